@@ -1,0 +1,18 @@
+# Adds the sources of one subsystem folder: every .cpp file goes into zandrel_core,
+# except those named after GUI, which go into zandrel_gui.
+function(zandrel_subsystem_sources)
+  cmake_parse_arguments(ARG "" "" "GUI" ${ARGN})
+  file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(gui_sources "")
+  foreach(name IN LISTS ARG_GUI)
+    list(APPEND gui_sources ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+  endforeach()
+  set(core_sources ${all_sources})
+  if(gui_sources)
+    list(REMOVE_ITEM core_sources ${gui_sources})
+    target_sources(zandrel_gui PRIVATE ${gui_sources})
+  endif()
+  if(core_sources)
+    target_sources(zandrel_core PRIVATE ${core_sources})
+  endif()
+endfunction()

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "datetime/CDate.h"
+#include "datetime/QorTime.h"
+#include "platform/SysTime.h"
+
+#include <array>
+
+// A date with a time of day and seconds. Without a time (hasTime false, an all-day value) the
+// time and seconds take no part in comparisons. The moves carry the day across midnight.
+class QorDateTime {
+public:
+    // The current local date and time. Unlike setToNow it leaves the cached today alone.
+    QorDateTime();
+    explicit QorDateTime(const CDate& i_date);
+    QorDateTime(const CDate& i_date, const QorTime& i_time, bool i_withTime);
+    QorDateTime(const CDate& i_date, const QorTime& i_time, int i_seconds);
+    // Note the order: year first.
+    QorDateTime(int i_year, int i_month, int i_day, int i_hour, int i_minute);
+    explicit QorDateTime(const SysTime& i_sysTime);
+
+    CDate getDate() const { return date; }
+    QorTime getTime() const { return time; }
+    int getHour() const { return time.getHour(); }
+    int getMin() const { return time.getMin(); }
+    int getMinutes() const { return time.getMinutes(); }
+    int getSeconds() const { return seconds; }
+    void setSeconds(int i_seconds) { seconds = i_seconds; }
+    bool getHasTime() const { return hasTime; }
+
+    void setDate(int i_day, int i_month, int i_year);
+    void setMinutes(int i_minutes);
+    void setTime(int i_hour, int i_minute, int i_second);
+    // Takes the local clock's date and time and refreshes the cached today.
+    void setToNow();
+    void fromSystemTime(const SysTime& i_sysTime);
+    SysTime toSystemTime() const;
+
+    // Equal dates compare equal when either side has no time.
+    bool operator==(const QorDateTime& i_other) const;
+    bool operator>(const QorDateTime& i_other) const;
+    bool operator>=(const QorDateTime& i_other) const;
+    bool operator<(const QorDateTime& i_other) const;
+
+    void addHours(int i_num);
+    void subHours(int i_num);
+    void addMins(int i_num);
+    void subMins(int i_num);
+
+    CDate date{nullDate};
+    QorTime time;
+    int seconds = 0;
+    bool hasTime = false;
+
+private:
+    // Negative: this is earlier, 0: equal for ordering, positive: this is later.
+    int compareTo(const QorDateTime& i_other) const;
+};
+
+// Day, month, year, hour, minute and second of the local clock, in that order.
+std::array<int, 6> getNowParts();
+
+bool isSameSysDateTime(const SysTime& i_a, const SysTime& i_b);
+bool isSameSysDate(const SysTime& i_a, const SysTime& i_b);

@@ -1,0 +1,8 @@
+#pragma once
+
+// Facts of the screen the program runs on, refreshed when the display changes.
+// Until they are measured they describe a 1920 x 1080 screen at 96 dots per inch.
+extern int screenDpiX;       // logical pixels per inch, 96 at 100 % scaling
+extern int screenWidthPx;
+extern int screenHeightPx;
+extern bool isHighResScreen; // the screen is treated as high resolution

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Button codes as the message boxes report them.
+enum MsgBoxButtonCode {
+    MSGBOX_OK = 1,
+    MSGBOX_CANCEL = 2,
+    MSGBOX_YES = 6,
+    MSGBOX_NO = 7,
+};
+
+enum class MsgBoxModality { Normal, SystemModal };
+
+struct MsgBoxButton {
+    std::string text;  // Windows-1252
+    int code = MSGBOX_OK;
+};
+
+// Everything a message box shows. Texts are Windows-1252, sizes are pixels.
+struct MsgBoxDesc {
+    MsgBoxModality modality = MsgBoxModality::Normal;
+    std::string title;
+    std::string text;
+    int width = 0;
+    int height = 0;
+    std::vector<MsgBoxButton> buttons;
+    int defaultButtonCode = MSGBOX_OK;
+    // Closing the box without an answer (Escape, the window's close button) is allowed.
+    bool canClose = true;
+    // Empty: the box has no check box.
+    std::string checkBoxText;
+    bool checkBoxTicked = false;
+};
+
+struct MsgBoxAnswer {
+    // The code of the pressed button, or MSGBOX_CANCEL when the box was closed without an answer.
+    int buttonCode = MSGBOX_CANCEL;
+    bool checkBoxTicked = false;
+    bool closedWithoutAnswer = false;
+};
+
+// Shows message boxes to the user. The program installs one that opens real dialogs;
+// tests install one that records each box and answers from a script.
+class MsgBoxPresenter {
+public:
+    virtual ~MsgBoxPresenter() = default;
+    virtual MsgBoxAnswer present(const MsgBoxDesc& i_desc) = 0;
+};
+
+// The presenter in use. Without one installed, every box counts as closed without an answer.
+MsgBoxPresenter& msgBoxPresenter();
+
+// Installs i_presenter for the lifetime of this object and restores the previous one after it.
+class ScopedMsgBoxPresenter {
+public:
+    explicit ScopedMsgBoxPresenter(MsgBoxPresenter& i_presenter);
+    ~ScopedMsgBoxPresenter();
+    ScopedMsgBoxPresenter(const ScopedMsgBoxPresenter&) = delete;
+    ScopedMsgBoxPresenter& operator=(const ScopedMsgBoxPresenter&) = delete;
+
+private:
+    MsgBoxPresenter* previous;
+};
+
+}  // namespace platform

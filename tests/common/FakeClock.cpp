@@ -1,0 +1,54 @@
+#include "FakeClock.h"
+
+namespace {
+
+platform::BrokenDownTime breakDown(std::int64_t i_seconds)
+{
+    const std::time_t t = static_cast<std::time_t>(i_seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+}  // namespace
+
+FakeClock::FakeClock(int i_year, int i_month, int i_day, int i_hour, int i_minute, int i_second,
+                     int i_utcOffsetMinutes)
+    : utcOffsetMinutes(i_utcOffsetMinutes)
+{
+    setLocal(i_year, i_month, i_day, i_hour, i_minute, i_second);
+}
+
+void FakeClock::setLocal(int i_year, int i_month, int i_day, int i_hour, int i_minute, int i_second)
+{
+    std::tm tm{};
+    tm.tm_year = i_year - 1900;
+    tm.tm_mon = i_month - 1;
+    tm.tm_mday = i_day;
+    tm.tm_hour = i_hour;
+    tm.tm_min = i_minute;
+    tm.tm_sec = i_second;
+    const std::int64_t localSeconds = timegm(&tm);
+    utcMs = (localSeconds - std::int64_t{utcOffsetMinutes} * 60) * 1000;
+}
+
+void FakeClock::advanceMs(std::int64_t i_ms)
+{
+    utcMs += i_ms;
+    monotonic += i_ms;
+}
+
+platform::BrokenDownTime FakeClock::localNow() const
+{
+    return breakDown(floorDiv(utcMs, 1000) + std::int64_t{utcOffsetMinutes} * 60);
+}
+
+platform::BrokenDownTime FakeClock::utcNow() const
+{
+    return breakDown(floorDiv(utcMs, 1000));
+}
