@@ -6,7 +6,7 @@ ZANDREL_PACKAGES=(
   qt6-base-dev libgl-dev
   libssh2-1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core locales
+  fonts-dejavu-core locales tzdata
 )
 
 zandrel_as_root() {

@@ -83,6 +83,13 @@ public:
     void setFromDayOfYear(int i_dayOfYear, int i_year);
     void setFromAbsDayNum(int i_absDayNum);
 
+    // Summer time by the built-in rule of the chosen region: the start day counts as inside,
+    // the end day as outside.
+    bool isSummerTimeStartDay() const;
+    bool isSummerTimeEndDay() const;
+    bool isInSummerTime() const;
+    bool isInStdTime() const { return !isInSummerTime(); }
+
     // Reads the local clock, takes its date and refreshes the cached today.
     void setToday();
 

@@ -42,6 +42,15 @@ public:
     bool operator>=(const QorDateTime& i_other) const;
     bool operator<(const QorDateTime& i_other) const;
 
+    // Summer time by the built-in rule of the chosen region, judged at the stored time even
+    // when the value has no time.
+    bool isInSummerTime() const;
+    // Local to UTC and back by the region rule and the process's standard offset; a value
+    // without a time stays as it is when going to UTC.
+    void toUtcByRegionRule();
+    void toLocalByRegionRule();
+    void setToNowUtc();
+
     void addHours(int i_num);
     void subHours(int i_num);
     void addMins(int i_num);

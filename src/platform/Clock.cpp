@@ -7,29 +7,23 @@
 namespace platform {
 namespace {
 
-BrokenDownTime fromTm(const std::tm& tm)
+using TmConverter = std::tm* (*)(const std::time_t*, std::tm*);
+
+// Leap seconds are shown as second 59.
+BrokenDownTime readWallClock(TmConverter i_convert)
 {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::tm tm{};
+    i_convert(&now.tv_sec, &tm);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-            tm.tm_sec > 59 ? 59 : tm.tm_sec};
+            tm.tm_sec > 59 ? 59 : tm.tm_sec, static_cast<int>(now.tv_nsec / 1'000'000)};
 }
 
 class SystemClock final : public Clock {
 public:
-    BrokenDownTime localNow() const override
-    {
-        const std::time_t now = std::time(nullptr);
-        std::tm tm{};
-        localtime_r(&now, &tm);
-        return fromTm(tm);
-    }
-
-    BrokenDownTime utcNow() const override
-    {
-        const std::time_t now = std::time(nullptr);
-        std::tm tm{};
-        gmtime_r(&now, &tm);
-        return fromTm(tm);
-    }
+    BrokenDownTime localNow() const override { return readWallClock(localtime_r); }
+    BrokenDownTime utcNow() const override { return readWallClock(gmtime_r); }
 
     std::int64_t monotonicMs() const override
     {

@@ -12,6 +12,7 @@ struct BrokenDownTime {
     int hour = 0;
     int minute = 0;
     int second = 0;  // 0..59
+    int millisecond = 0;
 };
 
 // The only place that reads the computer's clocks. Tests install a fake one.

@@ -2,17 +2,18 @@
 
 namespace {
 
-platform::BrokenDownTime breakDown(std::int64_t i_seconds)
-{
-    const std::time_t t = static_cast<std::time_t>(i_seconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
-
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+platform::BrokenDownTime breakDown(std::int64_t i_ms)
+{
+    const auto t = static_cast<std::time_t>(floorDiv(i_ms, 1000));
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+            static_cast<int>(i_ms - floorDiv(i_ms, 1000) * 1000)};
 }
 
 }  // namespace
@@ -45,10 +46,10 @@ void FakeClock::advanceMs(std::int64_t i_ms)
 
 platform::BrokenDownTime FakeClock::localNow() const
 {
-    return breakDown(floorDiv(utcMs, 1000) + std::int64_t{utcOffsetMinutes} * 60);
+    return breakDown(utcMs + std::int64_t{utcOffsetMinutes} * 60'000);
 }
 
 platform::BrokenDownTime FakeClock::utcNow() const
 {
-    return breakDown(floorDiv(utcMs, 1000));
+    return breakDown(utcMs);
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "datetime/QorDateTime.h"
+
+// The built-in summer-time calendar of the region chosen by the setting summerTimeRegionType.
+// The switch-day and period tests are members of CDate and QorDateTime; these are the rest.
+enum SummerTimeRegionType {
+    EUROPE_STRTYPE = 1,
+    USA_STRTYPE = 2,
+};
+
+// Minutes after local midnight at which summer time starts and ends in the chosen region.
+int getSummerTimeStartSwitchMin();
+int getSummerTimeEndSwitchMin();
+
+// The USA rule of 1967-2006 applied to the date whatever its year.
+bool isInUsSummerTimeOldRule(const CDate& i_date);
+
+// The moment of the program start, local and UTC, taken once during start-up.
+void initProgStartDateTimes();
+const QorDateTime& getProgStartDateTime();
+const QorDateTime& getProgStartDateTimeUtc();

@@ -1,0 +1,13 @@
+#include "platform/LocalZone.h"
+
+#include <ctime>
+
+namespace platform {
+
+long localStdOffsetSecondsWest()
+{
+    tzset();
+    return timezone;
+}
+
+}  // namespace platform
