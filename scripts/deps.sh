@@ -5,7 +5,7 @@ ZANDREL_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev
   libssh2-1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
   fonts-dejavu-core locales tzdata
 )
 

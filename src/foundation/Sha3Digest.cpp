@@ -1,0 +1,167 @@
+#include "foundation/Sha3Digest.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace {
+
+constexpr std::size_t numRounds = 24;
+
+// The round constants, from the linear feedback shift register rc(t) of the standard.
+constexpr bool roundConstantBit(std::size_t i_t)
+{
+    unsigned r = 1;
+    for (std::size_t i = 0; i < i_t % 255; ++i) {
+        r <<= 1;
+        if (r & 0x100)
+            r ^= 0x171;  // feeds bit 8 back into bits 0, 4, 5 and 6 and drops it
+    }
+    return (r & 1) != 0;
+}
+
+constexpr std::array<std::uint64_t, numRounds> makeRoundConstants()
+{
+    std::array<std::uint64_t, numRounds> constants{};
+    for (std::size_t round = 0; round < numRounds; ++round) {
+        for (std::size_t j = 0; j <= 6; ++j) {
+            if (roundConstantBit(j + 7 * round))
+                constants[round] |= std::uint64_t{1} << ((std::size_t{1} << j) - 1);
+        }
+    }
+    return constants;
+}
+
+// The rotation of each lane (index x + 5 * y) in the rho step.
+constexpr std::array<int, 25> makeRhoOffsets()
+{
+    std::array<int, 25> offsets{};
+    std::size_t x = 1;
+    std::size_t y = 0;
+    for (std::size_t t = 0; t < 24; ++t) {
+        offsets[x + 5 * y] = static_cast<int>((t + 1) * (t + 2) / 2 % 64);
+        const std::size_t nextY = (2 * x + 3 * y) % 5;
+        x = y;
+        y = nextY;
+    }
+    return offsets;
+}
+
+constexpr std::array<std::uint64_t, numRounds> roundConstants = makeRoundConstants();
+constexpr std::array<int, 25> rhoOffsets = makeRhoOffsets();
+
+static_assert(roundConstants[0] == 0x0000000000000001 && roundConstants[1] == 0x0000000000008082 &&
+              roundConstants[23] == 0x8000000080008008);
+static_assert(rhoOffsets[1] == 1 && rhoOffsets[2] == 62 && rhoOffsets[24] == 14);
+
+// Keccak-f[1600]: theta, rho, pi, chi and iota for each of the 24 rounds.
+void keccakF1600(std::array<std::uint64_t, 25>& io_lanes)
+{
+    for (const std::uint64_t roundConstant : roundConstants) {
+        std::array<std::uint64_t, 5> column;
+        for (std::size_t x = 0; x < 5; ++x)
+            column[x] = io_lanes[x] ^ io_lanes[x + 5] ^ io_lanes[x + 10] ^ io_lanes[x + 15] ^ io_lanes[x + 20];
+        for (std::size_t x = 0; x < 5; ++x) {
+            const std::uint64_t d = column[(x + 4) % 5] ^ std::rotl(column[(x + 1) % 5], 1);
+            for (std::size_t y = 0; y < 5; ++y)
+                io_lanes[x + 5 * y] ^= d;
+        }
+
+        std::array<std::uint64_t, 25> moved;
+        for (std::size_t x = 0; x < 5; ++x) {
+            for (std::size_t y = 0; y < 5; ++y) {
+                const std::size_t from = (x + 3 * y) % 5 + 5 * x;
+                moved[x + 5 * y] = std::rotl(io_lanes[from], rhoOffsets[from]);
+            }
+        }
+
+        for (std::size_t y = 0; y < 5; ++y) {
+            for (std::size_t x = 0; x < 5; ++x) {
+                io_lanes[x + 5 * y] =
+                    moved[x + 5 * y] ^ (~moved[(x + 1) % 5 + 5 * y] & moved[(x + 2) % 5 + 5 * y]);
+            }
+        }
+
+        io_lanes[0] ^= roundConstant;
+    }
+}
+
+}  // namespace
+
+Sha3Digest::Sha3Digest(bool i_upperCase) : upperCase(i_upperCase)
+{
+    reset();
+}
+
+void Sha3Digest::reset()
+{
+    lanes.fill(0);
+    waitingCount = 0;
+}
+
+void Sha3Digest::absorbBlock(const std::uint8_t* i_block)
+{
+    for (std::size_t lane = 0; lane < rateBytes / 8; ++lane) {
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < 8; ++i)
+            value |= std::uint64_t{i_block[8 * lane + i]} << (8 * i);
+        lanes[lane] ^= value;
+    }
+    keccakF1600(lanes);
+}
+
+void Sha3Digest::update(const void* i_data, std::size_t i_count)
+{
+    const auto* bytes = static_cast<const std::uint8_t*>(i_data);
+    if (waitingCount > 0) {
+        const std::size_t take = std::min(i_count, rateBytes - waitingCount);
+        std::copy_n(bytes, take, block.begin() + static_cast<std::ptrdiff_t>(waitingCount));
+        bytes += take;
+        i_count -= take;
+        waitingCount += take;
+        if (waitingCount < rateBytes)
+            return;
+        absorbBlock(block.data());
+        waitingCount = 0;
+    }
+    for (; i_count >= rateBytes; bytes += rateBytes, i_count -= rateBytes)
+        absorbBlock(bytes);
+    std::copy_n(bytes, i_count, block.begin());
+    waitingCount = i_count;
+}
+
+void Sha3Digest::padAndAbsorb()
+{
+    std::fill(block.begin() + static_cast<std::ptrdiff_t>(waitingCount), block.end(), std::uint8_t{0});
+    block[waitingCount] = 0x06;
+    block[rateBytes - 1] |= 0x80;
+    absorbBlock(block.data());
+    waitingCount = 0;
+}
+
+std::string Sha3Digest::finalHexStr()
+{
+    padAndAbsorb();
+    const std::string_view hexDigits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * digestBytes);
+    for (std::size_t i = 0; i < digestBytes; ++i) {
+        const auto byte = static_cast<std::uint8_t>(lanes[i / 8] >> (8 * (i % 8)));
+        hex += hexDigits[byte >> 4];
+        hex += hexDigits[byte & 0x0F];
+    }
+    return hex;
+}
+
+std::string Sha3Digest::hashBytesToHex(const void* i_data, std::size_t i_count)
+{
+    reset();
+    update(i_data, i_count);
+    return finalHexStr();
+}
+
+std::string Sha3Digest::hashStrToHex(std::string_view i_text)
+{
+    reset();
+    update(i_text.data(), i_text.size());
+    return finalHexStr();
+}
