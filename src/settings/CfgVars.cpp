@@ -1,5 +1,7 @@
 #include "settings/CfgVars.h"
 
+#include "settings/FileNameParts.h"
+
 // Defaults that depend on today, the screen or the program's texts are computed at start-up,
 // before the settings file is read; the values here are the ones for a 1920 x 1080 screen at 96 dpi.
 namespace CfgVars {
@@ -35,8 +37,8 @@ int preIvalListScreen = 1;
 int postIvalListScreen = 3;
 int preIvalPrint = 3;
 int postIvalPrint = 6;
-std::string lockFilePraefixStr{"lock-"};
-std::string lockFileSuffixStr{"#"};
+std::string lockFilePraefixStr{lockFilePrefixDefaultStr};
+std::string lockFileSuffixStr{lockFileSuffixDefaultStr};
 float printMarginLeft = 0.5f;
 float printMarginRight = 0.5f;
 float printMarginUpper = 0.5f;
