@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+enum MsgBoxKind {
+    NORMAL_MBKIND = 1,   // the program's modal message box
+    SYSMODAL_MBKIND = 2, // stays above every window
+};
+
+// Button codes the message boxes return.
+inline constexpr int IDOK_MBRESULT = 1;
+inline constexpr int IDCANCEL_MBRESULT = 2;
+inline constexpr int IDYES_MBRESULT = 6;
+inline constexpr int IDNO_MBRESULT = 7;
+inline constexpr int BUTTON3_MBRESULT = 1336;
+
+// Shows a message with an OK button and, when cancelling is allowed and i_showButton2 is set, a
+// second "Abbrechen" button. Returns 6 for OK and 2 for the second button or a cancel.
+// Texts are Windows-1252; the size is the wanted window size in pixels.
+int showMsgBoxDialog(std::string_view i_title, std::string_view i_text, int i_width, int i_height,
+                     bool i_allowCancel, bool i_showButton2, int i_kind);
+
+// A Yes/No question whose check box is bound to a bool setting. The box starts ticked when the
+// setting is true (i_storeChecked) or false (otherwise). The tick is written back into the setting
+// when i_writeBackMode is 0 and the answer is Yes, or it is 2 and the answer is Yes or No; a
+// change marks the settings as changed. Returns 6 (Yes), 7 (No) or 2 (closed without an answer,
+// which never writes back). Empty button texts keep "JA" and "NEIN"; an empty check-box text
+// hides the check box.
+int showYesNoDlgBoundToSetting(std::string_view i_title, std::string_view i_text, int i_width, int i_height,
+                               std::string_view i_button1Text, std::string_view i_button2Text,
+                               bool i_allowCancel, bool i_showButton2, std::string_view i_checkBoxText,
+                               bool& io_setting, bool i_storeChecked, int i_writeBackMode);
+
+// A plain message with one OK button, as the system shows it.
+void showPlainMsgBox(std::string_view i_title, std::string_view i_text);

@@ -1,0 +1,116 @@
+#include "dialogs/MessageBoxes.h"
+
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "settings/SettingsChangeFlags.h"
+
+#include <gtest/gtest.h>
+
+using platform::MSGBOX_CANCEL;
+using platform::MsgBoxModality;
+
+class MessageBoxes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settingsChanged = false;
+        settingsSaveRunning = false;
+        settingsChangedDuringSave = false;
+    }
+
+    ScriptedMsgBoxPresenter presenter;
+};
+
+TEST_F(MessageBoxes, MsgBoxDialogButtonsAndResults)
+{
+    presenter.queueAnswer(IDYES_MBRESULT);
+    EXPECT_EQ(showMsgBoxDialog("Titel", "Text", 480, 320, true, true, NORMAL_MBKIND), IDYES_MBRESULT);
+    presenter.queueAnswer(IDNO_MBRESULT);
+    EXPECT_EQ(showMsgBoxDialog("Titel", "Text", 480, 320, true, true, NORMAL_MBKIND), IDCANCEL_MBRESULT);
+    presenter.queueClose();
+    EXPECT_EQ(showMsgBoxDialog("Titel", "Text", 480, 320, true, true, SYSMODAL_MBKIND), IDCANCEL_MBRESULT);
+    // Without cancelling there is one button even when a second is asked for.
+    presenter.queueAnswer(IDYES_MBRESULT);
+    showMsgBoxDialog("Titel", "Text", 540, 360, false, true, 7);
+
+    const auto& shown = presenter.shown();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].title, "Titel");
+    EXPECT_EQ(shown[0].text, "Text");
+    EXPECT_EQ(shown[0].width, 480);
+    EXPECT_EQ(shown[0].height, 320);
+    EXPECT_EQ(shown[0].buttons.size(), 2u);
+    EXPECT_TRUE(shown[0].canClose);
+    EXPECT_EQ(shown[2].modality, MsgBoxModality::SystemModal);
+    EXPECT_EQ(shown[3].modality, MsgBoxModality::Normal);
+    EXPECT_EQ(shown[3].buttons.size(), 1u);
+    EXPECT_FALSE(shown[3].canClose);
+}
+
+TEST_F(MessageBoxes, BoundCheckBoxWritesBackByMode)
+{
+    struct Case {
+        int writeBackMode;
+        int answer;  // 0: closed without an answer
+        bool ticked;
+        bool settingAfter;
+        int result;
+    };
+    // The setting starts true, so the "don't show again" box starts unticked (storeChecked false).
+    const Case cases[] = {
+        {0, IDYES_MBRESULT, true, false, IDYES_MBRESULT},
+        {0, IDNO_MBRESULT, true, true, IDNO_MBRESULT},
+        {2, IDNO_MBRESULT, true, false, IDNO_MBRESULT},
+        {2, IDYES_MBRESULT, false, true, IDYES_MBRESULT},
+        {1, IDYES_MBRESULT, true, true, IDYES_MBRESULT},
+        {2, 0, true, true, IDCANCEL_MBRESULT},
+    };
+    for (const Case& c : cases) {
+        bool setting = true;
+        settingsChanged = false;
+        if (c.answer == 0)
+            presenter.queueClose();
+        else
+            presenter.queueAnswer(c.answer, c.ticked);
+        const int result = showYesNoDlgBoundToSetting("T", "Frage?", 805, 605, "", "", true, true,
+                                                      "Diesen Hinweis nicht mehr anzeigen", setting, false,
+                                                      c.writeBackMode);
+        EXPECT_EQ(result, c.result) << c.writeBackMode << "/" << c.answer;
+        EXPECT_EQ(setting, c.settingAfter) << c.writeBackMode << "/" << c.answer;
+        EXPECT_EQ(settingsChanged.load(), setting != true) << c.writeBackMode << "/" << c.answer;
+        EXPECT_FALSE(presenter.shown().back().checkBoxTicked);
+    }
+}
+
+TEST_F(MessageBoxes, BoundCheckBoxShowsTheSettingItselfWhenStoringChecked)
+{
+    bool setting = false;
+    presenter.queueAnswer(IDYES_MBRESULT, true);
+    settingsSaveRunning = true;
+    showYesNoDlgBoundToSetting("T", "Frage?", 500, 300, "Weiter", "Stopp", false, true, "Merken", setting, true, 0);
+    const platform::MsgBoxDesc& desc = presenter.shown().back();
+    EXPECT_FALSE(desc.checkBoxTicked);
+    EXPECT_FALSE(desc.canClose);
+    ASSERT_EQ(desc.buttons.size(), 2u);
+    EXPECT_EQ(desc.buttons[0].text, "Weiter");
+    EXPECT_EQ(desc.buttons[1].text, "Stopp");
+    EXPECT_TRUE(setting);
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_TRUE(settingsChangedDuringSave) << "a change during a running save must survive that save";
+}
+
+TEST_F(MessageBoxes, UnchangedAnswerLeavesTheSettingsUnmarked)
+{
+    bool setting = true;
+    presenter.queueAnswer(IDYES_MBRESULT, false);
+    EXPECT_EQ(showYesNoDlgBoundToSetting("T", "Frage?", 500, 300, "", "", true, true, "Nicht mehr", setting, false, 0),
+              IDYES_MBRESULT);
+    EXPECT_TRUE(setting);
+    EXPECT_FALSE(settingsChanged);
+
+    // Without a check box nothing is written back.
+    bool scratch = true;
+    presenter.queueAnswer(IDYES_MBRESULT, true);
+    showYesNoDlgBoundToSetting("T", "Frage?", 500, 300, "", "", true, true, "", scratch, false, 0);
+    EXPECT_TRUE(scratch);
+    EXPECT_FALSE(settingsChanged);
+}
