@@ -1,5 +1,6 @@
 #include "foundation/blowfish/BlowFish.h"
 
+#include "foundation/NumConv.h"
 #include "foundation/blowfish/BlowFishHex.h"
 #include "foundation/blowfish/BlowFishPiTables.h"
 #include "foundation/blowfish/RandomDigitChar.h"
@@ -31,6 +32,12 @@ std::uint32_t readLittleEndian(std::string_view i_bytes)
     for (int i = 3; i >= 0; --i)
         word = word << 8 | static_cast<std::uint8_t>(i_bytes[i]);
     return word;
+}
+
+// Eight hex digits of either case; anything else reads as 0.
+std::uint32_t hexWord(std::string_view i_digits)
+{
+    return static_cast<std::uint32_t>(hexStrToInt(i_digits));
 }
 
 void checkBufferLengths(std::size_t i_inSize, std::size_t i_outSize)
@@ -238,8 +245,8 @@ void BlowFish::decryptHexToStr(std::string_view i_in, std::string& o_out, int i_
     try {
         for (std::size_t pos = 0; pos + step <= i_in.size(); pos += step) {
             const std::string_view piece = i_in.substr(pos, step);
-            const std::uint32_t word0 = readLittleEndian(piece);
-            const std::uint32_t word1 = readLittleEndian(piece.substr(4));
+            const std::uint32_t word0 = isHex ? hexWord(piece.substr(0, 8)) : readLittleEndian(piece);
+            const std::uint32_t word1 = isHex ? hexWord(piece.substr(8)) : readLittleEndian(piece.substr(4));
             const std::array<std::uint8_t, blockSize> digits = cipher.decryptWordsBlock(word0, word1, i_mode);
             const std::string bytes =
                 hexToBytes(std::string_view(reinterpret_cast<const char*>(digits.data()), digits.size()));
