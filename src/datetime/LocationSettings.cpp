@@ -8,6 +8,7 @@
 #include "settings/LocationHelpTexts.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -105,7 +106,8 @@ std::string validateLatLonInput(std::string i_text, float& io_target, bool i_isL
     const std::string limitText = intToStr(limit);
 
     const bool inRange = value >= static_cast<float>(-limit) && value <= static_cast<float>(limit);
-    // Blocks also what the number reader would silently skip: "+5", "5 ", "1e5", letters.
+    // The number reader stops at what it cannot use; the form check rejects such texts as a
+    // whole: "+5", "5 ", "5-3", letters.
     if (!inRange || !isDecimalNumberStr(i_text)) {
         showMsgBoxDialog("Unzulässiger Zahlenwert"_w1252,
                          rejectedInputText(value, decimals, name, limitText, io_target), 560, 373, true, true,

@@ -2,6 +2,7 @@
 
 #include "datetime/CityTable.h"
 #include "datetime/ClockReadings.h"
+#include "datetime/TimeTexts.h"
 #include "foundation/NumConv.h"
 #include "settings/CfgVars.h"
 
@@ -144,6 +145,21 @@ const std::string& getSunriseTimeStr(std::string& io_buf, const DateAndDayOfYear
 const std::string& getSunsetTimeStr(std::string& io_buf, const DateAndDayOfYear& i_day)
 {
     return toTimeStr(io_buf, calcSunsetHour(i_day));
+}
+
+std::string getDayLengthStr(const DateAndDayOfYear& i_day)
+{
+    // From the texts as shown, so that the length agrees with them; "--:--" reads as 0:00.
+    std::string sunriseBuf;
+    std::string sunsetBuf;
+    const int minutes =
+        timeStrToMins(getSunsetTimeStr(sunsetBuf, i_day)) - timeStrToMins(getSunriseTimeStr(sunriseBuf, i_day));
+    const int hours = minutes / 60;
+    const int restMinutes = minutes % 60;
+    // A sunset past midnight reads as the next morning and gives a negative length.
+    if (hours < 0 || hours > 24 || restMinutes < 0 || restMinutes > 59)
+        return {};
+    return intToStr(hours) + ":" + intToStrPadded(restMinutes, 2, true);
 }
 
 std::string& hoursToTimeStr(std::string& io_buf, double i_hours)

@@ -28,7 +28,8 @@ void updateLocationRadians();
 const std::string& getSunriseTimeStr(std::string& io_buf, const DateAndDayOfYear& i_day);
 const std::string& getSunsetTimeStr(std::string& io_buf, const DateAndDayOfYear& i_day);
 
-// "16:24": from the two rounded texts; empty when there is a sunrise but no sunset.
+// "16:24": from the two texts as shown ("--:--" counts as 0:00); empty when the sunset text lies
+// before the sunrise text (a sunset after midnight).
 std::string getDayLengthStr(const DateAndDayOfYear& i_day);
 
 // Clock hours; -1.0 when there is no such time.

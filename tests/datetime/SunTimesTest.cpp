@@ -49,20 +49,22 @@ TEST_F(SunTimes, TimesOfTheDay)
         const DateAndDayOfYear& day;
         const char* sunrise;
         const char* sunset;
+        const char* dayLength;
     };
     const Case cases[] = {
-        {50.1f, 8.66f, midsummer, "5:15", "21:39"},
-        {50.1f, 8.66f, midwinter, "8:22", "16:26"},
-        {70.0f, 20.0f, midsummer, "--:--", "--:--"},   // polar day: no sunset
-        {70.0f, 20.0f, midwinter, "--:--", "--:--"},   // polar night: no sunrise
-        {-70.0f, 20.0f, midsummer, "--:--", "--:--"},  // the southern winter
-        {90.0f, 0.0f, midsummer, "--:--", "--:--"},
-        {-90.0f, 0.0f, midsummer, "--:--", "--:--"},
+        {50.1f, 8.66f, midsummer, "5:15", "21:39", "16:24"},
+        {50.1f, 8.66f, midwinter, "8:22", "16:26", "8:04"},
+        {70.0f, 20.0f, midsummer, "--:--", "--:--", "0:00"},   // polar day: no sunset
+        {70.0f, 20.0f, midwinter, "--:--", "--:--", "0:00"},   // polar night: no sunrise
+        {-70.0f, 20.0f, midsummer, "--:--", "--:--", "0:00"},  // the southern winter
+        {90.0f, 0.0f, midsummer, "--:--", "--:--", "0:00"},
+        {-90.0f, 0.0f, midsummer, "--:--", "--:--", "0:00"},
     };
     for (const Case& c : cases) {
         placeAt(c.latitude, c.longitude);
         EXPECT_EQ(sunrise(c.day), c.sunrise) << c.latitude << " day " << c.day.dayOfYear;
         EXPECT_EQ(sunset(c.day), c.sunset) << c.latitude << " day " << c.day.dayOfYear;
+        EXPECT_EQ(getDayLengthStr(c.day), c.dayLength) << c.latitude << " day " << c.day.dayOfYear;
     }
 }
 
@@ -169,7 +171,17 @@ TEST_F(SunTimes, TimeNotAfterMidnightIsNoTime)
     EXPECT_EQ(getSunriseTimeStr(buf, midsummer), "--:--");
     EXPECT_LT(calcSunriseHour(midsummer), 0.0);
     EXPECT_GT(calcSunriseHourWoZone(midsummer), 0.0);
-    EXPECT_NE(getSunsetTimeStr(buf, midsummer), "--:--");
+    EXPECT_EQ(getDayLengthStr(midsummer), getSunsetTimeStr(buf, midsummer));
+}
+
+// Far west of its zone's meridian the sunset falls after midnight and reads as the next morning.
+TEST_F(SunTimes, SunsetAfterMidnightGivesNoDayLength)
+{
+    const ScopedTimeZone farEast("<+12>-12");
+    placeAt(50.1f, 0.0f);
+    EXPECT_EQ(sunrise(midsummer), "16:50");
+    EXPECT_EQ(sunset(midsummer), "9:13");
+    EXPECT_EQ(getDayLengthStr(midsummer), "");
 }
 
 TEST(HoursToTimeStr, RoundsToMinutesWithinOneDay)
