@@ -4,7 +4,7 @@
 //
 // Usage: textstore_gen <texts-de.txt> <output.cpp>
 
-#include "foundation/Cp1252.h"
+#include "foundation/Utf8Conv.h"
 #include "foundation/blowfish/BlowFish.h"
 #include "foundation/textstore/TextStoreData.h"
 #include "settings/TextStoreKey.h"
@@ -32,50 +32,6 @@ public:
     {
     }
 };
-
-// The Windows-1252 bytes of a UTF-8 text; nullopt for broken UTF-8 or a character the code page
-// cannot hold.
-std::optional<std::string> utf8ToCp1252(std::string_view i_utf8)
-{
-    std::string out;
-    std::size_t i = 0;
-    while (i < i_utf8.size()) {
-        const auto lead = static_cast<unsigned char>(i_utf8[i]);
-        std::size_t extra = 0;
-        char32_t codePoint = 0;
-        if (lead < 0x80) {
-            codePoint = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            codePoint = lead & 0x1F;
-            extra = 1;
-        } else if ((lead & 0xF0) == 0xE0) {
-            codePoint = lead & 0x0F;
-            extra = 2;
-        } else if ((lead & 0xF8) == 0xF0) {
-            codePoint = lead & 0x07;
-            extra = 3;
-        } else {
-            return std::nullopt;
-        }
-        if (i + extra >= i_utf8.size())
-            return std::nullopt;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(i_utf8[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return std::nullopt;
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        constexpr char32_t smallestOfLength[] = {0, 0x80, 0x800, 0x10000};
-        if (codePoint < smallestOfLength[extra])
-            return std::nullopt;  // overlong form
-        const int byte = cp1252::fromUnicode(codePoint);
-        if (byte < 0)
-            return std::nullopt;
-        out += static_cast<char>(byte);
-        i += extra + 1;
-    }
-    return out;
-}
 
 // The texts in number order, in Windows-1252.
 std::vector<std::string> readTexts(const std::filesystem::path& i_path)
@@ -105,7 +61,7 @@ std::vector<std::string> readTexts(const std::filesystem::path& i_path)
             throw TableError(lineNumber, "text " + std::to_string(expected) + " is missing");
         if (number >= textStoreTextCount)
             throw TableError(lineNumber, "text numbers end at " + std::to_string(textStoreTextCount - 1));
-        std::optional<std::string> text = utf8ToCp1252(std::string_view(line).substr(tab + 1));
+        std::optional<std::string> text = utf8ToCp1252Strict(std::string_view(line).substr(tab + 1));
         if (!text)
             throw TableError(lineNumber, "text " + std::to_string(number) +
                                              " is not valid UTF-8 or holds a character outside Windows-1252");
