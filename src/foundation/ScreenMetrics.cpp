@@ -72,5 +72,6 @@ void measureScreenSize()
     }
     const double widthMm = screenWidthMm;
     const double heightMm = screenHeightMm;
-    screenDiagonalInch = static_cast<float>(std::sqrt(widthMm * widthMm + heightMm * heightMm) * static_cast<double>(mmToInch));
+    const double diagonalMm = std::sqrt(widthMm * widthMm + heightMm * heightMm);
+    screenDiagonalInch = static_cast<float>(diagonalMm * static_cast<double>(mmToInch));
 }

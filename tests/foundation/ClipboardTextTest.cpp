@@ -27,7 +27,8 @@ TEST(ClipboardText, CopiesThroughTheQtClipboard)
     platform::QtClipboard qtClipboard;
     const platform::ScopedClipboard installed(qtClipboard);
     copyTextToClipboard("Grüße aus Köln: 5 € für Maß\r\nzweite Zeile"_w1252);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Grüße aus Köln: 5 € für Maß\r\nzweite Zeile"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QString::fromUtf8("Grüße aus Köln: 5 € für Maß\r\nzweite Zeile"));
     EXPECT_TRUE(presenter.shown().empty());
 }
 
