@@ -6,3 +6,22 @@ extern int screenDpiX;       // logical pixels per inch, 96 at 100 % scaling
 extern int screenWidthPx;
 extern int screenHeightPx;
 extern bool isHighResScreen; // the screen is treated as high resolution
+
+// The physical size; 0 while unknown (not measured, or not reported by the screen).
+extern int screenWidthMm;
+extern int screenHeightMm;
+// Physical pixels per inch, the mean of the horizontal and vertical densities; 96 while the
+// physical size is unknown.
+extern int screenPpi;
+extern bool isScreenPpiHigh;  // screenPpi is 130 or more
+extern bool is4kScreen;       // at least 3840 x 2160 pixels
+// The diagonal in inches; -1 while the physical size is unknown.
+extern float screenDiagonalInch;
+// Where the today row stands in the list view, as a fraction of the window height.
+extern float todayRowFraction;
+
+// Refreshes the DPI, the pixel size and the values worked out from them with the physical
+// size measured before. Returns is4kScreen.
+bool detectScreenResolution();
+// Measures the physical size, then runs detectScreenResolution and works out the diagonal.
+void measureScreenSize();
