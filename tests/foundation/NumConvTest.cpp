@@ -221,12 +221,11 @@ TEST(NumConv, FloatTextsAgreeWithStandardRounding)
             const double scaled = std::fabs(static_cast<double>(value)) * std::pow(10.0, decimals);  // exact
             const bool isHalf = scaled - std::floor(scaled) == 0.5;
             const double rounded = isHalf ? std::ceil(scaled) : std::nearbyint(scaled);
-            char text[64]{};
-            const double expectedValue = std::copysign(rounded / std::pow(10.0, decimals), value);
-            std::to_chars(text, text + sizeof text, expectedValue, std::chars_format::fixed, decimals);
-            std::string expected = text;
-            if (value < 0 && expected[0] != '-')
-                expected.insert(0, "-");
+            // The sign stays also when the value rounds to zero.
+            char expected[64]{'-'};
+            const std::size_t signLength = value < 0 ? 1 : 0;
+            std::to_chars(expected + signLength, expected + sizeof expected, rounded / std::pow(10.0, decimals),
+                          std::chars_format::fixed, decimals);
             ASSERT_EQ(ours, expected) << value << " to " << decimals;
         }
     }
@@ -245,6 +244,17 @@ TEST(NumConv, ReadingNumbers)
     };
     for (const Case& c : cases)
         EXPECT_EQ(atofStr(c.text), c.expected) << c.text;
+
+    struct IntCase {
+        const char* text;
+        int expected;
+    };
+    const IntCase intCases[] = {
+        {"42", 42},  {" -17abc", -17},          {"+8", 8},  {"", 0},  {"x1", 0},
+        {"3.9", 3},  {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"--1", 0},
+    };
+    for (const IntCase& c : intCases)
+        EXPECT_EQ(atoiStr(c.text), c.expected) << c.text;
 
     EXPECT_EQ(commaToDot("3,5"), 3.5f);
     EXPECT_EQ(commaToDot("3.5"), 3.5f);
