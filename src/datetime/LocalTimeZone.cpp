@@ -2,6 +2,7 @@
 
 #include "datetime/SysZoneInfo.h"
 #include "datetime/ZoneNameMaps.h"
+#include "foundation/textstore/StringMgr.h"
 
 #include <cstdlib>
 
@@ -16,6 +17,8 @@ TimeZoneRule convLocalZoneRule;
 TimeZoneRule convPlaceholderZoneRule;
 
 namespace {
+
+constexpr int homeZoneKeyNameTextNum = 838;
 
 void copySwitchRule(const SysTime& i_from, SysTime& o_to)
 {
@@ -93,6 +96,11 @@ void setHomeZoneRuleFromTzi(const platform::ZoneRuleInfo& i_tzi, const std::stri
     rule.hasTimeZoneSummerTime = i_tzi.daylightDate.wDay != 0 && i_tzi.daylightBias != i_tzi.standardBias;
     rule.stdTzOffsetMin = -(i_tzi.bias + i_tzi.standardBias);
     rule.dlTzOffsetMin = rule.hasTimeZoneSummerTime ? -(i_tzi.bias + i_tzi.daylightBias) : rule.stdTzOffsetMin;
+}
+
+void loadHomeZoneKeyName()
+{
+    homeZoneKeyName = theStringMgr().getStr(homeZoneKeyNameTextNum);
 }
 
 std::string getHomeZoneKeyName()

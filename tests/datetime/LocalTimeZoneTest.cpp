@@ -121,6 +121,14 @@ TEST_F(LocalTimeZone, UnlistedComputerZone)
     EXPECT_TRUE(computerZoneRule.hasTimeZoneSummerTime);
 }
 
+TEST_F(LocalTimeZone, HomeKeyNameFromTheTextStore)
+{
+    homeZoneKeyName = "Tokyo Standard Time";
+    loadHomeZoneKeyName();
+    EXPECT_EQ(homeZoneKeyName, "W. Europe Standard Time");
+    EXPECT_EQ(getHomeZoneKeyName(), "W. Europe Standard Time");
+}
+
 TEST_F(LocalTimeZone, ActiveChoiceFollowsTheSetting)
 {
     computerIn("Tokyo Standard Time", fakezones::tokyo());
