@@ -88,6 +88,7 @@ public:
     // the end day as outside.
     bool isSummerTimeStartDay() const;
     bool isSummerTimeEndDay() const;
+    bool isSummerTimeSwitchDay() const { return isSummerTimeStartDay() || isSummerTimeEndDay(); }
     bool isInSummerTime() const;
     bool isInStdTime() const { return !isInSummerTime(); }
 

@@ -1,0 +1,4 @@
+#include "fileformats/ExportScanDates.h"
+
+CDate exportPeriodStart{0, 0, 0};
+CDate txtExportLastSwitchDate{0, 0, 0};

@@ -1,0 +1,35 @@
+#include "store/DocBase.h"
+
+#include "foundation/textstore/StringMgr.h"
+
+DocBase* curDocBase = nullptr;
+
+CDate displayPeriodStart{0, 0, 0};
+CDate displayPeriodEnd{0, 0, 0};
+
+const char* summerTimeStartText = "";
+const char* summerTimeEndTextEurope = "";
+const char* summerTimeEndTextUsa = "";
+
+DocBase::DocBase()
+{
+    loadLanguageTexts();
+}
+
+void DocBase::setDisplayPeriod(const CDate& i_start, const CDate& i_end)
+{
+    displayPeriodStart = i_start;
+    displayPeriodEnd = i_end;
+}
+
+void DocBase::loadLanguageTexts()
+{
+    summerTimeStartText = theStringMgr().getStr(241);
+    summerTimeEndTextEurope = theStringMgr().getStr(242);
+    summerTimeEndTextUsa = theStringMgr().getStr(243);
+}
+
+CDate getDisplayPeriodEndDate()
+{
+    return displayPeriodEnd;
+}
