@@ -52,6 +52,22 @@ public:
     void toLocalByRegionRule();
     void setToNowUtc();
 
+    // Summer time by the active zone rule. Without a time the value counts as summer time on the
+    // day summer time starts and as standard time on the day it ends.
+    bool isInSummerTimeByZoneRule() const;
+    bool isInStdTimeByZoneRule() const;
+    // Strict comparisons with the switches of the active zone rule in the value's own year.
+    bool isBeforeSummerTimeStart() const;
+    bool isAfterSummerTimeStart() const;
+    bool isBeforeSummerTimeEnd() const;
+    bool isAfterSummerTimeEnd() const;
+    // Local to UTC and back by the active zone rule.
+    void toUtcByZoneRule();
+    void toLocalByZoneRule();
+    // On a switch day: the minutes by which a span from now to this time differs from its clock
+    // reading (-60 across the spring switch, +60 across the autumn switch); else 0.
+    int getDstSwitchShiftMin() const;
+
     // Texts. The time is written whether the value has one or not, except by getDisplayStr.
     // DD.MM.YYYY HH:MM
     std::string getDateTimeStr() const;

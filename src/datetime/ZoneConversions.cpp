@@ -1,0 +1,267 @@
+#include "datetime/ZoneConversions.h"
+
+#include "datetime/ClockReadings.h"
+#include "datetime/LocalTimeZone.h"
+#include "datetime/SysZoneInfo.h"
+#include "datetime/TzNameTables.h"
+#include "datetime/ZoneNameMaps.h"
+#include "settings/CfgVars.h"
+#include "settings/MiscTexts.h"
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+constexpr int minutesPerDay = 1440;
+
+// The rule that the program's own conversions use, as it stands.
+const TimeZoneRule& activeChoiceRule()
+{
+    return CfgVars::doAlwaysUseHomeTimeZone ? homeZoneRule : computerZoneRule;
+}
+
+int switchDayOf(int i_year, int i_month, const SysTime& i_rule)
+{
+    return getNthWeekdayDayOfMonth(i_year, i_month, i_rule.wDay, weekdayFromSystemWeekday(i_rule.wDayOfWeek));
+}
+
+QorDateTime switchOfYear(int i_year, int i_month, const SysTime& i_rule)
+{
+    return QorDateTime(CDate(switchDayOf(i_year, i_month, i_rule), i_month, i_year),
+                       QorTime(i_rule.wHour, i_rule.wMinute), 0);
+}
+
+bool isNearSwitch(const QorDateTime& i_dt, const TimeZoneRule& i_rule)
+{
+    const CDate date = i_dt.getDate();
+    const int year = date.getYear();
+    const int dd = switchDayOf(year, i_rule.rruleDl.wMonth, i_rule.rruleDl);
+    const int sd = switchDayOf(year, i_rule.rruleStd.wMonth, i_rule.rruleStd);
+    const int dlMonth = i_rule.dlDtStart.getDate().getMonth();
+    const int stdMonth = i_rule.stdDtStart.getDate().getMonth();
+    const int month = date.getMonth();
+    const int day = date.getDay();
+    if (month == dlMonth && std::abs(day - dd) <= 1)
+        return true;
+    if (month == stdMonth && std::abs(day - sd) <= 1)
+        return true;
+    if (std::abs(month - dlMonth) != 1 && std::abs(month - stdMonth) != 1)
+        return false;
+    // The switch on the last day of the month before or the first day of the month after.
+    if (day == 1 && (dd == getNumDaysInMonthOf(dlMonth, year) || sd == getNumDaysInMonthOf(stdMonth, year)))
+        return true;
+    return day == getNumDaysInMonthOf(month, year) && (dd == 1 || sd == 1);
+}
+
+}  // namespace
+
+QorDateTime getSummerTimeStartOfYear(int i_year)
+{
+    const SysTime& rule = activeZoneRule.rruleDl;
+    return switchOfYear(i_year, rule.wMonth, rule);
+}
+
+QorDateTime getSummerTimeEndOfYear(int i_year)
+{
+    const SysTime& rule = activeZoneRule.rruleStd;
+    // Before 1996 European summer time ended in September.
+    const int month = i_year < 1996 && computerZoneIsHomeZone ? 9 : rule.wMonth;
+    return switchOfYear(i_year, month, rule);
+}
+
+bool QorDateTime::isInSummerTimeByZoneRule() const
+{
+    if (!activeZoneRule.hasTimeZoneSummerTime)
+        return false;
+    const QorDateTime start = getSummerTimeStartOfYear(date.getYear());
+    const QorDateTime end = getSummerTimeEndOfYear(date.getYear());
+    if (end > start)
+        return !(*this < start) && *this < end;
+    return !(*this < start) || *this < end;
+}
+
+bool QorDateTime::isInStdTimeByZoneRule() const
+{
+    return !activeZoneRule.hasTimeZoneSummerTime || !isInSummerTimeByZoneRule();
+}
+
+bool QorDateTime::isBeforeSummerTimeStart() const
+{
+    return *this < getSummerTimeStartOfYear(date.getYear());
+}
+
+bool QorDateTime::isAfterSummerTimeStart() const
+{
+    return *this > getSummerTimeStartOfYear(date.getYear());
+}
+
+bool QorDateTime::isBeforeSummerTimeEnd() const
+{
+    return *this < getSummerTimeEndOfYear(date.getYear());
+}
+
+bool QorDateTime::isAfterSummerTimeEnd() const
+{
+    return *this > getSummerTimeEndOfYear(date.getYear());
+}
+
+void QorDateTime::toUtcByZoneRule()
+{
+    const TimeZoneRule& rule = activeChoiceRule();
+    // The local value itself tells whether it is summer time: the switch times are local times.
+    const bool isSummer = isInSummerTimeByZoneRule();
+    if (rule.stdTzOffsetMin != 0)
+        subMins(rule.stdTzOffsetMin);
+    if (isSummer)
+        subMins(summerTimeDiffMin);
+}
+
+void QorDateTime::toLocalByZoneRule()
+{
+    const TimeZoneRule& rule = activeChoiceRule();
+    if (rule.stdTzOffsetMin != 0)
+        addMins(rule.stdTzOffsetMin);
+    // Now a local standard time. The start of summer time is given in standard time, its end in
+    // summer time: the value lies in summer time when both it and its summer-time reading do.
+    QorDateTime summerReading = *this;
+    summerReading.addMins(summerTimeDiffMin);
+    if (isInSummerTimeByZoneRule() && summerReading.isInSummerTimeByZoneRule())
+        *this = summerReading;
+}
+
+int QorDateTime::getDstSwitchShiftMin() const
+{
+    const TimeZoneRule& rule = activeChoiceRule();
+    const int bias = getSysDaylightBiasAbsMin();
+    const int now = getCurrTimeInMins();
+    const int t = time.getMinutes();
+    const int year = date.getYear();
+
+    const int dlMonth = rule.rruleDl.wMonth;
+    if (date == CDate(switchDayOf(year, dlMonth, rule.rruleDl), dlMonth, year)) {
+        // The clock jumps from w to w + bias: a span across the gap is shorter than it reads.
+        const int w = rule.dlDtStart.getMinutes();
+        return (now < w && t >= w + bias) || (now > w + bias && t <= w) ? -bias : 0;
+    }
+    const int stdMonth = rule.rruleStd.wMonth;
+    if (date == CDate(switchDayOf(year, stdMonth, rule.rruleStd), stdMonth, year)) {
+        // The clock goes back from w to w - bias: a span across the repeat is longer than it reads.
+        const int w = rule.stdDtStart.getMinutes();
+        return (now < w && t >= w) || (now > w && t <= w - bias) ? bias : 0;
+    }
+    return 0;
+}
+
+int convertZoneDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_localRule,
+                               const TimeZoneRule& i_zoneRule, const std::string& i_zoneName, int i_nameKind,
+                               bool i_recheckZone, bool i_recheckLocal)
+{
+    int zoneOffset = 0;
+    switch (i_nameKind) {
+    case ZONENAME_KIND_RULE:
+        if (i_zoneRule.tzidStr == invalidZoneIdStr)
+            return 0;
+        zoneOffset = i_zoneRule.getUtcOffsetAt(i_dt);
+        break;
+    case ZONENAME_KIND_KEY:
+        zoneOffset = getUtcOffsetOfZoneKey(i_zoneName);
+        break;
+    case ZONENAME_KIND_NAME:
+        zoneOffset = getUtcOffsetOfZoneName(i_zoneName);
+        break;
+    default:
+        break;
+    }
+    if (zoneOffset == INT_MAX)
+        return INT_MAX;
+
+    if (i_nameKind != ZONENAME_KIND_RULE) {
+        const std::string key = i_nameKind == ZONENAME_KIND_KEY ? i_zoneName : getZoneKeyOfName(i_zoneName);
+        if (key.empty())
+            return INT_MAX;
+        switch (getDstClassOfZoneKey(key)) {
+        case DSTCLASS_OTHER_RULE:
+        case DSTCLASS_UNKNOWN:
+            return INT_MAX;
+        case DSTCLASS_EUROPE_CET:
+        case DSTCLASS_EUROPE_OTHER:
+            if (i_dt.isInSummerTime())
+                zoneOffset += 60;
+            break;
+        default:
+            break;
+        }
+    }
+
+    int localOffset = i_localRule.getUtcOffsetAt(i_dt);
+    int diff = zoneOffset - localOffset;
+    if (i_nameKind == ZONENAME_KIND_RULE && i_recheckZone) {
+        zoneOffset = recheckZoneOffsetNearSwitch(i_dt, i_zoneRule, diff, zoneOffset);
+        diff = zoneOffset - localOffset;
+    }
+    if (i_recheckLocal) {
+        localOffset = recheckLocalOffsetNearSwitch(i_dt, i_localRule, diff, localOffset);
+        diff = zoneOffset - localOffset;
+    }
+    return diff;
+}
+
+int recheckZoneOffsetNearSwitch(const QorDateTime& i_dt, const TimeZoneRule& i_rule, int i_shiftMin, int i_offset)
+{
+    if (!isNearSwitch(i_dt, i_rule))
+        return i_offset;
+    QorDateTime moved = i_dt;
+    moved.addMins(i_shiftMin);
+    return i_rule.getUtcOffsetAt(moved);
+}
+
+int recheckLocalOffsetNearSwitch(const QorDateTime& i_dt, const TimeZoneRule& i_rule, int i_shiftMin, int i_offset)
+{
+    if (!isNearSwitch(i_dt, i_rule))
+        return i_offset;
+    QorDateTime moved = i_dt;
+    moved.subMins(i_shiftMin);
+    return i_rule.getUtcOffsetAt(moved);
+}
+
+std::pair<int, int> getStartEndMinsInLocalZone(const QorDateTime& i_start, const QorTime& i_endTime,
+                                               const std::string& i_tzid, int& o_dayShift)
+{
+    constexpr std::pair<int, int> notConvertible{INT_MAX, INT_MAX};
+    o_dayShift = 0;
+    if (i_tzid.empty())
+        return notConvertible;
+    int extra = 0;
+    switch (getDstClassOfZoneKey(i_tzid)) {
+    case DSTCLASS_EUROPE_CET:
+    case DSTCLASS_EUROPE_OTHER:
+        extra = i_start.isInSummerTime() ? 60 : 0;
+        break;
+    case DSTCLASS_NONE:
+    case DSTCLASS_NONE_TURKEY:
+        break;
+    default:
+        return notConvertible;
+    }
+    const int zoneOffset = getUtcOffsetOfZoneKey(i_tzid);
+    if (zoneOffset == INT_MAX)
+        return notConvertible;
+
+    // The event's times are local times by the active zone rule.
+    const int shift = zoneOffset + extra - activeZoneRule.getUtcOffsetAt(i_start);
+    int start = i_start.getMinutes() + shift;
+    if (start > minutesPerDay) {
+        start -= minutesPerDay;
+        o_dayShift = 1;
+    } else if (start < 0) {
+        start += minutesPerDay;
+        o_dayShift = -1;
+    }
+    int end = i_endTime.getMinutes() + shift;
+    if (end > minutesPerDay)
+        end -= minutesPerDay;
+    else if (end < 0)
+        end += minutesPerDay;
+    return {start, end};
+}

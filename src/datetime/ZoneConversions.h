@@ -1,0 +1,39 @@
+#pragma once
+
+#include "datetime/QorDateTime.h"
+#include "datetime/TimeZoneRule.h"
+
+#include <string>
+#include <utility>
+
+// Conversions by zone rule and by zone name. INT_MAX in a result means that the time cannot be
+// converted. The QorDateTime members that judge summer time by the active zone rule are defined
+// here as well.
+
+// The switches of the active zone rule in a year, with time.
+QorDateTime getSummerTimeStartOfYear(int i_year);
+QorDateTime getSummerTimeEndOfYear(int i_year);
+
+// How convertZoneDateTimeToLocal is told the other zone.
+enum ZoneNameKind {
+    ZONENAME_KIND_RULE = 0,  // by the zone rule
+    ZONENAME_KIND_KEY = 1,   // by a zone key of the name tables
+    ZONENAME_KIND_NAME = 2,  // by a zone name
+};
+
+// The minutes to subtract from i_dt, a date-time in the other zone, to get local time by
+// i_localRule. A zone rule with the identifier "Invalid" gives 0. With i_recheckZone (rules only)
+// or i_recheckLocal, an offset near a switch is taken again at the converted time.
+int convertZoneDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_localRule,
+                               const TimeZoneRule& i_zoneRule, const std::string& i_zoneName, int i_nameKind,
+                               bool i_recheckZone, bool i_recheckLocal);
+// The rule's offset at i_dt moved forward (zone) or back (local) by i_shiftMin when i_dt lies
+// within a day of one of the rule's switches; else i_offset.
+int recheckZoneOffsetNearSwitch(const QorDateTime& i_dt, const TimeZoneRule& i_rule, int i_shiftMin, int i_offset);
+int recheckLocalOffsetNearSwitch(const QorDateTime& i_dt, const TimeZoneRule& i_rule, int i_shiftMin, int i_offset);
+
+// An event's start time and end time of day, local times, as they read in the zone of the zone key
+// i_tzid: the two minutes of the day, with o_dayShift -1, 0 or +1 when the start moves to another
+// day; (INT_MAX, INT_MAX) when the zone is not known or its summer time cannot be converted.
+std::pair<int, int> getStartEndMinsInLocalZone(const QorDateTime& i_start, const QorTime& i_endTime,
+                                               const std::string& i_tzid, int& o_dayShift);

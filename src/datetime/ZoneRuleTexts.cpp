@@ -1,0 +1,278 @@
+#include "datetime/ZoneRuleTexts.h"
+
+#include "foundation/NumConv.h"
+#include "settings/IcalWeekdayMaps.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+// Positions of the compact rule text: two sides of 14 characters (standard, then daylight),
+// each followed by a ",", then one or two years.
+constexpr std::size_t stdSidePos = 0;
+constexpr std::size_t dlSidePos = 15;
+constexpr std::size_t firstYearPos = 30;
+constexpr std::size_t secondYearPos = 34;
+constexpr std::size_t shortRuleStrLen = 34;
+constexpr std::size_t longRuleStrLen = 38;
+
+constexpr std::string_view lineBreakMark = "#LBRK#";
+
+std::optional<int> readDigits(std::string_view i_text, std::size_t i_pos, std::size_t i_width)
+{
+    if (i_pos + i_width > i_text.size())
+        return std::nullopt;
+    const std::string_view field = i_text.substr(i_pos, i_width);
+    if (field.empty() || !isAllDigits(field))
+        return std::nullopt;
+    int value = 0;
+    std::from_chars(field.data(), field.data() + field.size(), value);
+    return value;
+}
+
+// Digits of the field, which the text has been checked to hold.
+int digitsAt(std::string_view i_text, std::size_t i_pos, std::size_t i_width)
+{
+    return readDigits(i_text, i_pos, i_width).value_or(0);
+}
+
+bool isInRange(std::optional<int> i_value, int i_min, int i_max)
+{
+    return i_value && *i_value >= i_min && *i_value <= i_max;
+}
+
+// One side: sign, offset hours and minutes, occurrence, weekday code, month, switch hour and minute.
+bool isWellFormedSide(std::string_view i_text, std::size_t i_pos)
+{
+    const char sign = i_text[i_pos];
+    const bool isWeekdayCode = icalWeekdayNumMap.find(i_text.substr(i_pos + 6, 2)).has_value();
+    return (sign == '+' || sign == '-') && isInRange(readDigits(i_text, i_pos + 1, 2), 0, 23) &&
+           isInRange(readDigits(i_text, i_pos + 3, 2), 0, 59) && isInRange(readDigits(i_text, i_pos + 5, 1), 0, 5) &&
+           isWeekdayCode && isInRange(readDigits(i_text, i_pos + 8, 2), 0, 12) &&
+           isInRange(readDigits(i_text, i_pos + 10, 2), 0, 23) && isInRange(readDigits(i_text, i_pos + 12, 2), 0, 59);
+}
+
+bool isWellFormedRuleStr(std::string_view i_text)
+{
+    if (i_text.size() != shortRuleStrLen && i_text.size() != longRuleStrLen)
+        return false;
+    return isWellFormedSide(i_text, stdSidePos) && i_text[14] == ',' && isWellFormedSide(i_text, dlSidePos) &&
+           i_text[29] == ',' && readDigits(i_text, firstYearPos, 4) &&
+           (i_text.size() == shortRuleStrLen || readDigits(i_text, secondYearPos, 4));
+}
+
+// Reads one side of a well-formed text into the offset, the switch rule and the start member.
+void readRuleSide(std::string_view i_text, std::size_t i_pos, int i_year, int& o_offset, SysTime& io_rule,
+                  QorDateTime& io_start)
+{
+    const int offset = digitsAt(i_text, i_pos + 1, 2) * 60 + digitsAt(i_text, i_pos + 3, 2);
+    o_offset = i_text[i_pos] == '-' ? -offset : offset;
+    const std::string_view code = i_text.substr(i_pos + 6, 2);
+    io_rule.wDay = digitsAt(i_text, i_pos + 5, 1);
+    io_rule.wDayOfWeek = icalWeekdayNumMap.find(code).value_or(0);
+    io_rule.wMonth = digitsAt(i_text, i_pos + 8, 2);
+    const int weekday = icalWeekdayIsoNumMap.find(code).value_or(0);
+    const int day = getNthWeekdayDayOfMonth(i_year, io_rule.wMonth, io_rule.wDay, weekday);
+    io_start.setDate(day, io_rule.wMonth, i_year);
+    io_start.setMinutes(digitsAt(i_text, i_pos + 10, 2) * 60 + digitsAt(i_text, i_pos + 12, 2));
+}
+
+std::string weekdayCode(int i_sysWeekday)
+{
+    if (i_sysWeekday < 0 || i_sysWeekday >= static_cast<int>(icalWeekdayCodes.size()))
+        return {};
+    return std::string(icalWeekdayCodes[static_cast<std::size_t>(i_sysWeekday)]);
+}
+
+std::string twoDigits(int i_value)
+{
+    return intToStrPadded(i_value, 2, true);
+}
+
+std::string signOf(int i_offset)
+{
+    return i_offset < 0 ? "-" : "+";
+}
+
+std::string ruleSideStr(int i_offset, const SysTime& i_rule, const QorDateTime& i_start)
+{
+    const int absOffset = std::abs(i_offset);
+    return signOf(i_offset) + twoDigits(absOffset / 60) + twoDigits(absOffset % 60) + intToStr(i_rule.wDay) +
+           weekdayCode(i_rule.wDayOfWeek) + twoDigits(i_rule.wMonth) + twoDigits(std::abs(i_start.getMinutes() / 60)) +
+           twoDigits(i_start.getMin());
+}
+
+// "+HHMM" of an offset.
+std::string icalOffsetStr(int i_offset)
+{
+    return signOf(i_offset) + QorTime(std::abs(i_offset)).getCompactTimeStr();
+}
+
+std::string icalDtStartLine(const QorDateTime& i_start)
+{
+    return "DTSTART:" + i_start.getIcalDateTimeNoSecStr() + "00\n";
+}
+
+std::string icalRruleLine(const SysTime& i_rule)
+{
+    const std::string occurrence = i_rule.wDay == 5 ? std::string("-1") : intToStr(i_rule.wDay);
+    return "RRULE:FREQ=YEARLY;BYDAY=" + occurrence + weekdayCode(i_rule.wDayOfWeek) +
+           ";BYMONTH=" + intToStr(i_rule.wMonth) + "\n";
+}
+
+std::string sysSwitchStr(const SysTime& i_rule)
+{
+    return "month " + intToStr(i_rule.wMonth) + ", occurrence " + intToStr(i_rule.wDay) + ", weekday " +
+           intToStr(i_rule.wDayOfWeek) + ", " + twoDigits(i_rule.wHour) + ":" + twoDigits(i_rule.wMinute);
+}
+
+// The digits of +HHMM[SS] (sign optional), read as iCalendar writers mean them: hours from the
+// first two digits, minutes from the next two; seconds are not kept.
+int readCompactUtcOffset(std::string_view i_digits)
+{
+    const auto number = [&](std::size_t i_pos) {
+        if (i_pos >= i_digits.size())
+            return 0;
+        return digitsAt(i_digits, i_pos, std::min<std::size_t>(2, i_digits.size() - i_pos));
+    };
+    return number(0) * 60 + number(2);
+}
+
+// HH:MM or HH:MM:SS.
+std::optional<int> readColonUtcOffset(std::string_view i_text)
+{
+    if ((i_text.size() != 5 && i_text.size() != 8) || i_text[2] != ':' || (i_text.size() == 8 && i_text[5] != ':'))
+        return std::nullopt;
+    const std::optional<int> hours = readDigits(i_text, 0, 2);
+    const std::optional<int> minutes = readDigits(i_text, 3, 2);
+    if (!hours || !isInRange(minutes, 0, 59) || (i_text.size() == 8 && !isInRange(readDigits(i_text, 6, 2), 0, 59)))
+        return std::nullopt;
+    return *hours * 60 + *minutes;
+}
+
+std::optional<int> readIcalUtcOffset(std::string_view i_value)
+{
+    if (i_value.empty())
+        return std::nullopt;
+    const int sign = i_value.front() == '-' ? -1 : 1;
+    std::string_view rest = i_value;
+    if (rest.front() == '+' || rest.front() == '-')
+        rest.remove_prefix(1);
+    const std::optional<int> minutes = isSignedIntStr(i_value) ? readCompactUtcOffset(rest) : readColonUtcOffset(rest);
+    if (!minutes)
+        return std::nullopt;
+    return sign * *minutes;
+}
+
+}  // namespace
+
+std::string TimeZoneRule::getRuleStr() const
+{
+    const int stdYear = std::abs(stdDtStart.getDate().getYear());
+    const int dlYear = std::abs(dlDtStart.getDate().getYear());
+    std::string text = ruleSideStr(stdTzOffsetMin, rruleStd, stdDtStart) + "," +
+                       ruleSideStr(dlTzOffsetMin, rruleDl, dlDtStart) + "," + intToStrPadded(stdYear, 4, true);
+    if (dlYear != stdYear && dlYear != 0)
+        text += intToStrPadded(dlYear, 4, true);
+    return text;
+}
+
+// The text carries the years of its switches, and only texts that hold them are read, so the
+// year of the caller is not needed.
+void TimeZoneRule::setFromRuleStr(const std::string& i_idStr, std::string_view i_ruleText, int /*i_year*/)
+{
+    if (!isWellFormedRuleStr(i_ruleText))
+        return;
+    tzidStr = i_idStr;
+    const int stdYear = digitsAt(i_ruleText, firstYearPos, 4);
+    const int dlYear = i_ruleText.size() == longRuleStrLen ? digitsAt(i_ruleText, secondYearPos, 4) : stdYear;
+    readRuleSide(i_ruleText, stdSidePos, stdYear, stdTzOffsetMin, rruleStd, stdDtStart);
+    readRuleSide(i_ruleText, dlSidePos, dlYear, dlTzOffsetMin, rruleDl, dlDtStart);
+}
+
+std::string TimeZoneRule::getVTimezoneStr(int i_mode) const
+{
+    if (i_mode != 0 && i_mode != 1)
+        return {};
+    const int firstYear = getFirstRuleYear();
+    const QorDateTime stdStart = i_mode == 0 ? stdDtStart : getStdStartInYear(firstYear);
+    std::string text = "BEGIN:VTIMEZONE\nTZID:" + tzidStr + "\nBEGIN:STANDARD\n" + icalDtStartLine(stdStart);
+    if (hasTimeZoneSummerTime)
+        text += icalRruleLine(rruleStd);
+    text += "TZOFFSETFROM:" + icalOffsetStr(dlTzOffsetMin) + "\nTZOFFSETTO:" + icalOffsetStr(stdTzOffsetMin) +
+            "\nEND:STANDARD\n";
+    if (hasTimeZoneSummerTime) {
+        const QorDateTime dlStart = i_mode == 0 ? dlDtStart : getDlStartInYear(firstYear);
+        text += "BEGIN:DAYLIGHT\n" + icalDtStartLine(dlStart) + icalRruleLine(rruleDl) +
+                "TZOFFSETFROM:" + icalOffsetStr(stdTzOffsetMin) + "\nTZOFFSETTO:" + icalOffsetStr(dlTzOffsetMin) +
+                "\nEND:DAYLIGHT\n";
+    }
+    return text + "END:VTIMEZONE\n";
+}
+
+std::string TimeZoneRule::getDumpStr() const
+{
+    return "tzidStr = " + tzidStr + "\n" +
+           "stdDtStart = " + stdDtStart.getIcalDateTimeNoSecStr() + "\n" +
+           "dlDtStart = " + dlDtStart.getIcalDateTimeNoSecStr() + "\n" +
+           "stdTzOffsetMin = " + intToStr(stdTzOffsetMin) + "\n" +
+           "dlTzOffsetMin = " + intToStr(dlTzOffsetMin) + "\n";
+}
+
+void TimeZoneRule::dumpToDebugOut() const
+{
+    std::clog << getDumpStr() << "hasTimeZoneSummerTime = " << (hasTimeZoneSummerTime ? "true" : "false") << "\n"
+              << "rruleDl = " << sysSwitchStr(rruleDl) << "\n"
+              << "rruleStd = " << sysSwitchStr(rruleStd) << "\n"
+              << "tzData = " << getRuleStr() << "\n";
+}
+
+int getRuleStrYear(std::string_view i_ruleText)
+{
+    return readDigits(i_ruleText, firstYearPos, 4).value_or(0);
+}
+
+std::string getFixedWEuropeVTimezoneStr()
+{
+    return "BEGIN:VTIMEZONE\n"
+           "TZID:W. Europe Standard Time\n"
+           "BEGIN:STANDARD\n"
+           "DTSTART:19961027T030000\n"
+           "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\n"
+           "TZOFFSETFROM:+0200\n"
+           "TZOFFSETTO:+0100\n"
+           "END:STANDARD\n"
+           "BEGIN:DAYLIGHT\n"
+           "DTSTART:19960331T020000\n"
+           "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\n"
+           "TZOFFSETFROM:+0100\n"
+           "TZOFFSETTO:+0200\n"
+           "END:DAYLIGHT\n"
+           "END:VTIMEZONE\n";
+}
+
+std::string findIcalPropValueStr(const std::string& i_text, const std::string& i_propName, std::size_t i_startPos)
+{
+    const std::size_t propPos = i_text.find(i_propName, i_startPos);
+    if (propPos == std::string::npos)
+        return {};
+    const std::size_t valuePos = propPos + i_propName.size();
+    const std::size_t endPos = i_text.find(lineBreakMark, valuePos);
+    if (endPos == std::string::npos)
+        return {};
+    std::string value = i_text.substr(valuePos, endPos - valuePos);
+    value.erase(value.find_last_not_of(' ') + 1);
+    return value;
+}
+
+void readIcalTzOffsetTo(const std::string& i_text, std::size_t i_startPos, bool i_isStandard, TimeZoneRule& io_rule)
+{
+    const std::optional<int> offset = readIcalUtcOffset(findIcalPropValueStr(i_text, "TZOFFSETTO:", i_startPos));
+    if (!offset)
+        return;
+    (i_isStandard ? io_rule.stdTzOffsetMin : io_rule.dlTzOffsetMin) = *offset;
+}

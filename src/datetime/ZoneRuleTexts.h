@@ -1,0 +1,31 @@
+#pragma once
+
+#include "datetime/TimeZoneRule.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The text forms of zone rules besides the TimeZoneRule members: the compact rule text that an
+// imported event keeps, and the VTIMEZONE blocks of iCalendar files.
+
+// iCalendar weekday codes by the SysTime weekday (0 Sunday .. 6 Saturday); 7 is Sunday again.
+inline constexpr std::array<std::string_view, 8> icalWeekdayCodes{"SU", "MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+
+// The year of the standard switch that a compact rule text gives; 0 for a text too short to hold
+// one or without digits there.
+int getRuleStrYear(std::string_view i_ruleText);
+
+// The VTIMEZONE block of Central European time, as the default home rule writes it.
+std::string getFixedWEuropeVTimezoneStr();
+
+// The value of a property (i_propName with its ":") at or after i_startPos in the lines of a block
+// joined by "#LBRK#": the text up to the next "#LBRK#", trailing blanks removed. Empty when the
+// property or the marker behind it is missing.
+std::string findIcalPropValueStr(const std::string& i_text, const std::string& i_propName, std::size_t i_startPos);
+
+// Reads the TZOFFSETTO value of a STANDARD part (i_isStandard) or DAYLIGHT part into the rule's
+// standard or daylight offset. Accepted: +HHMM[SS] (sign optional) and +HH:MM[:SS]; for any
+// other value, and for a part without the property, the rule stays as it is.
+void readIcalTzOffsetTo(const std::string& i_text, std::size_t i_startPos, bool i_isStandard, TimeZoneRule& io_rule);

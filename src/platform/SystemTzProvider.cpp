@@ -1,0 +1,161 @@
+#include "platform/SystemTzProvider.h"
+
+#include "platform/LocalZone.h"
+#include "platform/PosixTzRule.h"
+
+#include <QByteArray>
+#include <QTimeZone>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <mutex>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view zoneInfoDir = "/usr/share/zoneinfo";
+constexpr std::string_view zoneInfoMark = "zoneinfo/";
+// Zone files are a few kilobytes; anything far larger is not one.
+constexpr std::uintmax_t maxZoneFileSize = 1 << 20;
+
+// A tz name that stays inside the zone folder: letters, digits, "_", "+", "-", "/" and ".",
+// no empty, "." or ".." part and no leading "/".
+bool isSafeZoneId(std::string_view i_id)
+{
+    if (i_id.empty() || i_id.front() == '/' || i_id.back() == '/')
+        return false;
+    for (const char c : i_id) {
+        const bool allowed = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                             c == '_' || c == '+' || c == '-' || c == '/' || c == '.';
+        if (!allowed)
+            return false;
+    }
+    std::size_t start = 0;
+    while (start <= i_id.size()) {
+        std::size_t end = i_id.find('/', start);
+        if (end == std::string_view::npos)
+            end = i_id.size();
+        const std::string_view part = i_id.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+// The POSIX rule that version 2 and later zone files carry between the last two line feeds.
+std::optional<std::string> readZoneFileRule(const fs::path& i_path)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(i_path, error) || fs::file_size(i_path, error) > maxZoneFileSize || error)
+        return std::nullopt;
+    std::ifstream in(i_path, std::ios::binary);
+    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (data.size() < 6 || data.compare(0, 4, "TZif") != 0 || data[4] < '2' || data.back() != '\n')
+        return std::nullopt;
+    const std::size_t start = data.rfind('\n', data.size() - 2);
+    if (start == std::string::npos)
+        return std::nullopt;
+    return data.substr(start + 1, data.size() - start - 2);
+}
+
+std::optional<ZoneRuleInfo> loadZoneRule(const std::string& i_zoneId)
+{
+    if (isSafeZoneId(i_zoneId)) {
+        if (const std::optional<std::string> rule = readZoneFileRule(fs::path(zoneInfoDir) / i_zoneId))
+            return parsePosixTzRule(*rule);
+    }
+    return parsePosixTzRule(i_zoneId);
+}
+
+// Zone files are read once per zone; the rules they hold do not change while the program runs.
+std::optional<ZoneRuleInfo> zoneRule(const std::string& i_zoneId)
+{
+    static std::mutex mutex;
+    static std::map<std::string, ZoneRuleInfo> cache;
+    const std::lock_guard lock(mutex);
+    if (const auto it = cache.find(i_zoneId); it != cache.end())
+        return it->second;
+    std::optional<ZoneRuleInfo> rule = loadZoneRule(i_zoneId);
+    if (rule && isSafeZoneId(i_zoneId))
+        cache.emplace(i_zoneId, *rule);
+    return rule;
+}
+
+std::string tzIdAfterZoneInfoMark(const std::string& i_path)
+{
+    const std::size_t pos = i_path.rfind(zoneInfoMark);
+    return pos == std::string::npos ? std::string() : i_path.substr(pos + zoneInfoMark.size());
+}
+
+std::string trimmed(const std::string& i_text)
+{
+    const std::size_t first = i_text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return i_text.substr(first, i_text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
+std::string computerTzZoneId()
+{
+    if (const char* tz = std::getenv("TZ")) {
+        std::string id(tz);
+        if (!id.empty() && id.front() == ':')
+            id.erase(0, 1);
+        if (id.empty())
+            return "UTC";
+        if (id.front() == '/') {
+            const std::string afterMark = tzIdAfterZoneInfoMark(id);
+            return afterMark.empty() ? id : afterMark;
+        }
+        return id;
+    }
+    std::error_code error;
+    const fs::path target = fs::read_symlink("/etc/localtime", error);
+    if (!error) {
+        const std::string id = tzIdAfterZoneInfoMark(target.string());
+        if (!id.empty())
+            return id;
+    }
+    std::ifstream timezoneFile("/etc/timezone");
+    std::string line;
+    if (std::getline(timezoneFile, line)) {
+        std::string id = trimmed(line);
+        if (!id.empty())
+            return id;
+    }
+    return "UTC";
+}
+
+std::string SystemTzProvider::computerZoneKeyName() const
+{
+    const std::string id = computerTzZoneId();
+    const QByteArray windowsId = QTimeZone::ianaIdToWindowsId(QByteArray::fromStdString(id));
+    return windowsId.isEmpty() ? id : windowsId.toStdString();
+}
+
+ZoneRuleInfo SystemTzProvider::computerZoneInfo() const
+{
+    if (const std::optional<ZoneRuleInfo> rule = zoneRule(computerTzZoneId()))
+        return *rule;
+    // A zone without a readable rule: at least the C library's standard offset, without switches.
+    ZoneRuleInfo info;
+    info.bias = static_cast<int>(localStdOffsetSecondsWest() / 60);
+    return info;
+}
+
+std::optional<ZoneRuleInfo> SystemTzProvider::findZone(std::string_view i_keyName) const
+{
+    const QByteArray windowsId(i_keyName.data(), static_cast<qsizetype>(i_keyName.size()));
+    const QByteArray tzId = QTimeZone::windowsIdToDefaultIanaId(windowsId);
+    return zoneRule(tzId.isEmpty() ? std::string(i_keyName) : tzId.toStdString());
+}
+
+}  // namespace platform

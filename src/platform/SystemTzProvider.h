@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/TzProvider.h"
+
+namespace platform {
+
+// The zones of the system's tz database. The computer's zone is the one that TZ names, else the
+// target of the /etc/localtime link, else the name in /etc/timezone, else UTC. Zones are known to
+// the rest of the program by their Windows key names, mapped to and from tz names by Qt's table;
+// a tz zone that Windows does not name keeps its tz name. A zone's rule is the POSIX rule at the
+// end of its zone file; a TZ value that names no zone file is read as a POSIX rule itself.
+class SystemTzProvider final : public TzProvider {
+public:
+    std::string computerZoneKeyName() const override;
+    ZoneRuleInfo computerZoneInfo() const override;
+    std::optional<ZoneRuleInfo> findZone(std::string_view i_keyName) const override;
+};
+
+// The tz name of the computer's zone (or the POSIX rule that TZ holds).
+std::string computerTzZoneId();
+
+}  // namespace platform

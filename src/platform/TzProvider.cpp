@@ -1,0 +1,30 @@
+#include "platform/TzProvider.h"
+
+#include "platform/SystemTzProvider.h"
+
+#include <atomic>
+
+namespace platform {
+namespace {
+
+const SystemTzProvider systemTzProvider;
+std::atomic<const TzProvider*> currentProvider{&systemTzProvider};
+
+}  // namespace
+
+const TzProvider& tzProvider()
+{
+    return *currentProvider.load(std::memory_order_acquire);
+}
+
+ScopedTzProvider::ScopedTzProvider(const TzProvider& i_provider)
+    : previous(currentProvider.exchange(&i_provider, std::memory_order_acq_rel))
+{
+}
+
+ScopedTzProvider::~ScopedTzProvider()
+{
+    currentProvider.store(previous, std::memory_order_release);
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/SysTime.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A zone's standard offset and yearly switches, in the form in which Windows describes a zone.
+struct ZoneRuleInfo {
+    // Minutes west of UTC: UTC = local time + bias + standardBias (or + daylightBias in summer).
+    int bias = 0;
+    int standardBias = 0;
+    int daylightBias = 0;
+    // The yearly switch to standard time, in the local daylight time before it, and the switch to
+    // daylight time, in the local standard time before it: wMonth the month, wDay the occurrence of
+    // the weekday wDayOfWeek (0 Sunday .. 6 Saturday; occurrence 5 is the last), wHour:wMinute.
+    // Both all zero: the zone keeps one offset all year.
+    SysTime standardDate;
+    SysTime daylightDate;
+    std::string standardName;
+    std::string daylightName;
+};
+
+// The computer's time zone and the zone rules the system knows, by the Windows key names of the
+// zones ("W. Europe Standard Time"). The program reads zones only through this seam; tests
+// install a fake one.
+class TzProvider {
+public:
+    virtual ~TzProvider() = default;
+
+    // The key name of the computer's zone. Cheap: the application asks for it every minute.
+    virtual std::string computerZoneKeyName() const = 0;
+    virtual ZoneRuleInfo computerZoneInfo() const = 0;
+    // The rule of the zone with this key name; nothing when the system has no such zone.
+    virtual std::optional<ZoneRuleInfo> findZone(std::string_view i_keyName) const = 0;
+};
+
+// The provider in use: the system's unless a test has installed another one.
+const TzProvider& tzProvider();
+
+// Installs i_provider for the lifetime of this object and restores the previous one after it.
+class ScopedTzProvider {
+public:
+    explicit ScopedTzProvider(const TzProvider& i_provider);
+    ~ScopedTzProvider();
+    ScopedTzProvider(const ScopedTzProvider&) = delete;
+    ScopedTzProvider& operator=(const ScopedTzProvider&) = delete;
+
+private:
+    const TzProvider* previous;
+};
+
+}  // namespace platform

@@ -1,0 +1,263 @@
+#include "datetime/ZoneRuleTexts.h"
+
+#include "common/FakeTzProvider.h"
+#include "datetime/LocalTimeZone.h"
+#include "ZoneStateGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Central European time dated for 2024: standard from 27.10.2024 3:00, daylight from 31.3.2024 2:00.
+TimeZoneRule centralEurope2024()
+{
+    TimeZoneRule rule;
+    rule.tzidStr = "W. Europe Standard Time";
+    rule.stdDtStart = QorDateTime(2024, 10, 27, 3, 0);
+    rule.dlDtStart = QorDateTime(2024, 3, 31, 2, 0);
+    rule.stdTzOffsetMin = 60;
+    rule.dlTzOffsetMin = 120;
+    rule.hasTimeZoneSummerTime = true;
+    rule.rruleStd = {0, 10, 0, 5, 3, 0, 0, 0};
+    rule.rruleDl = {0, 3, 0, 5, 2, 0, 0, 0};
+    return rule;
+}
+
+std::vector<std::string> linesOf(const std::string& i_block)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(i_block);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+const std::string cet2024 = "+01005SU100300,+02005SU030200,2024";
+
+}  // namespace
+
+TEST(ZoneRuleText, CentralEuropeanRuleRoundTrip)
+{
+    const TimeZoneRule rule = centralEurope2024();
+    EXPECT_EQ(rule.getRuleStr(), cet2024);
+
+    TimeZoneRule read;
+    read.setFromRuleStr("Europe/Berlin", cet2024, 1999);
+    EXPECT_EQ(read.tzidStr, "Europe/Berlin");
+    EXPECT_EQ(read.stdTzOffsetMin, 60);
+    EXPECT_EQ(read.dlTzOffsetMin, 120);
+    EXPECT_EQ(read.stdDtStart, QorDateTime(2024, 10, 27, 3, 0));
+    EXPECT_EQ(read.dlDtStart, QorDateTime(2024, 3, 31, 2, 0));
+    EXPECT_EQ(read.rruleStd.wMonth, 10);
+    EXPECT_EQ(read.rruleStd.wDay, 5);
+    EXPECT_EQ(read.rruleStd.wDayOfWeek, 0);
+    EXPECT_EQ(read.rruleDl.wMonth, 3);
+    // Not part of the text: summer time and the switch hours of the rules stay as they were.
+    EXPECT_FALSE(read.hasTimeZoneSummerTime);
+    EXPECT_EQ(read.rruleStd.wHour, 0);
+    EXPECT_EQ(read.getRuleStr(), cet2024);
+    EXPECT_EQ(getRuleStrYear(cet2024), 2024);
+}
+
+TEST(ZoneRuleText, OffsetsSignsAndYears)
+{
+    struct Case {
+        int stdOffset;
+        int dlOffset;
+        SysTime rruleStd;
+        SysTime rruleDl;
+        QorDateTime stdStart;
+        QorDateTime dlStart;
+        std::string text;
+    };
+    const Case cases[] = {
+        {330, 330, {}, {}, QorDateTime(2024, 1, 1, 0, 0), QorDateTime(2024, 1, 1, 0, 0),
+         "+05300MO000000,+05300MO000000,2024"},
+        {-300, -240, {0, 11, 0, 1, 2, 0, 0, 0}, {0, 3, 0, 2, 2, 0, 0, 0}, QorDateTime(2024, 11, 3, 2, 0),
+         QorDateTime(2024, 3, 10, 2, 0), "-05001SU110200,-04002SU030200,2024"},
+        // Southern: summer starts in one year and the text carries both years.
+        {600, 660, {0, 4, 0, 1, 3, 0, 0, 0}, {0, 10, 0, 1, 2, 0, 0, 0}, QorDateTime(2025, 4, 6, 3, 0),
+         QorDateTime(2024, 10, 6, 2, 0), "+10001SU040300,+11001SU100200,20252024"},
+        {-210, -150, {0, 11, 6, 1, 0, 1, 0, 0}, {0, 3, 6, 2, 23, 59, 0, 0}, QorDateTime(2024, 11, 2, 0, 1),
+         QorDateTime(2024, 3, 9, 23, 59), "-03301SA110001,-02302SA032359,2024"},
+    };
+    for (const Case& c : cases) {
+        TimeZoneRule rule;
+        rule.stdTzOffsetMin = c.stdOffset;
+        rule.dlTzOffsetMin = c.dlOffset;
+        rule.rruleStd = c.rruleStd;
+        rule.rruleDl = c.rruleDl;
+        rule.stdDtStart = c.stdStart;
+        rule.dlDtStart = c.dlStart;
+        if (c.rruleStd.wMonth == 0)
+            rule.rruleStd.wDayOfWeek = rule.rruleDl.wDayOfWeek = 1;
+        const std::string text = rule.getRuleStr();
+        EXPECT_EQ(text, c.text);
+
+        TimeZoneRule read;
+        read.setFromRuleStr("X", text, 2000);
+        EXPECT_EQ(read.stdTzOffsetMin, c.stdOffset) << text;
+        EXPECT_EQ(read.dlTzOffsetMin, c.dlOffset) << text;
+        if (c.rruleStd.wMonth != 0) {
+            EXPECT_EQ(read.stdDtStart, c.stdStart) << text;
+            EXPECT_EQ(read.dlDtStart, c.dlStart) << text;
+        }
+        EXPECT_EQ(read.getRuleStr(), text);
+    }
+}
+
+TEST(ZoneRuleText, EmptyOrMalformedTextsLeaveTheRuleAlone)
+{
+    const std::vector<std::string> rejected = {
+        "",
+        cet2024.substr(0, 33),
+        cet2024 + "2",
+        cet2024 + "202",
+        cet2024 + "20250",
+        "*01005SU100300,+02005SU030200,2024",
+        "+0100XSU100300,+02005SU030200,2024",
+        "+01005XX100300,+02005SU030200,2024",
+        "+01005su100300,+02005SU030200,2024",
+        "+01005SU130300,+02005SU030200,2024",
+        "+01005SU102400,+02005SU030200,2024",
+        "+01005SU100360,+02005SU030200,2024",
+        "+01006SU100300,+02005SU030200,2024",
+        "+01605SU100300,+02005SU030200,2024",
+        "+01005SU100300;+02005SU030200,2024",
+        "+01005SU100300,+02005SU030200;2024",
+        "+01005SU100300,+02005SU030200,20X4",
+        "+01005SU100300,+02005SU030200,2024202X",
+        "+01005SU100300,+ 2005SU030200,2024",
+        "+01005SU100300,+02005SU03 200,2024",
+    };
+    const TimeZoneRule original = centralEurope2024();
+    for (const std::string& text : rejected) {
+        TimeZoneRule rule = original;
+        rule.setFromRuleStr("Other", text, 2024);
+        EXPECT_EQ(rule, original) << "'" << text << "'";
+        EXPECT_EQ(rule.tzidStr, original.tzidStr) << "'" << text << "'";
+    }
+    EXPECT_EQ(getRuleStrYear(cet2024.substr(0, 33)), 0);
+    EXPECT_EQ(getRuleStrYear("+01005SU100300,+02005SU030200,ABCD"), 0);
+}
+
+TEST(ZoneRuleText, FixedCentralEuropeanBlock)
+{
+    const std::string expected = "BEGIN:VTIMEZONE\n"
+                                 "TZID:W. Europe Standard Time\n"
+                                 "BEGIN:STANDARD\n"
+                                 "DTSTART:19961027T030000\n"
+                                 "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\n"
+                                 "TZOFFSETFROM:+0200\n"
+                                 "TZOFFSETTO:+0100\n"
+                                 "END:STANDARD\n"
+                                 "BEGIN:DAYLIGHT\n"
+                                 "DTSTART:19960331T020000\n"
+                                 "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\n"
+                                 "TZOFFSETFROM:+0100\n"
+                                 "TZOFFSETTO:+0200\n"
+                                 "END:DAYLIGHT\n"
+                                 "END:VTIMEZONE\n";
+    EXPECT_EQ(getFixedWEuropeVTimezoneStr(), expected);
+
+    ZoneStateGuard guard;
+    setDefaultHomeZoneRule();
+    EXPECT_EQ(homeZoneRule.getVTimezoneStr(1), expected);
+    EXPECT_EQ(homeZoneRule.getVTimezoneStr(2), "");
+    EXPECT_EQ(homeZoneRule.getVTimezoneStr(-1), "");
+}
+
+TEST(ZoneRuleText, BlocksOfOtherRules)
+{
+    // Mode 0 dates the switches by the start members.
+    EXPECT_EQ(linesOf(centralEurope2024().getVTimezoneStr(0))[3], "DTSTART:20241027T030000");
+    EXPECT_EQ(linesOf(centralEurope2024().getVTimezoneStr(0))[9], "DTSTART:20240331T020000");
+
+    ZoneStateGuard guard;
+    FakeTzProvider provider;
+    platform::ScopedTzProvider installed(provider);
+    provider.setComputerZone("Tokyo Standard Time", fakezones::tokyo());
+    initCompZoneRule();
+    const std::vector<std::string> tokyo = linesOf(computerZoneRule.getVTimezoneStr(1));
+    EXPECT_EQ(computerZoneRule.getFirstRuleYear(), 1601);
+    EXPECT_EQ(tokyo, (std::vector<std::string>{"BEGIN:VTIMEZONE", "TZID:Tokyo Standard Time", "BEGIN:STANDARD",
+                                               "DTSTART:16010101T000000", "TZOFFSETFROM:+0900", "TZOFFSETTO:+0900",
+                                               "END:STANDARD", "END:VTIMEZONE"}));
+
+    provider.setComputerZone("Eastern Standard Time", fakezones::usEastern());
+    initCompZoneRule();
+    const std::vector<std::string> eastern = linesOf(computerZoneRule.getVTimezoneStr(1));
+    ASSERT_EQ(eastern.size(), 15u);
+    EXPECT_EQ(eastern[3], "DTSTART:16011104T020000");
+    EXPECT_EQ(eastern[4], "RRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=11");
+    EXPECT_EQ(eastern[5], "TZOFFSETFROM:-0400");
+    EXPECT_EQ(eastern[6], "TZOFFSETTO:-0500");
+    EXPECT_EQ(eastern[9], "DTSTART:16010311T020000");
+    EXPECT_EQ(eastern[10], "RRULE:FREQ=YEARLY;BYDAY=2SU;BYMONTH=3");
+
+    // A rule read back from its text has no summer-time flag: a STANDARD part only.
+    TimeZoneRule imported;
+    imported.setFromRuleStr("Europe/Berlin", cet2024, 2024);
+    EXPECT_EQ(linesOf(imported.getVTimezoneStr(0)).size(), 8u);
+}
+
+TEST(ZoneRuleText, FirstRuleYear)
+{
+    TimeZoneRule rule;
+    EXPECT_EQ(rule.getFirstRuleYear(), 1996);
+    rule.stdTzOffsetMin = -60;
+    EXPECT_EQ(rule.getFirstRuleYear(), 1601);
+    rule.tzidStr = "Europe/Lisbon";
+    EXPECT_EQ(rule.getFirstRuleYear(), 1996);
+    rule.tzidStr = "europe";
+    rule.stdTzOffsetMin = 121;
+    EXPECT_EQ(rule.getFirstRuleYear(), 1601);
+}
+
+TEST(IcalZoneBlock, PropertyValues)
+{
+    const std::string block = "BEGIN:STANDARD#LBRK#TZOFFSETFROM:+0200#LBRK#TZOFFSETTO:+0100  #LBRK#END:STANDARD#LBRK#"
+                              "BEGIN:DAYLIGHT#LBRK#TZOFFSETTO: +0200#LBRK#END:DAYLIGHT#LBRK#";
+    EXPECT_EQ(findIcalPropValueStr(block, "TZOFFSETTO:", 0), "+0100");
+    const std::size_t daylight = block.find("BEGIN:DAYLIGHT");
+    EXPECT_EQ(findIcalPropValueStr(block, "TZOFFSETTO:", daylight), " +0200");
+    EXPECT_EQ(findIcalPropValueStr(block, "TZNAME:", 0), "");
+    EXPECT_EQ(findIcalPropValueStr("TZOFFSETTO:+0200", "TZOFFSETTO:", 0), "");
+    EXPECT_EQ(findIcalPropValueStr(block, "TZOFFSETTO:", block.size() + 5), "");
+}
+
+TEST(IcalZoneBlock, OffsetValues)
+{
+    struct Case {
+        const char* value;
+        int offset;  // 999: not read, the rule keeps its value
+    };
+    const Case cases[] = {
+        {"+0130", 90},    {"0100", 60},     {"-0330", -210},  {"+053000", 330}, {"+01:00", 60},
+        {"-05:00", -300}, {"+05:30:00", 330}, {"-00:30", -30}, {"", 999},       {"+01:0", 999},
+        {"UTC", 999},     {"+01:60", 999},  {"+1:00", 999},   {"+01.00", 999},
+    };
+    for (const Case& c : cases) {
+        const std::string block = std::string("TZOFFSETTO:") + c.value + "#LBRK#";
+        TimeZoneRule rule;
+        rule.stdTzOffsetMin = 999;
+        rule.dlTzOffsetMin = 999;
+        readIcalTzOffsetTo(block, 0, true, rule);
+        EXPECT_EQ(rule.stdTzOffsetMin, c.offset) << c.value;
+        EXPECT_EQ(rule.dlTzOffsetMin, 999) << c.value;
+        readIcalTzOffsetTo(block, 0, false, rule);
+        EXPECT_EQ(rule.dlTzOffsetMin, c.offset) << c.value;
+    }
+}
+
+TEST(ZoneRuleText, DumpText)
+{
+    EXPECT_EQ(centralEurope2024().getDumpStr(), "tzidStr = W. Europe Standard Time\n"
+                                                "stdDtStart = 20241027T0300\n"
+                                                "dlDtStart = 20240331T0200\n"
+                                                "stdTzOffsetMin = 60\n"
+                                                "dlTzOffsetMin = 120\n");
+}

@@ -1,0 +1,60 @@
+#include "platform/SystemTzProvider.h"
+
+#include "common/ScopedTimeZone.h"
+
+#include <gtest/gtest.h>
+
+TEST(SystemTzProvider, ComputerZoneFromTheTzVariable)
+{
+    const platform::SystemTzProvider provider;
+    struct Case {
+        const char* tz;
+        const char* zoneId;
+        const char* keyName;
+        int bias;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "Europe/Berlin", "W. Europe Standard Time", -60},
+        {":Asia/Tokyo", "Asia/Tokyo", "Tokyo Standard Time", -540},
+        {"/usr/share/zoneinfo/America/New_York", "America/New_York", "Eastern Standard Time", 300},
+        {"", "UTC", "UTC", 0},
+        // A zone that Windows does not name keeps its tz name.
+        {"Asia/Kolkata", "Asia/Kolkata", "Asia/Kolkata", -330},
+        // A POSIX rule in TZ is the zone itself.
+        {"XST-3XDT,M4.1.0,M9.5.0", "XST-3XDT,M4.1.0,M9.5.0", "XST-3XDT,M4.1.0,M9.5.0", -180},
+    };
+    for (const Case& c : cases) {
+        ScopedTimeZone tz(c.tz);
+        EXPECT_EQ(platform::computerTzZoneId(), c.zoneId) << c.tz;
+        EXPECT_EQ(provider.computerZoneKeyName(), c.keyName) << c.tz;
+        EXPECT_EQ(provider.computerZoneInfo().bias, c.bias) << c.tz;
+        const std::optional<platform::ZoneRuleInfo> listed = provider.findZone(provider.computerZoneKeyName());
+        ASSERT_TRUE(listed.has_value()) << c.tz;
+        EXPECT_EQ(listed->bias, c.bias) << c.tz;
+    }
+}
+
+TEST(SystemTzProvider, ZonesByWindowsKeyName)
+{
+    const platform::SystemTzProvider provider;
+    const std::optional<platform::ZoneRuleInfo> berlin = provider.findZone("W. Europe Standard Time");
+    ASSERT_TRUE(berlin.has_value());
+    EXPECT_EQ(berlin->bias, -60);
+    EXPECT_EQ(berlin->daylightBias, -60);
+    EXPECT_EQ(berlin->daylightDate.wMonth, 3);
+    EXPECT_EQ(berlin->standardDate.wHour, 3);
+
+    // Irish summer time comes out as daylight time, as Windows has it.
+    const std::optional<platform::ZoneRuleInfo> dublin = provider.findZone("Europe/Dublin");
+    ASSERT_TRUE(dublin.has_value());
+    EXPECT_EQ(dublin->bias, 0);
+    EXPECT_EQ(dublin->daylightBias, -60);
+    EXPECT_EQ(dublin->daylightDate.wMonth, 3);
+
+    EXPECT_FALSE(provider.findZone("Atlantis Standard Time").has_value());
+    EXPECT_FALSE(provider.findZone("").has_value());
+    // Names are never turned into paths outside the zone folder.
+    for (const char* name : {"../../../etc/passwd", "/etc/localtime", "Europe/../../../../etc/hostname", "Europe",
+                             "Europe//Berlin", "./Europe/Berlin"})
+        EXPECT_FALSE(provider.findZone(name).has_value()) << name;
+}
