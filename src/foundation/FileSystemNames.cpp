@@ -1,0 +1,13 @@
+#include "foundation/FileSystemNames.h"
+
+#include "foundation/Utf8Conv.h"
+
+std::filesystem::path toFsPath(std::string_view i_path)
+{
+    return cp1252ToUtf8Plain(i_path);
+}
+
+std::string fromFsPath(const std::filesystem::path& i_path)
+{
+    return utf8ToCp1252Plain(i_path.native());
+}
