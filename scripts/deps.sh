@@ -4,8 +4,8 @@
 ZANDREL_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev
-  libssh2-1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
+  libssh2-1-dev libssl-dev openssl
+  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core locales tzdata
 )
 

@@ -221,12 +221,11 @@ TEST(NumConv, FloatTextsAgreeWithStandardRounding)
             const double scaled = std::fabs(static_cast<double>(value)) * std::pow(10.0, decimals);  // exact
             const bool isHalf = scaled - std::floor(scaled) == 0.5;
             const double rounded = isHalf ? std::ceil(scaled) : std::nearbyint(scaled);
-            char text[64]{};
-            const double expectedValue = std::copysign(rounded / std::pow(10.0, decimals), value);
-            std::to_chars(text, text + sizeof text, expectedValue, std::chars_format::fixed, decimals);
-            std::string expected = text;
-            if (value < 0 && expected[0] != '-')
-                expected.insert(0, "-");
+            // The sign stays also when the value rounds to zero.
+            char expected[64]{'-'};
+            const std::size_t signLength = value < 0 ? 1 : 0;
+            std::to_chars(expected + signLength, expected + sizeof expected, rounded / std::pow(10.0, decimals),
+                          std::chars_format::fixed, decimals);
             ASSERT_EQ(ours, expected) << value << " to " << decimals;
         }
     }

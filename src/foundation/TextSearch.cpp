@@ -1,0 +1,154 @@
+#include "foundation/TextSearch.h"
+
+#include "foundation/Cp1252.h"
+#include "foundation/TextCase.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+int positionOf(std::size_t i_pos)
+{
+    return i_pos == std::string_view::npos ? -1 : static_cast<int>(i_pos);
+}
+
+struct AsciiSpelling {
+    std::string_view umlaut;
+    std::string_view ascii;
+};
+
+constexpr AsciiSpelling asciiSpellings[] = {
+    {"Ä"_w1252, "Ae"}, {"Ö"_w1252, "Oe"}, {"Ü"_w1252, "Ue"}, {"ß"_w1252, "ss"},
+    {"ä"_w1252, "ae"}, {"ö"_w1252, "oe"}, {"ü"_w1252, "ue"},
+};
+
+}  // namespace
+
+bool containsIgnoreCase(std::string_view i_text, std::string_view i_term)
+{
+    return findIgnoreCase(i_text, i_term, 0) >= 0;
+}
+
+int findIgnoreCase(std::string_view i_text, std::string_view i_term, std::size_t i_start)
+{
+    if (i_start > i_text.size())
+        return -1;
+    return positionOf(toLowerStr(i_text).find(toLowerStr(i_term), i_start));
+}
+
+int findMaybeIgnoreCase(std::string_view i_text, std::string_view i_term, std::size_t i_start,
+                        bool i_caseSensitive)
+{
+    if (!i_caseSensitive)
+        return findIgnoreCase(i_text, i_term, i_start);
+    if (i_start > i_text.size())
+        return -1;
+    return positionOf(i_text.find(i_term, i_start));
+}
+
+int countOccurrences(std::string_view i_text, std::string_view i_term, bool i_caseSensitive)
+{
+    if (i_term.empty())
+        return 0;
+    const std::string loweredText = i_caseSensitive ? std::string() : toLowerStr(i_text);
+    const std::string loweredTerm = i_caseSensitive ? std::string() : toLowerStr(i_term);
+    const std::string_view text = i_caseSensitive ? i_text : std::string_view(loweredText);
+    const std::string_view term = i_caseSensitive ? i_term : std::string_view(loweredTerm);
+    int count = 0;
+    for (std::size_t pos = text.find(term); pos != std::string_view::npos; pos = text.find(term, pos + term.size()))
+        ++count;
+    return count;
+}
+
+bool hasLineBreak(std::string_view i_text)
+{
+    return i_text.find('\n') != std::string_view::npos;
+}
+
+bool hasDoubleQuote(std::string_view i_text)
+{
+    return i_text.find('"') != std::string_view::npos;
+}
+
+bool cstrHasChar(std::string_view i_text, char i_char)
+{
+    return i_text.find(i_char) != std::string_view::npos;
+}
+
+int cstrCountChar(std::string_view i_text, char i_char)
+{
+    return static_cast<int>(std::count(i_text.begin(), i_text.end(), i_char));
+}
+
+bool replaceFirstOccurrence(std::string& io_text, std::string_view i_term, std::string_view i_replacement)
+{
+    const std::size_t pos = io_text.find(i_term);
+    if (pos == std::string::npos)
+        return false;
+    io_text.replace(pos, i_term.size(), i_replacement);
+    return true;
+}
+
+void eraseFirstOccurrence(std::string& io_text, std::string i_term)
+{
+    const std::size_t pos = io_text.find(i_term);
+    if (pos != std::string::npos)
+        io_text.erase(pos, i_term.size());
+}
+
+void replaceAllOccurrences(std::string& io_text, std::string i_term)
+{
+    if (i_term.empty())
+        return;
+    std::string rebuilt;
+    std::size_t pieceStart = 0;
+    for (std::size_t pos = io_text.find(i_term); pos != std::string::npos; pos = io_text.find(i_term, pieceStart)) {
+        rebuilt.append(io_text, pieceStart, pos - pieceStart);
+        pieceStart = pos + i_term.size();
+    }
+    rebuilt.append(io_text, pieceStart);
+    io_text = std::move(rebuilt);
+}
+
+// Removing each match and searching on from its place leaves the same text as the rebuild.
+void removeAllOccurrences(std::string& io_text, std::string i_term)
+{
+    replaceAllOccurrences(io_text, std::move(i_term));
+}
+
+void eraseAllOfChar(std::string& io_text, char i_char)
+{
+    std::erase(io_text, i_char);
+}
+
+void slashesToDashes(std::string& io_text)
+{
+    std::replace(io_text.begin(), io_text.end(), '/', '-');
+}
+
+void tabsToTwoSpaces(std::string& io_text)
+{
+    std::string spaced;
+    for (const char c : io_text) {
+        if (c == '\t')
+            spaced += "  ";
+        else
+            spaced += c;
+    }
+    io_text = std::move(spaced);
+}
+
+void replaceUmlautsByAscii(std::string& io_text)
+{
+    std::string plain;
+    for (const char c : io_text) {
+        const auto spelling = std::find_if(std::begin(asciiSpellings), std::end(asciiSpellings),
+                                           [c](const AsciiSpelling& s) { return s.umlaut.front() == c; });
+        if (spelling != std::end(asciiSpellings))
+            plain += spelling->ascii;
+        else
+            plain += c;
+    }
+    io_text = std::move(plain);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Conversions between the program's Windows-1252 texts and Unicode (UTF-8 for iCalendar files,
+// UTF-16 for wide-character interfaces), through the one table of foundation/Cp1252.h.
+
+// The iCalendar writer's text values: UTF-8 with every "," escaped as "\,". Every byte has a
+// character, so the result is always valid UTF-8.
+std::string cp1252ToUtf8(std::string_view i_text);
+// The iCalendar reader's text values: UTF-8 to Windows-1252 with "\," unescaped. A character
+// that Windows-1252 cannot hold becomes "?". A byte that does not begin a well-formed UTF-8
+// sequence is kept as the Windows-1252 character it is, so that a file that is not UTF-8 after
+// all keeps its umlauts.
+std::string utf8ToCp1252(std::string_view i_text);
+
+std::u16string narrowToWideStr(std::string_view i_text);
+// A character that Windows-1252 cannot hold, or a lone surrogate, becomes "?".
+std::string wideToNarrowStr(std::u16string_view i_text);

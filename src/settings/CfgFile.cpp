@@ -1,0 +1,278 @@
+#include "settings/CfgFile.h"
+
+#include "foundation/AtomicFileWrite.h"
+#include "foundation/NumConv.h"
+#include "platform/Clock.h"
+
+#include <algorithm>
+#include <cassert>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <type_traits>
+#include <variant>
+
+namespace {
+
+constexpr std::string_view sectionLine = "[Common]";
+constexpr std::string_view lineEnd = "\r\n";
+
+bool isBlankSpace(char i_char)
+{
+    return i_char == ' ' || (i_char >= '\t' && i_char <= '\r');
+}
+
+bool isDigit(char i_char)
+{
+    return i_char >= '0' && i_char <= '9';
+}
+
+// Keys are plain ASCII: a line that starts with anything else is no setting.
+bool isPrintableAscii(char i_char)
+{
+    return i_char >= ' ' && i_char <= '~';
+}
+
+// Leading blanks, an optional sign and the digits up to the first other character; 0 without
+// digits. A number beyond int saturates.
+int leadingIntOf(std::string_view i_text)
+{
+    std::size_t pos = 0;
+    while (pos < i_text.size() && isBlankSpace(i_text[pos]))
+        ++pos;
+    bool isNegative = false;
+    if (pos < i_text.size() && (i_text[pos] == '+' || i_text[pos] == '-')) {
+        isNegative = i_text[pos] == '-';
+        ++pos;
+    }
+    constexpr long long beyondInt = static_cast<long long>(INT_MAX) + 1;
+    long long value = 0;
+    for (; pos < i_text.size() && isDigit(i_text[pos]); ++pos)
+        value = std::min(value * 10 + (i_text[pos] - '0'), beyondInt);
+    return static_cast<int>(std::clamp(isNegative ? -value : value, static_cast<long long>(INT_MIN),
+                                       static_cast<long long>(INT_MAX)));
+}
+
+// A text that is no finite float reads as 0, as an unparsable number does.
+float floatOf(std::string_view i_text)
+{
+    const double value = atofStr(i_text);
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+        return 0.0f;
+    return static_cast<float>(value);
+}
+
+// Six decimals and a point, whatever the user's locale: 0.5 gives "0.500000".
+std::string floatToText(float i_value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(i_value),
+                                      std::chars_format::fixed, 6);
+    return {buffer, result.ptr};
+}
+
+void applyValue(const CfgVarRef& i_variable, const std::string& i_value)
+{
+    std::visit(
+        [&i_value](auto* io_variable) {
+            using T = std::remove_pointer_t<decltype(io_variable)>;
+            if constexpr (std::is_same_v<T, int>)
+                *io_variable = leadingIntOf(i_value);
+            else if constexpr (std::is_same_v<T, bool>)
+                *io_variable = leadingIntOf(i_value) != 0;
+            else if constexpr (std::is_same_v<T, std::string>)
+                *io_variable = i_value;
+            else
+                *io_variable = floatOf(i_value);
+        },
+        i_variable);
+}
+
+std::string valueText(const CfgVarRef& i_variable)
+{
+    return std::visit(
+        [](const auto* i_variable) -> std::string {
+            using T = std::remove_cv_t<std::remove_pointer_t<decltype(i_variable)>>;
+            if constexpr (std::is_same_v<T, int>)
+                return intToStr(*i_variable);
+            else if constexpr (std::is_same_v<T, bool>)
+                return *i_variable ? "1" : "0";
+            else if constexpr (std::is_same_v<T, std::string>)
+                return *i_variable;
+            else
+                return floatToText(*i_variable);
+        },
+        i_variable);
+}
+
+// A CR or LF inside a text would end the line early and turn the rest into a line of its own.
+void appendWithoutLineBreaks(std::string& io_out, std::string_view i_text)
+{
+    std::copy_if(i_text.begin(), i_text.end(), std::back_inserter(io_out),
+                 [](char i_char) { return i_char != '\r' && i_char != '\n'; });
+}
+
+void appendLine(std::string& io_out, std::string_view i_key, std::string_view i_value)
+{
+    appendWithoutLineBreaks(io_out, i_key);
+    io_out += '=';
+    appendWithoutLineBreaks(io_out, i_value);
+    io_out += lineEnd;
+}
+
+// The whole file; nothing when it cannot be opened or read.
+std::optional<std::string> readBytes(const std::filesystem::path& i_path)
+{
+    std::ifstream file(i_path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    std::string bytes;
+    char chunk[65536];
+    do {
+        file.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
+    } while (file);
+    if (file.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+// Moves a settings file that yields no setting to "<name>.unreadable-YYYYMMDD-HHMMSS" beside it,
+// so that the defaults written in its place cannot destroy what the user may still rescue.
+void moveAside(const std::filesystem::path& i_path)
+{
+    const platform::BrokenDownTime now = platform::clock().localNow();
+    std::filesystem::path aside = i_path;
+    aside += ".unreadable-" + intToStrPadded(now.year, 4, true) + intToStrPadded(now.month, 2, true) +
+             intToStrPadded(now.day, 2, true) + "-" + intToStrPadded(now.hour, 2, true) +
+             intToStrPadded(now.minute, 2, true) + intToStrPadded(now.second, 2, true);
+    const std::filesystem::path stem = aside;
+    std::error_code error;
+    for (int copyNo = 2; std::filesystem::exists(aside, error); ++copyNo) {
+        aside = stem;
+        aside += "-" + intToStr(copyNo);
+    }
+    std::filesystem::rename(i_path, aside, error);
+}
+
+}  // namespace
+
+CfgFile::CfgFile(std::filesystem::path i_fileName, int i_numVars)
+    : fileName(std::move(i_fileName)),
+      varTable(cfgVarDescTable.data(), static_cast<std::size_t>(std::clamp(i_numVars, 0, NUM_CFG_VARS))),
+      valueTexts(cfgValueTexts.data(), varTable.size())
+{
+}
+
+bool CfgFile::readFile(const std::filesystem::path& i_path)
+{
+    const std::filesystem::path& path = i_path.empty() ? fileName : i_path;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return false;
+    const std::optional<std::string> bytes = readBytes(path);
+    if (!bytes) {
+        if (std::filesystem::is_regular_file(path, error))
+            moveAside(path);
+        return false;
+    }
+
+    std::vector<KeyValueLine> readLines;
+    std::vector<KeyValueLine> readUnknownLines;
+    bool hasOtherLines = false;  // lines that are neither empty nor a section header
+    std::string_view rest = *bytes;
+    while (!rest.empty() && static_cast<int>(readLines.size()) < maxNumLines) {
+        const std::size_t lineLength = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, lineLength);
+        rest.remove_prefix(std::min(lineLength + 1, rest.size()));
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+
+        // Only a line that starts with "[" is a section header: a value may well hold one.
+        if (line.empty() || line.front() == '[')
+            continue;
+        const std::size_t equalsPos = line.find('=');
+        if (!isPrintableAscii(line.front()) || equalsPos == std::string_view::npos) {
+            hasOtherLines = true;
+            continue;
+        }
+        KeyValueLine& kv = readLines.emplace_back(
+            KeyValueLine{std::string(line.substr(0, equalsPos)), std::string(line.substr(equalsPos + 1))});
+        if (findVarDescIndex(kv.key, static_cast<int>(readLines.size()) - 1) < 0)
+            readUnknownLines.push_back(kv);
+    }
+
+    lines = std::move(readLines);
+    unknownLines = std::move(readUnknownLines);
+    if (!lines.empty())
+        return true;
+    if (hasOtherLines)
+        moveAside(path);
+    return false;
+}
+
+void CfgFile::applyToVars() const
+{
+    for (std::size_t i = 0; i < varTable.size(); ++i) {
+        const CfgVarDesc& desc = varTable[i];
+        assert(static_cast<std::size_t>(desc.valueType) == desc.variable.index());
+        if (desc.access != CFGACC_READ_WRITE && desc.access != CFGACC_READ_ONLY)
+            continue;
+        const int lineIndex = findLineIndex(desc.keyName, static_cast<int>(i));
+        if (lineIndex >= 0)
+            applyValue(desc.variable, lineAt(lineIndex).value);
+    }
+}
+
+void CfgFile::collectFromVars() const
+{
+    for (std::size_t i = 0; i < varTable.size(); ++i) {
+        const CfgVarDesc& desc = varTable[i];
+        assert(static_cast<std::size_t>(desc.valueType) == desc.variable.index());
+        if (desc.access == CFGACC_READ_WRITE || desc.access == CFGACC_WRITE_ONLY)
+            valueTexts[i] = valueText(desc.variable);
+    }
+}
+
+bool CfgFile::writeFile(const std::filesystem::path& i_path) const
+{
+    std::string out;
+    out.reserve(16384);
+    out += sectionLine;
+    out += lineEnd;
+    for (std::size_t i = 0; i < varTable.size(); ++i) {
+        if (varTable[i].access != CFGACC_READ_ONLY)
+            appendLine(out, varTable[i].keyName, valueTexts[i]);
+    }
+    if (!unknownLines.empty()) {
+        out += lineEnd;
+        for (const KeyValueLine& line : unknownLines)
+            appendLine(out, line.key, line.value);
+    }
+    return writeFileAtomically(i_path.empty() ? fileName : i_path, out);
+}
+
+int CfgFile::findVarDescIndex(std::string_view i_key, int i_hintIndex) const
+{
+    const auto matches = [i_key](const CfgVarDesc& i_desc) { return i_key == i_desc.keyName; };
+    if (i_hintIndex >= 0 && static_cast<std::size_t>(i_hintIndex) < varTable.size() &&
+        matches(varTable[static_cast<std::size_t>(i_hintIndex)]))
+        return i_hintIndex;
+    const auto found = std::find_if(varTable.begin(), varTable.end(), matches);
+    return found == varTable.end() ? -1 : static_cast<int>(found - varTable.begin());
+}
+
+int CfgFile::findLineIndex(std::string_view i_key, int i_hintIndex) const
+{
+    const auto matches = [i_key](const KeyValueLine& i_line) { return i_key == i_line.key; };
+    if (i_hintIndex >= 0 && static_cast<std::size_t>(i_hintIndex) < lines.size() &&
+        matches(lines[static_cast<std::size_t>(i_hintIndex)]))
+        return i_hintIndex;
+    const auto found = std::find_if(lines.begin(), lines.end(), matches);
+    return found == lines.end() ? -1 : static_cast<int>(found - lines.begin());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+// The bytes of a file, unchanged; empty when it cannot be read.
+inline std::string readFileBytes(const std::filesystem::path& i_path)
+{
+    std::ifstream file(i_path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+inline void writeFileBytes(const std::filesystem::path& i_path, std::string_view i_bytes)
+{
+    std::ofstream file(i_path, std::ios::binary | std::ios::trunc);
+    file.write(i_bytes.data(), static_cast<std::streamsize>(i_bytes.size()));
+}
+
+// The names in a folder, for checks that nothing was left behind.
+inline int countFolderEntries(const std::filesystem::path& i_folder)
+{
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator(i_folder),
+                                          std::filesystem::directory_iterator()));
+}

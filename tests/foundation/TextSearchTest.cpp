@@ -1,0 +1,120 @@
+#include "foundation/TextSearch.h"
+
+#include "foundation/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string w(std::string_view i_cp1252)
+{
+    return std::string(i_cp1252);
+}
+
+}  // namespace
+
+TEST(TextSearch, IgnoringCaseWithUmlautsAndSharpS)
+{
+    struct Case {
+        std::string text;
+        std::string term;
+        bool found;
+    };
+    const Case cases[] = {
+        {w("Geburtstag Müller"_w1252), w("MÜLLER"_w1252), true},
+        {w("GEBURTSTAG MÜLLER"_w1252), w("müller"_w1252), true},
+        {w("Hauptstraße 5"_w1252), w("STRAßE"_w1252), true},
+        {w("HAUPTSTRAßE 5"_w1252), w("straße"_w1252), true},
+        {w("Öffnungszeiten"_w1252), w("öffnung"_w1252), true},
+        {w("Café"_w1252), w("CAFÉ"_w1252), false},  // accented letters other than ä ö ü keep their case
+        {w("Straße"_w1252), "STRASSE", false},     // ß stays one character, so positions hold
+        {"Termin", "", true},
+        {"", "", true},
+        {"", "x", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(containsIgnoreCase(c.text, c.term), c.found) << c.text << " / " << c.term;
+        EXPECT_EQ(countOccurrences(c.text, c.term, false) > 0, c.found && !c.term.empty()) << c.text;
+    }
+
+    EXPECT_EQ(findIgnoreCase("abcABC", "c", 3), 5);
+    EXPECT_EQ(findIgnoreCase("abcABC", "c", 0), 2);
+    EXPECT_EQ(findIgnoreCase("abcABC", "c", 6), -1);
+    EXPECT_EQ(findIgnoreCase("abcABC", "c", 7), -1);
+    EXPECT_EQ(findIgnoreCase("abc", "", 3), 3);
+    EXPECT_EQ(findIgnoreCase(w("Grüße an ÜBERMÄßIG"_w1252), w("übermäßig"_w1252), 0), 9);
+
+    EXPECT_EQ(findMaybeIgnoreCase("abcABC", "C", 0, true), 5);
+    EXPECT_EQ(findMaybeIgnoreCase("abcABC", "C", 0, false), 2);
+    EXPECT_EQ(findMaybeIgnoreCase("abc", "a", 9, true), -1);
+}
+
+TEST(TextSearch, Counting)
+{
+    EXPECT_EQ(countOccurrences("aaaa", "aa", true), 2);
+    EXPECT_EQ(countOccurrences("aaaaa", "aa", true), 2);
+    EXPECT_EQ(countOccurrences("aAaA", "aa", true), 0);
+    EXPECT_EQ(countOccurrences("aAaA", "aa", false), 2);
+    EXPECT_EQ(countOccurrences(w("Ähre ähre ÄHRE"_w1252), w("äh"_w1252), false), 3);
+    EXPECT_EQ(countOccurrences("abc", "", true), 0);
+
+    EXPECT_TRUE(hasLineBreak("a\nb"));
+    EXPECT_FALSE(hasLineBreak("a\rb"));
+    EXPECT_TRUE(hasDoubleQuote("say \"hi\""));
+    EXPECT_FALSE(hasDoubleQuote("say 'hi'"));
+    EXPECT_TRUE(cstrHasChar("a:b", ':'));
+    EXPECT_FALSE(cstrHasChar("", ':'));
+    EXPECT_EQ(cstrCountChar("1.2.3.4", '.'), 3);
+    EXPECT_EQ(cstrCountChar("", '.'), 0);
+}
+
+TEST(TextSearch, ReplacingAndRemoving)
+{
+    std::string text = "a-b-c";
+    EXPECT_TRUE(replaceFirstOccurrence(text, "-", "+"));
+    EXPECT_EQ(text, "a+b-c");
+    text = "abc";
+    EXPECT_FALSE(replaceFirstOccurrence(text, "x", "+"));
+    EXPECT_EQ(text, "abc");
+    text = "abab";
+    EXPECT_TRUE(replaceFirstOccurrence(text, "ab", "abab"));
+    EXPECT_EQ(text, "ababab");
+
+    text = "x--y--z";
+    eraseFirstOccurrence(text, "--");
+    EXPECT_EQ(text, "xy--z");
+    eraseFirstOccurrence(text, "#");
+    EXPECT_EQ(text, "xy--z");
+
+    struct Case {
+        const char* text;
+        const char* term;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"1 2  3", " ", "123"}, {"aabb", "ab", "ab"}, {"aaaa", "aa", ""}, {"aaa", "aa", "a"},
+        {"abc", "", "abc"},     {"", "x", ""},        {"x_~y_~", "_~", "xy"},
+    };
+    for (const Case& c : cases) {
+        std::string replaced = c.text;
+        replaceAllOccurrences(replaced, c.term);
+        EXPECT_EQ(replaced, c.expected) << c.text << " - " << c.term;
+        std::string removed = c.text;
+        removeAllOccurrences(removed, c.term);
+        EXPECT_EQ(removed, c.expected) << c.text << " - " << c.term;
+    }
+
+    text = "1..2.";
+    eraseAllOfChar(text, '.');
+    EXPECT_EQ(text, "12");
+    text = "31/12/2024";
+    slashesToDashes(text);
+    EXPECT_EQ(text, "31-12-2024");
+    text = "\ta\t\tb";
+    tabsToTwoSpaces(text);
+    EXPECT_EQ(text, "  a    b");
+
+    text = w("Äpfel, Öl, Übermaß: ärgerlich, öde, über €"_w1252);
+    replaceUmlautsByAscii(text);
+    EXPECT_EQ(text, w("Aepfel, Oel, Uebermass: aergerlich, oede, ueber €"_w1252));
+}

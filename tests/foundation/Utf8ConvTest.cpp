@@ -1,0 +1,158 @@
+#include "foundation/Utf8Conv.h"
+
+#include "foundation/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <iconv.h>
+
+#include <optional>
+#include <random>
+
+namespace {
+
+// The C library's own converter, as an independent reference; no text when it refuses the input.
+std::optional<std::string> iconvConvert(const char* i_from, const char* i_to, std::string i_text)
+{
+    const iconv_t converter = iconv_open(i_to, i_from);
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string out(i_text.size() * 4 + 4, '\0');
+    char* in = i_text.data();
+    std::size_t inLeft = i_text.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t result = iconv(converter, &in, &inLeft, &outPtr, &outLeft);
+    iconv_close(converter);
+    if (result == static_cast<std::size_t>(-1))
+        return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+bool isValidUtf8(const std::string& i_text)
+{
+    return iconvConvert("UTF-8", "UTF-16LE", i_text).has_value();
+}
+
+std::string bytes(std::initializer_list<unsigned char> i_bytes)
+{
+    return {i_bytes.begin(), i_bytes.end()};
+}
+
+}  // namespace
+
+// Every Windows-1252 byte becomes valid UTF-8 and comes back unchanged; the comma comes back
+// through its escape. Where the C library knows the byte, it agrees on the character.
+TEST(Utf8Conv, AllBytesRoundTrip)
+{
+    std::string allBytes;
+    std::string unknownToIconv;
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string single(1, static_cast<char>(byte));
+        allBytes += single;
+        const std::string utf8 = cp1252ToUtf8(single);
+        EXPECT_TRUE(isValidUtf8(utf8)) << byte;
+        EXPECT_EQ(utf8ToCp1252(utf8), single) << byte;
+        if (byte == ',') {
+            EXPECT_EQ(utf8, "\\,");
+            continue;
+        }
+        const std::optional<std::string> reference = iconvConvert("CP1252", "UTF-8", single);
+        if (reference)
+            EXPECT_EQ(utf8, *reference) << byte;
+        else
+            unknownToIconv += single;
+    }
+    // The five bytes that Windows-1252 leaves undefined travel as the C1 controls of their number.
+    EXPECT_EQ(unknownToIconv, bytes({0x81, 0x8D, 0x8F, 0x90, 0x9D}));
+    EXPECT_EQ(cp1252ToUtf8(bytes({0x81})), bytes({0xC2, 0x81}));
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(allBytes)), allBytes);
+}
+
+TEST(Utf8Conv, WritingICalendarText)
+{
+    struct Case {
+        std::string text;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"a,b", "a\\,b"},
+        {std::string("Ä·¨"_w1252), bytes({0xC3, 0x84, 0xC2, 0xB7, 0xC2, 0xA8})},
+        {std::string("Å"_w1252), bytes({0xC3, 0x85})},
+        {std::string("°"_w1252), bytes({0xC2, 0xB0})},
+        {std::string("„Zitat“ – 5 € … ²µ£"_w1252), "„Zitat“ – 5 € … ²µ£"},
+        {std::string("Grüße,\\n"_w1252), "Grüße\\,\\n"},  // other escapes are the caller's
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cp1252ToUtf8(c.text), c.utf8) << c.text;
+}
+
+TEST(Utf8Conv, ReadingICalendarText)
+{
+    struct Case {
+        std::string utf8;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Caf" + bytes({0xC3, 0xA9}), std::string("Café"_w1252)},
+        {"a\\,b", "a,b"},
+        {"a\\;b\\\\", "a\\;b\\\\"},
+        {bytes({0xE2, 0x80, 0x9C}), bytes({0x93})},  // the left double quotation mark
+        {"„Zitat“ – 5 € … ²µ£ ½ « »", std::string("„Zitat“ – 5 € … ²µ£ ½ « »"_w1252)},
+        {"Schneemann ☃ und 😀!", "Schneemann ? und ?!"},  // beyond Windows-1252
+        {bytes({0xC2, 0x80}), "?"},                         // a C1 control the table gives no byte
+        // Not UTF-8: each byte that begins no well-formed sequence stays as it is.
+        {bytes({'C', 'a', 'f', 0xE9}), std::string("Café"_w1252)},
+        {bytes({'x', 0xC3}), bytes({'x', 0xC3})},
+        {bytes({0xC3, 'x'}), bytes({0xC3, 'x'})},
+        {bytes({0xC0, 0xAF}), bytes({0xC0, 0xAF})},              // overlong "/"
+        {bytes({0xE0, 0x80, 0xAF}), bytes({0xE0, 0x80, 0xAF})},  // overlong "/"
+        {bytes({0xED, 0xA0, 0x80}), bytes({0xED, 0xA0, 0x80})},  // a surrogate
+        {bytes({0xF4, 0x90, 0x80, 0x80}), bytes({0xF4, 0x90, 0x80, 0x80})},  // beyond U+10FFFF
+        {bytes({0xE2, 0x82}), bytes({0xE2, 0x82})},              // cut short
+        {bytes({0xE2, 0x82, 0xE2, 0x82, 0xAC}), bytes({0xE2, 0x82, 0x80})},
+        {bytes({0xFF, 0xFE}), bytes({0xFF, 0xFE})},
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8ToCp1252(c.utf8), c.text) << c.utf8;
+}
+
+// Whatever arrives, reading and writing again gives valid UTF-8, and a text that was read
+// once reads the same after a second round.
+TEST(Utf8Conv, ArbitraryBytesStaySafe)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> byteDistribution(0, 255);
+    std::uniform_int_distribution<int> lengthDistribution(0, 40);
+    for (int i = 0; i < 5000; ++i) {
+        std::string input;
+        for (int n = lengthDistribution(random); n > 0; --n)
+            input += static_cast<char>(byteDistribution(random));
+        const std::string text = utf8ToCp1252(input);
+        const std::string utf8 = cp1252ToUtf8(text);
+        ASSERT_TRUE(isValidUtf8(utf8)) << i;
+        ASSERT_EQ(utf8ToCp1252(utf8), text) << i;
+    }
+}
+
+TEST(Utf8Conv, WideTexts)
+{
+    EXPECT_EQ(narrowToWideStr(bytes({0xE4})), u"\u00E4");
+    EXPECT_EQ(narrowToWideStr(std::string("5 € – „ok“"_w1252)), u"5 € – „ok“");
+    EXPECT_EQ(narrowToWideStr(""), u"");
+
+    EXPECT_EQ(wideToNarrowStr(u"\u20AC"), bytes({0x80}));
+    EXPECT_EQ(wideToNarrowStr(u"Grüße ☃"), std::string("Grüße ?"_w1252));
+    EXPECT_EQ(wideToNarrowStr(u"a😀b"), "a?b");
+    const char16_t loneSurrogates[] = {u'a', 0xD800, u'b', 0xDC00, 0};
+    EXPECT_EQ(wideToNarrowStr(loneSurrogates), "a?b?");
+
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string single(1, static_cast<char>(byte));
+        EXPECT_EQ(wideToNarrowStr(narrowToWideStr(single)), single) << byte;
+    }
+}
