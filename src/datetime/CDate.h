@@ -4,6 +4,7 @@
 
 #include <array>
 #include <compare>
+#include <string>
 
 // The unit of date moves and of an event's repeat interval.
 enum DATE_UNIT {
@@ -92,6 +93,30 @@ public:
 
     // Reads the local clock, takes its date and refreshes the cached today.
     void setToday();
+
+    // Texts. i_yearDigits 0 writes DD.MM. only, 2 the year's last two digits, any other value
+    // the year filled with "0" to at least that many digits (4: DD.MM.YYYY).
+    std::string getDateStr(int i_yearDigits) const;
+    // As getDateStr, but always with the year (0 writes it without fill).
+    std::string getDateCStr(int i_yearDigits) const;
+    std::string getDayMonthCStr() const;
+    // YYYY-MM-DD with the year as it stands.
+    std::string getIsoDateStr() const;
+    // YYYYMMDD.
+    std::string getCompactDateStr() const;
+    // The two-letter weekday name in language 0 (German), 1 (English) or 2 (French); two blanks
+    // for a weekday outside 1..7.
+    std::string getWeekdayShortStr(int i_language = 0) const;
+
+    // Reads a date typed by the user ("24.12.2024", "24.12.", "3", "24/12/24", "heute") into
+    // this date and returns it; never throws. An unreadable text gives the null date, a number
+    // that cannot be read gives the cached today. With i_allowPartial a day 0 or out-of-range
+    // values are kept as typed instead of giving the null date.
+    CDate setFromDateStr(const std::string& i_text, bool i_allowPartial);
+
+    // Day, month, year and the day within the month, in that order; with i_showMsg the first
+    // failure is shown to the user.
+    bool isValidWithMsg(bool i_showMsg) const;
 
     // Sets wYear, wMonth and wDay; the other members stay as they are.
     void toSystemTime(SysTime& io_sysTime) const;

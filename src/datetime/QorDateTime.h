@@ -5,6 +5,7 @@
 #include "platform/SysTime.h"
 
 #include <array>
+#include <string>
 
 // A date with a time of day and seconds. Without a time (hasTime false, an all-day value) the
 // time and seconds take no part in comparisons. The moves carry the day across midnight.
@@ -50,6 +51,30 @@ public:
     void toUtcByRegionRule();
     void toLocalByRegionRule();
     void setToNowUtc();
+
+    // Texts. The time is written whether the value has one or not, except by getDisplayStr.
+    // DD.MM.YYYY HH:MM
+    std::string getDateTimeStr() const;
+    // DD.MM.YYYY HH:MM:SS
+    std::string getDateTimeSecStr() const;
+    // DD.MM.YYYY without a time; with one, DD.MM.YYYY HH:MM, and :SS when the seconds are not 0.
+    std::string getDisplayStr() const;
+    // YYYYMMDDTHHMM
+    std::string getIcalDateTimeNoSecStr() const;
+    // YYYYMMDDTHHMMSS
+    std::string getIcalDateTimeStr() const;
+    // YYYY-MM-DDTHH:MM, and :SS when i_withSeconds is above 0.
+    std::string getIsoDateTimeStr(int i_withSeconds) const;
+
+    // Readers of the texts above; the value gets a time. A text not exactly of the form throws
+    // UsrError and leaves the value unchanged; the numbers themselves are not checked
+    // (13.13.2024 25:61 is taken as it stands).
+    // DD.MM.YYYY HH:MM; a text with :SS is taken too, its seconds left at 0.
+    void setFromDateTimeStr(const std::string& i_text);
+    // DD.MM.YYYY HH:MM:SS
+    void setFromDateTimeSecStr(const std::string& i_text);
+    // YYYYMMDDTHHMM[SS][Z]; a final "Z" is not applied here (isIcalDateTimeStr tells it).
+    void setFromIcalStr(const std::string& i_text);
 
     void addHours(int i_num);
     void subHours(int i_num);

@@ -1,10 +1,85 @@
 #include "datetime/QorTime.h"
 
+#include "datetime/TextFields.h"
+#include "event/UsrError.h"
+#include "foundation/Cp1252.h"
+#include "foundation/NumConv.h"
+#include "platform/Clock.h"
+
 namespace {
 
 constexpr int minutesPerDay = 1440;
 
+// YYYYMMDDTHHMM: the hour at 9 and the minute at 11, two digits each.
+constexpr std::size_t icalHourPos = 9;
+constexpr std::size_t icalMinutePos = 11;
+constexpr std::size_t icalMinLength = 13;
+
+std::string twoDigitsOrMore(int i_value)
+{
+    return i_value >= 10 ? intToStr(i_value) : "0" + intToStr(i_value);
+}
+
 }  // namespace
+
+QorTime::QorTime(const std::string& i_icalDateTime)
+{
+    // A shorter text would leave the minute (or the hour) half read.
+    if (i_icalDateTime.size() < icalMinLength)
+        throw UsrError(std::string("Die Uhrzeit im iCalendar-Zeitpunkt "_w1252) + quotedForMsg(i_icalDateTime) +
+                       std::string(" fehlt oder ist unvollständig (erwartet JJJJMMTTTHHMM)."_w1252));
+    const int hour = static_cast<int>(decStringToUint(cutField(i_icalDateTime, icalHourPos, 2)));
+    const int minute = static_cast<int>(decStringToUint(cutField(i_icalDateTime, icalMinutePos, 2)));
+    minutes = hour * 60 + minute;
+}
+
+std::string QorTime::getTimeStr() const
+{
+    return getTimeStrSep(':');
+}
+
+std::string QorTime::getTimeStrSep(char i_sep) const
+{
+    return twoDigitsOrMore(minutes / 60) + i_sep + twoDigitsOrMore(minutes % 60);
+}
+
+std::string QorTime::getCompactTimeStr() const
+{
+    const std::string text = getTimeStr();
+    return text.substr(0, 2) + text.substr(3, 2);
+}
+
+void QorTime::setToNow()
+{
+    const platform::BrokenDownTime now = platform::clock().localNow();
+    minutes = now.hour * 60 + now.minute;
+}
+
+void QorTime::incMin()
+{
+    if (++minutes >= minutesPerDay)
+        minutes -= minutesPerDay;
+}
+
+void QorTime::decMin()
+{
+    if (--minutes < 0)
+        minutes += minutesPerDay;
+}
+
+void QorTime::incHour()
+{
+    minutes += 60;
+    if (minutes >= minutesPerDay)
+        minutes -= minutesPerDay;
+}
+
+void QorTime::decHour()
+{
+    minutes -= 60;
+    if (minutes < 0)
+        minutes += minutesPerDay;
+}
 
 int QorTime::setHourMin(int i_hour, int i_minute)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // A time of day in minutes since midnight (0..1439 when valid). The moves wrap within the day
 // and never report a change of day; QorDateTime carries that.
 class QorTime {
@@ -7,6 +9,9 @@ public:
     QorTime() = default;
     QorTime(int i_hour, int i_minute) : minutes(i_hour * 60 + i_minute) {}
     explicit QorTime(int i_minutes) : minutes(i_minutes) {}
+    // The time of an iCalendar date-time text YYYYMMDDTHHMM...; throws UsrError when the text is
+    // shorter than that or hour or minute is not all digits. The values are not range-checked.
+    explicit QorTime(const std::string& i_icalDateTime);
 
     int getHour() const { return minutes / 60; }
     int getMin() const { return minutes % 60; }
@@ -17,8 +22,26 @@ public:
     void setHour(int i_hour);
     void setMin(int i_minute);
 
+    bool operator!=(const QorTime& i_other) const { return minutes != i_other.minutes; }
     bool operator>=(const QorTime& i_other) const { return minutes >= i_other.minutes; }
     bool operator<(const QorTime& i_other) const { return minutes < i_other.minutes; }
+
+    // HH:MM with the hour as it stands (1500 minutes give "25:00"); the separator form puts
+    // i_sep in place of ":", the compact form leaves it out (HHMM).
+    std::string getTimeStr() const;
+    std::string getTimeStrSep(char i_sep) const;
+    std::string getCompactTimeStr() const;
+    std::string getTimeCStr() const { return getTimeStr(); }
+    std::string getTimeCStrSep(char i_sep) const { return getTimeStrSep(i_sep); }
+
+    // Hour and minute of the local clock.
+    void setToNow();
+
+    // One minute or one hour on or back, wrapping within the day.
+    void incMin();
+    void decMin();
+    void incHour();
+    void decHour();
 
     void addMins(int i_num);
     void subMins(int i_num);

@@ -37,6 +37,52 @@ constexpr int fromUnicode(char32_t i_codePoint)
     return -1;
 }
 
+// The length of the well-formed UTF-8 sequence at i_pos and its code point in o_codePoint, or 0
+// when none begins there: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+constexpr std::size_t decodeUtf8At(std::string_view i_text, std::size_t i_pos, char32_t& o_codePoint)
+{
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(i_text[i]); };
+    const unsigned char lead = byteAt(i_pos);
+    std::size_t length = 0;
+    unsigned char secondMin = 0x80;
+    unsigned char secondMax = 0xBF;
+    if (lead < 0x80) {
+        o_codePoint = lead;
+        return 1;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        o_codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        o_codePoint = lead & 0x0F;
+        if (lead == 0xE0)
+            secondMin = 0xA0;
+        if (lead == 0xED)
+            secondMax = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        o_codePoint = lead & 0x07;
+        if (lead == 0xF0)
+            secondMin = 0x90;
+        if (lead == 0xF4)
+            secondMax = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i_pos + length > i_text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = byteAt(i_pos + k);
+        const unsigned char min = k == 1 ? secondMin : 0x80;
+        const unsigned char max = k == 1 ? secondMax : 0xBF;
+        if (next < min || next > max)
+            return 0;
+        o_codePoint = (o_codePoint << 6) | (next & 0x3F);
+    }
+    return length;
+}
+
 // A UTF-8 string literal converted to Windows-1252 while compiling; a character the code page
 // cannot hold, or broken UTF-8, stops the build.
 template <std::size_t N>
@@ -46,35 +92,18 @@ struct Literal {
 
     consteval Literal(const char (&i_utf8)[N])
     {
-        std::size_t i = 0;
-        while (i + 1 < N) {
-            const auto lead = static_cast<unsigned char>(i_utf8[i]);
+        const std::string_view utf8(i_utf8, N - 1);
+        std::size_t pos = 0;
+        while (pos < utf8.size()) {
             char32_t codePoint = 0;
-            std::size_t extra = 0;
-            if (lead < 0x80) {
-                codePoint = lead;
-            } else if ((lead & 0xE0) == 0xC0) {
-                codePoint = lead & 0x1F;
-                extra = 1;
-            } else if ((lead & 0xF0) == 0xE0) {
-                codePoint = lead & 0x0F;
-                extra = 2;
-            } else if ((lead & 0xF8) == 0xF0) {
-                codePoint = lead & 0x07;
-                extra = 3;
-            } else {
+            const std::size_t sequenceLength = decodeUtf8At(utf8, pos, codePoint);
+            if (sequenceLength == 0)
                 throw "broken UTF-8 in a Windows-1252 literal";
-            }
-            for (std::size_t k = 1; k <= extra; ++k) {
-                if (i + k + 1 >= N || (static_cast<unsigned char>(i_utf8[i + k]) & 0xC0) != 0x80)
-                    throw "broken UTF-8 in a Windows-1252 literal";
-                codePoint = (codePoint << 6) | (static_cast<unsigned char>(i_utf8[i + k]) & 0x3F);
-            }
             const int byte = fromUnicode(codePoint);
             if (byte < 0)
                 throw "character outside Windows-1252";
             text[length++] = static_cast<char>(byte);
-            i += extra + 1;
+            pos += sequenceLength;
         }
     }
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -274,19 +275,43 @@ float commaToDot(std::string i_text)
     return static_cast<float>(atofStr(i_text));
 }
 
-double atofStr(std::string_view i_text)
+namespace {
+
+// Where a number's digits begin after leading white space and one optional sign.
+std::size_t skipBlanksAndSign(std::string_view i_text, bool& o_isNegative)
 {
     std::size_t pos = 0;
     while (pos < i_text.size() && isBlankSpace(i_text[pos]))
         ++pos;
-    bool isNegative = false;
+    o_isNegative = false;
     if (pos < i_text.size() && (i_text[pos] == '+' || i_text[pos] == '-')) {
-        isNegative = i_text[pos] == '-';
+        o_isNegative = i_text[pos] == '-';
         ++pos;
-        // One sign only: std::from_chars would take a second "-" as the number's own.
-        if (pos < i_text.size() && (i_text[pos] == '+' || i_text[pos] == '-'))
-            return 0.0;
     }
+    return pos;
+}
+
+}  // namespace
+
+int atoiStr(std::string_view i_text)
+{
+    bool isNegative = false;
+    std::size_t pos = skipBlanksAndSign(i_text, isNegative);
+    constexpr long long beyondInt = static_cast<long long>(INT_MAX) + 1;
+    long long value = 0;
+    for (; pos < i_text.size() && isDigit(i_text[pos]); ++pos)
+        value = std::min(value * 10 + (i_text[pos] - '0'), beyondInt);
+    return static_cast<int>(std::clamp(isNegative ? -value : value, static_cast<long long>(INT_MIN),
+                                       static_cast<long long>(INT_MAX)));
+}
+
+double atofStr(std::string_view i_text)
+{
+    bool isNegative = false;
+    const std::size_t pos = skipBlanksAndSign(i_text, isNegative);
+    // One sign only: std::from_chars would take a second "-" as the number's own.
+    if (pos < i_text.size() && (i_text[pos] == '+' || i_text[pos] == '-'))
+        return 0.0;
     double value = 0.0;
     const auto result = std::from_chars(i_text.data() + pos, i_text.data() + i_text.size(), value);
     if (result.ec != std::errc())

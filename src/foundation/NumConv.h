@@ -65,6 +65,10 @@ std::string floatToStr2Dec(float i_value);
 // A text without a number, or one beyond the range of double, gives 0.
 // commaToDot takes the first "," as the decimal separator before reading.
 float commaToDot(std::string i_text);
+// Leading white space, an optional sign and the digits up to the first other character, as the
+// C library's atoi reads them but without asking the locale; 0 without digits. A number beyond
+// int saturates.
+int atoiStr(std::string_view i_text);
 double atofStr(std::string_view i_text);
 
 // Characters after the decimal separator ("." looked for first, then ","); 0 when there is none

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Conversions between the program's Windows-1252 texts and Unicode (UTF-8 for iCalendar files,
 // UTF-16 for wide-character interfaces), through the one table of foundation/Cp1252.h.
+
+// Plain conversions at the borders of the program (files in UTF-8, file names, widgets). Every
+// Windows-1252 byte has a character, so cp1252ToUtf8Plain always gives valid UTF-8. The reverse
+// turns a character that Windows-1252 cannot hold into "?" and keeps a byte that does not begin
+// a well-formed UTF-8 sequence as the Windows-1252 character it is.
+std::string cp1252ToUtf8Plain(std::string_view i_text);
+std::string utf8ToCp1252Plain(std::string_view i_text);
+// Nothing when the text is not well-formed UTF-8 or holds a character Windows-1252 cannot hold.
+std::optional<std::string> utf8ToCp1252Strict(std::string_view i_text);
 
 // The iCalendar writer's text values: UTF-8 with every "," escaped as "\,". Every byte has a
 // character, so the result is always valid UTF-8.

@@ -22,40 +22,10 @@ namespace {
 constexpr std::string_view sectionLine = "[Common]";
 constexpr std::string_view lineEnd = "\r\n";
 
-bool isBlankSpace(char i_char)
-{
-    return i_char == ' ' || (i_char >= '\t' && i_char <= '\r');
-}
-
-bool isDigit(char i_char)
-{
-    return i_char >= '0' && i_char <= '9';
-}
-
 // Keys are plain ASCII: a line that starts with anything else is no setting.
 bool isPrintableAscii(char i_char)
 {
     return i_char >= ' ' && i_char <= '~';
-}
-
-// Leading blanks, an optional sign and the digits up to the first other character; 0 without
-// digits. A number beyond int saturates.
-int leadingIntOf(std::string_view i_text)
-{
-    std::size_t pos = 0;
-    while (pos < i_text.size() && isBlankSpace(i_text[pos]))
-        ++pos;
-    bool isNegative = false;
-    if (pos < i_text.size() && (i_text[pos] == '+' || i_text[pos] == '-')) {
-        isNegative = i_text[pos] == '-';
-        ++pos;
-    }
-    constexpr long long beyondInt = static_cast<long long>(INT_MAX) + 1;
-    long long value = 0;
-    for (; pos < i_text.size() && isDigit(i_text[pos]); ++pos)
-        value = std::min(value * 10 + (i_text[pos] - '0'), beyondInt);
-    return static_cast<int>(std::clamp(isNegative ? -value : value, static_cast<long long>(INT_MIN),
-                                       static_cast<long long>(INT_MAX)));
 }
 
 // A text that is no finite float reads as 0, as an unparsable number does.
@@ -82,9 +52,9 @@ void applyValue(const CfgVarRef& i_variable, const std::string& i_value)
         [&i_value](auto* io_variable) {
             using T = std::remove_pointer_t<decltype(io_variable)>;
             if constexpr (std::is_same_v<T, int>)
-                *io_variable = leadingIntOf(i_value);
+                *io_variable = atoiStr(i_value);
             else if constexpr (std::is_same_v<T, bool>)
-                *io_variable = leadingIntOf(i_value) != 0;
+                *io_variable = atoiStr(i_value) != 0;
             else if constexpr (std::is_same_v<T, std::string>)
                 *io_variable = i_value;
             else

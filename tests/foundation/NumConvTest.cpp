@@ -245,6 +245,17 @@ TEST(NumConv, ReadingNumbers)
     for (const Case& c : cases)
         EXPECT_EQ(atofStr(c.text), c.expected) << c.text;
 
+    struct IntCase {
+        const char* text;
+        int expected;
+    };
+    const IntCase intCases[] = {
+        {"42", 42},  {" -17abc", -17},          {"+8", 8},  {"", 0},  {"x1", 0},
+        {"3.9", 3},  {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"--1", 0},
+    };
+    for (const IntCase& c : intCases)
+        EXPECT_EQ(atoiStr(c.text), c.expected) << c.text;
+
     EXPECT_EQ(commaToDot("3,5"), 3.5f);
     EXPECT_EQ(commaToDot("3.5"), 3.5f);
     EXPECT_EQ(commaToDot("1,000,5"), 1.0f);

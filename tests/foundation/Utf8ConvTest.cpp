@@ -156,3 +156,16 @@ TEST(Utf8Conv, WideTexts)
         EXPECT_EQ(wideToNarrowStr(narrowToWideStr(single)), single) << byte;
     }
 }
+
+// The border conversions carry no iCalendar escapes; the strict one refuses what it cannot keep.
+TEST(Utf8Conv, PlainAndStrictConversions)
+{
+    const std::string text("Grüße, „Zitat“ – 5 €"_w1252);
+    EXPECT_EQ(cp1252ToUtf8Plain(text), "Grüße, „Zitat“ – 5 €");
+    EXPECT_EQ(utf8ToCp1252Plain("Grüße, a\\,b"), std::string("Grüße, a\\,b"_w1252));
+    EXPECT_EQ(utf8ToCp1252Strict("Grüße, „Zitat“"), std::string("Grüße, „Zitat“"_w1252));
+    EXPECT_EQ(utf8ToCp1252Strict(""), std::string());
+    EXPECT_FALSE(utf8ToCp1252Strict("Schneemann ☃"));
+    EXPECT_FALSE(utf8ToCp1252Strict(bytes({'C', 'a', 'f', 0xE9})));
+    EXPECT_FALSE(utf8ToCp1252Strict(bytes({0xC0, 0xAF})));
+}
