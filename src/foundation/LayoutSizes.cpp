@@ -32,12 +32,12 @@ int mainWndSize(bool i_width)
 
 int getWorkAreaWidth()
 {
-    return platform::screenInfo().read().workAreaWidthPx;
+    return workAreaWidthPx;
 }
 
 int getWorkAreaHeight()
 {
-    return platform::screenInfo().read().workAreaHeightPx;
+    return workAreaHeightPx;
 }
 
 int getMainWndWidth()

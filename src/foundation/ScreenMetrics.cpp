@@ -6,8 +6,11 @@
 #include <cmath>
 
 int screenDpiX = 96;
+int screenDpiY = 96;
 int screenWidthPx = 1920;
 int screenHeightPx = 1080;
+int workAreaWidthPx = 1920;
+int workAreaHeightPx = 1040;
 bool isHighResScreen = false;
 
 int screenWidthMm = 0;
@@ -45,8 +48,11 @@ bool detectScreenResolution()
 {
     const platform::ScreenFacts facts = platform::screenInfo().read();
     screenDpiX = facts.dpiX;
+    screenDpiY = facts.dpiY;
     screenWidthPx = facts.widthPx;
     screenHeightPx = facts.heightPx;
+    workAreaWidthPx = facts.workAreaWidthPx;
+    workAreaHeightPx = facts.workAreaHeightPx;
 
     screenPpi = computeScreenPpi();
     isScreenPpiHigh = screenPpi >= highPpiLimit;

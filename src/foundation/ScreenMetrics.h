@@ -3,8 +3,12 @@
 // Facts of the screen the program runs on, refreshed when the display changes.
 // Until they are measured they describe a 1920 x 1080 screen at 96 dots per inch.
 extern int screenDpiX;       // logical pixels per inch, 96 at 100 % scaling
+extern int screenDpiY;       // the vertical one, which turns font points into pixels
 extern int screenWidthPx;
 extern int screenHeightPx;
+// The desktop without its panels, as last measured.
+extern int workAreaWidthPx;
+extern int workAreaHeightPx;
 extern bool isHighResScreen; // the screen is treated as high resolution
 
 // The physical size; 0 while unknown (not measured, or not reported by the screen).

@@ -17,6 +17,7 @@ ScreenFacts QtScreenInfo::read() const
         return facts;
 
     facts.dpiX = static_cast<int>(std::lround(screen->logicalDotsPerInchX()));
+    facts.dpiY = static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
     const QRect geometry = screen->geometry();
     facts.widthPx = geometry.width();
     facts.heightPx = geometry.height();

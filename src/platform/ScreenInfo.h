@@ -5,6 +5,7 @@ namespace platform {
 // Facts of the primary screen. Pixels are the ones the windows are laid out in.
 struct ScreenFacts {
     int dpiX = 96;  // logical pixels per inch, 96 at 100 % scaling
+    int dpiY = 96;
     int widthPx = 1920;
     int heightPx = 1080;
     // The physical size; 0 when the screen does not report it (virtual screens).
@@ -12,7 +13,7 @@ struct ScreenFacts {
     int heightMm = 0;
     // The desktop less the panels and docks that windows should not cover.
     int workAreaWidthPx = 1920;
-    int workAreaHeightPx = 1080;
+    int workAreaHeightPx = 1040;
     int verticalScrollBarWidthPx = 17;
 };
 

@@ -1,6 +1,7 @@
 #include "dialogs/MessageBoxes.h"
 
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "foundation/ScreenMetrics.h"
 #include "settings/SettingsChangeFlags.h"
 
 #include <gtest/gtest.h>
@@ -113,4 +114,69 @@ TEST_F(MessageBoxes, UnchangedAnswerLeavesTheSettingsUnmarked)
     showYesNoDlgBoundToSetting("T", "Frage?", 500, 300, "", "", true, true, "", scratch, false, 0);
     EXPECT_TRUE(scratch);
     EXPECT_FALSE(settingsChanged);
+}
+
+TEST_F(MessageBoxes, MessageDescribesItsTextForTheSize)
+{
+    presenter.queueAnswer(IDYES_MBRESULT);
+    showMsgBoxDialog("Titel", "Zeile 1\nZeile 2\n", 480, 320, true, true, NORMAL_MBKIND);
+    const platform::MsgBoxDesc& desc = presenter.shown().back();
+    EXPECT_EQ(desc.form, platform::MsgBoxForm::Message);
+    EXPECT_EQ(desc.lineCount, 2);
+    EXPECT_EQ(desc.textLength, 16);
+    EXPECT_EQ(desc.unshownCheckBoxText, "Checkbox-Text wird jetzt angezeigt!");
+    EXPECT_TRUE(desc.checkBoxText.empty());
+    ASSERT_EQ(desc.buttons.size(), 2u);
+    EXPECT_EQ(desc.buttons[0].text, "") << "the box's own OK";
+    EXPECT_EQ(desc.buttons[1].code, IDNO_MBRESULT);
+}
+
+TEST_F(MessageBoxes, ThreeButtonBoxReturnsEachCode)
+{
+    for (int answer : {IDYES_MBRESULT, IDNO_MBRESULT, BUTTON3_MBRESULT}) {
+        presenter.queueAnswer(answer);
+        EXPECT_EQ(showMsgBoxWithDontShowAgain("T", "Welcher?", 680, 480, "a", "b", "c", true), answer);
+    }
+    presenter.queueClose();
+    EXPECT_EQ(showMsgBoxWithDontShowAgain("T", "Welcher?", 680, 480, "a", "b", "c", true), IDCANCEL_MBRESULT);
+
+    const platform::MsgBoxDesc& desc = presenter.shown().back();
+    ASSERT_EQ(desc.buttons.size(), 3u);
+    EXPECT_EQ(desc.buttons[2].text, "c");
+    EXPECT_EQ(desc.buttons[2].code, BUTTON3_MBRESULT);
+    EXPECT_TRUE(desc.keepButton3Height);
+    EXPECT_TRUE(desc.canClose);
+    EXPECT_EQ(desc.unshownCheckBoxText, "Dialog nicht mehr zeigen");
+
+    // An empty third text leaves the third button out.
+    presenter.queueAnswer(IDNO_MBRESULT);
+    showMsgBoxWithDontShowAgain("T", "Text", 600, 400, "", "", "", false);
+    EXPECT_EQ(presenter.shown().back().buttons.size(), 2u);
+}
+
+TEST_F(MessageBoxes, YesNoQuestionWithoutCancel)
+{
+    presenter.queueAnswer(IDNO_MBRESULT);
+    EXPECT_EQ(showYesNoDlgWithCheckBox("Eingabefehler", "Verwerfen?\nWirklich?", 560, 380, true, "", ""), IDNO_MBRESULT);
+    const platform::MsgBoxDesc& desc = presenter.shown().back();
+    EXPECT_EQ(desc.form, platform::MsgBoxForm::YesNoCheckBox);
+    EXPECT_FALSE(desc.canClose);
+    EXPECT_TRUE(desc.checkBoxText.empty()) << "the check box is not shown";
+    EXPECT_TRUE(desc.checkBoxTicked);
+    EXPECT_EQ(desc.lineCount, 0) << "the box keeps its wanted size";
+    EXPECT_EQ(desc.textLength, 0);
+    ASSERT_EQ(desc.buttons.size(), 2u);
+}
+
+TEST_F(MessageBoxes, GivenYesNoTextsGetRoomOnHighResolutionScreens)
+{
+    const bool savedHighRes = isHighResScreen;
+    isHighResScreen = true;
+    bool setting = true;
+    presenter.queueAnswer(IDYES_MBRESULT);
+    showYesNoDlgBoundToSetting("T", "Frage?", 500, 300, "Weiter", "", true, true, "", setting, false, 0);
+    isHighResScreen = savedHighRes;
+    const platform::MsgBoxDesc& desc = presenter.shown().back();
+    EXPECT_EQ(desc.buttons[0].text, " Weiter ");
+    EXPECT_EQ(desc.buttons[1].text, "") << "the box's own NEIN";
 }

@@ -25,13 +25,21 @@ protected:
         screen.facts.workAreaWidthPx = 1920;
         screen.facts.workAreaHeightPx = 1040;
         screen.facts.verticalScrollBarWidthPx = 17;
+        detectScreenResolution();
     }
-    ~LayoutSizesTest() override { screenDpiX = savedDpi; }
+    ~LayoutSizesTest() override
+    {
+        screenDpiX = savedDpi;
+        workAreaWidthPx = savedWorkAreaWidth;
+        workAreaHeightPx = savedWorkAreaHeight;
+    }
 
     FixedScreenInfo screen;
 
 private:
     int savedDpi = screenDpiX;
+    int savedWorkAreaWidth = workAreaWidthPx;
+    int savedWorkAreaHeight = workAreaHeightPx;
 };
 
 }  // namespace

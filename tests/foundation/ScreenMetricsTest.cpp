@@ -71,7 +71,7 @@ TEST_F(ScreenMetricsTest, PixelDensityAndFlags)
     };
     CfgVars::highResoMonDetType = 0;
     for (const Case& c : cases) {
-        screen.facts = {c.dpi, c.widthPx, c.heightPx, c.widthMm, c.heightMm, c.widthPx, c.heightPx, 17};
+        screen.facts = {c.dpi, c.dpi, c.widthPx, c.heightPx, c.widthMm, c.heightMm, c.widthPx, c.heightPx, 17};
         measureScreenSize();
         const std::string label = std::to_string(c.widthPx) + "x" + std::to_string(c.heightPx) + " " +
                                   std::to_string(c.widthMm) + "x" + std::to_string(c.heightMm) + "mm";
@@ -104,8 +104,8 @@ TEST_F(ScreenMetricsTest, DiagonalFromMillimetresUnknownWithoutThem)
 TEST_F(ScreenMetricsTest, HighResolutionSetting)
 {
     for (const bool dense : {false, true}) {
-        screen.facts = dense ? platform::ScreenFacts{144, 3840, 2160, 344, 194, 3840, 2160, 17}
-                             : platform::ScreenFacts{96, 1920, 1080, 527, 296, 1920, 1080, 17};
+        screen.facts = dense ? platform::ScreenFacts{144, 144, 3840, 2160, 344, 194, 3840, 2160, 17}
+                             : platform::ScreenFacts{96, 96, 1920, 1080, 527, 296, 1920, 1080, 17};
         measureScreenSize();
         for (const int type : {0, 1, 2, 7}) {
             CfgVars::highResoMonDetType = type;

@@ -1,0 +1,3 @@
+#include "dialogs/DlgFontDesc.h"
+
+DlgFontDesc globalDlgFontDesc{16, 400, "Tahoma"};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "dialogs/QorDialogBase.h"
+
+#include <string>
+
+// A prompt for one line of text or a date (typed, or picked from a month calendar), with two
+// labels and up to six check boxes. Owners read okPressed, inputText or inputDate and the check
+// boxes' states after it.
+class TextInputDialog : public QorDialogBase {
+public:
+    TextInputDialog();
+
+    void setInputText(std::string i_text) { inputText = std::move(i_text); }
+
+    // A check box was clicked while the dialog was open.
+    bool anyBoxChanged = false;
+
+protected:
+    void onInitDialog() override;
+    void exchangeData(bool i_save) override;
+    void onCancel() override;
+
+private:
+    void buildTemplate();
+};

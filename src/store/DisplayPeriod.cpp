@@ -1,0 +1,3 @@
+#include "store/DisplayPeriod.h"
+
+DatePeriod displayPeriod;

@@ -1,0 +1,338 @@
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/MsgBoxDialog.h"
+#include "dialogs/MsgBoxDialogPresenter.h"
+#include "dialogs/MsgWithYesNoAndCheckBoxDialog.h"
+#include "dialogs/OpenDialogCount.h"
+#include "dialogs/SysModalMsgBoxDialog.h"
+
+#include "ModalDriver.h"
+#include "ScreenSnapshot.h"
+#include "common/FakeClock.h"
+#include "foundation/Cp1252.h"
+#include "platform/ui/UiText.h"
+#include "settings/CfgVars.h"
+#include "settings/CfgVarsSnapshot.h"
+#include "settings/SettingsChangeFlags.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace {
+
+// What a test does to the shown box.
+enum Action { CLICK1, CLICK2, CLICK3, TICK, ESCAPE, ENTER, CLOSE };
+
+template <typename Dialog>
+void act(Dialog& io_dialog, Action i_action)
+{
+    switch (i_action) {
+    case CLICK1: static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON1_CTRLID))->click(); break;
+    case CLICK2: static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON2_CTRLID))->click(); break;
+    case CLICK3: static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON3_CTRLID))->click(); break;
+    case TICK: static_cast<QCheckBox*>(io_dialog.ctrl(MSG_CHECKBOX_CTRLID))->click(); break;
+    case ESCAPE: pressKey(io_dialog, Qt::Key_Escape); break;
+    case ENTER: pressKey(io_dialog, Qt::Key_Return); break;
+    case CLOSE: io_dialog.close(); break;
+    }
+}
+
+// Runs the actions one after the other; every one but the last must leave the box open.
+template <typename Dialog>
+void whenShownDo(std::vector<Action> i_actions)
+{
+    whenShown<Dialog>([i_actions](Dialog& io_dialog) {
+        for (std::size_t i = 0; i < i_actions.size(); ++i) {
+            act(io_dialog, i_actions[i]);
+            if (i + 1 < i_actions.size()) {
+                EXPECT_TRUE(io_dialog.isVisible()) << "action " << i << " ended the box";
+            }
+        }
+    });
+}
+
+QString rendersDir()
+{
+    const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/dialog-renders");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+void render(QWidget& i_dialog, const char* i_name)
+{
+    const QString path = rendersDir() + "/" + QString::fromLatin1(i_name) + ".png";
+    EXPECT_TRUE(i_dialog.grab().save(path)) << path.toStdString();
+}
+
+QRect geometryOf(const ui::IdDialog& i_dialog, int i_id)
+{
+    return i_dialog.ctrl(i_id)->geometry();
+}
+
+// The boxes as the program shows them, on a 1920 x 1080 screen at 96 dpi in the default look.
+class MsgBoxDialogs : public ::testing::Test {
+protected:
+    MsgBoxDialogs() : installed(presenter)
+    {
+        ScreenSnapshot::describe(1920, 1080, 96, false);
+        settingsChanged = false;
+    }
+    ~MsgBoxDialogs() override { settingsChanged = false; }
+
+    ScreenSnapshot screen;
+    CfgVarsSnapshot settings;
+    MsgBoxDialogPresenter presenter;
+    platform::ScopedMsgBoxPresenter installed;
+};
+
+}  // namespace
+
+TEST_F(MsgBoxDialogs, MessageAnswersByButtonKeyAndCloseBox)
+{
+    struct Case {
+        bool allowCancel;
+        bool showButton2;
+        std::vector<Action> actions;
+        int result;
+    };
+    const Case cases[] = {
+        {true, true, {CLICK1}, IDYES_MBRESULT},
+        {true, true, {CLICK2}, IDCANCEL_MBRESULT},
+        {true, true, {ESCAPE}, IDCANCEL_MBRESULT},
+        {true, true, {ENTER}, IDYES_MBRESULT},
+        {true, true, {CLOSE}, IDCANCEL_MBRESULT},
+        {false, true, {ESCAPE, CLOSE, ENTER}, IDYES_MBRESULT},  // without cancelling only the button ends it
+    };
+    for (const Case& c : cases) {
+        whenShownDo<MsgBoxDialog>(c.actions);
+        EXPECT_EQ(showMsgBoxDialog("Titel", "Text", 540, 360, c.allowCancel, c.showButton2, NORMAL_MBKIND), c.result)
+            << c.allowCancel << " " << c.actions.front();
+    }
+
+    // Without cancelling there is one button, at the right.
+    whenShown<MsgBoxDialog>([](MsgBoxDialog& io_dialog) {
+        EXPECT_FALSE(io_dialog.ctrl(MSG_BUTTON2_CTRLID)->isVisible());
+        EXPECT_FALSE(io_dialog.ctrl(MSG_BUTTON3_CTRLID)->isVisible());
+        const QRect button1 = geometryOf(io_dialog, MSG_BUTTON1_CTRLID);
+        EXPECT_EQ(button1.right() + 1, io_dialog.width() - io_dialog.margin);
+        EXPECT_EQ(button1.bottom() + 1, io_dialog.height() - io_dialog.margin);
+        render(io_dialog, "MsgBoxDialog-one-button");
+        // The long text scrolls rather than being cut off.
+        EXPECT_TRUE(io_dialog.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
+        act(io_dialog, CLICK1);
+    });
+    std::string longText = "Nur ein Knopf.";
+    for (int i = 1; i <= 30; ++i)
+        longText += "\nZeile " + std::to_string(i) + ": ein langer Text, der umbrochen werden muss, weil er nicht in eine Zeile passt.";
+    EXPECT_EQ(showMsgBoxDialog("Hinweis", longText, 540, 360, false, true, NORMAL_MBKIND), IDYES_MBRESULT);
+}
+
+TEST_F(MsgBoxDialogs, ThreeButtons)
+{
+    struct Case {
+        std::vector<Action> actions;
+        int result;
+    };
+    const Case cases[] = {
+        {{CLICK1}, IDYES_MBRESULT}, {{CLICK2}, IDNO_MBRESULT}, {{CLICK3}, BUTTON3_MBRESULT},
+        {{ESCAPE}, IDCANCEL_MBRESULT}, {{CLOSE}, IDCANCEL_MBRESULT}, {{ENTER}, IDYES_MBRESULT},
+    };
+    for (const Case& c : cases) {
+        whenShownDo<MsgBoxDialog>(c.actions);
+        EXPECT_EQ(showMsgBoxWithDontShowAgain("Titel", "Welcher?", 680, 480, "a) Erster", "b) Zweiter", "c) Abbrechen", false),
+                  c.result);
+    }
+
+    // The buttons stand side by side from the right, a margin apart, on one bottom line.
+    whenShown<MsgBoxDialog>([](MsgBoxDialog& io_dialog) {
+        const int m = io_dialog.margin;
+        EXPECT_EQ(m, 14);
+        const QRect b1 = geometryOf(io_dialog, MSG_BUTTON1_CTRLID);
+        const QRect b2 = geometryOf(io_dialog, MSG_BUTTON2_CTRLID);
+        const QRect b3 = geometryOf(io_dialog, MSG_BUTTON3_CTRLID);
+        const int cw = io_dialog.width();
+        EXPECT_EQ(b3.x(), cw - m - b3.width());
+        EXPECT_EQ(b2.x(), cw - 2 * m - b3.width() - b2.width());
+        EXPECT_EQ(b1.x(), cw - 3 * m - b3.width() - b2.width() - b1.width());
+        EXPECT_EQ(b1.bottom(), b3.bottom());
+        EXPECT_EQ(b3.height(), 23) << "the third button keeps its standard height";
+        EXPECT_EQ(b2.height(), 23 + 6);
+        EXPECT_EQ(static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON3_CTRLID))->text(), "Ergebnis in Zwischenablage");
+        render(io_dialog, "MsgBoxDialog-three-buttons");
+        act(io_dialog, CLICK3);
+    });
+    EXPECT_EQ(showMsgBoxWithDontShowAgain("Zeitspanne", "Vom 1.1.2024 bis 1.2.2024:\n31 Tage", 725, 387,
+                                          "Schließe Dialog"_w1252, "Gehe zu Enddatum", "Ergebnis in Zwischenablage", true),
+              BUTTON3_MBRESULT);
+}
+
+TEST_F(MsgBoxDialogs, SystemModalBoxHasNoThirdButton)
+{
+    whenShown<SysModalMsgBoxDialog>([](SysModalMsgBoxDialog& io_dialog) {
+        EXPECT_TRUE(io_dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_FALSE(io_dialog.ctrl(MSG_BUTTON3_CTRLID)->isVisible());
+        EXPECT_TRUE(io_dialog.ctrl(MSG_BUTTON2_CTRLID)->isVisible());
+        render(io_dialog, "SysModalMsgBoxDialog");
+        act(io_dialog, ESCAPE);
+    });
+    EXPECT_EQ(showMsgBoxDialog("Achtung", "Über allen Fenstern."_w1252, 480, 320, true, true, SYSMODAL_MBKIND),
+              IDCANCEL_MBRESULT);
+}
+
+TEST_F(MsgBoxDialogs, CheckBoxWritesTheSettingBackByMode)
+{
+    struct Case {
+        int writeBackMode;
+        bool allowCancel;
+        std::vector<Action> actions;
+        int result;
+        bool settingAfter;
+    };
+    // The setting starts true, so the "don't show again" box starts unticked.
+    const Case cases[] = {
+        {0, false, {TICK, CLICK1}, IDYES_MBRESULT, false},
+        {0, false, {TICK, CLICK2}, IDNO_MBRESULT, true},
+        {2, false, {TICK, CLICK2}, IDNO_MBRESULT, false},
+        {2, false, {CLICK1}, IDYES_MBRESULT, true},
+        {1, false, {TICK, CLICK1}, IDYES_MBRESULT, true},
+        {2, false, {TICK, ESCAPE, CLOSE, CLICK1}, IDYES_MBRESULT, false},  // no cancelling: Esc and close do nothing
+        {2, true, {TICK, ESCAPE}, IDCANCEL_MBRESULT, true},                 // a cancel never writes back
+        {2, true, {TICK, CLOSE}, IDCANCEL_MBRESULT, true},
+        {0, true, {TICK, ENTER}, IDYES_MBRESULT, false},
+    };
+    for (const Case& c : cases) {
+        bool setting = true;
+        settingsChanged = false;
+        whenShown<MsgWithYesNoAndCheckBoxDialog>([&c](MsgWithYesNoAndCheckBoxDialog& io_dialog) {
+            EXPECT_FALSE(static_cast<QCheckBox*>(io_dialog.ctrl(MSG_CHECKBOX_CTRLID))->isChecked());
+            for (Action action : c.actions)
+                act(io_dialog, action);
+        });
+        EXPECT_EQ(showYesNoDlgBoundToSetting("Hinweis", "Weiter?", 805, 605, "", "", c.allowCancel, true,
+                                             "Diesen Hinweis nicht mehr anzeigen", setting, false, c.writeBackMode),
+                  c.result)
+            << c.writeBackMode << " " << c.actions.back();
+        EXPECT_EQ(setting, c.settingAfter) << c.writeBackMode << " " << c.actions.back();
+        EXPECT_EQ(settingsChanged.load(), !c.settingAfter);
+    }
+
+    // Storing the checked state: a false setting shows an unticked box.
+    bool setting = false;
+    whenShown<MsgWithYesNoAndCheckBoxDialog>([](MsgWithYesNoAndCheckBoxDialog& io_dialog) {
+        auto* box = static_cast<QCheckBox*>(io_dialog.ctrl(MSG_CHECKBOX_CTRLID));
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(box->text(), "Merken");
+        EXPECT_EQ(static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON1_CTRLID))->text(), "Weiter");
+        render(io_dialog, "MsgWithYesNoAndCheckBoxDialog");
+        act(io_dialog, TICK);
+        act(io_dialog, CLICK1);
+    });
+    showYesNoDlgBoundToSetting("Frage", "Mit Häkchen merken?"_w1252, 700, 450, "Weiter", "Stopp", true, true, "Merken",
+                               setting, true, 0);
+    EXPECT_TRUE(setting);
+}
+
+TEST_F(MsgBoxDialogs, YesNoQuestionOnlyAButtonAnswers)
+{
+    whenShown<MsgWithYesNoAndCheckBoxDialog>([](MsgWithYesNoAndCheckBoxDialog& io_dialog) {
+        EXPECT_FALSE(io_dialog.ctrl(MSG_CHECKBOX_CTRLID)->isVisible()) << "the question shows no check box";
+        EXPECT_EQ(static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON2_CTRLID))->text(), "    NEIN    ");
+        render(io_dialog, "MsgWithYesNoAndCheckBoxDialog-plain");
+        act(io_dialog, ESCAPE);
+        act(io_dialog, CLOSE);
+        EXPECT_TRUE(io_dialog.isVisible());
+        act(io_dialog, ENTER);
+    });
+    EXPECT_EQ(showYesNoDlgWithCheckBox("Eingabefehler", "Verwerfen?", 560, 380, true, "", ""), IDYES_MBRESULT);
+
+    whenShownDo<MsgWithYesNoAndCheckBoxDialog>({CLICK2});
+    EXPECT_EQ(showYesNoDlgWithCheckBox("Eingabefehler", "Verwerfen?", 560, 380, false, "Ja", "Nein"), IDNO_MBRESULT);
+}
+
+TEST_F(MsgBoxDialogs, TextsAreShownAsTheyAre)
+{
+    whenShown<MsgBoxDialog>([](MsgBoxDialog& io_dialog) {
+        EXPECT_EQ(static_cast<QLabel*>(io_dialog.ctrl(MESSAGE_CTRLID))->text(), ui::toQString("\nFeiertage & Wochenende: 5 \x80"));
+        EXPECT_EQ(static_cast<QLabel*>(io_dialog.ctrl(MESSAGE_CTRLID))->textFormat(), Qt::PlainText);
+        EXPECT_EQ(io_dialog.windowTitle(), "Seite & Tab");
+        // A button takes a doubled "&" for a single one.
+        EXPECT_EQ(static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON1_CTRLID))->text(), "Drucken && Beenden");
+        EXPECT_EQ(io_dialog.getCtrlText(MSG_BUTTON1_CTRLID), "Drucken & Beenden");
+        act(io_dialog, CLICK1);
+    });
+    showMsgBoxWithDontShowAgain("Seite & Tab", "Feiertage & Wochenende: 5 \x80", 600, 400, "Drucken & Beenden", "", "", false);
+}
+
+TEST_F(MsgBoxDialogs, ColoursOfTheDarkDefaultLook)
+{
+    bool setting = true;
+    whenShown<MsgWithYesNoAndCheckBoxDialog>([](MsgWithYesNoAndCheckBoxDialog& io_dialog) {
+        ASSERT_EQ(io_dialog.scheme.dlgBgColour, 0x535353u);
+        EXPECT_EQ(io_dialog.palette().color(QPalette::Window), QColor(0x53, 0x53, 0x53));
+        EXPECT_EQ(io_dialog.ctrl(FRAME_CTRLID)->palette().color(QPalette::Window), QColor(0xF0, 0xD4, 0xA4));
+        // "schwarz-braun": black message text on the bright panel, a light check-box text on the dark background.
+        EXPECT_EQ(io_dialog.ctrl(MESSAGE_CTRLID)->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(io_dialog.ctrl(MSG_CHECKBOX_CTRLID)->palette().color(QPalette::WindowText), QColor(0xF0, 0xF0, 0xF0));
+        const QWidget* checkBox = io_dialog.ctrl(MSG_CHECKBOX_CTRLID);
+        EXPECT_EQ(checkBox->palette().color(checkBox->backgroundRole()), QColor(0x53, 0x53, 0x53));
+        EXPECT_TRUE(checkBox->autoFillBackground());
+        act(io_dialog, CLICK1);
+    });
+    showYesNoDlgBoundToSetting("Farben", "Text", 600, 400, "", "", false, true, "Nicht mehr zeigen", setting, false, 1);
+}
+
+TEST_F(MsgBoxDialogs, EveryBoxCountsAsOpenDialog)
+{
+    const int before = openDialogCount;
+    whenShown<MsgBoxDialog>([before](MsgBoxDialog& io_dialog) {
+        EXPECT_EQ(openDialogCount, before + 1);
+        act(io_dialog, CLICK1);
+    });
+    showMsgBoxDialog("Titel", "Text", 480, 320, true, true, NORMAL_MBKIND);
+    EXPECT_EQ(openDialogCount, before);
+}
+
+// The box the exit path shows while a save runs: no button, key or close box ends it, only the
+// background timer does, from its own thread.
+TEST_F(MsgBoxDialogs, SaveWaitBoxEndedFromTheTimerThread)
+{
+    FakeClock clock(2024, 6, 15);
+    const platform::ScopedClock installedClock(clock);
+
+    MsgWithYesNoAndCheckBoxDialog dialog;
+    dialog.setTitle("Bitte warten");
+    dialog.setText("\nDie Daten werden gespeichert.");
+    dialog.setSize(800, 533);
+    dialog.setHideYesNoButtons(true);
+    dialog.setOkAllowed(false);
+    dialog.setCloseAllowed(false);
+    const ScopedSaveWaitBox registration(dialog, saveWaitBoxTimeoutMs);
+
+    bool endedByTimer = false;
+    whenShown<MsgWithYesNoAndCheckBoxDialog>([&clock, &endedByTimer](MsgWithYesNoAndCheckBoxDialog& io_dialog) {
+        EXPECT_FALSE(io_dialog.ctrl(MSG_BUTTON1_CTRLID)->isVisible());
+        EXPECT_FALSE(io_dialog.ctrl(MSG_BUTTON2_CTRLID)->isVisible());
+        render(io_dialog, "MsgWithYesNoAndCheckBoxDialog-save-wait");
+        act(io_dialog, ESCAPE);
+        act(io_dialog, ENTER);
+        act(io_dialog, CLOSE);
+        EXPECT_TRUE(io_dialog.isVisible());
+        EXPECT_FALSE(endSaveWaitBoxWhenDue(true)) << "shown too briefly";
+        clock.advanceMs(1300);
+        std::thread timer([&endedByTimer] { endedByTimer = endSaveWaitBoxWhenDue(true); });
+        timer.join();
+        EXPECT_TRUE(io_dialog.isVisible()) << "the end waits for the box's own thread";
+    });
+    EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+    EXPECT_TRUE(endedByTimer);
+    EXPECT_EQ(dialog.getResult(), 5) << "no button answered";
+}

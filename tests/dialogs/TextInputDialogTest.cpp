@@ -1,0 +1,188 @@
+#include "dialogs/TextInputDialog.h"
+
+#include "ModalDriver.h"
+#include "ScreenSnapshot.h"
+#include "common/FakeClock.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "foundation/Cp1252.h"
+#include "settings/CfgVars.h"
+#include "settings/CfgVarsSnapshot.h"
+#include "store/DisplayPeriod.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+void typeInto(TextInputDialog& io_dialog, const char* i_text)
+{
+    static_cast<QLineEdit*>(io_dialog.ctrl(INPUT_CTRLID))->setText(QString::fromLatin1(i_text));
+}
+
+void clickOk(TextInputDialog& io_dialog)
+{
+    static_cast<QPushButton*>(io_dialog.ctrl(ui::IDOK_DLGRESULT))->click();
+}
+
+// The refusals of the input go to a scripted presenter; the clock stands on 15.06.2024 while the
+// views show 2026.
+class TextInputDialogs : public ::testing::Test {
+protected:
+    TextInputDialogs() : installedClock(clock)
+    {
+        ScreenSnapshot::describe(1920, 1080, 96, false);
+        updateCurrCenturyGlobals();
+        displayPeriod = {CDate(1, 1, 2026), CDate(31, 12, 2026)};
+    }
+    ~TextInputDialogs() override { displayPeriod = savedPeriod; }
+
+    ScreenSnapshot screen;
+    CfgVarsSnapshot settings;
+    FakeClock clock{2024, 6, 15};
+    platform::ScopedClock installedClock;
+    DatePeriod savedPeriod = displayPeriod;
+    ScriptedMsgBoxPresenter refusals;
+};
+
+}  // namespace
+
+TEST_F(TextInputDialogs, TextIsAskedForUntilGiven)
+{
+    TextInputDialog dialog;
+    dialog.setTitleStr("Bitte Dateinamen eingeben");
+    dialog.setLabel1Text("Bitte reinen Dateinamen OHNE Verzeichnispfad eingeben:");
+    dialog.setLabel2Text(" ");
+    refusals.queueAnswer(6);
+    whenShown<TextInputDialog>([this](TextInputDialog& io_dialog) {
+        EXPECT_EQ(io_dialog.windowTitle(), "Bitte Dateinamen eingeben");
+        EXPECT_TRUE(io_dialog.ctrl(INPUT_CTRLID)->hasFocus() || !io_dialog.isActiveWindow());
+        EXPECT_FALSE(io_dialog.ctrl(CALENDAR1_CTRLID)->isVisible());
+        EXPECT_FALSE(io_dialog.ctrl(DATE_MODE_SWITCH_CTRLID)->isVisible());
+        clickOk(io_dialog);
+        EXPECT_TRUE(io_dialog.isVisible()) << "an empty text is refused";
+        EXPECT_EQ(refusals.shown().size(), 1u);
+        typeInto(io_dialog, "termine.ics");
+        pressKey(io_dialog, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+    EXPECT_TRUE(dialog.okPressed);
+    EXPECT_EQ(dialog.inputText, "termine.ics");
+
+    TextInputDialog empty;
+    empty.allowEmptyText = true;
+    whenShown<TextInputDialog>([](TextInputDialog& io_dialog) { clickOk(io_dialog); });
+    EXPECT_EQ(empty.doModal(), ui::IDOK_DLGRESULT);
+    EXPECT_TRUE(empty.okPressed);
+    EXPECT_EQ(empty.inputText, "");
+    EXPECT_EQ(refusals.shown().size(), 1u);
+}
+
+TEST_F(TextInputDialogs, NumberUpTo32Bits)
+{
+    TextInputDialog dialog;
+    dialog.inputKind = UINT32_INKIND;
+    whenShown<TextInputDialog>([this](TextInputDialog& io_dialog) {
+        for (const char* refused : {"4294967296", "12a", "12345678901"}) {
+            typeInto(io_dialog, refused);
+            clickOk(io_dialog);
+            EXPECT_TRUE(io_dialog.isVisible()) << refused;
+        }
+        EXPECT_EQ(refusals.shown().size(), 3u);
+        typeInto(io_dialog, "4294967295");
+        clickOk(io_dialog);
+    });
+    EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+    EXPECT_EQ(dialog.uint32Value, 4294967295u);
+}
+
+TEST_F(TextInputDialogs, TypedDate)
+{
+    CfgVars::dateInputMode = 0;
+    TextInputDialog dialog;
+    dialog.inputKind = DATE_INKIND;
+    dialog.date1 = CDate(3, 4, 2025);
+    refusals.queueAnswer(6);
+    whenShown<TextInputDialog>([this](TextInputDialog& io_dialog) {
+        EXPECT_EQ(io_dialog.getCtrlText(INPUT_CTRLID), "03.04.2025") << "the preset date";
+        EXPECT_TRUE(io_dialog.ctrl(DATE_MODE_SWITCH_CTRLID)->isVisible());
+        EXPECT_TRUE(io_dialog.isCtrlChecked(DATE_MODE_SWITCH_CTRLID));
+        typeInto(io_dialog, "31.02.");
+        clickOk(io_dialog);
+        EXPECT_TRUE(io_dialog.isVisible()) << "no date";
+        ASSERT_EQ(refusals.shown().size(), 1u);
+        EXPECT_EQ(refusals.shown()[0].width, 695);
+        typeInto(io_dialog, "24.12");
+        clickOk(io_dialog);
+    });
+    EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+    EXPECT_EQ(dialog.inputDate, CDate(24, 12, 2026)) << "day and month without a year take the year on screen";
+}
+
+TEST_F(TextInputDialogs, SwitchingDateEntryTwiceKeepsTheDate)
+{
+    CfgVars::dateInputMode = 1;
+    TextInputDialog dialog;
+    dialog.inputKind = DATE_INKIND;
+    dialog.dateEntryMode = 1;
+    dialog.date1 = CDate(24, 12, 2025);
+    whenShown<TextInputDialog>([](TextInputDialog& io_dialog) {
+        auto* calendar = static_cast<QCalendarWidget*>(io_dialog.ctrl(CALENDAR1_CTRLID));
+        EXPECT_TRUE(calendar->isVisible());
+        EXPECT_FALSE(io_dialog.ctrl(INPUT_CTRLID)->isVisible());
+        EXPECT_EQ(calendar->selectedDate(), QDate(2025, 12, 24));
+
+        auto* dateSwitch = static_cast<QCheckBox*>(io_dialog.ctrl(DATE_MODE_SWITCH_CTRLID));
+        dateSwitch->click();
+        EXPECT_EQ(CfgVars::dateInputMode, 0);
+        EXPECT_FALSE(calendar->isVisible());
+        EXPECT_TRUE(io_dialog.ctrl(INPUT_CTRLID)->isVisible());
+        EXPECT_EQ(io_dialog.getCtrlText(INPUT_CTRLID), "24.12.2025");
+
+        calendar->setSelectedDate(QDate(2000, 1, 1));
+        dateSwitch->click();
+        EXPECT_EQ(CfgVars::dateInputMode, 1);
+        EXPECT_TRUE(calendar->isVisible());
+        EXPECT_EQ(calendar->selectedDate(), QDate(2025, 12, 24));
+        clickOk(io_dialog);
+    });
+    EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+    EXPECT_EQ(dialog.inputDate, CDate(24, 12, 2025));
+    EXPECT_TRUE(refusals.shown().empty());
+}
+
+TEST_F(TextInputDialogs, CheckBoxesAndCancel)
+{
+    TextInputDialog dialog;
+    dialog.setTitleStr("Suchen");
+    dialog.setLabel1Text("Suchbegriff:");
+    dialog.setInputText("Arzt");
+    dialog.setCheckBox1Text(std::string("Groß-/Kleinschreibung beachten"_w1252));
+    dialog.setCheckBox3Text("Auch in verborgenen Events suchen");
+    dialog.checkBoxChecked[2] = true;
+    dialog.checkBoxEnabled[2] = false;
+    whenShown<TextInputDialog>([](TextInputDialog& io_dialog) {
+        EXPECT_EQ(io_dialog.getCtrlText(INPUT_CTRLID), "Arzt");
+        EXPECT_TRUE(io_dialog.ctrl(CHECKBOX1_CTRLID)->isVisible());
+        EXPECT_FALSE(io_dialog.ctrl(CHECKBOX2_CTRLID)->isVisible());
+        EXPECT_TRUE(io_dialog.isCtrlChecked(CHECKBOX3_CTRLID));
+        EXPECT_FALSE(io_dialog.ctrl(CHECKBOX3_CTRLID)->isEnabled());
+        static_cast<QCheckBox*>(io_dialog.ctrl(CHECKBOX1_CTRLID))->click();
+        EXPECT_TRUE(io_dialog.checkBoxChecked[0]);
+        EXPECT_TRUE(io_dialog.anyBoxChanged);
+
+        const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/dialog-renders");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(io_dialog.grab().save(dir + "/TextInputDialog.png"));
+        pressKey(io_dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.doModal(), ui::IDCANCEL_DLGRESULT);
+    EXPECT_TRUE(dialog.cancelPressed);
+    EXPECT_FALSE(dialog.okPressed);
+}
