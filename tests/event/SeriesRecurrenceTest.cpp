@@ -31,11 +31,11 @@ CDate parseCompactDate(std::string_view i_text)
 }
 
 // Runs the rrule script over the series and returns its output, one line per series.
-std::vector<std::string> runRrule(const std::vector<std::string>& i_specs)
+std::vector<std::string> runRrule(const std::vector<std::string>& i_seriesArgs)
 {
     std::string command = "python3 '" ZANDREL_TEST_DATA_DIR "/event/rrule_occurrences.py'";
-    for (const std::string& spec : i_specs)
-        command += " '" + spec + "'";
+    for (const std::string& seriesArg : i_seriesArgs)
+        command += " '" + seriesArg + "'";
     std::vector<std::string> lines;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -105,16 +105,16 @@ const std::vector<SeriesCase>& agreeingCases()
     return cases;
 }
 
-std::string specOf(const SeriesCase& i_case)
+std::string seriesArgOf(const SeriesCase& i_case)
 {
-    std::string spec = std::string(i_case.freq) + "," + std::to_string(i_case.interval) + "," + compactDate(i_case.start);
+    std::string seriesArg = std::string(i_case.freq) + "," + std::to_string(i_case.interval) + "," + compactDate(i_case.start);
     if (i_case.repType == WITH_END_NUM_TIMES)
-        spec += ",count," + std::to_string(i_case.times);
+        seriesArg += ",count," + std::to_string(i_case.times);
     else if (i_case.repType == WITH_END_UNTIL_DATE)
-        spec += ",until," + compactDate(i_case.until);
+        seriesArg += ",until," + compactDate(i_case.until);
     else
-        spec += ",none,0";
-    return spec + "," + compactDate(i_case.windowStart) + "," + compactDate(i_case.windowEnd);
+        seriesArg += ",none,0";
+    return seriesArg + "," + compactDate(i_case.windowStart) + "," + compactDate(i_case.windowEnd);
 }
 
 Event definitionOf(const SeriesCase& i_case)
@@ -167,15 +167,15 @@ protected:
 // month's last day.
 TEST_F(SeriesRecurrence, AgreesWithRrule)
 {
-    std::vector<std::string> specs;
+    std::vector<std::string> seriesArgs;
     for (const SeriesCase& c : agreeingCases())
-        specs.push_back(specOf(c));
-    const std::vector<std::string> lines = runRrule(specs);
+        seriesArgs.push_back(seriesArgOf(c));
+    const std::vector<std::string> lines = runRrule(seriesArgs);
     ASSERT_EQ(lines.size(), agreeingCases().size());
 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SeriesCase& c = agreeingCases()[i];
-        SCOPED_TRACE(specs[i]);
+        SCOPED_TRACE(seriesArgs[i]);
         const RruleResult expected = parseRruleLine(lines[i]);
         ASSERT_FALSE(expected.dates.empty());
         Event def = definitionOf(c);

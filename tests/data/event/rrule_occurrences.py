@@ -24,8 +24,8 @@ def parse_date(text):
     return datetime.strptime(text, "%Y%m%d")
 
 
-def build(spec):
-    freq, interval, start, end_kind, end_value, _, _ = spec.split(",")
+def build(series_arg):
+    freq, interval, start, end_kind, end_value, _, _ = series_arg.split(",")
     dtstart = parse_date(start)
     options = {"dtstart": dtstart, "interval": int(interval)}
     if end_kind == "count":
@@ -39,9 +39,9 @@ def build(spec):
 
 
 def main():
-    for spec in sys.argv[1:]:
-        rule, has_end = build(spec)
-        window_start, window_end = (parse_date(text) for text in spec.split(",")[5:7])
+    for series_arg in sys.argv[1:]:
+        rule, has_end = build(series_arg)
+        window_start, window_end = (parse_date(text) for text in series_arg.split(",")[5:7])
         dates = rule.between(window_start, window_end, inc=True)
         line = " ".join(d.strftime("%Y%m%d") for d in dates) + " |"
         if has_end:
