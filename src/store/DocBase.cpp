@@ -11,6 +11,8 @@ const char* summerTimeStartText = "";
 const char* summerTimeEndTextEurope = "";
 const char* summerTimeEndTextUsa = "";
 
+std::string birthdayFilterWord;
+
 DocBase::DocBase()
 {
     loadLanguageTexts();
@@ -27,6 +29,7 @@ void DocBase::loadLanguageTexts()
     summerTimeStartText = theStringMgr().getStr(241);
     summerTimeEndTextEurope = theStringMgr().getStr(242);
     summerTimeEndTextUsa = theStringMgr().getStr(243);
+    birthdayFilterWord = theStringMgr().getStr(214);
 }
 
 CDate getDisplayPeriodEndDate()

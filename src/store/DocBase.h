@@ -3,6 +3,8 @@
 #include "datetime/CDate.h"
 #include "datetime/HolidayTable.h"
 
+#include <string>
+
 // The event document. It owns the holiday table of the years it shows and the period it
 // displays.
 class DocBase {
@@ -34,3 +36,6 @@ CDate getDisplayPeriodEndDate();
 extern const char* summerTimeStartText;
 extern const char* summerTimeEndTextEurope;
 extern const char* summerTimeEndTextUsa;
+
+// The word that the text filter finds in every birthday, taken with the texts of the document.
+extern std::string birthdayFilterWord;
