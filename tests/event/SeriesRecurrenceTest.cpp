@@ -33,7 +33,7 @@ CDate parseCompactDate(std::string_view i_text)
 // Runs the rrule script over the series and returns its output, one line per series.
 std::vector<std::string> runRrule(const std::vector<std::string>& i_seriesArgs)
 {
-    std::string command = "python3 '" ZANDREL_TEST_DATA_DIR "/event/rrule_occurrences.py'";
+    std::string command = "/usr/bin/python3 '" ZANDREL_TEST_DATA_DIR "/event/rrule_occurrences.py'";
     for (const std::string& seriesArg : i_seriesArgs)
         command += " '" + seriesArg + "'";
     std::vector<std::string> lines;
