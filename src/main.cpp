@@ -1,3 +1,6 @@
+#include "platform/QtScreenInfo.h"
+#include "settings/StartupConstruction.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -6,6 +9,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zandrel"));
+    // The start values of the global state depend on the screen, which Qt knows once the
+    // application object exists.
+    const platform::QtScreenInfo screenInfo;
+    const platform::ScopedScreenInfo installedScreenInfo(screenInfo);
+    constructGlobalObjects();
     std::fputs("Zandrel: Das Kalenderfenster ist noch nicht verf\xC3\xBCgbar.\n", stderr);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "foundation/TextSearch.h"
 #include "navigation/FindSettings.h"
 #include "settings/CfgVars.h"
+#include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 

@@ -3,23 +3,34 @@
 #include <string>
 
 // The options and the term of one search.
-struct FindSettings {
+class FindSettings {
+public:
+    // Every field but the hidden events, the subject, the location and the note is off.
     FindSettings() = default;
-    FindSettings(bool i_matchCase, bool i_searchHiddenEvts, bool i_searchInText, bool i_searchInLocation,
-                 bool i_searchInNote, bool i_searchInNonStdUids, std::string i_term);
+    FindSettings(std::string i_term, bool i_matchCase, bool i_searchHiddenEvts, bool i_searchInText,
+                 bool i_searchInLocation, bool i_searchInNote, bool i_searchInNonStdUids);
 
+    friend bool operator==(const FindSettings&, const FindSettings&) = default;
+
+    std::string term;
     bool matchCase = false;
     bool searchHiddenEvts = true;
     bool searchInText = true;
     bool searchInLocation = true;
     bool searchInNote = true;
-    // The external id of imported events.
-    bool searchInNonStdUids = false;
-    std::string term;  // Windows-1252
+    bool searchInNonStdUids = false;  // the external UIDs of imported events
 };
 
-// The settings of the search in progress.
+// The search of the last run, rebuilt from its settings when they are loaded.
+extern FindSettings lastFindSettings;
+// The search in progress.
 extern FindSettings curFindSettings;
+// The options the search dialogs start with while the searches are not kept across runs.
+extern FindSettings defaultFindNextSettings;
+extern FindSettings defaultFindAllSettings;
 
 // Set while the search through the external ids of the events runs.
 extern bool isExtUidSearchRunning;
+
+// The search in progress and the two dialog presets back to their first options, without a term.
+void resetFindSettingsRecords();

@@ -1,6 +1,7 @@
 #include "store/DocBase.h"
 
 #include "foundation/textstore/StringMgr.h"
+#include "settings/ProgNameTexts.h"
 
 DocBase* curDocBase = nullptr;
 
@@ -11,7 +12,6 @@ const char* summerTimeStartText = "";
 const char* summerTimeEndTextEurope = "";
 const char* summerTimeEndTextUsa = "";
 
-std::string birthdayFilterWord;
 
 DocBase::DocBase()
 {

@@ -36,6 +36,3 @@ CDate getDisplayPeriodEndDate();
 extern const char* summerTimeStartText;
 extern const char* summerTimeEndTextEurope;
 extern const char* summerTimeEndTextUsa;
-
-// The word that the text filter finds in every birthday, taken with the texts of the document.
-extern std::string birthdayFilterWord;

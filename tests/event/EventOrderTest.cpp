@@ -225,7 +225,7 @@ TEST_F(EventFilter, SearchResultAndImportLists)
 
     // In the search result the parts the search asks for are joined by blanks.
     isSearchResultListMode = true;
-    curFindSettings = FindSettings(false, true, true, false, true, true, "zahnarzt");
+    curFindSettings = FindSettings("zahnarzt", false, true, true, false, true, true);
     std::string filterText;
     ev.getFilterText(filterText);
     EXPECT_EQ(filterText, "Zahn arzt abc@example.org");
@@ -247,7 +247,7 @@ TEST_F(EventFilter, SearchResultAndImportLists)
 
     // The search through the external ids shows imported records only.
     isExtUidSearchRunning = true;
-    curFindSettings = FindSettings(false, true, false, false, false, true, "example.org");
+    curFindSettings = FindSettings("example.org", false, true, false, false, false, true);
     EXPECT_FALSE(ev.isShownByFilters());
     ev.markFlags = 1;
     EXPECT_TRUE(ev.isShownByFilters());

@@ -3,6 +3,7 @@
 #include "event/Event.h"
 #include "navigation/FindSettings.h"
 #include "settings/CfgVars.h"
+#include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 

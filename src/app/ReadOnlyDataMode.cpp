@@ -1,0 +1,3 @@
+#include "app/ReadOnlyDataMode.h"
+
+std::atomic<bool> isReadOnlyDataMode{false};

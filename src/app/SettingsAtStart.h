@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// The settings file the application shell has chosen (Windows-1252); empty until then.
+extern std::string settingsFilePathStr;
+
+// Creates the one settings store for i_iniFileName (Windows-1252), loads the settings (read,
+// apply, migrate, limit; a missing file is written with the defaults), then refreshes the local
+// time zone and the screen resolution, which depend on them. True when the file was read.
+bool loadSettingsAtStart(const std::string& i_iniFileName);

@@ -1,0 +1,168 @@
+#include "settings/Persistent.h"
+
+#include "app/DiskSpace.h"
+#include "app/ReadOnlyDataMode.h"
+#include "datetime/NowStamps.h"
+#include "datetime/SunTimes.h"
+#include "dialogs/FileWriteFailureText.h"
+#include "dialogs/MessageBoxes.h"
+#include "foundation/Cp1252.h"
+#include "foundation/ScreenMetrics.h"
+#include "foundation/Utf8Conv.h"
+#include "foundation/textstore/StringMgr.h"
+#include "platform/Clock.h"
+#include "settings/CfgVars.h"
+#include "settings/SettingsChangeFlags.h"
+#include "settings/SettingsDates.h"
+#include "settings/SettingsLimits.h"
+#include "settings/SettingsMigration.h"
+#include "settings/SettingsStoreState.h"
+
+#include <utility>
+
+std::unique_ptr<Persistent> thePersistent;
+
+namespace {
+
+constexpr int programNameTextNum = 326;
+
+std::int64_t nowMs()
+{
+    return platform::clock().monotonicMs();
+}
+
+}  // namespace
+
+Persistent::Persistent(std::string i_iniFileName)
+    : iniFileName(std::move(i_iniFileName)),
+      cfgFile(std::make_unique<CfgFile>(cp1252ToUtf8Plain(iniFileName), NUM_CFG_VARS))
+{
+}
+
+bool Persistent::loadPersistentSettings()
+{
+    const std::int64_t start = nowMs();
+    const bool wasRead = cfgFile->readFile();
+    if (wasRead) {
+        fileWasMissing = false;
+        cfgFile->applyToVars();
+    } else {
+        // A first start, or a file that holds no setting: the defaults go to the disk at once.
+        fileWasMissing = true;
+        saveSettings();
+    }
+    loadCfgTimeMs = nowMs() - start;
+
+    migrateSettingsAfterLoad();
+    limitSettingsValues();
+    updateLocationRadians();
+    detectScreenResolution();
+    isLoaded = true;
+    return wasRead;
+}
+
+void Persistent::saveSettings()
+{
+    if (!beginSettingsSave())
+        return;
+    bool mayWrite = true;
+    if (askOnFullDrive.exchange(true)) {
+        const int answer = handleDiskFullOnSettingsSave();
+        mayWrite = answer == 0 || answer == 2;
+    } else {
+        mayWrite = hasEnoughDiskSpace();
+    }
+    if (!mayWrite) {
+        endSettingsSave(false);
+        return;
+    }
+    takeTexts();
+    const bool written = writeTexts();
+    endSettingsSave(written);
+    if (!written)
+        showWriteFailure();
+}
+
+bool Persistent::takeSettingsSnapshot()
+{
+    if (!beginSettingsSave())
+        return false;
+    takeTexts();
+    snapshotTaken.store(true, std::memory_order_release);
+    return true;
+}
+
+void Persistent::writeSettingsSnapshot()
+{
+    if (!snapshotTaken.exchange(false, std::memory_order_acq_rel))
+        return;
+    if (!hasEnoughDiskSpace()) {
+        // Asking is the GUI thread's business; without the question the drive is passed over
+        // quietly once.
+        if (askOnFullDrive.exchange(true))
+            backgroundFailure = SaveFailure::diskFull;
+        endSettingsSave(false);
+        return;
+    }
+    askOnFullDrive = true;
+    const bool written = writeTexts();
+    if (!written)
+        backgroundFailure = SaveFailure::writeFailed;
+    endSettingsSave(written);
+}
+
+void Persistent::reportBackgroundSaveFailure()
+{
+    switch (backgroundFailure.exchange(SaveFailure::none)) {
+    case SaveFailure::diskFull:
+        // The question of the whole save, with the drive as it is now.
+        saveSettings();
+        break;
+    case SaveFailure::writeFailed:
+        showWriteFailure();
+        break;
+    case SaveFailure::none:
+        break;
+    }
+}
+
+bool Persistent::isBackgroundSaveDue() const
+{
+    return settingsNeedSaving() && !settingsSaveRunning && !settingsSaveFailed &&
+           backgroundFailure == SaveFailure::none;
+}
+
+void Persistent::takeTexts()
+{
+    prepareSettingsForSave();
+    cfgFile->collectFromVars();
+}
+
+bool Persistent::writeTexts()
+{
+    const std::int64_t start = nowMs();
+    const bool written = cfgFile->writeFile();
+    saveCfgTimeMs = nowMs() - start;
+    fileWasMissing = !written;
+    return written;
+}
+
+void Persistent::showWriteFailure() const
+{
+    std::string text = "Konnte die Datei  \"";
+    text += iniFileName;
+    text += "\" mit den Programm-Einstellungen nicht speichern!\n\n";
+    text += buildFileWriteFailureCausesText();
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 750, 560, true, true, NORMAL_MBKIND);
+}
+
+bool settingsNeedSaving()
+{
+    return settingsChanged && !isReadOnlyDataMode;
+}
+
+void prepareSettingsForSave()
+{
+    CfgVars::lastCfgSaveDateTime = getNowDateTimeSecStr();
+    storeDateGlobalsToSettings();
+}

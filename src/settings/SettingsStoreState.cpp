@@ -1,0 +1,13 @@
+#include "settings/SettingsStoreState.h"
+
+std::atomic<bool> askOnFullDrive{true};
+std::atomic<std::int64_t> loadCfgTimeMs{0};
+std::atomic<std::int64_t> saveCfgTimeMs{0};
+
+int runningVersionNumber = 0;
+int previousVersionNumber = 0;
+
+bool anyEventKindShown = true;
+int listViewYearDigits = 4;
+bool showImportedEvtsColored = true;
+std::string birthdayNameSeparator{":"};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+// State of the settings store beside the setting variables, and the values that loading derives
+// from the settings for the code that reads them many times.
+
+// A full drive is reported with a question (true at start). The exit clears it before its last
+// save, which then skips the writing silently on a full drive.
+extern std::atomic<bool> askOnFullDrive;
+// Milliseconds the last load and the last save of the settings file took (system report).
+extern std::atomic<std::int64_t> loadCfgTimeMs;
+extern std::atomic<std::int64_t> saveCfgTimeMs;
+
+// The running program's version as a four-digit number (1.7.6.5 gives 1765), and that of the
+// program that wrote the settings file.
+extern int runningVersionNumber;
+extern int previousVersionNumber;
+
+// Normal or series events are shown (doShowNormalApp or doShowSerApp).
+extern bool anyEventKindShown;
+// Digits of the year in the list view: 4 or 2 (doShowFourYearDigitsInListView).
+extern int listViewYearDigits;
+// Copy of doShowImportEvtsColored.
+extern bool showImportedEvtsColored;
+// Between a birthday's name and its label: ":" or empty (doShowColonAfterBirthdayName).
+extern std::string birthdayNameSeparator;

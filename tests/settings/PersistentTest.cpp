@@ -1,0 +1,314 @@
+#include "settings/Persistent.h"
+
+#include "SettingsStoreGuard.h"
+#include "common/FakeClock.h"
+#include "common/FakeDiskSpaceProbe.h"
+#include "common/FileBytes.h"
+#include "common/ScopedFileSizeLimit.h"
+#include "common/ScopedTempDir.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "dialogs/MessageBoxes.h"
+#include "foundation/Cp1252.h"
+#include "settings/CfgVars.h"
+#include "settings/SettingsDates.h"
+#include "settings/StartupConstruction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path freshFixture = std::filesystem::path(ZANDREL_TEST_DATA_DIR) / "settings/fresh-defaults.ini";
+
+// i_text with the value of the line of i_key replaced.
+std::string withValue(std::string i_text, std::string_view i_key, std::string_view i_value)
+{
+    const std::string lineStart = "\r\n" + std::string(i_key) + "=";
+    const std::size_t pos = i_text.find(lineStart);
+    if (pos == std::string::npos) {
+        ADD_FAILURE() << "no line " << i_key;
+        return i_text;
+    }
+    const std::size_t valueStart = pos + lineStart.size();
+    i_text.replace(valueStart, i_text.find("\r\n", valueStart) - valueStart, i_value);
+    return i_text;
+}
+
+bool contains(const std::string& i_text, std::string_view i_part)
+{
+    return i_text.find(i_part) != std::string::npos;
+}
+
+class PersistentTest : public ::testing::Test {
+protected:
+    PersistentTest()
+    {
+        constructGlobalObjects();
+        // The defaults that depend on the screen, as the fixture has them.
+        CfgVars::rowDiffWideness = 3;
+        CfgVars::fontPointSize = -15;
+        CfgVars::calCtrlDistToBorder = 10;
+    }
+
+    // The first start: the store of the test's settings file, loaded.
+    void startWithFreshFile()
+    {
+        ASSERT_FALSE(loadSettingsAtStart(settingsPathStr));
+        ASSERT_TRUE(std::filesystem::exists(settingsPath));
+        ASSERT_FALSE(settingsChanged);
+    }
+
+    std::string fileBytes() const { return readFileBytes(settingsPath); }
+
+    const SettingsStoreGuard guard;
+    FakeClock fakeClock{2024, 3, 15, 10, 20, 30};
+    const platform::ScopedClock scopedClock{fakeClock};
+    ScriptedMsgBoxPresenter presenter;
+    const ScopedTempDir dir;
+    const std::filesystem::path settingsPath = dir / "zandrel.ini";
+    const std::string settingsPathStr = settingsPath.string();
+};
+
+}  // namespace
+
+// The first start writes every default, as the settings file holds them, and reports that no file
+// was read; the next start reads that file.
+TEST_F(PersistentTest, FirstStartWritesTheDefaultsAndSecondStartReadsThem)
+{
+    startWithFreshFile();
+    EXPECT_TRUE(thePersistent->isLoadDone());
+    EXPECT_FALSE(thePersistent->isFileMissing());
+
+    std::string expected = readFileBytes(freshFixture);
+    ASSERT_FALSE(expected.empty());
+    expected = withValue(expected, "softwareVersion", "1.7.6.5");
+    expected = withValue(expected, "lastGuiDateStr", "15.03.2024");
+    // Dates not set yet are written as such.
+    for (const char* key : {"lastGoToDate", "lastPermanentFullBackupDate", "exportStartDateStr", "exportEndDateStr",
+                            "lastMarkedDateStr"})
+        expected = withValue(expected, key, "00.00.0000");
+    EXPECT_EQ(fileBytes(), expected);
+    EXPECT_TRUE(presenter.shown().empty());
+
+    CfgVars::actView = 4;
+    fakeClock.setLocal(2024, 3, 16);
+    ASSERT_TRUE(loadSettingsAtStart(settingsPathStr));
+    EXPECT_EQ(CfgVars::actView, 2);
+    // The go-to date, not set in the file, becomes today.
+    EXPECT_EQ(CfgVars::lastGoToDate, "00.00.0000");
+    EXPECT_EQ(goToDate, CDate(16, 3, 2024));
+    EXPECT_EQ(guiDate, CDate(15, 3, 2024));
+}
+
+// A file that holds no setting is replaced by the defaults and read again at the next start.
+TEST_F(PersistentTest, FileWithoutSettingsCountsAsMissing)
+{
+    writeFileBytes(settingsPath, "[Common]\r\n");
+    EXPECT_FALSE(loadSettingsAtStart(settingsPathStr));
+    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=2\r\n"));
+    EXPECT_TRUE(loadSettingsAtStart(settingsPathStr));
+}
+
+TEST_F(PersistentTest, SaveWritesChangesAndClearsTheFlag)
+{
+    startWithFreshFile();
+    fakeClock.setLocal(2024, 3, 15, 11, 0, 5);
+    CfgVars::actView = 3;
+    guiDate = CDate(24, 12, 2024);
+    markSettingsChanged();
+    thePersistent->saveSettings();
+    EXPECT_FALSE(settingsChanged);
+    EXPECT_FALSE(settingsSaveRunning);
+    const std::string bytes = fileBytes();
+    EXPECT_TRUE(contains(bytes, "\r\nactView=3\r\n"));
+    EXPECT_TRUE(contains(bytes, "\r\nlastCfgSaveDateTime=15.03.2024 11:00:05\r\n"));
+    EXPECT_TRUE(contains(bytes, "\r\nlastGuiDateStr=24.12.2024\r\n"));
+}
+
+// A change that comes while a save runs reaches that save or not, but the settings stay marked,
+// so that the next save writes it. A second save meanwhile returns at once.
+TEST_F(PersistentTest, ChangeDuringSaveStaysMarked)
+{
+    startWithFreshFile();
+    CfgVars::actView = 3;
+    markSettingsChanged();
+    ASSERT_TRUE(thePersistent->takeSettingsSnapshot());
+    EXPECT_FALSE(thePersistent->takeSettingsSnapshot());
+
+    CfgVars::actView = 4;
+    markSettingsChanged();
+    EXPECT_TRUE(settingsChangedDuringSave);
+    const std::string before = fileBytes();
+    thePersistent->saveSettings();  // returns at once: the save above runs
+    EXPECT_EQ(fileBytes(), before);
+
+    thePersistent->writeSettingsSnapshot();
+    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=3\r\n"));
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_FALSE(settingsSaveRunning);
+    EXPECT_TRUE(thePersistent->isBackgroundSaveDue());
+
+    thePersistent->saveSettings();
+    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=4\r\n"));
+    EXPECT_FALSE(settingsChanged);
+    EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
+    EXPECT_TRUE(presenter.shown().empty());
+}
+
+// The background thread writes while the GUI thread goes on changing settings; no change is lost.
+TEST_F(PersistentTest, BackgroundSaveWhileTheGuiThreadChangesSettings)
+{
+    startWithFreshFile();
+    for (int round = 1; round <= 50; ++round) {
+        CfgVars::maxTextLen = round;
+        markSettingsChanged();
+        ASSERT_TRUE(thePersistent->isBackgroundSaveDue());
+        ASSERT_TRUE(thePersistent->takeSettingsSnapshot());
+        std::thread writer([] { thePersistent->writeSettingsSnapshot(); });
+        CfgVars::numConfirmLimitDel = round;
+        markSettingsChanged();
+        writer.join();
+        ASSERT_TRUE(settingsChanged);
+        ASSERT_TRUE(contains(fileBytes(), "\r\nmaxTextLen=" + std::to_string(round) + "\r\n"));
+    }
+    thePersistent->saveSettings();
+    EXPECT_FALSE(settingsChanged);
+    EXPECT_TRUE(contains(fileBytes(), "\r\nnumConfirmLimitDel=50\r\n"));
+}
+
+TEST_F(PersistentTest, NeedsSavingOnlyWithChangesAndNotInReadOnlyMode)
+{
+    startWithFreshFile();
+    EXPECT_FALSE(settingsNeedSaving());
+    markSettingsChanged();
+    EXPECT_TRUE(settingsNeedSaving());
+    isReadOnlyDataMode = true;
+    EXPECT_FALSE(settingsNeedSaving());
+    EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
+}
+
+// A write that fails (the file system refuses to let the file grow) keeps the old file and the
+// changed mark and tells the user once; the background save then waits for the next change.
+TEST_F(PersistentTest, FailedWriteKeepsTheOldFileAndTheMark)
+{
+    startWithFreshFile();
+    const std::string before = fileBytes();
+    CfgVars::actView = 3;
+    markSettingsChanged();
+    {
+        const ScopedFileSizeLimit limit(1000);
+        thePersistent->saveSettings();
+    }
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_TRUE(thePersistent->isFileMissing());
+    EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
+    ASSERT_EQ(presenter.shown().size(), 1u);
+    const platform::MsgBoxDesc& box = presenter.shown()[0];
+    EXPECT_EQ(box.title, "Zandrel");
+    EXPECT_EQ(box.width, 750);
+    EXPECT_EQ(box.height, 560);
+    const std::string textStart =
+        "Konnte die Datei  \"" + settingsPathStr + "\" mit den Programm-Einstellungen nicht speichern!\n\n";
+    EXPECT_TRUE(box.text.starts_with(textStart));
+    EXPECT_TRUE(contains(box.text, "Mögliche Ursachen:"_w1252));
+
+    // The background save fails alike, but only the GUI thread tells it.
+    markSettingsChanged();
+    ASSERT_TRUE(thePersistent->takeSettingsSnapshot());
+    {
+        const ScopedFileSizeLimit limit(1000);
+        thePersistent->writeSettingsSnapshot();
+    }
+    EXPECT_EQ(presenter.shown().size(), 1u);
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
+    thePersistent->reportBackgroundSaveFailure();
+    EXPECT_EQ(presenter.shown().size(), 2u);
+    thePersistent->reportBackgroundSaveFailure();
+    EXPECT_EQ(presenter.shown().size(), 2u);
+
+    markSettingsChanged();
+    EXPECT_TRUE(thePersistent->isBackgroundSaveDue());
+    thePersistent->saveSettings();
+    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=3\r\n"));
+    EXPECT_FALSE(settingsChanged);
+    EXPECT_FALSE(thePersistent->isFileMissing());
+}
+
+// On a full drive the user is asked; going on without saving keeps the old file and the mark,
+// having made room writes the settings.
+TEST_F(PersistentTest, FullDriveAsksAndKeepsTheMark)
+{
+    startWithFreshFile();
+    const std::string before = fileBytes();
+    FakeDiskSpaceProbe probe(1000);
+    CfgVars::actView = 3;
+    markSettingsChanged();
+
+    presenter.queueAnswer(IDNO_MBRESULT);
+    thePersistent->saveSettings();
+    ASSERT_EQ(presenter.shown().size(), 1u);
+    const platform::MsgBoxDesc& box = presenter.shown()[0];
+    EXPECT_EQ(box.title, "Zandrel");
+    EXPECT_EQ(box.width, 800);
+    EXPECT_EQ(box.height, 560);
+    ASSERT_EQ(box.buttons.size(), 2u);
+    EXPECT_EQ(box.buttons[0].text, "1. Habe Platz geschaffen => Erneut speichern");
+    EXPECT_EQ(box.buttons[1].text, "2. Weiter ohne Speichern");
+    EXPECT_TRUE(box.checkBoxText.empty());
+    EXPECT_TRUE(box.text.starts_with("Auf Ihrem Laufwerk \"/daten\" scheint nicht mehr genug Speicherplatz frei zu "
+                                     "sein, um die Konfigurationsdaten dort zu speichern!\n\n"));
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
+
+    // The user says room was made: the save is tried without testing again.
+    presenter.queueAnswer(IDYES_MBRESULT);
+    thePersistent->saveSettings();
+    EXPECT_EQ(presenter.shown().size(), 2u);
+    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=3\r\n"));
+    EXPECT_FALSE(settingsChanged);
+}
+
+// The background save asks nothing on a full drive: it leaves the mark and the GUI thread asks.
+TEST_F(PersistentTest, FullDriveInTheBackgroundIsAskedOnTheGuiThread)
+{
+    startWithFreshFile();
+    const std::string before = fileBytes();
+    FakeDiskSpaceProbe probe(1000);
+    CfgVars::actView = 3;
+    markSettingsChanged();
+    ASSERT_TRUE(thePersistent->takeSettingsSnapshot());
+    std::thread([] { thePersistent->writeSettingsSnapshot(); }).join();
+    EXPECT_TRUE(presenter.shown().empty());
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
+
+    probe.setFreeBytes(1 << 30);
+    thePersistent->reportBackgroundSaveFailure();
+    EXPECT_TRUE(presenter.shown().empty());  // room again: nothing to ask
+    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=3\r\n"));
+    EXPECT_FALSE(settingsChanged);
+}
+
+// Without the question (the exit clears it), a full drive is passed over once, quietly.
+TEST_F(PersistentTest, FullDriveWithoutTheQuestionSkipsQuietlyOnce)
+{
+    startWithFreshFile();
+    const std::string before = fileBytes();
+    FakeDiskSpaceProbe probe(0);
+    markSettingsChanged();
+    askOnFullDrive = false;
+    thePersistent->saveSettings();
+    EXPECT_TRUE(presenter.shown().empty());
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_TRUE(askOnFullDrive);
+}
