@@ -1,10 +1,9 @@
 #include "platform/QtClipboard.h"
 
-#include "foundation/Utf8Conv.h"
+#include "platform/ui/UiText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QString>
 
 namespace platform {
 
@@ -16,8 +15,7 @@ bool QtClipboard::setText(std::string_view i_text)
     QClipboard* const board = QGuiApplication::clipboard();
     if (board == nullptr)
         return false;
-    const std::u16string wide = narrowToWideStr(i_text);
-    board->setText(QString::fromStdU16String(wide), QClipboard::Clipboard);
+    board->setText(ui::toQString(i_text), QClipboard::Clipboard);
     return true;
 }
 
