@@ -1,11 +1,12 @@
 #pragma once
 
+#include "common/RestoreOnExit.h"
 #include "datetime/CityTable.h"
 #include "datetime/SunTimes.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsChangeFlags.h"
 
-#include <string>
+#include <atomic>
 
 // Keeps the location settings, the city cache and the sun model's location of one test away from
 // the next: the start-up location (Frankfurt am Main) before, the previous state after.
@@ -23,35 +24,14 @@ public:
         settingsChanged = false;
         updateLocationRadians();
     }
-
-    ~LocationGuard()
-    {
-        CfgVars::latitude = latitude;
-        CfgVars::longitude = longitude;
-        CfgVars::geoCoordCityName = cityName;
-        CfgVars::geoCoordDirectInput = directInput;
-        CfgVars::doShowLatitudeVeryHighWarning = showWarning;
-        CfgVars::summerTimeRegionType = region;
-        cityNameOfLocationCache = cache;
-        settingsChanged = changed;
-        latitudeRad = latRad;
-        longitudeRad = lonRad;
-        sunAltitudeRad = altitudeRad;
-    }
-
+    ~LocationGuard() { settingsChanged = changed; }
     LocationGuard(const LocationGuard&) = delete;
     LocationGuard& operator=(const LocationGuard&) = delete;
 
 private:
-    float latitude = CfgVars::latitude;
-    float longitude = CfgVars::longitude;
-    std::string cityName = CfgVars::geoCoordCityName;
-    bool directInput = CfgVars::geoCoordDirectInput;
-    bool showWarning = CfgVars::doShowLatitudeVeryHighWarning;
-    int region = CfgVars::summerTimeRegionType;
-    std::string cache = cityNameOfLocationCache;
+    RestoreOnExit<float, float, std::string, bool, bool, int, std::string, double, double, double> restore{
+        CfgVars::latitude, CfgVars::longitude, CfgVars::geoCoordCityName, CfgVars::geoCoordDirectInput,
+        CfgVars::doShowLatitudeVeryHighWarning, CfgVars::summerTimeRegionType, cityNameOfLocationCache,
+        latitudeRad, longitudeRad, sunAltitudeRad};
     bool changed = settingsChanged;
-    double latRad = latitudeRad;
-    double lonRad = longitudeRad;
-    double altitudeRad = sunAltitudeRad;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RestoreOnExit.h"
 #include "foundation/ScreenMetrics.h"
 #include "views/DisplayFont.h"
 
@@ -8,19 +9,6 @@
 class ScreenSnapshot {
 public:
     ScreenSnapshot() = default;
-    ~ScreenSnapshot()
-    {
-        screenDpiX = dpiX;
-        screenDpiY = dpiY;
-        screenWidthPx = width;
-        screenHeightPx = height;
-        workAreaWidthPx = workWidth;
-        workAreaHeightPx = workHeight;
-        isHighResScreen = highRes;
-        is4kScreen = fourK;
-        screenDiagonalInch = diagonal;
-        displayFontHeight = fontHeight;
-    }
     ScreenSnapshot(const ScreenSnapshot&) = delete;
     ScreenSnapshot& operator=(const ScreenSnapshot&) = delete;
 
@@ -39,14 +27,7 @@ public:
     }
 
 private:
-    int dpiX = screenDpiX;
-    int dpiY = screenDpiY;
-    int width = screenWidthPx;
-    int height = screenHeightPx;
-    int workWidth = workAreaWidthPx;
-    int workHeight = workAreaHeightPx;
-    bool highRes = isHighResScreen;
-    bool fourK = is4kScreen;
-    float diagonal = screenDiagonalInch;
-    int fontHeight = displayFontHeight;
+    RestoreOnExit<int, int, int, int, int, int, bool, bool, float, int> restore{
+        screenDpiX,       screenDpiY,      screenWidthPx, screenHeightPx,     workAreaWidthPx,
+        workAreaHeightPx, isHighResScreen, is4kScreen,    screenDiagonalInch, displayFontHeight};
 };
