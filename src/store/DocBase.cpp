@@ -1,11 +1,16 @@
 #include "store/DocBase.h"
 
+#include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
+#include "store/DisplayPeriod.h"
+#include "store/EventStoreState.h"
+#include "views/ViewIfc.h"
 
 DocBase* curDocBase = nullptr;
+ViewIfc* docViewController = nullptr;
 
-CDate displayPeriodStart{0, 0, 0};
-CDate displayPeriodEnd{0, 0, 0};
+CDate& displayPeriodStart = displayPeriod.start;
+CDate& displayPeriodEnd = displayPeriod.end;
 
 const char* summerTimeStartText = "";
 const char* summerTimeEndTextEurope = "";
@@ -13,13 +18,45 @@ const char* summerTimeEndTextUsa = "";
 
 DocBase::DocBase()
 {
+    docViewController = nullptr;
+    reset();
     loadLanguageTexts();
+    loadMessageTexts();
 }
 
-void DocBase::setDisplayPeriod(const CDate& i_start, const CDate& i_end)
+DocBase::~DocBase()
 {
-    displayPeriodStart = i_start;
-    displayPeriodEnd = i_end;
+    if (curDocBase == this)
+        curDocBase = nullptr;
+}
+
+void DocBase::reset()
+{
+    // A running save owns isEventSaveRunning and clears it itself when it ends.
+    isEventDataModified.clear();
+    isEventDataChangedDuringSave = false;
+    curDocBase = this;
+
+    if (docViewController != nullptr)
+        lineHeight = docViewController->getLineHeight();
+
+    numNormEvts = 0;
+    numSerEvts = 0;
+    lastNormEvtIdx = -1;
+    lastSerEvtIdx = -1;
+    lastDispEvtIdx = -1;
+    lastHitDispIdx = -1;
+    // The display arrays are forgotten; nothing else refers to their records.
+    dispEvtArray.release();
+    remindEvtArray.release();
+
+    setDisplayPeriodToThisYear();
+    holidayTable.buildForYear(docCurDate.getYear());
+
+    isPrintRangeFromSelection = false;
+    searchReturnHint = std::string("Zurück zur letzten Ansicht: ESC-Taste drücken oder Suchen-Icon deaktivieren\n"_w1252);
+    numEvtsWithNote = 0;
+    isDisplayPeriodSavedForPrint = false;
 }
 
 void DocBase::loadLanguageTexts()
@@ -27,6 +64,31 @@ void DocBase::loadLanguageTexts()
     summerTimeStartText = theStringMgr().getStr(241);
     summerTimeEndTextEurope = theStringMgr().getStr(242);
     summerTimeEndTextUsa = theStringMgr().getStr(243);
+}
+
+void DocBase::loadMessageTexts()
+{
+    msgIndexNotFound = theStringMgr().getStr(231);
+    msgCannotCreateFile = theStringMgr().getStr(268);
+    msgWriteLoopLimit = theStringMgr().getStr(269);
+}
+
+void DocBase::setDisplayPeriod(const CDate& i_start, const CDate& i_end)
+{
+    displayPeriod = {i_start, i_end};
+}
+
+void DocBase::setDisplayPeriod(int i_startDay, int i_startMonth, int i_startYear, int i_endDay, int i_endMonth,
+                               int i_endYear)
+{
+    setDisplayPeriod(CDate(i_startDay, i_startMonth, i_startYear), CDate(i_endDay, i_endMonth, i_endYear));
+}
+
+void DocBase::setDisplayPeriodToThisYear()
+{
+    const int year = refreshCachedToday();
+    docCurDate = getCachedToday();
+    setDisplayPeriod(1, 1, year, 31, 12, year);
 }
 
 CDate getDisplayPeriodEndDate()
