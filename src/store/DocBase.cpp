@@ -16,6 +16,8 @@ const char* summerTimeStartText = "";
 const char* summerTimeEndTextEurope = "";
 const char* summerTimeEndTextUsa = "";
 
+std::string birthdayFilterWord;
+
 DocBase::DocBase()
 {
     docViewController = nullptr;
@@ -59,11 +61,37 @@ void DocBase::reset()
     isDisplayPeriodSavedForPrint = false;
 }
 
+void DocBase::freeAllEventArrays()
+{
+    isEventFileOpen = false;
+    // The arrays are never freed under a save, however long it takes.
+    waitWhileEventSaveRuns();
+
+    areEventArraysLoaded = false;
+    normEvtArray.release();
+    lastNormEvtIdx = -1;
+    numNormEvts = 0;
+    serEvtArray.release();
+    lastSerEvtIdx = -1;
+    numSerEvts = 0;
+
+    isDispEvtArrayBuilt = false;
+    dispEvtArray.release();
+    lastDispEvtIdx = -1;
+    isRemindEvtArrayBuilt = false;
+    remindEvtArray.release();
+    lastRemindEvtIdx = -1;
+
+    lastSerAppElemIdx = -1;
+    lastRemindSerAppElemIdx = -1;
+}
+
 void DocBase::loadLanguageTexts()
 {
     summerTimeStartText = theStringMgr().getStr(241);
     summerTimeEndTextEurope = theStringMgr().getStr(242);
     summerTimeEndTextUsa = theStringMgr().getStr(243);
+    birthdayFilterWord = theStringMgr().getStr(214);
 }
 
 void DocBase::loadMessageTexts()

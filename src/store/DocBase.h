@@ -25,6 +25,10 @@ public:
     // Makes this document current, clears the change flags and the counts and indexes of the
     // arrays, takes today from the clock and shows its whole year. Frees no stored array.
     void reset();
+    // Frees the stored and the display arrays once no save runs any more; the arrays of the
+    // occurrences keep their blocks for the next expansion.
+    void freeAllEventArrays();
+
     // Fetches the texts of the document from the text store.
     void loadLanguageTexts();
     void loadMessageTexts();
@@ -66,3 +70,6 @@ CDate getDisplayPeriodEndDate();
 extern const char* summerTimeStartText;
 extern const char* summerTimeEndTextEurope;
 extern const char* summerTimeEndTextUsa;
+
+// The word that the text filter finds in every birthday, taken with the texts of the document.
+extern std::string birthdayFilterWord;

@@ -1,5 +1,22 @@
 #include "store/EventStoreState.h"
 
+EventArray normEvtArray;
+int lastNormEvtIdx = -1;
+int numNormEvts = 0;
+EventArray serEvtArray;
+int lastSerEvtIdx = -1;
+int numSerEvts = 0;
+EventArray serAppElemArray;
+int lastSerAppElemIdx = -1;
+EventArray dispEvtArray;
+int lastDispEvtIdx = -1;
+EventArray remindSerEvtArray;
+int lastRemindSerEvtIdx = -1;
+EventArray remindSerAppElemArray;
+int lastRemindSerAppElemIdx = -1;
+EventArray remindEvtArray;
+int lastRemindEvtIdx = -1;
+
 std::atomic<bool> isEventFileOpen{false};
 std::atomic<bool> areEventArraysLoaded{false};
 std::atomic<bool> isEventFileLoadIncomplete{false};

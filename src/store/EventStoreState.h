@@ -1,11 +1,37 @@
 #pragma once
 
+#include "store/EventArray.h"
 #include "store/EventChangeFlag.h"
 
 #include <atomic>
 
 // The process-wide state of the event store. Values that the background save reads or writes
 // are atomic; the others belong to the GUI thread.
+
+// --- the event arrays (GUI thread) -------------------------------------------------------------
+// Each array has the index of its last record, -1 when it is empty.
+
+// Normal (non-series) events, in date order; numNormEvts = lastNormEvtIdx + 1.
+extern EventArray normEvtArray;
+extern int lastNormEvtIdx;
+extern int numNormEvts;
+// Series definitions and birthdays, in date order; numSerEvts = lastSerEvtIdx + 1.
+extern EventArray serEvtArray;
+extern int lastSerEvtIdx;
+extern int numSerEvts;
+// The occurrences of the series in the period last expanded for the view.
+extern EventArray serAppElemArray;
+extern int lastSerAppElemIdx;
+// The view's working array: normal events and occurrences of the display period in date order.
+extern EventArray dispEvtArray;
+extern int lastDispEvtIdx;
+// The same three arrays of the reminder scan, and its copy of the series definitions.
+extern EventArray remindSerEvtArray;
+extern int lastRemindSerEvtIdx;
+extern EventArray remindSerAppElemArray;
+extern int lastRemindSerAppElemIdx;
+extern EventArray remindEvtArray;
+extern int lastRemindEvtIdx;
 
 // --- the calendar file -------------------------------------------------------------------------
 

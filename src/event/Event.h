@@ -1,0 +1,210 @@
+#pragma once
+
+#include "datetime/CDate.h"
+#include "datetime/QorDateTime.h"
+#include "datetime/QorTime.h"
+#include "event/EventLayoutPos.h"
+#include "event/EventTypes.h"
+
+#include <string>
+
+// The one record type of the calendar: an appointment, a birthday, a series definition, one
+// occurrence of a series, and every working copy of them. A plain value held by value in the
+// event arrays.
+//
+// serDef names the series definition: a definition and a single appointment point to
+// themselves, an occurrence points to its definition. Copying keeps that rule instead of copying
+// the pointer: the copy points to itself, unless it is marked as a working copy of an occurrence
+// (isElemCopy 1), which keeps the source's definition.
+//
+// Texts are Windows-1252. A line break inside a stored text is lineBreakMarkStr ("_~"); a double
+// quote in a user text is held with a backslash before it.
+class Event {
+public:
+    // Tag of the constructor that builds a stepping record from a series definition.
+    struct StepperOf {};
+
+    // Every member at its default; serDef points to the new record.
+    Event();
+    // Takes isElemCopy from the source, then its data and texts (copyDataFrom, copyTextsFrom);
+    // readOrder, isWrittenToFile and isSelected keep their defaults.
+    Event(const Event& i_source);
+    // A record for walking through the occurrences of a series: the dates, the end flag and the
+    // repeat members of the definition; everything else at its default.
+    Event(StepperOf, const Event& i_serDef);
+    // The same as assignFrom: the target keeps its readOrder, isElemCopy, isWrittenToFile and
+    // isSelected, and its serDef follows its own isElemCopy.
+    Event& operator=(const Event& i_source);
+    ~Event() = default;
+
+    // --- copying -------------------------------------------------------------------------------
+
+    // Every member but text, location, note, readOrder, isElemCopy, isWrittenToFile and
+    // isSelected; layoutSlot becomes -1; serDef by this record's isElemCopy: 0 this record, 1 the
+    // source's serDef, any other value unchanged.
+    void copyDataFrom(const Event& i_source);
+    // text, note, location, tzid and tzData.
+    void copyTextsFrom(const Event& i_source);
+    void assignFrom(const Event& i_source);
+    void clearElemCopyMark() { isElemCopy = 0; }
+
+    // --- identity and kind ---------------------------------------------------------------------
+
+    // A new uid that no stored record has, letter case ignored.
+    void makeUniqueUid();
+    // A yearly, all-day series definition of itself.
+    void makeBirthdaySeries();
+
+    // --- dates ---------------------------------------------------------------------------------
+
+    // The end date differs from the start date, or the record runs over a year's end.
+    bool recSpansSeveralDays() const;
+    // The same test on the series definition (on the record itself when it has none).
+    bool defSpansSeveralDays() const;
+    // Days from the series definition's start date to its end date; 0 for a one-day definition.
+    int getSpanDays() const;
+    // Sets the start date and moves serStartDate and selSubEventDate by the same number of days,
+    // which is returned (negative for an earlier date); the end date stays.
+    int moveStartDate(const CDate& i_newStart);
+
+    // --- texts ---------------------------------------------------------------------------------
+
+    void setText(const std::string& i_text);
+    void setNote(const std::string& i_note);
+    void setLocation(const std::string& i_location);
+    // Empties text, note, location, tzid and tzData.
+    void clearTexts();
+
+    // --- series recurrence (EventRecurrence.cpp) --------------------------------------------------
+
+    // The interval in days: a month counts 30, a year 365; 0 for other units.
+    int getIntervalDays() const;
+    // Moves startDate by one interval; months and years keep the day.
+    void stepForwardOneInterval();
+    void stepBackOneInterval();
+    // Start of the series' last occurrence; 31.12.9999 for a series without end.
+    CDate getLastSubEventDate() const;
+    bool isLastSubEventDate(const CDate& i_date) const;
+    // Start (i_which 0) or end (i_which 1) of the last occurrence not after 31 December of the year.
+    CDate getLastSubEventDateUpToYear(int i_year, int i_which) const;
+    // The next occurrence from the date on; the null date when there is none.
+    CDate getNextSubEventDate(const CDate& i_from, NEXT_EVT_TYPE i_nextType, PERIOD_LIMIT_TYPE i_limitType) const;
+    // The latest occurrence up to the date; the null date when there is none.
+    CDate getPrevSubEventDate(const CDate& i_from, PREV_EVT_TYPE i_prevType) const;
+    // Start of the latest occurrence that begins strictly before the date.
+    CDate getSubEventStartBefore(const CDate& i_date) const;
+    // Whether an occurrence of the series begins on the date.
+    bool hasSubEventOn(const CDate& i_date) const;
+    // The selected occurrence and its neighbours.
+    CDate getSelSubEventDate() const;
+    void getSelSubEventSpan(CDate& o_start, CDate& o_end) const;
+    // 1 for the first occurrence.
+    int getSelSubEventNumber() const;
+    CDate getPrevSubEventOfSel() const;
+    CDate getNextSubEventOfSel() const;
+    // The end of the series: mode 0 for a series without end the null date, mode 1 its last
+    // occurrence before the year the display period ends in, other modes today.
+    CDate getSeriesEndDate(int i_mode) const;
+    // Number of occurrences that start within the period.
+    int getNumSubEvents(const CDate& i_startDate, const CDate& i_endDate) const;
+    // Moves a start before the year's first day to that day and marks records that run over a
+    // year's end in yearSpanMark.
+    void clipStartToYear(const CDate& i_yearStart);
+
+    // --- ordering, equality and the view filter (EventOrder.cpp) ----------------------------------
+
+    // The order of the display array: by start date; on one day, while the setting asks for it,
+    // timed records before untimed ones and timed ones by start time.
+    bool isEarlierByDateTime(const Event& i_other) const;
+    bool isEarlierEqByDateTime(const Event& i_other) const;
+    // Series definition, start date, start time, subject, note or location differ.
+    bool differsFrom(const Event& i_other) const;
+    // Whether the kind switches, the hidden and greyed options, the text filter and the list
+    // modes let the record through.
+    bool isShownByFilters() const;
+    // The text that the text filter and the search look at, put into io_text.
+    void getFilterText(std::string& io_text) const;
+
+    // --- repeat texts (EventRepeatTexts.cpp) ------------------------------------------------------
+
+    // "jeden Tag", "alle 3 Wochen", "einmalig", ...
+    std::string getRepeatText() const;
+    // "ohne Ende", "5 Mal insgesamt", "bis 31.12.2025", ...
+    std::string getSeriesEndText() const;
+
+    // --- members -------------------------------------------------------------------------------
+
+    CDate startDate{nullDate};
+    QorTime startTime;
+    bool hasTime = false;
+    CDate endDate{nullDate};
+    QorTime endTime;
+    bool isAllDay = false;
+    QorDateTime createdDT{nullDate};  // UTC
+    QorDateTime lastModDT{nullDate};  // UTC
+    MAIN_TYPE mainType = INVALID_MTYPE;
+    int alarmPrespan = 0;  // in prespanUnit; 0 reminds at the start
+    QorDateTime lastAlarmDT{nullDate};
+    QorDateTime nextAlarmDT{nullDate};
+    PRESPAN_UNIT prespanUnit = PRESPAN_UNIT_MIN;
+    int style = 1;  // 0 greyed, 1 normal, 2 bold, 3 bold and marked yellow
+    bool styleNeedsRelayout = false;
+    int searchRef = 0;
+    bool isHidden = false;
+    int yearSpanMark = 0;  // 0..3: runs over a year's end in the arrays of a year
+    int interval = 1;
+    DATE_UNIT ivalUnit = DATE_UNIT_ONCE;
+    int times = 0;
+    REP_TYPE repType = WITHOUT_END;
+    CDate untilDate{nullDate};
+    std::string uid;  // compared without regard to letter case
+    std::string extUid;
+    bool hasEnd = false;
+    bool doShowAlarm = false;
+    bool alarmPending = false;
+    int alarmShowState = 1;
+    bool alarmAgain = true;
+    int readOrder = 0;
+    int markFlags = 0;  // bit 0: brought in by an import during this run
+    CDate serStartDate{nullDate};
+    int guiIdx = -1;
+    int index = -1;
+    EVT_TYPE evType = INVALID_ETYPE;
+    SER_APP_TYPE serAppType = NO_SER_APP;
+    Event* serDef = this;
+    int isElemCopy = 0;
+    int shownTextLen = 0;
+    int fullTextLen = 0;
+    QorDateTime reservedDT{nullDate};
+    EventLayoutPos pos;
+    CDate selSubEventDate{nullDate};
+    bool isWrittenToFile = false;
+    int layoutSlot = -1;
+    bool isSelected = false;
+    std::string text;
+    std::string location;
+    std::string note;
+    std::string tzid;
+    std::string tzData;
+    CDate lastSubEventStart{nullDate};
+    CDate lastSubEventEnd{nullDate};
+
+private:
+    // The unit the stepping goes by: ivalUnit, or DATE_UNIT_ONCE (reported) when the unit or the
+    // interval cannot be stepped, so that such a series counts as a single event.
+    DATE_UNIT getSteppingUnit() const;
+    // The series definition, or this record when it has none.
+    const Event& getDef() const;
+    // With the month-end setting, a monthly date whose day the month lacks moves to its last day.
+    CDate placeMonthlyDate(const CDate& i_date) const;
+    // The occurrence date i_count intervals away from an occurrence date; a monthly date that
+    // was placed on its month's last day steps on from the series' own day.
+    CDate getOccurrenceDateFrom(const CDate& i_date, int i_count) const;
+};
+
+// The record returned instead of "no record"; it stays in its default state.
+extern Event emptyEvent;
+// The working record of the event input dialog.
+extern Event dialogEvent;
+// Puts dialogEvent back into its default state.
+void resetDialogEvent();

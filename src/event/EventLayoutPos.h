@@ -1,0 +1,12 @@
+#pragma once
+
+// Where the current view laid a record out; all -1 while it is not laid out. The calendar layout
+// sets it on an occurrence and copies it to its series definition.
+struct EventLayoutPos {
+    int y = -1;
+    int xStart = -1;
+    int xEnd = -1;
+    int aux = -1;
+
+    friend bool operator==(const EventLayoutPos&, const EventLayoutPos&) = default;
+};

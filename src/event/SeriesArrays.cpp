@@ -1,0 +1,86 @@
+#include "event/SeriesArrays.h"
+
+#include "event/Event.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+
+#include <algorithm>
+#include <climits>
+
+void setLastSubEventDatesOfArray(Event* io_array, int i_count, int i_year)
+{
+    for (int i = 0; i < i_count; ++i) {
+        Event& def = io_array[i];
+        def.lastSubEventStart = def.getLastSubEventDateUpToYear(i_year, 0);
+        def.lastSubEventEnd =
+            def.recSpansSeveralDays() ? def.getLastSubEventDateUpToYear(i_year, 1) : def.lastSubEventStart;
+    }
+}
+
+int getNumSubEventsOfArray(const Event* i_array, int i_lastIdx, const CDate& i_startDate, const CDate& i_endDate)
+{
+    int count = 0;
+    for (int i = 0; i <= i_lastIdx; ++i)
+        count += i_array[i].getNumSubEvents(i_startDate, i_endDate);
+    return count;
+}
+
+SubEventHit findEarliestNextSubEvent(const Event* i_array, int i_lastIdx, const CDate& i_from, const CDate& i_limit,
+                                     int i_nth, bool& o_moreEqual)
+{
+    CDate best(31, 12, INT_MAX);
+    int chosen = -1;
+    int equalCount = 0;
+    for (int i = 0; i <= i_lastIdx; ++i) {
+        const Event& def = i_array[i];
+        if (def.startDate == def.endDate && def.lastSubEventEnd.getYear() < i_from.getYear())
+            continue;
+        if (def.startDate.getYear() > i_limit.getYear())
+            break;
+        const CDate next = def.getNextSubEventDate(i_from, NEXT_ON_SAME_DAY_TOO, PLT_LIMIT_TO_ACT_PERIOD);
+        if (next.isNullDate())
+            continue;
+        if (next < best) {
+            best = next;
+            chosen = i;
+            equalCount = 0;
+        } else if (next == best) {
+            ++equalCount;
+            if (equalCount == i_nth)
+                chosen = i;
+        }
+    }
+    o_moreEqual = equalCount > i_nth;
+
+    SubEventHit hit;
+    hit.serDef = &emptyEvent;
+    if (chosen < 0)
+        return hit;
+
+    const Event& def = i_array[chosen];
+    hit.start = best;
+    hit.serDef = &def;
+    hit.end = best;
+    if (def.recSpansSeveralDays()) {
+        // On the period's first day an occurrence may have begun earlier: its end lies the span
+        // after its true start.
+        int cut = 0;
+        if (best.getDay() == displayPeriodStart.getDay() && best.getMonth() == displayPeriodStart.getMonth() &&
+            !def.hasSubEventOn(best)) {
+            const CDate trueStart = def.getSubEventStartBefore(best);
+            if (!trueStart.isNullDate())
+                cut = trueStart.getDayDiffToDate(best);
+        }
+        hit.end.addDays(def.getSpanDays() - cut);
+    }
+    return hit;
+}
+
+void resetLayoutSlotsOfArray(int i_count)
+{
+    if (!serEvtArray.exists())
+        return;
+    const int count = std::min(i_count, lastSerEvtIdx + 1);
+    for (int i = 0; i < count; ++i)
+        serEvtArray[i].layoutSlot = -1;
+}
