@@ -56,7 +56,8 @@ void DocBase::reset()
     holidayTable.buildForYear(docCurDate.getYear());
 
     isPrintRangeFromSelection = false;
-    searchReturnHint = std::string("Zurück zur letzten Ansicht: ESC-Taste drücken oder Suchen-Icon deaktivieren\n"_w1252);
+    searchReturnHint =
+        std::string("Zurück zur letzten Ansicht: ESC-Taste drücken oder Suchen-Icon deaktivieren\n"_w1252);
     numEvtsWithNote = 0;
     isDisplayPeriodSavedForPrint = false;
 }

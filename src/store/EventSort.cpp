@@ -20,6 +20,21 @@ std::strong_ordering compareStart(const Event& i_a, const Event& i_b, bool i_wit
     return getSortMinutes(i_a) <=> getSortMinutes(i_b);
 }
 
+// Start date and, with time, start minute of a record, in the order of compareStart.
+struct SortKey {
+    int year;
+    int month;
+    int day;
+    int minutes;
+    friend auto operator<=>(const SortKey&, const SortKey&) = default;
+};
+
+SortKey getSortKey(const Event& i_event, bool i_withTime)
+{
+    const CDate& date = i_event.startDate;
+    return {date.getYear(), date.getMonth(), date.getDay(), i_withTime ? getSortMinutes(i_event) : 0};
+}
+
 // Puts the record at position order[k] to position k, following each cycle of the permutation
 // with one record put aside.
 void applySortOrder(EventArray& io_array, const std::vector<int>& i_order)
@@ -82,8 +97,14 @@ void sortEventArray(EventArray& io_array, int i_n, bool i_withTime)
 {
     if (i_n <= 1)
         return;
-    const std::vector<int> order = findStableSortOrder(
-        i_n, [&](int i_a, int i_b) { return compareStart(io_array[i_a], io_array[i_b], i_withTime) > 0; });
+    // The keys side by side: comparing them does not walk through the large records.
+    std::vector<SortKey> keys;
+    keys.reserve(static_cast<std::size_t>(i_n));
+    for (int i = 0; i < i_n; ++i)
+        keys.push_back(getSortKey(io_array[i], i_withTime));
+    const std::vector<int> order = findStableSortOrder(i_n, [&](int i_a, int i_b) {
+        return keys[static_cast<std::size_t>(i_a)] > keys[static_cast<std::size_t>(i_b)];
+    });
     applySortOrder(io_array, order);
 }
 

@@ -163,7 +163,8 @@ TEST(EventSort, SortingHandsRecordsOverAndLeavesAnOrderedArrayAlone)
     sortEventArray(array, 3000, true);
     std::sort(buffers.begin(), buffers.end());
     for (int i = 0; i < 3000; ++i) {
-        const auto found = std::lower_bound(buffers.begin(), buffers.end(), std::pair(array[i].text, static_cast<const char*>(nullptr)));
+        const std::pair<std::string, const char*> key(array[i].text, nullptr);
+        const auto found = std::lower_bound(buffers.begin(), buffers.end(), key);
         ASSERT_EQ(found->second, array[i].text.data()) << i;  // the same buffer: moved, not copied
     }
 
