@@ -36,9 +36,9 @@ public:
           extUidSearch(isExtUidSearchRunning),
           findSettings(curFindSettings),
           birthdayWord(birthdayFilterWord),
-          normArray(normEvtArray),
+          normArray(std::move(normEvtArray)),
           normLast(lastNormEvtIdx),
-          serArray(serEvtArray),
+          serArray(std::move(serEvtArray)),
           serLast(lastSerEvtIdx),
           docBase(curDocBase)
     {
@@ -66,9 +66,9 @@ public:
         isExtUidSearchRunning = extUidSearch;
         curFindSettings = findSettings;
         birthdayFilterWord = birthdayWord;
-        normEvtArray = normArray;
+        normEvtArray = std::move(normArray);
         lastNormEvtIdx = normLast;
-        serEvtArray = serArray;
+        serEvtArray = std::move(serArray);
         lastSerEvtIdx = serLast;
         curDocBase = docBase;
     }
@@ -97,9 +97,9 @@ private:
     bool extUidSearch;
     FindSettings findSettings;
     std::string birthdayWord;
-    Event* normArray;
+    EventArray normArray;
     int normLast;
-    Event* serArray;
+    EventArray serArray;
     int serLast;
     DocBase* docBase;
 };
