@@ -22,8 +22,8 @@ bool hasUidOf(const Event* i_array, int i_lastIdx, const std::string& i_lowerUid
 bool isUidStored(const std::string& i_uid)
 {
     const std::string lowerUid = toLowerStr(i_uid);
-    return (normEvtArray != nullptr && hasUidOf(normEvtArray, lastNormEvtIdx, lowerUid)) ||
-           (serEvtArray != nullptr && hasUidOf(serEvtArray, lastSerEvtIdx, lowerUid));
+    return (normEvtArray.exists() && hasUidOf(normEvtArray.data(), lastNormEvtIdx, lowerUid)) ||
+           (serEvtArray.exists() && hasUidOf(serEvtArray.data(), lastSerEvtIdx, lowerUid));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "event/EventTypes.h"
 
 #include <string>
+#include <utility>
+
+class TimeRange;
 
 struct EventFieldNode;
 
@@ -167,6 +170,57 @@ public:
     std::string getRepeatText() const;
     // "ohne Ende", "5 Mal insgesamt", "bis 31.12.2025", ...
     std::string getSeriesEndText() const;
+
+    // --- time and span computations (EventTimes.cpp) ----------------------------------------------
+
+    // Minutes of the time span within a day; 1441 (one more than a day) means no timed one-day
+    // span: strictly for a record without a time or an end or whose definition spans more than
+    // one day, and for a span that ends on a later date. i_corrected counts the clock change of a
+    // summer-time night in the span.
+    int getDayDurationMinutes(bool i_strict, bool i_corrected) const;
+    // Whether the time range contains the spring (autumn) clock change of the start year.
+    bool spansDstStartNight() const;
+    bool spansDstEndNight() const;
+    // Minutes from start date and time to end date and time, by the clock.
+    int getTotalDurationMinutes() const;
+    // Moves the date back by the distance of this occurrence from the series' start, in the
+    // series' unit, and returns that distance; 0 and no move for other units.
+    int subtractSerOffset(CDate& io_date) const;
+    // The shortest possible distance in days of two occurrences; 0 for other units.
+    int getMinIntervalDays() const;
+    // Whether a change to the style would change the text width; the style itself stays.
+    void setStyleChangeFlag(int i_newStyle);
+    // Start and end time and their flags from a time range read out of the subject.
+    void setTimesFromParsed(const TimeRange& i_parsed);
+    // False only for the first occurrence when no next one exists up to the until date.
+    bool hasOtherSubEvents() const;
+    // The start date to show or write: for a working copy of an occurrence that began before the
+    // export period, the start of the whole event.
+    CDate getOrigStartDate() const;
+    // First day of an occurrence: its end date less the days its definition spans.
+    CDate getSpanStartDate() const;
+    // Start and end on the same date with different times.
+    bool isTimeSpanOnOneDay() const;
+    // Start and end minute of an imported event with a zone id, read in that zone, with the day
+    // shift of the start; both INT_MAX when the zone cannot be converted.
+    std::pair<int, int> getStartEndMinsInLocalZone(int& o_dayShift) const;
+
+    // --- display texts (EventDisplayTexts.cpp) ----------------------------------------------------
+
+    // The date range with weekdays: i_which 1 the own dates, 2 the selected occurrence, otherwise
+    // from the series' start; i_yearForm 0 no year, 1 years only when they differ, 2 years unless
+    // within one year, 3 years, 4 two-digit years, otherwise the year of a one-day event only.
+    std::string getDateRangeText(int i_which, int i_yearForm) const;
+    // The start of the series (i_which 0) or the selected occurrence (1) with its label.
+    std::string getSeriesInfoText(int i_which, bool i_longLabels) const;
+    // The start time in the zone an imported event came from; empty for other events.
+    std::string getImportedTimeZoneText() const;
+    // " (bis 31.12.25, 10:00)" for an event that ends on a later day.
+    std::string getEndDateSuffix() const;
+    // Start date, time and subject for the report of invalid events.
+    std::string getReportLine() const;
+    // "Normale Termine", "Serientermine", "Geburtstage" or "???".
+    std::string getKindName() const;
 
     // --- members -------------------------------------------------------------------------------
 

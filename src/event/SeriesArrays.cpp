@@ -78,7 +78,7 @@ SubEventHit findEarliestNextSubEvent(const Event* i_array, int i_lastIdx, const 
 
 void resetLayoutSlotsOfArray(int i_count)
 {
-    if (serEvtArray == nullptr)
+    if (!serEvtArray.exists())
         return;
     const int count = std::min(i_count, lastSerEvtIdx + 1);
     for (int i = 0; i < count; ++i)

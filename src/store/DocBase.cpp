@@ -1,11 +1,16 @@
 #include "store/DocBase.h"
 
+#include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
+#include "store/DisplayPeriod.h"
+#include "store/EventStoreState.h"
+#include "views/ViewIfc.h"
 
 DocBase* curDocBase = nullptr;
+ViewIfc* docViewController = nullptr;
 
-CDate displayPeriodStart{0, 0, 0};
-CDate displayPeriodEnd{0, 0, 0};
+CDate& displayPeriodStart = displayPeriod.start;
+CDate& displayPeriodEnd = displayPeriod.end;
 
 const char* summerTimeStartText = "";
 const char* summerTimeEndTextEurope = "";
@@ -15,13 +20,71 @@ std::string birthdayFilterWord;
 
 DocBase::DocBase()
 {
+    docViewController = nullptr;
+    reset();
     loadLanguageTexts();
+    loadMessageTexts();
 }
 
-void DocBase::setDisplayPeriod(const CDate& i_start, const CDate& i_end)
+DocBase::~DocBase()
 {
-    displayPeriodStart = i_start;
-    displayPeriodEnd = i_end;
+    if (curDocBase == this)
+        curDocBase = nullptr;
+}
+
+void DocBase::reset()
+{
+    // A running save owns isEventSaveRunning and clears it itself when it ends.
+    isEventDataModified.clear();
+    isEventDataChangedDuringSave = false;
+    curDocBase = this;
+
+    if (docViewController != nullptr)
+        lineHeight = docViewController->getLineHeight();
+
+    numNormEvts = 0;
+    numSerEvts = 0;
+    lastNormEvtIdx = -1;
+    lastSerEvtIdx = -1;
+    lastDispEvtIdx = -1;
+    lastHitDispIdx = -1;
+    // The display arrays are forgotten; nothing else refers to their records.
+    dispEvtArray.release();
+    remindEvtArray.release();
+
+    setDisplayPeriodToThisYear();
+    holidayTable.buildForYear(docCurDate.getYear());
+
+    isPrintRangeFromSelection = false;
+    searchReturnHint =
+        std::string("Zurück zur letzten Ansicht: ESC-Taste drücken oder Suchen-Icon deaktivieren\n"_w1252);
+    numEvtsWithNote = 0;
+    isDisplayPeriodSavedForPrint = false;
+}
+
+void DocBase::freeAllEventArrays()
+{
+    isEventFileOpen = false;
+    // The arrays are never freed under a save, however long it takes.
+    waitWhileEventSaveRuns();
+
+    areEventArraysLoaded = false;
+    normEvtArray.release();
+    lastNormEvtIdx = -1;
+    numNormEvts = 0;
+    serEvtArray.release();
+    lastSerEvtIdx = -1;
+    numSerEvts = 0;
+
+    isDispEvtArrayBuilt = false;
+    dispEvtArray.release();
+    lastDispEvtIdx = -1;
+    isRemindEvtArrayBuilt = false;
+    remindEvtArray.release();
+    lastRemindEvtIdx = -1;
+
+    lastSerAppElemIdx = -1;
+    lastRemindSerAppElemIdx = -1;
 }
 
 void DocBase::loadLanguageTexts()
@@ -30,6 +93,31 @@ void DocBase::loadLanguageTexts()
     summerTimeEndTextEurope = theStringMgr().getStr(242);
     summerTimeEndTextUsa = theStringMgr().getStr(243);
     birthdayFilterWord = theStringMgr().getStr(214);
+}
+
+void DocBase::loadMessageTexts()
+{
+    msgIndexNotFound = theStringMgr().getStr(231);
+    msgCannotCreateFile = theStringMgr().getStr(268);
+    msgWriteLoopLimit = theStringMgr().getStr(269);
+}
+
+void DocBase::setDisplayPeriod(const CDate& i_start, const CDate& i_end)
+{
+    displayPeriod = {i_start, i_end};
+}
+
+void DocBase::setDisplayPeriod(int i_startDay, int i_startMonth, int i_startYear, int i_endDay, int i_endMonth,
+                               int i_endYear)
+{
+    setDisplayPeriod(CDate(i_startDay, i_startMonth, i_startYear), CDate(i_endDay, i_endMonth, i_endYear));
+}
+
+void DocBase::setDisplayPeriodToThisYear()
+{
+    const int year = refreshCachedToday();
+    docCurDate = getCachedToday();
+    setDisplayPeriod(1, 1, year, 31, 12, year);
 }
 
 CDate getDisplayPeriodEndDate()

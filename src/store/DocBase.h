@@ -5,30 +5,64 @@
 
 #include <string>
 
+class ViewIfc;
+
 // The event document. It owns the holiday table of the years it shows and the period it
-// displays.
+// displays; the event arrays are process-wide and shared by all documents.
 class DocBase {
 public:
-    // Builds the document with its holiday table and fetches its texts.
+    // Builds the document with its holiday table, brings it and the store's flags to a fresh
+    // start (reset) and fetches its texts.
     DocBase();
+    // A document that is current stops being so.
+    ~DocBase();
+    DocBase(const DocBase&) = delete;
+    DocBase& operator=(const DocBase&) = delete;
 
     HolidayTable& getHolidayTable() { return holidayTable; }
     void ensureHolidayYear(int i_year) { holidayTable.ensureYear(i_year); }
 
-    void setDisplayPeriod(const CDate& i_start, const CDate& i_end);
+    // Makes this document current, clears the change flags and the counts and indexes of the
+    // arrays, takes today from the clock and shows its whole year. Frees no stored array.
+    void reset();
+    // Frees the stored and the display arrays once no save runs any more; the arrays of the
+    // occurrences keep their blocks for the next expansion.
+    void freeAllEventArrays();
+
     // Fetches the texts of the document from the text store.
     void loadLanguageTexts();
+    void loadMessageTexts();
+
+    // The setters of the display period leave the arrays as they are; the caller rebuilds them.
+    void setDisplayPeriod(const CDate& i_start, const CDate& i_end);
+    void setDisplayPeriod(int i_startDay, int i_startMonth, int i_startYear, int i_endDay, int i_endMonth,
+                          int i_endYear);
+    // Takes today from the clock and shows 1.1. to 31.12. of its year.
+    void setDisplayPeriodToThisYear();
+
+    // Message texts of the store (text store 231, 268, 269).
+    std::string msgIndexNotFound;
+    std::string msgCannotCreateFile;
+    std::string msgWriteLoopLimit;
+    // The print interval is taken from the selection.
+    bool isPrintRangeFromSelection = false;
+    // The controller's line height at reset.
+    int lineHeight = 0;
+    // Shown while the search view is active.
+    std::string searchReturnHint;
 
 private:
     HolidayTable holidayTable;
 };
 
-// The current document; null while there is none.
+// The document that reset last made current; null while there is none.
 extern DocBase* curDocBase;
+// The view controller the documents work for; null until a controller sets it.
+extern ViewIfc* docViewController;
 
-// The period the documents display, first and last day.
-extern CDate displayPeriodStart;
-extern CDate displayPeriodEnd;
+// The period the documents display, first and last day: the two dates of displayPeriod.
+extern CDate& displayPeriodStart;
+extern CDate& displayPeriodEnd;
 CDate getDisplayPeriodEndDate();
 
 // The texts of the summer-time switch days: the start, and the end by the European and by the

@@ -1,9 +1,60 @@
 #include "store/EventStoreState.h"
 
-Event* normEvtArray = nullptr;
+EventArray normEvtArray;
 int lastNormEvtIdx = -1;
-Event* serEvtArray = nullptr;
+int numNormEvts = 0;
+EventArray serEvtArray;
 int lastSerEvtIdx = -1;
+int numSerEvts = 0;
+EventArray serAppElemArray;
+int lastSerAppElemIdx = -1;
+EventArray dispEvtArray;
+int lastDispEvtIdx = -1;
+EventArray remindSerEvtArray;
+int lastRemindSerEvtIdx = -1;
+EventArray remindSerAppElemArray;
+int lastRemindSerAppElemIdx = -1;
+EventArray remindEvtArray;
+int lastRemindEvtIdx = -1;
 
+std::atomic<bool> isEventFileOpen{false};
+std::atomic<bool> areEventArraysLoaded{false};
+std::atomic<bool> isEventFileLoadIncomplete{false};
+
+EventChangeFlag isEventDataModified;
+std::atomic<bool> isEventSaveRunning{false};
+std::atomic<bool> isEventDataChangedDuringSave{false};
+std::atomic<int> eventStoreBusyCount{0};
+std::atomic<int> doWriteHiddenEventsInFull{1};
+
+bool isDispEvtArrayBuilt = false;
+bool isRemindEvtArrayBuilt = false;
+int numEvtsWithNote = 0;
 bool isSearchResultListMode = false;
 bool isLastImportListMode = false;
+bool isCalLayoutDirty = false;
+int lastHitDispIdx = -1;
+
+void markEventDataModified()
+{
+    isEventDataModified.mark();
+    if (isEventSaveRunning.load())
+        isEventDataChangedDuringSave = true;
+}
+
+bool tryBeginEventSave()
+{
+    return !isEventSaveRunning.exchange(true);
+}
+
+void endEventSave()
+{
+    isEventSaveRunning = false;
+    isEventSaveRunning.notify_all();
+}
+
+void waitWhileEventSaveRuns()
+{
+    while (isEventSaveRunning.load())
+        isEventSaveRunning.wait(true);
+}

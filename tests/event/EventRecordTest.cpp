@@ -357,11 +357,10 @@ TEST_F(EventUidTest, DrawsAgainWhileAStoredRecordHasTheUidInAnyCase)
     DocBase doc;
     curDocBase = &doc;
     const std::string upcoming = peekNextUid();
-    std::vector<Event> stored(2);
-    stored[1].uid = toUpperStr(upcoming);
-    normEvtArray = stored.data();
+    normEvtArray.allocate(2);
+    normEvtArray[1].uid = toUpperStr(upcoming);
     lastNormEvtIdx = 1;
-    serEvtArray = nullptr;
+    serEvtArray.release();
     lastSerEvtIdx = -1;
 
     Event ev;
@@ -372,7 +371,7 @@ TEST_F(EventUidTest, DrawsAgainWhileAStoredRecordHasTheUidInAnyCase)
     // Without a document nothing is compared.
     curDocBase = nullptr;
     const std::string next = peekNextUid();
-    stored[0].uid = next;
+    normEvtArray[0].uid = next;
     ev.makeUniqueUid();
     EXPECT_EQ(ev.uid, next);
 }

@@ -35,9 +35,9 @@ public:
           extUidSearch(isExtUidSearchRunning),
           findSettings(curFindSettings),
           birthdayWord(birthdayFilterWord),
-          normArray(normEvtArray),
+          normArray(std::move(normEvtArray)),
           normLast(lastNormEvtIdx),
-          serArray(serEvtArray),
+          serArray(std::move(serEvtArray)),
           serLast(lastSerEvtIdx),
           docBase(curDocBase)
     {
@@ -65,9 +65,9 @@ public:
         isExtUidSearchRunning = extUidSearch;
         curFindSettings = findSettings;
         birthdayFilterWord = birthdayWord;
-        normEvtArray = normArray;
+        normEvtArray = std::move(normArray);
         lastNormEvtIdx = normLast;
-        serEvtArray = serArray;
+        serEvtArray = std::move(serArray);
         lastSerEvtIdx = serLast;
         curDocBase = docBase;
     }
@@ -96,9 +96,9 @@ private:
     bool extUidSearch;
     FindSettings findSettings;
     std::string birthdayWord;
-    Event* normArray;
+    EventArray normArray;
     int normLast;
-    Event* serArray;
+    EventArray serArray;
     int serLast;
     DocBase* docBase;
 };

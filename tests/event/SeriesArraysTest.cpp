@@ -102,13 +102,13 @@ TEST_F(SeriesArrays, LastOccurrencesAndLayoutSlots)
     EXPECT_EQ(defs[1].lastSubEventStart, CDate(5, 5, 2025));
     EXPECT_EQ(defs[1].lastSubEventEnd, CDate(5, 5, 2025));
 
-    defs[0].layoutSlot = 4;
-    defs[1].layoutSlot = 5;
-    serEvtArray = defs.data();
+    serEvtArray.allocate(2);
+    serEvtArray[0].layoutSlot = 4;
+    serEvtArray[1].layoutSlot = 5;
     lastSerEvtIdx = 1;
     resetLayoutSlotsOfArray(1);
-    EXPECT_EQ(defs[0].layoutSlot, -1);
-    EXPECT_EQ(defs[1].layoutSlot, 5);
+    EXPECT_EQ(serEvtArray[0].layoutSlot, -1);
+    EXPECT_EQ(serEvtArray[1].layoutSlot, 5);
     resetLayoutSlotsOfArray(10);
-    EXPECT_EQ(defs[1].layoutSlot, -1);
+    EXPECT_EQ(serEvtArray[1].layoutSlot, -1);
 }

@@ -1,0 +1,249 @@
+#include "event/Event.h"
+#include "event/EventTimes.h"
+
+#include "datetime/LocalTimeZone.h"
+#include "datetime/TimeRange.h"
+#include "datetime/TimeZoneRule.h"
+#include "datetime/ZoneConversions.h"
+#include "fileformats/ExportScanDates.h"
+#include "settings/CfgVars.h"
+
+#include <climits>
+
+namespace {
+
+constexpr int minutesPerDay = 1440;
+// A duration one more than a day: the record is no timed one-day record.
+constexpr int noDayDuration = 1441;
+
+// Whether the moment (date, minute) is at or after the clock change T.
+bool isAtOrAfter(const CDate& i_date, int i_minutes, const QorDateTime& i_change)
+{
+    if (i_date != i_change.date)
+        return i_date > i_change.date;
+    if (!i_change.hasTime)
+        return false;
+    // Seconds of the change make a moment in its minute count as before it.
+    return i_minutes > i_change.time.getMinutes() ||
+           (i_minutes == i_change.time.getMinutes() && i_change.seconds == 0);
+}
+
+bool isAfter(const CDate& i_date, int i_minutes, const QorDateTime& i_change)
+{
+    if (i_date != i_change.date)
+        return i_date > i_change.date;
+    return i_change.hasTime && i_minutes > i_change.time.getMinutes();
+}
+
+bool rangeContains(const Event& i_event, const QorDateTime& i_change)
+{
+    return !isAtOrAfter(i_event.startDate, i_event.startTime.getMinutes(), i_change) &&
+           isAfter(i_event.endDate, i_event.endTime.getMinutes(), i_change);
+}
+
+}  // namespace
+
+int Event::getDayDurationMinutes(bool i_strict, bool i_corrected) const
+{
+    if (i_strict && (!hasTime || !hasEnd || getSpanDays() > 1))
+        return noDayDuration;
+
+    int correction = 0;
+    if (i_corrected) {
+        if (spansDstEndNight())
+            correction = getSummerTimeDiffMin();
+        else if (spansDstStartNight())
+            correction = -getSummerTimeDiffMin();
+    }
+
+    const int start = startTime.getMinutes();
+    const int end = endTime.getMinutes();
+    const bool endsOnLaterDate = endDate > startDate;
+    if (end == 0)
+        return minutesPerDay - start + correction;
+    if (end + correction > start)
+        return endsOnLaterDate ? noDayDuration : end - start + correction;
+    return endsOnLaterDate ? minutesPerDay + end - start + correction : end - start + correction;
+}
+
+bool Event::spansDstStartNight() const
+{
+    return rangeContains(*this, getSummerTimeStartOfYear(startDate.getYear()));
+}
+
+bool Event::spansDstEndNight() const
+{
+    return rangeContains(*this, getSummerTimeEndOfYear(startDate.getYear()));
+}
+
+int Event::getTotalDurationMinutes() const
+{
+    const bool endsBeforeStartTime = endTime < startTime;
+    const int r = endTime.getMinutes() - startTime.getMinutes() + (endsBeforeStartTime ? minutesPerDay : 0);
+    if (startDate == endDate)
+        return r;
+    const int days = startDate.getDayDiffToDate(endDate);
+    return days * minutesPerDay + r - (endsBeforeStartTime ? minutesPerDay : 0);
+}
+
+int Event::subtractSerOffset(CDate& io_date) const
+{
+    int distance = 0;
+    switch (ivalUnit) {
+    case DATE_UNIT_DAY:
+    case DATE_UNIT_WEEK:
+        distance = serStartDate.getDayDiffToDate(startDate);
+        io_date.subDays(distance);
+        break;
+    case DATE_UNIT_MONTH:
+        distance = getMonthDiff(serStartDate, startDate);
+        io_date.subMonths(distance);
+        break;
+    case DATE_UNIT_YEAR:
+        distance = startDate.getYear() - serStartDate.getYear();
+        io_date.addYears(-distance);
+        break;
+    default:
+        break;
+    }
+    return distance;
+}
+
+int Event::getMinIntervalDays() const
+{
+    switch (ivalUnit) {
+    case DATE_UNIT_DAY:
+        return interval;
+    case DATE_UNIT_WEEK:
+        return 7 * interval;
+    case DATE_UNIT_MONTH:
+        if (interval <= 1)
+            return 28;
+        return interval == 12 ? 365 : 30 * interval - 2;
+    case DATE_UNIT_YEAR:
+        return 365 * interval;
+    default:
+        return 0;
+    }
+}
+
+void Event::setStyleChangeFlag(int i_newStyle)
+{
+    // Normal and greyed text, and the two bold styles, take the same width.
+    const auto isPair = [&](int i_a, int i_b) {
+        return (i_newStyle == i_a && style == i_b) || (i_newStyle == i_b && style == i_a);
+    };
+    styleNeedsRelayout = !(i_newStyle == style || isPair(0, 1) || isPair(2, 3));
+}
+
+void Event::setTimesFromParsed(const TimeRange& i_parsed)
+{
+    startTime = i_parsed.hasStart ? i_parsed.start : QorTime(0);
+    endTime = i_parsed.hasEnd ? i_parsed.end : startTime;
+    hasTime = i_parsed.hasStart;
+    hasEnd = i_parsed.hasEnd;
+}
+
+bool Event::hasOtherSubEvents() const
+{
+    if (startDate != serStartDate)
+        return true;
+    const CDate next = getNextSubEventOfSel();
+    return !(next.isNullDate() || next > untilDate);
+}
+
+CDate Event::getOrigStartDate() const
+{
+    if (isElemCopy == 0)
+        return startDate;
+    CDate wholeStart = startDate;
+    if (recSpansSeveralDays()) {
+        wholeStart = endDate;
+        wholeStart.subDays(getSpanDays());
+    }
+    if (serDef != this && wholeStart < exportPeriodStart && endDate >= exportPeriodStart)
+        return wholeStart;
+    return startDate;
+}
+
+CDate Event::getSpanStartDate() const
+{
+    CDate start = endDate;
+    start.subDays(getSpanDays());
+    return start;
+}
+
+bool Event::isTimeSpanOnOneDay() const
+{
+    return startDate == endDate && startTime != endTime;
+}
+
+std::pair<int, int> Event::getStartEndMinsInLocalZone(int& o_dayShift) const
+{
+    return ::getStartEndMinsInLocalZone(QorDateTime(startDate, startTime, true), endTime, tzid, o_dayShift);
+}
+
+int getMaxPrespanValue(int i_prespanUnit)
+{
+    switch (i_prespanUnit) {
+    case PRESPAN_UNIT_MIN:
+        return maxPrespanMinutes;
+    case PRESPAN_UNIT_HOUR:
+        return maxPrespanHours;
+    case PRESPAN_UNIT_DAY:
+        return maxPrespanDays;
+    case PRESPAN_UNIT_WEEK:
+        return maxPrespanWeeks;
+    case PRESPAN_UNIT_MONTH:
+        return maxPrespanMonths;
+    default:
+        return 0;
+    }
+}
+
+std::pair<int, int> getStartEndMinsInOrigZone(const Event& i_event, int& o_dayShift)
+{
+    o_dayShift = 0;
+    if (i_event.tzData.empty())
+        return {INT_MAX, INT_MAX};
+    const TimeZoneRule& localRule = CfgVars::doAlwaysUseHomeTimeZone ? homeZoneRule : computerZoneRule;
+    TimeZoneRule eventRule;
+    // A rule text that cannot be read leaves the rule as it is: without an offset.
+    eventRule.stdTzOffsetMin = INT_MIN;
+    eventRule.setFromRuleStr(i_event.tzid, i_event.tzData, i_event.startDate.getYear());
+    if (eventRule.stdTzOffsetMin == INT_MIN)
+        return {INT_MAX, INT_MAX};
+
+    const QorDateTime start(i_event.startDate, i_event.startTime, true);
+    const int shift = eventRule.getUtcOffsetAt(start) - localRule.getUtcOffsetAt(start);
+    int startMin = i_event.startTime.getMinutes() + shift;
+    if (startMin > minutesPerDay) {
+        startMin -= minutesPerDay;
+        o_dayShift = 1;
+    } else if (startMin < 0) {
+        startMin += minutesPerDay;
+        o_dayShift = -1;
+    }
+    int endMin = i_event.endTime.getMinutes() + shift;
+    if (endMin > minutesPerDay)
+        endMin -= minutesPerDay;
+    else if (endMin < 0)
+        endMin += minutesPerDay;
+    return {startMin, endMin};
+}
+
+QorDateTime getDateTimeInOrigZone(const Event& i_event, bool i_ofEnd)
+{
+    CDate date = i_ofEnd ? i_event.endDate : i_event.startDate;
+    if (i_event.tzid.empty() && i_event.tzData.empty())
+        return QorDateTime(date, i_ofEnd ? i_event.endTime : i_event.startTime, i_event.hasTime);
+
+    int dayShift = 0;
+    const std::pair<int, int> minutes = i_event.tzData.empty() ? i_event.getStartEndMinsInLocalZone(dayShift)
+                                                               : getStartEndMinsInOrigZone(i_event, dayShift);
+    const int minute = i_ofEnd ? minutes.second : minutes.first;
+    if (minute == INT_MAX)
+        return QorDateTime(nullDate, QorTime(0), true);
+    date.addDays(dayShift);
+    return QorDateTime(date, QorTime(minute), 0);
+}

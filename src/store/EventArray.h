@@ -1,0 +1,55 @@
+#pragma once
+
+#include "event/Event.h"
+
+#include <memory>
+#include <utility>
+
+// One block of event records: as many default records as the array's capacity. The store keeps
+// the index of the last record in use beside it (-1: empty, whatever the capacity). A block is
+// never shrunk; growing it moves the records into a larger block, texts included, without
+// copying them.
+class EventArray {
+public:
+    EventArray() = default;
+    // Moving hands the block over, records in place; the source is left without one.
+    EventArray(EventArray&& io_other) noexcept
+        : records(std::move(io_other.records)), capacity(std::exchange(io_other.capacity, 0))
+    {
+    }
+    EventArray& operator=(EventArray&& io_other) noexcept
+    {
+        records = std::move(io_other.records);
+        capacity = std::exchange(io_other.capacity, 0);
+        return *this;
+    }
+
+    bool exists() const { return records != nullptr; }
+    int getCapacity() const { return capacity; }
+
+    Event* data() { return records.get(); }
+    const Event* data() const { return records.get(); }
+    Event& operator[](int i_idx) { return records[static_cast<std::size_t>(i_idx)]; }
+    const Event& operator[](int i_idx) const { return records[static_cast<std::size_t>(i_idx)]; }
+
+    // A new block of i_capacity default records in place of the old one.
+    void allocate(int i_capacity);
+    void release();
+    // A block of i_capacity records that takes over records 0..i_lastIdx.
+    void reallocate(int i_capacity, int i_lastIdx);
+
+private:
+    std::unique_ptr<Event[]> records;
+    int capacity = 0;
+};
+
+// Spare records of a stored array at allocation, and its growth step.
+inline constexpr int eventArrayGrowStep = 1024;
+
+// Moves a record into another place with every member, the texts by handing over their buffers;
+// a record that was its own series definition is so in its new place. The source is left with
+// empty texts.
+void moveEventRecord(Event& io_source, Event& o_target);
+
+// When records 0..i_lastIdx fill the array, grows it by eventArrayGrowStep records.
+void growEventArray(EventArray& io_array, int i_lastIdx);

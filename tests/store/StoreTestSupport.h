@@ -1,0 +1,98 @@
+#pragma once
+
+#include "store/DisplayPeriod.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+
+#include <ostream>
+#include <string>
+#include <utility>
+
+// Takes the store's arrays, indexes and flags out for a test and puts them back afterwards; the
+// test starts with an empty store.
+class StoreStateGuard {
+public:
+    StoreStateGuard()
+        : norm(std::move(normEvtArray)),
+          ser(std::move(serEvtArray)),
+          disp(std::move(dispEvtArray)),
+          remind(std::move(remindEvtArray)),
+          normLast(std::exchange(lastNormEvtIdx, -1)),
+          serLast(std::exchange(lastSerEvtIdx, -1)),
+          dispLast(std::exchange(lastDispEvtIdx, -1)),
+          normCount(std::exchange(numNormEvts, 0)),
+          serCount(std::exchange(numSerEvts, 0)),
+          period(displayPeriod),
+          curDate(docCurDate),
+          doc(curDocBase),
+          view(docViewController)
+    {
+    }
+
+    ~StoreStateGuard()
+    {
+        normEvtArray = std::move(norm);
+        serEvtArray = std::move(ser);
+        dispEvtArray = std::move(disp);
+        remindEvtArray = std::move(remind);
+        lastNormEvtIdx = normLast;
+        lastSerEvtIdx = serLast;
+        lastDispEvtIdx = dispLast;
+        numNormEvts = normCount;
+        numSerEvts = serCount;
+        displayPeriod = period;
+        docCurDate = curDate;
+        curDocBase = doc;
+        docViewController = view;
+        isEventFileOpen = false;
+        areEventArraysLoaded = false;
+        isEventDataModified.clear();
+        isEventDataChangedDuringSave = false;
+        if (isEventSaveRunning)
+            endEventSave();
+    }
+
+    StoreStateGuard(const StoreStateGuard&) = delete;
+    StoreStateGuard& operator=(const StoreStateGuard&) = delete;
+
+private:
+    EventArray norm;
+    EventArray ser;
+    EventArray disp;
+    EventArray remind;
+    int normLast;
+    int serLast;
+    int dispLast;
+    int normCount;
+    int serCount;
+    DatePeriod period;
+    CDate curDate;
+    DocBase* doc;
+    ViewIfc* view;
+};
+
+// A normal appointment on a date, with a start time when i_minutes is 0 or more, and a subject.
+inline Event makeDatedEvent(const CDate& i_date, int i_minutes, const std::string& i_text)
+{
+    Event ev;
+    ev.evType = NORMAL_ETYPE;
+    ev.mainType = APP_MTYPE;
+    ev.startDate = i_date;
+    ev.endDate = i_date;
+    ev.hasTime = i_minutes >= 0;
+    ev.startTime = QorTime(i_minutes >= 0 ? i_minutes : 0);
+    ev.endTime = ev.startTime;
+    ev.text = i_text;
+    return ev;
+}
+
+inline std::string showDate(const CDate& i_date)
+{
+    return std::to_string(i_date.getDay()) + "." + std::to_string(i_date.getMonth()) + "." +
+           std::to_string(i_date.getYear());
+}
+
+inline void PrintTo(const CDate& i_date, std::ostream* o_stream)
+{
+    *o_stream << showDate(i_date);
+}
