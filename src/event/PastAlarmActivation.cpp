@@ -2,7 +2,7 @@
 
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/OpenDialogCount.h"
-#include "event/BirthdayOrdinalText.h"
+#include "event/EventDisplayTexts.h"
 #include "event/Event.h"
 #include "event/EventUnitWords.h"
 #include "foundation/Cp1252.h"

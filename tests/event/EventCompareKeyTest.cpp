@@ -1,7 +1,6 @@
 #include "event/EventCompareKey.h"
 
 #include "EventTestSupport.h"
-#include "event/BirthdayOrdinalText.h"
 #include "event/Event.h"
 
 #include <gtest/gtest.h>
@@ -108,13 +107,4 @@ TEST(EventCompareKey, RunTimeMembersAndStyleLeaveItAlone)
     other.interval = 9;
     other.startTime = QorTime(23, 0);
     EXPECT_EQ(keyOf(other), keyOf(single));
-}
-
-TEST(BirthdayOrdinalText, AgeInTheYear)
-{
-    EXPECT_EQ(getBirthdayOrdinalText(1990, 2025), ": 35. Geburtstag");
-    EXPECT_EQ(getBirthdayOrdinalText(1990, 1990), ": Geburt");
-    EXPECT_EQ(getBirthdayOrdinalText(1990, 1989), "");
-    EXPECT_EQ(getBirthdayOrdinalText(0, 2025), ": ");
-    EXPECT_EQ(getBirthdayOrdinalText(1890, 2025), ": 135. Geburtstag");
 }
