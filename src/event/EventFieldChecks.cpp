@@ -129,8 +129,9 @@ const EventFieldNode* Event::checkReadBasicFields(const EventFieldNode* i_first)
     startTime = readTime(node);
     endDate = readDate(node);
     if (endDate < startDate) {
-        throwFieldError(std::string("Ungültiger Wert für End-Datum bei Event mit Start-Datum: "_w1252) + startDate.getDateStr(4) +
-                        " und Enddatum: " + endDate.getDateStr(4) + "\nEnddatum liegt vor Startdatum!");
+        throwFieldError(std::string("Ungültiger Wert für End-Datum bei Event mit Start-Datum: "_w1252) +
+                        startDate.getDateStr(4) + " und Enddatum: " + endDate.getDateStr(4) +
+                        "\nEnddatum liegt vor Startdatum!");
     }
     endTime = readTime(node);
     hasEnd = endTime != startTime || endDate != startDate;

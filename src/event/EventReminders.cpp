@@ -138,7 +138,8 @@ bool Event::checkAlarmDue(const QorDateTime& i_now, int& o_kind) const
         }
     }
     const bool isCurrent = nextOccurrenceAhead || startDate == getLastSubEventDate();
-    const bool isUnshown = !isSet(lastAlarmDT) || lastAlarmDT < alarm || (alarmShowState == 2 && !isAlarmDisplayCancelled);
+    const bool isUnshown =
+        !isSet(lastAlarmDT) || lastAlarmDT < alarm || (alarmShowState == 2 && !isAlarmDisplayCancelled);
     if (reached && isCurrent && isUnshown) {
         o_kind = 1;
         return true;

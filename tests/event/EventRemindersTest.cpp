@@ -411,10 +411,11 @@ TEST_F(PastAlarmQuestionsTest, TooFarBackFiveNoticesThenOne)
 
     const auto& shown = presenter.shown();
     ASSERT_EQ(shown.size(), 6U);
-    EXPECT_EQ(shown[0].text.find("Das Event am 01.03.2020, \"Ein sehr langer Betreff mit \"...\", liegt zu weit "
-                                 "zurück in der Vergangenheit!\n\nEine Erinnerung an dieses Event ist nicht mehr "
-                                 "möglich,\ndie Erinnerung wird daher deaktiviert.\n\n\nHinweis: Normale Termine"_w1252),
-              0U);
+    EXPECT_EQ(
+        shown[0].text.find("Das Event am 01.03.2020, \"Ein sehr langer Betreff mit \"...\", liegt zu weit "
+                           "zurück in der Vergangenheit!\n\nEine Erinnerung an dieses Event ist nicht mehr "
+                           "möglich,\ndie Erinnerung wird daher deaktiviert.\n\n\nHinweis: Normale Termine"_w1252),
+        0U);
     EXPECT_EQ(shown[0].width, 780);
     EXPECT_EQ(shown[0].height, 560);
     EXPECT_EQ(shown[0].buttons.size(), 1U);
@@ -422,8 +423,8 @@ TEST_F(PastAlarmQuestionsTest, TooFarBackFiveNoticesThenOne)
               0U);
     EXPECT_EQ(shown[5].width, 750);
 
-    // A series stays in the past without end: it is asked about, and a passed series occurrence
-    // with an end long ago is marked as reminded.
+    // A series without end is never too far back: it is asked about. A series that ended long
+    // ago is marked as reminded.
     resetPastAlarmCounters();
     Event endless = makeWeeklySeries({4, 1, 2010}, 600, 0);
     endless.doShowAlarm = false;
