@@ -149,9 +149,19 @@ void Event::makeBirthdaySeries()
     isAllDay = true;
 }
 
+bool Event::isNormalAppointment() const
+{
+    return evType == NORMAL_ETYPE && mainType == APP_MTYPE;
+}
+
 bool Event::recSpansSeveralDays() const
 {
     return endDate != startDate || yearSpanMark != 0;
+}
+
+bool Event::endDiffersFromStart() const
+{
+    return endDate != startDate || endTime != startTime;
 }
 
 const Event& Event::getDef() const

@@ -11,6 +11,8 @@
 
 class TimeRange;
 
+struct EventFieldNode;
+
 // The one record type of the calendar: an appointment, a birthday, a series definition, one
 // occurrence of a series, and every working copy of them. A plain value held by value in the
 // event arrays.
@@ -57,11 +59,18 @@ public:
     void makeUniqueUid();
     // A yearly, all-day series definition of itself.
     void makeBirthdaySeries();
+    // A single appointment, neither a series nor a birthday.
+    bool isNormalAppointment() const;
+    // One of the sample records of a new calendar (SampleEvents.cpp): its extUid ends with the
+    // demo marker.
+    bool isDemoEvent() const;
 
     // --- dates ---------------------------------------------------------------------------------
 
     // The end date differs from the start date, or the record runs over a year's end.
     bool recSpansSeveralDays() const;
+    // End date or end time differ from the start.
+    bool endDiffersFromStart() const;
     // The same test on the series definition (on the record itself when it has none).
     bool defSpansSeveralDays() const;
     // Days from the series definition's start date to its end date; 0 for a one-day definition.
@@ -113,6 +122,33 @@ public:
     // Moves a start before the year's first day to that day and marks records that run over a
     // year's end in yearSpanMark.
     void clipStartToYear(const CDate& i_yearStart);
+
+    // --- reminders (EventReminders.cpp) -------------------------------------------------------------
+
+    // The local moment at which the reminder of the occurrence on i_date is due: its start minus
+    // the lead time. The day is the record's own start with i_useOwnStart, else i_date, else the
+    // selected occurrence, else the start.
+    QorDateTime getAlarmDateTime(const CDate& i_date, bool i_useOwnStart) const;
+    // The reminder moment of the series' last occurrence; 31.12.9999 without a time for a series
+    // without end.
+    QorDateTime getLastAlarmDateTime() const;
+    // Whether the reminder scan shows the record's reminder at i_now (local): o_kind 1 by its
+    // reminder moment, 2 by the stored "at next start" moment.
+    bool checkAlarmDue(const QorDateTime& i_now, int& o_kind) const;
+    // Whether the reminder of the occurrence on i_date has not been shown yet, for the "*" of
+    // the views.
+    bool isAlarmOpenForSubEvent(const CDate& i_date, const QorDateTime& i_now) const;
+
+    // --- reading from a list of text fields (EventFieldChecks.cpp) --------------------------------
+    // Each throws UsrError at the first faulty field; the members read before it keep their new
+    // values. Each returns the node after the last field it read.
+
+    // Dates, times, kind and the flag, reminder and style fields.
+    const EventFieldNode* checkReadBasicFields(const EventFieldNode* i_first);
+    // The basic fields, the subject and the note.
+    const EventFieldNode* checkReadTextField(const EventFieldNode* i_first);
+    // The text fields and the series fields, when there are any.
+    const EventFieldNode* checkReadFields(const EventFieldNode* i_first);
 
     // --- ordering, equality and the view filter (EventOrder.cpp) ----------------------------------
 

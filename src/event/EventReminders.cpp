@@ -1,0 +1,169 @@
+#include "event/Event.h"
+#include "event/EventReminders.h"
+
+#include "datetime/SummerTimeRule.h"
+#include "settings/CfgVars.h"
+
+bool isAlarmDisplayCancelled = false;
+
+namespace {
+
+constexpr int minutesPerDay = 1440;
+constexpr int hoursPerDay = 24;
+
+bool isSet(const QorDateTime& i_moment)
+{
+    return !i_moment.date.isNullDate();
+}
+
+// Moves i_moment back by the lead time. A lead of minutes or hours gives the moment a time, except
+// that exactly one day before an untimed record stays untimed: it reminds on the previous day.
+void subtractLeadTime(QorDateTime& io_moment, int i_leadTime, PRESPAN_UNIT i_unit)
+{
+    if (i_leadTime == 0)
+        return;
+    switch (i_unit) {
+    case PRESPAN_UNIT_MIN:
+        io_moment.subMins(i_leadTime);
+        if (io_moment.hasTime || i_leadTime != minutesPerDay)
+            io_moment.hasTime = true;
+        break;
+    case PRESPAN_UNIT_HOUR:
+        io_moment.subHours(i_leadTime);
+        if (io_moment.hasTime || i_leadTime != hoursPerDay)
+            io_moment.hasTime = true;
+        break;
+    case PRESPAN_UNIT_DAY:
+        io_moment.date.subDays(i_leadTime);
+        break;
+    case PRESPAN_UNIT_WEEK:
+        io_moment.date.subDays(7 * i_leadTime);
+        break;
+    case PRESPAN_UNIT_MONTH:
+        // The day of the month is kept, as every move by months does.
+        io_moment.date.subMonths(i_leadTime);
+        break;
+    default:
+        break;
+    }
+}
+
+QorDateTime toUtc(QorDateTime i_local)
+{
+    i_local.toUtcByRegionRule();
+    return i_local;
+}
+
+}  // namespace
+
+QorDateTime getAlarmDateTimeFor(int i_leadTime, PRESPAN_UNIT i_unit, const CDate& i_date, const QorTime& i_time)
+{
+    QorDateTime moment(i_date, i_time, true);
+    subtractLeadTime(moment, i_leadTime, i_unit);
+    return moment;
+}
+
+QorDateTime Event::getAlarmDateTime(const CDate& i_date, bool i_useOwnStart) const
+{
+    CDate day = startDate;
+    if (!i_useOwnStart) {
+        if (!i_date.isNullDate())
+            day = i_date;
+        else if (!selSubEventDate.isNullDate())
+            day = selSubEventDate;
+    }
+    QorDateTime moment(day, startTime, hasTime);
+    subtractLeadTime(moment, alarmPrespan, prespanUnit);
+    return moment;
+}
+
+QorDateTime Event::getLastAlarmDateTime() const
+{
+    if (repType == WITHOUT_END)
+        return QorDateTime(maxDate);
+    return getAlarmDateTime(getLastSubEventDate(), false);
+}
+
+bool Event::checkAlarmDue(const QorDateTime& i_now, int& o_kind) const
+{
+    o_kind = 0;
+    const QorDateTime alarm = getAlarmDateTime(startDate, false);
+    const bool hasNextAlarm = isSet(nextAlarmDT);
+
+    // A record created or changed in this run after its reminder moment: a stored "at next start"
+    // moment from before that change no longer counts.
+    bool isNextAlarmStale = false;
+    if (hasNextAlarm) {
+        const QorDateTime alarmUtc = toUtc(alarm);
+        const QorDateTime& progStartUtc = getProgStartDateTimeUtc();
+        const bool createdAfter = createdDT >= progStartUtc && createdDT >= alarmUtc;
+        const bool changedAfter = lastModDT >= progStartUtc && lastModDT >= alarmUtc;
+        if (createdAfter || changedAfter) {
+            const QorDateTime& changed = isSet(lastModDT) ? lastModDT : createdDT;
+            isNextAlarmStale = !(toUtc(nextAlarmDT) > changed);
+        }
+    }
+
+    const bool reached = !(alarm > i_now);
+    const bool nextReached = hasNextAlarm && alarmAgain && !isAlarmDisplayCancelled && !(nextAlarmDT > i_now);
+    if (!reached && !nextReached)
+        return false;
+
+    if (evType != SERIAL_ETYPE) {
+        if (nextReached && !isNextAlarmStale) {
+            o_kind = 2;
+            return true;
+        }
+        if (reached && alarmShowState != 0) {
+            o_kind = 1;
+            return true;
+        }
+        return false;
+    }
+
+    // A series reminds of its current occurrence only: the one whose successor's reminder is still
+    // ahead, or its last one.
+    const CDate next = getNextSubEventDate(startDate, NEXT_IN_FUTURE_ONLY, PLT_NO_LIMIT_TO_ACT_PERIOD);
+    const bool nextOccurrenceAhead = !next.isNullDate() && getAlarmDateTime(next, false) > i_now;
+    if (nextReached) {
+        if (reached && alarmShowState == 2) {
+            o_kind = 1;
+            return true;
+        }
+        const bool lastReached = !(getLastAlarmDateTime() > i_now);
+        const bool qualifies = (nextOccurrenceAhead || lastReached) && (reached || startDate == serStartDate);
+        if (nextAlarmDT < getProgStartDateTime() && qualifies) {
+            o_kind = 2;
+            return true;
+        }
+    }
+    const bool isCurrent = nextOccurrenceAhead || startDate == getLastSubEventDate();
+    const bool isUnshown =
+        !isSet(lastAlarmDT) || lastAlarmDT < alarm || (alarmShowState == 2 && !isAlarmDisplayCancelled);
+    if (reached && isCurrent && isUnshown) {
+        o_kind = 1;
+        return true;
+    }
+    return false;
+}
+
+bool Event::isAlarmOpenForSubEvent(const CDate& i_date, const QorDateTime& i_now) const
+{
+    if (evType == NORMAL_ETYPE)
+        return true;
+    QorDateTime alarm = getAlarmDateTime(i_date, false);
+    alarm.hasTime = hasTime;
+    if (!isSet(nextAlarmDT) && (!isSet(lastAlarmDT) || lastAlarmDT < alarm))
+        return true;
+
+    const CDate next = getNextSubEventDate(i_date, NEXT_IN_FUTURE_ONLY, PLT_NO_LIMIT_TO_ACT_PERIOD);
+    const bool nextOccurrenceAhead = !next.isNullDate() && getAlarmDateTime(next, false) > i_now;
+    const bool isLastOccurrence = repType != WITHOUT_END && isLastSubEventDate(i_date);
+    const bool isCurrent =
+        CfgVars::doShowAlarmForLastEvtInThePast && alarm < i_now && (nextOccurrenceAhead || isLastOccurrence);
+    const bool isPending = !(alarm < i_now) || (isSet(getDef().lastAlarmDT) && !(lastAlarmDT > alarm)) ||
+                           (isSet(nextAlarmDT) && !(nextAlarmDT > alarm));
+    const bool isShown =
+        isSet(lastAlarmDT) && !(lastAlarmDT < alarm) && (!isSet(nextAlarmDT) || nextAlarmDT > lastAlarmDT);
+    return (isCurrent || isPending) && !isShown;
+}
