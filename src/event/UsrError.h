@@ -4,8 +4,8 @@
 #include <utility>
 
 // The exception for errors in data read from files or typed by the user, thrown and caught by
-// value. Catchers show the message; the abort mark, when set, tells them to end the program
-// after showing it. The code is kept for the readers that fill it; it is 0 otherwise.
+// value. Catchers show the message. The event readers set the second number (the mark of a
+// data error) to 1, the number converters leave both numbers 0.
 class UsrError {
 public:
     UsrError() = default;
