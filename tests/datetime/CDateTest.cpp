@@ -1,5 +1,6 @@
 #include "datetime/CDate.h"
 
+#include "common/DatePrinting.h"
 #include "common/FakeClock.h"
 #include "settings/CfgVars.h"
 
@@ -29,12 +30,6 @@ private:
     T saved;
 };
 
-std::string show(const CDate& i_date)
-{
-    return std::to_string(i_date.getDay()) + "." + std::to_string(i_date.getMonth()) + "." +
-           std::to_string(i_date.getYear());
-}
-
 }  // namespace
 
 // Every date of the valid range, checked against the standard library's calendar: absolute day
@@ -45,34 +40,34 @@ TEST(CDate, WholeRangeAgreesWithIndependentCalendar)
     int previousAbs = CDate(31, 12, 1600).getAbsDayNum();
     for (CDate date(1, 1, 1601); date <= maxDate; date = date.getNextDay()) {
         const chr::year_month_day ymd = toChrono(date);
-        ASSERT_TRUE(ymd.ok()) << show(date);
+        ASSERT_TRUE(ymd.ok()) << showDate(date);
         const chr::sys_days days(ymd);
         const int abs = date.getAbsDayNum();
-        ASSERT_EQ(abs, (days - epochOfDayOne).count()) << show(date);
-        ASSERT_EQ(abs, previousAbs + 1) << show(date);
+        ASSERT_EQ(abs, (days - epochOfDayOne).count()) << showDate(date);
+        ASSERT_EQ(abs, previousAbs + 1) << showDate(date);
         previousAbs = abs;
 
         CDate back;
         back.setFromAbsDayNum(abs);
-        ASSERT_EQ(back, date) << show(date);
+        ASSERT_EQ(back, date) << showDate(date);
 
         const unsigned isoWeekday = chr::weekday(days).iso_encoding();
-        ASSERT_EQ(date.getWeekday(), static_cast<int>(isoWeekday)) << show(date);
+        ASSERT_EQ(date.getWeekday(), static_cast<int>(isoWeekday)) << showDate(date);
 
         const int dayOfYear = (days - chr::sys_days(ymd.year() / 1 / 1)).count() + 1;
-        ASSERT_EQ(date.getDayOfYear(), dayOfYear) << show(date);
-        ASSERT_EQ(date.calcDayOfYear(), dayOfYear) << show(date);
+        ASSERT_EQ(date.getDayOfYear(), dayOfYear) << showDate(date);
+        ASSERT_EQ(date.calcDayOfYear(), dayOfYear) << showDate(date);
 
         CDate moved = date;
         moved.subDays(1);
-        ASSERT_EQ(moved, date.getPrevDay()) << show(date);
+        ASSERT_EQ(moved, date.getPrevDay()) << showDate(date);
         moved.addDays(1);
-        ASSERT_EQ(moved, date) << show(date);
+        ASSERT_EQ(moved, date) << showDate(date);
         if (date.getYear() == 9999)
             continue;
         CDate yearLater = date;
         yearLater.addDays(365);
-        ASSERT_EQ(yearLater.getAbsDayNum(), abs + 365) << show(date);
+        ASSERT_EQ(yearLater.getAbsDayNum(), abs + 365) << showDate(date);
     }
 }
 
@@ -86,7 +81,7 @@ TEST(CDate, AbsoluteDayNumberEnds)
     for (const CDate& date : {CDate(30, 12, 2000), CDate(31, 12, 2000), CDate(30, 12, 2400), CDate(31, 12, 1600)}) {
         CDate back;
         back.setFromAbsDayNum(date.getAbsDayNum());
-        EXPECT_EQ(back, date) << show(date);
+        EXPECT_EQ(back, date) << showDate(date);
     }
 }
 
@@ -111,10 +106,10 @@ TEST(CDate, DayMoves)
     for (const Case& c : cases) {
         CDate date = c.start;
         date.addDays(c.days);
-        EXPECT_EQ(date, c.expected) << show(c.start) << " + " << c.days;
+        EXPECT_EQ(date, c.expected) << showDate(c.start) << " + " << c.days;
         CDate walked = c.start;
         walked.addDaysByMonths(c.days);
-        EXPECT_EQ(walked, c.expected) << show(c.start) << " + " << c.days << " by months";
+        EXPECT_EQ(walked, c.expected) << showDate(c.start) << " + " << c.days << " by months";
     }
 
     CDate date(5, 1, 1);
@@ -217,7 +212,7 @@ TEST(CDate, WeekNumbers)
         {{1, 1, 2023}, 52},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.date.getWeekOfYear(), c.week) << show(c.date);
+        EXPECT_EQ(c.date.getWeekOfYear(), c.week) << showDate(c.date);
 }
 
 TEST(CDate, WeekNumbersMatchIsoBefore29December)
@@ -230,7 +225,7 @@ TEST(CDate, WeekNumbersMatchIsoBefore29December)
         const chr::sys_days thursday = days - chr::days(date.getWeekday() - 4);
         const chr::year_month_day thursdayYmd(thursday);
         const int isoWeek = (thursday - chr::sys_days(thursdayYmd.year() / 1 / 1)).count() / 7 + 1;
-        ASSERT_EQ(date.getWeekOfYear(), isoWeek) << show(date);
+        ASSERT_EQ(date.getWeekOfYear(), isoWeek) << showDate(date);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "datetime/DateSpans.h"
 #include "datetime/DateTexts.h"
 
+#include "common/DatePrinting.h"
 #include "common/FakeClock.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "foundation/Cp1252.h"
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string show(const CDate& i_date)
-{
-    return std::to_string(i_date.getDay()) + "." + std::to_string(i_date.getMonth()) + "." +
-           std::to_string(i_date.getYear());
-}
 
 // The clock stands at 15 June 2024, so two-digit years up to 43 belong to this century.
 class DateTexts : public ::testing::Test {
@@ -166,7 +161,7 @@ TEST_F(DateTexts, ParserReadsWhatUsersType)
     for (const Case& c : cases) {
         CDate date(1, 1, 2000);
         const CDate result = date.setFromDateStr(c.text, c.allowPartial);
-        EXPECT_EQ(show(result), show(c.expected)) << "\"" << c.text << "\" partial " << c.allowPartial;
+        EXPECT_EQ(showDate(result), showDate(c.expected)) << "\"" << c.text << "\" partial " << c.allowPartial;
         EXPECT_EQ(date, result) << c.text;
     }
 }
@@ -247,18 +242,18 @@ TEST(DateChecks, MessagesOfTheValidityCheck)
     };
     for (const Case& c : cases) {
         ScriptedMsgBoxPresenter presenter;
-        EXPECT_FALSE(c.date.isValidWithMsg(false)) << show(c.date);
-        EXPECT_TRUE(presenter.shown().empty()) << show(c.date);
+        EXPECT_FALSE(c.date.isValidWithMsg(false)) << showDate(c.date);
+        EXPECT_TRUE(presenter.shown().empty()) << showDate(c.date);
 
-        EXPECT_FALSE(c.date.isValidWithMsg(true)) << show(c.date);
-        ASSERT_EQ(presenter.shown().size(), 1u) << show(c.date);
+        EXPECT_FALSE(c.date.isValidWithMsg(true)) << showDate(c.date);
+        ASSERT_EQ(presenter.shown().size(), 1u) << showDate(c.date);
         const platform::MsgBoxDesc& box = presenter.shown().front();
-        EXPECT_EQ(box.title, c.title) << show(c.date);
-        EXPECT_EQ(box.text, c.text) << show(c.date);
-        EXPECT_EQ(box.width, c.width) << show(c.date);
-        EXPECT_EQ(box.height, c.height) << show(c.date);
-        EXPECT_EQ(box.buttons.size(), c.buttons) << show(c.date);
-        EXPECT_EQ(box.modality, platform::MsgBoxModality::Normal) << show(c.date);
+        EXPECT_EQ(box.title, c.title) << showDate(c.date);
+        EXPECT_EQ(box.text, c.text) << showDate(c.date);
+        EXPECT_EQ(box.width, c.width) << showDate(c.date);
+        EXPECT_EQ(box.height, c.height) << showDate(c.date);
+        EXPECT_EQ(box.buttons.size(), c.buttons) << showDate(c.date);
+        EXPECT_EQ(box.modality, platform::MsgBoxModality::Normal) << showDate(c.date);
     }
 
     ScriptedMsgBoxPresenter presenter;
@@ -311,7 +306,7 @@ TEST(DateSpans, YearsMonthsWeeksDays)
     };
     for (const Case& c : cases) {
         const DateSpanYmwd span = calcYearMonthWeekDaySpan(c.first, c.second);
-        const std::string label = show(c.first) + " to " + show(c.second);
+        const std::string label = showDate(c.first) + " to " + showDate(c.second);
         EXPECT_EQ(span.kind, c.kind) << label;
         EXPECT_EQ(span.sign, c.sign) << label;
         EXPECT_EQ(span.years, c.years) << label;
@@ -394,5 +389,5 @@ TEST(DateSpans, RelativeSpanInWords)
         {{1, 1, 2023}, {1, 1, 2024}, "In 1 Jahr"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(getRelDateSpanStr(c.from, c.to), c.text) << show(c.from) << " to " << show(c.to);
+        EXPECT_EQ(getRelDateSpanStr(c.from, c.to), c.text) << showDate(c.from) << " to " << showDate(c.to);
 }

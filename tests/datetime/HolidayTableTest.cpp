@@ -1,5 +1,6 @@
 #include "datetime/HolidayTable.h"
 
+#include "common/DatePrinting.h"
 #include "datetime/DocHolidays.h"
 #include "datetime/HolidayDates.h"
 #include "datetime/HolidayRegions.h"
@@ -20,12 +21,6 @@ namespace {
 const char* storeText(int i_num)
 {
     return theStringMgr().getStr(i_num);
-}
-
-std::string show(const CDate& i_date)
-{
-    return std::to_string(i_date.getDay()) + "." + std::to_string(i_date.getMonth()) + "." +
-           std::to_string(i_date.getYear());
 }
 
 // Sets the state setting for one test and restores it after.
@@ -150,7 +145,7 @@ TEST(HolidayTable, Year2024HasExactlyTheseHolidays)
         const int i = indexOf(row.day, row.month, 2024);
         isExpected[i] = true;
         const HolidayDayEntry& day = table.getDay(i);
-        SCOPED_TRACE(show(CDate(row.day, row.month, 2024)));
+        SCOPED_TRACE(showDate(CDate(row.day, row.month, 2024)));
         EXPECT_TRUE(day.isHoliday);
         EXPECT_EQ(day.holidayId, row.holidayId);
         EXPECT_EQ(day.name, storeText(row.textNum));
@@ -221,7 +216,7 @@ TEST(HolidayTable, CollisionsAndYearLimits)
     };
     HolidayTable table;
     for (const Case& c : cases) {
-        SCOPED_TRACE(show(CDate(c.day, c.month, c.year)));
+        SCOPED_TRACE(showDate(CDate(c.day, c.month, c.year)));
         table.ensureYear(c.year);
         const HolidayDayEntry& day = table.getDay(indexOf(c.day, c.month, c.year));
         if (c.holidayId < 0) {

@@ -1,5 +1,6 @@
 #include "datetime/SummerTimeRule.h"
 
+#include "common/DatePrinting.h"
 #include "common/FakeClock.h"
 #include "common/ScopedTimeZone.h"
 #include "settings/CfgVars.h"
@@ -32,12 +33,6 @@ bool tzdataSaysDstAtNoon(const CDate& i_date)
     return tm.tm_isdst > 0;
 }
 
-std::string show(const CDate& i_date)
-{
-    return std::to_string(i_date.getDay()) + "." + std::to_string(i_date.getMonth()) + "." +
-           std::to_string(i_date.getYear());
-}
-
 }  // namespace
 
 TEST_F(SummerTimeRule, EuropeanSwitchDays)
@@ -54,13 +49,13 @@ TEST_F(SummerTimeRule, EuropeanSwitchDays)
         {{31, 3, 2024}, {27, 10, 2024}},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(c.start.isSummerTimeStartDay()) << show(c.start);
-        EXPECT_TRUE(c.start.isInSummerTime()) << show(c.start);
-        EXPECT_FALSE(c.start.getPrevDay().isInSummerTime()) << show(c.start);
-        EXPECT_TRUE(c.end.isSummerTimeEndDay()) << show(c.end);
-        EXPECT_FALSE(c.end.isInSummerTime()) << show(c.end);
-        EXPECT_TRUE(c.end.isInStdTime()) << show(c.end);
-        EXPECT_TRUE(c.end.getPrevDay().isInSummerTime()) << show(c.end);
+        EXPECT_TRUE(c.start.isSummerTimeStartDay()) << showDate(c.start);
+        EXPECT_TRUE(c.start.isInSummerTime()) << showDate(c.start);
+        EXPECT_FALSE(c.start.getPrevDay().isInSummerTime()) << showDate(c.start);
+        EXPECT_TRUE(c.end.isSummerTimeEndDay()) << showDate(c.end);
+        EXPECT_FALSE(c.end.isInSummerTime()) << showDate(c.end);
+        EXPECT_TRUE(c.end.isInStdTime()) << showDate(c.end);
+        EXPECT_TRUE(c.end.getPrevDay().isInSummerTime()) << showDate(c.end);
     }
     EXPECT_FALSE(CDate(15, 7, 1979).isInSummerTime());
     EXPECT_FALSE(CDate(1, 10, 1990).isInSummerTime());
@@ -72,7 +67,7 @@ TEST_F(SummerTimeRule, EuropeAgreesWithTzdataForBerlin)
     useRegion(EUROPE_STRTYPE);
     ScopedTimeZone berlin("Europe/Berlin");
     for (CDate date(1, 1, 1980); date.getYear() <= 2037; date.addDays(1))
-        ASSERT_EQ(date.isInSummerTime(), tzdataSaysDstAtNoon(date)) << show(date);
+        ASSERT_EQ(date.isInSummerTime(), tzdataSaysDstAtNoon(date)) << showDate(date);
 }
 
 TEST_F(SummerTimeRule, UsaAgreesWithTzdataForNewYorkSince1987)
@@ -81,7 +76,7 @@ TEST_F(SummerTimeRule, UsaAgreesWithTzdataForNewYorkSince1987)
     useRegion(USA_STRTYPE);
     ScopedTimeZone newYork("America/New_York");
     for (CDate date(1, 1, 1987); date.getYear() <= 2037; date.addDays(1))
-        ASSERT_EQ(date.isInSummerTime(), tzdataSaysDstAtNoon(date)) << show(date);
+        ASSERT_EQ(date.isInSummerTime(), tzdataSaysDstAtNoon(date)) << showDate(date);
 
     EXPECT_TRUE(CDate(5, 4, 1987).isSummerTimeStartDay());
     EXPECT_TRUE(CDate(10, 3, 2024).isSummerTimeStartDay());
@@ -118,7 +113,7 @@ TEST_F(SummerTimeRule, MomentsAroundTheSwitches)
     for (const Case& c : cases) {
         useRegion(c.region);
         EXPECT_EQ(c.moment.isInSummerTime(), c.summer)
-            << "region " << c.region << " " << show(c.moment.getDate()) << " " << c.moment.getMinutes();
+            << "region " << c.region << " " << showDate(c.moment.getDate()) << " " << c.moment.getMinutes();
     }
     useRegion(EUROPE_STRTYPE);
     EXPECT_EQ(getSummerTimeEndSwitchMin(), 180);
@@ -144,8 +139,8 @@ TEST_F(SummerTimeRule, LocalAndUtcInCentralEurope)
     for (const Case& c : cases) {
         QorDateTime value = c.local;
         value.toUtcByRegionRule();
-        EXPECT_EQ(value.getDate(), c.utc.getDate()) << show(c.local.getDate()) << " " << c.local.getMinutes();
-        EXPECT_EQ(value.getMinutes(), c.utc.getMinutes()) << show(c.local.getDate()) << " " << c.local.getMinutes();
+        EXPECT_EQ(value.getDate(), c.utc.getDate()) << showDate(c.local.getDate()) << " " << c.local.getMinutes();
+        EXPECT_EQ(value.getMinutes(), c.utc.getMinutes()) << showDate(c.local.getDate()) << " " << c.local.getMinutes();
     }
 
     QorDateTime backToLocal(2024, 7, 15, 12, 0);

@@ -1,5 +1,6 @@
 #include "dialogs/DateEntry.h"
 
+#include "common/DatePrinting.h"
 #include "common/FakeClock.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
@@ -10,12 +11,6 @@
 #include <string>
 
 namespace {
-
-std::string show(const CDate& i_date)
-{
-    return std::to_string(i_date.getDay()) + "." + std::to_string(i_date.getMonth()) + "." +
-           std::to_string(i_date.getYear());
-}
 
 // The clock stands on 15.06.2024 while the views show 2026.
 class DateEntry : public ::testing::Test {
@@ -57,7 +52,7 @@ TEST_F(DateEntry, TypedTextToDate)
         {"morgen", nullDate},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(getTypedDate(c.text), c.date) << c.text << " gave " << show(getTypedDate(c.text));
+        EXPECT_EQ(getTypedDate(c.text), c.date) << c.text << " gave " << showDate(getTypedDate(c.text));
 
     // Before the store has a display period the typed year stays.
     displayPeriod = {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DatePrinting.h"
 #include "event/Event.h"
 #include "navigation/FindSettings.h"
 #include "settings/CfgVars.h"
@@ -134,15 +135,3 @@ inline Event withUntil(Event i_def, const CDate& i_until)
     return i_def;
 }
 
-// "31.4.2025" for messages; shows invalid dates as they stand.
-inline std::string showDate(const CDate& i_date)
-{
-    return std::to_string(i_date.getDay()) + "." + std::to_string(i_date.getMonth()) + "." +
-           std::to_string(i_date.getYear());
-}
-
-// Dates print readably in failure messages.
-inline void PrintTo(const CDate& i_date, std::ostream* o_stream)
-{
-    *o_stream << showDate(i_date);
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DatePrinting.h"
 #include "store/DisplayPeriod.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
@@ -86,13 +87,3 @@ inline Event makeDatedEvent(const CDate& i_date, int i_minutes, const std::strin
     return ev;
 }
 
-inline std::string showDate(const CDate& i_date)
-{
-    return std::to_string(i_date.getDay()) + "." + std::to_string(i_date.getMonth()) + "." +
-           std::to_string(i_date.getYear());
-}
-
-inline void PrintTo(const CDate& i_date, std::ostream* o_stream)
-{
-    *o_stream << showDate(i_date);
-}
