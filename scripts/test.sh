@@ -1,25 +1,41 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test, once in the C locale and once in a German one.
+# Installs what is missing, runs the tests that involve the background thread under
+# ThreadSanitizer, then builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test, once in the C locale and once in a German one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 zandrel_install_deps
 
-build=build/asan
-cmake -S . -B "$build" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-  -DZANDREL_SANITIZE=address,undefined \
-  -DZANDREL_WERROR=ON
-cmake --build "$build" --parallel
-
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=$(nproc)
 
+configure() {
+  local dir=$1 sanitizers=$2
+  shift 2
+  cmake -S . -B "$dir" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    -DZANDREL_SANITIZE="$sanitizers" \
+    -DZANDREL_WERROR=ON "$@"
+}
+
+# The settings save, the event store's save flags and the text store are used from the
+# background thread too.
+echo "== Thread tests (ThreadSanitizer)"
+configure build/tsan thread -DZANDREL_BUILD_BENCH=OFF
+thread_programs=(test_settings test_store test_foundation)
+cmake --build build/tsan --parallel --target "${thread_programs[@]}"
+for program in "${thread_programs[@]}"; do
+  TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/$program" --gtest_brief=1
+done
+
+configure build/asan address,undefined
+cmake --build build/asan --parallel
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== Tests (C locale)"
-LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest --test-dir build/asan --output-on-failure --parallel "$jobs"
 echo "== Tests (de_DE.UTF-8)"
-LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
+LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 ctest --test-dir build/asan --output-on-failure --parallel "$jobs"
