@@ -1,6 +1,7 @@
 #include "fileformats/EventJsonEntry.h"
 
 #include "common/FakeClock.h"
+#include "common/FileBytes.h"
 #include "fileformats/FileFormatsTestSupport.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
@@ -419,6 +420,60 @@ TEST_F(EventJsonEntryTest, RandomEventsSurviveWriteAndRead)
         expectSameStoredFields(back[i], events[i]);
         if (::testing::Test::HasFailure())
             break;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventJsonEntryTest, IdentityRule)
+{
+    const std::string uid31(31, 'a');
+    const Event replaced = readEntry(R"(    {"DTSTART":"20240315T0930","UID":")" + uid31 + R"(","TEXT":"x"})");
+    EXPECT_NE(replaced.uid, uid31);
+    EXPECT_EQ(replaced.uid.size(), 32u);
+
+    Event imported;
+    imported.readFromJsonLine(R"(    {"DTSTART":"20240315T0930","UID":"0123456789ABCDEF0123456789ABCDEF","TEXT":"x"})", true);
+    EXPECT_NE(imported.uid, "0123456789ABCDEF0123456789ABCDEF");
+}
+
+TEST_F(EventJsonEntryTest, HiddenRecordsKeepTheirTextsOnlyInTheCalendarFile)
+{
+    Event event;
+    event.startDate = CDate(15, 3, 2024);
+    event.mainType = BIRTH_MTYPE;
+    event.evType = NORMAL_ETYPE;
+    event.isAllDay = true;
+    event.uid = "0123456789ABCDEF0123456789ABCDEF";
+    event.isHidden = true;
+    event.text = "Geheim";
+    event.location = "Ort";
+    event.note = "Notiz";
+    EXPECT_NE(entryOf(event).find(R"("TEXT":"Geheim","LOC":"Ort","NOTE":"Notiz")"), std::string::npos);
+    doWriteHiddenEventsInFull = 0;
+    const std::string exported = entryOf(event);
+    EXPECT_NE(exported.find(R"("TEXT":"Privater Geburtstag"})"), std::string::npos);
+    EXPECT_EQ(exported.find("Ort"), std::string::npos);
+}
+
+TEST_F(EventJsonEntryTest, TooManyEventLinesIsAnErrorNotTheEndOfTheProgram)
+{
+    std::string bytes;
+    const std::string line = "\"DTSTART\":\n";
+    bytes.reserve(line.size() * (maxEventFileLines + 1));
+    for (int i = 0; i <= maxEventFileLines; ++i)
+        bytes += line;
+    writeFileBytes(tempDir / "huge.qzv", bytes);
+    JsonFile file(fromFsPath(tempDir / "huge.qzv"), IN_FDIR, false);
+    int numNormal = 0;
+    int numSerial = 0;
+    try {
+        file.readAndCountAllEventLines(numNormal, numSerial, 0);
+        FAIL() << "no error";
+    } catch (const UsrError& error) {
+        EXPECT_EQ(error.getMessage(), file.tooManyLinesText1 + fromFsPath(tempDir / "huge.qzv") + file.tooManyLinesText2);
     }
 }
 
