@@ -45,7 +45,6 @@ constexpr std::size_t maxExtUidLen = 256;
 constexpr std::size_t uidHexDigits = 32;
 // Data format 1.0 named two keys differently.
 constexpr int oldKeyNamesDataFmt = 10;
-constexpr int lastOldDataFmtNumber = 13;
 
 const char* textOf(int i_num)
 {
@@ -84,11 +83,6 @@ void writeQuoted(std::ostream& o_stream, std::string_view i_key, std::string_vie
 void writeNumber(std::ostream& o_stream, std::string_view i_key, int i_value)
 {
     o_stream << '"' << i_key << "\":" << intToStr(i_value);
-}
-
-std::string icalStampOf(const QorDateTime& i_value)
-{
-    return i_value.getIcalDateTimeStr();
 }
 
 // Whether LASTMOD differs from CREATED: by the date, or when both have a time by the time.
@@ -223,11 +217,6 @@ void showLeadTimeLimitNotice(const Event& i_event, const std::string& i_notice)
     ++numAlarmLimitNotices;
 }
 
-void markReadChangeModified()
-{
-    markEventDataModified();
-}
-
 }  // namespace
 
 void resetEventReadCounters()
@@ -290,10 +279,10 @@ bool Event::writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode) const
         writeQuoted(o_stream, "DTEND", QorDateTime(end, endTime, true).getIcalDateTimeNoSecStr());
         o_stream << ',';
     }
-    writeQuoted(o_stream, "CREATED", icalStampOf(createdDT) + "Z");
+    writeQuoted(o_stream, "CREATED", createdDT.getIcalDateTimeStr() + "Z");
     o_stream << ',';
     if (differsInDateOrTime(lastModDT, createdDT)) {
-        writeQuoted(o_stream, "LASTMOD", icalStampOf(lastModDT) + "Z");
+        writeQuoted(o_stream, "LASTMOD", lastModDT.getIcalDateTimeStr() + "Z");
         o_stream << ',';
     }
     writeQuoted(o_stream, "UID", toEntryText(uid));
@@ -321,11 +310,11 @@ bool Event::writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode) const
             o_stream << ',';
         }
         if (!lastAlarmDT.getDate().isNullDate()) {
-            writeQuoted(o_stream, "LASTAL", icalStampOf(lastAlarmDT));
+            writeQuoted(o_stream, "LASTAL", lastAlarmDT.getIcalDateTimeStr());
             o_stream << ',';
         }
         if (!nextAlarmDT.getDate().isNullDate()) {
-            writeQuoted(o_stream, "NEXTAL", icalStampOf(nextAlarmDT));
+            writeQuoted(o_stream, "NEXTAL", nextAlarmDT.getIcalDateTimeStr());
             o_stream << ',';
         }
         if (alarmShowState != 1) {
@@ -520,7 +509,7 @@ void Event::readFromJsonLine(const std::string& i_line, bool i_importMark)
         text = "Kein Betreff eingegeben";
         createdDT.setToNowUtc();
         lastModDT = createdDT;
-        markReadChangeModified();
+        markEventDataModified();
     } else {
         text = subject;
     }

@@ -35,9 +35,6 @@ constexpr int releaseDateTextNum = 332;
 constexpr int tooManyLines1TextNum = 782;
 constexpr int tooManyLines2TextNum = 783;
 
-// The last data format whose files carry a UID_DATA block instead of EVENT_APPENDIXES; files of
-// this format or older are converted by the load and refused by the import.
-constexpr int lastOldDataFmtNumber = 13;
 constexpr int firstUidDataFmtNumber = 11;
 
 constexpr std::size_t maxQuotedTextLen = 10000;

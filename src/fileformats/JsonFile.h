@@ -50,6 +50,10 @@ private:
 // The line end of the file.
 inline constexpr std::string_view jsonLineEnd = "\r\n";
 
+// The last data format whose files carry a UID_DATA block instead of EVENT_APPENDIXES; files of
+// this format or older are converted by the load and refused by the import.
+inline constexpr int lastOldDataFmtNumber = 13;
+
 // The program's data format: 1.7, as number a x 10 + b and as text.
 extern int progDataFmtNumber;
 extern std::string progDataFmtText;
