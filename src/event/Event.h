@@ -6,6 +6,7 @@
 #include "event/EventLayoutPos.h"
 #include "event/EventTypes.h"
 
+#include <iosfwd>
 #include <string>
 #include <utility>
 
@@ -149,6 +150,15 @@ public:
     const EventFieldNode* checkReadTextField(const EventFieldNode* i_first);
     // The text fields and the series fields, when there are any.
     const EventFieldNode* checkReadFields(const EventFieldNode* i_first);
+
+    // --- entries of the calendar data file (fileformats/EventJsonEntry.cpp) -----------------------
+
+    // Writes the record's entry (no line end); false when nothing was written: with i_seriesWriteMode
+    // 2 a series is written once, as its definition.
+    bool writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode) const;
+    // Fills this default record from an entry; throws UsrError naming every faulty field after
+    // the whole line has been taken. i_importMark: the entry comes from an import.
+    void readFromJsonLine(const std::string& i_line, bool i_importMark);
 
     // --- ordering, equality and the view filter (EventOrder.cpp) ----------------------------------
 

@@ -1,0 +1,180 @@
+#include "fileformats/EventFile.h"
+
+#include "dialogs/FileWriteFailureText.h"
+#include "dialogs/MessageBoxes.h"
+#include "foundation/AtomicFileWrite.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/PathParts.h"
+#include "foundation/TextEscape.h"
+#include "foundation/textstore/StringMgr.h"
+#include "platform/ScreenInfo.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+int importNoticeListLimit = 3;
+std::string textLimitNotice;
+int textLimitNoticeLen = 0;
+int numJsonEventsTextLimited = 0;
+int numIcalEventsTextLimited = 0;
+
+namespace {
+
+constexpr int appNameTextNum = 326;
+
+int noticeListLimitForScreenHeight(int i_heightPx)
+{
+    if (i_heightPx >= 1400)
+        return 8;
+    if (i_heightPx >= 1200)
+        return 6;
+    if (i_heightPx >= 1080)
+        return 4;
+    return 3;
+}
+
+}  // namespace
+
+EventFile::EventFile()
+{
+    importNoticeListLimit = noticeListLimitForScreenHeight(platform::screenInfo().read().heightPx);
+}
+
+EventFile::~EventFile() = default;
+
+void EventFile::initialOpen(const std::string& i_path, int i_direction, bool i_reportFailure)
+{
+    if (isOpen) {
+        showPlainMsgBox(theStringMgr().getStr(appNameTextNum),
+                        "EventFile::initialOpen(): File " + i_path + " is already open!");
+        return;
+    }
+    direction = i_direction;
+    doReportFailure = i_reportFailure;
+    if (i_direction == IN_FDIR) {
+        std::ifstream in(toFsPath(i_path), std::ios::binary);
+        if (in)
+            readBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in || in.bad()) {
+            if (i_reportFailure)
+                showOpenFailure("Lesen");
+            isOpen = false;
+            hasOpenFailed = true;
+            return;
+        }
+        isOpen = true;
+    } else if (i_direction == OUT_FDIR) {
+        // Written on closeFile; whether the disk takes it shows there.
+        writeBuffer.str({});
+        writeBuffer.clear();
+        isOpen = true;
+    }
+}
+
+void EventFile::showOpenFailure(const std::string& i_directionWord) const
+{
+    const std::string text = "Die Datei \"" + fileName + " konnte nicht zum " + i_directionWord +
+                             std::string(" geöffnet werden! "_w1252) +
+                             std::string("Als Ursache wurde vom System zurückgegeben:\n\n"_w1252) + "\"" +
+                             std::strerror(errno) + "\"\n\n" + buildFileWriteFailureCausesText();
+    showMsgBoxDialog("Schreiben in Datei nicht möglich"_w1252, text, 750, 560, true, true, NORMAL_MBKIND);
+}
+
+void EventFile::setFileOptions(int i_trigger, int i_exportType, int i_seriesWriteMode, bool i_flag1, bool i_flag2)
+{
+    exportTrigger = i_trigger;
+    exportType = i_exportType;
+    seriesWriteMode = i_seriesWriteMode;
+    exportFlag1 = i_flag1;
+    exportFlag2 = i_flag2;
+}
+
+bool EventFile::closeFile()
+{
+    if (!isOpen)
+        return true;
+    isOpen = false;
+    if (direction != OUT_FDIR)
+        return true;
+    if (writeFileAtomically(toFsPath(fileName), writeBuffer.view()))
+        return true;
+    if (doReportFailure)
+        showOpenFailure("Schreiben");
+    return false;
+}
+
+std::ostream& EventFile::getStream()
+{
+    return writeBuffer;
+}
+
+void EventFile::setRangeStartDate(const CDate& i_date)
+{
+    rangeStartDate = i_date;
+}
+
+void EventFile::setRangeEndDate(const CDate& i_date)
+{
+    rangeEndDate = i_date;
+}
+
+void EventFile::filterRawLines(const std::vector<std::string>& i_lines, std::vector<std::string>& o_data,
+                               int i_count)
+{
+    if (numEventLines <= 0 || i_count <= 0)
+        return;
+    if (o_data.size() < static_cast<std::size_t>(i_count))
+        o_data.resize(static_cast<std::size_t>(i_count));
+    for (int i = 0; i < i_count && static_cast<std::size_t>(i) < i_lines.size(); ++i) {
+        if (isDataLine(i_lines[static_cast<std::size_t>(i)]))
+            o_data[static_cast<std::size_t>(i)] = i_lines[static_cast<std::size_t>(i)];
+    }
+}
+
+bool limitEventTextLength(std::string& io_text, int i_maxLen)
+{
+    const int keptLen = i_maxLen - textLimitNoticeLen;
+    if (keptLen <= 0)
+        return false;
+    std::string plain = unescapeDoubleQuotes(io_text);
+    if (plain.size() <= static_cast<std::size_t>(i_maxLen))
+        return false;
+    plain.resize(static_cast<std::size_t>(keptLen));
+    io_text = escapeDoubleQuotes(plain + textLimitNotice);
+    return true;
+}
+
+int showTextLengthLimitReport(int i_numEvents, const std::string& i_backupPath)
+{
+    if (i_numEvents <= 0)
+        return 0;
+    const bool one = i_numEvents == 1;
+    std::string text = "Die Textfelder von " + std::to_string(i_numEvents) + (one ? " Event " : " Events ") +
+                       std::string("mussten in der Länge begrenzt werden, da die in Zandrel maximal zulässige "
+                                   "Feldlänge von "_w1252) +
+                       (one ? "diesem Event " : "diesen Events ") +
+                       std::string("überschritten wurde!\n\n"_w1252) + "Die entsprechenden Textfelder " +
+                       (one ? "dieses " : "dieser ") +
+                       std::string("Events wurden durch einen angehängten Hinweistext am Ende "_w1252) +
+                       (one ? "des Textfeldes " : "der Textfelder ") + "gekennzeichnet.\n\n" +
+                       std::string("Wenn Sie die gekürzten Events sehen wollen, so benutzen Sie bitte im Menü "
+                                   "\"Bearbeiten\" die Funktion \"Suche - alle\" und suchen Sie nach dem "
+                                   "Stichwort \"ÜBERSCHREITUNG\" oder nach \"TEXTLÄNGE\"."_w1252);
+    int width = 640;
+    int height = 480;
+    if (!i_backupPath.empty()) {
+        text += std::string("\n\nDie urspüngliche, unbegrenzte Event-Datei wurde gesichert ...\n"_w1252) +
+                "im Verzeichnis:   " + getDirPart(i_backupPath) + "\n" +
+                "in der Datei:       " + getFileNamePart(i_backupPath);
+        width = 890;
+        height = 560;
+    }
+    const int result =
+        showMsgBoxDialog(theStringMgr().getStr(appNameTextNum), text, width, height, true, true, NORMAL_MBKIND);
+    numIcalEventsTextLimited = 0;
+    numJsonEventsTextLimited = 0;
+    return result;
+}

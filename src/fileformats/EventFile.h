@@ -1,0 +1,126 @@
+#pragma once
+
+#include "datetime/CDate.h"
+
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+class Event;
+
+// Directions of an event file.
+inline constexpr int IN_FDIR = 1;
+inline constexpr int OUT_FDIR = 2;
+
+// The base of every file through which events go in or out of the program: the calendar data
+// file and the import and export formats. It holds the file name, the options a writer is given
+// and the counts a reader finds, and the operations through which the store and the import and
+// export drive any format alike.
+//
+// A file read is taken into memory whole when it is opened. A file written is collected in
+// memory and replaces the file on disk in one step when it is closed (closeFile), so that a
+// failed write never leaves half a file behind.
+class EventFile {
+public:
+    EventFile();
+    // Discards a written file that was never closed: only closeFile writes it.
+    virtual ~EventFile();
+    EventFile(const EventFile&) = delete;
+    EventFile& operator=(const EventFile&) = delete;
+
+    // Opens the file in one direction; see hasOpenFailed afterwards. With i_reportFailure a
+    // failure to read, or later to write, is shown to the user.
+    void initialOpen(const std::string& i_path, int i_direction, bool i_reportFailure);
+
+    virtual void initFormat() = 0;
+    // One record per event line; none when the format refuses the file. The counts are raised.
+    virtual std::optional<std::vector<Event>> readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
+                                                                       int i_readOption) = 0;
+    // The data lines of the file into o_lines; the counts are kept in numEventLines,
+    // numAllLines and numDataLines. Without i_force a second read returns the stored counts.
+    virtual void readAndCountRawLines(std::vector<std::string>& o_lines, bool i_force) = 0;
+    virtual void setFileOptions(int i_trigger, int i_exportType, int i_seriesWriteMode, bool i_flag1, bool i_flag2);
+    // Ends the file; a written file is put on disk now. False when that failed (the old file
+    // then stays as it was).
+    virtual bool closeFile();
+    virtual int getNumHeaderLines() const = 0;
+    virtual void writeHeader(int i_numEvents, bool i_flag) = 0;
+    virtual void setPeriod(const CDate& i_first, const CDate& i_last) = 0;
+    virtual bool writeEvent(const Event& i_event) = 0;
+    virtual bool beginDayBlock() = 0;
+    virtual void writeExtraLine() = 0;
+    virtual void writeEmptyLine() = 0;
+    virtual void writeDayBlock() = 0;
+    virtual void writeTrailer() = 0;
+    virtual std::ostream& getStream();
+    virtual int getNumRawLines() const = 0;
+    virtual std::string getFormatName() const = 0;
+    virtual bool wasRejectedForOtherReason() const { return false; }
+    virtual int getFileFormatVersion() const { return 0; }
+    virtual int getMinFileFormatVersion() const { return 0; }
+    virtual bool wasImportRejected() const { return false; }
+    virtual bool wasReadAborted() const { return false; }
+    virtual void clearReadAborted() {}
+    virtual void setRangeStartDate(const CDate& i_date);
+    virtual void setRangeEndDate(const CDate& i_date);
+    virtual void endDayBlock() {}
+    // Copies the data lines (isDataLine) of the first i_count lines to the same places of
+    // o_data, which grows to i_count places.
+    virtual void filterRawLines(const std::vector<std::string>& i_lines, std::vector<std::string>& o_data,
+                                int i_count);
+    virtual bool isDataLine(const std::string& i_line) const = 0;
+
+    int exportTrigger = 4;
+    bool exportFlag1 = false;
+    bool exportFlag2 = false;
+    int exportType = 5;
+    int seriesWriteMode = 0;
+    int numEventLines = -1;
+    int numAllLines = -1;
+    int numDataLines = -1;
+    std::string fileName;
+    bool isOpen = false;
+    bool hasOpenFailed = false;
+    char fieldSeparator = ',';
+    CDate rangeStartDate{nullDate};
+    CDate rangeEndDate{nullDate};
+    std::string tooManyLinesText1;
+    std::string tooManyLinesText2;
+    bool htmlAuxFlag = false;
+    std::string htmlAuxText;
+    std::string extraLineText;
+
+protected:
+    // The bytes of a file opened for reading.
+    const std::string& getReadBytes() const { return readBytes; }
+
+private:
+    void showOpenFailure(const std::string& i_directionWord) const;
+
+    int direction = 0;
+    bool doReportFailure = false;
+    std::string readBytes;
+    std::ostringstream writeBuffer;
+};
+
+// More data lines than a file may have.
+inline constexpr int maxEventFileLines = 2000000;
+
+// The largest count of notices of one kind that a report box lists; set by every EventFile from
+// the height of the primary screen.
+extern int importNoticeListLimit;
+// The notice appended to a cut text field, and its length.
+extern std::string textLimitNotice;
+extern int textLimitNoticeLen;
+// Events whose text fields were cut while reading a calendar data file or an iCal file.
+extern int numJsonEventsTextLimited;
+extern int numIcalEventsTextLimited;
+
+// Cuts a stored text (double quotes held with a backslash) whose plain length is above
+// i_maxLen to i_maxLen characters ending in textLimitNotice; true when it was cut.
+bool limitEventTextLength(std::string& io_text, int i_maxLen);
+// Tells the user that the texts of i_numEvents events were cut, and where the uncut file was
+// saved (i_backupPath, may be empty); returns the box's answer, 0 when there is nothing to tell.
+int showTextLengthLimitReport(int i_numEvents, const std::string& i_backupPath);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Helpers and counters of the event entries of the calendar data file. The entry's writer and
+// reader are members of Event (writeJsonLine, readFromJsonLine).
+
+// Counters of one file read, reset by resetEventReadCounters.
+extern int numEvents24hConverted;   // entries whose start or end time 24:00 was converted
+extern int numAlarmLimitNotices;    // reminder lead-time notices shown
+extern int numVeryOldReminders;     // reminders overdue since before oldReminderYearLimit
+extern int oldReminderYearLimit;    // this year - 1
+
+// An import reads the entries: the reminder show states are taken from the file then.
+extern bool isImportRunning;
+
+void resetEventReadCounters();
+
+// Exactly "0" or exactly "1".
+bool isBoolDigitStr(std::string_view i_text);
+std::string boolToDigitStr(bool i_value);
+// YYYYMMDDTHHMM[SS]: characters 1-4, 5-6, 7-8, 10-11, 12-13 and, when there, 14-15 as numbers.
+void splitBasicDateTimeText(std::string_view i_text, int& o_year, int& o_month, int& o_day, int& o_hour,
+                            int& o_minute, int& o_second);
+
+struct BoundedUint {
+    int value = 0;
+    bool failed = false;
+};
+// Digits only (the empty text counts as digits) with a value below i_limit; else 0 and failed.
+BoundedUint parseBoundedUint(std::string_view i_text, int i_limit);

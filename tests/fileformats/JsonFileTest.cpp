@@ -1,0 +1,365 @@
+#include "fileformats/JsonFile.h"
+
+#include "common/FileBytes.h"
+#include "fileformats/FileFormatsTestSupport.h"
+#include "common/FakeClock.h"
+#include "common/ScopedTempDir.h"
+#include "common/ScopedTimeZone.h"
+#include "event/UsrError.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string dataDir = ZANDREL_TEST_DATA_DIR "/fileformats/";
+
+class JsonFileTest : public ::testing::Test {
+protected:
+    std::string pathOf(const std::string& i_name) const { return fromFsPath(tempDir / i_name); }
+
+    ScopedTimeZone zone{"CET-1CEST,M3.5.0,M10.5.0/3"};
+    FakeClock fakeClock{2024, 3, 20, 10, 30, 45, 60};
+    platform::ScopedClock scopedClock{fakeClock};
+    JsonFileGlobalsGuard globals;
+    ScopedTempDir tempDir;
+};
+
+Event makeTimedAppointment()
+{
+    Event event;
+    event.startDate = CDate(15, 3, 2024);
+    event.startTime = QorTime(9, 30);
+    event.endDate = event.startDate;
+    event.endTime = event.startTime;
+    event.hasTime = true;
+    event.createdDT = QorDateTime(CDate(1, 3, 2024), QorTime(12, 0), 5);
+    event.lastModDT = event.createdDT;
+    event.uid = "0123456789ABCDEF0123456789ABCDEF";
+    event.mainType = APP_MTYPE;
+    event.evType = NORMAL_ETYPE;
+    event.interval = 1;
+    event.times = 1;
+    event.repType = WITH_END_NUM_TIMES;
+    event.text = "Zahnarzt";
+    event.hasEnd = event.endDiffersFromStart();
+    return event;
+}
+
+// The events of the golden file: an appointment, a hidden all-day event with every reminder
+// field and texts that need care, a series definition with one of its occurrences (written
+// once), and a birthday.
+std::vector<Event> makeGoldenEvents()
+{
+    std::vector<Event> events;
+    events.reserve(5);
+    events.push_back(makeTimedAppointment());
+
+    Event& holiday = events.emplace_back();
+    holiday.startDate = CDate(1, 4, 2024);
+    holiday.endDate = CDate(3, 4, 2024);
+    holiday.isAllDay = true;
+    holiday.createdDT = QorDateTime(CDate(2, 1, 2024), QorTime(8, 15), 0);
+    holiday.lastModDT = QorDateTime(CDate(5, 2, 2024), QorTime(17, 45), 30);
+    holiday.uid = "FEDCBA98765432100123456789abcdef";
+    holiday.extUid = "ext-42@example.org";
+    holiday.mainType = APP_MTYPE;
+    holiday.evType = NORMAL_ETYPE;
+    holiday.doShowAlarm = true;
+    holiday.alarmPrespan = 5;
+    holiday.prespanUnit = PRESPAN_UNIT_DAY;
+    holiday.lastAlarmDT = QorDateTime(CDate(27, 3, 2024), QorTime(8, 0), 0);
+    holiday.nextAlarmDT = QorDateTime(CDate(28, 3, 2024), QorTime(9, 0), 0);
+    holiday.alarmShowState = 0;
+    holiday.alarmAgain = false;
+    holiday.style = 2;
+    holiday.isHidden = true;
+    holiday.text = std::string("Urlaub \\\"Süd\\\""_w1252);
+    holiday.location = "C:\\Reisen\\";
+    holiday.note = "Zeile 1_~Zeile 2";
+    holiday.tzid = "Europe/Berlin";
+    holiday.tzData = "x";
+    holiday.times = 1;
+    holiday.repType = WITH_END_NUM_TIMES;
+    holiday.hasEnd = holiday.endDiffersFromStart();
+
+    Event& choir = events.emplace_back();
+    choir.startDate = CDate(6, 5, 2024);
+    choir.startTime = QorTime(18, 0);
+    choir.endDate = choir.startDate;
+    choir.endTime = QorTime(19, 30);
+    choir.hasTime = true;
+    choir.createdDT = QorDateTime(CDate(2, 2, 2024), QorTime(10, 0), 0);
+    choir.lastModDT = choir.createdDT;
+    choir.uid = "00000000000000000000000000000003";
+    choir.mainType = APP_MTYPE;
+    choir.evType = SERIAL_ETYPE;
+    choir.serAppType = SER_APP_DEF;
+    choir.interval = 2;
+    choir.ivalUnit = DATE_UNIT_WEEK;
+    choir.times = 10;
+    choir.repType = WITH_END_NUM_TIMES;
+    choir.text = "Chor";
+    choir.hasEnd = choir.endDiffersFromStart();
+
+    Event& occurrence = events.emplace_back(Event::StepperOf{}, choir);
+    occurrence.evType = SERIAL_ETYPE;
+    occurrence.serAppType = SER_APP_ELEM;
+    occurrence.serDef = &choir;
+    occurrence.startDate = CDate(20, 5, 2024);
+    occurrence.text = "Chor";
+
+    Event& birthday = events.emplace_back();
+    birthday.startDate = CDate(12, 7, 1980);
+    birthday.endDate = birthday.startDate;
+    birthday.isAllDay = true;
+    birthday.createdDT = QorDateTime(CDate(1, 1, 2024), QorTime(0, 0), 0);
+    birthday.lastModDT = birthday.createdDT;
+    birthday.uid = "00000000000000000000000000000005";
+    birthday.mainType = BIRTH_MTYPE;
+    birthday.evType = SERIAL_ETYPE;
+    birthday.serAppType = SER_APP_DEF;
+    birthday.interval = 1;
+    birthday.ivalUnit = DATE_UNIT_YEAR;
+    birthday.times = 0;
+    birthday.repType = WITHOUT_END;
+    birthday.style = 3;
+    birthday.text = "Anna";
+    return events;
+}
+
+TEST_F(JsonFileTest, WritesTheGoldenFileByteForByte)
+{
+    const std::string path = pathOf("standardEvents.qzv");
+    ASSERT_TRUE(writeCalendarFile(path, makeGoldenEvents(), 5));
+    EXPECT_EQ(readFileBytes(toFsPath(path)), readFileBytes(dataDir + "calendar-1.7.qzv"));
+}
+
+TEST_F(JsonFileTest, ReadsTheGoldenFileBackWithCrLfAndWithLfOnly)
+{
+    std::string bytes = readFileBytes(dataDir + "calendar-1.7.qzv");
+    std::string lfOnly;
+    for (const char ch : bytes) {
+        if (ch != '\r')
+            lfOnly += ch;
+    }
+    writeFileBytes(tempDir / "crlf.qzv", bytes);
+    writeFileBytes(tempDir / "lf.qzv", lfOnly);
+
+    const std::vector<Event> expected = makeGoldenEvents();
+    for (const char* name : {"crlf.qzv", "lf.qzv"}) {
+        SCOPED_TRACE(name);
+        isImportRunning = true;  // so that the reminder show states are taken as well
+        int numNormal = 0;
+        int numSerial = 0;
+        const std::vector<Event> events = readCalendarFile(pathOf(name), numNormal, numSerial);
+        isImportRunning = false;
+        ASSERT_EQ(events.size(), 4u);
+        EXPECT_EQ(numNormal, 2);
+        EXPECT_EQ(numSerial, 2);
+        EXPECT_EQ(fileNumEvents, 5);
+        EXPECT_EQ(readDataFmtNumber, 17);
+        EXPECT_EQ(readDataFmtText, "1.7");
+        EXPECT_EQ(jsonProgVers, "1.7.6.5");
+        EXPECT_EQ(jsonSaveTimeStamp, "20240320T093045Z");
+        expectSameStoredFields(events[0], expected[0]);
+        expectSameStoredFields(events[1], expected[1]);
+        expectSameStoredFields(events[2], expected[2]);
+        expectSameStoredFields(events[3], expected[4]);
+    }
+}
+
+TEST_F(JsonFileTest, EmptyCalendarHasOneEmptyLineAndReadsAsNoEvents)
+{
+    const std::string path = pathOf("empty.qzv");
+    ASSERT_TRUE(writeCalendarFile(path, {}, 0));
+    const std::string bytes = readFileBytes(toFsPath(path));
+    EXPECT_NE(bytes.find("  \"EVENT_DATA\":[\r\n\r\n  ]\r\n}\r\n"), std::string::npos);
+    int numNormal = 0;
+    int numSerial = 0;
+    EXPECT_TRUE(readCalendarFile(path, numNormal, numSerial).empty());
+}
+
+TEST_F(JsonFileTest, MissingFileReadsAsNoEvents)
+{
+    JsonFile file(pathOf("missing.qzv"), IN_FDIR, false);
+    EXPECT_TRUE(file.hasOpenFailed);
+    EXPECT_FALSE(file.isOpen);
+    int numNormal = 0;
+    int numSerial = 0;
+    const auto events = file.readAndCountAllEventLines(numNormal, numSerial, 0);
+    ASSERT_TRUE(events.has_value());
+    EXPECT_TRUE(events->empty());
+    EXPECT_EQ(file.numEventLines, 0);
+}
+
+TEST_F(JsonFileTest, FailedWriteReportsFailureAndKeepsTheOldFile)
+{
+    // A folder in the target's place: the final rename cannot replace it.
+    std::filesystem::create_directory(tempDir / "blocked.qzv");
+    EXPECT_FALSE(writeCalendarFile(pathOf("blocked.qzv"), makeGoldenEvents(), 5));
+    EXPECT_TRUE(std::filesystem::is_directory(tempDir / "blocked.qzv"));
+
+    const std::string path = pathOf("kept.qzv");
+    writeFileBytes(toFsPath(path), "old");
+    JsonFile unfinished(path, OUT_FDIR, false);
+    unfinished.writeHeader(0, false);
+    EXPECT_EQ(readFileBytes(toFsPath(path)), "old");  // nothing reaches the disk before closeFile
+}
+
+TEST_F(JsonFileTest, ReadsDataFormat13WithUidBlockAndConversions)
+{
+    int numNormal = 0;
+    int numSerial = 0;
+    const std::vector<Event> events = readCalendarFile(dataDir + "calendar-1.3.qzv", numNormal, numSerial);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(isOldFormatFileRead);
+    EXPECT_EQ(readDataFmtNumber, 13);
+    EXPECT_EQ(jsonDataFmtVersDataFile, 13);
+    EXPECT_EQ(jsonProgName, "Zandrel.exe");
+    EXPECT_EQ(jsonProgVers, "1.5.0.0");
+    EXPECT_EQ(jsonSaveTimeStamp, "20200505T101010Z");
+    EXPECT_EQ(numNormal, 1);
+    EXPECT_EQ(numSerial, 1);
+
+    // The sample event's identity moves to extUid; the record gets a new one.
+    EXPECT_EQ(events[0].extUid, "20200501-000123@QorDemoEvent");
+    EXPECT_EQ(events[0].uid.size(), 32u);
+    // A creation moment without Z is local summer time.
+    EXPECT_EQ(events[0].createdDT.getDate(), CDate(1, 5, 2020));
+    EXPECT_EQ(events[0].createdDT.getMinutes(), 6 * 60);
+
+    // 24:00 is 0:00 of the next day.
+    EXPECT_EQ(events[1].startDate, CDate(3, 6, 2020));
+    EXPECT_EQ(events[1].startTime.getMinutes(), 0);
+    EXPECT_EQ(numEvents24hConverted, 1);
+    EXPECT_EQ(events[1].uid, "ABCDEF0123456789ABCDEF0123456789");
+    EXPECT_EQ(events[1].ivalUnit, DATE_UNIT_DAY);
+    EXPECT_EQ(events[1].times, 3);
+}
+
+TEST_F(JsonFileTest, ImportRefusesDataFormat13)
+{
+    JsonFile file(dataDir + "calendar-1.3.qzv", IN_FDIR, false);
+    int numNormal = 0;
+    int numSerial = 0;
+    EXPECT_FALSE(file.readAndCountAllEventLines(numNormal, numSerial, 1).has_value());
+    EXPECT_TRUE(file.wasReadAborted());
+    file.clearReadAborted();
+    EXPECT_FALSE(isOldFormatFileRead);
+}
+
+TEST_F(JsonFileTest, ReadsDataFormat10WithOldKeyNames)
+{
+    int numNormal = 0;
+    int numSerial = 0;
+    const std::vector<Event> events = readCalendarFile(dataDir + "calendar-1.0.qzv", numNormal, numSerial);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(readDataFmtNumber, 10);
+    EXPECT_EQ(jsonProgVers, "1.0.0.0");
+    EXPECT_EQ(events[0].mainType, BIRTH_MTYPE);
+    EXPECT_TRUE(events[0].isAllDay);
+    EXPECT_EQ(events[0].ivalUnit, DATE_UNIT_YEAR);
+    EXPECT_EQ(events[0].evType, SERIAL_ETYPE);
+    EXPECT_EQ(events[0].uid, "0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(numSerial, 1);
+}
+
+std::string calendarWithVersionLine(const std::string& i_versionLine, const std::string& i_entry)
+{
+    return "{\r\n  \"VERSION_DATA\":\r\n" + i_versionLine +
+           "\r\n  \"EVENT_APPENDIXES\":\r\n    {\"NUM_FILE_EVENTS\":\"1\"},\r\n  \"EVENT_DATA\":[\r\n" + i_entry +
+           "\r\n  ]\r\n}\r\n";
+}
+
+const std::string plainEntry = R"(    {"DTSTART":"20240315T0930","CREATED":"20240301T120005Z","UID":"0123456789ABCDEF0123456789ABCDEF","TEXT":"x"})";
+
+TEST_F(JsonFileTest, DataFormatTexts)
+{
+    const struct {
+        const char* value;
+        int number;
+    } cases[] = {{"V1.7", 17}, {"1.10", 20}, {"1.7", 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        writeFileBytes(tempDir / "f.qzv",
+                       calendarWithVersionLine(std::string("    {\"DATA_FMT_VERS\":\"") + c.value + "\"},", plainEntry));
+        int numNormal = 0;
+        int numSerial = 0;
+        EXPECT_EQ(readCalendarFile(pathOf("f.qzv"), numNormal, numSerial).size(), 1u);
+        EXPECT_EQ(readDataFmtNumber, c.number);
+    }
+
+    writeFileBytes(tempDir / "f.qzv", calendarWithVersionLine("    {\"DATA_FMT_VERS\":\"17\"},", plainEntry));
+    try {
+        int numNormal = 0;
+        int numSerial = 0;
+        readCalendarFile(pathOf("f.qzv"), numNormal, numSerial);
+        FAIL() << "no error";
+    } catch (const UsrError& error) {
+        EXPECT_EQ(error.getMessage(), "Error in data file \"" + pathOf("f.qzv") +
+                                          "\"\nLine 12:\n\nInvalid or missing data value(s) in field(s) "
+                                          "DATA_FMT_VERS  or completely missing field(s) DATA_FMT_VERS .");
+    }
+}
+
+TEST_F(JsonFileTest, EntryErrorNamesFileAndLine)
+{
+    writeFileBytes(tempDir / "f.qzv",
+                   calendarWithVersionLine("    {\"DATA_FMT_VERS\":\"1.7\"},",
+                                           R"(    {"DTSTART":"20240315T0930","STYLE":4,"TEXT":"x"})"));
+    try {
+        int numNormal = 0;
+        int numSerial = 0;
+        readCalendarFile(pathOf("f.qzv"), numNormal, numSerial);
+        FAIL() << "no error";
+    } catch (const UsrError& error) {
+        EXPECT_EQ(error.getMessage(), "Error in EventDataFile \"" + pathOf("f.qzv") +
+                                          "\"\nLine 16:\n\nInvalid data value(s) in field(s) STYLE \n\n"
+                                          "Program is aborted!");
+        EXPECT_EQ(error.getAbortMark(), 1);
+    }
+}
+
+TEST_F(JsonFileTest, MissingBlocksAreRefusedNotReadAsEmpty)
+{
+    writeFileBytes(tempDir / "f.qzv", "{\r\n  \"EVENT_DATA\":[\r\n" + plainEntry + "\r\n  ]\r\n}\r\n");
+    int numNormal = 0;
+    int numSerial = 0;
+    EXPECT_THROW(readCalendarFile(pathOf("f.qzv"), numNormal, numSerial), UsrError);
+}
+
+TEST_F(JsonFileTest, CommentsAndBlankLinesBetweenFrameLinesAreSkipped)
+{
+    writeFileBytes(tempDir / "f.qzv", "// other\r\n# note\r\n\r\n" +
+                                          calendarWithVersionLine("    {\"DATA_FMT_VERS\":\"1.7\"},\r\n# x\r\n",
+                                                                  plainEntry));
+    int numNormal = 0;
+    int numSerial = 0;
+    EXPECT_EQ(readCalendarFile(pathOf("f.qzv"), numNormal, numSerial).size(), 1u);
+    EXPECT_EQ(numNormal, 1);
+}
+
+TEST_F(JsonFileTest, DataLinesAndFilter)
+{
+    JsonFile file(pathOf("none.qzv"), IN_FDIR, false);
+    EXPECT_FALSE(file.isDataLine(""));
+    EXPECT_FALSE(file.isDataLine("  \t "));
+    EXPECT_FALSE(file.isDataLine("  // comment"));
+    EXPECT_FALSE(file.isDataLine("# comment"));
+    EXPECT_TRUE(file.isDataLine("    {\"DTSTART\":\"x\"}"));
+
+    std::vector<std::string> data;
+    file.numEventLines = 1;
+    file.filterRawLines({"a", "#b"}, data, 0);
+    EXPECT_TRUE(data.empty());
+    file.filterRawLines({"a", "#b", "c"}, data, 3);
+    EXPECT_EQ(data, (std::vector<std::string>{"a", "", "c"}));
+}
+
+}  // namespace
