@@ -5,6 +5,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "event/Event.h"
 #include "event/EventReminders.h"
+#include "event/EventTimes.h"
 #include "event/EventUnitWords.h"
 #include "event/UsrError.h"
 #include "fileformats/EventFile.h"
@@ -173,24 +174,6 @@ QorDateTime readLocalStamp(const std::string& i_text)
 bool isUidText(std::string_view i_text)
 {
     return i_text.size() == uidHexDigits && isHexDigitsStr(i_text);
-}
-
-int maxPrespanFor(PRESPAN_UNIT i_unit)
-{
-    switch (i_unit) {
-    case PRESPAN_UNIT_MIN:
-        return maxPrespanMinutes;
-    case PRESPAN_UNIT_HOUR:
-        return maxPrespanHours;
-    case PRESPAN_UNIT_DAY:
-        return maxPrespanDays;
-    case PRESPAN_UNIT_WEEK:
-        return maxPrespanWeeks;
-    case PRESPAN_UNIT_MONTH:
-        return maxPrespanMonths;
-    default:
-        return 0;
-    }
 }
 
 // A text of digits (at most 12, as the tokenizer lets through) as a number, saturated at the
@@ -472,7 +455,7 @@ void Event::readFromJsonLine(const std::string& i_line, bool i_importMark)
         const std::string value = valueOf(i_line, "ALPRESPAN\":");
         if (isAllDigits(value)) {
             alarmPrespan = digitsToInt(value);
-            const int maxValue = maxPrespanFor(prespanUnit);
+            const int maxValue = getMaxPrespanValue(prespanUnit);
             if (alarmPrespan > maxValue) {
                 limitNotice = std::string(textOf(limitNoticeTextNums[0])) + intToStr(alarmPrespan) + " " +
                               getPrespanUnitText(prespanUnit, alarmPrespan, true) + textOf(limitNoticeTextNums[1]) +
