@@ -1,0 +1,229 @@
+#include "store/CalendarBackups.h"
+
+#include "app/ReadOnlyDataMode.h"
+#include "app/SettingsAtStart.h"
+#include "datetime/NowStamps.h"
+#include "dialogs/MessageBoxes.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/PathParts.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
+#include "settings/SettingsChangeFlags.h"
+#include "settings/SettingsDates.h"
+#include "store/BackupSaveHook.h"
+#include "store/CalendarFilePaths.h"
+#include "store/CheckedFileCopy.h"
+#include "store/EventStoreState.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+std::atomic<bool> isBackupRunning{false};
+std::string backupBaseName;
+std::string backupFileExt;
+
+namespace {
+
+constexpr int lastStateFolderText = 312;
+constexpr int numberedFolderText = 313;
+constexpr int permanentFolderText = 314;
+constexpr int numberedNameText = 317;
+constexpr int numNumberedBackups = 5;
+
+class BackupRunningScope {
+public:
+    BackupRunningScope() { isBackupRunning = true; }
+    ~BackupRunningScope() { isBackupRunning = false; }
+    BackupRunningScope(const BackupRunningScope&) = delete;
+    BackupRunningScope& operator=(const BackupRunningScope&) = delete;
+};
+
+// The folder texts of the text store begin with a Windows separator; on this system the folder
+// is joined with "/".
+std::string backupFolderPath(int i_folderText)
+{
+    std::string name = theStringMgr().getStr(i_folderText);
+    if (!name.empty() && (name.front() == '\\' || name.front() == '/'))
+        name.erase(0, 1);
+    return getDirPart(settingsFilePathStr) + "/" + name;
+}
+
+// Creates the folder (one level) when it is missing; a failure shows in the copy that follows.
+void ensureFolder(const std::string& i_folder)
+{
+    std::error_code ignored;
+    std::filesystem::create_directory(toFsPath(i_folder), ignored);
+}
+
+bool copyDataFile(const std::string& i_target)
+{
+    return copyFileChecked(toFsPath(evDataFileFullPathStr), toFsPath(i_target));
+}
+
+// Saves modified data (outside read-only use) so that the copy holds them. False when they stay
+// unsaved or a save runs.
+bool saveChangesFirst()
+{
+    if (!isReadOnlyDataMode && isEventDataModified) {
+        if (isEventSaveRunning)
+            return false;
+        if (!saveEventFileForBackup() || isEventDataModified)
+            return false;
+    }
+    return !isEventSaveRunning;
+}
+
+bool exists(const std::string& i_path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(toFsPath(i_path), ignored);
+}
+
+bool renameFile(const std::string& i_from, const std::string& i_to)
+{
+    std::error_code error;
+    std::filesystem::rename(toFsPath(i_from), toFsPath(i_to), error);
+    return !error;
+}
+
+}  // namespace
+
+void splitBackupFileNameParts(const std::string& i_dataFilePath)
+{
+    const std::string fileName = getFileNamePart(i_dataFilePath);
+    backupBaseName = stripFileExtension(fileName);
+    backupFileExt = fileName.find('.') == std::string::npos ? std::string() : getFileExtension(fileName);
+}
+
+std::string getBackupFolderPath()
+{
+    return backupFolderPath(permanentFolderText);
+}
+
+std::string getNumberedBackupFolderPath()
+{
+    return backupFolderPath(numberedFolderText);
+}
+
+std::string getLastStateFolderPath()
+{
+    return backupFolderPath(lastStateFolderText);
+}
+
+std::string getNumberedBackupPath(int i_number)
+{
+    return getNumberedBackupFolderPath() + "/" + backupBaseName + theStringMgr().getStr(numberedNameText) +
+           static_cast<char>('0' + i_number) + "." + backupFileExt;
+}
+
+std::string makeDatedBackupFileName(std::string_view i_suffix)
+{
+    return getNowFileStampStr() + "-" + stripFileExtension(evDataFileNameStr) + std::string(i_suffix) + ".qzv";
+}
+
+std::string makeYearMonthStamp()
+{
+    const CDate today = readToday();
+    const int month = today.getMonth();
+    return std::to_string(today.getYear()) + "-" + static_cast<char>('0' + month / 10) +
+           static_cast<char>('0' + month % 10);
+}
+
+BackupResult copyCurrentDataFileTo(const std::string& i_path)
+{
+    if (!saveChangesFirst())
+        return BackupResult::notSaved;
+    return copyDataFile(i_path) ? BackupResult::done : BackupResult::copyFailed;
+}
+
+BackupResult rotateNumberedBackups()
+{
+    const BackupRunningScope running;
+    splitBackupFileNameParts(evDataFileFullPathStr);
+    ensureFolder(getNumberedBackupFolderPath());
+
+    std::array<std::string, numNumberedBackups> names;
+    for (int i = 0; i < numNumberedBackups; ++i)
+        names[static_cast<std::size_t>(i)] = getNumberedBackupPath(i + 1);
+
+    for (const std::string& name : names) {
+        if (exists(name))
+            continue;
+        const BackupResult result = copyCurrentDataFileTo(name);
+        if (result == BackupResult::done)
+            CfgVars::evChangesSinceLastCyclicFullBackup = 0;
+        return result;
+    }
+
+    // All five exist: the oldest gives way. The fresh copy is made first under a name of its own;
+    // each rename then replaces a generation only by the next younger one.
+    if ((isEventDataModified && !isReadOnlyDataMode) || isEventSaveRunning)
+        return BackupResult::notSaved;
+    const std::string fresh = names.back() + ".new";
+    const BackupResult result = copyCurrentDataFileTo(fresh);
+    if (result != BackupResult::done)
+        return result;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        if (!renameFile(names[i], names[i - 1]))
+            return BackupResult::copyFailed;
+    }
+    if (!renameFile(fresh, names.back()))
+        return BackupResult::copyFailed;
+    CfgVars::evChangesSinceLastCyclicFullBackup = 0;
+    return BackupResult::done;
+}
+
+BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix)
+{
+    const BackupRunningScope running;
+    const std::string folder = getBackupFolderPath();
+    o_path = folder + "/" + makeDatedBackupFileName(i_suffix);
+    ensureFolder(folder);
+    const CDate today = readToday();
+    const BackupResult result = copyCurrentDataFileTo(o_path);
+    if (result == BackupResult::done) {
+        lastPermFullBackupDate = today;
+        CfgVars::evChangesSinceLastPermFullBackup = 0;
+        markSettingsChanged();
+    }
+    return result;
+}
+
+BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix)
+{
+    const std::string folder = getBackupFolderPath();
+    o_path = folder + "/" + makeDatedBackupFileName(i_suffix);
+    ensureFolder(folder);
+    return copyDataFile(o_path) ? BackupResult::done : BackupResult::copyFailed;
+}
+
+BackupResult writeLastStateBackup(const std::string& i_name)
+{
+    const BackupRunningScope running;
+    const std::string folder = getLastStateFolderPath();
+    ensureFolder(folder);
+    return copyCurrentDataFileTo(folder + "/" + i_name);
+}
+
+int backupBeforeFormatConversion()
+{
+    const StringMgr& texts = theStringMgr();
+    std::string path;
+    const BackupResult result = makeDatedFullBackup(path, texts.getStr(812));
+    if (result != BackupResult::done) {
+        // Converting without a backup must not pass as backed up.
+        const std::string text = std::string("Die Sicherungskopie der Kalenderdatei konnte nicht angelegt werden:\n"_w1252) +
+                                 path + std::string("\n\nDie Kalenderdatei wird trotzdem in das neue Datenformat konvertiert."_w1252);
+        const int answer = showMsgBoxDialog(std::string("Sicherungskopie fehlgeschlagen"_w1252), text, 850, 615, true, true, 1);
+        markEventDataModified();
+        return answer;
+    }
+    const std::string text = std::string(texts.getStr(816)) + getDirPart(path) + "\n" + texts.getStr(817) +
+                             getFileNamePart(path) + texts.getStr(818) + texts.getStr(819) + texts.getStr(820) +
+                             texts.getStr(821) + texts.getStr(822);
+    const int answer = showMsgBoxDialog(texts.getStr(815), text, 850, 615, true, true, 1);
+    markEventDataModified();
+    return answer;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <string_view>
+
+// Copies of the calendar data file in folders beside the settings file: dated full backups, plain
+// copies of the file as it is on disk, five numbered backups and last-state copies. Every copy is
+// read back and compared with the file; a copy that does not match does not count. Paths are
+// Windows-1252 program texts. Nothing here shows a message, except backupBeforeFormatConversion
+// (GUI thread): callers show the result.
+
+enum class BackupResult {
+    done,
+    // Modified data could not be saved first, or a save runs: nothing was copied.
+    notSaved,
+    // The folder or the copy failed; the files there are as before.
+    copyFailed,
+};
+
+// Set while a numbered, dated or last-state backup works; the exit and the tray wait for it.
+extern std::atomic<bool> isBackupRunning;
+
+// The file names of the numbered backups, from the calendar file's path before each rotation: its
+// name without, and its extension without the dot.
+extern std::string backupBaseName;
+extern std::string backupFileExt;
+void splitBackupFileNameParts(const std::string& i_dataFilePath);
+
+// The folder of the dated full backups.
+std::string getBackupFolderPath();
+// The folders of the numbered backups and of the last-state copies.
+std::string getNumberedBackupFolderPath();
+std::string getLastStateFolderPath();
+// The path of numbered backup i_number (1..5), from backupBaseName and backupFileExt.
+std::string getNumberedBackupPath(int i_number);
+// YYYY-MM-DD-HH-MM-SS-, the calendar file's name without extension, i_suffix and ".qzv".
+std::string makeDatedBackupFileName(std::string_view i_suffix);
+// Today as YYYY-MM; refreshes today.
+std::string makeYearMonthStamp();
+
+// Saves modified data first (not in read-only use), then copies the calendar file to i_path.
+BackupResult copyCurrentDataFileTo(const std::string& i_path);
+
+// One numbered backup (background thread): fills the slots 1 to 5, then the oldest (1) gives way
+// and the newest is 5. The new copy is made before any older one is given up. On success the
+// count of changes since the last numbered backup starts anew.
+BackupResult rotateNumberedBackups();
+// One dated full backup with i_suffix into o_path; on success notes today as its day and starts
+// the count of changes since the last one anew.
+BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix);
+// A dated copy of the file as it is on disk, without saving first (it must keep what a repair
+// is about to change).
+BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix);
+// The last-state copy under i_name; modified data are saved first.
+BackupResult writeLastStateBackup(const std::string& i_name);
+// GUI thread: a dated backup before an old data format is converted, and a box that tells where
+// it is (or that it failed); then the data are marked modified so that the next save writes the
+// new format. Returns the box's answer.
+int backupBeforeFormatConversion();

@@ -1,0 +1,4 @@
+#include "store/CalendarFilePaths.h"
+
+std::string evDataFileFullPathStr;
+std::string evDataFileNameStr;

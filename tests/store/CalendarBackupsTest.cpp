@@ -1,0 +1,252 @@
+#include "app/ReadOnlyDataMode.h"
+#include "app/SettingsAtStart.h"
+#include "common/FakeClock.h"
+#include "common/FileBytes.h"
+#include "common/RestoreOnExit.h"
+#include "common/ScopedFileSizeLimit.h"
+#include "common/ScopedTempDir.h"
+#include "store/StoreTestSupport.h"
+#include "foundation/FileSystemNames.h"
+#include "settings/CfgVars.h"
+#include "settings/SettingsDates.h"
+#include "store/BackupChangeCount.h"
+#include "store/BackupSaveHook.h"
+#include "store/CalendarBackups.h"
+#include "store/CalendarFilePaths.h"
+#include "store/CheckedFileCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bytes the fake save writes, and how often it ran.
+std::string bytesToSave;
+int saveCount = 0;
+
+bool fakeSave()
+{
+    ++saveCount;
+    writeFileBytes(toFsPath(evDataFileFullPathStr), bytesToSave);
+    isEventDataModified.markSavedUpTo(isEventDataModified.getChangeCount());
+    return true;
+}
+
+class CalendarBackupsTest : public ::testing::Test {
+protected:
+    CalendarBackupsTest()
+        : scopedClock(clock),
+          restore(settingsFilePathStr, evDataFileFullPathStr, evDataFileNameStr, lastPermFullBackupDate,
+                  CfgVars::evChangesSinceLastCyclicFullBackup, CfgVars::evChangesSinceLastPermFullBackup)
+    {
+        settingsFilePathStr = fromFsPath(dir / "zandrel.ini");
+        evDataFileFullPathStr = fromFsPath(dir / "Termine.qzv");
+        evDataFileNameStr = "Termine.qzv";
+        CfgVars::evChangesSinceLastCyclicFullBackup = 5;
+        CfgVars::evChangesSinceLastPermFullBackup = 0;
+        lastPermFullBackupDate.setNull();
+        isReadOnlyDataMode = false;
+        saveCount = 0;
+        setBackupEventFileSave(&fakeSave);
+    }
+
+    ~CalendarBackupsTest() override { setBackupEventFileSave(nullptr); }
+
+    void writeCalendar(const std::string& i_bytes) { writeFileBytes(dir / "Termine.qzv", i_bytes); }
+
+    fs::path numbered(int i_number) const
+    {
+        return dir / "Sicherungen-zyklisch" / ("Termine-Sicherung-" + std::to_string(i_number) + ".qzv");
+    }
+
+    std::array<std::string, 5> numberedContents() const
+    {
+        std::array<std::string, 5> contents;
+        for (int i = 0; i < 5; ++i)
+            contents[static_cast<std::size_t>(i)] = readFileBytes(numbered(i + 1));
+        return contents;
+    }
+
+    void fillFiveGenerations()
+    {
+        for (int run = 1; run <= 5; ++run) {
+            writeCalendar("v" + std::to_string(run));
+            ASSERT_EQ(rotateNumberedBackups(), BackupResult::done);
+        }
+    }
+
+    ScopedTempDir dir;
+    FakeClock clock{2025, 5, 5, 14, 3, 9};
+    platform::ScopedClock scopedClock;
+    StoreStateGuard store;
+    RestoreOnExit<std::string, std::string, std::string, CDate, int, int> restore;
+};
+
+TEST_F(CalendarBackupsTest, NumberedBackupsFillFiveSlotsThenTheOldestGivesWay)
+{
+    for (int run = 1; run <= 6; ++run) {
+        writeCalendar("v" + std::to_string(run));
+        CfgVars::evChangesSinceLastCyclicFullBackup = 5;
+        ASSERT_EQ(rotateNumberedBackups(), BackupResult::done) << "run " << run;
+        EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 0);
+        EXPECT_FALSE(isBackupRunning);
+        for (int slot = 1; slot <= 5; ++slot) {
+            const std::string expected = slot <= run ? "v" + std::to_string(run <= 5 ? slot : slot + 1) : "";
+            EXPECT_EQ(readFileBytes(numbered(slot)), expected) << "run " << run << ", slot " << slot;
+        }
+    }
+    EXPECT_EQ(countFolderEntries(dir / "Sicherungen-zyklisch"), 5);
+}
+
+TEST_F(CalendarBackupsTest, UnsavedChangesAreSavedFirstButBlockTheRotationOfAFullSet)
+{
+    writeCalendar("on disk");
+    bytesToSave = "saved";
+    markEventDataModified();
+    ASSERT_EQ(rotateNumberedBackups(), BackupResult::done);
+    EXPECT_EQ(saveCount, 1);
+    EXPECT_EQ(readFileBytes(numbered(1)), "saved");
+
+    fillFiveGenerations();
+    const auto before = numberedContents();
+    markEventDataModified();
+    CfgVars::evChangesSinceLastCyclicFullBackup = 6;
+    EXPECT_EQ(rotateNumberedBackups(), BackupResult::notSaved);
+    EXPECT_EQ(numberedContents(), before);
+    EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 6);
+
+    // Without a save to call, modified data are never copied.
+    setBackupEventFileSave(nullptr);
+    std::string path;
+    EXPECT_EQ(makeDatedFullBackup(path, ""), BackupResult::notSaved);
+    EXPECT_FALSE(fs::exists(toFsPath(path)));
+}
+
+TEST_F(CalendarBackupsTest, AFailedCopyKeepsEveryGenerationAndIsNotCounted)
+{
+    fillFiveGenerations();
+    const auto before = numberedContents();
+    writeCalendar(std::string(8192, 'x'));
+    CfgVars::evChangesSinceLastCyclicFullBackup = 7;
+    CfgVars::evChangesSinceLastPermFullBackup = 30;
+    std::string datedPath;
+    {
+        const ScopedFileSizeLimit limit(1024);
+        EXPECT_EQ(rotateNumberedBackups(), BackupResult::copyFailed);
+        EXPECT_EQ(makeDatedFullBackup(datedPath, ""), BackupResult::copyFailed);
+        EXPECT_EQ(writeLastStateBackup("Letzter-Stand-beim-Beenden.qzv"), BackupResult::copyFailed);
+    }
+    EXPECT_EQ(numberedContents(), before);
+    EXPECT_EQ(countFolderEntries(dir / "Sicherungen-zyklisch"), 5);
+    EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 7);
+    EXPECT_FALSE(fs::exists(toFsPath(datedPath)));
+    EXPECT_EQ(countFolderEntries(dir / "Sicherungen-dauerhaft"), 0);
+    EXPECT_EQ(CfgVars::evChangesSinceLastPermFullBackup, 30);
+    EXPECT_TRUE(lastPermFullBackupDate.isNullDate());
+    EXPECT_FALSE(isBackupRunning);
+}
+
+TEST_F(CalendarBackupsTest, DatedBackupIsNamedByTheMomentAndIsDueAtMostOncePerDay)
+{
+    writeCalendar("events");
+    numNormEvts = 3;
+    numSerEvts = 2;
+    CfgVars::evChangesSinceLastPermFullBackup = 30;
+    ASSERT_TRUE(isPermanentBackupDue());
+
+    std::string path;
+    ASSERT_EQ(makeDatedFullBackup(path, "-before-converting-events-with-time-format-24h00"), BackupResult::done);
+    EXPECT_EQ(toFsPath(path), dir / "Sicherungen-dauerhaft" /
+                                  "2025-05-05-14-03-09-Termine-before-converting-events-with-time-format-24h00.qzv");
+    EXPECT_EQ(readFileBytes(toFsPath(path)), "events");
+    EXPECT_EQ(lastPermFullBackupDate, CDate(5, 5, 2025));
+    EXPECT_EQ(CfgVars::evChangesSinceLastPermFullBackup, 0);
+
+    CfgVars::evChangesSinceLastPermFullBackup = 100;
+    clock.setLocal(2025, 5, 5, 23, 59, 59);
+    EXPECT_FALSE(isPermanentBackupDue());
+    clock.setLocal(2025, 5, 6, 0, 0, 1);
+    EXPECT_TRUE(isPermanentBackupDue());
+}
+
+TEST_F(CalendarBackupsTest, PermanentBackupIsDueByChangesAndDays)
+{
+    struct Case {
+        int events;
+        int changes;
+        int days;
+        bool due;
+    };
+    for (const Case c : {Case{5, 12, 7, true}, Case{5, 12, 6, false}, Case{4, 12, 7, false}, Case{5, 5, 14, true},
+                         Case{5, 5, 13, false}, Case{5, 15, 3, true}, Case{5, 25, 1, true}, Case{5, 24, 1, false}}) {
+        numNormEvts = c.events;
+        CfgVars::evChangesSinceLastPermFullBackup = c.changes;
+        lastPermFullBackupDate = CDate(5, 5, 2025);
+        lastPermFullBackupDate.subDays(c.days);
+        EXPECT_EQ(isPermanentBackupDue(), c.due) << c.events << " events, " << c.changes << " changes, " << c.days
+                                                 << " days";
+    }
+}
+
+TEST_F(CalendarBackupsTest, ChangesCountOncePerWindowForTheNumberedBackups)
+{
+    clock.advanceMs(3600000);  // away from any window of an earlier test
+    CfgVars::evChangesSinceLastCyclicFullBackup = 0;
+    for (int i = 0; i < 3; ++i) {
+        measureEventChangeInterval();
+        clock.advanceMs(10000);
+    }
+    EXPECT_EQ(CfgVars::evChangesSinceLastPermFullBackup, 3);
+    EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 1);
+    clock.advanceMs(10000);  // 40 s after the first change
+    measureEventChangeInterval();
+    EXPECT_EQ(CfgVars::evChangesSinceLastPermFullBackup, 4);
+    EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 2);
+}
+
+TEST_F(CalendarBackupsTest, LastStateAndPlainCopiesGoToTheirFolders)
+{
+    writeCalendar("on disk");
+    bytesToSave = "saved";
+    markEventDataModified();
+    std::string plainPath;
+    ASSERT_EQ(copyDataFileToBackupFolder(plainPath, "-before-deletion-of-invalid-events"), BackupResult::done);
+    EXPECT_EQ(readFileBytes(dir / "Sicherungen-dauerhaft" /
+                            "2025-05-05-14-03-09-Termine-before-deletion-of-invalid-events.qzv"),
+              "on disk");
+    EXPECT_EQ(saveCount, 0);
+
+    ASSERT_EQ(writeLastStateBackup("Letzter-Stand-beim-Beenden.qzv"), BackupResult::done);
+    EXPECT_EQ(readFileBytes(dir / "Sicherungen-letzter-Stand" / "Letzter-Stand-beim-Beenden.qzv"), "saved");
+    EXPECT_EQ(makeYearMonthStamp(), "2025-05");
+}
+
+bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes)
+{
+    std::string bytes(i_bytes);
+    bytes[bytes.size() / 2] ^= 0x20;
+    writeFileBytes(i_path, bytes);
+    return true;
+}
+
+TEST(CheckedFileCopyTest, ACorruptedCopyIsCaughtAndTheTargetKept)
+{
+    const ScopedTempDir dir;
+    writeFileBytes(dir / "source", "the calendar");
+    writeFileBytes(dir / "target", "older copy");
+    EXPECT_FALSE(copyFileChecked(dir / "source", dir / "target", &corruptingWriter));
+    EXPECT_EQ(readFileBytes(dir / "target"), "older copy");
+    EXPECT_EQ(countFolderEntries(dir.get()), 2);
+
+    EXPECT_TRUE(copyFileChecked(dir / "source", dir / "target"));
+    EXPECT_EQ(readFileBytes(dir / "target"), "the calendar");
+    EXPECT_EQ(countFolderEntries(dir.get()), 2);
+    EXPECT_FALSE(copyFileChecked(dir / "missing", dir / "target"));
+}
+
+}  // namespace
