@@ -5,6 +5,8 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScopedFileSizeLimit.h"
 #include "common/ScopedTempDir.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "foundation/textstore/StringMgr.h"
 #include "store/StoreTestSupport.h"
 #include "foundation/FileSystemNames.h"
 #include "settings/CfgVars.h"
@@ -224,6 +226,27 @@ TEST_F(CalendarBackupsTest, LastStateAndPlainCopiesGoToTheirFolders)
     ASSERT_EQ(writeLastStateBackup("Letzter-Stand-beim-Beenden.qzv"), BackupResult::done);
     EXPECT_EQ(readFileBytes(dir / "Sicherungen-letzter-Stand" / "Letzter-Stand-beim-Beenden.qzv"), "saved");
     EXPECT_EQ(makeYearMonthStamp(), "2025-05");
+}
+
+TEST_F(CalendarBackupsTest, FormatConversionNamesItsBackupOrTellsThatItFailed)
+{
+    writeCalendar("old format");
+    ScriptedMsgBoxPresenter boxes;
+    boxes.queueAnswer(6);
+    EXPECT_EQ(backupBeforeFormatConversion(), 6);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, theStringMgr().getStr(815));
+    const std::string fileName = "2025-05-05-14-03-09-Termine" + std::string(theStringMgr().getStr(812)) + ".qzv";
+    EXPECT_NE(boxes.shown()[0].text.find(fileName), std::string::npos);
+    EXPECT_EQ(readFileBytes(dir / "Sicherungen-dauerhaft" / toFsPath(fileName)), "old format");
+    EXPECT_TRUE(isEventDataModified);
+
+    // The data are modified now and cannot be saved: the box must not claim a backup.
+    setBackupEventFileSave(nullptr);
+    boxes.queueAnswer(6);
+    backupBeforeFormatConversion();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_NE(boxes.shown()[1].title, theStringMgr().getStr(815));
 }
 
 bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes)
