@@ -1,9 +1,7 @@
 #include "event/EventDisplayTexts.h"
 
+#include "CentralEuropeZoneTest.h"
 #include "EventTestSupport.h"
-#include "common/FakeTzProvider.h"
-#include "datetime/LocalTimeZone.h"
-#include "datetime/ZoneStateGuard.h"
 #include "event/Event.h"
 #include "foundation/Cp1252.h"
 
@@ -35,35 +33,7 @@ Event birthday(const CDate& i_birth)
     return ev;
 }
 
-// The computer and the home zone in Central Europe, the zone maps built.
-class ImportedZoneText : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        provider.setComputerZone("W. Europe Standard Time", fakezones::westEurope());
-        homeZoneKeyName = "W. Europe Standard Time";
-        CfgVars::doAlwaysUseHomeTimeZone = true;
-        refreshLocalTimeZone(true);
-    }
-
-    // The rule text of a zone one hour ahead of Central Europe.
-    static std::string ruleTextOneHourAhead()
-    {
-        TimeZoneRule rule;
-        rule.stdDtStart = QorDateTime(CDate(25, 10, 2026), QorTime(3, 0), 0);
-        rule.dlDtStart = QorDateTime(CDate(29, 3, 2026), QorTime(2, 0), 0);
-        rule.stdTzOffsetMin = 120;
-        rule.dlTzOffsetMin = 180;
-        rule.rruleStd = SysTime{0, 10, 0, 5, 3, 0, 0, 0};
-        rule.rruleDl = SysTime{0, 3, 0, 5, 2, 0, 0, 0};
-        return rule.getRuleStr();
-    }
-
-    ZoneStateGuard zoneGuard;
-    EventGlobalsGuard globals;
-    FakeTzProvider provider;
-    platform::ScopedTzProvider installed{provider};
-};
+using ImportedZoneText = CentralEuropeZoneTest;
 
 }  // namespace
 
@@ -207,7 +177,7 @@ TEST_F(ImportedZoneText, StartInTheOriginalZone)
 
     // By the rule text; names lose their points unless they abbreviate, long ones are cut.
     Event byRule = plain;
-    byRule.tzData = ruleTextOneHourAhead();
+    byRule.tzData = europeanRuleText(120, 180);
     byRule.tzid = "USAEASTSTD";
     EXPECT_EQ(byRule.getImportedTimeZoneText(), prefix + "11:00 Uhr " + zone + "US Eastern Standard Time\"");
     byRule.tzid = "EEUROSTD";

@@ -1,10 +1,8 @@
 #include "event/EventTimes.h"
 
+#include "CentralEuropeZoneTest.h"
 #include "EventTestSupport.h"
-#include "common/FakeTzProvider.h"
-#include "datetime/LocalTimeZone.h"
 #include "datetime/TimeRange.h"
-#include "datetime/ZoneStateGuard.h"
 #include "event/Event.h"
 #include "fileformats/ExportScanDates.h"
 
@@ -29,38 +27,7 @@ Event timed(const CDate& i_start, int i_startMinutes, const CDate& i_end, int i_
     return ev;
 }
 
-// The computer and the home zone in Central Europe: summer time 2026 from 29 March 2:00 to
-// 25 October 3:00.
-class EventTimes : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        provider.setComputerZone("W. Europe Standard Time", fakezones::westEurope());
-        homeZoneKeyName = "W. Europe Standard Time";
-        CfgVars::doAlwaysUseHomeTimeZone = true;
-        refreshLocalTimeZone(true);
-    }
-
-    // The compact rule text of a zone with the offsets, switching on the European dates of 2026.
-    static std::string ruleTextWithOffsets(int i_stdOffset, int i_dlOffset)
-    {
-        TimeZoneRule rule;
-        rule.tzidStr = "Somewhere";
-        rule.stdDtStart = QorDateTime(CDate(25, 10, 2026), QorTime(3, 0), 0);
-        rule.dlDtStart = QorDateTime(CDate(29, 3, 2026), QorTime(2, 0), 0);
-        rule.stdTzOffsetMin = i_stdOffset;
-        rule.dlTzOffsetMin = i_dlOffset;
-        rule.hasTimeZoneSummerTime = true;
-        rule.rruleStd = SysTime{0, 10, 0, 5, 3, 0, 0, 0};
-        rule.rruleDl = SysTime{0, 3, 0, 5, 2, 0, 0, 0};
-        return rule.getRuleStr();
-    }
-
-    ZoneStateGuard zoneGuard;
-    EventGlobalsGuard globals;
-    FakeTzProvider provider;
-    platform::ScopedTzProvider installed{provider};
-};
+using EventTimes = CentralEuropeZoneTest;
 
 }  // namespace
 
@@ -245,7 +212,7 @@ TEST_F(EventTimes, OriginalZoneTimes)
     // Local time is Central European; the event came from a zone an hour ahead of it.
     Event ev = timed(CDate(15, 1, 2026), 23 * 60 + 30, CDate(16, 1, 2026), 30);
     ev.tzid = "Somewhere";
-    ev.tzData = ruleTextWithOffsets(120, 180);
+    ev.tzData = europeanRuleText(120, 180);
     int shift = 99;
     EXPECT_EQ(getStartEndMinsInOrigZone(ev, shift), std::pair(30, 90));
     EXPECT_EQ(shift, 1);
@@ -258,7 +225,7 @@ TEST_F(EventTimes, OriginalZoneTimes)
 
     // An hour behind, in summer time on both sides.
     Event summer = timed(CDate(15, 7, 2026), 30, CDate(15, 7, 2026), 90);
-    summer.tzData = ruleTextWithOffsets(0, 60);
+    summer.tzData = europeanRuleText(0, 60);
     EXPECT_EQ(getStartEndMinsInOrigZone(summer, shift), std::pair(1410, 30));
     EXPECT_EQ(shift, -1);
 
