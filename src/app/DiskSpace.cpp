@@ -24,13 +24,28 @@ std::filesystem::path settingsFilePath()
     return cp1252ToUtf8Plain(settingsFilePathStr);
 }
 
+// The drive of a file, named by the folder the user knows it under.
+std::string driveNameOf(const std::filesystem::path& i_file)
+{
+    return utf8ToCp1252Plain(platform::diskSpaceProbe().mountPoint(i_file).string());
+}
+
+// Whether the filesystem of i_file has room for the file's present size plus i_margin; true when
+// the system cannot tell.
+bool hasRoomFor(const std::filesystem::path& i_file, std::uint64_t i_margin)
+{
+    const std::optional<std::uint64_t> freeBytes = platform::diskSpaceProbe().freeBytes(i_file);
+    if (!freeBytes)
+        return true;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(i_file, error);
+    return *freeBytes >= (error ? 0 : size) + i_margin;
+}
+
 std::string diskFullText()
 {
-    // The drive is named by the folder the user knows it under.
-    const std::filesystem::path mount = platform::diskSpaceProbe().mountPoint(settingsFilePath());
-    const std::string drive = utf8ToCp1252Plain(mount.string());
     std::string text = "Auf Ihrem Laufwerk \"";
-    text += drive;
+    text += driveNameOf(settingsFilePath());
     text += "\" scheint nicht mehr genug Speicherplatz frei zu sein, um die Konfigurationsdaten dort zu speichern!\n\n"
            "Bitte wählen Sie entweder\n\n"
            "1. \"Habe Platz geschaffen => Erneut speichern\", um das Speichern erneut zu versuchen, NACHDEM SIE "
@@ -47,13 +62,23 @@ bool hasEnoughDiskSpace()
 {
     if (settingsFilePathStr.empty())
         return true;
-    const std::filesystem::path file = settingsFilePath();
-    const std::optional<std::uint64_t> freeBytes = platform::diskSpaceProbe().freeBytes(file);
-    if (!freeBytes)
-        return true;
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    return *freeBytes >= (error ? 0 : size) + settingsSaveMarginBytes;
+    return hasRoomFor(settingsFilePath(), settingsSaveMarginBytes);
+}
+
+int handleDiskFullOnDataSave(const std::string& i_path)
+{
+    const std::filesystem::path file = cp1252ToUtf8Plain(i_path);
+    if (i_path.size() < 2 || hasRoomFor(file, dataSaveMarginBytes))
+        return 0;
+    std::string text = "Auf Ihrem Laufwerk \"";
+    text += driveNameOf(file);
+    text += "\" ist nicht mehr genug Speicherplatz frei, um die Zandrel-Kalenderdaten dort zu speichern! Das "
+            "Speichern wird daher nun zunächst abgebrochen.\n\n"
+            "Sofern Sie weitere Kalenderdaten eingeben oder verändern, wird Zandrel erneut versuchen, die Daten zu "
+            "speichern. Sorgen Sie zuvor bitte für freien Speicherplatz durch Löschen oder Verschieben nicht mehr "
+            "benötigter Daten."_w1252;
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 640, 427, false, false, NORMAL_MBKIND);
+    return 2;
 }
 
 int handleDiskFullOnSettingsSave()

@@ -154,8 +154,9 @@ public:
     // --- entries of the calendar data file (fileformats/EventJsonEntry.cpp) -----------------------
 
     // Writes the record's entry (no line end); false when nothing was written: with i_seriesWriteMode
-    // 2 a series is written once, as its definition.
-    bool writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode) const;
+    // 2 a series is written once, as its definition. Without i_writeHiddenInFull a hidden record
+    // is written with a standard subject and without location and note (exports).
+    bool writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode, bool i_writeHiddenInFull) const;
     // Fills this default record from an entry; throws UsrError naming every faulty field after
     // the whole line has been taken. i_importMark: the entry comes from an import.
     void readFromJsonLine(const std::string& i_line, bool i_importMark);

@@ -2,7 +2,7 @@
 
 #include "dialogs/FileWriteFailureText.h"
 #include "dialogs/MessageBoxes.h"
-#include "foundation/AtomicFileWrite.h"
+#include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/PathParts.h"
@@ -99,7 +99,7 @@ bool EventFile::closeFile()
     isOpen = false;
     if (direction != OUT_FDIR)
         return true;
-    if (writeFileAtomically(toFsPath(fileName), writeBuffer.view()))
+    if (writeFileChecked(toFsPath(fileName), writeBuffer.view(), bytesWriter))
         return true;
     if (doReportFailure)
         showOpenFailure("Schreiben");

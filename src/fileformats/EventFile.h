@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datetime/CDate.h"
+#include "foundation/CheckedFileWrite.h"
 
 #include <optional>
 #include <ostream>
@@ -21,7 +22,8 @@ inline constexpr int OUT_FDIR = 2;
 //
 // A file read is taken into memory whole when it is opened. A file written is collected in
 // memory and replaces the file on disk in one step when it is closed (closeFile), so that a
-// failed write never leaves half a file behind.
+// failed write never leaves half a file behind; the new file is read back and compared before it
+// takes the old one's place.
 class EventFile {
 public:
     EventFile();
@@ -91,6 +93,8 @@ public:
     bool htmlAuxFlag = false;
     std::string htmlAuxText;
     std::string extraLineText;
+    // Puts a written file on disk; null for the checked write of the program (tests break it).
+    FileBytesWriter bytesWriter = nullptr;
 
 protected:
     // The bytes of a file opened for reading.

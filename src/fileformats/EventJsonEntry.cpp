@@ -2,7 +2,9 @@
 
 #include "datetime/DateTexts.h"
 #include "datetime/DateTimeTexts.h"
+#include "app/ReminderAlarm.h"
 #include "dialogs/MessageBoxes.h"
+#include "fileformats/ImportMode.h"
 #include "event/Event.h"
 #include "event/EventReminders.h"
 #include "event/EventTimes.h"
@@ -50,6 +52,56 @@ constexpr int oldKeyNamesDataFmt = 10;
 const char* textOf(int i_num)
 {
     return theStringMgr().getStr(i_num);
+}
+
+// --- reminders overdue for a very long time ------------------------------------------------------
+
+constexpr int maxVeryOldRemindersShown = 7;
+
+// The reminder moment of a record that lies furthest back: its own for a single appointment, that
+// of the last occurrence of a series that ended before last year and has not reminded of it.
+QorDateTime getVeryOldReminderMoment(const Event& i_event)
+{
+    QorDateTime moment(CDate(31, 12, 9999), QorTime(0), false);
+    if (i_event.evType == NORMAL_ETYPE && i_event.mainType == APP_MTYPE) {
+        moment = i_event.alarmPrespan == 0 ? QorDateTime(i_event.startDate, i_event.startTime, i_event.hasTime)
+                                           : getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit,
+                                                                 i_event.startDate, i_event.startTime);
+    } else if (i_event.repType != WITHOUT_END) {
+        const CDate last = i_event.getLastSubEventDate();
+        if (last < CDate(1, 1, oldReminderYearLimit) && i_event.lastAlarmDT < moment)
+            moment = getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, last, i_event.startTime);
+    }
+    return moment;
+}
+
+// Reminders due before last year are shown while the file is read, the first seven of them; at
+// the eighth the user is told that the rest waits for the next start.
+void showVeryOldReminder(Event& io_event)
+{
+    const QorDateTime moment = getVeryOldReminderMoment(io_event);
+    if (moment.getDate().getYear() >= oldReminderYearLimit)
+        return;
+    if (numVeryOldReminders < maxVeryOldRemindersShown) {
+        QorDateTime now;
+        now.setToNow();
+        showReminderAlarm(moment, now, io_event);
+        markEventDataModified();
+    } else if (numVeryOldReminders == maxVeryOldRemindersShown) {
+        showMsgBoxDialog(
+            "   Anzeige weiterer, überfälliger Erinnerungen wird abgebrochen"_w1252,
+            "Die Anzeige weiterer, schon sehr lange überfälliger Erinnerungen wird zunächst abgebrochen!\n\n"
+            "Für solche Events, deren Erinnerungen schon im vorletzen Kalenderjahr oder noch länger zurück fällig "
+            "waren, werden die Erinnerungen nur beim Programmstart überprüft und angezeigt.\n\n"
+            "Im Gegensatz zu den normalen d.h. nicht so lange überfälligen Erinnerungen kann die Anzeige dieser "
+            "Erinnerungen auch nicht über eine Checkbox links unten oder über die ESC-Taste abgebrochen werden.\n\n"
+            "Um ggf. noch weitere vorliegende Events mit sehr lange überfälligen Erinnerungen anzuzeigen, starten Sie "
+            "Zandrel bitte erneut!\n\n\n"
+            "HINWEIS: Solche lange überfälligen Erinnerungen können nur auftreten, wenn Zandrel für sehr lange Zeit "
+            "nicht benutzt wurde oder die Systemzeit verstellt ist.\n\n"_w1252,
+            800, 600, false, true, NORMAL_MBKIND);
+    }
+    ++numVeryOldReminders;
 }
 
 // --- writing ---------------------------------------------------------------------------------
@@ -246,7 +298,7 @@ BoundedUint parseBoundedUint(std::string_view i_text, int i_limit)
     return {value, false};
 }
 
-bool Event::writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode) const
+bool Event::writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode, bool i_writeHiddenInFull) const
 {
     const bool isSeriesOnce = i_seriesWriteMode == 2 && evType == SERIAL_ETYPE;
     if (isSeriesOnce && serDef->isWrittenToFile)
@@ -314,7 +366,7 @@ bool Event::writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode) const
     if (isHidden)
         o_stream << "\"HIDDEN\":1,";
 
-    const bool isHiddenForExport = isHidden && doWriteHiddenEventsInFull.load() == 0;
+    const bool isHiddenForExport = isHidden && !i_writeHiddenInFull;
     std::string subject = text;
     if (isHiddenForExport)
         subject = mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin";
@@ -409,7 +461,12 @@ void Event::readFromJsonLine(const std::string& i_line, bool i_importMark)
     } else {
         if (isOldFormat && uidValue.find(demoEventMarkerStr) != std::string::npos)
             keptDemoUid = uidValue;
-        makeUniqueUid();
+        // An import that matches events by identity keeps the file's; the load of the calendar
+        // file and every empty value get a new one, so that no two records share an identity.
+        if (i_importMark && importMode != ADD_IMODE && !uidValue.empty())
+            uid = uidValue;
+        else
+            makeUniqueUid();
     }
     extUid = valueOf(i_line, ",\"EXTUID\":");
     if (extUid.size() > maxExtUidLen)
@@ -555,6 +612,8 @@ void Event::readFromJsonLine(const std::string& i_line, bool i_importMark)
     tzData = valueOf(i_line, "TZDAT\":");
     limitEventTextLength(tzData, maxZoneTextLen);
 
+    if (doShowAlarm)
+        showVeryOldReminder(*this);
     if (!limitNotice.empty())
         showLeadTimeLimitNotice(*this, limitNotice);
     if (!errors.empty())

@@ -6,6 +6,11 @@
 #include "event/UsrError.h"
 #include "fileformats/EventJsonEntry.h"
 #include "foundation/NumConv.h"
+#include "foundation/PathParts.h"
+#include "dialogs/ScratchHintFlag.h"
+#include "dialogs/MessageBoxes.h"
+#include "store/CalendarBackups.h"
+#include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
 #include "store/EventStoreState.h"
 #include "system/ExecutablePath.h"
@@ -42,6 +47,40 @@ constexpr std::size_t maxQuotedNoteLen = 40000;
 constexpr std::size_t maxNumberTextLen = 12;
 
 const std::string commentStarLine = "// " + std::string(79, '*');
+
+// The question before a file of an old data format is converted; 6 ends the program instead.
+int askConvertOldDataFormat()
+{
+    const StringMgr& texts = theStringMgr();
+    std::string text;
+    for (int num = 800; num <= 809; ++num)
+        text += texts.getStr(num);
+    return showYesNoDlgBoundToSetting(texts.getStr(799), text, 800, 605, texts.getStr(810), texts.getStr(811), true,
+                                      true, "", scratchHintFlag, true, 2);
+}
+
+// Entries with the time 24:00 were read as 00:00 of the next day: the file as it is on disk is
+// copied aside first, then the user is told.
+void show24hConversionNotice()
+{
+    std::string backupPath;
+    const bool isBackedUp =
+        copyDataFileToBackupFolder(backupPath, "-before-converting-events-with-time-format-24h00") == BackupResult::done;
+    std::string text =
+        "Es wurden " + intToStr(numEvents24hConverted) +
+        std::string(" Event(s) mit einer Start- und/oder Endeuhrzeit von \"24:00 Uhr\" gefunden.\n\n"
+                    "Dieses recht unübliche Zeitformat wird von Zandrel nicht mehr unterstützt. Die Uhrzeit der "
+                    "betroffenen Events wurde auf \"00:00 Uhr\" gesetzt und das Datum um einen Tag hochgezählt.\n\n"
+                    "Der effektive Zeitpunkt der so konvertierten Events hat sich dadurch NICHT geändert, denn beide "
+                    "Formen sind nur unterschiedliche Darstellungsweisen des gleichen Zeitpunktes.\n\n"_w1252);
+    if (isBackedUp) {
+        text += "Die alte Kalenderdatei wurde gesichert im Verzeichnis:\n" + getDirPart(backupPath) + "\n\n" +
+                "und dort unter dem Dateinamen:\n" + getFileNamePart(backupPath) + "\n";
+    } else {
+        text += "Die alte Kalenderdatei konnte NICHT gesichert werden.\n";
+    }
+    showMsgBoxDialog("Datum-/Uhrzeitformat musste konvertiert werden", text, 820, 547, false, true, NORMAL_MBKIND);
+}
 
 bool isKeyNameLetter(char i_ch)
 {
@@ -179,6 +218,7 @@ void parseJsonFieldValue(const std::string& i_line, std::string_view i_key, std:
 JsonFile::JsonFile(const std::string& i_path, int i_direction, bool i_reportFailure)
 {
     extraLineText = ",";
+    doWriteHiddenInFull = doWriteHiddenEventsInFull.load() != 0;
     fileName = i_path;
     initFormat();
     initialOpen(i_path, i_direction, i_reportFailure);
@@ -291,8 +331,16 @@ std::optional<std::vector<Event>> JsonFile::readAndCountAllEventLines(int& io_nu
         if (i_readOption == 1)
             return std::nullopt;
     }
-    if (i_readOption == 0)
+    if (i_readOption == 0) {
         jsonDataFmtVersDataFile = readDataFmtNumber;
+        if (readDataFmtNumber <= lastOldDataFmtNumber && progDataFmtNumber > lastOldDataFmtNumber) {
+            if (askConvertOldDataFormat() == IDYES_MBRESULT) {
+                wasConversionDeclined = true;
+                return std::nullopt;
+            }
+            backupBeforeFormatConversion();
+        }
+    }
     if (readDataFmtNumber >= firstUidDataFmtNumber && readDataFmtNumber <= lastOldDataFmtNumber)
         readBlock("UID_DATA", lines, pos, readLatestUidAppendix);
     else if (readDataFmtNumber > lastOldDataFmtNumber)
@@ -329,6 +377,8 @@ std::optional<std::vector<Event>> JsonFile::readAndCountAllEventLines(int& io_nu
                            0, 1);
         }
     }
+    if (numEvents24hConverted > 0)
+        show24hConversionNotice();
     if (numVeryOldReminders > 0)
         markEventDataModified();
     return events;
@@ -370,7 +420,7 @@ void JsonFile::writeHeader(int i_numEvents, bool)
 
 bool JsonFile::writeEvent(const Event& i_event)
 {
-    return i_event.writeJsonLine(getStream(), seriesWriteMode);
+    return i_event.writeJsonLine(getStream(), seriesWriteMode, doWriteHiddenInFull);
 }
 
 void JsonFile::writeExtraLine()

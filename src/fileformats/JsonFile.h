@@ -36,6 +36,13 @@ public:
 
     // The eight comment lines and the blank line in front of the frame.
     int numHeaderLines = 9;
+    // Hidden records are written with all their texts. Taken from doWriteHiddenEventsInFull when
+    // the file is made, so that an export that changes that value later cannot reach a save that
+    // runs meanwhile; the save of the calendar file sets it itself.
+    bool doWriteHiddenInFull = true;
+    // The load was asked to convert a file of an old data format, and the user chose to end the
+    // program instead; no record was read.
+    bool wasConversionDeclined = false;
 
 private:
     using BlockReader = void (*)(const std::string& i_line);

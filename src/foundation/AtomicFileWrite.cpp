@@ -76,7 +76,8 @@ bool fillTempFile(int i_fd, const std::filesystem::path& i_target, std::string_v
     return closer.close();
 }
 
-// Makes the rename itself survive a power cut.
+}  // namespace
+
 bool syncFolder(const std::filesystem::path& i_folder)
 {
     const int fd = ::open(i_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -88,8 +89,6 @@ bool syncFolder(const std::filesystem::path& i_folder)
         return false;
     return closer.close();
 }
-
-}  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& i_path, std::string_view i_bytes)
 {

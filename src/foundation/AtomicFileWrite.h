@@ -10,3 +10,6 @@
 // unchanged (unless only the final folder sync failed) and no temporary file is left behind.
 // The path is in the file system's encoding (UTF-8), not a program text.
 bool writeFileAtomically(const std::filesystem::path& i_path, std::string_view i_bytes);
+
+// Makes a rename inside i_folder survive a power cut; false when the folder cannot be synced.
+bool syncFolder(const std::filesystem::path& i_folder);

@@ -2,7 +2,9 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
+#include "fileformats/JsonFile.h"
 #include "settings/ProgNameTexts.h"
+#include "store/BackupSaveHook.h"
 #include "store/DisplayPeriod.h"
 #include "store/EventStoreState.h"
 #include "views/ViewIfc.h"
@@ -21,6 +23,8 @@ const char* summerTimeEndTextUsa = "";
 DocBase::DocBase()
 {
     docViewController = nullptr;
+    // The backups save unsaved changes first, through the current document.
+    setBackupEventFileSave([] { return curDocBase != nullptr && curDocBase->saveEventFile(); });
     reset();
     loadLanguageTexts();
     loadMessageTexts();

@@ -2,10 +2,30 @@
 
 #include "datetime/CDate.h"
 #include "datetime/HolidayTable.h"
+#include "store/EventFileSave.h"
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+class Event;
+class JsonFile;
 class ViewIfc;
+
+// How a load of the calendar file ended. Every result but loaded leaves the store marked as
+// incompletely loaded, so that no save ever writes over the file.
+enum class EventLoadResult {
+    loaded,
+    // The file exists but cannot be read (rights, I/O error, an unreachable share).
+    unreadable,
+    // A data error in the file; the user has been told the file and the line.
+    dataError,
+    // The file holds another number of events than it says; the user has been told.
+    countMismatch,
+    // The user chose to end the program rather than convert a file of an old data format.
+    conversionDeclined,
+};
 
 // The event document. It owns the holiday table of the years it shows and the period it
 // displays; the event arrays are process-wide and shared by all documents.
@@ -28,6 +48,41 @@ public:
     // Frees the stored and the display arrays once no save runs any more; the arrays of the
     // occurrences keep their blocks for the next expansion.
     void freeAllEventArrays();
+
+    // --- saving the calendar file (DocBaseSave.cpp) ------------------------------------------------
+    // GUI thread: the whole save; true when the file was written. Failures are told to the user;
+    // the data then stay marked as changed and the old file stays as it was.
+    bool saveEventFile();
+    // GUI thread, first half of a save: nothing when no save may run now (read-only use, a save
+    // runs, no complete calendar is loaded, a full drive); else the copy of the records to write.
+    std::optional<EventSaveJob> prepareEventSave();
+    // Any thread, second half: writes the job's records, then the checksum and the last-state
+    // copy; marks the changes the job holds as saved. Shows nothing.
+    EventSaveResult writeEventSave(EventSaveJob& io_job);
+    // GUI thread: ends the save; tells the user about a failed second half.
+    void reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i_result);
+    // Writes the records to i_targetPath as a calendar file; false when that failed.
+    static bool writeEventFile(const std::string& i_targetPath, const std::vector<Event>& i_records);
+
+    // --- loading the calendar file (DocBaseLoad.cpp) ------------------------------------------------
+    // Loads the calendar file (i_records null, i_readOption 0) or takes over the records an import
+    // hands over (read option 1) into the stored arrays. A missing file gives an empty calendar;
+    // a file that exists but cannot be read never does.
+    EventLoadResult loadEventFile(int i_readOption, std::vector<Event>* io_records);
+    // Places the records in the normal and the serial array; with i_checkCount only when the file's
+    // count of event lines matches them. False when they were not all placed.
+    bool distributeReadEvents(std::vector<Event>& io_records, bool i_checkCount);
+    // Removes and reports records with an invalid date or time, sorts the arrays when needed and
+    // marks the data changed when anything changed.
+    void checkLoadedEvents(bool i_withTime, int& o_numInvalid);
+    // True when every record is valid. Invalid records are removed at once and counted; the first
+    // i_maxReportLines of them are described in o_report.
+    bool findInvalidEvents(int& o_count, std::string& o_report, int i_maxReportLines = 5);
+    // Copies the file as it is on disk to the backup folder and tells the user what was removed.
+    void removeInvalidEvents(int i_count, int i_numReported, const std::string& i_report);
+
+    // The reader of the loaded calendar file; it stays while the calendar is loaded.
+    std::unique_ptr<JsonFile> openJsonFile;
 
     // Fetches the texts of the document from the text store.
     void loadLanguageTexts();
@@ -54,6 +109,9 @@ public:
 private:
     HolidayTable holidayTable;
 };
+
+// Milliseconds the last load took to read the calendar file.
+extern int evtFileReadTimeMs;
 
 // The document that reset last made current; null while there is none.
 extern DocBase* curDocBase;

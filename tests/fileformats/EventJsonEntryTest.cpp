@@ -41,7 +41,7 @@ protected:
 std::string entryOf(const Event& i_event, int i_seriesWriteMode = 2)
 {
     std::ostringstream out;
-    i_event.writeJsonLine(out, i_seriesWriteMode);
+    i_event.writeJsonLine(out, i_seriesWriteMode, doWriteHiddenEventsInFull.load() != 0);
     return out.str();
 }
 
@@ -195,7 +195,7 @@ TEST_F(EventJsonEntryTest, SeriesIsWrittenOnceAsItsDefinition)
     EXPECT_NE(entryOf(occurrence).find(R"("DTSTART":"20240101T0000")"), std::string::npos);
     EXPECT_TRUE(def.isWrittenToFile);
     std::ostringstream out;
-    EXPECT_FALSE(def.writeJsonLine(out, 2));
+    EXPECT_FALSE(def.writeJsonLine(out, 2, true));
     EXPECT_TRUE(out.str().empty());
 }
 

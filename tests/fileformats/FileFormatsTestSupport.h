@@ -68,7 +68,7 @@ inline bool writeCalendarFile(const std::string& i_path, const std::vector<Event
     bool isAnyWritten = false;
     for (const Event& event : i_events) {
         std::ostringstream entry;
-        if (!event.writeJsonLine(entry, file.seriesWriteMode))
+        if (!event.writeJsonLine(entry, file.seriesWriteMode, file.doWriteHiddenInFull))
             continue;
         if (isAnyWritten)
             file.writeExtraLine();

@@ -5,6 +5,8 @@
 #include "common/FakeClock.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "dialogs/MessageBoxes.h"
 #include "event/UsrError.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
@@ -214,6 +216,8 @@ TEST_F(JsonFileTest, FailedWriteReportsFailureAndKeepsTheOldFile)
 
 TEST_F(JsonFileTest, ReadsDataFormat13WithUidBlockAndConversions)
 {
+    ScriptedMsgBoxPresenter boxes;
+    boxes.queueAnswer(IDNO_MBRESULT);  // convert
     int numNormal = 0;
     int numSerial = 0;
     const std::vector<Event> events = readCalendarFile(dataDir + "calendar-1.3.qzv", numNormal, numSerial);

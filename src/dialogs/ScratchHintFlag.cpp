@@ -1,0 +1,3 @@
+#include "dialogs/ScratchHintFlag.h"
+
+bool scratchHintFlag = true;

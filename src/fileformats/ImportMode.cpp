@@ -1,0 +1,3 @@
+#include "fileformats/ImportMode.h"
+
+ImportMode importMode = ADD_IMODE;

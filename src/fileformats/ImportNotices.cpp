@@ -1,0 +1,55 @@
+#include "fileformats/ImportNotices.h"
+
+#include "app/SettingsAtStart.h"
+#include "fileformats/EventFile.h"
+#include "foundation/Cp1252.h"
+#include "foundation/PathParts.h"
+
+#include <array>
+
+namespace {
+
+std::array<ImportNoticeList, 5> noticeLists;
+
+}  // namespace
+
+ImportNoticeList& getImportNotices(ImportNoticeKind i_kind)
+{
+    return noticeLists[static_cast<std::size_t>(i_kind)];
+}
+
+void clearImportNotices()
+{
+    noticeLists = {};
+}
+
+void appendImportNotice(ImportNoticeKind i_kind, const std::string& i_notice)
+{
+    ImportNoticeList& list = getImportNotices(i_kind);
+    list.protocolText += i_notice + "\n\n";
+    if (list.count <= importNoticeListLimit)
+        list.dialogText += i_notice + "\n\n";
+}
+
+void appendExportNotice(const std::string& i_notice, const std::string& i_extraLine)
+{
+    const std::string notice = i_extraLine.empty() ? i_notice : i_notice + "\n" + i_extraLine;
+    ImportNoticeList& list = getImportNotices(ImportNoticeKind::exportNotice);
+    list.protocolText += notice + "\n\n";
+    if (list.count <= importNoticeListLimit)
+        list.dialogText += notice + "\n\n";
+    else if (list.count == importNoticeListLimit + 1)
+        list.dialogText += makeMoreEventsInProtocolNotice();
+}
+
+std::string makeMoreEventsInProtocolNotice()
+{
+    return std::string("Es folgen weitere Events, die hier nicht mehr aufgezählt werden können, aber in einer "_w1252) +
+           "Export" + "-Protokolldatei im Verzeichnis \"" + getImExportProtocolDir() +
+           std::string("\" vollständig aufgezählt sind.\n"_w1252);
+}
+
+std::string getImExportProtocolDir()
+{
+    return getDirPart(settingsFilePathStr) + "/ImportExportProtocols";
+}

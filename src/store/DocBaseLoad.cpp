@@ -1,0 +1,268 @@
+#include "store/DocBase.h"
+
+#include "dialogs/MessageBoxes.h"
+#include "event/Event.h"
+#include "event/UsrError.h"
+#include "fileformats/JsonFile.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/NumConv.h"
+#include "foundation/PathParts.h"
+#include "foundation/textstore/StringMgr.h"
+#include "platform/Clock.h"
+#include "store/CalendarBackups.h"
+#include "store/CalendarFilePaths.h"
+#include "store/EventSort.h"
+#include "store/EventStoreState.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
+int evtFileReadTimeMs = 0;
+
+namespace {
+
+constexpr int programNameTextNum = 326;
+constexpr int maxCountedNotes = 256;
+constexpr int maxDayMinutes = 1440;
+
+// The file is not there at all (as opposed to there but unreadable).
+bool isMissingFile(const std::string& i_path)
+{
+    struct stat info {};
+    return ::stat(toFsPath(i_path).c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+void showUnreadableFile(const std::string& i_path, const std::string& i_reason)
+{
+    const std::string text =
+        std::string("Die Kalenderdatei\n\""_w1252) + i_path + std::string("\"\nist vorhanden, kann aber nicht gelesen werden.\n\n"_w1252) +
+        std::string("Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252) + i_reason + "\"\n\n" +
+        std::string("Zandrel überschreibt die Datei nicht: Änderungen werden in dieser Sitzung NICHT gespeichert. Bitte prüfen "
+        "Sie die Zugriffsrechte oder die Verbindung zum Laufwerk und starten Sie Zandrel danach erneut."_w1252);
+    showMsgBoxDialog(std::string("Kalenderdatei kann nicht gelesen werden"_w1252), text, 750, 480, false, false, NORMAL_MBKIND);
+}
+
+void showFileCountWarning(int i_numLines)
+{
+    const auto text = [](int i_num) { return std::string(theStringMgr().getStr(i_num)); };
+    const std::string message = text(249) + "\n" + evDataFileFullPathStr + "\n" + text(250) + "\n\n" + text(251) +
+                                "\n" + text(252) + intToStr(numNormEvts + numSerEvts) + text(253) +
+                                intToStr(numNormEvts) + text(254) + intToStr(numSerEvts) + ")\n" + text(255) +
+                                intToStr(i_numLines) + "\n\n" + text(256) + "\n\n" + text(257) + "\n" + text(258);
+    showMsgBoxDialog(text(248), message, 750, 480, false, false, NORMAL_MBKIND);
+}
+
+// Month 1..12, a day the month has, a year 1601..9999.
+bool isValidStoredDate(const CDate& i_date)
+{
+    const int month = i_date.getMonth();
+    return month >= 1 && month <= 12 && i_date.getDay() >= 1 && i_date.getDay() <= i_date.getNumDaysInMonth() &&
+           isValidYear(i_date.getYear());
+}
+
+bool isValidDayMinute(int i_minutes)
+{
+    return i_minutes >= 0 && i_minutes <= maxDayMinutes;
+}
+
+bool isValidStoredEvent(const Event& i_event)
+{
+    if (!isValidStoredDate(i_event.startDate) || !isValidDayMinute(i_event.startTime.getMinutes()))
+        return false;
+    return !i_event.hasEnd || (isValidStoredDate(i_event.endDate) && isValidDayMinute(i_event.endTime.getMinutes()));
+}
+
+// Keeps the valid records of an array in their order and returns how many were dropped; the
+// description of each dropped one goes into io_report while io_count stays within the limit.
+int dropInvalidEvents(EventArray& io_array, int& io_lastIdx, int& io_count, std::string& io_report,
+                      int i_maxReportLines)
+{
+    int kept = 0;
+    for (int idx = 0; idx <= io_lastIdx; ++idx) {
+        Event& record = io_array[idx];
+        if (!isValidStoredEvent(record)) {
+            if (++io_count <= i_maxReportLines)
+                io_report += record.getReportLine() + "\n";
+            record.clearTexts();
+            continue;
+        }
+        if (kept != idx)
+            moveEventRecord(record, io_array[kept]);
+        io_array[kept].index = kept;
+        ++kept;
+    }
+    const int dropped = io_lastIdx + 1 - kept;
+    io_lastIdx = kept - 1;
+    return dropped;
+}
+
+}  // namespace
+
+EventLoadResult DocBase::loadEventFile(int i_readOption, std::vector<Event>* io_records)
+{
+    openJsonFile = std::make_unique<JsonFile>(evDataFileFullPathStr, IN_FDIR, false);
+    isEventFileOpen = true;
+    isEventFileLoadIncomplete = false;
+    areEventArraysLoaded = false;
+    numNormEvts = 0;
+    numSerEvts = 0;
+
+    std::vector<Event> records;
+    const bool checkCount = io_records == nullptr;
+    if (io_records != nullptr) {
+        records = std::move(*io_records);
+        io_records->clear();
+        for (const Event& record : records) {
+            numNormEvts += record.evType == NORMAL_ETYPE ? 1 : 0;
+            numSerEvts += record.evType == SERIAL_ETYPE ? 1 : 0;
+        }
+    } else {
+        if (openJsonFile->hasOpenFailed && !isMissingFile(evDataFileFullPathStr)) {
+            showUnreadableFile(evDataFileFullPathStr, std::strerror(errno));
+            isEventFileLoadIncomplete = true;
+            return EventLoadResult::unreadable;
+        }
+        const std::int64_t startMs = platform::clock().monotonicMs();
+        std::optional<std::vector<Event>> read;
+        try {
+            read = openJsonFile->readAndCountAllEventLines(numNormEvts, numSerEvts, i_readOption);
+        } catch (const UsrError& error) {
+            numNormEvts = 0;
+            numSerEvts = 0;
+            showPlainMsgBox(theStringMgr().getStr(programNameTextNum), error.getMessage());
+            isEventFileLoadIncomplete = true;
+            return EventLoadResult::dataError;
+        }
+        evtFileReadTimeMs = static_cast<int>(platform::clock().monotonicMs() - startMs);
+        if (!read) {
+            numNormEvts = 0;
+            numSerEvts = 0;
+            isEventFileLoadIncomplete = true;
+            return EventLoadResult::conversionDeclined;
+        }
+        records = std::move(*read);
+    }
+
+    normEvtArray.allocate(numNormEvts + eventArrayGrowStep);
+    serEvtArray.allocate(numSerEvts + eventArrayGrowStep);
+    lastNormEvtIdx = -1;
+    lastSerEvtIdx = -1;
+    if (!distributeReadEvents(records, checkCount)) {
+        isEventFileLoadIncomplete = true;
+        return checkCount && openJsonFile->getNumRawLines() != numNormEvts + numSerEvts
+                   ? EventLoadResult::countMismatch
+                   : EventLoadResult::dataError;
+    }
+    areEventArraysLoaded = true;
+    return EventLoadResult::loaded;
+}
+
+bool DocBase::distributeReadEvents(std::vector<Event>& io_records, bool i_checkCount)
+{
+    if (i_checkCount && openJsonFile->getNumRawLines() != numNormEvts + numSerEvts) {
+        // Nothing is placed: a calendar read only in part must not look like the whole one.
+        showFileCountWarning(openJsonFile->getNumRawLines());
+        numNormEvts = 0;
+        numSerEvts = 0;
+        return false;
+    }
+    int readOrder = 0;
+    for (Event& source : io_records) {
+        Event* placed = nullptr;
+        if (source.evType == NORMAL_ETYPE) {
+            placed = &normEvtArray[++lastNormEvtIdx];
+            placed->copyDataFrom(source);
+            placed->copyTextsFrom(source);
+            placed->index = lastNormEvtIdx;
+            placed->mainType = APP_MTYPE;
+            placed->serAppType = NO_SER_APP;
+        } else if (source.evType == SERIAL_ETYPE) {
+            placed = &serEvtArray[++lastSerEvtIdx];
+            placed->copyDataFrom(source);
+            placed->copyTextsFrom(source);
+            placed->index = lastSerEvtIdx;
+            if (placed->mainType == BIRTH_MTYPE) {
+                placed->makeBirthdaySeries();
+            } else if (placed->mainType == APP_MTYPE) {
+                placed->serAppType = SER_APP_DEF;
+                placed->serDef = placed;
+            }
+        } else {
+            showMsgBoxDialog(theStringMgr().getStr(programNameTextNum),
+                             std::string("Ungültiges i_evFld["_w1252) + intToStr(readOrder) + "]! Leere Event-Daten Datei?", 540, 360,
+                             false, false, NORMAL_MBKIND);
+            numNormEvts = lastNormEvtIdx + 1;
+            numSerEvts = lastSerEvtIdx + 1;
+            return false;
+        }
+        placed->readOrder = readOrder++;
+        if (!placed->note.empty() && numEvtsWithNote < maxCountedNotes)
+            ++numEvtsWithNote;
+    }
+    numNormEvts = lastNormEvtIdx + 1;
+    numSerEvts = lastSerEvtIdx + 1;
+    return true;
+}
+
+bool DocBase::findInvalidEvents(int& o_count, std::string& o_report, int i_maxReportLines)
+{
+    o_count = 0;
+    o_report.clear();
+    ++eventStoreBusyCount;
+    dropInvalidEvents(normEvtArray, lastNormEvtIdx, o_count, o_report, i_maxReportLines);
+    numNormEvts = lastNormEvtIdx + 1;
+    dropInvalidEvents(serEvtArray, lastSerEvtIdx, o_count, o_report, i_maxReportLines);
+    numSerEvts = lastSerEvtIdx + 1;
+    --eventStoreBusyCount;
+    return o_count == 0;
+}
+
+void DocBase::removeInvalidEvents(int i_count, int i_numReported, const std::string& i_report)
+{
+    std::string backupPath;
+    const bool isBackedUp =
+        copyDataFileToBackupFolder(backupPath, "-before-deletion-of-invalid-events") == BackupResult::done;
+    const bool isOne = i_count == 1;
+    const std::string count = intToStr(i_count);
+    const std::string events = isOne ? "Event" : "Events";
+    std::string text = "In Ihrer Kalenderdatei:\n\"" + evDataFileFullPathStr + "\"\n" + (isOne ? "wurde " : "wurden ") +
+                       count + " " + events + std::string(" mit ungültigem Datum und/oder ungültiger Uhrzeit gefunden!\n\n"_w1252);
+    text += i_numReported == i_count ? std::string("Die ungültigen Events waren:\n"_w1252)
+                                     : std::string("Die ersten "_w1252) + intToStr(i_numReported) +
+                                           std::string(" ungültigen Events davon waren:\n"_w1252);
+    text += i_report + "\n";
+    if (isBackedUp) {
+        text += "Die " + count + " fehlerhaften Events wurden aus der Kalenderdatei entfernt.\n\n" +
+                std::string("Die ursprüngliche Kalenderdatei wurde gesichert im Verzeichnis:\n\""_w1252) + getDirPart(backupPath) +
+                "\"\n\nunter dem Dateinamen:\n\"" + getFileNamePart(backupPath) + "\"\n\n";
+    } else {
+        // Without a copy of the file the records would be gone for good with the next save.
+        isEventFileLoadIncomplete = true;
+        text += std::string("Die ursprüngliche Kalenderdatei konnte NICHT gesichert werden. Damit keine Daten verloren gehen, "
+                "werden Änderungen in dieser Sitzung NICHT in die Kalenderdatei gespeichert.\n\n"_w1252);
+    }
+    showMsgBoxDialog(events + std::string(" mit ungültigem Datum in Kalenderdatei"_w1252), text, 800, 560, false, true,
+                     NORMAL_MBKIND);
+}
+
+void DocBase::checkLoadedEvents(bool i_withTime, int& o_numInvalid)
+{
+    std::string report;
+    const bool isAllValid = findInvalidEvents(o_numInvalid, report, 5);
+    if (!isAllValid)
+        removeInvalidEvents(o_numInvalid, std::min(o_numInvalid, 5), report);
+    bool isChanged = !isAllValid;
+    if (!isEventArraySorted(normEvtArray, lastNormEvtIdx + 1, i_withTime)) {
+        sortEventArray(normEvtArray, lastNormEvtIdx + 1, i_withTime);
+        isChanged = true;
+    }
+    if (!isEventArraySorted(serEvtArray, lastSerEvtIdx + 1, i_withTime)) {
+        sortEventArray(serEvtArray, lastSerEvtIdx + 1, i_withTime);
+        isChanged = true;
+    }
+    if (isChanged)
+        markEventDataModified();
+}
