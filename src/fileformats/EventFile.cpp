@@ -56,9 +56,15 @@ void EventFile::initialOpen(const std::string& i_path, int i_direction, bool i_r
     doReportFailure = i_reportFailure;
     if (i_direction == IN_FDIR) {
         std::ifstream in(toFsPath(i_path), std::ios::binary);
-        if (in)
-            readBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in || in.bad()) {
+        bool isRead = static_cast<bool>(in);
+        try {
+            if (isRead)
+                readBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            // A read error (a folder in the file's place, an I/O error) ends the read here.
+            isRead = false;
+        }
+        if (!isRead || in.bad()) {
             if (i_reportFailure)
                 showOpenFailure("Lesen");
             isOpen = false;

@@ -2,8 +2,8 @@
 
 #include "foundation/AtomicFileWrite.h"
 
+#include <array>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& i_path)
@@ -11,7 +11,20 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& i_path)
     std::ifstream file(i_path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    // Read in blocks: a calendar file has megabytes, and reading it character by character costs
+    // far more than writing it.
+    std::string bytes;
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(i_path, sizeError);
+    if (!sizeError)
+        bytes.reserve(static_cast<std::size_t>(size));
+    std::array<char, 65536> block{};
+    try {
+        while (file.read(block.data(), block.size()) || file.gcount() > 0)
+            bytes.append(block.data(), static_cast<std::size_t>(file.gcount()));
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
     if (file.bad())
         return std::nullopt;
     return bytes;

@@ -1,0 +1,100 @@
+#include "CalendarGenerator.h"
+
+#include "app/SettingsAtStart.h"
+#include "foundation/FileSystemNames.h"
+#include "store/CalendarFilePaths.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The generated 100,000-event calendar, saved once into a temporary folder.
+class CalendarFileFixture {
+public:
+    CalendarFileFixture() : folder(fs::temp_directory_path() / "zandrel-bench-calendar")
+    {
+        fs::create_directories(folder);
+        settingsFilePathStr = fromFsPath(folder / "zandrel.ini");
+        evDataFileFullPathStr = fromFsPath(folder / "Termine.qzv");
+        evDataFileNameStr = "Termine.qzv";
+        installInStore(generateCalendar(CalendarSpec()));
+        isEventFileOpen = true;
+        areEventArraysLoaded = true;
+        markEventDataModified();
+        doc.saveEventFile();
+    }
+    ~CalendarFileFixture()
+    {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    DocBase doc;
+    fs::path folder;
+};
+
+CalendarFileFixture& fixture()
+{
+    static CalendarFileFixture calendar;
+    return calendar;
+}
+
+void reportPeakMemory(benchmark::State& io_state)
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    io_state.counters["peakRssMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+// The whole save: the copy of the records, the file written and checked, checksum and last state.
+static void BM_SaveCalendarFile(benchmark::State& state)
+{
+    DocBase& doc = fixture().doc;
+    for (auto _ : state) {
+        markEventDataModified();
+        benchmark::DoNotOptimize(doc.saveEventFile());
+    }
+    state.SetItemsProcessed(state.iterations() * (numNormEvts + numSerEvts));
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_SaveCalendarFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The load: the file read, every entry parsed, the records placed in the arrays.
+static void BM_LoadCalendarFile(benchmark::State& state)
+{
+    DocBase& doc = fixture().doc;
+    for (auto _ : state) {
+        doc.freeAllEventArrays();
+        benchmark::DoNotOptimize(doc.loadEventFile(0, nullptr));
+    }
+    state.SetItemsProcessed(state.iterations() * (numNormEvts + numSerEvts));
+    reportPeakMemory(state);
+}
+BENCHMARK(BM_LoadCalendarFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor a load compares with: the same bytes read line by line, nothing parsed.
+static void BM_ReadCalendarLinesOnly(benchmark::State& state)
+{
+    const fs::path file = fixture().folder / "Termine.qzv";
+    for (auto _ : state) {
+        std::ifstream in(file, std::ios::binary);
+        std::string line;
+        std::size_t numLines = 0;
+        while (std::getline(in, line))
+            ++numLines;
+        benchmark::DoNotOptimize(numLines);
+    }
+}
+BENCHMARK(BM_ReadCalendarLinesOnly)->Unit(benchmark::kMillisecond)->Iterations(5);

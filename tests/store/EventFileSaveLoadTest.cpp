@@ -1,0 +1,394 @@
+#include "app/ChecksumFile.h"
+#include "app/ReadOnlyDataMode.h"
+#include "app/SettingsAtStart.h"
+#include "common/FakeClock.h"
+#include "common/FileBytes.h"
+#include "common/RestoreOnExit.h"
+#include "common/ScopedFileSizeLimit.h"
+#include "common/ScopedTempDir.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/Sha3Digest.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
+#include "store/CalendarFilePaths.h"
+#include "store/StoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+Event makeSeries(const CDate& i_date, const std::string& i_text)
+{
+    Event ev = makeDatedEvent(i_date, 18 * 60, i_text);
+    ev.evType = SERIAL_ETYPE;
+    ev.serAppType = SER_APP_DEF;
+    ev.interval = 1;
+    ev.ivalUnit = DATE_UNIT_WEEK;
+    ev.times = 4;
+    ev.repType = WITH_END_NUM_TIMES;
+    return ev;
+}
+
+// A calendar in a temporary folder, its settings file beside it, and a document over the store.
+class EventFileSaveLoadTest : public ::testing::Test {
+protected:
+    EventFileSaveLoadTest()
+        : restore(settingsFilePathStr, evDataFileFullPathStr, evDataFileNameStr, calendarFileBytesWriter,
+                  CfgVars::firstDataSaveDone)
+    {
+        settingsFilePathStr = fromFsPath(dir / "zandrel.ini");
+        setCalendarPath(fromFsPath(dir / "Termine.qzv"));
+        isReadOnlyDataMode = false;
+        isEventFileLoadIncomplete = false;
+    }
+    ~EventFileSaveLoadTest() override
+    {
+        isReadOnlyDataMode = false;
+        isEventFileLoadIncomplete = false;
+    }
+
+    static void setCalendarPath(const std::string& i_path)
+    {
+        evDataFileFullPathStr = i_path;
+        evDataFileNameStr = "Termine.qzv";
+    }
+
+    // Puts the events into the stored arrays as a finished load leaves them.
+    void store(const std::vector<Event>& i_normal, const std::vector<Event>& i_serial)
+    {
+        std::vector<Event> records = i_normal;
+        records.insert(records.end(), i_serial.begin(), i_serial.end());
+        for (Event& record : records)
+            record.makeUniqueUid();
+        ASSERT_EQ(doc.loadEventFile(1, &records), EventLoadResult::loaded);
+        markEventDataModified();
+    }
+
+    static std::vector<std::string> storedTexts()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i <= lastNormEvtIdx; ++i)
+            texts.push_back(normEvtArray[i].text);
+        for (int i = 0; i <= lastSerEvtIdx; ++i)
+            texts.push_back(serEvtArray[i].text);
+        return texts;
+    }
+
+    fs::path calendarFile() const { return toFsPath(evDataFileFullPathStr); }
+
+    ScopedTempDir dir;
+    FakeClock fakeClock{2024, 3, 20, 10, 30, 45, 60};
+    platform::ScopedClock scopedClock{fakeClock};
+    StoreStateGuard state;
+    RestoreOnExit<std::string, std::string, std::string, FileBytesWriter, bool> restore;
+    ScriptedMsgBoxPresenter boxes;
+    DocBase doc;
+};
+
+TEST_F(EventFileSaveLoadTest, SaveWritesTheFileItsChecksumAndLastStateAndLoadsBack)
+{
+    Event hidden = makeDatedEvent(CDate(2, 5, 2024), -1, "Geheim");
+    hidden.isHidden = true;
+    hidden.note = "Notiz";
+    store({makeDatedEvent(CDate(1, 5, 2024), 9 * 60, "Zahnarzt"), hidden},
+          {makeSeries(CDate(1, 5, 2024), "Chor"), makeSeries(CDate(3, 5, 2024), "Sport")});
+    // An export running at the same time must not reach the calendar file.
+    doWriteHiddenEventsInFull = 0;
+    EXPECT_TRUE(doc.saveEventFile());
+    doWriteHiddenEventsInFull = 1;
+    EXPECT_FALSE(isEventDataModified);
+    EXPECT_TRUE(CfgVars::firstDataSaveDone);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    const std::string bytes = readFileBytes(calendarFile());
+    // On one date the normal event comes first, whatever the times.
+    EXPECT_LT(bytes.find("Zahnarzt"), bytes.find("Chor"));
+    EXPECT_LT(bytes.find("Chor"), bytes.find("Geheim"));
+    EXPECT_NE(bytes.find("\"NOTE\":\"Notiz\""), std::string::npos);
+    EXPECT_EQ(bytes.find("Privater Termin"), std::string::npos);
+
+    const std::string digest = Sha3Digest(false).hashStrToHex(bytes);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.checksum"), digest);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), bytes);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState.checksum"), digest);
+
+    doc.freeAllEventArrays();
+    ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Zahnarzt", "Geheim", "Chor", "Sport"}));
+    EXPECT_EQ(normEvtArray.getCapacity(), 2 + eventArrayGrowStep);
+    EXPECT_EQ(serEvtArray[1].serDef, &serEvtArray[1]);
+    EXPECT_EQ(serEvtArray[1].index, 1);
+    EXPECT_EQ(normEvtArray[1].readOrder, 2);  // file order: Zahnarzt, Chor, Geheim, Sport
+    EXPECT_TRUE(areEventArraysLoaded);
+}
+
+TEST_F(EventFileSaveLoadTest, AnEmptyCalendarSavesAndLoadsAsEmpty)
+{
+    store({}, {});
+    EXPECT_TRUE(doc.saveEventFile());
+    EXPECT_NE(readFileBytes(calendarFile()).find("\"EVENT_DATA\":[\r\n\r\n  ]\r\n}\r\n"), std::string::npos);
+    doc.freeAllEventArrays();
+    ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+    EXPECT_EQ(lastNormEvtIdx, -1);
+    EXPECT_EQ(lastSerEvtIdx, -1);
+    EXPECT_EQ(serEvtArray.getCapacity(), eventArrayGrowStep);
+}
+
+bool failingWriter(const fs::path&, std::string_view)
+{
+    return false;
+}
+
+bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes)
+{
+    std::string bytes(i_bytes);
+    bytes[bytes.size() / 2] ^= 0x01;
+    writeFileBytes(i_path, bytes);
+    return true;
+}
+
+// The process dies after writing the temporary file, before the rename.
+bool interruptedWriter(const fs::path& i_path, std::string_view i_bytes)
+{
+    writeFileBytes(i_path, i_bytes.substr(0, i_bytes.size() / 2));
+    return false;
+}
+
+TEST_F(EventFileSaveLoadTest, AFailedWriteKeepsTheOldFileAndTheChanges)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Alt")}, {});
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string oldBytes = readFileBytes(calendarFile());
+    normEvtArray[0].text = "Neu";
+    markEventDataModified();
+
+    const FileBytesWriter writers[] = {&failingWriter, &corruptingWriter, &interruptedWriter};
+    for (const FileBytesWriter writer : writers) {
+        calendarFileBytesWriter = writer;
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_FALSE(doc.saveEventFile());
+        EXPECT_EQ(readFileBytes(calendarFile()), oldBytes);
+        EXPECT_TRUE(isEventDataModified);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_EQ(boxes.shown().back().title, "Schreiben in Datei nicht m\xF6glich");
+    }
+    calendarFileBytesWriter = nullptr;
+    {
+        // A full drive.
+        const ScopedFileSizeLimit limit(oldBytes.size() / 2);
+        EXPECT_FALSE(doc.saveEventFile());
+    }
+    EXPECT_EQ(readFileBytes(calendarFile()), oldBytes);
+    EXPECT_TRUE(isEventDataModified);
+
+    // Whatever was left behind, the old file still loads and the next save succeeds.
+    doc.freeAllEventArrays();
+    ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+    EXPECT_EQ(storedTexts(), std::vector<std::string>{"Alt"});
+    markEventDataModified();
+    EXPECT_TRUE(doc.saveEventFile());
+}
+
+TEST_F(EventFileSaveLoadTest, AChangeDuringABackgroundSaveStaysMarked)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    std::optional<EventSaveJob> job = doc.prepareEventSave();
+    ASSERT_TRUE(job.has_value());
+    EventSaveResult result = EventSaveResult::notRun;
+    std::thread writer([&] { result = doc.writeEventSave(*job); });
+    // The GUI thread goes on changing the store meanwhile.
+    for (int i = 0; i < 50; ++i) {
+        normEvtArray[0].text = "Zwei " + std::to_string(i);
+        markEventDataModified();
+    }
+    writer.join();
+    doc.reportEventSaveResult(*job, result);
+    EXPECT_EQ(result, EventSaveResult::saved);
+    EXPECT_TRUE(isEventDataModified);
+    EXPECT_NE(readFileBytes(calendarFile()).find("Eins"), std::string::npos);
+
+    // A job prepared before the next one was written is not put over it.
+    std::optional<EventSaveJob> older = doc.prepareEventSave();
+    markEventDataModified();
+    std::optional<EventSaveJob> newer = doc.prepareEventSave();
+    ASSERT_TRUE(older && newer);
+    EXPECT_EQ(doc.writeEventSave(*newer), EventSaveResult::saved);
+    EXPECT_EQ(doc.writeEventSave(*older), EventSaveResult::notRun);
+    EXPECT_FALSE(isEventDataModified);
+}
+
+TEST_F(EventFileSaveLoadTest, NoSaveInReadOnlyUseOrAfterAnIncompleteLoad)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    writeFileBytes(calendarFile(), "kept");
+    isReadOnlyDataMode = true;
+    EXPECT_FALSE(doc.saveEventFile());
+    isReadOnlyDataMode = false;
+    isEventFileLoadIncomplete = true;
+    EXPECT_FALSE(doc.saveEventFile());
+    isEventFileLoadIncomplete = false;
+    areEventArraysLoaded = false;
+    EXPECT_FALSE(doc.saveEventFile());
+    EXPECT_EQ(readFileBytes(calendarFile()), "kept");
+    EXPECT_TRUE(isEventDataModified);
+}
+
+TEST_F(EventFileSaveLoadTest, ANetworkCalendarIsWrittenThroughALocalCopy)
+{
+    fs::create_directories(dir / "share");
+    fs::create_directories(dir / "settings");
+    settingsFilePathStr = fromFsPath(dir / "settings" / "zandrel.ini");
+    // Two leading slashes name a share; on Linux the path still reaches the same folder.
+    setCalendarPath("/" + fromFsPath(dir / "share" / "Termine.qzv"));
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Netz")}, {});
+    EXPECT_TRUE(doc.saveEventFile());
+    const fs::path localCopy = dir / "settings" / "standardEventsLocalCopy.qzv";
+    EXPECT_FALSE(fs::exists(localCopy));
+    const std::string bytes = readFileBytes(dir / "share" / "Termine.qzv");
+    EXPECT_NE(bytes.find("Netz"), std::string::npos);
+    EXPECT_EQ(readFileBytes(dir / "share" / "Termine.qzv.lastState"), bytes);
+    EXPECT_TRUE(fs::exists(dir / "share" / "Termine.qzv.checksum"));
+
+    // The share is gone: the local copy stays and the data stay unsaved.
+    fs::remove_all(dir / "share");
+    markEventDataModified();
+    EXPECT_FALSE(doc.saveEventFile());
+    EXPECT_NE(readFileBytes(localCopy).find("Netz"), std::string::npos);
+    EXPECT_TRUE(isEventDataModified);
+    EXPECT_EQ(boxes.shown().back().title, "Schreiben in Datei nicht m\xF6glich");
+}
+
+TEST_F(EventFileSaveLoadTest, AFileThatCannotBeReadIsNeverAnEmptyCalendar)
+{
+    // A folder where the file should be reads as an I/O error.
+    fs::create_directory(calendarFile());
+    EXPECT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::unreadable);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("kann aber nicht gelesen werden"), std::string::npos);
+    EXPECT_TRUE(isEventFileLoadIncomplete);
+    markEventDataModified();
+    EXPECT_FALSE(doc.saveEventFile());
+    EXPECT_TRUE(fs::is_directory(calendarFile()));
+
+    // A file that is not there at all is a new, empty calendar.
+    setCalendarPath(fromFsPath(dir / "Neu.qzv"));
+    EXPECT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+    EXPECT_FALSE(isEventFileLoadIncomplete);
+}
+
+TEST_F(EventFileSaveLoadTest, DataErrorsAndCountMismatchesLeaveTheFileUntouched)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins"), makeDatedEvent(CDate(2, 5, 2024), -1, "Zwei")}, {});
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string good = readFileBytes(calendarFile());
+
+    std::string badField = good;
+    badField.replace(badField.find("\"TEXT\":\"Zwei\""), 13, "\"HASTIME\":7,\"TEXT\":\"Zwei\"");
+    // A list that ends early: one event line more than is read.
+    std::string cutShort = good;
+    cutShort.replace(cutShort.find("  ]\r\n}"), 6, "]\r\n}\r\n{\"DTSTART\":\"x\"}");
+    struct Case {
+        std::string bytes;
+        EventLoadResult result;
+        std::string shownText;
+    };
+    const Case cases[] = {
+        {badField, EventLoadResult::dataError, "Line 17:"},
+        {cutShort, EventLoadResult::countMismatch, theStringMgr().getStr(249)},
+    };
+    for (const Case& c : cases) {
+        writeFileBytes(calendarFile(), c.bytes);
+        doc.freeAllEventArrays();
+        EXPECT_EQ(doc.loadEventFile(0, nullptr), c.result);
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_NE(boxes.shown().back().text.find(c.shownText), std::string::npos) << boxes.shown().back().text;
+        EXPECT_EQ(lastNormEvtIdx, -1);
+        markEventDataModified();
+        EXPECT_FALSE(doc.saveEventFile());
+        EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
+    }
+}
+
+TEST_F(EventFileSaveLoadTest, InvalidEventsAreRemovedAfterABackupAndReported)
+{
+    std::vector<Event> normal;
+    for (int i = 0; i < 6; ++i)
+        normal.push_back(makeDatedEvent(CDate(1 + i, 13, 2024), -1, "Monat " + std::to_string(i)));
+    normal.push_back(makeDatedEvent(CDate(2, 5, 2024), 1441, "1441 Minuten"));
+    normal.push_back(makeDatedEvent(CDate(1, 5, 2024), 1440, "24 Uhr"));
+    Event badEnd = makeSeries(CDate(1, 4, 2024), "Ende 31.4.");
+    badEnd.endDate = CDate(31, 4, 2024);
+    badEnd.hasEnd = true;
+    store(normal, {badEnd, makeSeries(CDate(1, 4, 2024), "Gut")});
+    writeFileBytes(calendarFile(), "file on disk");
+    isEventDataModified.clear();
+
+    int numInvalid = 0;
+    doc.checkLoadedEvents(false, numInvalid);
+    EXPECT_EQ(numInvalid, 8);
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"24 Uhr", "Gut"}));
+    EXPECT_EQ(normEvtArray[0].index, 0);
+    EXPECT_EQ(numSerEvts, 1);
+    EXPECT_TRUE(isEventDataModified);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const platform::MsgBoxDesc& box = boxes.shown()[0];
+    EXPECT_EQ(box.title, "Events mit ung\xFCltigem Datum in Kalenderdatei");
+    EXPECT_NE(box.text.find("wurden 8 Events mit ung\xFCltigem Datum"), std::string::npos);
+    EXPECT_NE(box.text.find("Die ersten 5 ung\xFCltigen Events davon waren:\n"), std::string::npos);
+    EXPECT_NE(box.text.find("Die 8 fehlerhaften Events wurden aus der Kalenderdatei entfernt."), std::string::npos);
+    EXPECT_EQ(box.text.find("1441 Minuten"), std::string::npos);  // only five are listed
+    const fs::path backups = dir / "Sicherungen-dauerhaft";
+    ASSERT_EQ(countFolderEntries(backups), 1);
+    const fs::path backup = fs::directory_iterator(backups)->path();
+    EXPECT_NE(backup.filename().string().find("-before-deletion-of-invalid-events"), std::string::npos);
+    EXPECT_EQ(readFileBytes(backup), "file on disk");
+}
+
+TEST_F(EventFileSaveLoadTest, SortedArraysStayAsTheyAreAndUnmarked)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "A"), makeDatedEvent(CDate(2, 5, 2024), -1, "B")},
+          {makeSeries(CDate(1, 4, 2024), "S")});
+    isEventDataModified.clear();
+    int numInvalid = 0;
+    doc.checkLoadedEvents(false, numInvalid);
+    EXPECT_EQ(numInvalid, 0);
+    EXPECT_FALSE(isEventDataModified);
+
+    std::swap(normEvtArray[0].text, normEvtArray[1].text);
+    std::swap(normEvtArray[0].startDate, normEvtArray[1].startDate);
+    doc.checkLoadedEvents(false, numInvalid);
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"A", "B", "S"}));
+    EXPECT_TRUE(isEventDataModified);
+}
+
+TEST_F(EventFileSaveLoadTest, HandedOverRecordsBecomeNormalEventsOrSeriesOfTheirOwn)
+{
+    Event birthday = makeDatedEvent(CDate(12, 7, 1980), -1, "Anna");
+    birthday.evType = SERIAL_ETYPE;
+    birthday.mainType = BIRTH_MTYPE;
+    birthday.interval = 3;
+    birthday.ivalUnit = DATE_UNIT_MONTH;
+    Event normal = makeDatedEvent(CDate(1, 5, 2024), -1, "Termin");
+    normal.mainType = BIRTH_MTYPE;
+    normal.serAppType = SER_APP_DEF;
+    std::vector<Event> records{normal, birthday};
+    ASSERT_EQ(doc.loadEventFile(1, &records), EventLoadResult::loaded);
+    EXPECT_EQ(normEvtArray[0].mainType, APP_MTYPE);
+    EXPECT_EQ(normEvtArray[0].serAppType, NO_SER_APP);
+    const Event& stored = serEvtArray[0];
+    EXPECT_EQ(stored.interval, 1);
+    EXPECT_EQ(stored.ivalUnit, DATE_UNIT_YEAR);
+    EXPECT_TRUE(stored.isAllDay);
+    EXPECT_EQ(stored.serDef, &stored);
+    EXPECT_EQ(stored.readOrder, 1);
+}
+
+}  // namespace
