@@ -12,24 +12,24 @@
 #include <limits>
 #include <system_error>
 
+bool isDecDigit(char i_char)
+{
+    return i_char >= '0' && i_char <= '9';
+}
+
 namespace {
 
 constexpr char upperHexDigits[] = "0123456789ABCDEF";
 constexpr char lowerHexDigits[] = "0123456789abcdef";
 
-bool isDigit(char i_char)
-{
-    return i_char >= '0' && i_char <= '9';
-}
-
 bool isHexDigit(char i_char)
 {
-    return isDigit(i_char) || (i_char >= 'A' && i_char <= 'F') || (i_char >= 'a' && i_char <= 'f');
+    return isDecDigit(i_char) || (i_char >= 'A' && i_char <= 'F') || (i_char >= 'a' && i_char <= 'f');
 }
 
 int hexDigitValue(char i_char)
 {
-    if (isDigit(i_char))
+    if (isDecDigit(i_char))
         return i_char - '0';
     if (i_char >= 'A' && i_char <= 'F')
         return i_char - 'A' + 10;
@@ -204,7 +204,7 @@ unsigned decStrToUint(std::string_view i_text)
             "ERROR: Aufruf von decStrToUint() mit Argument länger als 10 Stellen nicht erlaubt!"_w1252));
     std::uint64_t value = 0;
     for (const char c : i_text) {
-        if (!isDigit(c))
+        if (!isDecDigit(c))
             throw UsrError(std::string("ERROR: Unzulässiges Zeichen im Argument von decStringToUint()"_w1252));
         value = value * 10 + static_cast<std::uint64_t>(c - '0');
     }
@@ -299,7 +299,7 @@ int atoiStr(std::string_view i_text)
     std::size_t pos = skipBlanksAndSign(i_text, isNegative);
     constexpr long long beyondInt = static_cast<long long>(INT_MAX) + 1;
     long long value = 0;
-    for (; pos < i_text.size() && isDigit(i_text[pos]); ++pos)
+    for (; pos < i_text.size() && isDecDigit(i_text[pos]); ++pos)
         value = std::min(value * 10 + (i_text[pos] - '0'), beyondInt);
     return static_cast<int>(std::clamp(isNegative ? -value : value, static_cast<long long>(INT_MIN),
                                        static_cast<long long>(INT_MAX)));
@@ -342,7 +342,7 @@ void dropTrailingDecimalSep(std::string& io_text)
 
 bool isAllDigits(std::string_view i_text)
 {
-    return std::all_of(i_text.begin(), i_text.end(), isDigit);
+    return std::all_of(i_text.begin(), i_text.end(), isDecDigit);
 }
 
 bool isSignedIntStr(std::string_view i_text)
@@ -369,14 +369,14 @@ bool isDecimalNumberStr(std::string_view i_text)
 {
     const auto numberStart =
         std::find_if(i_text.begin(), i_text.end(), [](char c) { return !isBlankSpace(c) && c != '-'; });
-    return std::all_of(numberStart, i_text.end(), [](char c) { return isDigit(c) || c == '.' || c == ','; });
+    return std::all_of(numberStart, i_text.end(), [](char c) { return isDecDigit(c) || c == '.' || c == ','; });
 }
 
 bool isDottedQuadLikeStr(std::string_view i_text)
 {
     if (i_text.empty() || i_text.size() > 15)
         return false;
-    const auto numDigits = std::count_if(i_text.begin(), i_text.end(), isDigit);
+    const auto numDigits = std::count_if(i_text.begin(), i_text.end(), isDecDigit);
     const auto numDots = std::count(i_text.begin(), i_text.end(), '.');
     return numDigits > 3 && numDots == 3;
 }
@@ -384,6 +384,6 @@ bool isDottedQuadLikeStr(std::string_view i_text)
 std::string getVersionDigitsStr(std::string_view i_versionText)
 {
     const auto end =
-        std::find_if(i_versionText.begin(), i_versionText.end(), [](char c) { return !isDigit(c) && c != '.'; });
+        std::find_if(i_versionText.begin(), i_versionText.end(), [](char c) { return !isDecDigit(c) && c != '.'; });
     return {i_versionText.begin(), end};
 }

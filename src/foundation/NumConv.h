@@ -79,6 +79,9 @@ void dropTrailingDecimalSep(std::string& io_text);
 
 // --- form checks (an empty text passes all but the last) ------------------------------------
 
+// '0' to '9' only; the locale is not asked.
+bool isDecDigit(char i_char);
+
 bool isAllDigits(std::string_view i_text);
 // Digits only, or one "+" or "-" followed by at least one digit and digits only.
 bool isSignedIntStr(std::string_view i_text);
