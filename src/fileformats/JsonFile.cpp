@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sstream>
 
 int progDataFmtNumber = 17;
 std::string progDataFmtText = "1.7";
@@ -446,4 +447,28 @@ bool JsonFile::wasReadAborted() const
 void JsonFile::clearReadAborted()
 {
     isOldFormatFileRead = false;
+}
+
+bool writeCalendarDataFile(const std::string& i_path, const std::vector<Event>& i_records, FileBytesWriter i_writer)
+{
+    JsonFile file(i_path, OUT_FDIR, false);
+    file.bytesWriter = i_writer;
+    file.setFileOptions(1, 0, 2, false, false);
+    file.doWriteHiddenInFull = true;
+    file.writeHeader(static_cast<int>(i_records.size()), false);
+    bool isAnyWritten = false;
+    for (const Event& record : i_records) {
+        std::ostringstream entry;
+        if (!record.writeJsonLine(entry, file.seriesWriteMode, file.doWriteHiddenInFull))
+            continue;
+        if (isAnyWritten)
+            file.writeExtraLine();
+        file.getStream() << entry.view();
+        isAnyWritten = true;
+    }
+    file.writeEmptyLine();
+    file.writeTrailer();
+    for (const Event& record : i_records)
+        record.serDef->isWrittenToFile = false;
+    return file.closeFile();
 }

@@ -54,6 +54,11 @@ private:
     [[noreturn]] void throwDataFileError(std::size_t i_lineIdx, const std::string& i_message) const;
 };
 
+// Writes the records as a calendar data file, in their order, with every text of hidden records,
+// each series once; true when the file is on disk. i_writer: see EventFile::bytesWriter.
+bool writeCalendarDataFile(const std::string& i_path, const std::vector<Event>& i_records,
+                           FileBytesWriter i_writer = nullptr);
+
 // The line end of the file.
 inline constexpr std::string_view jsonLineEnd = "\r\n";
 

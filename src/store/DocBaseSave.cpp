@@ -103,24 +103,7 @@ void showWriteFailure(const std::string& i_path, const std::string& i_reason)
 
 bool DocBase::writeEventFile(const std::string& i_targetPath, const std::vector<Event>& i_records)
 {
-    JsonFile file(i_targetPath, OUT_FDIR, false);
-    file.bytesWriter = calendarFileBytesWriter;
-    file.setFileOptions(1, 0, 2, false, false);
-    file.doWriteHiddenInFull = true;
-    file.writeHeader(static_cast<int>(i_records.size()), false);
-    bool isAnyWritten = false;
-    for (const Event& record : i_records) {
-        std::ostringstream entry;
-        if (!record.writeJsonLine(entry, file.seriesWriteMode, file.doWriteHiddenInFull))
-            continue;
-        if (isAnyWritten)
-            file.writeExtraLine();
-        file.getStream() << entry.view();
-        isAnyWritten = true;
-    }
-    file.writeEmptyLine();
-    file.writeTrailer();
-    return file.closeFile();
+    return writeCalendarDataFile(i_targetPath, i_records, calendarFileBytesWriter);
 }
 
 std::optional<EventSaveJob> DocBase::prepareEventSave()

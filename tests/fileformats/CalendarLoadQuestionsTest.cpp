@@ -122,7 +122,7 @@ TEST_F(CalendarLoadQuestionsTest, VeryOldRemindersShowSevenThenOneNotice)
     recent.startDate = CDate(1, 6, 2023);
     recent.endDate = recent.startDate;
     recent.text = "Letztes Jahr";
-    ASSERT_TRUE(writeCalendarFile(evDataFileFullPathStr, events, static_cast<int>(events.size())));
+    ASSERT_TRUE(writeCalendarDataFile(evDataFileFullPathStr, events));
 
     shownReminders.clear();
     setReminderAlarmHandler(&recordReminder);

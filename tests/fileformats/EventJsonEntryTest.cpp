@@ -407,7 +407,7 @@ TEST_F(EventJsonEntryTest, RandomEventsSurviveWriteAndRead)
         events.push_back(random.make());
 
     const std::string path = fromFsPath(tempDir / "random.qzv");
-    ASSERT_TRUE(writeCalendarFile(path, events, count));
+    ASSERT_TRUE(writeCalendarDataFile(path, events));
     isImportRunning = true;  // so that the reminder show states are taken as well
     int numNormal = 0;
     int numSerial = 0;

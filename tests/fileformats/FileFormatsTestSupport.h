@@ -59,29 +59,6 @@ private:
     std::string exeName;
 };
 
-// Writes the events as the store's save does: the header, the entries with a comma line end
-// between them, the line end of the last one, the trailer. Returns closeFile's answer.
-inline bool writeCalendarFile(const std::string& i_path, const std::vector<Event>& i_events, int i_count)
-{
-    JsonFile file(i_path, OUT_FDIR, false);
-    file.writeHeader(i_count, false);
-    bool isAnyWritten = false;
-    for (const Event& event : i_events) {
-        std::ostringstream entry;
-        if (!event.writeJsonLine(entry, file.seriesWriteMode, file.doWriteHiddenInFull))
-            continue;
-        if (isAnyWritten)
-            file.writeExtraLine();
-        file.getStream() << entry.str();
-        isAnyWritten = true;
-    }
-    file.writeEmptyLine();
-    file.writeTrailer();
-    for (const Event& event : i_events)
-        event.serDef->isWrittenToFile = false;
-    return file.closeFile();
-}
-
 // Reads a calendar file as the load does.
 inline std::vector<Event> readCalendarFile(const std::string& i_path, int& o_numNormal, int& o_numSerial)
 {

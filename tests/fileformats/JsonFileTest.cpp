@@ -138,7 +138,7 @@ std::vector<Event> makeGoldenEvents()
 TEST_F(JsonFileTest, WritesTheGoldenFileByteForByte)
 {
     const std::string path = pathOf("standardEvents.qzv");
-    ASSERT_TRUE(writeCalendarFile(path, makeGoldenEvents(), 5));
+    ASSERT_TRUE(writeCalendarDataFile(path, makeGoldenEvents()));
     EXPECT_EQ(readFileBytes(toFsPath(path)), readFileBytes(dataDir + "calendar-1.7.qzv"));
 }
 
@@ -179,7 +179,7 @@ TEST_F(JsonFileTest, ReadsTheGoldenFileBackWithCrLfAndWithLfOnly)
 TEST_F(JsonFileTest, EmptyCalendarHasOneEmptyLineAndReadsAsNoEvents)
 {
     const std::string path = pathOf("empty.qzv");
-    ASSERT_TRUE(writeCalendarFile(path, {}, 0));
+    ASSERT_TRUE(writeCalendarDataFile(path, {}));
     const std::string bytes = readFileBytes(toFsPath(path));
     EXPECT_NE(bytes.find("  \"EVENT_DATA\":[\r\n\r\n  ]\r\n}\r\n"), std::string::npos);
     int numNormal = 0;
@@ -204,7 +204,7 @@ TEST_F(JsonFileTest, FailedWriteReportsFailureAndKeepsTheOldFile)
 {
     // A folder in the target's place: the final rename cannot replace it.
     std::filesystem::create_directory(tempDir / "blocked.qzv");
-    EXPECT_FALSE(writeCalendarFile(pathOf("blocked.qzv"), makeGoldenEvents(), 5));
+    EXPECT_FALSE(writeCalendarDataFile(pathOf("blocked.qzv"), makeGoldenEvents()));
     EXPECT_TRUE(std::filesystem::is_directory(tempDir / "blocked.qzv"));
 
     const std::string path = pathOf("kept.qzv");
