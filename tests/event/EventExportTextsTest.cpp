@@ -19,22 +19,6 @@
 
 namespace {
 
-Event appointment(const CDate& i_start, const CDate& i_end, int i_startMinutes = -1, int i_endMinutes = -1)
-{
-    Event ev;
-    ev.evType = NORMAL_ETYPE;
-    ev.mainType = APP_MTYPE;
-    ev.startDate = i_start;
-    ev.serStartDate = i_start;
-    ev.endDate = i_end;
-    ev.hasTime = i_startMinutes >= 0;
-    ev.startTime = QorTime(std::max(i_startMinutes, 0));
-    ev.endTime = QorTime(std::max(i_endMinutes, 0));
-    ev.hasEnd = i_end != i_start || i_endMinutes != i_startMinutes;
-    ev.text = "Termin";
-    return ev;
-}
-
 std::string csvLine(const Event& i_event, bool i_withWeekday)
 {
     std::ostringstream out;
@@ -99,8 +83,7 @@ TEST_F(EventExportTexts, BirthdayAgeTexts)
 {
     CfgVars::birthdayShowTextIdx = 0;
     birthdayNameSeparator = ":";
-    Event def = appointment(CDate(4, 3, 1990), CDate(4, 3, 1990));
-    def.makeBirthdaySeries();
+    Event def = birthday(CDate(4, 3, 1990));
 
     Event copy(def);
     copy.isElemCopy = 1;
@@ -154,10 +137,8 @@ TEST_F(EventExportTexts, CsvLines)
     noYear.startDate = CDate(5, 3, 0);
     Event hidden = timed;
     hidden.isHidden = true;
-    Event birthday = appointment(CDate(4, 3, 1990), CDate(4, 3, 1990));
-    birthday.makeBirthdaySeries();
-    birthday.text = "Oma";
-    Event hiddenBirthday = birthday;
+    const Event oma = birthday(CDate(4, 3, 1990));
+    Event hiddenBirthday = oma;
     hiddenBirthday.isHidden = true;
 
     struct Case {
@@ -171,7 +152,7 @@ TEST_F(EventExportTexts, CsvLines)
         {&noYear, false, "05.03.2026;;;;Termin;;"},
         {&timed, true, "Do;05.03.2026;10:00;Fr;06.03.2026;11:30;Termin;Halle Raum 2;Erst dann"},
         {&hidden, false, "05.03.2026;10:00;06.03.2026;11:30;Privater Termin;;"},
-        {&birthday, false, "04.03.1990;;;;Oma: Geburtstag;;"},
+        {&oma, false, "04.03.1990;;;;Oma: Geburtstag;;"},
         {&hiddenBirthday, false, "04.03.1990;;;;Privater Geburtstag;;"},
     };
     for (const Case& c : cases)
