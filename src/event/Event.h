@@ -233,6 +233,23 @@ public:
     // "Normale Termine", "Serientermine", "Geburtstage" or "???".
     std::string getKindName() const;
 
+    // --- texts for exports, quick info and debugging (EventExportTexts.cpp) -----------------------
+
+    // "10:00-11:30 " (the end only within one day) and the subject with its double quotes
+    // restored; the subject alone without a time.
+    std::string getTimeAndTextLine() const;
+    // The age label an export puts after a birthday's subject: the age of an occurrence copy,
+    // else ": Geburtstag" while the setting asks for it.
+    void appendBirthdayAgeText(std::string& io_target) const;
+    // The record's fields of the CSV export, separated by ";", without a line end. A hidden
+    // record is masked unless doWriteHiddenEventsInFull is set.
+    void writeCsvLine(std::ostream& o_stream, bool i_withWeekday) const;
+    // A message box with the record's main members.
+    void showDebugDump() const;
+    // The record's fields in the store's debug listing, each followed by ";", without a line end;
+    // an error note when i_idx is not the record's index.
+    void writeLayoutDebugLine(std::ostream& o_stream, int i_idx) const;
+
     // --- members -------------------------------------------------------------------------------
 
     CDate startDate{nullDate};

@@ -50,6 +50,12 @@ int getMainWndHeight()
     return mainWndSize(false);
 }
 
+int getSplitterColumn0Width()
+{
+    const std::optional<MainWndPlacement> placement = mainFrameInfo().placement();
+    return placement ? placement->splitterColumn0Width : 0;
+}
+
 int getMainWndUsableWidth()
 {
     const int width = getMainWndWidth();

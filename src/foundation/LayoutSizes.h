@@ -11,6 +11,9 @@ int getWorkAreaHeight();
 int getMainWndWidth();
 int getMainWndHeight();
 
+// Width of the navigation pane; 0 without a main window.
+int getSplitterColumn0Width();
+
 // The main window's width less the vertical scroll bar and 2 (0 and below stay as they are).
 int getMainWndUsableWidth();
 // The main window's height less its bars (scroll bar, menu bar, toolbar, status bar) scaled

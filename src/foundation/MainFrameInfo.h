@@ -18,6 +18,8 @@ struct MainWndPlacement {
     bool isMenuBarShown = true;
     bool isToolBarShown = true;
     bool isStatusBarShown = true;
+    // Width of the navigation pane, the splitter's first column.
+    int splitterColumn0Width = 0;
 };
 
 // The main frame describes itself through this once its window exists.

@@ -152,3 +152,8 @@ void replaceUmlautsByAscii(std::string& io_text)
     }
     io_text = std::move(plain);
 }
+
+bool strDiffers(const std::string& i_text, const char* i_other)
+{
+    return i_text != std::string_view(i_other != nullptr ? i_other : "");
+}

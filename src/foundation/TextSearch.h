@@ -22,6 +22,8 @@ bool hasLineBreak(std::string_view i_text);
 bool hasDoubleQuote(std::string_view i_text);
 bool cstrHasChar(std::string_view i_text, char i_char);
 int cstrCountChar(std::string_view i_text, char i_char);
+// True when the texts differ in length or in any character; a null i_other counts as empty.
+bool strDiffers(const std::string& i_text, const char* i_other);
 
 // The first occurrence of i_term becomes i_replacement; false (and the text unchanged) when there
 // is none.

@@ -12,6 +12,10 @@
 class Event;
 class JsonFile;
 class ViewIfc;
+struct PrintDC;
+namespace gfx {
+class Surface;
+}
 
 // How a load of the calendar file ended. Every result but loaded leaves the store marked as
 // incompletely loaded, so that no save ever writes over the file.
@@ -95,6 +99,24 @@ public:
     // Takes today from the clock and shows 1.1. to 31.12. of its year.
     void setDisplayPeriodToThisYear();
 
+    // --- drawing and text services of both layouts (DocBaseDrawing.cpp) ---------------------------
+    // They draw at curPrintDC and ask docViewController for the columns; without a controller
+    // nothing is drawn.
+
+    // A black line across the current line from the column's x (0 the left edge, 1 the time
+    // column, 2 the text column) to the content's end; on paper a thick one is 4 pixels high and
+    // a thin one dotted when the setting asks for it.
+    static void drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column);
+    // Cuts io_text so that its measure comes near i_width, starting from i_startLen characters
+    // and growing up to i_maxLen; a cut text ends in the truncation mark (o_truncated).
+    static std::string& shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_text, int i_width,
+                                           int i_startLen, int i_maxLen, bool& o_truncated);
+    // "Keine Datei mit Eventdaten geöffnet" in bold in the middle of the main window.
+    static void drawNoFileOpenBanner(PrintDC i_cursor);
+    // Chooses the form (2 long, 3 short, 4 shortest) of the day's list of states in which it is no
+    // legal holiday by what fits the window, and stores it in the day's entry.
+    void buildHolidayHeaderText(const gfx::Surface& i_surface, int i_dayOfYear);
+
     // Message texts of the store (text store 231, 268, 269).
     std::string msgIndexNotFound;
     std::string msgCannotCreateFile;
@@ -122,6 +144,10 @@ extern ViewIfc* docViewController;
 extern CDate& displayPeriodStart;
 extern CDate& displayPeriodEnd;
 CDate getDisplayPeriodEndDate();
+
+// Ends io_text at i_length (at most its length) with the truncation mark: ".." in its last two
+// places, "..." from 20 characters on; below 3 its first character and ".". Returns the new length.
+int markTextTruncated(std::string& io_text, int i_length);
 
 // The texts of the summer-time switch days: the start, and the end by the European and by the
 // USA rule.

@@ -9,30 +9,6 @@
 
 namespace {
 
-Event appointment(const CDate& i_start, const CDate& i_end, int i_startMinutes = -1, int i_endMinutes = -1)
-{
-    Event ev;
-    ev.evType = NORMAL_ETYPE;
-    ev.mainType = APP_MTYPE;
-    ev.startDate = i_start;
-    ev.serStartDate = i_start;
-    ev.endDate = i_end;
-    ev.hasTime = i_startMinutes >= 0;
-    ev.startTime = QorTime(std::max(i_startMinutes, 0));
-    ev.endTime = QorTime(std::max(i_endMinutes, 0));
-    ev.hasEnd = i_end != i_start || i_endMinutes != i_startMinutes;
-    ev.text = "Termin";
-    return ev;
-}
-
-Event birthday(const CDate& i_birth)
-{
-    Event ev = appointment(i_birth, i_birth);
-    ev.makeBirthdaySeries();
-    ev.text = "Oma";
-    return ev;
-}
-
 using ImportedZoneText = CentralEuropeZoneTest;
 
 }  // namespace

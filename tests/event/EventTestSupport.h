@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -104,6 +105,32 @@ private:
     int serLast;
     DocBase* docBase;
 };
+
+// A single appointment "Termin" from i_start to i_end, timed when i_startMinutes is 0 or more.
+inline Event appointment(const CDate& i_start, const CDate& i_end, int i_startMinutes = -1, int i_endMinutes = -1)
+{
+    Event ev;
+    ev.evType = NORMAL_ETYPE;
+    ev.mainType = APP_MTYPE;
+    ev.startDate = i_start;
+    ev.serStartDate = i_start;
+    ev.endDate = i_end;
+    ev.hasTime = i_startMinutes >= 0;
+    ev.startTime = QorTime(std::max(i_startMinutes, 0));
+    ev.endTime = QorTime(std::max(i_endMinutes, 0));
+    ev.hasEnd = i_end != i_start || i_endMinutes != i_startMinutes;
+    ev.text = "Termin";
+    return ev;
+}
+
+// A birthday series "Oma" born on i_birth.
+inline Event birthday(const CDate& i_birth)
+{
+    Event ev = appointment(i_birth, i_birth);
+    ev.makeBirthdaySeries();
+    ev.text = "Oma";
+    return ev;
+}
 
 // A series definition of appointments from i_start to i_end (the same day for a one-day series).
 inline Event makeSeriesDef(const CDate& i_start, DATE_UNIT i_unit, int i_interval, const CDate& i_end = nullDate)

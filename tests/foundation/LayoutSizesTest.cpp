@@ -1,5 +1,6 @@
 #include "foundation/LayoutSizes.h"
 
+#include "common/FakeMainFrame.h"
 #include "common/FixedScreenInfo.h"
 #include "foundation/MainFrameInfo.h"
 #include "foundation/ScreenMetrics.h"
@@ -7,16 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FakeMainFrame final : public MainFrameInfo {
-public:
-    std::optional<MainWndPlacement> placement() const override { return shown; }
-
-    MainWndPlacement shown;
-
-private:
-    ScopedMainFrameInfo installed{*this};
-};
 
 class LayoutSizesTest : public ::testing::Test {
 protected:
@@ -52,6 +43,7 @@ TEST_F(LayoutSizesTest, WithoutMainWindow)
     EXPECT_EQ(getMainWndHeight(), 0);
     EXPECT_EQ(getMainWndUsableWidth(), 0);
     EXPECT_EQ(getMainWndUsableHeight(), -2);
+    EXPECT_EQ(getSplitterColumn0Width(), 0);
 }
 
 TEST_F(LayoutSizesTest, MainWindowSizeFollowsItsState)
@@ -70,6 +62,8 @@ TEST_F(LayoutSizesTest, MainWindowSizeFollowsItsState)
         EXPECT_EQ(getMainWndHeight(), c.height) << c.state;
         EXPECT_EQ(getMainWndUsableWidth(), c.usableWidth) << c.state;
     }
+    frame.shown.splitterColumn0Width = 180;
+    EXPECT_EQ(getSplitterColumn0Width(), 180);
 }
 
 // The bar heights are pixels at 120 DPI, scaled and cut to whole pixels.

@@ -4,18 +4,12 @@
 #include "common/FakeClock.h"
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
-#include "views/ViewIfc.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
 namespace {
-
-class FixedLineView final : public ViewIfc {
-public:
-    int getLineHeight() const override { return 17; }
-};
 
 class DocBaseStore : public ::testing::Test {
 protected:
@@ -45,7 +39,7 @@ TEST_F(DocBaseStore, ConstructionStartsFresh)
 
 TEST_F(DocBaseStore, ResetClearsChangesAndIndexesButNotARunningSave)
 {
-    FixedLineView view;
+    FakeView view;
     docViewController = &view;
     curDocBase = nullptr;
     markEventDataModified();

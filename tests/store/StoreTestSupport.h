@@ -4,6 +4,7 @@
 #include "store/DisplayPeriod.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "views/ViewIfc.h"
 
 #include <ostream>
 #include <string>
@@ -70,6 +71,24 @@ private:
     CDate curDate;
     DocBase* doc;
     ViewIfc* view;
+};
+
+// A view controller whose answers the test sets.
+class FakeView final : public ViewIfc {
+public:
+    int getLineHeight() const override { return lineHeight; }
+    bool isPrinting() const override { return printing; }
+    int getTimeColumnX() const override { return timeColumnX; }
+    int getTextColumnX() const override { return textColumnX; }
+    int getContentWidth() const override { return contentWidth; }
+    int getAvgCharWidth() const override { return avgCharWidth; }
+
+    int lineHeight = 17;
+    bool printing = false;
+    int timeColumnX = 50;
+    int textColumnX = 120;
+    int contentWidth = 600;
+    int avgCharWidth = 7;
 };
 
 // A normal appointment on a date, with a start time when i_minutes is 0 or more, and a subject.

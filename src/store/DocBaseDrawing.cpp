@@ -1,0 +1,152 @@
+#include "store/DocBase.h"
+
+#include "foundation/Cp1252.h"
+#include "foundation/LayoutSizes.h"
+#include "foundation/MainFrameInfo.h"
+#include "render/PrintDC.h"
+#include "render/Surface.h"
+#include "settings/CfgVars.h"
+#include "views/ViewIfc.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int boldWeight = 700;
+
+int measureWidth(const gfx::Surface& i_surface, const std::string& i_text, int i_length)
+{
+    return i_surface.measureText(std::string_view(i_text).substr(0, static_cast<std::size_t>(i_length))).width;
+}
+
+bool isToolBarHidden()
+{
+    const std::optional<MainWndPlacement> placement = mainFrameInfo().placement();
+    return placement && !placement->isToolBarShown;
+}
+
+// Room for a day's header in the calendar: the work area less the window's frame and the
+// navigation pane.
+int getHolidayHeaderRoom()
+{
+    return static_cast<int>(static_cast<float>(getWorkAreaWidth()) * 0.98f - 19.0f
+                            - static_cast<float>(getSplitterColumn0Width()) - 5.0f);
+}
+
+}  // namespace
+
+void DocBase::drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column)
+{
+    const ViewIfc* view = docViewController;
+    if (view == nullptr)
+        return;
+    const PrintDC& cursor = curPrintDC;
+    int startX = cursor.leftX;
+    if (i_column == 1)
+        startX += view->getTimeColumnX();
+    else if (i_column == 2)
+        startX += view->getTextColumnX();
+    const int endX = cursor.leftX + static_cast<int>(static_cast<float>(view->getContentWidth()) * horzScaleFactor);
+
+    const bool isPrinting = view->isPrinting();
+    const bool isThick = i_thick && isPrinting;
+    const bool isDotted = !isThick && isPrinting && CfgVars::doPrintDottedLines;
+    const gfx::Pen pen{gfx::blackColour, 1, isDotted ? gfx::PenStyle::Dotted : gfx::PenStyle::Solid};
+
+    const gfx::Colour savedTextColour = io_surface.getTextColour();
+    io_surface.setTextColour(gfx::blackColour);
+    io_surface.drawLine(startX, cursor.y, endX, cursor.y, pen);
+    if (isThick) {
+        io_surface.drawLine(cursor.leftX + cursor.indent, cursor.y - 2, endX, cursor.y - 2, pen);
+        io_surface.drawLine(startX, cursor.y + 1, endX, cursor.y + 1, pen);
+        io_surface.drawLine(startX, cursor.y - 1, endX, cursor.y - 1, pen);
+    }
+    io_surface.setTextColour(savedTextColour);
+}
+
+std::string& DocBase::shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_text, int i_width,
+                                         int i_startLen, int i_maxLen, bool& o_truncated)
+{
+    // Never beyond the text itself: a maximum above its length would count a whole text as cut.
+    const int textLen = static_cast<int>(io_text.size());
+    const int maxLen = std::clamp(i_maxLen, 0, textLen);
+    int length = std::clamp(i_startLen, 0, textLen);
+    int width = measureWidth(i_surface, io_text, length);
+    const int tolerance = docViewController != nullptr ? docViewController->getAvgCharWidth() / 2 : 0;
+
+    if (width < i_width - tolerance) {
+        while (length < maxLen) {
+            ++length;
+            if (length < maxLen) {
+                width = measureWidth(i_surface, io_text, length);
+                if (width >= i_width)
+                    break;
+            }
+        }
+    } else if (width > i_width + tolerance) {
+        while (length > 0) {
+            --length;
+            if (measureWidth(i_surface, io_text, length) <= i_width)
+                break;
+        }
+    }
+
+    o_truncated = length < maxLen;
+    if (o_truncated)
+        markTextTruncated(io_text, std::max(length, 2));
+    return io_text;
+}
+
+int markTextTruncated(std::string& io_text, int i_length)
+{
+    const int length = std::min(i_length, static_cast<int>(io_text.size()));
+    if (length < 3) {
+        io_text = io_text.substr(0, 1) + ".";
+        return static_cast<int>(io_text.size());
+    }
+    io_text.resize(static_cast<std::size_t>(length));
+    const std::size_t end = io_text.size();
+    io_text[end - 2] = '.';
+    io_text[end - 1] = '.';
+    if (length > 19)
+        io_text[end - 3] = '.';
+    return length;
+}
+
+void DocBase::drawNoFileOpenBanner(PrintDC i_cursor)
+{
+    gfx::Surface* surface = i_cursor.surface;
+    if (surface == nullptr)
+        return;
+    const std::string banner("Keine Datei mit Eventdaten geöffnet"_w1252);
+
+    const int savedWeight = surface->getFontWeight();
+    if (savedWeight < boldWeight)
+        surface->setFontWeight(boldWeight);
+    const gfx::TextExtent extent = surface->measureText(banner);
+
+    const int splitBarRoom = CfgVars::splitBarPosX < 1 ? 9 : CfgVars::splitBarPosX + 8;
+    const int usableWidth = getMainWndUsableWidth() - splitBarRoom;
+    const int usableHeight = getMainWndHeight() - 106 + (isToolBarHidden() ? 40 : 0);
+    i_cursor.leftX = (usableWidth - extent.width) / 2;
+    i_cursor.indent = 0;
+    i_cursor.y = static_cast<int>(0.33 * usableHeight) - extent.height / 2;
+    i_cursor.printWrappedText(banner, gfx::blackColour, surface->getBackgroundColour());
+
+    if (savedWeight < boldWeight)
+        surface->setFontWeight(savedWeight);
+}
+
+void DocBase::buildHolidayHeaderText(const gfx::Surface& i_surface, int i_dayOfYear)
+{
+    const int room = getHolidayHeaderRoom();
+    int form = 2;
+    for (; form < 4; ++form) {
+        const std::string header =
+            "KEIN " + holidayTable.getLabelStr(form) + holidayTable.buildRegionListStr(i_dayOfYear, 2, form);
+        if (i_surface.measureText(header).width <= room)
+            break;
+    }
+    holidayTable.getDay(i_dayOfYear).listForm = form;
+}
