@@ -105,8 +105,11 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, std::vector<Event>* io_
 {
     openJsonFile = std::make_unique<JsonFile>(evDataFileFullPathStr, IN_FDIR, false);
     isEventFileOpen = true;
-    isEventFileLoadIncomplete = false;
     areEventArraysLoaded = false;
+    // A fresh read of the file decides anew; records handed over by an import join a calendar
+    // that may have been loaded only in part, which must stay unsaved.
+    if (io_records == nullptr)
+        isEventFileLoadIncomplete = false;
     numNormEvts = 0;
     numSerEvts = 0;
 

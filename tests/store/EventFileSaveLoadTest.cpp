@@ -313,6 +313,10 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndCountMismatchesLeaveTheFileUntouched)
         EXPECT_EQ(lastNormEvtIdx, -1);
         markEventDataModified();
         EXPECT_FALSE(doc.saveEventFile());
+        // Records an import hands over do not make the calendar whole again.
+        std::vector<Event> imported{makeDatedEvent(CDate(3, 5, 2024), -1, "Import")};
+        EXPECT_EQ(doc.loadEventFile(1, &imported), EventLoadResult::loaded);
+        EXPECT_FALSE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
     }
 }
