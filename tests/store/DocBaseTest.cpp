@@ -12,11 +12,6 @@
 
 namespace {
 
-class FixedLineView final : public ViewIfc {
-public:
-    int getLineHeight() const override { return 17; }
-};
-
 class DocBaseStore : public ::testing::Test {
 protected:
     FakeClock clock{2026, 3, 5, 9, 30};
@@ -45,7 +40,7 @@ TEST_F(DocBaseStore, ConstructionStartsFresh)
 
 TEST_F(DocBaseStore, ResetClearsChangesAndIndexesButNotARunningSave)
 {
-    FixedLineView view;
+    FakeView view;
     docViewController = &view;
     curDocBase = nullptr;
     markEventDataModified();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/DatePrinting.h"
+#include "event/SelEvtList.h"
 #include "store/DisplayPeriod.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "views/ViewIfc.h"
 
 #include <ostream>
 #include <string>
@@ -18,6 +20,13 @@ public:
           ser(std::move(serEvtArray)),
           disp(std::move(dispEvtArray)),
           remind(std::move(remindEvtArray)),
+          occurrences(std::move(serAppElemArray)),
+          remindSeries(std::move(remindSerEvtArray)),
+          remindOccurrences(std::move(remindSerAppElemArray)),
+          occurrencesLast(std::exchange(lastSerAppElemIdx, -1)),
+          remindSeriesLast(std::exchange(lastRemindSerEvtIdx, -1)),
+          remindOccurrencesLast(std::exchange(lastRemindSerAppElemIdx, -1)),
+          remindLast(std::exchange(lastRemindEvtIdx, -1)),
           normLast(std::exchange(lastNormEvtIdx, -1)),
           serLast(std::exchange(lastSerEvtIdx, -1)),
           dispLast(std::exchange(lastDispEvtIdx, -1)),
@@ -36,6 +45,13 @@ public:
         serEvtArray = std::move(ser);
         dispEvtArray = std::move(disp);
         remindEvtArray = std::move(remind);
+        serAppElemArray = std::move(occurrences);
+        remindSerEvtArray = std::move(remindSeries);
+        remindSerAppElemArray = std::move(remindOccurrences);
+        lastSerAppElemIdx = occurrencesLast;
+        lastRemindSerEvtIdx = remindSeriesLast;
+        lastRemindSerAppElemIdx = remindOccurrencesLast;
+        lastRemindEvtIdx = remindLast;
         lastNormEvtIdx = normLast;
         lastSerEvtIdx = serLast;
         lastDispEvtIdx = dispLast;
@@ -61,6 +77,13 @@ private:
     EventArray ser;
     EventArray disp;
     EventArray remind;
+    EventArray occurrences;
+    EventArray remindSeries;
+    EventArray remindOccurrences;
+    int occurrencesLast;
+    int remindSeriesLast;
+    int remindOccurrencesLast;
+    int remindLast;
     int normLast;
     int serLast;
     int dispLast;
@@ -87,3 +110,24 @@ inline Event makeDatedEvent(const CDate& i_date, int i_minutes, const std::strin
     return ev;
 }
 
+
+// A view controller with its own selection list; it counts how often its working event is cleared.
+class FakeView final : public ViewIfc {
+public:
+    FakeView() { selection.setOwnerView(this); }
+
+    int getLineHeight() const override { return 17; }
+    SelEvtList& getSelectionList() override { return selection; }
+    bool isPrinting() const override { return printing; }
+    Event& getClearedScratchEvent() override
+    {
+        ++scratchClears;
+        scratch = Event();
+        return scratch;
+    }
+
+    SelEvtList selection;
+    bool printing = false;
+    int scratchClears = 0;
+    Event scratch;
+};
