@@ -18,7 +18,7 @@ void OccurrenceWalk::pushNextOf(int i_idx)
         return;
     const CDate date = def.getNextSubEventDate(current, NEXT_ON_SAME_DAY_TOO, PLT_LIMIT_TO_ACT_PERIOD);
     if (!date.isNullDate())
-        heap.emplace(date, i_idx);
+        heap.push({date, i_idx, current});
 }
 
 void OccurrenceWalk::fillFromCurrent()
@@ -28,24 +28,28 @@ void OccurrenceWalk::fillFromCurrent()
         pushNextOf(i);
 }
 
-void OccurrenceWalk::dropPassedOver()
+void OccurrenceWalk::settleTop()
 {
-    while (!heap.empty() && isPastSingleDaySeries(defs[heap.top().second], current))
+    while (!heap.empty() && heap.top().askedFrom != current) {
+        const int idx = heap.top().idx;
         heap.pop();
+        pushNextOf(idx);
+    }
 }
 
 bool OccurrenceWalk::next(SubEventHit& o_hit, bool& o_moreEqual)
 {
-    dropPassedOver();
+    settleTop();
     if (heap.empty())
         return false;
-    const auto [date, idx] = heap.top();
+    const CDate date = heap.top().date;
+    const int idx = heap.top().idx;
     heap.pop();
     answeredToday.push_back(idx);
     o_hit = makeSubEventHit(defs[idx], date);
 
-    dropPassedOver();
-    o_moreEqual = !heap.empty() && heap.top().first == date;
+    settleTop();
+    o_moreEqual = !heap.empty() && heap.top().date == date;
     if (o_moreEqual)
         return true;
 
