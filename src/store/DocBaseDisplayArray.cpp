@@ -55,6 +55,16 @@ bool endsAtPeriodStart(const Event& i_event, const CDate& i_start)
            i_event.endDate == i_start && i_event.endTime.getMinutes() == 0 && i_event.startDate < i_start;
 }
 
+// A display block is built anew for each period, but one that holds the records and is not far
+// larger is written over instead: a fresh block of tens of thousands of records costs more to
+// allocate than to fill.
+bool isBlockReusable(const EventArray& i_block, int i_capacity)
+{
+    constexpr int maxOversize = 4;
+    return i_block.exists() && i_block.getCapacity() >= i_capacity &&
+           i_block.getCapacity() / maxOversize <= i_capacity;
+}
+
 std::string displayKeyOf(const std::string& i_uid, const CDate& i_date)
 {
     return i_uid + '#' + std::to_string(i_date.getAbsDayNum());
@@ -129,9 +139,10 @@ bool DocBase::buildDisplayEventArray(const CDate& i_start, const CDate& i_end, i
     const int normalLeftOut = numNormal - (normal.end - normal.first);
     const int capacity = normEvtArray.getCapacity() - normalLeftOut + (occurrences.end - occurrences.first);
 
-    set.target.release();
     set.lastTarget = -1;
-    if (capacity > 0) {
+    if (capacity <= 0) {
+        set.target.release();
+    } else if (!isBlockReusable(set.target, capacity)) {
         set.target.allocate(capacity);
         for (int i = 0; i < capacity; ++i)
             set.target[i].isElemCopy = 1;
@@ -150,11 +161,11 @@ bool DocBase::buildDisplayEventArray(const CDate& i_start, const CDate& i_end, i
         Event& record = set.target[w++];
         record.copyDataFrom(source);
         record.copyTextsFrom(source);
-        if (forView) {
-            record.isSelected = source.isSelected;
-            if (record.defSpansSeveralDays())
-                record.clipStartToYear(i_start);
-        }
+        record.readOrder = 0;
+        record.isWrittenToFile = false;
+        record.isSelected = forView && source.isSelected;
+        if (forView && record.defSpansSeveralDays())
+            record.clipStartToYear(i_start);
     }
     set.lastTarget = w - 1;
 
