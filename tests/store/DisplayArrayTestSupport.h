@@ -3,6 +3,7 @@
 #include "StoreTestSupport.h"
 #include "common/FakeClock.h"
 #include "common/RestoreOnExit.h"
+#include "event/EventTestSupport.h"
 #include "settings/CfgVars.h"
 #include "store/StoredEventEdits.h"
 #include "store/EventArrayEdit.h"
@@ -12,18 +13,12 @@
 #include <string>
 #include <vector>
 
-// A series definition from i_start to i_end (the same day when none is given).
+// A series definition of appointments with a subject.
 inline Event makeSeriesEvent(const CDate& i_start, DATE_UNIT i_unit, int i_interval, const std::string& i_text,
                              const CDate& i_end = nullDate)
 {
-    Event def = makeDatedEvent(i_start, -1, i_text);
-    def.evType = SERIAL_ETYPE;
-    def.serAppType = SER_APP_DEF;
-    def.serStartDate = i_start;
-    def.endDate = i_end.isNullDate() ? i_start : i_end;
-    def.hasEnd = def.endDate != def.startDate;
-    def.ivalUnit = i_unit;
-    def.interval = i_interval;
+    Event def = makeSeriesDef(i_start, i_unit, i_interval, i_end);
+    def.text = i_text;
     return def;
 }
 
@@ -33,6 +28,16 @@ inline void store(Event i_event)
     if (i_event.uid.empty())
         i_event.uid = i_event.text;
     insertEventSorted(i_event, noClickPos.x, noClickPos.y);
+}
+
+// A birthday on 9 March, a weekly series from Monday 2 March 2026 and an appointment on 4 March.
+inline void storeOneOfEachKind()
+{
+    Event birthday = makeSeriesEvent(CDate(9, 3, 1980), DATE_UNIT_YEAR, 1, "Geburtstag");
+    birthday.makeBirthdaySeries();
+    store(birthday);
+    store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
+    store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
 }
 
 // The display array's records, subject and dates, for comparing.

@@ -96,11 +96,7 @@ TEST_F(StoreQueries, MultiDayMarksStopAtTheYearsEnd)
 
 TEST_F(StoreQueries, KindFiltersAndCounts)
 {
-    Event birthday = makeSeriesEvent(CDate(9, 3, 1980), DATE_UNIT_YEAR, 1, "Geburtstag");
-    birthday.makeBirthdaySeries();
-    store(birthday);
-    store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
-    store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+    storeOneOfEachKind();
     showPeriod(CDate(1, 3, 2026), CDate(10, 3, 2026));
     const auto layOut = [] {
         for (int i = 0; i <= lastDispEvtIdx; ++i)

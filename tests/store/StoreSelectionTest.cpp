@@ -150,11 +150,7 @@ TEST_F(StoreSelection, RangeSelectionByLayoutRows)
 
 TEST_F(StoreSelection, SelectingAllInTheSearchResultTakesBirthdaysFirst)
 {
-    Event birthday = makeSeriesEvent(CDate(9, 3, 1980), DATE_UNIT_YEAR, 1, "Geburtstag");
-    birthday.makeBirthdaySeries();
-    store(birthday);
-    store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
-    store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+    storeOneOfEachKind();
     isSearchResultListMode = true;
     doc.selectAllMatchingEvents();
     ASSERT_EQ(view.selection.getCount(), 3U);
