@@ -96,6 +96,8 @@ public:
     void hideBirthdaysInDisplay();
     void hideNormalEventsInDisplay();
     void hideSerAppElemsInDisplay();
+    // Fills exportTimeZones from the records exportTimeZoneSource names.
+    void collectTimeZonesForExport();
 
     // --- demo events (DocBaseDemoEvents.cpp) ---------------------------------------------------
 
