@@ -10,7 +10,7 @@
 
 namespace {
 
-// The generated calendar with so many series appointments (and the spec's 500 birthdays), made
+// The generated calendar with so many series appointments (and the generator's 500 birthdays), made
 // the store's; one document shows it.
 DocBase& storeWithSeries(int i_numSeries)
 {
