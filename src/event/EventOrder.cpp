@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int listViewNum = 3;
 constexpr int importedMarkBit = 1;
 
 bool containsTerm(const std::string& i_text, const std::string& i_term, bool i_matchCase)
@@ -71,7 +70,7 @@ bool Event::isShownByFilters() const
     if (CfgVars::isFilterActive &&
         containsTerm(filterText, CfgVars::filterTerm, CfgVars::doMatchCaseFilter) == CfgVars::isFilterInverted)
         return false;
-    if ((isSearchResultListMode && CfgVars::actView == listViewNum) || isExtUidSearchRunning) {
+    if ((isSearchResultListMode && CfgVars::actView == CfgVars::listViewNum) || isExtUidSearchRunning) {
         if (!containsTerm(filterText, curFindSettings.term, curFindSettings.matchCase))
             return false;
         return !isExtUidSearchRunning || (markFlags & importedMarkBit) != 0;

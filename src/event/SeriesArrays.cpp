@@ -33,7 +33,7 @@ SubEventHit findEarliestNextSubEvent(const Event* i_array, int i_lastIdx, const 
     int equalCount = 0;
     for (int i = 0; i <= i_lastIdx; ++i) {
         const Event& def = i_array[i];
-        if (def.startDate == def.endDate && def.lastSubEventEnd.getYear() < i_from.getYear())
+        if (isPastSingleDaySeries(def, i_from))
             continue;
         if (def.startDate.getYear() > i_limit.getYear())
             break;
@@ -51,27 +51,36 @@ SubEventHit findEarliestNextSubEvent(const Event* i_array, int i_lastIdx, const 
         }
     }
     o_moreEqual = equalCount > i_nth;
+    if (chosen < 0) {
+        SubEventHit none;
+        none.serDef = &emptyEvent;
+        return none;
+    }
+    return makeSubEventHit(i_array[chosen], best);
+}
 
+bool isPastSingleDaySeries(const Event& i_def, const CDate& i_from)
+{
+    return i_def.startDate == i_def.endDate && i_def.lastSubEventEnd.getYear() < i_from.getYear();
+}
+
+SubEventHit makeSubEventHit(const Event& i_def, const CDate& i_start)
+{
     SubEventHit hit;
-    hit.serDef = &emptyEvent;
-    if (chosen < 0)
-        return hit;
-
-    const Event& def = i_array[chosen];
-    hit.start = best;
-    hit.serDef = &def;
-    hit.end = best;
-    if (def.recSpansSeveralDays()) {
+    hit.start = i_start;
+    hit.serDef = &i_def;
+    hit.end = i_start;
+    if (i_def.recSpansSeveralDays()) {
         // On the period's first day an occurrence may have begun earlier: its end lies the span
         // after its true start.
         int cut = 0;
-        if (best.getDay() == displayPeriodStart.getDay() && best.getMonth() == displayPeriodStart.getMonth() &&
-            !def.hasSubEventOn(best)) {
-            const CDate trueStart = def.getSubEventStartBefore(best);
+        if (i_start.getDay() == displayPeriodStart.getDay() && i_start.getMonth() == displayPeriodStart.getMonth() &&
+            !i_def.hasSubEventOn(i_start)) {
+            const CDate trueStart = i_def.getSubEventStartBefore(i_start);
             if (!trueStart.isNullDate())
-                cut = trueStart.getDayDiffToDate(best);
+                cut = trueStart.getDayDiffToDate(i_start);
         }
-        hit.end.addDays(def.getSpanDays() - cut);
+        hit.end.addDays(i_def.getSpanDays() - cut);
     }
     return hit;
 }

@@ -29,5 +29,12 @@ int getNumSubEventsOfArray(const Event* i_array, int i_lastIdx, const CDate& i_s
 SubEventHit findEarliestNextSubEvent(const Event* i_array, int i_lastIdx, const CDate& i_from, const CDate& i_limit,
                                      int i_nth, bool& o_moreEqual);
 
+// A one-day definition whose last occurrence up to the expanded year lies in a year before
+// i_from's: the walk over the definitions passes it over.
+bool isPastSingleDaySeries(const Event& i_def, const CDate& i_from);
+
+// The occurrence of the definition that findEarliestNextSubEvent reports for a start date.
+SubEventHit makeSubEventHit(const Event& i_def, const CDate& i_start);
+
 // layoutSlot -1 in the first i_count records of the stored series definitions.
 void resetLayoutSlotsOfArray(int i_count);

@@ -57,6 +57,8 @@ extern int relTimeSpanEveryBeforeScreen;
 extern int relTimeSpanEveryAfterPrint;
 extern int relTimeSpanEveryAfterScreen;
 extern int actView;
+// actView while the list view is active.
+inline constexpr int listViewNum = 3;
 extern int actViewCateg;
 extern int actNoteHint;
 extern bool doShowNoteHintScreen;

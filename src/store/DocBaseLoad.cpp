@@ -10,6 +10,7 @@
 #include "foundation/PathParts.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Clock.h"
+#include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/EventSort.h"
@@ -160,6 +161,10 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, std::vector<Event>* io_
                    : EventLoadResult::dataError;
     }
     areEventArraysLoaded = true;
+    if (CfgVars::actView == CfgVars::listViewNum)
+        computeDisplayPeriod();
+    expandSeries(displayPeriodStart.getDay(), displayPeriodStart.getMonth(), displayPeriodStart.getYear(),
+                 displayPeriodEnd.getDay(), displayPeriodEnd.getMonth(), displayPeriodEnd.getYear(), 0);
     return EventLoadResult::loaded;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+class Event;
+class SelEvtList;
+
 // What the documents ask of the view controller they work for.
 class ViewIfc {
 public:
@@ -16,6 +19,11 @@ public:
     // The average character width of the display font, measured on 64 sample characters and
     // rounded.
     virtual int getAvgCharWidth() const = 0;
+
+    // The controller's selection list.
+    virtual SelEvtList& getSelectionList() = 0;
+    // Puts the controller's working copy of the current event back to the empty event.
+    virtual Event& getClearedScratchEvent() = 0;
 };
 
 // The horizontal scale of the drawing: 1.0 on the screen, the page's scale while printing.

@@ -128,6 +128,8 @@ TEST_F(EventFileSaveLoadTest, SaveWritesTheFileItsChecksumAndLastStateAndLoadsBa
     EXPECT_EQ(serEvtArray[1].index, 1);
     EXPECT_EQ(normEvtArray[1].readOrder, 2);  // file order: Zahnarzt, Chor, Geheim, Sport
     EXPECT_TRUE(areEventArraysLoaded);
+    // The occurrences of the shown year are ready: four of each weekly series.
+    EXPECT_EQ(lastSerAppElemIdx, 7);
 }
 
 TEST_F(EventFileSaveLoadTest, AnEmptyCalendarSavesAndLoadsAsEmpty)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/DatePrinting.h"
+#include "event/SelEvtList.h"
 #include "store/DisplayPeriod.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
@@ -19,6 +20,13 @@ public:
           ser(std::move(serEvtArray)),
           disp(std::move(dispEvtArray)),
           remind(std::move(remindEvtArray)),
+          occurrences(std::move(serAppElemArray)),
+          remindSeries(std::move(remindSerEvtArray)),
+          remindOccurrences(std::move(remindSerAppElemArray)),
+          occurrencesLast(std::exchange(lastSerAppElemIdx, -1)),
+          remindSeriesLast(std::exchange(lastRemindSerEvtIdx, -1)),
+          remindOccurrencesLast(std::exchange(lastRemindSerAppElemIdx, -1)),
+          remindLast(std::exchange(lastRemindEvtIdx, -1)),
           normLast(std::exchange(lastNormEvtIdx, -1)),
           serLast(std::exchange(lastSerEvtIdx, -1)),
           dispLast(std::exchange(lastDispEvtIdx, -1)),
@@ -37,6 +45,13 @@ public:
         serEvtArray = std::move(ser);
         dispEvtArray = std::move(disp);
         remindEvtArray = std::move(remind);
+        serAppElemArray = std::move(occurrences);
+        remindSerEvtArray = std::move(remindSeries);
+        remindSerAppElemArray = std::move(remindOccurrences);
+        lastSerAppElemIdx = occurrencesLast;
+        lastRemindSerEvtIdx = remindSeriesLast;
+        lastRemindSerAppElemIdx = remindOccurrencesLast;
+        lastRemindEvtIdx = remindLast;
         lastNormEvtIdx = normLast;
         lastSerEvtIdx = serLast;
         lastDispEvtIdx = dispLast;
@@ -62,6 +77,13 @@ private:
     EventArray ser;
     EventArray disp;
     EventArray remind;
+    EventArray occurrences;
+    EventArray remindSeries;
+    EventArray remindOccurrences;
+    int occurrencesLast;
+    int remindSeriesLast;
+    int remindOccurrencesLast;
+    int remindLast;
     int normLast;
     int serLast;
     int dispLast;
@@ -71,24 +93,6 @@ private:
     CDate curDate;
     DocBase* doc;
     ViewIfc* view;
-};
-
-// A view controller whose answers the test sets.
-class FakeView final : public ViewIfc {
-public:
-    int getLineHeight() const override { return lineHeight; }
-    bool isPrinting() const override { return printing; }
-    int getTimeColumnX() const override { return timeColumnX; }
-    int getTextColumnX() const override { return textColumnX; }
-    int getContentWidth() const override { return contentWidth; }
-    int getAvgCharWidth() const override { return avgCharWidth; }
-
-    int lineHeight = 17;
-    bool printing = false;
-    int timeColumnX = 50;
-    int textColumnX = 120;
-    int contentWidth = 600;
-    int avgCharWidth = 7;
 };
 
 // A normal appointment on a date, with a start time when i_minutes is 0 or more, and a subject.
@@ -106,3 +110,33 @@ inline Event makeDatedEvent(const CDate& i_date, int i_minutes, const std::strin
     return ev;
 }
 
+// A view controller with its own selection list and fixed columns; it counts how often its
+// working event is cleared.
+class FakeView final : public ViewIfc {
+public:
+    FakeView() { selection.setOwnerView(this); }
+
+    int getLineHeight() const override { return lineHeight; }
+    bool isPrinting() const override { return printing; }
+    int getTimeColumnX() const override { return timeColumnX; }
+    int getTextColumnX() const override { return textColumnX; }
+    int getContentWidth() const override { return contentWidth; }
+    int getAvgCharWidth() const override { return avgCharWidth; }
+    SelEvtList& getSelectionList() override { return selection; }
+    Event& getClearedScratchEvent() override
+    {
+        ++scratchClears;
+        scratch = Event();
+        return scratch;
+    }
+
+    int lineHeight = 17;
+    bool printing = false;
+    int timeColumnX = 50;
+    int textColumnX = 120;
+    int contentWidth = 600;
+    int avgCharWidth = 7;
+    SelEvtList selection;
+    int scratchClears = 0;
+    Event scratch;
+};

@@ -1,0 +1,9 @@
+#include "store/ControllerSelection.h"
+
+#include "store/DocBase.h"
+#include "views/ViewIfc.h"
+
+SelEvtList* getControllerSelection()
+{
+    return docViewController != nullptr ? &docViewController->getSelectionList() : nullptr;
+}

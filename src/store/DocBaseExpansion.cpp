@@ -1,0 +1,219 @@
+#include "store/DocBase.h"
+
+#include "dialogs/MessageBoxes.h"
+#include "event/Event.h"
+#include "event/SeriesArrays.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
+#include "store/ControllerSelection.h"
+#include "store/DisplayArrayOrder.h"
+#include "store/DisplayPeriod.h"
+#include "store/EventArrayEdit.h"
+#include "store/EventStoreState.h"
+#include "store/OccurrenceWalk.h"
+#include "views/ViewState.h"
+
+#include <algorithm>
+
+// The series are expanded into occurrence records for a period and merged with the normal events
+// into the display array. Set 0 is the view's pair of arrays, set 1 the reminder scan's.
+
+namespace {
+
+constexpr int programTitleTextNum = 326;
+// The walk over the occurrence dates gives up after so many dates.
+constexpr int maxWalkSteps = 200000;
+// Records the occurrence array keeps free beyond the last one written.
+constexpr int minFreeOccurrences = 3;
+
+struct OccurrenceSet {
+    EventArray& source;
+    int lastSource;
+    EventArray& target;
+    int& lastTarget;
+};
+
+OccurrenceSet occurrenceSetOf(int i_set)
+{
+    if (i_set == 0)
+        return {serEvtArray, lastSerEvtIdx, serAppElemArray, lastSerAppElemIdx};
+    return {remindSerEvtArray, lastRemindSerEvtIdx, remindSerAppElemArray, lastRemindSerAppElemIdx};
+}
+
+// The reminder scan works on its own copies of the definitions, which name the stored ones as
+// their definitions.
+void copySeriesForReminders()
+{
+    const int count = serEvtArray.exists() ? lastSerEvtIdx + 1 : 0;
+    if (count <= 0) {
+        remindSerEvtArray.release();
+        lastRemindSerEvtIdx = -1;
+        return;
+    }
+    remindSerEvtArray.allocate(count);
+    for (int i = 0; i < count; ++i) {
+        Event& copy = remindSerEvtArray[i];
+        copy.isElemCopy = 1;
+        copy.copyDataFrom(serEvtArray[i]);
+        copy.copyTextsFrom(serEvtArray[i]);
+    }
+    lastRemindSerEvtIdx = lastSerEvtIdx;
+}
+
+bool hasZoneOccurrence(const EventArray& i_array, int i_lastIdx)
+{
+    for (int i = 0; i <= i_lastIdx; ++i) {
+        if (!i_array[i].tzid.empty())
+            return true;
+    }
+    return false;
+}
+
+// Whether the walk goes on after the answer: a birthday answer lets it run on to the
+// end year's day and month, across as many year changes as the period spans.
+bool walkGoesOn(const SubEventHit& i_hit, const CDate& i_start, const CDate& i_end, const CDate& i_effEnd,
+                int i_yearChanges)
+{
+    const CDate next = i_hit.start.getNextDay();
+    if (i_hit.serDef->mainType != BIRTH_MTYPE)
+        return next <= i_effEnd;
+    if (!next.isDayMonthLaterThan(i_effEnd) || next.getYear() != i_effEnd.getYear())
+        return true;
+    if (i_start.getYear() == i_end.getYear())
+        return false;
+    return i_start.getYear() + i_yearChanges < i_end.getYear();
+}
+
+}  // namespace
+
+void DocBase::rebuildEventArrays(bool i_keepSelection, bool i_clearSelection)
+{
+    if (i_clearSelection)
+        clearAllSelectionFlags();
+    const CDate start = displayPeriod.start;
+    const CDate end = displayPeriod.end;
+    expandSeries(start.getDay(), start.getMonth(), start.getYear(), end.getDay(), end.getMonth(), end.getYear(), 0);
+    buildDisplayEventArray(start, end, 0);
+    if (!CfgVars::doShowBirth)
+        hideBirthdaysInDisplay();
+    if (!CfgVars::doShowNormalApp)
+        hideNormalEventsInDisplay();
+    if (!CfgVars::doShowSerApp)
+        hideSerAppElemsInDisplay();
+    if (CfgVars::actView != CfgVars::listViewNum)
+        isCalLayoutDirty = true;
+    resetDisplayLayout(i_keepSelection);
+}
+
+void DocBase::expandSeries(int i_startDay, int i_startMonth, int i_startYear, int i_endDay, int i_endMonth,
+                           int i_endYear, int i_set)
+{
+    const CDate start(i_startDay, i_startMonth, i_startYear);
+    const CDate end(i_endDay, i_endMonth, i_endYear);
+    if (i_set == 0)
+        seriesExpandPeriod = {start, end};
+    else
+        copySeriesForReminders();
+
+    const OccurrenceSet set = occurrenceSetOf(i_set);
+    const bool hasSource = set.source.exists() && set.lastSource >= 0;
+    int numInPeriod = 0;
+    if (hasSource) {
+        setLastSubEventDatesOfArray(set.source.data(), set.lastSource + 1, end.getYear());
+        numInPeriod = getNumSubEventsOfArray(set.source.data(), set.lastSource, start, end);
+    }
+    // The old occurrences are written over: none of them needs to move into a larger block.
+    set.lastTarget = -1;
+    if (numInPeriod > set.target.getCapacity())
+        growSerAppElemArray(numInPeriod + eventArrayGrowStep, i_set);
+    // The search result lists the stored records; the view keeps no occurrences then, rather
+    // than those of an earlier period.
+    if (i_set == 0 && isSearchResultListMode)
+        return;
+
+    // Occurrences that began before the period and run into it are not among the counted ones:
+    // the walk runs whenever there are definitions.
+    if (hasSource) {
+        set.lastTarget = buildSerAppElemArray(i_set, start, end);
+        if (hasZoneOccurrence(set.target, set.lastTarget))
+            adjustSerAppElemsForTimeZone(set.target.data(), set.lastTarget);
+    }
+    if (i_set == 0 && (CfgVars::sortInByTime || CfgVars::doShowSpanEvtsLeftMost))
+        orderSameDayEvents(serAppElemArray.data(), lastSerAppElemIdx);
+}
+
+int DocBase::buildSerAppElemArray(int i_set, const CDate& i_start, const CDate& i_end)
+{
+    const OccurrenceSet set = occurrenceSetOf(i_set);
+    if (!set.source.exists() || set.lastSource < 0)
+        return -1;
+
+    CDate latest = nullDate;
+    for (int i = 0; i <= set.lastSource; ++i)
+        latest = std::max(latest, set.source[i].lastSubEventStart);
+    const CDate effEnd = std::min(i_end, latest);
+    const CDate& firstStart = set.source[0].startDate;
+    if (firstStart > effEnd)
+        return -1;
+    const CDate effStart = std::max(i_start, firstStart);
+
+    OccurrenceWalk walk(set.source.data(), set.lastSource, effStart, effEnd);
+    int written = 0;
+    int steps = 0;
+    int yearChanges = 0;
+    int lastYear = effStart.getYear();
+    SubEventHit hit;
+    bool moreEqual = false;
+    while (walk.next(hit, moreEqual)) {
+        if (hit.start.getYear() != lastYear)
+            ++yearChanges;
+        lastYear = hit.start.getYear();
+
+        if (!hit.start.isNullDate() && hit.start <= effEnd && hit.end >= i_start) {
+            if (written + minFreeOccurrences > set.target.getCapacity()) {
+                set.lastTarget = written - 1;
+                growSerAppElemArray(written + minFreeOccurrences + eventArrayGrowStep, i_set);
+            }
+            const Event& def = *hit.serDef;
+            Event& slot = set.target[written];
+            slot.isElemCopy = 1;
+            slot.copyDataFrom(def);
+            slot.copyTextsFrom(def);
+            slot.serAppType = SER_APP_ELEM;
+            slot.startDate = hit.start;
+            slot.endDate = hit.end;
+            slot.isSelected = false;
+            if (hit.start == def.selSubEventDate) {
+                slot.isSelected = def.isSelected;
+                isSelOccurrenceRebuilt = true;
+            }
+            const bool repeatsLast = written > 0 && set.target[written - 1].startDate == slot.startDate &&
+                                     !set.target[written - 1].differsFrom(slot);
+            if (!repeatsLast)
+                ++written;
+        }
+        if (moreEqual)
+            continue;
+        if (++steps >= maxWalkSteps) {
+            showMsgBoxDialog(theStringMgr().getStr(programTitleTextNum),
+                             "maxLoopCntr was exceeded in DocBase::buildSerAppElemArray()", 480, 320, false, false,
+                             NORMAL_MBKIND);
+            break;
+        }
+        if (!walkGoesOn(hit, i_start, i_end, effEnd, yearChanges))
+            break;
+    }
+    set.lastTarget = written - 1;
+    return written - 1;
+}
+
+void DocBase::countSerAppElemsInPeriod()
+{
+    const int count = serEvtArray.exists()
+                          ? getNumSubEventsOfArray(serEvtArray.data(), lastSerEvtIdx, displayPeriod.start,
+                                                   displayPeriod.end)
+                          : 0;
+    lastSerAppElemIdx = count - 1;
+    if (count >= serAppElemArray.getCapacity())
+        growSerAppElemArray(serAppElemArray.getCapacity() + eventArrayGrowStep, 0);
+}

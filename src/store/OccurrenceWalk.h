@@ -1,0 +1,55 @@
+#pragma once
+
+#include "datetime/CDate.h"
+#include "event/SeriesArrays.h"
+
+#include <queue>
+#include <vector>
+
+class Event;
+
+// The occurrences of an array of series definitions (in date order, last occurrences set) from a
+// date on, one answer at a time: the same answers, in the same order, as asking
+// findEarliestNextSubEvent again and again from the day after each date handled, with the equal
+// dates of one day in array order. A heap keeps every definition's next date, so each answer costs
+// a logarithm of the number of definitions instead of a pass over all of them.
+//
+// A date in the heap was asked from an earlier date than the walk's current one. A definition's
+// next date never comes earlier when asked from a later date (but may vanish, for a series whose
+// end lies before its start), so the heap's top is asked again before it answers: once it stands,
+// no other definition can answer earlier.
+class OccurrenceWalk {
+public:
+    // Definitions that start in a year after i_limit's give no answer.
+    OccurrenceWalk(const Event* i_defs, int i_lastIdx, const CDate& i_from, const CDate& i_limit);
+
+    // The next answer; o_moreEqual tells that another definition has one on the same date. After
+    // an answer without one, the walk goes on from the day after it. False when no answer is left.
+    bool next(SubEventHit& o_hit, bool& o_moreEqual);
+
+private:
+    struct Entry {
+        CDate date;
+        int idx;
+        // The date the definition was asked from.
+        CDate askedFrom;
+        // The heap's order: earliest date first, equal dates in array order.
+        bool operator>(const Entry& i_other) const
+        {
+            return date != i_other.date ? date > i_other.date : idx > i_other.idx;
+        }
+    };
+
+    // Enters the definition's next date from the current date, when it has one.
+    void pushNextOf(int i_idx);
+    void fillFromCurrent();
+    // Brings the top to a date asked from the current date, dropping definitions without one.
+    void settleTop();
+
+    const Event* defs;
+    int numDefs = 0;
+    CDate current;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap;
+    // The definitions answered on the date being handled.
+    std::vector<int> answeredToday;
+};

@@ -1,0 +1,303 @@
+#include "DisplayArrayTestSupport.h"
+#include "event/SeriesArrays.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+using SeriesExpansion = DisplayArrayTest;
+
+// --- a straightforward walk: every definition asked again for every occurrence date -------------
+
+struct RefWalkLimits {
+    CDate start;
+    CDate end;
+    CDate effEnd;
+};
+
+bool refWalkGoesOn(const SubEventHit& i_hit, const RefWalkLimits& i_limits, int i_yearChanges)
+{
+    const CDate next = i_hit.start.getNextDay();
+    if (i_hit.serDef->mainType != BIRTH_MTYPE)
+        return next <= i_limits.effEnd;
+    if (!next.isDayMonthLaterThan(i_limits.effEnd) || next.getYear() != i_limits.effEnd.getYear())
+        return true;
+    return i_limits.start.getYear() != i_limits.end.getYear() &&
+           i_limits.start.getYear() + i_yearChanges < i_limits.end.getYear();
+}
+
+std::vector<Event> referenceOccurrences(const CDate& i_start, const CDate& i_end)
+{
+    std::vector<Event> written;
+    if (lastSerEvtIdx < 0)
+        return written;
+    Event* defs = serEvtArray.data();
+    setLastSubEventDatesOfArray(defs, lastSerEvtIdx + 1, i_end.getYear());
+    CDate latest = nullDate;
+    for (int i = 0; i <= lastSerEvtIdx; ++i)
+        latest = std::max(latest, defs[i].lastSubEventStart);
+    const RefWalkLimits limits{i_start, i_end, std::min(i_end, latest)};
+    if (defs[0].startDate > limits.effEnd)
+        return written;
+
+    CDate current = std::max(i_start, defs[0].startDate);
+    int lastYear = current.getYear();
+    int yearChanges = 0;
+    for (int steps = 1;; ++steps) {
+        SubEventHit hit;
+        bool moreEqual = true;
+        for (int nth = 0; moreEqual; ++nth) {
+            hit = findEarliestNextSubEvent(defs, lastSerEvtIdx, current, limits.effEnd, nth, moreEqual);
+            if (hit.serDef == &emptyEvent)
+                return written;
+            if (hit.start.getYear() != lastYear)
+                ++yearChanges;
+            lastYear = hit.start.getYear();
+            if (hit.start <= limits.effEnd && hit.end >= i_start) {
+                Event occurrence;
+                occurrence.isElemCopy = 1;
+                occurrence.copyDataFrom(*hit.serDef);
+                occurrence.copyTextsFrom(*hit.serDef);
+                occurrence.serAppType = SER_APP_ELEM;
+                occurrence.startDate = hit.start;
+                occurrence.endDate = hit.end;
+                written.push_back(occurrence);
+            }
+        }
+        if (steps >= 200000 || !refWalkGoesOn(hit, limits, yearChanges))
+            return written;
+        current = hit.start.getNextDay();
+    }
+}
+
+// The display array as a plain merge of the normal events and the reference occurrences.
+std::vector<std::string> referenceDisplayLines(const CDate& i_start, const CDate& i_end)
+{
+    const std::vector<Event> occurrences = referenceOccurrences(i_start, i_end);
+    const auto shows = [&](const Event& i_event) {
+        return i_event.endDate >= i_start && i_event.startDate <= i_end && i_event.mainType != INVALID_MTYPE;
+    };
+    std::vector<std::string> lines;
+    const auto write = [&](const Event& i_event) {
+        if (!shows(i_event))
+            return;
+        Event shown(i_event);
+        if (shown.defSpansSeveralDays())
+            shown.clipStartToYear(i_start);
+        lines.push_back(shown.text + " " + shown.startDate.getDateStr(4) + "-" + shown.endDate.getDateStr(4));
+    };
+    std::size_t b = 0;
+    for (int a = 0; a <= lastNormEvtIdx; ++a) {
+        const Event& normal = normEvtArray[a];
+        while (b < occurrences.size() && normal.startDate <= i_end && occurrences[b].isEarlierByDateTime(normal))
+            write(occurrences[b++]);
+        write(normal);
+    }
+    while (b < occurrences.size())
+        write(occurrences[b++]);
+    return lines;
+}
+
+// --- random calendars ----------------------------------------------------------------------------
+
+class RandomCalendar {
+public:
+    explicit RandomCalendar(unsigned i_seed) : random(i_seed) {}
+
+    int upTo(int i_limit) { return std::uniform_int_distribution<int>(0, i_limit - 1)(random); }
+
+    CDate date(int i_firstYear, int i_years)
+    {
+        const int month = 1 + upTo(12);
+        const int year = i_firstYear + upTo(i_years);
+        return {1 + upTo(getNumDaysInMonthOf(month, year)), month, year};
+    }
+
+    void fill(int i_numNormal, int i_numSeries)
+    {
+        for (int i = 0; i < i_numNormal; ++i) {
+            Event normal = makeDatedEvent(date(2023, 6), upTo(3) == 0 ? -1 : 60 * upTo(24), "N" + std::to_string(i));
+            if (upTo(6) == 0)
+                normal.endDate.addDays(1 + upTo(20));
+            store(normal);
+        }
+        static constexpr DATE_UNIT units[]{DATE_UNIT_DAY, DATE_UNIT_WEEK, DATE_UNIT_MONTH, DATE_UNIT_YEAR};
+        for (int i = 0; i < i_numSeries; ++i) {
+            const CDate start = date(2022, 6);
+            CDate end = nullDate;
+            if (upTo(4) == 0) {
+                end = start;
+                end.addDays(1 + upTo(12));
+            }
+            Event def = makeSeriesEvent(start, units[upTo(4)], 1 + upTo(3), "S" + std::to_string(i), end);
+            if (upTo(8) == 0) {
+                def.makeBirthdaySeries();
+                def.endDate = def.startDate;
+            }
+            if (upTo(3) == 0) {
+                def.hasTime = true;
+                def.startTime = QorTime(60 * upTo(24));
+            }
+            switch (upTo(3)) {
+            case 0:
+                def.repType = WITH_END_NUM_TIMES;
+                def.times = 1 + upTo(40);
+                break;
+            case 1:
+                def.repType = WITH_END_UNTIL_DATE;
+                def.untilDate = date(2023, 5);
+                break;
+            default:
+                break;
+            }
+            store(def);
+        }
+    }
+
+private:
+    std::mt19937 random;
+};
+
+}  // namespace
+
+TEST_F(SeriesExpansion, FastWalkGivesTheReferenceDisplayArrayOnRandomCalendars)
+{
+    for (const bool realSpans : {false, true}) {
+        CfgVars::doUseRealSpanDurationMethods = realSpans;
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            StoreStateGuard calendarGuard;
+            RandomCalendar calendar(seed);
+            calendar.fill(150, 40);
+            struct Period {
+                CDate start;
+                CDate end;
+            };
+            CDate monthStart = calendar.date(2024, 2);
+            monthStart.set(1 + calendar.upTo(28), monthStart.getMonth(), monthStart.getYear());
+            CDate monthEnd = monthStart;
+            monthEnd.addDays(30);
+            for (const Period& period : {Period{monthStart, monthEnd}, Period{CDate(1, 1, 2025), CDate(31, 12, 2025)},
+                                         Period{CDate(15, 6, 2023), CDate(14, 6, 2026)}}) {
+                showPeriod(period.start, period.end);
+                const std::vector<std::string> fast = displayLines();
+                const std::vector<std::string> reference = referenceDisplayLines(period.start, period.end);
+                const auto mismatch = std::mismatch(fast.begin(), fast.end(), reference.begin(), reference.end());
+                EXPECT_TRUE(mismatch.first == fast.end() && mismatch.second == reference.end())
+                    << "seed " << seed << ", period " << showDate(period.start) << " - " << showDate(period.end)
+                    << ": record " << (mismatch.first - fast.begin()) << " of " << fast.size() << " is "
+                    << (mismatch.first == fast.end() ? "none" : *mismatch.first) << " instead of "
+                    << (mismatch.second == reference.end() ? "none" : *mismatch.second);
+            }
+        }
+    }
+}
+
+TEST_F(SeriesExpansion, OccurrencesOverlappingThePeriodStartAreShownNoneThatEndBefore)
+{
+    // Weekly, each occurrence from Monday to Tuesday of the week after.
+    store(makeSeriesEvent(CDate(15, 12, 2025), DATE_UNIT_WEEK, 1, "Kur", CDate(23, 12, 2025)));
+    showPeriod(CDate(1, 1, 2026), CDate(15, 1, 2026));
+    const std::vector<std::string> expected{"Kur 01.01.2026-06.01.2026", "Kur 05.01.2026-13.01.2026",
+                                            "Kur 12.01.2026-20.01.2026"};
+    EXPECT_EQ(displayLines(), expected);
+
+    // Only an occurrence that began before the period runs in it: it is shown too.
+    showPeriod(CDate(1, 1, 2026), CDate(2, 1, 2026));
+    EXPECT_EQ(displayLines(), (std::vector<std::string>{"Kur 01.01.2026-06.01.2026"}));
+}
+
+TEST_F(SeriesExpansion, NormalEventsComeFirstOnEqualKeysAndDaysOrderByTime)
+{
+    struct Case {
+        bool sortInByTime;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {false,
+         {"Termin 14:00 09.03.2026-09.03.2026", "Termin 09:00 09.03.2026-09.03.2026",
+          "Geburtstag 09.03.2026-09.03.2026", "Serie 09:00 09.03.2026-09.03.2026"}},
+        {true,
+         {"Termin 09:00 09.03.2026-09.03.2026", "Serie 09:00 09.03.2026-09.03.2026",
+          "Termin 14:00 09.03.2026-09.03.2026", "Geburtstag 09.03.2026-09.03.2026"}},
+    };
+    for (const Case& c : cases) {
+        StoreStateGuard calendarGuard;
+        // The stored arrays are in the order the setting gives them.
+        CfgVars::sortInByTime = c.sortInByTime;
+        Event seriesAt9 = makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Serie 09:00");
+        seriesAt9.hasTime = true;
+        seriesAt9.startTime = QorTime(9, 0);
+        store(seriesAt9);
+        Event birthday = makeSeriesEvent(CDate(9, 3, 1980), DATE_UNIT_YEAR, 1, "Geburtstag");
+        birthday.makeBirthdaySeries();
+        store(birthday);
+        store(makeDatedEvent(CDate(9, 3, 2026), 14 * 60, "Termin 14:00"));
+        store(makeDatedEvent(CDate(9, 3, 2026), 9 * 60, "Termin 09:00"));
+        showPeriod(CDate(9, 3, 2026), CDate(9, 3, 2026));
+        EXPECT_EQ(displayLines(), c.expected) << "sorted in by time " << c.sortInByTime;
+    }
+}
+
+TEST_F(SeriesExpansion, SpansLeftMostAndByTimeTogetherSettle)
+{
+    CfgVars::sortInByTime = true;
+    CfgVars::doShowSpanEvtsLeftMost = true;
+    store(makeDatedEvent(CDate(9, 3, 2026), 8 * 60, "kurz 08:00"));
+    Event spanning = makeDatedEvent(CDate(9, 3, 2026), -1, "lang");
+    spanning.endDate = CDate(12, 3, 2026);
+    store(spanning);
+    store(makeDatedEvent(CDate(9, 3, 2026), -1, "ohne Zeit"));
+    showPeriod(CDate(9, 3, 2026), CDate(9, 3, 2026));
+    EXPECT_EQ(displayLines(), (std::vector<std::string>{"lang 09.03.2026-12.03.2026",
+                                                        "kurz 08:00 09.03.2026-09.03.2026",
+                                                        "ohne Zeit 09.03.2026-09.03.2026"}));
+}
+
+TEST_F(SeriesExpansion, EventEndingAtMidnightOfThePeriodStart)
+{
+    Event late = makeDatedEvent(CDate(31, 1, 2026), 22 * 60, "Feier");
+    late.endDate = CDate(1, 2, 2026);
+    late.endTime = QorTime(0);
+    late.hasEnd = true;
+    store(late);
+    for (const bool realSpans : {true, false}) {
+        CfgVars::doUseRealSpanDurationMethods = realSpans;
+        showPeriod(CDate(1, 2, 2026), CDate(28, 2, 2026));
+        EXPECT_EQ(lastDispEvtIdx, realSpans ? -1 : 0) << "real spans " << realSpans;
+    }
+}
+
+TEST_F(SeriesExpansion, SearchResultPeriodAndNoOccurrences)
+{
+    store(makeSeriesEvent(CDate(1, 1, 2026), DATE_UNIT_DAY, 1, "täglich"));
+    Event last = makeDatedEvent(CDate(5, 5, 2031), -1, "spät");
+    last.serStartDate = last.startDate;
+    store(last);
+    showPeriod(CDate(1, 1, 2026), CDate(10, 1, 2026));
+    EXPECT_EQ(lastSerAppElemIdx, 9);
+
+    isSearchResultListMode = true;
+    doc.computeDisplayPeriod();
+    EXPECT_EQ(displayPeriod.start, CDate(1, 1, 1601));
+    EXPECT_EQ(displayPeriod.end, CDate(31, 12, 2031));
+    doc.rebuildEventArrays(true, false);
+    EXPECT_EQ(lastSerAppElemIdx, -1);
+    EXPECT_EQ(displayLines(), (std::vector<std::string>{"spät 05.05.2031-05.05.2031"}));
+}
+
+TEST_F(SeriesExpansion, ReminderSetLeavesTheViewsArraysAlone)
+{
+    store(makeSeriesEvent(CDate(1, 1, 2026), DATE_UNIT_WEEK, 1, "Wochentermin"));
+    showPeriod(CDate(1, 1, 2026), CDate(31, 1, 2026));
+    const std::vector<std::string> shown = displayLines();
+
+    doc.expandSeries(1, 6, 2026, 30, 6, 2026, 1);
+    EXPECT_TRUE(doc.buildDisplayEventArray(CDate(1, 6, 2026), CDate(30, 6, 2026), 1));
+    EXPECT_EQ(lastRemindEvtIdx, 3);
+    EXPECT_EQ(remindEvtArray[0].startDate, CDate(4, 6, 2026));
+    EXPECT_EQ(remindEvtArray[0].serDef, &serEvtArray[0]);
+    EXPECT_EQ(displayLines(), shown);
+}
