@@ -19,14 +19,14 @@ bool hasUidOf(const Event* i_array, int i_lastIdx, const std::string& i_lowerUid
     return false;
 }
 
+}  // namespace
+
 bool isUidStored(const std::string& i_uid)
 {
     const std::string lowerUid = toLowerStr(i_uid);
     return (normEvtArray.exists() && hasUidOf(normEvtArray.data(), lastNormEvtIdx, lowerUid)) ||
            (serEvtArray.exists() && hasUidOf(serEvtArray.data(), lastSerEvtIdx, lowerUid));
 }
-
-}  // namespace
 
 Event::Event() = default;
 

@@ -320,6 +320,9 @@ private:
     CDate getOccurrenceDateFrom(const CDate& i_date, int i_count) const;
 };
 
+// Whether a stored record (normal or series) has the uid, letter case ignored.
+bool isUidStored(const std::string& i_uid);
+
 // The record returned instead of "no record"; it stays in its default state.
 extern Event emptyEvent;
 // The working record of the event input dialog.

@@ -11,6 +11,7 @@
 
 class Event;
 class JsonFile;
+class SelEvtList;
 class ViewIfc;
 struct PrintDC;
 namespace gfx {
@@ -180,6 +181,27 @@ public:
     void insertSampleEvents();
     void deleteDemoEvents();
     bool hasDemoEvents() const;
+
+    // --- storing edits and pasting (DocBaseEdits.cpp) -------------------------------------------
+    // Takes over what the event input dialog ended with: i_editKind 1 a new event, 2 nothing (it
+    // was deleted in the dialog), 3-7 the stored record i_stored is replaced by i_copy, 8 it is
+    // overwritten in place, 9 and 10 it is deleted, 0 nothing. A record that cannot be removed is
+    // reported and its replacement not inserted. Refreshes the view unless i_noRefresh.
+    void storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh, Event i_copy);
+    // Removes the stored record that i_copy was edited from (its series definition for an
+    // occurrence) from the normal (0) or serial (1) array; false when it is not found under the
+    // copy's uid.
+    bool removeEditedEventRecord(const Event& i_stored, int i_arrayKind, const Event& i_copy, SelEvtList* io_list,
+                                 bool i_markModified);
+    // Overwrites the stored record with the copy's data and texts in place; reports a record it
+    // cannot find.
+    void replaceStoredEventByUid(const Event* i_stored, const Event& i_copy);
+    // Inserts the listed events at i_target, each as far from it as it lay from the first listed
+    // one; a series once. Marking the data changed is the caller's.
+    void pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_target, int i_clickX, int i_clickY);
+    // Appends the note mark of display record i_dispIdx to io_text: " N)" on the screen, on paper
+    // " N<number>)" with a footnote for the first shown occurrence of a series.
+    void addNoteFootnote(std::string& io_text, int i_dispIdx, bool i_newFootnote);
 
     // Message texts of the store (text store 231, 268, 269).
     std::string msgIndexNotFound;

@@ -24,6 +24,8 @@ public:
     virtual SelEvtList& getSelectionList() = 0;
     // Puts the controller's working copy of the current event back to the empty event.
     virtual Event& getClearedScratchEvent() = 0;
+    // Rebuilds the display arrays after the store changed and repaints the view.
+    virtual void refreshAfterChange() = 0;
 };
 
 // The horizontal scale of the drawing: 1.0 on the screen, the page's scale while printing.

@@ -21,6 +21,7 @@ public:
     int getTextColumnX() const override { return 0; }
     int getContentWidth() const override { return 0; }
     int getAvgCharWidth() const override { return 0; }
+    void refreshAfterChange() override { ++refreshes; }
     Event& getClearedScratchEvent() override
     {
         ++scratchClears;
@@ -30,6 +31,7 @@ public:
     SelEvtList list;
     Event scratch;
     int scratchClears = 0;
+    int refreshes = 0;
 };
 
 class SelEvtListTest : public ::testing::Test {

@@ -123,6 +123,7 @@ public:
     int getContentWidth() const override { return contentWidth; }
     int getAvgCharWidth() const override { return avgCharWidth; }
     SelEvtList& getSelectionList() override { return selection; }
+    void refreshAfterChange() override { ++refreshes; }
     Event& getClearedScratchEvent() override
     {
         ++scratchClears;
@@ -138,5 +139,6 @@ public:
     int avgCharWidth = 7;
     SelEvtList selection;
     int scratchClears = 0;
+    int refreshes = 0;
     Event scratch;
 };

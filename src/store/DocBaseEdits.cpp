@@ -1,0 +1,329 @@
+#include "store/DocBase.h"
+
+#include "app/ReminderStateOnMove.h"
+#include "dialogs/MessageBoxes.h"
+#include "event/Event.h"
+#include "event/PastAlarmActivation.h"
+#include "event/SelEvtList.h"
+#include "foundation/Cp1252.h"
+#include "foundation/NumConv.h"
+#include "foundation/TextCase.h"
+#include "foundation/TextEscape.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
+#include "store/BackupChangeCount.h"
+#include "store/DisplayPeriod.h"
+#include "store/EventEditState.h"
+#include "store/EventStoreState.h"
+#include "store/StoredEventEdits.h"
+#include "views/ViewIfc.h"
+
+#include <vector>
+
+int pasteAsCopy = 1;
+ClickPos lastClickPos = noClickPos;
+std::array<std::string, maxNoteFootnotes> noteFootnoteTexts;
+int numNoteFootnotes = 0;
+
+namespace {
+
+constexpr int programNameTextNum = 326;
+constexpr int normalNotFoundTextNum = 188;
+constexpr int seriesNotFoundTextNum = 189;
+constexpr int invalidKindTextNum = 260;
+// actViewCateg of the list views.
+constexpr int listViewCateg = 2;
+
+enum EditKind {
+    EDIT_NOTHING = 0,
+    EDIT_NEW = 1,
+    EDIT_NEW_DELETED = 2,
+    EDIT_DATE_TIME = 3,
+    EDIT_DATE = 4,
+    EDIT_TIME = 5,
+    EDIT_KIND = 6,
+    EDIT_RECURRENCE = 7,
+    EDIT_OTHER = 8,
+    EDIT_DELETED = 9,
+    EDIT_DELETED_2 = 10,
+};
+
+bool isDeletion(int i_kind)
+{
+    return i_kind == EDIT_DELETED || i_kind == EDIT_DELETED_2;
+}
+
+bool isReplacement(int i_kind)
+{
+    return i_kind >= EDIT_DATE_TIME && i_kind <= EDIT_RECURRENCE;
+}
+
+bool isSameUid(const std::string& i_a, const std::string& i_b)
+{
+    return toLowerStr(i_a) == toLowerStr(i_b);
+}
+
+void showProgramMsg(std::string_view i_text)
+{
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), i_text, 540, 360, false, false, NORMAL_MBKIND);
+}
+
+// A series opened at a later occurrence becomes a single appointment: on the date of the first
+// occurrence (6), of the open one (7), or not at all.
+int askSeriesToSingleDate()
+{
+    return showMsgBoxWithDontShowAgain(
+        "Umwandlung Serientermin in einfachen Termin",
+        "Welcher Termin soll für das Datum des neuen einfachen Termins nach seiner Umwandlung verwendet werden?\n\n"
+        "a) der erste Teiltermin der Terminserie\n\n"
+        "b) der aktuell geöffnete Teiltermin der Terminserie\n\n"
+        "c) keiner d.h. die Umwandlung abbrechen\n\n"_w1252,
+        680, 480, "a) Erster Teiltermin", "b) Aktueller Teiltermin", "c) Abbrechen", false);
+}
+
+// The present moment in UTC; refreshes today on the way.
+QorDateTime nowUtc()
+{
+    CDate today;
+    today.setToday();
+    QorDateTime now;
+    now.setToNowUtc();
+    return now;
+}
+
+// Moves a pasted copy by the days from the reference date to the target; false for a kind that
+// cannot be pasted.
+bool movePastedCopy(Event& io_copy, const CDate& i_refDate, const CDate& i_target)
+{
+    CDate newDate = i_target;
+    newDate.addDays(i_refDate.getDayDiffToDate(io_copy.startDate));
+    const int span = io_copy.getSpanDays();
+    if (io_copy.evType == NORMAL_ETYPE ||
+        (io_copy.evType == SERIAL_ETYPE && io_copy.startDate == io_copy.serStartDate)) {
+        io_copy.startDate = newDate;
+        io_copy.selSubEventDate = newDate;
+        if (io_copy.evType == SERIAL_ETYPE)
+            io_copy.serStartDate = newDate;
+        io_copy.endDate = newDate;
+        io_copy.endDate.addDays(span);
+    } else if (io_copy.evType == SERIAL_ETYPE) {
+        // A later occurrence: the series starts as far before the target as the occurrence lay
+        // after its series' start.
+        CDate seriesStart = newDate;
+        io_copy.subtractSerOffset(seriesStart);
+        io_copy.startDate = seriesStart;
+        if (!io_copy.selSubEventDate.isNullDate())
+            io_copy.selSubEventDate = newDate;
+        io_copy.serStartDate = seriesStart;
+        io_copy.endDate = seriesStart;
+        if (span != 0)
+            io_copy.endDate.addDays(span);
+    } else {
+        return false;
+    }
+    if (io_copy.evType == SERIAL_ETYPE)
+        io_copy.serAppType = SER_APP_DEF;
+    return true;
+}
+
+}  // namespace
+
+bool isUidInList(const std::string* i_uids, int i_count, const std::string& i_uid)
+{
+    for (int i = 0; i < i_count; ++i) {
+        if (i_uids[i] == i_uid)
+            return true;
+    }
+    return false;
+}
+
+bool DocBase::removeEditedEventRecord(const Event& i_stored, int i_arrayKind, const Event& i_copy, SelEvtList* io_list,
+                                      bool i_markModified)
+{
+    const Event* def = i_stored.serDef;
+    if (def == nullptr)
+        return false;
+    // The selected record goes only when it is the one that was edited.
+    if (io_list != nullptr && io_list->getCount() == 1) {
+        const Event& selected = io_list->getOnlyOne();
+        const Event* selectedDef = selected.serDef != nullptr ? selected.serDef : &selected;
+        if (isSameUid(selected.uid, i_copy.uid) || isSameUid(selectedDef->uid, i_copy.uid)) {
+            deleteMarkedEvents(i_markModified);
+            return true;
+        }
+    }
+    const EventArray& array = i_arrayKind == 0 ? normEvtArray : serEvtArray;
+    const int lastIdx = i_arrayKind == 0 ? lastNormEvtIdx : lastSerEvtIdx;
+    const int idx = def->index;
+    if (idx < 0 || idx > lastIdx || !isSameUid(array[idx].uid, i_copy.uid))
+        return false;
+    return removeStoredEventByIndex(i_arrayKind, idx, i_markModified ? 1 : 0);
+}
+
+void DocBase::replaceStoredEventByUid(const Event* i_stored, const Event& i_copy)
+{
+    const bool isNormal = i_copy.evType == NORMAL_ETYPE;
+    EventArray& array = isNormal ? normEvtArray : serEvtArray;
+    const int lastIdx = isNormal ? lastNormEvtIdx : lastSerEvtIdx;
+    const std::string& defUid = i_copy.serDef != nullptr ? i_copy.serDef->uid : i_copy.uid;
+    Event* target = nullptr;
+    if (i_stored != nullptr && i_stored->index >= 0 && i_stored->index <= lastIdx) {
+        Event& candidate = array[i_stored->index];
+        if (isSameUid(candidate.uid, i_copy.uid) || isSameUid(candidate.uid, defUid))
+            target = &candidate;
+    }
+    for (int i = 0; target == nullptr && i <= lastIdx; ++i) {
+        if (isSameUid(array[i].uid, i_copy.uid) && array[i].startDate == i_copy.startDate)
+            target = &array[i];
+    }
+    if (target == nullptr) {
+        showProgramMsg(theStringMgr().getStr(isNormal ? normalNotFoundTextNum : seriesNotFoundTextNum));
+        return;
+    }
+    // The record keeps its place in the array.
+    const int index = target->index;
+    target->copyDataFrom(i_copy);
+    target->copyTextsFrom(i_copy);
+    target->index = index;
+}
+
+void DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh, Event i_copy)
+{
+    if (i_editKind == EDIT_NEW_DELETED)
+        return;
+    SelEvtList* list = docViewController != nullptr ? &docViewController->getSelectionList() : nullptr;
+    if (i_editKind == EDIT_DATE_TIME || i_editKind == EDIT_DATE || i_editKind == EDIT_TIME) {
+        if (i_stored != nullptr) {
+            i_stored->selSubEventDate = i_copy.selSubEventDate;
+            if (i_stored->serDef != nullptr)
+                i_stored->serDef->selSubEventDate = i_copy.selSubEventDate;
+        }
+    }
+
+    if ((isReplacement(i_editKind) || isDeletion(i_editKind)) && i_stored != nullptr) {
+        bool isRemoved = false;
+        bool isTried = true;
+        if (i_stored->evType == INVALID_ETYPE) {
+            showProgramMsg("Ungültiges Event kann nicht gespeichert werden!"_w1252);
+            isTried = false;
+        } else if (i_stored->serAppType == NO_SER_APP) {
+            isRemoved = removeEditedEventRecord(*i_stored, 0, i_copy, list, isDeletion(i_editKind));
+        } else if (i_stored->serAppType == SER_APP_ELEM || i_stored->serAppType == SER_APP_DEF) {
+            if (i_stored->serAppType == SER_APP_DEF && i_editKind == EDIT_KIND &&
+                i_copy.startDate != i_copy.selSubEventDate) {
+                const int answer = askSeriesToSingleDate();
+                if (answer == IDNO_MBRESULT)
+                    i_copy.startDate = i_copy.selSubEventDate;
+                else if (answer != IDYES_MBRESULT)
+                    i_editKind = EDIT_NOTHING;
+            }
+            if (i_editKind != EDIT_NOTHING)
+                isRemoved = removeEditedEventRecord(*i_stored, 1, i_copy, list, isDeletion(i_editKind));
+            else
+                isTried = false;
+        } else {
+            showProgramMsg("Unbekannter Event-Datentyp! Event kann nicht gespeichert werden!");
+            return;
+        }
+        if (list != nullptr)
+            list->deselectAllAndClear();
+        if (isTried && !isRemoved) {
+            showProgramMsg(isDeletion(i_editKind)
+                               ? "Das Event konnte nicht gelöscht werden!"_w1252
+                               : "Die Änderungen des Events konnten nicht übernommen und gespeichert werden!"_w1252);
+            // The old record is still stored: inserting the changed one as well would keep both.
+            if (isReplacement(i_editKind))
+                i_editKind = EDIT_NOTHING;
+        }
+    }
+
+    if (i_editKind == EDIT_NEW || isReplacement(i_editKind)) {
+        if (i_copy.evType == NORMAL_ETYPE || i_copy.evType == SERIAL_ETYPE) {
+            i_copy.isElemCopy = 0;
+            insertEventSorted(i_copy, lastClickPos.x, lastClickPos.y);
+            markEventDataModified();
+        } else {
+            showProgramMsg(theStringMgr().getStr(invalidKindTextNum));
+        }
+    } else if (i_editKind == EDIT_OTHER) {
+        replaceStoredEventByUid(i_stored, i_copy);
+        markEventDataModified();
+    }
+
+    if (!i_noRefresh && docViewController != nullptr)
+        docViewController->refreshAfterChange();
+}
+
+void DocBase::pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_target, int i_clickX, int i_clickY)
+{
+    if (io_list.getCount() == 0)
+        return;
+    const CDate refDate = io_list.getFirst().startDate;
+    const int numListed = static_cast<int>(io_list.getCount());
+    std::vector<std::string> pastedSeries;
+    pastedSeries.reserve(static_cast<std::size_t>(io_list.countSeries()) + 1);
+    resetPastAlarmCounters();
+
+    // From the last listed event back to the first; the walk stays on the first one once there.
+    for (int i = 0; i < numListed; ++i) {
+        const Event& listed = i == 0 ? io_list.getLast() : io_list.getPrev();
+        if (listed.evType == INVALID_ETYPE)
+            break;
+        Event copy(listed);
+        if (isUidInList(pastedSeries.data(), static_cast<int>(pastedSeries.size()), copy.uid))
+            continue;
+        const Event before(copy);
+        if (!movePastedCopy(copy, refDate, i_target)) {
+            showPlainMsgBox(theStringMgr().getStr(programNameTextNum),
+                            "Event with unknown eventType in clipboard cannot be pasted!");
+            break;
+        }
+        if (copy.evType == SERIAL_ETYPE)
+            pastedSeries.push_back(copy.uid);
+        const QorDateTime now = nowUtc();
+        copy.lastModDT = now;
+        // A cut keeps its identities, but only while no stored record has them: pasting it again
+        // makes copies.
+        if (pasteAsCopy == 1 || isUidStored(copy.uid)) {
+            copy.makeUniqueUid();
+            copy.createdDT = now;
+        }
+        if (copy.isNormalAppointment() && copy.doShowAlarm)
+            updateReminderStateOnDateChange(copy, before, numListed);
+        copy.isElemCopy = 0;
+        insertEventSorted(copy, i_clickX, i_clickY);
+    }
+    measureEventChangeInterval();
+}
+
+void DocBase::addNoteFootnote(std::string& io_text, int i_dispIdx, bool i_newFootnote)
+{
+    const bool isPrinting = docViewController != nullptr && docViewController->isPrinting();
+    if (!isNoteFootnoteEnabled(isPrinting))
+        return;
+    std::string mark;
+    if (!isPrinting) {
+        mark = " N)";
+    } else if (i_newFootnote && numNoteFootnotes < maxNoteFootnotes && i_dispIdx >= 0 && i_dispIdx <= lastDispEvtIdx) {
+        Event& record = dispEvtArray[i_dispIdx];
+        Event* def = record.serDef != nullptr ? record.serDef : &record;
+        CDate dayBefore = record.startDate;
+        dayBefore.subDays(1);
+        const CDate previous = def->getPrevSubEventDate(dayBefore, PREV_ON_SAME_DAY_TOO);
+        if (previous.isNullDate() || previous < displayPeriodStart) {
+            // The first shown occurrence: a new footnote with the note.
+            mark = " N" + intToStr(numNoteFootnotes + 1) + ")";
+            const bool hasQuote = record.note.find('"') != std::string::npos;
+            noteFootnoteTexts[static_cast<std::size_t>(numNoteFootnotes)] =
+                hasQuote ? unescapeDoubleQuotes(record.note) : record.note;
+            def->layoutSlot = numNoteFootnotes;
+            ++numNoteFootnotes;
+        } else {
+            mark = " N" + intToStr(def->layoutSlot + 1) + ")";
+        }
+    }
+    if (CfgVars::actViewCateg == listViewCateg && !io_text.empty() && io_text.back() == '\n')
+        io_text.insert(io_text.size() - 1, mark);
+    else
+        io_text += mark;
+}

@@ -1,0 +1,232 @@
+#include "DisplayArrayTestSupport.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "event/SelEvtList.h"
+#include "store/EventEditState.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class StoredEdits : public DisplayArrayTest {
+protected:
+    StoredEdits() : editState(pasteAsCopy, lastClickPos, numNoteFootnotes)
+    {
+        lastClickPos = noClickPos;
+        clipboardEvtList.removeAll();
+    }
+    ~StoredEdits() override { clipboardEvtList.removeAll(); }
+
+    static std::vector<std::string> normalLines()
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i <= lastNormEvtIdx; ++i)
+            lines.push_back(normEvtArray[i].text + " " + normEvtArray[i].startDate.getDateStr(4));
+        return lines;
+    }
+
+    static Event* findStored(const std::string& i_text)
+    {
+        for (int i = 0; i <= lastNormEvtIdx; ++i) {
+            if (normEvtArray[i].text == i_text)
+                return &normEvtArray[i];
+        }
+        for (int i = 0; i <= lastSerEvtIdx; ++i) {
+            if (serEvtArray[i].text == i_text)
+                return &serEvtArray[i];
+        }
+        return nullptr;
+    }
+
+    Event* findDisplayed(const std::string& i_text, const CDate& i_start) const
+    {
+        for (int i = 0; i <= lastDispEvtIdx; ++i) {
+            if (dispEvtArray[i].text == i_text && dispEvtArray[i].startDate == i_start)
+                return &dispEvtArray[i];
+        }
+        return nullptr;
+    }
+
+    RestoreOnExit<int, ClickPos, int> editState;
+    ScriptedMsgBoxPresenter boxes;
+};
+
+TEST_F(StoredEdits, EachEditKindChangesTheStoreAsItSays)
+{
+    struct Case {
+        int kind;
+        std::vector<std::string> expected;
+        bool isModified;
+        int refreshes;
+    };
+    const std::vector<std::string> unchanged{"Arzt 04.03.2026", "Zahnarzt 10.03.2026"};
+    const Case cases[] = {
+        {0, unchanged, false, 1},
+        {1, {"Arzt 04.03.2026", "Neu 06.03.2026", "Zahnarzt 10.03.2026"}, true, 1},
+        {2, unchanged, false, 0},
+        {4, {"Neu 06.03.2026", "Zahnarzt 10.03.2026"}, true, 1},
+        {8, {"Neu 06.03.2026", "Zahnarzt 10.03.2026"}, true, 1},
+        {9, {"Zahnarzt 10.03.2026"}, true, 1},
+    };
+    for (const Case& c : cases) {
+        doc.freeAllEventArrays();
+        normEvtArray.allocate(eventArrayGrowStep);
+        serEvtArray.allocate(eventArrayGrowStep);
+        store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+        store(makeDatedEvent(CDate(10, 3, 2026), -1, "Zahnarzt"));
+        isEventDataModified.clear();
+        view.refreshes = 0;
+
+        Event* stored = findStored("Arzt");
+        Event copy(*stored);
+        copy.text = "Neu";
+        if (c.kind == 1)
+            copy.uid = "neu";
+        // A change of the date alone moves the record; one of the subject keeps it in place,
+        // whatever date the working copy carries.
+        copy.startDate = c.kind == 8 ? stored->startDate : CDate(6, 3, 2026);
+        copy.endDate = copy.startDate;
+        if (c.kind == 8)
+            copy.text = "Neu";
+        doc.storeEditedEvent(c.kind == 1 ? nullptr : stored, c.kind, false, copy);
+        std::vector<std::string> expected = c.expected;
+        if (c.kind == 8)
+            expected = {"Neu 04.03.2026", "Zahnarzt 10.03.2026"};
+        EXPECT_EQ(normalLines(), expected) << "kind " << c.kind;
+        EXPECT_EQ(static_cast<bool>(isEventDataModified), c.isModified) << "kind " << c.kind;
+        EXPECT_EQ(view.refreshes, c.refreshes) << "kind " << c.kind;
+        EXPECT_TRUE(boxes.shown().empty()) << "kind " << c.kind;
+    }
+}
+
+TEST_F(StoredEdits, AFailedRemovalStoresNoSecondCopy)
+{
+    store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+    store(makeDatedEvent(CDate(10, 3, 2026), -1, "Zahnarzt"));
+    Event* stored = findStored("Arzt");
+    Event copy(*stored);
+    copy.uid = "another";  // the record at its place is no longer the one that was edited
+    copy.startDate = CDate(6, 3, 2026);
+    doc.storeEditedEvent(stored, 4, false, copy);
+    EXPECT_EQ(normalLines(), (std::vector<std::string>{"Arzt 04.03.2026", "Zahnarzt 10.03.2026"}));
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("konnten nicht"), std::string::npos);
+}
+
+TEST_F(StoredEdits, OnlyTheEditedRecordIsRemovedNotJustTheSelectedOne)
+{
+    store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+    store(makeDatedEvent(CDate(10, 3, 2026), -1, "Zahnarzt"));
+    showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
+    view.selection.add(findStored("Zahnarzt"));
+    Event* stored = findStored("Arzt");
+    Event copy(*stored);
+    copy.startDate = CDate(6, 3, 2026);
+    copy.endDate = copy.startDate;
+    doc.storeEditedEvent(stored, 4, true, copy);
+    EXPECT_EQ(normalLines(), (std::vector<std::string>{"Arzt 06.03.2026", "Zahnarzt 10.03.2026"}));
+}
+
+TEST_F(StoredEdits, MovingAnOccurrenceReplacesTheWholeSeries)
+{
+    store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
+    showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
+    Event* occurrence = findDisplayed("Sport", CDate(16, 3, 2026));
+    ASSERT_NE(occurrence, nullptr);
+    view.selection.add(occurrence);
+    Event copy(*occurrence->serDef);
+    copy.startDate = CDate(3, 3, 2026);
+    copy.serStartDate = copy.startDate;
+    copy.endDate = copy.startDate;
+    copy.selSubEventDate = CDate(17, 3, 2026);
+    doc.storeEditedEvent(occurrence, 4, false, copy);
+    ASSERT_EQ(lastSerEvtIdx, 0);
+    EXPECT_EQ(serEvtArray[0].startDate, CDate(3, 3, 2026));
+    EXPECT_EQ(serEvtArray[0].uid, "Sport");
+    EXPECT_EQ(view.selection.getCount(), 0u);
+}
+
+TEST_F(StoredEdits, PastedEventsKeepTheirDistances)
+{
+    for (const int day : {1, 2, 5}) {
+        Event event = makeDatedEvent(CDate(day, 3, 2026), -1, "Tag " + std::to_string(day));
+        event.uid = "uid-" + std::to_string(day);
+        clipboardEvtList.addCopy(event);
+    }
+    pasteAsCopy = 1;
+    doc.pasteEventsFromClipboard(clipboardEvtList, CDate(10, 4, 2026), noClickPos.x, noClickPos.y);
+    EXPECT_EQ(normalLines(),
+              (std::vector<std::string>{"Tag 1 10.04.2026", "Tag 2 11.04.2026", "Tag 5 14.04.2026"}));
+    for (int i = 0; i <= lastNormEvtIdx; ++i) {
+        EXPECT_EQ(normEvtArray[i].uid.size(), 32u);
+        EXPECT_EQ(normEvtArray[i].createdDT.getDate(), CDate(5, 3, 2026));
+    }
+}
+
+TEST_F(StoredEdits, ACutKeepsItsIdentitiesOnlyOnTheFirstPaste)
+{
+    Event event = makeDatedEvent(CDate(1, 3, 2026), -1, "Ausgeschnitten");
+    event.uid = "cut-uid";
+    clipboardEvtList.addCopy(event);
+    pasteAsCopy = 0;
+    doc.pasteEventsFromClipboard(clipboardEvtList, CDate(10, 4, 2026), noClickPos.x, noClickPos.y);
+    doc.pasteEventsFromClipboard(clipboardEvtList, CDate(11, 4, 2026), noClickPos.x, noClickPos.y);
+    ASSERT_EQ(lastNormEvtIdx, 1);
+    EXPECT_EQ(normEvtArray[0].uid, "cut-uid");
+    EXPECT_NE(normEvtArray[1].uid, "cut-uid");
+}
+
+TEST_F(StoredEdits, TwoOccurrencesOfOneSeriesPasteItOnce)
+{
+    store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
+    showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
+    clipboardEvtList.addCopy(*findDisplayed("Sport", CDate(9, 3, 2026)));
+    clipboardEvtList.addCopy(*findDisplayed("Sport", CDate(16, 3, 2026)));
+    pasteAsCopy = 1;
+    // The later occurrence lands on 20 April; its series starts two weeks before.
+    doc.pasteEventsFromClipboard(clipboardEvtList, CDate(13, 4, 2026), noClickPos.x, noClickPos.y);
+    ASSERT_EQ(lastSerEvtIdx, 1);
+    const Event& pasted = serEvtArray[1];
+    EXPECT_EQ(pasted.startDate, CDate(6, 4, 2026));
+    EXPECT_EQ(pasted.serStartDate, CDate(6, 4, 2026));
+    EXPECT_EQ(pasted.serAppType, SER_APP_DEF);
+    EXPECT_EQ(pasted.serDef, &pasted);
+    EXPECT_NE(pasted.uid, "Sport");
+}
+
+TEST_F(StoredEdits, NoteMarksOnScreenAndFootnotesOnPaper)
+{
+    const RestoreOnExit<bool, bool> notes(CfgVars::doShowNoteHintScreen, CfgVars::doShowNoteHintPrint);
+    CfgVars::doShowNoteHintScreen = true;
+    CfgVars::doShowNoteHintPrint = true;
+    Event series = makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport");
+    series.note = "Halle \\\"Nord\\\"";
+    store(series);
+    showPeriod(CDate(10, 3, 2026), CDate(31, 3, 2026));
+
+    CfgVars::actViewCateg = 2;
+    std::string text = "Sport\n";
+    doc.addNoteFootnote(text, 0, true);
+    EXPECT_EQ(text, "Sport N)\n");
+
+    CfgVars::actViewCateg = 1;
+    view.printing = true;
+    numNoteFootnotes = 0;
+    std::string first = "Sport";
+    std::string second = "Sport";
+    doc.addNoteFootnote(first, 0, true);
+    doc.addNoteFootnote(second, 1, true);
+    EXPECT_EQ(first, "Sport N1)");
+    EXPECT_EQ(second, "Sport N1)");
+    EXPECT_EQ(numNoteFootnotes, 1);
+    EXPECT_EQ(noteFootnoteTexts[0], "Halle \"Nord\"");
+
+    numNoteFootnotes = maxNoteFootnotes;
+    std::string full = "Sport";
+    doc.addNoteFootnote(full, 0, true);
+    EXPECT_EQ(full, "Sport");
+}
+
+}  // namespace
