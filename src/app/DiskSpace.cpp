@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int programNameTextNum = 326;
 
 // The question below is open; a second save must not ask again meanwhile. GUI thread only.
 bool diskFullDialogOpen = false;

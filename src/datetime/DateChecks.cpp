@@ -8,11 +8,10 @@
 
 namespace {
 
-constexpr int programTitleTextNum = 326;
 
 std::string programTitleStr()
 {
-    return theStringMgr().getStr(programTitleTextNum);
+    return theStringMgr().getStr(programNameTextNum);
 }
 
 void showDateInputError(std::string_view i_text)

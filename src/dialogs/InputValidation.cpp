@@ -12,11 +12,10 @@
 namespace {
 
 // The program's name, the standard title of its boxes.
-constexpr int applicationNameTextNum = 326;
 
 std::string applicationNameStr()
 {
-    return theStringMgr().getStr(applicationNameTextNum);
+    return theStringMgr().getStr(programNameTextNum);
 }
 
 }  // namespace

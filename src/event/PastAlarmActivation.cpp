@@ -23,7 +23,6 @@ namespace {
 
 // Boxes shown per operation before the answers so far decide (questions) or the notices stop.
 constexpr int maxBoxesPerOperation = 5;
-constexpr int programTitleTextNum = 326;
 // A subject longer than this is cut in the notice.
 constexpr std::size_t maxNoticeSubjectLen = 32;
 constexpr std::size_t cutNoticeSubjectLen = 29;
@@ -113,7 +112,7 @@ QorDateTime toUtc(QorDateTime i_local)
 
 void showNotice(std::string_view i_text, int i_width, int i_height)
 {
-    showMsgBoxDialog(theStringMgr().getStr(programTitleTextNum), i_text, i_width, i_height, true, false,
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), i_text, i_width, i_height, true, false,
                      NORMAL_MBKIND);
 }
 

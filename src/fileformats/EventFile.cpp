@@ -23,7 +23,6 @@ int numIcalEventsTextLimited = 0;
 
 namespace {
 
-constexpr int appNameTextNum = 326;
 
 int noticeListLimitForScreenHeight(int i_heightPx)
 {
@@ -48,7 +47,7 @@ EventFile::~EventFile() = default;
 void EventFile::initialOpen(const std::string& i_path, int i_direction, bool i_reportFailure)
 {
     if (isOpen) {
-        showPlainMsgBox(theStringMgr().getStr(appNameTextNum),
+        showPlainMsgBox(theStringMgr().getStr(programNameTextNum),
                         "EventFile::initialOpen(): File " + i_path + " is already open!");
         return;
     }
@@ -179,7 +178,7 @@ int showTextLengthLimitReport(int i_numEvents, const std::string& i_backupPath)
         height = 560;
     }
     const int result =
-        showMsgBoxDialog(theStringMgr().getStr(appNameTextNum), text, width, height, true, true, NORMAL_MBKIND);
+        showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, width, height, true, true, NORMAL_MBKIND);
     numIcalEventsTextLimited = 0;
     numJsonEventsTextLimited = 0;
     return result;

@@ -34,7 +34,6 @@ bool isImportRunning = false;
 
 namespace {
 
-constexpr int appNameTextNum = 326;
 constexpr int limitNoticeTitleTextNum = 357;
 constexpr int limitNoticeTextNums[] = {358, 359, 360, 361};
 constexpr int moreLimitNoticesTextNums[] = {371, 372, 373};
@@ -242,12 +241,12 @@ void showLeadTimeLimitNotice(const Event& i_event, const std::string& i_notice)
     if (numAlarmLimitNotices < maxAlarmLimitNotices) {
         const std::string text = std::string(textOf(limitNoticeTitleTextNum)) + ":\n" +
                                  i_event.startDate.getDateStr(4) + ": " + i_event.text + "\n\n" + i_notice;
-        showMsgBoxDialog(textOf(appNameTextNum), text, 640, 450, false, true, NORMAL_MBKIND);
+        showMsgBoxDialog(textOf(programNameTextNum), text, 640, 450, false, true, NORMAL_MBKIND);
     } else if (numAlarmLimitNotices == maxAlarmLimitNotices) {
         std::string text;
         for (const int num : moreLimitNoticesTextNums)
             text += textOf(num);
-        showMsgBoxDialog(textOf(appNameTextNum), text, 640, 450, false, true, NORMAL_MBKIND);
+        showMsgBoxDialog(textOf(programNameTextNum), text, 640, 450, false, true, NORMAL_MBKIND);
     }
     ++numAlarmLimitNotices;
 }

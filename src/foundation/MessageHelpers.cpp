@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int programTitleTextNum = 326;
 constexpr int firstTooLongTextNum = 397;
 constexpr int numTooLongTemplates = 3;
 constexpr std::size_t msgLengthLimit = 1024;
@@ -50,5 +49,5 @@ void showPathMsgBox(const std::string& i_a, const std::string& i_b, const std::s
 
 void showTextMsgBox(const std::string& i_text)
 {
-    showPlainMsgBox(theStringMgr().getStr(programTitleTextNum), i_text);
+    showPlainMsgBox(theStringMgr().getStr(programNameTextNum), i_text);
 }

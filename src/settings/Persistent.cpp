@@ -24,7 +24,6 @@ std::unique_ptr<Persistent> thePersistent;
 
 namespace {
 
-constexpr int programNameTextNum = 326;
 
 std::int64_t nowMs()
 {

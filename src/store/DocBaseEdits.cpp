@@ -27,7 +27,6 @@ int numNoteFootnotes = 0;
 
 namespace {
 
-constexpr int programNameTextNum = 326;
 constexpr int normalNotFoundTextNum = 188;
 constexpr int seriesNotFoundTextNum = 189;
 constexpr int invalidKindTextNum = 260;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int programTitleTextNum = 326;
 // The walk over the occurrence dates gives up after so many dates.
 constexpr int maxWalkSteps = 200000;
 // Records the occurrence array keeps free beyond the last one written.
@@ -195,7 +194,7 @@ int DocBase::buildSerAppElemArray(int i_set, const CDate& i_start, const CDate& 
         if (moreEqual)
             continue;
         if (++steps >= maxWalkSteps) {
-            showMsgBoxDialog(theStringMgr().getStr(programTitleTextNum),
+            showMsgBoxDialog(theStringMgr().getStr(programNameTextNum),
                              "maxLoopCntr was exceeded in DocBase::buildSerAppElemArray()", 480, 320, false, false,
                              NORMAL_MBKIND);
             break;

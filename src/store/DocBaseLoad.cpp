@@ -25,7 +25,6 @@ int evtFileReadTimeMs = 0;
 
 namespace {
 
-constexpr int programNameTextNum = 326;
 constexpr int maxCountedNotes = 256;
 constexpr int maxDayMinutes = 1440;
 

@@ -29,7 +29,6 @@ FileBytesWriter calendarFileBytesWriter = nullptr;
 
 namespace {
 
-constexpr int programNameTextNum = 326;
 
 // The changes the newest written file holds: a job prepared earlier but written later must not
 // put older data over it.

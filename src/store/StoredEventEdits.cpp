@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int programTitleTextNum = 326;
 constexpr int indexNotFoundTextNum = 231;
 constexpr int unknownKindTextNum = 232;
 
@@ -26,7 +25,7 @@ struct StoredArray {
 void showStoreError(std::string_view i_text)
 {
     raiseOpenDialogCount();
-    showMsgBoxDialog(theStringMgr().getStr(programTitleTextNum), i_text, 480, 320, false, false, NORMAL_MBKIND);
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), i_text, 480, 320, false, false, NORMAL_MBKIND);
     lowerOpenDialogCount();
 }
 

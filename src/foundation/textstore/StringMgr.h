@@ -8,6 +8,9 @@
 #include <mutex>
 #include <string>
 
+// The number of the program's name, the title of most message boxes.
+inline constexpr int programNameTextNum = 326;
+
 // The text store: the program's texts by number (0..906), kept enciphered in the program's
 // data. A text is deciphered on its first request and kept for the rest of the run; every later
 // request hands out the same pointer. Requests may come from several threads at once: a first
