@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <sys/resource.h>
@@ -70,6 +71,20 @@ static void BM_SaveCalendarFile(benchmark::State& state)
     reportPeakMemory(state);
 }
 BENCHMARK(BM_SaveCalendarFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The share of a save that the GUI thread carries: the copy of the records in the order of the file.
+static void BM_PrepareCalendarSave(benchmark::State& state)
+{
+    DocBase& doc = fixture().doc;
+    for (auto _ : state) {
+        markEventDataModified();
+        std::optional<EventSaveJob> job = doc.prepareEventSave();
+        benchmark::DoNotOptimize(job);
+    }
+    isEventDataModified.clear();
+    state.SetItemsProcessed(state.iterations() * (numNormEvts + numSerEvts));
+}
+BENCHMARK(BM_PrepareCalendarSave)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The load: the file read, every entry parsed, the records placed in the arrays.
 static void BM_LoadCalendarFile(benchmark::State& state)

@@ -12,8 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <utility>
 
 int importNoticeListLimit = 3;
 std::string textLimitNotice;
@@ -54,22 +54,15 @@ void EventFile::initialOpen(const std::string& i_path, int i_direction, bool i_r
     direction = i_direction;
     doReportFailure = i_reportFailure;
     if (i_direction == IN_FDIR) {
-        std::ifstream in(toFsPath(i_path), std::ios::binary);
-        bool isRead = static_cast<bool>(in);
-        try {
-            if (isRead)
-                readBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        } catch (const std::ios_base::failure&) {
-            // A read error (a folder in the file's place, an I/O error) ends the read here.
-            isRead = false;
-        }
-        if (!isRead || in.bad()) {
+        std::optional<std::string> bytes = readWholeFile(toFsPath(i_path));
+        if (!bytes) {
             if (i_reportFailure)
                 showOpenFailure("Lesen");
             isOpen = false;
             hasOpenFailed = true;
             return;
         }
+        readBytes = std::move(*bytes);
         isOpen = true;
     } else if (i_direction == OUT_FDIR) {
         // Written on closeFile; whether the disk takes it shows there.
