@@ -37,12 +37,12 @@ bool isMissingFile(const std::string& i_path)
 
 void showUnreadableFile(const std::string& i_path, const std::string& i_reason)
 {
-    const std::string text =
-        std::string("Die Kalenderdatei\n\""_w1252) + i_path + std::string("\"\nist vorhanden, kann aber nicht gelesen werden.\n\n"_w1252) +
-        std::string("Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252) + i_reason + "\"\n\n" +
-        std::string("Zandrel überschreibt die Datei nicht: Änderungen werden in dieser Sitzung NICHT gespeichert. Bitte prüfen "
-        "Sie die Zugriffsrechte oder die Verbindung zum Laufwerk und starten Sie Zandrel danach erneut."_w1252);
-    showMsgBoxDialog(std::string("Kalenderdatei kann nicht gelesen werden"_w1252), text, 750, 480, false, false, NORMAL_MBKIND);
+    std::string text = "Die Kalenderdatei\n\"" + i_path + "\"\nist vorhanden, kann aber nicht gelesen werden.\n\n";
+    text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
+    text += i_reason + "\"\n\n";
+    text += "Zandrel überschreibt die Datei nicht: Änderungen werden in dieser Sitzung NICHT gespeichert. Bitte "
+            "prüfen Sie die Zugriffsrechte oder die Verbindung zum Laufwerk und starten Sie Zandrel danach erneut."_w1252;
+    showMsgBoxDialog("Kalenderdatei kann nicht gelesen werden", text, 750, 480, false, false, NORMAL_MBKIND);
 }
 
 void showFileCountWarning(int i_numLines)
@@ -198,9 +198,9 @@ bool DocBase::distributeReadEvents(std::vector<Event>& io_records, bool i_checkC
                 placed->serDef = placed;
             }
         } else {
-            showMsgBoxDialog(theStringMgr().getStr(programNameTextNum),
-                             std::string("Ungültiges i_evFld["_w1252) + intToStr(readOrder) + "]! Leere Event-Daten Datei?", 540, 360,
-                             false, false, NORMAL_MBKIND);
+            const std::string text = std::string("Ungültiges i_evFld["_w1252) + intToStr(readOrder) +
+                                     "]! Leere Event-Daten Datei?";
+            showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 540, 360, false, false, NORMAL_MBKIND);
             numNormEvts = lastNormEvtIdx + 1;
             numSerEvts = lastSerEvtIdx + 1;
             return false;
@@ -236,23 +236,28 @@ void DocBase::removeInvalidEvents(int i_count, int i_numReported, const std::str
     const std::string count = intToStr(i_count);
     const std::string events = isOne ? "Event" : "Events";
     std::string text = "In Ihrer Kalenderdatei:\n\"" + evDataFileFullPathStr + "\"\n" + (isOne ? "wurde " : "wurden ") +
-                       count + " " + events + std::string(" mit ungültigem Datum und/oder ungültiger Uhrzeit gefunden!\n\n"_w1252);
-    text += i_numReported == i_count ? std::string("Die ungültigen Events waren:\n"_w1252)
-                                     : std::string("Die ersten "_w1252) + intToStr(i_numReported) +
-                                           std::string(" ungültigen Events davon waren:\n"_w1252);
+                       count + " " + events;
+    text += " mit ungültigem Datum und/oder ungültiger Uhrzeit gefunden!\n\n"_w1252;
+    if (i_numReported == i_count) {
+        text += "Die ungültigen Events waren:\n"_w1252;
+    } else {
+        text += "Die ersten " + intToStr(i_numReported);
+        text += " ungültigen Events davon waren:\n"_w1252;
+    }
     text += i_report + "\n";
     if (isBackedUp) {
-        text += "Die " + count + " fehlerhaften Events wurden aus der Kalenderdatei entfernt.\n\n" +
-                std::string("Die ursprüngliche Kalenderdatei wurde gesichert im Verzeichnis:\n\""_w1252) + getDirPart(backupPath) +
-                "\"\n\nunter dem Dateinamen:\n\"" + getFileNamePart(backupPath) + "\"\n\n";
+        text += "Die " + count + " fehlerhaften Events wurden aus der Kalenderdatei entfernt.\n\n";
+        text += "Die ursprüngliche Kalenderdatei wurde gesichert im Verzeichnis:\n\""_w1252;
+        text += getDirPart(backupPath) + "\"\n\nunter dem Dateinamen:\n\"" + getFileNamePart(backupPath) + "\"\n\n";
     } else {
         // Without a copy of the file the records would be gone for good with the next save.
         isEventFileLoadIncomplete = true;
-        text += std::string("Die ursprüngliche Kalenderdatei konnte NICHT gesichert werden. Damit keine Daten verloren gehen, "
-                "werden Änderungen in dieser Sitzung NICHT in die Kalenderdatei gespeichert.\n\n"_w1252);
+        text += "Die ursprüngliche Kalenderdatei konnte NICHT gesichert werden. Damit keine Daten verloren gehen, "
+                "werden Änderungen in dieser Sitzung NICHT in die Kalenderdatei gespeichert.\n\n"_w1252;
     }
-    showMsgBoxDialog(events + std::string(" mit ungültigem Datum in Kalenderdatei"_w1252), text, 800, 560, false, true,
-                     NORMAL_MBKIND);
+    std::string title = events;
+    title += " mit ungültigem Datum in Kalenderdatei"_w1252;
+    showMsgBoxDialog(title, text, 800, 560, false, true, NORMAL_MBKIND);
 }
 
 void DocBase::checkLoadedEvents(bool i_withTime, int& o_numInvalid)

@@ -90,12 +90,13 @@ void removeFile(const std::string& i_path)
 
 void showWriteFailure(const std::string& i_path, const std::string& i_reason)
 {
-    const std::string text = "Die Datei \"" + i_path + std::string("\" konnte nicht geschrieben werden! "_w1252) +
-                             std::string("Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252) + i_reason + "\"\n\n" +
-                             std::string("Die Kalenderdaten sind noch nicht gespeichert; die bisherige Datei ist unverändert. "
-                             "Zandrel versucht es nach der nächsten Änderung erneut.\n\n"_w1252) +
-                             buildFileWriteFailureCausesText();
-    showMsgBoxDialog(std::string("Schreiben in Datei nicht möglich"_w1252), text, 750, 560, true, true, NORMAL_MBKIND);
+    std::string text = "Die Datei \"" + i_path + "\" konnte nicht geschrieben werden! ";
+    text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
+    text += i_reason + "\"\n\n";
+    text += "Die Kalenderdaten sind noch nicht gespeichert; die bisherige Datei ist unverändert. Zandrel versucht "
+            "es nach der nächsten Änderung erneut.\n\n"_w1252;
+    text += buildFileWriteFailureCausesText();
+    showMsgBoxDialog("Schreiben in Datei nicht möglich"_w1252, text, 750, 560, true, true, NORMAL_MBKIND);
 }
 
 }  // namespace
@@ -174,9 +175,9 @@ void DocBase::reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i
         break;
     case EventSaveResult::networkCopyFailed:
         showWriteFailure(i_job.dataFilePath,
-                         std::string("Die lokale Kopie \""_w1252) + i_job.targetPath +
-                             std::string("\" wurde geschrieben, konnte aber nicht über die Kalenderdatei kopiert werden. "
-                             "Sie bleibt erhalten."_w1252));
+                         "Die lokale Kopie \"" + i_job.targetPath +
+                             std::string("\" wurde geschrieben, konnte aber nicht über die Kalenderdatei kopiert "
+                                         "werden. Sie bleibt erhalten."_w1252));
         break;
     }
 }
