@@ -73,6 +73,7 @@ void DocBase::freeAllEventArrays()
     waitWhileEventSaveRuns();
 
     areEventArraysLoaded = false;
+    openJsonFile.reset();
     normEvtArray.release();
     lastNormEvtIdx = -1;
     numNormEvts = 0;
