@@ -13,8 +13,10 @@
 #include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
+#include "store/EventArrayEdit.h"
 #include "store/EventSort.h"
 #include "store/EventStoreState.h"
+#include "store/StoreBusyScope.h"
 
 #include <cerrno>
 #include <cstring>
@@ -75,27 +77,20 @@ bool isValidStoredEvent(const Event& i_event)
     return !i_event.hasEnd || (isValidStoredDate(i_event.endDate) && isValidDayMinute(i_event.endTime.getMinutes()));
 }
 
-// Keeps the valid records of an array in their order and returns how many were dropped; the
-// description of each dropped one goes into io_report while io_count stays within the limit.
+// Takes the invalid records out of an array, keeping the others in their order, and returns how
+// many went; each is counted in io_count and described in io_report while the count stays within
+// the limit. Right after a load no record is selected, so the selection mark can tell them.
 int dropInvalidEvents(EventArray& io_array, int& io_lastIdx, int& io_count, std::string& io_report,
                       int i_maxReportLines)
 {
-    int kept = 0;
     for (int idx = 0; idx <= io_lastIdx; ++idx) {
         Event& record = io_array[idx];
-        if (!isValidStoredEvent(record)) {
-            if (++io_count <= i_maxReportLines)
-                io_report += record.getReportLine() + "\n";
-            record.clearTexts();
-            continue;
-        }
-        if (kept != idx)
-            moveEventRecord(record, io_array[kept]);
-        io_array[kept].index = kept;
-        ++kept;
+        record.isSelected = !isValidStoredEvent(record);
+        if (record.isSelected && ++io_count <= i_maxReportLines)
+            io_report += record.getReportLine() + "\n";
     }
-    const int dropped = io_lastIdx + 1 - kept;
-    io_lastIdx = kept - 1;
+    const int dropped = removeMarkedFromArray(io_array.data(), io_lastIdx);
+    io_lastIdx -= dropped;
     return dropped;
 }
 
@@ -218,12 +213,11 @@ bool DocBase::findInvalidEvents(int& o_count, std::string& o_report, int i_maxRe
 {
     o_count = 0;
     o_report.clear();
-    ++eventStoreBusyCount;
+    const StoreBusyScope busy;
     dropInvalidEvents(normEvtArray, lastNormEvtIdx, o_count, o_report, i_maxReportLines);
     numNormEvts = lastNormEvtIdx + 1;
     dropInvalidEvents(serEvtArray, lastSerEvtIdx, o_count, o_report, i_maxReportLines);
     numSerEvts = lastSerEvtIdx + 1;
-    --eventStoreBusyCount;
     return o_count == 0;
 }
 

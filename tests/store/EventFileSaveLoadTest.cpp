@@ -12,7 +12,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/CalendarFilePaths.h"
-#include "store/StoreTestSupport.h"
+#include "DisplayArrayTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A weekly series of four evenings.
 Event makeSeries(const CDate& i_date, const std::string& i_text)
 {
-    Event ev = makeDatedEvent(i_date, 18 * 60, i_text);
-    ev.evType = SERIAL_ETYPE;
-    ev.serAppType = SER_APP_DEF;
-    ev.interval = 1;
-    ev.ivalUnit = DATE_UNIT_WEEK;
+    Event ev = makeSeriesEvent(i_date, DATE_UNIT_WEEK, 1, i_text);
+    ev.hasTime = true;
+    ev.startTime = QorTime(18 * 60);
+    ev.endTime = ev.startTime;
     ev.times = 4;
     ev.repType = WITH_END_NUM_TIMES;
     return ev;
