@@ -27,13 +27,17 @@ CDate getTypedDate(std::string_view i_text)
 {
     if (i_text.empty() || i_text.size() > 10)
         return nullDate;
-    CDate date = parseDate(std::string(i_text));
+    return withDisplayYear(parseDate(std::string(i_text)), i_text);
+}
+
+CDate withDisplayYear(const CDate& i_date, std::string_view i_text)
+{
     // A day and month without the year mean the year on screen, not the clock's; "heute" stays today.
     const int displayYear = displayPeriod.start.getYear();
-    if (i_text.size() <= 5 && isDayMonthText(i_text) && !date.isNullDate() && date.getYear() == getCurrYear() &&
-        displayYear != 0)
-        date.set(date.getDay(), date.getMonth(), displayYear);
-    return date;
+    if (i_text.size() > 5 || !isDayMonthText(i_text) || i_date.isNullDate() || i_date.getYear() != getCurrYear() ||
+        displayYear == 0)
+        return i_date;
+    return {i_date.getDay(), i_date.getMonth(), displayYear};
 }
 
 CDate getDateFromFieldText(std::string_view i_text)

@@ -13,6 +13,11 @@
 // the words for today stay today.
 CDate getTypedDate(std::string_view i_text);
 
+// i_date as read from i_text, with the year of the display period's start in place of the
+// clock's year when the text is a day and month without the year (at most five characters of
+// digits and separators); the words for today stay today.
+CDate withDisplayYear(const CDate& i_date, std::string_view i_text);
+
 // The date of a field's text as it is typed; the empty date for an empty text or no date.
 CDate getDateFromFieldText(std::string_view i_text);
 

@@ -103,6 +103,12 @@ ui::CtlColours chooseDialogCtlColours(int i_ctrlId, ui::CtlKind i_kind,
     }
 }
 
+ui::CtlColours chooseDlgBgCheckBoxColours(const DialogSchemeColours& i_scheme)
+{
+    const bool darkBackground = !isLightColour(i_scheme.dlgBgColour);
+    return {darkBackground ? std::optional<std::uint32_t>(neutralDialogColour) : std::nullopt, i_scheme.dlgBgColour};
+}
+
 ui::CtlColours chooseMsgBoxCtlColours(int i_ctrlId, ui::CtlKind i_kind,
                                       const std::array<int, 4>& i_highlightCtrlIds, int i_ctlColorMode,
                                       const DialogSchemeColours& i_scheme, std::uint32_t i_msgTextColour)
@@ -115,8 +121,7 @@ ui::CtlColours chooseMsgBoxCtlColours(int i_ctrlId, ui::CtlKind i_kind,
         return {darkBackground ? std::optional<std::uint32_t>(i_msgTextColour) : std::nullopt,
                 i_scheme.highlightColour};
     case MSG_CHECKBOX_CTRLID:
-        return {darkBackground ? std::optional<std::uint32_t>(neutralDialogColour) : std::nullopt,
-                i_scheme.dlgBgColour};
+        return chooseDlgBgCheckBoxColours(i_scheme);
     default:
         return chooseDialogCtlColours(i_ctrlId, i_kind, i_highlightCtrlIds, i_ctlColorMode, i_scheme);
     }

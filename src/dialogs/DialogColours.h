@@ -38,6 +38,9 @@ ui::CtlColours chooseDialogCtlColours(int i_ctrlId, ui::CtlKind i_kind,
                                       const std::array<int, 4>& i_highlightCtrlIds, int i_ctlColorMode,
                                       const DialogSchemeColours& i_scheme);
 
+// A check box on the dialog background: on a dark background its text is light.
+ui::CtlColours chooseDlgBgCheckBoxColours(const DialogSchemeColours& i_scheme);
+
 // The message boxes: their text on its panel and their check box follow the dialog background;
 // every other control takes chooseDialogCtlColours.
 ui::CtlColours chooseMsgBoxCtlColours(int i_ctrlId, ui::CtlKind i_kind,

@@ -74,6 +74,11 @@ void getDlgFontHeightAndName(int i_maxPoints, int& o_height, std::string& o_face
         o_face = CfgVars::fontName;
 }
 
+int getInputDlgPointSize()
+{
+    return screenDpiX >= 108 ? 13 : 12;
+}
+
 int getBaseFontHeightByScreen()
 {
     if (is4kScreen)

@@ -13,6 +13,9 @@ int pointSizeToPixelHeight(int i_points);
 // for the fixed size). i_useTahoma keeps "Tahoma" where the mode would take the user's face.
 void getDlgFontHeightAndName(int i_maxPoints, int& o_height, std::string& o_face, bool i_useTahoma);
 
+// The points of the small input dialogs (text, dates): 13 from 108 dots per inch, else 12.
+int getInputDlgPointSize();
+
 // The text heights the screen suggests for message boxes: a base by the screen's size and a
 // standard by its height (and dots per inch).
 int getBaseFontHeightByScreen();

@@ -9,17 +9,6 @@
 
 #include <string>
 
-namespace {
-
-// The program's name, the standard title of its boxes.
-
-std::string applicationNameStr()
-{
-    return theStringMgr().getStr(programNameTextNum);
-}
-
-}  // namespace
-
 bool validateTextInput(std::string_view i_text, bool i_allowEmpty)
 {
     if (!i_text.empty() || i_allowEmpty)
@@ -36,7 +25,7 @@ bool validateUint32Input(std::string_view i_text, unsigned& o_value)
         return true;
     } catch (const UsrError&) {
         // Too long, not a number, or beyond 32 bits: the one message covers them all.
-        showPlainMsgBox(applicationNameStr(),
+        showPlainMsgBox(theStringMgr().getStr(programNameTextNum),
                         "Es wurde keine 32 Bit unsigned Integer Zahl eingegeben\n"
                         "Bitte wiederholen Sie die Eingabe und geben Sie\n"
                         "eine Zahl im Bereich 0...4294967295 ein!\n");
@@ -48,6 +37,6 @@ bool validateDateInput(const CDate& i_date, bool i_pickedFromCalendar)
 {
     if (i_pickedFromCalendar || !i_date.isNullDate())
         return true;
-    showMsgBoxDialog(applicationNameStr(), buildDateInputHelpText(), 695, 480, true, true, NORMAL_MBKIND);
+    showAppMsgBox(buildDateInputHelpText(), 695, 480);
     return false;
 }

@@ -1,6 +1,7 @@
 #include "dialogs/MessageBoxes.h"
 
 #include "foundation/ScreenMetrics.h"
+#include "foundation/textstore/StringMgr.h"
 #include "platform/MsgBoxPresenter.h"
 #include "settings/SettingsChangeFlags.h"
 
@@ -43,6 +44,12 @@ int showMsgBoxDialog(std::string_view i_title, std::string_view i_text, int i_wi
     desc.unshownCheckBoxText = "Checkbox-Text wird jetzt angezeigt!";
 
     return present(desc) == IDYES_MBRESULT ? IDYES_MBRESULT : IDCANCEL_MBRESULT;
+}
+
+int showAppMsgBox(std::string_view i_text, int i_width, int i_height)
+{
+    return showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), i_text, i_width, i_height, true, true,
+                            NORMAL_MBKIND);
 }
 
 int showMsgBoxWithDontShowAgain(std::string_view i_title, std::string_view i_text, int i_width, int i_height,

@@ -24,6 +24,10 @@ inline constexpr int BUTTON3_MBRESULT = 1336;
 int showMsgBoxDialog(std::string_view i_title, std::string_view i_text, int i_width, int i_height,
                      bool i_allowCancel, bool i_showButton2, int i_kind);
 
+// showMsgBoxDialog under the program's name, with "OK" and "Abbrechen": the standard box of a refused
+// input or a notice. Returns 6 for OK, 2 otherwise.
+int showAppMsgBox(std::string_view i_text, int i_width, int i_height);
+
 // A message with up to three buttons (empty texts keep "OK" and "Abbrechen"; an empty third text
 // leaves the third button out). Returns 6, 7 or 1336 for the buttons, 2 for a cancel.
 // i_keepButton3Height keeps the third button at the standard height.

@@ -213,6 +213,11 @@ int getTemplateButtonHeight()
     return 23 * screenDpiY / 96;
 }
 
+WindowSize templateSizeToPixels(int i_dluWidth, int i_dluHeight)
+{
+    return capToWorkArea(i_dluWidth * 6 * screenDpiX / (4 * 96), i_dluHeight * 13 * screenDpiY / (8 * 96));
+}
+
 MsgBoxButtonPlan planMsgBoxButtons(WindowSize i_wanted, const MsgBoxButtonTexts& i_texts, bool i_showButton2,
                                    bool i_keepButton3Height)
 {

@@ -5,8 +5,8 @@
 
 class DlgFontState;
 
-// Sizes of the message boxes: the window by the screen and the text, and the buttons by their
-// texts. Sizes are pixels.
+// Sizes of the message boxes (the window by the screen and the text, the buttons by their texts)
+// and of the dialogs' templates. Sizes are pixels.
 
 struct WindowSize {
     int width = 0;
@@ -43,6 +43,11 @@ int getButtonExtraChars(int i_textLength);
 // A standard button as the dialogs' templates give it: its size without a text of its own.
 int getTemplateButtonWidth();
 int getTemplateButtonHeight();
+
+// A template's size in dialog units as pixels on this screen: the units of the templates' 8-point
+// font (a quarter of its 6-pixel average character width, an eighth of its 13-pixel height at
+// 96 dots per inch), cut to the work area.
+WindowSize templateSizeToPixels(int i_dluWidth, int i_dluHeight);
 
 struct MsgBoxButtonSize {
     int width = 0;

@@ -1,8 +1,10 @@
 #include "dialogs/QorDialogBase.h"
 
 #include "dialogs/DateEntry.h"
+#include "dialogs/MsgBoxSizing.h"
 #include "dialogs/OpenDialogCount.h"
 #include "foundation/ScreenMetrics.h"
+#include "platform/ui/UiColour.h"
 #include "platform/ui/UiFont.h"
 #include "settings/CfgVars.h"
 
@@ -11,23 +13,16 @@
 #include <QDate>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QPalette>
 #include <QStyle>
 
-namespace {
-
-std::uint32_t toColourRef(const QColor& i_colour)
-{
-    return static_cast<std::uint32_t>(i_colour.red()) | (static_cast<std::uint32_t>(i_colour.green()) << 8) |
-           (static_cast<std::uint32_t>(i_colour.blue()) << 16);
-}
-
-}  // namespace
+#include <algorithm>
 
 QorDialogBase::QorDialogBase(int i_templateId, int i_highlightId1, int i_highlightId2, int i_highlightId3,
                              int i_highlightId4)
     : templateId(i_templateId),
-      scheme(computeDialogSchemeColours(toColourRef(QApplication::palette().color(QPalette::Base)))),
+      scheme(computeDialogSchemeColours(ui::toColourRef(QApplication::palette().color(QPalette::Base)))),
       highlightCtrlIds{i_highlightId1, i_highlightId2, i_highlightId3, i_highlightId4}
 {
     raiseOpenDialogCount();
@@ -161,6 +156,17 @@ void QorDialogBase::applyDateEntryMode()
     showCtrl(DATE_MODE_SWITCH_CTRLID, offerSwitch);
     if (offerSwitch)
         setCtrlChecked(DATE_MODE_SWITCH_CTRLID, CfgVars::dateInputMode == 0);
+}
+
+void QorDialogBase::sizeToTemplate(int i_dluWidth, int i_dluHeight)
+{
+    const WindowSize templateSize = templateSizeToPixels(i_dluWidth, i_dluHeight);
+    QLayout* const dialogLayout = layout();
+    dialogLayout->activate();
+    const int width = std::max(templateSize.width, dialogLayout->totalMinimumSize().width());
+    const int needed = dialogLayout->hasHeightForWidth() ? dialogLayout->totalHeightForWidth(width)
+                                                         : dialogLayout->totalSizeHint().height();
+    resize(width, std::max(templateSize.height, needed));
 }
 
 void QorDialogBase::onDateInputModeToggle()

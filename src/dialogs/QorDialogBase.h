@@ -42,6 +42,9 @@ public:
     bool setupFontsAndStdCtrls(int i_mode, int i_points, int i_shrink);
     // Shows the date entry the dialog wants: the fields or the month calendars.
     void applyDateEntryMode();
+    // Gives the dialog the size of its template (in dialog units), or more where its controls need
+    // it once their fonts are set: wrapped texts make it taller.
+    void sizeToTemplate(int i_dluWidth, int i_dluHeight);
     // Caption, labels, check boxes and input text into the controls, or (i_save) the check boxes
     // and the input text back.
     void exchangeStdCtrls(bool i_save);

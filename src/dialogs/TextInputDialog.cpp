@@ -1,5 +1,6 @@
 #include "dialogs/TextInputDialog.h"
 
+#include "dialogs/DialogFontSizes.h"
 #include "dialogs/MsgBoxSizing.h"
 #include "foundation/ScreenMetrics.h"
 
@@ -88,7 +89,7 @@ void TextInputDialog::buildTemplate()
 
 void TextInputDialog::onInitDialog()
 {
-    setupFontsAndStdCtrls(0, screenDpiX >= 108 ? 13 : 12, 0);
+    setupFontsAndStdCtrls(0, getInputDlgPointSize(), 0);
     for (int id : {static_cast<int>(ui::IDOK_DLGRESULT), static_cast<int>(ui::IDCANCEL_DLGRESULT),
                    static_cast<int>(LABEL1_CTRLID), static_cast<int>(LABEL2_CTRLID)})
         applyCtrlFont(id);

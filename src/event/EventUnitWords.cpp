@@ -79,6 +79,14 @@ std::string getDateUnitText(int i_count, DATE_UNIT i_unit, int i_case)
     return word;
 }
 
+std::vector<std::string> getDateUnitListTexts()
+{
+    std::vector<std::string> words;
+    for (const DATE_UNIT unit : {DATE_UNIT_DAY, DATE_UNIT_WEEK, DATE_UNIT_MONTH, DATE_UNIT_YEAR})
+        words.push_back(getDateUnitText(2, unit, 0));
+    return words;
+}
+
 DATE_UNIT parseDateUnitWord(std::string i_word)
 {
     static constexpr std::array<std::pair<std::string_view, DATE_UNIT>, 4> patterns{{

@@ -4,6 +4,7 @@
 #include "event/EventTypes.h"
 
 #include <string>
+#include <vector>
 
 // The German words of the event model's scales and their parsers. The words fill the unit and
 // style combo boxes and compose messages; the parsers read a chosen or typed word back. A parser
@@ -15,6 +16,8 @@
 std::string getDateUnitText(int i_count, DATE_UNIT i_unit, int i_case);
 // "tag", "woche", "monat", "jahr"; DATE_UNIT_ONCE for anything else.
 DATE_UNIT parseDateUnitWord(std::string i_word);
+// The entries of a list of date units: "Tage", "Wochen", "Monate", "Jahre".
+std::vector<std::string> getDateUnitListTexts();
 
 // Count below 1 the open form for a combo box ("Tag(e)"), 1 the singular, above 1 the plural.
 std::string getPrespanUnitText(PRESPAN_UNIT i_unit, int i_count, bool i_dative);

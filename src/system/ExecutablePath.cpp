@@ -18,3 +18,10 @@ void splitExecutablePathIntoGlobals()
     exeFolderStr = slash == std::string::npos ? fullPath : fullPath.substr(0, slash);
     exeBaseNameStr = exeFileNameStr.substr(0, exeFileNameStr.rfind('.'));
 }
+
+const std::string& getExeFolderStr()
+{
+    if (exeFolderStr.empty())
+        splitExecutablePathIntoGlobals();
+    return exeFolderStr;
+}

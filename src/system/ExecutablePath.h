@@ -11,3 +11,5 @@ extern std::string exeBaseNameStr;
 // Fills the three texts from the program's full path. Users of the texts call it first while
 // exeFolderStr is still empty.
 void splitExecutablePathIntoGlobals();
+// exeFolderStr, split first when it is still empty.
+const std::string& getExeFolderStr();

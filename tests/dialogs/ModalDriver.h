@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPointer>
@@ -45,4 +46,13 @@ inline void pressKey(QWidget& io_widget, int i_key)
 {
     QKeyEvent press(QEvent::KeyPress, i_key, Qt::NoModifier);
     QApplication::sendEvent(&io_widget, &press);
+}
+
+// Saves what i_widget shows as i_name.png under the build folder, for review.
+inline void saveRender(QWidget& i_widget, const char* i_name)
+{
+    const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/dialog-renders");
+    QDir().mkpath(dir);
+    const QString path = dir + "/" + QString::fromLatin1(i_name) + ".png";
+    EXPECT_TRUE(i_widget.grab().save(path)) << path.toStdString();
 }

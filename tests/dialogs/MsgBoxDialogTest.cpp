@@ -15,7 +15,6 @@
 #include "settings/SettingsChangeFlags.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -57,19 +56,6 @@ void whenShownDo(std::vector<Action> i_actions)
             }
         }
     });
-}
-
-QString rendersDir()
-{
-    const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/dialog-renders");
-    QDir().mkpath(dir);
-    return dir;
-}
-
-void render(QWidget& i_dialog, const char* i_name)
-{
-    const QString path = rendersDir() + "/" + QString::fromLatin1(i_name) + ".png";
-    EXPECT_TRUE(i_dialog.grab().save(path)) << path.toStdString();
 }
 
 QRect geometryOf(const ui::IdDialog& i_dialog, int i_id)
@@ -124,7 +110,7 @@ TEST_F(MsgBoxDialogs, MessageAnswersByButtonKeyAndCloseBox)
         const QRect button1 = geometryOf(io_dialog, MSG_BUTTON1_CTRLID);
         EXPECT_EQ(button1.right() + 1, io_dialog.width() - io_dialog.margin);
         EXPECT_EQ(button1.bottom() + 1, io_dialog.height() - io_dialog.margin);
-        render(io_dialog, "MsgBoxDialog-one-button");
+        saveRender(io_dialog, "MsgBoxDialog-one-button");
         // The long text scrolls rather than being cut off.
         EXPECT_TRUE(io_dialog.findChild<QScrollArea*>()->verticalScrollBar()->isVisible());
         act(io_dialog, CLICK1);
@@ -166,7 +152,7 @@ TEST_F(MsgBoxDialogs, ThreeButtons)
         EXPECT_EQ(b3.height(), 23) << "the third button keeps its standard height";
         EXPECT_EQ(b2.height(), 23 + 6);
         EXPECT_EQ(static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON3_CTRLID))->text(), "Ergebnis in Zwischenablage");
-        render(io_dialog, "MsgBoxDialog-three-buttons");
+        saveRender(io_dialog, "MsgBoxDialog-three-buttons");
         act(io_dialog, CLICK3);
     });
     EXPECT_EQ(showMsgBoxWithDontShowAgain("Zeitspanne", "Vom 1.1.2024 bis 1.2.2024:\n31 Tage", 725, 387,
@@ -180,7 +166,7 @@ TEST_F(MsgBoxDialogs, SystemModalBoxHasNoThirdButton)
         EXPECT_TRUE(io_dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_FALSE(io_dialog.ctrl(MSG_BUTTON3_CTRLID)->isVisible());
         EXPECT_TRUE(io_dialog.ctrl(MSG_BUTTON2_CTRLID)->isVisible());
-        render(io_dialog, "SysModalMsgBoxDialog");
+        saveRender(io_dialog, "SysModalMsgBoxDialog");
         act(io_dialog, ESCAPE);
     });
     EXPECT_EQ(showMsgBoxDialog("Achtung", "Über allen Fenstern."_w1252, 480, 320, true, true, SYSMODAL_MBKIND),
@@ -232,7 +218,7 @@ TEST_F(MsgBoxDialogs, CheckBoxWritesTheSettingBackByMode)
         EXPECT_FALSE(box->isChecked());
         EXPECT_EQ(box->text(), "Merken");
         EXPECT_EQ(static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON1_CTRLID))->text(), "Weiter");
-        render(io_dialog, "MsgWithYesNoAndCheckBoxDialog");
+        saveRender(io_dialog, "MsgWithYesNoAndCheckBoxDialog");
         act(io_dialog, TICK);
         act(io_dialog, CLICK1);
     });
@@ -246,7 +232,7 @@ TEST_F(MsgBoxDialogs, YesNoQuestionOnlyAButtonAnswers)
     whenShown<MsgWithYesNoAndCheckBoxDialog>([](MsgWithYesNoAndCheckBoxDialog& io_dialog) {
         EXPECT_FALSE(io_dialog.ctrl(MSG_CHECKBOX_CTRLID)->isVisible()) << "the question shows no check box";
         EXPECT_EQ(static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON2_CTRLID))->text(), "    NEIN    ");
-        render(io_dialog, "MsgWithYesNoAndCheckBoxDialog-plain");
+        saveRender(io_dialog, "MsgWithYesNoAndCheckBoxDialog-plain");
         act(io_dialog, ESCAPE);
         act(io_dialog, CLOSE);
         EXPECT_TRUE(io_dialog.isVisible());
@@ -321,7 +307,7 @@ TEST_F(MsgBoxDialogs, SaveWaitBoxEndedFromTheTimerThread)
     whenShown<MsgWithYesNoAndCheckBoxDialog>([&clock, &endedByTimer](MsgWithYesNoAndCheckBoxDialog& io_dialog) {
         EXPECT_FALSE(io_dialog.ctrl(MSG_BUTTON1_CTRLID)->isVisible());
         EXPECT_FALSE(io_dialog.ctrl(MSG_BUTTON2_CTRLID)->isVisible());
-        render(io_dialog, "MsgWithYesNoAndCheckBoxDialog-save-wait");
+        saveRender(io_dialog, "MsgWithYesNoAndCheckBoxDialog-save-wait");
         act(io_dialog, ESCAPE);
         act(io_dialog, ENTER);
         act(io_dialog, CLOSE);

@@ -11,7 +11,6 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -177,9 +176,7 @@ TEST_F(TextInputDialogs, CheckBoxesAndCancel)
         EXPECT_TRUE(io_dialog.checkBoxChecked[0]);
         EXPECT_TRUE(io_dialog.anyBoxChanged);
 
-        const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/dialog-renders");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(io_dialog.grab().save(dir + "/TextInputDialog.png"));
+        saveRender(io_dialog, "TextInputDialog");
         pressKey(io_dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.doModal(), ui::IDCANCEL_DLGRESULT);

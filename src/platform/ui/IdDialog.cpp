@@ -1,6 +1,7 @@
 #include "platform/ui/IdDialog.h"
 
 #include "foundation/TextEscape.h"
+#include "platform/ui/UiColour.h"
 #include "platform/ui/UiText.h"
 
 #include <QAbstractButton>
@@ -21,15 +22,6 @@
 #include <QTextEdit>
 
 namespace ui {
-namespace {
-
-QColor toQColor(std::uint32_t i_colour)
-{
-    return QColor(static_cast<int>(i_colour & 0xFFu), static_cast<int>((i_colour >> 8) & 0xFFu),
-                  static_cast<int>((i_colour >> 16) & 0xFFu));
-}
-
-}  // namespace
 
 IdDialog::IdDialog(QWidget* i_parent) : QDialog(i_parent) {}
 
@@ -94,6 +86,8 @@ void IdDialog::setCtrlText(int i_id, std::string_view i_text)
         edit->setText(toQString(i_text));
     } else if (auto* plainEdit = qobject_cast<QPlainTextEdit*>(widget)) {
         plainEdit->setPlainText(toQString(i_text));
+    } else if (auto* comboBox = qobject_cast<QComboBox*>(widget)) {
+        comboBox->setCurrentIndex(comboBox->findText(toQString(i_text), Qt::MatchExactly));
     }
 }
 
@@ -108,6 +102,8 @@ std::string IdDialog::getCtrlText(int i_id) const
         return fromQString(edit->text());
     if (const auto* plainEdit = qobject_cast<const QPlainTextEdit*>(widget))
         return fromQString(plainEdit->toPlainText());
+    if (const auto* comboBox = qobject_cast<const QComboBox*>(widget))
+        return fromQString(comboBox->currentText());
     return {};
 }
 

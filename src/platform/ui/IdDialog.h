@@ -24,7 +24,9 @@ inline constexpr int IDCANCEL_DLGRESULT = 2;
 // Keys and buttons become commands: a button's click is the command of its number, Enter clicks
 // the visible default button or else gives the OK command (1), Esc gives the Cancel command (2),
 // and the window's close button calls onClose. A command without a handler of its own runs onOk
-// (1) or onCancel (2). Texts are Windows-1252 and always shown as they are.
+// (1) or onCancel (2). Texts are Windows-1252 and always shown as they are; the text of a
+// drop-down list is its selected entry, and setting it selects the entry of that text (none when
+// the list has no such entry).
 class IdDialog : public QDialog {
     Q_OBJECT
 
@@ -40,6 +42,13 @@ public:
     void endDialogFromAnyThread(int i_code);
 
     void addCtrl(int i_id, QWidget* i_ctrl);
+    // Registers a control without a number of its own (a plain label), so that it is coloured as
+    // its kind says; returns the negative number it got.
+    int addUnnamedCtrl(QWidget* i_ctrl)
+    {
+        addCtrl(--lastUnnamedId, i_ctrl);
+        return lastUnnamedId;
+    }
     QWidget* ctrl(int i_id) const;
     bool hasCtrl(int i_id) const { return ctrl(i_id) != nullptr; }
 
@@ -82,6 +91,7 @@ private:
 
     std::map<int, QWidget*> ctrls;
     std::map<int, std::function<void()>> commandHandlers;
+    int lastUnnamedId = 0;
 };
 
 }  // namespace ui

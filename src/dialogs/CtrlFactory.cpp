@@ -1,0 +1,77 @@
+#include "dialogs/CtrlFactory.h"
+
+#include "dialogs/FillComboBox.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+
+namespace {
+
+// Each line of i_text broken before the word that would make it wider than i_width.
+QString wrapLines(const QString& i_text, const QFontMetrics& i_metrics, int i_width)
+{
+    QStringList lines;
+    for (const QString& line : i_text.split(QLatin1Char('\n'))) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && i_metrics.horizontalAdvance(longer) > i_width) {
+                lines << current;
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        lines << current;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QLabel* makeLabel(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text)
+{
+    auto* label = makeCtrl<QLabel>(io_dialog, i_parent, i_id, i_text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* makeWrappedButton(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text,
+                               int i_width)
+{
+    auto* button = makeCtrl<QPushButton>(io_dialog, i_parent, i_id);
+    io_dialog.setCtrlText(i_id, ui::fromQString(wrapLines(ui::toQString(i_text), button->fontMetrics(), i_width)));
+    return button;
+}
+
+QHBoxLayout* makeOkCancelRow(ui::IdDialog& io_dialog, QWidget* i_parent)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* ok = makeCtrl<QPushButton>(io_dialog, i_parent, OK_CTRLID, "OK");
+    ok->setDefault(true);
+    row->addWidget(ok);
+    row->addWidget(makeCtrl<QPushButton>(io_dialog, i_parent, CANCEL_CTRLID, "Abbrechen"));
+    return row;
+}
+
+QComboBox* makeDropDownList(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::vector<std::string> i_entries)
+{
+    auto* comboBox = makeCtrl<QComboBox>(io_dialog, i_parent, i_id);
+    const int count = static_cast<int>(i_entries.size());
+    fillComboBoxWithStrings(std::move(i_entries), count, comboBox);
+    return comboBox;
+}
+
+QFrame* makePanel(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id)
+{
+    auto* panel = makeCtrl<QFrame>(io_dialog, i_parent, i_id);
+    panel->setFrameShape(QFrame::StyledPanel);
+    return panel;
+}

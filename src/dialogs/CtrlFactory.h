@@ -1,0 +1,45 @@
+#pragma once
+
+#include "dialogs/DialogCtrlIds.h"
+#include "platform/ui/IdDialog.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QComboBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+
+// Controls of a dialog's template, made as children of i_parent and registered with the dialog
+// under their numbers; NO_CTRLID registers a control that has no number of its own. Texts are
+// Windows-1252.
+
+template <typename Ctrl>
+Ctrl* makeCtrl(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text = {})
+{
+    auto* ctrl = new Ctrl(i_parent);
+    int id = i_id;
+    if (i_id == NO_CTRLID)
+        id = io_dialog.addUnnamedCtrl(ctrl);
+    else
+        io_dialog.addCtrl(i_id, ctrl);
+    io_dialog.setCtrlText(id, i_text);
+    return ctrl;
+}
+
+// A label whose text wraps at its width.
+QLabel* makeLabel(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text);
+// A push button whose text lines are wrapped at word ends to at most i_width pixels, as a button
+// of several lines shows a long text.
+QPushButton* makeWrappedButton(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text,
+                               int i_width);
+// A row of the buttons "OK" (the default button) and "Abbrechen" at its right end.
+QHBoxLayout* makeOkCancelRow(ui::IdDialog& io_dialog, QWidget* i_parent);
+// A drop-down list of fixed entries.
+QComboBox* makeDropDownList(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id,
+                            std::vector<std::string> i_entries = {});
+// A group frame, painted as a panel when the dialog names it among its highlight controls.
+QFrame* makePanel(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id);
