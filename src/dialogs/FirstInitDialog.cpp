@@ -141,7 +141,6 @@ void FirstInitDialog::onInitDialog()
     }
     setCtrlChecked(FID_BLACK_WHITE_PRINTER_CTRLID, CfgVars::doPrintBlackWhite);
     setCtrlChecked(FID_COLOUR_PRINTER_CTRLID, !CfgVars::doPrintBlackWhite);
-    setLatLonTexts({floatToStr2Dec(CfgVars::longitude), floatToStr2Dec(CfgVars::latitude)});
     locationMode = 0;
     QorDialogBase::onInitDialog();
     sizeToTemplate(422, 254);
