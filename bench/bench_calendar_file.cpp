@@ -1,7 +1,7 @@
 #include "CalendarGenerator.h"
 
-#include "app/SettingsAtStart.h"
 #include "foundation/FileSystemNames.h"
+#include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"

@@ -1,5 +1,5 @@
+#include "app/StartupConstruction.h"
 #include "platform/QtScreenInfo.h"
-#include "settings/StartupConstruction.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #include "app/WritableFolder.h"
 
-#include "dialogs/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/Utf8Conv.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "datetime/DateTexts.h"
 
 #include "datetime/DateNames.h"
-#include "dialogs/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/textstore/StringMgr.h"
 

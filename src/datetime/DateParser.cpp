@@ -1,8 +1,8 @@
 #include "datetime/DateTexts.h"
 
-#include "event/UsrError.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextCase.h"
+#include "foundation/UsrError.h"
 #include "foundation/textstore/TextStoreData.h"
 
 #include <array>

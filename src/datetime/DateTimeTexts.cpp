@@ -2,9 +2,9 @@
 
 #include "datetime/QorDateTime.h"
 #include "datetime/TextFields.h"
-#include "event/UsrError.h"
 #include "foundation/Cp1252.h"
 #include "foundation/NumConv.h"
+#include "foundation/UsrError.h"
 
 #include <iostream>
 

@@ -1,8 +1,8 @@
 #include "datetime/LocationSettings.h"
 
 #include "datetime/CityTable.h"
-#include "dialogs/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "settings/CfgVars.h"
 #include "settings/LocationHelpTexts.h"

@@ -1,9 +1,9 @@
 #include "datetime/QorTime.h"
 
 #include "datetime/TextFields.h"
-#include "event/UsrError.h"
 #include "foundation/Cp1252.h"
 #include "foundation/NumConv.h"
+#include "foundation/UsrError.h"
 #include "platform/Clock.h"
 
 namespace {

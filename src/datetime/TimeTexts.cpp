@@ -2,8 +2,8 @@
 
 #include "datetime/SummerTimeRule.h"
 #include "datetime/TextFields.h"
-#include "event/UsrError.h"
 #include "foundation/NumConv.h"
+#include "foundation/UsrError.h"
 
 int timeStrToMins(const std::string& i_text)
 {

@@ -3,14 +3,14 @@
 #include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
 #include "dialogs/DateEntry.h"
-#include "dialogs/MessageBoxes.h"
 #include "dialogs/TimeSpanChecks.h"
 #include "dialogs/TimeSpanTexts.h"
 #include "event/EventUnitWords.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
-#include "settings/SettingsChangeFlags.h"
 #include "settings/SettingsDates.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "dialogs/DialogFontSizes.h"
 
 #include "foundation/ScreenMetrics.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
-#include "settings/SettingsChangeFlags.h"
-#include "views/DisplayFont.h"
+#include "settings/DisplayFont.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "dialogs/DialogFontSizes.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
-#include "views/DisplayFont.h"
+#include "settings/DisplayFont.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 #include "dialogs/FirstInitTexts.h"
 #include "dialogs/MsgBoxSizing.h"
 #include "foundation/NumConv.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
-#include "settings/SettingsChangeFlags.h"
 #include "system/RemovableMedia.h"
 
 #include <QCheckBox>

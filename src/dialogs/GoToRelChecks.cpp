@@ -1,7 +1,7 @@
 #include "dialogs/GoToRelChecks.h"
 
-#include "dialogs/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/textstore/StringMgr.h"
 

@@ -2,9 +2,9 @@
 
 #include "datetime/CDate.h"
 #include "dialogs/DateInputHelpText.h"
-#include "dialogs/MessageBoxes.h"
-#include "event/UsrError.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
+#include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 
 #include <string>

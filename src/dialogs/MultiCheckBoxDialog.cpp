@@ -2,8 +2,8 @@
 
 #include "dialogs/CtrlFactory.h"
 #include "foundation/Cp1252.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
-#include "settings/SettingsChangeFlags.h"
 
 #include <QCheckBox>
 #include <QFrame>

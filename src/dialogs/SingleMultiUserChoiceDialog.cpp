@@ -4,13 +4,13 @@
 #include "dialogs/CtrlFactory.h"
 #include "dialogs/DataLocationChoiceTexts.h"
 #include "dialogs/DialogColours.h"
-#include "dialogs/MessageBoxes.h"
 #include "dialogs/MsgBoxSizing.h"
 #include "foundation/Cp1252.h"
+#include "foundation/ExecutablePath.h"
+#include "foundation/MessageBoxes.h"
 #include "platform/UserRights.h"
 #include "render/LookColours.h"
 #include "settings/CfgVars.h"
-#include "system/ExecutablePath.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

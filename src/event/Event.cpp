@@ -1,7 +1,7 @@
 #include "event/Event.h"
 
+#include "event/UidStr.h"
 #include "foundation/TextCase.h"
-#include "foundation/UidStr.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 

@@ -1,12 +1,12 @@
 #include "event/Event.h"
 #include "event/EventDisplayTexts.h"
 
+#include "datetime/ZoneMapLookup.h"
 #include "datetime/ZoneNameMaps.h"
 #include "event/EventTimes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/NumConv.h"
 #include "settings/CfgVars.h"
-#include "store/ZoneMapLookup.h"
 
 #include <climits>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "event/EventFieldChecks.h"
 
 #include "event/Event.h"
-#include "event/UsrError.h"
 #include "foundation/Cp1252.h"
 #include "foundation/NumConv.h"
+#include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 
 #include <charconv>

@@ -1,8 +1,8 @@
 #include "event/Event.h"
 
 #include "foundation/TextSearch.h"
-#include "navigation/FindSettings.h"
 #include "settings/CfgVars.h"
+#include "settings/FindSettings.h"
 #include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"

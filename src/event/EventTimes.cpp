@@ -1,11 +1,11 @@
 #include "event/Event.h"
 #include "event/EventTimes.h"
 
+#include "datetime/ExportScanDates.h"
 #include "datetime/LocalTimeZone.h"
 #include "datetime/TimeRange.h"
 #include "datetime/TimeZoneRule.h"
 #include "datetime/ZoneConversions.h"
-#include "fileformats/ExportScanDates.h"
 #include "settings/CfgVars.h"
 
 #include <climits>

@@ -1,11 +1,11 @@
 #include "event/PastAlarmActivation.h"
 
-#include "dialogs/MessageBoxes.h"
 #include "dialogs/OpenDialogCount.h"
-#include "event/EventDisplayTexts.h"
 #include "event/Event.h"
+#include "event/EventDisplayTexts.h"
 #include "event/EventUnitWords.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"

@@ -1,11 +1,11 @@
 #include "event/SelEvtList.h"
 
-#include "dialogs/MessageBoxes.h"
 #include "event/Event.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
-#include "views/ViewIfc.h"
+#include "store/ViewIfc.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 #include "fileformats/EventFile.h"
 
 #include "dialogs/FileWriteFailureText.h"
-#include "dialogs/MessageBoxes.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"

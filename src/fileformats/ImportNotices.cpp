@@ -1,9 +1,9 @@
 #include "fileformats/ImportNotices.h"
 
-#include "app/SettingsAtStart.h"
 #include "fileformats/EventFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/PathParts.h"
+#include "settings/SettingsAtStart.h"
 
 #include <array>
 

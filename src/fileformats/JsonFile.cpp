@@ -2,18 +2,18 @@
 
 #include "datetime/NowStamps.h"
 #include "datetime/QorDateTime.h"
+#include "dialogs/ScratchHintFlag.h"
 #include "event/Event.h"
-#include "event/UsrError.h"
 #include "fileformats/EventJsonEntry.h"
+#include "foundation/Cp1252.h"
+#include "foundation/ExecutablePath.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/PathParts.h"
-#include "dialogs/ScratchHintFlag.h"
-#include "dialogs/MessageBoxes.h"
-#include "store/CalendarBackups.h"
-#include "foundation/Cp1252.h"
+#include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
+#include "store/CalendarBackups.h"
 #include "store/EventStoreState.h"
-#include "system/ExecutablePath.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "foundation/ClipboardText.h"
 
-#include "dialogs/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Clipboard.h"
 

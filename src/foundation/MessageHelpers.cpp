@@ -1,6 +1,6 @@
 #include "foundation/MessageHelpers.h"
 
-#include "dialogs/MessageBoxes.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/textstore/StringMgr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/Surface.h"
+#include "platform/Surface.h"
 
 class QPainter;
 

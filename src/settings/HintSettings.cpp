@@ -1,7 +1,7 @@
 #include "settings/HintSettings.h"
 
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
-#include "settings/SettingsChangeFlags.h"
 
 void resetAllHintSettings()
 {

@@ -1,10 +1,10 @@
 #include "settings/ProgNameTexts.h"
 
+#include "foundation/ExecutablePath.h"
 #include "foundation/NumConv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsStoreState.h"
-#include "system/ExecutablePath.h"
 
 std::string applicationNameStr;
 std::string programVersionText;

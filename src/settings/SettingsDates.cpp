@@ -1,6 +1,6 @@
 #include "settings/SettingsDates.h"
 
-#include "fileformats/ExportScanDates.h"
+#include "datetime/ExportScanDates.h"
 #include "settings/CfgVars.h"
 
 #include <string>

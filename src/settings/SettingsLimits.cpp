@@ -1,12 +1,12 @@
 #include "settings/SettingsLimits.h"
 
 #include "foundation/Cp1252.h"
-#include "foundation/EventSpacing.h"
 #include "foundation/MessageHelpers.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
+#include "settings/EventSpacing.h"
 #include "settings/SettingsDates.h"
-#include "views/DisplayFont.h"
 
 #include <algorithm>
 #include <cstdlib>

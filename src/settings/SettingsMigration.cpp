@@ -3,14 +3,14 @@
 #include "datetime/CityTable.h"
 #include "foundation/NumConv.h"
 #include "foundation/ScreenMetrics.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "foundation/TextCase.h"
 #include "foundation/textstore/StringMgr.h"
-#include "navigation/FindSettings.h"
 #include "settings/CfgVars.h"
-#include "settings/SettingsChangeFlags.h"
+#include "settings/DisplayFont.h"
+#include "settings/FindSettings.h"
 #include "settings/SettingsDates.h"
 #include "settings/SettingsStoreState.h"
-#include "views/DisplayFont.h"
 
 #include <algorithm>
 #include <cmath>

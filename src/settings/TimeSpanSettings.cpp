@@ -1,7 +1,7 @@
 #include "settings/TimeSpanSettings.h"
 
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
-#include "settings/SettingsChangeFlags.h"
 #include "settings/SettingsDates.h"
 
 TimeSpanSettings savedPrintSpan;

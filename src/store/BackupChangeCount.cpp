@@ -1,8 +1,8 @@
 #include "store/BackupChangeCount.h"
 
+#include "foundation/SettingsChangeFlags.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
-#include "settings/SettingsChangeFlags.h"
 #include "settings/SettingsDates.h"
 #include "store/EventStoreState.h"
 

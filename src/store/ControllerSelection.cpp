@@ -1,7 +1,7 @@
 #include "store/ControllerSelection.h"
 
 #include "store/DocBase.h"
-#include "views/ViewIfc.h"
+#include "store/ViewIfc.h"
 
 SelEvtList* getControllerSelection()
 {

@@ -1,13 +1,13 @@
 #include "store/DocBase.h"
 
+#include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
-#include "fileformats/JsonFile.h"
 #include "settings/ProgNameTexts.h"
 #include "store/BackupSaveHook.h"
 #include "store/DisplayPeriod.h"
 #include "store/EventStoreState.h"
-#include "views/ViewIfc.h"
+#include "store/ViewIfc.h"
 
 DocBase* curDocBase = nullptr;
 ViewIfc* docViewController = nullptr;

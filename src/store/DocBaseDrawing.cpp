@@ -3,10 +3,10 @@
 #include "foundation/Cp1252.h"
 #include "foundation/LayoutSizes.h"
 #include "foundation/MainFrameInfo.h"
-#include "render/PrintDC.h"
-#include "render/Surface.h"
+#include "foundation/PrintDC.h"
+#include "platform/Surface.h"
 #include "settings/CfgVars.h"
-#include "views/ViewIfc.h"
+#include "store/ViewIfc.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,11 +1,11 @@
 #include "store/DocBase.h"
 
-#include "app/ReminderStateOnMove.h"
-#include "dialogs/MessageBoxes.h"
 #include "event/Event.h"
 #include "event/PastAlarmActivation.h"
+#include "event/ReminderStateOnMove.h"
 #include "event/SelEvtList.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextCase.h"
 #include "foundation/TextEscape.h"
@@ -16,7 +16,7 @@
 #include "store/EventEditState.h"
 #include "store/EventStoreState.h"
 #include "store/StoredEventEdits.h"
-#include "views/ViewIfc.h"
+#include "store/ViewIfc.h"
 
 #include <vector>
 

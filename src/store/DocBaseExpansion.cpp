@@ -1,8 +1,8 @@
 #include "store/DocBase.h"
 
-#include "dialogs/MessageBoxes.h"
 #include "event/Event.h"
 #include "event/SeriesArrays.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/ControllerSelection.h"
@@ -11,7 +11,7 @@
 #include "store/EventArrayEdit.h"
 #include "store/EventStoreState.h"
 #include "store/OccurrenceWalk.h"
-#include "views/ViewState.h"
+#include "store/ViewState.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "store/DocBase.h"
 
+#include "datetime/ZoneMapLookup.h"
 #include "datetime/ZoneRuleTexts.h"
 #include "event/Event.h"
 #include "store/EventStoreState.h"
 #include "store/ExportTimeZones.h"
-#include "store/ZoneMapLookup.h"
 
 std::map<std::string, TimeZoneRule> exportTimeZones;
 int exportTimeZoneSource = 0;

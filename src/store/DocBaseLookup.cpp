@@ -10,8 +10,8 @@
 #include "store/EventArrayEdit.h"
 #include "store/EventStoreState.h"
 #include "store/StoreBusyScope.h"
-#include "views/ViewIfc.h"
-#include "views/ViewState.h"
+#include "store/ViewIfc.h"
+#include "store/ViewState.h"
 
 #include <functional>
 

@@ -7,7 +7,7 @@
 #include "settings/SettingsDates.h"
 #include "store/DisplayPeriod.h"
 #include "store/EventStoreState.h"
-#include "views/ViewIfc.h"
+#include "store/ViewIfc.h"
 
 #include <algorithm>
 

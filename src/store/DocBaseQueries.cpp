@@ -3,11 +3,11 @@
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
 #include "store/ControllerSelection.h"
 #include "store/EventStoreState.h"
 #include "store/ViewQueryState.h"
-#include "views/DisplayFont.h"
-#include "views/ViewState.h"
+#include "store/ViewState.h"
 
 #include <algorithm>
 

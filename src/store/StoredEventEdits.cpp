@@ -1,8 +1,8 @@
 #include "store/StoredEventEdits.h"
 
-#include "dialogs/MessageBoxes.h"
 #include "dialogs/OpenDialogCount.h"
 #include "event/Event.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/EventArrayEdit.h"

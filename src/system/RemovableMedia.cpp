@@ -1,8 +1,8 @@
 #include "system/RemovableMedia.h"
 
+#include "foundation/ExecutablePath.h"
 #include "foundation/FileChecks.h"
 #include "settings/FileNameParts.h"
-#include "system/ExecutablePath.h"
 
 #include <optional>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "common/FakeClock.h"
 #include "common/ScopedTimeZone.h"
-#include "event/UsrError.h"
 #include "foundation/Cp1252.h"
+#include "foundation/UsrError.h"
 #include "settings/CfgVars.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "datetime/HolidayTable.h"
 
 #include "common/DatePrinting.h"
-#include "datetime/DocHolidays.h"
 #include "datetime/HolidayDates.h"
 #include "datetime/HolidayRegions.h"
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
+#include "store/DocHolidays.h"
 
 #include <gtest/gtest.h>
 

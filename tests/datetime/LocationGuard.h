@@ -3,8 +3,8 @@
 #include "common/RestoreOnExit.h"
 #include "datetime/CityTable.h"
 #include "datetime/SunTimes.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
-#include "settings/SettingsChangeFlags.h"
 
 #include <atomic>
 

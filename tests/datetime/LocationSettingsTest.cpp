@@ -2,8 +2,8 @@
 
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "datetime/LocationGuard.h"
-#include "dialogs/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "settings/LocationHelpTexts.h"
 
 #include <gtest/gtest.h>

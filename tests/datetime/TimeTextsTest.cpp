@@ -5,7 +5,7 @@
 
 #include "common/FakeClock.h"
 #include "common/ScopedTimeZone.h"
-#include "event/UsrError.h"
+#include "foundation/UsrError.h"
 
 #include <gtest/gtest.h>
 

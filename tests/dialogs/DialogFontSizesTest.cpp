@@ -2,9 +2,9 @@
 #include "dialogs/DlgFontState.h"
 
 #include "ScreenSnapshot.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
-#include "settings/SettingsChangeFlags.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include "datetime/HolidayRegions.h"
 #include "datetime/LocationGuard.h"
 #include "foundation/Cp1252.h"
+#include "foundation/ExecutablePath.h"
 #include "foundation/NumConv.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/FileNameParts.h"
-#include "system/ExecutablePath.h"
 #include "system/RemovableMedia.h"
 
 #include <QAbstractButton>

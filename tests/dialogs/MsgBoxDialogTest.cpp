@@ -1,18 +1,18 @@
-#include "dialogs/MessageBoxes.h"
 #include "dialogs/MsgBoxDialog.h"
 #include "dialogs/MsgBoxDialogPresenter.h"
 #include "dialogs/MsgWithYesNoAndCheckBoxDialog.h"
 #include "dialogs/OpenDialogCount.h"
 #include "dialogs/SysModalMsgBoxDialog.h"
+#include "foundation/MessageBoxes.h"
 
 #include "ModalDriver.h"
 #include "ScreenSnapshot.h"
 #include "common/FakeClock.h"
 #include "foundation/Cp1252.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "platform/ui/UiText.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
-#include "settings/SettingsChangeFlags.h"
 
 #include <QCheckBox>
 #include <QLabel>

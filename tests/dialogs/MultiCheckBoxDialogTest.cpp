@@ -3,9 +3,9 @@
 #include "ModalDriver.h"
 #include "ScreenSnapshot.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
-#include "settings/SettingsChangeFlags.h"
 
 #include <QAbstractButton>
 

@@ -2,7 +2,7 @@
 
 #include "common/RestoreOnExit.h"
 #include "foundation/ScreenMetrics.h"
-#include "views/DisplayFont.h"
+#include "settings/DisplayFont.h"
 
 // Keeps the screen facts and the display font height, and puts them back at the end of a test
 // that describes another screen.

@@ -3,8 +3,8 @@
 #include "EventTestSupport.h"
 #include "common/FakeClock.h"
 #include "event/Event.h"
-#include "event/UsrError.h"
 #include "foundation/Cp1252.h"
+#include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "EventTestSupport.h"
 #include "common/FakeClock.h"
+#include "event/UidStr.h"
 #include "foundation/TextCase.h"
-#include "foundation/UidStr.h"
 
 #include <gtest/gtest.h>
 

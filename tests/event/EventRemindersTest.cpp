@@ -4,8 +4,8 @@
 
 #include "ReminderTestSupport.h"
 #include "common/ScriptedMsgBoxPresenter.h"
-#include "dialogs/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "common/DatePrinting.h"
 #include "event/Event.h"
-#include "navigation/FindSettings.h"
 #include "settings/CfgVars.h"
+#include "settings/FindSettings.h"
 #include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"

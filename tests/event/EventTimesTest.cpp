@@ -2,9 +2,9 @@
 
 #include "CentralEuropeZoneTest.h"
 #include "EventTestSupport.h"
+#include "datetime/ExportScanDates.h"
 #include "datetime/TimeRange.h"
 #include "event/Event.h"
-#include "fileformats/ExportScanDates.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "foundation/Cp1252.h"
-#include "views/ViewIfc.h"
+#include "store/ViewIfc.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 
 #include "common/FakeClock.h"
 #include "common/FileBytes.h"
-#include "fileformats/FileFormatsTestSupport.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
 #include "common/ScriptedMsgBoxPresenter.h"
-#include "event/UsrError.h"
 #include "fileformats/EventFile.h"
+#include "fileformats/FileFormatsTestSupport.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/TextEscape.h"
+#include "foundation/UsrError.h"
 
 #include <gtest/gtest.h>
 

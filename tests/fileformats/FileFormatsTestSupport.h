@@ -3,9 +3,9 @@
 #include "event/Event.h"
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
+#include "foundation/ExecutablePath.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
-#include "system/ExecutablePath.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "fileformats/JsonFile.h"
 
-#include "common/FileBytes.h"
-#include "fileformats/FileFormatsTestSupport.h"
 #include "common/FakeClock.h"
+#include "common/FileBytes.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
 #include "common/ScriptedMsgBoxPresenter.h"
-#include "dialogs/MessageBoxes.h"
-#include "event/UsrError.h"
+#include "fileformats/FileFormatsTestSupport.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/UsrError.h"
 
 #include <gtest/gtest.h>
 

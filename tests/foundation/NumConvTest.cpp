@@ -1,7 +1,7 @@
 #include "foundation/NumConv.h"
 
-#include "event/UsrError.h"
 #include "foundation/Cp1252.h"
+#include "foundation/UsrError.h"
 
 #include <gtest/gtest.h>
 

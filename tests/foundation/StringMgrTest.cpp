@@ -2,8 +2,8 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/TextStoreData.h"
+#include "foundation/textstore/TextStoreKey.h"
 #include "foundation/textstore/TextStoreLineBreaks.h"
-#include "settings/TextStoreKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "foundation/TextEdit.h"
 
-#include "event/UsrError.h"
+#include "foundation/UsrError.h"
 
 #include <gtest/gtest.h>
 

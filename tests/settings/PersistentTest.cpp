@@ -1,17 +1,17 @@
 #include "settings/Persistent.h"
 
 #include "SettingsStoreGuard.h"
+#include "app/StartupConstruction.h"
 #include "common/FakeClock.h"
 #include "common/FakeDiskSpaceProbe.h"
 #include "common/FileBytes.h"
 #include "common/ScopedFileSizeLimit.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
-#include "dialogs/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsDates.h"
-#include "settings/StartupConstruction.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "SettingsStoreGuard.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "foundation/Cp1252.h"
-#include "foundation/EventSpacing.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
+#include "settings/EventSpacing.h"
 #include "settings/SettingsDates.h"
-#include "views/DisplayFont.h"
 
 #include <gtest/gtest.h>
 

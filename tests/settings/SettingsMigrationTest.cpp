@@ -3,13 +3,13 @@
 #include "SettingsStoreGuard.h"
 #include "common/FakeClock.h"
 #include "datetime/CityTable.h"
-#include "fileformats/ExportScanDates.h"
+#include "datetime/ExportScanDates.h"
 #include "foundation/ScreenMetrics.h"
-#include "navigation/FindSettings.h"
 #include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
+#include "settings/FindSettings.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsDates.h"
-#include "views/DisplayFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/ReadOnlyDataMode.h"
-#include "app/SettingsAtStart.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/Persistent.h"
-#include "settings/SettingsChangeFlags.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "settings/SettingsAtStart.h"
 #include "settings/SettingsStoreState.h"
 
 // Starts a test of the settings store from a clean state (no store, no change, no save running)

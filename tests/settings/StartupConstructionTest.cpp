@@ -1,4 +1,4 @@
-#include "settings/StartupConstruction.h"
+#include "app/StartupConstruction.h"
 
 #include "SettingsStoreGuard.h"
 #include "common/FakeClock.h"
@@ -7,8 +7,8 @@
 #include "foundation/ScreenMetrics.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
-#include "navigation/FindSettings.h"
 #include "settings/CfgVars.h"
+#include "settings/FindSettings.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsDates.h"

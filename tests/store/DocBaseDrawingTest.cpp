@@ -7,8 +7,8 @@
 #include "common/RecordingSurface.h"
 #include "common/RestoreOnExit.h"
 #include "foundation/Cp1252.h"
+#include "foundation/PrintDC.h"
 #include "foundation/ScreenMetrics.h"
-#include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 
 #include <gtest/gtest.h>

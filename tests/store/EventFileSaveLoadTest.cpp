@@ -1,6 +1,4 @@
-#include "app/ChecksumFile.h"
-#include "app/ReadOnlyDataMode.h"
-#include "app/SettingsAtStart.h"
+#include "DisplayArrayTestSupport.h"
 #include "common/FakeClock.h"
 #include "common/FileBytes.h"
 #include "common/RestoreOnExit.h"
@@ -11,8 +9,10 @@
 #include "foundation/Sha3Digest.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
-#include "DisplayArrayTestSupport.h"
+#include "store/ChecksumFile.h"
 
 #include <gtest/gtest.h>
 

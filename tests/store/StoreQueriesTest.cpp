@@ -1,7 +1,7 @@
 #include "DisplayArrayTestSupport.h"
+#include "settings/DisplayFont.h"
 #include "store/ViewQueryState.h"
-#include "views/DisplayFont.h"
-#include "views/ViewState.h"
+#include "store/ViewState.h"
 
 #include <gtest/gtest.h>
 

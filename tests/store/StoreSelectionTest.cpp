@@ -1,7 +1,7 @@
 #include "DisplayArrayTestSupport.h"
 #include "event/SelEvtList.h"
 #include "foundation/textstore/StringMgr.h"
-#include "views/ViewState.h"
+#include "store/ViewState.h"
 
 #include <gtest/gtest.h>
 

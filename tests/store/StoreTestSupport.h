@@ -5,7 +5,7 @@
 #include "store/DisplayPeriod.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
-#include "views/ViewIfc.h"
+#include "store/ViewIfc.h"
 
 #include <ostream>
 #include <string>

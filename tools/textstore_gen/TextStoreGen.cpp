@@ -7,7 +7,7 @@
 #include "foundation/Utf8Conv.h"
 #include "foundation/blowfish/BlowFish.h"
 #include "foundation/textstore/TextStoreData.h"
-#include "settings/TextStoreKey.h"
+#include "foundation/textstore/TextStoreKey.h"
 
 #include <charconv>
 #include <cstddef>

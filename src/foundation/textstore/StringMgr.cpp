@@ -1,7 +1,7 @@
 #include "foundation/textstore/StringMgr.h"
 
+#include "foundation/textstore/TextStoreKey.h"
 #include "foundation/textstore/TextStoreLineBreaks.h"
-#include "settings/TextStoreKey.h"
 
 #include <string_view>
 #include <utility>

@@ -1,3 +1,0 @@
-#include "app/ReadOnlyDataMode.h"
-
-std::atomic<bool> isReadOnlyDataMode{false};

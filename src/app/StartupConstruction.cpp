@@ -1,0 +1,24 @@
+#include "app/StartupConstruction.h"
+
+#include "app/GlobalStateDefaults.h"
+#include "datetime/LocalTimeZone.h"
+#include "event/ComputerIdentity.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/OptionValueTexts.h"
+#include "settings/ProgNameTexts.h"
+
+namespace {
+
+constexpr int birthYearLabelTextNum = 829;
+
+}  // namespace
+
+void constructGlobalObjects()
+{
+    initGlobalStateDefaults();
+    const StringMgr& store = theStringMgr();
+    initProgNameAndVersionTexts();
+    computeComputerIdentityStrs();
+    loadHomeZoneKeyName();
+    birthYearLabelText = store.getStr(birthYearLabelTextNum);
+}

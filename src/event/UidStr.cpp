@@ -1,0 +1,108 @@
+#include "event/UidStr.h"
+
+#include "datetime/CDate.h"
+#include "event/ComputerIdentity.h"
+#include "foundation/NumConv.h"
+#include "foundation/Sha3Digest.h"
+#include "platform/Clock.h"
+
+#include <array>
+
+std::int32_t uidCounter = 0;
+std::int64_t lastUidTimeMs = -1;
+
+namespace {
+
+constexpr std::int64_t msPerDay = 86'400'000;
+constexpr std::size_t uidLength = 32;
+constexpr std::size_t dashedUidLength = 36;
+constexpr std::array<std::size_t, 4> dashIndexes{8, 13, 18, 23};
+
+std::int64_t toTimeMs(const platform::BrokenDownTime& i_time)
+{
+    const std::int64_t dayMs = ((i_time.hour * 60LL + i_time.minute) * 60 + i_time.second) * 1000 + i_time.millisecond;
+    return CDate(i_time.day, i_time.month, i_time.year).getAbsDayNum() * msPerDay + dayMs;
+}
+
+// The counter wraps around instead of overflowing; 369 is odd, so it runs through all 2^32
+// values before one comes back.
+void raiseUidCounter()
+{
+    uidCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(uidCounter) + 369u);
+}
+
+int hexDigitValue(char i_digit)
+{
+    if (i_digit >= '0' && i_digit <= '9')
+        return i_digit - '0';
+    if (i_digit >= 'a' && i_digit <= 'f')
+        return i_digit - 'a' + 10;
+    if (i_digit >= 'A' && i_digit <= 'F')
+        return i_digit - 'A' + 10;
+    return 0;
+}
+
+}  // namespace
+
+void createNewUidStr(std::string& o_uid)
+{
+    // One reading of the clock for the comparison and the text alike.
+    const platform::BrokenDownTime now = platform::clock().localNow();
+    const std::int64_t nowMs = toTimeMs(now);
+    // A time not later than the newest UID's (the same millisecond, or a clock set back) could
+    // repeat an earlier text: a new counter value keeps it apart.
+    if (nowMs <= lastUidTimeMs)
+        raiseUidCounter();
+    else
+        lastUidTimeMs = nowMs;
+    refreshCachedToday();
+
+    std::string text = CDate(now.day, now.month, now.year).getDateStr(4);
+    text += intToStrPadded(now.hour, 2, true) + ":" + intToStrPadded(now.minute, 2, true) + ":" +
+            intToStrPadded(now.second, 2, true);
+    text += intToStrPadded(now.millisecond, 3, true);
+    text += adaptersFingerprintStr;
+    text += intToStr(uidCounter);
+    text += uidSaltStr;
+
+    o_uid = Sha3Digest(false).hashStrToHex(text).substr(0, uidLength);
+    setUuidVersionAndVariant(o_uid, false);
+}
+
+void setUuidVersionAndVariant(std::string& io_text, bool i_upperCase)
+{
+    if (io_text.size() < 17)
+        return;
+    io_text[12] = '4';
+    const int variant = (hexDigitValue(io_text[16]) & 3) | 8;
+    io_text[16] = (i_upperCase ? "0123456789ABCDEF" : "0123456789abcdef")[variant];
+}
+
+std::string formatAsUuidStr(std::string_view i_text)
+{
+    if (i_text.size() != uidLength)
+        return std::string(i_text);
+    return std::string(i_text.substr(0, 8)) + "-" + std::string(i_text.substr(8, 4)) + "-" +
+           std::string(i_text.substr(12, 4)) + "-" + std::string(i_text.substr(16, 4)) + "-" +
+           std::string(i_text.substr(20));
+}
+
+bool isUuidHex32Str(std::string_view i_text)
+{
+    return i_text.size() == uidLength && isHexDigitsStr(i_text);
+}
+
+bool isValidUidStr(std::string_view i_text, bool& o_isDashed)
+{
+    o_isDashed = false;
+    if (i_text.size() == uidLength)
+        return isHexDigitsStr(i_text);
+    if (i_text.size() != dashedUidLength || !isHexDigitsOrDashStr(i_text))
+        return false;
+    for (const std::size_t index : dashIndexes) {
+        if (i_text[index] != '-')
+            return false;
+    }
+    o_isDashed = true;
+    return true;
+}

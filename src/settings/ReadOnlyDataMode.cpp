@@ -1,0 +1,3 @@
+#include "settings/ReadOnlyDataMode.h"
+
+std::atomic<bool> isReadOnlyDataMode{false};

@@ -1,0 +1,19 @@
+#include "settings/SettingsAtStart.h"
+
+#include "datetime/LocalTimeZone.h"
+#include "foundation/ScreenMetrics.h"
+#include "settings/Persistent.h"
+
+#include <memory>
+
+std::string settingsFilePathStr;
+
+bool loadSettingsAtStart(const std::string& i_iniFileName)
+{
+    settingsFilePathStr = i_iniFileName;
+    thePersistent = std::make_unique<Persistent>(i_iniFileName);
+    const bool wasRead = thePersistent->loadPersistentSettings();
+    refreshLocalTimeZone(false);
+    detectScreenResolution();
+    return wasRead;
+}

@@ -1,0 +1,27 @@
+#include "store/ChecksumFile.h"
+
+#include "foundation/AtomicFileWrite.h"
+#include "foundation/CheckedFileWrite.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/Sha3Digest.h"
+#include "settings/FileNameParts.h"
+
+#include <optional>
+
+std::string computeFileDigestHex(const std::string& i_path)
+{
+    if (i_path.empty())
+        return {};
+    const std::optional<std::string> bytes = readWholeFile(toFsPath(i_path));
+    if (!bytes)
+        return {};
+    return Sha3Digest(false).hashStrToHex(*bytes);
+}
+
+std::string writeChecksumFile(const std::string& i_path)
+{
+    const std::string digest = computeFileDigestHex(i_path);
+    if (digest.empty() || !writeFileAtomically(toFsPath(i_path + std::string(checksumFileSuffixStr)), digest))
+        return {};
+    return digest;
+}

@@ -1,0 +1,5 @@
+#include "store/ViewState.h"
+
+bool isSelOccurrenceRebuilt = false;
+bool kindToggleFlag = false;
+int displayLineGap = 0;

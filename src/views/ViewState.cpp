@@ -1,5 +1,0 @@
-#include "views/ViewState.h"
-
-bool isSelOccurrenceRebuilt = false;
-bool kindToggleFlag = false;
-int displayLineGap = 0;
