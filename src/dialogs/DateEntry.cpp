@@ -1,7 +1,7 @@
 #include "dialogs/DateEntry.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "settings/CfgVars.h"
-#include "store/DisplayPeriod.h"
 
 #include <algorithm>
 

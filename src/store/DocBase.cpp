@@ -1,11 +1,11 @@
 #include "store/DocBase.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ProgNameTexts.h"
 #include "store/BackupSaveHook.h"
-#include "store/DisplayPeriod.h"
 #include "store/EventStoreState.h"
 #include "store/ViewIfc.h"
 

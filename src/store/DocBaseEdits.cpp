@@ -1,5 +1,6 @@
 #include "store/DocBase.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 #include "event/PastAlarmActivation.h"
 #include "event/ReminderStateOnMove.h"
@@ -12,7 +13,6 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/BackupChangeCount.h"
-#include "store/DisplayPeriod.h"
 #include "store/EventEditState.h"
 #include "store/EventStoreState.h"
 #include "store/StoredEventEdits.h"

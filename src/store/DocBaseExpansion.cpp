@@ -1,5 +1,6 @@
 #include "store/DocBase.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 #include "event/SeriesArrays.h"
 #include "foundation/MessageBoxes.h"
@@ -7,7 +8,6 @@
 #include "settings/CfgVars.h"
 #include "store/ControllerSelection.h"
 #include "store/DisplayArrayOrder.h"
-#include "store/DisplayPeriod.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventStoreState.h"
 #include "store/OccurrenceWalk.h"

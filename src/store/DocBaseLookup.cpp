@@ -1,12 +1,12 @@
 #include "store/DocBase.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "foundation/TextCase.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/ControllerSelection.h"
-#include "store/DisplayPeriod.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventStoreState.h"
 #include "store/StoreBusyScope.h"

@@ -1,11 +1,11 @@
 #include "store/DocBase.h"
 
 #include "datetime/CDate.h"
+#include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 #include "foundation/InternalError.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsDates.h"
-#include "store/DisplayPeriod.h"
 #include "store/EventStoreState.h"
 #include "store/ViewIfc.h"
 

@@ -5,12 +5,12 @@
 #include "common/FakeClock.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "datetime/DisplayPeriod.h"
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/SettingsDates.h"
-#include "store/DisplayPeriod.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 
 #include "common/DatePrinting.h"
 #include "common/FakeClock.h"
+#include "datetime/DisplayPeriod.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
-#include "store/DisplayPeriod.h"
 
 #include <gtest/gtest.h>
 

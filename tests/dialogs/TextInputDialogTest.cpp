@@ -4,10 +4,10 @@
 #include "ScreenSnapshot.h"
 #include "common/FakeClock.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "datetime/DisplayPeriod.h"
 #include "foundation/Cp1252.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
-#include "store/DisplayPeriod.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

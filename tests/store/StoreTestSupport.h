@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/DatePrinting.h"
+#include "datetime/DisplayPeriod.h"
 #include "event/SelEvtList.h"
-#include "store/DisplayPeriod.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "store/ViewIfc.h"

@@ -1,4 +1,4 @@
-#include "store/DisplayPeriod.h"
+#include "datetime/DisplayPeriod.h"
 
 #include <cstdlib>
 
