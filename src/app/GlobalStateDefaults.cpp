@@ -4,7 +4,6 @@
 #include "datetime/DateNames.h"
 #include "datetime/LocalTimeZone.h"
 #include "dialogs/DlgFontDesc.h"
-#include "foundation/ScreenMetrics.h"
 #include "foundation/TextCase.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/TextStoreData.h"
@@ -14,6 +13,7 @@
 #include "settings/FindSettings.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/Persistent.h"
+#include "settings/ScreenDetection.h"
 #include "settings/SettingsDates.h"
 #include "settings/SettingsStoreState.h"
 

@@ -7,6 +7,13 @@ CDate docCurDate{0, 0, 0};
 DatePeriod seriesExpandPeriod;
 DatePeriod savedDisplayPeriod;
 bool isDisplayPeriodSavedForPrint = false;
+CDate& displayPeriodStart = displayPeriod.start;
+CDate& displayPeriodEnd = displayPeriod.end;
+
+CDate getDisplayPeriodEndDate()
+{
+    return displayPeriodEnd;
+}
 
 int getDisplayPeriodNumDays()
 {

@@ -18,5 +18,10 @@ extern DatePeriod seriesExpandPeriod;
 extern DatePeriod savedDisplayPeriod;
 extern bool isDisplayPeriodSavedForPrint;
 
+// Its first and last day.
+extern CDate& displayPeriodStart;
+extern CDate& displayPeriodEnd;
+CDate getDisplayPeriodEndDate();
+
 // Days from start to end of the display period, both counted.
 int getDisplayPeriodNumDays();

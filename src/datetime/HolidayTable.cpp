@@ -1,9 +1,9 @@
 #include "datetime/HolidayTable.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "datetime/HolidayDates.h"
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
-#include "store/DocBase.h"
 
 #include <cstring>
 

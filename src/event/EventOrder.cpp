@@ -4,7 +4,6 @@
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
 #include "settings/ProgNameTexts.h"
-#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "event/Event.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "foundation/InternalError.h"
 #include "settings/CfgVars.h"
-#include "store/DocBase.h"
 
 #include <algorithm>
 #include <climits>

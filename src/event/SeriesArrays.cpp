@@ -1,7 +1,7 @@
 #include "event/SeriesArrays.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
-#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 
 #include <algorithm>

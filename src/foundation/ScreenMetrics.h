@@ -1,7 +1,8 @@
 #pragma once
 
-// Facts of the screen the program runs on, refreshed when the display changes.
-// Until they are measured they describe a 1920 x 1080 screen at 96 dots per inch.
+// Facts of the screen the program runs on, refreshed when the display changes (measureScreenSize
+// and detectScreenResolution of the settings, which also apply the user's choices). Until they are
+// measured they describe a 1920 x 1080 screen at 96 dots per inch.
 extern int screenDpiX;       // logical pixels per inch, 96 at 100 % scaling
 extern int screenDpiY;       // the vertical one, which turns font points into pixels
 extern int screenWidthPx;
@@ -23,9 +24,3 @@ extern bool is4kScreen;       // at least 3840 x 2160 pixels
 extern float screenDiagonalInch;
 // Where the today row stands in the list view, as a fraction of the window height.
 extern float todayRowFraction;
-
-// Refreshes the DPI, the pixel size and the values worked out from them with the physical
-// size measured before. Returns is4kScreen.
-bool detectScreenResolution();
-// Measures the physical size, then runs detectScreenResolution and works out the diagonal.
-void measureScreenSize();

@@ -1,8 +1,8 @@
 #include "settings/SettingsAtStart.h"
 
 #include "datetime/LocalTimeZone.h"
-#include "foundation/ScreenMetrics.h"
 #include "settings/Persistent.h"
+#include "settings/ScreenDetection.h"
 
 #include <memory>
 

@@ -1,6 +1,5 @@
 #include "store/DocBase.h"
 
-#include "datetime/DisplayPeriod.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
@@ -11,9 +10,6 @@
 
 DocBase* curDocBase = nullptr;
 ViewIfc* docViewController = nullptr;
-
-CDate& displayPeriodStart = displayPeriod.start;
-CDate& displayPeriodEnd = displayPeriod.end;
 
 const char* summerTimeStartText = "";
 const char* summerTimeEndTextEurope = "";
@@ -125,7 +121,3 @@ void DocBase::setDisplayPeriodToThisYear()
     setDisplayPeriod(1, 1, year, 31, 12, year);
 }
 
-CDate getDisplayPeriodEndDate()
-{
-    return displayPeriodEnd;
-}

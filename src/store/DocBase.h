@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datetime/CDate.h"
+#include "datetime/DisplayPeriod.h"
 #include "datetime/HolidayTable.h"
 #include "store/EventFileSave.h"
 
@@ -225,11 +226,6 @@ extern int evtFileReadTimeMs;
 extern DocBase* curDocBase;
 // The view controller the documents work for; null until a controller sets it.
 extern ViewIfc* docViewController;
-
-// The period the documents display, first and last day: the two dates of displayPeriod.
-extern CDate& displayPeriodStart;
-extern CDate& displayPeriodEnd;
-CDate getDisplayPeriodEndDate();
 
 // Ends io_text at i_length (at most its length) with the truncation mark: ".." in its last two
 // places, "..." from 20 characters on; below 3 its first character and ".". Returns the new length.

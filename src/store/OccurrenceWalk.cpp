@@ -1,7 +1,7 @@
 #include "store/OccurrenceWalk.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
-#include "store/DocBase.h"
 
 OccurrenceWalk::OccurrenceWalk(const Event* i_defs, int i_lastIdx, const CDate& i_from, const CDate& i_limit)
     : defs(i_defs), current(i_from)

@@ -4,6 +4,7 @@
 #include "common/FixedScreenInfo.h"
 #include "foundation/MainFrameInfo.h"
 #include "foundation/ScreenMetrics.h"
+#include "settings/ScreenDetection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "foundation/ScreenMetrics.h"
+#include "settings/ScreenDetection.h"
 
 #include "common/FixedScreenInfo.h"
+#include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
 
 #include <gtest/gtest.h>
