@@ -1,18 +1,57 @@
-# Adds the sources of one subsystem folder: every .cpp file goes into zandrel_core,
-# except those named after GUI, which go into zandrel_gui.
+# The program is built as three libraries, one per layer; each links only the ones below it
+# (docs/architecture.md). A folder under src/ belongs to one layer, whose library takes its files;
+# the folder's CMakeLists.txt names the files that go to another layer's library instead: MODEL for
+# widget-free files of a program folder that the model uses, GUI for the Qt widget backends of a
+# lower folder. A header goes with the .cpp file of its name, or else with its folder.
+
+set(zandrel_layer_libraries zandrel_base zandrel_model zandrel_gui)
+set(zandrel_layer_names base model program)
+
+# Adds the folder's .cpp and .h files to the libraries of their layers. ZANDREL_FOLDER_LIBRARY is
+# the library of the folder's layer, set by zandrel_add_layer_folders.
 function(zandrel_subsystem_sources)
-  cmake_parse_arguments(ARG "" "" "GUI" ${ARGN})
-  file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  set(gui_sources "")
-  foreach(name IN LISTS ARG_GUI)
-    list(APPEND gui_sources ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+  cmake_parse_arguments(ARG "" "" "MODEL;GUI" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(path IN LISTS sources)
+    get_filename_component(stem ${path} NAME_WE)
+    set(library ${ZANDREL_FOLDER_LIBRARY})
+    if("${stem}.cpp" IN_LIST ARG_MODEL)
+      set(library zandrel_model)
+    elseif("${stem}.cpp" IN_LIST ARG_GUI)
+      set(library zandrel_gui)
+    endif()
+    target_sources(${library} PRIVATE ${path})
   endforeach()
-  set(core_sources ${all_sources})
-  if(gui_sources)
-    list(REMOVE_ITEM core_sources ${gui_sources})
-    target_sources(zandrel_gui PRIVATE ${gui_sources})
-  endif()
-  if(core_sources)
-    target_sources(zandrel_core PRIVATE ${core_sources})
-  endif()
+endfunction()
+
+# Adds the folders under src/ that exist, each to i_library.
+function(zandrel_add_layer_folders i_library)
+  foreach(dir IN LISTS ARGN)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/src/${dir}/CMakeLists.txt)
+      set(ZANDREL_FOLDER_LIBRARY ${i_library})
+      add_subdirectory(${PROJECT_SOURCE_DIR}/src/${dir} ${PROJECT_BINARY_DIR}/src/${dir})
+    endif()
+  endforeach()
+endfunction()
+
+# Writes i_path: one line "<layer> <path below src/>" per source and header file of the three
+# libraries and of the program, which the include check reads.
+function(zandrel_write_layer_list i_path)
+  set(lines "")
+  foreach(library layer IN ZIP_LISTS zandrel_layer_libraries zandrel_layer_names)
+    get_target_property(sources ${library} SOURCES)
+    if(library STREQUAL "zandrel_gui")
+      get_target_property(program_sources zandrel SOURCES)
+      list(APPEND sources ${program_sources})
+    endif()
+    foreach(path IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH path BASE_DIRECTORY ${PROJECT_SOURCE_DIR} NORMALIZE)
+      cmake_path(IS_PREFIX ZANDREL_SRC_DIR ${path} NORMALIZE is_source)
+      if(is_source)
+        cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${ZANDREL_SRC_DIR})
+        string(APPEND lines "${layer} ${path}\n")
+      endif()
+    endforeach()
+  endforeach()
+  file(CONFIGURE OUTPUT ${i_path} CONTENT "${lines}")
 endfunction()
