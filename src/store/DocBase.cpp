@@ -36,7 +36,6 @@ void DocBase::reset()
 {
     // A running save owns isEventSaveRunning and clears it itself when it ends.
     isEventDataModified.clear();
-    isEventDataChangedDuringSave = false;
     curDocBase = this;
 
     if (docViewController != nullptr)

@@ -67,8 +67,13 @@ public:
     EventSaveResult writeEventSave(EventSaveJob& io_job);
     // GUI thread: ends the save; tells the user about a failed second half.
     void reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i_result);
-    // Writes the records to i_targetPath as a calendar file; false when that failed.
-    static bool writeEventFile(const std::string& i_targetPath, const std::vector<Event>& i_records);
+    // Writes the records to i_targetPath as a calendar file through i_writer (null: the checked
+    // write); false when that failed.
+    static bool writeEventFile(const std::string& i_targetPath, const std::vector<Event>& i_records,
+                               FileBytesWriter i_writer);
+    // How this document's saves put the calendar file on disk; null for the program's checked
+    // write. Tests put a failing writer here.
+    FileBytesWriter calendarFileBytesWriter = nullptr;
 
     // --- loading the calendar file (DocBaseLoad.cpp) ------------------------------------------------
     // Loads the calendar file (i_records null, i_readOption 0) or takes over the records an import

@@ -25,10 +25,7 @@
 #include <filesystem>
 #include <system_error>
 
-FileBytesWriter calendarFileBytesWriter = nullptr;
-
 namespace {
-
 
 // The changes the newest written file holds: a job prepared earlier but written later must not
 // put older data over it.
@@ -39,10 +36,8 @@ class SaveClaim {
 public:
     SaveClaim() : isClaimed(tryBeginEventSave())
     {
-        if (!isClaimed)
-            return;
-        isEventDataChangedDuringSave = false;
-        ++eventStoreBusyCount;
+        if (isClaimed)
+            ++eventStoreBusyCount;
     }
     ~SaveClaim()
     {
@@ -101,9 +96,10 @@ void showWriteFailure(const std::string& i_path, const std::string& i_reason)
 
 }  // namespace
 
-bool DocBase::writeEventFile(const std::string& i_targetPath, const std::vector<Event>& i_records)
+bool DocBase::writeEventFile(const std::string& i_targetPath, const std::vector<Event>& i_records,
+                             FileBytesWriter i_writer)
 {
-    return writeCalendarDataFile(i_targetPath, i_records, calendarFileBytesWriter);
+    return writeCalendarDataFile(i_targetPath, i_records, i_writer);
 }
 
 std::optional<EventSaveJob> DocBase::prepareEventSave()
@@ -127,6 +123,7 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
                          NORMAL_MBKIND);
         return std::nullopt;
     }
+    job.bytesWriter = calendarFileBytesWriter;
     job.changeCount = isEventDataModified.getChangeCount();
     job.records = copyRecordsInFileOrder();
     return job;
@@ -138,7 +135,7 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
     if (!claim.claimed() || io_job.changeCount < lastWrittenChangeCount.load())
         return EventSaveResult::notRun;
 
-    if (!writeEventFile(io_job.targetPath, io_job.records)) {
+    if (!writeEventFile(io_job.targetPath, io_job.records, io_job.bytesWriter)) {
         io_job.failureReason = std::strerror(errno);
         return EventSaveResult::writeFailed;
     }

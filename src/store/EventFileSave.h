@@ -31,6 +31,8 @@ struct EventSaveJob {
     std::string targetPath;
     // What the system said when the write failed.
     std::string failureReason;
+    // Puts the file on disk; null for the program's checked write.
+    FileBytesWriter bytesWriter = nullptr;
 };
 
 enum class EventSaveResult {
@@ -43,6 +45,3 @@ enum class EventSaveResult {
     // file; the local copy stays.
     networkCopyFailed,
 };
-
-// Puts the calendar file on disk; null for the program's checked write (tests break it).
-extern FileBytesWriter calendarFileBytesWriter;

@@ -23,7 +23,6 @@ std::atomic<bool> isEventFileLoadIncomplete{false};
 
 EventChangeFlag isEventDataModified;
 std::atomic<bool> isEventSaveRunning{false};
-std::atomic<bool> isEventDataChangedDuringSave{false};
 std::atomic<int> eventStoreBusyCount{0};
 std::atomic<int> doWriteHiddenEventsInFull{1};
 
@@ -38,8 +37,6 @@ int lastHitDispIdx = -1;
 void markEventDataModified()
 {
     isEventDataModified.mark();
-    if (isEventSaveRunning.load())
-        isEventDataChangedDuringSave = true;
 }
 
 bool tryBeginEventSave()

@@ -48,8 +48,6 @@ extern std::atomic<bool> isEventFileLoadIncomplete;
 extern EventChangeFlag isEventDataModified;
 // One save at a time; freeing the arrays waits for it.
 extern std::atomic<bool> isEventSaveRunning;
-// A change was marked while a save ran.
-extern std::atomic<bool> isEventDataChangedDuringSave;
 // Nesting count of running store changes; timer-driven work of the GUI thread waits while it is
 // above 0.
 extern std::atomic<int> eventStoreBusyCount;

@@ -43,7 +43,6 @@ TEST_F(DocBaseStore, ResetClearsChangesAndIndexesButNotARunningSave)
     docViewController = &view;
     curDocBase = nullptr;
     markEventDataModified();
-    isEventDataChangedDuringSave = true;
     ASSERT_TRUE(tryBeginEventSave());
     lastNormEvtIdx = 4;
     numNormEvts = 5;
@@ -59,7 +58,6 @@ TEST_F(DocBaseStore, ResetClearsChangesAndIndexesButNotARunningSave)
 
     doc.reset();
     EXPECT_FALSE(isEventDataModified);
-    EXPECT_FALSE(isEventDataChangedDuringSave);
     EXPECT_TRUE(isEventSaveRunning);  // the save clears it when it ends
     EXPECT_EQ(curDocBase, &doc);
     EXPECT_EQ(doc.lineHeight, 17);

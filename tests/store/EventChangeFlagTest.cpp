@@ -41,12 +41,13 @@ TEST(EventChangeFlag, MarkingTellsARunningSave)
     StoreStateGuard guard;
     markEventDataModified();
     EXPECT_TRUE(isEventDataModified);
-    EXPECT_FALSE(isEventDataChangedDuringSave);
 
     ASSERT_TRUE(tryBeginEventSave());
     EXPECT_FALSE(tryBeginEventSave());
+    const std::uint64_t savedChanges = isEventDataModified.getChangeCount();
     markEventDataModified();
-    EXPECT_TRUE(isEventDataChangedDuringSave);
+    isEventDataModified.markSavedUpTo(savedChanges);
+    EXPECT_TRUE(isEventDataModified);
     endEventSave();
     EXPECT_TRUE(tryBeginEventSave());
     endEventSave();

@@ -41,8 +41,7 @@ Event makeSeries(const CDate& i_date, const std::string& i_text)
 class EventFileSaveLoadTest : public ::testing::Test {
 protected:
     EventFileSaveLoadTest()
-        : restore(settingsFilePathStr, evDataFileFullPathStr, evDataFileNameStr, calendarFileBytesWriter,
-                  CfgVars::firstDataSaveDone)
+        : restore(settingsFilePathStr, evDataFileFullPathStr, evDataFileNameStr, CfgVars::firstDataSaveDone)
     {
         settingsFilePathStr = fromFsPath(dir / "zandrel.ini");
         setCalendarPath(fromFsPath(dir / "Termine.qzv"));
@@ -88,7 +87,7 @@ protected:
     FakeClock fakeClock{2024, 3, 20, 10, 30, 45, 60};
     platform::ScopedClock scopedClock{fakeClock};
     StoreStateGuard state;
-    RestoreOnExit<std::string, std::string, std::string, FileBytesWriter, bool> restore;
+    RestoreOnExit<std::string, std::string, std::string, bool> restore;
     ScriptedMsgBoxPresenter boxes;
     DocBase doc;
 };
@@ -174,7 +173,7 @@ TEST_F(EventFileSaveLoadTest, AFailedWriteKeepsTheOldFileAndTheChanges)
 
     const FileBytesWriter writers[] = {&failingWriter, &corruptingWriter, &interruptedWriter};
     for (const FileBytesWriter writer : writers) {
-        calendarFileBytesWriter = writer;
+        doc.calendarFileBytesWriter = writer;
         const std::size_t shownBefore = boxes.shown().size();
         EXPECT_FALSE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), oldBytes);
@@ -182,7 +181,7 @@ TEST_F(EventFileSaveLoadTest, AFailedWriteKeepsTheOldFileAndTheChanges)
         ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
         EXPECT_EQ(boxes.shown().back().title, "Schreiben in Datei nicht m\xF6glich");
     }
-    calendarFileBytesWriter = nullptr;
+    doc.calendarFileBytesWriter = nullptr;
     {
         // A full drive.
         const ScopedFileSizeLimit limit(oldBytes.size() / 2);

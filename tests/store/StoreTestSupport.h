@@ -64,7 +64,6 @@ public:
         isEventFileOpen = false;
         areEventArraysLoaded = false;
         isEventDataModified.clear();
-        isEventDataChangedDuringSave = false;
         if (isEventSaveRunning)
             endEventSave();
     }
