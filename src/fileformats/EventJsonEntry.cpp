@@ -297,6 +297,152 @@ BoundedUint parseBoundedUint(std::string_view i_text, int i_limit)
     return {value, false};
 }
 
+// --- writing, one block of fields at a time --------------------------------------------------
+
+namespace {
+
+// DTSTART and DTEND of the record, or of its series definition when a series is written once.
+void writeStartAndEnd(std::ostream& o_stream, const Event& i_event, const CDate& i_start, const CDate& i_end,
+                      bool i_writeAll)
+{
+    o_stream << "    {";
+    writeQuoted(o_stream, "DTSTART", QorDateTime(i_start, i_event.startTime, true).getIcalDateTimeNoSecStr());
+    o_stream << ',';
+    if (!i_end.isNullDate() && (i_end != i_start || i_event.endTime != i_event.startTime || i_writeAll)) {
+        writeQuoted(o_stream, "DTEND", QorDateTime(i_end, i_event.endTime, true).getIcalDateTimeNoSecStr());
+        o_stream << ',';
+    }
+}
+
+void writeStamps(std::ostream& o_stream, const Event& i_event)
+{
+    writeQuoted(o_stream, "CREATED", i_event.createdDT.getIcalDateTimeStr() + "Z");
+    o_stream << ',';
+    if (differsInDateOrTime(i_event.lastModDT, i_event.createdDT)) {
+        writeQuoted(o_stream, "LASTMOD", i_event.lastModDT.getIcalDateTimeStr() + "Z");
+        o_stream << ',';
+    }
+}
+
+void writeIdentity(std::ostream& o_stream, const Event& i_event)
+{
+    writeQuoted(o_stream, "UID", toEntryText(i_event.uid));
+    o_stream << ',';
+    if (!i_event.extUid.empty()) {
+        writeQuoted(o_stream, "EXTUID", toEntryText(i_event.extUid));
+        o_stream << ',';
+    }
+}
+
+void writeKindAndDayFlags(std::ostream& o_stream, const Event& i_event, const CDate& i_start, const CDate& i_end)
+{
+    if (i_event.mainType != APP_MTYPE) {
+        writeNumber(o_stream, "MTYPE", i_event.mainType);
+        o_stream << ',';
+    }
+    if (i_event.hasTime)
+        o_stream << "\"HASTIME\":1,";
+    // A missing ALLDAY reads as true for an untimed record over several days and for a
+    // birthday; a record that is not all-day although it looks like one keeps that with a 0.
+    const bool isAllDayByDefault = (i_end > i_start && !i_event.hasTime) || i_event.mainType == BIRTH_MTYPE;
+    if ((i_event.isAllDay && i_event.mainType != BIRTH_MTYPE) || i_event.isAllDay != isAllDayByDefault)
+        o_stream << "\"ALLDAY\":" << boolToDigitStr(i_event.isAllDay) << ',';
+}
+
+void writeReminder(std::ostream& o_stream, const Event& i_event, bool i_writeAll)
+{
+    if (!i_event.doShowAlarm && !i_writeAll)
+        return;
+    o_stream << "\"ALARM\":" << boolToDigitStr(i_event.doShowAlarm) << ',';
+    if (i_event.alarmPrespan != 0) {
+        o_stream << "\"ALPRESPAN\":" << intToStrPadded(i_event.alarmPrespan, 2, true) << ',';
+        writeNumber(o_stream, "PSUNIT", i_event.prespanUnit);
+        o_stream << ',';
+    }
+    if (!i_event.lastAlarmDT.getDate().isNullDate()) {
+        writeQuoted(o_stream, "LASTAL", i_event.lastAlarmDT.getIcalDateTimeStr());
+        o_stream << ',';
+    }
+    if (!i_event.nextAlarmDT.getDate().isNullDate()) {
+        writeQuoted(o_stream, "NEXTAL", i_event.nextAlarmDT.getIcalDateTimeStr());
+        o_stream << ',';
+    }
+    if (i_event.alarmShowState != 1) {
+        writeNumber(o_stream, "SALS", i_event.alarmShowState);
+        o_stream << ',';
+    }
+    if (!i_event.alarmAgain)
+        o_stream << "\"NALS\":0,";
+}
+
+void writeStyleAndHidden(std::ostream& o_stream, const Event& i_event)
+{
+    if (i_event.style != 1) {
+        writeNumber(o_stream, "STYLE", i_event.style);
+        o_stream << ',';
+    }
+    if (i_event.isHidden)
+        o_stream << "\"HIDDEN\":1,";
+}
+
+// TEXT, LOC and NOTE; a hidden record written for others shows a standard subject only.
+void writeTexts(std::ostream& o_stream, const Event& i_event, bool i_writeHiddenInFull)
+{
+    const bool isHiddenForExport = i_event.isHidden && !i_writeHiddenInFull;
+    std::string subject = i_event.text;
+    if (isHiddenForExport)
+        subject = i_event.mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin";
+    else if (i_event.isElemCopy == 1 && i_event.mainType == BIRTH_MTYPE)
+        subject += makeBirthdayAgeLabel(
+            CfgVars::birthdayShowTextIdx,
+            intToStr(std::abs(i_event.startDate.getYear() - i_event.serStartDate.getYear())));
+    if (!subject.empty())
+        writeQuoted(o_stream, "TEXT", toEntryText(subject));
+    if (!isHiddenForExport && !i_event.location.empty()) {
+        o_stream << ',';
+        writeQuoted(o_stream, "LOC", toEntryText(i_event.location));
+    }
+    if (!isHiddenForExport && !i_event.note.empty()) {
+        o_stream << ',';
+        writeQuoted(o_stream, "NOTE", toEntryText(i_event.note));
+    }
+}
+
+// The recurrence of a series (and, with every field asked for, the one-off values of any other
+// record); marks a series definition written once as written.
+void writeRecurrence(std::ostream& o_stream, const Event& i_event, int i_seriesWriteMode, bool i_writeAll)
+{
+    if (i_event.evType != SERIAL_ETYPE && !i_writeAll)
+        return;
+    if (i_seriesWriteMode == 2 || !i_writeAll) {
+        o_stream << ",\"IVAL\":" << intToStr(i_event.interval) << ",\"IVUNIT\":" << intToStr(i_event.ivalUnit)
+                 << ",\"TIMES\":" << intToStr(i_event.times) << ",\"REPTYPE\":" << intToStr(i_event.repType);
+        if (!i_event.untilDate.isNullDate())
+            o_stream << ",\"UNTIL\":\"" << i_event.untilDate.getCompactDateStr() << '"';
+        else if (i_writeAll)
+            o_stream << ",\"UNTIL\":\"\"";
+    } else {
+        o_stream << ",\"IVAL\":1,\"IVUNIT\":0,\"TIMES\":1,\"REPTYPE\":1,\"UNTIL\":\"\"";
+    }
+    if (i_event.evType == SERIAL_ETYPE &&
+        (i_seriesWriteMode == 2 || (i_seriesWriteMode == 1 && i_event.mainType == BIRTH_MTYPE)))
+        i_event.serDef->isWrittenToFile = true;
+}
+
+void writeZone(std::ostream& o_stream, const Event& i_event)
+{
+    if (!i_event.tzid.empty()) {
+        o_stream << ',';
+        writeQuoted(o_stream, "TZID", toEntryText(i_event.tzid));
+    }
+    if (!i_event.tzData.empty()) {
+        o_stream << ',';
+        writeQuoted(o_stream, "TZDAT", toEntryText(i_event.tzData));
+    }
+}
+
+}  // namespace
+
 bool Event::writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode, bool i_writeHiddenInFull) const
 {
     const bool isSeriesOnce = i_seriesWriteMode == 2 && evType == SERIAL_ETYPE;
@@ -306,315 +452,303 @@ bool Event::writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode, bool i_
     const CDate start = isSeriesOnce ? serDef->startDate : startDate;
     const CDate end = isSeriesOnce ? serDef->endDate : endDate;
 
-    o_stream << "    {";
-    writeQuoted(o_stream, "DTSTART", QorDateTime(start, startTime, true).getIcalDateTimeNoSecStr());
-    o_stream << ',';
-    if (!end.isNullDate() && (end != start || endTime != startTime || writeAll)) {
-        writeQuoted(o_stream, "DTEND", QorDateTime(end, endTime, true).getIcalDateTimeNoSecStr());
-        o_stream << ',';
-    }
-    writeQuoted(o_stream, "CREATED", createdDT.getIcalDateTimeStr() + "Z");
-    o_stream << ',';
-    if (differsInDateOrTime(lastModDT, createdDT)) {
-        writeQuoted(o_stream, "LASTMOD", lastModDT.getIcalDateTimeStr() + "Z");
-        o_stream << ',';
-    }
-    writeQuoted(o_stream, "UID", toEntryText(uid));
-    o_stream << ',';
-    if (!extUid.empty()) {
-        writeQuoted(o_stream, "EXTUID", toEntryText(extUid));
-        o_stream << ',';
-    }
-    if (mainType != APP_MTYPE) {
-        writeNumber(o_stream, "MTYPE", mainType);
-        o_stream << ',';
-    }
-    if (hasTime)
-        o_stream << "\"HASTIME\":1,";
-    // A missing ALLDAY reads as true for an untimed record over several days and for a
-    // birthday; a record that is not all-day although it looks like one keeps that with a 0.
-    const bool isAllDayByDefault = (end > start && !hasTime) || mainType == BIRTH_MTYPE;
-    if ((isAllDay && mainType != BIRTH_MTYPE) || isAllDay != isAllDayByDefault)
-        o_stream << "\"ALLDAY\":" << boolToDigitStr(isAllDay) << ',';
-    if (doShowAlarm || writeAll) {
-        o_stream << "\"ALARM\":" << boolToDigitStr(doShowAlarm) << ',';
-        if (alarmPrespan != 0) {
-            o_stream << "\"ALPRESPAN\":" << intToStrPadded(alarmPrespan, 2, true) << ',';
-            writeNumber(o_stream, "PSUNIT", prespanUnit);
-            o_stream << ',';
-        }
-        if (!lastAlarmDT.getDate().isNullDate()) {
-            writeQuoted(o_stream, "LASTAL", lastAlarmDT.getIcalDateTimeStr());
-            o_stream << ',';
-        }
-        if (!nextAlarmDT.getDate().isNullDate()) {
-            writeQuoted(o_stream, "NEXTAL", nextAlarmDT.getIcalDateTimeStr());
-            o_stream << ',';
-        }
-        if (alarmShowState != 1) {
-            writeNumber(o_stream, "SALS", alarmShowState);
-            o_stream << ',';
-        }
-        if (!alarmAgain)
-            o_stream << "\"NALS\":0,";
-    }
-    if (style != 1) {
-        writeNumber(o_stream, "STYLE", style);
-        o_stream << ',';
-    }
-    if (isHidden)
-        o_stream << "\"HIDDEN\":1,";
-
-    const bool isHiddenForExport = isHidden && !i_writeHiddenInFull;
-    std::string subject = text;
-    if (isHiddenForExport)
-        subject = mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin";
-    else if (isElemCopy == 1 && mainType == BIRTH_MTYPE)
-        subject += makeBirthdayAgeLabel(CfgVars::birthdayShowTextIdx,
-                                        intToStr(std::abs(startDate.getYear() - serStartDate.getYear())));
-    if (!subject.empty())
-        writeQuoted(o_stream, "TEXT", toEntryText(subject));
-    if (!isHiddenForExport && !location.empty()) {
-        o_stream << ',';
-        writeQuoted(o_stream, "LOC", toEntryText(location));
-    }
-    if (!isHiddenForExport && !note.empty()) {
-        o_stream << ',';
-        writeQuoted(o_stream, "NOTE", toEntryText(note));
-    }
-    if (evType == SERIAL_ETYPE || writeAll) {
-        if (i_seriesWriteMode == 2 || !writeAll) {
-            o_stream << ",\"IVAL\":" << intToStr(interval) << ",\"IVUNIT\":" << intToStr(ivalUnit)
-                     << ",\"TIMES\":" << intToStr(times) << ",\"REPTYPE\":" << intToStr(repType);
-            if (!untilDate.isNullDate())
-                o_stream << ",\"UNTIL\":\"" << untilDate.getCompactDateStr() << '"';
-            else if (writeAll)
-                o_stream << ",\"UNTIL\":\"\"";
-        } else {
-            o_stream << ",\"IVAL\":1,\"IVUNIT\":0,\"TIMES\":1,\"REPTYPE\":1,\"UNTIL\":\"\"";
-        }
-        if (evType == SERIAL_ETYPE && (i_seriesWriteMode == 2 || (i_seriesWriteMode == 1 && mainType == BIRTH_MTYPE)))
-            serDef->isWrittenToFile = true;
-    }
-    if (!tzid.empty()) {
-        o_stream << ',';
-        writeQuoted(o_stream, "TZID", toEntryText(tzid));
-    }
-    if (!tzData.empty()) {
-        o_stream << ',';
-        writeQuoted(o_stream, "TZDAT", toEntryText(tzData));
-    }
+    writeStartAndEnd(o_stream, *this, start, end, writeAll);
+    writeStamps(o_stream, *this);
+    writeIdentity(o_stream, *this);
+    writeKindAndDayFlags(o_stream, *this, start, end);
+    writeReminder(o_stream, *this, writeAll);
+    writeStyleAndHidden(o_stream, *this);
+    writeTexts(o_stream, *this, i_writeHiddenInFull);
+    writeRecurrence(o_stream, *this, i_seriesWriteMode, writeAll);
+    writeZone(o_stream, *this);
     o_stream << '}';
     return true;
 }
 
-void Event::readFromJsonLine(const std::string& i_line, bool i_importMark)
-{
+// --- reading, one block of fields at a time ---------------------------------------------------
+
+namespace {
+
+// One line of the calendar file and the faulty fields found in it.
+struct EntryReader {
+    const std::string& line;
+    // The names of the faulty fields, each followed by a blank, in the order read.
     std::string errors;
-    const auto addError = [&errors](std::string_view i_name) {
+
+    std::string value(std::string_view i_key) const { return valueOf(line, i_key); }
+    bool has(std::string_view i_key) const { return hasKey(line, i_key); }
+
+    void addError(std::string_view i_name)
+    {
         errors += i_name;
         errors += ' ';
-    };
+    }
 
-    // Start and end.
+    // A 0/1 field; false when the line lacks it, leaving o_flag as it is.
+    bool readFlag(std::string_view i_key, std::string_view i_name, bool& o_flag)
+    {
+        if (!has(i_key))
+            return false;
+        const std::string text = value(i_key);
+        o_flag = text == "1";
+        if (!isBoolDigitStr(text))
+            addError(i_name);
+        return true;
+    }
+
+    // A number below i_limit; 0 when the line lacks it or it is faulty.
+    int readNumber(std::string_view i_key, std::string_view i_name, int i_limit)
+    {
+        if (!has(i_key))
+            return 0;
+        const BoundedUint parsed = parseBoundedUint(value(i_key), i_limit);
+        if (parsed.failed)
+            addError(i_name);
+        return parsed.value;
+    }
+};
+
+// DTSTART and DTEND; an hour 24 is counted once per record as converted.
+void readStartAndEnd(EntryReader& io_reader, Event& io_event)
+{
     DateTimeParts parts;
     bool wasStartConverted = false;
-    if (readDateTimeParts(valueOf(i_line, "DTSTART\":"), parts)) {
-        startDate = parts.date;
-        startTime = QorTime(parts.minutes);
+    if (readDateTimeParts(io_reader.value("DTSTART\":"), parts)) {
+        io_event.startDate = parts.date;
+        io_event.startTime = QorTime(parts.minutes);
         if (parts.wasHour24) {
             wasStartConverted = true;
             ++numEvents24hConverted;
         }
     } else {
-        startDate = CDate();
-        startTime.setToNow();
-        addError("DTSTART");
+        io_event.startDate = CDate();
+        io_event.startTime.setToNow();
+        io_reader.addError("DTSTART");
     }
-    serStartDate = startDate;
-    if (!hasKey(i_line, "DTEND\":")) {
-        endDate = startDate;
-        endTime = startTime;
-    } else if (DateTimeParts endParts; readDateTimeParts(valueOf(i_line, "DTEND\":"), endParts)) {
-        endDate = endParts.date;
-        endTime = QorTime(endParts.minutes);
+    io_event.serStartDate = io_event.startDate;
+    if (!io_reader.has("DTEND\":")) {
+        io_event.endDate = io_event.startDate;
+        io_event.endTime = io_event.startTime;
+    } else if (DateTimeParts endParts; readDateTimeParts(io_reader.value("DTEND\":"), endParts)) {
+        io_event.endDate = endParts.date;
+        io_event.endTime = QorTime(endParts.minutes);
         if (endParts.wasHour24 && !wasStartConverted)
             ++numEvents24hConverted;
     } else {
-        endDate = CDate();
-        endTime.setToNow();
-        addError("DTEND");
+        io_event.endDate = CDate();
+        io_event.endTime.setToNow();
+        io_reader.addError("DTEND");
     }
+}
 
-    // Moments of creation and change.
-    createdDT = readUtcStamp(valueOf(i_line, "CREATED\":"));
-    lastModDT = hasKey(i_line, "LASTMOD\":") ? readUtcStamp(valueOf(i_line, "LASTMOD\":")) : createdDT;
-    hasEnd = endDiffersFromStart();
+void readStamps(const EntryReader& i_reader, Event& io_event)
+{
+    io_event.createdDT = readUtcStamp(i_reader.value("CREATED\":"));
+    io_event.lastModDT =
+        i_reader.has("LASTMOD\":") ? readUtcStamp(i_reader.value("LASTMOD\":")) : io_event.createdDT;
+    io_event.hasEnd = io_event.endDiffersFromStart();
+}
 
-    // Identity.
+// UID and EXTUID. The load of the calendar file keeps a valid UID; an import that matches events
+// by identity keeps the file's; every other record gets a new one, so that no two records share
+// an identity. The marked UID of an old demo event lives on as its external one.
+void readIdentity(const EntryReader& i_reader, Event& io_event, bool i_importMark)
+{
     const bool isOldFormat = jsonDataFmtVersDataFile <= lastOldDataFmtNumber;
-    const std::string uidValue = valueOf(i_line, ",\"UID\":");
+    const std::string uidValue = i_reader.value(",\"UID\":");
     std::string keptDemoUid;
     if (!i_importMark && isUidText(uidValue)) {
-        uid = uidValue;
+        io_event.uid = uidValue;
     } else {
         if (isOldFormat && uidValue.find(demoEventMarkerStr) != std::string::npos)
             keptDemoUid = uidValue;
-        // An import that matches events by identity keeps the file's; the load of the calendar
-        // file and every empty value get a new one, so that no two records share an identity.
         if (i_importMark && importMode != ADD_IMODE && !uidValue.empty())
-            uid = uidValue;
+            io_event.uid = uidValue;
         else
-            makeUniqueUid();
+            io_event.makeUniqueUid();
     }
-    extUid = valueOf(i_line, ",\"EXTUID\":");
-    if (extUid.size() > maxExtUidLen)
-        extUid.resize(maxExtUidLen);
-    if (extUid.empty() && !keptDemoUid.empty())
-        extUid = keptDemoUid;
+    io_event.extUid = i_reader.value(",\"EXTUID\":");
+    if (io_event.extUid.size() > maxExtUidLen)
+        io_event.extUid.resize(maxExtUidLen);
+    if (io_event.extUid.empty() && !keptDemoUid.empty())
+        io_event.extUid = keptDemoUid;
+}
 
-    // Kind, flags and reminder.
-    const bool isOldKeyNames = jsonDataFmtVersDataFile == oldKeyNamesDataFmt;
-    const std::string_view mainTypeKey = isOldKeyNames ? "MAINTYPE\":" : "MTYPE\":";
-    if (hasKey(i_line, mainTypeKey)) {
-        const BoundedUint parsed = parseBoundedUint(valueOf(i_line, mainTypeKey), NUM_MTYPES);
-        mainType = static_cast<MAIN_TYPE>(parsed.value);
+// MTYPE (MAINTYPE in data format 1.0), HASTIME, ALLDAY and ALARM.
+void readKindAndFlags(EntryReader& io_reader, Event& io_event, bool i_isOldKeyNames)
+{
+    const std::string_view mainTypeKey = i_isOldKeyNames ? "MAINTYPE\":" : "MTYPE\":";
+    if (io_reader.has(mainTypeKey)) {
+        const BoundedUint parsed = parseBoundedUint(io_reader.value(mainTypeKey), NUM_MTYPES);
+        io_event.mainType = static_cast<MAIN_TYPE>(parsed.value);
         if (parsed.failed)
-            addError(isOldKeyNames ? "MAINTYPE" : "MTYPE");
-        if (mainType == BIRTH_MTYPE)
-            isAllDay = true;
+            io_reader.addError(i_isOldKeyNames ? "MAINTYPE" : "MTYPE");
+        if (io_event.mainType == BIRTH_MTYPE)
+            io_event.isAllDay = true;
     } else {
-        mainType = APP_MTYPE;
+        io_event.mainType = APP_MTYPE;
     }
-    const auto readFlag = [&](std::string_view i_key, std::string_view i_name, bool& o_flag) {
-        if (!hasKey(i_line, i_key))
-            return false;
-        const std::string value = valueOf(i_line, i_key);
-        o_flag = value == "1";
-        if (!isBoolDigitStr(value))
-            addError(i_name);
-        return true;
-    };
-    readFlag("HASTIME\":", "HASTIME", hasTime);
-    if (!readFlag("ALLDAY\":", "ALLDAY", isAllDay))
-        isAllDay = (endDate > startDate && !hasTime) || mainType == BIRTH_MTYPE;
-    readFlag("ALARM\":", "ALARM", doShowAlarm);
+    io_reader.readFlag("HASTIME\":", "HASTIME", io_event.hasTime);
+    if (!io_reader.readFlag("ALLDAY\":", "ALLDAY", io_event.isAllDay))
+        io_event.isAllDay =
+            (io_event.endDate > io_event.startDate && !io_event.hasTime) || io_event.mainType == BIRTH_MTYPE;
+    io_reader.readFlag("ALARM\":", "ALARM", io_event.doShowAlarm);
+}
 
-    if (hasKey(i_line, "PSUNIT\":")) {
-        const BoundedUint parsed = parseBoundedUint(valueOf(i_line, "PSUNIT\":"), PRESPAN_UNIT_NUM_ELEM);
-        prespanUnit = static_cast<PRESPAN_UNIT>(parsed.value);
+// The notice on a lead time beyond the unit's limit, which the record keeps.
+std::string leadTimeLimitNotice(const Event& i_event)
+{
+    const int maxValue = getMaxPrespanValue(i_event.prespanUnit);
+    if (i_event.alarmPrespan <= maxValue)
+        return {};
+    return std::string(textOf(limitNoticeTextNums[0])) + intToStr(i_event.alarmPrespan) + " " +
+           getPrespanUnitText(i_event.prespanUnit, i_event.alarmPrespan, true) + textOf(limitNoticeTextNums[1]) +
+           textOf(limitNoticeTextNums[2]) + intToStr(maxValue) + " " +
+           getPrespanUnitText(i_event.prespanUnit, maxValue, false) + ".\n\n" + textOf(limitNoticeTextNums[3]);
+}
+
+// PSUNIT, ALPRESPAN, LASTAL, NEXTAL and, while importing, SALS and NALS. Returns the notice on a
+// lead time beyond its limit, or the empty text.
+std::string readReminder(EntryReader& io_reader, Event& io_event)
+{
+    if (io_reader.has("PSUNIT\":")) {
+        const BoundedUint parsed = parseBoundedUint(io_reader.value("PSUNIT\":"), PRESPAN_UNIT_NUM_ELEM);
+        io_event.prespanUnit = static_cast<PRESPAN_UNIT>(parsed.value);
         if (parsed.failed)
-            addError("PSUNIT");
+            io_reader.addError("PSUNIT");
     }
     std::string limitNotice;
-    if (hasKey(i_line, "ALPRESPAN\":")) {
-        const std::string value = valueOf(i_line, "ALPRESPAN\":");
+    if (io_reader.has("ALPRESPAN\":")) {
+        const std::string value = io_reader.value("ALPRESPAN\":");
         if (isAllDigits(value)) {
-            alarmPrespan = digitsToInt(value);
-            const int maxValue = getMaxPrespanValue(prespanUnit);
-            if (alarmPrespan > maxValue) {
-                limitNotice = std::string(textOf(limitNoticeTextNums[0])) + intToStr(alarmPrespan) + " " +
-                              getPrespanUnitText(prespanUnit, alarmPrespan, true) + textOf(limitNoticeTextNums[1]) +
-                              textOf(limitNoticeTextNums[2]) + intToStr(maxValue) + " " +
-                              getPrespanUnitText(prespanUnit, maxValue, false) + ".\n\n" +
-                              textOf(limitNoticeTextNums[3]);
-            }
+            io_event.alarmPrespan = digitsToInt(value);
+            limitNotice = leadTimeLimitNotice(io_event);
         } else {
-            alarmPrespan = 0;
-            addError("ALPRESPAN");
+            io_event.alarmPrespan = 0;
+            io_reader.addError("ALPRESPAN");
         }
     }
-    lastAlarmDT = readLocalStamp(valueOf(i_line, "LASTAL\":"));
-    nextAlarmDT = readLocalStamp(valueOf(i_line, "NEXTAL\":"));
+    io_event.lastAlarmDT = readLocalStamp(io_reader.value("LASTAL\":"));
+    io_event.nextAlarmDT = readLocalStamp(io_reader.value("NEXTAL\":"));
     if (isImportRunning) {
-        const std::string showState = valueOf(i_line, "SALS\":");
-        alarmShowState = isBoolDigitStr(showState) ? digitsToInt(showState) : 1;
-        const std::string again = valueOf(i_line, "NALS\":");
-        alarmAgain = isBoolDigitStr(again) ? again == "1" : true;
+        const std::string showState = io_reader.value("SALS\":");
+        io_event.alarmShowState = isBoolDigitStr(showState) ? digitsToInt(showState) : 1;
+        const std::string again = io_reader.value("NALS\":");
+        io_event.alarmAgain = isBoolDigitStr(again) ? again == "1" : true;
     }
+    return limitNotice;
+}
 
-    if (hasKey(i_line, "STYLE\":")) {
-        const BoundedUint parsed = parseBoundedUint(valueOf(i_line, "STYLE\":"), 4);
-        style = parsed.value;
+void readStyleAndHidden(EntryReader& io_reader, Event& io_event)
+{
+    if (io_reader.has("STYLE\":")) {
+        const BoundedUint parsed = parseBoundedUint(io_reader.value("STYLE\":"), 4);
+        io_event.style = parsed.value;
         if (parsed.failed)
-            addError("STYLE");
+            io_reader.addError("STYLE");
     }
-    readFlag("HIDDEN\":", "HIDDEN", isHidden);
+    io_reader.readFlag("HIDDEN\":", "HIDDEN", io_event.isHidden);
+}
 
-    // Texts.
-    std::string subject = valueOf(i_line, "TEXT\":");
+// TEXT, LOC and NOTE, each cut to its limit; a record without a subject gets a standard one and
+// counts as changed now.
+void readTexts(const EntryReader& i_reader, Event& io_event)
+{
+    std::string subject = i_reader.value("TEXT\":");
     bool wasCut = limitEventTextLength(subject, maxSubjectLen);
     if (subject.empty()) {
-        text = "Kein Betreff eingegeben";
-        createdDT.setToNowUtc();
-        lastModDT = createdDT;
+        io_event.text = "Kein Betreff eingegeben";
+        io_event.createdDT.setToNowUtc();
+        io_event.lastModDT = io_event.createdDT;
         markEventDataModified();
     } else {
-        text = subject;
+        io_event.text = subject;
     }
-    location = valueOf(i_line, ",\"LOC\":");
-    wasCut = limitEventTextLength(location, maxLocationLen) || wasCut;
-    note = valueOf(i_line, "NOTE\":");
-    wasCut = limitEventTextLength(note, maxNoteLen) || wasCut;
+    io_event.location = i_reader.value(",\"LOC\":");
+    wasCut = limitEventTextLength(io_event.location, maxLocationLen) || wasCut;
+    io_event.note = i_reader.value("NOTE\":");
+    wasCut = limitEventTextLength(io_event.note, maxNoteLen) || wasCut;
     if (wasCut)
         ++numJsonEventsTextLimited;
+}
 
-    // Series. Values that the recurrence cannot step (an interval below 1, the unused unit 3, a
-    // count end without a count) are faulty fields as well.
-    if (hasKey(i_line, ",\"IVAL\":")) {
-        const auto readNumber = [&](std::string_view i_key, std::string_view i_name, int i_limit) {
-            if (!hasKey(i_line, i_key))
-                return 0;
-            const BoundedUint parsed = parseBoundedUint(valueOf(i_line, i_key), i_limit);
-            if (parsed.failed)
-                addError(i_name);
-            return parsed.value;
-        };
-        const std::string_view unitKey = isOldKeyNames ? "IVALUNIT\":" : "IVUNIT\":";
-        const std::string_view unitName = isOldKeyNames ? "IVALUNIT" : "IVUNIT";
-        const BoundedUint parsedInterval = parseBoundedUint(valueOf(i_line, ",\"IVAL\":"), 10000);
-        interval = parsedInterval.value;
-        if (parsedInterval.failed || interval < 1)
-            addError("IVAL");
-        ivalUnit = static_cast<DATE_UNIT>(readNumber(unitKey, unitName, DATE_UNIT_NUM_ELEM));
-        if (ivalUnit == DATE_UNIT_WEEKDAY_IN_MONTH)
-            addError(unitName);
-        const std::size_t errorsBeforeTimes = errors.size();
-        times = readNumber("TIMES\":", "TIMES", 100000);
-        repType = static_cast<REP_TYPE>(readNumber("REPTYPE\":", "REPTYPE", NUM_REP_TYPES));
-        if (repType == WITH_END_NUM_TIMES && times < 1 && ivalUnit != DATE_UNIT_ONCE &&
-            errors.find("TIMES", errorsBeforeTimes) == std::string::npos)
-            errors.insert(errorsBeforeTimes, "TIMES ");
-        if (repType == WITH_END_UNTIL_DATE) {
-            int year = 0;
-            int month = 0;
-            int day = 0;
-            splitCompactDateStr(valueOf(i_line, "UNTIL\":"), year, month, day);
-            untilDate = CDate(day, month, year);
-        }
-    } else {
-        interval = 1;
-        ivalUnit = DATE_UNIT_ONCE;
-        times = 1;
-        repType = WITH_END_NUM_TIMES;
+// IVAL, IVUNIT (IVALUNIT in data format 1.0), TIMES, REPTYPE and UNTIL. Values that the
+// recurrence cannot step (an interval below 1, the unused unit 3, a count end without a count)
+// are faulty fields as well. A record without them is a single event.
+void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyNames)
+{
+    if (!io_reader.has(",\"IVAL\":")) {
+        io_event.interval = 1;
+        io_event.ivalUnit = DATE_UNIT_ONCE;
+        io_event.times = 1;
+        io_event.repType = WITH_END_NUM_TIMES;
+        return;
     }
-    if (ivalUnit != DATE_UNIT_ONCE) {
-        evType = SERIAL_ETYPE;
-        serAppType = SER_APP_DEF;
-    } else {
-        evType = NORMAL_ETYPE;
-        serAppType = NO_SER_APP;
+    const std::string_view unitKey = i_isOldKeyNames ? "IVALUNIT\":" : "IVUNIT\":";
+    const std::string_view unitName = i_isOldKeyNames ? "IVALUNIT" : "IVUNIT";
+    const BoundedUint parsedInterval = parseBoundedUint(io_reader.value(",\"IVAL\":"), 10000);
+    io_event.interval = parsedInterval.value;
+    if (parsedInterval.failed || io_event.interval < 1)
+        io_reader.addError("IVAL");
+    io_event.ivalUnit = static_cast<DATE_UNIT>(io_reader.readNumber(unitKey, unitName, DATE_UNIT_NUM_ELEM));
+    if (io_event.ivalUnit == DATE_UNIT_WEEKDAY_IN_MONTH)
+        io_reader.addError(unitName);
+    const std::size_t errorsBeforeTimes = io_reader.errors.size();
+    io_event.times = io_reader.readNumber("TIMES\":", "TIMES", 100000);
+    io_event.repType = static_cast<REP_TYPE>(io_reader.readNumber("REPTYPE\":", "REPTYPE", NUM_REP_TYPES));
+    if (io_event.repType == WITH_END_NUM_TIMES && io_event.times < 1 && io_event.ivalUnit != DATE_UNIT_ONCE &&
+        io_reader.errors.find("TIMES", errorsBeforeTimes) == std::string::npos)
+        io_reader.errors.insert(errorsBeforeTimes, "TIMES ");
+    if (io_event.repType == WITH_END_UNTIL_DATE) {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        splitCompactDateStr(io_reader.value("UNTIL\":"), year, month, day);
+        io_event.untilDate = CDate(day, month, year);
     }
+}
 
-    tzid = valueOf(i_line, "TZID\":");
-    limitEventTextLength(tzid, maxZoneTextLen);
-    tzData = valueOf(i_line, "TZDAT\":");
-    limitEventTextLength(tzData, maxZoneTextLen);
+void setSeriesKind(Event& io_event)
+{
+    if (io_event.ivalUnit != DATE_UNIT_ONCE) {
+        io_event.evType = SERIAL_ETYPE;
+        io_event.serAppType = SER_APP_DEF;
+    } else {
+        io_event.evType = NORMAL_ETYPE;
+        io_event.serAppType = NO_SER_APP;
+    }
+}
+
+void readZone(const EntryReader& i_reader, Event& io_event)
+{
+    io_event.tzid = i_reader.value("TZID\":");
+    limitEventTextLength(io_event.tzid, maxZoneTextLen);
+    io_event.tzData = i_reader.value("TZDAT\":");
+    limitEventTextLength(io_event.tzData, maxZoneTextLen);
+}
+
+}  // namespace
+
+void Event::readFromJsonLine(const std::string& i_line, bool i_importMark)
+{
+    EntryReader reader{i_line, {}};
+    const bool isOldKeyNames = jsonDataFmtVersDataFile == oldKeyNamesDataFmt;
+
+    readStartAndEnd(reader, *this);
+    readStamps(reader, *this);
+    readIdentity(reader, *this, i_importMark);
+    readKindAndFlags(reader, *this, isOldKeyNames);
+    const std::string limitNotice = readReminder(reader, *this);
+    readStyleAndHidden(reader, *this);
+    readTexts(reader, *this);
+    readRecurrence(reader, *this, isOldKeyNames);
+    setSeriesKind(*this);
+    readZone(reader, *this);
 
     if (doShowAlarm)
         showVeryOldReminder(*this);
     if (!limitNotice.empty())
         showLeadTimeLimitNotice(*this, limitNotice);
-    if (!errors.empty())
-        throw UsrError("Invalid data value(s) in field(s) " + errors, 0, 1);
+    if (!reader.errors.empty())
+        throw UsrError("Invalid data value(s) in field(s) " + reader.errors, 0, 1);
 }
