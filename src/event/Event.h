@@ -318,6 +318,13 @@ private:
     // The occurrence date i_count intervals away from an occurrence date; a monthly date that
     // was placed on its month's last day steps on from the series' own day.
     CDate getOccurrenceDateFrom(const CDate& i_date, int i_count) const;
+
+    // One search of getNextSubEventDate, and its step for each stepping unit.
+    struct NextSearch;
+    void findNextByDays(NextSearch& io_search) const;
+    void findNextByWeeks(NextSearch& io_search) const;
+    void findNextByMonths(NextSearch& io_search) const;
+    void findNextByYears(NextSearch& io_search) const;
 };
 
 // Whether a stored record (normal or series) has the uid, letter case ignored.

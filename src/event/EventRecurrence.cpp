@@ -309,141 +309,175 @@ CDate Event::getLastSubEventDateUpToYear(int i_year, int i_which) const
 
 // --- the next occurrence -----------------------------------------------------------------------
 
+// What one search for the next occurrence asks, and the candidate it has found: the start (next)
+// and, of a multi-day record, the end (nextEnd).
+struct Event::NextSearch {
+    CDate from;
+    CDate periodStart;
+    // The last occurrence where it falls: a monthly one on the month's last day if so placed.
+    CDate limit;
+    int span;
+    bool futureOnly;
+    bool multiDay;
+    bool fromPeriodStart;
+    CDate next;
+    CDate nextEnd;
+    bool hasNextEnd = false;
+    // An occurrence that began before the period still runs on its first day: that day is the
+    // answer.
+    bool isPeriodStart = false;
+
+    bool reachesOnOrAfterFrom(const CDate& i_date) const { return futureOnly ? i_date > from : i_date >= from; }
+};
+
+void Event::findNextByDays(NextSearch& io_search) const
+{
+    const Int64 step = interval;
+    io_search.next = movedByDays(startDate, step * ceilDiv(daysFromTo(startDate, io_search.from), step));
+    if (io_search.futureOnly && io_search.next == io_search.from)
+        io_search.next = movedByDays(io_search.next, step);
+    if (!io_search.multiDay)
+        return;
+    if (io_search.fromPeriodStart && movedByDays(io_search.next, -step) < io_search.from &&
+        io_search.reachesOnOrAfterFrom(io_search.next)) {
+        io_search.isPeriodStart = true;
+        return;
+    }
+    io_search.nextEnd = movedByDays(endDate, step * ceilDiv(daysFromTo(endDate, io_search.from), step));
+    if (io_search.futureOnly && io_search.nextEnd == io_search.from)
+        io_search.nextEnd = movedByDays(io_search.nextEnd, step);
+    io_search.hasNextEnd = true;
+}
+
+void Event::findNextByWeeks(NextSearch& io_search) const
+{
+    const CDate& from = io_search.from;
+    const Int64 step = 7LL * interval;
+    CDate next = movedByDays(startDate, step * floorDiv(daysFromTo(startDate, from), step));
+    bool runsIntoPeriod = false;
+    while (next < from && next < io_search.limit) {
+        // An occurrence of the year before that reaches into the period's first year.
+        if (io_search.fromPeriodStart && from.getYear() == next.getYear() + 1 &&
+            next.getDayOfYear() + io_search.span > next.getNumDaysInYear()) {
+            next = io_search.periodStart;
+            runsIntoPeriod = true;
+            break;
+        }
+        next = movedByDays(next, step);
+    }
+    if (io_search.futureOnly && next == from && !runsIntoPeriod)
+        next = movedByDays(next, step);
+    io_search.next = next;
+    if (!io_search.multiDay)
+        return;
+    const CDate limitEnd = movedByDays(io_search.limit, io_search.span);
+    CDate nextEnd = movedByDays(endDate, step * floorDiv(daysFromTo(endDate, from), step));
+    while (nextEnd < from && nextEnd < limitEnd)
+        nextEnd = movedByDays(nextEnd, step);
+    if (io_search.futureOnly && nextEnd == from)
+        nextEnd = movedByDays(nextEnd, step);
+    io_search.nextEnd = nextEnd;
+    io_search.hasNextEnd = true;
+}
+
+void Event::findNextByMonths(NextSearch& io_search) const
+{
+    const CDate& from = io_search.from;
+    const Int64 months = monthIndexOf(from) - monthIndexOf(startDate);
+    Int64 count = months / interval;
+    if (months % interval > 0 || from.getDay() > startDate.getDay())
+        ++count;
+    CDate unplaced = movedByMonths(startDate, count * interval);
+    io_search.next = placeMonthlyDate(unplaced);
+    const Int64 clipDays = unplaced.getDay() - io_search.next.getDay();
+    if (io_search.futureOnly && io_search.next == from) {
+        // On from the series' own day, so that a placed date does not shift the ones after it.
+        unplaced = movedByMonths(unplaced, interval);
+        io_search.next = placeMonthlyDate(unplaced);
+    }
+    if (!io_search.multiDay)
+        return;
+    const Int64 endMonths = monthIndexOf(from) - monthIndexOf(endDate);
+    CDate nextEnd = movedByMonths(endDate, interval * ceilDiv(endMonths, interval));
+    if (nextEnd < from)
+        nextEnd = movedByMonths(nextEnd, interval);
+    if (io_search.futureOnly && nextEnd == from)
+        nextEnd = movedByMonths(nextEnd, interval);
+    io_search.nextEnd = movedByDays(nextEnd, -clipDays);
+    io_search.hasNextEnd = true;
+    if (io_search.fromPeriodStart && movedByMonths(io_search.next, -static_cast<Int64>(interval)) < from &&
+        io_search.next >= from)
+        io_search.isPeriodStart = true;
+}
+
+void Event::findNextByYears(NextSearch& io_search) const
+{
+    const CDate& from = io_search.from;
+    const bool laterInYear = from.isDayMonthLaterThan(startDate);
+    const Int64 years = from.getYear() - startDate.getYear();
+    Int64 count = years / interval;
+    if (years % interval > 0 || laterInYear)
+        ++count;
+    io_search.next = movedByYears(startDate, count * interval);
+    if (io_search.futureOnly && io_search.next == from)
+        io_search.next = movedByYears(io_search.next, interval);
+    if (!io_search.multiDay)
+        return;
+    const Int64 endYears = from.getYear() - endDate.getYear();
+    Int64 endCount = endYears / interval;
+    if (endYears % interval > 0 || laterInYear)
+        ++endCount;
+    io_search.nextEnd = movedByYears(endDate, endCount * interval);
+    if (io_search.futureOnly && io_search.nextEnd == from)
+        io_search.nextEnd = movedByYears(io_search.nextEnd, interval);
+    io_search.hasNextEnd = true;
+}
+
 CDate Event::getNextSubEventDate(const CDate& i_from, NEXT_EVT_TYPE i_nextType, PERIOD_LIMIT_TYPE i_limitType) const
 {
-    const CDate& periodStart = displayPeriodStart;
-    const bool futureOnly = i_nextType == NEXT_IN_FUTURE_ONLY;
-    // The last occurrence where it falls: a monthly one on the month's last day if so placed.
-    const CDate limit =
-        placeMonthlyDate(i_limitType == PLT_NO_LIMIT_TO_ACT_PERIOD ? getLastSubEventDate() : lastSubEventStart);
-    const bool multiDay = defSpansSeveralDays();
-    const int span = getSpanDays();
-    const bool fromPeriodStart = i_from == periodStart;
+    NextSearch search{
+        .from = i_from,
+        .periodStart = displayPeriodStart,
+        .limit =
+            placeMonthlyDate(i_limitType == PLT_NO_LIMIT_TO_ACT_PERIOD ? getLastSubEventDate() : lastSubEventStart),
+        .span = getSpanDays(),
+        .futureOnly = i_nextType == NEXT_IN_FUTURE_ONLY,
+        .multiDay = defSpansSeveralDays(),
+        .fromPeriodStart = i_from == displayPeriodStart,
+        .next = startDate,
+        .nextEnd = endDate,
+    };
 
     // The last occurrence began before the period and still runs on its first day.
-    if (multiDay && fromPeriodStart && limit < i_from) {
-        const CDate lastEnd = movedByDays(limit, span);
-        if (futureOnly ? lastEnd > i_from : lastEnd >= i_from)
-            return periodStart;
+    if (search.multiDay && search.fromPeriodStart && search.limit < i_from) {
+        const CDate lastEnd = movedByDays(search.limit, search.span);
+        if (search.futureOnly ? lastEnd > i_from : lastEnd >= i_from)
+            return search.periodStart;
     }
-    if (futureOnly ? limit <= i_from : limit < i_from)
+    if (search.futureOnly ? search.limit <= i_from : search.limit < i_from)
         return nullDate;
     if (startDate > i_from)
         return startDate;
 
-    // next: the candidate start; nextEnd: the candidate end of a multi-day record.
-    CDate next = startDate;
-    CDate nextEnd = endDate;
-    bool hasNextEnd = false;
-    const auto reachesOnOrAfterFrom = [&](const CDate& i_date) {
-        return futureOnly ? i_date > i_from : i_date >= i_from;
-    };
-
     switch (getSteppingUnit()) {
-    case DATE_UNIT_ONCE:
-        return startDate == i_from ? startDate : nullDate;
-    case DATE_UNIT_DAY: {
-        const Int64 step = interval;
-        next = movedByDays(startDate, step * ceilDiv(daysFromTo(startDate, i_from), step));
-        if (futureOnly && next == i_from)
-            next = movedByDays(next, step);
-        if (multiDay) {
-            if (fromPeriodStart && movedByDays(next, -step) < i_from && reachesOnOrAfterFrom(next))
-                return periodStart;
-            nextEnd = movedByDays(endDate, step * ceilDiv(daysFromTo(endDate, i_from), step));
-            if (futureOnly && nextEnd == i_from)
-                nextEnd = movedByDays(nextEnd, step);
-            hasNextEnd = true;
-        }
-        break;
+    case DATE_UNIT_ONCE: return startDate == i_from ? startDate : nullDate;
+    case DATE_UNIT_DAY: findNextByDays(search); break;
+    case DATE_UNIT_WEEK: findNextByWeeks(search); break;
+    case DATE_UNIT_MONTH: findNextByMonths(search); break;
+    case DATE_UNIT_YEAR: findNextByYears(search); break;
+    default: break;
     }
-    case DATE_UNIT_WEEK: {
-        const Int64 step = 7LL * interval;
-        next = movedByDays(startDate, step * floorDiv(daysFromTo(startDate, i_from), step));
-        bool runsIntoPeriod = false;
-        while (next < i_from && next < limit) {
-            // An occurrence of the year before that reaches into the period's first year.
-            if (fromPeriodStart && i_from.getYear() == next.getYear() + 1 &&
-                next.getDayOfYear() + span > next.getNumDaysInYear()) {
-                next = periodStart;
-                runsIntoPeriod = true;
-                break;
-            }
-            next = movedByDays(next, step);
-        }
-        if (futureOnly && next == i_from && !runsIntoPeriod)
-            next = movedByDays(next, step);
-        if (multiDay) {
-            const CDate limitEnd = movedByDays(limit, span);
-            nextEnd = movedByDays(endDate, step * floorDiv(daysFromTo(endDate, i_from), step));
-            while (nextEnd < i_from && nextEnd < limitEnd)
-                nextEnd = movedByDays(nextEnd, step);
-            if (futureOnly && nextEnd == i_from)
-                nextEnd = movedByDays(nextEnd, step);
-            hasNextEnd = true;
-        }
-        break;
-    }
-    case DATE_UNIT_MONTH: {
-        const Int64 months = monthIndexOf(i_from) - monthIndexOf(startDate);
-        Int64 count = months / interval;
-        if (months % interval > 0 || i_from.getDay() > startDate.getDay())
-            ++count;
-        CDate unplaced = movedByMonths(startDate, count * interval);
-        next = placeMonthlyDate(unplaced);
-        const Int64 clipDays = unplaced.getDay() - next.getDay();
-        if (futureOnly && next == i_from) {
-            // On from the series' own day, so that a placed date does not shift the ones after it.
-            unplaced = movedByMonths(unplaced, interval);
-            next = placeMonthlyDate(unplaced);
-        }
-        if (multiDay) {
-            const Int64 endMonths = monthIndexOf(i_from) - monthIndexOf(endDate);
-            nextEnd = movedByMonths(endDate, interval * ceilDiv(endMonths, interval));
-            if (nextEnd < i_from)
-                nextEnd = movedByMonths(nextEnd, interval);
-            if (futureOnly && nextEnd == i_from)
-                nextEnd = movedByMonths(nextEnd, interval);
-            nextEnd = movedByDays(nextEnd, -clipDays);
-            hasNextEnd = true;
-            if (fromPeriodStart && movedByMonths(next, -static_cast<Int64>(interval)) < i_from && next >= i_from)
-                return periodStart;
-        }
-        break;
-    }
-    case DATE_UNIT_YEAR: {
-        const bool laterInYear = i_from.isDayMonthLaterThan(startDate);
-        const Int64 years = i_from.getYear() - startDate.getYear();
-        Int64 count = years / interval;
-        if (years % interval > 0 || laterInYear)
-            ++count;
-        next = movedByYears(startDate, count * interval);
-        if (futureOnly && next == i_from)
-            next = movedByYears(next, interval);
-        if (multiDay) {
-            const Int64 endYears = i_from.getYear() - endDate.getYear();
-            Int64 endCount = endYears / interval;
-            if (endYears % interval > 0 || laterInYear)
-                ++endCount;
-            nextEnd = movedByYears(endDate, endCount * interval);
-            if (futureOnly && nextEnd == i_from)
-                nextEnd = movedByYears(nextEnd, interval);
-            hasNextEnd = true;
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    if (search.isPeriodStart)
+        return search.periodStart;
 
     // The occurrence that ends at nextEnd began in the year before the period and runs into it.
     const Event& def = getDef();
-    if (hasNextEnd && nextEnd < next && nextEnd.getDayOfYear() <= span && fromPeriodStart &&
-        def.endDate.getYear() > def.startDate.getYear())
-        return periodStart;
-    if (next > limit && i_limitType == PLT_LIMIT_TO_ACT_PERIOD)
+    if (search.hasNextEnd && search.nextEnd < search.next && search.nextEnd.getDayOfYear() <= search.span &&
+        search.fromPeriodStart && def.endDate.getYear() > def.startDate.getYear())
+        return search.periodStart;
+    if (search.next > search.limit && i_limitType == PLT_LIMIT_TO_ACT_PERIOD)
         return nullDate;
-    return next;
+    return search.next;
 }
 
 // --- the previous occurrence -------------------------------------------------------------------
