@@ -251,6 +251,79 @@ int askActivatePastAlarm(const Event& i_event, bool i_dueNow, int i_mode, int i_
     return ALARM_DECLINED;
 }
 
+namespace {
+
+// A reminder too far back stays off. A series marks its passed occurrences as reminded, so that
+// none of them comes up; a single event switches its definition off too.
+int refuseTooFarBack(Event& io_event, Event& io_def, const QorDateTime& i_now, bool i_interactive, bool& o_asked)
+{
+    if (i_interactive)
+        o_asked = showTooFarBackNotice(io_event);
+    io_event.doShowAlarm = false;
+    if (io_event.evType == SERIAL_ETYPE) {
+        io_event.lastAlarmDT = i_now;
+        io_def.lastAlarmDT = i_now;
+    } else {
+        io_def.doShowAlarm = false;
+    }
+    return ALARM_TOO_FAR_BACK;
+}
+
+// Asks about a reminder whose moment has passed; false, with the reminder switched off, when the
+// user declines.
+bool confirmPastAlarm(Event& io_event, Event& io_def, const QorDateTime& i_alarm, const QorDateTime& i_now,
+                      int i_mode, int i_numEvents, bool i_fromInputDialog)
+{
+    const bool dueNow = i_alarm.date == i_now.date && (!i_alarm.hasTime || i_alarm.getMinutes() == i_now.getMinutes());
+    if (askActivatePastAlarm(io_event, dueNow, i_mode, i_numEvents, i_fromInputDialog) != ALARM_DECLINED)
+        return true;
+    io_event.doShowAlarm = false;
+    io_def.doShowAlarm = false;
+    return false;
+}
+
+// Switches the reminder on in the record and its definition. A passed one is pending; asked about,
+// it reminds at the next start of the last occurrence before then, where the setting says so.
+void switchOnAlarm(Event& io_event, Event& io_def, const QorDateTime& i_now, bool i_isPast, bool i_hadAlarm,
+                   bool i_interactive)
+{
+    if (!i_hadAlarm) {
+        setDefaultLeadTime(io_event);
+        setDefaultLeadTime(io_def);
+    }
+    io_event.doShowAlarm = true;
+    if (i_isPast) {
+        io_event.alarmPending = true;
+        if (CfgVars::doShowAlarmForLastEvtInThePast && i_interactive) {
+            io_event.nextAlarmDT = i_now;
+            io_event.alarmAgain = false;
+            if (io_event.evType != SERIAL_ETYPE)
+                io_event.alarmShowState = 0;
+            else if (io_event.alarmShowState == 2)
+                io_event.alarmShowState = 1;
+        }
+        io_def.alarmPending = true;
+    } else {
+        io_event.alarmShowState = 1;
+    }
+    io_def.doShowAlarm = io_event.doShowAlarm;
+    io_def.alarmShowState = io_event.alarmShowState;
+    io_def.alarmAgain = io_event.alarmAgain;
+    io_def.nextAlarmDT = io_event.nextAlarmDT;
+    // A view command switches on with the default lead time; the input dialog, open meanwhile,
+    // keeps the one entered there.
+    if (openDialogCount <= 0) {
+        setDefaultLeadTime(io_event);
+        setDefaultLeadTime(io_def);
+    }
+    if (io_event.evType == SERIAL_ETYPE) {
+        io_event.lastAlarmDT = i_now;
+        io_def.lastAlarmDT = i_now;
+    }
+}
+
+}  // namespace
+
 int checkPastAlarmActivation(Event& io_event, int i_mode, bool i_interactive, int i_numEvents, bool& o_asked,
                              bool i_fromInputDialog, bool i_keepLastModDT)
 {
@@ -273,66 +346,14 @@ int checkPastAlarmActivation(Event& io_event, int i_mode, bool i_interactive, in
         switchOffAlarm(def);
     } else {
         const bool isPast = !(alarm > now);
-        if (isPast) {
-            if (isTooFarBack(io_event, now.date.getYear())) {
-                if (i_interactive)
-                    o_asked = showTooFarBackNotice(io_event);
-                io_event.doShowAlarm = false;
-                if (io_event.evType == SERIAL_ETYPE) {
-                    // Marks the passed occurrences as reminded, so that none of them comes up.
-                    io_event.lastAlarmDT = now;
-                    def.lastAlarmDT = now;
-                } else {
-                    def.doShowAlarm = false;
-                }
-                return ALARM_TOO_FAR_BACK;
-            }
-            if (i_interactive) {
-                const bool dueNow =
-                    alarm.date == now.date && (!alarm.hasTime || alarm.getMinutes() == now.getMinutes());
-                o_asked = true;
-                if (askActivatePastAlarm(io_event, dueNow, i_mode, i_numEvents, i_fromInputDialog) == ALARM_DECLINED) {
-                    io_event.doShowAlarm = false;
-                    def.doShowAlarm = false;
-                    return ALARM_DECLINED;
-                }
-            }
+        if (isPast && isTooFarBack(io_event, now.date.getYear()))
+            return refuseTooFarBack(io_event, def, now, i_interactive, o_asked);
+        if (isPast && i_interactive) {
+            o_asked = true;
+            if (!confirmPastAlarm(io_event, def, alarm, now, i_mode, i_numEvents, i_fromInputDialog))
+                return ALARM_DECLINED;
         }
-
-        if (!hadAlarm) {
-            setDefaultLeadTime(io_event);
-            setDefaultLeadTime(def);
-        }
-        io_event.doShowAlarm = true;
-        if (isPast) {
-            io_event.alarmPending = true;
-            // Reminds at the next start, of the last occurrence before then.
-            if (CfgVars::doShowAlarmForLastEvtInThePast && i_interactive) {
-                io_event.nextAlarmDT = now;
-                io_event.alarmAgain = false;
-                if (io_event.evType != SERIAL_ETYPE)
-                    io_event.alarmShowState = 0;
-                else if (io_event.alarmShowState == 2)
-                    io_event.alarmShowState = 1;
-            }
-            def.alarmPending = true;
-        } else {
-            io_event.alarmShowState = 1;
-        }
-        def.doShowAlarm = io_event.doShowAlarm;
-        def.alarmShowState = io_event.alarmShowState;
-        def.alarmAgain = io_event.alarmAgain;
-        def.nextAlarmDT = io_event.nextAlarmDT;
-        // A view command switches on with the default lead time; the input dialog, open meanwhile,
-        // keeps the one entered there.
-        if (openDialogCount <= 0) {
-            setDefaultLeadTime(io_event);
-            setDefaultLeadTime(def);
-        }
-        if (io_event.evType == SERIAL_ETYPE) {
-            io_event.lastAlarmDT = now;
-            def.lastAlarmDT = now;
-        }
+        switchOnAlarm(io_event, def, now, isPast, hadAlarm, i_interactive);
         result = isPast ? ALARM_ON_PAST : ALARM_ON_AHEAD;
     }
 
