@@ -413,23 +413,22 @@ void Event::findNextByMonths(NextSearch& io_search) const
 void Event::findNextByYears(NextSearch& io_search) const
 {
     const CDate& from = io_search.from;
+    // Both the start and the end step on a year when from lies later in its year than the start.
     const bool laterInYear = from.isDayMonthLaterThan(startDate);
-    const Int64 years = from.getYear() - startDate.getYear();
-    Int64 count = years / interval;
-    if (years % interval > 0 || laterInYear)
-        ++count;
-    io_search.next = movedByYears(startDate, count * interval);
-    if (io_search.futureOnly && io_search.next == from)
-        io_search.next = movedByYears(io_search.next, interval);
+    const auto stepToFrom = [&](const CDate& i_date) {
+        const Int64 years = from.getYear() - i_date.getYear();
+        Int64 count = years / interval;
+        if (years % interval > 0 || laterInYear)
+            ++count;
+        CDate reached = movedByYears(i_date, count * interval);
+        if (io_search.futureOnly && reached == from)
+            reached = movedByYears(reached, interval);
+        return reached;
+    };
+    io_search.next = stepToFrom(startDate);
     if (!io_search.multiDay)
         return;
-    const Int64 endYears = from.getYear() - endDate.getYear();
-    Int64 endCount = endYears / interval;
-    if (endYears % interval > 0 || laterInYear)
-        ++endCount;
-    io_search.nextEnd = movedByYears(endDate, endCount * interval);
-    if (io_search.futureOnly && io_search.nextEnd == from)
-        io_search.nextEnd = movedByYears(io_search.nextEnd, interval);
+    io_search.nextEnd = stepToFrom(endDate);
     io_search.hasNextEnd = true;
 }
 
