@@ -1,5 +1,6 @@
 #include "event/EventExportTexts.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 #include "event/EventDisplayTexts.h"
 #include "foundation/Cp1252.h"
