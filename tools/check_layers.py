@@ -24,14 +24,6 @@ CROSSINGS_HEADING = re.compile(r"^#+\s+Crossings\b")
 TABLE_ROW = re.compile(r"^\|\s*`?([\w/]+)`?\s*\|\s*`?([\w/]+)`?\s*\|")
 
 
-class Problems:
-    def __init__(self):
-        self.lines = []
-
-    def add(self, text):
-        self.lines.append(text)
-
-
 def read_layer_list(path, problems):
     layers = {}
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
@@ -39,7 +31,7 @@ def read_layer_list(path, problems):
             continue
         layer, _, file = line.partition(" ")
         if layer not in LAYERS or not file:
-            problems.add(f"{path}:{number}: not a line '<layer> <file>': {line}")
+            problems.append(f"{path}:{number}: not a line '<layer> <file>': {line}")
             continue
         layers[file.strip()] = layer
     return layers
@@ -62,7 +54,7 @@ def read_architecture(path, problems):
         if row:
             crossings.add((row.group(1), row.group(2)))
     if not order:
-        problems.add(f"{path}: no line 'Model order: a → b → ...'")
+        problems.append(f"{path}: no line 'Model order: a → b → ...'")
         order = []
     # The table's heading row names no folders.
     return order, {pair for pair in crossings if set(pair) <= set(order)}
@@ -85,41 +77,52 @@ def includes_of(src, file):
             yield number, match.group(1)
 
 
+class IncludeCheck:
+    """Judges one include at a time against the layers and the model order."""
+
+    def __init__(self, layers, order, crossings):
+        self.layers = layers
+        self.position = {folder: i for i, folder in enumerate(order)}
+        self.crossings = crossings
+        self.used_crossings = set()
+
+    def judge(self, file, target):
+        """The problem with file's include of target, or None."""
+        layer = self.layers[file]
+        target_layer = self.layers.get(target)
+        if target_layer is None:
+            return f'includes "{target}", which is no file of a library under src/'
+        folder, target_folder = folder_of(file), folder_of(target)
+        if LAYERS.index(target_layer) > LAYERS.index(layer):
+            return f"{folder} ({layer}) includes {target} of {target_folder} ({target_layer}), a higher layer"
+        if layer != "model" or target_layer != "model" or folder == target_folder:
+            return None
+        for name in (folder, target_folder):
+            if name not in self.position:
+                return f"model folder {name} is missing from the model order"
+        if self.position[target_folder] < self.position[folder]:
+            return None
+        if (folder, target_folder) not in self.crossings:
+            return f"{folder} includes {target} of {target_folder}, against the model order and not a listed crossing"
+        self.used_crossings.add((folder, target_folder))
+        return None
+
+    def unused_crossings(self):
+        return self.crossings - self.used_crossings
+
+
 def check(src, layers, order, crossings, problems):
-    rank = {layer: i for i, layer in enumerate(LAYERS)}
-    position = {folder: i for i, folder in enumerate(order)}
-    used_crossings = set()
+    """Judges every include under src; returns the listed crossings that no include needs."""
+    include_check = IncludeCheck(layers, order, crossings)
     for file in source_files(src):
-        layer = layers.get(file)
-        if layer is None:
-            problems.add(f"{file}: built into no library, so it has no layer")
+        if file not in layers:
+            problems.append(f"{file}: built into no library, so it has no layer")
             continue
-        folder = folder_of(file)
         for line, target in includes_of(src, file):
-            where = f"{file}:{line}"
-            target_layer = layers.get(target)
-            if target_layer is None:
-                problems.add(f"{where}: includes \"{target}\", which is no file of a library under src/")
-                continue
-            target_folder = folder_of(target)
-            if rank[target_layer] > rank[layer]:
-                problems.add(f"{where}: {folder} ({layer}) includes {target} of {target_folder} "
-                             f"({target_layer}), a higher layer")
-                continue
-            if layer != "model" or target_layer != "model" or folder == target_folder:
-                continue
-            for name in (folder, target_folder):
-                if name not in position:
-                    problems.add(f"{where}: model folder {name} is missing from the model order")
-            if folder not in position or target_folder not in position:
-                continue
-            if position[target_folder] > position[folder]:
-                if (folder, target_folder) in crossings:
-                    used_crossings.add((folder, target_folder))
-                else:
-                    problems.add(f"{where}: {folder} includes {target} of {target_folder}, against the "
-                                 f"model order and not a listed crossing")
-    return crossings - used_crossings
+            problem = include_check.judge(file, target)
+            if problem:
+                problems.append(f"{file}:{line}: {problem}")
+    return include_check.unused_crossings()
 
 
 def main():
@@ -129,17 +132,17 @@ def main():
     parser.add_argument("--architecture", type=Path, required=True, help="the architecture page")
     args = parser.parse_args()
 
-    problems = Problems()
+    problems = []
     layers = read_layer_list(args.layers, problems)
     order, crossings = read_architecture(args.architecture, problems)
     unused = check(args.src, layers, order, crossings, problems)
 
     for pair in sorted(unused):
         print(f"note: the listed crossing {pair[0]} → {pair[1]} no longer occurs")
-    for problem in problems.lines:
+    for problem in problems:
         print(problem)
-    if problems.lines:
-        print(f"{len(problems.lines)} include(s) break the layers")
+    if problems:
+        print(f"{len(problems)} include(s) break the layers")
         return 1
     print("The includes keep to the layers.")
     return 0
