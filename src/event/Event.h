@@ -14,6 +14,9 @@ class TimeRange;
 
 struct EventFieldNode;
 
+// The bit of Event::markFlags that marks an event brought in by an import during this run.
+inline constexpr int importedMarkBit = 1;
+
 // The one record type of the calendar: an appointment, a birthday, a series definition, one
 // occurrence of a series, and every working copy of them. A plain value held by value in the
 // event arrays.
@@ -283,7 +286,7 @@ public:
     int alarmShowState = 1;
     bool alarmAgain = true;
     int readOrder = 0;
-    int markFlags = 0;  // bit 0: brought in by an import during this run
+    int markFlags = 0;  // importedMarkBit and other marks of this run
     CDate serStartDate{nullDate};
     int guiIdx = -1;
     int index = -1;

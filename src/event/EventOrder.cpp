@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int importedMarkBit = 1;
-
 bool containsTerm(const std::string& i_text, const std::string& i_term, bool i_matchCase)
 {
     return i_matchCase ? i_text.find(i_term) != std::string::npos : containsIgnoreCase(i_text, i_term);

@@ -1,9 +1,11 @@
 #include "event/SelEvtList.h"
 
+#include "dialogs/CommandHints.h"
 #include "event/Event.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
+#include "settings/SettingsStoreState.h"
 #include "store/DocBase.h"
 #include "store/ViewIfc.h"
 
@@ -18,11 +20,18 @@ std::vector<std::string> rememberedSelKeys;
 
 namespace {
 
+constexpr int yellowHighlightStyle = 3;  // bold and marked yellow
 
 // The series definition of a record, when it is another record than itself.
 Event* separateDefOf(const Event& i_event)
 {
     return i_event.serDef != &i_event ? i_event.serDef : nullptr;
+}
+
+bool carriesImportMark(const Event& i_event)
+{
+    const Event* def = separateDefOf(i_event);
+    return (i_event.markFlags & importedMarkBit) != 0 || (def != nullptr && (def->markFlags & importedMarkBit) != 0);
 }
 
 bool isValidRecord(const Event* i_event)
@@ -170,10 +179,14 @@ void SelEvtList::selectSerDefs()
 
 void SelEvtList::applyStyle(int i_style)
 {
+    bool importMarkMet = false;
     for (Item& item : items) {
         Event* event = item.event;
         if (event == nullptr)
             continue;
+        // The first record's mark counts only while imported events are drawn in their colour.
+        const bool countsMark = &item != &items.front() || CfgVars::doShowImportEvtsColored;
+        importMarkMet = importMarkMet || (countsMark && carriesImportMark(*event));
         event->setStyleChangeFlag(i_style);
         event->style = i_style;
         if (Event* def = separateDefOf(*event)) {
@@ -183,6 +196,9 @@ void SelEvtList::applyStyle(int i_style)
         if (curDocBase != nullptr && event->evType == SERIAL_ETYPE)
             curDocBase->setStyleForUid(event->uid, i_style);
     }
+    // The orange import mark is drawn over the yellow highlight.
+    if (importMarkMet && i_style == yellowHighlightStyle && importMarksShown)
+        showImportMarkHidesHighlightHint(static_cast<int>(getCount()));
 }
 
 void SelEvtList::setHidden(int i_mode)

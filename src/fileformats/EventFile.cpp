@@ -1,6 +1,6 @@
 #include "fileformats/EventFile.h"
 
-#include "dialogs/FileWriteFailureText.h"
+#include "foundation/FileWriteFailureText.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"

@@ -8,3 +8,7 @@
 // path crosses that border through these two.
 std::filesystem::path toFsPath(std::string_view i_path);
 std::string fromFsPath(const std::filesystem::path& i_path);
+
+// The name inside the folder, joined by the file system's rules; the name alone when the folder is
+// empty.
+std::string joinPath(std::string_view i_folder, std::string_view i_name);

@@ -105,7 +105,8 @@ int showYesNoDlgBoundToSetting(std::string_view i_title, std::string_view i_text
 }
 
 int showYesNoDlgWithCheckBox(std::string_view i_title, std::string_view i_text, int i_width, int i_height,
-                             bool i_checked, std::string_view i_button1Text, std::string_view i_button2Text)
+                             bool i_checked, std::string_view i_button1Text, std::string_view i_button2Text,
+                             bool i_allowCancel)
 {
     platform::MsgBoxDesc desc = describe(i_title, i_text, i_width, i_height);
     desc.form = platform::MsgBoxForm::YesNoCheckBox;
@@ -114,7 +115,7 @@ int showYesNoDlgWithCheckBox(std::string_view i_title, std::string_view i_text, 
     desc.buttons.push_back({std::string(i_button1Text), IDYES_MBRESULT});
     desc.buttons.push_back({std::string(i_button2Text), IDNO_MBRESULT});
     desc.defaultButtonCode = IDYES_MBRESULT;
-    desc.canClose = false;
+    desc.canClose = i_allowCancel;
     desc.checkBoxTicked = i_checked;
     return present(desc);
 }

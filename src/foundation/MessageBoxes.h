@@ -46,11 +46,12 @@ int showYesNoDlgBoundToSetting(std::string_view i_title, std::string_view i_text
                                bool i_allowCancel, bool i_showButton2, std::string_view i_checkBoxText,
                                bool& io_setting, bool i_storeChecked, int i_writeBackMode);
 
-// A Yes/No question that only a button answers (6 or 7); empty button texts keep "JA" and "NEIN".
-// The box keeps its wanted size whatever the text's length. i_checked is the state of a check box
-// the question does not show.
+// A Yes/No question that a button answers (6 or 7), and Escape or the close box (2) only when
+// i_allowCancel; empty button texts keep "JA" and "NEIN". The box keeps its wanted size whatever
+// the text's length. i_checked is the state of a check box the question does not show.
 int showYesNoDlgWithCheckBox(std::string_view i_title, std::string_view i_text, int i_width, int i_height,
-                             bool i_checked, std::string_view i_button1Text, std::string_view i_button2Text);
+                             bool i_checked, std::string_view i_button1Text, std::string_view i_button2Text,
+                             bool i_allowCancel = false);
 
 // A plain message with one OK button, as the system shows it.
 void showPlainMsgBox(std::string_view i_title, std::string_view i_text);

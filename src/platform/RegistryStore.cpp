@@ -2,15 +2,14 @@
 
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/RegistryHelpers.h"
+#include "platform/XdgFolders.h"
 
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace platform {
@@ -40,15 +39,6 @@ std::optional<std::string> readStoreFile(const std::filesystem::path& i_path)
     return content;
 }
 
-std::filesystem::path homeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return home;
-    if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr && entry->pw_dir != nullptr)
-        return entry->pw_dir;
-    return ".";
-}
-
 std::atomic<RegistryStore*> installedStore{nullptr};
 
 }  // namespace
@@ -62,10 +52,7 @@ RegistryStore::RegistryStore(std::filesystem::path i_folder, bool i_isAdministra
 
 std::filesystem::path RegistryStore::defaultFolder()
 {
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome != nullptr && configHome[0] == '/')
-        return std::filesystem::path(configHome) / "zandrel";
-    return homeFolder() / ".config" / "zandrel";
+    return userConfigFolder() / "zandrel";
 }
 
 void RegistryStore::load(RegRootKey i_root)

@@ -2,7 +2,7 @@
 
 #include "datetime/NowStamps.h"
 #include "datetime/SunTimes.h"
-#include "dialogs/FileWriteFailureText.h"
+#include "foundation/FileWriteFailureText.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"

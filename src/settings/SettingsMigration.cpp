@@ -96,5 +96,5 @@ void migrateSettingsAfterLoad()
     if (CfgVars::summerTimeRegionType < 0 || CfgVars::summerTimeRegionType > 2)
         CfgVars::summerTimeRegionType = 1;
     listViewYearDigits = CfgVars::doShowFourYearDigitsInListView ? 4 : 2;
-    showImportedEvtsColored = CfgVars::doShowImportEvtsColored;
+    importMarksShown = CfgVars::doShowImportEvtsColored;
 }

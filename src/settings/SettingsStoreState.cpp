@@ -9,5 +9,5 @@ int previousVersionNumber = 0;
 
 bool anyEventKindShown = true;
 int listViewYearDigits = 4;
-bool showImportedEvtsColored = true;
+bool importMarksShown = true;
 std::string birthdayNameSeparator{":"};

@@ -23,7 +23,9 @@ extern int previousVersionNumber;
 extern bool anyEventKindShown;
 // Digits of the year in the list view: 4 or 2 (doShowFourYearDigitsInListView).
 extern int listViewYearDigits;
-// Copy of doShowImportEvtsColored.
-extern bool showImportedEvtsColored;
+// The orange marks of the events brought in by the last import are drawn. Taken from
+// doShowImportEvtsColored when the settings are loaded and after an import; the views' command
+// that highlights the last imported events switches it.
+extern bool importMarksShown;
 // Between a birthday's name and its label: ":" or empty (doShowColonAfterBirthdayName).
 extern std::string birthdayNameSeparator;

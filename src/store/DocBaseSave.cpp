@@ -1,6 +1,6 @@
 #include "store/DocBase.h"
 
-#include "dialogs/FileWriteFailureText.h"
+#include "foundation/FileWriteFailureText.h"
 #include "event/Event.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"

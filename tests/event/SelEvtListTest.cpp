@@ -4,10 +4,13 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "foundation/Cp1252.h"
+#include "settings/CfgVars.h"
+#include "settings/SettingsStoreState.h"
 #include "store/ViewIfc.h"
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -218,6 +221,60 @@ TEST_F(SelEvtListTest, StylesHiddenAndMarks)
     list.clearMarkBits(1);
     EXPECT_EQ(occurrences[0].markFlags, 2);
     EXPECT_EQ(def.markFlags, 0);
+}
+
+// The orange mark of the last import is drawn over the yellow highlight of style 3: giving that
+// style tells so once, with the number of listed events.
+TEST_F(SelEvtListTest, YellowOnImportedEventsBringsTheImportMarkHint)
+{
+    constexpr int seriesDef = 3;  // a number of the marked list: the occurrence's definition
+    struct Case {
+        const char* what;
+        int style;
+        bool marksShown;
+        bool importColoured;
+        std::vector<int> listed;  // 0 and 1: appointments, 2: a series occurrence
+        std::vector<int> marked;
+        std::string_view opening;  // the hint's text begins so; empty: no hint
+    };
+    const std::string_view one = "Das ausgewählte Event hat noch eine orange Importmarkierung."_w1252;
+    const std::string_view several = "Einzelne oder alle der ausgewählten Events haben noch eine orange Importmarkierung."_w1252;
+    const Case cases[] = {
+        {"one imported event", 3, true, true, {0}, {0}, one},
+        {"the second of two imported", 3, true, true, {0, 1}, {1}, several},
+        {"both imported: one hint", 3, true, true, {0, 1}, {0, 1}, several},
+        {"an occurrence of an imported series", 3, true, true, {2}, {seriesDef}, one},
+        {"another style", 2, true, true, {0}, {0}, {}},
+        {"marks hidden", 3, false, true, {0}, {0}, {}},
+        {"the first counts only in import colour", 3, true, false, {0, 1}, {0}, {}},
+        {"the others count without it", 3, true, false, {0, 1}, {1}, several},
+        {"nothing imported", 3, true, true, {0, 1}, {}, {}},
+    };
+    RestoreOnExit<bool, bool> state(importMarksShown, CfgVars::doShowImportEvtsColored);
+    std::vector<Event> appointments{makeAppointment(CDate(3, 3, 2026), "a"), makeAppointment(CDate(4, 3, 2026), "b")};
+    Event* records[] = {&appointments[0], &appointments[1], &occurrences[0], &def};
+    ScriptedMsgBoxPresenter presenter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        importMarksShown = c.marksShown;
+        CfgVars::doShowImportEvtsColored = c.importColoured;
+        for (Event* record : records)
+            record->markFlags = 0;
+        for (const int marked : c.marked)
+            records[marked]->markFlags = importedMarkBit;
+        SelEvtList selection;
+        for (const int listed : c.listed)
+            selection.add(records[listed]);
+        const std::size_t shownBefore = presenter.shown().size();
+
+        selection.applyStyle(c.style);
+
+        ASSERT_EQ(presenter.shown().size() - shownBefore, c.opening.empty() ? 0u : 1u);
+        if (!c.opening.empty()) {
+            EXPECT_TRUE(presenter.shown().back().text.starts_with(c.opening));
+        }
+        selection.deselectAllAndClear();
+    }
 }
 
 TEST_F(SelEvtListTest, RememberedSelectionIsRestoredByDateAndUid)

@@ -168,6 +168,13 @@ TEST_F(MessageBoxes, YesNoQuestionWithoutCancel)
     ASSERT_EQ(desc.buttons.size(), 2u);
 }
 
+TEST_F(MessageBoxes, YesNoQuestionThatEscapeMayEnd)
+{
+    presenter.queueClose();
+    EXPECT_EQ(showYesNoDlgWithCheckBox("T", "Weiter?", 560, 380, false, "Ja", "Nein", true), IDCANCEL_MBRESULT);
+    EXPECT_TRUE(presenter.shown().back().canClose);
+}
+
 TEST_F(MessageBoxes, GivenYesNoTextsGetRoomOnHighResolutionScreens)
 {
     const bool savedHighRes = isHighResScreen;

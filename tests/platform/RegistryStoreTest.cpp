@@ -1,6 +1,7 @@
 #include "platform/RegistryStore.h"
 
 #include "common/FileBytes.h"
+#include "common/ScopedEnv.h"
 #include "common/ScopedFileSizeLimit.h"
 #include "common/ScopedTempDir.h"
 #include "foundation/Cp1252.h"
@@ -20,30 +21,6 @@ using platform::RegistryStore;
 namespace {
 
 const std::string zandrelKey = "Software\\Zandrel\\Zandrel";
-
-// Sets an environment variable for the lifetime of this object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* i_name, const char* i_value) : name(i_name)
-    {
-        if (const char* old = std::getenv(i_name))
-            previous = old;
-        ::setenv(i_name, i_value, 1);
-    }
-    ~ScopedEnv()
-    {
-        if (previous)
-            ::setenv(name, previous->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
 
 std::optional<std::string> userValue(const RegistryStore& i_store, const std::string& i_key, const std::string& i_name)
 {

@@ -228,7 +228,7 @@ TEST_F(SettingsMigration, DerivedValuesAndRepairedCodes)
     EXPECT_EQ(birthdayNameSeparator, "");
     EXPECT_EQ(CfgVars::summerTimeRegionType, 1);
     EXPECT_EQ(listViewYearDigits, 2);
-    EXPECT_FALSE(showImportedEvtsColored);
+    EXPECT_FALSE(importMarksShown);
     EXPECT_EQ(todayRowFraction, 0.3f);
 
     CfgVars::doShowSerApp = true;

@@ -1,4 +1,4 @@
-#include "dialogs/FileWriteFailureText.h"
+#include "foundation/FileWriteFailureText.h"
 
 #include "foundation/Cp1252.h"
 

@@ -1,0 +1,101 @@
+#include "dialogs/ClipboardCopyElementsDialog.h"
+
+#include "ModalDriver.h"
+#include "ScreenSnapshot.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "dialogs/MultiCheckBoxDialog.h"
+#include "foundation/Cp1252.h"
+#include "settings/CfgVars.h"
+#include "settings/CfgVarsSnapshot.h"
+#include "foundation/SettingsChangeFlags.h"
+
+#include <QAbstractButton>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using Dialog = MultiCheckBoxDialog;
+
+// The twelve copy settings in the order of the dialog's items.
+const std::array<bool*, 12> copySettings{
+    &CfgVars::doCopyWeekday,      &CfgVars::doCopyDayMonth,  &CfgVars::doCopyYear,
+    &CfgVars::doCopyYear4Digits,  &CfgVars::doCopyTime,      &CfgVars::doFillTimeCopyAreaWithSpaces,
+    &CfgVars::doCopyEventText,    &CfgVars::doCopyLocationText, &CfgVars::doCopyLocationHint,
+    &CfgVars::doCopyNoteText,     &CfgVars::doCopyNoteHint,  &CfgVars::doCopyEndDateTime,
+};
+
+void click(Dialog& io_dialog, int i_id)
+{
+    static_cast<QAbstractButton*>(io_dialog.ctrl(i_id))->click();
+}
+
+class ClipboardCopyElements : public ::testing::Test {
+protected:
+    ClipboardCopyElements()
+    {
+        ScreenSnapshot::describe(1920, 1080, 96, false);
+        for (bool* setting : copySettings)
+            *setting = true;
+        CfgVars::doCopyNoteHint = false;
+        CfgVars::doShowMultipleCopyDlg = true;
+    }
+    ~ClipboardCopyElements() override { settingsChanged = false; }
+
+    // Unticks "Wochentag" and ticks "\"NOTIZ:\"-Hinweis vor Notiz-Text", ticks the extra box, and
+    // ends the dialog with i_endId.
+    static void changeAndEnd(int i_endId)
+    {
+        whenShown<Dialog>([i_endId](Dialog& io_dialog) {
+            EXPECT_EQ(io_dialog.windowTitle(), "Elemente für die Kopie in die Zwischenablage auswählen");
+            EXPECT_EQ(io_dialog.getCtrlText(Dialog::itemIds[6]), "mit Leerzeichen füllen,\nwenn ohne Zeitangabe"_w1252);
+            EXPECT_TRUE(io_dialog.isCtrlChecked(Dialog::itemIds[1]));
+            EXPECT_FALSE(io_dialog.isCtrlChecked(Dialog::itemIds[11]));
+            EXPECT_TRUE(io_dialog.ctrl(MCB_BOTTOM_CHECK_CTRLID)->isVisible());
+            click(io_dialog, Dialog::itemIds[1]);
+            click(io_dialog, Dialog::itemIds[11]);
+            click(io_dialog, MCB_BOTTOM_CHECK_CTRLID);
+            click(io_dialog, i_endId);
+        });
+    }
+
+    ScreenSnapshot screen;
+    CfgVarsSnapshot settings;
+    ScriptedMsgBoxPresenter boxes;
+};
+
+}  // namespace
+
+TEST_F(ClipboardCopyElements, OkStoresTheChoicesAndTheExtraBoxSwitchesTheDialogOff)
+{
+    changeAndEnd(OK_CTRLID);
+    EXPECT_TRUE(showClipboardCopyElementsDialog(true));
+    EXPECT_FALSE(CfgVars::doCopyWeekday);
+    EXPECT_TRUE(CfgVars::doCopyNoteHint);
+    EXPECT_TRUE(CfgVars::doCopyEndDateTime);
+    EXPECT_FALSE(CfgVars::doShowMultipleCopyDlg);
+    EXPECT_TRUE(settingsChanged);
+}
+
+TEST_F(ClipboardCopyElements, CancelKeepsTheChoicesButNotTheDialog)
+{
+    changeAndEnd(CANCEL_CTRLID);
+    EXPECT_FALSE(showClipboardCopyElementsDialog(true));
+    EXPECT_TRUE(CfgVars::doCopyWeekday);
+    EXPECT_FALSE(CfgVars::doCopyNoteHint);
+    EXPECT_FALSE(CfgVars::doShowMultipleCopyDlg) << "the extra box acts at its click";
+}
+
+TEST_F(ClipboardCopyElements, FromTheOptionsWithoutTheExtraBox)
+{
+    whenShown<Dialog>([](Dialog& io_dialog) {
+        EXPECT_FALSE(io_dialog.ctrl(MCB_BOTTOM_CHECK_CTRLID)->isVisible());
+        saveRender(io_dialog, "ClipboardCopyElementsDialog");
+        click(io_dialog, OK_CTRLID);
+    });
+    EXPECT_TRUE(showClipboardCopyElementsDialog(false));
+    EXPECT_TRUE(CfgVars::doShowMultipleCopyDlg);
+    EXPECT_FALSE(settingsChanged) << "nothing changed";
+}
