@@ -2,8 +2,8 @@
 
 #include "dialogs/MultiCheckBoxDialog.h"
 #include "foundation/Cp1252.h"
-#include "settings/CfgVars.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "settings/CfgVars.h"
 
 #include <array>
 #include <string_view>

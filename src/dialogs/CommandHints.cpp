@@ -2,8 +2,8 @@
 
 #include "dialogs/DialogFontSizes.h"
 #include "dialogs/HintBoxes.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"

@@ -1,15 +1,15 @@
 #include "dialogs/FirstStartQuestions.h"
 
-#include "settings/SettingsAtStart.h"
 #include "dialogs/HintBoxes.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/RegistryHelpers.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ProgNameTexts.h"
+#include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
 #include "system/ShellFolders.h"
 

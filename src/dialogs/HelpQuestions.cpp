@@ -1,14 +1,14 @@
 #include "dialogs/HelpQuestions.h"
 
 #include "dialogs/HintBoxes.h"
-#include "foundation/MessageBoxes.h"
 #include "dialogs/WebPages.h"
 #include "foundation/Cp1252.h"
+#include "foundation/ExecutablePath.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
-#include "foundation/ExecutablePath.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "dialogs/HintBoxes.h"
 
-#include "foundation/MessageBoxes.h"
 #include "dialogs/ScratchHintFlag.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 
 int showHintNotice(std::string_view i_title, std::string_view i_text, int i_width, int i_height)

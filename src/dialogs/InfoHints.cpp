@@ -1,8 +1,8 @@
 #include "dialogs/InfoHints.h"
 
 #include "dialogs/HintBoxes.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 
 #include <string_view>
 

@@ -1,10 +1,10 @@
 #include "dialogs/ReadOnlyModeQuestions.h"
 
-#include "settings/ReadOnlyDataMode.h"
 #include "dialogs/HintBoxes.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "settings/ReadOnlyDataMode.h"
 
 #include <string>
 

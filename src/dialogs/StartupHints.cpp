@@ -1,8 +1,8 @@
 #include "dialogs/StartupHints.h"
 
 #include "dialogs/HintBoxes.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"

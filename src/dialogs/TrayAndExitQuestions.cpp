@@ -1,8 +1,8 @@
 #include "dialogs/TrayAndExitQuestions.h"
 
 #include "dialogs/HintBoxes.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
 
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "fileformats/EventFile.h"
 
-#include "foundation/FileWriteFailureText.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/FileWriteFailureText.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/TextEscape.h"

@@ -2,8 +2,8 @@
 
 #include "datetime/NowStamps.h"
 #include "datetime/SunTimes.h"
-#include "foundation/FileWriteFailureText.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileWriteFailureText.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/Utf8Conv.h"

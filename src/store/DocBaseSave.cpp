@@ -1,10 +1,10 @@
 #include "store/DocBase.h"
 
-#include "foundation/FileWriteFailureText.h"
 #include "event/Event.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/FileWriteFailureText.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NetworkPath.h"
 #include "foundation/PathParts.h"

@@ -5,9 +5,9 @@
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "dialogs/MultiCheckBoxDialog.h"
 #include "foundation/Cp1252.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
-#include "foundation/SettingsChangeFlags.h"
 
 #include <QAbstractButton>
 

@@ -1,15 +1,15 @@
 #include "dialogs/FirstStartQuestions.h"
 
 #include "HintTestSupport.h"
-#include "settings/SettingsAtStart.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedEnv.h"
 #include "common/ScopedTempDir.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/RegistryHelpers.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/RegistryStore.h"
+#include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
 
 #include <gtest/gtest.h>

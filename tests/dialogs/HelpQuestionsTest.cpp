@@ -1,12 +1,12 @@
 #include "dialogs/HelpQuestions.h"
 
 #include "HintTestSupport.h"
-#include "foundation/MessageBoxes.h"
 #include "dialogs/WebPages.h"
 #include "foundation/Cp1252.h"
+#include "foundation/ExecutablePath.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
-#include "foundation/ExecutablePath.h"
 
 #include <gtest/gtest.h>
 

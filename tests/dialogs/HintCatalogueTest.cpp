@@ -1,21 +1,22 @@
 #include "HintTestSupport.h"
-#include "settings/SettingsAtStart.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTempDir.h"
 #include "dialogs/CommandHints.h"
 #include "dialogs/FirstStartQuestions.h"
 #include "dialogs/HelpQuestions.h"
 #include "dialogs/InfoHints.h"
-#include "foundation/MessageBoxes.h"
 #include "dialogs/QuickEntryInfo.h"
 #include "dialogs/ReadOnlyModeQuestions.h"
 #include "dialogs/StartupHints.h"
 #include "dialogs/TrayAndExitQuestions.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "platform/RegistryStore.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
+#include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,8 @@ protected:
     }
 
     ScopedTempDir dir;
+    platform::RegistryStore registry{dir.get(), false};
+    platform::ScopedRegistryStore installedRegistry{registry};
     RestoreOnExit<std::string, std::string, std::string> paths{evDataFileNameStr, evDataFileFullPathStr,
                                                                settingsFilePathStr};
     bool delTzHintCopy = true;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ScreenSnapshot.h"
-#include "settings/ReadOnlyDataMode.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "dialogs/ScratchHintFlag.h"
-#include "settings/CfgVarsSnapshot.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "settings/CfgVarsSnapshot.h"
+#include "settings/ReadOnlyDataMode.h"
 
 #include <gtest/gtest.h>
 

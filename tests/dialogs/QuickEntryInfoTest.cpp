@@ -1,8 +1,8 @@
 #include "dialogs/QuickEntryInfo.h"
 
 #include "HintTestSupport.h"
-#include "foundation/MessageBoxes.h"
 #include "event/TimeRangeParser.h"
+#include "foundation/MessageBoxes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "dialogs/StartupHints.h"
 
 #include "HintTestSupport.h"
-#include "foundation/MessageBoxes.h"
 #include "dialogs/ReadOnlyModeQuestions.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
 
 #include <gtest/gtest.h>
