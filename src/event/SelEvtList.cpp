@@ -2,12 +2,12 @@
 
 #include "dialogs/CommandHints.h"
 #include "event/Event.h"
+#include "event/SelectionOwner.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsStoreState.h"
 #include "store/DocBase.h"
-#include "store/ViewIfc.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -10,7 +10,7 @@
 #include <vector>
 
 class Event;
-class ViewIfc;
+class SelectionOwner;
 
 // What a listed record was when it was added: enough to find it again once the arrays it lay in
 // were rebuilt or shifted.
@@ -40,7 +40,7 @@ public:
     SelEvtList(const SelEvtList&) = delete;
     SelEvtList& operator=(const SelEvtList&) = delete;
 
-    void setOwnerView(ViewIfc* i_view) { ownerView = i_view; }
+    void setOwnerView(SelectionOwner* i_view) { ownerView = i_view; }
     unsigned getCount() const { return static_cast<unsigned>(items.size()); }
 
     // --- adding and removing ---------------------------------------------------------------------
@@ -134,7 +134,7 @@ private:
 
     ItemList items;
     ItemList::iterator iterPos = items.end();
-    ViewIfc* ownerView = nullptr;
+    SelectionOwner* ownerView = nullptr;
 };
 
 // The copied or cut events, and the events moved or copied with the mouse.

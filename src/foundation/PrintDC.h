@@ -18,3 +18,8 @@ struct PrintDC {
 };
 
 extern PrintDC curPrintDC;
+
+// The scale of the drawing: 1.0 on the screen; while a page is printed, the printer's pixels per
+// inch (horizontally and vertically) times the display's dpi factor over 144.
+extern float printScaleFactor;
+extern float printScaleFactorY;

@@ -1,9 +1,9 @@
 #include "store/ControllerSelection.h"
 
 #include "store/DocBase.h"
-#include "store/ViewIfc.h"
+#include "store/DocViewIfc.h"
 
 SelEvtList* getControllerSelection()
 {
-    return docViewController != nullptr ? &docViewController->getSelectionList() : nullptr;
+    return docViewController != nullptr ? docViewController->getSelectionList() : nullptr;
 }

@@ -5,11 +5,11 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ProgNameTexts.h"
 #include "store/BackupSaveHook.h"
+#include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
-#include "store/ViewIfc.h"
 
 DocBase* curDocBase = nullptr;
-ViewIfc* docViewController = nullptr;
+DocViewIfc* docViewController = nullptr;
 
 const char* summerTimeStartText = "";
 const char* summerTimeEndTextEurope = "";

@@ -12,8 +12,8 @@
 
 class Event;
 class JsonFile;
+class DocViewIfc;
 class SelEvtList;
-class ViewIfc;
 struct PrintDC;
 namespace gfx {
 class Surface;
@@ -230,7 +230,7 @@ extern int evtFileReadTimeMs;
 // The document that reset last made current; null while there is none.
 extern DocBase* curDocBase;
 // The view controller the documents work for; null until a controller sets it.
-extern ViewIfc* docViewController;
+extern DocViewIfc* docViewController;
 
 // Ends io_text at i_length (at most its length) with the truncation mark: ".." in its last two
 // places, "..." from 20 characters on; below 3 its first character and ".". Returns the new length.

@@ -6,7 +6,7 @@
 #include "foundation/PrintDC.h"
 #include "platform/Surface.h"
 #include "settings/CfgVars.h"
-#include "store/ViewIfc.h"
+#include "store/DocViewIfc.h"
 
 #include <algorithm>
 #include <optional>
@@ -38,7 +38,7 @@ int getHolidayHeaderRoom()
 
 void DocBase::drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column)
 {
-    const ViewIfc* view = docViewController;
+    const DocViewIfc* view = docViewController;
     if (view == nullptr)
         return;
     const PrintDC& cursor = curPrintDC;
@@ -47,7 +47,7 @@ void DocBase::drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_co
         startX += view->getTimeColumnX();
     else if (i_column == 2)
         startX += view->getTextColumnX();
-    const int endX = cursor.leftX + static_cast<int>(static_cast<float>(view->getContentWidth()) * horzScaleFactor);
+    const int endX = cursor.leftX + static_cast<int>(static_cast<float>(view->getContentWidth()) * printScaleFactor);
 
     const bool isPrinting = view->isPrinting();
     const bool isThick = i_thick && isPrinting;
@@ -73,9 +73,10 @@ std::string& DocBase::shortenTextToWidth(const gfx::Surface& i_surface, std::str
     const int maxLen = std::clamp(i_maxLen, 0, textLen);
     int length = std::clamp(i_startLen, 0, textLen);
     int width = measureWidth(i_surface, io_text, length);
-    const int tolerance = docViewController != nullptr ? docViewController->getAvgCharWidth() / 2 : 0;
+    const float tolerance = docViewController != nullptr ? docViewController->getAvgCharWidth() / 2.0f : 0.0f;
+    const float target = static_cast<float>(i_width);
 
-    if (width < i_width - tolerance) {
+    if (static_cast<float>(width) < target - tolerance) {
         while (length < maxLen) {
             ++length;
             if (length < maxLen) {
@@ -84,7 +85,7 @@ std::string& DocBase::shortenTextToWidth(const gfx::Surface& i_surface, std::str
                     break;
             }
         }
-    } else if (width > i_width + tolerance) {
+    } else if (static_cast<float>(width) > target + tolerance) {
         while (length > 0) {
             --length;
             if (measureWidth(i_surface, io_text, length) <= i_width)

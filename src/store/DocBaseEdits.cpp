@@ -13,10 +13,10 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/BackupChangeCount.h"
+#include "store/DocViewIfc.h"
 #include "store/EventEditState.h"
 #include "store/EventStoreState.h"
 #include "store/StoredEventEdits.h"
-#include "store/ViewIfc.h"
 
 #include <vector>
 
@@ -190,7 +190,7 @@ void DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh
 {
     if (i_editKind == EDIT_NEW_DELETED)
         return;
-    SelEvtList* list = docViewController != nullptr ? &docViewController->getSelectionList() : nullptr;
+    SelEvtList* list = docViewController != nullptr ? docViewController->getSelectionList() : nullptr;
     if (i_editKind == EDIT_DATE_TIME || i_editKind == EDIT_DATE || i_editKind == EDIT_TIME) {
         if (i_stored != nullptr) {
             i_stored->selSubEventDate = i_copy.selSubEventDate;
@@ -249,8 +249,9 @@ void DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh
         markEventDataModified();
     }
 
+    // The whole view is repainted; it stays where it is.
     if (!i_noRefresh && docViewController != nullptr)
-        docViewController->refreshAfterChange();
+        docViewController->refreshAfterChange(0, 0, false, false, 0, false);
 }
 
 void DocBase::pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_target, int i_clickX, int i_clickY)

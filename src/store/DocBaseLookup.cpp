@@ -7,10 +7,10 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/ControllerSelection.h"
+#include "store/DocViewIfc.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventStoreState.h"
 #include "store/StoreBusyScope.h"
-#include "store/ViewIfc.h"
 #include "store/ViewState.h"
 
 #include <functional>

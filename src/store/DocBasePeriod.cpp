@@ -6,8 +6,8 @@
 #include "foundation/InternalError.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsDates.h"
+#include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
-#include "store/ViewIfc.h"
 
 #include <algorithm>
 

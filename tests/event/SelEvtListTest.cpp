@@ -3,10 +3,10 @@
 #include "EventTestSupport.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "event/SelectionOwner.h"
 #include "foundation/Cp1252.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsStoreState.h"
-#include "store/ViewIfc.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +15,8 @@
 
 namespace {
 
-class CountingView final : public ViewIfc {
+class CountingView final : public SelectionOwner {
 public:
-    int getLineHeight() const override { return 17; }
-    SelEvtList& getSelectionList() override { return list; }
-    bool isPrinting() const override { return false; }
-    int getTimeColumnX() const override { return 0; }
-    int getTextColumnX() const override { return 0; }
-    int getContentWidth() const override { return 0; }
-    int getAvgCharWidth() const override { return 0; }
-    void refreshAfterChange() override { ++refreshes; }
     Event& getClearedScratchEvent() override
     {
         ++scratchClears;
@@ -34,7 +26,6 @@ public:
     SelEvtList list;
     Event scratch;
     int scratchClears = 0;
-    int refreshes = 0;
 };
 
 class SelEvtListTest : public ::testing::Test {

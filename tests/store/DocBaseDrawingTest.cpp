@@ -33,7 +33,7 @@ protected:
     FakeClock clock{2026, 3, 5, 9, 30};
     platform::ScopedClock installed{clock};
     StoreStateGuard guard;
-    RestoreOnExit<float, bool, int, int> settings{horzScaleFactor, CfgVars::doPrintDottedLines, CfgVars::splitBarPosX,
+    RestoreOnExit<float, bool, int, int> settings{printScaleFactor, CfgVars::doPrintDottedLines, CfgVars::splitBarPosX,
                                                   workAreaWidthPx};
     PrintDC savedCursor = curPrintDC;
     FixedScreenInfo screen;  // a vertical scroll bar of 17 pixels
@@ -58,7 +58,7 @@ TEST_F(DocBaseDrawing, SeparatorLines)
 {
     using gfx::PenStyle;
     using Line = RecordingSurface::Line;
-    horzScaleFactor = 1.5f;
+    printScaleFactor = 1.5f;
     CfgVars::doPrintDottedLines = true;
     const gfx::Pen solid{gfx::blackColour, 1, PenStyle::Solid};
     const gfx::Pen dotted{gfx::blackColour, 1, PenStyle::Dotted};

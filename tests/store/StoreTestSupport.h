@@ -4,8 +4,8 @@
 #include "datetime/DisplayPeriod.h"
 #include "event/SelEvtList.h"
 #include "store/DocBase.h"
+#include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
-#include "store/ViewIfc.h"
 
 #include <ostream>
 #include <string>
@@ -91,7 +91,7 @@ private:
     DatePeriod period;
     CDate curDate;
     DocBase* doc;
-    ViewIfc* view;
+    DocViewIfc* view;
 };
 
 // A normal appointment on a date, with a start time when i_minutes is 0 or more, and a subject.
@@ -111,7 +111,7 @@ inline Event makeDatedEvent(const CDate& i_date, int i_minutes, const std::strin
 
 // A view controller with its own selection list and fixed columns; it counts how often its
 // working event is cleared.
-class FakeView final : public ViewIfc {
+class FakeView final : public DocViewIfc {
 public:
     FakeView() { selection.setOwnerView(this); }
 
@@ -120,9 +120,9 @@ public:
     int getTimeColumnX() const override { return timeColumnX; }
     int getTextColumnX() const override { return textColumnX; }
     int getContentWidth() const override { return contentWidth; }
-    int getAvgCharWidth() const override { return avgCharWidth; }
-    SelEvtList& getSelectionList() override { return selection; }
-    void refreshAfterChange() override { ++refreshes; }
+    float getAvgCharWidth() const override { return avgCharWidth; }
+    SelEvtList* getSelectionList() override { return &selection; }
+    void refreshAfterChange(int, int, bool, bool, int, bool) override { ++refreshes; }
     Event& getClearedScratchEvent() override
     {
         ++scratchClears;
@@ -135,7 +135,7 @@ public:
     int timeColumnX = 50;
     int textColumnX = 120;
     int contentWidth = 600;
-    int avgCharWidth = 7;
+    float avgCharWidth = 7.0f;
     SelEvtList selection;
     int scratchClears = 0;
     int refreshes = 0;
