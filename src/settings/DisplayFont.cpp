@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 int displayFontHeight = 15;
+int halfLineSpacing = 0;
 
 void setDefaultDisplayFontHeight()
 {

@@ -24,6 +24,11 @@ FindSettings::FindSettings(std::string i_term, bool i_matchCase, bool i_searchHi
 {
 }
 
+void FindSettings::makeCurrent() const
+{
+    curFindSettings = *this;
+}
+
 FindSettings lastFindSettings;
 FindSettings curFindSettings;
 FindSettings defaultFindNextSettings = findNextStart();

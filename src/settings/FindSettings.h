@@ -12,6 +12,9 @@ public:
 
     friend bool operator==(const FindSettings&, const FindSettings&) = default;
 
+    // Makes these the settings of the search in progress (curFindSettings).
+    void makeCurrent() const;
+
     std::string term;
     bool matchCase = false;
     bool searchHiddenEvts = true;

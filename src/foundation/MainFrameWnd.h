@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+// What the views ask of the program's main frame window. GUI thread only.
+class MainFrameWnd {
+public:
+    virtual ~MainFrameWnd() = default;
+
+    // The window title: the program's name, its version and state, ending in i_text (a program
+    // text) or, when that is empty, in the path of the open calendar file.
+    virtual void setWindowTitle(const std::string& i_text) = 0;
+    // Gives the frame the application look i_look (208..219).
+    virtual void onColorScheme(int i_look) = 0;
+    // Sets the splitter's columns: the navigation pane hidden, or at its stored width.
+    virtual void layoutSplitterColumns(bool i_hideNavPane) = 0;
+    // The program shows its icon in the tray.
+    virtual bool isTrayIconShown() const = 0;
+};
+
+// The main frame; null until it exists.
+extern MainFrameWnd* mainFrameWnd;
+
+// Installs i_frame as mainFrameWnd for the lifetime of this object and restores the previous one
+// after it.
+class ScopedMainFrameWnd {
+public:
+    explicit ScopedMainFrameWnd(MainFrameWnd& i_frame);
+    ~ScopedMainFrameWnd();
+    ScopedMainFrameWnd(const ScopedMainFrameWnd&) = delete;
+    ScopedMainFrameWnd& operator=(const ScopedMainFrameWnd&) = delete;
+
+private:
+    MainFrameWnd* previous;
+};

@@ -1,0 +1,3 @@
+#include "navigation/NavPaneView.h"
+
+VeskCtrlView* navPaneView = nullptr;

@@ -1,0 +1,46 @@
+#pragma once
+
+class CDate;
+class FwViewIfc;
+class ViewBase;
+
+// Moves the main view's scroll position for a view controller and keeps the position the
+// controller returns to in step with it.
+class Navigation {
+public:
+    // Bound to its controller and to the main view it scrolls.
+    Navigation(ViewBase& i_owner, FwViewIfc& i_viewIfc);
+    Navigation(const Navigation&) = delete;
+    Navigation& operator=(const Navigation&) = delete;
+
+    // Scrolls by a scroll-bar code (SB_...): a page code i_count times when that is 1..10, every
+    // other code once, with i_count as the position of a thumb code. Without a loaded calendar
+    // only SB_TOP scrolls. Returns 1, or 0 when nothing was done.
+    int scrollView(int i_code, int i_count, bool i_selectAlong, bool i_moveMarked, const CDate& i_date);
+    // To the start and to the end of the view.
+    void goToViewStart();
+    void goToViewEnd();
+    // To a document y; a y outside the content goes to the view end.
+    void scrollToYPos(int i_y);
+    // Back to the position the controller keeps.
+    void restoreYPos();
+    // To the position that fits the view after it changed.
+    void restoreViewPosition();
+    // The view's scroll sizes for content of i_width x i_height: a page is three quarters of the
+    // width and the usable height, a line one line height and a few average characters.
+    void setScrollSizes(int i_width, int i_height);
+
+    // What each layout finds: the client height less a line, and the whole rows within it.
+    void setVisibleRows(int i_usableHeight, int i_rowCount);
+    int getUsableHeight() const { return usableHeight; }
+    int getVisibleRowCount() const { return visibleRowCount; }
+
+private:
+    // The controller keeps the view's vertical position as the one to return to.
+    void keepScrollPosition();
+
+    ViewBase& owner;
+    FwViewIfc& viewIfc;
+    int usableHeight = 0;
+    int visibleRowCount = 0;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "views/FwViewIfc.h"
+
+#include <QAbstractScrollArea>
+
+#include <functional>
+#include <memory>
+
+class CheckTimerEvents;
+class RealThreadTimers;
+class SharedViewObjects;
+class ViewList;
+class ViewVert;
+
+// The main view: the scroll view in the right pane of the main frame in which the calendar or
+// the event list is shown. It draws and decides nothing itself: every paint, key, mouse and wheel
+// message goes to the active view controller, which calls back through FwViewIfc. The view owns
+// what must live exactly as long as it: the GUI timers, the background thread, the two
+// controllers and the objects they share.
+class FwView final : public QAbstractScrollArea, public FwViewIfc {
+public:
+    // Where the context menu is asked for, in screen coordinates.
+    using ContextMenuHandler = std::function<void(int i_screenX, int i_screenY)>;
+
+    // Starts the timers and the background thread, creates both controllers, activates the stored
+    // view and runs the start-up checks, which load the calendar. When the background thread
+    // cannot start, the user is told, the end of the program is requested and no calendar is
+    // opened.
+    explicit FwView(QWidget* i_parent = nullptr);
+    // Stops the background thread and the timers before the controllers and the shared objects
+    // go.
+    ~FwView() override;
+    FwView(const FwView&) = delete;
+    FwView& operator=(const FwView&) = delete;
+
+    // Makes the calendar (2) or the list controller (3) the active one, with its document,
+    // and keeps the choice in the settings.
+    static void setActiveViewController(int i_kind);
+
+    // Once the window exists: the stored view becomes active again and sets its scroll sizes.
+    void onInitialUpdate();
+    // Stops the GUI timers and the background thread; the exit procedure calls it first.
+    void stopTimers();
+    // Installs what opens the context menu.
+    void setContextMenuHandler(ContextMenuHandler i_handler);
+
+    // --- FwViewIfc ------------------------------------------------------------------------------
+    int getClientHeight() const override;
+    int getClientWidth() const override;
+    int getHScrollBarHeight() const override;
+    void setScrollSizes(ViewExtent i_total, ViewExtent i_page, ViewExtent i_line) override;
+    void invalidateRect(const ViewRect& i_rect, bool i_erase) override;
+    void invalidateAll(bool i_erase) override;
+    void updateWindow() override;
+    void invalidateAllAndUpdate(bool i_erase) override;
+    void invalidateRectAndUpdate(const ViewRect& i_rect, bool i_erase) override;
+    void startPrintPreview() override {}
+    int getVScrollPos() const override;
+    int getHScrollPos() const override;
+    void storeScrollRows() override;
+    CheckTimerEvents* getCheckTimerEvents() override;
+    void showNavPaneContextMenu(int /*i_screenX*/, int /*i_screenY*/) override {}
+    void showOptionsOnLastPage() override {}
+    void onVScroll(int i_code, int i_pos) override;
+    void onHScroll(int i_code, int i_pos) override;
+    QWidget* getViewWnd() override;
+
+protected:
+    void paintEvent(QPaintEvent* i_event) override;
+    void resizeEvent(QResizeEvent* i_event) override;
+    void keyPressEvent(QKeyEvent* i_event) override;
+    void keyReleaseEvent(QKeyEvent* i_event) override;
+    void mouseMoveEvent(QMouseEvent* i_event) override;
+    void mousePressEvent(QMouseEvent* i_event) override;
+    void mouseReleaseEvent(QMouseEvent* i_event) override;
+    void mouseDoubleClickEvent(QMouseEvent* i_event) override;
+    void wheelEvent(QWheelEvent* i_event) override;
+    // Tab and Shift+Tab are keys of the view, not focus moves.
+    bool focusNextPrevChild(bool i_next) override;
+
+private:
+    void startGuiTimers();
+    // False when the thread cannot start; the user has been told then.
+    bool startBackgroundThread();
+    void createControllers();
+    // Sets the scroll bars' ranges from the sizes and the viewport.
+    void applyScrollRanges();
+    void requestContextMenu(int i_screenX, int i_screenY) const;
+
+    // Declared first, destroyed last: the controllers use them to the end.
+    std::unique_ptr<SharedViewObjects> sharedObjects;
+    std::unique_ptr<ViewVert> calendarController;
+    std::unique_ptr<ViewList> listController;
+    std::unique_ptr<CheckTimerEvents> checkTimerEvents;
+    std::unique_ptr<RealThreadTimers> realThreadTimers;
+    ViewExtent totalSize;
+    ViewExtent pageSize;
+    ViewExtent lineSize;
+    ContextMenuHandler contextMenuHandler;
+    bool isPainting = false;
+    bool isInMouseMove = false;
+};

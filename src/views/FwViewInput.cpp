@@ -1,0 +1,149 @@
+#include "views/FwView.h"
+
+#include "navigation/QorQuickInfo.h"
+#include "navigation/StatusLine.h"
+#include "render/QtSurface.h"
+#include "settings/CfgVars.h"
+#include "views/QtInputCodes.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+#include "views/VirtualKeys.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The quick info follows the mouse, when asked for only while Ctrl is held with the move.
+bool doesQuickInfoFollow(unsigned i_flags)
+{
+    return CfgVars::doShowQuickInfo && (!CfgVars::doShowQuickInfoOnCtrlKeyOnly || (i_flags & MK_CONTROL) != 0);
+}
+
+// A right drag up to two average characters long still counts as a click.
+bool isShortRightDrag(int i_distance)
+{
+    return i_distance <= 2 * avgCharWidthPx;
+}
+
+}  // namespace
+
+void FwView::paintEvent(QPaintEvent*)
+{
+    if (activeViewController == nullptr)
+        return;
+    QPainter painter(viewport());
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    gfx::QtSurface surface(painter);
+    const QScopedValueRollback painting(isPainting, true);
+    activeViewController->paint(surface);
+}
+
+void FwView::resizeEvent(QResizeEvent*)
+{
+    applyScrollRanges();
+}
+
+void FwView::keyPressEvent(QKeyEvent* i_event)
+{
+    if (i_event->key() == Qt::Key_Menu) {
+        const QPoint at = QCursor::pos();
+        requestContextMenu(at.x(), at.y());
+        return;
+    }
+    const int key = virtualKeyOf(*i_event);
+    if (key == VK_NONE || activeViewController == nullptr) {
+        i_event->ignore();
+        return;
+    }
+    activeViewController->onKeyDown(key, std::max(1, i_event->count()), keyFlagsOf(*i_event));
+}
+
+void FwView::keyReleaseEvent(QKeyEvent* i_event)
+{
+    // A held key repeats its press only.
+    if (i_event->isAutoRepeat())
+        return;
+    const int key = virtualKeyOf(*i_event);
+    if (key == VK_NONE || activeViewController == nullptr) {
+        i_event->ignore();
+        return;
+    }
+    activeViewController->onKeyUp(key, 1, keyFlagsOf(*i_event));
+}
+
+void FwView::mouseMoveEvent(QMouseEvent* i_event)
+{
+    if (isInMouseMove)
+        return;
+    isInMouseMove = true;
+    const QPoint at = i_event->position().toPoint();
+    if (activeViewController != nullptr && doesQuickInfoFollow(mouseFlagsOf(*i_event)))
+        activeViewController->getQuickInfo()->onMouseMove(at.x(), at.y());
+    isInMouseMove = false;
+    updateStatusLine(false);
+}
+
+void FwView::mousePressEvent(QMouseEvent* i_event)
+{
+    const QPoint at = i_event->position().toPoint();
+    if (activeViewController != nullptr) {
+        if (i_event->button() == Qt::LeftButton)
+            activeViewController->onLButtonDown(mouseFlagsOf(*i_event), at.x(), at.y());
+        else if (i_event->button() == Qt::RightButton)
+            activeViewController->onRButtonDown(mouseFlagsOf(*i_event), at.x(), at.y());
+    }
+    QAbstractScrollArea::mousePressEvent(i_event);
+}
+
+void FwView::mouseReleaseEvent(QMouseEvent* i_event)
+{
+    const QPoint at = i_event->position().toPoint();
+    if (activeViewController == nullptr) {
+        QAbstractScrollArea::mouseReleaseEvent(i_event);
+        return;
+    }
+    if (i_event->button() == Qt::RightButton) {
+        const int distance = activeViewController->onRButtonUp(mouseFlagsOf(*i_event), at.x(), at.y());
+        if (isShortRightDrag(distance)) {
+            const QPoint screenAt = i_event->globalPosition().toPoint();
+            requestContextMenu(screenAt.x(), screenAt.y());
+        }
+        return;
+    }
+    if (i_event->button() == Qt::LeftButton)
+        activeViewController->onLButtonUp(mouseFlagsOf(*i_event), at.x(), at.y());
+    QAbstractScrollArea::mouseReleaseEvent(i_event);
+}
+
+void FwView::mouseDoubleClickEvent(QMouseEvent* i_event)
+{
+    // Only the left button's double click means something; no other press is made of it.
+    const QPoint at = i_event->position().toPoint();
+    if (i_event->button() == Qt::LeftButton && activeViewController != nullptr)
+        activeViewController->onLButtonDblClk(mouseFlagsOf(*i_event), at.x(), at.y());
+}
+
+void FwView::wheelEvent(QWheelEvent* i_event)
+{
+    // Ctrl as the key handler recorded it, not as the wheel event reports it.
+    if (activeViewController == nullptr || !activeViewController->getKeyHdlr().isCtrlHeld()) {
+        QAbstractScrollArea::wheelEvent(i_event);
+        return;
+    }
+    const QPoint at = i_event->position().toPoint();
+    activeViewController->onMouseWheel(i_event->angleDelta().y(), at.x(), at.y());
+    i_event->accept();
+}
+
+bool FwView::focusNextPrevChild(bool)
+{
+    return false;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class FontHandler;
+class ViewBase;
+
+// The printing component of a view controller: it prints the shown view with the shared display
+// font.
+class ViewPrint {
+public:
+    explicit ViewPrint(ViewBase& i_owner) : owner(i_owner) {}
+    ViewPrint(const ViewPrint&) = delete;
+    ViewPrint& operator=(const ViewPrint&) = delete;
+
+    ViewBase& getOwner() const { return owner; }
+    FontHandler* getFontHandler() const { return fontHandler; }
+    void setFontHandler(FontHandler* i_fontHandler) { fontHandler = i_fontHandler; }
+
+private:
+    ViewBase& owner;
+    FontHandler* fontHandler = nullptr;
+};

@@ -1,0 +1,39 @@
+#include "views/ViewVert.h"
+
+#include "foundation/MainFrameWnd.h"
+#include "foundation/PrintDC.h"
+#include "navigation/StatusLine.h"
+#include "views/ViewGlobals.h"
+
+ViewVert::ViewVert(FwViewIfc& i_viewIfc) : ViewCalBase(i_viewIfc)
+{
+    viewId = 2;
+    displayMode = 0;
+    mainFrame = mainFrameWnd;
+    baseScrollWidth = 4000;
+    baseScrollHeight = 8000;
+    lineHeightScale = 0.75f;
+    hScrollPos = -1;
+    currentCalViewController = this;
+    setVScrollPosAndTopDate(-1);
+}
+
+void ViewVert::toggleListIntervalOrYear()
+{
+    updateStatusLine(false);
+}
+
+CDate ViewVert::hitTestY(int, bool& o_isExtraRow, bool& o_isHeadingRow) const
+{
+    o_isExtraRow = false;
+    o_isHeadingRow = false;
+    return nullDate;
+}
+
+int ViewVert::getTotalWidth() const
+{
+    if (horizontalSlack <= 0 || isPrinting())
+        return getContentWidth();
+    return static_cast<int>(static_cast<float>(getContentWidth()) +
+                            static_cast<float>(horizontalSlack) * printScaleFactor);
+}
