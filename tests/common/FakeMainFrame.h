@@ -1,16 +1,28 @@
 #pragma once
 
 #include "foundation/MainFrameInfo.h"
+#include "foundation/MainFrameWnd.h"
 
 #include <optional>
+#include <string>
 
-// A main window with the placement a test gives it, installed while the object lives.
-class FakeMainFrame final : public MainFrameInfo {
+// A main window with the placement a test gives it that records what the views ask of it,
+// installed while the object lives.
+class FakeMainFrame final : public MainFrameInfo, public MainFrameWnd {
 public:
     std::optional<MainWndPlacement> placement() const override { return shown; }
+    void setWindowTitle(const std::string& i_text) override { title = i_text; }
+    void onColorScheme(int i_look) override { look = i_look; }
+    void layoutSplitterColumns(bool i_hideNavPane) override { isNavPaneHidden = i_hideNavPane; }
+    bool isTrayIconShown() const override { return trayIconShown; }
 
     MainWndPlacement shown;
+    std::string title;
+    int look = 0;
+    bool isNavPaneHidden = false;
+    bool trayIconShown = false;
 
 private:
     ScopedMainFrameInfo installed{*this};
+    ScopedMainFrameWnd installedWnd{*this};
 };

@@ -1,0 +1,319 @@
+#include "ViewTestSupport.h"
+#include "app/CheckTimerEvents.h"
+#include "app/RealThreadTimers.h"
+#include "common/FakeMainFrame.h"
+#include "common/FakeViewHooks.h"
+#include "event/Event.h"
+#include "navigation/QorQuickInfo.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "views/FwView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// A list controller whose right-button and wheel answers the test decides.
+class ScriptedController final : public ViewList {
+public:
+    using ViewList::ViewList;
+
+    int onRButtonUp(unsigned, int, int) override { return rightDragDistance; }
+    void onMouseWheel(int i_delta, int, int) override { wheelDeltas.push_back(i_delta); }
+
+    int rightDragDistance = 0;
+    std::vector<int> wheelDeltas;
+};
+
+void sendMouse(QWidget& io_target, QEvent::Type i_type, Qt::MouseButton i_button, QPoint i_at,
+               Qt::KeyboardModifiers i_modifiers = Qt::NoModifier)
+{
+    const Qt::MouseButtons held = i_type == QEvent::MouseButtonPress ? Qt::MouseButtons(i_button) : Qt::NoButton;
+    QMouseEvent event(i_type, i_at, io_target.mapToGlobal(i_at), i_button, held, i_modifiers);
+    QApplication::sendEvent(&io_target, &event);
+}
+
+void sendKey(QWidget& io_target, QEvent::Type i_type, Qt::Key i_key, Qt::KeyboardModifiers i_modifiers = Qt::NoModifier)
+{
+    QKeyEvent event(i_type, i_key, i_modifiers);
+    QApplication::sendEvent(&io_target, &event);
+}
+
+void sendWheelDown(QWidget& io_target)
+{
+    const QPoint at(20, 20);
+    QWheelEvent event(at, io_target.mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&io_target, &event);
+}
+
+class FwViewTest : public ::testing::Test {
+protected:
+    FwViewTest() { mainFrame.shown = {MAINWND_SHOWN_NORMAL, 800, 600, true, true, true, 0}; }
+
+    ViewStateGuard state;
+    FakeMainFrame mainFrame;
+    FakeViewHooks hooks;
+};
+
+TEST_F(FwViewTest, TheStoredViewStartsAndTheListControllerHoldsTheLayoutQueries)
+{
+    struct Case {
+        int storedView;
+        int storedCategory;
+        int view;
+        int category;
+    };
+    const Case cases[] = {{0, 0, 2, 1}, {1, 1, 2, 1}, {2, 0, 2, 1}, {3, 2, 3, 2}, {7, 2, 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.storedView);
+        CfgVars::actView = c.storedView;
+        CfgVars::actViewCateg = c.storedCategory;
+        const FwView view;
+        EXPECT_EQ(CfgVars::actView, c.view);
+        EXPECT_EQ(CfgVars::actViewCateg, c.category);
+        const ViewBase* expected = c.view == 2 ? static_cast<ViewBase*>(calendarViewController) : listViewController;
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(activeViewController, expected);
+        EXPECT_EQ(currentCalViewController, listViewController);
+    }
+    EXPECT_EQ(hooks.startupCheckRuns, 5);
+    EXPECT_EQ(activeViewController, nullptr);
+    EXPECT_EQ(fwViewWnd, nullptr);
+}
+
+TEST_F(FwViewTest, StartupChecksRunLastAndLoadTheCalendar)
+{
+    CfgVars::actView = 3;
+    CfgVars::lastYPosCalViewVert = 120;
+    CfgVars::lastYPosListView = 340;
+    bool wereTimersRunning = false;
+    hooks.startupAction = [&] {
+        wereTimersRunning = checkTimerEventsDlg != nullptr && checkTimerEventsDlg->isTimerActive(1);
+        ASSERT_EQ(activeViewController, listViewController);
+        ASSERT_NE(activeViewController->createDocuments(), nullptr);
+        std::vector<Event> records(2);
+        for (Event& record : records) {
+            record.evType = NORMAL_ETYPE;
+            record.mainType = APP_MTYPE;
+            record.startDate = record.endDate = CDate(20, 3, 2025);
+        }
+        ASSERT_EQ(currentDoc->loadEventFile(1, &records), EventLoadResult::loaded);
+    };
+    {
+        FwView view;
+        EXPECT_EQ(hooks.startupCheckRuns, 1);
+        EXPECT_TRUE(wereTimersRunning);
+        EXPECT_TRUE(areEventArraysLoaded);
+        EXPECT_EQ(calendarViewController->getRememberedVScrollPos(), 120);
+        EXPECT_EQ(listViewController->getRememberedVScrollPos(), 340);
+
+        view.resize(400, 300);
+        view.onInitialUpdate();
+        EXPECT_EQ(currentDoc, listDoc);
+        EXPECT_EQ(docViewController, listViewController);
+        EXPECT_EQ(view.verticalScrollBar()->pageStep(), 1000);
+        EXPECT_EQ(view.verticalScrollBar()->singleStep(), 250);
+        EXPECT_EQ(view.verticalScrollBar()->maximum(), 8000 - view.getClientHeight());
+
+        calendarViewController->setVScrollPosAndTopDate(500);
+        listViewController->setVScrollPosAndTopDate(700);
+        isSearchResultListMode = true;
+        view.storeScrollRows();
+        isSearchResultListMode = false;
+        EXPECT_EQ(CfgVars::lastYPosCalViewVert, 500);
+        EXPECT_EQ(CfgVars::lastYPosListView, 340);  // a search result keeps no position
+        view.storeScrollRows();
+        EXPECT_EQ(CfgVars::lastYPosListView, 700);
+    }
+    areEventArraysLoaded = false;
+    isEventFileOpen = false;
+}
+
+TEST_F(FwViewTest, GuiTimersRunAtTheirPeriodsUntilStopped)
+{
+    FwView view;
+    CheckTimerEvents* timers = view.getCheckTimerEvents();
+    ASSERT_NE(timers, nullptr);
+    EXPECT_EQ(timers, checkTimerEventsDlg);
+    struct Case {
+        int id;
+        int intervalMs;
+        bool isRunning;
+    };
+    const Case cases[] = {{1, 500, true}, {2, 94, true}, {3, 77, true}, {4, 207, false}, {5, 6500, true}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(timers->getTimerIntervalMs(c.id), c.intervalMs) << c.id;
+        EXPECT_EQ(timers->isTimerActive(c.id), c.isRunning) << c.id;
+    }
+    timers->startTimer4();
+    EXPECT_TRUE(timers->isTimerActive(4));
+    view.stopTimers();
+    for (const Case& c : cases)
+        EXPECT_FALSE(timers->isTimerActive(c.id)) << c.id;
+}
+
+TEST_F(FwViewTest, OnlyAShortRightDragAsksForTheContextMenu)
+{
+    FwView view;
+    view.resize(400, 300);
+    int menuRequests = 0;
+    view.setContextMenuHandler([&](int, int) { ++menuRequests; });
+    ScriptedController controller(view);
+    activeViewController = &controller;
+    avgCharWidthPx = 7;
+
+    struct Case {
+        int distance;
+        int menuRequests;
+    };
+    const Case cases[] = {{0, 1}, {14, 1}, {15, 0}, {200, 0}};
+    for (const Case& c : cases) {
+        menuRequests = 0;
+        controller.rightDragDistance = c.distance;
+        sendMouse(*view.viewport(), QEvent::MouseButtonPress, Qt::RightButton, {50, 50});
+        sendMouse(*view.viewport(), QEvent::MouseButtonRelease, Qt::RightButton, {50 + c.distance, 50});
+        EXPECT_EQ(menuRequests, c.menuRequests) << c.distance;
+    }
+
+    menuRequests = 0;
+    sendKey(view, QEvent::KeyPress, Qt::Key_Menu);
+    EXPECT_EQ(menuRequests, 1);
+}
+
+TEST_F(FwViewTest, TheWheelGoesToTheControllerOnlyWhileCtrlIsRecorded)
+{
+    FwView view;
+    view.resize(400, 300);
+    view.setScrollSizes({400, 5000}, {300, 200}, {10, 10});
+    ScriptedController controller(view);
+    activeViewController = &controller;
+
+    sendWheelDown(*view.viewport());
+    const int scrolled = view.getVScrollPos();
+    EXPECT_GT(scrolled, 0);
+    EXPECT_TRUE(controller.wheelDeltas.empty());
+
+    sendKey(view, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(controller.getKeyHdlr().isCtrlHeld());
+    sendWheelDown(*view.viewport());
+    EXPECT_EQ(controller.wheelDeltas, std::vector<int>{-120});
+    EXPECT_EQ(view.getVScrollPos(), scrolled);
+
+    sendKey(view, QEvent::KeyRelease, Qt::Key_Control);
+    sendWheelDown(*view.viewport());
+    EXPECT_GT(view.getVScrollPos(), scrolled);
+    EXPECT_EQ(controller.wheelDeltas.size(), 1u);
+}
+
+TEST_F(FwViewTest, QuickInfoFollowsTheMouseAsTheSettingsSayAndTheStatusLineAlways)
+{
+    FwView view;
+    view.resize(400, 300);
+    struct Case {
+        bool doShow;
+        bool ctrlOnly;
+        Qt::KeyboardModifiers modifiers;
+        bool follows;
+    };
+    const Case cases[] = {{true, false, Qt::NoModifier, true},
+                          {true, true, Qt::NoModifier, false},
+                          {true, true, Qt::ControlModifier, true},
+                          {false, false, Qt::ControlModifier, false}};
+    int x = 10;
+    for (const Case& c : cases) {
+        CfgVars::doShowQuickInfo = c.doShow;
+        CfgVars::doShowQuickInfoOnCtrlKeyOnly = c.ctrlOnly;
+        const QorQuickInfo& quickInfo = *activeViewController->getQuickInfo();
+        const int before = quickInfo.getLastMouseX();
+        const int statusUpdates = hooks.statusUpdates;
+        x += 10;
+        sendMouse(*view.viewport(), QEvent::MouseMove, Qt::NoButton, {x, 40}, c.modifiers);
+        EXPECT_EQ(quickInfo.getLastMouseX(), c.follows ? x : before) << x;
+        EXPECT_EQ(hooks.statusUpdates, statusUpdates + 1) << x;
+    }
+}
+
+TEST_F(FwViewTest, WithoutDocumentsTheViewShowsThatNoCalendarIsOpen)
+{
+    FwView view;
+    view.resize(800, 600);
+    const QImage image = view.grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/view-renders");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(image.save(dir + "/FwView-no-calendar.png"));
+
+    // The banner's dark text stands out from the background.
+    const QColor background = image.pixelColor(0, 0);
+    bool hasText = false;
+    for (int y = 0; y < image.height() && !hasText; ++y)
+        for (int x = 0; x < image.width() && !hasText; ++x)
+            hasText = image.pixelColor(x, y).lightness() < background.lightness() - 100;
+    EXPECT_TRUE(hasText);
+}
+
+TEST_F(FwViewTest, ScrollCodesMoveTheView)
+{
+    FwView view;
+    view.resize(400, 300);
+    view.setScrollSizes({400, 5000}, {300, 200}, {10, 10});
+    const int bottom = 5000 - view.getClientHeight();
+    view.onVScroll(SB_PAGEDOWN, 0);
+    EXPECT_EQ(view.getVScrollPos(), 200);
+    view.onVScroll(SB_LINEUP, 0);
+    EXPECT_EQ(view.getVScrollPos(), 190);
+    view.onVScroll(SB_THUMBPOSITION, 9999);
+    EXPECT_EQ(view.getVScrollPos(), bottom);
+    view.onVScroll(SB_TOP, 0);
+    EXPECT_EQ(view.getVScrollPos(), 0);
+    EXPECT_EQ(view.getHScrollPos(), 0);  // the content is no wider than the view
+}
+
+// The background thread must be joined before the controllers go: a tick that runs while the view
+// is destroyed still finds them, and ThreadSanitizer sees every tick end before they are freed.
+TEST_F(FwViewTest, TheBackgroundThreadEndsBeforeTheControllersGo)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int ticks = 0;
+    bool isDestroying = false;
+    std::atomic<bool> sawControllerMissing = false;
+    setBackgroundTickBody([&] {
+        {
+            std::unique_lock lock(mutex);
+            ++ticks;
+            changed.notify_all();
+            changed.wait(lock, [&] { return isDestroying; });
+        }
+        if (calendarViewController == nullptr || listViewController == nullptr)
+            sawControllerMissing = true;
+    });
+
+    auto view = std::make_unique<FwView>();
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(10), [&] { return ticks > 0; }));
+        isDestroying = true;
+        changed.notify_all();
+    }
+    view.reset();
+    EXPECT_FALSE(sawControllerMissing);
+    EXPECT_EQ(calendarViewController, nullptr);
+}
+
+}  // namespace
