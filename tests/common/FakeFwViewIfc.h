@@ -1,11 +1,12 @@
 #pragma once
 
 #include "views/FwViewIfc.h"
+#include "views/ScrollTarget.h"
 
 #include <vector>
 
-// A main view without a window: a client area of the size a test gives it, scroll positions the
-// test sets, and a record of what the controllers asked of it.
+// A main view without a window: a client area of the size a test gives it, scroll positions that
+// follow the scroll codes as a scroll view's do, and a record of what the controllers asked of it.
 class FakeFwViewIfc final : public FwViewIfc {
 public:
     struct ScrollCall {
@@ -43,8 +44,16 @@ public:
     CheckTimerEvents* getCheckTimerEvents() override { return nullptr; }
     void showNavPaneContextMenu(int, int) override {}
     void showOptionsOnLastPage() override {}
-    void onVScroll(int i_code, int i_pos) override { vScrolls.push_back({i_code, i_pos}); }
-    void onHScroll(int i_code, int i_pos) override { hScrolls.push_back({i_code, i_pos}); }
+    void onVScroll(int i_code, int i_pos) override
+    {
+        vScrolls.push_back({i_code, i_pos});
+        vScrollPos = scrollTargetOf(i_code, i_pos, vScrollPos, line.height, page.height, total.height - clientHeight);
+    }
+    void onHScroll(int i_code, int i_pos) override
+    {
+        hScrolls.push_back({i_code, i_pos});
+        hScrollPos = scrollTargetOf(i_code, i_pos, hScrollPos, line.width, page.width, total.width - clientWidth);
+    }
     QWidget* getViewWnd() override { return nullptr; }
 
     int clientWidth = 800;
