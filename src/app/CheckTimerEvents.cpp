@@ -65,16 +65,13 @@ void CheckTimerEvents::stopAll()
 void CheckTimerEvents::setTickHandler(int i_timerId, TickHandler i_handler)
 {
     if (isTimerId(i_timerId))
-        handlers[slotOf(i_timerId)] = std::move(i_handler);
+        handlers[slotOf(i_timerId)].install(std::move(i_handler));
 }
 
 void CheckTimerEvents::onTimer(int i_timerId)
 {
-    if (!isTimerId(i_timerId))
-        return;
-    // A copy: the handler may install another one while it runs.
-    if (const TickHandler handler = handlers[slotOf(i_timerId)])
-        handler();
+    if (isTimerId(i_timerId))
+        handlers[slotOf(i_timerId)]();
 }
 
 bool CheckTimerEvents::isTimerActive(int i_timerId) const

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "foundation/InstalledHook.h"
+
 #include <QObject>
 #include <QTimer>
 
 #include <array>
-#include <functional>
 
 // The GUI timers of the main view. Each timer calls the handler that its owner (the shell,
 // navigation, printing) installs for it:
@@ -16,7 +17,7 @@
 class CheckTimerEvents final : public QObject {
 public:
     static constexpr int timerCount = 5;
-    using TickHandler = std::function<void()>;
+    using TickHandler = InstalledHook<>::Function;
 
     // Builds the timers stopped; sets checkTimerEventsDlg.
     CheckTimerEvents();
@@ -41,7 +42,7 @@ public:
 
 private:
     std::array<QTimer, timerCount> timers;
-    std::array<TickHandler, timerCount> handlers;
+    std::array<InstalledHook<>, timerCount> handlers;
 };
 
 // The one instance while it exists.

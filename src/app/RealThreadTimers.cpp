@@ -1,14 +1,12 @@
 #include "app/RealThreadTimers.h"
 
+#include "foundation/InstalledHook.h"
+
 #include <utility>
 
 namespace {
 
-RealThreadTimers::TickBody& installedTickBody()
-{
-    static RealThreadTimers::TickBody body;
-    return body;
-}
+InstalledHook<> installedTickBody;
 
 }  // namespace
 
@@ -54,10 +52,10 @@ void RealThreadTimers::run(const std::stop_token& i_stop)
 
 RealThreadTimers::TickBody setBackgroundTickBody(RealThreadTimers::TickBody i_body)
 {
-    return std::exchange(installedTickBody(), std::move(i_body));
+    return installedTickBody.install(std::move(i_body));
 }
 
 const RealThreadTimers::TickBody& backgroundTickBody()
 {
-    return installedTickBody();
+    return installedTickBody.get();
 }

@@ -1,25 +1,21 @@
 #include "app/StartupChecks.h"
 
+#include "foundation/InstalledHook.h"
+
 #include <utility>
 
 namespace {
 
-StartupChecks& installedChecks()
-{
-    static StartupChecks checks;
-    return checks;
-}
+InstalledHook<> startupChecks;
 
 }  // namespace
 
 StartupChecks setStartupChecks(StartupChecks i_checks)
 {
-    return std::exchange(installedChecks(), std::move(i_checks));
+    return startupChecks.install(std::move(i_checks));
 }
 
 void runStartupChecksAfterViewCreation()
 {
-    // A copy: the checks may install others while they run.
-    if (const StartupChecks checks = installedChecks())
-        checks();
+    startupChecks();
 }

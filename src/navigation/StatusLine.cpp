@@ -1,26 +1,23 @@
 #include "navigation/StatusLine.h"
 
+#include "foundation/InstalledHook.h"
+
 #include <utility>
 
 namespace {
 
-StatusLineUpdater& installedUpdater()
-{
-    static StatusLineUpdater updater;
-    return updater;
-}
+InstalledHook<bool> statusLineUpdater;
 
 }  // namespace
 
 StatusLineUpdater setStatusLineUpdater(StatusLineUpdater i_updater)
 {
-    return std::exchange(installedUpdater(), std::move(i_updater));
+    return statusLineUpdater.install(std::move(i_updater));
 }
 
 void updateStatusLine(bool i_forced)
 {
-    if (const StatusLineUpdater& updater = installedUpdater())
-        updater(i_forced);
+    statusLineUpdater(i_forced);
 }
 
 void loadStatusLineTexts() {}

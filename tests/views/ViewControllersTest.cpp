@@ -29,6 +29,20 @@ protected:
     FakeFwViewIfc view;
 };
 
+// Both controllers over the objects they share, known as the calendar and the list controller
+// until they go.
+struct ControllerPair {
+    explicit ControllerPair(FwViewIfc& io_view) : vert(io_view), list(io_view)
+    {
+        calendarViewController = &vert;
+        listViewController = &list;
+    }
+
+    SharedViewObjects shared;
+    TestVert vert;
+    TestList list;
+};
+
 TEST_F(ViewControllersTest, ConstructionGivesEachControllerItsConstants)
 {
     CfgVars::rowTodayListView = 42;
@@ -66,11 +80,9 @@ TEST_F(ViewControllersTest, ConstructionGivesEachControllerItsConstants)
 
 TEST_F(ViewControllersTest, ActivatingAViewSetsTheCopiesTheDocumentAndTheSettings)
 {
-    SharedViewObjects shared;
-    TestVert vert(view);
-    TestList list(view);
-    calendarViewController = &vert;
-    listViewController = &list;
+    ControllerPair controllers(view);
+    TestVert& vert = controllers.vert;
+    TestList& list = controllers.list;
     ASSERT_EQ(vert.createDocuments(), calendarDoc);
     ASSERT_NE(listDoc, nullptr);
 
@@ -95,24 +107,16 @@ TEST_F(ViewControllersTest, ActivatingAViewSetsTheCopiesTheDocumentAndTheSetting
     activate(list, 3, listDoc, 3, 2);
     activate(vert, 2, calendarDoc, 2, 1);
     activate(list, 3, listDoc, 3, 2);
-    calendarViewController = nullptr;
-    listViewController = nullptr;
 }
 
 TEST_F(ViewControllersTest, ActivatingBeforeTheDocumentsExistLeavesTheDocumentAlone)
 {
-    SharedViewObjects shared;
-    TestVert vert(view);
-    TestList list(view);
-    calendarViewController = &vert;
-    listViewController = &list;
+    const ControllerPair controllers(view);
     FwView::setActiveViewController(3);
-    EXPECT_EQ(activeViewController, &list);
+    EXPECT_EQ(activeViewController, &controllers.list);
     EXPECT_EQ(docViewController, nullptr);
     EXPECT_EQ(currentDoc, nullptr);
     EXPECT_EQ(CfgVars::actView, 3);
-    calendarViewController = nullptr;
-    listViewController = nullptr;
 }
 
 TEST_F(ViewControllersTest, EitherControllerMayGoFirst)
@@ -152,9 +156,9 @@ TEST_F(ViewControllersTest, EitherControllerMayGoFirst)
 
 TEST_F(ViewControllersTest, ScaledLineHeightIsTruncated)
 {
-    SharedViewObjects shared;
-    const TestVert vert(view);
-    const TestList list(view);
+    const ControllerPair controllers(view);
+    const TestVert& vert = controllers.vert;
+    const TestList& list = controllers.list;
     sharedFontHandler->setLineHeight(20);
     halfLineSpacing = 2;
     EXPECT_EQ(vert.getLineHeight(), 20);
@@ -202,9 +206,9 @@ TEST_F(ViewControllersTest, YearOutOfRangeMessages)
 
 TEST_F(ViewControllersTest, FixedAnswersOfTheControllers)
 {
-    SharedViewObjects shared;
-    TestVert vert(view);
-    TestList list(view);
+    ControllerPair controllers(view);
+    TestVert& vert = controllers.vert;
+    TestList& list = controllers.list;
     const RestoreOnExit<int> workArea(workAreaWidthPx);
     workAreaWidthPx = 1939;
     EXPECT_EQ(list.getTimeColumnWidth(RecordingSurface()), 48);  // (1939 - 19) x 0.025
@@ -216,6 +220,10 @@ TEST_F(ViewControllersTest, FixedAnswersOfTheControllers)
     EXPECT_EQ(list.getIndentedTextX(), 0);
     EXPECT_EQ(list.getEventTextX(), list.getTextColumnX());
     EXPECT_EQ(vert.getTotalWidth(), 4000);
+    // The texts the commands show are kept by number; others are not.
+    EXPECT_EQ(vert.getTexts().get(85), theStringMgr().getStr(85));
+    EXPECT_STREQ(vert.getTexts().get(591), theStringMgr().getStr(591));
+    EXPECT_STREQ(vert.getTexts().get(90), "");
 
     vert.applyScrollSizes();
     EXPECT_EQ(view.total.width, 4000);
