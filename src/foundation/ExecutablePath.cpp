@@ -9,10 +9,19 @@ std::string exeFolderStr;
 std::string exeFileNameStr;
 std::string exeBaseNameStr;
 
-void splitExecutablePathIntoGlobals()
+namespace {
+
+std::string readExecutablePath()
 {
     std::error_code error;
-    const std::string fullPath = utf8ToCp1252Plain(std::filesystem::read_symlink("/proc/self/exe", error).string());
+    return utf8ToCp1252Plain(std::filesystem::read_symlink("/proc/self/exe", error).string());
+}
+
+}  // namespace
+
+void splitExecutablePathIntoGlobals()
+{
+    const std::string fullPath = readExecutablePath();
     const std::size_t slash = fullPath.rfind('/');
     exeFileNameStr = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);
     exeFolderStr = slash == std::string::npos ? fullPath : fullPath.substr(0, slash);
@@ -24,4 +33,12 @@ const std::string& getExeFolderStr()
     if (exeFolderStr.empty())
         splitExecutablePathIntoGlobals();
     return exeFolderStr;
+}
+
+std::string getExecutableFullPathStr()
+{
+    static std::string fullPath;
+    if (fullPath.empty())
+        fullPath = readExecutablePath();
+    return fullPath;
 }

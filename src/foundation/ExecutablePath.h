@@ -13,3 +13,5 @@ extern std::string exeBaseNameStr;
 void splitExecutablePathIntoGlobals();
 // exeFolderStr, split first when it is still empty.
 const std::string& getExeFolderStr();
+// The full path of the running program, read from the system on the first call and kept.
+std::string getExecutableFullPathStr();
