@@ -21,10 +21,10 @@ configure() {
 }
 
 # The settings save, the event store's save flags and the text store are used from the
-# background thread too.
+# background thread too, which also ends the save-wait box.
 echo "== Thread tests (ThreadSanitizer)"
 configure build/tsan thread -DZANDREL_BUILD_BENCH=OFF
-thread_programs=(test_settings test_store test_foundation)
+thread_programs=(test_settings test_store test_foundation test_dialogs)
 cmake --build build/tsan --parallel --target "${thread_programs[@]}"
 for program in "${thread_programs[@]}"; do
   TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/$program" --gtest_brief=1
