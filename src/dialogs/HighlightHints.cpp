@@ -45,7 +45,8 @@ int showHighlightOptionNoEffectHint()
 int askShowGreyedEventsAfterInput()
 {
     return askWithoutCheckBox("Event wird zunächst nicht sichtbar sein"_w1252, greyedHiddenText, 800, 560,
-                              " JA, ausgegraute Events anzeigen", " NEIN, Option unverändert lassen"_w1252, false, true, 0);
+                              " JA, ausgegraute Events anzeigen", " NEIN, Option unverändert lassen"_w1252, false,
+                              true, 0);
 }
 
 bool hintHighlightStyleWithoutEffect()

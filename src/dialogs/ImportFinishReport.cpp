@@ -19,6 +19,9 @@ constexpr int eventsImportedText = 122;
 constexpr std::string_view backToToday = "Zurück zu heute"_w1252;
 constexpr std::string_view backToLastPosition = "Zurück zur letzten Position"_w1252;
 
+constexpr std::string_view keepAnswerCheckBoxText =
+    "Dialog künftig nicht mehr zeigen, sondern immer die jetzt gewählte Aktion ausführen"_w1252;
+
 constexpr std::string_view syncLeftOutText =
     "Events aus der Importdatei übernommen wurden, liegt am gewählten SYNC-Modus, der Events nur dann importiert, "
     "wenn deren Bearbeitungsstand neuer ist als der Stand der entsprechenden schon vorhandenen Events. Events mit "
@@ -80,7 +83,8 @@ std::string goToText(int i_imported, std::string_view i_back)
     std::string text;
     if (i_imported == 0) {
         text = "Und ein Gehen zum ersten importierten Event ist auch nicht möglich, da keine importierten Events "
-               "vorhanden sind. Eine Wahl dieser Funktion hätte in diesem Fall die gleiche Folge wie die Wahl von "_w1252;
+               "vorhanden sind. Eine Wahl dieser Funktion hätte in diesem Fall die gleiche Folge wie die Wahl "
+               "von "_w1252;
         text += inQuotes(i_back) + ":";
         text += i_back == backToToday ? " das Zurückspringen zum aktuellen Datum."_w1252
                                       : " das Zurückspringen zur letzten vorherigen Position."_w1252;
@@ -118,8 +122,8 @@ int showReport(const ImportCounts& i_counts, const std::string& i_filePath, cons
         width = 1055;
         height = noneImported ? 660 : 720;
     }
-    const std::string_view checkBoxText =
-        i_run.fromCloudList ? "" : "Dialog künftig nicht mehr zeigen, sondern immer die jetzt gewählte Aktion ausführen"_w1252;
+    // From the cloud the report is always shown: no box to switch it off.
+    const std::string_view checkBoxText = i_run.fromCloudList ? "" : keepAnswerCheckBoxText;
     return showYesNoDlgBoundToSetting(noneImported ? "Es wurden KEINE Events importiert" : "Events wurden importiert",
                                       reportText(i_counts, i_filePath, i_run), width, height,
                                       noneImported ? backButton : goToButton, noneImported ? "" : backButton, true,

@@ -11,6 +11,11 @@
 
 namespace {
 
+constexpr std::string_view deadTimeTitle = "Das Event beginnt oder endet in \"toter Zeit\" während Zeitumschaltung"_w1252;
+// The blank at the end belongs to the title.
+constexpr std::string_view doubledTimeTitle =
+    "Das Event beginnt oder endet in einem zweimal durchlaufenden Zeitraum während einer Zeitumschaltung! "_w1252;
+
 constexpr std::string_view deadTimeText =
     "In dieser Zeitzone gibt es beim Umschalten von Winterzeit auf Sommerzeit Zeiträume, die nur \"auf dem "
     "Papier\" existieren, die aber in der Praxis niemals durchlaufen werden, weil in diesen Zeiträumen wegen "
@@ -56,7 +61,8 @@ std::string switchPeriodText(const DstInputTexts& i_texts, int i_kind)
 {
     std::string text(isDoubledHour(i_kind) ? doubledTimeText : deadTimeText);
     text += isStartTime(i_kind) ? "Startzeit" : "Endezeit";
-    text += isDoubledHour(i_kind) ? " innerhalb des zweimal durchlaufenen Zeitraums von " : " innerhalb des Zeitraums von ";
+    text += isDoubledHour(i_kind) ? " innerhalb des zweimal durchlaufenen Zeitraums von "
+                                  : " innerhalb des Zeitraums von ";
     text += i_texts.range + " Uhr am " + i_texts.date;
     text += isDoubledHour(i_kind) ? " wäre daher nicht eindeutig und wird deshalb von "_w1252 : " wird deshalb von ";
     text += applicationNameStr + " verhindert!";
@@ -85,9 +91,5 @@ int showDstAmbiguousOrDeadTimeMsg(const DstInputTexts& i_texts, int i_kind)
     text += enteredTimeText(i_texts, i_kind);
     if (isDoubledHour(i_kind))
         text += dragTrickNote;
-    const std::string_view title =
-        isDoubledHour(i_kind)
-            ? "Das Event beginnt oder endet in einem zweimal durchlaufenden Zeitraum während einer Zeitumschaltung! "_w1252
-            : "Das Event beginnt oder endet in \"toter Zeit\" während Zeitumschaltung"_w1252;
-    return showHintNotice(title, text, 960, 675);
+    return showHintNotice(isDoubledHour(i_kind) ? doubledTimeTitle : deadTimeTitle, text, 960, 675);
 }
