@@ -21,13 +21,17 @@ configure() {
 }
 
 # The settings save, the event store's save flags and the text store are used from the
-# background thread too; the main view starts and joins that thread.
+# background thread too, which also ends the save-wait box; the main view starts and joins that
+# thread.
 echo "== Thread tests (ThreadSanitizer)"
 configure build/tsan thread -DZANDREL_BUILD_BENCH=OFF
-thread_programs=(test_settings test_store test_foundation test_views)
+thread_programs=(test_settings test_store test_foundation test_views test_dialogs)
+# The dialog tests run Qt's own worker threads, which ThreadSanitizer cannot see into; of them only
+# the save-wait box meets the background thread.
+declare -A thread_filters=([test_dialogs]='SaveWaitBox*:MsgBoxDialogs.SaveWaitBox*')
 cmake --build build/tsan --parallel --target "${thread_programs[@]}"
 for program in "${thread_programs[@]}"; do
-  TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/$program" --gtest_brief=1
+  TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/$program" --gtest_brief=1 --gtest_filter="${thread_filters[$program]:-*}"
 done
 
 configure build/asan address,undefined

@@ -95,6 +95,24 @@ constexpr std::string_view blackWhitePrintText =
     "Tinte, was die Farbpatronen schont.\n\n"
     "Am besten wählen Sie daher beide Optionen."_w1252;
 
+constexpr std::string_view uidText =
+    "Die UID ist ein eindeutiger Bezeichner, der ein Event eindeutig von anderen unterscheidbar macht.\n\n"
+    "Jedes neu eingegebene Event erhält daher eine neue, eindeutige UID.\n\n"
+    "Importierte Events bringen dagegen UIDs mit, die von anderer Software erzeugt wurden. Diese enden oft mit dem "
+    "Domainnamen des Anbieters, von dem die Daten stammen.\n\n"
+    "Beim Import aus einer ICAL-Datei erzeugt Zandrel für jedes Event eine neue UID und bewahrt die UID, mit der "
+    "das Event kam, im Feld EXTUID auf. Dort können Sie auch nach ihr suchen, zum Beispiel nach dem Domainnamen "
+    "eines Anbieters.\n\n"
+    "Bei Events, die Sie in Zandrel selbst eingegeben haben, ist das Feld EXTUID leer.\n\n"
+    "Beim Export in eine ICAL-Datei wählen Sie mit der Option \"ExtUid als Uid exportieren\", welches der beiden "
+    "Felder als UID geschrieben wird:\n\n"
+    "- Angekreuzt wird die EXTUID geschrieben, sofern vorhanden, also die ursprüngliche UID. Das ist die richtige "
+    "Wahl, wenn die exportierten Events in Web-Plattformen oder Apps verwendet werden, die die Events an ihrer "
+    "ursprünglichen UID wiedererkennen sollen.\n\n"
+    "- Nicht angekreuzt wird die UID von Zandrel geschrieben. Das ist die richtige Wahl für Sicherungen, die "
+    "später wieder in Zandrel importiert werden sollen.\n\n"
+    "Im Zweifelsfall lassen Sie die Option angekreuzt."_w1252;
+
 }  // namespace
 
 int showDateHistoryInfo()
@@ -124,4 +142,9 @@ int showQuickInfoInfo()
 int showBlackWhitePrintInfo()
 {
     return showHintNotice("Info zum Schwarz-Weiß-Druck"_w1252, blackWhitePrintText, 870, 650);
+}
+
+int showUidInfo()
+{
+    return showHintNotice("Information über die Felder \"UID\" und \"EXTUID\""_w1252, uidText, 970, 725);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Explanations behind the info buttons of the option pages, the print dialog and the views.
+// Explanations behind the info buttons of the option pages, the print dialog, the views, the entry
+// dialog and the export.
 
 // How the two-step date history stores and recalls dates.
 int showDateHistoryInfo();
@@ -13,3 +14,5 @@ int showHolidaysFarPastInfo();
 int showQuickInfoInfo();
 // The program's black-and-white printing against the printer's grey scale.
 int showBlackWhitePrintInfo();
+// The event fields UID and EXTUID, and which of them an iCal export writes.
+int showUidInfo();

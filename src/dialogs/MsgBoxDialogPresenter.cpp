@@ -12,41 +12,6 @@
 
 namespace {
 
-// The common preparation of the program's boxes: text, size and the font of the message.
-void prepare(MsgBoxDialog& io_dialog, const platform::MsgBoxDesc& i_desc)
-{
-    io_dialog.lineCount = i_desc.lineCount;
-    io_dialog.textLength = i_desc.textLength;
-    io_dialog.setTitle(i_desc.title);
-    // The text starts one line down.
-    io_dialog.setText("\n" + i_desc.text);
-    io_dialog.setSize(i_desc.width, i_desc.height);
-    if (CfgVars::msgDlgsFontSizeMode != 0) {
-        const int height = getMsgDlgFontHeight();
-        io_dialog.fonts.setMaxFontPx(height);
-        io_dialog.fonts.setMinFontPx(height);
-    } else {
-        io_dialog.fonts.applyStdFontSizes();
-    }
-
-    bool hasButton2 = false;
-    for (const platform::MsgBoxButton& button : i_desc.buttons) {
-        if (button.code == platform::MSGBOX_NO)
-            hasButton2 = true;
-        if (button.text.empty())
-            continue;
-        if (button.code == platform::MSGBOX_YES)
-            io_dialog.setButton1Text(button.text);
-        else if (button.code == platform::MSGBOX_NO)
-            io_dialog.setButton2Text(button.text);
-        else if (button.code == platform::MSGBOX_BUTTON3)
-            io_dialog.setButton3Text(button.text);
-    }
-    io_dialog.setShowButton2(hasButton2);
-    io_dialog.setAllowCancel(i_desc.canClose);
-    io_dialog.setKeepButton3Height(i_desc.keepButton3Height);
-}
-
 platform::MsgBoxAnswer presentMessage(const platform::MsgBoxDesc& i_desc)
 {
     std::unique_ptr<MsgBoxDialog> dialog;
@@ -54,7 +19,7 @@ platform::MsgBoxAnswer presentMessage(const platform::MsgBoxDesc& i_desc)
         dialog = std::make_unique<SysModalMsgBoxDialog>();
     else
         dialog = std::make_unique<MsgBoxDialog>();
-    prepare(*dialog, i_desc);
+    prepareMsgBoxDialog(*dialog, i_desc);
     // The template has no check box: the text only counts for the width.
     dialog->checkBoxEnabled[0] = true;
     dialog->checkBoxText[0] = i_desc.unshownCheckBoxText;
@@ -69,7 +34,7 @@ platform::MsgBoxAnswer presentMessage(const platform::MsgBoxDesc& i_desc)
 platform::MsgBoxAnswer presentYesNo(const platform::MsgBoxDesc& i_desc)
 {
     MsgWithYesNoAndCheckBoxDialog dialog;
-    prepare(dialog, i_desc);
+    prepareMsgBoxDialog(dialog, i_desc);
     dialog.setCheckBox1Text(i_desc.checkBoxText);
     dialog.checkBoxChecked[0] = i_desc.checkBoxTicked;
 
@@ -108,4 +73,38 @@ platform::MsgBoxAnswer MsgBoxDialogPresenter::present(const platform::MsgBoxDesc
     default:
         return presentMessage(i_desc);
     }
+}
+
+void prepareMsgBoxDialog(MsgBoxDialog& io_dialog, const platform::MsgBoxDesc& i_desc)
+{
+    io_dialog.lineCount = i_desc.lineCount;
+    io_dialog.textLength = i_desc.textLength;
+    io_dialog.setTitle(i_desc.title);
+    // The text starts one line down.
+    io_dialog.setText("\n" + i_desc.text);
+    io_dialog.setSize(i_desc.width, i_desc.height);
+    if (CfgVars::msgDlgsFontSizeMode != 0) {
+        const int height = getMsgDlgFontHeight();
+        io_dialog.fonts.setMaxFontPx(height);
+        io_dialog.fonts.setMinFontPx(height);
+    } else {
+        io_dialog.fonts.applyStdFontSizes();
+    }
+
+    bool hasButton2 = false;
+    for (const platform::MsgBoxButton& button : i_desc.buttons) {
+        if (button.code == platform::MSGBOX_NO)
+            hasButton2 = true;
+        if (button.text.empty())
+            continue;
+        if (button.code == platform::MSGBOX_YES)
+            io_dialog.setButton1Text(button.text);
+        else if (button.code == platform::MSGBOX_NO)
+            io_dialog.setButton2Text(button.text);
+        else if (button.code == platform::MSGBOX_BUTTON3)
+            io_dialog.setButton3Text(button.text);
+    }
+    io_dialog.setShowButton2(hasButton2);
+    io_dialog.setAllowCancel(i_desc.canClose);
+    io_dialog.setKeepButton3Height(i_desc.keepButton3Height);
 }

@@ -1,14 +1,28 @@
 #include "HintTestSupport.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTempDir.h"
+#include "dialogs/CalFileStartNotices.h"
+#include "dialogs/CloudFileDescription.h"
 #include "dialogs/CommandHints.h"
+#include "dialogs/ExportQuestions.h"
 #include "dialogs/FirstStartQuestions.h"
 #include "dialogs/HelpQuestions.h"
+#include "dialogs/HighlightHints.h"
+#include "dialogs/HintReset.h"
+#include "dialogs/ImportFileRefusals.h"
+#include "dialogs/ImportFinishReport.h"
+#include "dialogs/ImportModeQuestion.h"
+#include "dialogs/ImportQuestions.h"
 #include "dialogs/InfoHints.h"
+#include "dialogs/MonitorOptionInfo.h"
+#include "dialogs/MonthEndHint.h"
 #include "dialogs/QuickEntryInfo.h"
 #include "dialogs/ReadOnlyModeQuestions.h"
+#include "dialogs/ReminderDialogInfo.h"
 #include "dialogs/StartupHints.h"
+#include "dialogs/SummerTimeInputMsg.h"
 #include "dialogs/TrayAndExitQuestions.h"
+#include "event/LeadTimeLimit.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
@@ -33,6 +47,7 @@ namespace {
 constexpr int yes = IDYES_MBRESULT;
 constexpr int no = IDNO_MBRESULT;
 constexpr int closed = IDCANCEL_MBRESULT;
+constexpr int button3 = BUTTON3_MBRESULT;
 
 // One function or variant of the catalogue: how it is called and answered, and the last box it
 // shows.
@@ -86,6 +101,7 @@ protected:
                                                                settingsFilePathStr};
     bool delTzHintCopy = true;
     int demoInsertions = 0;
+    const std::vector<CloudEntryDescription> cloudCatalogue{{"Schulferien Bayern", CDate(14, 3, 2025)}};
 };
 
 }  // namespace
@@ -237,6 +253,139 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
         {"showBlackWhitePrintInfo", showBlackWhitePrintInfo, {{yes}}, w1252("Info zum Schwarz-Weiß-Druck"_w1252),
          w1252("Mit der Option \"Nur schwarz-weiß drucken\" können Sie Ihre Termine in schwarz-weiß drucken."_w1252),
          870, 650, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, yes},
+        {"askImportMode, part 1 left with the box ticked", [] { return askImportMode(false); }, {{no, true}},
+         w1252("   Hinweise zu den verfügbaren Import-Modi  (Teil 1: Basis-Info)"_w1252),
+         w1252("Folgende Import-Modi sind für den Import von Events in Ihre Zandrel-Kalenderdatei hinein "
+               "verfügbar:\n\n"_w1252),
+         1050, 840, MsgBoxForm::YesNoCheckBox,
+         {{"   Weiter zu Modus-Auswahl und Import-Start   ", yes}, {"   Abbrechen   ", no}}, true,
+         w1252("Künftig nur noch Teil 2 anzeigen"_w1252), &CfgVars::doShowFirstImportModeDlgPage, false, closed},
+        {"askImportMode, part 2", [] { return askImportMode(false); }, {{yes}, {button3}},
+         w1252("   Hinweise zu den verfügbaren Import-Modi  (Teil 2: Weitere Infos, Modus-Auswahl und "
+               "Import-Start)"_w1252),
+         w1252("Bitte geben Sie ein, in welchem Modus Sie die zu importierenden Events in Ihre Kalenderdatei "
+               "einfügen wollen:"_w1252),
+         1150, 800, MsgBoxForm::Message,
+         {{" Im Add-Modus importieren ", yes}, {" Im Sync-Modus importieren ", no},
+          {" Im Overwrite-Modus importieren ", button3}},
+         true, "", &CfgVars::doShowFirstImportModeDlgPage, true, button3},
+        {"askContinueLongImport", [] { return askContinueLongImport(30'000'000); }, {{yes}},
+         w1252("Der Importvorgang könnte etwas länger dauern, siehe Fortschrittsanzeige in Statusleiste."_w1252),
+         w1252("Sie sind dabei eine große Importdatei in eine große Kalenderdatei zu importieren!\n\n"_w1252), 1024,
+         720, MsgBoxForm::YesNoCheckBox, {{"Import starten", yes}, {"Import abbrechen", no}}, false, "",
+         &scratchHintFlag, true, yes},
+        {"showOldQzvImportFormatMsg", none(showOldQzvImportFormatMsg), {{yes}},
+         w1252("Direkter Import ist wegen alter Datenformatversion nicht möglich!"_w1252),
+         w1252("Die zu importierende QZV-Datei hat eine alte Datenformatversion, so dass sie zunächst nicht direkt "
+               "importiert werden kann."_w1252),
+         700, 480, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, 0},
+        {"askImportIcalWithoutVersion, Escape", [] { return int(askImportIcalWithoutVersion()); }, {{}},
+         "Fehlerhafte ICAL-Datei ohne Angabe der ICAL-Version",
+         w1252("Die ICAL-Datei, die Sie importieren möchten, hat keine Angabe zur verwendeten ICAL-Version!"_w1252),
+         800, 533, MsgBoxForm::YesNoCheckBox,
+         {{"   ABBRUCH (EMPFOHLEN)   ", yes}, {"  Dennoch importieren  ", no}}, true, "", &scratchHintFlag, true, 0},
+        {"showIcalBadVTimezoneMsg", none([] { showIcalBadVTimezoneMsg("Termine.ics"); }), {{yes}},
+         "Fehlerhafte Zeitzonen-Angaben in Import-Datei",
+         w1252("Die ICAL-Datei Termine.ics\nenthielt eine fehlerhafte VTIMEZONE - Spezifikation!\n\n"
+               "Die Termine dieser Datei können deshalb nicht importiert werden!"_w1252),
+         1024, 720, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, 0},
+        {"showIcalTzidWithoutVTimezoneMsg", none([] { showIcalTzidWithoutVTimezoneMsg("Termine.ics"); }), {{yes}},
+         "Inkonsistente Zeitzonen-Angaben in Import-Datei",
+         w1252("Die ICAL-Datei Termine.ics\nhat ein fehlerhaftes ICAL-Format!\n\nSie enthält ein oder mehrere "
+               "Events mit einer TZID-Zeitzonen-Angabe,\n"_w1252),
+         1024, 720, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, 0},
+        {"askConfirmExternImport", [] { return askConfirmExternImport("/tmp/Termine.ics"); }, {{yes, true}},
+         w1252("Bestätigung für extern ausgelösten Import von Events"_w1252),
+         applicationNameStr + " wurde aufgerufen mit dem Argument\n\"-i  /tmp/Termine.ics\",\n", 900, 650,
+         MsgBoxForm::YesNoCheckBox, {{"Importieren", yes}, {"Abbrechen", no}}, true,
+         w1252("Bei extern ausgelöstem Import künftig ohne Rückfrage direkt importieren"_w1252),
+         &CfgVars::doConfirmImportsInitiatedByExtern, false, yes},
+        {"askImportFinishGoTo",
+         [] { return askImportFinishGoTo({3, 2}, "/home/anna/Termine.ics", {false, false}); }, {{no, true}},
+         "Events wurden importiert",
+         w1252("2 von 3 Events wurden importiert aus der Datei\n\"/home/anna/Termine.ics\".\n\nDiese Events "
+               "wurden mit der Farbe orange markiert. Dadurch können Sie importierte Events"_w1252),
+         1005, 660, MsgBoxForm::YesNoCheckBox,
+         {{"Gehe zu Import-Events", yes}, {w1252(" Zurück zur letzten Position "_w1252), no}}, true,
+         w1252("Dialog künftig nicht mehr zeigen, sondern immer die jetzt gewählte Aktion ausführen"_w1252),
+         &CfgVars::doConfirmImportFinish, false, no},
+        {"showGoToFirstImportedImpossibleMsg",
+         none([] { showGoToFirstImportedImpossibleMsg("/home/anna/Termine.ics"); }), {{yes}},
+         w1252("Gehen zum ersten importierten Event nicht möglich!"_w1252),
+         w1252("Das erste Event der ICAL-Datei /home/anna/Termine.ics\nhat ein Datum, das außerhalb des gültigen "
+               "Zeitbereichs von Zandrel liegt!\n\nKalenderjahre VOR dem Jahr 1601 und Kalenderjahre NACH dem "
+               "Jahr 9999"_w1252),
+         800, 540, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, 0},
+        {"showCloudCalFileDescription",
+         [&] { return showCloudCalFileDescription(cloudCatalogue, 0, "BEGIN:VEVENT\nEND:VEVENT\n", true, ""); },
+         {{yes}}, w1252("Kurzbeschreibung für importierbare Kalenderdatei aus der Zandrel-Cloud"_w1252),
+         w1252("Kurzbeschreibung der von Ihnen in der Zandrel-Cloud ausgewählten Kalenderdatei:\n\n\n"
+               "Name und Inhalt:   Schulferien Bayern\n\nStand der letzten Änderung:   14.03.2025\n\n"
+               "Anzahl der enthaltenen Events:   1 Event\n\n\nAchtung: "_w1252),
+         980, 680, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, yes},
+        {"askExportPrivateDetails", [] { return askExportPrivateDetails(2, false); }, {{}},
+         "  " + storeText(159) + "  " + storeText(160),
+         w1252("Sie möchten selektierte Events exportieren, aber Sie haben die Anzeige verborgener Events "
+               "aktiviert. Damit würden auch verborgene Events mit exportiert.\n\n"_w1252),
+         900, 620, MsgBoxForm::Message,
+         {{"KEINE Event-Details", yes}, {"AUCH Event-Details", no}, {"Export Abbrechen", button3}}, true, "",
+         nullptr, false, closed},
+        {"showUidInfo", showUidInfo, {{yes}}, w1252("Information über die Felder \"UID\" und \"EXTUID\""_w1252),
+         "Die UID ist ein eindeutiger Bezeichner, der ein Event eindeutig von anderen unterscheidbar macht.", 970,
+         725, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, yes},
+        {"showHighlightOptionNoEffectHint", showHighlightOptionNoEffectHint, {{no, true}},
+         w1252("Ihre Aktion wird zunächst keine sichtbaren Auswirkungen haben"_w1252),
+         w1252("Ihre Aktion wird zunächst keine sichtbaren Auswirkungen haben!"_w1252), 980, 625,
+         MsgBoxForm::YesNoCheckBox, {{"       OK       ", yes}, {" Hervorhebungen wieder anzeigen ", no}}, true,
+         "Diese Meldung nicht mehr zeigen", &doShowHighlightOffHint, false, no},
+        {"askShowGreyedEventsAfterInput", askShowGreyedEventsAfterInput, {{yes}},
+         w1252("Event wird zunächst nicht sichtbar sein"_w1252),
+         w1252("Das soeben eingegebene oder bearbeitete Event wird zunächst nicht sichtbar sein!"_w1252), 800, 560,
+         MsgBoxForm::YesNoCheckBox,
+         {{" JA, ausgegraute Events anzeigen", yes}, {w1252(" NEIN, Option unverändert lassen"_w1252), no}}, false,
+         "", &scratchHintFlag, true, yes},
+        {"showAlarmDialogInfo", showAlarmDialogInfo, {{yes}, {yes}, {yes}}, "Hinweise zum Erinnerungsdialog, Teil 2",
+         w1252("Hinweis 6: Wenn Sie direkt vom Erinnerungsdialog aus über den Button \"Bearbeiten\" "_w1252), 980,
+         735, MsgBoxForm::YesNoCheckBox, {{"      OK        ", yes}}, false, "", &scratchHintFlag, true, yes},
+        {"showLeadTimeTooLongMsg", [] { return showLeadTimeTooLongMsg(13, 12, PRESPAN_UNIT_MONTH); }, {{yes}},
+         applicationNameStr,
+         w1252("Die Erinnerungs-Vorlaufzeit darf maximal 12 Monate betragen!\n\nDer neue Eingabewert von 13 "
+               "Monaten überschreitet diese Grenze.\nDer bisherige Wert wird daher beibehalten."_w1252),
+         640, 427, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, yes},
+        {"showDstAmbiguousOrDeadTimeMsg",
+         [] { return showDstAmbiguousOrDeadTimeMsg({"2:30", "30.03.2025", "2:00 - 3:00"}, 1); },
+         {{yes}}, w1252("Das Event beginnt oder endet in \"toter Zeit\" während Zeitumschaltung"_w1252),
+         "Dieser Computer wird in einer Zeitzone mit Sommer-Winterzeit-Umschaltung betrieben.\n", 960, 675,
+         MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, yes},
+        {"showMonthlySeriesMonthEndHint",
+         [] {
+             CfgVars::doPlaceMonthlySerEvtOnLastOfMon = true;
+             return showMonthlySeriesMonthEndHint();
+         },
+         {{yes, true}}, "Hinweis zu monatlichen Serienterminen am Ende eines Monats",
+         "Zandrel ist aktuell so konfiguriert, dass Teiltermine dieses Serientermins in Monaten mit weniger Tagen "
+         "als der Tag dieses Termins auf den Letzten des Monats gelegt werden.\n\n",
+         900, 600, MsgBoxForm::YesNoCheckBox, {{" OK ", yes}, {"Abbrechen", no}}, true,
+         "Diesen Hinweis nicht mehr zeigen", &CfgVars::doShowDlgToSerAppsOnEndOfMon, false, yes},
+        {"askReshowAllHintDialogs, question", askReshowAllHintDialogs, {{no}},
+         w1252("Anzeige-Optionen für Hinweis-Dialoge zurücksetzen"_w1252),
+         w1252("Möchten Sie ab jetzt alle Hinweis-Dialoge wieder anzeigen,\n"_w1252), 700, 500,
+         MsgBoxForm::YesNoCheckBox, {{"  Hinweis-Dialoge wieder anzeigen  ", yes}, {"Abbrechen", no}}, true, "",
+         &scratchHintFlag, true, no},
+        {"askReshowAllHintDialogs, thanks", askReshowAllHintDialogs, {{yes}, {yes}}, applicationNameStr,
+         w1252("Danke für Ihre Eingabe!\n\nJeder Hinweis-Dialog wird jetzt solange wieder angezeigt,\nbis Sie ihn "
+               "erneut abwählen."_w1252),
+         600, 400, MsgBoxForm::Message, {{"", yes}}, false, "", nullptr, false, yes},
+        {"showCalFileCheckHintOnInit", none(showCalFileCheckHintOnInit), {{yes, true}}, storeText(280),
+         storeText(281) + storeText(282), 1050, 800, MsgBoxForm::YesNoCheckBox, {{"      OK      ", yes}}, false,
+         storeText(301), &CfgVars::doShowCalFileCheckHintOnInit, false, 0},
+        {"showCalFileProbeNotice", none([] { showCalFileProbeNotice("/home/anna/Kalender.qzv", ""); }), {{yes}},
+         applicationNameStr, storeText(302) + " \"/home/anna/Kalender.qzv\"" + storeText(303), 900, 520,
+         MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, 0},
+        {"showHighResMonitorOptionInfo", showHighResMonitorOptionInfo, {{yes}},
+         w1252("   Hinweise zur Option \"Monitor als hochauflösend mit hoher Pixeldichte behandeln\""_w1252),
+         w1252("ACHTUNG: DIESE OPTION HAT AUSWIRKUNGEN AUF DIE SCHRIFTGRÖßE IN HINWEISDIALOGEN!\n\n"_w1252), 1150,
+         1000, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, yes},
     };
 
     for (const CatalogueRow& row : rows) {

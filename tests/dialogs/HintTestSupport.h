@@ -2,6 +2,7 @@
 
 #include "ScreenSnapshot.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "dialogs/HighlightHints.h"
 #include "dialogs/ScratchHintFlag.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVarsSnapshot.h"
@@ -38,6 +39,7 @@ protected:
     {
         isReadOnlyDataMode = savedReadOnlyDataMode;
         scratchHintFlag = true;
+        doShowHighlightOffHint = true;
         settingsChanged = false;
     }
 

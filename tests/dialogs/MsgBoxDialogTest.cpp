@@ -2,6 +2,7 @@
 #include "dialogs/MsgBoxDialogPresenter.h"
 #include "dialogs/MsgWithYesNoAndCheckBoxDialog.h"
 #include "dialogs/OpenDialogCount.h"
+#include "dialogs/SaveWaitMsgDialog.h"
 #include "dialogs/SysModalMsgBoxDialog.h"
 #include "foundation/MessageBoxes.h"
 
@@ -10,6 +11,7 @@
 #include "common/FakeClock.h"
 #include "foundation/Cp1252.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "foundation/textstore/StringMgr.h"
 #include "platform/ui/UiText.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
@@ -287,20 +289,21 @@ TEST_F(MsgBoxDialogs, EveryBoxCountsAsOpenDialog)
     EXPECT_EQ(openDialogCount, before);
 }
 
-// The box the exit path shows while a save runs: no button, key or close box ends it, only the
-// background timer does, from its own thread.
+// The box the tray and exit paths show while a save runs: no button, key or close box ends it, only
+// the background timer does, from its own thread.
 TEST_F(MsgBoxDialogs, SaveWaitBoxEndedFromTheTimerThread)
 {
     FakeClock clock(2024, 6, 15);
     const platform::ScopedClock installedClock(clock);
 
     MsgWithYesNoAndCheckBoxDialog dialog;
-    dialog.setTitle("Bitte warten");
-    dialog.setText("\nDie Daten werden gespeichert.");
-    dialog.setSize(800, 533);
-    dialog.setHideYesNoButtons(true);
-    dialog.setOkAllowed(false);
-    dialog.setCloseAllowed(false);
+    setupSaveWaitMsgDialog(dialog, false);
+    EXPECT_EQ(dialog.titleStr, theStringMgr().getStr(362)) << "only the settings are saved";
+    setupSaveWaitMsgDialog(dialog, true);
+    EXPECT_EQ(dialog.titleStr, theStringMgr().getStr(363));
+    EXPECT_EQ(dialog.textStr, "\n" + std::string(theStringMgr().getStr(364)));
+    EXPECT_EQ(dialog.wantedWidth, 800);
+    EXPECT_EQ(dialog.wantedHeight, 533);
     const ScopedSaveWaitBox registration(dialog, saveWaitBoxTimeoutMs);
 
     bool endedByTimer = false;

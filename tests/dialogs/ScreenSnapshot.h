@@ -27,7 +27,7 @@ public:
     }
 
 private:
-    RestoreOnExit<int, int, int, int, int, int, bool, bool, float, int> restore{
-        screenDpiX,       screenDpiY,      screenWidthPx, screenHeightPx,     workAreaWidthPx,
-        workAreaHeightPx, isHighResScreen, is4kScreen,    screenDiagonalInch, displayFontHeight};
+    RestoreOnExit<int, int, int, int, int, int, bool, bool, float, int, int, bool> restore{
+        screenDpiX,       screenDpiY,      screenWidthPx, screenHeightPx,     workAreaWidthPx,   workAreaHeightPx,
+        isHighResScreen,  is4kScreen,      screenDiagonalInch, displayFontHeight, screenPpi,   isScreenPpiHigh};
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The notices of the start-up's check of the calendar file, before it is loaded.
+
+// How the calendar file is protected, at every start while CfgVars::doShowCalFileCheckHintOnInit is
+// on (its check box switches it off).
+void showCalFileCheckHintOnInit();
+// The calendar file i_calFilePath was restored from its last saved state. i_backupName names the
+// copy of the damaged file in the permanent backups beside the settings file; empty when the file
+// was missing and nothing was copied.
+void showCalFileProbeNotice(const std::string& i_calFilePath, const std::string& i_backupName);
