@@ -2,6 +2,7 @@
 
 #include "foundation/FileSystemNames.h"
 #include "settings/SettingsAtStart.h"
+#include "store/CalendarFileProbe.h"
 #include "store/CalendarFilePaths.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
@@ -113,3 +114,18 @@ static void BM_ReadCalendarLinesOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadCalendarLinesOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The probe at start of a calendar file whose checksum does not match, which reads the file once
+// for its digest and its header scan. Compare with BM_ReadCalendarLinesOnly.
+static void BM_ProbeCalendarFile(benchmark::State& state)
+{
+    const fs::path probed = fixture().folder / "Probe.qzv";
+    fs::copy_file(fixture().folder / "Termine.qzv", probed, fs::copy_options::overwrite_existing);
+    std::ofstream(fs::path(probed).concat(".checksum")) << "stale";
+    for (auto _ : state) {
+        std::string backupName;
+        if (probeQzvFileHeader(fromFsPath(probed), backupName) != KEPT_PROBE)
+            state.SkipWithError("the probe did not scan the file and keep it");
+    }
+}
+BENCHMARK(BM_ProbeCalendarFile)->Unit(benchmark::kMillisecond)->Iterations(5);

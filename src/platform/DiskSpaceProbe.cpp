@@ -1,30 +1,14 @@
 #include "platform/DiskSpaceProbe.h"
 
+#include "platform/ExistingAncestor.h"
+
 #include <atomic>
-#include <system_error>
-#include <utility>
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
 namespace platform {
 namespace {
-
-// The path itself or its nearest existing folder, as an absolute path; nothing when none exists.
-std::optional<std::filesystem::path> nearestExisting(const std::filesystem::path& i_path)
-{
-    std::error_code error;
-    std::filesystem::path probed = std::filesystem::absolute(i_path.empty() ? "." : i_path, error);
-    if (error)
-        return std::nullopt;
-    while (!std::filesystem::exists(probed, error)) {
-        std::filesystem::path parent = probed.parent_path();
-        if (parent == probed)
-            return std::nullopt;
-        probed = std::move(parent);
-    }
-    return probed;
-}
 
 class SystemDiskSpaceProbe final : public DiskSpaceProbe {
 public:

@@ -52,7 +52,7 @@ RegistryStore::RegistryStore(std::filesystem::path i_folder, bool i_isAdministra
 
 std::filesystem::path RegistryStore::defaultFolder()
 {
-    return userConfigFolder() / "zandrel";
+    return userConfigFolder() / programFolderName;
 }
 
 void RegistryStore::load(RegRootKey i_root)

@@ -1,6 +1,7 @@
 #include "platform/XdgFolders.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -15,6 +16,12 @@ std::filesystem::path xdgFolder(const char* i_variable, const std::filesystem::p
     if (folder != nullptr && folder[0] == '/')
         return folder;
     return homeFolder() / i_fallback;
+}
+
+// "/usr/share/" as "/usr/share"; the root stays "/".
+std::filesystem::path withoutTrailingSeparator(const std::filesystem::path& i_folder)
+{
+    return i_folder.has_filename() ? i_folder : i_folder.parent_path();
 }
 
 }  // namespace
@@ -36,6 +43,30 @@ std::filesystem::path userConfigFolder()
 std::filesystem::path userDataFolder()
 {
     return xdgFolder("XDG_DATA_HOME", std::filesystem::path(".local") / "share");
+}
+
+std::filesystem::path userCacheFolder()
+{
+    return xdgFolder("XDG_CACHE_HOME", ".cache");
+}
+
+std::filesystem::path sharedDataFolder()
+{
+    const char* list = std::getenv("XDG_DATA_DIRS");
+    std::string_view rest = list == nullptr ? std::string_view() : std::string_view(list);
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view entry = rest.substr(0, colon);
+        if (entry.starts_with('/'))
+            return withoutTrailingSeparator(std::filesystem::path(entry).lexically_normal());
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+    return "/usr/local/share";
+}
+
+std::filesystem::path sharedDocumentsFolder()
+{
+    return "/var/local";
 }
 
 }  // namespace platform

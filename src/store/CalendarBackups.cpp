@@ -81,6 +81,12 @@ bool exists(const std::string& i_path)
     return std::filesystem::exists(toFsPath(i_path), ignored);
 }
 
+// YYYY-MM-DD-HH-MM-SS-, the file's name without extension, i_suffix and ".qzv".
+std::string datedBackupFileName(const std::string& i_fileName, std::string_view i_suffix)
+{
+    return getNowFileStampStr() + "-" + stripFileExtension(i_fileName) + std::string(i_suffix) + ".qzv";
+}
+
 bool renameFile(const std::string& i_from, const std::string& i_to)
 {
     std::error_code error;
@@ -120,7 +126,7 @@ std::string getNumberedBackupPath(int i_number)
 
 std::string makeDatedBackupFileName(std::string_view i_suffix)
 {
-    return getNowFileStampStr() + "-" + stripFileExtension(evDataFileNameStr) + std::string(i_suffix) + ".qzv";
+    return datedBackupFileName(evDataFileNameStr, i_suffix);
 }
 
 std::string makeYearMonthStamp()
@@ -193,10 +199,15 @@ BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix)
 
 BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix)
 {
+    return copyFileToBackupFolder(o_path, evDataFileFullPathStr, i_suffix);
+}
+
+BackupResult copyFileToBackupFolder(std::string& o_path, const std::string& i_sourcePath, std::string_view i_suffix)
+{
     const std::string folder = getBackupFolderPath();
-    o_path = folder + "/" + makeDatedBackupFileName(i_suffix);
+    o_path = folder + "/" + datedBackupFileName(getFileNamePart(i_sourcePath), i_suffix);
     ensureFolder(folder);
-    return copyDataFile(o_path) ? BackupResult::done : BackupResult::copyFailed;
+    return copyFileChecked(toFsPath(i_sourcePath), toFsPath(o_path)) ? BackupResult::done : BackupResult::copyFailed;
 }
 
 BackupResult writeLastStateBackup(const std::string& i_name)

@@ -52,6 +52,8 @@ BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix)
 // A dated copy of the file as it is on disk, without saving first (it must keep what a repair
 // is about to change).
 BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix);
+// The same for any calendar file, named after it.
+BackupResult copyFileToBackupFolder(std::string& o_path, const std::string& i_sourcePath, std::string_view i_suffix);
 // The last-state copy under i_name; modified data are saved first.
 BackupResult writeLastStateBackup(const std::string& i_name);
 // GUI thread: a dated backup before an old data format is converted, and a box that tells where

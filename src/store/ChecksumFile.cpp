@@ -4,7 +4,9 @@
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/Sha3Digest.h"
+#include "foundation/TextFiles.h"
 #include "settings/FileNameParts.h"
+#include "store/CheckedFileCopy.h"
 
 #include <optional>
 
@@ -24,4 +26,25 @@ std::string writeChecksumFile(const std::string& i_path)
     if (digest.empty() || !writeFileAtomically(toFsPath(i_path + std::string(checksumFileSuffixStr)), digest))
         return {};
     return digest;
+}
+
+std::string digestTextToHex(std::string_view i_bytes)
+{
+    return Sha3Digest(false).hashStrToHex(i_bytes);
+}
+
+std::string readChecksumOfFile(const std::string& i_path)
+{
+    if (i_path.empty())
+        return {};
+    return readFileToStrNoLineBreaks(i_path + std::string(checksumFileSuffixStr));
+}
+
+void saveLastStateCopy(const std::string& i_path)
+{
+    if (i_path.empty())
+        return;
+    const std::string copyPath = i_path + std::string(lastStateFileSuffixStr);
+    if (copyFileChecked(toFsPath(i_path), toFsPath(copyPath)))
+        writeChecksumFile(copyPath);
 }

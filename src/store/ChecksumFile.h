@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The checksum file beside a file: the SHA3-256 digest of its whole content as 64 lower-case
 // hexadecimal digits without a line end, at the file's path + ".checksum". Paths are program
@@ -11,3 +12,13 @@ std::string computeFileDigestHex(const std::string& i_path);
 // Writes the digest of the file into its checksum file (replacing it) and returns it; empty, with
 // nothing written, for an empty path, an unreadable file or a failed write.
 std::string writeChecksumFile(const std::string& i_path);
+
+// The digest of a text held in memory, the same as computeFileDigestHex of a file of these bytes.
+std::string digestTextToHex(std::string_view i_bytes);
+// What the file's checksum file holds, without any line break; empty for an empty path or a
+// missing checksum file.
+std::string readChecksumOfFile(const std::string& i_path);
+// Copies the file to its last-state copy (path + ".lastState", replaced only by a copy read back
+// and compared) and then writes the copy's checksum file; nothing for an empty path. A copy that
+// fails leaves the old pair as it was.
+void saveLastStateCopy(const std::string& i_path);

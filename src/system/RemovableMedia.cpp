@@ -2,15 +2,31 @@
 
 #include "foundation/ExecutablePath.h"
 #include "foundation/FileChecks.h"
+#include "foundation/FileSystemNames.h"
+#include "platform/SystemDrive.h"
 #include "settings/FileNameParts.h"
 
 #include <optional>
 #include <string>
 
+namespace {
+
+bool hasRemovableMediaMarker()
+{
+    return fileExists(joinPath(getExeFolderStr(), removableMediaMarkerFileName));
+}
+
+}  // namespace
+
 bool isExecDirOnRemovableMedia(bool i_recheck)
 {
     static std::optional<bool> cached;
     if (!cached || i_recheck)
-        cached = fileExists(getExeFolderStr() + "/" + std::string(removableMediaMarkerFileName));
+        cached = hasRemovableMediaMarker();
     return *cached;
+}
+
+bool isExecDirOnRemovableMediaNotDriveC()
+{
+    return !platform::isOnSystemDrive(toFsPath(getExeFolderStr())) && hasRemovableMediaMarker();
 }

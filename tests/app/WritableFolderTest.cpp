@@ -1,39 +1,68 @@
 #include "app/WritableFolder.h"
 
-#include "common/ScopedTempDir.h"
-#include "common/ScriptedMsgBoxPresenter.h"
+#include "StartChoiceTest.h"
+#include "common/FileBytes.h"
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-TEST(WritableFolder, WritesAndRemovesItsOwnFileOnly)
-{
-    const ScopedTempDir dir;
-    const std::filesystem::path userFile = dir / "tmpWriteTestFile.txt";
-    {
-        std::ofstream(userFile) << "Notizen";
-    }
-    ScriptedMsgBoxPresenter boxes;
+namespace {
 
-    EXPECT_EQ(testDirWritableWithDialog(dir.get().string()), dir.get().string());
+namespace fs = std::filesystem;
+
+class WritableFolder : public StartChoiceTest {};
+
+}  // namespace
+
+TEST_F(WritableFolder, WritesAndRemovesItsOwnFileOnly)
+{
+    const fs::path folder = user.home() / "daten";
+    fs::create_directories(folder);
+    EXPECT_EQ(testDirWritableWithDialog(folder.string()), folder.string());
+    EXPECT_EQ(countFolderEntries(folder), 0) << "the test file is gone";
+
+    const fs::path userFile = folder / "tmpWriteTestFile.txt";
+    writeFileBytes(userFile, "Notizen");
+    EXPECT_EQ(testDirWritableWithDialog(folder.string()), folder.string());
     EXPECT_TRUE(boxes.shown().empty());
-    std::vector<std::filesystem::path> left;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.get()))
-        left.push_back(entry.path());
-    EXPECT_EQ(left, std::vector<std::filesystem::path>{userFile}) << "a file of the user's name is left alone";
+    EXPECT_EQ(countFolderEntries(folder), 1);
+    EXPECT_EQ(readFileBytes(userFile), "Notizen") << "a file of the user's name is left alone";
 }
 
-TEST(WritableFolder, AFolderThatCannotBeWrittenIsReported)
+TEST_F(WritableFolder, AFolderThatCannotBeWrittenIsNamedAndTheUserMayGiveUp)
 {
-    const ScopedTempDir dir;
-    const std::string missing = (dir / "fehlt").string();
-    ScriptedMsgBoxPresenter boxes;
+    const std::string missing = (user.home() / "fehlt").string();
+    boxes.queueAnswer(IDNO_MBRESULT);
 
     EXPECT_EQ(testDirWritableWithDialog(missing), "");
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_NE(boxes.shown()[0].text.find(missing), std::string::npos) << "the box names the folder";
+    const platform::MsgBoxDesc& box = boxes.shown()[0];
+    EXPECT_TRUE(box.text.starts_with(std::string("In das ausgewählte Verzeichnis \""_w1252) + missing + "\" konnte nicht"));
+    ASSERT_EQ(box.buttons.size(), 2u);
+    EXPECT_EQ(box.buttons[0].text, "Neu auswählen"_w1252);
+    EXPECT_EQ(box.buttons[1].text, "Abbrechen");
+    EXPECT_TRUE(chooser.folderRequests.empty());
+}
+
+TEST_F(WritableFolder, AnotherFolderIsTestedTheSameWay)
+{
+    const fs::path other = user.home() / "anderer";
+    fs::create_directories(other);
+    // "Neu auswählen": the chooser is cancelled (no folder), then the user picks a writable one.
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(std::nullopt);
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(other);
+
+    EXPECT_EQ(testDirWritableWithDialog((user.home() / "fehlt").string()), other.string());
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_NE(boxes.shown()[1].text.find("Verzeichnis \"\" konnte nicht"), std::string::npos)
+        << "the cancelled choice is named as the empty folder it gave";
+    EXPECT_EQ(chooser.folderRequests.size(), 2u);
+    EXPECT_EQ(countFolderEntries(other), 0) << "the test file is gone";
 }

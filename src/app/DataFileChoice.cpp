@@ -1,0 +1,107 @@
+#include "app/DataFileChoice.h"
+
+#include "app/DataFileDialog.h"
+#include "app/ProgramExit.h"
+#include "dialogs/HintBoxes.h"
+#include "event/Event.h"
+#include "fileformats/JsonFile.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileChecks.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/PathParts.h"
+#include "foundation/textstore/StringMgr.h"
+#include "platform/FileChooser.h"
+#include "settings/ProgNameTexts.h"
+#include "store/CalendarFilePaths.h"
+#include "system/ShellFolders.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr int newFileFailedTextNum = 268;
+
+// A box with OK and "Abbrechen"; true for OK.
+bool confirmed(std::string_view i_text, int i_width, int i_height)
+{
+    return showMsgBoxDialog(applicationNameStr, i_text, i_width, i_height, true, true, NORMAL_MBKIND) ==
+           IDYES_MBRESULT;
+}
+
+platform::FileRequest existingFileRequest()
+{
+    platform::FileRequest request;
+    request.mode = platform::FileRequest::Mode::Open;
+    request.title = "Vorhandene Kalenderdatei auswählen"_w1252;
+    request.filters = {{"Zandrel-Daten(*.qzv)", "*.qzv"}, {"Alle Dateien(*.*)", "*.*"}};
+    request.defaultSuffix = "qzv";
+    return request;
+}
+
+std::string chooseExistingDataFile()
+{
+    for (;;) {
+        const std::optional<std::filesystem::path> chosen = platform::fileChooser().chooseFile(existingFileRequest());
+        if (chosen && !chosen->empty() && fileExists(fromFsPath(*chosen)))
+            return fromFsPath(*chosen);
+        if (!confirmed("Die von Ihnen eingegebene Datei konnte nicht gefunden werden, oder sie konnte gefunden aber "
+                       "nicht geöffnet werden.\n\nBitte wählen Sie erneut eine Datei aus!"_w1252,
+                       540, 400))
+            exitOnDataFileChoiceCancelled();
+    }
+}
+
+// The new calendar file's path, named by the user; asks again until a name is given.
+std::string askNewDataFilePath()
+{
+    for (;;) {
+        if (!confirmed("Bitte geben Sie jetzt den Pfad und Dateinamen an, unter dem die neu anzulegende Kalenderdatei "
+                       "gespeichert werden soll!",
+                       540, 360))
+            exitOnDataFileChoiceCancelled();
+        const std::string path =
+            chooseDataFileDialog(1, joinPath(programFolderIn(getRegAppDataPathStr()), "*.qzv"), "*.qzv");
+        if (!path.empty() && path != dataFileDialogCancelled)
+            return path;
+        showMsgBoxDialog(applicationNameStr, "Bitte geben Sie einen gültigen Dateinamen ein!"_w1252, 540, 400, true,
+                         true, NORMAL_MBKIND);
+    }
+}
+
+// Creates an empty calendar file at a path the user names; nothing when it cannot be written,
+// which the user is told.
+std::optional<std::string> createNewDataFile()
+{
+    const std::string path = askNewDataFilePath();
+    if (!writeCalendarDataFile(path, {})) {
+        showPlainMsgBox(applicationNameStr, theStringMgr().getStr(newFileFailedTextNum));
+        return std::nullopt;
+    }
+    evDataFileNameStr = getFileNamePart(path);
+    return path;
+}
+
+}  // namespace
+
+std::string chooseNewOrExistingDataFile(std::string_view i_text)
+{
+    for (;;) {
+        const int answer = askWithoutCheckBox(applicationNameStr, i_text, 640, 427, "Vorhandene auswählen"_w1252,
+                                              "   Neue anlegen   ", true, true, 2);
+        if (answer == IDYES_MBRESULT)
+            return chooseExistingDataFile();
+        if (answer != IDNO_MBRESULT)
+            exitOnDataFileChoiceCancelled();
+        if (const std::optional<std::string> created = createNewDataFile())
+            return *created;
+    }
+}
+
+void exitOnDataFileChoiceCancelled()
+{
+    showMsgBoxDialog(applicationNameStr, "Sie haben die Auswahl der Kalenderdatei abgebrochen.\n\nDas Programm wird nun beendet.",
+                     600, 400, false, true, NORMAL_MBKIND);
+    throw ProgramExit(1);
+}

@@ -1,0 +1,153 @@
+#include "app/FirstStartLocation.h"
+
+#include "app/ProgramExit.h"
+#include "app/RemovableMediaMarker.h"
+#include "app/WritableFolder.h"
+#include "dialogs/HintBoxes.h"
+#include "dialogs/SingleMultiUserChoiceDialog.h"
+#include "foundation/Cp1252.h"
+#include "foundation/ExecutablePath.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "platform/PrivateFolder.h"
+#include "settings/CfgVars.h"
+#include "settings/ProgNameTexts.h"
+#include "store/CalendarFilePaths.h"
+#include "system/DataCfgFolderChooser.h"
+#include "system/DetectedPathTypes.h"
+#include "system/ProgramRegistryValues.h"
+#include "system/ShellFolders.h"
+#include "system/SystemQueries.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The expert dialog's choices.
+enum ExpertChoice { PER_USER_CHOICE = 0, ALL_USERS_CHOICE = 1, USER_FOLDER_CHOICE = 2, PORTABLE_CHOICE = 3, BACK_CHOICE = 4 };
+
+struct ExpertAnswer {
+    int endCode = 0;
+    int choice = 0;
+};
+
+ExpertAnswer runExpertDialog()
+{
+    SingleMultiUserChoiceDialog dialog;
+    dialog.isUserAdmin = isCurrentUserAdmin();
+    const int endCode = dialog.doModal();
+    return {endCode, dialog.choiceResult};
+}
+
+std::string firstQuestionText()
+{
+    return std::string("Wie möchten Sie die Pfade für die Eventdaten und die Konfiguration auswählen?\n\n"
+                       "a) automatisch Ihr Windows-Benutzerdatenverzeichnis als Speicherort festlegen lassen. Jeder "
+                       "Benutzer hat seine eigene Konfiguration.\nEMPFOHLEN FÜR DIE MEISTEN ANWENDER.\n\n"
+                       "b) manuell in einem umfangreichen Experten-Dialog aus vielen Optionen auswählen, z.B. der "
+                       "Option Zandrel portabel auf einem USB-Stick zu installieren.\nNUR FÜR FORTGESCHRITTENE "
+                       "ANWENDER."_w1252);
+}
+
+void recordDataFileDecision(const std::string& i_text)
+{
+    setDetectedDataFilePathType(i_text);
+    setDetectedPathTypeByUserChoice(i_text);
+}
+
+std::string chooseAutomatically()
+{
+    CfgVars::evDataFileSearchMode = 0;
+    recordDataFileDecision("by standard dialog choice separate appDataPath for each user");
+    const std::string folder = programFolderIn(getRegAppDataPathStr());
+    setCurrUserRegCfgDataPath(folder);
+    return folder;
+}
+
+// The folder of a choice, made when missing, once it can be written; empty when the user gave up.
+std::string writableFolder(const std::string& i_folder, bool i_isPrivate)
+{
+    if (!i_folder.empty()) {
+        std::error_code ignored;
+        if (i_isPrivate)
+            platform::makePrivateFolder(toFsPath(i_folder));
+        else
+            std::filesystem::create_directories(toFsPath(i_folder), ignored);
+    }
+    return testDirWritableWithDialog(i_folder);
+}
+
+// Registers a folder the next start finds by the registry.
+std::string registered(const std::string& i_folder)
+{
+    if (!i_folder.empty())
+        setCurrUserRegCfgDataPath(i_folder);
+    return i_folder;
+}
+
+std::string choosePortable()
+{
+    detectedPathTypes[INI_FILE] = "USB_STICK_DIR, detected by getExecutablePurePathStr()";
+    recordDataFileDecision("by MultiChoiceDlg choice usb-stick's program execPath");
+    const std::string programFolder = getExeFolderStr();
+    const std::string folder = writableFolder(programFolder, false);
+    // A portable installation is found by its marker beside the program; a folder the user picked
+    // instead, because the program's could not be written, only by the registry.
+    if (folder == programFolder)
+        writeRemovableMediaMarkerFile(folder);
+    else
+        registered(folder);
+    return folder;
+}
+
+std::string applyExpertChoice(int i_choice)
+{
+    switch (i_choice) {
+    case PER_USER_CHOICE:
+        detectedPathTypes[INI_FILE] = "SEP_FILES_USERDIR, detected by getRegAppDataPathStr";
+        recordDataFileDecision("by MultiChoiceDlg choice seperate appDataPath for each user");
+        return registered(writableFolder(programFolderIn(getRegAppDataPathStr()), true));
+    case ALL_USERS_CHOICE:
+        detectedPathTypes[INI_FILE] = "COMMON_FILES_ALL_USERS, detected by getPublicDocumentsPathStr()";
+        recordDataFileDecision("by MultiChoiceDlg choice all users dir for all users");
+        return registered(writableFolder(programFolderIn(getPublicDocumentsPathStr()), false));
+    case USER_FOLDER_CHOICE: {
+        recordDataFileDecision("by MultiChoiceDlg choice user selected file");
+        const std::string folder = testDirWritableWithDialog(askUserForDataCfgFolder());
+        setCurrUserRegCfgDataPath(folder);
+        return folder;
+    }
+    case PORTABLE_CHOICE:
+        return choosePortable();
+    default:
+        detectedPathTypes[INI_FILE] = "OTHER DIR, detected by getExecutablePurePathStr()";
+        recordDataFileDecision("by MultiChoiceDlg unexpected choice => program's execPath");
+        return getExeFolderStr();
+    }
+}
+
+}  // namespace
+
+std::string showAndEvalUserChoiceDialog(std::string& o_dataFilePath, std::string& o_iniFilePath)
+{
+    for (;;) {
+        const int answer = askWithoutCheckBox("Zandrel -  Wahl zwischen automatischer und manueller Installation",
+                                              firstQuestionText(), 725, 480, "  AUTOMATISCH (EMPFOHLEN)  ",
+                                              "Experten-Dialog", false, true, 2);
+        if (answer == IDYES_MBRESULT)
+            return chooseAutomatically();
+
+        const ExpertAnswer expert = runExpertDialog();
+        if (expert.endCode == ui::IDCANCEL_DLGRESULT) {
+            if (expert.choice == BACK_CHOICE)
+                continue;
+            throw ProgramExit(1);
+        }
+        const std::string folder = expert.endCode == ui::IDOK_DLGRESULT ? applyExpertChoice(expert.choice) : "";
+        o_dataFilePath = joinPath(folder, evDataFileNameStr);
+        o_iniFilePath = joinPath(folder, iniFileNameStr);
+        detectedPathTypes[INI_FILE] += " in showAndEvalUserChoiceDialog()";
+        return folder;
+    }
+}

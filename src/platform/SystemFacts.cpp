@@ -1,0 +1,83 @@
+#include "platform/SystemFacts.h"
+
+#include <fstream>
+#include <iterator>
+
+#include <pwd.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// The value of a shell-style assignment: quotes removed, a backslash keeps the next character.
+std::string unquoted(std::string_view i_value)
+{
+    if (i_value.size() < 2 || (i_value.front() != '"' && i_value.front() != '\'') || i_value.back() != i_value.front())
+        return std::string(i_value);
+    std::string value;
+    const std::string_view inner = i_value.substr(1, i_value.size() - 2);
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] == '\\' && i + 1 < inner.size() && i_value.front() == '"')
+            ++i;
+        value += inner[i];
+    }
+    return value;
+}
+
+// The value of i_key in the os-release text; empty when it has none.
+std::string osReleaseValue(std::string_view i_text, std::string_view i_key)
+{
+    while (!i_text.empty()) {
+        const std::size_t end = i_text.find('\n');
+        std::string_view line = i_text.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.size() > i_key.size() && line.starts_with(i_key) && line[i_key.size()] == '=')
+            return unquoted(line.substr(i_key.size() + 1));
+        i_text = end == std::string_view::npos ? std::string_view() : i_text.substr(end + 1);
+    }
+    return {};
+}
+
+std::string readOsRelease()
+{
+    for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
+        std::ifstream file(path, std::ios::binary);
+        if (file)
+            return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string currentUserName()
+{
+    const passwd* entry = ::getpwuid(::geteuid());
+    return entry != nullptr && entry->pw_name != nullptr ? entry->pw_name : "";
+}
+
+std::string machineArchitecture()
+{
+    utsname names{};
+    return ::uname(&names) == 0 ? names.machine : "";
+}
+
+std::string operatingSystemName()
+{
+    const std::string system = osReleasePrettyName(readOsRelease());
+    utsname names{};
+    if (::uname(&names) != 0)
+        return system;
+    const std::string kernel = std::string(names.sysname) + " " + names.release;
+    return system.empty() ? kernel : system + ", " + kernel;
+}
+
+std::string osReleasePrettyName(std::string_view i_osReleaseText)
+{
+    std::string name = osReleaseValue(i_osReleaseText, "PRETTY_NAME");
+    return name.empty() ? osReleaseValue(i_osReleaseText, "NAME") : name;
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the system tells about itself, the user and the machine (texts in UTF-8).
+namespace platform {
+
+// The account name of the user the program runs as; empty when the system does not know it.
+std::string currentUserName();
+// The machine's processor architecture as the kernel names it ("x86_64", "aarch64").
+std::string machineArchitecture();
+// The name of the operating system and its kernel: "Debian GNU/Linux 12 (bookworm), Linux 6.1.0".
+std::string operatingSystemName();
+
+// The system's name from the text of an os-release file: PRETTY_NAME, else NAME, unquoted; empty
+// when it has neither.
+std::string osReleasePrettyName(std::string_view i_osReleaseText);
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "store/CalendarFileProbe.h"
+
+#include "foundation/CheckedFileWrite.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/PathParts.h"
+#include "settings/FileNameParts.h"
+#include "store/CalendarBackups.h"
+#include "store/CheckedFileCopy.h"
+#include "store/ChecksumFile.h"
+#include "store/QzvHeaderScan.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace {
+
+bool exists(const std::string& i_path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(toFsPath(i_path), ignored);
+}
+
+// The calendar file and its companions, as the probe finds them.
+class ProbedFiles {
+public:
+    explicit ProbedFiles(const std::string& i_path)
+        : path(i_path), checksumPath(i_path + std::string(checksumFileSuffixStr)),
+          lastStatePath(i_path + std::string(lastStateFileSuffixStr)),
+          lastStateChecksumPath(lastStatePath + std::string(checksumFileSuffixStr)), isFilePresent(exists(i_path)),
+          isChecksumPresent(exists(checksumPath)), isPairComplete(exists(lastStatePath) && exists(lastStateChecksumPath))
+    {
+        if (isFilePresent)
+            bytes = readWholeFile(toFsPath(path));
+    }
+
+    // The digest of the file; empty when it cannot be read.
+    std::string digest() const { return bytes ? digestTextToHex(*bytes) : std::string(); }
+
+    bool scanPasses() const
+    {
+        unsigned declared = 0;
+        unsigned counted = 0;
+        return bytes && scanQzvFileBytes(*bytes, declared, counted);
+    }
+
+    // The last-state copy takes the file's place, its checksum file that of the file.
+    int restore(std::string& o_backupName) const
+    {
+        if (!isPairComplete)
+            return isFilePresent ? NOT_RESTORED_PROBE : MISSING_PROBE;
+        const std::optional<std::string> copy = readWholeFile(toFsPath(lastStatePath));
+        if (!copy || digestTextToHex(*copy) != readChecksumOfFile(lastStatePath))
+            return NOT_RESTORED_PROBE;
+        std::string backupPath;
+        if (isFilePresent && copyFileToBackupFolder(backupPath, path, beforeAutoRestoreSuffixStr) != BackupResult::done)
+            return NOT_RESTORED_PROBE;
+        if (!writeFileChecked(toFsPath(path), *copy))
+            return NOT_RESTORED_PROBE;
+        copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath));
+        if (isFilePresent)
+            o_backupName = getFileNamePart(backupPath);
+        return RESTORED_PROBE;
+    }
+
+    // No checksum file, but the file is the last-state copy: it takes the copy's checksum file.
+    int takeLastStateChecksum() const
+    {
+        const std::string digest = this->digest();
+        if (digest.empty() || digest != readChecksumOfFile(lastStatePath))
+            return SCAN_PASSED_PROBE;
+        const bool taken =
+            copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath));
+        return taken ? CHECKSUM_TAKEN_PROBE : SCAN_PASSED_PROBE;
+    }
+
+    const std::string path;
+    const std::string checksumPath;
+    const std::string lastStatePath;
+    const std::string lastStateChecksumPath;
+    const bool isFilePresent;
+    const bool isChecksumPresent;
+    const bool isPairComplete;
+
+private:
+    std::optional<std::string> bytes;
+};
+
+}  // namespace
+
+int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
+{
+    o_backupName.clear();
+    const ProbedFiles files(i_path);
+    if (!files.isFilePresent)
+        return files.restore(o_backupName);
+    if (files.isChecksumPresent) {
+        const std::string digest = files.digest();
+        if (!digest.empty() && digest == readChecksumOfFile(i_path))
+            return MATCHES_PROBE;
+        // A file changed after its last save (by hand, by a sync tool, or by a crash before its
+        // checksum was written) may hold newer data than the last-state copy: it is kept.
+        if (files.scanPasses())
+            return KEPT_PROBE;
+        return files.isPairComplete ? files.restore(o_backupName) : SCAN_FAILED_PROBE;
+    }
+    if (files.isPairComplete)
+        return files.scanPasses() ? files.takeLastStateChecksum() : files.restore(o_backupName);
+    return files.scanPasses() ? SCAN_PASSED_PROBE : SCAN_FAILED_PROBE;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// The check of a calendar data file before it is loaded, against its companion files: its checksum
+// file (path + ".checksum"), its last-state copy (path + ".lastState", the file as the last save
+// left it) and the copy's checksum file (path + ".lastState.checksum"). A file that is missing or
+// fails the header scan is put back from an intact last-state copy; a file that passes the scan is
+// never replaced, whatever its checksum says: it may hold changes newer than the copy.
+
+enum QzvProbeResult {
+    MATCHES_PROBE = 0,         // the file matches its checksum
+    SCAN_PASSED_PROBE = 1,     // no checksum file; the scan passes
+    CHECKSUM_TAKEN_PROBE = 2,  // no checksum file; the file is the last-state copy, whose checksum it now has
+    RESTORED_PROBE = 3,        // the last-state copy has been put in the file's place
+    NOT_RESTORED_PROBE = 5,    // a restore was due, but there is no intact last-state copy (or no backup)
+    SCAN_FAILED_PROBE = 6,     // the scan fails and there is no last-state copy
+    MISSING_PROBE = 7,         // neither the file nor a last-state copy exists
+    KEPT_PROBE = 8,            // the checksum does not match, but the scan passes: kept as it is
+};
+
+// Probes the calendar file at i_path (a program text) and returns a QzvProbeResult. Before a
+// restore replaces an existing file, the file is copied into the backup folder with the suffix
+// "-beforeAutoRestoreFromLastStateBackup"; o_backupName then gets that copy's file name (it is
+// empty otherwise), and without that copy nothing is replaced. Every copy replaces its target
+// only once it is complete.
+int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName);

@@ -1,0 +1,89 @@
+#include "system/SystemQueries.h"
+
+#include "app/ProgramExit.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/Utf8Conv.h"
+#include "foundation/textstore/StringMgr.h"
+#include "platform/DiskSpaceProbe.h"
+#include "platform/SystemFacts.h"
+#include "platform/UserRights.h"
+
+#include <optional>
+
+namespace {
+
+// A system newer than every release the version codes name.
+constexpr int newerSystemVersionCode = 19;
+// The oldest release the program runs on: Windows XP.
+constexpr int minVersionCode = 3;
+constexpr int unknownVersionNameTextNum = 421;
+constexpr int tooOldTextNum1 = 431;
+constexpr int tooOldTextNum2 = 433;
+
+}  // namespace
+
+int getWindowsVersionCode()
+{
+    return newerSystemVersionCode;
+}
+
+const char* getWindowsVersionNameStr(int i_code)
+{
+    const unsigned code = static_cast<unsigned>(i_code);
+    return theStringMgr().getStr(code <= 19 ? 420 - static_cast<int>(code) : unknownVersionNameTextNum);
+}
+
+void exitIfWindowsTooOld()
+{
+    exitIfSystemTooOld(getWindowsVersionCode());
+}
+
+void exitIfSystemTooOld(int i_versionCode)
+{
+    if (i_versionCode >= minVersionCode)
+        return;
+    const StringMgr& texts = theStringMgr();
+    showPlainMsgBox(texts.getStr(programNameTextNum), std::string(texts.getStr(programNameTextNum)) +
+                                                          texts.getStr(tooOldTextNum1) +
+                                                          getWindowsVersionNameStr(minVersionCode) +
+                                                          texts.getStr(tooOldTextNum2));
+    throw ProgramExit(1);
+}
+
+std::string getSystemNameStr()
+{
+    return utf8ToCp1252Plain(platform::operatingSystemName());
+}
+
+std::string getCurrentUserNameStr()
+{
+    return utf8ToCp1252Plain(platform::currentUserName());
+}
+
+bool isCurrentUserAdmin()
+{
+    static const bool isAdmin = platform::isAdministrator();
+    return isAdmin;
+}
+
+std::string getUserTypeStr()
+{
+    return isCurrentUserAdmin() ? "Administrator" : "Limited user";
+}
+
+std::string getProgramArchitecture32or64Bit()
+{
+    return utf8ToCp1252Plain(platform::machineArchitecture());
+}
+
+bool isRunningUnderWow64()
+{
+    return false;
+}
+
+bool isEnoughDiskSpaceFree(std::uint32_t i_requiredBytes, const std::string& i_path)
+{
+    const std::optional<std::uint64_t> freeBytes = platform::diskSpaceProbe().freeBytes(toFsPath(i_path));
+    return !freeBytes || *freeBytes > i_requiredBytes;
+}

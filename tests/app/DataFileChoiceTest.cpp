@@ -1,0 +1,115 @@
+#include "app/DataFileChoice.h"
+
+#include "StartChoiceTest.h"
+#include "common/FileBytes.h"
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
+#include "store/CalendarFileProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFileChoice : public StartChoiceTest {
+protected:
+    const std::string question = "Welche Kalenderdatei?";
+    const fs::path existing = user.home() / "Termine.qzv";
+};
+
+}  // namespace
+
+TEST_F(DataFileChoice, AnExistingFileIsAskedForUntilOneIsFound)
+{
+    writeFileBytes(existing, "x");
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(user.home() / "fehlt.qzv");
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(existing);
+
+    EXPECT_EQ(chooseNewOrExistingDataFile(question), existing.string());
+    EXPECT_TRUE(boxesBeginWith(boxes, {question, "Die von Ihnen eingegebene Datei"}));
+    const platform::MsgBoxDesc& first = boxes.shown()[0];
+    ASSERT_EQ(first.buttons.size(), 2u);
+    EXPECT_EQ(first.buttons[0].text, "Vorhandene auswählen"_w1252);
+    EXPECT_EQ(first.buttons[1].text, "   Neue anlegen   ");
+    const platform::FileRequest& request = chooser.fileRequests[0];
+    EXPECT_EQ(request.title, "Vorhandene Kalenderdatei auswählen"_w1252);
+    ASSERT_EQ(request.filters.size(), 2u);
+    EXPECT_EQ(request.filters[0].label, "Zandrel-Daten(*.qzv)");
+    EXPECT_EQ(request.defaultSuffix, "qzv");
+}
+
+TEST_F(DataFileChoice, ANewFileIsAnEmptyCalendarThatProbesUsable)
+{
+    const fs::path created = user.home() / "Neu.qzv";
+    boxes.queueAnswer(IDNO_MBRESULT);
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(std::nullopt);  // cancelled: no name yet
+    boxes.queueAnswer(IDYES_MBRESULT);
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(created);
+
+    EXPECT_EQ(chooseNewOrExistingDataFile(question), created.string());
+    EXPECT_EQ(evDataFileNameStr, "Neu.qzv");
+    EXPECT_TRUE(boxesBeginWith(boxes, {question, "Bitte geben Sie jetzt den Pfad",
+                                       std::string("Bitte geben Sie einen gültigen Dateinamen ein!"_w1252),
+                                       "Bitte geben Sie jetzt den Pfad"}));
+    EXPECT_EQ(chooser.fileRequests[0].mode, platform::FileRequest::Mode::Save);
+    EXPECT_EQ(chooser.fileRequests[0].initialPath, user.dataHome() / "zandrel" / "*.qzv");
+
+    std::string backupName;
+    EXPECT_EQ(probeQzvFileHeader(created.string(), backupName), SCAN_PASSED_PROBE);
+    EXPECT_NE(readFileBytes(created).find("\"NUM_FILE_EVENTS\":\"0\""), std::string::npos);
+}
+
+TEST_F(DataFileChoice, ANewFileThatCannotBeWrittenIsReportedAndTheUserChoosesAgain)
+{
+    boxes.queueAnswer(IDNO_MBRESULT);
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(user.home() / "fehlt" / "Neu.qzv");
+    boxes.queueAnswer(IDOK_MBRESULT);  // the report of the failed write
+    writeFileBytes(existing, "x");
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(existing);
+
+    EXPECT_EQ(chooseNewOrExistingDataFile(question), existing.string());
+    ASSERT_EQ(boxes.shown().size(), 4u);
+    EXPECT_EQ(boxes.shown()[2].form, platform::MsgBoxForm::Plain);
+    EXPECT_TRUE(boxes.shown()[2].text.starts_with("Die neue Kalenderdatei kann nicht angelegt werden!"));
+    EXPECT_EQ(boxes.shown()[3].text, question) << "the question again";
+    EXPECT_FALSE(fs::exists(user.home() / "fehlt"));
+}
+
+TEST_F(DataFileChoice, EveryCancelEndsTheProgramWithCode1)
+{
+    struct Case {
+        const char* situation;
+        std::vector<int> answers;  // 0: closed without an answer
+        std::vector<std::string> boxStarts;
+    };
+    const std::string endBox = "Sie haben die Auswahl";
+    const Case cases[] = {
+        {"first question closed", {0}, {question, endBox}},
+        {"not found, then Abbrechen", {IDYES_MBRESULT, IDCANCEL_MBRESULT}, {question, "Die von Ihnen", endBox}},
+        {"no path for the new file", {IDNO_MBRESULT, 0}, {question, "Bitte geben Sie jetzt den Pfad", endBox}},
+    };
+    for (const Case& c : cases) {
+        ScriptedMsgBoxPresenter script;
+        for (const int answer : c.answers) {
+            if (answer == 0)
+                script.queueClose();
+            else
+                script.queueAnswer(answer);
+        }
+        EXPECT_EQ(exitCodeOf([this] { chooseNewOrExistingDataFile(question); }), 1) << c.situation;
+        EXPECT_TRUE(boxesBeginWith(script, c.boxStarts)) << c.situation;
+        EXPECT_EQ(script.shown().back().text,
+                  "Sie haben die Auswahl der Kalenderdatei abgebrochen.\n\nDas Programm wird nun beendet.");
+    }
+}

@@ -1,0 +1,50 @@
+#include "app/DataFileDialog.h"
+
+#include "StartChoiceTest.h"
+#include "common/FileBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataFileDialog : public StartChoiceTest {};
+
+}  // namespace
+
+TEST_F(DataFileDialog, AnswersByModeAndEnding)
+{
+    const fs::path existing = user.home() / "Termine.qzv";
+    writeFileBytes(existing, "x");
+    const fs::path missing = user.home() / "Neu.qzv";
+    struct Case {
+        int mode;
+        std::optional<fs::path> chosen;  // nothing: cancelled
+        std::string result;
+    };
+    const Case cases[] = {
+        {0, existing, existing.string()},
+        {0, missing, ""},
+        {0, std::nullopt, "CANCEL"},
+        {1, missing, missing.string()},
+        {1, existing, existing.string()},
+        {1, std::nullopt, "CANCEL"},
+    };
+    for (const Case& c : cases) {
+        chooser.queueAnswer(c.chosen);
+        EXPECT_EQ(chooseDataFileDialog(c.mode, (user.home() / "*.qzv").string(), "*.qzv"), c.result) << c.mode;
+        const platform::FileRequest& request = chooser.fileRequests.back();
+        EXPECT_EQ(request.mode, c.mode == 0 ? platform::FileRequest::Mode::Open : platform::FileRequest::Mode::Save);
+        EXPECT_EQ(request.initialPath, user.home() / "*.qzv");
+        ASSERT_EQ(request.filters.size(), 1u);
+        EXPECT_EQ(request.filters[0].pattern, "*.qzv");
+    }
+
+    EXPECT_EQ(chooseDataFileDialog(2, existing.string(), "*.qzv"), "");
+    EXPECT_EQ(chooser.fileRequests.size(), std::size(cases)) << "no dialog for another mode";
+}

@@ -1,0 +1,74 @@
+#include "platform/PrivateFolder.h"
+#include "platform/SystemDrive.h"
+#include "platform/SystemFacts.h"
+
+#include "common/ScopedEnv.h"
+#include "common/ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::perms permissionsOf(const fs::path& i_path)
+{
+    return fs::status(i_path).permissions() & fs::perms::all;
+}
+
+}  // namespace
+
+TEST(SystemDrive, IsTheFilesystemOfTheHomeFolder)
+{
+    const ScopedTempDir dir;
+    fs::create_directories(dir / "daten");
+    const ScopedEnv home("HOME", dir.get().c_str());
+    struct Case {
+        fs::path path;
+        bool onSystemDrive;
+    };
+    const Case cases[] = {
+        {dir / "daten", true},
+        {dir / "fehlt" / "Termine.qzv", true},  // judged by its nearest existing folder
+        {"/proc/self", false},                   // the kernel's own filesystem
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::isOnSystemDrive(c.path), c.onSystemDrive) << c.path;
+}
+
+TEST(PrivateFolder, MakesTheFolderForTheUserAloneAndLeavesAnExistingOneAlone)
+{
+    const ScopedTempDir dir;
+    const fs::path folder = dir / "cache" / "zandrel";
+    ASSERT_TRUE(platform::makePrivateFolder(folder));
+    EXPECT_EQ(permissionsOf(folder), fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_directory(dir / "cache")) << "the folders above it are made too";
+
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_TRUE(platform::makePrivateFolder(folder));
+    EXPECT_EQ(permissionsOf(folder), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+
+    std::ofstream(dir / "datei") << "x";
+    EXPECT_FALSE(platform::makePrivateFolder(dir / "datei")) << "a file is no folder";
+}
+
+TEST(SystemFacts, OsReleaseName)
+{
+    struct Case {
+        const char* text;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n", "Debian GNU/Linux 12 (bookworm)"},
+        {"PRETTY_NAME='Arch Linux'\r\nNAME=Arch\r\n", "Arch Linux"},
+        {"NAME=Fedora\nVERSION=39\n", "Fedora"},
+        {"PRETTY_NAME=\"Ein \\\"Zitat\\\"\"\n", "Ein \"Zitat\""},
+        {"PRETTY_NAMES=x\nID=debian\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::osReleasePrettyName(c.text), c.name) << c.text;
+}

@@ -1,0 +1,167 @@
+#include "store/CalendarFileProbe.h"
+
+#include "QzvTestText.h"
+#include "common/FileBytes.h"
+#include "common/RestoreOnExit.h"
+#include "common/ScopedTempDir.h"
+#include "foundation/FileSystemNames.h"
+#include "settings/SettingsAtStart.h"
+#include "store/ChecksumFile.h"
+#include "store/QzvHeaderScan.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Files = std::map<std::string, std::string>;
+
+// Every file of a folder (names below it) with its bytes.
+Files filesIn(const fs::path& i_folder)
+{
+    Files files;
+    if (!fs::exists(i_folder))
+        return files;
+    for (const auto& entry : fs::recursive_directory_iterator(i_folder)) {
+        if (entry.is_regular_file())
+            files[entry.path().lexically_relative(i_folder).string()] = readFileBytes(entry.path());
+    }
+    return files;
+}
+
+const std::string older = qzvText("1.7.6.5", "2", 2);
+const std::string newer = qzvText("1.7.6.5", "3", 3);
+const std::string newerBy1751 = qzvText("1.7.5.1", "3", 3);
+const std::string damaged = qzvText("1.7.6.5", "2", 2, false);
+const std::string emptyCalendar = qzvText("1.7.6.5", "0", 0);
+const std::string olderDigest = digestTextToHex(older);
+
+class CalendarFileProbe : public ::testing::Test {
+protected:
+    CalendarFileProbe()
+    {
+        fs::create_directories(dir / "kalender");
+        fs::create_directories(dir / "einstellungen");
+        settingsFilePathStr = fromFsPath(dir / "einstellungen" / "zandrel.ini");
+    }
+
+    void place(const char* i_name, const std::optional<std::string>& i_bytes) const
+    {
+        const fs::path path = dir / "kalender" / i_name;
+        fs::remove(path);
+        if (i_bytes)
+            writeFileBytes(path, *i_bytes);
+    }
+
+    const fs::path backupFolder() const { return dir / "einstellungen" / "Sicherungen-dauerhaft"; }
+
+    ScopedTempDir dir;
+    const std::string path = fromFsPath(dir / "kalender" / "Termine.qzv");
+    RestoreOnExit<std::string, int> restore{settingsFilePathStr, fileProgVersionNum};
+};
+
+}  // namespace
+
+TEST_F(CalendarFileProbe, EverySituation)
+{
+    struct Row {
+        const char* situation;
+        std::optional<std::string> file;
+        std::optional<std::string> checksum;
+        std::optional<std::string> lastState;
+        std::optional<std::string> lastStateChecksum;
+        int result;
+        bool restored = false;       // file and checksum became the last-state pair
+        bool checksumTaken = false;  // the checksum file became the copy's
+    };
+    const std::nullopt_t none = std::nullopt;
+    const Row rows[] = {
+        {"matches its checksum", older, olderDigest, older, olderDigest, MATCHES_PROBE},
+        {"checksum ends with a line break", older, olderDigest + "\r\n", none, none, MATCHES_PROBE},
+        {"edited after the last save", newer, olderDigest, older, olderDigest, KEPT_PROBE},
+        {"written by 1.7.5.1, checksum stale", newerBy1751, olderDigest, older, olderDigest, KEPT_PROBE},
+        {"damaged, checksum stale, intact copy", damaged, olderDigest, older, olderDigest, RESTORED_PROBE, true},
+        {"damaged, checksum stale, no copy", damaged, olderDigest, none, none, SCAN_FAILED_PROBE},
+        {"damaged, copy without its checksum", damaged, olderDigest, older, none, SCAN_FAILED_PROBE},
+        {"damaged, copy's checksum wrong", damaged, olderDigest, older, digestTextToHex(newer), NOT_RESTORED_PROBE},
+        {"no checksum, is the copy", older, none, older, olderDigest, CHECKSUM_TAKEN_PROBE, false, true},
+        {"no checksum, newer than the copy", newer, none, older, olderDigest, SCAN_PASSED_PROBE},
+        {"no checksum, damaged, intact copy", damaged, none, older, olderDigest, RESTORED_PROBE, true},
+        {"no checksum, no copy", older, none, none, none, SCAN_PASSED_PROBE},
+        {"no checksum, damaged, no copy", damaged, none, none, none, SCAN_FAILED_PROBE},
+        {"empty calendar with checksum", emptyCalendar, digestTextToHex(emptyCalendar), none, none, MATCHES_PROBE},
+        {"empty calendar without checksum", emptyCalendar, none, none, none, SCAN_PASSED_PROBE},
+        {"deleted, intact copy", none, none, older, olderDigest, RESTORED_PROBE, true},
+        {"deleted, copy's checksum wrong", none, none, older, digestTextToHex(newer), NOT_RESTORED_PROBE},
+        {"deleted, copy without its checksum", none, none, older, none, MISSING_PROBE},
+        {"deleted, no copy", none, none, none, none, MISSING_PROBE},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.situation);
+        fs::remove_all(backupFolder());
+        place("Termine.qzv", row.file);
+        place("Termine.qzv.checksum", row.checksum);
+        place("Termine.qzv.lastState", row.lastState);
+        place("Termine.qzv.lastState.checksum", row.lastStateChecksum);
+        Files expected = filesIn(dir / "kalender");
+        if (row.restored) {
+            expected["Termine.qzv"] = *row.lastState;
+            expected["Termine.qzv.checksum"] = *row.lastStateChecksum;
+        }
+        if (row.checksumTaken)
+            expected["Termine.qzv.checksum"] = *row.lastStateChecksum;
+
+        std::string backupName = "vorher";
+        EXPECT_EQ(probeQzvFileHeader(path, backupName), row.result);
+        EXPECT_EQ(filesIn(dir / "kalender"), expected);
+
+        // An existing file is backed up before it is replaced.
+        const Files backups = filesIn(backupFolder());
+        if (row.restored && row.file) {
+            ASSERT_EQ(backups.size(), 1u);
+            EXPECT_EQ(backups.begin()->first, backupName);
+            EXPECT_TRUE(backupName.ends_with("-Termine-beforeAutoRestoreFromLastStateBackup.qzv")) << backupName;
+            EXPECT_EQ(backups.begin()->second, *row.file);
+        } else {
+            EXPECT_TRUE(backups.empty());
+            EXPECT_EQ(backupName, "");
+        }
+    }
+}
+
+TEST_F(CalendarFileProbe, NothingIsReplacedWithoutABackup)
+{
+    // The backup folder's parent is missing: the backup cannot be made.
+    settingsFilePathStr = fromFsPath(dir / "fehlt" / "tief" / "zandrel.ini");
+    place("Termine.qzv", damaged);
+    place("Termine.qzv.lastState", older);
+    place("Termine.qzv.lastState.checksum", olderDigest);
+    const Files before = filesIn(dir / "kalender");
+
+    std::string backupName;
+    EXPECT_EQ(probeQzvFileHeader(path, backupName), NOT_RESTORED_PROBE);
+    EXPECT_EQ(filesIn(dir / "kalender"), before);
+    EXPECT_EQ(backupName, "");
+}
+
+TEST_F(CalendarFileProbe, TheSavedLastStateRestoresADeletedFile)
+{
+    place("Termine.qzv", older);
+    writeChecksumFile(path);
+    saveLastStateCopy(path);
+    const Files saved = filesIn(dir / "kalender");
+    ASSERT_EQ(saved.size(), 4u);
+    EXPECT_EQ(saved.at("Termine.qzv.lastState"), older);
+    EXPECT_EQ(saved.at("Termine.qzv.lastState.checksum"), olderDigest);
+
+    fs::remove(dir / "kalender" / "Termine.qzv");
+    std::string backupName;
+    EXPECT_EQ(probeQzvFileHeader(path, backupName), RESTORED_PROBE);
+    EXPECT_EQ(filesIn(dir / "kalender"), saved);
+}

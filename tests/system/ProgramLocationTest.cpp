@@ -1,0 +1,92 @@
+#include "system/DataCfgFolderChooser.h"
+#include "system/RemovableMedia.h"
+#include "system/UserSelDataCfgPathFile.h"
+
+#include "common/FileBytes.h"
+#include "common/ScopedEnv.h"
+#include "common/ScopedUserFolders.h"
+#include "common/ScriptedFileChooser.h"
+#include "foundation/Cp1252.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeMarker(const ScopedUserFolders& i_user)
+{
+    writeFileBytes(i_user.programFolder() / "removableMediaInstallation.txt", "x");
+}
+
+}  // namespace
+
+TEST(RemovableMedia, TheFirstAnswerStaysUntilARecheck)
+{
+    const ScopedUserFolders user;
+    EXPECT_FALSE(isExecDirOnRemovableMedia(false));
+    writeMarker(user);
+    EXPECT_FALSE(isExecDirOnRemovableMedia(false)) << "the answer kept";
+    EXPECT_TRUE(isExecDirOnRemovableMedia(true));
+    fs::remove(user.programFolder() / "removableMediaInstallation.txt");
+    EXPECT_TRUE(isExecDirOnRemovableMedia(false)) << "the answer renewed by the recheck";
+}
+
+TEST(RemovableMedia, AProgramOnTheSystemDriveIsNeverPortable)
+{
+    const ScopedUserFolders user;
+    writeMarker(user);
+    EXPECT_FALSE(isExecDirOnRemovableMediaNotDriveC()) << "program folder and home share a filesystem";
+
+    // With the home folder on another filesystem, the program's folder counts as a stick.
+    const ScopedEnv otherHome("HOME", "/proc");
+    EXPECT_TRUE(isExecDirOnRemovableMediaNotDriveC());
+    fs::remove(user.programFolder() / "removableMediaInstallation.txt");
+    EXPECT_FALSE(isExecDirOnRemovableMediaNotDriveC()) << "looked at every time";
+}
+
+TEST(UserSelDataCfgPathFile, TheFolderIsTheTrimmedFirstLine)
+{
+    const ScopedUserFolders user;
+    const fs::path file = user.home() / "userSelDataCfgPath.txt";
+    struct Case {
+        const char* content;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/daten/kalender", "/daten/kalender"},
+        {"  /daten/mein   Kalender/  \r\n", "/daten/mein   Kalender"},
+        {"/a b c d e f g h\n", "/a b c d e f g h"},
+        {"\t/daten/\nzweite Zeile\n", "/daten"},
+        {"/daten//", "/daten/"},
+        {"/", "/"},
+        {"   \r\n/daten\r\n", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        writeFileBytes(file, c.content);
+        EXPECT_EQ(readUserSelDataCfgPathFile(file.string()), c.folder) << c.content;
+    }
+    EXPECT_EQ(readUserSelDataCfgPathFile((user.home() / "fehlt.txt").string()), "");
+}
+
+TEST(DataCfgFolderChooser, StartsAtTheProgramFolder)
+{
+    const ScopedUserFolders user;
+    ScriptedFileChooser chooser;
+    chooser.queueAnswer(user.home() / "daten");
+    chooser.queueAnswer(std::nullopt);
+
+    EXPECT_EQ(askUserForDataCfgFolder(), (user.home() / "daten").string());
+    ASSERT_EQ(chooser.folderRequests.size(), 1u);
+    EXPECT_EQ(chooser.folderRequests[0].title, std::string("Verzeichnis für Daten und Konfiguration auswählen"_w1252));
+    EXPECT_EQ(chooser.folderRequests[0].startFolder, user.programFolder());
+
+    std::string folder = "vorher";
+    EXPECT_FALSE(browseForDataCfgFolder("/daten", folder)) << "cancelled";
+    EXPECT_EQ(folder, "");
+    EXPECT_EQ(chooser.folderRequests[1].startFolder, "/daten");
+}
