@@ -9,7 +9,7 @@
 void limitEventTextFieldLengthsWithBackup(int i_count)
 {
     std::string backupPath;
-    const bool isBackedUp = makeDatedFullBackup(backupPath, "-beforeLimitingTextFldLen") == BackupResult::done;
+    const bool isBackedUp = copyDataFileToBackupFolder(backupPath, "-beforeLimitingTextFldLen") == BackupResult::done;
     showTextLengthLimitReport(i_count, isBackedUp ? backupPath : std::string());
     if (isBackedUp)
         markEventDataModified();

@@ -51,6 +51,9 @@ protected:
 
 TEST_F(TextFieldLimitBackup, TheFullTextsAreBackedUpBeforeTheCutOnesAreSaved)
 {
+    // The load left other changes pending: they are not saved before the copy, which would put the
+    // cut texts into it.
+    markEventDataModified();
     limitEventTextFieldLengthsWithBackup(3);
 
     const fs::path folder = dir / "Sicherungen-dauerhaft";
@@ -61,6 +64,7 @@ TEST_F(TextFieldLimitBackup, TheFullTextsAreBackedUpBeforeTheCutOnesAreSaved)
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_NE(boxes.shown()[0].text.find(backup.path().filename().string()), std::string::npos);
     EXPECT_TRUE(isEventDataModified) << "the cut texts are saved next";
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), "volle Texte");
 }
 
 TEST_F(TextFieldLimitBackup, WithoutABackupTheFileKeepsItsFullTexts)
