@@ -8,6 +8,7 @@
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/TextStoreData.h"
 #include "platform/ScreenInfo.h"
+#include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
 #include "settings/FindSettings.h"
@@ -55,6 +56,8 @@ void initGlobalStateDefaults()
     initDisplayAndDateDefaults();
 
     currentLanguageIdx = 0;
+    computeViewLookPalette(CfgVars::viewLook);
+    getAppLookAccentColour();
 
     lastPermFullBackupDate = nullDate;
     lastMarkedDate = nullDate;

@@ -4,8 +4,10 @@
 #include "datetime/LocalTimeZone.h"
 #include "event/ComputerIdentity.h"
 #include "foundation/textstore/StringMgr.h"
+#include "render/PrintDC.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/ProgNameTexts.h"
+#include "store/DocBase.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ constexpr int birthYearLabelTextNum = 829;
 void constructGlobalObjects()
 {
     initGlobalStateDefaults();
+    curPrintDC = PrintDC();
+    docResetHook.install(resetDrawingForDocument);
     const StringMgr& store = theStringMgr();
     initProgNameAndVersionTexts();
     computeComputerIdentityStrs();

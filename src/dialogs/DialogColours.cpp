@@ -1,7 +1,9 @@
 #include "dialogs/DialogColours.h"
 
 #include "dialogs/DialogCtrlIds.h"
-#include "render/LookColours.h"
+#include "render/ColourArithmetic.h"
+#include "render/ColourThemes.h"
+#include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 
 #include <algorithm>
@@ -12,32 +14,12 @@ namespace {
 constexpr std::uint32_t black = 0x000000;
 constexpr std::uint32_t white = 0xFFFFFF;
 
-unsigned channelSum(std::uint32_t i_colour)
-{
-    return (i_colour & 0xFFu) + ((i_colour >> 8) & 0xFFu) + ((i_colour >> 16) & 0xFFu);
-}
-
 bool contrastsWell(std::uint32_t i_a, std::uint32_t i_b)
 {
     return getColourContrastRatio(i_a, i_b) > 3.0f;
 }
 
 }  // namespace
-
-LookColourPair getLookFallbackPair(int i_appLook)
-{
-    switch (i_appLook) {
-    case 208: return {0xE2B57D, 0x8B4215};
-    case 209: return {0xDEDEDE, black};
-    case 210: return {0xFCF0EE, black};
-    case 215: return {0xFFDBBF, 0x8B4215};
-    case 216: return {0x535353, 0xA0FFFF};
-    case 217: return {0xDBD4D0, 0x5C534C};
-    case 218: return {0xDBDBDB, 0xA53626};
-    case 219: return {0xEDDAD3, black};
-    default: return {black, black};
-    }
-}
 
 DialogSchemeColours computeDialogSchemeColours(std::uint32_t i_systemWindowColour)
 {
@@ -46,14 +28,12 @@ DialogSchemeColours computeDialogSchemeColours(std::uint32_t i_systemWindowColou
     if (!CfgVars::doShowColoredDialogs)
         return scheme;
 
-    scheme.dlgBgColour = lookDialogColour;
-    scheme.highlightColour = lookAccentColour;
-    if (scheme.dlgBgColour == scheme.highlightColour) {
-        const LookColourPair pair = getLookFallbackPair(CfgVars::appLook);
-        scheme.highlightColour = channelSum(pair.first) < channelSum(pair.second) ? pair.first : pair.second;
-    }
+    scheme.dlgBgColour = dialogColour;
+    scheme.highlightColour = appLookAccentColour;
+    if (scheme.dlgBgColour == scheme.highlightColour)
+        scheme.highlightColour = getAppLookDarkColour(CfgVars::appLook);
     // The darker colour becomes the background, the brighter one the panels.
-    if (channelSum(lookDialogColour) >= channelSum(scheme.highlightColour))
+    if (getColourChannelSum(dialogColour) >= getColourChannelSum(scheme.highlightColour))
         std::swap(scheme.dlgBgColour, scheme.highlightColour);
     scheme.shadedHighlightColour = adjustColourLightness(scheme.highlightColour, true, 1.2f);
     return scheme;

@@ -17,14 +17,6 @@ struct DialogSchemeColours {
     std::uint32_t shadedHighlightColour = neutralDialogColour;
 };
 
-struct LookColourPair {
-    std::uint32_t first = 0;
-    std::uint32_t second = 0;
-};
-
-// The two colours of a look, for when its dialog and accent colours are the same.
-LookColourPair getLookFallbackPair(int i_appLook);
-
 // The colours of a dialog from the current look and settings. i_systemWindowColour is the
 // desktop's colour of edit fields, taken when the user asked for it.
 DialogSchemeColours computeDialogSchemeColours(std::uint32_t i_systemWindowColour);

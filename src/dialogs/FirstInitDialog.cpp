@@ -11,6 +11,7 @@
 #include "dialogs/MsgBoxSizing.h"
 #include "foundation/NumConv.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "render/ColourThemes.h"
 #include "settings/CfgVars.h"
 #include "system/RemovableMedia.h"
 
@@ -234,7 +235,7 @@ ui::CtlColours FirstInitDialog::handleCtlColor(int i_id, ui::CtlKind i_kind)
     switch (i_id) {
     case FID_AUTOSTART_NOTE_CTRLID: return {autoStartNoteColour, scheme.highlightColour};
     case FID_INTRO_CTRLID:
-    case FID_ONCE_NOTE_CTRLID: return {getLookFallbackPair(CfgVars::appLook).second, scheme.dlgBgColour};
+    case FID_ONCE_NOTE_CTRLID: return {getAppLookSecondColour(CfgVars::appLook), scheme.dlgBgColour};
     default: return QorDialogBase::handleCtlColor(i_id, i_kind);
     }
 }

@@ -9,7 +9,8 @@
 #include "foundation/ExecutablePath.h"
 #include "foundation/MessageBoxes.h"
 #include "platform/UserRights.h"
-#include "render/LookColours.h"
+#include "render/ColourArithmetic.h"
+#include "render/ColourThemes.h"
 #include "settings/CfgVars.h"
 
 #include <QGridLayout>
@@ -41,8 +42,8 @@ constexpr int backChoice = 4;
 
 SingleMultiUserChoiceDialog::SingleMultiUserChoiceDialog()
     : QorDialogBase(172), isUserAdmin(platform::isAdministrator()), testDirWritable(testDirWritableWithDialog),
-      lookDlgColour(getLookFallbackPair(CfgVars::appLook).first),
-      lookTextColour(getLookFallbackPair(CfgVars::appLook).second)
+      lookDlgColour(getAppLookBaseColour(CfgVars::appLook)),
+      lookTextColour(getAppLookSecondColour(CfgVars::appLook))
 {
     // The whole dialog stands on the look's dialog colour.
     scheme.dlgBgColour = lookDlgColour;

@@ -1,8 +1,8 @@
 #include "navigation/Navigation.h"
 
 #include "datetime/CDate.h"
-#include "foundation/PrintDC.h"
 #include "navigation/StatusLine.h"
+#include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
 #include "views/FwViewIfc.h"

@@ -1,80 +1,115 @@
 #include "render/QtSurface.h"
 
+#include "platform/ui/UiColour.h"
+#include "platform/ui/UiFont.h"
 #include "platform/ui/UiText.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
-#include <QPaintDevice>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
-#include <algorithm>
+#include <cmath>
 
 namespace gfx {
 
 namespace {
 
-QColor toQColor(Colour i_colour)
+int toWholeMm(qreal i_mm)
 {
-    return QColor(static_cast<int>(i_colour & 0xFF), static_cast<int>((i_colour >> 8) & 0xFF),
-                  static_cast<int>((i_colour >> 16) & 0xFF));
+    return static_cast<int>(std::lround(i_mm));
 }
 
-Colour fromQColor(const QColor& i_colour)
+// A paged device is a printer: its paper, and the printable area in which the painter's origin
+// lies.
+void addPageCaps(const QPagedPaintDevice& i_device, DeviceCaps& io_caps)
 {
-    return static_cast<Colour>(i_colour.red()) | static_cast<Colour>(i_colour.green()) << 8
-           | static_cast<Colour>(i_colour.blue()) << 16;
+    const QPageLayout layout = i_device.pageLayout();
+    const QRect paper = layout.fullRectPixels(io_caps.pixelsPerInchX);
+    const QRect printable = layout.paintRectPixels(io_caps.pixelsPerInchX);
+    const QRectF printableMm = layout.paintRect(QPageLayout::Millimeter);
+    io_caps.physicalWidth = paper.width();
+    io_caps.physicalHeight = paper.height();
+    io_caps.physicalOffsetX = printable.x() - paper.x();
+    io_caps.physicalOffsetY = printable.y() - paper.y();
+    io_caps.printableWidthMm = toWholeMm(printableMm.width());
+    io_caps.printableHeightMm = toWholeMm(printableMm.height());
+    io_caps.isPrinter = true;
 }
-
-constexpr int wrapFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 }  // namespace
 
-QtSurface::QtSurface(QPainter& io_painter) : painter(io_painter) {}
-
-int QtSurface::getWidth() const
+QtSurface::QtSurface(QPainter& io_painter) : painter(io_painter)
 {
-    return painter.device() != nullptr ? painter.device()->width() : 0;
+    selectFont(fontSpec);
+}
+
+QPaintDevice* QtSurface::device() const
+{
+    return painter.device();
+}
+
+DeviceCaps QtSurface::getDeviceCaps() const
+{
+    DeviceCaps caps;
+    const QPaintDevice* const paintDevice = device();
+    if (paintDevice == nullptr)
+        return caps;
+    caps.pixelsPerInchX = paintDevice->logicalDpiX();
+    caps.pixelsPerInchY = paintDevice->logicalDpiY();
+    if (const auto* paged = dynamic_cast<const QPagedPaintDevice*>(paintDevice)) {
+        addPageCaps(*paged, caps);
+        return caps;
+    }
+    caps.physicalWidth = paintDevice->width();
+    caps.physicalHeight = paintDevice->height();
+    caps.printableWidthMm = paintDevice->widthMM();
+    caps.printableHeightMm = paintDevice->heightMM();
+    return caps;
 }
 
 void QtSurface::drawLine(int i_x1, int i_y1, int i_x2, int i_y2, const Pen& i_pen)
 {
     const Qt::PenStyle style = i_pen.style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine;
-    painter.setPen(QPen(toQColor(i_pen.colour), i_pen.width, style, Qt::FlatCap));
+    painter.setPen(QPen(ui::toQColor(i_pen.colour), i_pen.width, style, Qt::FlatCap));
     painter.drawLine(i_x1, i_y1, i_x2, i_y2);
 }
 
-Colour QtSurface::getBackgroundColour() const
+void QtSurface::fillRect(int i_x, int i_y, int i_width, int i_height, Colour i_colour)
 {
-    return fromQColor(painter.background().color());
+    painter.fillRect(i_x, i_y, i_width, i_height, ui::toQColor(i_colour));
 }
 
-int QtSurface::getFontWeight() const
+void QtSurface::textOut(int i_x, int i_y, std::string_view i_text)
 {
-    return painter.font().weight();
-}
-
-void QtSurface::setFontWeight(int i_weight)
-{
-    QFont font = painter.font();
-    font.setWeight(static_cast<QFont::Weight>(i_weight));
+    const QString text = ui::toQString(i_text);
+    const QFontMetrics metrics(font, device());
+    // The cell is filled here rather than by the painter's opaque mode, whose box depends on the
+    // glyphs.
+    if (backgroundMode == BackgroundMode::Opaque)
+        fillRect(i_x, i_y, metrics.horizontalAdvance(text), metrics.height(), backgroundColour);
     painter.setFont(font);
+    painter.setPen(ui::toQColor(textColour));
+    painter.drawText(QPoint(i_x, i_y + metrics.ascent()), text);
+}
+
+void QtSurface::selectFont(const FontSpec& i_font)
+{
+    fontSpec = i_font;
+    font = ui::makeFont(i_font.height, i_font.weight, i_font.face, i_font.italic);
+}
+
+TextMetrics QtSurface::getTextMetrics() const
+{
+    const QFontMetrics metrics(font, device());
+    return {metrics.ascent(), metrics.descent(), metrics.height(), QFontInfo(font).fixedPitch()};
 }
 
 TextExtent QtSurface::measureText(std::string_view i_text) const
 {
-    const QFontMetrics metrics(painter.font());
+    const QFontMetrics metrics(font, device());
     return {metrics.horizontalAdvance(ui::toQString(i_text)), metrics.height()};
-}
-
-void QtSurface::drawWrappedText(int i_x, int i_y, int i_width, std::string_view i_text, Colour i_textColour,
-                                Colour i_backColour)
-{
-    const QString text = ui::toQString(i_text);
-    const int height = painter.device() != nullptr ? painter.device()->height() - i_y : 0;
-    const QRect area(i_x, i_y, std::max(i_width, 1), std::max(height, 1));
-    const QRect used = QFontMetrics(painter.font()).boundingRect(area, wrapFlags, text);
-    painter.fillRect(used, toQColor(i_backColour));
-    painter.setPen(toQColor(i_textColour));
-    painter.drawText(area, wrapFlags, text);
 }
 
 }  // namespace gfx

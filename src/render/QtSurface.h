@@ -2,30 +2,44 @@
 
 #include "platform/Surface.h"
 
+#include <QFont>
+
 class QPainter;
+class QPaintDevice;
 
 namespace gfx {
 
-// Draws through a painter that the caller has opened on a widget, a printer or an image; the
-// painter's font, background and device stay the caller's.
+// Draws through a painter that the caller has opened on the view's viewport, an image, a printer
+// or a PDF writer, and measures on the painter's device, so that a printer measures at its own
+// resolution. The painter's transformation stays the caller's.
 class QtSurface final : public Surface {
 public:
     explicit QtSurface(QPainter& io_painter);
 
-    int getWidth() const override;
+    DeviceCaps getDeviceCaps() const override;
     void drawLine(int i_x1, int i_y1, int i_x2, int i_y2, const Pen& i_pen) override;
+    void fillRect(int i_x, int i_y, int i_width, int i_height, Colour i_colour) override;
+    void textOut(int i_x, int i_y, std::string_view i_text) override;
     Colour getTextColour() const override { return textColour; }
     void setTextColour(Colour i_colour) override { textColour = i_colour; }
-    Colour getBackgroundColour() const override;
-    int getFontWeight() const override;
-    void setFontWeight(int i_weight) override;
+    Colour getBackgroundColour() const override { return backgroundColour; }
+    void setBackgroundColour(Colour i_colour) override { backgroundColour = i_colour; }
+    BackgroundMode getBackgroundMode() const override { return backgroundMode; }
+    void setBackgroundMode(BackgroundMode i_mode) override { backgroundMode = i_mode; }
+    FontSpec getFont() const override { return fontSpec; }
+    void selectFont(const FontSpec& i_font) override;
+    TextMetrics getTextMetrics() const override;
     TextExtent measureText(std::string_view i_text) const override;
-    void drawWrappedText(int i_x, int i_y, int i_width, std::string_view i_text, Colour i_textColour,
-                         Colour i_backColour) override;
 
 private:
+    QPaintDevice* device() const;
+
     QPainter& painter;
     Colour textColour = blackColour;
+    Colour backgroundColour = whiteColour;
+    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    FontSpec fontSpec;
+    QFont font;
 };
 
 }  // namespace gfx

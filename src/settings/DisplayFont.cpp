@@ -9,6 +9,11 @@
 int displayFontHeight = 15;
 int halfLineSpacing = 0;
 
+int getDisplayTextYOffset()
+{
+    return displayFontHeight % 2 == 0 ? halfLineSpacing - 1 : halfLineSpacing;
+}
+
 void setDefaultDisplayFontHeight()
 {
     CfgVars::spacesBetweenEvts = 3;

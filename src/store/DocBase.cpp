@@ -10,6 +10,7 @@
 
 DocBase* curDocBase = nullptr;
 DocViewIfc* docViewController = nullptr;
+InstalledHook<> docResetHook;
 
 const char* summerTimeStartText = "";
 const char* summerTimeEndTextEurope = "";
@@ -59,6 +60,7 @@ void DocBase::reset()
         std::string("Zurück zur letzten Ansicht: ESC-Taste drücken oder Suchen-Icon deaktivieren\n"_w1252);
     numEvtsWithNote = 0;
     isDisplayPeriodSavedForPrint = false;
+    docResetHook();
 }
 
 void DocBase::freeAllEventArrays()

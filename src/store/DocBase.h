@@ -3,6 +3,7 @@
 #include "datetime/CDate.h"
 #include "datetime/DisplayPeriod.h"
 #include "datetime/HolidayTable.h"
+#include "foundation/InstalledHook.h"
 #include "store/EventFileSave.h"
 
 #include <memory>
@@ -14,10 +15,6 @@ class Event;
 class JsonFile;
 class DocViewIfc;
 class SelEvtList;
-struct PrintDC;
-namespace gfx {
-class Surface;
-}
 
 // How a load of the calendar file ended. Every result but loaded leaves the store marked as
 // incompletely loaded, so that no save ever writes over the file.
@@ -49,7 +46,8 @@ public:
     void ensureHolidayYear(int i_year) { holidayTable.ensureYear(i_year); }
 
     // Makes this document current, clears the change flags and the counts and indexes of the
-    // arrays, takes today from the clock and shows its whole year. Frees no stored array.
+    // arrays, takes today from the clock and shows its whole year, then runs docResetHook. Frees
+    // no stored array.
     void reset();
     // Frees the stored and the display arrays once no save runs any more; the arrays of the
     // occurrences keep their blocks for the next expansion.
@@ -105,24 +103,6 @@ public:
                           int i_endYear);
     // Takes today from the clock and shows 1.1. to 31.12. of its year.
     void setDisplayPeriodToThisYear();
-
-    // --- drawing and text services of both layouts (DocBaseDrawing.cpp) ---------------------------
-    // They draw at curPrintDC and ask docViewController for the columns; without a controller
-    // nothing is drawn.
-
-    // A black line across the current line from the column's x (0 the left edge, 1 the time
-    // column, 2 the text column) to the content's end; on paper a thick one is 4 pixels high and
-    // a thin one dotted when the setting asks for it.
-    static void drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column);
-    // Cuts io_text so that its measure comes near i_width, starting from i_startLen characters
-    // and growing up to i_maxLen; a cut text ends in the truncation mark (o_truncated).
-    static std::string& shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_text, int i_width,
-                                           int i_startLen, int i_maxLen, bool& o_truncated);
-    // "Keine Datei mit Eventdaten geöffnet" in bold in the middle of the main window.
-    static void drawNoFileOpenBanner(PrintDC i_cursor);
-    // Chooses the form (2 long, 3 short, 4 shortest) of the day's list of states in which it is no
-    // legal holiday by what fits the window, and stores it in the day's entry.
-    void buildHolidayHeaderText(const gfx::Surface& i_surface, int i_dayOfYear);
 
     // --- series expansion and the display array (DocBaseExpansion.cpp) ---------------------------
     // Set 0 is the view's pair of occurrence and display arrays, set 1 the reminder scan's.
@@ -231,10 +211,9 @@ extern int evtFileReadTimeMs;
 extern DocBase* curDocBase;
 // The view controller the documents work for; null until a controller sets it.
 extern DocViewIfc* docViewController;
-
-// Ends io_text at i_length (at most its length) with the truncation mark: ".." in its last two
-// places, "..." from 20 characters on; below 3 its first character and ".". Returns the new length.
-int markTextTruncated(std::string& io_text, int i_length);
+// Run at the end of every reset of a document: the drawing puts back what a fresh document draws
+// with.
+extern InstalledHook<> docResetHook;
 
 // The texts of the summer-time switch days: the start, and the end by the European and by the
 // USA rule.

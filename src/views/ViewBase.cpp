@@ -2,11 +2,12 @@
 
 #include "app/ProgramEnd.h"
 #include "foundation/MessageBoxes.h"
-#include "foundation/PrintDC.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/QorQuickInfo.h"
 #include "navigation/SearchPresets.h"
+#include "render/DocDrawing.h"
+#include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
 #include "settings/ProgNameTexts.h"
@@ -158,11 +159,8 @@ void ViewBase::applyScrollSizes()
 void ViewBase::paint(gfx::Surface& io_surface)
 {
     paintDC = &io_surface;
-    if (currentDoc == nullptr) {
-        PrintDC cursor;
-        cursor.surface = &io_surface;
-        DocBase::drawNoFileOpenBanner(cursor);
-    }
+    if (currentDoc == nullptr)
+        drawNoFileOpenBanner(PrintDC(&io_surface, this));
     paintDC = nullptr;
 }
 

@@ -20,7 +20,7 @@
 class DocBase;
 class MainFrameWnd;
 class QFont;
-struct PrintDC;
+class PrintDC;
 namespace gfx {
 class Surface;
 }

@@ -14,8 +14,12 @@ public:
     ViewBase& getOwner() const { return owner; }
     FontHandler* getFontHandler() const { return fontHandler; }
     void setFontHandler(FontHandler* i_fontHandler) { fontHandler = i_fontHandler; }
+    // The paper's width in the printer's pixels, as the last printed page found it.
+    int getPaperWidthPx() const { return paperWidthPx; }
+    void setPaperWidthPx(int i_width) { paperWidthPx = i_width; }
 
 private:
     ViewBase& owner;
     FontHandler* fontHandler = nullptr;
+    int paperWidthPx = 0;
 };

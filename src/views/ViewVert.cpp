@@ -1,8 +1,8 @@
 #include "views/ViewVert.h"
 
 #include "foundation/MainFrameWnd.h"
-#include "foundation/PrintDC.h"
 #include "navigation/StatusLine.h"
+#include "render/PrintDC.h"
 #include "views/ViewGlobals.h"
 
 ViewVert::ViewVert(FwViewIfc& i_viewIfc) : ViewCalBase(i_viewIfc)

@@ -1,7 +1,7 @@
 #include "dialogs/DialogColours.h"
 
 #include "dialogs/DialogCtrlIds.h"
-#include "render/LookColours.h"
+#include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
 
@@ -18,13 +18,13 @@ class LookColoursSnapshot {
 public:
     ~LookColoursSnapshot()
     {
-        lookDialogColour = dialog;
-        lookAccentColour = accent;
+        dialogColour = dialog;
+        appLookAccentColour = accent;
     }
 
 private:
-    std::uint32_t dialog = lookDialogColour;
-    std::uint32_t accent = lookAccentColour;
+    std::uint32_t dialog = dialogColour;
+    std::uint32_t accent = appLookAccentColour;
 };
 
 constexpr std::array<int, 4> frameOnly{FRAME_CTRLID, NO_CTRLID, NO_CTRLID, NO_CTRLID};
@@ -68,8 +68,8 @@ TEST(DialogColours, SchemeFromTheLook)
     CfgVars::doShowOsBgColorForEditFlds = false;
     for (const Case& c : cases) {
         CfgVars::appLook = c.appLook;
-        lookDialogColour = c.lookDialog;
-        lookAccentColour = c.lookAccent;
+        dialogColour = c.lookDialog;
+        appLookAccentColour = c.lookAccent;
         const DialogSchemeColours scheme = computeDialogSchemeColours(0x123456);
         EXPECT_EQ(scheme.dlgBgColour, c.dlgBg) << c.appLook << " " << std::hex << c.lookDialog;
         EXPECT_EQ(scheme.highlightColour, c.highlight) << c.appLook << " " << std::hex << c.lookDialog;
@@ -78,8 +78,8 @@ TEST(DialogColours, SchemeFromTheLook)
 
     // The shaded variant divides the channels by 1.2, rounded: 240, 212, 164 give 200, 177, 137.
     CfgVars::appLook = 216;
-    lookDialogColour = 0xA4D4F0;
-    lookAccentColour = 0x535353;
+    dialogColour = 0xA4D4F0;
+    appLookAccentColour = 0x535353;
     EXPECT_EQ(computeDialogSchemeColours(0).shadedHighlightColour, 0x89B1C8u);
 }
 
@@ -93,20 +93,6 @@ TEST(DialogColours, PlainSchemeWithoutColouredDialogs)
     EXPECT_EQ(scheme.highlightColour, 0xFFFFFFu);
     EXPECT_EQ(scheme.shadedHighlightColour, 0xF0F0F0u);
     EXPECT_EQ(scheme.editBgColour, 0xE0E8F0u) << "the desktop's field colour when asked for";
-}
-
-TEST(DialogColours, FallbackPairs)
-{
-    EXPECT_EQ(getLookFallbackPair(208).first, 0xE2B57Du);
-    EXPECT_EQ(getLookFallbackPair(208).second, 0x8B4215u);
-    EXPECT_EQ(getLookFallbackPair(216).second, 0xA0FFFFu);
-    EXPECT_EQ(getLookFallbackPair(217).second, 0x5C534Cu);
-    EXPECT_EQ(getLookFallbackPair(218).second, 0xA53626u);
-    EXPECT_EQ(getLookFallbackPair(219).first, 0xEDDAD3u);
-    for (int look : {211, 212, 213, 214, 0, 220}) {
-        EXPECT_EQ(getLookFallbackPair(look).first, 0u) << look;
-        EXPECT_EQ(getLookFallbackPair(look).second, 0u) << look;
-    }
 }
 
 TEST(DialogColours, StaticTextColourByMode)

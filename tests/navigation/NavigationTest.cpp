@@ -3,7 +3,7 @@
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeViewHooks.h"
 #include "common/RestoreOnExit.h"
-#include "foundation/PrintDC.h"
+#include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
 #include "views/FontHandler.h"

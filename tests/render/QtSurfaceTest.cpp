@@ -6,67 +6,190 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRect>
+#include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
-int countPixels(const QImage& i_image, int i_y, int i_fromX, int i_toX, QColor i_colour)
+constexpr gfx::Colour blue = 0xFF0000;
+constexpr gfx::Colour red = 0x0000FF;
+
+int countPixels(const QImage& i_image, const QRect& i_area, QColor i_colour)
 {
     int count = 0;
-    for (int x = i_fromX; x <= i_toX; ++x)
-        count += QColor(i_image.pixel(x, i_y)) == i_colour ? 1 : 0;
+    for (int y = i_area.top(); y <= i_area.bottom(); ++y)
+        for (int x = i_area.left(); x <= i_area.right(); ++x)
+            count += QColor(i_image.pixel(x, y)) == i_colour ? 1 : 0;
     return count;
+}
+
+// Pixels in the area that are neither white nor i_background: the ink.
+QRect inkBounds(const QImage& i_image, const QRect& i_area, QColor i_background)
+{
+    QRect bounds;
+    for (int y = i_area.top(); y <= i_area.bottom(); ++y)
+        for (int x = i_area.left(); x <= i_area.right(); ++x) {
+            const QColor colour(i_image.pixel(x, y));
+            if (colour != Qt::white && colour != i_background)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
 }
 
 }  // namespace
 
-TEST(QtSurface, RendersLinesAndWrappedTextIntoAnImage)
+TEST(QtSurface, FillsLinesAndTextCellsLandWhereAsked)
 {
-    QImage image(240, 120, QImage::Format_RGB32);
+    QImage image(300, 120, QImage::Format_RGB32);
     image.fill(Qt::white);
-    int lineHeight = 0;
+    QRect opaqueCell;
+    QRect transparentCell;
     {
         QPainter painter(&image);
-        painter.setBackground(QColor(0x20, 0x40, 0x60));
         gfx::QtSurface surface(painter);
-        EXPECT_EQ(surface.getWidth(), 240);
-        EXPECT_EQ(surface.getBackgroundColour(), 0x604020u);
+        EXPECT_EQ(surface.getTextColour(), gfx::blackColour);
+        EXPECT_EQ(surface.getBackgroundColour(), gfx::whiteColour);
+        EXPECT_EQ(surface.getBackgroundMode(), gfx::BackgroundMode::Opaque);
 
-        surface.drawLine(10, 10, 200, 10, {0x0000FF, 1, gfx::PenStyle::Solid});
-        surface.drawLine(10, 20, 200, 20, {gfx::blackColour, 1, gfx::PenStyle::Dotted});
+        surface.fillRect(5, 5, 20, 10, red);
+        surface.drawLine(40, 10, 200, 10, {red, 1, gfx::PenStyle::Solid});
+        surface.drawLine(40, 20, 200, 20, {gfx::blackColour, 1, gfx::PenStyle::Dotted});
 
-        surface.setFontWeight(400);
-        const std::string banner("Keine Datei geöffnet"_w1252);
-        const gfx::TextExtent normal = surface.measureText(banner);
-        surface.setFontWeight(700);
-        EXPECT_EQ(surface.getFontWeight(), 700);
-        EXPECT_GT(surface.measureText(banner).width, normal.width);
-        EXPECT_GT(normal.height, 0);
-        lineHeight = normal.height;
-
-        surface.setTextColour(0x00FF00);
-        EXPECT_EQ(surface.getTextColour(), 0x00FF00u);
-        surface.drawWrappedText(10, 30, 80, "eins zwei drei vier", gfx::blackColour, 0xFF0000);
+        surface.selectFont({-15, 400, false, "DejaVu Sans"});
+        const std::string text("Grüße"_w1252);
+        const gfx::TextExtent extent = surface.measureText(text);
+        surface.setBackgroundColour(blue);
+        surface.textOut(10, 40, text);
+        opaqueCell = QRect(10, 40, extent.width, extent.height);
+        surface.setBackgroundMode(gfx::BackgroundMode::Transparent);
+        surface.textOut(150, 40, text);
+        transparentCell = QRect(150, 40, extent.width, extent.height);
     }
 
+    EXPECT_EQ(countPixels(image, QRect(5, 5, 20, 10), Qt::red), 200);
+    EXPECT_EQ(countPixels(image, QRect(4, 4, 22, 12), Qt::red), 200);
     // The end point itself stays empty.
-    EXPECT_EQ(countPixels(image, 10, 10, 200, Qt::red), 190);
-    EXPECT_EQ(QColor(image.pixel(200, 10)), Qt::white);
-    const int dotted = countPixels(image, 20, 10, 200, Qt::black);
-    EXPECT_GT(dotted, 40);
-    EXPECT_LT(dotted, 150);
+    EXPECT_EQ(countPixels(image, QRect(40, 10, 161, 1), Qt::red), 160);
+    const int dotted = countPixels(image, QRect(40, 20, 160, 1), Qt::black);
+    EXPECT_GT(dotted, 30);
+    EXPECT_LT(dotted, 130);
 
-    // The text box is blue behind black letters, broken into more than one line within its width.
-    int blue = 0;
-    int black = 0;
-    int outside = 0;
-    for (int y = 30; y < 120; ++y) {
-        blue += countPixels(image, y, 10, 89, Qt::blue);
-        black += countPixels(image, y, 10, 89, Qt::black);
-        outside += 150 - countPixels(image, y, 90, 239, Qt::white);
+    // The opaque cell is blue where there is no ink; the transparent one keeps the white.
+    EXPECT_GT(countPixels(image, opaqueCell, Qt::blue), opaqueCell.width() * opaqueCell.height() / 2);
+    EXPECT_EQ(countPixels(image, opaqueCell.adjusted(-2, -2, 2, 2), Qt::blue), countPixels(image, opaqueCell, Qt::blue));
+    EXPECT_EQ(countPixels(image, transparentCell, Qt::blue), 0);
+    // The ink lies inside the cell placed at the given top left.
+    const QRect opaqueInk = inkBounds(image, QRect(0, 30, 140, 50), Qt::blue);
+    const QRect transparentInk = inkBounds(image, QRect(140, 30, 160, 50), Qt::blue);
+    EXPECT_FALSE(opaqueInk.isEmpty());
+    EXPECT_TRUE(opaqueCell.contains(opaqueInk)) << opaqueInk.x() << "," << opaqueInk.y();
+    EXPECT_TRUE(transparentCell.contains(transparentInk)) << transparentInk.x() << "," << transparentInk.y();
+    EXPECT_EQ(transparentInk.translated(-140, 0), opaqueInk);
+}
+
+TEST(QtSurface, FontsFollowTheirSpec)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    gfx::QtSurface surface(painter);
+
+    const gfx::FontSpec courier{-15, 700, true, "Courier"};
+    surface.selectFont(courier);
+    EXPECT_EQ(surface.getFont(), courier);
+    EXPECT_TRUE(surface.getTextMetrics().fixedPitch);
+    EXPECT_EQ(surface.measureText("iiii").width, surface.measureText("WWWW").width);
+
+    surface.selectFont({-15, 400, false, "DejaVu Sans"});
+    const gfx::TextMetrics characters = surface.getTextMetrics();
+    EXPECT_FALSE(characters.fixedPitch);
+    EXPECT_GT(characters.height, 15);
+    EXPECT_EQ(characters.ascent + characters.descent, characters.height);
+    EXPECT_LT(surface.measureText("iiii").width, surface.measureText("WWWW").width);
+
+    // A positive height is that of the whole cell.
+    surface.selectFont({18, 400, false, "DejaVu Sans"});
+    EXPECT_LE(surface.getTextMetrics().height, 18);
+    EXPECT_GE(surface.getTextMetrics().height, 16);
+
+    const int normal = surface.measureText("Termin").width;
+    surface.selectFont({18, 700, false, "DejaVu Sans"});
+    EXPECT_GT(surface.measureText("Termin").width, normal);
+}
+
+// Font heights are device pixels, as on paper: the printing scales the font itself.
+TEST(QtSurface, APrinterMeasuresInItsOwnPixels)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QPdfWriter writer(folder.filePath("page.pdf"));
+    writer.setResolution(600);
+    QPainter pagePainter(&writer);
+    gfx::QtSurface page(pagePainter);
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter screenPainter(&image);
+    gfx::QtSurface screen(screenPainter);
+
+    const std::string text("Montag, 14. März"_w1252);
+    const gfx::FontSpec font{-15, 400, false, "DejaVu Sans"};
+    page.selectFont(font);
+    screen.selectFont(font);
+    EXPECT_NEAR(page.getTextMetrics().height, screen.getTextMetrics().height, 1);
+    EXPECT_NEAR(page.measureText(text).width, screen.measureText(text).width, 3);
+
+    const float printScale = 600.0f / 96.0f;
+    page.selectFont({static_cast<int>(-15 * printScale), 400, false, "DejaVu Sans"});
+    const float ratio = static_cast<float>(page.measureText(text).width) / static_cast<float>(screen.measureText(text).width);
+    EXPECT_NEAR(ratio, printScale, 0.3f);
+}
+
+TEST(QtSurface, DeviceCapsOfPaperAndImage)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        bool fullPage;
+        int offset;
+        int widthMm;
+        int heightMm;
+    };
+    // A4 at 600 dpi: 210 x 297 mm, which Qt takes as 595 x 842 points.
+    const Case cases[] = {
+        {true, 0, 210, 297},
+        // Margins of an inch: 451 x 698 points.
+        {false, 600, 159, 246},
+    };
+    for (const Case& c : cases) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath("print.pdf"));
+        printer.setResolution(600);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFullPage(c.fullPage);
+        printer.setPageMargins(QMarginsF(72, 72, 72, 72), QPageLayout::Point);
+        QPainter painter(&printer);
+        const gfx::DeviceCaps caps = gfx::QtSurface(painter).getDeviceCaps();
+        EXPECT_TRUE(caps.isPrinter);
+        EXPECT_EQ(caps.pixelsPerInchX, 600);
+        EXPECT_EQ(caps.pixelsPerInchY, 600);
+        EXPECT_NEAR(caps.physicalWidth, 595 * 600 / 72, 1);
+        EXPECT_NEAR(caps.physicalHeight, 842 * 600 / 72, 1);
+        EXPECT_NEAR(caps.physicalOffsetX, c.offset, 1) << c.fullPage;
+        EXPECT_NEAR(caps.physicalOffsetY, c.offset, 1) << c.fullPage;
+        EXPECT_EQ(caps.printableWidthMm, c.widthMm) << c.fullPage;
+        EXPECT_EQ(caps.printableHeightMm, c.heightMm) << c.fullPage;
     }
-    EXPECT_GT(blue, 0);
-    EXPECT_GT(black, 0);
-    EXPECT_EQ(outside, 0);
-    EXPECT_GT(countPixels(image, 30 + lineHeight + 2, 10, 89, Qt::blue), 0);
+
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    QPainter painter(&image);
+    const gfx::DeviceCaps caps = gfx::QtSurface(painter).getDeviceCaps();
+    EXPECT_EQ(caps, (gfx::DeviceCaps{96, 96, 320, 200, 0, 0, 85, 53, false}));
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/UiFont.h"
 
+#include "platform/Surface.h"
 #include "platform/ui/UiText.h"
 
 #include <QFontMetrics>
@@ -9,12 +10,28 @@
 
 namespace ui {
 
-QFont makeFont(int i_height, int i_weight, const std::string& i_face)
+namespace {
+
+constexpr int normalWeight = 400;
+
+bool isCourierFace(const std::string& i_face)
 {
-    QFont font(toQString(i_face));
-    font.setStyleHint(QFont::SansSerif);
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(i_weight, 1, 1000)));
-    const int magnitude = std::max(1, std::abs(i_height));
+    return i_face.starts_with("Courier");
+}
+
+}  // namespace
+
+QFont makeFont(int i_height, int i_weight, const std::string& i_face, bool i_italic)
+{
+    const std::string face = i_face.substr(0, gfx::FontSpec::maxFaceLength);
+    QFont font(toQString(face));
+    font.setStyleHint(isCourierFace(face) ? QFont::TypeWriter : QFont::SansSerif);
+    const int weight = i_weight == 0 ? normalWeight : i_weight;
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+    font.setItalic(i_italic);
+    if (i_height == 0)
+        return font;
+    const int magnitude = std::abs(i_height);
     font.setPixelSize(magnitude);
     if (i_height > 0) {
         // Scale the characters down until a line is as high as asked.

@@ -1,15 +1,16 @@
-#include "store/DocBase.h"
+#include "render/DocDrawing.h"
 
-#include "StoreTestSupport.h"
 #include "common/FakeClock.h"
 #include "common/FakeMainFrame.h"
 #include "common/FixedScreenInfo.h"
 #include "common/RecordingSurface.h"
 #include "common/RestoreOnExit.h"
 #include "foundation/Cp1252.h"
-#include "foundation/PrintDC.h"
 #include "foundation/ScreenMetrics.h"
+#include "render/PrintDC.h"
 #include "settings/CfgVars.h"
+#include "store/DocBase.h"
+#include "store/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,27 @@
 
 namespace {
 
-class DocBaseDrawing : public ::testing::Test {
+// The cursor at the left x 10 and the line y 100, with an indent of 5.
+PrintDC cursorAt(gfx::Surface& io_surface)
+{
+    PrintDC cursor;
+    cursor.cdc = &io_surface;
+    cursor.xOrg = 10;
+    cursor.y = 100;
+    cursor.indent = 5;
+    return cursor;
+}
+
+class DocDrawing : public ::testing::Test {
 protected:
-    DocBaseDrawing()
+    DocDrawing()
     {
         docViewController = &view;
-        curPrintDC = PrintDC{&surface, 10, 100, 5};
+        curPrintDC = cursorAt(surface);
         frame.shown.normalWidth = 1000;
         frame.shown.normalHeight = 700;
     }
-    ~DocBaseDrawing() override { curPrintDC = savedCursor; }
+    ~DocDrawing() override { curPrintDC = savedCursor; }
 
     FakeClock clock{2026, 3, 5, 9, 30};
     platform::ScopedClock installed{clock};
@@ -54,7 +66,7 @@ std::string sampleText(int i_length)
 
 }  // namespace
 
-TEST_F(DocBaseDrawing, SeparatorLines)
+TEST_F(DocDrawing, SeparatorLines)
 {
     using gfx::PenStyle;
     using Line = RecordingSurface::Line;
@@ -82,7 +94,7 @@ TEST_F(DocBaseDrawing, SeparatorLines)
     for (const Case& c : cases) {
         view.printing = c.printing;
         surface.lines.clear();
-        DocBase::drawSeparatorLine(surface, c.thick, c.column);
+        drawSeparatorLine(surface, c.thick, c.column);
         ASSERT_EQ(surface.lines.size(), c.lines.size()) << c.printing << c.thick << c.column;
         for (std::size_t n = 0; n < c.lines.size(); ++n) {
             const Line& got = surface.lines[n];
@@ -96,16 +108,16 @@ TEST_F(DocBaseDrawing, SeparatorLines)
 
     CfgVars::doPrintDottedLines = false;
     surface.lines.clear();
-    DocBase::drawSeparatorLine(surface, false, 0);
+    drawSeparatorLine(surface, false, 0);
     EXPECT_EQ(surface.lines.at(0).pen, solid);
 
     docViewController = nullptr;
     surface.lines.clear();
-    DocBase::drawSeparatorLine(surface, false, 0);
+    drawSeparatorLine(surface, false, 0);
     EXPECT_TRUE(surface.lines.empty());
 }
 
-TEST_F(DocBaseDrawing, ShortenedTexts)
+TEST_F(DocDrawing, ShortenedTexts)
 {
     struct Case {
         int length;
@@ -134,7 +146,7 @@ TEST_F(DocBaseDrawing, ShortenedTexts)
     for (const Case& c : cases) {
         std::string text = sampleText(c.length);
         bool truncated = !c.truncated;
-        const std::string& result = DocBase::shortenTextToWidth(surface, text, c.width, c.startLen, c.maxLen, truncated);
+        const std::string& result = shortenTextToWidth(surface, text, c.width, c.startLen, c.maxLen, truncated);
         EXPECT_EQ(&result, &text);
         EXPECT_EQ(text, c.text) << c.width << " " << c.startLen;
         EXPECT_EQ(truncated, c.truncated) << c.width << " " << c.startLen;
@@ -161,7 +173,7 @@ TEST(TextTruncationMark, EndsTheTextWithDots)
     }
 }
 
-TEST_F(DocBaseDrawing, NoFileOpenBannerInTheMiddleOfTheWindow)
+TEST_F(DocDrawing, NoFileOpenBannerInTheMiddleOfTheWindow)
 {
     const std::string banner("Keine Datei mit Eventdaten geöffnet"_w1252);  // 35 characters, 245 pixels
     surface.backgroundColour = 0xE0E0E0;
@@ -182,26 +194,27 @@ TEST_F(DocBaseDrawing, NoFileOpenBannerInTheMiddleOfTheWindow)
     for (const Case& c : cases) {
         CfgVars::splitBarPosX = c.splitBarPosX;
         frame.shown.isToolBarShown = c.toolBarShown;
-        surface.fontWeight = c.weightBefore;
+        surface.font.weight = c.weightBefore;
         surface.texts.clear();
-        DocBase::drawNoFileOpenBanner(PrintDC{&surface, 10, 100, 5});
+        drawNoFileOpenBanner(cursorAt(surface));
         ASSERT_EQ(surface.texts.size(), 1U);
         const RecordingSurface::Text& drawn = surface.texts[0];
         EXPECT_EQ(drawn.text, banner);
         EXPECT_EQ(drawn.x, c.x) << c.splitBarPosX;
         EXPECT_EQ(drawn.y, c.y) << c.splitBarPosX;
-        EXPECT_EQ(drawn.width, 1000 - c.x);
+        // On one line, measured in bold.
+        EXPECT_EQ(drawn.width, 245);
         EXPECT_EQ(drawn.fontWeight, 700);
         EXPECT_EQ(drawn.textColour, gfx::blackColour);
         EXPECT_EQ(drawn.backColour, 0xE0E0E0u);
-        EXPECT_EQ(surface.fontWeight, c.weightBefore);
+        EXPECT_EQ(surface.font.weight, c.weightBefore);
     }
     // The shared cursor is not moved.
-    EXPECT_EQ(curPrintDC.leftX, 10);
+    EXPECT_EQ(curPrintDC.xOrg, 10);
     EXPECT_EQ(curPrintDC.y, 100);
 }
 
-TEST_F(DocBaseDrawing, HolidayHeaderFormByTheRoomLeft)
+TEST_F(DocDrawing, HolidayHeaderFormByTheRoomLeft)
 {
     // 6 January is a legal holiday in three states only.
     constexpr int day = 6;
@@ -230,7 +243,7 @@ TEST_F(DocBaseDrawing, HolidayHeaderFormByTheRoomLeft)
     for (const Case& c : cases) {
         workAreaWidthPx = c.workAreaWidth;
         table.getDay(day).listForm = 0;
-        doc.buildHolidayHeaderText(surface, day);
+        buildHolidayHeaderText(surface, table, day);
         EXPECT_EQ(table.getDay(day).listForm, c.form) << c.workAreaWidth;
     }
 }

@@ -1,11 +1,13 @@
-#include "store/DocBase.h"
+#include "render/DocDrawing.h"
 
+#include "datetime/HolidayTable.h"
 #include "foundation/Cp1252.h"
 #include "foundation/LayoutSizes.h"
 #include "foundation/MainFrameInfo.h"
-#include "foundation/PrintDC.h"
 #include "platform/Surface.h"
+#include "render/PrintDC.h"
 #include "settings/CfgVars.h"
+#include "store/DocBase.h"
 #include "store/DocViewIfc.h"
 
 #include <algorithm>
@@ -36,18 +38,19 @@ int getHolidayHeaderRoom()
 
 }  // namespace
 
-void DocBase::drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column)
+void drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column)
 {
     const DocViewIfc* view = docViewController;
     if (view == nullptr)
         return;
     const PrintDC& cursor = curPrintDC;
-    int startX = cursor.leftX;
+    int startX = cursor.xOrg;
     if (i_column == 1)
         startX += view->getTimeColumnX();
     else if (i_column == 2)
         startX += view->getTextColumnX();
-    const int endX = cursor.leftX + static_cast<int>(static_cast<float>(view->getContentWidth()) * printScaleFactor);
+    const int endX = cursor.xOrg + static_cast<int>(static_cast<float>(view->getContentWidth()) * printScaleFactor);
+    const int lineY = cursor.yOrg + cursor.y;
 
     const bool isPrinting = view->isPrinting();
     const bool isThick = i_thick && isPrinting;
@@ -56,17 +59,17 @@ void DocBase::drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_co
 
     const gfx::Colour savedTextColour = io_surface.getTextColour();
     io_surface.setTextColour(gfx::blackColour);
-    io_surface.drawLine(startX, cursor.y, endX, cursor.y, pen);
+    io_surface.drawLine(startX, lineY, endX, lineY, pen);
     if (isThick) {
-        io_surface.drawLine(cursor.leftX + cursor.indent, cursor.y - 2, endX, cursor.y - 2, pen);
-        io_surface.drawLine(startX, cursor.y + 1, endX, cursor.y + 1, pen);
-        io_surface.drawLine(startX, cursor.y - 1, endX, cursor.y - 1, pen);
+        io_surface.drawLine(cursor.xOrg + cursor.indent, lineY - 2, endX, lineY - 2, pen);
+        io_surface.drawLine(startX, lineY + 1, endX, lineY + 1, pen);
+        io_surface.drawLine(startX, lineY - 1, endX, lineY - 1, pen);
     }
     io_surface.setTextColour(savedTextColour);
 }
 
-std::string& DocBase::shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_text, int i_width,
-                                         int i_startLen, int i_maxLen, bool& o_truncated)
+std::string& shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_text, int i_width, int i_startLen,
+                                int i_maxLen, bool& o_truncated)
 {
     // Never beyond the text itself: a maximum above its length would count a whole text as cut.
     const int textLen = static_cast<int>(io_text.size());
@@ -115,39 +118,43 @@ int markTextTruncated(std::string& io_text, int i_length)
     return length;
 }
 
-void DocBase::drawNoFileOpenBanner(PrintDC i_cursor)
+void drawNoFileOpenBanner(PrintDC i_cursor)
 {
-    gfx::Surface* surface = i_cursor.surface;
+    gfx::Surface* surface = i_cursor.cdc;
     if (surface == nullptr)
         return;
     const std::string banner("Keine Datei mit Eventdaten geöffnet"_w1252);
 
-    const int savedWeight = surface->getFontWeight();
-    if (savedWeight < boldWeight)
-        surface->setFontWeight(boldWeight);
+    const gfx::FontSpec savedFont = surface->getFont();
+    if (savedFont.weight < boldWeight) {
+        gfx::FontSpec bold = savedFont;
+        bold.weight = boldWeight;
+        surface->selectFont(bold);
+    }
     const gfx::TextExtent extent = surface->measureText(banner);
 
     const int splitBarRoom = CfgVars::splitBarPosX < 1 ? 9 : CfgVars::splitBarPosX + 8;
     const int usableWidth = getMainWndUsableWidth() - splitBarRoom;
     const int usableHeight = getMainWndHeight() - 106 + (isToolBarHidden() ? 40 : 0);
-    i_cursor.leftX = (usableWidth - extent.width) / 2;
-    i_cursor.indent = 0;
+    i_cursor.xOrg = 0;
+    i_cursor.yOrg = 0;
+    i_cursor.x = (usableWidth - extent.width) / 2;
     i_cursor.y = static_cast<int>(0.33 * usableHeight) - extent.height / 2;
     i_cursor.printWrappedText(banner, gfx::blackColour, surface->getBackgroundColour());
 
-    if (savedWeight < boldWeight)
-        surface->setFontWeight(savedWeight);
+    if (savedFont.weight < boldWeight)
+        surface->selectFont(savedFont);
 }
 
-void DocBase::buildHolidayHeaderText(const gfx::Surface& i_surface, int i_dayOfYear)
+void buildHolidayHeaderText(const gfx::Surface& i_surface, HolidayTable& io_holidays, int i_dayOfYear)
 {
     const int room = getHolidayHeaderRoom();
     int form = 2;
     for (; form < 4; ++form) {
         const std::string header =
-            "KEIN " + holidayTable.getLabelStr(form) + holidayTable.buildRegionListStr(i_dayOfYear, 2, form);
+            "KEIN " + io_holidays.getLabelStr(form) + io_holidays.buildRegionListStr(i_dayOfYear, 2, form);
         if (i_surface.measureText(header).width <= room)
             break;
     }
-    holidayTable.getDay(i_dayOfYear).listForm = form;
+    io_holidays.getDay(i_dayOfYear).listForm = form;
 }

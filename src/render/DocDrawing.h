@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+class HolidayTable;
+class PrintDC;
+namespace gfx {
+class Surface;
+}
+
+// Drawing and text services of both documents, on the screen and on paper. They draw at
+// curPrintDC and ask docViewController for the columns; without a controller nothing is drawn.
+
+// A black line across the cursor line from the column's x (0 the left edge, 1 the time column,
+// 2 the text column) to the content's end; on paper a thick one is 4 pixels high and a thin one
+// dotted when the setting asks for it.
+void drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column);
+
+// Cuts io_text so that its measure comes near i_width, starting from i_startLen characters and
+// growing up to i_maxLen; a cut text ends in the truncation mark (o_truncated).
+std::string& shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_text, int i_width, int i_startLen,
+                                int i_maxLen, bool& o_truncated);
+
+// Ends io_text at i_length (at most its length) with the truncation mark: ".." in its last two
+// places, "..." from 20 characters on; below 3 its first character and ".". Returns the new length.
+int markTextTruncated(std::string& io_text, int i_length);
+
+// "Keine Datei mit Eventdaten geöffnet" in bold in the middle of the main window, written through
+// a copy of the cursor.
+void drawNoFileOpenBanner(PrintDC i_cursor);
+
+// Chooses the form (2 long, 3 short, 4 shortest) of the day's list of states in which it is no
+// legal holiday by what fits the window, and stores it in the day's entry of io_holidays.
+void buildHolidayHeaderText(const gfx::Surface& i_surface, HolidayTable& io_holidays, int i_dayOfYear);
