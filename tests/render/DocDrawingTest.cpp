@@ -153,6 +153,21 @@ TEST_F(DocDrawing, ShortenedTexts)
     }
 }
 
+TEST_F(DocDrawing, AResetDocumentPrintsInColourWithHitsOnYellow)
+{
+    const RestoreOnExit<bool, bool> print{printInColor, CfgVars::doPrintBlackWhite};
+    const InstalledHook<>::Function previous = docResetHook.install(resetDrawingForDocument);
+    for (const bool blackWhite : {true, false}) {
+        CfgVars::doPrintBlackWhite = blackWhite;
+        printInColor = blackWhite;
+        curPrintDC.highlightBkColor = 0x0000FF;
+        doc.reset();
+        EXPECT_EQ(printInColor, !blackWhite);
+        EXPECT_EQ(curPrintDC.highlightBkColor, 0x00FFFFu);
+    }
+    docResetHook.install(previous);
+}
+
 TEST(TextTruncationMark, EndsTheTextWithDots)
 {
     struct Case {

@@ -7,11 +7,14 @@
 #include "foundation/ScreenMetrics.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
+#include "render/PrintDC.h"
+#include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsDates.h"
+#include "store/DocBase.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,30 @@ TEST_F(StartupConstruction, DefaultsFromTodayThenTheTexts)
     EXPECT_EQ(iniFileNameStr, "test_settings" + std::string(store.getStr(334)));
     EXPECT_EQ(homeZoneKeyName, store.getStr(838));
     EXPECT_EQ(birthYearLabelText, store.getStr(829));
+}
+
+// The drawing starts with the palette of the chosen theme and look, a cursor bound to nothing, and
+// documents whose reset puts the print colours back.
+TEST_F(StartupConstruction, DrawingStartState)
+{
+    CfgVars::viewLook = 1;
+    CfgVars::appLook = 215;
+    dialogColour = 0;
+    appLookAccentColour = 0;
+    curPrintDC.y = 40;
+    curPrintDC.lastTextPos = {1, 2, 3, 4};
+    docResetHook.install({});
+    constructGlobalObjects();
+
+    EXPECT_EQ(dialogColour, 0xc0c0c0u);  // "Grau"
+    EXPECT_EQ(viewBgColour, 0xf0f0f0u);
+    EXPECT_EQ(appLookAccentColour, 0x8b4215u);  // "blau"
+    EXPECT_EQ(curPrintDC.cdc, nullptr);
+    EXPECT_EQ(curPrintDC.view, nullptr);
+    EXPECT_EQ(curPrintDC.y, 0);
+    EXPECT_EQ(curPrintDC.lastTextPos, EventLayoutPos());
+    EXPECT_TRUE(curPrintDC.highlightText.empty());
+    EXPECT_TRUE(docResetHook.get());
 }
 
 // The list and printing periods on a leap day, and a move by months that would end beyond the
