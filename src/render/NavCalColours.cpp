@@ -12,14 +12,14 @@ namespace {
 enum class Make {
     fixed,
     dark,
-    darkLess,   // D less the value
+    darkLess,  // D less the value
     light,
-    lightPlus,  // L plus the value
-    paleYellow,       // "Hellbraun": 0xa9fcfd mixed four to one with L
-    turquoiseDayText, // "Türkis" C: L plus a grey by the look
-    blueDayText,      // "Blau" C: L, brightened by some looks
-    violetTitleText,  // "Violett" A: L plus the value, from white for the look's yellow
-    violetText,       // "Violett" C: L, brightened by some looks, white for "schwarz-braun"
+    lightPlus,         // L plus the value
+    paleYellow,        // "Hellbraun": 0xa9fcfd mixed four to one with L
+    turquoiseDayText,  // "Türkis" C: L plus a grey by the look
+    blueDayText,       // "Blau" C: L, brightened by some looks
+    violetTitleText,   // "Violett" A: L plus the value, from white for the look's yellow
+    violetText,        // "Violett" C: L, brightened by some looks, white for "schwarz-braun"
 };
 
 struct Cell {

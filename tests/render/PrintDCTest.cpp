@@ -10,6 +10,7 @@
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
 #include "settings/FindSettings.h"
+#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/ViewGlobals.h"
 
@@ -385,7 +386,7 @@ TEST_F(CursorTest, ColoursAndModesComeBackAsKept)
     EXPECT_EQ(getCurPrintDC(), &curPrintDC);
 }
 
-TEST_F(CursorTest, CopiesCarryTheHighlighting)
+TEST_F(CursorTest, CopiesCarryTheHighlightingAndTheViewComesFromTheDocuments)
 {
     setHighlightText("Wort");
     setHighlightBkColor(red);
@@ -394,4 +395,10 @@ TEST_F(CursorTest, CopiesCarryTheHighlighting)
     EXPECT_EQ(copy.highlightBkColor, red);
     EXPECT_EQ(copy.cdc, &surface);
     EXPECT_EQ(copy.view, &view);
+
+    const RestoreOnExit<DocViewIfc*> documents{docViewController};
+    curPrintDC.view = nullptr;
+    docViewController = &view;
+    setCurPrintDCViewFromDoc();
+    EXPECT_EQ(curPrintDC.view, &view);
 }
