@@ -85,7 +85,7 @@ ui::CtlColours chooseDialogCtlColours(int i_ctrlId, ui::CtlKind i_kind,
 
 ui::CtlColours chooseDlgBgCheckBoxColours(const DialogSchemeColours& i_scheme)
 {
-    const bool darkBackground = !isLightColour(i_scheme.dlgBgColour);
+    const bool darkBackground = isDarkColour(i_scheme.dlgBgColour);
     return {darkBackground ? std::optional<std::uint32_t>(neutralDialogColour) : std::nullopt, i_scheme.dlgBgColour};
 }
 
@@ -93,7 +93,7 @@ ui::CtlColours chooseMsgBoxCtlColours(int i_ctrlId, ui::CtlKind i_kind,
                                       const std::array<int, 4>& i_highlightCtrlIds, int i_ctlColorMode,
                                       const DialogSchemeColours& i_scheme, std::uint32_t i_msgTextColour)
 {
-    const bool darkBackground = !isLightColour(i_scheme.dlgBgColour);
+    const bool darkBackground = isDarkColour(i_scheme.dlgBgColour);
     switch (i_ctrlId) {
     case MESSAGE_CTRLID:
     case FRAME_CTRLID:
