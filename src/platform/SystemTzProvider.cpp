@@ -2,6 +2,7 @@
 
 #include "platform/LocalZone.h"
 #include "platform/PosixTzRule.h"
+#include "platform/TzdataLinks.h"
 
 #include <QByteArray>
 #include <QTimeZone>
@@ -12,6 +13,9 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -87,6 +91,25 @@ std::optional<ZoneRuleInfo> zoneRule(const std::string& i_zoneId)
     return rule;
 }
 
+// The links of the system's tz database, read once: they do not change while the program runs.
+const TzdataLinks& systemTzdataLinks()
+{
+    static const TzdataLinks links = [] {
+        std::ifstream in(fs::path(zoneInfoDir) / "tzdata.zi", std::ios::binary);
+        return TzdataLinks(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    }();
+    return links;
+}
+
+// The Windows key name of a tz zone, or nothing when Qt's table does not know the zone.
+std::optional<std::string> windowsKeyNameOf(const std::string& i_zoneId)
+{
+    const QByteArray windowsId = QTimeZone::ianaIdToWindowsId(QByteArray::fromStdString(i_zoneId));
+    if (windowsId.isEmpty())
+        return std::nullopt;
+    return windowsId.toStdString();
+}
+
 std::string tzIdAfterZoneInfoMark(const std::string& i_path)
 {
     const std::size_t pos = i_path.rfind(zoneInfoMark);
@@ -137,8 +160,14 @@ std::string computerTzZoneId()
 std::string SystemTzProvider::computerZoneKeyName() const
 {
     const std::string id = computerTzZoneId();
-    const QByteArray windowsId = QTimeZone::ianaIdToWindowsId(QByteArray::fromStdString(id));
-    return windowsId.isEmpty() ? id : windowsId.toStdString();
+    if (std::optional<std::string> keyName = windowsKeyNameOf(id))
+        return std::move(*keyName);
+    // Qt's table may know the zone only by an older name (Asia/Calcutta for Asia/Kolkata).
+    for (const std::string& otherName : systemTzdataLinks().otherNamesOf(id)) {
+        if (std::optional<std::string> keyName = windowsKeyNameOf(otherName))
+            return std::move(*keyName);
+    }
+    return id;
 }
 
 ZoneRuleInfo SystemTzProvider::computerZoneInfo() const

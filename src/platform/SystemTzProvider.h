@@ -6,8 +6,9 @@ namespace platform {
 
 // The zones of the system's tz database. The computer's zone is the one that TZ names, else the
 // target of the /etc/localtime link, else the name in /etc/timezone, else UTC. Zones are known to
-// the rest of the program by their Windows key names, mapped to and from tz names by Qt's table;
-// a tz zone that Windows does not name keeps its tz name. A zone's rule is the POSIX rule at the
+// the rest of the program by their Windows key names, mapped to and from tz names by Qt's table,
+// which may know a zone only by another of its names: tzdata's links lead to that name. A tz zone
+// that Windows does not name keeps its tz name. A zone's rule is the POSIX rule at the
 // end of its zone file; a TZ value that names no zone file is read as a POSIX rule itself.
 class SystemTzProvider final : public TzProvider {
 public:

@@ -2,7 +2,24 @@
 
 #include "common/ScopedTimeZone.h"
 
+#include <QByteArray>
+#include <QTimeZone>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string zoneFileBytes(const std::string& i_zoneId)
+{
+    std::ifstream in(std::filesystem::path("/usr/share/zoneinfo") / i_zoneId, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
 
 TEST(SystemTzProvider, ComputerZoneFromTheTzVariable)
 {
@@ -19,7 +36,7 @@ TEST(SystemTzProvider, ComputerZoneFromTheTzVariable)
         {"/usr/share/zoneinfo/America/New_York", "America/New_York", "Eastern Standard Time", 300},
         {"", "UTC", "UTC", 0},
         // A zone that Windows does not name keeps its tz name.
-        {"Asia/Kolkata", "Asia/Kolkata", "Asia/Kolkata", -330},
+        {"America/Ciudad_Juarez", "America/Ciudad_Juarez", "America/Ciudad_Juarez", 420},
         // A POSIX rule in TZ is the zone itself.
         {"XST-3XDT,M4.1.0,M9.5.0", "XST-3XDT,M4.1.0,M9.5.0", "XST-3XDT,M4.1.0,M9.5.0", -180},
     };
@@ -57,4 +74,37 @@ TEST(SystemTzProvider, ZonesByWindowsKeyName)
     for (const char* name : {"../../../etc/passwd", "/etc/localtime", "Europe/../../../../etc/hostname", "Europe",
                              "Europe//Berlin", "./Europe/Berlin"})
         EXPECT_FALSE(provider.findZone(name).has_value()) << name;
+}
+
+// Zones renamed by tzdata keep the Windows key of their old name, which is all that Qt's table may
+// know. tzdata itself confirms that the two names are one zone: their zone files are the same.
+TEST(SystemTzProvider, RenamedZonesFindTheKeyOfTheirOldName)
+{
+    const platform::SystemTzProvider provider;
+    const struct {
+        const char* zoneId;
+        const char* oldName;
+        const char* keyName;
+    } cases[] = {
+        {"Asia/Kolkata", "Asia/Calcutta", "India Standard Time"},
+        {"Europe/Kyiv", "Europe/Kiev", "FLE Standard Time"},
+        {"Asia/Kathmandu", "Asia/Katmandu", "Nepal Standard Time"},
+        {"Asia/Ho_Chi_Minh", "Asia/Saigon", "SE Asia Standard Time"},
+        {"Asia/Yangon", "Asia/Rangoon", "Myanmar Standard Time"},
+        {"America/Nuuk", "America/Godthab", "Greenland Standard Time"},
+        {"America/Argentina/Buenos_Aires", "America/Buenos_Aires", "Argentina Standard Time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoneId);
+        const std::string zoneFile = zoneFileBytes(c.zoneId);
+        ASSERT_TRUE(zoneFile.starts_with("TZif"));
+        ASSERT_EQ(zoneFileBytes(c.oldName), zoneFile);
+        ASSERT_EQ(QTimeZone::ianaIdToWindowsId(c.oldName), QByteArray(c.keyName));
+
+        const ScopedTimeZone tz(c.zoneId);
+        EXPECT_EQ(provider.computerZoneKeyName(), c.keyName);
+        const std::optional<platform::ZoneRuleInfo> listed = provider.findZone(c.keyName);
+        ASSERT_TRUE(listed.has_value());
+        EXPECT_EQ(listed->bias, provider.computerZoneInfo().bias);
+    }
 }
