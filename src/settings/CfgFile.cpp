@@ -28,6 +28,22 @@ bool isPrintableAscii(char i_char)
     return i_char >= ' ' && i_char <= '~';
 }
 
+// The next line of io_rest, which moves past its end. CR LF, LF and CR alone each end a line, so a
+// file from any system reads alike and no key or value read holds a line break.
+std::string_view takeLine(std::string_view& io_rest)
+{
+    const std::size_t length = std::min(io_rest.find_first_of("\r\n"), io_rest.size());
+    const std::string_view line = io_rest.substr(0, length);
+    io_rest.remove_prefix(length);
+    io_rest.remove_prefix(io_rest.starts_with("\r\n") ? 2 : std::min<std::size_t>(io_rest.size(), 1));
+    return line;
+}
+
+bool isSectionHeader(std::string_view i_line)
+{
+    return i_line.size() >= 2 && i_line.front() == '[' && i_line.back() == ']';
+}
+
 // A text that is no finite float reads as 0, as an unparsable number does.
 float floatOf(std::string_view i_text)
 {
@@ -157,15 +173,15 @@ bool CfgFile::readFile(const std::filesystem::path& i_path)
     bool hasOtherLines = false;  // lines that are neither empty nor a section header
     std::string_view rest = *bytes;
     while (!rest.empty() && static_cast<int>(readLines.size()) < maxNumLines) {
-        const std::size_t lineLength = std::min(rest.find('\n'), rest.size());
-        std::string_view line = rest.substr(0, lineLength);
-        rest.remove_prefix(std::min(lineLength + 1, rest.size()));
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-
-        // Only a line that starts with "[" is a section header: a value may well hold one.
-        if (line.empty() || line.front() == '[')
+        const std::string_view line = takeLine(rest);
+        if (line.empty())
             continue;
+        // A line that starts with "[" is no setting, but only a whole "[...]" is a section header:
+        // a value may well hold a "[".
+        if (line.front() == '[') {
+            hasOtherLines = hasOtherLines || !isSectionHeader(line);
+            continue;
+        }
         const std::size_t equalsPos = line.find('=');
         if (!isPrintableAscii(line.front()) || equalsPos == std::string_view::npos) {
             hasOtherLines = true;

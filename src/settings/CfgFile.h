@@ -21,12 +21,12 @@ public:
     CfgFile(std::filesystem::path i_fileName, int i_numVars);
     virtual ~CfgFile() = default;
 
-    // Reads the lines of the file at i_path, or at the file name when it is empty. True when the
-    // file held at least one key/value line. Lines that cannot be settings (a first character
-    // that is not printable, no "=") are skipped, so one damaged line costs only itself. A file
-    // that cannot be read, or holds lines but no setting, is moved aside to
-    // "<name>.unreadable-<stamp>", so that the defaults the caller then writes cannot destroy it;
-    // an empty file or one with only section lines stays.
+    // Reads the lines of the file at i_path, or at the file name when it is empty; CR LF, LF and
+    // CR alone each end a line. True when the file held at least one key/value line. Lines that
+    // cannot be settings (a first character that is not printable or is "[", no "=") are
+    // skipped, so one damaged line costs only itself. A file that cannot be read, or holds lines
+    // but no setting, is moved aside to "<name>.unreadable-<stamp>", so that the defaults the
+    // caller then writes cannot destroy it; an empty file or one with only "[section]" lines stays.
     bool readFile(const std::filesystem::path& i_path = {});
     // Copies the values read into the setting variables (read-and-write and read-only keys).
     void applyToVars() const;

@@ -72,9 +72,13 @@ int storedVersionNumberOf(std::string_view i_versionText)
 
 void migrateSettingsAfterLoad()
 {
-    if (CfgVars::softwareVersion != theStringMgr().getStr(programVersionTextNum)) {
+    const std::string_view runningVersion = theStringMgr().getStr(programVersionTextNum);
+    if (CfgVars::softwareVersion != runningVersion) {
         refreshCityCoordinates();
         previousVersionNumber = storedVersionNumberOf(CfgVars::softwareVersion);
+        // The version steps below run once: whatever save writes their results writes the
+        // running version with them.
+        CfgVars::softwareVersion = runningVersion;
     }
     scaleFontToScreenDensity();
     setDateGlobalsFromSettings();

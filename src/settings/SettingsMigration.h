@@ -2,9 +2,10 @@
 
 #include <string_view>
 
-// After the settings file was applied: adapts settings written by an older program version and by
-// another screen density, and rebuilds the values kept beside the settings (dates, the last
-// search, derived flags).
+// After the settings file was applied: adapts settings written by an older program version (once:
+// softwareVersion becomes the running version, which the next save stores) and by another screen
+// density, and rebuilds the values kept beside the settings (dates, the last search, derived
+// flags).
 void migrateSettingsAfterLoad();
 
 // The version number of a stored version text: its first four characters once every "." is

@@ -262,6 +262,41 @@ TEST_F(CfgFileTest, DamagedLinesCostOnlyThemselves)
     EXPECT_EQ(countFolderEntries(dir.get()), 1);
 }
 
+// Files written on any system read alike: CR LF, LF and CR alone each end a line, also mixed.
+// A key never keeps a line break, so no line can turn into another key when it is written back.
+TEST_F(CfgFileTest, EveryKindOfLineEnd)
+{
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"CR LF", "[Common]\r\nactView=4\r\nfindTerm=Urlaub\r\n"},
+        {"LF", "[Common]\nactView=4\nfindTerm=Urlaub\n"},
+        {"CR", "[Common]\ractView=4\rfindTerm=Urlaub\r"},
+        {"CR without the last", "[Common]\ractView=4\rfindTerm=Urlaub"},
+        {"mixed", "[Common]\ractView=4\n\r\nfindTerm=Urlaub\r\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CfgVarsSnapshot restore;
+        ASSERT_TRUE(readAndApply(c.text));
+        EXPECT_EQ(cfgFile.getNumLines(), 2);
+        EXPECT_EQ(CfgVars::actView, 4);
+        EXPECT_EQ(CfgVars::findTerm, "Urlaub");
+    }
+
+    // A CR inside a key ends the line: "actNote" is no setting line, "Hint=5" a line of its own.
+    ASSERT_TRUE(readAndApply("[Common]\r\nactNote\rHint=5\r\nactView=4\r\n"));
+    EXPECT_EQ(CfgVars::actNoteHint, 0);
+    ASSERT_EQ(cfgFile.getNumUnknownLines(), 1);
+    const std::string written = collectAndWrite();
+    EXPECT_TRUE(written.ends_with("\r\n\r\nHint=5\r\n"));
+    EXPECT_FALSE(contains(written, "actNote"));
+    ASSERT_TRUE(cfgFile.readFile());
+    cfgFile.applyToVars();
+    EXPECT_EQ(CfgVars::actNoteHint, 0);
+}
+
 TEST_F(CfgFileTest, OverlongFileKeepsItsFirstLines)
 {
     std::string text = "actView=7\r\n";
@@ -295,10 +330,18 @@ TEST_F(CfgFileTest, FileWithoutSettingsIsMovedAsideBeforeDefaultsReplaceIt)
     const std::string defaults = collectAndWrite();
     EXPECT_TRUE(defaults.starts_with("[Common]\r\nsoftwareVersion=1.5.0\r\n"));
 
-    const std::string moreJunk = "no settings here\r\n";
-    EXPECT_FALSE(readAndApply(moreJunk));
+    // Lines that start with "[" but are no section header count as lines that are no setting, so
+    // that a file in another form, such as UTF-16 or JSON, is moved aside.
+    const std::string moreJunk[] = {
+        "no settings here\r\n",
+        "[\0C\0o\0m\0m\0o\0n\0]\0\r\0\n\0a\0c\0t\0V\0i\0e\0w\0=\0\x34\0\r\0\n\0"s,
+        "[\n  {\"actView\": 4}\n]\n",
+    };
+    for (int copyNo = 2; const std::string& text : moreJunk) {
+        EXPECT_FALSE(readAndApply(text));
+        EXPECT_EQ(readFileBytes(dir / ("zandrel.ini.unreadable-20240315-102030-" + std::to_string(copyNo++))), text);
+    }
     EXPECT_EQ(readFileBytes(dir / "zandrel.ini.unreadable-20240315-102030"), junk);
-    EXPECT_EQ(readFileBytes(dir / "zandrel.ini.unreadable-20240315-102030-2"), moreJunk);
 
     // A folder in the file's place is neither read nor moved.
     const std::filesystem::path folder = dir / "folder.ini";

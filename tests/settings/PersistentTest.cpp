@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -112,6 +113,48 @@ TEST_F(PersistentTest, FileWithoutSettingsCountsAsMissing)
     EXPECT_FALSE(loadSettingsAtStart(settingsPathStr));
     EXPECT_TRUE(contains(fileBytes(), "\r\nactView=2\r\n"));
     EXPECT_TRUE(loadSettingsAtStart(settingsPathStr));
+}
+
+// Files that earlier starts handled wrongly, each over three program starts with a change and
+// the save of the settings in each: every start finds the same settings, nothing is moved aside.
+TEST_F(PersistentTest, SettingsStayAlikeOverThreeStarts)
+{
+    const struct {
+        const char* name;
+        std::string fileBytes;
+        std::function<void()> checkStart;
+    } cases[] = {
+        // An older version's settings are migrated once: the view look moves on by one theme.
+        {"older version", "[Common]\r\nsoftwareVersion=1.6.0.0\r\nviewLook=7\r\n",
+         [] { EXPECT_EQ(CfgVars::viewLook, 8); }},
+        {"CR line ends", "[Common]\rsoftwareVersion=1.7.6.5\rviewLook=9\rfindTerm=Urlaub\r",
+         [] {
+             EXPECT_EQ(CfgVars::viewLook, 9);
+             EXPECT_EQ(CfgVars::findTerm, "Urlaub");
+         }},
+        // The kept line never becomes the setting "actNoteHint".
+        {"CR in a key", "[Common]\r\nsoftwareVersion=1.7.6.5\r\nactNote\rHint=5\r\n",
+         [] { EXPECT_EQ(CfgVars::actNoteHint, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFileBytes(settingsPath, c.fileBytes);
+        for (int start = 1; start <= 3; ++start) {
+            SCOPED_TRACE(start);
+            // A new process: the settings' own start values, then the start-up's.
+            const SettingsStoreGuard newProcess;
+            constructGlobalObjects();
+            ASSERT_TRUE(loadSettingsAtStart(settingsPathStr));
+            c.checkStart();
+            CfgVars::lastProgStartDateTime = "Start " + std::to_string(start);
+            markSettingsChanged();
+            thePersistent->saveSettings();
+            EXPECT_TRUE(contains(fileBytes(), "\r\nsoftwareVersion=1.7.6.5\r\n"));
+            EXPECT_TRUE(contains(fileBytes(), "\r\nlastProgStartDateTime=Start " + std::to_string(start) + "\r\n"));
+        }
+        EXPECT_EQ(countFolderEntries(dir.get()), 1);
+    }
+    EXPECT_TRUE(presenter.shown().empty());
 }
 
 TEST_F(PersistentTest, SaveWritesChangesAndClearsTheFlag)
