@@ -1,5 +1,6 @@
 #include "CalendarGenerator.h"
 
+#include "foundation/CheckedFileWrite.h"
 #include "foundation/FileSystemNames.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFileProbe.h"
@@ -129,3 +130,16 @@ static void BM_ProbeCalendarFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ProbeCalendarFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor a save compares with: the file's bytes put on disk the way a save puts the calendar
+// file there (temporary file, fsync, read back and compared, rename, folder sync); nothing is
+// formatted.
+static void BM_WriteCalendarBytesOnly(benchmark::State& state)
+{
+    const std::string bytes = readWholeFile(fixture().folder / "Termine.qzv").value();
+    const fs::path target = fixture().folder / "Bytes.qzv";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeFileChecked(target, bytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_WriteCalendarBytesOnly)->Unit(benchmark::kMillisecond)->Iterations(5);

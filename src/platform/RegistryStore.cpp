@@ -1,6 +1,7 @@
 #include "platform/RegistryStore.h"
 
 #include "foundation/AtomicFileWrite.h"
+#include "foundation/PrivateFiles.h"
 #include "foundation/RegistryHelpers.h"
 #include "platform/XdgFolders.h"
 
@@ -115,7 +116,7 @@ bool RegistryStore::change(RegRootKey i_root, Change i_change)
     if (!i_change(changed))
         return false;
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    createPrivateFolders(folder, ignored);
     if (!writeFileAtomically(folder / file.fileName, changed.toFileText(getRegRootKeyName(i_root))))
         return false;
     file.tree = std::move(changed);

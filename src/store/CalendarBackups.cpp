@@ -5,6 +5,7 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "foundation/PrivateFiles.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -50,16 +51,18 @@ std::string backupFolderPath(int i_folderText)
     return getDirPart(settingsFilePathStr) + "/" + name;
 }
 
-// Creates the folder (one level) when it is missing; a failure shows in the copy that follows.
+// Creates the folder when it is missing, private to the user; a failure shows in the copy that
+// follows.
 void ensureFolder(const std::string& i_folder)
 {
     std::error_code ignored;
-    std::filesystem::create_directory(toFsPath(i_folder), ignored);
+    createPrivateFolders(toFsPath(i_folder), ignored);
 }
 
 bool copyDataFile(const std::string& i_target)
 {
-    return copyFileChecked(toFsPath(evDataFileFullPathStr), toFsPath(i_target));
+    std::error_code ignored;
+    return copyFileChecked(toFsPath(evDataFileFullPathStr), toFsPath(i_target), ignored);
 }
 
 // Saves modified data (outside read-only use) so that the copy holds them. False when they stay
@@ -207,7 +210,9 @@ BackupResult copyFileToBackupFolder(std::string& o_path, const std::string& i_so
     const std::string folder = getBackupFolderPath();
     o_path = folder + "/" + datedBackupFileName(getFileNamePart(i_sourcePath), i_suffix);
     ensureFolder(folder);
-    return copyFileChecked(toFsPath(i_sourcePath), toFsPath(o_path)) ? BackupResult::done : BackupResult::copyFailed;
+    std::error_code ignored;
+    return copyFileChecked(toFsPath(i_sourcePath), toFsPath(o_path), ignored) ? BackupResult::done
+                                                                                : BackupResult::copyFailed;
 }
 
 BackupResult writeLastStateBackup(const std::string& i_name)

@@ -55,9 +55,10 @@ public:
         std::string backupPath;
         if (isFilePresent && copyFileToBackupFolder(backupPath, path, beforeAutoRestoreSuffixStr) != BackupResult::done)
             return NOT_RESTORED_PROBE;
-        if (!writeFileChecked(toFsPath(path), *copy))
+        std::error_code ignored;
+        if (!writeFileChecked(toFsPath(path), *copy, ignored))
             return NOT_RESTORED_PROBE;
-        copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath));
+        copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath), ignored);
         if (isFilePresent)
             o_backupName = getFileNamePart(backupPath);
         return RESTORED_PROBE;
@@ -69,8 +70,8 @@ public:
         const std::string digest = this->digest();
         if (digest.empty() || digest != readChecksumOfFile(lastStatePath))
             return SCAN_PASSED_PROBE;
-        const bool taken =
-            copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath));
+        std::error_code ignored;
+        const bool taken = copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath), ignored);
         return taken ? CHECKSUM_TAKEN_PROBE : SCAN_PASSED_PROBE;
     }
 

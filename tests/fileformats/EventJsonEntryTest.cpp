@@ -25,8 +25,6 @@ class EventJsonEntryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Sets the text-limit notice.
-        JsonFile file(fromFsPath(tempDir / "none.qzv"), IN_FDIR, false);
         resetEventReadCounters();
         numJsonEventsTextLimited = 0;
     }
@@ -41,7 +39,7 @@ protected:
 std::string entryOf(const Event& i_event, int i_seriesWriteMode = 2)
 {
     std::ostringstream out;
-    i_event.writeJsonLine(out, i_seriesWriteMode, doWriteHiddenEventsInFull.load() != 0);
+    i_event.writeJsonLine(out, i_seriesWriteMode, currentEntryOptions());
     return out.str();
 }
 
@@ -195,7 +193,7 @@ TEST_F(EventJsonEntryTest, SeriesIsWrittenOnceAsItsDefinition)
     EXPECT_NE(entryOf(occurrence).find(R"("DTSTART":"20240101T0000")"), std::string::npos);
     EXPECT_TRUE(def.isWrittenToFile);
     std::ostringstream out;
-    EXPECT_FALSE(def.writeJsonLine(out, 2, true));
+    EXPECT_FALSE(def.writeJsonLine(out, 2, JsonEntryOptions()));
     EXPECT_TRUE(out.str().empty());
 }
 
@@ -248,7 +246,7 @@ TEST_F(EventJsonEntryTest, OverlongTextsAreCut)
     const Event event = readEntry(R"(    {"DTSTART":"20240315T0930","TEXT":")" + subject + R"(","NOTE":")" +
                                   std::string(4000, 'n') + R"("})");
     EXPECT_EQ(event.text.size(), 1000u);
-    EXPECT_EQ(event.text.substr(1000 - textLimitNotice.size()), textLimitNotice);
+    EXPECT_EQ(event.text.substr(1000 - textLimitNotice().size()), textLimitNotice());
     EXPECT_EQ(event.note.size(), 4000u);
     EXPECT_EQ(numJsonEventsTextLimited, 1);
 
@@ -411,7 +409,7 @@ TEST_F(EventJsonEntryTest, RandomEventsSurviveWriteAndRead)
     isImportRunning = true;  // so that the reminder show states are taken as well
     int numNormal = 0;
     int numSerial = 0;
-    const std::vector<Event> back = readCalendarFile(path, numNormal, numSerial);
+    const EventRecords back = readCalendarFile(path, numNormal, numSerial);
     ASSERT_EQ(back.size(), events.size());
     EXPECT_EQ(numNormal + numSerial, count);
     EXPECT_EQ(numJsonEventsTextLimited, 0);

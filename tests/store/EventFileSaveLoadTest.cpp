@@ -63,7 +63,7 @@ protected:
     // Puts the events into the stored arrays as a finished load leaves them.
     void store(const std::vector<Event>& i_normal, const std::vector<Event>& i_serial)
     {
-        std::vector<Event> records = i_normal;
+        EventRecords records(i_normal.begin(), i_normal.end());
         records.insert(records.end(), i_serial.begin(), i_serial.end());
         for (Event& record : records)
             record.makeUniqueUid();
@@ -143,12 +143,13 @@ TEST_F(EventFileSaveLoadTest, AnEmptyCalendarSavesAndLoadsAsEmpty)
     EXPECT_EQ(serEvtArray.getCapacity(), eventArrayGrowStep);
 }
 
-bool failingWriter(const fs::path&, std::string_view)
+bool failingWriter(const fs::path&, std::string_view, std::error_code& o_error)
 {
+    o_error = std::make_error_code(std::errc::io_error);
     return false;
 }
 
-bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes)
+bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes, std::error_code&)
 {
     std::string bytes(i_bytes);
     bytes[bytes.size() / 2] ^= 0x01;
@@ -157,9 +158,10 @@ bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes)
 }
 
 // The process dies after writing the temporary file, before the rename.
-bool interruptedWriter(const fs::path& i_path, std::string_view i_bytes)
+bool interruptedWriter(const fs::path& i_path, std::string_view i_bytes, std::error_code& o_error)
 {
     writeFileBytes(i_path, i_bytes.substr(0, i_bytes.size() / 2));
+    o_error = std::make_error_code(std::errc::io_error);
     return false;
 }
 
@@ -315,7 +317,7 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndCountMismatchesLeaveTheFileUntouched)
         markEventDataModified();
         EXPECT_FALSE(doc.saveEventFile());
         // Records an import hands over do not make the calendar whole again.
-        std::vector<Event> imported{makeDatedEvent(CDate(3, 5, 2024), -1, "Import")};
+        EventRecords imported{makeDatedEvent(CDate(3, 5, 2024), -1, "Import")};
         EXPECT_EQ(doc.loadEventFile(1, &imported), EventLoadResult::loaded);
         EXPECT_FALSE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
@@ -384,7 +386,7 @@ TEST_F(EventFileSaveLoadTest, HandedOverRecordsBecomeNormalEventsOrSeriesOfTheir
     Event normal = makeDatedEvent(CDate(1, 5, 2024), -1, "Termin");
     normal.mainType = BIRTH_MTYPE;
     normal.serAppType = SER_APP_DEF;
-    std::vector<Event> records{normal, birthday};
+    EventRecords records{normal, birthday};
     ASSERT_EQ(doc.loadEventFile(1, &records), EventLoadResult::loaded);
     EXPECT_EQ(normEvtArray[0].mainType, APP_MTYPE);
     EXPECT_EQ(normEvtArray[0].serAppType, NO_SER_APP);
