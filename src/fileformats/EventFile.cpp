@@ -112,11 +112,11 @@ std::ostream& EventFile::getStream()
     return writeBuffer;
 }
 
-const std::string& EventFile::getReadBytes()
+std::string_view EventFile::getReadBytes()
 {
     if (!readBytes) {
         std::error_code ignored;
-        readBytes = readWholeFile(toFsPath(fileName), ignored).value_or(std::string());
+        readBytes = readWholeFile(toFsPath(fileName), ignored).value_or(FileBytes());
     }
     return *readBytes;
 }

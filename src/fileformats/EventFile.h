@@ -102,7 +102,7 @@ public:
 
 protected:
     // The bytes of a file opened for reading; read from the file again when they were released.
-    const std::string& getReadBytes();
+    std::string_view getReadBytes();
     // Frees the bytes once the events are read; the counts stay.
     void releaseReadBytes();
 
@@ -112,7 +112,7 @@ private:
     int direction = 0;
     bool doReportFailure = false;
     // None before an open for reading and after releaseReadBytes.
-    std::optional<std::string> readBytes;
+    std::optional<FileBytes> readBytes;
     std::ostringstream writeBuffer;
 };
 

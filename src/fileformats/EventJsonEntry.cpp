@@ -220,7 +220,16 @@ void splitBasicDateTimeText(std::string_view i_text, int& o_year, int& o_month, 
                             int& o_minute, int& o_second)
 {
     const auto numberAt = [i_text](std::size_t i_pos, std::size_t i_len) {
-        return i_pos < i_text.size() ? atoiStr(i_text.substr(i_pos, i_len)) : 0;
+        if (i_pos >= i_text.size())
+            return 0;
+        const std::string_view field = i_text.substr(i_pos, i_len);
+        // A field of digits alone, as in every date of the calendar file, needs no general reader.
+        if (field.size() != i_len || !isAllDigits(field))
+            return atoiStr(field);
+        int value = 0;
+        for (const char digit : field)
+            value = 10 * value + (digit - '0');
+        return value;
     };
     o_year = numberAt(0, 4);
     o_month = numberAt(4, 2);

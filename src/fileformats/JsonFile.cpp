@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_set>
 
 int progDataFmtNumber = 17;
@@ -230,28 +231,83 @@ void parseJsonFieldValue(std::string_view i_line, std::string_view i_key, std::s
     }
 }
 
+namespace {
+
+constexpr std::size_t tailBytes = sizeof(std::uint64_t);
+
+// The up to eight characters of i_text that end at i_end, in the high bytes of a word (the last
+// character in the highest byte); the bytes before the text's start stay 0.
+std::uint64_t tailBefore(std::string_view i_text, std::size_t i_end)
+{
+    std::uint64_t tail = 0;
+    if (i_end >= tailBytes) {
+        std::memcpy(&tail, i_text.data() + i_end - tailBytes, tailBytes);
+        return tail;
+    }
+    // Shifted in one by one, the first character ending up lowest.
+    for (std::size_t pos = 0; pos < i_end; ++pos)
+        tail = tail >> 8 | std::uint64_t{static_cast<unsigned char>(i_text[pos])} << 56;
+    return tail;
+}
+
+// The bytes of tailBefore that a name of i_length characters fills.
+std::uint64_t tailMask(std::size_t i_length)
+{
+    return i_length >= tailBytes ? ~std::uint64_t{0} : ~std::uint64_t{0} << (8 * (tailBytes - i_length));
+}
+
+}  // namespace
+
+namespace {
+
+// Names of at least this many characters are found through the buckets.
+constexpr std::size_t bucketNameLength = 4;
+
+// The bucket of a place by the four characters before it.
+std::size_t bucketOf(std::uint64_t i_tail)
+{
+    return static_cast<std::uint32_t>(i_tail >> 32) * 0x9E3779B1U >> 27;
+}
+
+}  // namespace
+
 JsonLineKeys::JsonLineKeys(std::string_view i_line) : line(i_line)
 {
-    for (std::size_t pos = line.find(keyEnd); pos != std::string_view::npos; pos = line.find(keyEnd, pos + 1)) {
+    // Colons are fewer than double quotes: each one after a double quote ends a pair.
+    for (std::size_t colon = line.find(':', 1); colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
+        if (line[colon - 1] != '"')
+            continue;
         if (numPairs == maxPairs) {
             isSearched = true;
             return;
         }
-        pairPositions[numPairs++] = static_cast<std::uint32_t>(pos);
+        pairPositions[numPairs] = static_cast<std::uint32_t>(colon - 1);
+        pairTails[numPairs++] = tailBefore(line, colon - 1);
+    }
+    firstInBucket.fill(noPair);
+    for (std::size_t i = numPairs; i-- > 0;) {
+        const std::size_t bucket = bucketOf(pairTails[i]);
+        nextInBucket[i] = firstInBucket[bucket];
+        firstInBucket[bucket] = static_cast<std::uint8_t>(i);
     }
 }
 
 std::size_t JsonLineKeys::findKey(std::string_view i_key) const
 {
-    if (isSearched || !i_key.ends_with(keyEnd))
+    const std::size_t nameLength = i_key.size() - std::min(i_key.size(), keyEnd.size());
+    if (isSearched || nameLength < bucketNameLength || !i_key.ends_with(keyEnd))
         return line.find(i_key);
     // The key text ends where a pair stands; the first pair at which it fits is where the key
-    // first occurs.
-    const std::size_t keyPairOffset = i_key.size() - keyEnd.size();
-    for (std::size_t i = 0; i < numPairs; ++i) {
+    // first occurs. Only the pairs after the same four characters need a look.
+    const std::uint64_t mask = tailMask(nameLength);
+    const std::uint64_t keyTail = tailBefore(i_key, nameLength) & mask;
+    for (std::size_t i = firstInBucket[bucketOf(keyTail)]; i != noPair; i = nextInBucket[i]) {
+        if ((pairTails[i] & mask) != keyTail)
+            continue;
         const std::size_t pairPos = pairPositions[i];
-        if (pairPos >= keyPairOffset && line.compare(pairPos - keyPairOffset, i_key.size(), i_key) == 0)
-            return pairPos - keyPairOffset;
+        if (pairPos >= nameLength && (nameLength <= tailBytes ||
+                                      line.compare(pairPos - nameLength, nameLength, i_key.substr(0, nameLength)) == 0))
+            return pairPos - nameLength;
     }
     return std::string_view::npos;
 }
@@ -266,7 +322,7 @@ std::optional<std::string_view> JsonLineKeys::find(std::string_view i_key) const
 
 JsonFile::JsonFile(const std::string& i_path, int i_direction, bool i_reportFailure)
 {
-    extraLineText = jsonEntrySeparator;
+    extraLineText = std::string(jsonEntrySeparator);
     entryOptions = {doWriteHiddenEventsInFull.load() != 0, CfgVars::doWriteAllJsonFields, CfgVars::birthdayShowTextIdx};
     fileName = i_path;
     initFormat();

@@ -150,11 +150,19 @@ private:
     std::size_t findKey(std::string_view i_key) const;
 
     static constexpr std::size_t maxPairs = 64;
+    static constexpr std::uint8_t noPair = maxPairs;
+    static constexpr std::size_t numBuckets = 32;
 
     std::string_view line;
-    // Where each pair of a double quote and a colon stands, in line order.
-    std::array<std::uint32_t, maxPairs> pairPositions{};
+    // Where each pair of a double quote and a colon stands, in line order, and the eight
+    // characters before it in one word, so that a place is told apart by one comparison.
+    std::array<std::uint32_t, maxPairs> pairPositions;
+    std::array<std::uint64_t, maxPairs> pairTails;
     std::size_t numPairs = 0;
+    // The pairs by the four characters before them (the end of every key name the reader
+    // knows), each list in line order.
+    std::array<std::uint8_t, numBuckets> firstInBucket;
+    std::array<std::uint8_t, maxPairs> nextInBucket;
     // The line holds more pairs than the table: its keys are searched for.
     bool isSearched = false;
 };

@@ -4,6 +4,7 @@
 #include "foundation/PrivateFiles.h"
 #include "foundation/SystemErrorText.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -89,7 +90,14 @@ void removeQuietly(const std::filesystem::path& i_path)
 
 }  // namespace
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error)
+void FileBytes::reserve(std::size_t i_capacity)
+{
+    std::unique_ptr<char, BlockFree> larger(static_cast<char*>(allocateLargeBlock(i_capacity)), BlockFree{i_capacity});
+    std::copy_n(block.get(), numBytes, larger.get());
+    block = std::move(larger);
+}
+
+std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error)
 {
     const ReadFd file(i_path);
     struct stat info {};
@@ -99,24 +107,24 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& i_path, st
     }
     // Room for the file and one byte more, so that a single read reaches its end; a file that
     // grows meanwhile is read on in blocks.
-    std::string bytes;
+    FileBytes bytes;
     std::size_t size = 0;
     for (std::size_t room = static_cast<std::size_t>(info.st_size) + 1;; room += 1 << 16) {
-        bytes.resize(room);
+        bytes.reserve(room);
         const ssize_t count = readFull(file.get(), bytes.data() + size, room - size);
         if (count < 0) {
             o_error = lastSystemError();
             return std::nullopt;
         }
         size += static_cast<std::size_t>(count);
+        bytes.setSize(size);
         if (size < room)
             break;
     }
-    bytes.resize(size);
     return bytes;
 }
 
-std::optional<std::string> readWholeFile(const std::filesystem::path& i_path)
+std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path)
 {
     std::error_code ignored;
     return readWholeFile(i_path, ignored);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "foundation/LargeBlockAllocator.h"
+
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,9 +14,36 @@
 using FileBytesWriter = bool (*)(const std::filesystem::path& i_path, std::string_view i_bytes,
                                  std::error_code& o_error);
 
+// The bytes of a whole file in one block. A large file lies in huge pages (LargeBlockAllocator),
+// and the block is not cleared before the file is read into it: reading a calendar of megabytes
+// costs little more than the copy from the system's cache.
+class FileBytes {
+    // Frees a block of allocateLargeBlock.
+    struct BlockFree {
+        std::size_t bytes;
+        void operator()(char* i_block) const { freeLargeBlock(i_block, bytes); }
+    };
+
+public:
+    FileBytes() = default;
+
+    std::string_view view() const { return {block.get(), numBytes}; }
+    std::size_t size() const { return numBytes; }
+    operator std::string_view() const { return view(); }
+
+    // Room for i_capacity bytes in all; the bytes held stay.
+    void reserve(std::size_t i_capacity);
+    char* data() { return block.get(); }
+    void setSize(std::size_t i_size) { numBytes = i_size; }
+
+private:
+    std::unique_ptr<char, BlockFree> block{nullptr, BlockFree{0}};
+    std::size_t numBytes = 0;
+};
+
 // The whole content of a file; none, with the cause in o_error, when it cannot be read to the end.
-std::optional<std::string> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error);
-std::optional<std::string> readWholeFile(const std::filesystem::path& i_path);
+std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error);
+std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path);
 
 // Replaces the file at i_path by i_bytes and checks the result before it counts: the bytes are
 // written under a temporary name beside the target (flushed and synced), read back and compared,
