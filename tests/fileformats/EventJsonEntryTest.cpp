@@ -134,6 +134,50 @@ TEST_F(EventJsonEntryTest, TokenizerKeepsTheRulesOfOlderFiles)
     }
 }
 
+// The entry reader finds each key where a search through the whole line finds it, also in lines
+// that are not in the writer's form.
+TEST_F(EventJsonEntryTest, KeysAreFoundWhereASearchOfTheLineFindsThem)
+{
+    std::string manyPairs = "{";
+    for (int i = 0; i < 70; ++i)
+        manyPairs += "\"K" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    manyPairs += "\"TEXT\":\"late\"}";
+    const std::string lines[] = {
+        R"(    {"DTSTART":"20240315T0930","EXTUID":"e","UID":"u","TEXT":"x"})",
+        R"({"UID":"first","TEXT":"x","UID":"second"})",
+        R"({"TEXT":"a \"NOTE\":\"b\"","NOTE":"c"})",
+        R"({"TEXT":"x":"y","NOTE":"n"})",
+        R"("TEXT":"at the start")",
+        R"(  {"LONGNAMEENDINGINTEXT":"1","TEXT":"2","NOTE":"3"})",
+        R"({"ALPRESPAN":05,"PSUNIT":2,"IVAL":3,,"LOC":"ort"})",
+        R"({"STYLE":1234567890123,"TEXT":"open)",
+        manyPairs,
+    };
+    const std::string_view keys[] = {"TEXT\":", ",\"UID\":", "UID\":", "NOTE\":", ",\"EXTUID\":", "PSUNIT\":",
+                                     "ALPRESPAN\":", ",\"IVAL\":", ",\"LOC\":", "STYLE\":", "K69\":", "\":"};
+    for (const std::string& line : lines) {
+        const JsonLineKeys lineKeys(line);
+        for (const std::string_view key : keys) {
+            SCOPED_TRACE(line + " / " + std::string(key));
+            std::string expected;
+            std::string expectedError;
+            try {
+                parseJsonFieldValue(line, key, expected);
+            } catch (const UsrError& error) {
+                expectedError = error.getMessage();
+            }
+            try {
+                const std::optional<std::string_view> value = lineKeys.find(key);
+                EXPECT_TRUE(expectedError.empty());
+                EXPECT_EQ(value.has_value(), line.find(key) != std::string::npos);
+                EXPECT_EQ(value.value_or(""), expected);
+            } catch (const UsrError& error) {
+                EXPECT_EQ(error.getMessage(), expectedError);
+            }
+        }
+    }
+}
+
 TEST_F(EventJsonEntryTest, SampleAppointmentEntry)
 {
     Event event;
