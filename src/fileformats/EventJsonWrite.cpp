@@ -119,6 +119,15 @@ void appendQuotedText(std::string& io_out, std::string_view i_key, std::string_v
     io_out += '"';
 }
 
+// A text that is left out when empty and follows another pair.
+void appendFurtherText(std::string& io_out, std::string_view i_key, std::string_view i_text)
+{
+    if (i_text.empty())
+        return;
+    io_out += ',';
+    appendQuotedText(io_out, i_key, i_text);
+}
+
 void appendQuotedStamp(std::string& io_out, std::string_view i_key, const QorDateTime& i_stamp, bool i_isUtc)
 {
     appendKey(io_out, i_key);
@@ -248,14 +257,8 @@ void appendTexts(std::string& io_out, const Event& i_event, const JsonEntryOptio
     } else if (!i_event.text.empty()) {
         appendQuotedText(io_out, "TEXT", i_event.text);
     }
-    if (!i_event.location.empty()) {
-        io_out += ',';
-        appendQuotedText(io_out, "LOC", i_event.location);
-    }
-    if (!i_event.note.empty()) {
-        io_out += ',';
-        appendQuotedText(io_out, "NOTE", i_event.note);
-    }
+    appendFurtherText(io_out, "LOC", i_event.location);
+    appendFurtherText(io_out, "NOTE", i_event.note);
 }
 
 // The recurrence of a series (and, with every field asked for, the one-off values of any other
@@ -287,14 +290,8 @@ void appendRecurrence(std::string& io_out, const Event& i_event, int i_seriesWri
 
 void appendZone(std::string& io_out, const Event& i_event)
 {
-    if (!i_event.tzid.empty()) {
-        io_out += ',';
-        appendQuotedText(io_out, "TZID", i_event.tzid);
-    }
-    if (!i_event.tzData.empty()) {
-        io_out += ',';
-        appendQuotedText(io_out, "TZDAT", i_event.tzData);
-    }
+    appendFurtherText(io_out, "TZID", i_event.tzid);
+    appendFurtherText(io_out, "TZDAT", i_event.tzData);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "foundation/PrivateFiles.h"
 #include "foundation/SystemErrorText.h"
+#include "foundation/UniqueFd.h"
 
 #include <atomic>
 #include <cerrno>
@@ -12,30 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Closes a descriptor that is still open when the function leaves early.
-class FdCloser {
-public:
-    explicit FdCloser(int i_fd) : fd(i_fd) {}
-    ~FdCloser()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FdCloser(const FdCloser&) = delete;
-    FdCloser& operator=(const FdCloser&) = delete;
-
-    // Closes now; false when the close reports an error (a late write error on some file systems).
-    bool close()
-    {
-        const int result = ::close(fd);
-        fd = -1;
-        return result == 0;
-    }
-
-private:
-    int fd;
-};
 
 // Keeps the names of temporary files apart when two threads save at once.
 std::atomic<unsigned> tempNameCounter{0};
@@ -71,7 +48,7 @@ bool writeAll(int i_fd, std::string_view i_bytes)
 // Gives the temporary file the target's permissions, writes, flushes and closes it.
 bool fillTempFile(int i_fd, const std::filesystem::path& i_target, std::string_view i_bytes, std::error_code& o_error)
 {
-    FdCloser closer(i_fd);
+    UniqueFd closer(i_fd);
     // Exactly these bits, whatever the process's umask would have left.
     if (::fchmod(i_fd, privateFileMode(i_target)) != 0 || !writeAll(i_fd, i_bytes) || ::fsync(i_fd) != 0 ||
         !closer.close()) {
@@ -90,7 +67,7 @@ bool syncFolder(const std::filesystem::path& i_folder, std::error_code& o_error)
         o_error = lastSystemError();
         return false;
     }
-    FdCloser closer(fd);
+    UniqueFd closer(fd);
     // Some file systems cannot sync a folder and say so with EINVAL; nothing more can be done there.
     if ((::fsync(fd) != 0 && errno != EINVAL) || !closer.close()) {
         o_error = lastSystemError();

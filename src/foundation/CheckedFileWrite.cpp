@@ -3,6 +3,7 @@
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/PrivateFiles.h"
 #include "foundation/SystemErrorText.h"
+#include "foundation/UniqueFd.h"
 
 #include <algorithm>
 #include <array>
@@ -14,24 +15,10 @@
 
 namespace {
 
-// Owns an open descriptor.
-class ReadFd {
-public:
-    explicit ReadFd(const std::filesystem::path& i_path) : fd(::open(i_path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~ReadFd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    ReadFd(const ReadFd&) = delete;
-    ReadFd& operator=(const ReadFd&) = delete;
-
-    bool isOpen() const { return fd >= 0; }
-    int get() const { return fd; }
-
-private:
-    int fd;
-};
+UniqueFd openForReading(const std::filesystem::path& i_path)
+{
+    return UniqueFd(::open(i_path.c_str(), O_RDONLY | O_CLOEXEC));
+}
 
 // Reads up to i_size bytes into i_buffer; the count read (less only at the file's end), or -1.
 ssize_t readFull(int i_fd, char* i_buffer, std::size_t i_size)
@@ -54,7 +41,7 @@ ssize_t readFull(int i_fd, char* i_buffer, std::size_t i_size)
 // second buffer of its size.
 bool holdsExactly(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error)
 {
-    const ReadFd file(i_path);
+    const UniqueFd file = openForReading(i_path);
     if (!file.isOpen()) {
         o_error = lastSystemError();
         return false;
@@ -99,7 +86,7 @@ void FileBytes::reserve(std::size_t i_capacity)
 
 std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error)
 {
-    const ReadFd file(i_path);
+    const UniqueFd file = openForReading(i_path);
     struct stat info {};
     if (!file.isOpen() || ::fstat(file.get(), &info) != 0) {
         o_error = lastSystemError();
