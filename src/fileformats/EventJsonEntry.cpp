@@ -13,18 +13,14 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
-#include "foundation/TextEscape.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
-#include "settings/CfgVars.h"
 #include "settings/DemoEventTexts.h"
-#include "settings/OptionValueTexts.h"
 #include "store/EventStoreState.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <limits>
-#include <ostream>
+#include <optional>
 
 int numEvents24hConverted = 0;
 int numAlarmLimitNotices = 0;

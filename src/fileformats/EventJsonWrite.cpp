@@ -1,6 +1,5 @@
 #include "fileformats/EventJsonEntry.h"
 
-#include "datetime/DateTexts.h"
 #include "event/Event.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextEscape.h"
