@@ -49,7 +49,7 @@ public:
     {
         if (!isPairComplete)
             return isFilePresent ? NOT_RESTORED_PROBE : MISSING_PROBE;
-        const std::optional<std::string> copy = readWholeFile(toFsPath(lastStatePath));
+        const std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));
         if (!copy || digestTextToHex(*copy) != readChecksumOfFile(lastStatePath))
             return NOT_RESTORED_PROBE;
         std::string backupPath;
@@ -84,7 +84,7 @@ public:
     const bool isPairComplete;
 
 private:
-    std::optional<std::string> bytes;
+    std::optional<FileBytes> bytes;
 };
 
 }  // namespace
