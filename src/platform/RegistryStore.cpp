@@ -1,8 +1,8 @@
 #include "platform/RegistryStore.h"
 
 #include "foundation/AtomicFileWrite.h"
-#include "foundation/PrivateFiles.h"
 #include "foundation/RegistryHelpers.h"
+#include "platform/PrivateFolder.h"
 #include "platform/XdgFolders.h"
 
 #include <atomic>
@@ -115,8 +115,7 @@ bool RegistryStore::change(RegRootKey i_root, Change i_change)
     RegistryTree changed = file.tree;
     if (!i_change(changed))
         return false;
-    std::error_code ignored;
-    createPrivateFolders(folder, ignored);
+    makePrivateFolder(folder);
     if (!writeFileAtomically(folder / file.fileName, changed.toFileText(getRegRootKeyName(i_root))))
         return false;
     file.tree = std::move(changed);

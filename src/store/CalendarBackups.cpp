@@ -5,9 +5,9 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
-#include "foundation/PrivateFiles.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
+#include "platform/PrivateFolder.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
@@ -55,8 +55,7 @@ std::string backupFolderPath(int i_folderText)
 // follows.
 void ensureFolder(const std::string& i_folder)
 {
-    std::error_code ignored;
-    createPrivateFolders(toFsPath(i_folder), ignored);
+    platform::makePrivateFolder(toFsPath(i_folder));
 }
 
 bool copyDataFile(const std::string& i_target)

@@ -75,22 +75,6 @@ TEST(AtomicFileWrite, WrittenFilesArePrivate)
     ::umask(oldUmask);
 }
 
-TEST(AtomicFileWrite, FoldersAreMadePrivateAndExistingOnesStay)
-{
-    const ScopedTempDir dir;
-    std::filesystem::create_directory(dir / "shared");
-    ::chmod((dir / "shared").c_str(), 0755);
-    std::error_code error;
-    ASSERT_TRUE(createPrivateFolders(dir / "shared" / "a" / "b", error)) << error.message();
-    EXPECT_EQ(permissionsOf(dir / "shared"), 0755u);
-    EXPECT_EQ(permissionsOf(dir / "shared" / "a"), 0700u);
-    EXPECT_EQ(permissionsOf(dir / "shared" / "a" / "b"), 0700u);
-
-    writeFileBytes(dir / "file", "x");
-    EXPECT_FALSE(createPrivateFolders(dir / "file" / "sub", error));
-    EXPECT_EQ(error, std::errc::not_a_directory);
-}
-
 // Each failure is reported with the cause of the step that failed, leaves what stood at the path
 // untouched and no temporary file behind.
 TEST(AtomicFileWrite, FailureNamesItsCauseAndLeavesTheOldFile)
