@@ -7,7 +7,6 @@
 #include "foundation/PathParts.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
-#include "platform/PrivateFolder.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
@@ -20,6 +19,8 @@
 #include <array>
 #include <filesystem>
 #include <system_error>
+
+#include <sys/stat.h>
 
 std::atomic<bool> isBackupRunning{false};
 std::string backupBaseName;
@@ -51,11 +52,11 @@ std::string backupFolderPath(int i_folderText)
     return getDirPart(settingsFilePathStr) + "/" + name;
 }
 
-// Creates the folder when it is missing, private to the user; a failure shows in the copy that
-// follows.
+// Creates the folder (one level) when it is missing, readable by the user alone; a failure shows
+// in the copy that follows.
 void ensureFolder(const std::string& i_folder)
 {
-    platform::makePrivateFolder(toFsPath(i_folder));
+    ::mkdir(toFsPath(i_folder).c_str(), 0700);
 }
 
 bool copyDataFile(const std::string& i_target)
