@@ -567,4 +567,39 @@ TEST_F(EventFileSaveLoadTest, HandedOverRecordsBecomeNormalEventsOrSeriesOfTheir
     EXPECT_EQ(stored.readOrder, 1);
 }
 
+// The records in front of one of an unknown kind are placed in their own order, each in its
+// array; that one and all after it are not, and the calendar is never saved over.
+TEST_F(EventFileSaveLoadTest, RecordsFromOneOfUnknownKindOnAreNotPlaced)
+{
+    Event unknown = makeDatedEvent(CDate(4, 5, 2024), -1, "Unbekannt");
+    unknown.evType = INVALID_ETYPE;
+    EventRecords records{makeDatedEvent(CDate(1, 5, 2024), -1, "A"), makeSeries(CDate(2, 5, 2024), "S"),
+                         makeDatedEvent(CDate(3, 5, 2024), -1, "B"), makeSeries(CDate(3, 5, 2024), "T"),
+                         makeDatedEvent(CDate(3, 5, 2024), 60, "C"), unknown,
+                         makeDatedEvent(CDate(5, 5, 2024), -1, "D")};
+    EXPECT_EQ(doc.loadEventFile(1, &records), EventLoadResult::dataError);
+    EXPECT_TRUE(isEventFileLoadIncomplete);
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"A", "B", "C", "S", "T"}));
+    const struct {
+        const Event& placed;
+        int index;
+        int readOrder;
+    } cases[] = {{normEvtArray[0], 0, 0}, {normEvtArray[1], 1, 2}, {normEvtArray[2], 2, 4},
+                 {serEvtArray[0], 0, 1},  {serEvtArray[1], 1, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placed.text);
+        EXPECT_EQ(c.placed.index, c.index);
+        EXPECT_EQ(c.placed.readOrder, c.readOrder);
+        EXPECT_EQ(c.placed.serDef, &c.placed);
+    }
+    EXPECT_EQ(serEvtArray[1].serAppType, SER_APP_DEF);
+    // The spare records behind the placed ones are empty.
+    EXPECT_EQ(normEvtArray[3].evType, INVALID_ETYPE);
+    EXPECT_TRUE(normEvtArray[3].text.empty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("i_evFld[5]"), std::string::npos) << boxes.shown()[0].text;
+    markEventDataModified();
+    EXPECT_FALSE(doc.saveEventFile());
+}
+
 }  // namespace
