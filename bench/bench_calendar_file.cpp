@@ -1,5 +1,6 @@
 #include "CalendarGenerator.h"
 
+#include "foundation/CheckedFileWrite.h"
 #include "foundation/FileSystemNames.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFileProbe.h"
@@ -60,7 +61,7 @@ void reportPeakMemory(benchmark::State& io_state)
 
 }  // namespace
 
-// The whole save: the copy of the records, the file written and checked, checksum and last state.
+// The whole save: the file's bytes made, the file written and checked, checksum and last state.
 static void BM_SaveCalendarFile(benchmark::State& state)
 {
     DocBase& doc = fixture().doc;
@@ -73,7 +74,7 @@ static void BM_SaveCalendarFile(benchmark::State& state)
 }
 BENCHMARK(BM_SaveCalendarFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The share of a save that the GUI thread carries: the copy of the records in the order of the file.
+// The share of a save that the GUI thread carries: the file's bytes made from the stored arrays.
 static void BM_PrepareCalendarSave(benchmark::State& state)
 {
     DocBase& doc = fixture().doc;
@@ -129,3 +130,18 @@ static void BM_ProbeCalendarFile(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ProbeCalendarFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor a save compares with: the file's bytes put on disk the way a save puts the calendar
+// file there (temporary file, fsync, read back and compared, rename, folder sync); nothing is
+// formatted.
+static void BM_WriteCalendarBytesOnly(benchmark::State& state)
+{
+    const FileBytes bytes = readWholeFile(fixture().folder / "Termine.qzv").value();
+    const fs::path target = fixture().folder / "Bytes.qzv";
+    for (auto _ : state) {
+        std::error_code error;
+        benchmark::DoNotOptimize(writeFileChecked(target, bytes, error));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_WriteCalendarBytesOnly)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -4,6 +4,7 @@
 #include "datetime/DateNames.h"
 #include "datetime/LocalTimeZone.h"
 #include "dialogs/DlgFontDesc.h"
+#include "fileformats/EventFile.h"
 #include "foundation/TextCase.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/TextStoreData.h"
@@ -38,6 +39,7 @@ void initDisplayAndDateDefaults()
 
     CfgVars::calCtrlDistToBorder = platform::screenInfo().read().widthPx >= 1920 ? 10 : 8;
     measureScreenSize();
+    initImportNoticeListLimit();
 
     resetFindSettingsRecords();
     buildNumberStringTable();

@@ -6,5 +6,6 @@
 void initGlobalStateDefaults();
 
 // Its first step: the date name tables, today and the dates that follow it, the default location,
-// the screen's measurements, the searches, the number texts and the local time zone.
+// the screen's measurements and what depends on them, the searches, the number texts and the
+// local time zone.
 void initDisplayAndDateDefaults();

@@ -8,11 +8,13 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <utility>
 
 class TimeRange;
 
 struct EventFieldNode;
+struct JsonEntryOptions;
 
 // The bit of Event::markFlags that marks an event brought in by an import during this run.
 inline constexpr int importedMarkBit = 1;
@@ -156,13 +158,17 @@ public:
 
     // --- entries of the calendar data file (fileformats/EventJsonEntry.cpp) -----------------------
 
-    // Writes the record's entry (no line end); false when nothing was written: with i_seriesWriteMode
-    // 2 a series is written once, as its definition. Without i_writeHiddenInFull a hidden record
-    // is written with a standard subject and without location and note (exports).
-    bool writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode, bool i_writeHiddenInFull) const;
+    // Appends the record's entry (no line end) to io_out; with i_seriesWriteMode 2 a series record
+    // is written as its definition. It reads nothing but the record, its series definition and
+    // the options, and changes nothing.
+    void appendJsonEntry(std::string& io_out, int i_seriesWriteMode, const JsonEntryOptions& i_options) const;
+    // Writes the record's entry (no line end) for an export; false when nothing was written: with
+    // i_seriesWriteMode 2 a series is written once, as its definition, which is marked with
+    // isWrittenToFile until the writer clears it.
+    bool writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode, const JsonEntryOptions& i_options) const;
     // Fills this default record from an entry; throws UsrError naming every faulty field after
     // the whole line has been taken. i_importMark: the entry comes from an import.
-    void readFromJsonLine(const std::string& i_line, bool i_importMark);
+    void readFromJsonLine(std::string_view i_line, bool i_importMark);
 
     // --- ordering, equality and the view filter (EventOrder.cpp) ----------------------------------
 

@@ -6,23 +6,21 @@
 #include "foundation/FileWriteFailureText.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "foundation/SystemErrorText.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/ScreenInfo.h"
 
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <utility>
 
 int importNoticeListLimit = 3;
-std::string textLimitNotice;
-int textLimitNoticeLen = 0;
 int numJsonEventsTextLimited = 0;
 int numIcalEventsTextLimited = 0;
 
 namespace {
 
+constexpr int textLimitNoticeTextNum = 227;
 
 int noticeListLimitForScreenHeight(int i_heightPx)
 {
@@ -37,9 +35,15 @@ int noticeListLimitForScreenHeight(int i_heightPx)
 
 }  // namespace
 
-EventFile::EventFile()
+void initImportNoticeListLimit()
 {
     importNoticeListLimit = noticeListLimitForScreenHeight(platform::screenInfo().read().heightPx);
+}
+
+const std::string& textLimitNotice()
+{
+    static const std::string notice = theStringMgr().getStr(textLimitNoticeTextNum);
+    return notice;
 }
 
 EventFile::~EventFile() = default;
@@ -54,15 +58,14 @@ void EventFile::initialOpen(const std::string& i_path, int i_direction, bool i_r
     direction = i_direction;
     doReportFailure = i_reportFailure;
     if (i_direction == IN_FDIR) {
-        std::optional<std::string> bytes = readWholeFile(toFsPath(i_path));
-        if (!bytes) {
+        readBytes = readWholeFile(toFsPath(i_path), openError);
+        if (!readBytes) {
             if (i_reportFailure)
                 showOpenFailure("Lesen");
             isOpen = false;
             hasOpenFailed = true;
             return;
         }
-        readBytes = std::move(*bytes);
         isOpen = true;
     } else if (i_direction == OUT_FDIR) {
         // Written on closeFile; whether the disk takes it shows there.
@@ -77,7 +80,7 @@ void EventFile::showOpenFailure(const std::string& i_directionWord) const
     const std::string text = "Die Datei \"" + fileName + " konnte nicht zum " + i_directionWord +
                              std::string(" geöffnet werden! "_w1252) +
                              std::string("Als Ursache wurde vom System zurückgegeben:\n\n"_w1252) + "\"" +
-                             std::strerror(errno) + "\"\n\n" + buildFileWriteFailureCausesText();
+                             systemErrorText(openError) + "\"\n\n" + buildFileWriteFailureCausesText();
     showMsgBoxDialog("Schreiben in Datei nicht möglich"_w1252, text, 750, 560, true, true, NORMAL_MBKIND);
 }
 
@@ -97,7 +100,7 @@ bool EventFile::closeFile()
     isOpen = false;
     if (direction != OUT_FDIR)
         return true;
-    if (writeFileChecked(toFsPath(fileName), writeBuffer.view(), bytesWriter))
+    if (writeFileChecked(toFsPath(fileName), writeBuffer.view(), openError, bytesWriter))
         return true;
     if (doReportFailure)
         showOpenFailure("Schreiben");
@@ -107,6 +110,20 @@ bool EventFile::closeFile()
 std::ostream& EventFile::getStream()
 {
     return writeBuffer;
+}
+
+std::string_view EventFile::getReadBytes()
+{
+    if (!readBytes) {
+        std::error_code ignored;
+        readBytes = readWholeFile(toFsPath(fileName), ignored).value_or(FileBytes());
+    }
+    return *readBytes;
+}
+
+void EventFile::releaseReadBytes()
+{
+    readBytes.reset();
 }
 
 void EventFile::setRangeStartDate(const CDate& i_date)
@@ -132,16 +149,18 @@ void EventFile::filterRawLines(const std::vector<std::string>& i_lines, std::vec
     }
 }
 
-bool limitEventTextLength(std::string& io_text, int i_maxLen)
+bool limitEventTextLength(std::string& io_text, int i_maxLen, std::string_view i_notice)
 {
-    const int keptLen = i_maxLen - textLimitNoticeLen;
-    if (keptLen <= 0)
+    const int keptLen = i_maxLen - static_cast<int>(i_notice.size());
+    // Unescaping only makes a text shorter: one within the limit as it stands needs no look.
+    if (keptLen <= 0 || io_text.size() <= static_cast<std::size_t>(i_maxLen))
         return false;
     std::string plain = unescapeDoubleQuotes(io_text);
     if (plain.size() <= static_cast<std::size_t>(i_maxLen))
         return false;
     plain.resize(static_cast<std::size_t>(keptLen));
-    io_text = escapeDoubleQuotes(plain + textLimitNotice);
+    plain += i_notice;
+    io_text = escapeDoubleQuotes(plain);
     return true;
 }
 

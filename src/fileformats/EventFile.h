@@ -1,15 +1,16 @@
 #pragma once
 
 #include "datetime/CDate.h"
+#include "event/EventRecords.h"
 #include "foundation/CheckedFileWrite.h"
 
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
-
-class Event;
 
 // Directions of an event file.
 inline constexpr int IN_FDIR = 1;
@@ -20,13 +21,13 @@ inline constexpr int OUT_FDIR = 2;
 // and the counts a reader finds, and the operations through which the store and the import and
 // export drive any format alike.
 //
-// A file read is taken into memory whole when it is opened. A file written is collected in
-// memory and replaces the file on disk in one step when it is closed (closeFile), so that a
-// failed write never leaves half a file behind; the new file is read back and compared before it
-// takes the old one's place.
+// A file read is taken into memory whole when it is opened, until its events are read. A file
+// written is collected in memory and replaces the file on disk in one step when it is closed
+// (closeFile), so that a failed write never leaves half a file behind; the new file is read back
+// and compared before it takes the old one's place.
 class EventFile {
 public:
-    EventFile();
+    EventFile() = default;
     // Discards a written file that was never closed: only closeFile writes it.
     virtual ~EventFile();
     EventFile(const EventFile&) = delete;
@@ -38,11 +39,12 @@ public:
 
     virtual void initFormat() = 0;
     // One record per event line; none when the format refuses the file. The counts are raised.
-    virtual std::optional<std::vector<Event>> readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
+    virtual std::optional<EventRecords> readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
                                                                        int i_readOption) = 0;
-    // The data lines of the file into o_lines; the counts are kept in numEventLines,
-    // numAllLines and numDataLines. Without i_force a second read returns the stored counts.
-    virtual void readAndCountRawLines(std::vector<std::string>& o_lines, bool i_force) = 0;
+    // The data lines of the file into o_lines, which point into the file's bytes held by this
+    // object; the counts are kept in numEventLines, numAllLines and numDataLines. Without i_force
+    // a second read returns the stored counts.
+    virtual void readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force) = 0;
     virtual void setFileOptions(int i_trigger, int i_exportType, int i_seriesWriteMode, bool i_flag1, bool i_flag2);
     // Ends the file; a written file is put on disk now. False when that failed (the old file
     // then stays as it was).
@@ -72,7 +74,7 @@ public:
     // o_data, which grows to i_count places.
     virtual void filterRawLines(const std::vector<std::string>& i_lines, std::vector<std::string>& o_data,
                                 int i_count);
-    virtual bool isDataLine(const std::string& i_line) const = 0;
+    virtual bool isDataLine(std::string_view i_line) const = 0;
 
     int exportTrigger = 4;
     bool exportFlag1 = false;
@@ -85,6 +87,8 @@ public:
     std::string fileName;
     bool isOpen = false;
     bool hasOpenFailed = false;
+    // Why the last open for reading, or the write of closeFile, failed.
+    std::error_code openError;
     char fieldSeparator = ',';
     CDate rangeStartDate{nullDate};
     CDate rangeEndDate{nullDate};
@@ -97,34 +101,38 @@ public:
     FileBytesWriter bytesWriter = nullptr;
 
 protected:
-    // The bytes of a file opened for reading.
-    const std::string& getReadBytes() const { return readBytes; }
+    // The bytes of a file opened for reading; read from the file again when they were released.
+    std::string_view getReadBytes();
+    // Frees the bytes once the events are read; the counts stay.
+    void releaseReadBytes();
 
 private:
     void showOpenFailure(const std::string& i_directionWord) const;
 
     int direction = 0;
     bool doReportFailure = false;
-    std::string readBytes;
+    // None before an open for reading and after releaseReadBytes.
+    std::optional<FileBytes> readBytes;
     std::ostringstream writeBuffer;
 };
 
 // More data lines than a file may have.
 inline constexpr int maxEventFileLines = 2000000;
 
-// The largest count of notices of one kind that a report box lists; set by every EventFile from
-// the height of the primary screen.
+// The largest count of notices of one kind that a report box lists; set at start-up from the
+// height of the primary screen (initImportNoticeListLimit).
 extern int importNoticeListLimit;
-// The notice appended to a cut text field, and its length.
-extern std::string textLimitNotice;
-extern int textLimitNoticeLen;
+// Sets importNoticeListLimit from the primary screen; at start-up, on the GUI thread.
+void initImportNoticeListLimit();
+// The notice appended to a cut text field (a text of the text store, taken on first use).
+const std::string& textLimitNotice();
 // Events whose text fields were cut while reading a calendar data file or an iCal file.
 extern int numJsonEventsTextLimited;
 extern int numIcalEventsTextLimited;
 
 // Cuts a stored text (double quotes held with a backslash) whose plain length is above
-// i_maxLen to i_maxLen characters ending in textLimitNotice; true when it was cut.
-bool limitEventTextLength(std::string& io_text, int i_maxLen);
+// i_maxLen to i_maxLen characters ending in the notice; true when it was cut.
+bool limitEventTextLength(std::string& io_text, int i_maxLen, std::string_view i_notice = textLimitNotice());
 // Tells the user that the texts of i_numEvents events were cut, and where the uncut file was
 // saved (i_backupPath, may be empty); returns the box's answer, 0 when there is nothing to tell.
 int showTextLengthLimitReport(int i_numEvents, const std::string& i_backupPath);

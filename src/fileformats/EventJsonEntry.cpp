@@ -13,18 +13,14 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
-#include "foundation/TextEscape.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
-#include "settings/CfgVars.h"
 #include "settings/DemoEventTexts.h"
-#include "settings/OptionValueTexts.h"
 #include "store/EventStoreState.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <limits>
-#include <ostream>
+#include <optional>
 
 int numEvents24hConverted = 0;
 int numAlarmLimitNotices = 0;
@@ -103,62 +99,7 @@ void showVeryOldReminder(Event& io_event)
     ++numVeryOldReminders;
 }
 
-// --- writing ---------------------------------------------------------------------------------
-
-// Stored texts hold a line break as the line-break mark and a double quote with a backslash
-// before it. A text that does not keep to this would break its line or its quotes and lose
-// every field after it, so it is brought into that form on the way out.
-std::string toEntryText(std::string_view i_text)
-{
-    std::string out;
-    out.reserve(i_text.size());
-    for (std::size_t i = 0; i < i_text.size(); ++i) {
-        const char ch = i_text[i];
-        if (ch == '\r' || ch == '\n') {
-            if (ch == '\r' && i + 1 < i_text.size() && i_text[i + 1] == '\n')
-                ++i;
-            out += lineBreakMarkStr;
-        } else {
-            if (ch == '"' && (out.empty() || out.back() != '\\'))
-                out += '\\';
-            out += ch;
-        }
-    }
-    return out;
-}
-
-void writeQuoted(std::ostream& o_stream, std::string_view i_key, std::string_view i_value)
-{
-    o_stream << '"' << i_key << "\":\"" << i_value << '"';
-}
-
-void writeNumber(std::ostream& o_stream, std::string_view i_key, int i_value)
-{
-    o_stream << '"' << i_key << "\":" << intToStr(i_value);
-}
-
-// Whether LASTMOD differs from CREATED: by the date, or when both have a time by the time.
-bool differsInDateOrTime(const QorDateTime& i_a, const QorDateTime& i_b)
-{
-    if (i_a.getDate() != i_b.getDate())
-        return true;
-    return i_a.getHasTime() && i_b.getHasTime() &&
-           (i_a.getMinutes() != i_b.getMinutes() || i_a.getSeconds() != i_b.getSeconds());
-}
-
 // --- reading ---------------------------------------------------------------------------------
-
-std::string valueOf(const std::string& i_line, std::string_view i_key)
-{
-    std::string value;
-    parseJsonFieldValue(i_line, i_key, value);
-    return value;
-}
-
-bool hasKey(const std::string& i_line, std::string_view i_key)
-{
-    return i_line.find(i_key) != std::string::npos;
-}
 
 struct DateTimeParts {
     CDate date{nullDate};
@@ -200,7 +141,7 @@ bool readDateTimeParts(std::string_view i_text, DateTimeParts& o_parts)
 }
 
 // CREATED and LASTMOD: held in UTC; a value without a final Z is local.
-QorDateTime readUtcStamp(const std::string& i_text)
+QorDateTime readUtcStamp(std::string_view i_text)
 {
     DateTimeParts parts;
     QorDateTime value{nullDate};
@@ -214,7 +155,7 @@ QorDateTime readUtcStamp(const std::string& i_text)
     return value;
 }
 
-QorDateTime readLocalStamp(const std::string& i_text)
+QorDateTime readLocalStamp(std::string_view i_text)
 {
     DateTimeParts parts;
     if (!readDateTimeParts(i_text, parts))
@@ -275,7 +216,16 @@ void splitBasicDateTimeText(std::string_view i_text, int& o_year, int& o_month, 
                             int& o_minute, int& o_second)
 {
     const auto numberAt = [i_text](std::size_t i_pos, std::size_t i_len) {
-        return i_pos < i_text.size() ? atoiStr(i_text.substr(i_pos, i_len)) : 0;
+        if (i_pos >= i_text.size())
+            return 0;
+        const std::string_view field = i_text.substr(i_pos, i_len);
+        // A field of digits alone, as in every date of the calendar file, needs no general reader.
+        if (field.size() != i_len || !isAllDigits(field))
+            return atoiStr(field);
+        int value = 0;
+        for (const char digit : field)
+            value = 10 * value + (digit - '0');
+        return value;
     };
     o_year = numberAt(0, 4);
     o_month = numberAt(4, 2);
@@ -297,186 +247,21 @@ BoundedUint parseBoundedUint(std::string_view i_text, int i_limit)
     return {value, false};
 }
 
-// --- writing, one block of fields at a time --------------------------------------------------
-
-namespace {
-
-// DTSTART and DTEND of the record, or of its series definition when a series is written once.
-void writeStartAndEnd(std::ostream& o_stream, const Event& i_event, const CDate& i_start, const CDate& i_end,
-                      bool i_writeAll)
-{
-    o_stream << "    {";
-    writeQuoted(o_stream, "DTSTART", QorDateTime(i_start, i_event.startTime, true).getIcalDateTimeNoSecStr());
-    o_stream << ',';
-    if (!i_end.isNullDate() && (i_end != i_start || i_event.endTime != i_event.startTime || i_writeAll)) {
-        writeQuoted(o_stream, "DTEND", QorDateTime(i_end, i_event.endTime, true).getIcalDateTimeNoSecStr());
-        o_stream << ',';
-    }
-}
-
-void writeStamps(std::ostream& o_stream, const Event& i_event)
-{
-    writeQuoted(o_stream, "CREATED", i_event.createdDT.getIcalDateTimeStr() + "Z");
-    o_stream << ',';
-    if (differsInDateOrTime(i_event.lastModDT, i_event.createdDT)) {
-        writeQuoted(o_stream, "LASTMOD", i_event.lastModDT.getIcalDateTimeStr() + "Z");
-        o_stream << ',';
-    }
-}
-
-void writeIdentity(std::ostream& o_stream, const Event& i_event)
-{
-    writeQuoted(o_stream, "UID", toEntryText(i_event.uid));
-    o_stream << ',';
-    if (!i_event.extUid.empty()) {
-        writeQuoted(o_stream, "EXTUID", toEntryText(i_event.extUid));
-        o_stream << ',';
-    }
-}
-
-void writeKindAndDayFlags(std::ostream& o_stream, const Event& i_event, const CDate& i_start, const CDate& i_end)
-{
-    if (i_event.mainType != APP_MTYPE) {
-        writeNumber(o_stream, "MTYPE", i_event.mainType);
-        o_stream << ',';
-    }
-    if (i_event.hasTime)
-        o_stream << "\"HASTIME\":1,";
-    // A missing ALLDAY reads as true for an untimed record over several days and for a
-    // birthday; a record that is not all-day although it looks like one keeps that with a 0.
-    const bool isAllDayByDefault = (i_end > i_start && !i_event.hasTime) || i_event.mainType == BIRTH_MTYPE;
-    if ((i_event.isAllDay && i_event.mainType != BIRTH_MTYPE) || i_event.isAllDay != isAllDayByDefault)
-        o_stream << "\"ALLDAY\":" << boolToDigitStr(i_event.isAllDay) << ',';
-}
-
-void writeReminder(std::ostream& o_stream, const Event& i_event, bool i_writeAll)
-{
-    if (!i_event.doShowAlarm && !i_writeAll)
-        return;
-    o_stream << "\"ALARM\":" << boolToDigitStr(i_event.doShowAlarm) << ',';
-    if (i_event.alarmPrespan != 0) {
-        o_stream << "\"ALPRESPAN\":" << intToStrPadded(i_event.alarmPrespan, 2, true) << ',';
-        writeNumber(o_stream, "PSUNIT", i_event.prespanUnit);
-        o_stream << ',';
-    }
-    if (!i_event.lastAlarmDT.getDate().isNullDate()) {
-        writeQuoted(o_stream, "LASTAL", i_event.lastAlarmDT.getIcalDateTimeStr());
-        o_stream << ',';
-    }
-    if (!i_event.nextAlarmDT.getDate().isNullDate()) {
-        writeQuoted(o_stream, "NEXTAL", i_event.nextAlarmDT.getIcalDateTimeStr());
-        o_stream << ',';
-    }
-    if (i_event.alarmShowState != 1) {
-        writeNumber(o_stream, "SALS", i_event.alarmShowState);
-        o_stream << ',';
-    }
-    if (!i_event.alarmAgain)
-        o_stream << "\"NALS\":0,";
-}
-
-void writeStyleAndHidden(std::ostream& o_stream, const Event& i_event)
-{
-    if (i_event.style != 1) {
-        writeNumber(o_stream, "STYLE", i_event.style);
-        o_stream << ',';
-    }
-    if (i_event.isHidden)
-        o_stream << "\"HIDDEN\":1,";
-}
-
-// TEXT, LOC and NOTE; a hidden record written for others shows a standard subject only.
-void writeTexts(std::ostream& o_stream, const Event& i_event, bool i_writeHiddenInFull)
-{
-    const bool isHiddenForExport = i_event.isHidden && !i_writeHiddenInFull;
-    std::string subject = i_event.text;
-    if (isHiddenForExport)
-        subject = i_event.mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin";
-    else if (i_event.isElemCopy == 1 && i_event.mainType == BIRTH_MTYPE)
-        subject += makeBirthdayAgeLabel(
-            CfgVars::birthdayShowTextIdx,
-            intToStr(std::abs(i_event.startDate.getYear() - i_event.serStartDate.getYear())));
-    if (!subject.empty())
-        writeQuoted(o_stream, "TEXT", toEntryText(subject));
-    if (!isHiddenForExport && !i_event.location.empty()) {
-        o_stream << ',';
-        writeQuoted(o_stream, "LOC", toEntryText(i_event.location));
-    }
-    if (!isHiddenForExport && !i_event.note.empty()) {
-        o_stream << ',';
-        writeQuoted(o_stream, "NOTE", toEntryText(i_event.note));
-    }
-}
-
-// The recurrence of a series (and, with every field asked for, the one-off values of any other
-// record); marks a series definition written once as written.
-void writeRecurrence(std::ostream& o_stream, const Event& i_event, int i_seriesWriteMode, bool i_writeAll)
-{
-    if (i_event.evType != SERIAL_ETYPE && !i_writeAll)
-        return;
-    if (i_seriesWriteMode == 2 || !i_writeAll) {
-        o_stream << ",\"IVAL\":" << intToStr(i_event.interval) << ",\"IVUNIT\":" << intToStr(i_event.ivalUnit)
-                 << ",\"TIMES\":" << intToStr(i_event.times) << ",\"REPTYPE\":" << intToStr(i_event.repType);
-        if (!i_event.untilDate.isNullDate())
-            o_stream << ",\"UNTIL\":\"" << i_event.untilDate.getCompactDateStr() << '"';
-        else if (i_writeAll)
-            o_stream << ",\"UNTIL\":\"\"";
-    } else {
-        o_stream << ",\"IVAL\":1,\"IVUNIT\":0,\"TIMES\":1,\"REPTYPE\":1,\"UNTIL\":\"\"";
-    }
-    if (i_event.evType == SERIAL_ETYPE &&
-        (i_seriesWriteMode == 2 || (i_seriesWriteMode == 1 && i_event.mainType == BIRTH_MTYPE)))
-        i_event.serDef->isWrittenToFile = true;
-}
-
-void writeZone(std::ostream& o_stream, const Event& i_event)
-{
-    if (!i_event.tzid.empty()) {
-        o_stream << ',';
-        writeQuoted(o_stream, "TZID", toEntryText(i_event.tzid));
-    }
-    if (!i_event.tzData.empty()) {
-        o_stream << ',';
-        writeQuoted(o_stream, "TZDAT", toEntryText(i_event.tzData));
-    }
-}
-
-}  // namespace
-
-bool Event::writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode, bool i_writeHiddenInFull) const
-{
-    const bool isSeriesOnce = i_seriesWriteMode == 2 && evType == SERIAL_ETYPE;
-    if (isSeriesOnce && serDef->isWrittenToFile)
-        return false;
-    const bool writeAll = CfgVars::doWriteAllJsonFields;
-    const CDate start = isSeriesOnce ? serDef->startDate : startDate;
-    const CDate end = isSeriesOnce ? serDef->endDate : endDate;
-
-    writeStartAndEnd(o_stream, *this, start, end, writeAll);
-    writeStamps(o_stream, *this);
-    writeIdentity(o_stream, *this);
-    writeKindAndDayFlags(o_stream, *this, start, end);
-    writeReminder(o_stream, *this, writeAll);
-    writeStyleAndHidden(o_stream, *this);
-    writeTexts(o_stream, *this, i_writeHiddenInFull);
-    writeRecurrence(o_stream, *this, i_seriesWriteMode, writeAll);
-    writeZone(o_stream, *this);
-    o_stream << '}';
-    return true;
-}
-
 // --- reading, one block of fields at a time ---------------------------------------------------
 
 namespace {
 
-// One line of the calendar file and the faulty fields found in it.
+// One line of the calendar file and the faulty fields found in it. A value is looked at where it
+// stands in the line; only the texts the record keeps are copied.
 struct EntryReader {
-    const std::string& line;
+    JsonLineKeys keys;
     // The names of the faulty fields, each followed by a blank, in the order read.
     std::string errors;
 
-    std::string value(std::string_view i_key) const { return valueOf(line, i_key); }
-    bool has(std::string_view i_key) const { return hasKey(line, i_key); }
+    // The key's value; none when the line lacks the key.
+    std::optional<std::string_view> find(std::string_view i_key) const { return keys.find(i_key); }
+    // The key's value; empty when the line lacks the key.
+    std::string_view value(std::string_view i_key) const { return find(i_key).value_or(std::string_view()); }
 
     void addError(std::string_view i_name)
     {
@@ -487,11 +272,11 @@ struct EntryReader {
     // A 0/1 field; false when the line lacks it, leaving o_flag as it is.
     bool readFlag(std::string_view i_key, std::string_view i_name, bool& o_flag)
     {
-        if (!has(i_key))
+        const std::optional<std::string_view> text = find(i_key);
+        if (!text)
             return false;
-        const std::string text = value(i_key);
-        o_flag = text == "1";
-        if (!isBoolDigitStr(text))
+        o_flag = *text == "1";
+        if (!isBoolDigitStr(*text))
             addError(i_name);
         return true;
     }
@@ -499,14 +284,22 @@ struct EntryReader {
     // A number below i_limit; 0 when the line lacks it or it is faulty.
     int readNumber(std::string_view i_key, std::string_view i_name, int i_limit)
     {
-        if (!has(i_key))
+        const std::optional<std::string_view> text = find(i_key);
+        if (!text)
             return 0;
-        const BoundedUint parsed = parseBoundedUint(value(i_key), i_limit);
+        const BoundedUint parsed = parseBoundedUint(*text, i_limit);
         if (parsed.failed)
             addError(i_name);
         return parsed.value;
     }
 };
+
+// Takes a text value into a record's text, cut to its limit; true when it was cut.
+bool takeLimitedText(std::string& o_target, std::string_view i_value, int i_maxLen)
+{
+    o_target.assign(i_value);
+    return limitEventTextLength(o_target, i_maxLen);
+}
 
 // DTSTART and DTEND; an hour 24 is counted once per record as converted.
 void readStartAndEnd(EntryReader& io_reader, Event& io_event)
@@ -526,10 +319,11 @@ void readStartAndEnd(EntryReader& io_reader, Event& io_event)
         io_reader.addError("DTSTART");
     }
     io_event.serStartDate = io_event.startDate;
-    if (!io_reader.has("DTEND\":")) {
+    const std::optional<std::string_view> end = io_reader.find("DTEND\":");
+    if (!end) {
         io_event.endDate = io_event.startDate;
         io_event.endTime = io_event.startTime;
-    } else if (DateTimeParts endParts; readDateTimeParts(io_reader.value("DTEND\":"), endParts)) {
+    } else if (DateTimeParts endParts; readDateTimeParts(*end, endParts)) {
         io_event.endDate = endParts.date;
         io_event.endTime = QorTime(endParts.minutes);
         if (endParts.wasHour24 && !wasStartConverted)
@@ -544,8 +338,8 @@ void readStartAndEnd(EntryReader& io_reader, Event& io_event)
 void readStamps(const EntryReader& i_reader, Event& io_event)
 {
     io_event.createdDT = readUtcStamp(i_reader.value("CREATED\":"));
-    io_event.lastModDT =
-        i_reader.has("LASTMOD\":") ? readUtcStamp(i_reader.value("LASTMOD\":")) : io_event.createdDT;
+    const std::optional<std::string_view> lastMod = i_reader.find("LASTMOD\":");
+    io_event.lastModDT = lastMod ? readUtcStamp(*lastMod) : io_event.createdDT;
     io_event.hasEnd = io_event.endDiffersFromStart();
 }
 
@@ -555,31 +349,29 @@ void readStamps(const EntryReader& i_reader, Event& io_event)
 void readIdentity(const EntryReader& i_reader, Event& io_event, bool i_importMark)
 {
     const bool isOldFormat = jsonDataFmtVersDataFile <= lastOldDataFmtNumber;
-    const std::string uidValue = i_reader.value(",\"UID\":");
-    std::string keptDemoUid;
+    const std::string_view uidValue = i_reader.value(",\"UID\":");
+    std::string_view keptDemoUid;
     if (!i_importMark && isUidText(uidValue)) {
-        io_event.uid = uidValue;
+        io_event.uid.assign(uidValue);
     } else {
-        if (isOldFormat && uidValue.find(demoEventMarkerStr) != std::string::npos)
+        if (isOldFormat && uidValue.find(demoEventMarkerStr) != std::string_view::npos)
             keptDemoUid = uidValue;
         if (i_importMark && importMode != ADD_IMODE && !uidValue.empty())
-            io_event.uid = uidValue;
+            io_event.uid.assign(uidValue);
         else
             io_event.makeUniqueUid();
     }
-    io_event.extUid = i_reader.value(",\"EXTUID\":");
-    if (io_event.extUid.size() > maxExtUidLen)
-        io_event.extUid.resize(maxExtUidLen);
+    io_event.extUid.assign(i_reader.value(",\"EXTUID\":").substr(0, maxExtUidLen));
     if (io_event.extUid.empty() && !keptDemoUid.empty())
-        io_event.extUid = keptDemoUid;
+        io_event.extUid.assign(keptDemoUid);
 }
 
 // MTYPE (MAINTYPE in data format 1.0), HASTIME, ALLDAY and ALARM.
 void readKindAndFlags(EntryReader& io_reader, Event& io_event, bool i_isOldKeyNames)
 {
     const std::string_view mainTypeKey = i_isOldKeyNames ? "MAINTYPE\":" : "MTYPE\":";
-    if (io_reader.has(mainTypeKey)) {
-        const BoundedUint parsed = parseBoundedUint(io_reader.value(mainTypeKey), NUM_MTYPES);
+    if (const std::optional<std::string_view> mainType = io_reader.find(mainTypeKey)) {
+        const BoundedUint parsed = parseBoundedUint(*mainType, NUM_MTYPES);
         io_event.mainType = static_cast<MAIN_TYPE>(parsed.value);
         if (parsed.failed)
             io_reader.addError(i_isOldKeyNames ? "MAINTYPE" : "MTYPE");
@@ -611,17 +403,16 @@ std::string leadTimeLimitNotice(const Event& i_event)
 // lead time beyond its limit, or the empty text.
 std::string readReminder(EntryReader& io_reader, Event& io_event)
 {
-    if (io_reader.has("PSUNIT\":")) {
-        const BoundedUint parsed = parseBoundedUint(io_reader.value("PSUNIT\":"), PRESPAN_UNIT_NUM_ELEM);
+    if (const std::optional<std::string_view> unit = io_reader.find("PSUNIT\":")) {
+        const BoundedUint parsed = parseBoundedUint(*unit, PRESPAN_UNIT_NUM_ELEM);
         io_event.prespanUnit = static_cast<PRESPAN_UNIT>(parsed.value);
         if (parsed.failed)
             io_reader.addError("PSUNIT");
     }
     std::string limitNotice;
-    if (io_reader.has("ALPRESPAN\":")) {
-        const std::string value = io_reader.value("ALPRESPAN\":");
-        if (isAllDigits(value)) {
-            io_event.alarmPrespan = digitsToInt(value);
+    if (const std::optional<std::string_view> prespan = io_reader.find("ALPRESPAN\":")) {
+        if (isAllDigits(*prespan)) {
+            io_event.alarmPrespan = digitsToInt(*prespan);
             limitNotice = leadTimeLimitNotice(io_event);
         } else {
             io_event.alarmPrespan = 0;
@@ -631,9 +422,9 @@ std::string readReminder(EntryReader& io_reader, Event& io_event)
     io_event.lastAlarmDT = readLocalStamp(io_reader.value("LASTAL\":"));
     io_event.nextAlarmDT = readLocalStamp(io_reader.value("NEXTAL\":"));
     if (isImportRunning) {
-        const std::string showState = io_reader.value("SALS\":");
+        const std::string_view showState = io_reader.value("SALS\":");
         io_event.alarmShowState = isBoolDigitStr(showState) ? digitsToInt(showState) : 1;
-        const std::string again = io_reader.value("NALS\":");
+        const std::string_view again = io_reader.value("NALS\":");
         io_event.alarmAgain = isBoolDigitStr(again) ? again == "1" : true;
     }
     return limitNotice;
@@ -641,8 +432,8 @@ std::string readReminder(EntryReader& io_reader, Event& io_event)
 
 void readStyleAndHidden(EntryReader& io_reader, Event& io_event)
 {
-    if (io_reader.has("STYLE\":")) {
-        const BoundedUint parsed = parseBoundedUint(io_reader.value("STYLE\":"), 4);
+    if (const std::optional<std::string_view> style = io_reader.find("STYLE\":")) {
+        const BoundedUint parsed = parseBoundedUint(*style, 4);
         io_event.style = parsed.value;
         if (parsed.failed)
             io_reader.addError("STYLE");
@@ -654,20 +445,15 @@ void readStyleAndHidden(EntryReader& io_reader, Event& io_event)
 // counts as changed now.
 void readTexts(const EntryReader& i_reader, Event& io_event)
 {
-    std::string subject = i_reader.value("TEXT\":");
-    bool wasCut = limitEventTextLength(subject, maxSubjectLen);
-    if (subject.empty()) {
+    bool wasCut = takeLimitedText(io_event.text, i_reader.value("TEXT\":"), maxSubjectLen);
+    if (io_event.text.empty()) {
         io_event.text = "Kein Betreff eingegeben";
         io_event.createdDT.setToNowUtc();
         io_event.lastModDT = io_event.createdDT;
         markEventDataModified();
-    } else {
-        io_event.text = subject;
     }
-    io_event.location = i_reader.value(",\"LOC\":");
-    wasCut = limitEventTextLength(io_event.location, maxLocationLen) || wasCut;
-    io_event.note = i_reader.value("NOTE\":");
-    wasCut = limitEventTextLength(io_event.note, maxNoteLen) || wasCut;
+    wasCut = takeLimitedText(io_event.location, i_reader.value(",\"LOC\":"), maxLocationLen) || wasCut;
+    wasCut = takeLimitedText(io_event.note, i_reader.value("NOTE\":"), maxNoteLen) || wasCut;
     if (wasCut)
         ++numJsonEventsTextLimited;
 }
@@ -677,7 +463,8 @@ void readTexts(const EntryReader& i_reader, Event& io_event)
 // are faulty fields as well. A record without them is a single event.
 void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyNames)
 {
-    if (!io_reader.has(",\"IVAL\":")) {
+    const std::optional<std::string_view> interval = io_reader.find(",\"IVAL\":");
+    if (!interval) {
         io_event.interval = 1;
         io_event.ivalUnit = DATE_UNIT_ONCE;
         io_event.times = 1;
@@ -686,7 +473,7 @@ void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyName
     }
     const std::string_view unitKey = i_isOldKeyNames ? "IVALUNIT\":" : "IVUNIT\":";
     const std::string_view unitName = i_isOldKeyNames ? "IVALUNIT" : "IVUNIT";
-    const BoundedUint parsedInterval = parseBoundedUint(io_reader.value(",\"IVAL\":"), 10000);
+    const BoundedUint parsedInterval = parseBoundedUint(*interval, 10000);
     io_event.interval = parsedInterval.value;
     if (parsedInterval.failed || io_event.interval < 1)
         io_reader.addError("IVAL");
@@ -721,17 +508,15 @@ void setSeriesKind(Event& io_event)
 
 void readZone(const EntryReader& i_reader, Event& io_event)
 {
-    io_event.tzid = i_reader.value("TZID\":");
-    limitEventTextLength(io_event.tzid, maxZoneTextLen);
-    io_event.tzData = i_reader.value("TZDAT\":");
-    limitEventTextLength(io_event.tzData, maxZoneTextLen);
+    takeLimitedText(io_event.tzid, i_reader.value("TZID\":"), maxZoneTextLen);
+    takeLimitedText(io_event.tzData, i_reader.value("TZDAT\":"), maxZoneTextLen);
 }
 
 }  // namespace
 
-void Event::readFromJsonLine(const std::string& i_line, bool i_importMark)
+void Event::readFromJsonLine(std::string_view i_line, bool i_importMark)
 {
-    EntryReader reader{i_line, {}};
+    EntryReader reader{JsonLineKeys(i_line), {}};
     const bool isOldKeyNames = jsonDataFmtVersDataFile == oldKeyNamesDataFmt;
 
     readStartAndEnd(reader, *this);

@@ -3,8 +3,22 @@
 #include <string>
 #include <string_view>
 
-// Helpers and counters of the event entries of the calendar data file. The entry's writer and
-// reader are members of Event (writeJsonLine, readFromJsonLine).
+// Helpers, options and counters of the event entries of the calendar data file. The entry's
+// writer and reader are members of Event (appendJsonEntry, writeJsonLine, readFromJsonLine).
+
+// How the entries of a file are written, taken from the settings on the GUI thread when the
+// file's writing begins: an entry is written from the record and these options alone.
+struct JsonEntryOptions {
+    // Hidden records keep their texts (the calendar file) or show a standard subject (exports).
+    bool writeHiddenInFull = true;
+    // Every key, also those at their defaults (CfgVars::doWriteAllJsonFields).
+    bool writeAllFields = false;
+    // The form of a birthday occurrence's age label (CfgVars::birthdayShowTextIdx).
+    int birthdayLabelIdx = 0;
+};
+
+// The options of the calendar file, from the current settings. GUI thread.
+JsonEntryOptions calendarFileEntryOptions();
 
 // Counters of one file read, reset by resetEventReadCounters.
 extern int numEvents24hConverted;   // entries whose start or end time 24:00 was converted

@@ -7,17 +7,21 @@
 #include "fileformats/EventJsonEntry.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/PathParts.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
+#include "store/EventArray.h"
 #include "store/EventStoreState.h"
 
 #include <algorithm>
 #include <array>
-#include <sstream>
+#include <cstring>
+#include <unordered_set>
 
 int progDataFmtNumber = 17;
 std::string progDataFmtText = "1.7";
@@ -35,7 +39,6 @@ int fileNumEvents = -1;
 
 namespace {
 
-constexpr int textLimitNoticeTextNum = 227;
 constexpr int versionTextNum = 331;
 constexpr int releaseDateTextNum = 332;
 constexpr int tooManyLines1TextNum = 782;
@@ -48,6 +51,8 @@ constexpr std::size_t maxQuotedNoteLen = 40000;
 constexpr std::size_t maxNumberTextLen = 12;
 
 const std::string commentStarLine = "// " + std::string(79, '*');
+// The two lines that close the list of entries and the file.
+constexpr std::string_view trailerText = "  ]\r\n}\r\n";
 
 // The question before a file of an old data format is converted; 6 ends the program instead.
 int askConvertOldDataFormat()
@@ -89,13 +94,13 @@ bool isKeyNameLetter(char i_ch)
 }
 
 // Whether the double quote at i_pos closes the quoted value that the line holds there.
-bool isClosingQuote(const std::string& i_line, std::size_t i_pos)
+bool isClosingQuote(std::string_view i_line, std::size_t i_pos)
 {
     if (i_line[i_pos - 1] != '\\')
         return true;
     // A value may be followed by more than one comma: an entry without a subject keeps the
     // comma of the pair before it.
-    std::string_view rest = std::string_view(i_line).substr(i_pos + 1);
+    std::string_view rest = i_line.substr(i_pos + 1);
     const std::size_t numCommas = std::min(rest.find_first_not_of(','), rest.size());
     rest.remove_prefix(numCommas);
     if (numCommas > 0 && rest.size() >= 2 && rest[0] == '"' && isKeyNameLetter(rest[1]))
@@ -103,7 +108,7 @@ bool isClosingQuote(const std::string& i_line, std::size_t i_pos)
     return rest == "}" || rest == "},";
 }
 
-std::string valueOf(const std::string& i_line, std::string_view i_key)
+std::string valueOf(std::string_view i_line, std::string_view i_key)
 {
     std::string value;
     parseJsonFieldValue(i_line, i_key, value);
@@ -111,13 +116,13 @@ std::string valueOf(const std::string& i_line, std::string_view i_key)
 }
 
 // The value of a key, or of its old name when the key gives none.
-std::string valueOrOldName(const std::string& i_line, std::string_view i_key, std::string_view i_oldKey)
+std::string valueOrOldName(std::string_view i_line, std::string_view i_key, std::string_view i_oldKey)
 {
     std::string value = valueOf(i_line, i_key);
     return value.empty() ? valueOf(i_line, i_oldKey) : value;
 }
 
-void readVersionData(const std::string& i_line)
+void readVersionData(std::string_view i_line)
 {
     jsonProgName = valueOrOldName(i_line, "PRGNAME\":", "PROG_NAME\":");
     jsonProgVers = valueOrOldName(i_line, "PRGVERS\":", "PROG_VERSION\":");
@@ -139,14 +144,14 @@ void readVersionData(const std::string& i_line)
     }
 }
 
-void readLatestUidAppendix(const std::string& i_line)
+void readLatestUidAppendix(std::string_view i_line)
 {
     if (isUidAppendixUnread && readDataFmtNumber >= lastOldDataFmtNumber)
         latestUidAppendix = valueOf(i_line, "LATEST_UIDAPPDIX\":");
     isUidAppendixUnread = false;
 }
 
-void readNumFileEvents(const std::string& i_line)
+void readNumFileEvents(std::string_view i_line)
 {
     const std::string value = valueOf(i_line, "NUM_FILE_EVENTS\":");
     if (!value.empty())
@@ -154,19 +159,19 @@ void readNumFileEvents(const std::string& i_line)
 }
 
 // A double quote, a second one, a colon, a third and a fourth double quote, in this order.
-bool isKeyValueLine(const std::string& i_line)
+bool isKeyValueLine(std::string_view i_line)
 {
     std::size_t pos = 0;
     for (const char ch : std::string_view("\"\":\"\"")) {
         pos = i_line.find(ch, pos);
-        if (pos == std::string::npos)
+        if (pos == std::string_view::npos)
             return false;
         ++pos;
     }
     return true;
 }
 
-int countBraceBalance(const std::string& i_line)
+int countBraceBalance(std::string_view i_line)
 {
     return static_cast<int>(std::count(i_line.begin(), i_line.end(), '{') -
                             std::count(i_line.begin(), i_line.end(), '}'));
@@ -174,17 +179,16 @@ int countBraceBalance(const std::string& i_line)
 
 }  // namespace
 
-void parseJsonFieldValue(const std::string& i_line, std::string_view i_key, std::string& o_value)
+namespace {
+
+// The value of the key i_key that stands at i_keyPos (see parseJsonFieldValue).
+std::string_view jsonValueAt(std::string_view i_line, std::string_view i_key, std::size_t i_keyPos)
 {
-    o_value.clear();
-    const std::size_t keyPos = i_line.find(i_key);
-    if (keyPos == std::string::npos)
-        return;
-    const std::size_t start = keyPos + i_key.size();
-    std::size_t end = std::string::npos;
+    const std::size_t start = i_keyPos + i_key.size();
+    std::size_t end = std::string_view::npos;
     const bool isQuoted = start < i_line.size() && i_line[start] == '"';
     if (isQuoted) {
-        for (std::size_t pos = i_line.find('"', start + 1); pos != std::string::npos;
+        for (std::size_t pos = i_line.find('"', start + 1); pos != std::string_view::npos;
              pos = i_line.find('"', pos + 1)) {
             if (isClosingQuote(i_line, pos)) {
                 end = pos;
@@ -194,32 +198,132 @@ void parseJsonFieldValue(const std::string& i_line, std::string_view i_key, std:
     } else {
         end = i_line.find_first_of("},", start);
     }
-    if (end == std::string::npos) {
-        o_value = "Unknown value";
+    if (end == std::string_view::npos)
         throw UsrError("Unterminated JSON field or line", 0, 1);
-    }
     if (isQuoted) {
-        o_value = i_line.substr(start + 1, end - start - 1);
-        if (i_key.find("NOTE") != std::string_view::npos) {
-            if (o_value.size() > maxQuotedNoteLen)
-                o_value.resize(maxQuotedNoteLen);
-        } else if (i_key.find("TEXT") != std::string_view::npos || i_key.find("LOC") != std::string_view::npos) {
-            if (o_value.size() > maxQuotedTextLen)
-                o_value.resize(maxQuotedTextLen);
-        }
-        return;
+        std::string_view value = i_line.substr(start + 1, end - start - 1);
+        if (i_key.find("NOTE") != std::string_view::npos)
+            return value.substr(0, maxQuotedNoteLen);
+        if (i_key.find("TEXT") != std::string_view::npos || i_key.find("LOC") != std::string_view::npos)
+            return value.substr(0, maxQuotedTextLen);
+        return value;
     }
-    if (end - start > maxNumberTextLen) {
-        o_value = "Unknown value";
+    if (end - start > maxNumberTextLen)
         throw UsrError("JSON number field exceeds the allowed maximum length", 0, 1);
+    return i_line.substr(start, end - start);
+}
+
+constexpr std::string_view keyEnd = "\":";
+
+}  // namespace
+
+void parseJsonFieldValue(std::string_view i_line, std::string_view i_key, std::string& o_value)
+{
+    o_value.clear();
+    const std::size_t keyPos = i_line.find(i_key);
+    if (keyPos == std::string_view::npos)
+        return;
+    try {
+        o_value = jsonValueAt(i_line, i_key, keyPos);
+    } catch (const UsrError&) {
+        o_value = "Unknown value";
+        throw;
     }
-    o_value = i_line.substr(start, end - start);
+}
+
+namespace {
+
+constexpr std::size_t tailBytes = sizeof(std::uint64_t);
+
+// The up to eight characters of i_text that end at i_end, in the high bytes of a word (the last
+// character in the highest byte); the bytes before the text's start stay 0.
+std::uint64_t tailBefore(std::string_view i_text, std::size_t i_end)
+{
+    std::uint64_t tail = 0;
+    if (i_end >= tailBytes) {
+        std::memcpy(&tail, i_text.data() + i_end - tailBytes, tailBytes);
+        return tail;
+    }
+    // Shifted in one by one, the first character ending up lowest.
+    for (std::size_t pos = 0; pos < i_end; ++pos)
+        tail = tail >> 8 | std::uint64_t{static_cast<unsigned char>(i_text[pos])} << 56;
+    return tail;
+}
+
+// The bytes of tailBefore that a name of i_length characters fills.
+std::uint64_t tailMask(std::size_t i_length)
+{
+    return i_length >= tailBytes ? ~std::uint64_t{0} : ~std::uint64_t{0} << (8 * (tailBytes - i_length));
+}
+
+}  // namespace
+
+namespace {
+
+// Names of at least this many characters are found through the buckets.
+constexpr std::size_t bucketNameLength = 4;
+
+// The bucket of a place by the four characters before it.
+std::size_t bucketOf(std::uint64_t i_tail)
+{
+    return static_cast<std::uint32_t>(i_tail >> 32) * 0x9E3779B1U >> 27;
+}
+
+}  // namespace
+
+JsonLineKeys::JsonLineKeys(std::string_view i_line) : line(i_line)
+{
+    // Colons are fewer than double quotes: each one after a double quote ends a pair.
+    for (std::size_t colon = line.find(':', 1); colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
+        if (line[colon - 1] != '"')
+            continue;
+        if (numPairs == maxPairs) {
+            isSearched = true;
+            return;
+        }
+        pairPositions[numPairs] = static_cast<std::uint32_t>(colon - 1);
+        pairTails[numPairs++] = tailBefore(line, colon - 1);
+    }
+    firstInBucket.fill(noPair);
+    for (std::size_t i = numPairs; i-- > 0;) {
+        const std::size_t bucket = bucketOf(pairTails[i]);
+        nextInBucket[i] = firstInBucket[bucket];
+        firstInBucket[bucket] = static_cast<std::uint8_t>(i);
+    }
+}
+
+std::size_t JsonLineKeys::findKey(std::string_view i_key) const
+{
+    const std::size_t nameLength = i_key.size() - std::min(i_key.size(), keyEnd.size());
+    if (isSearched || nameLength < bucketNameLength || !i_key.ends_with(keyEnd))
+        return line.find(i_key);
+    // The key text ends where a pair stands; the first pair at which it fits is where the key
+    // first occurs. Only the pairs after the same four characters need a look.
+    const std::uint64_t mask = tailMask(nameLength);
+    const std::uint64_t keyTail = tailBefore(i_key, nameLength) & mask;
+    for (std::size_t i = firstInBucket[bucketOf(keyTail)]; i != noPair; i = nextInBucket[i]) {
+        if ((pairTails[i] & mask) != keyTail)
+            continue;
+        const std::size_t pairPos = pairPositions[i];
+        if (pairPos >= nameLength && (nameLength <= tailBytes ||
+                                      line.compare(pairPos - nameLength, nameLength, i_key.substr(0, nameLength)) == 0))
+            return pairPos - nameLength;
+    }
+    return std::string_view::npos;
+}
+
+std::optional<std::string_view> JsonLineKeys::find(std::string_view i_key) const
+{
+    const std::size_t keyPos = findKey(i_key);
+    if (keyPos == std::string_view::npos)
+        return std::nullopt;
+    return jsonValueAt(line, i_key, keyPos);
 }
 
 JsonFile::JsonFile(const std::string& i_path, int i_direction, bool i_reportFailure)
 {
-    extraLineText = ",";
-    doWriteHiddenInFull = doWriteHiddenEventsInFull.load() != 0;
+    extraLineText = std::string(jsonEntrySeparator);
+    entryOptions = {doWriteHiddenEventsInFull.load() != 0, CfgVars::doWriteAllJsonFields, CfgVars::birthdayShowTextIdx};
     fileName = i_path;
     initFormat();
     initialOpen(i_path, i_direction, i_reportFailure);
@@ -234,44 +338,42 @@ void JsonFile::initFormat()
     numHeaderLines = 9;
     tooManyLinesText1 = theStringMgr().getStr(tooManyLines1TextNum);
     tooManyLinesText2 = theStringMgr().getStr(tooManyLines2TextNum);
-    textLimitNotice = theStringMgr().getStr(textLimitNoticeTextNum);
-    textLimitNoticeLen = static_cast<int>(textLimitNotice.size());
     exportFlag1 = false;
     seriesWriteMode = 2;
 }
 
-bool JsonFile::isDataLine(const std::string& i_line) const
+bool JsonFile::isDataLine(std::string_view i_line) const
 {
     const std::size_t first = i_line.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return false;
     return i_line[first] != '#' && i_line[first] != '/';
 }
 
-void JsonFile::readAndCountRawLines(std::vector<std::string>& o_lines, bool i_force)
+void JsonFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force)
 {
     if (numEventLines >= 0 && !i_force)
         return;
     o_lines.clear();
     int numOther = 0;
     int numEvents = 0;
-    const std::string& bytes = getReadBytes();
+    const std::string_view bytes = getReadBytes();
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find('\n', pos);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = bytes.size();
-        std::string line = bytes.substr(pos, end - pos);
+        std::string_view line = bytes.substr(pos, end - pos);
         pos = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
         if (!isDataLine(line)) {
             ++numOther;
             continue;
         }
-        if (line.find("\"DTSTART\":") != std::string::npos)
+        if (line.find("\"DTSTART\":") != std::string_view::npos)
             ++numEvents;
-        o_lines.push_back(std::move(line));
+        o_lines.push_back(line);
         if (numEvents > maxEventFileLines)
             throw UsrError(tooManyLinesText1 + fileName + tooManyLinesText2, 0, 1);
     }
@@ -287,11 +389,11 @@ void JsonFile::throwDataFileError(std::size_t i_lineIdx, const std::string& i_me
                    0, 1);
 }
 
-void JsonFile::readBlock(std::string_view i_name, const std::vector<std::string>& i_lines, std::size_t& io_pos,
+void JsonFile::readBlock(std::string_view i_name, const std::vector<std::string_view>& i_lines, std::size_t& io_pos,
                          BlockReader i_reader) const
 {
     std::size_t pos = io_pos;
-    while (pos < i_lines.size() && i_lines[pos].find(i_name) == std::string::npos)
+    while (pos < i_lines.size() && i_lines[pos].find(i_name) == std::string_view::npos)
         ++pos;
     // A file without the block is damaged: reading on would take it for an empty calendar,
     // which the next save would write over the file.
@@ -311,22 +413,31 @@ void JsonFile::readBlock(std::string_view i_name, const std::vector<std::string>
     io_pos = isAnyRead ? pos - 1 : pos;
 }
 
-std::optional<std::vector<Event>> JsonFile::readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
-                                                                     int i_readOption)
+std::optional<EventRecords> JsonFile::readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
+                                                               int i_readOption)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     readAndCountRawLines(lines, false);
-    std::vector<Event> events;
+    // The lines point into the file's bytes, which are let go once the events are read from them.
+    struct BytesRelease {
+        JsonFile& file;
+        ~BytesRelease() { file.releaseReadBytes(); }
+    } const release{*this};
     if (numEventLines <= 0)
-        return events;
+        return EventRecords();
+    return readEventsFromLines(lines, io_numNormal, io_numSerial, i_readOption);
+}
 
+std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std::string_view>& i_lines,
+                                                          int& io_numNormal, int& io_numSerial, int i_readOption)
+{
     std::size_t pos = 0;
-    for (int balance = 0; pos < lines.size();) {
-        balance += countBraceBalance(lines[pos++]);
+    for (int balance = 0; pos < i_lines.size();) {
+        balance += countBraceBalance(i_lines[pos++]);
         if (balance > 0)
             break;
     }
-    readBlock("VERSION_DATA", lines, pos, readVersionData);
+    readBlock("VERSION_DATA", i_lines, pos, readVersionData);
     if (readDataFmtNumber <= lastOldDataFmtNumber) {
         isOldFormatFileRead = true;
         if (i_readOption == 1)
@@ -343,28 +454,32 @@ std::optional<std::vector<Event>> JsonFile::readAndCountAllEventLines(int& io_nu
         }
     }
     if (readDataFmtNumber >= firstUidDataFmtNumber && readDataFmtNumber <= lastOldDataFmtNumber)
-        readBlock("UID_DATA", lines, pos, readLatestUidAppendix);
+        readBlock("UID_DATA", i_lines, pos, readLatestUidAppendix);
     else if (readDataFmtNumber > lastOldDataFmtNumber)
-        readBlock("EVENT_APPENDIXES", lines, pos, readNumFileEvents);
+        readBlock("EVENT_APPENDIXES", i_lines, pos, readNumFileEvents);
 
-    while (pos < lines.size() && lines[pos].find("EVENT_DATA") == std::string::npos)
+    while (pos < i_lines.size() && i_lines[pos].find("EVENT_DATA") == std::string_view::npos)
         ++pos;
-    if (pos == lines.size())
+    if (pos == i_lines.size())
         throwDataFileError(pos, "Missing data block EVENT_DATA");
     const std::size_t first = pos + 1;
 
     resetEventReadCounters();
     const bool importMark = isImportRunning && i_readOption == 1;
-    events.reserve(static_cast<std::size_t>(numEventLines));
+    EventRecords events;
+    // Room for the spare records of a stored array as well, so that the store takes the block over
+    // as it is.
+    events.reserve(static_cast<std::size_t>(numEventLines) + eventArrayGrowStep);
     const std::size_t end = first + static_cast<std::size_t>(numEventLines);
-    for (std::size_t i = first; i < end && i < lines.size(); ++i) {
-        const bool isListEnd = lines[i] == "]";
-        if (isListEnd && (i + 1 >= lines.size() || lines[i + 1] == "}" || i + 1 >= static_cast<std::size_t>(numEventLines)))
+    for (std::size_t i = first; i < end && i < i_lines.size(); ++i) {
+        const bool isListEnd = i_lines[i] == "]";
+        if (isListEnd &&
+            (i + 1 >= i_lines.size() || i_lines[i + 1] == "}" || i + 1 >= static_cast<std::size_t>(numEventLines)))
             break;
         Event& event = events.emplace_back();
         try {
             if (!isListEnd)
-                event.readFromJsonLine(lines[i], importMark);
+                event.readFromJsonLine(i_lines[i], importMark);
             if (event.evType == NORMAL_ETYPE)
                 ++io_numNormal;
             else if (event.evType == SERIAL_ETYPE)
@@ -385,12 +500,11 @@ std::optional<std::vector<Event>> JsonFile::readAndCountAllEventLines(int& io_nu
     return events;
 }
 
-void JsonFile::writeHeader(int i_numEvents, bool)
+CalendarFileHeader makeCalendarFileHeader(int i_numEvents)
 {
     const std::array<int, 6> now = getNowParts();
     CDate today;
     today.setToday();
-    const std::string version = theStringMgr().getStr(versionTextNum);
     const std::string releaseText = theStringMgr().getStr(releaseDateTextNum);
     int day = 0;
     int month = 0;
@@ -400,28 +514,94 @@ void JsonFile::writeHeader(int i_numEvents, bool)
         month = atoiStr(releaseText.substr(3, 2));
         year = atoiStr(releaseText.substr(6, 4));
     }
-    const std::string releaseDate = CDate(day, month, year).getCompactDateStr();
-    const std::string saveDate = CDate(now[0], now[1], now[2]).getDateStr(4);
-    const std::string saveTime = intToStrPadded(now[3], 2, true) + ":" + intToStrPadded(now[4], 2, true);
+    CalendarFileHeader header;
+    header.programVersion = theStringMgr().getStr(versionTextNum);
+    header.releaseDate = CDate(day, month, year).getCompactDateStr();
+    header.exeFileName = exeFileNameStr;
+    header.saveDate = CDate(now[0], now[1], now[2]).getDateStr(4);
+    header.saveTime = intToStrPadded(now[3], 2, true) + ":" + intToStrPadded(now[4], 2, true);
+    header.saveStampUtc = getNowUtcIcalStampStr();
+    header.numEvents = i_numEvents;
+    return header;
+}
 
-    std::ostream& out = getStream();
-    const std::string_view end = jsonLineEnd;
-    out << commentStarLine << end
-        << "// WARNING: DON'T CHANGE THIS FILE MANUALLY! IT WAS WRITTEN AUTOMATICALLY" << end
-        << "//          AND CHANGES COULD EFFECT THE CORRECT OPERATION OF ZANDREL!" << end << commentStarLine << end
-        << "//" << end << "// This data file was written by Zandrel " << version << end
-        << "// Data format version of this data file is V" << progDataFmtText << end
-        << "// Last data save was on " << saveDate << " at " << saveTime << " of local time" << end << end
-        << "{" << end << "  \"VERSION_DATA\":" << end << "    {\"PRGNAME\":\"" << exeFileNameStr
-        << "\",\"PRGVERS\":\"" << version << "\",\"PRGDATE\":\"" << releaseDate << "\",\"DATA_FMT_VERS\":\""
-        << progDataFmtText << "\",\"LAST_SAVE_DT\":\"" << getNowUtcIcalStampStr() << "\"}," << end
-        << "  \"EVENT_APPENDIXES\":" << end << "    {\"NUM_FILE_EVENTS\":\"" << intToStr(i_numEvents) << "\"}," << end
-        << "  \"EVENT_DATA\":[" << end;
+void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_header)
+{
+    const auto line = [&io_out](std::initializer_list<std::string_view> i_pieces) {
+        for (const std::string_view piece : i_pieces)
+            io_out += piece;
+        io_out += jsonLineEnd;
+    };
+    line({commentStarLine});
+    line({"// WARNING: DON'T CHANGE THIS FILE MANUALLY! IT WAS WRITTEN AUTOMATICALLY"});
+    line({"//          AND CHANGES COULD EFFECT THE CORRECT OPERATION OF ZANDREL!"});
+    line({commentStarLine});
+    line({"//"});
+    line({"// This data file was written by Zandrel ", i_header.programVersion});
+    line({"// Data format version of this data file is V", progDataFmtText});
+    line({"// Last data save was on ", i_header.saveDate, " at ", i_header.saveTime, " of local time"});
+    line({});
+    line({"{"});
+    line({"  \"VERSION_DATA\":"});
+    line({"    {\"PRGNAME\":\"", i_header.exeFileName, "\",\"PRGVERS\":\"", i_header.programVersion,
+          "\",\"PRGDATE\":\"", i_header.releaseDate, "\",\"DATA_FMT_VERS\":\"", progDataFmtText,
+          "\",\"LAST_SAVE_DT\":\"", i_header.saveStampUtc, "\"},"});
+    line({"  \"EVENT_APPENDIXES\":"});
+    line({"    {\"NUM_FILE_EVENTS\":\"", intToStr(i_header.numEvents), "\"},"});
+    line({"  \"EVENT_DATA\":["});
+}
+
+std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
+                                   const JsonEntryOptions& i_options)
+{
+    // One buffer, sized up front: an entry takes about its texts and some two hundred bytes.
+    std::size_t estimate = 1024;
+    for (const Event* record : i_records)
+        estimate += 256 + record->text.size() + record->location.size() + record->note.size() + record->extUid.size() +
+                    record->tzid.size() + record->tzData.size();
+    std::string bytes;
+    bytes.reserve(estimate);
+    appendCalendarFileHeader(bytes, i_header);
+    // Each series once: a record of a series whose definition is written adds nothing.
+    std::unordered_set<const Event*> writtenSeries;
+    bool isAnyWritten = false;
+    for (const Event* record : i_records) {
+        if (record->evType == SERIAL_ETYPE && !writtenSeries.insert(record->serDef).second)
+            continue;
+        if (isAnyWritten) {
+            bytes += jsonEntrySeparator;
+            bytes += jsonLineEnd;
+        }
+        record->appendJsonEntry(bytes, 2, i_options);
+        isAnyWritten = true;
+    }
+    bytes += jsonLineEnd;
+    bytes += trailerText;
+    return bytes;
+}
+
+bool writeCalendarDataFile(const std::string& i_path, std::span<const Event> i_records)
+{
+    std::vector<const Event*> records;
+    records.reserve(i_records.size());
+    for (const Event& record : i_records)
+        records.push_back(&record);
+    const std::string bytes = formatCalendarDataFile(
+        records, makeCalendarFileHeader(static_cast<int>(records.size())), calendarFileEntryOptions());
+    std::error_code ignored;
+    return writeFileChecked(toFsPath(i_path), bytes, ignored);
+}
+
+void JsonFile::writeHeader(int i_numEvents, bool)
+{
+    std::string header;
+    appendCalendarFileHeader(header, makeCalendarFileHeader(i_numEvents));
+    getStream() << header;
 }
 
 bool JsonFile::writeEvent(const Event& i_event)
 {
-    return i_event.writeJsonLine(getStream(), seriesWriteMode, doWriteHiddenInFull);
+    return i_event.writeJsonLine(getStream(), seriesWriteMode, entryOptions);
 }
 
 void JsonFile::writeExtraLine()
@@ -436,7 +616,7 @@ void JsonFile::writeEmptyLine()
 
 void JsonFile::writeTrailer()
 {
-    getStream() << "  ]" << jsonLineEnd << "}" << jsonLineEnd;
+    getStream() << trailerText;
 }
 
 bool JsonFile::wasReadAborted() const
@@ -447,28 +627,4 @@ bool JsonFile::wasReadAborted() const
 void JsonFile::clearReadAborted()
 {
     isOldFormatFileRead = false;
-}
-
-bool writeCalendarDataFile(const std::string& i_path, const std::vector<Event>& i_records, FileBytesWriter i_writer)
-{
-    JsonFile file(i_path, OUT_FDIR, false);
-    file.bytesWriter = i_writer;
-    file.setFileOptions(1, 0, 2, false, false);
-    file.doWriteHiddenInFull = true;
-    file.writeHeader(static_cast<int>(i_records.size()), false);
-    bool isAnyWritten = false;
-    for (const Event& record : i_records) {
-        std::ostringstream entry;
-        if (!record.writeJsonLine(entry, file.seriesWriteMode, file.doWriteHiddenInFull))
-            continue;
-        if (isAnyWritten)
-            file.writeExtraLine();
-        file.getStream() << entry.view();
-        isAnyWritten = true;
-    }
-    file.writeEmptyLine();
-    file.writeTrailer();
-    for (const Event& record : i_records)
-        record.serDef->isWrittenToFile = false;
-    return file.closeFile();
 }

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "fileformats/EventFile.h"
+#include "fileformats/EventJsonEntry.h"
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,9 +21,9 @@ public:
     void initFormat() override;
     // i_readOption 0: the load of the calendar file, 1: an import. Data errors throw UsrError
     // with the whole message for the user (file, line, error); its abort mark is 1.
-    std::optional<std::vector<Event>> readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
+    std::optional<EventRecords> readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
                                                                int i_readOption) override;
-    void readAndCountRawLines(std::vector<std::string>& o_lines, bool i_force) override;
+    void readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force) override;
     int getNumHeaderLines() const override { return numHeaderLines; }
     void writeHeader(int i_numEvents, bool i_flag) override;
     void setPeriod(const CDate&, const CDate&) override {}
@@ -32,35 +37,64 @@ public:
     std::string getFormatName() const override { return "JSON"; }
     bool wasReadAborted() const override;
     void clearReadAborted() override;
-    bool isDataLine(const std::string& i_line) const override;
+    bool isDataLine(std::string_view i_line) const override;
 
     // The eight comment lines and the blank line in front of the frame.
     int numHeaderLines = 9;
-    // Hidden records are written with all their texts. Taken from doWriteHiddenEventsInFull when
-    // the file is made, so that an export that changes that value later cannot reach a save that
-    // runs meanwhile; the save of the calendar file sets it itself.
-    bool doWriteHiddenInFull = true;
+    // How writeEvent writes entries: taken from doWriteHiddenEventsInFull and the settings when
+    // the file is made, so that a later change of them does not reach a file half written.
+    JsonEntryOptions entryOptions;
     // The load was asked to convert a file of an old data format, and the user chose to end the
     // program instead; no record was read.
     bool wasConversionDeclined = false;
 
 private:
-    using BlockReader = void (*)(const std::string& i_line);
+    using BlockReader = void (*)(std::string_view i_line);
     // Hands the key-value lines of the block i_name, searched from io_pos on, to i_reader;
     // io_pos is left on the last of them. Throws UsrError when the block is missing or a line
     // of it is faulty.
-    void readBlock(std::string_view i_name, const std::vector<std::string>& i_lines, std::size_t& io_pos,
+    void readBlock(std::string_view i_name, const std::vector<std::string_view>& i_lines, std::size_t& io_pos,
                    BlockReader i_reader) const;
+    // The events from the data lines, the frame searched as readAndCountAllEventLines says.
+    std::optional<EventRecords> readEventsFromLines(const std::vector<std::string_view>& i_lines,
+                                                          int& io_numNormal, int& io_numSerial, int i_readOption);
     [[noreturn]] void throwDataFileError(std::size_t i_lineIdx, const std::string& i_message) const;
 };
 
-// Writes the records as a calendar data file, in their order, with every text of hidden records,
-// each series once; true when the file is on disk. i_writer: see EventFile::bytesWriter.
-bool writeCalendarDataFile(const std::string& i_path, const std::vector<Event>& i_records,
-                           FileBytesWriter i_writer = nullptr);
+// What the head of a calendar file tells besides its events.
+struct CalendarFileHeader {
+    std::string programVersion;
+    // The program's release date as YYYYMMDD.
+    std::string releaseDate;
+    std::string exeFileName;
+    // The moment of writing: local date (DD.MM.YYYY) and time (HH:MM), and in UTC
+    // (YYYYMMDDTHHMMSSZ).
+    std::string saveDate;
+    std::string saveTime;
+    std::string saveStampUtc;
+    // The number of records the writer was given.
+    int numEvents = 0;
+};
+
+// The head of a file written now, for i_numEvents records. It takes the moment from the clock and
+// refreshes today by it.
+CalendarFileHeader makeCalendarFileHeader(int i_numEvents);
+// The file's comment lines and its frame up to the line that opens the list of entries.
+void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_header);
+
+// The bytes of a calendar data file that holds the records in their order, each series once, as
+// its definition. It reads nothing but its arguments (the records and their series
+// definitions) and changes nothing.
+std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
+                                   const JsonEntryOptions& i_options);
+// Writes the records so as a calendar data file with the options of the settings, now; true when
+// the file is on disk.
+bool writeCalendarDataFile(const std::string& i_path, std::span<const Event> i_records);
 
 // The line end of the file.
 inline constexpr std::string_view jsonLineEnd = "\r\n";
+// What ends every entry that another follows.
+inline constexpr std::string_view jsonEntrySeparator = ",";
 
 // The last data format whose files carry a UID_DATA block instead of EVENT_APPENDIXES; files of
 // this format or older are converted by the load and refused by the import.
@@ -99,4 +133,36 @@ extern int fileNumEvents;
 // one after it). Stored texts hold every
 // double quote with a backslash, so neither form occurs inside a value; the second lets a
 // text that ends in a backslash ("C:\Temp\") read back as it was written.
-void parseJsonFieldValue(const std::string& i_line, std::string_view i_key, std::string& o_value);
+void parseJsonFieldValue(std::string_view i_line, std::string_view i_key, std::string& o_value);
+
+// The keys of one line, found where parseJsonFieldValue finds them (the first place at which the
+// key text occurs) without a search through the whole line for each: every key text ends in a
+// double quote and a colon, so only the places where that pair stands need a look.
+class JsonLineKeys {
+public:
+    explicit JsonLineKeys(std::string_view i_line);
+
+    // The value of the key as parseJsonFieldValue gives it, and with its errors; none when the
+    // line lacks the key.
+    std::optional<std::string_view> find(std::string_view i_key) const;
+
+private:
+    std::size_t findKey(std::string_view i_key) const;
+
+    static constexpr std::size_t maxPairs = 64;
+    static constexpr std::uint8_t noPair = maxPairs;
+    static constexpr std::size_t numBuckets = 32;
+
+    std::string_view line;
+    // Where each pair of a double quote and a colon stands, in line order, and the eight
+    // characters before it in one word, so that a place is told apart by one comparison.
+    std::array<std::uint32_t, maxPairs> pairPositions;
+    std::array<std::uint64_t, maxPairs> pairTails;
+    std::size_t numPairs = 0;
+    // The pairs by the four characters before them (the end of every key name the reader
+    // knows), each list in line order.
+    std::array<std::uint8_t, numBuckets> firstInBucket;
+    std::array<std::uint8_t, maxPairs> nextInBucket;
+    // The line holds more pairs than the table: its keys are searched for.
+    bool isSearched = false;
+};

@@ -1,5 +1,9 @@
 #include "foundation/AtomicFileWrite.h"
 
+#include "foundation/PrivateFiles.h"
+#include "foundation/SystemErrorText.h"
+#include "foundation/UniqueFd.h"
+
 #include <atomic>
 #include <cerrno>
 #include <string>
@@ -10,40 +14,17 @@
 
 namespace {
 
-// Closes a descriptor that is still open when the function leaves early.
-class FdCloser {
-public:
-    explicit FdCloser(int i_fd) : fd(i_fd) {}
-    ~FdCloser()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    FdCloser(const FdCloser&) = delete;
-    FdCloser& operator=(const FdCloser&) = delete;
-
-    // Closes now; false when the close reports an error (a late write error on some file systems).
-    bool close()
-    {
-        const int result = ::close(fd);
-        fd = -1;
-        return result == 0;
-    }
-
-private:
-    int fd;
-};
-
 // Keeps the names of temporary files apart when two threads save at once.
 std::atomic<unsigned> tempNameCounter{0};
 
-// Creates a new temporary file next to i_target; -1 when that is not possible.
+// Creates a new temporary file next to i_target, private from the start; -1 when that is not
+// possible.
 int createTempFile(const std::filesystem::path& i_target, std::filesystem::path& o_tempPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         o_tempPath = i_target;
         o_tempPath += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempNameCounter++);
-        const int fd = ::open(o_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(o_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newPrivateFileMode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -64,41 +45,59 @@ bool writeAll(int i_fd, std::string_view i_bytes)
     return true;
 }
 
-// Writes, flushes and closes the temporary file.
-bool fillTempFile(int i_fd, const std::filesystem::path& i_target, std::string_view i_bytes)
+// Gives the temporary file the target's permissions, writes, flushes and closes it.
+bool fillTempFile(int i_fd, const std::filesystem::path& i_target, std::string_view i_bytes, std::error_code& o_error)
 {
-    FdCloser closer(i_fd);
-    struct stat targetStat {};
-    if (::stat(i_target.c_str(), &targetStat) == 0 && ::fchmod(i_fd, targetStat.st_mode & 07777) != 0)
+    UniqueFd closer(i_fd);
+    // Exactly these bits, whatever the process's umask would have left.
+    if (::fchmod(i_fd, privateFileMode(i_target)) != 0 || !writeAll(i_fd, i_bytes) || ::fsync(i_fd) != 0 ||
+        !closer.close()) {
+        o_error = lastSystemError();
         return false;
-    if (!writeAll(i_fd, i_bytes) || ::fsync(i_fd) != 0)
-        return false;
-    return closer.close();
+    }
+    return true;
 }
 
 }  // namespace
 
-bool syncFolder(const std::filesystem::path& i_folder)
+bool syncFolder(const std::filesystem::path& i_folder, std::error_code& o_error)
 {
     const int fd = ::open(i_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        o_error = lastSystemError();
         return false;
-    FdCloser closer(fd);
+    }
+    UniqueFd closer(fd);
     // Some file systems cannot sync a folder and say so with EINVAL; nothing more can be done there.
-    if (::fsync(fd) != 0 && errno != EINVAL)
+    if ((::fsync(fd) != 0 && errno != EINVAL) || !closer.close()) {
+        o_error = lastSystemError();
         return false;
-    return closer.close();
+    }
+    return true;
+}
+
+bool writeFileAtomically(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error)
+{
+    std::filesystem::path tempPath;
+    const int fd = createTempFile(i_path, tempPath);
+    if (fd < 0) {
+        o_error = lastSystemError();
+        return false;
+    }
+    if (!fillTempFile(fd, i_path, i_bytes, o_error)) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    if (::rename(tempPath.c_str(), i_path.c_str()) != 0) {
+        o_error = lastSystemError();
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    return syncFolder(i_path.has_parent_path() ? i_path.parent_path() : std::filesystem::path("."), o_error);
 }
 
 bool writeFileAtomically(const std::filesystem::path& i_path, std::string_view i_bytes)
 {
-    std::filesystem::path tempPath;
-    const int fd = createTempFile(i_path, tempPath);
-    if (fd < 0)
-        return false;
-    if (!fillTempFile(fd, i_path, i_bytes) || ::rename(tempPath.c_str(), i_path.c_str()) != 0) {
-        ::unlink(tempPath.c_str());
-        return false;
-    }
-    return syncFolder(i_path.has_parent_path() ? i_path.parent_path() : std::filesystem::path("."));
+    std::error_code ignored;
+    return writeFileAtomically(i_path, i_bytes, ignored);
 }

@@ -1,19 +1,55 @@
 #pragma once
 
+#include "foundation/LargeBlockAllocator.h"
+
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
-// Writes i_bytes to i_path, replacing it; true on success. writeFileAtomically in the program.
-using FileBytesWriter = bool (*)(const std::filesystem::path& i_path, std::string_view i_bytes);
+// Writes i_bytes to i_path, replacing it; true on success, else false with the cause in o_error.
+// writeFileAtomically in the program.
+using FileBytesWriter = bool (*)(const std::filesystem::path& i_path, std::string_view i_bytes,
+                                 std::error_code& o_error);
 
-// The whole content of a file; none when it cannot be read to the end.
-std::optional<std::string> readWholeFile(const std::filesystem::path& i_path);
+// The bytes of a whole file in one block. A large file lies in huge pages (LargeBlockAllocator),
+// and the block is not cleared before the file is read into it: reading a calendar of megabytes
+// costs little more than the copy from the system's cache.
+class FileBytes {
+    // Frees a block of allocateLargeBlock.
+    struct BlockFree {
+        std::size_t bytes;
+        void operator()(char* i_block) const { freeLargeBlock(i_block, bytes); }
+    };
+
+public:
+    FileBytes() = default;
+
+    std::string_view view() const { return {block.get(), numBytes}; }
+    std::size_t size() const { return numBytes; }
+    operator std::string_view() const { return view(); }
+
+    // Room for i_capacity bytes in all; the bytes held stay.
+    void reserve(std::size_t i_capacity);
+    char* data() { return block.get(); }
+    void setSize(std::size_t i_size) { numBytes = i_size; }
+
+private:
+    std::unique_ptr<char, BlockFree> block{nullptr, BlockFree{0}};
+    std::size_t numBytes = 0;
+};
+
+// The whole content of a file; none, with the cause in o_error, when it cannot be read to the end.
+std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error);
+std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path);
 
 // Replaces the file at i_path by i_bytes and checks the result before it counts: the bytes are
 // written under a temporary name beside the target (flushed and synced), read back and compared,
-// and only a copy that matches is renamed over the target. On any failure the target is
-// unchanged and no temporary file is left. i_writer exists for tests that break the write.
-bool writeFileChecked(const std::filesystem::path& i_path, std::string_view i_bytes,
+// and only a copy that matches is renamed over the target, with the target's private permissions
+// (privateFileMode). On any failure the target is unchanged, no temporary file is left, and
+// o_error holds the cause of the first step that failed (a copy that reads back different is an
+// I/O error). i_writer exists for tests that break the write.
+bool writeFileChecked(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error,
                       FileBytesWriter i_writer = nullptr);

@@ -22,9 +22,9 @@ namespace {
 constexpr char upperHexDigits[] = "0123456789ABCDEF";
 constexpr char lowerHexDigits[] = "0123456789abcdef";
 
-bool isHexDigit(char i_char)
+constexpr bool isHexDigit(char i_char)
 {
-    return isDecDigit(i_char) || (i_char >= 'A' && i_char <= 'F') || (i_char >= 'a' && i_char <= 'f');
+    return (i_char >= '0' && i_char <= '9') || (i_char >= 'A' && i_char <= 'F') || (i_char >= 'a' && i_char <= 'f');
 }
 
 int hexDigitValue(char i_char)
@@ -342,7 +342,11 @@ void dropTrailingDecimalSep(std::string& io_text)
 
 bool isAllDigits(std::string_view i_text)
 {
-    return std::all_of(i_text.begin(), i_text.end(), isDecDigit);
+    for (const char ch : i_text) {
+        if (ch < '0' || ch > '9')
+            return false;
+    }
+    return true;
 }
 
 bool isSignedIntStr(std::string_view i_text)
@@ -357,7 +361,18 @@ bool isSignedIntStr(std::string_view i_text)
 
 bool isHexDigitsStr(std::string_view i_text)
 {
-    return std::all_of(i_text.begin(), i_text.end(), isHexDigit);
+    // A table, as every identity of the calendar file passes here when it is read.
+    static constexpr std::array<bool, 256> isHex = [] {
+        std::array<bool, 256> table{};
+        for (int ch = 0; ch < 256; ++ch)
+            table[static_cast<std::size_t>(ch)] = isHexDigit(static_cast<char>(ch));
+        return table;
+    }();
+    for (const char ch : i_text) {
+        if (!isHex[static_cast<unsigned char>(ch)])
+            return false;
+    }
+    return true;
 }
 
 bool isHexDigitsOrDashStr(std::string_view i_text)

@@ -2,6 +2,7 @@
 
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/RegistryHelpers.h"
+#include "platform/PrivateFolder.h"
 #include "platform/XdgFolders.h"
 
 #include <atomic>
@@ -114,8 +115,7 @@ bool RegistryStore::change(RegRootKey i_root, Change i_change)
     RegistryTree changed = file.tree;
     if (!i_change(changed))
         return false;
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    makePrivateFolder(folder);
     if (!writeFileAtomically(folder / file.fileName, changed.toFileText(getRegRootKeyName(i_root))))
         return false;
     file.tree = std::move(changed);

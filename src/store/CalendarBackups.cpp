@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 std::atomic<bool> isBackupRunning{false};
 std::string backupBaseName;
 std::string backupFileExt;
@@ -50,16 +52,17 @@ std::string backupFolderPath(int i_folderText)
     return getDirPart(settingsFilePathStr) + "/" + name;
 }
 
-// Creates the folder (one level) when it is missing; a failure shows in the copy that follows.
+// Creates the folder (one level) when it is missing, readable by the user alone; a failure shows
+// in the copy that follows.
 void ensureFolder(const std::string& i_folder)
 {
-    std::error_code ignored;
-    std::filesystem::create_directory(toFsPath(i_folder), ignored);
+    ::mkdir(toFsPath(i_folder).c_str(), 0700);
 }
 
 bool copyDataFile(const std::string& i_target)
 {
-    return copyFileChecked(toFsPath(evDataFileFullPathStr), toFsPath(i_target));
+    std::error_code ignored;
+    return copyFileChecked(toFsPath(evDataFileFullPathStr), toFsPath(i_target), ignored);
 }
 
 // Saves modified data (outside read-only use) so that the copy holds them. False when they stay
@@ -207,7 +210,9 @@ BackupResult copyFileToBackupFolder(std::string& o_path, const std::string& i_so
     const std::string folder = getBackupFolderPath();
     o_path = folder + "/" + datedBackupFileName(getFileNamePart(i_sourcePath), i_suffix);
     ensureFolder(folder);
-    return copyFileChecked(toFsPath(i_sourcePath), toFsPath(o_path)) ? BackupResult::done : BackupResult::copyFailed;
+    std::error_code ignored;
+    return copyFileChecked(toFsPath(i_sourcePath), toFsPath(o_path), ignored) ? BackupResult::done
+                                                                                : BackupResult::copyFailed;
 }
 
 BackupResult writeLastStateBackup(const std::string& i_name)

@@ -49,15 +49,16 @@ public:
     {
         if (!isPairComplete)
             return isFilePresent ? NOT_RESTORED_PROBE : MISSING_PROBE;
-        const std::optional<std::string> copy = readWholeFile(toFsPath(lastStatePath));
+        const std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));
         if (!copy || digestTextToHex(*copy) != readChecksumOfFile(lastStatePath))
             return NOT_RESTORED_PROBE;
         std::string backupPath;
         if (isFilePresent && copyFileToBackupFolder(backupPath, path, beforeAutoRestoreSuffixStr) != BackupResult::done)
             return NOT_RESTORED_PROBE;
-        if (!writeFileChecked(toFsPath(path), *copy))
+        std::error_code ignored;
+        if (!writeFileChecked(toFsPath(path), *copy, ignored))
             return NOT_RESTORED_PROBE;
-        copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath));
+        copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath), ignored);
         if (isFilePresent)
             o_backupName = getFileNamePart(backupPath);
         return RESTORED_PROBE;
@@ -69,8 +70,8 @@ public:
         const std::string digest = this->digest();
         if (digest.empty() || digest != readChecksumOfFile(lastStatePath))
             return SCAN_PASSED_PROBE;
-        const bool taken =
-            copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath));
+        std::error_code ignored;
+        const bool taken = copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath), ignored);
         return taken ? CHECKSUM_TAKEN_PROBE : SCAN_PASSED_PROBE;
     }
 
@@ -83,7 +84,7 @@ public:
     const bool isPairComplete;
 
 private:
-    std::optional<std::string> bytes;
+    std::optional<FileBytes> bytes;
 };
 
 }  // namespace

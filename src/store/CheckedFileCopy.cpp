@@ -1,8 +1,8 @@
 #include "store/CheckedFileCopy.h"
 
 bool copyFileChecked(const std::filesystem::path& i_source, const std::filesystem::path& i_target,
-                     FileBytesWriter i_writer)
+                     std::error_code& o_error, FileBytesWriter i_writer)
 {
-    const std::optional<std::string> sourceBytes = readWholeFile(i_source);
-    return sourceBytes && writeFileChecked(i_target, *sourceBytes, i_writer);
+    const std::optional<FileBytes> sourceBytes = readWholeFile(i_source, o_error);
+    return sourceBytes && writeFileChecked(i_target, sourceBytes->view(), o_error, i_writer);
 }

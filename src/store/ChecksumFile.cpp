@@ -14,18 +14,29 @@ std::string computeFileDigestHex(const std::string& i_path)
 {
     if (i_path.empty())
         return {};
-    const std::optional<std::string> bytes = readWholeFile(toFsPath(i_path));
+    const auto bytes = readWholeFile(toFsPath(i_path));
     if (!bytes)
         return {};
-    return Sha3Digest(false).hashStrToHex(*bytes);
+    return digestTextToHex(*bytes);
 }
 
 std::string writeChecksumFile(const std::string& i_path)
 {
     const std::string digest = computeFileDigestHex(i_path);
-    if (digest.empty() || !writeFileAtomically(toFsPath(i_path + std::string(checksumFileSuffixStr)), digest))
+    std::error_code ignored;
+    if (digest.empty() || !writeChecksumFile(i_path, digest, ignored))
         return {};
     return digest;
+}
+
+bool writeChecksumFile(const std::string& i_path, std::string_view i_digestHex, std::error_code& o_error)
+{
+    return writeFileAtomically(toFsPath(checksumFilePath(i_path)), i_digestHex, o_error);
+}
+
+std::string checksumFilePath(const std::string& i_path)
+{
+    return i_path + std::string(checksumFileSuffixStr);
 }
 
 std::string digestTextToHex(std::string_view i_bytes)
@@ -37,7 +48,7 @@ std::string readChecksumOfFile(const std::string& i_path)
 {
     if (i_path.empty())
         return {};
-    return readFileToStrNoLineBreaks(i_path + std::string(checksumFileSuffixStr));
+    return readFileToStrNoLineBreaks(checksumFilePath(i_path));
 }
 
 void saveLastStateCopy(const std::string& i_path)
@@ -45,6 +56,7 @@ void saveLastStateCopy(const std::string& i_path)
     if (i_path.empty())
         return;
     const std::string copyPath = i_path + std::string(lastStateFileSuffixStr);
-    if (copyFileChecked(toFsPath(i_path), toFsPath(copyPath)))
+    std::error_code ignored;
+    if (copyFileChecked(toFsPath(i_path), toFsPath(copyPath), ignored))
         writeChecksumFile(copyPath);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The checksum file beside a file: the SHA3-256 digest of its whole content as 64 lower-case
 // hexadecimal digits without a line end, at the file's path + ".checksum". Paths are program
@@ -12,6 +13,11 @@ std::string computeFileDigestHex(const std::string& i_path);
 // Writes the digest of the file into its checksum file (replacing it) and returns it; empty, with
 // nothing written, for an empty path, an unreadable file or a failed write.
 std::string writeChecksumFile(const std::string& i_path);
+// Writes a digest already made of the file at i_path into its checksum file (replacing it);
+// false, with the cause, when that failed.
+bool writeChecksumFile(const std::string& i_path, std::string_view i_digestHex, std::error_code& o_error);
+// The path of the checksum file of the file at i_path.
+std::string checksumFilePath(const std::string& i_path);
 
 // The digest of a text held in memory, the same as computeFileDigestHex of a file of these bytes.
 std::string digestTextToHex(std::string_view i_bytes);

@@ -3,6 +3,7 @@
 #include "datetime/CDate.h"
 #include "datetime/DisplayPeriod.h"
 #include "datetime/HolidayTable.h"
+#include "event/EventRecords.h"
 #include "foundation/InstalledHook.h"
 #include "store/EventFileSave.h"
 
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class Event;
 class JsonFile;
 class DocViewIfc;
 class SelEvtList;
@@ -58,17 +58,15 @@ public:
     // the data then stay marked as changed and the old file stays as it was.
     bool saveEventFile();
     // GUI thread, first half of a save: nothing when no save may run now (read-only use, a save
-    // runs, no complete calendar is loaded, a full drive); else the copy of the records to write.
+    // runs, no complete calendar is loaded, a full drive); else the file's bytes to write.
     std::optional<EventSaveJob> prepareEventSave();
-    // Any thread, second half: writes the job's records, then the checksum and the last-state
-    // copy; marks the changes the job holds as saved. Shows nothing.
+    // Any thread, second half: writes the job's bytes, then the checksum and the last-state copy;
+    // marks the changes the job holds as saved once the calendar file is written. Reads nothing
+    // but the job and shows nothing.
     EventSaveResult writeEventSave(EventSaveJob& io_job);
-    // GUI thread: ends the save; tells the user about a failed second half.
+    // GUI thread: ends the save; tells the user about a failed second half, and once about side
+    // files that keep failing.
     void reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i_result);
-    // Writes the records to i_targetPath as a calendar file through i_writer (null: the checked
-    // write); false when that failed.
-    static bool writeEventFile(const std::string& i_targetPath, const std::vector<Event>& i_records,
-                               FileBytesWriter i_writer);
     // How this document's saves put the calendar file on disk; null for the program's checked
     // write. Tests put a failing writer here.
     FileBytesWriter calendarFileBytesWriter = nullptr;
@@ -77,10 +75,11 @@ public:
     // Loads the calendar file (i_records null, i_readOption 0) or takes over the records an import
     // hands over (read option 1) into the stored arrays. A missing file gives an empty calendar;
     // a file that exists but cannot be read never does.
-    EventLoadResult loadEventFile(int i_readOption, std::vector<Event>* io_records);
+    EventLoadResult loadEventFile(int i_readOption, EventRecords* io_records);
     // Places the records in the normal and the serial array; with i_checkCount only when the file's
-    // count of event lines matches them. False when they were not all placed.
-    bool distributeReadEvents(std::vector<Event>& io_records, bool i_checkCount);
+    // count of event lines matches them. The block of records becomes the normal array. False when
+    // they were not all placed.
+    bool distributeReadEvents(EventRecords& io_records, bool i_checkCount);
     // Removes and reports records with an invalid date or time, sorts the arrays when needed and
     // marks the data changed when anything changed.
     void checkLoadedEvents(bool i_withTime, int& o_numInvalid);
@@ -202,6 +201,8 @@ public:
 
 private:
     HolidayTable holidayTable;
+    // The side files of the calendar failed in the last save and the user has been told.
+    bool isSideFileWarningShown = false;
 };
 
 // Milliseconds the last load took to read the calendar file.

@@ -7,6 +7,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/PathParts.h"
+#include "foundation/SystemErrorText.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Clock.h"
@@ -18,10 +19,8 @@
 #include "store/EventStoreState.h"
 #include "store/StoreBusyScope.h"
 
-#include <cerrno>
-#include <cstring>
-
-#include <sys/stat.h>
+#include <algorithm>
+#include <system_error>
 
 int evtFileReadTimeMs = 0;
 
@@ -31,17 +30,16 @@ constexpr int maxCountedNotes = 256;
 constexpr int maxDayMinutes = 1440;
 
 // The file is not there at all (as opposed to there but unreadable).
-bool isMissingFile(const std::string& i_path)
+bool isMissingFile(const std::error_code& i_openError)
 {
-    struct stat info {};
-    return ::stat(toFsPath(i_path).c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+    return i_openError == std::errc::no_such_file_or_directory || i_openError == std::errc::not_a_directory;
 }
 
-void showUnreadableFile(const std::string& i_path, const std::string& i_reason)
+void showUnreadableFile(const std::string& i_path, const std::error_code& i_error)
 {
     std::string text = "Die Kalenderdatei\n\"" + i_path + "\"\nist vorhanden, kann aber nicht gelesen werden.\n\n";
     text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
-    text += i_reason + "\"\n\n";
+    text += systemErrorText(i_error) + "\"\n\n";
     text += "Zandrel überschreibt die Datei nicht: Änderungen werden in dieser Sitzung NICHT gespeichert. Bitte "
             "prüfen Sie die Zugriffsrechte oder die Verbindung zum Laufwerk und starten Sie Zandrel danach erneut."_w1252;
     showMsgBoxDialog("Kalenderdatei kann nicht gelesen werden", text, 750, 480, false, false, NORMAL_MBKIND);
@@ -94,9 +92,29 @@ int dropInvalidEvents(EventArray& io_array, int& io_lastIdx, int& io_count, std:
     return dropped;
 }
 
+// Moves a read record into its place in a stored array, where it is a stored record of its own:
+// its own series definition, not selected, not laid out.
+void placeRecord(Event& io_source, Event& o_target)
+{
+    if (&io_source != &o_target)
+        moveEventRecord(io_source, o_target);
+    o_target.isElemCopy = 0;
+    o_target.isWrittenToFile = false;
+    o_target.isSelected = false;
+    o_target.layoutSlot = -1;
+    o_target.serDef = &o_target;
+}
+
+void showInvalidEventType(int i_readOrder)
+{
+    const std::string text =
+        std::string("Ungültiges i_evFld["_w1252) + intToStr(i_readOrder) + "]! Leere Event-Daten Datei?";
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 540, 360, false, false, NORMAL_MBKIND);
+}
+
 }  // namespace
 
-EventLoadResult DocBase::loadEventFile(int i_readOption, std::vector<Event>* io_records)
+EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_records)
 {
     openJsonFile = std::make_unique<JsonFile>(evDataFileFullPathStr, IN_FDIR, false);
     isEventFileOpen = true;
@@ -108,7 +126,7 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, std::vector<Event>* io_
     numNormEvts = 0;
     numSerEvts = 0;
 
-    std::vector<Event> records;
+    EventRecords records;
     const bool checkCount = io_records == nullptr;
     if (io_records != nullptr) {
         records = std::move(*io_records);
@@ -118,13 +136,13 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, std::vector<Event>* io_
             numSerEvts += record.evType == SERIAL_ETYPE ? 1 : 0;
         }
     } else {
-        if (openJsonFile->hasOpenFailed && !isMissingFile(evDataFileFullPathStr)) {
-            showUnreadableFile(evDataFileFullPathStr, std::strerror(errno));
+        if (openJsonFile->hasOpenFailed && !isMissingFile(openJsonFile->openError)) {
+            showUnreadableFile(evDataFileFullPathStr, openJsonFile->openError);
             isEventFileLoadIncomplete = true;
             return EventLoadResult::unreadable;
         }
         const std::int64_t startMs = platform::clock().monotonicMs();
-        std::optional<std::vector<Event>> read;
+        std::optional<EventRecords> read;
         try {
             read = openJsonFile->readAndCountAllEventLines(numNormEvts, numSerEvts, i_readOption);
         } catch (const UsrError& error) {
@@ -144,10 +162,6 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, std::vector<Event>* io_
         records = std::move(*read);
     }
 
-    normEvtArray.allocate(numNormEvts + eventArrayGrowStep);
-    serEvtArray.allocate(numSerEvts + eventArrayGrowStep);
-    lastNormEvtIdx = -1;
-    lastSerEvtIdx = -1;
     if (!distributeReadEvents(records, checkCount)) {
         isEventFileLoadIncomplete = true;
         return checkCount && openJsonFile->getNumRawLines() != numNormEvts + numSerEvts
@@ -162,50 +176,63 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, std::vector<Event>* io_
     return EventLoadResult::loaded;
 }
 
-bool DocBase::distributeReadEvents(std::vector<Event>& io_records, bool i_checkCount)
+bool DocBase::distributeReadEvents(EventRecords& io_records, bool i_checkCount)
 {
+    const std::size_t normCapacity = static_cast<std::size_t>(numNormEvts) + eventArrayGrowStep;
+    serEvtArray.allocate(numSerEvts + eventArrayGrowStep);
+    lastSerEvtIdx = -1;
+    lastNormEvtIdx = -1;
     if (i_checkCount && openJsonFile->getNumRawLines() != numNormEvts + numSerEvts) {
         // Nothing is placed: a calendar read only in part must not look like the whole one.
+        normEvtArray.allocate(static_cast<int>(normCapacity));
         showFileCountWarning(openJsonFile->getNumRawLines());
         numNormEvts = 0;
         numSerEvts = 0;
         return false;
     }
-    int readOrder = 0;
-    for (Event& source : io_records) {
-        Event* placed = nullptr;
-        if (source.evType == NORMAL_ETYPE) {
-            placed = &normEvtArray[++lastNormEvtIdx];
-            placed->copyDataFrom(source);
-            placed->copyTextsFrom(source);
-            placed->index = lastNormEvtIdx;
-            placed->mainType = APP_MTYPE;
-            placed->serAppType = NO_SER_APP;
-        } else if (source.evType == SERIAL_ETYPE) {
-            placed = &serEvtArray[++lastSerEvtIdx];
-            placed->copyDataFrom(source);
-            placed->copyTextsFrom(source);
-            placed->index = lastSerEvtIdx;
-            if (placed->mainType == BIRTH_MTYPE) {
-                placed->makeBirthdaySeries();
-            } else if (placed->mainType == APP_MTYPE) {
-                placed->serAppType = SER_APP_DEF;
-                placed->serDef = placed;
-            }
+    // The records before the first one of an unknown kind are placed.
+    const auto firstUnknown = std::find_if(io_records.begin(), io_records.end(), [](const Event& i_record) {
+        return i_record.evType != NORMAL_ETYPE && i_record.evType != SERIAL_ETYPE;
+    });
+    const auto numPlaced = static_cast<int>(firstUnknown - io_records.begin());
+    const bool hasUnknown = firstUnknown != io_records.end();
+
+    // The normal records move to the front of their own block, which becomes the normal array
+    // with its spare records: a calendar is read into memory once, not copied.
+    io_records.reserve(normCapacity);
+    int numNormal = 0;
+    int numSerial = 0;
+    for (int readOrder = 0; readOrder < numPlaced; ++readOrder) {
+        Event& source = io_records[static_cast<std::size_t>(readOrder)];
+        const bool isNormal = source.evType == NORMAL_ETYPE;
+        Event& placed = isNormal ? io_records[static_cast<std::size_t>(numNormal)] : serEvtArray[numSerial];
+        placeRecord(source, placed);
+        if (isNormal) {
+            placed.index = numNormal++;
+            placed.mainType = APP_MTYPE;
+            placed.serAppType = NO_SER_APP;
         } else {
-            const std::string text = std::string("Ungültiges i_evFld["_w1252) + intToStr(readOrder) +
-                                     "]! Leere Event-Daten Datei?";
-            showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 540, 360, false, false, NORMAL_MBKIND);
-            numNormEvts = lastNormEvtIdx + 1;
-            numSerEvts = lastSerEvtIdx + 1;
-            return false;
+            placed.index = numSerial++;
+            if (placed.mainType == BIRTH_MTYPE)
+                placed.makeBirthdaySeries();
+            else if (placed.mainType == APP_MTYPE)
+                placed.serAppType = SER_APP_DEF;
         }
-        placed->readOrder = readOrder++;
-        if (!placed->note.empty() && numEvtsWithNote < maxCountedNotes)
+        placed.readOrder = readOrder;
+        if (!placed.note.empty() && numEvtsWithNote < maxCountedNotes)
             ++numEvtsWithNote;
     }
-    numNormEvts = lastNormEvtIdx + 1;
-    numSerEvts = lastSerEvtIdx + 1;
+    io_records.resize(static_cast<std::size_t>(numNormal));
+    io_records.resize(normCapacity);
+    normEvtArray = EventArray(std::move(io_records));
+    lastNormEvtIdx = numNormal - 1;
+    lastSerEvtIdx = numSerial - 1;
+    numNormEvts = numNormal;
+    numSerEvts = numSerial;
+    if (hasUnknown) {
+        showInvalidEventType(numPlaced);
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "store/DocBase.h"
 
 #include "event/Event.h"
+#include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
@@ -8,6 +9,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NetworkPath.h"
 #include "foundation/PathParts.h"
+#include "foundation/SystemErrorText.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/DiskSpace.h"
@@ -15,15 +17,13 @@
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
-#include "store/CheckedFileCopy.h"
 #include "store/ChecksumFile.h"
 #include "store/EventStoreState.h"
 
 #include <atomic>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -57,9 +57,9 @@ private:
 
 // The stored arrays merged by start date (day, month and year; times are not compared), a normal
 // event before a series definition of the same date.
-std::vector<Event> copyRecordsInFileOrder()
+std::vector<const Event*> recordsInFileOrder()
 {
-    std::vector<Event> records;
+    std::vector<const Event*> records;
     records.reserve(static_cast<std::size_t>(std::max(0, lastNormEvtIdx + 1) + std::max(0, lastSerEvtIdx + 1)));
     int normIdx = 0;
     int serIdx = 0;
@@ -67,14 +67,9 @@ std::vector<Event> copyRecordsInFileOrder()
         const bool takeNormal =
             serIdx > lastSerEvtIdx ||
             (normIdx <= lastNormEvtIdx && normEvtArray[normIdx].startDate <= serEvtArray[serIdx].startDate);
-        records.push_back(takeNormal ? normEvtArray[normIdx++] : serEvtArray[serIdx++]);
+        records.push_back(takeNormal ? &normEvtArray[normIdx++] : &serEvtArray[serIdx++]);
     }
     return records;
-}
-
-std::string withSuffix(const std::string& i_path, std::string_view i_suffix)
-{
-    return i_path + std::string(i_suffix);
 }
 
 void removeFile(const std::string& i_path)
@@ -83,24 +78,56 @@ void removeFile(const std::string& i_path)
     std::filesystem::remove(toFsPath(i_path), ignored);
 }
 
-void showWriteFailure(const std::string& i_path, const std::string& i_reason)
+// The checksum file, the last-state copy and its checksum file, each tried; false, with the first
+// file that failed and its cause in the job, when one of them could not be written.
+bool writeSideFiles(EventSaveJob& io_job)
+{
+    const std::string digest = digestTextToHex(io_job.fileBytes);
+    const std::string lastStatePath = io_job.dataFilePath + std::string(lastStateFileSuffixStr);
+    const auto noteFailure = [&io_job](const std::string& i_path, const std::error_code& i_error) {
+        if (io_job.failedSideFile.empty()) {
+            io_job.failedSideFile = i_path;
+            io_job.error = i_error;
+        }
+    };
+    std::error_code error;
+    if (!writeChecksumFile(io_job.dataFilePath, digest, error))
+        noteFailure(checksumFilePath(io_job.dataFilePath), error);
+    if (!writeFileChecked(toFsPath(lastStatePath), io_job.fileBytes, error))
+        noteFailure(lastStatePath, error);
+    else if (!writeChecksumFile(lastStatePath, digest, error))
+        noteFailure(checksumFilePath(lastStatePath), error);
+    return io_job.failedSideFile.empty();
+}
+
+// The box on a calendar file that could not be written; i_note tells what else the user should know.
+void showWriteFailure(const std::string& i_path, const std::error_code& i_error, const std::string& i_note)
 {
     std::string text = "Die Datei \"" + i_path + "\" konnte nicht geschrieben werden! ";
     text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
-    text += i_reason + "\"\n\n";
+    text += systemErrorText(i_error) + "\"\n\n";
     text += "Die Kalenderdaten sind noch nicht gespeichert; die bisherige Datei ist unverändert. Zandrel versucht "
             "es nach der nächsten Änderung erneut.\n\n"_w1252;
+    text += i_note;
     text += buildFileWriteFailureCausesText();
     showMsgBoxDialog("Schreiben in Datei nicht möglich"_w1252, text, 750, 560, true, true, NORMAL_MBKIND);
 }
 
-}  // namespace
-
-bool DocBase::writeEventFile(const std::string& i_targetPath, const std::vector<Event>& i_records,
-                             FileBytesWriter i_writer)
+// The box on a calendar file that was written while its checksum file or last-state copy was not.
+void showSideFileWarning(const EventSaveJob& i_job)
 {
-    return writeCalendarDataFile(i_targetPath, i_records, i_writer);
+    std::string text = "Die Kalenderdaten wurden in der Datei\n\"" + i_job.dataFilePath + "\"\ngespeichert.\n\n";
+    text += "Die zugehörige Datei\n\""_w1252;
+    text += i_job.failedSideFile + "\"\nkonnte jedoch nicht geschrieben werden. ";
+    text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
+    text += systemErrorText(i_job.error) + "\"\n\n";
+    text += "Zandrel schreibt sie bei jedem Speichern erneut. Dieser Hinweis erscheint wieder, sobald es nach einem "
+            "gelungenen Versuch erneut fehlschlägt.\n\n"_w1252;
+    text += buildFileWriteFailureCausesText();
+    showMsgBoxDialog("Kalenderdaten gespeichert, mit Warnung", text, 750, 560, false, true, NORMAL_MBKIND);
 }
+
+}  // namespace
 
 std::optional<EventSaveJob> DocBase::prepareEventSave()
 {
@@ -125,7 +152,9 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
     }
     job.bytesWriter = calendarFileBytesWriter;
     job.changeCount = isEventDataModified.getChangeCount();
-    job.records = copyRecordsInFileOrder();
+    const std::vector<const Event*> records = recordsInFileOrder();
+    job.fileBytes = formatCalendarDataFile(records, makeCalendarFileHeader(static_cast<int>(records.size())),
+                                           calendarFileEntryOptions());
     return job;
 }
 
@@ -135,28 +164,21 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
     if (!claim.claimed() || io_job.changeCount < lastWrittenChangeCount.load())
         return EventSaveResult::notRun;
 
-    if (!writeEventFile(io_job.targetPath, io_job.records, io_job.bytesWriter)) {
-        io_job.failureReason = std::strerror(errno);
+    if (!writeFileChecked(toFsPath(io_job.targetPath), io_job.fileBytes, io_job.error, io_job.bytesWriter))
         return EventSaveResult::writeFailed;
-    }
     if (io_job.targetPath != io_job.dataFilePath) {
         // The local copy goes only once the calendar file holds the same bytes.
-        if (!copyFileChecked(toFsPath(io_job.targetPath), toFsPath(io_job.dataFilePath)))
+        if (!writeFileChecked(toFsPath(io_job.dataFilePath), io_job.fileBytes, io_job.error))
             return EventSaveResult::networkCopyFailed;
         removeFile(io_job.targetPath);
     }
-    writeChecksumFile(io_job.dataFilePath);
-    if (!io_job.dataFilePath.empty()) {
-        const std::string lastStatePath = withSuffix(io_job.dataFilePath, lastStateFileSuffixStr);
-        if (copyFileChecked(toFsPath(io_job.dataFilePath), toFsPath(lastStatePath)))
-            writeChecksumFile(lastStatePath);
-    }
+    const bool areSideFilesWritten = writeSideFiles(io_job);
 
     std::uint64_t written = lastWrittenChangeCount.load();
     while (written < io_job.changeCount && !lastWrittenChangeCount.compare_exchange_weak(written, io_job.changeCount)) {
     }
     isEventDataModified.markSavedUpTo(io_job.changeCount);
-    return EventSaveResult::saved;
+    return areSideFilesWritten ? EventSaveResult::saved : EventSaveResult::savedWithWarning;
 }
 
 void DocBase::reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i_result)
@@ -164,17 +186,23 @@ void DocBase::reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i
     switch (i_result) {
     case EventSaveResult::saved:
         CfgVars::firstDataSaveDone = true;
+        isSideFileWarningShown = false;
+        break;
+    case EventSaveResult::savedWithWarning:
+        CfgVars::firstDataSaveDone = true;
+        // Once while the side files keep failing, not on every save of the background timer.
+        if (!isSideFileWarningShown)
+            showSideFileWarning(i_job);
+        isSideFileWarningShown = true;
         break;
     case EventSaveResult::notRun:
         break;
     case EventSaveResult::writeFailed:
-        showWriteFailure(i_job.targetPath, i_job.failureReason);
+        showWriteFailure(i_job.targetPath, i_job.error, "");
         break;
     case EventSaveResult::networkCopyFailed:
-        showWriteFailure(i_job.dataFilePath,
-                         "Die lokale Kopie \"" + i_job.targetPath +
-                             std::string("\" wurde geschrieben, konnte aber nicht über die Kalenderdatei kopiert "
-                                         "werden. Sie bleibt erhalten."_w1252));
+        showWriteFailure(i_job.dataFilePath, i_job.error,
+                         "Die lokale Kopie \"" + i_job.targetPath + "\" wurde geschrieben und bleibt erhalten.\n\n");
         break;
     }
 }
@@ -186,5 +214,5 @@ bool DocBase::saveEventFile()
         return false;
     const EventSaveResult result = writeEventSave(*job);
     reportEventSaveResult(*job, result);
-    return result == EventSaveResult::saved;
+    return result == EventSaveResult::saved || result == EventSaveResult::savedWithWarning;
 }

@@ -4,23 +4,23 @@
 
 void EventArray::allocate(int i_capacity)
 {
-    records = std::make_unique<Event[]>(static_cast<std::size_t>(i_capacity));
-    capacity = i_capacity;
+    records = EventRecords(static_cast<std::size_t>(i_capacity));
+    isAllocated = true;
 }
 
 void EventArray::release()
 {
-    records.reset();
-    capacity = 0;
+    EventRecords().swap(records);
+    isAllocated = false;
 }
 
 void EventArray::reallocate(int i_capacity, int i_lastIdx)
 {
-    auto block = std::make_unique<Event[]>(static_cast<std::size_t>(i_capacity));
+    EventRecords block(static_cast<std::size_t>(i_capacity));
     for (int i = 0; i <= i_lastIdx && i < i_capacity; ++i)
         moveEventRecord(records[static_cast<std::size_t>(i)], block[static_cast<std::size_t>(i)]);
     records = std::move(block);
-    capacity = i_capacity;
+    isAllocated = true;
 }
 
 void moveEventRecord(Event& io_source, Event& o_target)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "event/Event.h"
+#include "event/EventRecords.h"
 
-#include <memory>
 #include <utility>
 
 // One block of event records: as many default records as the array's capacity. The store keeps
@@ -12,23 +12,27 @@
 class EventArray {
 public:
     EventArray() = default;
+    // Takes over a block of records as it stands; its size is the capacity.
+    explicit EventArray(EventRecords&& io_records) : records(std::move(io_records)), isAllocated(true) {}
     // Moving hands the block over, records in place; the source is left without one.
     EventArray(EventArray&& io_other) noexcept
-        : records(std::move(io_other.records)), capacity(std::exchange(io_other.capacity, 0))
+        : records(std::move(io_other.records)), isAllocated(std::exchange(io_other.isAllocated, false))
     {
+        io_other.records.clear();
     }
     EventArray& operator=(EventArray&& io_other) noexcept
     {
         records = std::move(io_other.records);
-        capacity = std::exchange(io_other.capacity, 0);
+        isAllocated = std::exchange(io_other.isAllocated, false);
+        io_other.records.clear();
         return *this;
     }
 
-    bool exists() const { return records != nullptr; }
-    int getCapacity() const { return capacity; }
+    bool exists() const { return isAllocated; }
+    int getCapacity() const { return static_cast<int>(records.size()); }
 
-    Event* data() { return records.get(); }
-    const Event* data() const { return records.get(); }
+    Event* data() { return records.data(); }
+    const Event* data() const { return records.data(); }
     Event& operator[](int i_idx) { return records[static_cast<std::size_t>(i_idx)]; }
     const Event& operator[](int i_idx) const { return records[static_cast<std::size_t>(i_idx)]; }
 
@@ -39,8 +43,8 @@ public:
     void reallocate(int i_capacity, int i_lastIdx);
 
 private:
-    std::unique_ptr<Event[]> records;
-    int capacity = 0;
+    EventRecords records;
+    bool isAllocated = false;
 };
 
 // Spare records of a stored array at allocation, and its growth step.

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "event/Event.h"
 #include "foundation/CheckedFileWrite.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <system_error>
 
 // A save of the calendar file runs in two halves: the GUI thread prepares it (checks, asks about a
-// full drive, copies the records), then any thread writes the copy. The writing half never reads
-// the store's arrays and never shows anything; what it must tell the user comes back as its
-// result, which the GUI thread reports.
+// full drive, turns the stored arrays into the file's bytes), then any thread writes those bytes.
+// The writing half reads nothing but its job: no stored array, no setting, no shared object of
+// the file formats; it never shows anything. What it must tell the user comes back in the job and
+// its result, which the GUI thread reports.
 
 // The most records one save writes; a larger calendar is not written at all, since a file cut
 // short would lose the rest.
@@ -21,23 +21,25 @@ inline constexpr std::size_t maxSaveMergeSteps = 2000000;
 inline constexpr std::string_view networkLocalCopyName = "standardEventsLocalCopy.qzv";
 
 struct EventSaveJob {
-    // The records in the order of the file: both stored arrays merged by start date, a normal
-    // event before a series definition of the same date.
-    std::vector<Event> records;
-    // The changes the copy holds (isEventDataModified's count when it was taken).
+    // The calendar file as it is to stand on disk.
+    std::string fileBytes;
+    // The changes the bytes hold (isEventDataModified's count when they were made).
     std::uint64_t changeCount = 0;
     // The calendar file, and the file written first (the local copy for a network path).
     std::string dataFilePath;
     std::string targetPath;
-    // What the system said when the write failed.
-    std::string failureReason;
+    // Why the write failed: of the calendar file, or of the side file named in failedSideFile.
+    std::error_code error;
+    std::string failedSideFile;
     // Puts the file on disk; null for the program's checked write.
     FileBytesWriter bytesWriter = nullptr;
 };
 
 enum class EventSaveResult {
     saved,
-    // Another save runs: nothing was written.
+    // The calendar file was written, but its checksum file or its last-state copy was not.
+    savedWithWarning,
+    // Another save runs, or a newer one was written: nothing was written.
     notRun,
     // The file could not be written; the old file is unchanged.
     writeFailed,

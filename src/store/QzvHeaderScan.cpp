@@ -158,6 +158,6 @@ bool scanQzvFileBytes(std::string_view i_bytes, unsigned& o_declared, unsigned& 
 bool scanQzvFileHeader(const std::string& i_path, unsigned& o_declared, unsigned& o_counted)
 {
     o_counted = 0;
-    const std::optional<std::string> bytes = readWholeFile(toFsPath(i_path));
+    const std::optional<FileBytes> bytes = readWholeFile(toFsPath(i_path));
     return bytes && scanQzvFileBytes(*bytes, o_declared, o_counted);
 }

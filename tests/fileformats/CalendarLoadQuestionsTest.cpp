@@ -38,7 +38,7 @@ protected:
         evDataFileNameStr = "Termine.qzv";
     }
 
-    std::optional<std::vector<Event>> load(JsonFile& io_file)
+    std::optional<EventRecords> load(JsonFile& io_file)
     {
         int numNormal = 0;
         int numSerial = 0;

@@ -2,6 +2,7 @@
 
 #include "common/FileBytes.h"
 #include "common/FixedScreenInfo.h"
+#include "common/RestoreOnExit.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "fileformats/FileFormatsTestSupport.h"
@@ -15,8 +16,9 @@
 
 namespace {
 
-TEST(EventFileTest, NoticeListLimitFollowsTheScreenHeight)
+TEST(EventFileTest, NoticeListLimitFollowsTheScreenHeightAtStartUp)
 {
+    const RestoreOnExit<int> restoreLimit(importNoticeListLimit);
     const struct {
         int height;
         int limit;
@@ -27,7 +29,12 @@ TEST(EventFileTest, NoticeListLimitFollowsTheScreenHeight)
         platform::ScreenFacts facts;
         facts.heightPx = c.height;
         FixedScreenInfo screen(facts);
-        JsonFile file(fromFsPath(tempDir / "x.qzv"), IN_FDIR, false);
+        initImportNoticeListLimit();
+        EXPECT_EQ(importNoticeListLimit, c.limit);
+        // A file made later, perhaps by the background save, asks no screen and sets nothing.
+        facts.heightPx = 2000;
+        FixedScreenInfo otherScreen(facts);
+        JsonFile file(fromFsPath(tempDir / "x.qzv"), OUT_FDIR, false);
         EXPECT_EQ(importNoticeListLimit, c.limit);
     }
 }
@@ -52,29 +59,29 @@ TEST(EventFileTest, OpenFailureIsShownOnlyWhenAsked)
 
 TEST(EventFileTest, LimitEventTextLength)
 {
-    const std::string savedNotice = textLimitNotice;
-    const int savedLen = textLimitNoticeLen;
-    textLimitNotice = " [CUT]";
-    textLimitNoticeLen = 6;
+    const std::string_view notice = " [CUT]";
 
     std::string exact(1000, 'a');
-    EXPECT_FALSE(limitEventTextLength(exact, 1000));
+    EXPECT_FALSE(limitEventTextLength(exact, 1000, notice));
     EXPECT_EQ(exact.size(), 1000u);
 
     std::string longer(1001, 'a');
-    EXPECT_TRUE(limitEventTextLength(longer, 1000));
+    EXPECT_TRUE(limitEventTextLength(longer, 1000, notice));
     EXPECT_EQ(longer, std::string(994, 'a') + " [CUT]");
 
     // The cut counts the text without its quote escapes and escapes it again.
     std::string quoted = std::string(8, '\\') + "\"" + std::string(10, 'b');
-    EXPECT_TRUE(limitEventTextLength(quoted, 10));
+    EXPECT_TRUE(limitEventTextLength(quoted, 10, notice));
     EXPECT_EQ(quoted, "\\\"bbb [CUT]");
 
     std::string tiny = "abcdefgh";
-    EXPECT_FALSE(limitEventTextLength(tiny, 6));
+    EXPECT_FALSE(limitEventTextLength(tiny, 6, notice));
 
-    textLimitNotice = savedNotice;
-    textLimitNoticeLen = savedLen;
+    // The program's own notice is a text of the text store.
+    std::string subject(1001, 'a');
+    EXPECT_TRUE(limitEventTextLength(subject, 1000));
+    EXPECT_FALSE(textLimitNotice().empty());
+    EXPECT_EQ(subject, std::string(1000 - textLimitNotice().size(), 'a') + textLimitNotice());
 }
 
 TEST(EventFileTest, TextLengthReport)

@@ -25,8 +25,6 @@ class EventJsonEntryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Sets the text-limit notice.
-        JsonFile file(fromFsPath(tempDir / "none.qzv"), IN_FDIR, false);
         resetEventReadCounters();
         numJsonEventsTextLimited = 0;
     }
@@ -41,7 +39,7 @@ protected:
 std::string entryOf(const Event& i_event, int i_seriesWriteMode = 2)
 {
     std::ostringstream out;
-    i_event.writeJsonLine(out, i_seriesWriteMode, doWriteHiddenEventsInFull.load() != 0);
+    i_event.writeJsonLine(out, i_seriesWriteMode, currentEntryOptions());
     return out.str();
 }
 
@@ -136,6 +134,50 @@ TEST_F(EventJsonEntryTest, TokenizerKeepsTheRulesOfOlderFiles)
     }
 }
 
+// The entry reader finds each key where a search through the whole line finds it, also in lines
+// that are not in the writer's form.
+TEST_F(EventJsonEntryTest, KeysAreFoundWhereASearchOfTheLineFindsThem)
+{
+    std::string manyPairs = "{";
+    for (int i = 0; i < 70; ++i)
+        manyPairs += "\"K" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    manyPairs += "\"TEXT\":\"late\"}";
+    const std::string lines[] = {
+        R"(    {"DTSTART":"20240315T0930","EXTUID":"e","UID":"u","TEXT":"x"})",
+        R"({"UID":"first","TEXT":"x","UID":"second"})",
+        R"({"TEXT":"a \"NOTE\":\"b\"","NOTE":"c"})",
+        R"({"TEXT":"x":"y","NOTE":"n"})",
+        R"("TEXT":"at the start")",
+        R"(  {"LONGNAMEENDINGINTEXT":"1","TEXT":"2","NOTE":"3"})",
+        R"({"ALPRESPAN":05,"PSUNIT":2,"IVAL":3,,"LOC":"ort"})",
+        R"({"STYLE":1234567890123,"TEXT":"open)",
+        manyPairs,
+    };
+    const std::string_view keys[] = {"TEXT\":", ",\"UID\":", "UID\":", "NOTE\":", ",\"EXTUID\":", "PSUNIT\":",
+                                     "ALPRESPAN\":", ",\"IVAL\":", ",\"LOC\":", "STYLE\":", "K69\":", "\":"};
+    for (const std::string& line : lines) {
+        const JsonLineKeys lineKeys(line);
+        for (const std::string_view key : keys) {
+            SCOPED_TRACE(line + " / " + std::string(key));
+            std::string expected;
+            std::string expectedError;
+            try {
+                parseJsonFieldValue(line, key, expected);
+            } catch (const UsrError& error) {
+                expectedError = error.getMessage();
+            }
+            try {
+                const std::optional<std::string_view> value = lineKeys.find(key);
+                EXPECT_TRUE(expectedError.empty());
+                EXPECT_EQ(value.has_value(), line.find(key) != std::string::npos);
+                EXPECT_EQ(value.value_or(""), expected);
+            } catch (const UsrError& error) {
+                EXPECT_EQ(error.getMessage(), expectedError);
+            }
+        }
+    }
+}
+
 TEST_F(EventJsonEntryTest, SampleAppointmentEntry)
 {
     Event event;
@@ -195,7 +237,7 @@ TEST_F(EventJsonEntryTest, SeriesIsWrittenOnceAsItsDefinition)
     EXPECT_NE(entryOf(occurrence).find(R"("DTSTART":"20240101T0000")"), std::string::npos);
     EXPECT_TRUE(def.isWrittenToFile);
     std::ostringstream out;
-    EXPECT_FALSE(def.writeJsonLine(out, 2, true));
+    EXPECT_FALSE(def.writeJsonLine(out, 2, JsonEntryOptions()));
     EXPECT_TRUE(out.str().empty());
 }
 
@@ -248,7 +290,7 @@ TEST_F(EventJsonEntryTest, OverlongTextsAreCut)
     const Event event = readEntry(R"(    {"DTSTART":"20240315T0930","TEXT":")" + subject + R"(","NOTE":")" +
                                   std::string(4000, 'n') + R"("})");
     EXPECT_EQ(event.text.size(), 1000u);
-    EXPECT_EQ(event.text.substr(1000 - textLimitNotice.size()), textLimitNotice);
+    EXPECT_EQ(event.text.substr(1000 - textLimitNotice().size()), textLimitNotice());
     EXPECT_EQ(event.note.size(), 4000u);
     EXPECT_EQ(numJsonEventsTextLimited, 1);
 
@@ -411,7 +453,7 @@ TEST_F(EventJsonEntryTest, RandomEventsSurviveWriteAndRead)
     isImportRunning = true;  // so that the reminder show states are taken as well
     int numNormal = 0;
     int numSerial = 0;
-    const std::vector<Event> back = readCalendarFile(path, numNormal, numSerial);
+    const EventRecords back = readCalendarFile(path, numNormal, numSerial);
     ASSERT_EQ(back.size(), events.size());
     EXPECT_EQ(numNormal + numSerial, count);
     EXPECT_EQ(numJsonEventsTextLimited, 0);

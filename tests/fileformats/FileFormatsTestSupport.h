@@ -60,13 +60,19 @@ private:
 };
 
 // Reads a calendar file as the load does.
-inline std::vector<Event> readCalendarFile(const std::string& i_path, int& o_numNormal, int& o_numSerial)
+inline EventRecords readCalendarFile(const std::string& i_path, int& o_numNormal, int& o_numSerial)
 {
     o_numNormal = 0;
     o_numSerial = 0;
     JsonFile file(i_path, IN_FDIR, false);
-    std::optional<std::vector<Event>> events = file.readAndCountAllEventLines(o_numNormal, o_numSerial, 0);
-    return events ? std::move(*events) : std::vector<Event>{};
+    std::optional<EventRecords> events = file.readAndCountAllEventLines(o_numNormal, o_numSerial, 0);
+    return events ? std::move(*events) : EventRecords{};
+}
+
+// The options of entries written for an export under the current settings.
+inline JsonEntryOptions currentEntryOptions()
+{
+    return {doWriteHiddenEventsInFull.load() != 0, CfgVars::doWriteAllJsonFields, CfgVars::birthdayShowTextIdx};
 }
 
 inline void expectSameDateTime(const QorDateTime& i_a, const QorDateTime& i_b, const char* i_what)

@@ -159,7 +159,7 @@ TEST_F(JsonFileTest, ReadsTheGoldenFileBackWithCrLfAndWithLfOnly)
         isImportRunning = true;  // so that the reminder show states are taken as well
         int numNormal = 0;
         int numSerial = 0;
-        const std::vector<Event> events = readCalendarFile(pathOf(name), numNormal, numSerial);
+        const EventRecords events = readCalendarFile(pathOf(name), numNormal, numSerial);
         isImportRunning = false;
         ASSERT_EQ(events.size(), 4u);
         EXPECT_EQ(numNormal, 2);
@@ -206,6 +206,10 @@ TEST_F(JsonFileTest, FailedWriteReportsFailureAndKeepsTheOldFile)
     std::filesystem::create_directory(tempDir / "blocked.qzv");
     EXPECT_FALSE(writeCalendarDataFile(pathOf("blocked.qzv"), makeGoldenEvents()));
     EXPECT_TRUE(std::filesystem::is_directory(tempDir / "blocked.qzv"));
+    JsonFile blocked(pathOf("blocked.qzv"), OUT_FDIR, false);
+    blocked.writeHeader(0, false);
+    EXPECT_FALSE(blocked.closeFile());
+    EXPECT_EQ(blocked.openError, std::errc::is_a_directory);
 
     const std::string path = pathOf("kept.qzv");
     writeFileBytes(toFsPath(path), "old");
@@ -220,7 +224,7 @@ TEST_F(JsonFileTest, ReadsDataFormat13WithUidBlockAndConversions)
     boxes.queueAnswer(IDNO_MBRESULT);  // convert
     int numNormal = 0;
     int numSerial = 0;
-    const std::vector<Event> events = readCalendarFile(dataDir + "calendar-1.3.qzv", numNormal, numSerial);
+    const EventRecords events = readCalendarFile(dataDir + "calendar-1.3.qzv", numNormal, numSerial);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_TRUE(isOldFormatFileRead);
     EXPECT_EQ(readDataFmtNumber, 13);
@@ -262,7 +266,7 @@ TEST_F(JsonFileTest, ReadsDataFormat10WithOldKeyNames)
 {
     int numNormal = 0;
     int numSerial = 0;
-    const std::vector<Event> events = readCalendarFile(dataDir + "calendar-1.0.qzv", numNormal, numSerial);
+    const EventRecords events = readCalendarFile(dataDir + "calendar-1.0.qzv", numNormal, numSerial);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(readDataFmtNumber, 10);
     EXPECT_EQ(jsonProgVers, "1.0.0.0");

@@ -249,7 +249,7 @@ TEST_F(CalendarBackupsTest, FormatConversionNamesItsBackupOrTellsThatItFailed)
     EXPECT_NE(boxes.shown()[1].title, theStringMgr().getStr(815));
 }
 
-bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes)
+bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes, std::error_code&)
 {
     std::string bytes(i_bytes);
     bytes[bytes.size() / 2] ^= 0x20;
@@ -262,14 +262,19 @@ TEST(CheckedFileCopyTest, ACorruptedCopyIsCaughtAndTheTargetKept)
     const ScopedTempDir dir;
     writeFileBytes(dir / "source", "the calendar");
     writeFileBytes(dir / "target", "older copy");
-    EXPECT_FALSE(copyFileChecked(dir / "source", dir / "target", &corruptingWriter));
+    std::error_code error;
+    EXPECT_FALSE(copyFileChecked(dir / "source", dir / "target", error, &corruptingWriter));
+    EXPECT_EQ(error, std::errc::io_error);
     EXPECT_EQ(readFileBytes(dir / "target"), "older copy");
     EXPECT_EQ(countFolderEntries(dir.get()), 2);
 
-    EXPECT_TRUE(copyFileChecked(dir / "source", dir / "target"));
+    error.clear();
+    EXPECT_TRUE(copyFileChecked(dir / "source", dir / "target", error));
+    EXPECT_FALSE(error);
     EXPECT_EQ(readFileBytes(dir / "target"), "the calendar");
     EXPECT_EQ(countFolderEntries(dir.get()), 2);
-    EXPECT_FALSE(copyFileChecked(dir / "missing", dir / "target"));
+    EXPECT_FALSE(copyFileChecked(dir / "missing", dir / "target", error));
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
 }
 
 }  // namespace

@@ -1,29 +1,47 @@
 #include "DisplayArrayTestSupport.h"
 #include "common/FakeClock.h"
+#include "common/FakeDiskSpaceProbe.h"
 #include "common/FileBytes.h"
+#include "common/FixedScreenInfo.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedFileSizeLimit.h"
+#include "common/ScopedFullFileSystem.h"
+#include "common/ScopedNoPermissionOverride.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "fileformats/EventJsonEntry.h"
+#include "fileformats/JsonFile.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/Sha3Digest.h"
+#include "foundation/SystemErrorText.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
+#include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/ChecksumFile.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
+
+mode_t permissionsOf(const fs::path& i_path)
+{
+    struct stat fileStat {};
+    ::stat(i_path.c_str(), &fileStat);
+    return fileStat.st_mode & 07777;
+}
 
 // A weekly series of four evenings.
 Event makeSeries(const CDate& i_date, const std::string& i_text)
@@ -63,7 +81,7 @@ protected:
     // Puts the events into the stored arrays as a finished load leaves them.
     void store(const std::vector<Event>& i_normal, const std::vector<Event>& i_serial)
     {
-        std::vector<Event> records = i_normal;
+        EventRecords records(i_normal.begin(), i_normal.end());
         records.insert(records.end(), i_serial.begin(), i_serial.end());
         for (Event& record : records)
             record.makeUniqueUid();
@@ -143,12 +161,13 @@ TEST_F(EventFileSaveLoadTest, AnEmptyCalendarSavesAndLoadsAsEmpty)
     EXPECT_EQ(serEvtArray.getCapacity(), eventArrayGrowStep);
 }
 
-bool failingWriter(const fs::path&, std::string_view)
+bool failingWriter(const fs::path&, std::string_view, std::error_code& o_error)
 {
+    o_error = std::make_error_code(std::errc::io_error);
     return false;
 }
 
-bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes)
+bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes, std::error_code&)
 {
     std::string bytes(i_bytes);
     bytes[bytes.size() / 2] ^= 0x01;
@@ -157,9 +176,10 @@ bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes)
 }
 
 // The process dies after writing the temporary file, before the rename.
-bool interruptedWriter(const fs::path& i_path, std::string_view i_bytes)
+bool interruptedWriter(const fs::path& i_path, std::string_view i_bytes, std::error_code& o_error)
 {
     writeFileBytes(i_path, i_bytes.substr(0, i_bytes.size() / 2));
+    o_error = std::make_error_code(std::errc::io_error);
     return false;
 }
 
@@ -224,6 +244,157 @@ TEST_F(EventFileSaveLoadTest, AChangeDuringABackgroundSaveStaysMarked)
     EXPECT_EQ(doc.writeEventSave(*newer), EventSaveResult::saved);
     EXPECT_EQ(doc.writeEventSave(*older), EventSaveResult::notRun);
     EXPECT_FALSE(isEventDataModified);
+}
+
+// The cause as the box quotes it: the system's own text in the user's language.
+std::string quotedCause(const char* i_english, const char* i_german)
+{
+    const std::string_view messages = std::setlocale(LC_MESSAGES, nullptr);
+    return std::string("\"") + (messages.starts_with("de_DE") ? i_german : i_english) + "\"";
+}
+
+TEST_F(EventFileSaveLoadTest, AFailedSaveNamesItsTrueCauseInTheUsersLanguage)
+{
+    // About 25 KB: more than the limits below.
+    std::vector<Event> normal;
+    for (int i = 0; i < 8; ++i) {
+        normal.push_back(makeDatedEvent(CDate(1 + i, 5, 2024), -1, "Termin"));
+        normal.back().note = std::string(3000, 'n');
+    }
+    store(normal, {});
+    // The check for room before a save passes; the disk fills up during the write.
+    const FakeDiskSpaceProbe roomyDisk(std::uint64_t{1} << 40);
+    const auto expectFailureNaming = [this](const std::string& i_cause) {
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_FALSE(doc.saveEventFile());
+        EXPECT_TRUE(isEventDataModified);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_EQ(boxes.shown().back().title, "Schreiben in Datei nicht m\xF6glich");
+        EXPECT_NE(boxes.shown().back().text.find(i_cause), std::string::npos) << boxes.shown().back().text;
+    };
+    {
+        const ScopedFileSizeLimit limit(4096);
+        expectFailureNaming(quotedCause("File too large", "Die Datei ist zu gro\xDF"));
+    }
+    {
+        const ScopedFullFileSystem fullDisk(dir / "full", 16384);
+        if (fullDisk.isAvailable()) {
+            setCalendarPath(fromFsPath(dir / "full" / "Termine.qzv"));
+            expectFailureNaming(
+                quotedCause("No space left on device", "Auf dem Ger\xE4t ist kein Speicherplatz mehr verf\xFCgbar"));
+        }
+    }
+    {
+        fs::create_directory(dir / "locked");
+        ::chmod((dir / "locked").c_str(), 0555);
+        setCalendarPath(fromFsPath(dir / "locked" / "Termine.qzv"));
+        const ScopedNoPermissionOverride asPlainUser;
+        expectFailureNaming(quotedCause("Permission denied", "Keine Berechtigung"));
+    }
+}
+
+// The calendar file counts as saved when its checksum file or its last-state copy cannot be
+// written. The user is told once while they keep failing, and again once they worked meanwhile.
+TEST_F(EventFileSaveLoadTest, FailedSideFilesWarnOnceAndTheCalendarCountsAsSaved)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    for (const char* const suffix : {".checksum", ".lastState", ".lastState.checksum"}) {
+        SCOPED_TRACE(suffix);
+        // A folder in the side file's place cannot be replaced by a file.
+        const fs::path blocked = dir / (std::string("Termine.qzv") + suffix);
+        fs::remove(blocked);
+        fs::create_directory(blocked);
+        const std::size_t shownBefore = boxes.shown().size();
+        for (const char* const text : {"Zwei", "Drei"}) {
+            normEvtArray[0].text = text;
+            markEventDataModified();
+            EXPECT_TRUE(doc.saveEventFile());
+            EXPECT_FALSE(isEventDataModified);
+            EXPECT_NE(readFileBytes(calendarFile()).find(text), std::string::npos);
+        }
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        const platform::MsgBoxDesc& box = boxes.shown().back();
+        EXPECT_EQ(box.title, "Kalenderdaten gespeichert, mit Warnung");
+        EXPECT_NE(box.text.find("\"" + fromFsPath(blocked) + "\""), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("\"" + systemErrorText(std::make_error_code(std::errc::is_a_directory)) + "\""),
+                  std::string::npos);
+
+        fs::remove(blocked);
+        markEventDataModified();
+        EXPECT_TRUE(doc.saveEventFile());
+        EXPECT_EQ(boxes.shown().size(), shownBefore + 1);
+    }
+}
+
+// The calendar, its side files and its backups are readable by the user alone; a calendar whose
+// bits are stricter still keeps them.
+TEST_F(EventFileSaveLoadTest, TheCalendarAndItsCopiesArePrivate)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    writeFileBytes(calendarFile(), "made by another program");
+    ::chmod(calendarFile().c_str(), 0664);
+    EXPECT_TRUE(doc.saveEventFile());
+    for (const char* const name :
+         {"Termine.qzv", "Termine.qzv.checksum", "Termine.qzv.lastState", "Termine.qzv.lastState.checksum"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(permissionsOf(dir / name), 0600u);
+    }
+
+    ::chmod(calendarFile().c_str(), 0400);
+    markEventDataModified();
+    EXPECT_TRUE(doc.saveEventFile());
+    EXPECT_EQ(permissionsOf(calendarFile()), 0400u);
+
+    std::string backupPath;
+    ASSERT_EQ(copyDataFileToBackupFolder(backupPath, "-test"), BackupResult::done);
+    EXPECT_EQ(permissionsOf(toFsPath(backupPath)), 0600u);
+    EXPECT_EQ(permissionsOf(toFsPath(backupPath).parent_path()), 0700u);
+}
+
+// The background save shares nothing with the GUI thread: while it writes, the GUI thread
+// imports a calendar file, makes file objects and changes the settings that entries are written
+// with, and none of it reaches the file (ThreadSanitizer watches the rest).
+TEST_F(EventFileSaveLoadTest, TheBackgroundSaveSharesNothingWithAnImportMeanwhile)
+{
+    const RestoreOnExit<bool, int, bool> restoreSettings(CfgVars::doWriteAllJsonFields, CfgVars::birthdayShowTextIdx,
+                                                         isImportRunning);
+    Event birthday = makeDatedEvent(CDate(12, 7, 1980), -1, "Anna");
+    birthday.mainType = BIRTH_MTYPE;
+    birthday.evType = SERIAL_ETYPE;
+    Event longText = makeDatedEvent(CDate(2, 5, 2024), 600, std::string(1200, 't'));
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins"), longText}, {makeSeries(CDate(3, 5, 2024), "Chor"), birthday});
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string importPath = fromFsPath(dir / "Import.qzv");
+    fs::copy_file(calendarFile(), toFsPath(importPath));
+
+    platform::ScreenFacts screenFacts;
+    screenFacts.heightPx = 1440;
+    const FixedScreenInfo screen(screenFacts);
+    markEventDataModified();
+    std::optional<EventSaveJob> job = doc.prepareEventSave();
+    ASSERT_TRUE(job.has_value());
+    const std::string expectedBytes = job->fileBytes;
+
+    EventSaveResult result = EventSaveResult::notRun;
+    std::thread worker([&] { result = doc.writeEventSave(*job); });
+    for (int i = 0; i < 20; ++i) {
+        CfgVars::doWriteAllJsonFields = i % 2 == 0;
+        CfgVars::birthdayShowTextIdx = i % 5;
+        isImportRunning = true;
+        JsonFile importFile(importPath, IN_FDIR, true);
+        int numNormal = 0;
+        int numSerial = 0;
+        std::optional<EventRecords> records = importFile.readAndCountAllEventLines(numNormal, numSerial, 1);
+        isImportRunning = false;
+        ASSERT_TRUE(records.has_value());
+        EXPECT_EQ(doc.loadEventFile(1, &*records), EventLoadResult::loaded);
+        JsonFile exportFile(fromFsPath(dir / "Export.qzv"), OUT_FDIR, true);
+        exportFile.writeEvent(normEvtArray[0]);
+    }
+    worker.join();
+    doc.reportEventSaveResult(*job, result);
+    EXPECT_EQ(result, EventSaveResult::saved);
+    EXPECT_EQ(readFileBytes(calendarFile()), expectedBytes);
 }
 
 TEST_F(EventFileSaveLoadTest, NoSaveInReadOnlyUseOrAfterAnIncompleteLoad)
@@ -315,7 +486,7 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndCountMismatchesLeaveTheFileUntouched)
         markEventDataModified();
         EXPECT_FALSE(doc.saveEventFile());
         // Records an import hands over do not make the calendar whole again.
-        std::vector<Event> imported{makeDatedEvent(CDate(3, 5, 2024), -1, "Import")};
+        EventRecords imported{makeDatedEvent(CDate(3, 5, 2024), -1, "Import")};
         EXPECT_EQ(doc.loadEventFile(1, &imported), EventLoadResult::loaded);
         EXPECT_FALSE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
@@ -384,7 +555,7 @@ TEST_F(EventFileSaveLoadTest, HandedOverRecordsBecomeNormalEventsOrSeriesOfTheir
     Event normal = makeDatedEvent(CDate(1, 5, 2024), -1, "Termin");
     normal.mainType = BIRTH_MTYPE;
     normal.serAppType = SER_APP_DEF;
-    std::vector<Event> records{normal, birthday};
+    EventRecords records{normal, birthday};
     ASSERT_EQ(doc.loadEventFile(1, &records), EventLoadResult::loaded);
     EXPECT_EQ(normEvtArray[0].mainType, APP_MTYPE);
     EXPECT_EQ(normEvtArray[0].serAppType, NO_SER_APP);
@@ -394,6 +565,41 @@ TEST_F(EventFileSaveLoadTest, HandedOverRecordsBecomeNormalEventsOrSeriesOfTheir
     EXPECT_TRUE(stored.isAllDay);
     EXPECT_EQ(stored.serDef, &stored);
     EXPECT_EQ(stored.readOrder, 1);
+}
+
+// The records in front of one of an unknown kind are placed in their own order, each in its
+// array; that one and all after it are not, and the calendar is never saved over.
+TEST_F(EventFileSaveLoadTest, RecordsFromOneOfUnknownKindOnAreNotPlaced)
+{
+    Event unknown = makeDatedEvent(CDate(4, 5, 2024), -1, "Unbekannt");
+    unknown.evType = INVALID_ETYPE;
+    EventRecords records{makeDatedEvent(CDate(1, 5, 2024), -1, "A"), makeSeries(CDate(2, 5, 2024), "S"),
+                         makeDatedEvent(CDate(3, 5, 2024), -1, "B"), makeSeries(CDate(3, 5, 2024), "T"),
+                         makeDatedEvent(CDate(3, 5, 2024), 60, "C"), unknown,
+                         makeDatedEvent(CDate(5, 5, 2024), -1, "D")};
+    EXPECT_EQ(doc.loadEventFile(1, &records), EventLoadResult::dataError);
+    EXPECT_TRUE(isEventFileLoadIncomplete);
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"A", "B", "C", "S", "T"}));
+    const struct {
+        const Event& placed;
+        int index;
+        int readOrder;
+    } cases[] = {{normEvtArray[0], 0, 0}, {normEvtArray[1], 1, 2}, {normEvtArray[2], 2, 4},
+                 {serEvtArray[0], 0, 1},  {serEvtArray[1], 1, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.placed.text);
+        EXPECT_EQ(c.placed.index, c.index);
+        EXPECT_EQ(c.placed.readOrder, c.readOrder);
+        EXPECT_EQ(c.placed.serDef, &c.placed);
+    }
+    EXPECT_EQ(serEvtArray[1].serAppType, SER_APP_DEF);
+    // The spare records behind the placed ones are empty.
+    EXPECT_EQ(normEvtArray[3].evType, INVALID_ETYPE);
+    EXPECT_TRUE(normEvtArray[3].text.empty());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("i_evFld[5]"), std::string::npos) << boxes.shown()[0].text;
+    markEventDataModified();
+    EXPECT_FALSE(doc.saveEventFile());
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(FwViewTest, StartupChecksRunLastAndLoadTheCalendar)
         wereTimersRunning = checkTimerEventsDlg != nullptr && checkTimerEventsDlg->isTimerActive(1);
         ASSERT_EQ(activeViewController, listViewController);
         ASSERT_NE(activeViewController->createDocuments(), nullptr);
-        std::vector<Event> records(2);
+        EventRecords records(2);
         for (Event& record : records) {
             record.evType = NORMAL_ETYPE;
             record.mainType = APP_MTYPE;
