@@ -11,13 +11,13 @@
 #include "platform/ScreenInfo.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
-#include "settings/DisplayFont.h"
 #include "settings/FindSettings.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/Persistent.h"
 #include "settings/ScreenDetection.h"
 #include "settings/SettingsDates.h"
 #include "settings/SettingsStoreState.h"
+#include "views/DisplayFontSettings.h"
 
 void initDisplayAndDateDefaults()
 {

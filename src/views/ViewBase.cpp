@@ -178,3 +178,13 @@ void ViewBase::setVScrollPosAndTopDate(int i_pos)
 {
     vScrollPos = i_pos;
 }
+
+void ViewBase::updateVisibleRows()
+{
+    const FwViewIfc* view = getFwViewIfc();
+    if (view == nullptr)
+        return;
+    const int lineHeight = getLineHeight();
+    const int usableHeight = view->getClientHeight() - lineHeight;
+    navigation.setVisibleRows(usableHeight, lineHeight > 0 ? usableHeight / lineHeight : 0);
+}

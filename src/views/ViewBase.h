@@ -188,6 +188,11 @@ public:
     // One paint pass onto i_surface, whose origin is the document's; without documents only the
     // notice that no calendar file is open.
     void paint(gfx::Surface& io_surface);
+    // Measures the sample texts of the display font on i_surface, which the paint pass has
+    // selected it into, and the columns that follow from them.
+    void measureTextMetrics(const gfx::Surface& i_surface);
+    // The navigation learns the rows that fit: the client height less a line, in whole lines.
+    void updateVisibleRows();
     // The messages for a year below 1601 and above 9999.
     static void showYearBelowMinMsg();
     static void showYearAboveMaxMsg();

@@ -2,6 +2,7 @@
 
 #include "foundation/MainFrameWnd.h"
 #include "foundation/ScreenMetrics.h"
+#include "settings/CfgVars.h"
 #include "views/ViewGlobals.h"
 
 ViewList::ViewList(FwViewIfc& i_viewIfc) : ViewBase(i_viewIfc)
@@ -20,6 +21,17 @@ ViewList::ViewList(FwViewIfc& i_viewIfc) : ViewBase(i_viewIfc)
 void ViewList::syncMonthCalToday()
 {
     getFwViewIfc()->invalidateAllAndUpdate(false);
+}
+
+int ViewList::getDateColumnWidth(const gfx::Surface&) const
+{
+    float daysToTodayRoom = 2.5f * static_cast<float>(metrics.digitWidth);
+    if (isPrinting())
+        daysToTodayRoom = static_cast<float>(metrics.digitWidth);
+    else if (CfgVars::doShowDistToToday)
+        daysToTodayRoom = static_cast<float>(metrics.relDaysTextWidth);
+    const int dates = 2 * metrics.dayNumberWidth + metrics.yearWidth + metrics.shortDateWidth;
+    return static_cast<int>(static_cast<float>(dates) + daysToTodayRoom);
 }
 
 int ViewList::getTimeColumnWidth(const gfx::Surface&) const

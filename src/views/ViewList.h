@@ -20,7 +20,10 @@ public:
     void syncMonthCalToday() override;
     void drawRowDecoration(PrintDC& /*io_cursor*/, gfx::Surface& /*io_surface*/, int /*i_mode*/) override {}
     int getIndentedTextX() const override { return 0; }
-    int getDateColumnWidth(const gfx::Surface& /*i_surface*/) const override { return 0; }
+    // Built of the widths the last measuring found: two day numbers, the year, a short date and
+    // room for the days to today (the relative-days text on the screen when it is shown, a digit
+    // on paper, else two and a half digits).
+    int getDateColumnWidth(const gfx::Surface& i_surface) const override;
     // A fortieth of the work area's width less its frame.
     int getTimeColumnWidth(const gfx::Surface& i_surface) const override;
     CDate getTopRowDate() const override { return nullDate; }

@@ -2,7 +2,9 @@
 
 #include "foundation/MainFrameWnd.h"
 #include "navigation/StatusLine.h"
+#include "platform/Surface.h"
 #include "render/PrintDC.h"
+#include "settings/CfgVars.h"
 #include "views/ViewGlobals.h"
 
 ViewVert::ViewVert(FwViewIfc& i_viewIfc) : ViewCalBase(i_viewIfc)
@@ -21,6 +23,29 @@ ViewVert::ViewVert(FwViewIfc& i_viewIfc) : ViewCalBase(i_viewIfc)
 void ViewVert::toggleListIntervalOrYear()
 {
     updateStatusLine(false);
+}
+
+int ViewVert::getEventTextX() const
+{
+    if (!CfgVars::doShowSunTimes)
+        return getIndentedTextX();
+    const ViewBase* layoutController = currentCalViewController != nullptr ? currentCalViewController : this;
+    return static_cast<int>(static_cast<float>(getTextColumnX()) + 14.75f * layoutController->getAvgCharWidth());
+}
+
+int ViewVert::getIndentedTextX() const
+{
+    return getTextColumnX() + metrics.threeAndHalfDigitsWidth;
+}
+
+int ViewVert::getDateColumnWidth(const gfx::Surface& i_surface) const
+{
+    return i_surface.measureText("22,2.").width + 2 * i_surface.measureText("22.").width;
+}
+
+int ViewVert::getTimeColumnWidth(const gfx::Surface& i_surface) const
+{
+    return i_surface.measureText("012200").width;
 }
 
 CDate ViewVert::hitTestY(int, bool& o_isExtraRow, bool& o_isHeadingRow) const

@@ -13,15 +13,19 @@ public:
 
     int calcContentHeight() override { return 0; }
     int getContentWidth() const override { return baseScrollWidth; }
-    int getEventTextX() const override { return 0; }
+    // With the sun times shown 14.75 average characters right of the text column, else indented.
+    int getEventTextX() const override;
     // The calendar has no list interval: only the status line is brought up to date.
     void toggleListIntervalOrYear() override;
     int calcContentWidth() override { return 0; }
     // The calendar draws no decoration of its top rows.
     void drawRowDecoration(PrintDC& /*io_cursor*/, gfx::Surface& /*io_surface*/, int /*i_mode*/) override {}
-    int getIndentedTextX() const override { return 0; }
-    int getDateColumnWidth(const gfx::Surface& /*i_surface*/) const override { return 0; }
-    int getTimeColumnWidth(const gfx::Surface& /*i_surface*/) const override { return 0; }
+    // The text column indented by three and a half digits.
+    int getIndentedTextX() const override;
+    // "22,2." and twice "22." as i_surface measures them.
+    int getDateColumnWidth(const gfx::Surface& i_surface) const override;
+    // "012200" as i_surface measures it.
+    int getTimeColumnWidth(const gfx::Surface& i_surface) const override;
     CDate getTopRowDate() const override { return nullDate; }
     int getRowYOfDate(const CDate& /*i_date*/) const override { return 0; }
     CDate hitTestY(int i_y, bool& o_isExtraRow, bool& o_isHeadingRow) const override;

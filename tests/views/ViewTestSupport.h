@@ -9,11 +9,13 @@
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
 #include "settings/FindSettings.h"
+#include "views/FontHandler.h"
 #include "views/ViewGlobals.h"
 #include "views/ViewList.h"
 #include "views/ViewVert.h"
 
 #include <optional>
+#include <string>
 
 // Puts back the settings and the process-wide values that the views change, and gives the
 // test a fixed clock and scripted message boxes.
@@ -35,6 +37,10 @@ private:
     RestoreOnExit<int, int, float, float, CDate, FindSettings, std::optional<int>> globals{
         halfLineSpacing, avgCharWidthPx, printScaleFactor, printScaleFactorY,
         todayDate,       curFindSettings, requestedProgramEnd};
+    RestoreOnExit<std::string, int, int, int, int, int, int, int, int, gfx::FontSpec, PrintDC> font{
+        CfgVars::fontName,      CfgVars::fontPointSize, CfgVars::fontWeight, CfgVars::isFontItalic,
+        CfgVars::rowDiffRest,   CfgVars::rowDiffWideness, displayFontHeight, rowTopMargin,
+        CfgVars::birthdayShowTextIdx, displayFontTemplate, curPrintDC};
 };
 
 // Controllers that let a test see and set what only the controller itself touches.

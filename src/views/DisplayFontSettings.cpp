@@ -1,0 +1,69 @@
+#include "views/DisplayFontSettings.h"
+
+#include "foundation/ScreenMetrics.h"
+#include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
+#include "views/FontHandler.h"
+#include "views/ViewGlobals.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int normalWeight = 400;
+constexpr int boldWeight = 700;
+
+// The stored height brought within the handler's limits at the handler's scale.
+int templateHeightFromSettings(float i_scale)
+{
+    const int stored = CfgVars::fontPointSize;
+    const int magnitude = std::abs(stored);
+    if (magnitude >= FontHandler::minFontHeight && magnitude <= FontHandler::maxFontHeight)
+        return static_cast<int>(static_cast<float>(stored) * i_scale);
+    const int limit = magnitude > FontHandler::maxFontHeight ? FontHandler::maxFontHeight : FontHandler::minFontHeight;
+    CfgVars::fontPointSize = -limit;
+    displayFontHeight = limit;
+    return static_cast<int>(-i_scale * static_cast<float>(limit));
+}
+
+}  // namespace
+
+void rebuildDisplayFontFromSettings()
+{
+    FontHandler* handler = sharedFontHandler;
+    if (handler == nullptr)
+        return;
+    gfx::FontSpec spec;
+    spec.face = CfgVars::fontName.empty() ? std::string("Courier")
+                                          : CfgVars::fontName.substr(0, gfx::FontSpec::maxFaceLength);
+    spec.height = templateHeightFromSettings(handler->getScale());
+    const int weight = CfgVars::fontWeight;
+    spec.weight = weight == normalWeight || weight == boldWeight ? weight : normalWeight;
+    spec.italic = CfgVars::isFontItalic != 0;
+    displayFontTemplate = spec;
+    handler->createDisplayFont(displayFontTemplate, 0, false, 0, true);
+}
+
+void setDefaultDisplayFontHeight()
+{
+    CfgVars::spacesBetweenEvts = 3;
+
+    int base = -17;
+    CfgVars::rowDiffWideness = 3;
+    if (screenHeightPx <= 1024) {
+        CfgVars::rowDiffWideness = 2;
+        base = screenHeightPx <= 600 ? -13 : -15;
+    }
+
+    const float dpiRatio = static_cast<float>(screenDpiX) / 120.0f;
+    int height = static_cast<int>(static_cast<float>(std::pow(static_cast<double>(dpiRatio), 0.4)) *
+                                  static_cast<float>(base));
+    if (isHighResScreen && screenWidthPx >= 1920 && screenHeightPx >= 1080)
+        height -= 2;
+
+    const int extra = screenDpiX > 132 ? 2 : 0;
+    const int sign = (height > 0) - (height < 0);
+    CfgVars::fontPointSize = sign * (std::abs(height) + extra);
+    displayFontHeight = std::abs(CfgVars::fontPointSize);
+}
