@@ -9,6 +9,9 @@
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
 #include "store/DocViewIfc.h"
+#include "store/EventStoreState.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
 
 #include <algorithm>
 #include <optional>
@@ -37,6 +40,22 @@ int getHolidayHeaderRoom()
 }
 
 }  // namespace
+
+bool beginDocumentDraw(DocBase& io_doc, gfx::Surface& io_surface)
+{
+    ViewBase* const view = activeViewController;
+    if (view != nullptr) {
+        docViewController = view;
+        io_doc.lineHeight = view->getLineHeight();
+    }
+    curPrintDC.cdc = &io_surface;
+    curPrintDC.view = view;
+    curPrintDC.reset();
+    if (areEventArraysLoaded)
+        return true;
+    drawNoFileOpenBanner(PrintDC::copyFromCurrent());
+    return false;
+}
 
 void drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column)
 {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+class DocBase;
 class HolidayTable;
 class PrintDC;
 namespace gfx {
@@ -10,6 +11,12 @@ class Surface;
 
 // Drawing and text services of both documents, on the screen and on paper. They draw at
 // curPrintDC and ask docViewController for the columns; without a controller nothing is drawn.
+
+// The start of every draw of a document: the active controller becomes the documents' one and
+// gives the document its line height, and curPrintDC is bound to i_surface and that controller and
+// reset. Without a loaded calendar file it draws the notice that none is open and answers false:
+// there is nothing else to draw.
+bool beginDocumentDraw(DocBase& io_doc, gfx::Surface& io_surface);
 
 // A black line across the cursor line from the column's x (0 the left edge, 1 the time column,
 // 2 the text column) to the content's end; on paper a thick one is 4 pixels high and a thin one

@@ -15,6 +15,9 @@
 class JsonFile;
 class DocViewIfc;
 class SelEvtList;
+namespace gfx {
+class Surface;
+}
 
 // How a load of the calendar file ended. Every result but loaded leaves the store marked as
 // incompletely loaded, so that no save ever writes over the file.
@@ -38,9 +41,19 @@ public:
     // start (reset) and fetches its texts.
     DocBase();
     // A document that is current stops being so.
-    ~DocBase();
+    virtual ~DocBase();
     DocBase(const DocBase&) = delete;
     DocBase& operator=(const DocBase&) = delete;
+
+    // --- what the calendar and the list document draw; the store itself draws nothing ------------
+    // Draws the document at curPrintDC on i_surface; a measure-only pass (paintPass 1) draws
+    // nothing but records positions and widths.
+    virtual void draw(gfx::Surface& /*io_surface*/) {}
+    // Measures what the rows of the year i_year hold before they are drawn; without a surface
+    // the widths are estimated.
+    virtual void layout(int /*i_year*/, gfx::Surface* /*io_surface*/) {}
+    // The widest line drawn, the width the view scrolls over.
+    virtual int getMaxWidth() const { return 0; }
 
     HolidayTable& getHolidayTable() { return holidayTable; }
     void ensureHolidayYear(int i_year) { holidayTable.ensureYear(i_year); }
@@ -194,8 +207,14 @@ public:
     std::string msgWriteLoopLimit;
     // The print interval is taken from the selection.
     bool isPrintRangeFromSelection = false;
-    // The controller's line height at reset.
+    // The controller's line height at reset and at every draw.
     int lineHeight = 0;
+    // 1 the first pass after a refresh, which only measures; 2 the drawing passes.
+    int paintPass = 2;
+    // Today as the last paint pass took it from the clock.
+    CDate paintToday;
+    // The rightmost x an event text reached in the last draw.
+    int maxDrawnX = 0;
     // Shown while the search view is active.
     std::string searchReturnHint;
 

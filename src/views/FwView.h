@@ -98,6 +98,5 @@ private:
     ViewExtent pageSize;
     ViewExtent lineSize;
     ContextMenuHandler contextMenuHandler;
-    bool isPainting = false;
     bool isInMouseMove = false;
 };

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -42,7 +41,6 @@ void FwView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     gfx::QtSurface surface(painter);
-    const QScopedValueRollback painting(isPainting, true);
     activeViewController->paint(surface);
 }
 

@@ -3,6 +3,7 @@
 #include "app/CheckTimerEvents.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
+#include "views/PaintScope.h"
 #include "views/ScrollTarget.h"
 #include "views/ViewGlobals.h"
 #include "views/ViewList.h"
@@ -70,7 +71,7 @@ void FwView::invalidateAll(bool)
 void FwView::updateWindow()
 {
     // A paint cannot start another one inside itself.
-    if (isPainting)
+    if (PaintScope::isActive())
         viewport()->update();
     else
         viewport()->repaint();

@@ -1,19 +1,19 @@
 #include "views/ViewBase.h"
 
-#include "app/ProgramEnd.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/QorQuickInfo.h"
 #include "navigation/SearchPresets.h"
-#include "render/DocDrawing.h"
+#include "render/DocCal.h"
+#include "render/DocList.h"
 #include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
 #include "settings/ProgNameTexts.h"
-#include "store/DocBase.h"
 #include "views/FontHandler.h"
 #include "views/SharedViewObjects.h"
+#include "views/UsrErrorReport.h"
 #include "views/ViewGlobals.h"
 
 #include <string>
@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int listCategory = 2;
-constexpr int fatalErrorTextNum = 6;
 
 // A year step would leave the supported years: text i_textNum, the year and " !".
 void showYearOutOfRangeMsg(int i_textNum, const char* i_year)
@@ -132,12 +131,7 @@ DocBase* ViewBase::createDocuments()
         sharedViewObjects->createDocuments(*this);
         currentDoc = calendarDoc;
     } catch (const UsrError& error) {
-        const bool isFatal = error.getAbortMark() != 0;
-        const std::string text =
-            isFatal ? theStringMgr().getStr(fatalErrorTextNum) + error.getMessage() : error.getMessage();
-        showPlainMsgBox(applicationNameStr, text);
-        if (isFatal)
-            requestProgramEnd(1);
+        reportUsrError(error);
     }
     return currentDoc;
 }
@@ -154,14 +148,6 @@ void ViewBase::applyScrollSizes()
     viewIfcForControllers->setScrollSizes({baseScrollWidth, baseScrollHeight},
                                           {baseScrollWidth / 8, baseScrollHeight / 8},
                                           {baseScrollWidth / 32, baseScrollHeight / 32});
-}
-
-void ViewBase::paint(gfx::Surface& io_surface)
-{
-    paintDC = &io_surface;
-    if (currentDoc == nullptr)
-        drawNoFileOpenBanner(PrintDC(&io_surface, this));
-    paintDC = nullptr;
 }
 
 void ViewBase::showYearBelowMinMsg()

@@ -19,7 +19,6 @@
 
 class DocBase;
 class MainFrameWnd;
-class QFont;
 class PrintDC;
 namespace gfx {
 class Surface;
@@ -65,7 +64,7 @@ public:
     void chooseDisplayFont() override {}
     Event& getClearedScratchEvent() override;
     int getScaledLineHeight() const override;
-    void requestRelayout() override {}
+    void requestRelayout() override;
     void updateCaption() override {}
 
     // --- the controller's own operations, in their order ----------------------------------------
@@ -130,7 +129,8 @@ public:
     virtual void toggleHighlightEmphasis() {}
     virtual void newEvent() {}
     virtual void newEventViaEnter() {}
-    virtual void cycleDisplayMode() {}
+    // Steps the display mode 0 -> 3 -> 1 -> 2 -> 0; no command of the program leaves mode 0.
+    virtual void cycleDisplayMode();
     // i_theme 0..11.
     virtual void setViewColorTheme(int /*i_theme*/, bool /*i_manual*/) {}
     // i_schemeId 208..219.
@@ -185,9 +185,14 @@ public:
     }
 
     // --- further operations -----------------------------------------------------------------------
-    // One paint pass onto i_surface, whose origin is the document's; without documents only the
-    // notice that no calendar file is open.
+    // One paint pass onto i_surface, the view on the screen or a printed page, whose origin is the
+    // document's: today from the clock, the document of the shown view, the display font, the
+    // text metrics, a layout when one is due, the scroll sizes, the background and the document.
+    // Nothing happens while the main window is in the tray. What goes wrong is told after the
+    // paint, never inside it.
     void paint(gfx::Surface& io_surface);
+    // The size the view scrolls over, kept as the scroll width and height.
+    ViewExtent calcScrollSize();
     // Measures the sample texts of the display font on i_surface, which the paint pass has
     // selected it into, and the columns that follow from them.
     void measureTextMetrics(const gfx::Surface& i_surface);
@@ -244,7 +249,6 @@ protected:
     EventLayoutPos rangeEndPos;
     EventLayoutPos rangeRect;
     bool viewSearchActive = false;  // a search hit is marked
-    const QFont* paintFont = nullptr;
     Event scratchEvent;  // working copy of the current event
     int firstRowIndex = 0;
     gfx::Surface* paintDC = nullptr;  // of the paint pass in progress
@@ -257,4 +261,15 @@ protected:
     std::string statusModeText;
     std::string selectionStatusText;
     ViewTexts textCache;
+
+private:
+    // The steps of the paint pass, in their order.
+    DocBase* pickPaintDocument();
+    void selectDisplayFont(gfx::Surface& io_surface);
+    bool isLayoutDue() const;
+    void layOut(DocBase* io_doc, gfx::Surface& io_surface);
+    void fillBackground(gfx::Surface& io_surface) const;
+    void drawByDisplayMode(DocBase* io_doc, gfx::Surface& io_surface);
+    void drawDocument(DocBase& io_doc, gfx::Surface& io_surface);
+    void followFirstPasses(const DocBase* i_doc);
 };

@@ -3,6 +3,8 @@
 #include "datetime/CDate.h"
 
 class DocBase;
+class DocCal;
+class DocList;
 class FontHandler;
 class FwView;
 class FwViewIfc;
@@ -36,8 +38,8 @@ extern FwViewIfc* viewIfcForControllers;
 // The shared display font and the two documents; SharedViewObjects owns them. currentDoc is the
 // document the view draws, one of the two or null.
 extern FontHandler* sharedFontHandler;
-extern DocBase* calendarDoc;
-extern DocBase* listDoc;
+extern DocCal* calendarDoc;
+extern DocList* listDoc;
 extern DocBase* currentDoc;
 
 // Today as the last controller construction or paint pass read it from the clock.

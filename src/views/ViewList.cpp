@@ -3,7 +3,10 @@
 #include "foundation/MainFrameWnd.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
+#include "store/DocBase.h"
 #include "views/ViewGlobals.h"
+
+#include <algorithm>
 
 ViewList::ViewList(FwViewIfc& i_viewIfc) : ViewBase(i_viewIfc)
 {
@@ -37,6 +40,12 @@ int ViewList::getDateColumnWidth(const gfx::Surface&) const
 int ViewList::getTimeColumnWidth(const gfx::Surface&) const
 {
     return static_cast<int>((workAreaWidthPx - 19) * 0.025);
+}
+
+int ViewList::getTotalWidth() const
+{
+    const int lineWidth = currentDoc != nullptr ? currentDoc->getMaxWidth() + 7 * avgCharWidthPx : 0;
+    return std::max(getContentWidth(), lineWidth);
 }
 
 CDate ViewList::hitTestY(int, bool& o_isExtraRow, bool& o_isHeadingRow) const

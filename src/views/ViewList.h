@@ -29,7 +29,8 @@ public:
     CDate getTopRowDate() const override { return nullDate; }
     int getRowYOfDate(const CDate& /*i_date*/) const override { return 0; }
     CDate hitTestY(int i_y, bool& o_isExtraRow, bool& o_isHeadingRow) const override;
-    int getTotalWidth() const override { return 0; }
+    // The content width, or the widest line with room for seven characters when that is wider.
+    int getTotalWidth() const override;
     int getListHeightA() const override { return 0; }
     int getListHeightB() const override { return 0; }
     int getListHeightC() const override { return 0; }

@@ -17,9 +17,13 @@ public:
     // The paper's width in the printer's pixels, as the last printed page found it.
     int getPaperWidthPx() const { return paperWidthPx; }
     void setPaperWidthPx(int i_width) { paperWidthPx = i_width; }
+    // The printing asks the next paint pass to lay the document out again; that pass clears it.
+    bool isRelayoutRequested() const { return relayoutRequested; }
+    void setRelayoutRequested(bool i_requested) { relayoutRequested = i_requested; }
 
 private:
     ViewBase& owner;
     FontHandler* fontHandler = nullptr;
     int paperWidthPx = 0;
+    bool relayoutRequested = false;
 };

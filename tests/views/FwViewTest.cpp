@@ -3,14 +3,20 @@
 #include "app/RealThreadTimers.h"
 #include "common/FakeMainFrame.h"
 #include "common/FakeViewHooks.h"
+#include "common/RecordingSurface.h"
 #include "event/Event.h"
+#include "foundation/Cp1252.h"
+#include "foundation/LayoutSizes.h"
 #include "navigation/QorQuickInfo.h"
+#include "platform/ui/UiFont.h"
+#include "platform/ui/UiText.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/FwView.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -19,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -248,8 +256,12 @@ TEST_F(FwViewTest, QuickInfoFollowsTheMouseAsTheSettingsSayAndTheStatusLineAlway
     }
 }
 
-TEST_F(FwViewTest, WithoutDocumentsTheViewShowsThatNoCalendarIsOpen)
+// The start-up creates the documents and finds no calendar file: the paint pass draws the notice
+// through the calendar document, in the bold display font, in the middle of the window's width and
+// a third down its height.
+TEST_F(FwViewTest, WithoutACalendarFileTheViewShowsTheBoldBanner)
 {
+    hooks.startupAction = [] { ASSERT_NE(activeViewController->createDocuments(), nullptr); };
     FwView view;
     view.resize(800, 600);
     const QImage image = view.grab().toImage();
@@ -258,13 +270,57 @@ TEST_F(FwViewTest, WithoutDocumentsTheViewShowsThatNoCalendarIsOpen)
     QDir().mkpath(dir);
     EXPECT_TRUE(image.save(dir + "/FwView-no-calendar.png"));
 
-    // The banner's dark text stands out from the background.
-    const QColor background = image.pixelColor(0, 0);
-    bool hasText = false;
-    for (int y = 0; y < image.height() && !hasText; ++y)
-        for (int x = 0; x < image.width() && !hasText; ++x)
-            hasText = image.pixelColor(x, y).lightness() < background.lightness() - 100;
-    EXPECT_TRUE(hasText);
+    // The banner's black text: where its pixels lie.
+    QRect banner;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 80)
+                banner |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(banner.isEmpty());
+    const int splitBarRoom = CfgVars::splitBarPosX < 1 ? 9 : CfgVars::splitBarPosX + 8;
+    const int centreX = (getMainWndUsableWidth() - splitBarRoom) / 2;
+    const int centreY = static_cast<int>(0.33 * (mainFrame.shown.normalHeight - 106));
+    EXPECT_NEAR(banner.center().x(), centreX, 4);
+    EXPECT_NEAR(banner.center().y(), centreY, 4);
+    EXPECT_LT(banner.height(), 20);
+
+    // As wide as the text in bold, which is clearly wider than in normal weight.
+    const QString text = ui::toQString("Keine Datei mit Eventdaten geöffnet"_w1252);
+    const auto widthIn = [&](int i_weight) {
+        return QFontMetrics(ui::makeFont(CfgVars::fontPointSize, i_weight, CfgVars::fontName)).horizontalAdvance(text);
+    };
+    EXPECT_LT(std::abs(banner.width() - widthIn(700)), std::abs(banner.width() - widthIn(400)));
+}
+
+// A page printed from inside a paint, or a draw that asks for an update, must not start a paint of
+// the screen inside the pass: the update is scheduled and follows afterwards.
+TEST_F(FwViewTest, AnUpdateAskedForInsideAPaintOnlySchedulesOne)
+{
+    FwView view;
+    view.resize(400, 300);
+    view.show();
+    QCoreApplication::processEvents();
+    CountingDoc<DocCal> doc(*calendarViewController);
+    calendarDoc = &doc;
+    FwView::setActiveViewController(2);
+    int depth = 0;
+    int deepest = 0;
+    doc.onDraw = [&](gfx::Surface&) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        if (doc.passes.size() == 1)
+            view.updateWindow();
+        --depth;
+    };
+
+    RecordingSurface page;
+    activeViewController->paint(page);
+    EXPECT_EQ(deepest, 1);
+    ASSERT_EQ(doc.passes.size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_GE(doc.passes.size(), 2u);
+    EXPECT_EQ(deepest, 1);
+    calendarDoc = nullptr;
 }
 
 TEST_F(FwViewTest, ScrollCodesMoveTheView)

@@ -5,17 +5,24 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "platform/Clock.h"
+#include "platform/Surface.h"
+#include "render/DocCal.h"
+#include "render/DocList.h"
 #include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
 #include "settings/FindSettings.h"
+#include "store/EventStoreState.h"
 #include "views/FontHandler.h"
+#include "views/PaintPassState.h"
 #include "views/ViewGlobals.h"
 #include "views/ViewList.h"
 #include "views/ViewVert.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Puts back the settings and the process-wide values that the views change, and gives the
 // test a fixed clock and scripted message boxes.
@@ -41,6 +48,10 @@ private:
         CfgVars::fontName,      CfgVars::fontPointSize, CfgVars::fontWeight, CfgVars::isFontItalic,
         CfgVars::rowDiffRest,   CfgVars::rowDiffWideness, displayFontHeight, rowTopMargin,
         CfgVars::birthdayShowTextIdx, displayFontTemplate, curPrintDC};
+    RestoreOnExit<int, bool, bool, bool, bool, int, bool, bool, bool, bool, int, int> paint{
+        paintPassCount,     isFirstPaint,   isFontChanged,   isLayoutDirty,   isCalLayoutDirty, lastWorkAreaWidth,
+        makeViewActiveOnPaint, isMainWindowInTray, isPrintingNow, isPrintJobActive, lastDrawDurationMs,
+        sysInfoLineCount};
 };
 
 // Controllers that let a test see and set what only the controller itself touches.
@@ -58,3 +69,22 @@ public:
 
 using TestVert = Inspectable<ViewVert>;
 using TestList = Inspectable<ViewList>;
+
+// A document that counts its layouts and draws and runs what the test gives it while it draws.
+template <typename Doc>
+class CountingDoc final : public Doc {
+public:
+    using Doc::Doc;
+
+    void layout(int, gfx::Surface*) override { ++layouts; }
+    void draw(gfx::Surface& io_surface) override
+    {
+        passes.push_back(this->paintPass);
+        if (onDraw)
+            onDraw(io_surface);
+    }
+
+    int layouts = 0;
+    std::vector<int> passes;  // the paint pass of each draw
+    std::function<void(gfx::Surface&)> onDraw;
+};

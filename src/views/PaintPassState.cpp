@@ -1,0 +1,13 @@
+#include "views/PaintPassState.h"
+
+int paintPassCount = 0;
+bool isFirstPaint = true;
+bool isFontChanged = true;
+bool isLayoutDirty = false;
+int lastWorkAreaWidth = 0;
+bool makeViewActiveOnPaint = true;
+bool isMainWindowInTray = false;
+int lastDrawDurationMs = 0;
+int lastDrawPaintPass = 0;
+InstalledHook<gfx::Surface&> sysInfoReportWriter;
+int sysInfoLineCount = 0;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/InstalledHook.h"
+
+namespace gfx {
+class Surface;
+}
+
+// The process-wide state of the paint passes of the main view; GUI thread only.
+
+// Passes since the last refresh: every refresh sets it to 0, each pass counts it up to 2. The
+// first pass after a refresh only measures and asks for a second one.
+extern int paintPassCount;
+
+// What makes the next pass lay the document out again; the pass that lays out clears them.
+// isFirstPaint is cleared by every pass.
+extern bool isFirstPaint;
+extern bool isFontChanged;
+extern bool isLayoutDirty;
+// The width of the desktop's work area that the last pass saw; another width lays out again.
+extern int lastWorkAreaWidth;
+
+// The first pass gives the main view the focus.
+extern bool makeViewActiveOnPaint;
+// The main window is hidden in the tray: a paint does nothing at all.
+extern bool isMainWindowInTray;
+
+// How long the last draw of a document took, in milliseconds of the monotonic clock, and the
+// pass count at that time; the diagnostic report shows them.
+extern int lastDrawDurationMs;
+extern int lastDrawPaintPass;
+
+// Draws the diagnostic report on the surface in place of the document and sets sysInfoLineCount
+// to the lines it drew; installed by the diagnostics. Until then nothing is drawn.
+extern InstalledHook<gfx::Surface&> sysInfoReportWriter;
+extern int sysInfoLineCount;

@@ -1,0 +1,269 @@
+#include "views/ViewBase.h"
+
+#include "datetime/DisplayPeriod.h"
+#include "foundation/LayoutSizes.h"
+#include "foundation/MainFrameWnd.h"
+#include "foundation/ScreenMetrics.h"
+#include "foundation/UsrError.h"
+#include "navigation/StatusLine.h"
+#include "platform/Clock.h"
+#include "render/DocCal.h"
+#include "render/DocList.h"
+#include "render/PrintDC.h"
+#include "render/ViewLookPalette.h"
+#include "settings/CfgVars.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "views/DisplayFontSettings.h"
+#include "views/FontHandler.h"
+#include "views/PaintPassState.h"
+#include "views/PaintScope.h"
+#include "views/UsrErrorReport.h"
+#include "views/ViewGlobals.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr int calendarCategory = 1;
+constexpr int listCategory = 2;
+constexpr int calendarView = 2;
+constexpr int listView = 3;
+// Display modes: the document, the diagnostic report, or two kinds of an empty view.
+constexpr int normalMode = 0;
+constexpr int reportMode = 3;
+constexpr int firstEmptyMode = 1;
+constexpr int secondEmptyMode = 2;
+// The background reaches this far beyond the top left, so that no edge shows.
+constexpr int backgroundOrigin = -500;
+// A printed page scrolls this far below the content.
+constexpr int printExtraHeight = 8000;
+// Without a calendar file the view is a little higher than the screen.
+constexpr float noFileHeightFactor = 1.15f;
+
+// curPrintDC draws on the pass's surface while the pass runs and on no surface afterwards, for
+// the surface ends with the paint.
+class CursorRelease {
+public:
+    explicit CursorRelease(const gfx::Surface& i_surface) : surface(i_surface) {}
+    ~CursorRelease()
+    {
+        if (curPrintDC.cdc == &surface)
+            curPrintDC.cdc = nullptr;
+    }
+    CursorRelease(const CursorRelease&) = delete;
+    CursorRelease& operator=(const CursorRelease&) = delete;
+
+private:
+    const gfx::Surface& surface;
+};
+
+// The first pass makes the main view the one that keys and commands go to, once the paint is over.
+void activateViewOnFirstPaint(FwViewIfc* i_view)
+{
+    if (!makeViewActiveOnPaint)
+        return;
+    makeViewActiveOnPaint = false;
+    QWidget* const window = i_view != nullptr ? i_view->getViewWnd() : nullptr;
+    if (mainFrameWnd != nullptr && window != nullptr)
+        QMetaObject::invokeMethod(window, [window] { window->setFocus(); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void ViewBase::paint(gfx::Surface& io_surface)
+{
+    if (isMainWindowInTray || (isPrintingNow && !isPrintJobActive))
+        return;
+    const PaintScope painting;
+    const CursorRelease cursorRelease(io_surface);
+    paintDC = &io_surface;
+    paintToday = refreshTodayDate();
+    currentCalViewController = activeViewController;
+
+    DocBase* const doc = pickPaintDocument();
+    if (isFirstPaint || viewPrint.isRelayoutRequested() || isLayoutDirty)
+        rebuildDisplayFontFromSettings();
+    selectDisplayFont(io_surface);
+    measureTextMetrics(io_surface);
+    if (isLayoutDue())
+        layOut(doc, io_surface);
+    lastWorkAreaWidth = getWorkAreaWidth();
+    const ViewExtent size = calcScrollSize();
+    navigation.setScrollSizes(size.width, size.height);
+
+    if (displayMode == reportMode)
+        io_surface.setBackgroundMode(gfx::BackgroundMode::Opaque);
+    fillBackground(io_surface);
+    if (doc != nullptr)
+        doc->paintToday = todayDate;
+    drawByDisplayMode(doc, io_surface);
+
+    if (paintPassCount == 1)
+        updateStatusLine(false);
+    isFirstPaint = false;
+    activateViewOnFirstPaint(getFwViewIfc());
+    followFirstPasses(doc);
+    paintDC = nullptr;
+}
+
+// The document of the shown view category becomes current and learns whether this is the first
+// pass after a refresh.
+DocBase* ViewBase::pickPaintDocument()
+{
+    DocBase* doc = nullptr;
+    if (CfgVars::actViewCateg == listCategory)
+        doc = listDoc;
+    else if (CfgVars::actViewCateg == calendarCategory)
+        doc = calendarDoc;
+    else
+        return currentDoc;
+    currentDoc = doc;
+    if (paintPassCount <= 1)
+        ++paintPassCount;
+    if (doc != nullptr) {
+        curDocBase = doc;
+        doc->paintPass = paintPassCount == 1 ? 1 : 2;
+    }
+    return doc;
+}
+
+void ViewBase::selectDisplayFont(gfx::Surface& io_surface)
+{
+    FontHandler* const handler = sharedFontHandler;
+    if (handler == nullptr)
+        return;
+    handler->setPrintDC(&curPrintDC);
+    if (const std::optional<gfx::FontSpec>& font = handler->getFont())
+        io_surface.selectFont(*font);
+}
+
+bool ViewBase::isLayoutDue() const
+{
+    return isCalLayoutDirty || isFontChanged || viewPrint.isRelayoutRequested() || isLayoutDirty || isFirstPaint ||
+           getWorkAreaWidth() != lastWorkAreaWidth;
+}
+
+void ViewBase::layOut(DocBase* io_doc, gfx::Surface& io_surface)
+{
+    updateVisibleRows();
+    if (io_doc != nullptr)
+        io_doc->layout(displayPeriodStart.getYear(), &io_surface);
+    isLayoutDirty = false;
+    isFontChanged = false;
+    viewPrint.setRelayoutRequested(false);
+    isCalLayoutDirty = false;
+}
+
+ViewExtent ViewBase::calcScrollSize()
+{
+    const ViewBase& layoutController = currentCalViewController != nullptr ? *currentCalViewController : *this;
+    int width = layoutController.getContentWidth();
+    if (CfgVars::actView == calendarView) {
+        width = layoutController.getTotalWidth();
+    } else if (CfgVars::actView == listView) {
+        // The first pass after a refresh measures the list's lines anew.
+        if (paintPassCount != 1)
+            width = layoutController.getTotalWidth();
+        else if (listDoc != nullptr)
+            listDoc->setMaxWidth(0);
+    }
+    scrollWidth = width;
+
+    int height = getContentHeight();
+    if (isPrintingNow)
+        height += printExtraHeight;
+    if (displayMode == reportMode)
+        height = std::max(getLineHeight() * (sysInfoLineCount + 2), screenHeightPx);
+    if (!areEventArraysLoaded)
+        height = static_cast<int>(static_cast<float>(screenHeightPx) * noFileHeightFactor);
+    scrollHeight = height;
+    return {width, height};
+}
+
+// The view's background colour under the whole scroll area; white on paper, where a list page is
+// filled to its scaled width and a calendar page is left as it is.
+void ViewBase::fillBackground(gfx::Surface& io_surface) const
+{
+    const gfx::Colour colour = isPrintingNow ? gfx::whiteColour : viewBgColour;
+    int right = scrollWidth;
+    if (isPrintingNow && CfgVars::actViewCateg == listCategory)
+        right = static_cast<int>(static_cast<float>(scrollWidth) * printScaleFactor);
+    if (!isPrintingNow || CfgVars::actViewCateg == listCategory)
+        io_surface.fillRect(backgroundOrigin, backgroundOrigin, right - backgroundOrigin,
+                            scrollHeight - backgroundOrigin, colour);
+    io_surface.setBackgroundColour(colour);
+}
+
+void ViewBase::drawByDisplayMode(DocBase* io_doc, gfx::Surface& io_surface)
+{
+    if (displayMode == normalMode && io_doc != nullptr) {
+        drawDocument(*io_doc, io_surface);
+    } else if (displayMode == reportMode) {
+        sysInfoReportWriter(io_surface);
+        if (isReportStartPending) {
+            navigation.goToViewStart();
+            isReportStartPending = false;
+        }
+    }
+}
+
+// A draw that fails is told after the paint; the pass goes on.
+void ViewBase::drawDocument(DocBase& io_doc, gfx::Surface& io_surface)
+{
+    try {
+        const std::int64_t start = platform::clock().monotonicMs();
+        io_doc.draw(io_surface);
+        lastDrawDurationMs = static_cast<int>(platform::clock().monotonicMs() - start);
+        lastDrawPaintPass = paintPassCount;
+    } catch (const UsrError& error) {
+        reportUsrErrorAfterPaint(error);
+    }
+}
+
+// The first pass after a refresh only measured: the whole view is drawn again at once. The
+// calendar keeps how far its drawing reached beyond the content; its pass count never passes 2,
+// so every pass takes it from the draw that just ran.
+void ViewBase::followFirstPasses(const DocBase* i_doc)
+{
+    const int category = CfgVars::actViewCateg;
+    if (category == calendarCategory && i_doc != nullptr)
+        horizontalSlack = std::max(0, i_doc->maxDrawnX - getContentWidth());
+    FwViewIfc* const view = getFwViewIfc();
+    const bool isViewCategory = category == calendarCategory || category == listCategory;
+    if (paintPassCount <= 1 && isViewCategory && view != nullptr)
+        view->invalidateAll(false);
+}
+
+void ViewBase::requestRelayout()
+{
+    isLayoutDirty = true;
+}
+
+void ViewBase::cycleDisplayMode()
+{
+    FwViewIfc* const view = getFwViewIfc();
+    switch (displayMode) {
+    case normalMode:
+    case reportMode:
+        displayMode = displayMode == normalMode ? reportMode : firstEmptyMode;
+        navigation.goToViewStart();
+        view->invalidateAllAndUpdate(true);
+        updateStatusLine(false);
+        break;
+    case firstEmptyMode:
+        displayMode = secondEmptyMode;
+        view->invalidateAllAndUpdate(false);
+        navigation.goToViewStart();
+        break;
+    default:
+        displayMode = normalMode;
+        view->invalidateAllAndUpdate(false);
+        navigation.restoreYPos();
+        break;
+    }
+}
