@@ -410,6 +410,13 @@ TEST_F(SeriesRecurrence, MultiDayOccurrenceRunningIntoThePeriod)
     overTwoYears.endDate = CDate(5, 1, 2027);
     overTwoYears.clipStartToYear(CDate(1, 1, 2026));
     EXPECT_EQ(overTwoYears.yearSpanMark, 2);
+    // A period from March: a record from New Year's Day began before it.
+    Event fromNewYear;
+    fromNewYear.startDate = CDate(1, 1, 2026);
+    fromNewYear.endDate = CDate(5, 3, 2026);
+    fromNewYear.clipStartToYear(CDate(1, 3, 2026));
+    EXPECT_EQ(fromNewYear.startDate, CDate(1, 3, 2026));
+    EXPECT_EQ(fromNewYear.yearSpanMark, 3);
 }
 
 TEST_F(SeriesRecurrence, CountOfAPeriod)
