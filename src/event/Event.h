@@ -125,9 +125,10 @@ public:
     CDate getSeriesEndDate(int i_mode) const;
     // Number of occurrences that start within the period.
     int getNumSubEvents(const CDate& i_startDate, const CDate& i_endDate) const;
-    // Moves a start before the year's first day to that day and marks records that run over a
-    // year's end in yearSpanMark.
-    void clipStartToYear(const CDate& i_yearStart);
+    // Moves a start before the period's first day to that day and marks in yearSpanMark a record
+    // that began before the period (2, 3), or one that runs over the end of the period's first
+    // year (1).
+    void clipStartToYear(const CDate& i_periodStart);
 
     // --- reminders (EventReminders.cpp) -------------------------------------------------------------
 
@@ -278,7 +279,7 @@ public:
     bool styleNeedsRelayout = false;
     int searchRef = 0;
     bool isHidden = false;
-    int yearSpanMark = 0;  // 0..3: runs over a year's end in the arrays of a year
+    int yearSpanMark = 0;  // 0..3: clipStartToYear's mark of a display record
     int interval = 1;
     DATE_UNIT ivalUnit = DATE_UNIT_ONCE;
     int times = 0;
@@ -334,6 +335,8 @@ private:
     void findNextByWeeks(NextSearch& io_search) const;
     void findNextByMonths(NextSearch& io_search) const;
     void findNextByYears(NextSearch& io_search) const;
+    // An occurrence that began before the search's from date still runs on it.
+    bool isRunningOnFrom(const NextSearch& i_search) const;
 };
 
 // Whether a stored record (normal or series) has the uid, letter case ignored.

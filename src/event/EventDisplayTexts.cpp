@@ -103,7 +103,7 @@ std::string Event::getDateRangeText(int i_which, int i_yearForm) const
         last = first;
         last.addDays(getSpanDays());
     }
-    // A piece of an event over a year's end shows the whole event.
+    // A piece of an event that began before the period shows the whole event.
     if (yearSpanMark == 2 || yearSpanMark == 3) {
         first = last;
         first.subDays(isElemCopy == 1 ? getSpanDays() : startDate.getDayDiffToDate(endDate));

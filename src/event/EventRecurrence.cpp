@@ -309,23 +309,13 @@ CDate Event::getLastSubEventDateUpToYear(int i_year, int i_which) const
 
 // --- the next occurrence -----------------------------------------------------------------------
 
-// What one search for the next occurrence asks, and the candidate it has found: the start (next)
-// and, of a multi-day record, the end (nextEnd).
+// What one search for the next occurrence asks, and the candidate start it has found (next).
 struct Event::NextSearch {
     CDate from;
-    CDate periodStart;
     // The last occurrence where it falls: a monthly one on the month's last day if so placed.
     CDate limit;
-    int span;
     bool futureOnly;
-    bool multiDay;
-    bool fromPeriodStart;
     CDate next;
-    CDate nextEnd;
-    bool hasNextEnd = false;
-    // An occurrence that began before the period still runs on its first day: that day is the
-    // answer.
-    bool isPeriodStart = false;
 
     bool reachesOnOrAfterFrom(const CDate& i_date) const { return futureOnly ? i_date > from : i_date >= from; }
 };
@@ -336,17 +326,6 @@ void Event::findNextByDays(NextSearch& io_search) const
     io_search.next = movedByDays(startDate, step * ceilDiv(daysFromTo(startDate, io_search.from), step));
     if (io_search.futureOnly && io_search.next == io_search.from)
         io_search.next = movedByDays(io_search.next, step);
-    if (!io_search.multiDay)
-        return;
-    if (io_search.fromPeriodStart && movedByDays(io_search.next, -step) < io_search.from &&
-        io_search.reachesOnOrAfterFrom(io_search.next)) {
-        io_search.isPeriodStart = true;
-        return;
-    }
-    io_search.nextEnd = movedByDays(endDate, step * ceilDiv(daysFromTo(endDate, io_search.from), step));
-    if (io_search.futureOnly && io_search.nextEnd == io_search.from)
-        io_search.nextEnd = movedByDays(io_search.nextEnd, step);
-    io_search.hasNextEnd = true;
 }
 
 void Event::findNextByWeeks(NextSearch& io_search) const
@@ -354,30 +333,11 @@ void Event::findNextByWeeks(NextSearch& io_search) const
     const CDate& from = io_search.from;
     const Int64 step = 7LL * interval;
     CDate next = movedByDays(startDate, step * floorDiv(daysFromTo(startDate, from), step));
-    bool runsIntoPeriod = false;
-    while (next < from && next < io_search.limit) {
-        // An occurrence of the year before that reaches into the period's first year.
-        if (io_search.fromPeriodStart && from.getYear() == next.getYear() + 1 &&
-            next.getDayOfYear() + io_search.span > next.getNumDaysInYear()) {
-            next = io_search.periodStart;
-            runsIntoPeriod = true;
-            break;
-        }
+    while (next < from && next < io_search.limit)
         next = movedByDays(next, step);
-    }
-    if (io_search.futureOnly && next == from && !runsIntoPeriod)
+    if (io_search.futureOnly && next == from)
         next = movedByDays(next, step);
     io_search.next = next;
-    if (!io_search.multiDay)
-        return;
-    const CDate limitEnd = movedByDays(io_search.limit, io_search.span);
-    CDate nextEnd = movedByDays(endDate, step * floorDiv(daysFromTo(endDate, from), step));
-    while (nextEnd < from && nextEnd < limitEnd)
-        nextEnd = movedByDays(nextEnd, step);
-    if (io_search.futureOnly && nextEnd == from)
-        nextEnd = movedByDays(nextEnd, step);
-    io_search.nextEnd = nextEnd;
-    io_search.hasNextEnd = true;
 }
 
 void Event::findNextByMonths(NextSearch& io_search) const
@@ -389,70 +349,46 @@ void Event::findNextByMonths(NextSearch& io_search) const
         ++count;
     CDate unplaced = movedByMonths(startDate, count * interval);
     io_search.next = placeMonthlyDate(unplaced);
-    const Int64 clipDays = unplaced.getDay() - io_search.next.getDay();
     if (io_search.futureOnly && io_search.next == from) {
         // On from the series' own day, so that a placed date does not shift the ones after it.
         unplaced = movedByMonths(unplaced, interval);
         io_search.next = placeMonthlyDate(unplaced);
     }
-    if (!io_search.multiDay)
-        return;
-    const Int64 endMonths = monthIndexOf(from) - monthIndexOf(endDate);
-    CDate nextEnd = movedByMonths(endDate, interval * ceilDiv(endMonths, interval));
-    if (nextEnd < from)
-        nextEnd = movedByMonths(nextEnd, interval);
-    if (io_search.futureOnly && nextEnd == from)
-        nextEnd = movedByMonths(nextEnd, interval);
-    io_search.nextEnd = movedByDays(nextEnd, -clipDays);
-    io_search.hasNextEnd = true;
-    if (io_search.fromPeriodStart && movedByMonths(io_search.next, -static_cast<Int64>(interval)) < from &&
-        io_search.next >= from)
-        io_search.isPeriodStart = true;
 }
 
 void Event::findNextByYears(NextSearch& io_search) const
 {
     const CDate& from = io_search.from;
-    // Both the start and the end step on a year when from lies later in its year than the start.
-    const bool laterInYear = from.isDayMonthLaterThan(startDate);
-    const auto stepToFrom = [&](const CDate& i_date) {
-        const Int64 years = from.getYear() - i_date.getYear();
-        Int64 count = years / interval;
-        if (years % interval > 0 || laterInYear)
-            ++count;
-        CDate reached = movedByYears(i_date, count * interval);
-        if (io_search.futureOnly && reached == from)
-            reached = movedByYears(reached, interval);
-        return reached;
-    };
-    io_search.next = stepToFrom(startDate);
-    if (!io_search.multiDay)
-        return;
-    io_search.nextEnd = stepToFrom(endDate);
-    io_search.hasNextEnd = true;
+    const Int64 years = from.getYear() - startDate.getYear();
+    Int64 count = years / interval;
+    if (years % interval > 0 || from.isDayMonthLaterThan(startDate))
+        ++count;
+    io_search.next = movedByYears(startDate, count * interval);
+    if (io_search.futureOnly && io_search.next == from)
+        io_search.next = movedByYears(io_search.next, interval);
+}
+
+bool Event::isRunningOnFrom(const NextSearch& i_search) const
+{
+    const CDate before = getSubEventStartBefore(i_search.from);
+    return !before.isNullDate() && before <= i_search.limit &&
+           i_search.reachesOnOrAfterFrom(movedByDays(before, getSpanDays()));
 }
 
 CDate Event::getNextSubEventDate(const CDate& i_from, NEXT_EVT_TYPE i_nextType, PERIOD_LIMIT_TYPE i_limitType) const
 {
     NextSearch search{
         .from = i_from,
-        .periodStart = displayPeriodStart,
         .limit =
             placeMonthlyDate(i_limitType == PLT_NO_LIMIT_TO_ACT_PERIOD ? getLastSubEventDate() : lastSubEventStart),
-        .span = getSpanDays(),
         .futureOnly = i_nextType == NEXT_IN_FUTURE_ONLY,
-        .multiDay = defSpansSeveralDays(),
-        .fromPeriodStart = i_from == displayPeriodStart,
         .next = startDate,
-        .nextEnd = endDate,
     };
 
-    // The last occurrence began before the period and still runs on its first day.
-    if (search.multiDay && search.fromPeriodStart && search.limit < i_from) {
-        const CDate lastEnd = movedByDays(search.limit, search.span);
-        if (search.futureOnly ? lastEnd > i_from : lastEnd >= i_from)
-            return search.periodStart;
-    }
+    // Asked from the period's first day, an occurrence that began before it and still runs on it
+    // is answered with that day, whatever day of the year the period starts on.
+    if (i_from == displayPeriodStart && defSpansSeveralDays() && isRunningOnFrom(search))
+        return i_from;
     if (search.futureOnly ? search.limit <= i_from : search.limit < i_from)
         return nullDate;
     if (startDate > i_from)
@@ -466,14 +402,6 @@ CDate Event::getNextSubEventDate(const CDate& i_from, NEXT_EVT_TYPE i_nextType, 
     case DATE_UNIT_YEAR: findNextByYears(search); break;
     default: break;
     }
-    if (search.isPeriodStart)
-        return search.periodStart;
-
-    // The occurrence that ends at nextEnd began in the year before the period and runs into it.
-    const Event& def = getDef();
-    if (search.hasNextEnd && search.nextEnd < search.next && search.nextEnd.getDayOfYear() <= search.span &&
-        search.fromPeriodStart && def.endDate.getYear() > def.startDate.getYear())
-        return search.periodStart;
     if (search.next > search.limit && i_limitType == PLT_LIMIT_TO_ACT_PERIOD)
         return nullDate;
     return search.next;
@@ -715,15 +643,16 @@ int Event::getNumSubEvents(const CDate& i_startDate, const CDate& i_endDate) con
     }
 }
 
-void Event::clipStartToYear(const CDate& i_yearStart)
+void Event::clipStartToYear(const CDate& i_periodStart)
 {
-    const bool startsOnNewYear = startDate.getDay() == 1 && startDate.getMonth() == 1;
-    const bool keepsStart = startsOnNewYear ? getSpanDays() < endDate.getDayOfYear() : startDate >= i_yearStart;
-    if (keepsStart) {
-        if (startDate.getYear() == i_yearStart.getYear() && endDate.getYear() > i_yearStart.getYear())
+    // An occurrence that began before the period already starts on its first day, but is shorter
+    // than its series' span.
+    const bool isCutPiece = startDate == i_periodStart && getSpanDays() > startDate.getDayDiffToDate(endDate);
+    if (startDate >= i_periodStart && !isCutPiece) {
+        if (startDate.getYear() == i_periodStart.getYear() && endDate.getYear() > i_periodStart.getYear())
             yearSpanMark = 1;
         return;
     }
-    startDate = i_yearStart;
-    yearSpanMark = endDate.getYear() <= i_yearStart.getYear() ? 3 : 2;
+    startDate = i_periodStart;
+    yearSpanMark = endDate.getYear() <= i_periodStart.getYear() ? 3 : 2;
 }

@@ -74,8 +74,7 @@ SubEventHit makeSubEventHit(const Event& i_def, const CDate& i_start)
         // On the period's first day an occurrence may have begun earlier: its end lies the span
         // after its true start.
         int cut = 0;
-        if (i_start.getDay() == displayPeriodStart.getDay() && i_start.getMonth() == displayPeriodStart.getMonth() &&
-            !i_def.hasSubEventOn(i_start)) {
+        if (i_start == displayPeriodStart && !i_def.hasSubEventOn(i_start)) {
             const CDate trueStart = i_def.getSubEventStartBefore(i_start);
             if (!trueStart.isNullDate())
                 cut = trueStart.getDayDiffToDate(i_start);

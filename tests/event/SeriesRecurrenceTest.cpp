@@ -385,31 +385,32 @@ TEST_F(SeriesRecurrence, MultiDayOccurrenceRunningIntoThePeriod)
     EXPECT_EQ(def.getNextSubEventDate(CDate(2, 1, 2026), NEXT_ON_SAME_DAY_TOO, PLT_LIMIT_TO_ACT_PERIOD),
               CDate(6, 1, 2026));
 
-    // The year clip of the display array: an occurrence that began before the year starts on its
-    // first day, one that runs into the next year is marked.
-    Event before;
-    before.startDate = CDate(20, 12, 2025);
-    before.endDate = CDate(5, 1, 2026);
-    before.clipStartToYear(CDate(1, 1, 2026));
-    EXPECT_EQ(before.startDate, CDate(1, 1, 2026));
-    EXPECT_EQ(before.yearSpanMark, 3);
-    Event after;
-    after.startDate = CDate(20, 12, 2026);
-    after.endDate = CDate(5, 1, 2027);
-    after.clipStartToYear(CDate(1, 1, 2026));
-    EXPECT_EQ(after.startDate, CDate(20, 12, 2026));
-    EXPECT_EQ(after.yearSpanMark, 1);
-    Event newYear;
-    newYear.startDate = CDate(1, 1, 2026);
-    newYear.endDate = CDate(3, 1, 2026);
-    newYear.clipStartToYear(CDate(1, 1, 2026));
-    EXPECT_EQ(newYear.startDate, CDate(1, 1, 2026));
-    EXPECT_EQ(newYear.yearSpanMark, 0);
-    Event overTwoYears;
-    overTwoYears.startDate = CDate(1, 1, 2025);
-    overTwoYears.endDate = CDate(5, 1, 2027);
-    overTwoYears.clipStartToYear(CDate(1, 1, 2026));
-    EXPECT_EQ(overTwoYears.yearSpanMark, 2);
+    // The clip of the display array: a record that began before the period starts on its first
+    // day, one that runs into the next year is marked.
+    struct ClipCase {
+        CDate start;
+        CDate end;
+        CDate periodStart;
+        CDate clippedStart;
+        int mark;
+    };
+    const ClipCase clipCases[]{
+        {CDate(20, 12, 2025), CDate(5, 1, 2026), CDate(1, 1, 2026), CDate(1, 1, 2026), 3},
+        {CDate(20, 12, 2026), CDate(5, 1, 2027), CDate(1, 1, 2026), CDate(20, 12, 2026), 1},
+        {CDate(1, 1, 2026), CDate(3, 1, 2026), CDate(1, 1, 2026), CDate(1, 1, 2026), 0},
+        {CDate(1, 1, 2025), CDate(5, 1, 2027), CDate(1, 1, 2026), CDate(1, 1, 2026), 2},
+        // A period from March: a record from New Year's Day began before it.
+        {CDate(1, 1, 2026), CDate(5, 3, 2026), CDate(1, 3, 2026), CDate(1, 3, 2026), 3},
+    };
+    for (const ClipCase& c : clipCases) {
+        Event record;
+        record.startDate = c.start;
+        record.endDate = c.end;
+        record.clipStartToYear(c.periodStart);
+        const std::string where = showDate(c.start) + " in a period from " + showDate(c.periodStart);
+        EXPECT_EQ(record.startDate, c.clippedStart) << where;
+        EXPECT_EQ(record.yearSpanMark, c.mark) << where;
+    }
 }
 
 TEST_F(SeriesRecurrence, CountOfAPeriod)
