@@ -458,6 +458,24 @@ void readTexts(const EntryReader& i_reader, Event& io_event)
         ++numJsonEventsTextLimited;
 }
 
+// UNTIL: a date of the calendar as YYYYMMDD. A missing or empty one leaves the series without
+// an end date; any other text is a faulty field, not a date made of its digits.
+void readUntilDate(EntryReader& io_reader, Event& io_event)
+{
+    const std::string_view text = io_reader.value("UNTIL\":");
+    if (text.empty())
+        return;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    splitCompactDateStr(text, year, month, day);
+    const CDate date(day, month, year);
+    if (isCompactDateStr(text) && date.isValidWithMsg(false))
+        io_event.untilDate = date;
+    else
+        io_reader.addError("UNTIL");
+}
+
 // IVAL, IVUNIT (IVALUNIT in data format 1.0), TIMES, REPTYPE and UNTIL. Values that the
 // recurrence cannot step (an interval below 1, the unused unit 3, a count end without a count)
 // are faulty fields as well. A record without them is a single event.
@@ -486,13 +504,8 @@ void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyName
     if (io_event.repType == WITH_END_NUM_TIMES && io_event.times < 1 && io_event.ivalUnit != DATE_UNIT_ONCE &&
         io_reader.errors.find("TIMES", errorsBeforeTimes) == std::string::npos)
         io_reader.errors.insert(errorsBeforeTimes, "TIMES ");
-    if (io_event.repType == WITH_END_UNTIL_DATE) {
-        int year = 0;
-        int month = 0;
-        int day = 0;
-        splitCompactDateStr(io_reader.value("UNTIL\":"), year, month, day);
-        io_event.untilDate = CDate(day, month, year);
-    }
+    if (io_event.repType == WITH_END_UNTIL_DATE)
+        readUntilDate(io_reader, io_event);
 }
 
 void setSeriesKind(Event& io_event)

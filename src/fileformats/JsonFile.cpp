@@ -4,6 +4,8 @@
 #include "datetime/QorDateTime.h"
 #include "dialogs/ScratchHintFlag.h"
 #include "event/Event.h"
+#include "fileformats/CalendarFileDamage.h"
+#include "fileformats/CalendarFileShape.h"
 #include "fileformats/EventJsonEntry.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
@@ -11,6 +13,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/PathParts.h"
+#include "foundation/TextLineCursor.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -357,16 +360,8 @@ void JsonFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool
     o_lines.clear();
     int numOther = 0;
     int numEvents = 0;
-    const std::string_view bytes = getReadBytes();
-    std::size_t pos = 0;
-    while (pos < bytes.size()) {
-        std::size_t end = bytes.find('\n', pos);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        std::string_view line = bytes.substr(pos, end - pos);
-        pos = end + 1;
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+    TextLineCursor lines(getReadBytes());
+    for (std::string_view line; lines.next(line);) {
         if (!isDataLine(line)) {
             ++numOther;
             continue;
@@ -398,7 +393,7 @@ void JsonFile::readBlock(std::string_view i_name, const std::vector<std::string_
     // A file without the block is damaged: reading on would take it for an empty calendar,
     // which the next save would write over the file.
     if (pos == i_lines.size())
-        throwDataFileError(io_pos, "Missing data block " + std::string(i_name));
+        throw CalendarFileDamage(fileName, "Es fehlt der Block " + std::string(i_name) + ".", -1);
     while (pos < i_lines.size() && !isKeyValueLine(i_lines[pos]))
         ++pos;
     bool isAnyRead = false;
@@ -423,14 +418,69 @@ std::optional<EventRecords> JsonFile::readAndCountAllEventLines(int& io_numNorma
         JsonFile& file;
         ~BytesRelease() { file.releaseReadBytes(); }
     } const release{*this};
-    if (numEventLines <= 0)
+    // The file is not there: a calendar without events. One that is there but cannot be read
+    // was refused by the caller.
+    if (hasOpenFailed)
         return EventRecords();
+    if (const std::string_view encoding = foreignTextEncodingOf(getReadBytes()); !encoding.empty()) {
+        throw CalendarFileDamage(fileName,
+                                 "Sie ist als " + std::string(encoding) +
+                                     "-Text gespeichert. Zandrel liest Kalenderdateien nur in ihrer eigenen "
+                                     "Zeichenkodierung Windows-1252.",
+                                 -1);
+    }
     return readEventsFromLines(lines, io_numNormal, io_numSerial, i_readOption);
+}
+
+JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>& i_lines, std::size_t i_pos,
+                                            int i_readOption) const
+{
+    while (i_pos < i_lines.size() && i_lines[i_pos].find("EVENT_DATA") == std::string_view::npos)
+        ++i_pos;
+    if (i_pos == i_lines.size())
+        throw CalendarFileDamage(fileName, "Es fehlt der Block EVENT_DATA.", -1);
+    // The list runs up to the two lines that close it and the file; a file cut short lacks them.
+    const std::size_t first = i_pos + 1;
+    const std::size_t numLines = i_lines.size();
+    const bool isClosed =
+        numLines >= first + 2 && trimBlanks(i_lines[numLines - 2]) == "]" && trimBlanks(i_lines[numLines - 1]) == "}";
+    const EntryList list{first, isClosed ? numLines - 2 : numLines};
+
+    int numWhole = 0;
+    int numWholeEvents = 0;
+    std::string damagedLine;
+    for (std::size_t i = list.first; i < list.end; ++i) {
+        const EntryLineShape shape = entryLineShapeOf(i_lines[i]);
+        if (shape.isWhole && !shape.isJoined) {
+            ++numWhole;
+            numWholeEvents += shape.hasStart ? 1 : 0;
+        } else if (damagedLine.empty()) {
+            damagedLine = "Zeile " + std::to_string(static_cast<int>(i) + numHeaderLines + 1) +
+                          std::string(shape.isJoined ? " enthält mehr als ein Event."_w1252 : " enthält kein vollständiges Event."_w1252);
+        }
+    }
+    if (!isClosed) {
+        throw CalendarFileDamage(fileName, "Die Datei endet, bevor die Liste der Events abgeschlossen ist; sie wurde "
+                                           "offenbar abgeschnitten.",
+                                 numWhole);
+    }
+    if (!damagedLine.empty())
+        throw CalendarFileDamage(fileName, damagedLine, numWhole);
+    // Every event line of the file must lie in the list, and the load takes the file only with as
+    // many events as its header announces.
+    const bool isCountAnnounced = i_readOption == 0 && fileNumEvents >= 0;
+    if (numWholeEvents != numEventLines || (isCountAnnounced && numWholeEvents != fileNumEvents)) {
+        throw CalendarFileDamage(
+            fileName, std::string("Die Zahl der Events in der Datei stimmt nicht mit der angekündigten überein."_w1252),
+            numWhole);
+    }
+    return list;
 }
 
 std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std::string_view>& i_lines,
                                                           int& io_numNormal, int& io_numSerial, int i_readOption)
 {
+    fileNumEvents = -1;
     std::size_t pos = 0;
     for (int balance = 0; pos < i_lines.size();) {
         balance += countBraceBalance(i_lines[pos++]);
@@ -438,14 +488,21 @@ std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std:
             break;
     }
     readBlock("VERSION_DATA", i_lines, pos, readVersionData);
-    if (readDataFmtNumber <= lastOldDataFmtNumber) {
+    const bool isOldFormat = readDataFmtNumber <= lastOldDataFmtNumber;
+    if (isOldFormat) {
         isOldFormatFileRead = true;
         if (i_readOption == 1)
             return std::nullopt;
     }
+    if (readDataFmtNumber >= firstUidDataFmtNumber && isOldFormat)
+        readBlock("UID_DATA", i_lines, pos, readLatestUidAppendix);
+    else if (!isOldFormat)
+        readBlock("EVENT_APPENDIXES", i_lines, pos, readNumFileEvents);
+    const EntryList list = findEntryList(i_lines, pos, i_readOption);
+
     if (i_readOption == 0) {
         jsonDataFmtVersDataFile = readDataFmtNumber;
-        if (readDataFmtNumber <= lastOldDataFmtNumber && progDataFmtNumber > lastOldDataFmtNumber) {
+        if (isOldFormat && progDataFmtNumber > lastOldDataFmtNumber) {
             if (askConvertOldDataFormat() == IDYES_MBRESULT) {
                 wasConversionDeclined = true;
                 return std::nullopt;
@@ -453,33 +510,22 @@ std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std:
             backupBeforeFormatConversion();
         }
     }
-    if (readDataFmtNumber >= firstUidDataFmtNumber && readDataFmtNumber <= lastOldDataFmtNumber)
-        readBlock("UID_DATA", i_lines, pos, readLatestUidAppendix);
-    else if (readDataFmtNumber > lastOldDataFmtNumber)
-        readBlock("EVENT_APPENDIXES", i_lines, pos, readNumFileEvents);
+    return readEntries(i_lines, list, io_numNormal, io_numSerial, i_readOption);
+}
 
-    while (pos < i_lines.size() && i_lines[pos].find("EVENT_DATA") == std::string_view::npos)
-        ++pos;
-    if (pos == i_lines.size())
-        throwDataFileError(pos, "Missing data block EVENT_DATA");
-    const std::size_t first = pos + 1;
-
+EventRecords JsonFile::readEntries(const std::vector<std::string_view>& i_lines, const EntryList& i_list,
+                                   int& io_numNormal, int& io_numSerial, int i_readOption) const
+{
     resetEventReadCounters();
     const bool importMark = isImportRunning && i_readOption == 1;
     EventRecords events;
     // Room for the spare records of a stored array as well, so that the store takes the block over
     // as it is.
     events.reserve(static_cast<std::size_t>(numEventLines) + eventArrayGrowStep);
-    const std::size_t end = first + static_cast<std::size_t>(numEventLines);
-    for (std::size_t i = first; i < end && i < i_lines.size(); ++i) {
-        const bool isListEnd = i_lines[i] == "]";
-        if (isListEnd &&
-            (i + 1 >= i_lines.size() || i_lines[i + 1] == "}" || i + 1 >= static_cast<std::size_t>(numEventLines)))
-            break;
+    for (std::size_t i = i_list.first; i < i_list.end; ++i) {
         Event& event = events.emplace_back();
         try {
-            if (!isListEnd)
-                event.readFromJsonLine(i_lines[i], importMark);
+            event.readFromJsonLine(i_lines[i], importMark);
             if (event.evType == NORMAL_ETYPE)
                 ++io_numNormal;
             else if (event.evType == SERIAL_ETYPE)

@@ -12,7 +12,7 @@
 
 // The calendar data file (extension qzv): a fixed comment header and a JSON-like frame with one
 // event entry per line, Windows-1252, every line ended by CR LF. It is read line by line with
-// text searches, not by a JSON parser; a file with LF line ends only reads the same.
+// text searches, not by a JSON parser; a file with LF or CR line ends only reads the same.
 class JsonFile : public EventFile {
 public:
     // Opens the file at i_path (a program text) for IN_FDIR or OUT_FDIR.
@@ -20,7 +20,8 @@ public:
 
     void initFormat() override;
     // i_readOption 0: the load of the calendar file, 1: an import. Data errors throw UsrError
-    // with the whole message for the user (file, line, error); its abort mark is 1.
+    // with the whole message for the user (file, line, error); its abort mark is 1. A file that
+    // is damaged as a whole (CalendarFileDamage) is found before any of its entries is read.
     std::optional<EventRecords> readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
                                                                int i_readOption) override;
     void readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force) override;
@@ -55,9 +56,21 @@ private:
     // of it is faulty.
     void readBlock(std::string_view i_name, const std::vector<std::string_view>& i_lines, std::size_t& io_pos,
                    BlockReader i_reader) const;
+    // The data lines [first, end) that hold the entries.
+    struct EntryList {
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
     // The events from the data lines, the frame searched as readAndCountAllEventLines says.
     std::optional<EventRecords> readEventsFromLines(const std::vector<std::string_view>& i_lines,
                                                           int& io_numNormal, int& io_numSerial, int i_readOption);
+    // The list of entries after the EVENT_DATA line searched from i_pos on. Throws
+    // CalendarFileDamage unless the list is closed, each of its lines is one whole entry, and its
+    // events are as many as the file's event lines and, for the load (i_readOption 0), as its
+    // header announces.
+    EntryList findEntryList(const std::vector<std::string_view>& i_lines, std::size_t i_pos, int i_readOption) const;
+    EventRecords readEntries(const std::vector<std::string_view>& i_lines, const EntryList& i_list, int& io_numNormal,
+                             int& io_numSerial, int i_readOption) const;
     [[noreturn]] void throwDataFileError(std::size_t i_lineIdx, const std::string& i_message) const;
 };
 

@@ -1,8 +1,8 @@
 #include "settings/CfgFile.h"
 
+#include "foundation/AsidePath.h"
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/NumConv.h"
-#include "platform/Clock.h"
 
 #include <algorithm>
 #include <cassert>
@@ -128,22 +128,12 @@ std::optional<std::string> readBytes(const std::filesystem::path& i_path)
     return bytes;
 }
 
-// Moves a settings file that yields no setting to "<name>.unreadable-YYYYMMDD-HHMMSS" beside it,
-// so that the defaults written in its place cannot destroy what the user may still rescue.
+// Moves a settings file that yields no setting aside, so that the defaults written in its place
+// cannot destroy what the user may still rescue.
 void moveAside(const std::filesystem::path& i_path)
 {
-    const platform::BrokenDownTime now = platform::clock().localNow();
-    std::filesystem::path aside = i_path;
-    aside += ".unreadable-" + intToStrPadded(now.year, 4, true) + intToStrPadded(now.month, 2, true) +
-             intToStrPadded(now.day, 2, true) + "-" + intToStrPadded(now.hour, 2, true) +
-             intToStrPadded(now.minute, 2, true) + intToStrPadded(now.second, 2, true);
-    const std::filesystem::path stem = aside;
     std::error_code error;
-    for (int copyNo = 2; std::filesystem::exists(aside, error); ++copyNo) {
-        aside = stem;
-        aside += "-" + intToStr(copyNo);
-    }
-    std::filesystem::rename(i_path, aside, error);
+    std::filesystem::rename(i_path, makeAsidePath(i_path, "unreadable"), error);
 }
 
 }  // namespace

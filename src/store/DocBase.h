@@ -27,8 +27,9 @@ enum class EventLoadResult {
     unreadable,
     // A data error in the file; the user has been told the file and the line.
     dataError,
-    // The file holds another number of events than it says; the user has been told.
-    countMismatch,
+    // The file is damaged as a whole (cut short, entries joined or missing, another encoding):
+    // nothing of it is placed, a copy of it lies beside it, and the user has been told.
+    damaged,
     // The user chose to end the program rather than convert a file of an old data format.
     conversionDeclined,
 };
@@ -87,12 +88,13 @@ public:
     // --- loading the calendar file (DocBaseLoad.cpp) ------------------------------------------------
     // Loads the calendar file (i_records null, i_readOption 0) or takes over the records an import
     // hands over (read option 1) into the stored arrays. A missing file gives an empty calendar;
-    // a file that exists but cannot be read never does.
+    // a file that exists but cannot be read, or is damaged, never does: nothing of it is placed and
+    // the calendar is not saved for the rest of the session.
     EventLoadResult loadEventFile(int i_readOption, EventRecords* io_records);
-    // Places the records in the normal and the serial array; with i_checkCount only when the file's
-    // count of event lines matches them. The block of records becomes the normal array. False when
-    // they were not all placed.
-    bool distributeReadEvents(EventRecords& io_records, bool i_checkCount);
+    // Places the records in the normal and the serial array, in file order, each as a stored
+    // record of its own. The block of records becomes the normal array. False when they were not
+    // all placed.
+    bool distributeReadEvents(EventRecords& io_records);
     // Removes and reports records with an invalid date or time, sorts the arrays when needed and
     // marks the data changed when anything changed.
     void checkLoadedEvents(bool i_withTime, int& o_numInvalid);

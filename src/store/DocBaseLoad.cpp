@@ -1,6 +1,7 @@
 #include "store/DocBase.h"
 
 #include "event/Event.h"
+#include "fileformats/CalendarFileDamage.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
@@ -14,6 +15,7 @@
 #include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
+#include "store/DamagedCalendarFile.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventSort.h"
 #include "store/EventStoreState.h"
@@ -43,16 +45,6 @@ void showUnreadableFile(const std::string& i_path, const std::error_code& i_erro
     text += "Zandrel überschreibt die Datei nicht: Änderungen werden in dieser Sitzung NICHT gespeichert. Bitte "
             "prüfen Sie die Zugriffsrechte oder die Verbindung zum Laufwerk und starten Sie Zandrel danach erneut."_w1252;
     showMsgBoxDialog("Kalenderdatei kann nicht gelesen werden", text, 750, 480, false, false, NORMAL_MBKIND);
-}
-
-void showFileCountWarning(int i_numLines)
-{
-    const auto text = [](int i_num) { return std::string(theStringMgr().getStr(i_num)); };
-    const std::string message = text(249) + "\n" + evDataFileFullPathStr + "\n" + text(250) + "\n\n" + text(251) +
-                                "\n" + text(252) + intToStr(numNormEvts + numSerEvts) + text(253) +
-                                intToStr(numNormEvts) + text(254) + intToStr(numSerEvts) + ")\n" + text(255) +
-                                intToStr(i_numLines) + "\n\n" + text(256) + "\n\n" + text(257) + "\n" + text(258);
-    showMsgBoxDialog(text(248), message, 750, 480, false, false, NORMAL_MBKIND);
 }
 
 // Month 1..12, a day the month has, a year 1601..9999.
@@ -127,7 +119,6 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
     numSerEvts = 0;
 
     EventRecords records;
-    const bool checkCount = io_records == nullptr;
     if (io_records != nullptr) {
         records = std::move(*io_records);
         io_records->clear();
@@ -145,6 +136,12 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
         std::optional<EventRecords> read;
         try {
             read = openJsonFile->readAndCountAllEventLines(numNormEvts, numSerEvts, i_readOption);
+        } catch (const CalendarFileDamage& damage) {
+            numNormEvts = 0;
+            numSerEvts = 0;
+            isEventFileLoadIncomplete = true;
+            reportDamagedCalendarFile(evDataFileFullPathStr, damage, fileNumEvents, openJsonFile->getNumRawLines());
+            return EventLoadResult::damaged;
         } catch (const UsrError& error) {
             numNormEvts = 0;
             numSerEvts = 0;
@@ -162,11 +159,9 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
         records = std::move(*read);
     }
 
-    if (!distributeReadEvents(records, checkCount)) {
+    if (!distributeReadEvents(records)) {
         isEventFileLoadIncomplete = true;
-        return checkCount && openJsonFile->getNumRawLines() != numNormEvts + numSerEvts
-                   ? EventLoadResult::countMismatch
-                   : EventLoadResult::dataError;
+        return EventLoadResult::dataError;
     }
     areEventArraysLoaded = true;
     if (CfgVars::actView == CfgVars::listViewNum)
@@ -176,20 +171,12 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
     return EventLoadResult::loaded;
 }
 
-bool DocBase::distributeReadEvents(EventRecords& io_records, bool i_checkCount)
+bool DocBase::distributeReadEvents(EventRecords& io_records)
 {
     const std::size_t normCapacity = static_cast<std::size_t>(numNormEvts) + eventArrayGrowStep;
     serEvtArray.allocate(numSerEvts + eventArrayGrowStep);
     lastSerEvtIdx = -1;
     lastNormEvtIdx = -1;
-    if (i_checkCount && openJsonFile->getNumRawLines() != numNormEvts + numSerEvts) {
-        // Nothing is placed: a calendar read only in part must not look like the whole one.
-        normEvtArray.allocate(static_cast<int>(normCapacity));
-        showFileCountWarning(openJsonFile->getNumRawLines());
-        numNormEvts = 0;
-        numSerEvts = 0;
-        return false;
-    }
     // The records before the first one of an unknown kind are placed.
     const auto firstUnknown = std::find_if(io_records.begin(), io_records.end(), [](const Event& i_record) {
         return i_record.evType != NORMAL_ETYPE && i_record.evType != SERIAL_ETYPE;

@@ -3,9 +3,9 @@
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/NumConv.h"
+#include "foundation/TextLineCursor.h"
 #include "foundation/UsrError.h"
 
-#include <algorithm>
 #include <optional>
 
 #include <string.h>
@@ -142,15 +142,12 @@ private:
 bool scanQzvFileBytes(std::string_view i_bytes, unsigned& o_declared, unsigned& o_counted)
 {
     LineScan scan(i_bytes, o_declared, o_counted);
-    std::size_t lineBegin = 0;
-    for (int lineNum = 0; lineNum < maxScannedLines && lineBegin < i_bytes.size(); ++lineNum) {
-        const std::size_t lineFeed = std::min(i_bytes.find('\n', lineBegin), i_bytes.size());
-        std::size_t lineEnd = lineFeed;
-        if (lineEnd > lineBegin && i_bytes[lineEnd - 1] == '\r')
-            --lineEnd;
-        if (lineEnd > lineBegin && !scan.examine(lineBegin, lineEnd))
+    TextLineCursor lines(i_bytes);
+    std::string_view line;
+    for (int lineNum = 0; lineNum < maxScannedLines && lines.next(line); ++lineNum) {
+        const auto lineBegin = static_cast<std::size_t>(line.data() - i_bytes.data());
+        if (!line.empty() && !scan.examine(lineBegin, lineBegin + line.size()))
             return false;
-        lineBegin = lineFeed + 1;
     }
     return scan.passed();
 }

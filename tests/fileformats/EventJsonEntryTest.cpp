@@ -81,6 +81,13 @@ TEST_F(EventJsonEntryTest, FieldErrorsNameEveryFaultyField)
         {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":0,"REPTYPE":1})", "TIMES "},
         {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":0,"REPTYPE":0})", ""},
         {R"("MTYPE":7,"STYLE":9,"TEXT":"x","IVAL":1,"IVUNIT":2,"TIMES":0,"REPTYPE":5})", "MTYPE STYLE REPTYPE "},
+        // An end date must be a date of the calendar, not one made of whatever digits it has.
+        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":"2024ab01"})", "UNTIL "},
+        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":"20240230"})", "UNTIL "},
+        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":"2024031"})", "UNTIL "},
+        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":"20241231"})", ""},
+        // Only a series that ends at a date reads it.
+        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":1,"UNTIL":"2024ab01"})", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);

@@ -456,7 +456,7 @@ TEST_F(EventFileSaveLoadTest, AFileThatCannotBeReadIsNeverAnEmptyCalendar)
     EXPECT_FALSE(isEventFileLoadIncomplete);
 }
 
-TEST_F(EventFileSaveLoadTest, DataErrorsAndCountMismatchesLeaveTheFileUntouched)
+TEST_F(EventFileSaveLoadTest, DataErrorsAndDamagedFilesLeaveTheFileUntouched)
 {
     store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins"), makeDatedEvent(CDate(2, 5, 2024), -1, "Zwei")}, {});
     ASSERT_TRUE(doc.saveEventFile());
@@ -474,7 +474,7 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndCountMismatchesLeaveTheFileUntouched)
     };
     const Case cases[] = {
         {badField, EventLoadResult::dataError, "Line 17:"},
-        {cutShort, EventLoadResult::countMismatch, theStringMgr().getStr(249)},
+        {cutShort, EventLoadResult::damaged, "abgeschnitten"},
     };
     for (const Case& c : cases) {
         writeFileBytes(calendarFile(), c.bytes);
@@ -491,6 +491,154 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndCountMismatchesLeaveTheFileUntouched)
         EXPECT_FALSE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
     }
+}
+
+// The bytes of a Windows-1252 text as UTF-16 with the little-endian byte order mark.
+std::string toUtf16WithBom(const std::string& i_text)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char ch : i_text) {
+        bytes += ch;
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+std::string replaced(std::string i_text, const std::string& i_old, const std::string& i_new)
+{
+    const std::size_t pos = i_text.find(i_old);
+    EXPECT_NE(pos, std::string::npos) << i_old;
+    return pos == std::string::npos ? i_text : i_text.replace(pos, i_old.size(), i_new);
+}
+
+std::string upTo(const std::string& i_text, const std::string& i_mark)
+{
+    const std::size_t pos = i_text.find(i_mark);
+    EXPECT_NE(pos, std::string::npos) << i_mark;
+    return i_text.substr(0, pos + i_mark.size());
+}
+
+// The text without the rest of the line after i_mark.
+std::string cutLineAfter(std::string i_text, const std::string& i_mark)
+{
+    const std::size_t cut = i_text.find(i_mark);
+    EXPECT_NE(cut, std::string::npos) << i_mark;
+    if (cut == std::string::npos)
+        return i_text;
+    const std::size_t lineEnd = i_text.find("\r\n", cut);
+    return i_text.erase(cut + i_mark.size(), lineEnd - cut - i_mark.size());
+}
+
+// The copies put aside beside the calendar file.
+std::vector<fs::path> damagedCopies(const fs::path& i_dir)
+{
+    std::vector<fs::path> copies;
+    for (const fs::directory_entry& entry : fs::directory_iterator(i_dir)) {
+        if (entry.path().filename().string().starts_with("Termine.qzv.damaged-"))
+            copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+// A calendar file that is not whole is never taken for the whole calendar: the user is told what
+// is damaged and how many events it announces and holds, the file is copied aside as it is, and
+// nothing of the session reaches it.
+TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsCopiedAsideToldAndNeverSaved)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins"), makeDatedEvent(CDate(2, 5, 2024), -1, "Zwei")},
+          {makeSeries(CDate(3, 5, 2024), "Chor")});
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string good = readFileBytes(calendarFile());
+    const std::string firstEntryEnd = "\"TEXT\":\"Eins\"},\r\n";
+    const std::string seriesText = "\"TEXT\":\"Chor\"";
+
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+        std::string counts;
+    } cases[] = {
+        {"cut at a line end", upTo(good, firstEntryEnd), "abgeschnitten",
+         "angek\xFCndigte Events: 3\nEvent-Zeilen in der Datei: 1\nVollst\xE4ndig lesbare Events: 1\n"},
+        {"cut inside a value", upTo(good, "\"TEXT\":\"Ch"), "abgeschnitten", "Vollst\xE4ndig lesbare Events: 2\n"},
+        {"cut right after a complete value", upTo(good, seriesText), "abgeschnitten",
+         "Event-Zeilen in der Datei: 3\nVollst\xE4ndig lesbare Events: 2\n"},
+        // The rest of the series' line is lost, the frame after it is whole: the series must not
+        // read as a single appointment.
+        {"entry cut after a value, frame whole", cutLineAfter(good, seriesText),
+         "Zeile 18 enth\xE4lt kein vollst\xE4ndiges Event.", "Vollst\xE4ndig lesbare Events: 2\n"},
+        {"joined entries", replaced(good, "\"TEXT\":\"Eins\"},\r\n    {", "\"TEXT\":\"Eins\"},{"),
+         "Zeile 16 enth\xE4lt mehr als ein Event.", "Event-Zeilen in der Datei: 2\nVollst\xE4ndig lesbare Events: 1\n"},
+        {"UTF-16 with its byte order mark", toUtf16WithBom(good), "als UTF-16-Text gespeichert", ""},
+        {"UTF-8 with its byte order mark", "\xEF\xBB\xBF" + good, "als UTF-8-Text gespeichert", ""},
+        {"a missing block", replaced(good, "  \"EVENT_APPENDIXES\":\r\n    {\"NUM_FILE_EVENTS\":\"3\"},\r\n", ""), "Es fehlt der Block EVENT_APPENDIXES.",
+         ""},
+        {"an empty file", "", "Es fehlt der Block VERSION_DATA.", ""},
+        {"a count larger than the entries", replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"50\""),
+         "stimmt nicht mit der angek\xFCndigten \xFC" "berein",
+         "angek\xFCndigte Events: 50\nEvent-Zeilen in der Datei: 3\nVollst\xE4ndig lesbare Events: 3\n"},
+        {"a count smaller than the entries", replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"2\""),
+         "stimmt nicht mit der angek\xFCndigten \xFC" "berein", "angek\xFCndigte Events: 2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFileBytes(calendarFile(), c.bytes);
+        doc.freeAllEventArrays();
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::damaged);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        const platform::MsgBoxDesc& box = boxes.shown().back();
+        EXPECT_EQ(box.title, "Kalenderdatei besch\xE4" "digt");
+        EXPECT_NE(box.text.find("\"" + evDataFileFullPathStr + "\""), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find(c.reason), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find(c.counts), std::string::npos) << box.text;
+        EXPECT_EQ(box.text.find("Event-Zeilen") == std::string::npos, c.counts.empty()) << box.text;
+
+        // The copy beside the file, named in the message, holds the file as it was.
+        const std::vector<fs::path> copies = damagedCopies(dir.get());
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies[0].filename(), "Termine.qzv.damaged-20240320-103045");
+        EXPECT_EQ(readFileBytes(copies[0]), c.bytes);
+        EXPECT_NE(box.text.find("\"" + fromFsPath(copies[0]) + "\""), std::string::npos) << box.text;
+        fs::remove(copies[0]);
+
+        // Nothing of it is placed, and no save of this session reaches the file.
+        EXPECT_TRUE(isEventFileLoadIncomplete);
+        EXPECT_EQ(lastNormEvtIdx, -1);
+        EXPECT_EQ(lastSerEvtIdx, -1);
+        markEventDataModified();
+        EXPECT_FALSE(doc.saveEventFile());
+        EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
+    }
+}
+
+// Line ends of CR alone or LF alone, as other systems leave them, read as the program's own; the
+// next save writes the calendar as it was.
+TEST_F(EventFileSaveLoadTest, CalendarsWithOtherLineEndsLoadWhole)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {makeSeries(CDate(3, 5, 2024), "Chor")});
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string good = readFileBytes(calendarFile());
+    for (const char* const lineEnd : {"\r", "\n"}) {
+        SCOPED_TRACE(lineEnd[0] == '\r' ? "CR" : "LF");
+        std::string bytes;
+        for (const char ch : good) {
+            if (ch == '\n')
+                bytes += lineEnd;
+            else if (ch != '\r')
+                bytes += ch;
+        }
+        writeFileBytes(calendarFile(), bytes);
+        doc.freeAllEventArrays();
+        ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+        EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Eins", "Chor"}));
+        EXPECT_EQ(serEvtArray[0].ivalUnit, DATE_UNIT_WEEK);
+        markEventDataModified();
+        ASSERT_TRUE(doc.saveEventFile());
+        EXPECT_EQ(readFileBytes(calendarFile()), good);
+    }
+    EXPECT_TRUE(damagedCopies(dir.get()).empty());
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST_F(EventFileSaveLoadTest, InvalidEventsAreRemovedAfterABackupAndReported)

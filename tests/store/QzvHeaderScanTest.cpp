@@ -59,6 +59,22 @@ TEST_F(QzvHeaderScan, ProgramVersionForms)
     }
 }
 
+TEST_F(QzvHeaderScan, LineEndsOfCrAloneOrLfAloneScanTheSame)
+{
+    for (const char* const lineEnd : {"\r", "\n"}) {
+        std::string text;
+        for (const char ch : qzvText("1.7.6.5", "3", 3)) {
+            if (ch == '\n')
+                text += lineEnd;
+            else if (ch != '\r')
+                text += ch;
+        }
+        const auto result = scan(text);
+        EXPECT_TRUE(result.passed) << (lineEnd[0] == '\r' ? "CR" : "LF");
+        EXPECT_EQ(result.counted, 3u);
+    }
+}
+
 TEST_F(QzvHeaderScan, DeclaredCountForms)
 {
     struct Case {

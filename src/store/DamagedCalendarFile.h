@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+class CalendarFileDamage;
+
+// GUI thread, while a load refuses a damaged calendar file: first copies the file as it is on
+// disk to "<path>.damaged-<stamp>" beside it (before anything else may write), then tells the
+// user which file it is, what is damaged, how many events it announces (i_numAnnounced, -1 when
+// it names none) and has lines for (i_numEventLines), how many of them are whole, where the copy
+// is, and that the calendar is neither loaded nor saved in this session.
+void reportDamagedCalendarFile(const std::string& i_path, const CalendarFileDamage& i_damage, int i_numAnnounced,
+                               int i_numEventLines);
