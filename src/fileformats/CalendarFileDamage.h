@@ -15,8 +15,8 @@ public:
     // i_reason says in German what is damaged, in whole sentences; i_numWholeEntries is -1 when
     // the damage was found before the entries were looked at.
     CalendarFileDamage(const std::string& i_fileName, std::string i_reason, int i_numWholeEntries)
-        : UsrError("Die Datei \"" + i_fileName + "\"" + std::string(" kann nicht vollständig gelesen werden.\n\n"_w1252) +
-                       i_reason,
+        : UsrError("Die Datei \"" + i_fileName + "\"" +
+                       std::string(" kann nicht vollständig gelesen werden.\n\n"_w1252) + i_reason,
                    0, 1),
           reason(std::move(i_reason)),
           numWholeEntries(i_numWholeEntries)

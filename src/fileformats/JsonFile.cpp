@@ -455,8 +455,9 @@ JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>&
             ++numWhole;
             numWholeEvents += shape.hasStart ? 1 : 0;
         } else if (damagedLine.empty()) {
-            damagedLine = "Zeile " + std::to_string(static_cast<int>(i) + numHeaderLines + 1) +
-                          std::string(shape.isJoined ? " enthält mehr als ein Event."_w1252 : " enthält kein vollständiges Event."_w1252);
+            damagedLine = "Zeile " + std::to_string(static_cast<int>(i) + numHeaderLines + 1);
+            damagedLine += shape.isJoined ? " enthält mehr als ein Event."_w1252
+                                          : " enthält kein vollständiges Event."_w1252;
         }
     }
     if (!isClosed) {
@@ -471,8 +472,7 @@ JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>&
     const bool isCountAnnounced = i_readOption == 0 && fileNumEvents >= 0;
     if (numWholeEvents != numEventLines || (isCountAnnounced && numWholeEvents != fileNumEvents)) {
         throw CalendarFileDamage(
-            fileName, std::string("Die Zahl der Events in der Datei stimmt nicht mit der angekündigten überein."_w1252),
-            numWhole);
+            fileName, std::string("Die Zahl der Events stimmt nicht mit der angekündigten überein."_w1252), numWhole);
     }
     return list;
 }
