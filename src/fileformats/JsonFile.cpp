@@ -600,26 +600,31 @@ void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_h
 std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
                                    const JsonEntryOptions& i_options)
 {
+    // Each series once: a record of a series whose definition is written adds nothing.
+    std::vector<const Event*> entries;
+    entries.reserve(i_records.size());
+    std::unordered_set<const Event*> writtenSeries;
+    for (const Event* record : i_records)
+        if (record->evType != SERIAL_ETYPE || writtenSeries.insert(record->serDef).second)
+            entries.push_back(record);
+
     // One buffer, sized up front: an entry takes about its texts and some two hundred bytes.
     std::size_t estimate = 1024;
-    for (const Event* record : i_records)
+    for (const Event* record : entries)
         estimate += 256 + record->text.size() + record->location.size() + record->note.size() + record->extUid.size() +
                     record->tzid.size() + record->tzData.size();
     std::string bytes;
     bytes.reserve(estimate);
-    appendCalendarFileHeader(bytes, i_header);
-    // Each series once: a record of a series whose definition is written adds nothing.
-    std::unordered_set<const Event*> writtenSeries;
-    bool isAnyWritten = false;
-    for (const Event* record : i_records) {
-        if (record->evType == SERIAL_ETYPE && !writtenSeries.insert(record->serDef).second)
-            continue;
-        if (isAnyWritten) {
+    // The count in the head is what the list holds, or the file's own load would refuse it as damaged.
+    CalendarFileHeader header = i_header;
+    header.numEvents = static_cast<int>(entries.size());
+    appendCalendarFileHeader(bytes, header);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0) {
             bytes += jsonEntrySeparator;
             bytes += jsonLineEnd;
         }
-        record->appendJsonEntry(bytes, 2, i_options);
-        isAnyWritten = true;
+        entries[i]->appendJsonEntry(bytes, 2, i_options);
     }
     bytes += jsonLineEnd;
     bytes += trailerText;

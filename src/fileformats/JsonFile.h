@@ -96,8 +96,8 @@ CalendarFileHeader makeCalendarFileHeader(int i_numEvents);
 void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_header);
 
 // The bytes of a calendar data file that holds the records in their order, each series once, as
-// its definition. It reads nothing but its arguments (the records and their series
-// definitions) and changes nothing.
+// its definition; the head counts the entries written, whatever i_header says. It reads nothing but
+// its arguments (the records and their series definitions) and changes nothing.
 std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
                                    const JsonEntryOptions& i_options);
 // Writes the records so as a calendar data file with the options of the settings, now; true when

@@ -144,12 +144,7 @@ TEST_F(JsonFileTest, WritesTheGoldenFileByteForByte)
 
 TEST_F(JsonFileTest, ReadsTheGoldenFileBackWithCrLfLfOnlyAndCrOnly)
 {
-    // The writer was handed the series occurrence too, and the header counts it; the load takes
-    // a file only with as many events as its header announces.
-    std::string bytes = readFileBytes(dataDir + "calendar-1.7.qzv");
-    const std::string announced = "\"NUM_FILE_EVENTS\":\"5\"";
-    ASSERT_NE(bytes.find(announced), std::string::npos);
-    bytes.replace(bytes.find(announced), announced.size(), "\"NUM_FILE_EVENTS\":\"4\"");
+    const std::string bytes = readFileBytes(dataDir + "calendar-1.7.qzv");
     std::string lfOnly;
     std::string crOnly;
     for (const char ch : bytes) {
