@@ -2,11 +2,11 @@
 
 #include "foundation/PrivateFiles.h"
 #include "foundation/SystemErrorText.h"
+#include "foundation/TempFileNames.h"
 #include "foundation/UniqueFd.h"
+#include "foundation/WriteSteps.h"
 
-#include <atomic>
 #include <cerrno>
-#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,16 +14,12 @@
 
 namespace {
 
-// Keeps the names of temporary files apart when two threads save at once.
-std::atomic<unsigned> tempNameCounter{0};
-
 // Creates a new temporary file next to i_target, private from the start; -1 when that is not
 // possible.
 int createTempFile(const std::filesystem::path& i_target, std::filesystem::path& o_tempPath)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        o_tempPath = i_target;
-        o_tempPath += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(tempNameCounter++);
+        o_tempPath = makeTempFilePath(i_target);
         const int fd = ::open(o_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newPrivateFileMode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -88,6 +84,7 @@ bool writeFileAtomically(const std::filesystem::path& i_path, std::string_view i
         ::unlink(tempPath.c_str());
         return false;
     }
+    announceWriteStep(WriteStep::tempFileWritten);
     if (::rename(tempPath.c_str(), i_path.c_str()) != 0) {
         o_error = lastSystemError();
         ::unlink(tempPath.c_str());

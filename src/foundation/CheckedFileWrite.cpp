@@ -3,6 +3,7 @@
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/PrivateFiles.h"
 #include "foundation/SystemErrorText.h"
+#include "foundation/TempFileNames.h"
 #include "foundation/UniqueFd.h"
 
 #include <algorithm>
@@ -117,23 +118,30 @@ std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path)
     return readWholeFile(i_path, ignored);
 }
 
-bool writeFileChecked(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error,
-                      FileBytesWriter i_writer)
+CheckedWrite replaceFileChecked(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error,
+                                FileWriteSeam i_seam)
 {
-    std::filesystem::path pending = i_path;
-    pending += ".write-tmp";
+    const std::filesystem::path pending = makeTempFilePath(i_path);
     const FileBytesWriter atomicWriter = &writeFileAtomically;
-    const FileBytesWriter writer = i_writer != nullptr ? i_writer : atomicWriter;
+    const FileBytesWriter writer = i_seam.bytesWriter != nullptr ? i_seam.bytesWriter : atomicWriter;
+    const FolderSyncer folderSyncer = i_seam.folderSyncer != nullptr ? i_seam.folderSyncer : &syncFolder;
     // The permissions are those of the file replaced, not of a pending copy left by a crash.
     const mode_t mode = privateFileMode(i_path);
     if (!writer(pending, i_bytes, o_error) || !holdsExactly(pending, i_bytes, o_error)) {
         removeQuietly(pending);
-        return false;
+        return CheckedWrite::failed;
     }
     if (::chmod(pending.c_str(), mode) != 0 || ::rename(pending.c_str(), i_path.c_str()) != 0) {
         o_error = lastSystemError();
         removeQuietly(pending);
-        return false;
+        return CheckedWrite::failed;
     }
-    return syncFolder(i_path.has_parent_path() ? i_path.parent_path() : std::filesystem::path("."), o_error);
+    const std::filesystem::path folder = i_path.has_parent_path() ? i_path.parent_path() : std::filesystem::path(".");
+    return folderSyncer(folder, o_error) ? CheckedWrite::written : CheckedWrite::writtenNotSynced;
+}
+
+bool writeFileChecked(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error,
+                      FileBytesWriter i_writer)
+{
+    return replaceFileChecked(i_path, i_bytes, o_error, {.bytesWriter = i_writer}) == CheckedWrite::written;
 }

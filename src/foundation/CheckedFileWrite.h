@@ -45,11 +45,33 @@ private:
 std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error);
 std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path);
 
+// Makes the renames inside i_folder survive a power cut; syncFolder in the program.
+using FolderSyncer = bool (*)(const std::filesystem::path& i_folder, std::error_code& o_error);
+
+// The steps of a checked write that tests replace to break it; null for the program's own.
+struct FileWriteSeam {
+    FileBytesWriter bytesWriter = nullptr;
+    FolderSyncer folderSyncer = nullptr;
+};
+
+enum class CheckedWrite {
+    // The new file is in place and its folder synced.
+    written,
+    // Nothing changed: the target holds what it held before.
+    failed,
+    // The new file is in place, but its folder could not be synced: after a power cut the old
+    // file may be back.
+    writtenNotSynced,
+};
+
 // Replaces the file at i_path by i_bytes and checks the result before it counts: the bytes are
 // written under a temporary name beside the target (flushed and synced), read back and compared,
 // and only a copy that matches is renamed over the target, with the target's private permissions
-// (privateFileMode). On any failure the target is unchanged, no temporary file is left, and
-// o_error holds the cause of the first step that failed (a copy that reads back different is an
-// I/O error). i_writer exists for tests that break the write.
+// (privateFileMode); then the folder is synced. On failure before the rename the target is
+// unchanged and no temporary file is left. o_error holds the cause of the first step that failed
+// (a copy that reads back different is an I/O error).
+CheckedWrite replaceFileChecked(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error,
+                                FileWriteSeam i_seam = {});
+// The same for callers to whom a folder that could not be synced is a failure.
 bool writeFileChecked(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error,
                       FileBytesWriter i_writer = nullptr);

@@ -81,9 +81,9 @@ public:
     // GUI thread: ends the save; tells the user about a failed second half, and once about side
     // files that keep failing.
     void reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i_result);
-    // How this document's saves put the calendar file on disk; null for the program's checked
-    // write. Tests put a failing writer here.
-    FileBytesWriter calendarFileBytesWriter = nullptr;
+    // How this document's saves put the calendar file on disk; empty for the program's checked
+    // write. Tests put a failing writer or folder sync here.
+    FileWriteSeam calendarFileWriteSeam;
 
     // --- loading the calendar file (DocBaseLoad.cpp) ------------------------------------------------
     // Loads the calendar file (i_records null, i_readOption 0) or takes over the records an import

@@ -10,6 +10,8 @@
 #include "foundation/NetworkPath.h"
 #include "foundation/PathParts.h"
 #include "foundation/SystemErrorText.h"
+#include "foundation/TempFileNames.h"
+#include "foundation/WriteSteps.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/DiskSpace.h"
@@ -78,6 +80,27 @@ void removeFile(const std::string& i_path)
     std::filesystem::remove(toFsPath(i_path), ignored);
 }
 
+// Temporary files that a killed save left beside the files this save writes.
+void removeStaleTempFilesBeside(const EventSaveJob& i_job)
+{
+    removeStaleTempFiles(toFsPath(getDirPart(i_job.targetPath)));
+    if (i_job.targetPath != i_job.dataFilePath)
+        removeStaleTempFiles(toFsPath(getDirPart(i_job.dataFilePath)));
+}
+
+// Puts the calendar's bytes at i_path; false when the file there is unchanged. A folder that could
+// not be synced afterwards is noted in the job: the file is in place all the same.
+bool putCalendarBytes(EventSaveJob& io_job, const std::string& i_path, FileWriteSeam i_seam)
+{
+    std::error_code error;
+    const CheckedWrite result = replaceFileChecked(toFsPath(i_path), io_job.fileBytes, error, i_seam);
+    if (result == CheckedWrite::failed)
+        io_job.error = error;
+    else if (result == CheckedWrite::writtenNotSynced)
+        io_job.folderSyncError = error;
+    return result != CheckedWrite::failed;
+}
+
 // The checksum file, the last-state copy and its checksum file, each tried; false, with the first
 // file that failed and its cause in the job, when one of them could not be written.
 bool writeSideFiles(EventSaveJob& io_job)
@@ -113,6 +136,8 @@ void showWriteFailure(const std::string& i_path, const std::error_code& i_error,
     showMsgBoxDialog("Schreiben in Datei nicht möglich"_w1252, text, 750, 560, true, true, NORMAL_MBKIND);
 }
 
+constexpr const char* savedWithWarningTitle = "Kalenderdaten gespeichert, mit Warnung";
+
 // The box on a calendar file that was written while its checksum file or last-state copy was not.
 void showSideFileWarning(const EventSaveJob& i_job)
 {
@@ -124,7 +149,20 @@ void showSideFileWarning(const EventSaveJob& i_job)
     text += "Zandrel schreibt sie bei jedem Speichern erneut. Dieser Hinweis erscheint wieder, sobald es nach einem "
             "gelungenen Versuch erneut fehlschlägt.\n\n"_w1252;
     text += buildFileWriteFailureCausesText();
-    showMsgBoxDialog("Kalenderdaten gespeichert, mit Warnung", text, 750, 560, false, true, NORMAL_MBKIND);
+    showMsgBoxDialog(savedWithWarningTitle, text, 750, 560, false, true, NORMAL_MBKIND);
+}
+
+// The box on a calendar file that was put in place while its folder could not be synced.
+void showFolderSyncWarning(const EventSaveJob& i_job)
+{
+    std::string text = "Die Kalenderdaten wurden in die Datei\n\"" + i_job.dataFilePath + "\"\ngeschrieben. ";
+    text += "Der Ordner der Datei konnte danach jedoch nicht auf dem Datenträger gesichert werden. "_w1252;
+    text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
+    text += systemErrorText(i_job.folderSyncError) + "\"\n\n";
+    text += "Die Änderungen gelten als gespeichert, doch bei einem Stromausfall kann die Datei verloren gehen "
+            "oder wieder den vorigen Stand zeigen. Zandrel schreibt sie beim nächsten Speichern erneut.\n\n"_w1252;
+    text += buildFileWriteFailureCausesText();
+    showMsgBoxDialog(savedWithWarningTitle, text, 750, 560, false, true, NORMAL_MBKIND);
 }
 
 }  // namespace
@@ -150,7 +188,7 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
                          NORMAL_MBKIND);
         return std::nullopt;
     }
-    job.bytesWriter = calendarFileBytesWriter;
+    job.writeSeam = calendarFileWriteSeam;
     job.changeCount = isEventDataModified.getChangeCount();
     const std::vector<const Event*> records = recordsInFileOrder();
     job.fileBytes = formatCalendarDataFile(records, makeCalendarFileHeader(static_cast<int>(records.size())),
@@ -164,20 +202,28 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
     if (!claim.claimed() || io_job.changeCount < lastWrittenChangeCount.load())
         return EventSaveResult::notRun;
 
-    if (!writeFileChecked(toFsPath(io_job.targetPath), io_job.fileBytes, io_job.error, io_job.bytesWriter))
-        return EventSaveResult::writeFailed;
-    if (io_job.targetPath != io_job.dataFilePath) {
+    removeStaleTempFilesBeside(io_job);
+    if (io_job.targetPath == io_job.dataFilePath) {
+        if (!putCalendarBytes(io_job, io_job.dataFilePath, io_job.writeSeam))
+            return EventSaveResult::writeFailed;
+    } else {
         // The local copy goes only once the calendar file holds the same bytes.
-        if (!writeFileChecked(toFsPath(io_job.dataFilePath), io_job.fileBytes, io_job.error))
+        if (!writeFileChecked(toFsPath(io_job.targetPath), io_job.fileBytes, io_job.error,
+                              io_job.writeSeam.bytesWriter))
+            return EventSaveResult::writeFailed;
+        if (!putCalendarBytes(io_job, io_job.dataFilePath, {}))
             return EventSaveResult::networkCopyFailed;
         removeFile(io_job.targetPath);
     }
+    announceWriteStep(WriteStep::calendarFileWritten);
     const bool areSideFilesWritten = writeSideFiles(io_job);
 
     std::uint64_t written = lastWrittenChangeCount.load();
     while (written < io_job.changeCount && !lastWrittenChangeCount.compare_exchange_weak(written, io_job.changeCount)) {
     }
     isEventDataModified.markSavedUpTo(io_job.changeCount);
+    if (io_job.folderSyncError)
+        return EventSaveResult::savedFolderNotSynced;
     return areSideFilesWritten ? EventSaveResult::saved : EventSaveResult::savedWithWarning;
 }
 
@@ -193,6 +239,12 @@ void DocBase::reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i
         // Once while the side files keep failing, not on every save of the background timer.
         if (!isSideFileWarningShown)
             showSideFileWarning(i_job);
+        isSideFileWarningShown = true;
+        break;
+    case EventSaveResult::savedFolderNotSynced:
+        CfgVars::firstDataSaveDone = true;
+        if (!isSideFileWarningShown)
+            showFolderSyncWarning(i_job);
         isSideFileWarningShown = true;
         break;
     case EventSaveResult::notRun:
@@ -214,5 +266,6 @@ bool DocBase::saveEventFile()
         return false;
     const EventSaveResult result = writeEventSave(*job);
     reportEventSaveResult(*job, result);
-    return result == EventSaveResult::saved || result == EventSaveResult::savedWithWarning;
+    return result == EventSaveResult::saved || result == EventSaveResult::savedWithWarning ||
+           result == EventSaveResult::savedFolderNotSynced;
 }

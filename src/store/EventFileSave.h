@@ -31,14 +31,19 @@ struct EventSaveJob {
     // Why the write failed: of the calendar file, or of the side file named in failedSideFile.
     std::error_code error;
     std::string failedSideFile;
-    // Puts the file on disk; null for the program's checked write.
-    FileBytesWriter bytesWriter = nullptr;
+    // Why the calendar file's folder could not be synced after the file was put in place.
+    std::error_code folderSyncError;
+    // Puts the file on disk; empty for the program's checked write.
+    FileWriteSeam writeSeam;
 };
 
 enum class EventSaveResult {
     saved,
     // The calendar file was written, but its checksum file or its last-state copy was not.
     savedWithWarning,
+    // The calendar file was written, but its folder could not be synced: a power cut may still
+    // lose it. Checksum and last-state copy were written as usual.
+    savedFolderNotSynced,
     // Another save runs, or a newer one was written: nothing was written.
     notRun,
     // The file could not be written; the old file is unchanged.

@@ -193,7 +193,7 @@ TEST_F(EventFileSaveLoadTest, AFailedWriteKeepsTheOldFileAndTheChanges)
 
     const FileBytesWriter writers[] = {&failingWriter, &corruptingWriter, &interruptedWriter};
     for (const FileBytesWriter writer : writers) {
-        doc.calendarFileBytesWriter = writer;
+        doc.calendarFileWriteSeam.bytesWriter = writer;
         const std::size_t shownBefore = boxes.shown().size();
         EXPECT_FALSE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), oldBytes);
@@ -201,7 +201,7 @@ TEST_F(EventFileSaveLoadTest, AFailedWriteKeepsTheOldFileAndTheChanges)
         ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
         EXPECT_EQ(boxes.shown().back().title, "Schreiben in Datei nicht m\xF6glich");
     }
-    doc.calendarFileBytesWriter = nullptr;
+    doc.calendarFileWriteSeam = {};
     {
         // A full drive.
         const ScopedFileSizeLimit limit(oldBytes.size() / 2);
