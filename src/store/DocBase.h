@@ -222,7 +222,8 @@ public:
 
 private:
     HolidayTable holidayTable;
-    // The side files of the calendar failed in the last save and the user has been told.
+    // The side files of the calendar, or the sync of its folder, failed in the last save and the
+    // user has been told.
     bool isSideFileWarningShown = false;
 };
 

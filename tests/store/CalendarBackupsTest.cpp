@@ -16,10 +16,14 @@
 #include "store/CalendarFilePaths.h"
 #include "store/CheckedFileCopy.h"
 #include "store/StoreTestSupport.h"
+#include "foundation/WriteSteps.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -103,6 +107,70 @@ TEST_F(CalendarBackupsTest, NumberedBackupsFillFiveSlotsThenTheOldestGivesWay)
         }
     }
     EXPECT_EQ(countFolderEntries(dir / "Sicherungen-zyklisch"), 5);
+}
+
+// What a test throws from a write step to stop a rotation there, as if the process had died.
+struct StoppedHere {};
+
+TEST_F(CalendarBackupsTest, ARotationStoppedMidwayIsRepairedByAgeBeforeTheNextOne)
+{
+    // Stopped after each of the four renames, then two more rotations: the newest five remain.
+    for (int stopAfter = 1; stopAfter <= 4; ++stopAfter) {
+        fs::remove_all(dir / "Sicherungen-zyklisch");
+        fillFiveGenerations();
+        writeCalendar("v6");
+        int renames = 0;
+        writeStepHook().install([&renames, stopAfter](WriteStep i_step) {
+            if (i_step == WriteStep::backupRenamed && ++renames == stopAfter)
+                throw StoppedHere();
+        });
+        EXPECT_THROW(rotateNumberedBackups(), StoppedHere) << "stopped after rename " << stopAfter;
+        writeStepHook().install(nullptr);
+        EXPECT_FALSE(isBackupRunning);
+
+        for (const char* version : {"v7", "v8"}) {
+            writeCalendar(version);
+            CfgVars::evChangesSinceLastCyclicFullBackup = 5;
+            ASSERT_EQ(rotateNumberedBackups(), BackupResult::done) << "stopped after rename " << stopAfter;
+        }
+        const std::array<std::string, 5> expected = {"v4", "v5", "v6", "v7", "v8"};
+        EXPECT_EQ(numberedContents(), expected) << "stopped after rename " << stopAfter;
+        EXPECT_EQ(countFolderEntries(dir / "Sicherungen-zyklisch"), 5) << "stopped after rename " << stopAfter;
+    }
+}
+
+TEST_F(CalendarBackupsTest, ALeftOverFreshCopyOrAGapIsPutInPlaceByAge)
+{
+    // Copies by age, oldest first, under the names they were left with.
+    const struct {
+        std::vector<std::string> leftNames;
+        std::array<std::string, 5> slotsAfterRotation;
+    } cases[] = {
+        // Stopped after the fresh copy, before any rename: the oldest gives way.
+        {{"1", "2", "3", "4", "5", "5.new"}, {"a3", "a4", "a5", "a6", "neu"}},
+        // A gap in the middle and at the end.
+        {{"1", "3", "4"}, {"a1", "a2", "a3", "neu", ""}},
+        // Copies that hold each other's slots.
+        {{"2", "1", "5.new"}, {"a1", "a2", "a3", "neu", ""}},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir / "Sicherungen-zyklisch");
+        fs::create_directory(dir / "Sicherungen-zyklisch");
+        const auto start = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        for (std::size_t i = 0; i < c.leftNames.size(); ++i) {
+            const fs::path path = numbered(c.leftNames[i][0] - '0').string() + c.leftNames[i].substr(1);
+            writeFileBytes(path, "a" + std::to_string(i + 1));
+            fs::last_write_time(path, start + std::chrono::minutes(i));
+        }
+        writeCalendar("neu");
+        CfgVars::evChangesSinceLastCyclicFullBackup = 5;
+        ASSERT_EQ(rotateNumberedBackups(), BackupResult::done);
+        EXPECT_EQ(numberedContents(), c.slotsAfterRotation) << c.leftNames.size();
+        // Nothing left over beside the slots.
+        const auto filled = std::count_if(c.slotsAfterRotation.begin(), c.slotsAfterRotation.end(),
+                                          [](const std::string& i_slot) { return !i_slot.empty(); });
+        EXPECT_EQ(countFolderEntries(dir / "Sicherungen-zyklisch"), filled);
+    }
 }
 
 TEST_F(CalendarBackupsTest, UnsavedChangesAreSavedFirstButBlockTheRotationOfAFullSet)

@@ -1,0 +1,211 @@
+#include "DisplayArrayTestSupport.h"
+#include "common/ChildProcess.h"
+#include "common/FakeClock.h"
+#include "common/FileBytes.h"
+#include "common/FixedScreenInfo.h"
+#include "common/RestoreOnExit.h"
+#include "common/ScopedTempDir.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/SystemErrorText.h"
+#include "foundation/TempFileNames.h"
+#include "foundation/WriteSteps.h"
+#include "settings/CfgVars.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "settings/SettingsAtStart.h"
+#include "store/CalendarFilePaths.h"
+#include "store/ChecksumFile.h"
+#include "store/StaleTempFileSweep.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a test throws from a write step to stop a save there, as if the process had died.
+struct StoppedHere {};
+
+// A saved calendar of one event in a temporary folder, its settings file beside it; each test
+// changes the event and saves again, stopped or broken somewhere.
+class InterruptedSaveTest : public ::testing::Test {
+protected:
+    InterruptedSaveTest()
+        : restore(settingsFilePathStr, evDataFileFullPathStr, evDataFileNameStr, CfgVars::firstDataSaveDone)
+    {
+        settingsFilePathStr = fromFsPath(dir / "zandrel.ini");
+        evDataFileFullPathStr = fromFsPath(dir / "Termine.qzv");
+        evDataFileNameStr = "Termine.qzv";
+        isReadOnlyDataMode = false;
+        isEventFileLoadIncomplete = false;
+        EventRecords records{makeDatedEvent(CDate(1, 5, 2024), -1, "Alt")};
+        records[0].makeUniqueUid();
+        doc.loadEventFile(1, &records);
+        markEventDataModified();
+        doc.saveEventFile();
+        oldBytes = readFileBytes(calendarFile());
+        normEvtArray[0].text = "Neu";
+        markEventDataModified();
+    }
+    ~InterruptedSaveTest() override { writeStepHook().install(nullptr); }
+
+    fs::path calendarFile() const { return dir / "Termine.qzv"; }
+    // The files as the first save left them, and the change not yet saved.
+    void restoreOldFiles()
+    {
+        const std::string oldDigest = digestTextToHex(oldBytes);
+        writeFileBytes(calendarFile(), oldBytes);
+        writeFileBytes(dir / "Termine.qzv.lastState", oldBytes);
+        writeFileBytes(dir / "Termine.qzv.checksum", oldDigest);
+        writeFileBytes(dir / "Termine.qzv.lastState.checksum", oldDigest);
+        markEventDataModified();
+    }
+    std::string checksumOf(const std::string& i_suffix) const
+    {
+        return readFileBytes(dir / ("Termine.qzv" + i_suffix + ".checksum"));
+    }
+
+    // Stops the next save after the i_count-th time it reaches i_step.
+    void stopAt(WriteStep i_step, int i_count)
+    {
+        stepsReached = 0;
+        writeStepHook().install([this, i_step, i_count](WriteStep i_reached) {
+            if (i_reached == i_step && ++stepsReached == i_count)
+                throw StoppedHere();
+        });
+    }
+
+    ScopedTempDir dir;
+    FakeClock fakeClock{2024, 3, 20, 10, 30, 45, 60};
+    platform::ScopedClock scopedClock{fakeClock};
+    StoreStateGuard state;
+    RestoreOnExit<std::string, std::string, std::string, bool> restore;
+    ScriptedMsgBoxPresenter boxes;
+    DocBase doc;
+    std::string oldBytes;
+    int stepsReached = 0;
+};
+
+TEST_F(InterruptedSaveTest, AChecksumThatMatchesAlwaysDescribesACompleteFile)
+{
+    // The temporary files complete in turn: the calendar's, its checksum's, the last-state copy's
+    // and the copy's checksum's.
+    const struct {
+        WriteStep step;
+        int count;
+        bool isCalendarNew;
+        bool isChecksumNew;
+        bool isLastStateNew;
+    } cases[] = {
+        {WriteStep::tempFileWritten, 1, false, false, false},
+        {WriteStep::calendarFileWritten, 1, true, false, false},
+        {WriteStep::tempFileWritten, 2, true, false, false},
+        {WriteStep::tempFileWritten, 3, true, true, false},
+        {WriteStep::tempFileWritten, 4, true, true, true},
+    };
+    const std::string oldDigest = digestTextToHex(oldBytes);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        restoreOldFiles();
+        stopAt(c.step, c.count);
+        EXPECT_THROW(doc.saveEventFile(), StoppedHere);
+        writeStepHook().install(nullptr);
+
+        const std::string calendar = readFileBytes(calendarFile());
+        EXPECT_NE(calendar.find(c.isCalendarNew ? "\"Neu\"" : "\"Alt\""), std::string::npos);
+        const std::string digest = digestTextToHex(calendar);
+        EXPECT_EQ(checksumOf(""), c.isChecksumNew ? digest : oldDigest);
+        EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), c.isLastStateNew ? calendar : oldBytes);
+        EXPECT_EQ(checksumOf(".lastState"), oldDigest);
+        EXPECT_TRUE(isEventDataModified);
+
+        // The next save puts everything in order.
+        EXPECT_TRUE(doc.saveEventFile());
+        const std::string saved = readFileBytes(calendarFile());
+        EXPECT_NE(saved.find("\"Neu\""), std::string::npos);
+        // What the stopped save had put in place was as complete as this one.
+        EXPECT_EQ(calendar, c.isCalendarNew ? saved : oldBytes);
+        EXPECT_EQ(checksumOf(""), digestTextToHex(saved));
+        EXPECT_EQ(checksumOf(".lastState"), digestTextToHex(saved));
+    }
+}
+
+template <int Errno>
+bool failingFolderSync(const fs::path&, std::error_code& o_error)
+{
+    o_error = std::error_code(Errno, std::generic_category());
+    return false;
+}
+
+TEST_F(InterruptedSaveTest, AFolderThatCannotBeSyncedAfterTheRenameIsToldAsSuch)
+{
+    const struct {
+        FolderSyncer sync;
+        std::errc error;
+    } cases[] = {{&failingFolderSync<EIO>, std::errc::io_error}, {&failingFolderSync<ENOSPC>, std::errc::no_space_on_device}};
+    for (const auto& c : cases) {
+        const std::string cause = systemErrorText(std::make_error_code(c.error));
+        SCOPED_TRACE(cause);
+        restoreOldFiles();
+        doc.calendarFileWriteSeam.folderSyncer = c.sync;
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_TRUE(doc.saveEventFile());
+        doc.calendarFileWriteSeam = {};
+
+        // The new file is in place with its checksum and last-state copy, and counts as saved.
+        const std::string calendar = readFileBytes(calendarFile());
+        EXPECT_NE(calendar.find("\"Neu\""), std::string::npos);
+        EXPECT_EQ(checksumOf(""), digestTextToHex(calendar));
+        EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), calendar);
+        EXPECT_EQ(checksumOf(".lastState"), digestTextToHex(calendar));
+        EXPECT_FALSE(isEventDataModified);
+
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        const std::string& text = boxes.shown().back().text;
+        EXPECT_EQ(boxes.shown().back().title, "Kalenderdaten gespeichert, mit Warnung");
+        EXPECT_NE(text.find("nicht auf dem Datentr\xE4ger gesichert"), std::string::npos) << text;
+        EXPECT_NE(text.find("\"" + cause + "\""), std::string::npos) << text;
+        EXPECT_EQ(text.find("unver\xE4ndert"), std::string::npos) << text;
+
+        // A save that succeeds again ends the warning, so the next failure is told anew.
+        markEventDataModified();
+        EXPECT_TRUE(doc.saveEventFile());
+    }
+}
+
+TEST_F(InterruptedSaveTest, AKilledWritersTemporaryFileGoesAndNothingElse)
+{
+    const std::string otherProgramsFile = "Termine.qzv.tmp-4711-0";
+    const std::vector<std::function<void()>> sweeps = {
+        [] { removeStaleTempFilesAtStart(); },
+        [this] { EXPECT_TRUE(doc.saveEventFile()); },
+    };
+    for (const auto& sweep : sweeps) {
+        restoreOldFiles();
+        writeFileBytes(dir / otherProgramsFile, "fremd");
+        const pid_t killed = runInChildThatDies([this] {
+            writeStepHook().install([](WriteStep) { ::_exit(0); });
+            doc.saveEventFile();
+        });
+        const auto leftByKilled = [this, killed] {
+            int count = 0;
+            for (const auto& entry : fs::directory_iterator(dir.get()))
+                count += tempFileWriterPid(entry.path()) == killed ? 1 : 0;
+            return count;
+        };
+        ASSERT_EQ(leftByKilled(), 1);
+        EXPECT_EQ(readFileBytes(calendarFile()), oldBytes);
+
+        sweep();
+        EXPECT_EQ(leftByKilled(), 0);
+        EXPECT_EQ(readFileBytes(dir / otherProgramsFile), "fremd");
+        EXPECT_NE(readFileBytes(calendarFile()), "");
+    }
+}
+
+}  // namespace
