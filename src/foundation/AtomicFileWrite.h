@@ -5,8 +5,9 @@
 #include <system_error>
 
 // Replaces the file at i_path by i_bytes so that a crash, a full disk or a power cut leaves either
-// the old or the new content, never a mix: the bytes go to a temporary file in the same folder,
-// which is flushed to the disk and renamed over the target; then the folder itself is synced.
+// the old or the new content, never a mix: the bytes go to a temporary file in the same folder
+// (named by makeTempFilePath), which is flushed to the disk and renamed over the target; then the
+// folder itself is synced.
 // The file is private to the user (privateFileMode). Returns false on any failure, with the cause
 // of the first step that failed in o_error; the old file is then unchanged (unless only the final
 // folder sync failed) and no temporary file is left behind.

@@ -6,7 +6,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/SettingsChangeFlags.h"
-#include "foundation/WriteSteps.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
@@ -16,12 +15,10 @@
 #include "store/CalendarFilePaths.h"
 #include "store/CheckedFileCopy.h"
 #include "store/EventStoreState.h"
+#include "store/NumberedBackupChain.h"
 
-#include <algorithm>
-#include <array>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include <sys/stat.h>
 
@@ -35,11 +32,6 @@ constexpr int lastStateFolderText = 312;
 constexpr int numberedFolderText = 313;
 constexpr int permanentFolderText = 314;
 constexpr int numberedNameText = 317;
-constexpr int numNumberedBackups = 5;
-// A rotation makes its fresh copy under the newest slot's name with this ending first.
-constexpr std::string_view freshCopyEnding = ".new";
-
-using NumberedNames = std::array<std::string, numNumberedBackups>;
 
 class BackupRunningScope {
 public:
@@ -85,132 +77,18 @@ bool saveChangesFirst()
     return !isEventSaveRunning;
 }
 
-bool exists(const std::string& i_path)
-{
-    std::error_code ignored;
-    return std::filesystem::exists(toFsPath(i_path), ignored);
-}
-
 // YYYY-MM-DD-HH-MM-SS-, the file's name without extension, i_suffix and ".qzv".
 std::string datedBackupFileName(const std::string& i_fileName, std::string_view i_suffix)
 {
     return getNowFileStampStr() + "-" + stripFileExtension(i_fileName) + std::string(i_suffix) + ".qzv";
 }
 
-bool renameFile(const std::string& i_from, const std::string& i_to)
-{
-    std::error_code error;
-    std::filesystem::rename(toFsPath(i_from), toFsPath(i_to), error);
-    return !error;
-}
-
 NumberedNames numberedNames()
 {
     NumberedNames names;
-    for (int i = 0; i < numNumberedBackups; ++i)
+    for (int i = 0; i < static_cast<int>(names.size()); ++i)
         names[static_cast<std::size_t>(i)] = getNumberedBackupPath(i + 1);
     return names;
-}
-
-std::string freshCopyName(const std::string& i_slotName)
-{
-    return i_slotName + std::string(freshCopyEnding);
-}
-
-// A numbered copy as it lies on disk: where, since when, and the place its name gives it in the
-// chain (a fresh copy right after its slot), which decides between copies of the same time.
-struct NumberedCopy {
-    std::string path;
-    std::filesystem::file_time_type time;
-    std::size_t rank = 0;
-};
-
-// Every copy in the slots and under a fresh copy's name, oldest first.
-std::vector<NumberedCopy> numberedCopiesByAge(const NumberedNames& i_names)
-{
-    std::vector<NumberedCopy> copies;
-    for (std::size_t i = 0; i < i_names.size(); ++i) {
-        const std::array<std::string, 2> paths = {i_names[i], freshCopyName(i_names[i])};
-        for (std::size_t fresh = 0; fresh < paths.size(); ++fresh) {
-            std::error_code error;
-            const auto time = std::filesystem::last_write_time(toFsPath(paths[fresh]), error);
-            if (!error)
-                copies.push_back({paths[fresh], time, 2 * i + fresh});
-        }
-    }
-    std::sort(copies.begin(), copies.end(), [](const NumberedCopy& i_a, const NumberedCopy& i_b) {
-        return i_a.time != i_b.time ? i_a.time < i_b.time : i_a.rank < i_b.rank;
-    });
-    return copies;
-}
-
-// Whether the slots are filled from 1 without a gap and no fresh copy is left over.
-bool isNumberedChainIntact(const NumberedNames& i_names)
-{
-    bool isGapSeen = false;
-    for (const std::string& name : i_names) {
-        if (exists(freshCopyName(name)) || (exists(name) && isGapSeen))
-            return false;
-        isGapSeen = isGapSeen || !exists(name);
-    }
-    return true;
-}
-
-// Moves every copy to its slot, o_places[i] to i_names[i]; a copy whose slot another copy still
-// holds waits, and when all of them wait (they hold each other's slots) one steps aside under a
-// free fresh copy's name. Each step is a rename, so a stop anywhere leaves every copy under a
-// name that the next repair finds.
-bool moveCopiesToSlots(std::vector<std::string>& io_places, const NumberedNames& i_names)
-{
-    const auto isTaken = [&io_places](const std::string& i_path) {
-        return std::find(io_places.begin(), io_places.end(), i_path) != io_places.end();
-    };
-    for (;;) {
-        std::size_t waiting = io_places.size();
-        bool hasMoved = false;
-        for (std::size_t i = 0; i < io_places.size(); ++i) {
-            if (io_places[i] == i_names[i])
-                continue;
-            if (isTaken(i_names[i])) {
-                waiting = i;
-                continue;
-            }
-            if (!renameFile(io_places[i], i_names[i]))
-                return false;
-            io_places[i] = i_names[i];
-            hasMoved = true;
-        }
-        if (waiting == io_places.size())
-            return true;
-        if (!hasMoved) {
-            const auto aside = std::find_if_not(i_names.begin(), i_names.end(), [&](const std::string& i_name) {
-                return isTaken(freshCopyName(i_name));
-            });
-            if (aside == i_names.end() || !renameFile(io_places[waiting], freshCopyName(*aside)))
-                return false;
-            io_places[waiting] = freshCopyName(*aside);
-        }
-    }
-}
-
-// A rotation stopped between its steps leaves a gap in the slots or a fresh copy beside them.
-// The chain is rebuilt from the copies' own age: the oldest in slot 1, no gap, nothing left over.
-// Only when there are more copies than slots do the oldest go.
-bool repairNumberedChain(const NumberedNames& i_names)
-{
-    if (isNumberedChainIntact(i_names))
-        return true;
-    std::vector<NumberedCopy> copies = numberedCopiesByAge(i_names);
-    const std::size_t surplus = copies.size() > i_names.size() ? copies.size() - i_names.size() : 0;
-    for (std::size_t i = 0; i < surplus; ++i) {
-        std::error_code error;
-        if (!std::filesystem::remove(toFsPath(copies[i].path), error))
-            return false;
-    }
-    std::vector<std::string> places;
-    for (std::size_t i = surplus; i < copies.size(); ++i)
-        places.push_back(copies[i].path);
-    return moveCopiesToSlots(places, i_names);
 }
 
 }  // namespace
@@ -272,10 +150,8 @@ BackupResult rotateNumberedBackups()
     if (!repairNumberedChain(names))
         return BackupResult::copyFailed;
 
-    for (const std::string& name : names) {
-        if (exists(name))
-            continue;
-        const BackupResult result = copyCurrentDataFileTo(name);
+    if (const auto slot = firstEmptySlot(names)) {
+        const BackupResult result = copyCurrentDataFileTo(*slot);
         if (result == BackupResult::done)
             CfgVars::evChangesSinceLastCyclicFullBackup = 0;
         return result;
@@ -285,16 +161,10 @@ BackupResult rotateNumberedBackups()
     // each rename then replaces a generation only by the next younger one.
     if ((isEventDataModified && !isReadOnlyDataMode) || isEventSaveRunning)
         return BackupResult::notSaved;
-    const std::string fresh = freshCopyName(names.back());
-    const BackupResult result = copyCurrentDataFileTo(fresh);
+    const BackupResult result = copyCurrentDataFileTo(freshCopyName(names.back()));
     if (result != BackupResult::done)
         return result;
-    for (std::size_t i = 1; i < names.size(); ++i) {
-        if (!renameFile(names[i], names[i - 1]))
-            return BackupResult::copyFailed;
-        announceWriteStep(WriteStep::backupRenamed);
-    }
-    if (!renameFile(fresh, names.back()))
+    if (!moveFreshCopyIntoChain(names))
         return BackupResult::copyFailed;
     CfgVars::evChangesSinceLastCyclicFullBackup = 0;
     return BackupResult::done;
