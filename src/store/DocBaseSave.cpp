@@ -123,12 +123,17 @@ bool writeSideFiles(EventSaveJob& io_job)
     return io_job.failedSideFile.empty();
 }
 
+// What the system gave as the cause of i_error, as the boxes on failed writes quote it.
+std::string systemCauseText(const std::error_code& i_error)
+{
+    return std::string("Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252) + systemErrorText(i_error) + "\"\n\n";
+}
+
 // The box on a calendar file that could not be written; i_note tells what else the user should know.
 void showWriteFailure(const std::string& i_path, const std::error_code& i_error, const std::string& i_note)
 {
     std::string text = "Die Datei \"" + i_path + "\" konnte nicht geschrieben werden! ";
-    text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
-    text += systemErrorText(i_error) + "\"\n\n";
+    text += systemCauseText(i_error);
     text += "Die Kalenderdaten sind noch nicht gespeichert; die bisherige Datei ist unverändert. Zandrel versucht "
             "es nach der nächsten Änderung erneut.\n\n"_w1252;
     text += i_note;
@@ -136,7 +141,12 @@ void showWriteFailure(const std::string& i_path, const std::error_code& i_error,
     showMsgBoxDialog("Schreiben in Datei nicht möglich"_w1252, text, 750, 560, true, true, NORMAL_MBKIND);
 }
 
-constexpr const char* savedWithWarningTitle = "Kalenderdaten gespeichert, mit Warnung";
+// The box on a calendar file that was saved while something beside it failed; i_text tells what.
+void showSavedWithWarning(const std::string& i_text)
+{
+    showMsgBoxDialog("Kalenderdaten gespeichert, mit Warnung", i_text + buildFileWriteFailureCausesText(), 750, 560,
+                     false, true, NORMAL_MBKIND);
+}
 
 // The box on a calendar file that was written while its checksum file or last-state copy was not.
 void showSideFileWarning(const EventSaveJob& i_job)
@@ -144,12 +154,10 @@ void showSideFileWarning(const EventSaveJob& i_job)
     std::string text = "Die Kalenderdaten wurden in der Datei\n\"" + i_job.dataFilePath + "\"\ngespeichert.\n\n";
     text += "Die zugehörige Datei\n\""_w1252;
     text += i_job.failedSideFile + "\"\nkonnte jedoch nicht geschrieben werden. ";
-    text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
-    text += systemErrorText(i_job.error) + "\"\n\n";
+    text += systemCauseText(i_job.error);
     text += "Zandrel schreibt sie bei jedem Speichern erneut. Dieser Hinweis erscheint wieder, sobald es nach einem "
             "gelungenen Versuch erneut fehlschlägt.\n\n"_w1252;
-    text += buildFileWriteFailureCausesText();
-    showMsgBoxDialog(savedWithWarningTitle, text, 750, 560, false, true, NORMAL_MBKIND);
+    showSavedWithWarning(text);
 }
 
 // The box on a calendar file that was put in place while its folder could not be synced.
@@ -157,12 +165,10 @@ void showFolderSyncWarning(const EventSaveJob& i_job)
 {
     std::string text = "Die Kalenderdaten wurden in die Datei\n\"" + i_job.dataFilePath + "\"\ngeschrieben. ";
     text += "Der Ordner der Datei konnte danach jedoch nicht auf dem Datenträger gesichert werden. "_w1252;
-    text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
-    text += systemErrorText(i_job.folderSyncError) + "\"\n\n";
+    text += systemCauseText(i_job.folderSyncError);
     text += "Die Änderungen gelten als gespeichert, doch bei einem Stromausfall kann die Datei verloren gehen "
             "oder wieder den vorigen Stand zeigen. Zandrel schreibt sie beim nächsten Speichern erneut.\n\n"_w1252;
-    text += buildFileWriteFailureCausesText();
-    showMsgBoxDialog(savedWithWarningTitle, text, 750, 560, false, true, NORMAL_MBKIND);
+    showSavedWithWarning(text);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(RegistryStore, CrashOrFailureDuringWriteKeepsThePreviousState)
         ASSERT_TRUE(store.setStrValue(HKEY_CURRENT_USER, zandrelKey, "value", "old"));
     }
     const std::string oldBytes = readFileBytes(dir / "registry-user.txt");
-    writeFileBytes(dir / "registry-user.txt.tmp-4711-0", "HKEY_CURRENT_USER\\\\Software\\\\Zan");
+    writeFileBytes(dir / "registry-user.txt.zandrel-tmp-4711-0", "HKEY_CURRENT_USER\\\\Software\\\\Zan");
 
     RegistryStore store(dir.get(), false);
     EXPECT_EQ(userValue(store, zandrelKey, "value"), "old");

@@ -1,3 +1,4 @@
+#include "CalendarFileTest.h"
 #include "DisplayArrayTestSupport.h"
 #include "common/FakeClock.h"
 #include "common/FakeDiskSpaceProbe.h"
@@ -55,60 +56,7 @@ Event makeSeries(const CDate& i_date, const std::string& i_text)
     return ev;
 }
 
-// A calendar in a temporary folder, its settings file beside it, and a document over the store.
-class EventFileSaveLoadTest : public ::testing::Test {
-protected:
-    EventFileSaveLoadTest()
-        : restore(settingsFilePathStr, evDataFileFullPathStr, evDataFileNameStr, CfgVars::firstDataSaveDone)
-    {
-        settingsFilePathStr = fromFsPath(dir / "zandrel.ini");
-        setCalendarPath(fromFsPath(dir / "Termine.qzv"));
-        isReadOnlyDataMode = false;
-        isEventFileLoadIncomplete = false;
-    }
-    ~EventFileSaveLoadTest() override
-    {
-        isReadOnlyDataMode = false;
-        isEventFileLoadIncomplete = false;
-    }
-
-    static void setCalendarPath(const std::string& i_path)
-    {
-        evDataFileFullPathStr = i_path;
-        evDataFileNameStr = "Termine.qzv";
-    }
-
-    // Puts the events into the stored arrays as a finished load leaves them.
-    void store(const std::vector<Event>& i_normal, const std::vector<Event>& i_serial)
-    {
-        EventRecords records(i_normal.begin(), i_normal.end());
-        records.insert(records.end(), i_serial.begin(), i_serial.end());
-        for (Event& record : records)
-            record.makeUniqueUid();
-        ASSERT_EQ(doc.loadEventFile(1, &records), EventLoadResult::loaded);
-        markEventDataModified();
-    }
-
-    static std::vector<std::string> storedTexts()
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i <= lastNormEvtIdx; ++i)
-            texts.push_back(normEvtArray[i].text);
-        for (int i = 0; i <= lastSerEvtIdx; ++i)
-            texts.push_back(serEvtArray[i].text);
-        return texts;
-    }
-
-    fs::path calendarFile() const { return toFsPath(evDataFileFullPathStr); }
-
-    ScopedTempDir dir;
-    FakeClock fakeClock{2024, 3, 20, 10, 30, 45, 60};
-    platform::ScopedClock scopedClock{fakeClock};
-    StoreStateGuard state;
-    RestoreOnExit<std::string, std::string, std::string, bool> restore;
-    ScriptedMsgBoxPresenter boxes;
-    DocBase doc;
-};
+class EventFileSaveLoadTest : public CalendarFileTest {};
 
 TEST_F(EventFileSaveLoadTest, SaveWritesTheFileItsChecksumAndLastStateAndLoadsBack)
 {

@@ -1,19 +1,9 @@
-#include "DisplayArrayTestSupport.h"
+#include "CalendarFileTest.h"
 #include "common/ChildProcess.h"
-#include "common/FakeClock.h"
 #include "common/FileBytes.h"
-#include "common/FixedScreenInfo.h"
-#include "common/RestoreOnExit.h"
-#include "common/ScopedTempDir.h"
-#include "common/ScriptedMsgBoxPresenter.h"
-#include "foundation/FileSystemNames.h"
 #include "foundation/SystemErrorText.h"
 #include "foundation/TempFileNames.h"
 #include "foundation/WriteSteps.h"
-#include "settings/CfgVars.h"
-#include "settings/ReadOnlyDataMode.h"
-#include "settings/SettingsAtStart.h"
-#include "store/CalendarFilePaths.h"
 #include "store/ChecksumFile.h"
 #include "store/StaleTempFileSweep.h"
 
@@ -31,22 +21,13 @@ namespace fs = std::filesystem;
 // What a test throws from a write step to stop a save there, as if the process had died.
 struct StoppedHere {};
 
-// A saved calendar of one event in a temporary folder, its settings file beside it; each test
-// changes the event and saves again, stopped or broken somewhere.
-class InterruptedSaveTest : public ::testing::Test {
+// A saved calendar of one event; each test changes the event and saves again, stopped or broken
+// somewhere.
+class InterruptedSaveTest : public CalendarFileTest {
 protected:
     InterruptedSaveTest()
-        : restore(settingsFilePathStr, evDataFileFullPathStr, evDataFileNameStr, CfgVars::firstDataSaveDone)
     {
-        settingsFilePathStr = fromFsPath(dir / "zandrel.ini");
-        evDataFileFullPathStr = fromFsPath(dir / "Termine.qzv");
-        evDataFileNameStr = "Termine.qzv";
-        isReadOnlyDataMode = false;
-        isEventFileLoadIncomplete = false;
-        EventRecords records{makeDatedEvent(CDate(1, 5, 2024), -1, "Alt")};
-        records[0].makeUniqueUid();
-        doc.loadEventFile(1, &records);
-        markEventDataModified();
+        store({makeDatedEvent(CDate(1, 5, 2024), -1, "Alt")}, {});
         doc.saveEventFile();
         oldBytes = readFileBytes(calendarFile());
         normEvtArray[0].text = "Neu";
@@ -54,7 +35,6 @@ protected:
     }
     ~InterruptedSaveTest() override { writeStepHook().install(nullptr); }
 
-    fs::path calendarFile() const { return dir / "Termine.qzv"; }
     // The files as the first save left them, and the change not yet saved.
     void restoreOldFiles()
     {
@@ -80,13 +60,6 @@ protected:
         });
     }
 
-    ScopedTempDir dir;
-    FakeClock fakeClock{2024, 3, 20, 10, 30, 45, 60};
-    platform::ScopedClock scopedClock{fakeClock};
-    StoreStateGuard state;
-    RestoreOnExit<std::string, std::string, std::string, bool> restore;
-    ScriptedMsgBoxPresenter boxes;
-    DocBase doc;
     std::string oldBytes;
     int stepsReached = 0;
 };
