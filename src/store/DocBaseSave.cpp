@@ -126,7 +126,8 @@ bool writeSideFiles(EventSaveJob& io_job)
 // What the system gave as the cause of i_error, as the boxes on failed writes quote it.
 std::string systemCauseText(const std::error_code& i_error)
 {
-    return std::string("Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252) + systemErrorText(i_error) + "\"\n\n";
+    const std::string intro(std::string_view("Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252));
+    return intro + systemErrorText(i_error) + "\"\n\n";
 }
 
 // The box on a calendar file that could not be written; i_note tells what else the user should know.

@@ -4,6 +4,7 @@
 #include "foundation/SystemErrorText.h"
 #include "foundation/TempFileNames.h"
 #include "foundation/WriteSteps.h"
+#include "store/CalendarFileProbe.h"
 #include "store/ChecksumFile.h"
 #include "store/StaleTempFileSweep.h"
 
@@ -96,6 +97,10 @@ TEST_F(InterruptedSaveTest, AChecksumThatMatchesAlwaysDescribesACompleteFile)
         EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), c.isLastStateNew ? calendar : oldBytes);
         EXPECT_EQ(checksumOf(".lastState"), oldDigest);
         EXPECT_TRUE(isEventDataModified);
+        // The start-up probe keeps what it finds: a newer calendar is never put back to the last state.
+        std::string backupName;
+        EXPECT_NE(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), RESTORED_PROBE);
+        EXPECT_EQ(readFileBytes(calendarFile()), calendar);
 
         // The next save puts everything in order.
         EXPECT_TRUE(doc.saveEventFile());
