@@ -222,6 +222,11 @@ public:
     CDate getSpanStartDate() const;
     // Start and end on the same date with different times.
     bool isTimeSpanOnOneDay() const;
+    // Covers more than one day; a timed event that ends at 0:00 of the next day covers one.
+    bool spansSeveralDays() const;
+    // Drawn with a bar in the calendar: by the covered days while the setting counts by the clock,
+    // else whenever start and end date differ or the event runs over a year's end.
+    bool isDrawnAsSpan() const;
     // Start and end minute of an imported event with a zone id, read in that zone, with the day
     // shift of the start; both INT_MAX when the zone cannot be converted.
     std::pair<int, int> getStartEndMinsInLocalZone(int& o_dayShift) const;

@@ -178,6 +178,22 @@ bool Event::isTimeSpanOnOneDay() const
     return startDate == endDate && startTime != endTime;
 }
 
+bool Event::spansSeveralDays() const
+{
+    if (startDate == endDate && yearSpanMark == 0)
+        return false;
+    const bool endsAtNextMidnight =
+        hasTime && endTime.getMinutes() == 0 && endDate.getAbsDayNum() - startDate.getAbsDayNum() == 1;
+    return !endsAtNextMidnight;
+}
+
+bool Event::isDrawnAsSpan() const
+{
+    if (CfgVars::doUseRealSpanDurationMethods)
+        return spansSeveralDays();
+    return startDate != endDate || yearSpanMark != 0;
+}
+
 std::pair<int, int> Event::getStartEndMinsInLocalZone(int& o_dayShift) const
 {
     return ::getStartEndMinsInLocalZone(QorDateTime(startDate, startTime, true), endTime, tzid, o_dayShift);

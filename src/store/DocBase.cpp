@@ -50,6 +50,7 @@ void DocBase::reset()
     lastHitDispIdx = -1;
     // The display arrays are forgotten; nothing else refers to their records.
     dispEvtArray.release();
+    ++dispEvtArrayGeneration;
     remindEvtArray.release();
 
     setDisplayPeriodToThisYear();
@@ -80,6 +81,7 @@ void DocBase::freeAllEventArrays()
 
     isDispEvtArrayBuilt = false;
     dispEvtArray.release();
+    ++dispEvtArrayGeneration;
     lastDispEvtIdx = -1;
     isRemindEvtArrayBuilt = false;
     remindEvtArray.release();

@@ -55,8 +55,30 @@ public:
     virtual void layout(int /*i_year*/, gfx::Surface* /*io_surface*/) {}
     // The widest line drawn, the width the view scrolls over.
     virtual int getMaxWidth() const { return 0; }
+    // Whether (x, y) lies on the summer-time text of a switch day (o_pos where it was drawn,
+    // o_date the switch day), or on the holiday text of a day row.
+    virtual bool hitTestPeriodMarker(int /*i_x*/, int /*i_y*/, EventLayoutPos& /*o_pos*/, CDate& /*o_date*/) const
+    {
+        return false;
+    }
+    virtual bool hitTestDayRow(int /*i_x*/, int /*i_y*/, EventLayoutPos& o_pos, CDate& /*o_date*/) const
+    {
+        o_pos = EventLayoutPos{};
+        return false;
+    }
+    // Whether the record's position counts in the layout of the bars; true for every record
+    // of a document without bars.
+    virtual bool isEventInSpanLayout(const Event* /*i_event*/) const { return true; }
+
+    // --- whether a change needs a new layout of its day row (DocBaseRelayout.cpp) ---------------
+    // A bar reaches into the row's text area, or a shown record that starts on the date covers
+    // more than its day.
+    bool dayRowNeedsRelayout(const CDate& i_date) const;
+    // A bar reaches into the row from the text column or i_x, whichever lies further right.
+    bool dayRowNeedsRelayoutAt(const CDate& i_date, int i_x) const;
 
     HolidayTable& getHolidayTable() { return holidayTable; }
+    const HolidayTable& getHolidayTable() const { return holidayTable; }
     void ensureHolidayYear(int i_year) { holidayTable.ensureYear(i_year); }
 
     // Makes this document current, clears the change flags and the counts and indexes of the
@@ -219,6 +241,11 @@ public:
     int maxDrawnX = 0;
     // Shown while the search view is active.
     std::string searchReturnHint;
+
+protected:
+    // Whether a bar of the last drawn picture takes part of [x0, x1] on the row; no document of
+    // the store draws bars.
+    virtual bool isSpanInRowRange(int /*i_row*/, int /*i_x0*/, int /*i_x1*/) const { return false; }
 
 private:
     HolidayTable holidayTable;

@@ -124,6 +124,8 @@ bool DocBase::buildDisplayEventArray(const CDate& i_start, const CDate& i_end, i
     const DisplaySet set = displaySetOf(i_set);
     const bool forView = i_set == 0;
     set.isBuilt = false;
+    if (forView)
+        ++dispEvtArrayGeneration;
 
     const int numNormal = normEvtArray.exists() ? lastNormEvtIdx + 1 : 0;
     const int numOccurrences = set.occurrences.exists() ? set.lastOccurrence + 1 : 0;

@@ -17,6 +17,8 @@ public:
     // x of the time column and of the event-text column, in pixels.
     virtual int getTimeColumnX() const = 0;
     virtual int getTextColumnX() const = 0;
+    // x where the event texts start.
+    virtual int getEventTextX() const = 0;
     // A page is being printed.
     virtual bool isPrinting() const = 0;
     // The average character width of the display font in pixels.

@@ -9,6 +9,7 @@ int numSerEvts = 0;
 EventArray serAppElemArray;
 int lastSerAppElemIdx = -1;
 EventArray dispEvtArray;
+unsigned dispEvtArrayGeneration = 0;
 int lastDispEvtIdx = -1;
 EventArray remindSerEvtArray;
 int lastRemindSerEvtIdx = -1;

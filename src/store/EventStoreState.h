@@ -25,6 +25,9 @@ extern int lastSerAppElemIdx;
 // The view's working array: normal events and occurrences of the display period in date order.
 extern EventArray dispEvtArray;
 extern int lastDispEvtIdx;
+// Counts the rebuilds and releases of the display array: whoever keeps pointers into it between
+// two draws compares this count to know whether they still point at the records it meant.
+extern unsigned dispEvtArrayGeneration;
 // The same three arrays of the reminder scan, and its copy of the series definitions.
 extern EventArray remindSerEvtArray;
 extern int lastRemindSerEvtIdx;

@@ -211,6 +211,7 @@ public:
     KeyHdlr& getKeyHdlr() { return keyHdlr; }
     Navigation& getNavigation() { return navigation; }
     const ViewTexts& getTexts() const { return textCache; }
+    const TextMetrics& getTextMetrics() const { return metrics; }
     int getFirstRowIndex() const { return firstRowIndex; }
     const CDate& getCurrentDate() const { return currentDate; }
     const CDate& getMarkedDate() const { return markedDate; }

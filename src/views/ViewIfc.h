@@ -26,8 +26,7 @@ public:
     SelEvtList* getSelectionList() override = 0;
     int getTimeColumnX() const override = 0;
     int getTextColumnX() const override = 0;
-    // x where the event texts start.
-    virtual int getEventTextX() const = 0;
+    int getEventTextX() const override = 0;
     // The controller's printing component; the second form serves the status line and the timer
     // that restores the view after printing.
     virtual ViewPrint* getViewPrint() = 0;

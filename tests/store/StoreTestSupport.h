@@ -119,6 +119,7 @@ public:
     bool isPrinting() const override { return printing; }
     int getTimeColumnX() const override { return timeColumnX; }
     int getTextColumnX() const override { return textColumnX; }
+    int getEventTextX() const override { return eventTextX; }
     int getContentWidth() const override { return contentWidth; }
     float getAvgCharWidth() const override { return avgCharWidth; }
     SelEvtList* getSelectionList() override { return &selection; }
@@ -134,6 +135,7 @@ public:
     bool printing = false;
     int timeColumnX = 50;
     int textColumnX = 120;
+    int eventTextX = 140;
     int contentWidth = 600;
     float avgCharWidth = 7.0f;
     SelEvtList selection;
