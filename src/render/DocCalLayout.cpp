@@ -129,7 +129,9 @@ private:
                 if (event.doShowAlarm && event.isAlarmOpenForSubEvent(event.startDate, now))
                     width += view.getStarMarkWidth();
                 const bool endsInLaterYear = event.endDate.getYear() > event.startDate.getYear();
-                if (printing && (CfgVars::doPrintCompressedCalView || (CfgVars::doShowSpanDurations && endsInLaterYear)))
+                const bool showsEndDate =
+                    CfgVars::doPrintCompressedCalView || (CfgVars::doShowSpanDurations && endsInLaterYear);
+                if (printing && showsEndDate)
                     width += textWidth(event.getEndDateSuffix(), false);
             }
             addDayText(day, width + marksWidth(event));
@@ -247,7 +249,8 @@ private:
             if (tables.dayItemsWidth[day] > tables.dayFreeWidth[day] && tables.dayBarsWidth[day] >= 1.0f &&
                 tables.dayFreeWidth[day] > 0.0f && barsCount > 0)
                 barWidth = 0.4f * textAreaW / static_cast<float>(barsCount);
-            barWidth = std::max(std::min(barWidth, static_cast<float>(i_barW0)), static_cast<float>(2 * avgCharWidthPx));
+            barWidth = std::min(barWidth, static_cast<float>(i_barW0));
+            barWidth = std::max(barWidth, static_cast<float>(2 * avgCharWidthPx));
             const int excess = static_cast<int>(tables.dayBarsWidth[day] - static_cast<float>(barsCount) * barWidth);
             if (excess > 0) {
                 tables.dayBarsWidth[day] -= static_cast<float>(excess);

@@ -16,7 +16,9 @@ constexpr gfx::Colour arrowColour = 0x004080;  // RGB 128, 64, 0
 
 gfx::Colour rgbClamped(float i_red, float i_green, float i_blue)
 {
-    const auto channel = [](float i_value) { return static_cast<gfx::Colour>(std::clamp(static_cast<int>(i_value), 0, 255)); };
+    const auto channel = [](float i_value) {
+        return static_cast<gfx::Colour>(std::clamp(static_cast<int>(i_value), 0, 255));
+    };
     return channel(i_red) | channel(i_green) << 8 | channel(i_blue) << 16;
 }
 

@@ -169,7 +169,8 @@ int SpanBase::limitTextWidth(int i_x, int i_day, int i_width) const
     }
     if (share >= i_width && static_cast<float>(remaining) >= need)
         return i_width;
-    const int limit = share >= 2 * avgCharWidth ? static_cast<int>(static_cast<float>(share) * 0.95f) : 2 * avgCharWidth;
+    const int limit =
+        share >= 2 * avgCharWidth ? static_cast<int>(static_cast<float>(share) * 0.95f) : 2 * avgCharWidth;
     return std::min(i_width, limit);
 }
 
@@ -190,7 +191,8 @@ int SpanBase::findSpanEndLeftOf(int i_x, int i_startDay, int i_numDays) const
 {
     for (int day = i_startDay; day < i_startDay + i_numDays; ++day) {
         const std::span<const SpanEntry> entries = getSpanEntries(rowOfDay(day));
-        const bool hasBars = std::any_of(entries.begin(), entries.end(), [](const SpanEntry& i_e) { return i_e.isMultiDay; });
+        const bool hasBars =
+            std::any_of(entries.begin(), entries.end(), [](const SpanEntry& i_e) { return i_e.isMultiDay; });
         if (!hasBars)
             continue;
         int largestEnd = -1;
