@@ -105,6 +105,7 @@ static void BM_PlaceTextOnCrowdedDay(benchmark::State& state)
         }
         benchmark::DoNotOptimize(table.getTextOrdinal());
     }
+    state.counters["placed"] = static_cast<double>(table.getSpanEntries(crowdedDay).size()) - numPassingBars;
 }
 BENCHMARK(BM_PlaceTextOnCrowdedDay)->Unit(benchmark::kMillisecond);
 
@@ -113,8 +114,9 @@ BENCHMARK(BM_PlaceTextOnCrowdedDay)->Unit(benchmark::kMillisecond);
 static void BM_CalendarLayoutOfSeededYear(benchmark::State& state)
 {
     CfgVars::doShowSpanDurations = true;
-    installInStore(generateCalendar(CalendarSpec()));
+    // After the document, whose start resets the store's indexes.
     CalendarBench bench;
+    installInStore(generateCalendar(CalendarSpec()));
     bench.doc.setDisplayPeriod(CDate(1, 1, 2026), CDate(31, 12, 2026));
     bench.doc.rebuildEventArrays(true, false);
     gfx::Surface* surface = state.range(0) != 0 ? &bench.surface : nullptr;
