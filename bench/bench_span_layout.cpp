@@ -1,16 +1,12 @@
 #include "CalendarGenerator.h"
 
-#include "common/FakeFwViewIfc.h"
-#include "common/FakeViewHooks.h"
 #include "common/MeasuredCalendarView.h"
-#include "common/RecordingSurface.h"
 #include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 #include "render/DocCal.h"
 #include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
-#include "views/SharedViewObjects.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +18,7 @@ namespace {
 
 // A calendar document on a controller of a 1920-pixel screen, drawing onto a surface that keeps
 // no log.
-struct CalendarBench {
+struct CalendarBench : MeasuredCalendar {
     CalendarBench()
     {
         view.contentWidth = 1900;
@@ -31,13 +27,6 @@ struct CalendarBench {
         curPrintDC = PrintDC(&surface, &view);
         doc.paintPass = 2;
     }
-
-    FakeViewHooks hooks;
-    FakeFwViewIfc mainView;
-    SharedViewObjects shared;
-    MeasuredCalendarView view{mainView};
-    RecordingSurface surface;
-    DocCal doc{view};
 };
 
 constexpr int crowdedDay = 100;

@@ -109,9 +109,11 @@ private:
         return width;
     }
 
-    void measureTexts()
+    // One pass over the display array in date order: the summer-time and holiday texts of every day
+    // that has records (i_onDayText with day and width), then each shown record (i_onEvent).
+    template <typename OnDayText, typename OnEvent>
+    void forEachDayItem(OnDayText i_onDayText, OnEvent i_onEvent) const
     {
-        const QorDateTime now;
         int previousDay = -1;
         for (int i = 0; dispEvtArray.exists() && i <= lastDispEvtIdx; ++i) {
             const Event& event = dispEvtArray[i];
@@ -119,23 +121,36 @@ private:
             if (!isDayIndex(day))
                 continue;
             if (day != previousDay)
-                forDayTexts(event.startDate, [&](int i_width) { addDayText(day, i_width); });
+                forDayTexts(event.startDate, [&](int i_width) { i_onDayText(day, i_width); });
             previousDay = day;
-            if (!event.isShownByFilters())
-                continue;
-            int width = 0;
-            if (!event.text.empty()) {
-                width += textWidth(event.text, isShownBold(event));
-                if (event.doShowAlarm && event.isAlarmOpenForSubEvent(event.startDate, now))
-                    width += view.getStarMarkWidth();
-                const bool endsInLaterYear = event.endDate.getYear() > event.startDate.getYear();
-                const bool showsEndDate =
-                    CfgVars::doPrintCompressedCalView || (CfgVars::doShowSpanDurations && endsInLaterYear);
-                if (printing && showsEndDate)
-                    width += textWidth(event.getEndDateSuffix(), false);
-            }
-            addDayText(day, width + marksWidth(event));
+            if (event.isShownByFilters())
+                i_onEvent(day, event);
         }
+    }
+
+    void measureTexts()
+    {
+        const QorDateTime now;
+        const auto onDayText = [this](int i_day, int i_width) { addDayText(i_day, i_width); };
+        forEachDayItem(onDayText, [&](int i_day, const Event& i_event) { measureEvent(i_day, i_event, now); });
+    }
+
+    // The width a shown record adds to its day: its text in its weight with the reminder star and,
+    // on paper, the end date, then its note mark and birthday label.
+    void measureEvent(int i_day, const Event& i_event, const QorDateTime& i_now)
+    {
+        int width = 0;
+        if (!i_event.text.empty()) {
+            width += textWidth(i_event.text, isShownBold(i_event));
+            if (i_event.doShowAlarm && i_event.isAlarmOpenForSubEvent(i_event.startDate, i_now))
+                width += view.getStarMarkWidth();
+            const bool endsInLaterYear = i_event.endDate.getYear() > i_event.startDate.getYear();
+            const bool showsEndDate =
+                CfgVars::doPrintCompressedCalView || (CfgVars::doShowSpanDurations && endsInLaterYear);
+            if (printing && showsEndDate)
+                width += textWidth(i_event.getEndDateSuffix(), false);
+        }
+        addDayText(i_day, width + marksWidth(i_event));
     }
 
     void reserveBars(int i_barW0)
@@ -219,26 +234,16 @@ private:
 
     void classifyDisplayWidths()
     {
-        int previousDay = -1;
-        for (int i = 0; dispEvtArray.exists() && i <= lastDispEvtIdx; ++i) {
-            const Event& event = dispEvtArray[i];
-            const int day = event.startDate.getDayOfYear();
-            if (!isDayIndex(day))
-                continue;
-            if (day != previousDay) {
-                forDayTexts(event.startDate, [&](int i_width) {
-                    if (i_width >= 1)
-                        classify(day, static_cast<float>(i_width));
-                });
-            }
-            previousDay = day;
-            if (!event.isShownByFilters())
-                continue;
-            float width = static_cast<float>(textWidth(event.text, isShownBold(event)));
-            if (event.hasTime)
-                width += (event.hasEnd && event.endDate == event.startDate ? 12.0f : 6.0f) * avgW;
-            classify(day, width + static_cast<float>(marksWidth(event)));
-        }
+        const auto onDayText = [this](int i_day, int i_width) {
+            if (i_width >= 1)
+                classify(i_day, static_cast<float>(i_width));
+        };
+        forEachDayItem(onDayText, [this](int i_day, const Event& i_event) {
+            float width = static_cast<float>(textWidth(i_event.text, isShownBold(i_event)));
+            if (i_event.hasTime)
+                width += (i_event.hasEnd && i_event.endDate == i_event.startDate ? 12.0f : 6.0f) * avgW;
+            classify(i_day, width + static_cast<float>(marksWidth(i_event)));
+        });
     }
 
     void limitBarWidths(int i_barW0)

@@ -42,45 +42,37 @@ private:
 
 void SpanScreenCalVert::resetBarColours()
 {
-    barSteps = defaultBarSteps;
-    baseRed = 200.0f;
-    baseGreen = 180;
-    baseBlue = 25;
-    stepRed = 1.5583333f;
-    stepGreen = 2.125f;
-    stepBlue = 4.7316666f;
-    printBaseRed = printBaseGreen = printBaseBlue = 208;
-    printStepRed = printStepGreen = printStepBlue = 1.0f;
+    palette = BarPalette{};
 }
 
 SpanScreenCalVert::BarColours SpanScreenCalVert::barColoursFor(const Event& i_event) const
 {
     const int style = markStyles && CfgVars::doMarkMarkedEvts ? i_event.style : normalStyle;
-    if (CfgVars::doPrintBlackWhite && view->isPrinting()) {
-        return {static_cast<float>(printBaseRed), static_cast<float>(printBaseGreen), static_cast<float>(printBaseBlue),
-                printStepRed, printStepGreen, printStepBlue};
-    }
+    const int barSteps = palette.barSteps;
+    if (CfgVars::doPrintBlackWhite && view->isPrinting())
+        return palette.blackWhite;
     if (i_event.isSelected) {
         const auto step = static_cast<float>(240 / barSteps);
         return {32.0f, 32.0f, 32.0f, step, step, step};
     }
     if (CfgVars::doColorTotalSpanInYellow && style == yellowStyle)
         return {248.0f, 232.0f, 0.0f, 0.0f, 0.0f, static_cast<float>(160 / barSteps)};
-    if (style == greyedStyle) {
-        const float red = stepRed / 3.0f;
-        const float green = stepGreen / 3.0f;
-        const float blue = stepBlue / 3.0f;
-        const auto raised = [this](float i_base, float i_step) {
-            return static_cast<float>(static_cast<int>(i_base + 2.0f * static_cast<float>(barSteps) * i_step));
-        };
-        return {raised(baseRed, red), raised(static_cast<float>(baseGreen), green),
-                raised(static_cast<float>(baseBlue), blue), red, green, blue};
-    }
-    return {baseRed, static_cast<float>(baseGreen), static_cast<float>(baseBlue), stepRed, stepGreen, stepBlue};
+    const BarColours& normal = palette.normal;
+    if (style != greyedStyle)
+        return normal;
+    // Lighter, and changing a third as fast.
+    const auto raised = [barSteps](float i_base, float i_step) {
+        return static_cast<float>(static_cast<int>(i_base + 2.0f * static_cast<float>(barSteps) * i_step));
+    };
+    const float red = normal.redStep / 3.0f;
+    const float green = normal.greenStep / 3.0f;
+    const float blue = normal.blueStep / 3.0f;
+    return {raised(normal.red, red), raised(normal.green, green), raised(normal.blue, blue), red, green, blue};
 }
 
 void SpanScreenCalVert::drawSpanBar(int i_x, int i_width, const Event& i_event, int i_numDays)
 {
+    const int barSteps = palette.barSteps;
     if (dc == nullptr || view == nullptr || barSteps <= 0)
         return;
     const OpaqueScope opaque(*dc);

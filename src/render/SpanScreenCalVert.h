@@ -45,18 +45,13 @@ private:
     };
     BarColours barColoursFor(const Event& i_event) const;
 
+    // The gradients of the bars on the screen and printed in black and white.
+    struct BarPalette {
+        int barSteps = defaultBarSteps;
+        BarColours normal{200.0f, 180.0f, 25.0f, 1.5583333f, 2.125f, 4.7316666f};
+        BarColours blackWhite{208.0f, 208.0f, 208.0f, 1.0f, 1.0f, 1.0f};
+    };
+
     const DocCal& doc;
-    int barSteps = defaultBarSteps;
-    float baseRed = 200.0f;
-    int baseGreen = 180;
-    int baseBlue = 25;
-    float stepRed = 1.5583333f;
-    float stepGreen = 2.125f;
-    float stepBlue = 4.7316666f;
-    int printBaseRed = 208;
-    int printBaseGreen = 208;
-    int printBaseBlue = 208;
-    float printStepRed = 1.0f;
-    float printStepGreen = 1.0f;
-    float printStepBlue = 1.0f;
+    BarPalette palette;
 };

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "common/FakeFwViewIfc.h"
+#include "common/FakeViewHooks.h"
+#include "common/RecordingSurface.h"
 #include "datetime/CDate.h"
+#include "render/DocCal.h"
+#include "views/SharedViewObjects.h"
 #include "views/ViewVert.h"
 
 // A calendar controller whose measures the test chooses, on a main view without a window.
@@ -34,4 +39,15 @@ public:
     int textAreaWidth = 900;
     bool printing = false;
     CDate hitDate{10, 3, 2025};
+};
+
+// A calendar document on a measured controller of a main view without a window, with a recording
+// surface of 7 pixels per character and 16 per line.
+struct MeasuredCalendar {
+    FakeViewHooks hooks;
+    FakeFwViewIfc mainView;
+    SharedViewObjects shared;
+    MeasuredCalendarView view{mainView};
+    RecordingSurface surface;
+    DocCal doc{view};
 };

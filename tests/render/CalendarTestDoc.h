@@ -1,21 +1,16 @@
 #pragma once
 
 #include "common/FakeClock.h"
-#include "common/FakeFwViewIfc.h"
-#include "common/FakeViewHooks.h"
 #include "common/MeasuredCalendarView.h"
-#include "common/RecordingSurface.h"
 #include "common/RestoreOnExit.h"
 #include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 #include "foundation/ScreenMetrics.h"
-#include "render/DocCal.h"
 #include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
 #include "store/EventStoreState.h"
 #include "store/StoreTestSupport.h"
-#include "views/SharedViewObjects.h"
 #include "views/ViewGlobals.h"
 
 #include <deque>
@@ -97,11 +92,9 @@ public:
         displayFontHeight, avgCharWidthPx, printScaleFactor, printScaleFactorY, isDispEvtArrayBuilt,
         workAreaWidthPx,   pendingNavJump, dispEvtArrayGeneration};
     PrintDC savedCursor = curPrintDC;
-    FakeViewHooks hooks;
-    FakeFwViewIfc mainView;
-    SharedViewObjects shared;
-    MeasuredCalendarView view{mainView};
-    RecordingSurface surface;
-    DocCal doc{view};
+    MeasuredCalendar calendar;
+    MeasuredCalendarView& view = calendar.view;
+    RecordingSurface& surface = calendar.surface;
+    DocCal& doc = calendar.doc;
     std::deque<Event> events;
 };
