@@ -39,18 +39,6 @@ DocCal::~DocCal()
         currentSpanTable = nullptr;
 }
 
-void DocCal::draw(gfx::Surface& io_surface)
-{
-    maxDrawnX = 0;
-    drawScreenHeight = screenHeightPx;
-    spanTable->shortenFailCount = 0;
-    if (!beginDocumentDraw(*this, io_surface))
-        return;
-    spanTable->beginDraw(&io_surface, &curPrintDC, dynamic_cast<ViewIfc*>(docViewController), &dayTables);
-    spanTable->clearRows();
-    spanTable->resetTextWidths(0, true);
-}
-
 int DocCal::getMaxWidth() const
 {
     return getWorkAreaWidth() - windowFrameWidth;

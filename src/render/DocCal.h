@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event/EventLayoutPos.h"
+#include "platform/Colour.h"
 #include "render/DayTables.h"
 #include "render/SpanScreenCalVert.h"
 #include "store/DocBase.h"
@@ -21,6 +22,9 @@ struct WeekdayTable {
     std::array<int, DayTables::size> weekday{};  // 1 Monday .. 7 Sunday
     std::array<std::string, DayTables::size> weekdayName{};
 };
+
+// The age as digits, from the prepared texts below 100.
+std::string birthdayAgeText(int i_age);
 
 // Set by a navigation jump: until the next full draw only the rows near the visible part are
 // drawn with all their work.
@@ -63,6 +67,37 @@ public:
     SpanScreenCalVert& getSpanTable() { return *spanTable; }
     const WeekdayTable& getWeekdays() const { return weekdays; }
 
+    // --- drawing of the day rows (DocCalDraw.cpp, DocCalDayTexts.cpp, DocCalEvents.cpp) ---------
+    // On the first of a month the heading row above the day; i_dateColumnWidth is where the day
+    // rows start.
+    void drawMonthHeading(gfx::Surface& io_surface, int i_dateColumnWidth);
+    // On Wednesdays the week label, number and year centred in the date column.
+    void drawWeekNumber(gfx::Surface& io_surface, int i_columnWidth);
+    // Background and date text of the day row.
+    void drawDateCell(gfx::Surface& io_surface);
+    // The date text in its weekday, day and month pieces.
+    void printDateText(gfx::Colour i_textColour, gfx::Colour i_bkColour, bool i_fill);
+    // Sunrise and sunset; returns the x step added after them.
+    int drawSunTimes();
+    void drawHolidayText(gfx::Surface& io_surface);
+    void drawDstText(gfx::Surface& io_surface);
+    // The length a day-row text may keep on the row by the text limit setting; with i_cut the
+    // text is cut in place and marked.
+    int fitTextToDayRow(std::string& io_text, int i_day, const gfx::Surface& i_surface, bool i_cut) const;
+    // The events of the row date from io_index on; io_index is left after the last one.
+    void drawDayEvents(int& io_index, const CDate& i_rowDate, gfx::Surface& io_surface);
+    void buildAppointmentText(std::string& o_text, int i_index, bool i_pass2);
+    void buildBirthdayText(std::string& o_text, int i_index, bool i_pass2);
+    // The arrows of an event that the shown period cuts, over i_rows rows from its text at i_x.
+    void drawContinuationArrows(int i_index, int i_rows, int i_x);
+
+    // The row the draw is at: its date, day of the year and index among all rows.
+    CDate rowDate{nullDate};
+    CDate prevRowDate{nullDate};
+    int dayIndex = 0;
+    int rowIndex = 0;
+    int rowCount = 0;
+
     // The four year digits of the first shown date.
     std::string yearText;
     // Where the last draw wrote the summer-time texts and on which dates, for the hit tests.
@@ -78,6 +113,34 @@ protected:
 
 private:
     const ViewBase* hitTestView() const;
+    const ViewIfc& drawView() const;
+    void setUpDraw(gfx::Surface& io_surface);
+    void drawRowFrames(gfx::Surface& io_surface);
+    void drawDateColumnLines(gfx::Surface& io_surface);
+    void drawRowContents(gfx::Surface& io_surface);
+    void skipDayEvents(int& io_index, const CDate& i_rowDate) const;
+    void formatDateText();
+    void advanceRowDate();
+    void startYear(const CDate& i_date);
+    void buildEventText(std::string& o_text, int i_index, bool i_pass2);
+    // Selects the bold font for a marked event unless the display font is bold; true when it did.
+    bool selectEventFont(const Event& i_event, gfx::Surface& io_surface) const;
+    void measureEvent(int i_index, int i_ordinal, gfx::Surface& io_surface);
+    void measureRowSpan(const Event& i_event, int& o_numDays, int& o_barWidth) const;
+    void drawEvent(int i_index, int i_ordinal, bool i_hasLeadItem, gfx::Surface& io_surface);
+    int findFirstRowEvent(int i_index, const CDate& i_rowDate);
+    bool isDrawnRowEvent(const Event& i_event) const;
+    void noteUnknownMainType();
+
+    // What one draw works with.
+    bool printing = false;
+    bool drawLines = false;
+    int displayIndex = 0;
+    int displayOrdinal = 0;
+    int noteFootnoteCount = 0;
+    std::string dateText;
+    std::string lastDayItemText;
+    bool unknownMainTypeMet = false;
 
     DayTables dayTables;
     WeekdayTable weekdays;

@@ -287,12 +287,6 @@ private:
     bool reducedGaps;
 };
 
-// The age as digits, from the prepared texts below 100.
-std::string ageText(int i_age)
-{
-    return i_age >= 0 && i_age < 100 ? numberTextsA[static_cast<std::size_t>(i_age)] : std::to_string(i_age);
-}
-
 // Digits of the age, for the estimate without a surface.
 int ageDigits(int i_age)
 {
@@ -300,6 +294,11 @@ int ageDigits(int i_age)
 }
 
 }  // namespace
+
+std::string birthdayAgeText(int i_age)
+{
+    return i_age >= 0 && i_age < 100 ? numberTextsA[static_cast<std::size_t>(i_age)] : std::to_string(i_age);
+}
 
 void DocCal::layout(int i_year, gfx::Surface* io_surface)
 {
@@ -319,7 +318,7 @@ int DocCal::getBirthdayLabelWidth(const Event& i_event, int i_year, const gfx::S
         return 0;
     if (i_surface != nullptr) {
         const int style = CfgVars::birthdayShowTextIdx;
-        std::string label = age == 0 ? makeBirthdayLabelForBirthYear(style) : makeBirthdayAgeLabel(style, ageText(age));
+        std::string label = age == 0 ? makeBirthdayLabelForBirthYear(style) : makeBirthdayAgeLabel(style, birthdayAgeText(age));
         if (!i_event.note.empty())
             label += " N)";
         return i_surface->measureText(label).width;

@@ -20,6 +20,7 @@ DocCal* calendarDoc = nullptr;
 DocList* listDoc = nullptr;
 DocBase* currentDoc = nullptr;
 CDate todayDate;
+bool highlightLastImported = false;
 bool isPrintingNow = false;
 bool isPrintJobActive = false;
 int avgCharWidthPx = 0;

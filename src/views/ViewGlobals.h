@@ -47,6 +47,9 @@ extern CDate todayDate;
 // Reads today from the clock into todayDate and returns it.
 CDate refreshTodayDate();
 
+// The events of the last import are drawn on their own background.
+extern bool highlightLastImported;
+
 // A page is being printed; a print job runs.
 extern bool isPrintingNow;
 extern bool isPrintJobActive;

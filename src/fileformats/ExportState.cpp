@@ -1,0 +1,24 @@
+#include "fileformats/ExportState.h"
+
+bool isExportRunning = false;
+bool isRenderingViewToFile = false;
+ViewTextSink* viewTextSink = nullptr;
+bool textFileWithWeekday = true;
+int exportHiddenEventMode = 0;
+
+bool isWritingViewTextFile()
+{
+    return isRenderingViewToFile && viewTextSink != nullptr;
+}
+
+void writeToViewTextFile(std::string_view i_text)
+{
+    if (isWritingViewTextFile())
+        viewTextSink->write(i_text);
+}
+
+void endViewTextFileLine()
+{
+    if (isWritingViewTextFile())
+        viewTextSink->endLine();
+}

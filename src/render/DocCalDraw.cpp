@@ -1,0 +1,365 @@
+#include "render/DocCal.h"
+
+#include "datetime/DateNames.h"
+#include "datetime/DisplayPeriod.h"
+#include "fileformats/ExportState.h"
+#include "foundation/ScreenMetrics.h"
+#include "foundation/textstore/StringMgr.h"
+#include "render/CurPrintDC.h"
+#include "render/DocDrawing.h"
+#include "render/EventLineColours.h"
+#include "render/PrintDC.h"
+#include "render/PrintRows.h"
+#include "render/ViewLookPalette.h"
+#include "settings/CfgVars.h"
+#include "store/EventStoreState.h"
+#include "views/FontHandler.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr gfx::Colour todayRed = 216;
+constexpr int todayStripCount = 20;
+constexpr int todayStripWidth = 2;
+constexpr int weekdayPieceLen = 5;
+constexpr int dayPieceLen = 3;
+
+// Up to i_len characters of i_text from i_pos; shorter or empty where the text ends sooner.
+std::string_view piece(std::string_view i_text, std::size_t i_pos, std::size_t i_len)
+{
+    return i_pos < i_text.size() ? i_text.substr(i_pos, i_len) : std::string_view{};
+}
+
+// Writes i_text at (i_x, i_y) in i_colour; the cursor stays where it was.
+void writeTextAt(int i_x, int i_y, std::string_view i_text, gfx::Colour i_colour)
+{
+    const int savedX = curPrintDC.x;
+    const int savedY = curPrintDC.y;
+    curPrintDC.x = i_x;
+    curPrintDC.y = i_y;
+    printTextInColor(i_text, i_colour, false);
+    curPrintDC.x = savedX;
+    curPrintDC.y = savedY;
+}
+
+int daysOfMonth(const CDate& i_date)
+{
+    if (i_date.getMonth() == 2 && (i_date.isLeapYear() || CfgVars::doAlwaysShow29Feb))
+        return 29;
+    return daysInMonthTable[static_cast<std::size_t>(i_date.getMonth())];
+}
+
+// One part of today's strip: the red of the date column mixed into the today colour by i_weight.
+gfx::Colour todayStripColour(double i_weight)
+{
+    const auto channel = [](gfx::Colour i_colour, int i_shift) {
+        return static_cast<double>((i_colour >> i_shift) & 0xFF);
+    };
+    const double divisor = i_weight + 1.0;
+    const auto red = static_cast<gfx::Colour>((channel(todayRed, 0) * i_weight + channel(todayMarkColour, 0)) / divisor);
+    const auto green = static_cast<gfx::Colour>(channel(todayMarkColour, 8) / divisor);
+    const auto blue = static_cast<gfx::Colour>(channel(todayMarkColour, 16) / divisor);
+    return red | (green << 8) | (blue << 16);
+}
+
+}  // namespace
+
+const ViewIfc& DocCal::drawView() const
+{
+    return *dynamic_cast<const ViewIfc*>(docViewController);
+}
+
+void DocCal::draw(gfx::Surface& io_surface)
+{
+    maxDrawnX = 0;
+    displayOrdinal = 0;
+    noteFootnoteCount = 0;
+    drawScreenHeight = screenHeightPx;
+    spanTable->shortenFailCount = 0;
+    if (!beginDocumentDraw(*this, io_surface) || dynamic_cast<ViewIfc*>(docViewController) == nullptr)
+        return;
+    setUpDraw(io_surface);
+    drawRowFrames(io_surface);
+    if (!printing)
+        drawDateColumnLines(io_surface);
+    drawRowContents(io_surface);
+    rowDate = prevRowDate;
+    if (drawLines && paintPass == 2)
+        drawSeparatorLine(io_surface, false, 0);
+    if (paintPass == 2)
+        pendingNavJump = 0;
+}
+
+void DocCal::setUpDraw(gfx::Surface& io_surface)
+{
+    ViewIfc* view = dynamic_cast<ViewIfc*>(docViewController);
+    lineHeight = view->getLineHeight();
+    printing = view->isPrinting();
+    printInColor = !(printing && CfgVars::doPrintBlackWhite);
+    drawLines = !printing || CfgVars::doPrintSepLines;
+    rowCount = displayPeriodStart.isLeapYear() ? 378 : 377;
+    if (paintPass == 2)
+        rowIndex = 0;
+    curPrintDC.drawEnabled = paintPass != 1;
+    curPrintDC.highlightText.clear();
+    unknownMainTypeMet = false;
+
+    const float avgW = view->getAvgCharWidth();
+    const int contentWidth = view->getContentWidth();
+    spanTable->beginDraw(&io_surface, &curPrintDC, view, &dayTables);
+    spanTable->clearRows();
+    spanTable->resetTextWidths(0, true);
+    spanTable->setGeometry(contentWidth, std::max(contentWidth / 6, static_cast<int>(16.0f * avgW)),
+                           static_cast<int>(avgW * static_cast<float>(CfgVars::spacesBetweenEvts)),
+                           view->getEventTextX());
+    spanTable->setMarkStyles(true);
+
+    displayIndex = 0;
+    while (dispEvtArray.exists() && displayIndex <= lastDispEvtIdx &&
+           dispEvtArray[displayIndex].startDate < displayPeriodStart)
+        ++displayIndex;
+    if (io_surface.getFont().weight < 700)
+        selectNormalDisplayFont(io_surface);
+    setBkModeSaved(gfx::BackgroundMode::Transparent);
+    startYear(displayPeriodStart);
+    yearText = std::to_string(displayPeriodStart.getYear());
+}
+
+void DocCal::startYear(const CDate& i_date)
+{
+    rowDate = i_date;
+    dayIndex = i_date.getDayOfYear();
+    if (!weekdays.valid || weekdays.year != i_date.getYear())
+        buildWeekdayTable(CDate(1, 1, i_date.getYear()));
+    ensureHolidayYear(i_date.getYear());
+    spanTable->setYearDays(i_date.isLeapYear() ? 366 : 365);
+}
+
+void DocCal::advanceRowDate()
+{
+    const bool extra29Feb = CfgVars::doAlwaysShow29Feb && !printing && !rowDate.isLeapYear() &&
+                            rowDate.getMonth() == 2 && rowDate.getDay() == 28;
+    if (extra29Feb) {
+        rowDate = CDate(29, 2, rowDate.getYear());
+        return;
+    }
+    const bool onExtraRow = rowDate.getMonth() == 2 && rowDate.getDay() == 29 && !rowDate.isLeapYear();
+    rowDate = onExtraRow ? CDate(1, 3, rowDate.getYear()) : rowDate.getNextDay();
+    if (!onExtraRow)
+        ++dayIndex;
+    if (rowDate.getMonth() == 1 && rowDate.getDay() == 1)
+        startYear(rowDate);
+}
+
+void DocCal::formatDateText()
+{
+    const bool withWeekday = !(isWritingViewTextFile() && !textFileWithWeekday);
+    char buffer[64];
+    const int day = rowDate.getDay();
+    const int month = rowDate.getMonth();
+    if (withWeekday) {
+        const std::string name = weekdays.weekdayName[static_cast<std::size_t>(std::clamp(dayIndex, 0, 367))];
+        std::snprintf(buffer, sizeof buffer, theStringMgr().getStr(169), name.c_str(), day, month);
+    } else {
+        std::snprintf(buffer, sizeof buffer, theStringMgr().getStr(170), day, month);
+    }
+    dateText = buffer;
+}
+
+void DocCal::drawRowFrames(gfx::Surface& io_surface)
+{
+    const int dateColumnWidth = dynamic_cast<const ViewBase&>(drawView()).getTimeColumnWidth(io_surface);
+    const CDate periodEnd = getDisplayPeriodEndDate();
+    for (startYear(displayPeriodStart); rowDate <= periodEnd; advanceRowDate()) {
+        drawMonthHeading(io_surface, dateColumnWidth);
+        const int weekday = rowDate.getWeekday();
+        if (weekday == 1 && drawLines)
+            fillRectBelowCursor(gfx::blackColour, 1, static_cast<int>(printScaleFactor * 2.0f),
+                                drawView().getScrollWidth());
+        if (weekday == 3 && !(printing && CfgVars::doPrintCompressedCalView))
+            drawWeekNumber(io_surface, dateColumnWidth);
+        formatDateText();
+        const bool leftOut = printing && CfgVars::doPrintCompressedCalView &&
+                             dayTables.dayItemsCount[static_cast<std::size_t>(dayIndex)] == 0;
+        if (leftOut)
+            continue;
+        if (rowDate == paintToday && !printing)
+            dynamic_cast<ViewBase*>(docViewController)->setRowOffset(curPrintDC.y / std::max(1, lineHeight) - 5);
+        drawDateCell(io_surface);
+        curPrintDC.y += lineHeight;
+    }
+}
+
+void DocCal::drawDateColumnLines(gfx::Surface& io_surface)
+{
+    const int year = displayPeriodStart.getYear();
+    const int dateColumnWidth = dynamic_cast<const ViewBase&>(drawView()).getTimeColumnWidth(io_surface);
+    drawVerticalPenLine(io_surface, lineHeight, 0, lineHeight * rowCount, gfx::PenStyle::Solid);
+    int top = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const int days = daysOfMonth(CDate(1, month, year));
+        drawVerticalPenLine(io_surface, dateColumnWidth, top + lineHeight, lineHeight * days, gfx::PenStyle::Solid);
+        top += (days + 1) * lineHeight;
+    }
+    curPrintDC.y = lineHeight;
+}
+
+void DocCal::drawMonthHeading(gfx::Surface& /*io_surface*/, int i_dateColumnWidth)
+{
+    if (rowDate.getDay() != 1)
+        return;
+    const float avgW = drawView().getAvgCharWidth();
+    curPrintDC.x = static_cast<int>(4.0f * avgW + static_cast<float>(static_cast<int>(2.0f * printScaleFactor)));
+    setRowX(static_cast<int>(2.0f * printScaleFactor));
+    const int month = rowDate.getMonth();
+    const std::string_view monthName = month >= 1 && month <= 12 ? monthNames[static_cast<std::size_t>(month)] : "";
+    char heading[64];
+    std::snprintf(heading, sizeof heading, theStringMgr().getStr(168), std::string(monthName).c_str(),
+                  rowDate.getYear());
+    if (printing && CfgVars::doPrintBlackWhite) {
+        const bool savedInColor = printInColor;
+        printInColor = true;
+        printRowText(heading, gfx::blackColour, 0xC0C0C0, false);
+        printInColor = savedInColor;
+    } else {
+        printRowText(heading, gfx::whiteColour, monthRowColour, false);
+    }
+    curPrintDC.y += lineHeight;
+    setRowX(i_dateColumnWidth);
+}
+
+void DocCal::drawWeekNumber(gfx::Surface& io_surface, int i_columnWidth)
+{
+    const bool blackWhite = printing && CfgVars::doPrintBlackWhite;
+    const gfx::Colour labelColour = blackWhite ? 0x989898 : 0xB8B8B8 - weekLabelDarkening;
+    const gfx::Colour numberColour = blackWhite ? 0x404040 : weekNumberColour;
+    curPrintDC.setBkColor(printing ? gfx::whiteColour : viewBgColour);
+
+    const int n = daysOfMonth(rowDate);
+    const int d = rowDate.getDay();
+    const bool last = printing && rowDate == getDisplayPeriodEndDate();
+    const double line = lineHeight;
+    double offset = -0.75 * line;
+    if (d == n && !last)
+        offset = 3.5 * line;
+    else if (n == d + 1)
+        offset = -0.5 * line;
+    else if (d == 1)
+        offset = 1.5 * line;
+    else if (!last)
+        offset = line / 2;
+    const int y = curPrintDC.y + static_cast<int>(offset);
+
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", rowDate.getWeekOfYear());
+    const auto centred = [&](std::string_view i_text) {
+        return static_cast<int>((i_columnWidth - io_surface.measureText(i_text).width) * 0.5);
+    };
+    writeTextAt(centred("KW"), y - lineHeight, "KW", labelColour);
+    writeTextAt(centred(number), y, number, numberColour);
+    writeTextAt(centred(yearText), y + lineHeight, yearText, labelColour);
+}
+
+void DocCal::drawDateCell(gfx::Surface& io_surface)
+{
+    const HolidayDayEntry& holiday = getHolidayTable().getDay(dayIndex);
+    const bool isExtra29Feb = CfgVars::doAlwaysShow29Feb && rowDate.getMonth() == 2 && rowDate.getDay() == 29 &&
+                              !rowDate.isLeapYear();
+    const bool holidayShown = holiday.isHoliday && !isExtra29Feb;
+    const bool legalHere = holidayShown && getHolidayTable().isLegalHolidayInSelRegion(dayIndex);
+    const DayMarks marks{holidayShown, legalHere, holiday.legalKind};
+    Event dayEvent;
+    dayEvent.startDate = dayEvent.endDate = rowDate;
+    gfx::Colour textColour = gfx::blackColour;
+    gfx::Colour bkColour = viewBgColour;
+    getEventLineColours(dayEvent, textColour, bkColour, dayCellLine, dayCellMode, marks, printing, true, true);
+
+    const bool isToday = rowDate == paintToday;
+    const bool invert = CfgVars::invertHolidays && (printing || !isToday);
+    if (invert && holidayShown && (legalHere || CfgVars::invertNonLegalHolidaysAlso))
+        textColour = printInColor ? getHolidayTable().getHolidayColour(dayIndex, 0x404040) : 0x404040;
+    else if (invert && !holidayShown && CfgVars::doShowSummerTimes && rowDate.isSummerTimeSwitchDay())
+        textColour = printInColor ? dstChangeColour : 0x606060;
+
+    printRowText("", textColour, bkColour, false);
+    if (isToday && paintPass == 2 && !printing && curPrintDC.drawEnabled) {
+        const int textColumnX = drawView().getTextColumnX();
+        const int top = curPrintDC.yOrg + curPrintDC.y;
+        io_surface.fillRect(curPrintDC.xOrg + curPrintDC.rowX, top, textColumnX - curPrintDC.rowX, lineHeight,
+                            todayRed);
+        double weight = 12.0;
+        for (int strip = 0; strip < todayStripCount; ++strip, weight *= 0.745)
+            io_surface.fillRect(curPrintDC.xOrg + textColumnX + strip * todayStripWidth, top, todayStripWidth,
+                                lineHeight, todayStripColour(weight));
+    }
+    printDateText(textColour, bkColour, false);
+}
+
+void DocCal::printDateText(gfx::Colour i_textColour, gfx::Colour i_bkColour, bool i_fill)
+{
+    const ViewIfc& view = drawView();
+    const int timeColumnX = view.getTimeColumnX();
+    curPrintDC.x = timeColumnX;
+    if (i_fill)
+        curPrintDC.printWrappedText("          ", i_textColour, i_bkColour);
+    const std::string_view text = dateText;
+    const bool withWeekday = !(isWritingViewTextFile() && !textFileWithWeekday);
+    std::size_t pos = 0;
+    if (withWeekday) {
+        curPrintDC.x = timeColumnX;
+        curPrintDC.printWrappedText(piece(text, 0, weekdayPieceLen), i_textColour, i_bkColour);
+        pos = weekdayPieceLen;
+    }
+    curPrintDC.x = timeColumnX + view.getShortDateWidth();
+    curPrintDC.printWrappedText(piece(text, pos, dayPieceLen), i_textColour, i_bkColour);
+    curPrintDC.x += view.getDayNumberWidth();
+    curPrintDC.printWrappedText(piece(text, pos + dayPieceLen, dayPieceLen), i_textColour, i_bkColour);
+}
+
+void DocCal::drawRowContents(gfx::Surface& io_surface)
+{
+    const ViewIfc& view = drawView();
+    const CDate periodEnd = getDisplayPeriodEndDate();
+    int index = displayIndex;
+    for (startYear(displayPeriodStart); rowDate <= periodEnd; advanceRowDate()) {
+        ++rowIndex;
+        if (rowDate.getDay() == 1) {
+            ++rowIndex;
+            if (rowDate.getMonth() != 1 || printing)
+                curPrintDC.y += lineHeight;
+        }
+        setBkModeSaved(gfx::BackgroundMode::Transparent);
+        formatDateText();
+        if (isWritingViewTextFile()) {
+            char year[4];
+            std::snprintf(year, sizeof year, "%02d", rowDate.getYear() % 100);
+            writeToViewTextFile(dateText + year + "   ");
+        }
+        curPrintDC.x = view.getTextColumnX();
+        if (CfgVars::doShowSunTimes)
+            drawSunTimes();
+        else
+            curPrintDC.x = dynamic_cast<const ViewBase&>(view).getIndentedTextX();
+
+        const auto day = static_cast<std::size_t>(dayIndex);
+        const bool leftOut = printing && CfgVars::doPrintCompressedCalView && dayTables.dayItemsCount[day] == 0;
+        const bool covered = CfgVars::doShowSpanDurations && dayTables.dayCoveredBySpan[day] != 0;
+        const bool near = covered || isRowNearVisibleArea(rowIndex);
+        if (!leftOut && CfgVars::doShowHolidays && rowDate.getYear() >= 1601 && near)
+            drawHolidayText(io_surface);
+        if (CfgVars::doShowSummerTimes)
+            drawDstText(io_surface);
+        if (!leftOut && (paintPass == 1 || near))
+            drawDayEvents(index, rowDate, io_surface);
+        else if (paintPass == 2)
+            skipDayEvents(index, rowDate);
+        if (!leftOut)
+            curPrintDC.y += lineHeight;
+        prevRowDate = rowDate;
+        endViewTextFileLine();
+    }
+}
