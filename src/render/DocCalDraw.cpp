@@ -151,7 +151,7 @@ void DocCal::advanceRowDate()
     rowDate = onExtraRow ? CDate(1, 3, rowDate.getYear()) : rowDate.getNextDay();
     if (!onExtraRow)
         ++dayIndex;
-    if (rowDate.getMonth() == 1 && rowDate.getDay() == 1)
+    if (rowDate.getMonth() == 1 && rowDate.getDay() == 1 && rowDate <= getDisplayPeriodEndDate())
         startYear(rowDate);
 }
 
