@@ -129,7 +129,6 @@ private:
     void measureRowSpan(const Event& i_event, int& o_numDays, int& o_barWidth) const;
     void drawEvent(int i_index, int i_ordinal, bool i_hasLeadItem, gfx::Surface& io_surface);
     int findFirstRowEvent(int i_index, const CDate& i_rowDate);
-    bool isDrawnRowEvent(const Event& i_event) const;
     void noteUnknownMainType();
 
     // What one draw works with.

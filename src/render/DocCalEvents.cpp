@@ -97,14 +97,6 @@ int DocCal::findFirstRowEvent(int i_index, const CDate& i_rowDate)
     return index;
 }
 
-bool DocCal::isDrawnRowEvent(const Event& i_event) const
-{
-    if (!isKnownMainType(i_event) || !i_event.isShownByFilters())
-        return false;
-    if (i_event.mainType == BIRTH_MTYPE)
-        return CfgVars::doShowBirth;
-    return lineKindOf(i_event) == seriesLine ? CfgVars::doShowSerApp : CfgVars::doShowNormalApp;
-}
 
 void DocCal::skipDayEvents(int& io_index, const CDate& i_rowDate) const
 {
@@ -141,7 +133,7 @@ void DocCal::drawDayEvents(int& io_index, const CDate& i_rowDate, gfx::Surface& 
             }
             if (compareWithRow(event, i_rowDate) != 0)
                 break;
-            if (!isDrawnRowEvent(event))
+            if (!event.isShownByFilters())
                 continue;
             ++ordinal;
             if (pass == 1)

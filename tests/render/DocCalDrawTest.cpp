@@ -4,9 +4,13 @@
 #include "fileformats/ExportState.h"
 #include "render/ViewLookPalette.h"
 #include "settings/EventSpacing.h"
+#include "common/ScriptedMsgBoxPresenter.h"
 #include "views/PaintNotices.h"
 
 #include <gtest/gtest.h>
+
+#include "foundation/textstore/StringMgr.h"
+#include "settings/OptionValueTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,6 +201,200 @@ TEST_F(DrawnCalendar, SummerTimeTextStandsRightOfTheHolidayOnItsDay)
     EXPECT_EQ(row[1].textColour, dstChangeColour);
     EXPECT_EQ(cal.doc.summerStartDate, day);
     EXPECT_EQ(cal.doc.summerStartTextPos.xStart, row[1].x);
+}
+
+class DrawnEvents : public DrawnCalendar {
+protected:
+    // A birthday series of someone born on i_birth and its occurrence in 2025.
+    Event& birthday(const CDate& i_birth, const std::string& i_name)
+    {
+        Event& def = cal.events.emplace_back(makeDatedEvent(i_birth, -1, i_name));
+        def.mainType = BIRTH_MTYPE;
+        def.evType = SERIAL_ETYPE;
+        def.ivalUnit = DATE_UNIT_YEAR;
+        def.serDef = &def;
+        return def;
+    }
+
+    // The display array: the records given, each birthday occurrence pointing at its series.
+    void show(const std::vector<std::pair<Event, Event*>>& i_records)
+    {
+        std::vector<Event> records;
+        for (const auto& record : i_records)
+            records.push_back(record.first);
+        CalendarTestDoc::showInDisplay(records);
+        for (std::size_t i = 0; i < i_records.size(); ++i)
+            if (i_records[i].second != nullptr)
+                dispEvtArray[static_cast<int>(i)].serDef = i_records[i].second;
+    }
+
+    static Event occurrence(const Event& i_def, int i_year)
+    {
+        Event copy = i_def;
+        copy.startDate = copy.endDate = CDate(i_def.startDate.getDay(), i_def.startDate.getMonth(), i_year);
+        copy.evType = SERIAL_ETYPE;
+        copy.serAppType = SER_APP_ELEM;
+        return copy;
+    }
+
+    // The texts right of the sun-time column.
+    std::vector<Text> textsOfRow(const CDate& i_date) const
+    {
+        const int y = rowY(i_date) + curPrintDC.textYOffset;
+        const int x = cal.view.getIndentedTextX();
+        return textsWhere([&](const Text& i_t) { return i_t.y == y && i_t.x >= x; });
+    }
+};
+
+TEST_F(DrawnEvents, TimedEventBegunBeforeTheYearShowsItsHoursFromMidnight)
+{
+    Event& def = cal.events.emplace_back(makeDatedEvent(CDate(31, 12, 2024), 20 * 60, "Silvesterfeier"));
+    def.endDate = CDate(1, 1, 2025);
+    def.endTime = QorTime(10, 0);
+    def.serDef = &def;
+    Event clipped = def;
+    clipped.clipStartToYear(displayPeriodStart);
+    show({{clipped, &def}});
+    std::string text;
+    cal.doc.rowDate = displayPeriodStart;
+    cal.doc.buildAppointmentText(text, 0, false);
+    EXPECT_EQ(text, "00:00-10:00 Silvesterfeier");
+}
+
+TEST_F(DrawnEvents, BirthdaysShowAgeBirthYearLabelAndDeathDay)
+{
+    buildNumberStringTable();
+    const Event& born1990 = birthday(CDate(14, 5, 1990), "Anna");
+    const Event& born2025 = birthday(CDate(15, 5, 2025), "Ben");
+    const Event& bornLater = birthday(CDate(16, 5, 2030), "Carl");
+    Event& died = birthday(CDate(17, 5, 1940), "Dora");
+    died.repType = WITH_END_UNTIL_DATE;
+    died.untilDate = CDate(17, 5, 2025);
+    show({{occurrence(born1990, 2025), &cal.events[0]},
+          {occurrence(born2025, 2025), &cal.events[1]},
+          {occurrence(bornLater, 2025), &cal.events[2]},
+          {occurrence(died, 2025), &cal.events[3]}});
+    const int style = CfgVars::birthdayShowTextIdx;
+    struct Case {
+        int index;
+        CDate row;
+        std::string expected;
+    };
+    for (const Case& c : {Case{0, CDate(14, 5, 2025), "Anna" + makeBirthdayAgeLabel(style, "35")},
+                          Case{1, CDate(15, 5, 2025), "Ben" + makeBirthdayLabelForBirthYear(style)},
+                          Case{2, CDate(16, 5, 2025), ""},
+                          Case{3, CDate(17, 5, 2025), std::string("Dora") + theStringMgr().getStr(217)}}) {
+        std::string text = "stale";
+        cal.doc.rowDate = c.row;
+        cal.doc.buildBirthdayText(text, c.index, false);
+        EXPECT_EQ(text, c.expected) << c.index;
+    }
+}
+
+TEST_F(DrawnEvents, SelectedEventsAreInvertedAndImportedOnesMarked)
+{
+    highlightLastImported = true;
+    show({{makeDatedEvent(CDate(12, 3, 2025), -1, "Gewaehlt"), nullptr},
+          {makeDatedEvent(CDate(12, 3, 2025), -1, "Importiert"), nullptr}});
+    dispEvtArray[0].isSelected = true;
+    dispEvtArray[1].markFlags = importedMarkBit;
+    draw();
+    const auto row = textsOfRow(CDate(12, 3, 2025));
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(row[0].text, "Gewaehlt");
+    EXPECT_EQ(row[0].textColour, viewBgColour);
+    EXPECT_EQ(row[0].backColour, gfx::blackColour);
+    EXPECT_EQ(row[0].mode, gfx::BackgroundMode::Opaque);
+    EXPECT_EQ(row[1].text, "Importiert");
+    EXPECT_EQ(row[1].backColour, 0x00A0FFu);
+    EXPECT_EQ(row[1].mode, gfx::BackgroundMode::Opaque);
+    EXPECT_EQ(dispEvtArray[0].pos.xStart, row[0].x);
+    EXPECT_EQ(dispEvtArray[1].guiIdx, 1);
+}
+
+TEST_F(DrawnEvents, ACrowdedDayDrawsEveryTextInOrder)
+{
+    std::vector<std::pair<Event, Event*>> records;
+    for (int i = 0; i < 40; ++i)
+        records.push_back({makeDatedEvent(CDate(20, 6, 2025), -1, "Termin Nummer " + std::to_string(i)), nullptr});
+    show(records);
+    cal.doc.layout(2025, &cal.surface);
+    draw();
+    // Beyond the 32 texts whose widths the row shares, the texts follow one another unshortened.
+    const auto row = textsOfRow(CDate(20, 6, 2025));
+    ASSERT_EQ(row.size(), 40u);
+    int maxX = 0;
+    for (int i = 0; i <= lastDispEvtIdx; ++i) {
+        EXPECT_EQ(row[static_cast<std::size_t>(i)].text, dispEvtArray[i].text);
+        if (i > 0) {
+            EXPECT_GT(dispEvtArray[i].pos.xStart, dispEvtArray[i - 1].pos.xEnd) << i;
+        }
+        maxX = std::max(maxX, dispEvtArray[i].pos.xEnd);
+    }
+    EXPECT_EQ(cal.doc.maxDrawnX, maxX);
+}
+
+TEST_F(DrawnEvents, RecordOfUnknownKindIsSkippedWithOneNotice)
+{
+    ScriptedMsgBoxPresenter presenter;
+    Event before = makeDatedEvent(CDate(5, 2, 2025), -1, "Davor");
+    Event broken = makeDatedEvent(CDate(5, 2, 2025), -1, "Kaputt");
+    broken.mainType = NUM_MTYPES;
+    Event after = makeDatedEvent(CDate(5, 2, 2025), -1, "Danach");
+    Event nextDay = makeDatedEvent(CDate(6, 2, 2025), -1, "Morgen");
+    show({{before, nullptr}, {broken, nullptr}, {after, nullptr}, {nextDay, nullptr}});
+    draw();
+    const auto row = textsOfRow(CDate(5, 2, 2025));
+    ASSERT_EQ(row.size(), 2u);
+    EXPECT_EQ(row[0].text, "Davor");
+    EXPECT_EQ(row[1].text, "Danach");
+    EXPECT_EQ(textsOfRow(CDate(6, 2, 2025)).size(), 1u);
+    EXPECT_TRUE(presenter.shown().empty());
+    paintNotices().showPending();
+    ASSERT_EQ(presenter.shown().size(), 1u);
+    EXPECT_NE(presenter.shown()[0].text.find("Unknown mainType"), std::string::npos);
+}
+
+// Collects the rows the calendar writes while it renders itself into a file.
+class RecordingTextSink final : public ViewTextSink {
+public:
+    void write(std::string_view i_text) override { current += i_text; }
+    void endLine() override
+    {
+        lines.push_back(current);
+        current.clear();
+    }
+    std::vector<std::string> lines;
+    std::string current;
+};
+
+TEST_F(DrawnEvents, RowsGoToTheTextFileWithHiddenEventsNeutral)
+{
+    RecordingTextSink sink;
+    viewTextSink = &sink;
+    isRenderingViewToFile = true;
+    exportHiddenEventMode = 0;
+    RestoreOnExit<bool> hiddenShown{CfgVars::doShowHiddenAlso};
+    CfgVars::doShowHiddenAlso = true;
+    Event open = makeDatedEvent(CDate(2, 1, 2025), 9 * 60, "Zahnarzt");
+    Event hidden = makeDatedEvent(CDate(2, 1, 2025), -1, "Geheimes Treffen");
+    hidden.isHidden = true;
+    show({{open, nullptr}, {hidden, nullptr}});
+    struct Case {
+        bool withWeekday;
+        std::string firstRow;
+    };
+    const std::string gap = eventSpacingStr;
+    for (const Case& c : {Case{true, "Do., 02.01.25   09:00 Zahnarzt" + gap + "Privater Termin"},
+                          Case{false, "02.01.25   09:00 Zahnarzt" + gap + "Privater Termin"}}) {
+        RestoreOnExit<bool> weekday{textFileWithWeekday};
+        textFileWithWeekday = c.withWeekday;
+        sink.lines.clear();
+        draw();
+        ASSERT_EQ(sink.lines.size(), 365u);
+        EXPECT_EQ(sink.lines[1], c.firstRow);
+        EXPECT_EQ(sink.lines[0].substr(sink.lines[0].size() - 5), "25   ");
+    }
 }
 
 }  // namespace
