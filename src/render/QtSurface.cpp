@@ -11,6 +11,8 @@
 #include <QPainter>
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace gfx {
 
@@ -36,6 +38,30 @@ void addPageCaps(const QPagedPaintDevice& i_device, DeviceCaps& io_caps)
     io_caps.printableWidthMm = toWholeMm(printableMm.width());
     io_caps.printableHeightMm = toWholeMm(printableMm.height());
     io_caps.isPrinter = true;
+}
+
+// Measuring a text shapes it, which costs more than the rest of a calendar paint: the widths of the
+// texts measured last are kept by font (with the device's resolution) and text, for all surfaces
+// of the GUI thread.
+constexpr std::size_t maxCachedWidths = 200000;
+
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view i_text) const { return std::hash<std::string_view>{}(i_text); }
+};
+
+}  // namespace
+
+struct TextWidthCache {
+    std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths;
+};
+
+namespace {
+
+TextWidthCache& widthsOfFont(const std::string& i_fontKey)
+{
+    static std::unordered_map<std::string, TextWidthCache> fonts;
+    return fonts[i_fontKey];
 }
 
 }  // namespace
@@ -83,33 +109,55 @@ void QtSurface::fillRect(int i_x, int i_y, int i_width, int i_height, Colour i_c
 
 void QtSurface::textOut(int i_x, int i_y, std::string_view i_text)
 {
-    const QString text = ui::toQString(i_text);
-    const QFontMetrics metrics(font, device());
+    const int width = measureText(i_text).width;
+    if (isOffDevice(QRect(i_x, i_y, width, metrics->height())))
+        return;
     // The cell is filled here rather than by the painter's opaque mode, whose box depends on the
     // glyphs.
     if (backgroundMode == BackgroundMode::Opaque)
-        fillRect(i_x, i_y, metrics.horizontalAdvance(text), metrics.height(), backgroundColour);
+        fillRect(i_x, i_y, width, metrics->height(), backgroundColour);
     painter.setFont(font);
     painter.setPen(ui::toQColor(textColour));
-    painter.drawText(QPoint(i_x, i_y + metrics.ascent()), text);
+    painter.drawText(QPoint(i_x, i_y + metrics->ascent()), ui::toQString(i_text));
+}
+
+bool QtSurface::isOffDevice(const QRect& i_rect) const
+{
+    const QPaintDevice* const paintDevice = device();
+    if (paintDevice == nullptr)
+        return false;
+    const QRect onDevice = painter.transform().mapRect(i_rect);
+    return !onDevice.intersects(QRect(0, 0, paintDevice->width(), paintDevice->height()));
 }
 
 void QtSurface::selectFont(const FontSpec& i_font)
 {
+    if (metrics.has_value() && i_font == fontSpec)
+        return;
     fontSpec = i_font;
     font = ui::makeFont(i_font.height, i_font.weight, i_font.face, i_font.italic);
+    metrics.emplace(font, device());
+    const QPaintDevice* const paintDevice = device();
+    const int dpi = paintDevice != nullptr ? paintDevice->logicalDpiX() : 0;
+    cachedWidths = &widthsOfFont(i_font.face + '/' + std::to_string(i_font.height) + '/' + std::to_string(i_font.weight) +
+                                 (i_font.italic ? "/i@" : "@") + std::to_string(dpi));
 }
 
 TextMetrics QtSurface::getTextMetrics() const
 {
-    const QFontMetrics metrics(font, device());
-    return {metrics.ascent(), metrics.descent(), metrics.height(), QFontInfo(font).fixedPitch()};
+    return {metrics->ascent(), metrics->descent(), metrics->height(), QFontInfo(font).fixedPitch()};
 }
 
 TextExtent QtSurface::measureText(std::string_view i_text) const
 {
-    const QFontMetrics metrics(font, device());
-    return {metrics.horizontalAdvance(ui::toQString(i_text)), metrics.height()};
+    auto& widths = cachedWidths->widths;
+    if (const auto found = widths.find(i_text); found != widths.end())
+        return {found->second, metrics->height()};
+    if (widths.size() >= maxCachedWidths)
+        widths.clear();
+    const int width = metrics->horizontalAdvance(ui::toQString(i_text));
+    widths.emplace(std::string(i_text), width);
+    return {width, metrics->height()};
 }
 
 }  // namespace gfx

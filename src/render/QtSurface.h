@@ -3,6 +3,11 @@
 #include "platform/Surface.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+
+#include <optional>
+#include <string>
 
 class QPainter;
 class QPaintDevice;
@@ -12,6 +17,8 @@ namespace gfx {
 // Draws through a painter that the caller has opened on the view's viewport, an image, a printer
 // or a PDF writer, and measures on the painter's device, so that a printer measures at its own
 // resolution. The painter's transformation stays the caller's.
+struct TextWidthCache;
+
 class QtSurface final : public Surface {
 public:
     explicit QtSurface(QPainter& io_painter);
@@ -33,6 +40,8 @@ public:
 
 private:
     QPaintDevice* device() const;
+    // The rectangle lies wholly outside the device.
+    bool isOffDevice(const QRect& i_rect) const;
 
     QPainter& painter;
     Colour textColour = blackColour;
@@ -40,6 +49,10 @@ private:
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
     FontSpec fontSpec;
     QFont font;
+    // Of font on the device; made anew with every font.
+    std::optional<QFontMetrics> metrics;
+    // The widths of the texts measured in this font; shared by all surfaces, never freed.
+    TextWidthCache* cachedWidths = nullptr;
 };
 
 }  // namespace gfx
