@@ -10,6 +10,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -68,7 +69,7 @@ TextWidthCache& widthsOfFont(const std::string& i_fontKey)
 
 QtSurface::QtSurface(QPainter& io_painter) : painter(io_painter)
 {
-    selectFont(fontSpec);
+    selectFont(FontSpec{});
 }
 
 QPaintDevice* QtSurface::device() const
@@ -110,15 +111,16 @@ void QtSurface::fillRect(int i_x, int i_y, int i_width, int i_height, Colour i_c
 void QtSurface::textOut(int i_x, int i_y, std::string_view i_text)
 {
     const int width = measureText(i_text).width;
-    if (isOffDevice(QRect(i_x, i_y, width, metrics->height())))
+    const QFontMetrics& metrics = current().metrics;
+    if (isOffDevice(QRect(i_x, i_y, width, metrics.height())))
         return;
     // The cell is filled here rather than by the painter's opaque mode, whose box depends on the
     // glyphs.
     if (backgroundMode == BackgroundMode::Opaque)
-        fillRect(i_x, i_y, width, metrics->height(), backgroundColour);
-    painter.setFont(font);
+        fillRect(i_x, i_y, width, metrics.height(), backgroundColour);
+    painter.setFont(current().font);
     painter.setPen(ui::toQColor(textColour));
-    painter.drawText(QPoint(i_x, i_y + metrics->ascent()), ui::toQString(i_text));
+    painter.drawText(QPoint(i_x, i_y + metrics.ascent()), ui::toQString(i_text));
 }
 
 bool QtSurface::isOffDevice(const QRect& i_rect) const
@@ -132,32 +134,40 @@ bool QtSurface::isOffDevice(const QRect& i_rect) const
 
 void QtSurface::selectFont(const FontSpec& i_font)
 {
-    if (metrics.has_value() && i_font == fontSpec)
+    const auto loaded = std::find_if(loadedFonts.begin(), loadedFonts.end(),
+                                     [&](const LoadedFont& i_loaded) { return i_loaded.spec == i_font; });
+    if (loaded != loadedFonts.end()) {
+        currentFont = static_cast<std::size_t>(loaded - loadedFonts.begin());
         return;
-    fontSpec = i_font;
-    font = ui::makeFont(i_font.height, i_font.weight, i_font.face, i_font.italic);
-    metrics.emplace(font, device());
+    }
+    QFont font = ui::makeFont(i_font.height, i_font.weight, i_font.face, i_font.italic);
     const QPaintDevice* const paintDevice = device();
     const int dpi = paintDevice != nullptr ? paintDevice->logicalDpiX() : 0;
-    cachedWidths = &widthsOfFont(i_font.face + '/' + std::to_string(i_font.height) + '/' + std::to_string(i_font.weight) +
-                                 (i_font.italic ? "/i@" : "@") + std::to_string(dpi));
+    TextWidthCache& widths = widthsOfFont(i_font.face + '/' + std::to_string(i_font.height) + '/' +
+                                          std::to_string(i_font.weight) + (i_font.italic ? "/i@" : "@") +
+                                          std::to_string(dpi));
+    const QFontMetrics metrics(font, device());
+    loadedFonts.push_back({i_font, std::move(font), metrics, &widths});
+    currentFont = loadedFonts.size() - 1;
 }
 
 TextMetrics QtSurface::getTextMetrics() const
 {
-    return {metrics->ascent(), metrics->descent(), metrics->height(), QFontInfo(font).fixedPitch()};
+    const QFontMetrics& metrics = current().metrics;
+    return {metrics.ascent(), metrics.descent(), metrics.height(), QFontInfo(current().font).fixedPitch()};
 }
 
 TextExtent QtSurface::measureText(std::string_view i_text) const
 {
-    auto& widths = cachedWidths->widths;
+    const QFontMetrics& metrics = current().metrics;
+    auto& widths = current().widths->widths;
     if (const auto found = widths.find(i_text); found != widths.end())
-        return {found->second, metrics->height()};
+        return {found->second, metrics.height()};
     if (widths.size() >= maxCachedWidths)
         widths.clear();
-    const int width = metrics->horizontalAdvance(ui::toQString(i_text));
+    const int width = metrics.horizontalAdvance(ui::toQString(i_text));
     widths.emplace(std::string(i_text), width);
-    return {width, metrics->height()};
+    return {width, metrics.height()};
 }
 
 }  // namespace gfx

@@ -6,8 +6,8 @@
 #include <QFontMetrics>
 #include <QRect>
 
-#include <optional>
 #include <string>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -33,7 +33,7 @@ public:
     void setBackgroundColour(Colour i_colour) override { backgroundColour = i_colour; }
     BackgroundMode getBackgroundMode() const override { return backgroundMode; }
     void setBackgroundMode(BackgroundMode i_mode) override { backgroundMode = i_mode; }
-    FontSpec getFont() const override { return fontSpec; }
+    FontSpec getFont() const override { return current().spec; }
     void selectFont(const FontSpec& i_font) override;
     TextMetrics getTextMetrics() const override;
     TextExtent measureText(std::string_view i_text) const override;
@@ -47,12 +47,18 @@ private:
     Colour textColour = blackColour;
     Colour backgroundColour = whiteColour;
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
-    FontSpec fontSpec;
-    QFont font;
-    // Of font on the device; made anew with every font.
-    std::optional<QFontMetrics> metrics;
-    // The widths of the texts measured in this font; shared by all surfaces, never freed.
-    TextWidthCache* cachedWidths = nullptr;
+    // A font made for the device once per paint, as the drawing switches between a few of them.
+    struct LoadedFont {
+        FontSpec spec;
+        QFont font;
+        QFontMetrics metrics;
+        // The widths of the texts measured in the font; shared by all surfaces, never freed.
+        TextWidthCache* widths;
+    };
+    const LoadedFont& current() const { return loadedFonts[currentFont]; }
+
+    std::vector<LoadedFont> loadedFonts;
+    std::size_t currentFont = 0;
 };
 
 }  // namespace gfx
