@@ -136,7 +136,6 @@ private:
     bool drawLines = false;
     int displayIndex = 0;
     int displayOrdinal = 0;
-    int noteFootnoteCount = 0;
     std::string dateText;
     std::string lastDayItemText;
     bool unknownMainTypeMet = false;

@@ -77,7 +77,6 @@ void DocCal::draw(gfx::Surface& io_surface)
 {
     maxDrawnX = 0;
     displayOrdinal = 0;
-    noteFootnoteCount = 0;
     drawScreenHeight = screenHeightPx;
     spanTable->shortenFailCount = 0;
     if (!beginDocumentDraw(*this, io_surface) || dynamic_cast<ViewIfc*>(docViewController) == nullptr)
