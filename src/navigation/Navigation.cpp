@@ -1,10 +1,12 @@
 #include "navigation/Navigation.h"
 
 #include "datetime/CDate.h"
+#include "datetime/DisplayPeriod.h"
 #include "navigation/StatusLine.h"
 #include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
+#include "views/CalRowLayout.h"
 #include "views/FwViewIfc.h"
 #include "views/ViewBase.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr int listView = 3;
 constexpr int maxPageRepeats = 10;
+constexpr int monthPageCount = 3;  // list pages of a month step
 
 bool isCalendarLoaded()
 {
@@ -68,6 +71,30 @@ void Navigation::goToViewEnd()
     updateStatusLine(false);
 }
 
+void Navigation::goToNextMonthStart()
+{
+    if (CfgVars::actView == listView) {
+        scrollView(SB_PAGEDOWN, monthPageCount, true, false, nullDate);
+        return;
+    }
+    const CDate top = owner.getTopRowDate();
+    if (top.isNullDate())
+        return;
+    scrollMonthHeadingToTop(std::min(top.getMonth() + 1, 12));
+}
+
+void Navigation::goToPrevMonthStart()
+{
+    if (CfgVars::actView == listView) {
+        scrollView(SB_PAGEUP, monthPageCount, true, false, nullDate);
+        return;
+    }
+    const CDate top = owner.getTopRowDate();
+    if (top.isNullDate())
+        return;
+    scrollMonthHeadingToTop(top.getDay() == 1 ? std::max(top.getMonth() - 1, 1) : top.getMonth());
+}
+
 void Navigation::scrollToYPos(int i_y)
 {
     if (!isCalendarLoaded())
@@ -109,6 +136,13 @@ void Navigation::setVisibleRows(int i_usableHeight, int i_rowCount)
 {
     usableHeight = i_usableHeight;
     visibleRowCount = i_rowCount;
+}
+
+void Navigation::scrollMonthHeadingToTop(int i_month)
+{
+    const int year = displayPeriodStart.getYear();
+    scrollView(SB_THUMBPOSITION, owner.getLineHeight() * calrows::headingRow(i_month, year), false, true, nullDate);
+    updateStatusLine(false);
 }
 
 void Navigation::keepScrollPosition()

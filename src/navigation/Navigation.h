@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class CDate;
 class FwViewIfc;
 class ViewBase;
@@ -20,6 +22,11 @@ public:
     // To the start and to the end of the view.
     void goToViewStart();
     void goToViewEnd();
+    // The month steps of the paging keys: the list pages three times; the calendar brings the
+    // heading of the next or the previous month to the top, or of the top row's own month when
+    // that row is not its first. The calendar stops at the borders of the shown year.
+    void goToNextMonthStart();
+    void goToPrevMonthStart();
     // To a document y; a y outside the content goes to the view end.
     void scrollToYPos(int i_y);
     // Back to the position the controller keeps.
@@ -35,9 +42,16 @@ public:
     int getUsableHeight() const { return usableHeight; }
     int getVisibleRowCount() const { return visibleRowCount; }
 
+    // State of the calendar's month steps: the direction of the last one (-1, +1, 0 before the
+    // first) and the monotonic clock at which the year brake began.
+    int lastMonthStepDir = 0;
+    std::int64_t yearChangeClock = 0;
+
 private:
     // The controller keeps the view's vertical position as the one to return to.
     void keepScrollPosition();
+    // Brings the heading row of month i_month of the shown year to the top.
+    void scrollMonthHeadingToTop(int i_month);
 
     ViewBase& owner;
     FwViewIfc& viewIfc;

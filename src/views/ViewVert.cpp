@@ -48,13 +48,6 @@ int ViewVert::getTimeColumnWidth(const gfx::Surface& i_surface) const
     return i_surface.measureText("012200").width;
 }
 
-CDate ViewVert::hitTestY(int, bool& o_isExtraRow, bool& o_isHeadingRow) const
-{
-    o_isExtraRow = false;
-    o_isHeadingRow = false;
-    return nullDate;
-}
-
 int ViewVert::getTotalWidth() const
 {
     if (horizontalSlack <= 0 || isPrinting())

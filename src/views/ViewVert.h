@@ -3,6 +3,8 @@
 #include "views/ViewCalBase.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 // The controller of the vertical calendar: the shown year as a column of rows, per month a
 // heading row and then one row per day.
@@ -11,7 +13,8 @@ public:
     // Becomes currentCalViewController; keeps no scroll position yet.
     explicit ViewVert(FwViewIfc& i_viewIfc);
 
-    int calcContentHeight() override { return 0; }
+    // All rows of the shown year and a little more, at least the height of the work area.
+    int calcContentHeight() override;
     int getContentWidth() const override { return baseScrollWidth; }
     // With the sun times shown 14.75 average characters right of the text column, else indented.
     int getEventTextX() const override;
@@ -26,21 +29,43 @@ public:
     int getDateColumnWidth(const gfx::Surface& i_surface) const override;
     // "012200" as i_surface measures it.
     int getTimeColumnWidth(const gfx::Surface& i_surface) const override;
-    CDate getTopRowDate() const override { return nullDate; }
-    int getRowYOfDate(const CDate& /*i_date*/) const override { return 0; }
+    // The date of the row at the view's top edge.
+    CDate getTopRowDate() const override;
+    // Where the text of the date's row begins: half a line spacing below the row's top.
+    int getRowYOfDate(const CDate& i_date) const override;
+    // The date under a document y in the shown year. A y on a month heading gives day 1 with
+    // o_isHeadingRow; on the extra 29 February row of a common year 1 March with o_isExtraRow.
+    // A y on a row's upper edge belongs to the row above; below the last row is 31 December.
     CDate hitTestY(int i_y, bool& o_isExtraRow, bool& o_isHeadingRow) const override;
     // The content width, widened by the slack of the last drawing on the screen.
     int getTotalWidth() const override;
-    void scrollDateIntoView(const CDate& /*i_date*/, bool /*i_refresh*/, bool /*i_select*/,
-                            float /*i_screenFraction*/) override
-    {
-    }
-    void centerDateRow(const CDate& /*i_date*/) override {}
-    void scrollByPage(int /*i_steps*/) override {}
+    // Scrolls so that the date's row stands at i_screenFraction of the screen height; with
+    // i_refresh the event arrays are rebuilt first. The date becomes the one to return to.
+    void scrollDateIntoView(const CDate& i_date, bool i_refresh, bool i_select, float i_screenFraction) override;
+    // Scrolls so that the view's top edge is the lower edge of the date's row; the selection
+    // and the event arrays stay.
+    void centerDateRow(const CDate& i_date) override;
+    // One month forward or back. A step into another year is braked: it is taken only when the
+    // keys keep asking for it after the year brake's delay. A step that comes sooner than the
+    // month delay after the last one is dropped, so that a held key moves at a steady pace
+    // without the view ever waiting.
+    void scrollByPage(int i_steps) override;
 
     // Left, top, right and bottom margins of the calendar; none is set.
     virtual std::array<int, 4> getCalMargins() const { return calMargins; }
 
 private:
+    // The month step is braked at the year boundary and has not been let through yet.
+    bool isYearBrakeDue(int i_steps);
+    // The last month step came less than the month delay ago.
+    bool isWithinMonthDelay() const;
+    // With i_refresh and a calendar loaded: a shown search hit and the selection are dropped and
+    // the event arrays rebuilt.
+    void refreshBeforeJump();
+
     std::array<int, 4> calMargins{-1, -1, -1, -1};
+    int calRowCount = 0;
+    int calContentHeight = 0;
+    bool yearChangePending = false;
+    std::optional<std::int64_t> lastMonthStepMs;  // monotonic clock of the last step taken
 };

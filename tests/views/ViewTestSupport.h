@@ -65,6 +65,9 @@ public:
     float lineHeightScaleOf() const { return this->lineHeightScale; }
     int baseScrollWidthOf() const { return this->baseScrollWidth; }
     int baseScrollHeightOf() const { return this->baseScrollHeight; }
+    void setCurrentDate(const CDate& i_date) { this->currentDate = i_date; }
+    void setHorizontalSlack(int i_slack) { this->horizontalSlack = i_slack; }
+    TextMetrics& textMetrics() { return this->metrics; }
 };
 
 using TestVert = Inspectable<ViewVert>;

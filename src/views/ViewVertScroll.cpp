@@ -1,0 +1,107 @@
+// Jumps and month steps of the vertical calendar.
+#include "views/ViewVert.h"
+
+#include "foundation/ScreenMetrics.h"
+#include "navigation/StatusLine.h"
+#include "platform/Clock.h"
+#include "settings/CfgVars.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "views/CalRowLayout.h"
+#include "views/FwViewIfc.h"
+#include "views/PaintPassState.h"
+
+namespace {
+
+bool isCalendarLoaded()
+{
+    return areEventArraysLoaded.load();
+}
+
+// A record of a kind the selection may hold: an event or a series element, as stored.
+bool isSelectableRecord(const Event& i_event)
+{
+    return (i_event.evType == NORMAL_ETYPE || i_event.evType == SERIAL_ETYPE) && static_cast<int>(i_event.mainType) >= 0 &&
+           i_event.serAppType <= SER_APP_ELEM && (i_event.isElemCopy == 0 || i_event.isElemCopy == 1);
+}
+
+}  // namespace
+
+void ViewVert::scrollDateIntoView(const CDate& i_date, bool i_refresh, bool i_select, float i_screenFraction)
+{
+    const int y = getLineHeight() * calrows::rowOfDate(i_date);
+    const int above = static_cast<int>(static_cast<float>(screenHeightPx) * i_screenFraction);
+    const int target = y > above ? y - above : 0;
+    if (target <= calcContentHeight()) {
+        if (i_refresh)
+            refreshBeforeJump();
+        navigation.scrollView(SB_THUMBPOSITION, target, i_select, true, i_date);
+    }
+    rememberedCalDate = i_date;
+}
+
+void ViewVert::refreshBeforeJump()
+{
+    if (!isCalendarLoaded())
+        return;
+    viewSearchActive = false;
+    if (selEvtList.getCount() > 0 && isSelectableRecord(selEvtList.getFirst()))
+        selEvtList.deselectAllAndClear();
+    if (DocBase* doc = getCurrentDoc())
+        doc->rebuildEventArrays(false, false);
+    paintPassCount = 0;
+    updateStatusLine(false);
+}
+
+void ViewVert::centerDateRow(const CDate& i_date)
+{
+    const int y = getLineHeight() * (calrows::rowOfDate(i_date) + 1);
+    if (y < 0 || y > calcContentHeight())
+        return;
+    if (isCalendarLoaded()) {
+        viewSearchActive = false;
+        paintPassCount = 0;
+        getFwViewIfc()->invalidateAllAndUpdate(false);
+        updateStatusLine(false);
+    }
+    navigation.scrollView(SB_THUMBPOSITION, y, true, true, nullDate);
+}
+
+void ViewVert::scrollByPage(int i_steps)
+{
+    if (isWithinMonthDelay() || isYearBrakeDue(i_steps))
+        return;
+    if (i_steps >= 0)
+        navigation.goToNextMonthStart();
+    else
+        navigation.goToPrevMonthStart();
+    lastMonthStepMs = platform::clock().monotonicMs();
+}
+
+bool ViewVert::isWithinMonthDelay() const
+{
+    return lastMonthStepMs.has_value() &&
+           platform::clock().monotonicMs() - *lastMonthStepMs < CfgVars::scrollDelayMonthMs;
+}
+
+bool ViewVert::isYearBrakeDue(int i_steps)
+{
+    const int direction = i_steps < 0 ? -1 : 1;
+    if (direction != navigation.lastMonthStepDir)
+        yearChangePending = false;
+    navigation.lastMonthStepDir = direction;
+
+    CDate target = currentDate;
+    target.addMonths(i_steps);
+    if (target.getYear() == currentDate.getYear())
+        return false;
+    const std::int64_t now = platform::clock().monotonicMs();
+    if (!yearChangePending) {
+        navigation.yearChangeClock = now;
+        yearChangePending = true;
+    }
+    if (now - navigation.yearChangeClock < CfgVars::resistDelayYearChangeMs)
+        return true;
+    yearChangePending = false;
+    return false;
+}

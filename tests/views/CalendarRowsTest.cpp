@@ -1,0 +1,279 @@
+#include "ViewTestSupport.h"
+#include "common/FakeFwViewIfc.h"
+#include "common/FakeMainFrame.h"
+#include "datetime/DisplayPeriod.h"
+#include "foundation/ScreenMetrics.h"
+#include "store/EventStoreState.h"
+#include "views/FontHandler.h"
+#include "views/SharedViewObjects.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int lineHeight = 20;
+
+// Heading rows of the months in a common year without the extra row: month m + 1 starts after
+// m headings and the days before it.
+constexpr std::array<int, 13> commonHeadingRows{0, 0, 32, 61, 93, 124, 156, 187, 219, 251, 282, 314, 345};
+
+struct YearCase {
+    int year;
+    bool alwaysShow29Feb;
+};
+
+std::string nameOf(const YearCase& i_case)
+{
+    return std::to_string(i_case.year) + (i_case.alwaysShow29Feb ? " with 29 February always" : "");
+}
+
+// The calendar is loaded for as long as the object lives.
+struct LoadedCalendar {
+    LoadedCalendar() { areEventArraysLoaded = true; }
+    ~LoadedCalendar() { areEventArraysLoaded = false; }
+    LoadedCalendar(const LoadedCalendar&) = delete;
+    LoadedCalendar& operator=(const LoadedCalendar&) = delete;
+};
+
+class CalendarRowsTest : public ::testing::Test {
+protected:
+    CalendarRowsTest()
+    {
+        sharedFontHandler->setLineHeight(lineHeight);
+        halfLineSpacing = 2;
+        displayFontHeight = 14;
+        CfgVars::actView = 2;
+        workAreaHeightPx = 1000;
+        showYear({2023, false});
+    }
+
+    void showYear(const YearCase& i_case)
+    {
+        CfgVars::doAlwaysShow29Feb = i_case.alwaysShow29Feb;
+        displayPeriod = {CDate(1, 1, i_case.year), CDate(31, 12, i_case.year)};
+    }
+
+    struct Hit {
+        CDate date;
+        bool isExtraRow = false;
+        bool isHeadingRow = false;
+    };
+    Hit hitAt(int i_y) const
+    {
+        Hit hit;
+        hit.date = vert.hitTestY(i_y, hit.isExtraRow, hit.isHeadingRow);
+        return hit;
+    }
+
+    ViewStateGuard state;
+    RestoreOnExit<bool, bool, DatePeriod, int, int, int, int> settings{
+        CfgVars::doAlwaysShow29Feb, CfgVars::doShowSunTimes,         displayPeriod, workAreaHeightPx,
+        CfgVars::scrollDelayMonthMs, CfgVars::resistDelayYearChangeMs, CfgVars::actView};
+    FakeMainFrame mainFrame;
+    FakeFwViewIfc view;
+    SharedViewObjects shared;
+    TestVert vert{view};
+};
+
+const std::vector<YearCase> yearCases{{2023, false}, {2023, true}, {2024, false}, {2024, true}};
+
+TEST_F(CalendarRowsTest, EveryDaysTextLiesOnItsOwnRow)
+{
+    for (const YearCase& c : yearCases) {
+        SCOPED_TRACE(nameOf(c));
+        showYear(c);
+        const int extraRow = c.year == 2023 && c.alwaysShow29Feb ? 1 : 0;
+        // 1 January is row 1; its text starts half a line spacing below the row's top.
+        EXPECT_EQ(vert.getRowYOfDate(CDate(1, 1, c.year)), 2 * lineHeight - 2 - 14);
+        // Between 28 February and 1 March lie the March heading and the extra row, if any.
+        EXPECT_EQ(vert.getRowYOfDate(CDate(1, 3, c.year)) - vert.getRowYOfDate(CDate(28, 2, c.year)),
+                  lineHeight * (isLeapYear(c.year) ? 3 : 2 + extraRow));
+        for (CDate date(1, 1, c.year); date.getYear() == c.year; date.addDays(1)) {
+            const int y = vert.getRowYOfDate(date);
+            const Hit hit = hitAt(y);
+            ASSERT_EQ(hit.date, date) << y;
+            EXPECT_FALSE(hit.isExtraRow || hit.isHeadingRow) << date.getIsoDateStr();
+            ASSERT_EQ(vert.rowToDate(y, c.year), date) << y;
+        }
+        // 31 December is the last row.
+        EXPECT_EQ(vert.getRowYOfDate(CDate(31, 12, c.year)) + 2 + 14, lineHeight * (377 + extraRow + (c.year == 2024)));
+    }
+}
+
+TEST_F(CalendarRowsTest, HeadingsAndTheExtraRowGiveTheFirstOfAMonth)
+{
+    for (const YearCase& c : yearCases) {
+        SCOPED_TRACE(nameOf(c));
+        showYear(c);
+        const bool hasExtraRow = c.year == 2023 && c.alwaysShow29Feb;
+        const int shift = isLeapYear(c.year) || hasExtraRow ? 1 : 0;
+        for (int month = 1; month <= 12; ++month) {
+            SCOPED_TRACE(month);
+            const int headingTop = lineHeight * (commonHeadingRows[static_cast<unsigned>(month)] + (month >= 3 ? shift : 0));
+            const CDate first(1, month, c.year);
+            // Inside the heading and on the upper edge of the first day's row, which belongs
+            // to the heading.
+            for (const int y : {headingTop + 1, headingTop + lineHeight / 2, headingTop + lineHeight}) {
+                const Hit hit = hitAt(y);
+                EXPECT_EQ(hit.date, first) << y;
+                EXPECT_TRUE(hit.isHeadingRow) << y;
+                EXPECT_FALSE(hit.isExtraRow) << y;
+            }
+            EXPECT_EQ(vert.rowToDate(headingTop, c.year), first);
+            EXPECT_EQ(vert.rowToDate(headingTop + lineHeight - 1, c.year), first);
+        }
+        // The row after 28 February: the extra row, the leap day or the March heading.
+        const int afterFeb28 = lineHeight * 61 + lineHeight / 2;
+        const Hit hit = hitAt(afterFeb28);
+        EXPECT_EQ(hit.date, isLeapYear(c.year) ? CDate(29, 2, c.year) : CDate(1, 3, c.year));
+        EXPECT_EQ(hit.isExtraRow, hasExtraRow);
+        EXPECT_EQ(hit.isHeadingRow, !hasExtraRow && !isLeapYear(c.year));
+        EXPECT_EQ(vert.rowToDate(afterFeb28, c.year), hit.date);
+        // Below the last row, however far.
+        for (const int y : {lineHeight * (377 + shift), lineHeight * (377 + shift) + 7, 1000000}) {
+            const Hit below = hitAt(y);
+            EXPECT_EQ(below.date, CDate(31, 12, c.year)) << y;
+            EXPECT_FALSE(below.isExtraRow || below.isHeadingRow) << y;
+        }
+    }
+}
+
+TEST_F(CalendarRowsTest, TheListViewHasNoDateRows)
+{
+    CfgVars::actView = 3;
+    EXPECT_EQ(vert.rowToDate(lineHeight * 40, 2023), nullDate);
+    CfgVars::actView = 2;
+    EXPECT_EQ(vert.rowToDate(lineHeight * 40, 2023), CDate(8, 2, 2023));
+}
+
+TEST_F(CalendarRowsTest, ContentHeightCoversAllRowsOrTheWorkArea)
+{
+    struct Case {
+        YearCase year;
+        int workAreaHeight;
+        int contentHeight;
+    };
+    const Case cases[] = {
+        {{2023, false}, 1000, 7542},
+        {{2024, false}, 1000, 7562},
+        {{2023, true}, 1000, 7562},
+        {{2024, true}, 1000, 7562},
+        {{2023, false}, 7543, 7543},
+        {{2024, false}, 7561, 7562},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(nameOf(c.year) + ", work area " + std::to_string(c.workAreaHeight));
+        showYear(c.year);
+        workAreaHeightPx = c.workAreaHeight;
+        EXPECT_EQ(vert.calcContentHeight(), c.contentHeight);
+    }
+}
+
+TEST_F(CalendarRowsTest, EventTextsStartRightOfTheSunTimesOrIndented)
+{
+    vert.textMetrics().textColumnX = 100;
+    vert.textMetrics().avgCharWidth = 7.2f;
+    vert.textMetrics().threeAndHalfDigitsWidth = 24;
+    CfgVars::doShowSunTimes = true;
+    EXPECT_EQ(vert.getEventTextX(), 206);  // 100 + 14.75 x 7.2 = 206.2
+    CfgVars::doShowSunTimes = false;
+    EXPECT_EQ(vert.getEventTextX(), 124);
+}
+
+TEST_F(CalendarRowsTest, TheSlackWidensOnlyTheScreen)
+{
+    vert.setHorizontalSlack(300);
+    printScaleFactor = 1.5f;
+    EXPECT_EQ(vert.getTotalWidth(), 4450);
+    const RestoreOnExit<bool> printing(isPrintingNow);
+    isPrintingNow = true;
+    EXPECT_EQ(vert.getTotalWidth(), 4000);
+    vert.setHorizontalSlack(100000);
+    EXPECT_EQ(vert.getTotalWidth(), 4000);
+}
+
+class CalendarJumpTest : public CalendarRowsTest {
+protected:
+    CalendarJumpTest()
+    {
+        vert.applyScrollSizes();
+        CfgVars::scrollDelayMonthMs = 50;
+        CfgVars::resistDelayYearChangeMs = 300;
+    }
+
+    // Whether a month step after i_waitMs moved the view.
+    bool stepMoves(int i_steps, int i_waitMs = 0)
+    {
+        state.clock.advanceMs(i_waitMs);
+        const std::size_t before = view.vScrolls.size();
+        vert.scrollByPage(i_steps);
+        return view.vScrolls.size() > before;
+    }
+
+    RestoreOnExit<int> screenHeight{screenHeightPx};
+    LoadedCalendar loaded;
+};
+
+TEST_F(CalendarJumpTest, JumpsPutTheDatesRowWhereAsked)
+{
+    screenHeightPx = 1080;
+    // 1 March 2023 is row 62: 1240 pixels down, 324 of them above it on the screen.
+    vert.scrollDateIntoView(CDate(1, 3, 2023), false, false, 0.3f);
+    EXPECT_EQ(view.vScrolls.back(), (FakeFwViewIfc::ScrollCall{SB_THUMBPOSITION, 916}));
+    vert.scrollDateIntoView(CDate(5, 1, 2023), false, false, 0.3f);
+    EXPECT_EQ(view.vScrolls.back(), (FakeFwViewIfc::ScrollCall{SB_THUMBPOSITION, 0}));
+    EXPECT_EQ(view.wholeInvalidations, 0);
+
+    vert.centerDateRow(CDate(1, 3, 2023));
+    EXPECT_EQ(view.vScrolls.back(), (FakeFwViewIfc::ScrollCall{SB_THUMBPOSITION, 1260}));
+    EXPECT_EQ(view.wholeInvalidations, 1);
+    EXPECT_EQ(vert.getTopRowDate(), CDate(2, 3, 2023));
+}
+
+TEST_F(CalendarJumpTest, MonthStepsComeNoFasterThanTheMonthDelay)
+{
+    vert.setCurrentDate(CDate(15, 6, 2023));
+    struct Step {
+        int waitMs;
+        int steps;
+        bool moves;
+        int topRow;  // of the view afterwards
+    };
+    const Step steps[] = {
+        {0, 1, true, 32},  {30, 1, false, 32}, {19, 1, false, 32}, {1, 1, true, 61},
+        {50, 1, true, 93}, {49, -1, false, 93}, {1, -1, true, 61}, {50, -1, true, 32},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::to_string(s.waitMs) + " ms, " + std::to_string(s.steps));
+        EXPECT_EQ(stepMoves(s.steps, s.waitMs), s.moves);
+        EXPECT_EQ(view.vScrollPos, lineHeight * s.topRow);
+    }
+}
+
+TEST_F(CalendarJumpTest, TheYearBoundaryBrakesUntilTheDelayHasPassed)
+{
+    vert.setCurrentDate(CDate(15, 12, 2023));
+    EXPECT_FALSE(stepMoves(1));  // the brake starts
+    EXPECT_FALSE(stepMoves(1, 100));
+    EXPECT_FALSE(stepMoves(1, 199));
+    EXPECT_TRUE(stepMoves(1, 1));
+    // The brake starts again for the next crossing.
+    EXPECT_FALSE(stepMoves(1, 50));
+}
+
+TEST_F(CalendarJumpTest, AStepTheOtherWayCancelsTheBrake)
+{
+    vert.setCurrentDate(CDate(15, 12, 2023));
+    EXPECT_FALSE(stepMoves(1));
+    EXPECT_TRUE(stepMoves(-1, 350));
+    // Forward again: a new brake, though the first one began long enough ago.
+    EXPECT_FALSE(stepMoves(1, 50));
+    EXPECT_FALSE(stepMoves(1, 299));
+    EXPECT_TRUE(stepMoves(1, 1));
+}
+
+}  // namespace
