@@ -144,8 +144,10 @@ public:
     // program is requested; currentDoc stays as it was (null at the start).
     virtual DocBase* createDocuments();
     virtual void toggleListIntervalOrYear() = 0;
-    // The content height that the paint pass uses.
-    virtual int getContentHeight() { return 0; }
+    // The content height that the paint pass uses, as the controller of the layout queries
+    // gives it: in the list category the height of a shown search result or of the last
+    // imported events, else the calculated one.
+    virtual int getContentHeight();
     // The printable or usable width of the content.
     virtual int calcContentWidth() = 0;
     // The first row of the list; in the list category it is kept as the setting too.
@@ -167,7 +169,7 @@ public:
     // Width of the content with its margins or slack.
     virtual int getTotalWidth() const = 0;
     // The work-area width less the scroll bar and the navigation pane.
-    virtual int getUsableWidth() const { return 0; }
+    virtual int getUsableWidth() const;
     // Heights of the search result, of the last imported events and of the cloud file list.
     virtual int getListHeightA() const = 0;
     virtual int getListHeightB() const = 0;

@@ -20,7 +20,8 @@ public:
     int getEventTextX() const override;
     // The calendar has no list interval: only the status line is brought up to date.
     void toggleListIntervalOrYear() override;
-    int calcContentWidth() override { return 0; }
+    // The width the screen leaves the calendar.
+    int calcContentWidth() override { return getUsableWidth(); }
     // The calendar draws no decoration of its top rows.
     void drawRowDecoration(PrintDC& /*io_cursor*/, gfx::Surface& /*io_surface*/, int /*i_mode*/) override {}
     // The text column indented by three and a half digits.

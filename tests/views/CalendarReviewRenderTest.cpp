@@ -1,0 +1,225 @@
+// Renders the real main view over a calendar file of 2024 for review and checks what the
+// drawing shows where: rows, colours and labels, not single pixels.
+#include "ViewTestSupport.h"
+#include "common/FakeMainFrame.h"
+#include "common/FakeViewHooks.h"
+#include "common/ScopedTempDir.h"
+#include "datetime/DisplayPeriod.h"
+#include "render/QtSurface.h"
+#include "render/ViewLookPalette.h"
+#include "store/CalendarFilePaths.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "views/FwView.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Draws through another surface and keeps the texts, in document coordinates.
+class TextLogSurface final : public gfx::Surface {
+public:
+    struct Text {
+        int x;
+        int y;
+        std::string text;
+    };
+
+    explicit TextLogSurface(gfx::Surface& io_target) : target(io_target) {}
+
+    gfx::DeviceCaps getDeviceCaps() const override { return target.getDeviceCaps(); }
+    void drawLine(int i_x1, int i_y1, int i_x2, int i_y2, const gfx::Pen& i_pen) override
+    {
+        target.drawLine(i_x1, i_y1, i_x2, i_y2, i_pen);
+    }
+    void fillRect(int i_x, int i_y, int i_width, int i_height, gfx::Colour i_colour) override
+    {
+        target.fillRect(i_x, i_y, i_width, i_height, i_colour);
+    }
+    void textOut(int i_x, int i_y, std::string_view i_text) override
+    {
+        texts.push_back({i_x, i_y, std::string(i_text)});
+        target.textOut(i_x, i_y, i_text);
+    }
+    gfx::Colour getTextColour() const override { return target.getTextColour(); }
+    void setTextColour(gfx::Colour i_colour) override { target.setTextColour(i_colour); }
+    gfx::Colour getBackgroundColour() const override { return target.getBackgroundColour(); }
+    void setBackgroundColour(gfx::Colour i_colour) override { target.setBackgroundColour(i_colour); }
+    gfx::BackgroundMode getBackgroundMode() const override { return target.getBackgroundMode(); }
+    void setBackgroundMode(gfx::BackgroundMode i_mode) override { target.setBackgroundMode(i_mode); }
+    gfx::FontSpec getFont() const override { return target.getFont(); }
+    void selectFont(const gfx::FontSpec& i_font) override { target.selectFont(i_font); }
+    gfx::TextMetrics getTextMetrics() const override { return target.getTextMetrics(); }
+    gfx::TextExtent measureText(std::string_view i_text) const override { return target.measureText(i_text); }
+
+    std::vector<Text> texts;
+
+private:
+    gfx::Surface& target;
+};
+
+QColor qColourOf(gfx::Colour i_colour)
+{
+    return {static_cast<int>(i_colour & 0xFF), static_cast<int>((i_colour >> 8) & 0xFF),
+            static_cast<int>((i_colour >> 16) & 0xFF)};
+}
+
+// Pixels of i_colour in the rectangle, clipped to the image.
+int countColour(const QImage& i_image, const QRect& i_rect, const QColor& i_colour)
+{
+    const QRect clipped = i_rect.intersected(i_image.rect());
+    int count = 0;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+        for (int x = clipped.left(); x <= clipped.right(); ++x)
+            count += i_image.pixelColor(x, y) == i_colour ? 1 : 0;
+    return count;
+}
+
+Event* findShownEvent(const std::string& i_text)
+{
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        if (dispEvtArray[i].text == i_text)
+            return &dispEvtArray[i];
+    return nullptr;
+}
+
+class CalendarReviewRenderTest : public ::testing::Test {
+protected:
+    CalendarReviewRenderTest()
+    {
+        state.clock.setLocal(2024, 3, 27, 9, 30);
+        todayDate.setToday();
+        CfgVars::actView = 2;
+        mainFrame.shown = {MAINWND_SHOWN_NORMAL, 1600, 1000, true, true, true, 0};
+        std::filesystem::copy_file(ZANDREL_TEST_DATA_DIR "/views/calendar-2024.qzv", folder / "calendar-2024.qzv");
+        evDataFileFullPathStr = (folder / "calendar-2024.qzv").string();
+        hooks.startupAction = [] {
+            ASSERT_NE(activeViewController->createDocuments(), nullptr);
+            ASSERT_EQ(currentDoc->loadEventFile(0, nullptr), EventLoadResult::loaded);
+            int numInvalid = 0;
+            currentDoc->checkLoadedEvents(true, numInvalid);
+            ASSERT_EQ(numInvalid, 0);
+            currentDoc->rebuildEventArrays(false, false);
+        };
+    }
+    ~CalendarReviewRenderTest() override
+    {
+        areEventArraysLoaded = false;
+        isEventFileOpen = false;
+    }
+
+    // The view scrolled to document y i_top, as the screen shows it, kept as a PNG.
+    QImage render(FwView& io_view, int i_top, const QString& i_name)
+    {
+        io_view.verticalScrollBar()->setValue(i_top);
+        io_view.viewport()->grab();  // the first pass after a change only measures
+        QImage image = io_view.viewport()->grab().toImage();
+        const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/view-renders");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(image.save(dir + "/" + i_name + ".png"));
+        return image;
+    }
+
+    // The texts that a paint of the same view at i_top draws.
+    std::vector<TextLogSurface::Text> textsAt(FwView& io_view, int i_top)
+    {
+        QImage image(io_view.viewport()->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.translate(0, -i_top);
+        gfx::QtSurface surface(painter);
+        TextLogSurface log(surface);
+        activeViewController->paint(log);
+        return log.texts;
+    }
+
+    ViewStateGuard state;
+    FakeMainFrame mainFrame;
+    FakeViewHooks hooks;
+    ScopedTempDir folder;
+    RestoreOnExit<std::string, DatePeriod, bool> file{evDataFileFullPathStr, displayPeriod, CfgVars::doAlwaysShow29Feb};
+};
+
+TEST_F(CalendarReviewRenderTest, JanuaryAndLateMarchOf2024)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    ViewBase& calendar = *calendarViewController;
+    ASSERT_EQ(activeViewController, &calendar);
+    ASSERT_EQ(displayPeriodStart, CDate(1, 1, 2024));
+    Event* selected = findShownEvent("Zahnarzt Dr. Berger");
+    ASSERT_NE(selected, nullptr);
+    calendar.getSelectionList()->add(selected);
+
+    const QImage january = render(view, 0, "FwView-calendar-january");
+    const int lineHeight = calendar.getLineHeight();
+    ASSERT_GT(lineHeight, 0);
+    const int width = january.width();
+    // The heading of January is its row's colour band; the row of 1 January below it is not.
+    const QColor heading = qColourOf(monthRowColour);
+    EXPECT_GT(countColour(january, QRect(0, 1, width, lineHeight - 2), heading), 100);
+    EXPECT_EQ(countColour(january, QRect(0, lineHeight + 1, width, lineHeight - 2), heading), 0);
+
+    // Week labels: each "KW" stands over the number of a week whose Wednesday is near.
+    const std::vector<TextLogSurface::Text> januaryTexts = textsAt(view, 0);
+    int weekLabels = 0;
+    for (std::size_t i = 0; i + 1 < januaryTexts.size(); ++i) {
+        if (januaryTexts[i].text != "KW")
+            continue;
+        ++weekLabels;
+        const TextLogSurface::Text& number = januaryTexts[i + 1];
+        int week = 0;
+        std::from_chars(number.text.data(), number.text.data() + number.text.size(), week);
+        CDate wednesday(3, 1, 2024);
+        while (wednesday.getWeekOfYear() != week && wednesday.getYear() == 2024)
+            wednesday.addDays(7);
+        SCOPED_TRACE(number.text);
+        ASSERT_EQ(wednesday.getYear(), 2024);
+        EXPECT_EQ(number.y - januaryTexts[i].y, lineHeight);
+        EXPECT_LE(std::abs(number.y - calendar.getRowYOfDate(wednesday)), 4 * lineHeight);
+    }
+    EXPECT_GE(weekLabels, 4);
+
+    // Late March: today's date cell is red, the days around it are not.
+    const int marchTop = calendar.getRowYOfDate(CDate(18, 3, 2024));
+    const QImage march = render(view, marchTop, "FwView-calendar-late-march");
+    const QColor todayRed(216, 0, 0);
+    const auto rowBand = [&](const CDate& i_date) {
+        bool extra = false;
+        bool headingRow = false;
+        const int y = calendar.getRowYOfDate(i_date);
+        EXPECT_EQ(calendar.hitTestY(y, extra, headingRow), i_date);
+        return QRect(0, (y / lineHeight) * lineHeight - marchTop + 1, calendar.getTextColumnX(), lineHeight - 2);
+    };
+    EXPECT_GT(countColour(march, rowBand(CDate(27, 3, 2024)), todayRed), 50);
+    EXPECT_EQ(countColour(march, rowBand(CDate(26, 3, 2024)), todayRed), 0);
+    EXPECT_EQ(countColour(march, rowBand(CDate(28, 3, 2024)), todayRed), 0);
+
+    // The bar of the Easter trip lies under its text and runs on into the next day's row.
+    const Event* trip = findShownEvent("Osterreise");
+    ASSERT_NE(trip, nullptr);
+    ASSERT_GE(trip->pos.y, 0);
+    // Its colour at the text's left edge, above the letters: the yellow start of the gradient,
+    // the same in the rows below, and not the day's background right of the bar.
+    const int x = trip->pos.xStart + 1;
+    const int y = trip->pos.y - marchTop + 1;
+    const QColor bar = march.pixelColor(x, y);
+    EXPECT_GE(bar.red(), 200);
+    EXPECT_GE(bar.green(), 180);
+    EXPECT_LT(bar.blue(), 80);
+    EXPECT_EQ(march.pixelColor(x, y + lineHeight), bar);
+    EXPECT_EQ(march.pixelColor(x, y + 2 * lineHeight), bar);
+    EXPECT_NE(march.pixelColor(trip->pos.xEnd + 100, y), bar);
+}
+
+}  // namespace
