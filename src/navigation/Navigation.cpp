@@ -73,26 +73,12 @@ void Navigation::goToViewEnd()
 
 void Navigation::goToNextMonthStart()
 {
-    if (CfgVars::actView == listView) {
-        scrollView(SB_PAGEDOWN, monthPageCount, true, false, nullDate);
-        return;
-    }
-    const CDate top = owner.getTopRowDate();
-    if (top.isNullDate())
-        return;
-    scrollMonthHeadingToTop(std::min(top.getMonth() + 1, 12));
+    stepMonthStart(+1);
 }
 
 void Navigation::goToPrevMonthStart()
 {
-    if (CfgVars::actView == listView) {
-        scrollView(SB_PAGEUP, monthPageCount, true, false, nullDate);
-        return;
-    }
-    const CDate top = owner.getTopRowDate();
-    if (top.isNullDate())
-        return;
-    scrollMonthHeadingToTop(top.getDay() == 1 ? std::max(top.getMonth() - 1, 1) : top.getMonth());
+    stepMonthStart(-1);
 }
 
 void Navigation::scrollToYPos(int i_y)
@@ -136,6 +122,20 @@ void Navigation::setVisibleRows(int i_usableHeight, int i_rowCount)
 {
     usableHeight = i_usableHeight;
     visibleRowCount = i_rowCount;
+}
+
+void Navigation::stepMonthStart(int i_direction)
+{
+    if (CfgVars::actView == listView) {
+        scrollView(i_direction > 0 ? SB_PAGEDOWN : SB_PAGEUP, monthPageCount, true, false, nullDate);
+        return;
+    }
+    const CDate top = owner.getTopRowDate();
+    if (top.isNullDate())
+        return;
+    // Back from inside a month goes to its own start first.
+    const bool isOwnStartDue = i_direction < 0 && top.getDay() != 1;
+    scrollMonthHeadingToTop(std::clamp(top.getMonth() + (isOwnStartDue ? 0 : i_direction), 1, 12));
 }
 
 void Navigation::scrollMonthHeadingToTop(int i_month)

@@ -50,6 +50,8 @@ public:
 private:
     // The controller keeps the view's vertical position as the one to return to.
     void keepScrollPosition();
+    // The month step forward (+1) or back (-1).
+    void stepMonthStart(int i_direction);
     // Brings the heading row of month i_month of the shown year to the top.
     void scrollMonthHeadingToTop(int i_month);
 
