@@ -20,8 +20,8 @@ class ViewVert;
 // controllers and the objects they share.
 //
 // What the host must do: the main frame creates the view, puts it into its splitter and runs its
-// initial update (onInitialUpdate). Nothing else is needed: the view itself loads the calendar and shows the
-// current year.
+// initial update (onInitialUpdate). Nothing else is needed: the view itself loads the calendar
+// and shows the current year.
 class FwView final : public QAbstractScrollArea, public FwViewIfc {
 public:
     // Where the context menu is asked for, in screen coordinates.

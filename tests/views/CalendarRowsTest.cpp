@@ -1,6 +1,7 @@
 #include "ViewTestSupport.h"
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
+#include "common/FixedScreenInfo.h"
 #include "datetime/DisplayPeriod.h"
 #include "foundation/ScreenMetrics.h"
 #include "store/EventStoreState.h"
@@ -194,6 +195,33 @@ TEST_F(CalendarRowsTest, TheSlackWidensOnlyTheScreen)
     EXPECT_EQ(vert.getTotalWidth(), 4000);
     vert.setHorizontalSlack(100000);
     EXPECT_EQ(vert.getTotalWidth(), 4000);
+}
+
+TEST_F(CalendarRowsTest, TheScreenLeavesTheWorkAreaLessScrollBarAndNavigationPane)
+{
+    FixedScreenInfo screen;
+    screen.facts.verticalScrollBarWidthPx = 17;
+    const RestoreOnExit<int, int> sizes(workAreaWidthPx, CfgVars::splitBarPosX);
+    workAreaWidthPx = 1920;
+    struct Case {
+        int splitBarPosX;
+        int width;
+    };
+    for (const Case c : {Case{280, 1613}, Case{0, 1901}}) {
+        CfgVars::splitBarPosX = c.splitBarPosX;
+        EXPECT_EQ(vert.calcContentWidth(), c.width) << c.splitBarPosX;
+    }
+}
+
+TEST_F(CalendarRowsTest, TheCalendarCategoryAlwaysTakesTheCalculatedHeight)
+{
+    const RestoreOnExit<bool, int> list(isSearchResultListMode, screenHeightPx);
+    isSearchResultListMode = true;
+    screenHeightPx = 1234;
+    CfgVars::actViewCateg = 1;
+    EXPECT_EQ(vert.getContentHeight(), 7542);
+    CfgVars::actViewCateg = 2;
+    EXPECT_EQ(vert.getContentHeight(), 1234);
 }
 
 class CalendarJumpTest : public CalendarRowsTest {
