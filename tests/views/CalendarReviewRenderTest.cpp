@@ -7,6 +7,7 @@
 #include "datetime/DisplayPeriod.h"
 #include "render/QtSurface.h"
 #include "render/ViewLookPalette.h"
+#include "settings/OptionValueTexts.h"
 #include "store/CalendarFilePaths.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <string>
@@ -99,6 +101,7 @@ protected:
     {
         state.clock.setLocal(2024, 3, 27, 9, 30);
         todayDate.setToday();
+        buildNumberStringTable();
         CfgVars::actView = 2;
         mainFrame.shown = {MAINWND_SHOWN_NORMAL, 1600, 1000, true, true, true, 0};
         std::filesystem::copy_file(ZANDREL_TEST_DATA_DIR "/views/calendar-2024.qzv", folder / "calendar-2024.qzv");
@@ -204,6 +207,12 @@ TEST_F(CalendarReviewRenderTest, JanuaryAndLateMarchOf2024)
     EXPECT_GT(countColour(march, rowBand(CDate(27, 3, 2024)), todayRed), 50);
     EXPECT_EQ(countColour(march, rowBand(CDate(26, 3, 2024)), todayRed), 0);
     EXPECT_EQ(countColour(march, rowBand(CDate(28, 3, 2024)), todayRed), 0);
+
+    // Bernd, born on 27 March 1955, turns 69 today.
+    const std::vector<TextLogSurface::Text> marchTexts = textsAt(view, marchTop);
+    EXPECT_TRUE(std::ranges::any_of(marchTexts, [](const TextLogSurface::Text& i_text) {
+        return i_text.text.starts_with("Bernd") && i_text.text.find("69") != std::string::npos;
+    }));
 
     // The bar of the Easter trip lies under its text and runs on into the next day's row.
     const Event* trip = findShownEvent("Osterreise");
