@@ -14,17 +14,7 @@
 
 #include <ostream>
 
-const std::array<std::string, 100>& ageTexts = numberTextsA;
-
 namespace {
-
-// The prepared text below 100, else the number.
-std::string ageText(int i_age)
-{
-    if (i_age >= 0 && i_age < static_cast<int>(ageTexts.size()))
-        return ageTexts[static_cast<std::size_t>(i_age)];
-    return intToStr(i_age);
-}
 
 // A date of the CSV line; a record without a year is written in the current year.
 std::string csvDateStr(CDate i_date)
@@ -84,7 +74,7 @@ std::string getYearDiffText(int i_startYear, int i_endYear)
     const int diff = i_endYear - i_startYear;
     if (i_startYear <= 0 || diff <= 0)
         return {};
-    return ageText(diff);
+    return numberText(diff);
 }
 
 std::string lineBreakMarkersToIcal(std::string_view i_text)
@@ -116,7 +106,7 @@ void Event::appendBirthdayAgeText(std::string& io_target) const
     if (isElemCopy == 1) {
         const int age = startDate.getYear() - serStartDate.getYear();
         io_target += age == 0 ? makeBirthdayLabelForBirthYear(CfgVars::birthdayShowTextIdx)
-                              : makeBirthdayAgeLabel(CfgVars::birthdayShowTextIdx, ageText(age));
+                              : makeBirthdayAgeLabel(CfgVars::birthdayShowTextIdx, numberText(age));
         return;
     }
     if (CfgVars::doAppendBirthdayStrOnExportAll)

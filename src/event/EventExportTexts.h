@@ -1,14 +1,10 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
 // Texts the exports and the quick info build from event data besides the Event members
 // (EventExportTexts.cpp holds those members too).
-
-// The prepared texts "0" .. "99" of ages; the number table filled at start.
-extern const std::array<std::string, 100>& ageTexts;
 
 // The age from i_startYear to i_endYear as text; empty when the start year or the age is not
 // positive.

@@ -23,9 +23,6 @@ struct WeekdayTable {
     std::array<std::string, DayTables::size> weekdayName{};
 };
 
-// The age as digits, from the prepared texts below 100.
-std::string birthdayAgeText(int i_age);
-
 // Set by a navigation jump: until the next full draw only the rows near the visible part are
 // drawn with all their work.
 extern int pendingNavJump;

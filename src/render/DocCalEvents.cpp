@@ -346,7 +346,7 @@ void DocCal::buildBirthdayText(std::string& o_text, int i_index, bool i_pass2)
     else if (event.startDate == event.serDef->getSeriesEndDate(0))
         o_text += theStringMgr().getStr(textOfDeathDay);
     else
-        o_text += makeBirthdayAgeLabel(style, birthdayAgeText(age));
+        o_text += makeBirthdayAgeLabel(style, numberText(age));
     if (!event.note.empty())
         addNoteFootnote(o_text, i_index, i_pass2);
 }

@@ -295,11 +295,6 @@ int ageDigits(int i_age)
 
 }  // namespace
 
-std::string birthdayAgeText(int i_age)
-{
-    return i_age >= 0 && i_age < 100 ? numberTextsA[static_cast<std::size_t>(i_age)] : std::to_string(i_age);
-}
-
 void DocCal::layout(int i_year, gfx::Surface* io_surface)
 {
     const ViewIfc* view = dynamic_cast<const ViewIfc*>(docViewController);
@@ -318,7 +313,7 @@ int DocCal::getBirthdayLabelWidth(const Event& i_event, int i_year, const gfx::S
         return 0;
     if (i_surface != nullptr) {
         const int style = CfgVars::birthdayShowTextIdx;
-        std::string label = age == 0 ? makeBirthdayLabelForBirthYear(style) : makeBirthdayAgeLabel(style, birthdayAgeText(age));
+        std::string label = age == 0 ? makeBirthdayLabelForBirthYear(style) : makeBirthdayAgeLabel(style, numberText(age));
         if (!i_event.note.empty())
             label += " N)";
         return i_surface->measureText(label).width;

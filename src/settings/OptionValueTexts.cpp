@@ -158,6 +158,13 @@ int getDefaultEvtDurationMinutes()
                                        static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
 }
 
+std::string numberText(int i_number)
+{
+    return i_number >= 0 && i_number < static_cast<int>(numberTextsA.size())
+               ? numberTextsA[static_cast<std::size_t>(i_number)]
+               : intToStr(i_number);
+}
+
 void buildNumberStringTable()
 {
     for (int n = 0; n < 100; ++n)

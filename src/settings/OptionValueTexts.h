@@ -18,6 +18,8 @@ extern std::array<std::string, numHighResoModes> highResoModeTexts;
 // "0" .. "99"; both tables hold the same, filled once at start.
 extern std::array<std::string, 100> numberTextsA;
 extern std::array<std::string, 100> numberTextsB;
+// The prepared text of i_number below 100, else its digits.
+std::string numberText(int i_number);
 // The label of a birthday in its year of birth (a text of the text store); set at start-up.
 extern const char* birthYearLabelText;
 
