@@ -2,14 +2,15 @@
 
 #include "foundation/AsidePath.h"
 #include "foundation/AtomicFileWrite.h"
+#include "foundation/CheckedFileWrite.h"
 #include "foundation/NumConv.h"
+#include "foundation/TextLineCursor.h"
 
 #include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -30,15 +31,6 @@ bool isPrintableAscii(char i_char)
 
 // The next line of io_rest, which moves past its end. CR LF, LF and CR alone each end a line, so a
 // file from any system reads alike and no key or value read holds a line break.
-std::string_view takeLine(std::string_view& io_rest)
-{
-    const std::size_t length = std::min(io_rest.find_first_of("\r\n"), io_rest.size());
-    const std::string_view line = io_rest.substr(0, length);
-    io_rest.remove_prefix(length);
-    io_rest.remove_prefix(io_rest.starts_with("\r\n") ? 2 : std::min<std::size_t>(io_rest.size(), 1));
-    return line;
-}
-
 bool isSectionHeader(std::string_view i_line)
 {
     return i_line.size() >= 2 && i_line.front() == '[' && i_line.back() == ']';
@@ -111,23 +103,6 @@ void appendLine(std::string& io_out, std::string_view i_key, std::string_view i_
     io_out += lineEnd;
 }
 
-// The whole file; nothing when it cannot be opened or read.
-std::optional<std::string> readBytes(const std::filesystem::path& i_path)
-{
-    std::ifstream file(i_path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::string bytes;
-    char chunk[65536];
-    do {
-        file.read(chunk, sizeof chunk);
-        bytes.append(chunk, static_cast<std::size_t>(file.gcount()));
-    } while (file);
-    if (file.bad())
-        return std::nullopt;
-    return bytes;
-}
-
 // Moves a settings file that yields no setting aside, so that the defaults written in its place
 // cannot destroy what the user may still rescue.
 void moveAside(const std::filesystem::path& i_path)
@@ -151,7 +126,7 @@ bool CfgFile::readFile(const std::filesystem::path& i_path)
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return false;
-    const std::optional<std::string> bytes = readBytes(path);
+    const std::optional<FileBytes> bytes = readWholeFile(path);
     if (!bytes) {
         if (std::filesystem::is_regular_file(path, error))
             moveAside(path);
@@ -161,9 +136,9 @@ bool CfgFile::readFile(const std::filesystem::path& i_path)
     std::vector<KeyValueLine> readLines;
     std::vector<KeyValueLine> readUnknownLines;
     bool hasOtherLines = false;  // lines that are neither empty nor a section header
-    std::string_view rest = *bytes;
-    while (!rest.empty() && static_cast<int>(readLines.size()) < maxNumLines) {
-        const std::string_view line = takeLine(rest);
+    TextLineCursor cursor(bytes->view());
+    std::string_view line;
+    while (static_cast<int>(readLines.size()) < maxNumLines && cursor.next(line)) {
         if (line.empty())
             continue;
         // A line that starts with "[" is no setting, but only a whole "[...]" is a section header:
