@@ -47,6 +47,17 @@ extern CDate todayDate;
 // Reads today from the clock into todayDate and returns it.
 CDate refreshTodayDate();
 
+// The date of the calendar's top row; the settings keep it for a restart at the last position.
+extern CDate calTopRowDate;
+// Both controllers exist and may handle input.
+extern bool viewsReady;
+// A document has been drawn once.
+extern bool isViewDrawnOnce;
+// Every shown event was selected by "select all".
+extern bool allShownSelected;
+// The next start returns to the last position rather than to today, when there is one.
+void storeLastPositionForRestart();
+
 // The events of the last import are drawn on their own background.
 extern bool highlightLastImported;
 
