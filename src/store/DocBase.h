@@ -236,7 +236,8 @@ public:
     // cannot find and returns false for it.
     bool replaceStoredEventByUid(const Event* i_stored, const Event& i_copy);
     // Inserts the listed events at i_target, each as far from it as it lay from the first listed
-    // one; a series once. Marking the data changed is the caller's.
+    // one; a series once. Nothing for a target that is not a valid date. Marking the data changed
+    // is the caller's.
     void pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_target, int i_clickX, int i_clickY);
     // Appends the note mark of display record i_dispIdx to io_text: " N)" on the screen, on paper
     // " N<number>)" with a footnote for the first shown occurrence of a series.

@@ -303,7 +303,8 @@ void DocBase::repaintEditedRow(const Event& i_stored, const EventLayoutPos& i_ol
 
 void DocBase::pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_target, int i_clickX, int i_clickY)
 {
-    if (io_list.getCount() == 0)
+    // Events placed on no valid day would be dropped by the next load.
+    if (io_list.getCount() == 0 || !i_target.isValidWithMsg(false))
         return;
     const CDate refDate = io_list.getFirst().startDate;
     const int numListed = static_cast<int>(io_list.getCount());

@@ -83,18 +83,26 @@ public:
     virtual void onKeyDown(int i_keyCode, int i_repeatCount, unsigned i_flags);
     virtual void onKeyUp(int i_keyCode, int i_repeatCount, unsigned i_flags);
     virtual void setCustomListInterval() {}
-    // i_actionKind: 1 copy, 2 cut, 3 delete, 4 move, 5 paste.
-    virtual void deleteSelectedEvents(int /*i_actionKind*/) {}
-    virtual void setHighlightStyle(int /*i_style*/) {}
-    virtual void hideSelectedOn() {}
-    virtual void hideSelectedOff() {}
-    virtual void reminderOn() {}
-    virtual void reminderOff() {}
-    virtual void toggleReminder() {}
-    virtual void cutSelectedEvents() {}
-    virtual void copySelectedEvents() {}
-    virtual void pasteEvents() {}
-    virtual void selectAllShown() {}
+    // Removes the selected events from the store and repaints what they covered. i_actionKind
+    // (SelectionAction): 3 the delete command, which asks first and marks the data changed; 2 a
+    // cut, which marks them changed without a question of its own; 4 a move, whose paste marks them.
+    virtual void deleteSelectedEvents(int i_actionKind);
+    // The style (0 greyed, 1 normal, 2 bold, 3 bold and marked yellow) of every selected event.
+    virtual void setHighlightStyle(int i_style);
+    virtual void hideSelectedOn();
+    virtual void hideSelectedOff();
+    virtual void reminderOn();
+    virtual void reminderOff();
+    virtual void toggleReminder();
+    // The selected events go to the program's clipboard, and as a text to the system's; the cut
+    // removes them from the store, the copy unselects them.
+    virtual void cutSelectedEvents();
+    virtual void copySelectedEvents();
+    // The clipboard's events are inserted at the one selected day of the calendar view, each as
+    // far from it as it lay from the first one.
+    virtual void pasteEvents();
+    // Selects every shown event; given again, unselects them all.
+    virtual void selectAllShown();
     virtual void showAboutBox() {}
     // i_step +1 or -1.
     virtual void changeEventGap(int /*i_step*/) {}
@@ -182,10 +190,8 @@ public:
     virtual void scrollByPage(int i_steps) = 0;
 
     // --- DocViewIfc -----------------------------------------------------------------------------
-    void refreshAfterChange(int /*i_navStep*/, int /*i_invalidation*/, bool /*i_keepSelection*/,
-                            bool /*i_skipRebuild*/, int /*i_yPos*/, bool /*i_forceStatusLine*/) override
-    {
-    }
+    void refreshAfterChange(int i_navStep, int i_invalidation, bool i_keepSelection, bool i_skipRebuild, int i_yPos,
+                            bool i_forceStatusLine) override;
     void invalidateEventArea(const EventLayoutPos& i_pos, int i_part, bool i_widen, const Event* i_event) override;
     void updateWindow() override;
     void restartPaintPasses() override;
@@ -283,6 +289,30 @@ public:
     void setVScrollPosAndTopDate(int i_pos);
     int getRememberedVScrollPos() const { return vScrollPos; }
 
+    // --- commands on the selected events --------------------------------------------------------
+    // Whether a command (SelectionAction) on i_numEvents events may go on: at once while its
+    // confirmation is off and the events stay below its limit, else when the user says yes.
+    bool confirmSelectionCommand(int i_actionKind, int i_numEvents);
+    // After a change that a partial repaint cannot show: the selection is emptied, the arrays
+    // rebuilt and the whole view repainted at once.
+    void refreshAfterStyleChange();
+    // Repaints the selected events after their style changed: their areas, or the whole view
+    // where series or bars may have moved.
+    void repaintAfterStyleChange();
+    // Switches the reminders of the selected events: i_mode 0 on, 1 off, 2 the other way round.
+    void setReminderOnSelected(int i_mode);
+    // The text of the selected events for other programs, put on the system clipboard.
+    void buildClipboardText();
+    // io_list becomes a list of owned copies of the selected events.
+    void fillClipboardEvtList(SelEvtList& io_list);
+    // The shared step of copy (i_kind 1) and cut (2) of i_count events.
+    void putSelectionOnClipboard(int i_count, int i_kind);
+    // What the last copy, cut (1, 2) or paste (3) was, and how many events the copy or cut took.
+    int getLastClipOpKind() const { return lastClipOpKind; }
+    int getLastClipOpCount() const { return lastClipOpCount; }
+    // The message the status line shows for a while.
+    const StatusMsg& getStatusMsg() const { return statusMsg; }
+
     int getViewId() const { return viewId; }
     int getDisplayMode() const { return displayMode; }
     MainFrameWnd* getMainFrame() const { return mainFrame; }
@@ -293,6 +323,7 @@ public:
     int getFirstRowIndex() const { return firstRowIndex; }
     const CDate& getCurrentDate() const { return currentDate; }
     const CDate& getMarkedDate() const { return markedDate; }
+
 
 protected:
     // Bound to the main view i_viewIfc; the subclass sets its own constants afterwards.
@@ -352,6 +383,8 @@ protected:
     bool selectedByThisPress = false;
     // What the entry dialog's reminder page ended with: 0, 1 or 2.
     int entryReminderOutcome = 0;
+    int lastClipOpKind = 0;
+    int lastClipOpCount = 0;
 
 private:
     // The multi-day rectangles of an event laid out over several rows.
@@ -372,4 +405,17 @@ private:
     void drawByDisplayMode(DocBase* io_doc, gfx::Surface& io_surface);
     void drawDocument(DocBase& io_doc, gfx::Surface& io_surface);
     void followFirstPasses(const DocBase* i_doc);
+    // The repaint before a delete: the rows of the events where that is enough, else the whole
+    // view. False when the selection cannot be read, and nothing may be deleted.
+    bool invalidateBeforeDelete();
+    // The move after a refresh, as refreshAfterChange's i_navStep.
+    void moveAfterRefresh(int i_navStep, int i_yPos);
+    // hideSelectedOn and hideSelectedOff: i_hide, and whether the events stay visible.
+    void setHiddenOnSelected(bool i_hide, bool i_staysVisible);
+    // Shows i_text in the status line for i_durationMs.
+    void showStatusLineMsg(const std::string& i_text, int i_durationMs);
+    // The number of days of the display period.
+    static int getDisplayPeriodDays();
+    // Whether the style change of the selection needs the whole view repainted.
+    bool styleChangeNeedsWholeView();
 };

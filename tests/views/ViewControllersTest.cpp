@@ -30,20 +30,6 @@ protected:
     FakeFwViewIfc view;
 };
 
-// Both controllers over the objects they share, known as the calendar and the list controller
-// until they go.
-struct ControllerPair {
-    explicit ControllerPair(FwViewIfc& io_view) : vert(io_view), list(io_view)
-    {
-        calendarViewController = &vert;
-        listViewController = &list;
-    }
-
-    SharedViewObjects shared;
-    TestVert vert;
-    TestList list;
-};
-
 TEST_F(ViewControllersTest, ConstructionGivesEachControllerItsConstants)
 {
     CfgVars::rowTodayListView = 42;
