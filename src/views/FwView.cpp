@@ -58,6 +58,8 @@ FwView::FwView(QWidget* i_parent) : QAbstractScrollArea(i_parent), sharedObjects
     // whether the context menu opens.
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->grabGesture(Qt::PinchGesture);
+    viewport()->grabGesture(Qt::PanGesture);
 
     startGuiTimers();
     const bool hasBackgroundThread = startBackgroundThread();
