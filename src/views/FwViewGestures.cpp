@@ -12,8 +12,10 @@
 
 namespace {
 
-// A pinch changes the display by one step per tenth of scale.
+// A pinch is handed on in tenths of scale, each as a zoom distance of 2: the shortest distance
+// that also moves the line spacing and the gap between events by one.
 constexpr double scalePerZoomStep = 0.1;
+constexpr int zoomDistancePerStep = 2;
 
 }  // namespace
 
@@ -52,5 +54,6 @@ void FwView::zoomBy(double i_scaleDelta, QPointF i_at)
     if (steps == 0)
         return;
     pendingZoomScale -= steps * scalePerZoomStep;
-    activeViewController->onZoomGesture(static_cast<int>(i_at.x()), static_cast<int>(i_at.y()), steps);
+    activeViewController->onZoomGesture(static_cast<int>(i_at.x()), static_cast<int>(i_at.y()),
+                                        steps * zoomDistancePerStep);
 }

@@ -1,6 +1,7 @@
 #include "EventCommandTestSupport.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EventInputDialog.h"
+#include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/DisplayFont.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace {
@@ -214,6 +216,97 @@ TEST_F(ViewMouseTest, ADoubleClickOnADayStartsANewEventThere)
     vert().onLButtonDblClk(MK_LBUTTON, c.xStart + 5, c.y + 2);
     EXPECT_EQ(dialogsOpened, 2);
     EXPECT_EQ(entryStoredEvent, shown("C").serDef);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewMouseTest, ADoubleClickOnThe29FebruaryOfACommonYearExplainsTheRow)
+{
+    CfgVars::doAlwaysShow29Feb = true;
+    storeFour();
+    int extraRowY = -1;
+    for (int y = rowOf(CDate(28, 2, 2025)) + 1; y < rowOf(CDate(1, 3, 2025)) && extraRowY < 0; ++y) {
+        bool isExtraRow = false;
+        bool isHeadingRow = false;
+        vert().hitTestY(y, isExtraRow, isHeadingRow);
+        if (isExtraRow)
+            extraRowY = y;
+    }
+    ASSERT_GE(extraRowY, 0);
+    vert().onLButtonDblClk(MK_LBUTTON, 700, extraRowY);
+    EXPECT_EQ(dialogsOpened, 0);
+    ASSERT_EQ(state.boxes.shown().size(), 1u);
+    EXPECT_EQ(state.boxes.shown()[0].title, "   Termineingabe am 29. Februar eines Nicht-Schaltjahres nicht möglich"_w1252);
+    EXPECT_TRUE(state.boxes.shown()[0].text.starts_with("Das Jahr 2025 ist kein Schaltjahr!"));
+}
+
+// A calendar controller that records the font, spacing and gap steps asked of it.
+class StepRecordingVert final : public ViewVert {
+public:
+    using ViewVert::ViewVert;
+
+    void changeFontSize(int i_step) override { steps.push_back("font " + std::to_string(i_step)); }
+    void changeLineSpacing(int i_step) override { steps.push_back("spacing " + std::to_string(i_step)); }
+    void changeEventGap(int i_step) override { steps.push_back("gap " + std::to_string(i_step)); }
+
+    std::vector<std::string> steps;
+};
+
+class ViewWheelAndGestureTest : public ::testing::Test {
+protected:
+    ViewStateGuard state;
+    RestoreOnExit<int> accum{mouseWheelAccum};
+    FakeViewHooks hooks;
+    FakeFwViewIfc view;
+    SharedViewObjects shared;
+    StepRecordingVert vert{view};
+};
+
+TEST_F(ViewWheelAndGestureTest, TheFirstCtrlWheelNotchIsGatheredAndTheSecondGrowsTheFont)
+{
+    mouseWheelAccum = 0;
+    vert.onMouseWheel(120, 0, 0);
+    EXPECT_TRUE(vert.steps.empty());
+    vert.onKeyDown(VK_CONTROL, 1, MK_CONTROL);
+    vert.onMouseWheel(120, 0, 0);
+    EXPECT_TRUE(vert.steps.empty());
+    EXPECT_EQ(mouseWheelAccum, 120);
+    vert.onMouseWheel(120, 0, 0);
+    EXPECT_EQ(vert.steps, std::vector<std::string>{"font 1"});
+    EXPECT_EQ(mouseWheelAccum, 0);
+
+    // Shift gathers four times as fast; at most three steps at once.
+    vert.onKeyDown(VK_SHIFT, 1, MK_SHIFT);
+    vert.onMouseWheel(-120, 0, 0);
+    vert.onMouseWheel(-120, 0, 0);
+    EXPECT_EQ(vert.steps.back(), "font -3");
+}
+
+TEST_F(ViewWheelAndGestureTest, APinchChangesTheFontOrWithAModifierTheSpacingOrTheGap)
+{
+    EXPECT_TRUE(vert.onZoomGesture(0, 0, 2));
+    vert.onKeyDown(VK_SHIFT, 1, MK_SHIFT);
+    EXPECT_TRUE(vert.onZoomGesture(0, 0, 5));
+    vert.onKeyUp(VK_SHIFT, 1, 0);
+    vert.onKeyDown(VK_CONTROL, 1, MK_CONTROL);
+    // A distance of one is too short for a step of the gap.
+    EXPECT_TRUE(vert.onZoomGesture(0, 0, -1));
+    EXPECT_TRUE(vert.onZoomGesture(0, 0, -2));
+    vert.onKeyDown(VK_SHIFT, 1, MK_SHIFT);
+    EXPECT_TRUE(vert.onZoomGesture(0, 0, 3));
+    EXPECT_EQ(vert.steps, (std::vector<std::string>{"font 2", "spacing 1", "gap 0", "gap -1"}));
+}
+
+TEST_F(ViewWheelAndGestureTest, ASidewaysPanScrollsTheViewWithTheFinger)
+{
+    view.total = {3000, 3000};
+    EXPECT_TRUE(vert.onPanGesture(0, 0, -50, 10));
+    ASSERT_EQ(view.hScrolls.size(), 1u);
+    EXPECT_EQ(view.hScrolls[0].code, SB_THUMBPOSITION);
+    EXPECT_TRUE(lastPanGesture.isValid);
+    EXPECT_FALSE(isPanGestureBusy);
 }
 
 }  // namespace
