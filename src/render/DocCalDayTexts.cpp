@@ -109,7 +109,10 @@ void DocCal::drawHolidayText(gfx::Surface& io_surface)
     holiday.date = rowDate;
     printTextInColor(text, colour, true);
     selectNormalDisplayFont(io_surface);
-    if (!(CfgVars::doShowSpanDurations && !isXRangeFreeOnSpanRow(x, x + 1, dayIndex)))
+    // Where the name ends inside a bar the next text goes behind the bar with its own gap; a name
+    // longer than the bar needs the gap here.
+    const int end = curPrintDC.x;
+    if (!(CfgVars::doShowSpanDurations && !isXRangeFreeOnSpanRow(end, end + 1, dayIndex)))
         curPrintDC.x += view.getSpaceWidth() * dayTables.dayGapSpaces[static_cast<std::size_t>(dayIndex)];
 }
 
@@ -152,9 +155,10 @@ void DocCal::drawDstText(gfx::Surface& io_surface)
     }
     const int gap = view.getSpaceWidth() * dayTables.dayGapSpaces[static_cast<std::size_t>(dayIndex)];
     if (holidayShown) {
+        // Behind a bar that reaches further than the holiday, never back onto the holiday.
         const int spanEnd = spanTable->getRightmostSpanEnd(dayIndex);
         if (spanEnd >= 1)
-            x = spanEnd + gap;
+            x = std::max(x, spanEnd + gap);
     }
     const EventLayoutPos pos{rowY, x, x + io_surface.measureText(dstText).width, -1};
     (isStart ? summerStartTextPos : summerEndTextPos) = pos;

@@ -11,6 +11,7 @@
 
 #include "foundation/textstore/StringMgr.h"
 #include "settings/OptionValueTexts.h"
+#include "store/HolidayScans.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,6 +246,35 @@ protected:
         return textsWhere([&](const Text& i_t) { return i_t.y == y && i_t.x >= x; });
     }
 };
+
+TEST_F(DrawnEvents, TextsBesideAHolidayKeepTheirDistanceAcrossAShorterBar)
+{
+    // A trip's bar runs under Easter Sunday (summer time starts) and Easter Monday 2024, and
+    // ends before the end of either holiday's name.
+    showYear(2024);
+    CfgVars::doShowHolidays = true;
+    CfgVars::doShowSummerTimes = true;
+    Event trip = makeDatedEvent(CDate(28, 3, 2024), -1, "Reise");
+    trip.endDate = CDate(2, 4, 2024);
+    show({{trip, nullptr}, {makeDatedEvent(CDate(1, 4, 2024), -1, "Miete"), nullptr}});
+    cal.doc.layout(2024, &cal.surface);
+    draw();
+    const int barEnd = cal.doc.getSpanTable().getRightmostSpanEnd(CDate(31, 3, 2024).getDayOfYear());
+    ASSERT_GT(barEnd, cal.view.eventTextX);
+    struct Case {
+        CDate day;
+        std::string second;  // the text right of the holiday
+    };
+    for (const Case& c : {Case{CDate(31, 3, 2024), getSummerTimeStartText()}, Case{CDate(1, 4, 2024), "Miete"}}) {
+        const auto row = textsOfRow(c.day);
+        ASSERT_EQ(row.size(), 2u) << c.day.getDateStr(4);
+        const Text& holiday = row[0];
+        EXPECT_EQ(holiday.text, cal.doc.getHolidayTable().getName(c.day.getDayOfYear()));
+        ASSERT_GT(holiday.x + holiday.width, barEnd);
+        EXPECT_EQ(row[1].text, c.second);
+        EXPECT_GE(row[1].x, holiday.x + holiday.width + cal.view.spaceWidth) << c.day.getDateStr(4);
+    }
+}
 
 TEST_F(DrawnEvents, TimedEventBegunBeforeTheYearShowsItsHoursFromMidnight)
 {
