@@ -3,6 +3,7 @@
 #include "datetime/HolidayRegions.h"
 #include "datetime/SunTimes.h"
 #include "fileformats/ExportState.h"
+#include "navigation/GoToLine.h"
 #include "render/DocDrawing.h"
 #include "render/PrintDC.h"
 #include "render/PrintRows.h"
@@ -135,6 +136,11 @@ void DocCal::drawDstText(gfx::Surface& io_surface)
         text = gfx::whiteColour;
         back = dstChangeColour;
     }
+    const bool onGoToLine = !printing && isInvertedGoToLine(rowDate);
+    if (onGoToLine) {
+        text = dstChangeColour;
+        back = gfx::whiteColour;
+    }
     if (CfgVars::boldHolidays)
         selectBoldDisplayFont(io_surface);
 
@@ -164,7 +170,11 @@ void DocCal::drawDstText(gfx::Surface& io_surface)
     (isStart ? summerStartTextPos : summerEndTextPos) = pos;
     (isStart ? summerStartDate : summerEndDate) = rowDate;
     curPrintDC.x = x;
+    const gfx::BackgroundMode savedMode = io_surface.getBackgroundMode();
+    if (onGoToLine)
+        io_surface.setBackgroundMode(gfx::BackgroundMode::Opaque);
     curPrintDC.printWrappedText(dstText, text, back);
+    io_surface.setBackgroundMode(savedMode);
     curPrintDC.x += gap;
     selectNormalDisplayFont(io_surface);
     if (isWritingViewTextFile() && !printing) {

@@ -5,6 +5,7 @@
 #include "fileformats/ExportState.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/GoToLine.h"
 #include "render/CurPrintDC.h"
 #include "render/DocDrawing.h"
 #include "render/EventLineColours.h"
@@ -13,6 +14,7 @@
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
+#include "views/CalRowLayout.h"
 #include "views/FontHandler.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -100,7 +102,9 @@ void DocCal::setUpDraw(gfx::Surface& io_surface)
     printing = view->isPrinting();
     printInColor = !(printing && CfgVars::doPrintBlackWhite);
     drawLines = !printing || CfgVars::doPrintSepLines;
-    rowCount = displayPeriodStart.isLeapYear() ? 378 : 377;
+    // Paper leaves out the extra 29 February row of a common year.
+    const int year = displayPeriodStart.getYear();
+    rowCount = printing ? (isLeapYear(year) ? 378 : 377) : calrows::rowCount(year);
     if (paintPass == 2)
         rowIndex = 0;
     curPrintDC.drawEnabled = paintPass != 1;
@@ -140,10 +144,12 @@ void DocCal::startYear(const CDate& i_date)
 
 void DocCal::advanceRowDate()
 {
-    const bool extra29Feb = CfgVars::doAlwaysShow29Feb && !printing && !rowDate.isLeapYear() &&
-                            rowDate.getMonth() == 2 && rowDate.getDay() == 28;
+    const bool extra29Feb = !printing && calrows::hasExtraFeb29Row(rowDate.getYear()) && rowDate.getMonth() == 2 &&
+                            rowDate.getDay() == 28;
     if (extra29Feb) {
+        // The extra row shares the tables of 1 March.
         rowDate = CDate(29, 2, rowDate.getYear());
+        ++dayIndex;
         return;
     }
     const bool onExtraRow = rowDate.getMonth() == 2 && rowDate.getDay() == 29 && !rowDate.isLeapYear();
@@ -276,8 +282,12 @@ void DocCal::drawDateCell(gfx::Surface& io_surface)
     gfx::Colour textColour = gfx::blackColour;
     gfx::Colour bkColour = viewBgColour;
     getEventLineColours(dayEvent, textColour, bkColour, dayCellLine, dayCellMode, marks, printing, true, true);
+    if (isExtra29Feb)
+        textColour = extra29FebTextColour;
 
     const bool isToday = rowDate == paintToday;
+    if (!isToday && !printing && isInvertedGoToLine(rowDate))
+        std::swap(textColour, bkColour);
     const bool invert = CfgVars::invertHolidays && (printing || !isToday);
     if (invert && holidayShown && (legalHere || CfgVars::invertNonLegalHolidaysAlso))
         textColour = printInColor ? getHolidayTable().getHolidayColour(dayIndex, 0x404040) : 0x404040;

@@ -2,6 +2,7 @@
 
 #include "datetime/CDate.h"
 #include "fileformats/ExportState.h"
+#include "navigation/GoToLine.h"
 #include "render/ViewLookPalette.h"
 #include "settings/EventSpacing.h"
 #include "common/ScriptedMsgBoxPresenter.h"
@@ -91,6 +92,34 @@ TEST_F(DrawnCalendar, AYearHasAHeadingRowPerMonthAndARowPerDay)
         EXPECT_EQ(cal.doc.rowIndex, c.rows) << c.year;
         EXPECT_EQ(curPrintDC.y, c.rows * cal.view.lineHeight) << c.year;
         EXPECT_EQ(cal.doc.rowDate, CDate(31, 12, c.year));
+    }
+}
+
+TEST_F(DrawnCalendar, AnExtra29FebruaryRowIsGreyedAndSharesTheDayOfFirstMarch)
+{
+    CfgVars::doAlwaysShow29Feb = true;
+    draw();
+    EXPECT_EQ(cal.doc.rowCount, 378);
+    EXPECT_EQ(curPrintDC.y, 378 * cal.view.lineHeight);
+    // Rows 60 and 61 are 28 and 29 February, 62 the heading of March, 63 and 64 the 1st and 2nd.
+    const int line = cal.view.lineHeight;
+    const auto dateTexts = [&](int i_row) {
+        const int y = i_row * line + curPrintDC.textYOffset;
+        return textsWhere([&](const Text& i_t) { return i_t.y == y && i_t.x < cal.view.getTextColumnX(); });
+    };
+    struct Case {
+        int row;
+        std::string weekday;
+        std::string day;
+        gfx::Colour colour;
+    };
+    for (const Case& c : {Case{60, "Fr., ", "28.", gfx::blackColour}, Case{61, "Sa., ", "29.", 0x808080},
+                          Case{63, "Sa., ", "01.", gfx::blackColour}, Case{64, "So., ", "02.", gfx::blackColour}}) {
+        const auto texts = dateTexts(c.row);
+        ASSERT_EQ(texts.size(), 3u) << c.row;
+        EXPECT_EQ(texts[0].text, c.weekday) << c.row;
+        EXPECT_EQ(texts[1].text, c.day) << c.row;
+        EXPECT_EQ(texts[0].textColour, c.colour) << c.row;
     }
 }
 
@@ -300,10 +329,12 @@ TEST_F(DrawnEvents, BirthdaysShowAgeBirthYearLabelAndDeathDay)
     Event& died = birthday(CDate(17, 5, 1940), "Dora");
     died.repType = WITH_END_UNTIL_DATE;
     died.untilDate = CDate(17, 5, 2025);
+    const Event& yearUnknown = birthday(CDate(18, 5, 0), "Emil");
     show({{occurrence(born1990, 2025), &cal.events[0]},
           {occurrence(born2025, 2025), &cal.events[1]},
           {occurrence(bornLater, 2025), &cal.events[2]},
-          {occurrence(died, 2025), &cal.events[3]}});
+          {occurrence(died, 2025), &cal.events[3]},
+          {occurrence(yearUnknown, 2025), &cal.events[4]}});
     const int style = CfgVars::birthdayShowTextIdx;
     struct Case {
         int index;
@@ -313,11 +344,15 @@ TEST_F(DrawnEvents, BirthdaysShowAgeBirthYearLabelAndDeathDay)
     for (const Case& c : {Case{0, CDate(14, 5, 2025), "Anna" + makeBirthdayAgeLabel(style, "35")},
                           Case{1, CDate(15, 5, 2025), "Ben" + makeBirthdayLabelForBirthYear(style)},
                           Case{2, CDate(16, 5, 2025), ""},
-                          Case{3, CDate(17, 5, 2025), std::string("Dora") + theStringMgr().getStr(217)}}) {
+                          Case{3, CDate(17, 5, 2025), std::string("Dora") + theStringMgr().getStr(217)},
+                          // Without a birth year the note comes from this year on (today is in 2025).
+                          Case{4, CDate(18, 5, 2025), std::string("Emil") + theStringMgr().getStr(173)},
+                          Case{4, CDate(18, 5, 2026), std::string("Emil") + theStringMgr().getStr(173)},
+                          Case{4, CDate(18, 5, 2024), "Emil"}}) {
         std::string text = "stale";
         cal.doc.rowDate = c.row;
         cal.doc.buildBirthdayText(text, c.index, false);
-        EXPECT_EQ(text, c.expected) << c.index;
+        EXPECT_EQ(text, c.expected) << c.index << " " << c.row.getYear();
     }
 }
 
@@ -340,6 +375,35 @@ TEST_F(DrawnEvents, SelectedEventsAreInvertedAndImportedOnesMarked)
     EXPECT_EQ(row[1].mode, gfx::BackgroundMode::Opaque);
     EXPECT_EQ(dispEvtArray[0].pos.xStart, row[0].x);
     EXPECT_EQ(dispEvtArray[1].guiIdx, 1);
+}
+
+TEST_F(DrawnEvents, TheGoToLineIsDrawnInverted)
+{
+    RestoreOnExit<CDate, bool, bool> goToLine{goToLineDate, goToLineActive, CfgVars::doInvertCompleteGoToLine};
+    const CDate day(12, 3, 2025);
+    goToLineDate = day;
+    goToLineActive = true;
+    show({{makeDatedEvent(day, -1, "Gewaehlt"), nullptr}, {makeDatedEvent(day, -1, "Offen"), nullptr}});
+    dispEvtArray[0].isSelected = true;
+    struct Case {
+        bool setting;
+        bool inverted;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        CfgVars::doInvertCompleteGoToLine = c.setting;
+        draw();
+        const int y = rowY(day) + curPrintDC.textYOffset;
+        const auto dateParts =
+            textsWhere([&](const Text& i_t) { return i_t.y == y && i_t.x < cal.view.getTextColumnX(); });
+        ASSERT_FALSE(dateParts.empty());
+        EXPECT_EQ(dateParts[0].textColour, c.inverted ? viewBgColour : gfx::blackColour) << c.setting;
+        EXPECT_EQ(dateParts[0].backColour, c.inverted ? gfx::blackColour : viewBgColour) << c.setting;
+        // On the go-to line a selected event looks unselected and the others selected.
+        const auto row = textsOfRow(day);
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_EQ(row[0].backColour == gfx::blackColour, !c.inverted) << c.setting;
+        EXPECT_EQ(row[1].backColour == gfx::blackColour, c.inverted) << c.setting;
+    }
 }
 
 TEST_F(DrawnEvents, ACrowdedDayDrawsEveryTextInOrder)
