@@ -13,6 +13,7 @@
 #include "render/PrintRows.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "store/EventEditState.h"
 #include "store/EventStoreState.h"
 #include "views/CalRowLayout.h"
 #include "views/FontHandler.h"
@@ -81,16 +82,22 @@ void DocCal::draw(gfx::Surface& io_surface)
     displayOrdinal = 0;
     drawScreenHeight = screenHeightPx;
     spanTable->shortenFailCount = 0;
+    numNoteFootnotes = 0;
     if (!beginDocumentDraw(*this, io_surface) || dynamic_cast<ViewIfc*>(docViewController) == nullptr)
         return;
     setUpDraw(io_surface);
+    const int rowsTop = curPrintDC.y;
     drawRowFrames(io_surface);
     if (!printing)
         drawDateColumnLines(io_surface);
+    else
+        curPrintDC.y = rowsTop;
     drawRowContents(io_surface);
     rowDate = prevRowDate;
     if (drawLines && paintPass == 2)
         drawSeparatorLine(io_surface, false, 0);
+    if (printing)
+        finishPrintedPage(io_surface, rowsTop);
     if (paintPass == 2)
         pendingNavJump = 0;
 }
@@ -107,6 +114,11 @@ void DocCal::setUpDraw(gfx::Surface& io_surface)
     rowCount = printing ? (isLeapYear(year) ? 378 : 377) : calrows::rowCount(year);
     if (paintPass == 2)
         rowIndex = 0;
+    if (printing) {
+        printMargins = view->getViewPrint()->getMarginOffsets();
+        if (drawLines)
+            enableRowSeparator();
+    }
     curPrintDC.drawEnabled = paintPass != 1;
     curPrintDC.highlightText.clear();
     unknownMainTypeMet = false;
@@ -120,6 +132,8 @@ void DocCal::setUpDraw(gfx::Surface& io_surface)
                            static_cast<int>(avgW * static_cast<float>(CfgVars::spacesBetweenEvts)),
                            view->getEventTextX());
     spanTable->setMarkStyles(true);
+    if (printing)
+        startPrintedPage(io_surface);
 
     displayIndex = 0;
     while (dispEvtArray.exists() && displayIndex <= lastDispEvtIdx &&
@@ -195,6 +209,8 @@ void DocCal::drawRowFrames(gfx::Surface& io_surface)
         if (rowDate == paintToday && !printing)
             dynamic_cast<ViewBase*>(docViewController)->setRowOffset(curPrintDC.y / std::max(1, lineHeight) - 5);
         drawDateCell(io_surface);
+        if (printing && CfgVars::doPrintSepLines && paintPass == 2)
+            drawPrintedRowLines(io_surface);
         curPrintDC.y += lineHeight;
     }
 }
@@ -218,8 +234,15 @@ void DocCal::drawMonthHeading(gfx::Surface& /*io_surface*/, int i_dateColumnWidt
     if (rowDate.getDay() != 1)
         return;
     const float avgW = drawView().getAvgCharWidth();
-    curPrintDC.x = static_cast<int>(4.0f * avgW + static_cast<float>(static_cast<int>(2.0f * printScaleFactor)));
-    setRowX(static_cast<int>(2.0f * printScaleFactor));
+    const int edge = static_cast<int>(2.0f * printScaleFactor);
+    if (printing && CfgVars::doPrintSepLines) {
+        curPrintDC.x = static_cast<int>(3.0f * avgW + static_cast<float>(edge));
+        fillRectBelowCursor(gfx::blackColour, 4, curPrintDC.x,
+                            static_cast<int>(static_cast<float>(drawView().getScrollWidth()) * printScaleFactor));
+    } else {
+        curPrintDC.x = static_cast<int>(4.0f * avgW + static_cast<float>(edge));
+    }
+    setRowX(edge);
     const int month = rowDate.getMonth();
     const std::string_view monthName = month >= 1 && month <= 12 ? monthNames[static_cast<std::size_t>(month)] : "";
     char heading[64];
@@ -294,6 +317,14 @@ void DocCal::drawDateCell(gfx::Surface& io_surface)
     else if (invert && !holidayShown && CfgVars::doShowSummerTimes && rowDate.isSummerTimeSwitchDay())
         textColour = printInColor ? dstChangeColour : 0x606060;
 
+    // Paper colours the date cell of every row, in black and white print too.
+    const bool savedInColor = printInColor;
+    if (printing) {
+        const int weekday = rowDate.getWeekday();
+        const bool weekend = weekday == 7 || (weekday == 6 && CfgVars::areSaSuBothWeekend);
+        bkColour = getPrintRowBgColour(weekend || legalHere, true);
+        printInColor = true;
+    }
     printRowText("", textColour, bkColour, false);
     if (isToday && paintPass == 2 && !printing && curPrintDC.drawEnabled) {
         const int textColumnX = drawView().getTextColumnX();
@@ -306,6 +337,7 @@ void DocCal::drawDateCell(gfx::Surface& io_surface)
                                 lineHeight, todayStripColour(weight));
     }
     printDateText(textColour, bkColour, false);
+    printInColor = savedInColor;
 }
 
 void DocCal::printDateText(gfx::Colour i_textColour, gfx::Colour i_bkColour, bool i_fill)

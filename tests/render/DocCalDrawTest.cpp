@@ -7,6 +7,8 @@
 #include "settings/EventSpacing.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "views/PaintNotices.h"
+#include "views/ViewPrint.h"
+#include "views/ViewGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -489,6 +491,92 @@ TEST_F(DrawnEvents, RowsGoToTheTextFileWithHiddenEventsNeutral)
         EXPECT_EQ(sink.lines[1], c.firstRow);
         EXPECT_EQ(sink.lines[0].substr(sink.lines[0].size() - 5), "25   ");
     }
+}
+
+// A week of March 2025 printed on a letter page at 200 pixels per inch with margins of 1.27 cm
+// (100 pixels) at the top, left and right, none at the bottom, and a 12-point display font.
+class PrintedWeek : public DrawnEvents {
+protected:
+    PrintedWeek()
+    {
+        cal.view.printing = true;
+        isPrintJobActive = true;
+        CfgVars::fontPointSize = 12;
+        CfgVars::doPrintSepLines = true;
+        CfgVars::doPrintCompressedCalView = false;
+        CfgVars::doPrintDottedLines = false;
+        CfgVars::doShowNoteHintPrint = false;
+        PrintPageGeometry& page = cal.view.getViewPrint()->pageGeometry;
+        page.pxPerInchX = page.pxPerInchY = 200;
+        page.effTop = page.effLeft = page.marginRight = page.effRight = 1.27f;
+        page.paperWidthCm = 20.32f;
+        page.paperHeightCm = 27.94f;
+        page.paperWidthPx = 1600;
+        page.paperHeightPx = 2200;
+        displayPeriodStart = CDate(10, 3, 2025);
+        displayPeriodEnd = CDate(16, 3, 2025);
+    }
+
+    // The texts of the date column's weekday piece, top to bottom.
+    std::vector<Text> weekdayPieces() const
+    {
+        const int x = margin + cal.view.getTimeColumnX();
+        return textsWhere([&](const Text& i_t) { return i_t.x == x && i_t.text.size() == 5; });
+    }
+
+    static constexpr int margin = 100;
+    static constexpr int header = 25;  // 1.5 lines of 12 + 5 points
+    RestoreOnExit<bool, bool, bool, bool, bool, int, bool> printSettings{
+        isPrintJobActive,          CfgVars::doPrintSepLines, CfgVars::doPrintCompressedCalView,
+        CfgVars::doPrintDottedLines, CfgVars::doShowNoteHintPrint, CfgVars::fontPointSize, printInColor};
+};
+
+TEST_F(PrintedWeek, RowsStandBelowTheHeaderInsideTheMarginsAndTheFooterFollows)
+{
+    show({{makeDatedEvent(CDate(12, 3, 2025), -1, "Zahnarzt"), nullptr}});
+    draw();
+    const int line = cal.view.lineHeight;
+    const int firstRowTop = margin + header;
+    const auto dates = weekdayPieces();
+    ASSERT_EQ(dates.size(), 7u);
+    EXPECT_EQ(dates[0].text, "Mo., ");
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        EXPECT_EQ(dates[i].y, firstRowTop + static_cast<int>(i) * line + curPrintDC.textYOffset) << i;
+    // The second pass writes the events on the rows of the first.
+    const Text* event = findText("Zahnarzt");
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->y, dates[2].y);
+
+    const Text* footer = nullptr;
+    for (const Text& text : cal.surface.texts)
+        if (text.text.rfind(theStringMgr().getStr(244), 0) == 0)
+            footer = &text;
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->x, margin);
+    EXPECT_GT(footer->y, dates.back().y + line);
+
+    // The frame line at the right margin runs from below the first row down to the last row's end.
+    const int rowsEnd = firstRowTop + 7 * line;
+    const auto& lines = cal.surface.lines;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordingSurface::Line& i_l) {
+        return i_l.x1 == 1483 && i_l.x2 == 1483 && i_l.y1 == firstRowTop + line && i_l.y2 == rowsEnd;
+    }));
+}
+
+TEST_F(PrintedWeek, CompressedPrintLeavesOutTheDaysWithoutItems)
+{
+    CfgVars::doPrintCompressedCalView = true;
+    show({{makeDatedEvent(CDate(11, 3, 2025), -1, "Friseur"), nullptr},
+          {makeDatedEvent(CDate(14, 3, 2025), -1, "Kino"), nullptr}});
+    cal.doc.layout(2025, &cal.surface);
+    draw();
+    const auto dates = weekdayPieces();
+    ASSERT_EQ(dates.size(), 2u);
+    EXPECT_EQ(dates[0].text, "Di., ");
+    EXPECT_EQ(dates[1].text, "Fr., ");
+    EXPECT_EQ(dates[1].y, dates[0].y + cal.view.lineHeight);
+    ASSERT_NE(findText("Kino"), nullptr);
+    EXPECT_EQ(findText("Kino")->y, dates[1].y);
 }
 
 }  // namespace
