@@ -116,6 +116,7 @@ private:
     void drawRowFrames(gfx::Surface& io_surface);
     void drawDateColumnLines(gfx::Surface& io_surface);
     void drawRowContents(gfx::Surface& io_surface);
+    void repaintQuickInfo(gfx::Surface& io_surface);
     void skipDayEvents(int& io_index, const CDate& i_rowDate) const;
     void formatDateText();
     void advanceRowDate();

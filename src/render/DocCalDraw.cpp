@@ -6,6 +6,7 @@
 #include "foundation/ScreenMetrics.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/GoToLine.h"
+#include "navigation/QorQuickInfo.h"
 #include "render/CurPrintDC.h"
 #include "render/DocDrawing.h"
 #include "render/EventLineColours.h"
@@ -17,6 +18,7 @@
 #include "store/EventStoreState.h"
 #include "views/CalRowLayout.h"
 #include "views/FontHandler.h"
+#include "views/PaintPassState.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -98,8 +100,19 @@ void DocCal::draw(gfx::Surface& io_surface)
         drawSeparatorLine(io_surface, false, 0);
     if (printing)
         finishPrintedPage(io_surface, rowsTop);
+    repaintQuickInfo(io_surface);
     if (paintPass == 2)
         pendingNavJump = 0;
+}
+
+// The box of the quick info lies over the rows just drawn: it is drawn once more and rests.
+void DocCal::repaintQuickInfo(gfx::Surface& io_surface)
+{
+    QorQuickInfo* quickInfo = drawView().getQuickInfo();
+    if (paintPassCount < 2 || quickInfo == nullptr || !quickInfo->isActive())
+        return;
+    quickInfo->paint(io_surface);
+    quickInfo->setActive(false);
 }
 
 void DocCal::setUpDraw(gfx::Surface& io_surface)

@@ -3,6 +3,8 @@
 #include "datetime/CDate.h"
 #include "fileformats/ExportState.h"
 #include "navigation/GoToLine.h"
+#include "navigation/QorQuickInfo.h"
+#include "views/PaintPassState.h"
 #include "render/ViewLookPalette.h"
 #include "settings/EventSpacing.h"
 #include "common/ScriptedMsgBoxPresenter.h"
@@ -122,6 +124,22 @@ TEST_F(DrawnCalendar, AnExtra29FebruaryRowIsGreyedAndSharesTheDayOfFirstMarch)
         EXPECT_EQ(texts[0].text, c.weekday) << c.row;
         EXPECT_EQ(texts[1].text, c.day) << c.row;
         EXPECT_EQ(texts[0].textColour, c.colour) << c.row;
+    }
+}
+
+TEST_F(DrawnCalendar, AnActiveQuickInfoRestsAfterTheFirstFullDraw)
+{
+    RestoreOnExit<int> passes{paintPassCount};
+    QorQuickInfo& quickInfo = *cal.view.getQuickInfo();
+    struct Case {
+        int passCount;
+        bool activeAfter;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}}) {
+        paintPassCount = c.passCount;
+        quickInfo.setActive(true);
+        draw();
+        EXPECT_EQ(quickInfo.isActive(), c.activeAfter) << c.passCount;
     }
 }
 
