@@ -11,6 +11,7 @@
 #include "settings/CfgVars.h"
 #include "settings/EventSpacing.h"
 #include "store/HolidayScans.h"
+#include "views/CalRowLayout.h"
 #include "views/FontHandler.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -28,11 +29,6 @@ constexpr gfx::Colour oldHolidayGrey = 0x404040;
 bool holidayRulesHold(int i_year)
 {
     return i_year > 1990 || (i_year > 1949 && (selRegionMask & formerEastRegionsMask) == 0);
-}
-
-bool isShownExtra29Feb(const CDate& i_date)
-{
-    return CfgVars::doAlwaysShow29Feb && i_date.getMonth() == 2 && i_date.getDay() == 29 && !i_date.isLeapYear();
 }
 
 }  // namespace
@@ -77,7 +73,7 @@ int DocCal::drawSunTimes()
 void DocCal::drawHolidayText(gfx::Surface& io_surface)
 {
     HolidayDayEntry& holiday = getHolidayTable().getDay(dayIndex);
-    if (isShownExtra29Feb(rowDate) || !holiday.isHoliday)
+    if (calrows::isExtraFeb29Row(rowDate) || !holiday.isHoliday)
         return;
     gfx::Colour colour = gfx::blackColour;
     if (printInColor) {
@@ -146,7 +142,7 @@ void DocCal::drawDstText(gfx::Surface& io_surface)
 
     std::string dstText = isStart ? getSummerTimeStartText() : getSummerTimeEndText();
     const HolidayDayEntry& holiday = getHolidayTable().getDay(dayIndex);
-    const bool holidayShown = CfgVars::doShowHolidays && holiday.isHoliday && !isShownExtra29Feb(rowDate);
+    const bool holidayShown = CfgVars::doShowHolidays && holiday.isHoliday && !calrows::isExtraFeb29Row(rowDate);
     int x = view.getEventTextX();
     if (holidayShown)
         x += view.getSpaceWidth() * CfgVars::spacesBetweenEvts + io_surface.measureText(holiday.name).width;

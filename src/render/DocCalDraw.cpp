@@ -179,7 +179,7 @@ void DocCal::advanceRowDate()
         ++dayIndex;
         return;
     }
-    const bool onExtraRow = rowDate.getMonth() == 2 && rowDate.getDay() == 29 && !rowDate.isLeapYear();
+    const bool onExtraRow = calrows::isExtraFeb29Row(rowDate);
     rowDate = onExtraRow ? CDate(1, 3, rowDate.getYear()) : rowDate.getNextDay();
     if (!onExtraRow)
         ++dayIndex;
@@ -308,8 +308,7 @@ void DocCal::drawWeekNumber(gfx::Surface& io_surface, int i_columnWidth)
 void DocCal::drawDateCell(gfx::Surface& io_surface)
 {
     const HolidayDayEntry& holiday = getHolidayTable().getDay(dayIndex);
-    const bool isExtra29Feb = CfgVars::doAlwaysShow29Feb && rowDate.getMonth() == 2 && rowDate.getDay() == 29 &&
-                              !rowDate.isLeapYear();
+    const bool isExtra29Feb = calrows::isExtraFeb29Row(rowDate);
     const bool holidayShown = holiday.isHoliday && !isExtra29Feb;
     const bool legalHere = holidayShown && getHolidayTable().isLegalHolidayInSelRegion(dayIndex);
     const DayMarks marks{holidayShown, legalHere, holiday.legalKind};

@@ -46,7 +46,7 @@ void DocCal::finishPrintedPage(gfx::Surface& io_surface, int i_rowsTop)
     if (CfgVars::doShowNoteHintPrint)
         print.drawNoteFootnotes(io_surface, printMargins.left, numNoteFootnotes);
     print.drawPageFooter(io_surface, printMargins.left);
-    const PrintableRect page = print.blankOutsideMargins(io_surface);
+    const ViewRect page = print.blankOutsideMargins(io_surface);
     if (CfgVars::doPrintSepLines)
         print.drawRowSeparatorLines(io_surface, printMargins.top + i_rowsTop, printMargins.left, rowsBottom - i_rowsTop,
                                     true, page.right);

@@ -119,13 +119,13 @@ void ViewPrint::drawPageFooter(gfx::Surface& /*io_dc*/, int i_x)
     printTextInColor(texts.getStr(126), CfgVars::doPrintBlackWhite ? gfx::blackColour : webLinkBlue, false);
 }
 
-PrintableRect ViewPrint::blankOutsideMargins(gfx::Surface& io_dc)
+ViewRect ViewPrint::blankOutsideMargins(gfx::Surface& io_dc)
 {
     if (!isPrintJobActive)
         return {};
     const PrintPageGeometry& page = pageGeometry;
     curPrintDC.x = curPrintDC.y = curPrintDC.xOrg = curPrintDC.yOrg = 0;
-    PrintableRect rect{0, 0, page.paperWidthPx, page.paperHeightPx};
+    ViewRect rect{0, 0, page.paperWidthPx, page.paperHeightPx};
     if (page.marginRight != 0.0f) {
         const int xr = cmToPx(page.paperWidthCm - page.offsetXCm - page.effRight - 0.2f, page.pxPerInchX);
         if (curPrintDC.drawEnabled)

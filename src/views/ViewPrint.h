@@ -2,6 +2,7 @@
 
 #include "datetime/CDate.h"
 #include "datetime/QorTime.h"
+#include "views/FwViewIfc.h"
 
 class DocBase;
 class FontHandler;
@@ -39,14 +40,6 @@ struct MarginOffsets {
     int left = 0;
 };
 
-// The part of the paper inside the blanked margins, in device pixels; empty outside a print job.
-struct PrintableRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
 // The printing component of a view controller: it prints the shown view with the shared display
 // font, framed by the page's margins, header and footer.
 class ViewPrint {
@@ -74,8 +67,9 @@ public:
     void drawNoteFootnotes(gfx::Surface& io_dc, int i_x, int i_count);
     // The closing line with the moment of printing and the program's name and version, from i_x.
     void drawPageFooter(gfx::Surface& io_dc, int i_x);
-    // Blanks the right and bottom margins; returns the rest of the paper.
-    PrintableRect blankOutsideMargins(gfx::Surface& io_dc);
+    // Blanks the right and bottom margins; returns the rest of the paper in device pixels, empty
+    // outside a print job.
+    ViewRect blankOutsideMargins(gfx::Surface& io_dc);
     // The vertical frame lines of the printed rows from a line below i_top down to i_bottom: at
     // i_left with i_drawLeftLine, and always just left of i_rightEdge.
     void drawRowSeparatorLines(gfx::Surface& io_dc, int i_top, int i_left, int i_bottom, bool i_drawLeftLine,

@@ -72,7 +72,7 @@ TEST_F(ViewPrintTest, BlankedMarginsLeaveTheRestOfThePaper)
     struct Case {
         float marginRight;
         float marginBottom;
-        PrintableRect expected;
+        ViewRect expected;
         std::vector<Fill> fills;
     };
     // Right: (20.32 - 1.27 - 0.2) cm = 1484.25 px; bottom: 1 cm = 78.74 px.
@@ -84,16 +84,13 @@ TEST_F(ViewPrintTest, BlankedMarginsLeaveTheRestOfThePaper)
         print.pageGeometry.marginBottom = c.marginBottom;
         calendar.surface.clearLog();
         curPrintDC.xOrg = curPrintDC.yOrg = 100;
-        const PrintableRect rect = print.blankOutsideMargins(calendar.surface);
-        EXPECT_EQ(rect.right, c.expected.right) << c.marginRight;
-        EXPECT_EQ(rect.bottom, c.expected.bottom) << c.marginRight;
+        const ViewRect rect = print.blankOutsideMargins(calendar.surface);
+        EXPECT_EQ(rect, c.expected) << c.marginRight;
         EXPECT_EQ(calendar.surface.fills, c.fills) << c.marginRight;
         EXPECT_EQ(curPrintDC.xOrg, 0);
     }
     isPrintJobActive = false;
-    const PrintableRect outside = print.blankOutsideMargins(calendar.surface);
-    EXPECT_EQ(outside.right, 0);
-    EXPECT_EQ(outside.bottom, 0);
+    EXPECT_EQ(print.blankOutsideMargins(calendar.surface), ViewRect{});
 }
 
 TEST_F(ViewPrintTest, FootnotesStandOneOnALineWithBlanksForTabsAndLineBreaks)
