@@ -38,8 +38,7 @@ int DocCal::drawSunTimes()
     const ViewIfc& view = drawView();
     const float avgW = view.getAvgCharWidth();
     const bool isToday = rowDate == paintToday;
-    const int weekday = rowDate.getWeekday();
-    const bool weekend = weekday == 7 || (weekday == 6 && CfgVars::areSaSuBothWeekend);
+    const bool weekend = rowDate.isWeekendDay();
     gfx::Colour sunrise = sunriseWorkdayColour;
     gfx::Colour sunset = sunsetWorkdayColour;
     if (printing && CfgVars::doPrintBlackWhite) {

@@ -332,9 +332,7 @@ void DocCal::drawDateCell(gfx::Surface& io_surface)
     // Paper colours the date cell of every row, in black and white print too.
     const bool savedInColor = printInColor;
     if (printing) {
-        const int weekday = rowDate.getWeekday();
-        const bool weekend = weekday == 7 || (weekday == 6 && CfgVars::areSaSuBothWeekend);
-        bkColour = getPrintRowBgColour(weekend || legalHere, true);
+        bkColour = getPrintRowBgColour(rowDate.isWeekendDay() || legalHere, true);
         printInColor = true;
     }
     printRowText("", textColour, bkColour, false);
