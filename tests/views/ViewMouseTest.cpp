@@ -189,6 +189,10 @@ TEST_F(ViewMouseTest, ARightDragScrollsTheViewUnlessEventsAreSelected)
     EXPECT_EQ(vert().onRButtonUp(MK_RBUTTON, 260, 300), 40);
     ASSERT_EQ(view.hScrolls.size(), 1u);
     EXPECT_EQ(view.hScrolls[0].pos, 40);
+    vert().onRButtonDown(MK_RBUTTON, 300, 300);
+    EXPECT_EQ(vert().onRButtonUp(MK_RBUTTON, 300, 250), 50);
+    ASSERT_EQ(view.vScrolls.size(), 1u);
+    EXPECT_EQ(view.vScrolls[0], (FakeFwViewIfc::ScrollCall{SB_THUMBPOSITION, 50}));
 
     click("A");
     vert().onRButtonDown(MK_RBUTTON, 300, 300);
