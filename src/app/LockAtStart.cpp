@@ -5,16 +5,25 @@
 #include "event/UidStr.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/TextCase.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ReadOnlyDataMode.h"
+#include "store/CalendarBackups.h"
+#include "system/ShellFolders.h"
+
+#include <filesystem>
+#include <system_error>
 
 std::string lastSaverIdentity;
 
 namespace {
 
 constexpr int defaultCalendarNameText = 365;
+constexpr int beforeConversionNameText = 813;
+constexpr int firstLockFileDataFmt = 14;
+constexpr int firstDataFmtOfThisStore = 15;
 
 bool isOwnHolder(const platform::ProcessMark& i_holder)
 {
@@ -128,4 +137,18 @@ void verifyLockFileAtStart()
     if (askEndAtForeignLock())
         throw ProgramExit(1);
     isReadOnlyDataMode = true;
+}
+
+void cleanUpFormerLockFile()
+{
+    const int fileFmt = jsonDataFmtVersDataFile;
+    if (fileFmt < firstLockFileDataFmt && progDataFmtNumber >= firstLockFileDataFmt &&
+        !adaptersFingerprint16Str.empty()) {
+        std::error_code error;
+        std::filesystem::remove(toFsPath(joinPath(getEnvVarDirStr(), adaptersFingerprint16Str)), error);
+    }
+    if (fileFmt < firstDataFmtOfThisStore && progDataFmtNumber >= firstDataFmtOfThisStore) {
+        std::string backupPath;
+        copyDataFileToBackupFolder(backupPath, theStringMgr().getStr(beforeConversionNameText));
+    }
 }

@@ -23,3 +23,8 @@ extern std::string lastSaverIdentity;
 // foreign one brings the warning: its first button ends the program (ProgramExit with code 1),
 // the other answers start with the calendar read-only and leave the lock alone.
 void verifyLockFileAtStart();
+
+// After the calendar file is loaded: removes the lock of the former scheme (named by the computer's
+// second identity in the user's cache folder) when the file's format is 13 or older, and keeps a
+// copy of a file of format 14 or older before it is saved in the program's format.
+void cleanUpFormerLockFile();

@@ -5,15 +5,19 @@
 #include "common/FileBytes.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTempDir.h"
+#include "common/ScopedUserFolders.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "event/ComputerIdentity.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/FileSystemNames.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
+#include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +73,19 @@ protected:
     RestoreOnExit<std::string, std::string, std::string, int, std::string, std::string, std::string> restore;
     ScriptedMsgBoxPresenter boxes;
 };
+
+// Whether a copy kept before a conversion lies below the test's folder; removes it.
+bool takeBackupBeforeConversion(const fs::path& i_dir)
+{
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(i_dir)) {
+        if (entry.path().filename().string().find("-vor-Konvertierung-auf-Datenformat-15") != std::string::npos)
+            found.push_back(entry.path());
+    }
+    for (const fs::path& each : found)
+        fs::remove(each);
+    return !found.empty();
+}
 
 platform::ProcessMark deadProcessOfThisUser()
 {
@@ -270,4 +287,21 @@ TEST_F(LockAtStart, TakesAVanishedLockAnewBeforeASave)
     EXPECT_FALSE(fs::exists(lockFile()));
     EXPECT_TRUE(confirmLockBeforeSave());
     EXPECT_FALSE(fs::exists(lockFile()));
+}
+
+TEST_F(LockAtStart, CleansUpAfterTheFormerSchemeByTheFilesFormat)
+{
+    const ScopedUserFolders user;
+    const RestoreOnExit<std::string> settingsPath(settingsFilePathStr);
+    settingsFilePathStr = fromFsPath(dir.get() / "zandrel.ini");
+    writeCalendar("1.3", "");
+    const fs::path formerLock = user.cacheHome() / "zandrel" / adaptersFingerprint16Str;
+    for (const int format : {17, 14, 13}) {
+        fs::create_directories(formerLock.parent_path());
+        writeFileBytes(formerLock, "");
+        jsonDataFmtVersDataFile = format;
+        cleanUpFormerLockFile();
+        EXPECT_EQ(fs::exists(formerLock), format > 13) << format;
+        EXPECT_EQ(takeBackupBeforeConversion(dir.get()), format <= 14) << format;
+    }
 }
