@@ -23,15 +23,17 @@
 
 namespace {
 
-// What this run wrote into the lock file last; empty while it holds none.
+// The lock this run holds: where it lies (the calendar file may change while it is held) and
+// what this run wrote into it last; empty while it holds none.
+std::string ownLockPath;
 std::string ownLockContent;
 
 constexpr std::string_view lineEnd = "\r\n";
 
-std::optional<std::string> readLockFileContent()
+std::optional<std::string> readFileContent(const std::string& i_path)
 {
     std::error_code error;
-    const std::optional<FileBytes> bytes = readWholeFile(toFsPath(getLockFilePath()), error);
+    const std::optional<FileBytes> bytes = readWholeFile(toFsPath(i_path), error);
     if (!bytes)
         return std::nullopt;
     return std::string(bytes->view());
@@ -40,7 +42,8 @@ std::optional<std::string> readLockFileContent()
 // Creates the lock file with i_content; fails when a file of its name exists.
 bool createLockFileExclusively(const std::string& i_content)
 {
-    const std::filesystem::path path = toFsPath(getLockFilePath());
+    const std::string lockPath = getLockFilePath();
+    const std::filesystem::path path = toFsPath(lockPath);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return false;
@@ -58,6 +61,7 @@ bool createLockFileExclusively(const std::string& i_content)
         ::unlink(path.c_str());
         return false;
     }
+    ownLockPath = lockPath;
     ownLockContent = i_content;
     return true;
 }
@@ -114,8 +118,10 @@ std::string makeLockFileContent(const platform::ProcessMark& i_holder)
 
 bool writeLockFile()
 {
-    // A lock this run found to be its own (a crashed former run) is replaced, not overwritten,
-    // so that a copy starting at the same moment cannot end up with the lock as well.
+    // The lock of the calendar file used before goes; a lock found to be this run's own (a crashed
+    // former run) is replaced, not overwritten, so that a copy starting at the same moment cannot
+    // end up with the lock as well.
+    deleteLockFile();
     std::error_code error;
     std::filesystem::remove(toFsPath(getLockFilePath()), error);
     return createLockFileExclusively(makeLockFileContent(platform::thisProcessMark()));
@@ -127,7 +133,7 @@ bool refreshLockFile()
         return false;
     const std::string content = makeLockFileContent(platform::thisProcessMark());
     std::error_code error;
-    if (!writeFileChecked(toFsPath(getLockFilePath()), content, error))
+    if (!writeFileChecked(toFsPath(ownLockPath), content, error))
         return false;
     ownLockContent = content;
     return true;
@@ -137,14 +143,15 @@ void deleteLockFile()
 {
     if (isLockStillOurs()) {
         std::error_code error;
-        std::filesystem::remove(toFsPath(getLockFilePath()), error);
+        std::filesystem::remove(toFsPath(ownLockPath), error);
     }
+    ownLockPath.clear();
     ownLockContent.clear();
 }
 
 bool isLockStillOurs()
 {
-    return isLockHeld() && readLockFileContent() == ownLockContent;
+    return isLockHeld() && readFileContent(ownLockPath) == ownLockContent;
 }
 
 bool isLockHeld()
@@ -158,6 +165,7 @@ bool confirmLockBeforeSave()
         return true;
     if (!lockFileExists() && createLockFileExclusively(makeLockFileContent(platform::thisProcessMark())))
         return true;
+    ownLockPath.clear();
     ownLockContent.clear();
     isReadOnlyDataMode = true;
     showLockTakenOverMsg();

@@ -29,14 +29,16 @@ LockFileLines readLockFileLines();
 // What this computer's lock file holds now, with i_holder as the holding process.
 std::string makeLockFileContent(const platform::ProcessMark& i_holder);
 
-// Takes the lock for this run: a lock file left by a former run is removed first, then the new
+// Takes the lock of the calendar file for this run, giving up the lock of the calendar file used
+// before: a lock file left by a former run is removed first, then the new
 // one is created only if no other copy made one in between (O_CREAT|O_EXCL). False, with nothing
 // changed, when it cannot be made; the program then runs without a lock.
 bool writeLockFile();
 // Rewrites this run's lock with the time of now (after a save); false and nothing written when the
 // lock is no longer this run's.
 bool refreshLockFile();
-// Deletes this run's lock (at exit, when the calendar file is closed); a lock of another copy stays.
+// Deletes this run's lock (at exit, when the calendar file is closed), also when the calendar path
+// has changed since it was taken; a lock of another copy stays.
 void deleteLockFile();
 // The lock file still holds what this run wrote last; false when this run holds no lock.
 bool isLockStillOurs();

@@ -305,3 +305,15 @@ TEST_F(LockAtStart, CleansUpAfterTheFormerSchemeByTheFilesFormat)
         EXPECT_EQ(takeBackupBeforeConversion(dir.get()), format <= 14) << format;
     }
 }
+
+TEST_F(LockAtStart, MovesTheLockWithTheCalendarFile)
+{
+    writeLockFile();
+    const fs::path firstLock = lockFile();
+    evDataFileFullPathStr = fromFsPath(dir.get() / "Neu.qzv");
+    writeLockFile();
+    EXPECT_FALSE(fs::exists(firstLock));
+    EXPECT_TRUE(fs::exists(dir.get() / "lock-Neu.qzv"));
+    deleteLockFile();
+    EXPECT_FALSE(fs::exists(dir.get() / "lock-Neu.qzv"));
+}
