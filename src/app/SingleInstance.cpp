@@ -92,7 +92,7 @@ SingleInstance::Role SingleInstance::claim(const HandedOverStart& i_thisStart)
     // runs, and the calendar file's own lock still guards the calendar.
     if (lockFile.error() != QLockFile::LockFailedError)
         return Role::first;
-    return handOver(i_thisStart) ? Role::handedOver : Role::notAnswered;
+    return handOver(i_thisStart);
 }
 
 bool SingleInstance::listen()
@@ -106,7 +106,7 @@ bool SingleInstance::listen()
     return server->listen(socketPath);
 }
 
-bool SingleInstance::handOver(const HandedOverStart& i_start) const
+SingleInstance::Role SingleInstance::handOver(const HandedOverStart& i_start)
 {
     const QDeadlineTimer deadline(answerTimeoutMs);
     const QByteArray message = encodeStart(i_start);
@@ -114,6 +114,11 @@ bool SingleInstance::handOver(const HandedOverStart& i_start) const
         QLocalSocket socket;
         socket.connectToServer(pathIn(runtimeDir, "zandrel.socket"));
         if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+            // The running copy may just have ended and given up the lock.
+            if (lockFile.tryLock(0)) {
+                listen();
+                return Role::first;
+            }
             QThread::msleep(connectRetryMs);
             continue;
         }
@@ -122,9 +127,9 @@ bool SingleInstance::handOver(const HandedOverStart& i_start) const
             if (!socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
                 break;
         }
-        return socket.read(answerOk.size()) == answerOk;
+        return socket.read(answerOk.size()) == answerOk ? Role::handedOver : Role::notAnswered;
     }
-    return false;
+    return Role::notAnswered;
 }
 
 void SingleInstance::accept()

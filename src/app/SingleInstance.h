@@ -44,7 +44,8 @@ public:
 
 private:
     bool listen();
-    bool handOver(const HandedOverStart& i_start) const;
+    // Hands i_start to the running copy; becomes the first when that copy ends meanwhile.
+    Role handOver(const HandedOverStart& i_start);
     void accept();
     void deliver(HandedOverStart i_start);
 
