@@ -21,7 +21,6 @@ std::string doPreferMarkerPath;
 
 namespace {
 
-constexpr int defaultCalendarNameText = 365;
 bool progStartedFromCurrDir = false;
 
 bool isRegularFile(const std::string& i_path)
@@ -123,5 +122,5 @@ void initLocationDefaults()
     currentDirAtStart.clear();
     progStartedFromCurrDir = false;
     doPreferMarkerPath = joinPath(getExeFolderStr(), doPreferMarkerFileName);
-    evDataFileNameStr = theStringMgr().getStr(defaultCalendarNameText);
+    evDataFileNameStr = theStringMgr().getStr(defaultCalendarNameTextNum);
 }

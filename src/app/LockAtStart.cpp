@@ -20,7 +20,6 @@ std::string lastSaverIdentity;
 
 namespace {
 
-constexpr int defaultCalendarNameText = 365;
 constexpr int beforeConversionNameText = 813;
 constexpr int firstLockFileDataFmt = 14;
 constexpr int firstDataFmtOfThisStore = 15;
@@ -55,7 +54,7 @@ std::string lockWarningText()
     const std::string programNameUpper = toUpperStr(programName);
     std::string text = "Es wurde unter dem Pfad\n\n" + getLockFilePath();
     text += "\n\neine vorhandene Lock-Datei (Sperr-Datei) gefunden. Diese Datei schützt Ihre Kalenderdatei "_w1252;
-    text += theStringMgr().getStr(defaultCalendarNameText);
+    text += theStringMgr().getStr(defaultCalendarNameTextNum);
     text += " vor Datenverlust durch den gleichzeitigen Zugriff mehrerer Benutzer, indem sie während Ihrer "
             "Zandrel-Nutzung anderen Zandrel-Nutzern anzeigt, dass Ihre Kalenderdatei schon verwendet wird.\n\n"
             "Die vorgefundene Lock-Datei kann aus den folgenden Gründen hier vorhanden sein:\n"
