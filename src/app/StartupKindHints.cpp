@@ -1,0 +1,73 @@
+#include "app/StartupKindHints.h"
+
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
+#include "settings/SettingsStoreState.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view recommendedYes = "  JA (empfohlen)  ";
+constexpr std::string_view dontShowAgain = "Hinweis künftig nicht mehr zeigen (Abwahl NICHT empfohlen)"_w1252;
+constexpr int writeBackOnEitherButton = 2;
+
+struct StartHint {
+    int titleTextNum;
+    int width;
+    int height;
+    std::string_view secondButton;
+};
+
+// True when the first button was chosen. Ticking the check box switches io_setting off; it is null
+// for a hint without a check box.
+bool askStartHint(const StartHint& i_hint, bool* io_setting)
+{
+    bool unbound = false;
+    const StringMgr& store = theStringMgr();
+    return showYesNoDlgBoundToSetting(store.getStr(i_hint.titleTextNum), store.getStr(i_hint.titleTextNum + 1),
+                                      i_hint.width, i_hint.height, recommendedYes, i_hint.secondButton, false, true,
+                                      io_setting != nullptr ? dontShowAgain : std::string_view(),
+                                      io_setting != nullptr ? *io_setting : unbound, false,
+                                      writeBackOnEitherButton) == IDYES_MBRESULT;
+}
+
+void showAllEventKinds()
+{
+    CfgVars::doShowBirth = true;
+    CfgVars::doShowNormalApp = true;
+    CfgVars::doShowSerApp = true;
+    anyEventKindShown = true;
+}
+
+}  // namespace
+
+void hintFilterActiveAtStart()
+{
+    if (CfgVars::isFilterActive && CfgVars::doShowFilterActiveOnInitDialog &&
+        askStartHint({15, 750, 480, "   NEIN   "}, &CfgVars::doShowFilterActiveOnInitDialog))
+        CfgVars::isFilterActive = false;
+}
+
+void hintSpanBarsHiddenAtStart()
+{
+    if (!CfgVars::doShowSpanDurations && CfgVars::doShowSpanBarsInactiveOnInitDlg &&
+        askStartHint({17, 705, 470, "    NEIN    "}, &CfgVars::doShowSpanBarsInactiveOnInitDlg))
+        CfgVars::doShowSpanDurations = true;
+}
+
+void hintHiddenEventKindsAtStart()
+{
+    const bool isAnyKindHidden = !CfgVars::doShowBirth || !CfgVars::doShowNormalApp || !CfgVars::doShowSerApp;
+    if (isAnyKindHidden && CfgVars::doShowInactiveEvtTypeOnInitDlg &&
+        askStartHint({19, 705, 475, "    NEIN    "}, &CfgVars::doShowInactiveEvtTypeOnInitDlg))
+        showAllEventKinds();
+}
+
+void hintNoEventKindShownAtStart()
+{
+    if (!CfgVars::doShowBirth && !anyEventKindShown && askStartHint({395, 670, 450, "    NEIN    "}, nullptr))
+        showAllEventKinds();
+}
