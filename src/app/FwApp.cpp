@@ -10,9 +10,15 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "render/ViewLookPalette.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
+#include "settings/Persistent.h"
 #include "store/CalendarLockFile.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
 #include "store/StaleTempFileSweep.h"
+
+#include "views/ViewGlobals.h"
 
 #include <QSystemTrayIcon>
 
@@ -79,9 +85,18 @@ int FwApp::ExitInstance()
     return requestedProgramEnd.value_or(0);
 }
 
-// The view stops its timers and the background thread when it goes; only then is the lock given up.
+// What the run changed is written while the views still exist, and only when the start got so
+// far that the calendar is complete. The view stops its timers and the background thread when it
+// goes; only then is the lock given up.
 void FwApp::endRun()
 {
+    if (viewsReady) {
+        if (isEventDataModified && currentDoc != nullptr)
+            currentDoc->saveEventFile();
+        if (settingsChanged && thePersistent != nullptr)
+            thePersistent->saveSettings();
+    }
+    viewsReady = false;
     mainFrame.reset();
     deleteLockFile();
 }

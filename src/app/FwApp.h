@@ -23,8 +23,8 @@ public:
     // loads the calendar, and shows it (or only the tray icon for a start by the desktop's
     // autostart).
     bool createMainWindow();
-    // Closes the main window and gives up the calendar file's lock; returns the code the run ends
-    // with.
+    // Writes what the run changed (calendar and settings), closes the main window and gives up the
+    // calendar file's lock; returns the code the run ends with.
     int ExitInstance();
     // Puts the main window at the stored rectangle and shows it with i_showCommand, and keeps
     // both in the settings; then the hint that the program is meant to run maximised, unless it

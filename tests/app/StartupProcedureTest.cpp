@@ -193,24 +193,48 @@ TEST_F(StartupTest, LastStateBackupOnlyAfterAnOrderlyEnd)
     EXPECT_TRUE(std::filesystem::exists(getLastStateFolderPath()));
 }
 
-TEST_F(StartupTest, FirstStartOffersDemoEventsAndAsksNothingAboutAutostart)
-{
-    settingsFileWasRead = false;
-    CfgVars::canShowAutoStartContradiction = true;
-    state.boxes.queueAnswer(IDNO_MBRESULT);
-    // The first-start dialog, which cannot be cancelled, is ended as soon as it shows.
+// The first-start dialog, which cannot be cancelled, is ended as soon as it shows.
+class FirstStartTest : public StartupTest {
+protected:
+    FirstStartTest()
+    {
+        settingsFileWasRead = false;
+        CfgVars::canShowAutoStartContradiction = true;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->QDialog::done(IDCANCEL_MBRESULT);
+        });
+        closer.start(10);
+    }
+
     QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->QDialog::done(IDCANCEL_MBRESULT);
-    });
-    closer.start(10);
+};
+
+TEST_F(FirstStartTest, OffersDemoEventsAndAsksNothingAboutAutostart)
+{
+    state.boxes.queueAnswer(IDNO_MBRESULT);
     FwApp app;
     ASSERT_TRUE(app.createMainWindow());
     ASSERT_EQ(boxesShown().size(), 1u);
     EXPECT_EQ(boxesShown()[0].title, "Beispiel-Events eingeben?");
     EXPECT_EQ(numNormEvts + numSerEvts, 0);
     EXPECT_TRUE(viewsReady);
+}
+
+TEST_F(FirstStartTest, DemoEventsTakenAreInTheCalendarFileAfterTheRun)
+{
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    {
+        FwApp app;
+        ASSERT_TRUE(app.createMainWindow());
+        ASSERT_GT(numNormEvts + numSerEvts, 0);
+        EXPECT_FALSE(std::filesystem::exists(evDataFileFullPathStr));
+    }
+    std::ifstream file(evDataFileFullPathStr, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("\"EVENT_DATA\""), std::string::npos);
+    EXPECT_FALSE(lockFileExists());
 }
 
 TEST_F(StartupTest, ALostAutostartEntryIsAskedForAndWrittenAgain)
