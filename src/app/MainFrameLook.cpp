@@ -1,5 +1,6 @@
 #include "app/MainFrameLook.h"
 
+#include "platform/ui/UiColour.h"
 #include "render/ColourThemes.h"
 
 #include <QColor>
@@ -7,12 +8,6 @@
 #include <QPixmap>
 
 namespace {
-
-QColor qColourOf(gfx::Colour i_colour)
-{
-    return {static_cast<int>(i_colour & 0xFF), static_cast<int>((i_colour >> 8) & 0xFF),
-            static_cast<int>((i_colour >> 16) & 0xFF)};
-}
 
 QColor readableTextOn(const QColor& i_background)
 {
@@ -34,8 +29,8 @@ std::optional<QPalette> paletteForAppLook(int i_appLook, const QPalette& i_curre
     if (base == 0)
         return std::nullopt;
     const gfx::Colour second = getAppLookSecondColour(i_appLook);
-    const QColor window = qColourOf(base);
-    const QColor marked = second != 0 ? qColourOf(second) : window.darker(160);
+    const QColor window = ui::toQColor(base);
+    const QColor marked = second != 0 ? ui::toQColor(second) : window.darker(160);
 
     QPalette palette = i_current;
     setRole(palette, QPalette::Window, QPalette::WindowText, window);

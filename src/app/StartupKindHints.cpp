@@ -1,5 +1,6 @@
 #include "app/StartupKindHints.h"
 
+#include "dialogs/HintBoxes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
@@ -25,13 +26,15 @@ struct StartHint {
 // for a hint without a check box.
 bool askStartHint(const StartHint& i_hint, bool* io_setting)
 {
-    bool unbound = false;
     const StringMgr& store = theStringMgr();
-    return showYesNoDlgBoundToSetting(store.getStr(i_hint.titleTextNum), store.getStr(i_hint.titleTextNum + 1),
-                                      i_hint.width, i_hint.height, recommendedYes, i_hint.secondButton, false, true,
-                                      io_setting != nullptr ? dontShowAgain : std::string_view(),
-                                      io_setting != nullptr ? *io_setting : unbound, false,
-                                      writeBackOnEitherButton) == IDYES_MBRESULT;
+    const char* title = store.getStr(i_hint.titleTextNum);
+    const char* text = store.getStr(i_hint.titleTextNum + 1);
+    const int answer = io_setting != nullptr
+                           ? askSwitchableHint(title, text, i_hint.width, i_hint.height, recommendedYes,
+                                               i_hint.secondButton, dontShowAgain, *io_setting, writeBackOnEitherButton)
+                           : askWithoutCheckBox(title, text, i_hint.width, i_hint.height, recommendedYes,
+                                                i_hint.secondButton, true, true, writeBackOnEitherButton);
+    return answer == IDYES_MBRESULT;
 }
 
 void showAllEventKinds()

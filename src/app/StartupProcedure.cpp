@@ -7,6 +7,7 @@
 #include "datetime/QorDateTime.h"
 #include "datetime/SummerTimeRule.h"
 #include "dialogs/FirstInitDialog.h"
+#include "dialogs/HintBoxes.h"
 #include "dialogs/ReadOnlyModeQuestions.h"
 #include "dialogs/StartupHints.h"
 #include "fileformats/EventFile.h"
@@ -57,10 +58,10 @@ std::string storeText(int i_number)
 // shall start with the desktop, and keep asking only if the user does not insist otherwise.
 void askAboutChangedAutoStartEntry()
 {
-    const int answer = showYesNoDlgBoundToSetting(
+    const int answer = askSwitchableHint(
         "Autostart-Registry-Einstellung wurde verändert"_w1252, storeText(autoStartChangedTextNum), 720, 540,
-        "    JA    ", "   NEIN   ", false, true, "Nicht erneut fragen\nEMPFEHLUNG: Checkbox NICHT betätigen!"_w1252,
-        CfgVars::canShowAutoStartContradiction, false, 2);
+        "    JA    ", "   NEIN   ", "Nicht erneut fragen\nEMPFEHLUNG: Checkbox NICHT betätigen!"_w1252,
+        CfgVars::canShowAutoStartContradiction, 2);
     if (!CfgVars::canShowAutoStartContradiction) {
         CfgVars::canShowAutoStartContradiction =
             showYesNoDlgWithCheckBox(applicationNameStr,

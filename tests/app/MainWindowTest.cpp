@@ -9,6 +9,7 @@
 #include "dialogs/OpenDialogCount.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/VeskCtrlView.h"
+#include "platform/ui/UiColour.h"
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
 #include "settings/OptionValueTexts.h"
@@ -26,12 +27,6 @@
 #include <vector>
 
 namespace {
-
-QColor qColourOf(gfx::Colour i_colour)
-{
-    return {static_cast<int>(i_colour & 0xFF), static_cast<int>((i_colour >> 8) & 0xFF),
-            static_cast<int>((i_colour >> 16) & 0xFF)};
-}
 
 int countColour(const QImage& i_image, const QColor& i_colour)
 {
@@ -55,11 +50,7 @@ protected:
 TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
 {
     useCalendar("views/calendar-2024.qzv");
-    CfgVars::mainWindowPosLeft = 0;
-    CfgVars::mainWindowPosTop = 0;
-    CfgVars::mainWindowPosRight = 1600;
-    CfgVars::mainWindowPosBottom = 1000;
-    CfgVars::mainWindowState = SW_SHOWNORMAL;
+    storePlacement(0, 0, 1600, 1000);
     CfgVars::doShowCalCtrlBar = true;
     CfgVars::splitBarPosX = 240;
     FwApp app;
@@ -83,8 +74,8 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     EXPECT_TRUE(image.save(dir + "/main-window-calendar-2024.png"));
     // The calendar's rows are drawn right of the navigation pane, not in it.
     const QImage view = image.copy(frame.getFwView()->mapTo(&frame, QPoint(0, 0)).x(), 0, 400, image.height());
-    EXPECT_GT(countColour(view, qColourOf(viewBgColour)), 10000);
-    EXPECT_EQ(countColour(image.copy(0, 0, 200, image.height()), qColourOf(viewBgColour)), 0);
+    EXPECT_GT(countColour(view, ui::toQColor(viewBgColour)), 10000);
+    EXPECT_EQ(countColour(image.copy(0, 0, 200, image.height()), ui::toQColor(viewBgColour)), 0);
 }
 
 TEST_F(MainFrameTest, ClampsTheSplitterToTheWorkArea)
@@ -135,11 +126,7 @@ TEST_F(MainFrameTest, TitleNamesTheFileAndTheReadOnlyUse)
 
 TEST_F(MainFrameTest, KeepsItsPlacementAndAsksForMaximisingUnlessMaximised)
 {
-    CfgVars::mainWindowPosLeft = 100;
-    CfgVars::mainWindowPosTop = 120;
-    CfgVars::mainWindowPosRight = 1100;
-    CfgVars::mainWindowPosBottom = 820;
-    CfgVars::mainWindowState = SW_SHOWNORMAL;
+    storePlacement(100, 120, 1100, 820);
     CfgVars::doShowPreferMaximizeHint = true;
     FwApp app;
     ASSERT_TRUE(app.createMainWindow());
@@ -179,7 +166,7 @@ TEST_F(MainFrameTest, SchemesColourTheWindowReadably)
         }
         ASSERT_TRUE(palette);
         const QColor window = palette->color(QPalette::Window);
-        EXPECT_EQ(window, qColourOf(getAppLookBaseColour(look)));
+        EXPECT_EQ(window, ui::toQColor(getAppLookBaseColour(look)));
         for (const auto& [background, text] : {std::pair{QPalette::Window, QPalette::WindowText},
                                                std::pair{QPalette::Highlight, QPalette::HighlightedText}}) {
             const int contrast = std::abs(palette->color(background).lightness() - palette->color(text).lightness());
@@ -189,7 +176,7 @@ TEST_F(MainFrameTest, SchemesColourTheWindowReadably)
     CMainFrame frame;
     frame.onColorScheme(215);
     EXPECT_EQ(currentAppLookCmd, 215);
-    EXPECT_EQ(frame.palette().color(QPalette::Window), qColourOf(getAppLookBaseColour(215)));
+    EXPECT_EQ(frame.palette().color(QPalette::Window), ui::toQColor(getAppLookBaseColour(215)));
     const QColor blue = frame.palette().color(QPalette::Window);
     frame.onColorScheme(212);  // no colours of its own: the window keeps the ones it has
     EXPECT_EQ(currentAppLookCmd, 212);

@@ -53,6 +53,16 @@ protected:
         settingsChanged = false;
     }
 
+    // The window's stored normal-position rectangle, shown normally.
+    static void storePlacement(int i_left, int i_top, int i_right, int i_bottom)
+    {
+        CfgVars::mainWindowPosLeft = i_left;
+        CfgVars::mainWindowPosTop = i_top;
+        CfgVars::mainWindowPosRight = i_right;
+        CfgVars::mainWindowPosBottom = i_bottom;
+        CfgVars::mainWindowState = SW_SHOWNORMAL;
+    }
+
     std::filesystem::path calendarFolder() const { return user.home() / "kalender"; }
     // Puts the fixture calendar i_name of the test data in place of the calendar file.
     void useCalendar(const char* i_name) const
