@@ -32,9 +32,12 @@ void storeWindowPlacement(const QWidget& i_window, bool i_isMove)
 
 void applyWindowPlacement(QWidget& io_window, int i_showCommand)
 {
-    io_window.setGeometry(CfgVars::mainWindowPosLeft, CfgVars::mainWindowPosTop,
-                          CfgVars::mainWindowPosRight - CfgVars::mainWindowPosLeft,
-                          CfgVars::mainWindowPosBottom - CfgVars::mainWindowPosTop);
+    QSize size(CfgVars::mainWindowPosRight - CfgVars::mainWindowPosLeft,
+               CfgVars::mainWindowPosBottom - CfgVars::mainWindowPosTop);
+    // A damaged rectangle must not make the window vanish: it then keeps its size.
+    if (size.width() <= 0 || size.height() <= 0)
+        size = io_window.normalGeometry().isValid() ? io_window.normalGeometry().size() : io_window.size();
+    io_window.setGeometry(QRect(QPoint(CfgVars::mainWindowPosLeft, CfgVars::mainWindowPosTop), size));
     if (i_showCommand == SW_SHOWMAXIMIZED)
         io_window.showMaximized();
     else if (i_showCommand == SW_SHOWMINIMIZED)

@@ -20,6 +20,6 @@ int currentShowCommand(const QWidget& i_window);
 // it is hidden, its show command in CfgVars::mainWindowState; a move also marks the settings
 // changed.
 void storeWindowPlacement(const QWidget& i_window, bool i_isMove);
-// Puts the window at the stored normal-position rectangle and shows it with i_showCommand
-// (maximised for 3, minimised for 2, else normal).
+// Puts the window at the stored normal-position rectangle (keeping its size when the rectangle
+// has none) and shows it with i_showCommand (maximised for 3, minimised for 2, else normal).
 void applyWindowPlacement(QWidget& io_window, int i_showCommand);

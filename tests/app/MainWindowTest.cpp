@@ -148,6 +148,15 @@ TEST_F(MainFrameTest, KeepsItsPlacementAndAsksForMaximisingUnlessMaximised)
     EXPECT_EQ(CfgVars::mainWindowState, SW_SHOWNORMAL);
     EXPECT_TRUE(settingsChanged);
 
+    // A rectangle without a size keeps the window's size.
+    CfgVars::doShowPreferMaximizeHint = false;
+    const QSize size = frame.normalGeometry().size();
+    storePlacement(40, 50, 40, 10);
+    app.restoreWindowPlacement(SW_SHOWNORMAL);
+    EXPECT_EQ(frame.normalGeometry(), QRect(QPoint(40, 50), size));
+    storePlacement(150, 160, 1050, 760);
+    CfgVars::doShowPreferMaximizeHint = true;
+
     // Maximised: no hint; the normal rectangle stays what it was.
     EXPECT_EQ(app.restoreWindowPlacement(SW_SHOWMAXIMIZED), 0);
     EXPECT_EQ(boxesShown().size(), 1u);
