@@ -45,7 +45,6 @@ constexpr int autoStartChangedTextNum = 239;
 constexpr int lastStateBackupTextNum = 315;
 constexpr int updateBackupTextNum = 319;
 constexpr int downgradeBackupTextNum = 320;
-constexpr int programFileNameTextNum = 365;
 constexpr int newerFormatBackupTextNum = 814;
 constexpr int fourYearDigitsScreenHeight = 1600;
 
@@ -186,7 +185,7 @@ void noteStartTime()
 // The program's name up to its first dot, as the file name text gives it.
 std::string programNameForBackup()
 {
-    const std::string name = storeText(programFileNameTextNum);
+    const std::string name = storeText(defaultCalendarNameTextNum);
     return name.substr(0, name.find('.'));
 }
 
