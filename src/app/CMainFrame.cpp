@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -164,6 +165,12 @@ void CMainFrame::setSplitterColumn0Width(int i_width)
 int CMainFrame::getSplitterColumn0Width() const
 {
     return splitter->getColumn0Width();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* i_event)
+{
+    requestProgramEnd(0);
+    i_event->accept();
 }
 
 void CMainFrame::moveEvent(QMoveEvent* i_event)

@@ -65,6 +65,8 @@ public:
     QMenu* getTrayMenu() const { return trayMenu.get(); }
 
 protected:
+    // Closing the window ends the program in order.
+    void closeEvent(QCloseEvent* i_event) override;
     void moveEvent(QMoveEvent* i_event) override;
     void resizeEvent(QResizeEvent* i_event) override;
 

@@ -113,6 +113,7 @@ void CMainFrame::restoreFromTray()
     updateTrayIcon(TrayMessage::remove);
     isMainWindowInTray = false;
     applyWindowPlacement(*this, CfgVars::mainWindowState);
+    windowPlacementRestored = true;
     raise();
     activateWindow();
     if (fwView != nullptr)

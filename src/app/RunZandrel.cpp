@@ -53,6 +53,9 @@ int runZandrel(int i_argc, char** i_argv)
 {
     QApplication application(i_argc, i_argv);
     QApplication::setApplicationName(QStringLiteral("Zandrel"));
+    // The program ends by its own request only: a box that closes while the main window is in the
+    // tray is no reason to end.
+    QApplication::setQuitOnLastWindowClosed(false);
     // The start values of the global state depend on the screen, which Qt knows once the
     // application object exists.
     const platform::QtScreenInfo screenInfo;

@@ -210,7 +210,7 @@ TEST_F(MainFrameTest, AutostartWithoutTrayShowsTheWindowMinimisedAndSaysSoOnce)
     EXPECT_NE(boxesShown()[0].text.find("keinen Infobereich"), std::string::npos);
 }
 
-TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpen)
+TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
 {
     CMainFrame frame;
     QMenu& menu = *frame.getTrayMenu();
@@ -232,6 +232,10 @@ TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpen)
         if (action->data().toInt() == 33071)
             action->trigger();
     EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(windowPlacementRestored);
+    // Closing the window asks for the program's end.
+    frame.close();
+    EXPECT_EQ(requestedProgramEnd, 0);
 }
 
 }  // namespace
