@@ -21,6 +21,7 @@
 #include <QSystemTrayIcon>
 
 #include <functional>
+#include <utility>
 
 namespace {
 

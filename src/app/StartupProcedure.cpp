@@ -3,7 +3,6 @@
 #include "app/CMainFrame.h"
 #include "app/LockAtStart.h"
 #include "app/LastRunTimes.h"
-#include "app/ProgramEnd.h"
 #include "datetime/QorDateTime.h"
 #include "datetime/SummerTimeRule.h"
 #include "dialogs/FirstInitDialog.h"
