@@ -60,7 +60,7 @@ protected:
     }
 
     ViewStateGuard state;
-    StoreStateGuard store;
+    StoreStateGuard storeGuard;
     RestoreOnExit<bool, int, int, bool, DatePeriod, CDate, CDate, CDate, CDate> settings{
         CfgVars::doUseRealSpanDurationMethods, CfgVars::updateDelayCtrlView, CfgVars::calCtrlFontSizeUserSpec,
         CfgVars::doAlwaysShow29Feb,            displayPeriod,               curDateCopy,
