@@ -196,6 +196,47 @@ TEST_F(SelectedDayTest, TheDocumentsTwoDaysFollowTheDaySelectedInThePane)
     EXPECT_EQ(doc().markedDate, CDate(21, 3, 2025));
 }
 
+TEST_F(SelectedDayTest, MovingTheDocumentsDayRepaintsTheCellsItLeavesAndReaches)
+{
+    doc().setCurDate(CDate(10, 3, 2025));
+    Event tabbed = makeDatedEvent(CDate(14, 3, 2025), -1, "Arzt");
+    vert.moveCurrentDateToEvent(tabbed);
+    EXPECT_EQ(doc().curDate, CDate(14, 3, 2025));
+    EXPECT_EQ(curDateCopy, CDate(14, 3, 2025));
+    EXPECT_EQ(mainView.invalidatedRects, (std::vector<ViewRect>{cellOf(CDate(10, 3, 2025), 0), cellOf(CDate(14, 3, 2025), 0)}));
+
+    mainView.invalidatedRects.clear();
+    const CDate before = vert.getCurrentDate();
+    vert.setCurrentDateAndRedraw(CDate(2, 4, 2025));
+    EXPECT_EQ(doc().curDate, CDate(2, 4, 2025));
+    EXPECT_EQ(vert.getCurrentDate(), before);
+    EXPECT_EQ(mainView.invalidatedRects, std::vector<ViewRect>{cellOf(CDate(2, 4, 2025), 0)});
+
+    // Clearing both marks repaints both cells, widened, and forgets the days.
+    mainView.invalidatedRects.clear();
+    doc().markedDate = CDate(3, 4, 2025);
+    vert.clearDateMarks(true, true);
+    EXPECT_EQ(mainView.invalidatedRects, (std::vector<ViewRect>{cellOf(CDate(2, 4, 2025), 2), cellOf(CDate(3, 4, 2025), 2)}));
+    EXPECT_TRUE(doc().curDate.isNullDate());
+    EXPECT_TRUE(doc().markedDate.isNullDate());
+}
+
+TEST_F(SelectedDayTest, AnEventSelectedByTheMouseIsCountedAndRepainted)
+{
+    Event event = makeDatedEvent(CDate(10, 3, 2025), -1, "Arzt");
+    event.pos = {200, 130, 220, -1};
+    vert.selectEvent(event);
+    EXPECT_TRUE(event.isSelected);
+    EXPECT_EQ(vert.selection().getCount(), 1u);
+    EXPECT_EQ(vert.markOps(), 1);
+    EXPECT_EQ(vert.scratch().text, "Arzt");
+    EXPECT_EQ(mainView.invalidatedRects, std::vector<ViewRect>{clientRect(130, 221, 197, 200)});
+    vert.clearSelectionState();
+    EXPECT_EQ(vert.selection().getCount(), 0u);
+    EXPECT_EQ(vert.markOps(), 0);
+    EXPECT_FALSE(event.isSelected);
+}
+
 TEST_F(SelectedDayTest, AJumpUnselectsEveryEventButRepaintsOnlyTheFirst)
 {
     Event events[3] = {makeDatedEvent(CDate(10, 3, 2025), -1, "A"), makeDatedEvent(CDate(11, 3, 2025), -1, "B"),
