@@ -56,7 +56,8 @@ protected:
     // A rectangle of document coordinates as the main view receives it.
     static ViewRect clientRect(int i_left, int i_right, int i_top, int i_bottom)
     {
-        return {i_left - 10 - 1, i_top - topMargin - 100 - 1, i_right - 10 + 1, i_bottom + topMargin + fontHeight - 100 + 2};
+        return {i_left - 10 - 1, i_top - topMargin - 100 - 1, i_right - 10 + 1,
+                i_bottom + topMargin + fontHeight - 100 + 2};
     }
 
     ViewStateGuard state;

@@ -75,7 +75,8 @@ TEST_F(InvalidationTest, AMultiDayEventRepaintsItsFirstRowAndTheRowsItsBarCovers
     // 30 March to 2 April: three days more and the heading row of April.
     const Event event = makeLaidOut(CDate(30, 3, 2025), CDate(2, 4, 2025));
     vert.invalidateEventArea(event.pos, 0, false, &event);
-    const std::vector<ViewRect> calendar{clientRect(130, 221, 197, 200), clientRect(130, 301, 200, 200 + 4 * lineHeight)};
+    const std::vector<ViewRect> calendar{clientRect(130, 221, 197, 200),
+                                         clientRect(130, 301, 200, 200 + 4 * lineHeight)};
     EXPECT_EQ(rects(), calendar);
 
     // The list draws it on one row.

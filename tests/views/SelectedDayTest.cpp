@@ -58,9 +58,9 @@ protected:
     }
 
     FakeNavPane pane;
-    RestoreOnExit<int, bool, int, int, bool, bool> more{CfgVars::calCtrlFontSizeMode, CfgVars::doShowNavigFontChangeHint,
-                                                        CfgVars::numConfirmLimitUnselect, CfgVars::splitBarPosX,
-                                                        CfgVars::doMoveToTodayOnStart, CfgVars::doConfirmUnselect};
+    RestoreOnExit<int, bool, int, int, bool, bool> more{
+        CfgVars::calCtrlFontSizeMode, CfgVars::doShowNavigFontChangeHint, CfgVars::numConfirmLimitUnselect,
+        CfgVars::splitBarPosX,        CfgVars::doMoveToTodayOnStart,      CfgVars::doConfirmUnselect};
 };
 
 TEST_F(SelectedDayTest, SelectingADayRepaintsBothCellsAndLetsThePaneFollow)
@@ -203,7 +203,8 @@ TEST_F(SelectedDayTest, MovingTheDocumentsDayRepaintsTheCellsItLeavesAndReaches)
     vert.moveCurrentDateToEvent(tabbed);
     EXPECT_EQ(doc().curDate, CDate(14, 3, 2025));
     EXPECT_EQ(curDateCopy, CDate(14, 3, 2025));
-    EXPECT_EQ(mainView.invalidatedRects, (std::vector<ViewRect>{cellOf(CDate(10, 3, 2025), 0), cellOf(CDate(14, 3, 2025), 0)}));
+    const std::vector<ViewRect> bothCells{cellOf(CDate(10, 3, 2025), 0), cellOf(CDate(14, 3, 2025), 0)};
+    EXPECT_EQ(mainView.invalidatedRects, bothCells);
 
     mainView.invalidatedRects.clear();
     const CDate before = vert.getCurrentDate();
@@ -216,7 +217,8 @@ TEST_F(SelectedDayTest, MovingTheDocumentsDayRepaintsTheCellsItLeavesAndReaches)
     mainView.invalidatedRects.clear();
     doc().markedDate = CDate(3, 4, 2025);
     vert.clearDateMarks(true, true);
-    EXPECT_EQ(mainView.invalidatedRects, (std::vector<ViewRect>{cellOf(CDate(2, 4, 2025), 2), cellOf(CDate(3, 4, 2025), 2)}));
+    const std::vector<ViewRect> widened{cellOf(CDate(2, 4, 2025), 2), cellOf(CDate(3, 4, 2025), 2)};
+    EXPECT_EQ(mainView.invalidatedRects, widened);
     EXPECT_TRUE(doc().curDate.isNullDate());
     EXPECT_TRUE(doc().markedDate.isNullDate());
 }
