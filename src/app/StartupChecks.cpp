@@ -1,12 +1,138 @@
 #include "app/StartupChecks.h"
 
+#include "app/LockAtStart.h"
+#include "app/ProgramEnd.h"
+#include "app/ProgramExit.h"
+#include "app/StartupKindHints.h"
+#include "app/StartupProcedure.h"
+#include "dialogs/CalFileStartNotices.h"
+#include "dialogs/StartupHints.h"
 #include "foundation/InstalledHook.h"
+#include "foundation/textstore/StringMgr.h"
+#include "platform/Clock.h"
+#include "settings/CfgVars.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "settings/SettingsAtStart.h"
+#include "settings/SettingsDates.h"
+#include "settings/SettingsStoreState.h"
+#include "store/CalendarBackups.h"
+#include "store/CalendarFilePaths.h"
+#include "store/CalendarFileProbe.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "system/SystemQueries.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
 
+#include <array>
+#include <string>
 #include <utility>
+
+std::atomic<bool> eventArraysReady{false};
+std::int64_t evtFileLoadTimeMs = 0;
 
 namespace {
 
 InstalledHook<> startupChecks;
+
+constexpr int firstCheckedVersion = 1752;
+constexpr int backupBeforeCheckedVersionTextNum = 318;
+constexpr int minEventsForDatedBackup = 5;
+
+int numCalendarEvents()
+{
+    return numNormEvts + numSerEvts;
+}
+
+// A dated backup after enough changes over enough days: few changes wait longer.
+bool isDatedBackupDue(int i_changes, int i_days)
+{
+    constexpr std::array<std::pair<int, int>, 4> thresholds{{{5, 14}, {10, 7}, {15, 3}, {25, 1}}};
+    for (const auto& [changes, days] : thresholds)
+        if (i_changes >= changes && i_days >= days)
+            return true;
+    return false;
+}
+
+void makeDatedBackupIfDue()
+{
+    const CDate today = readToday();
+    const int days = today.getAbsDayNum() - lastPermFullBackupDate.getAbsDayNum();
+    if (numCalendarEvents() >= minEventsForDatedBackup &&
+        isDatedBackupDue(CfgVars::evChangesSinceLastPermFullBackup, days)) {
+        std::string path;
+        makeDatedFullBackup(path, "");
+    }
+}
+
+// Before the calendar is loaded: a backup when the settings come from a version older than the
+// checks of the file, else the notice that the file was restored from its last-state copy.
+void checkCalendarFileBeforeLoad()
+{
+    if (previousVersionNumber < firstCheckedVersion) {
+        if (runningVersionNumber >= firstCheckedVersion) {
+            std::string path;
+            makeDatedFullBackup(path, theStringMgr().getStr(backupBeforeCheckedVersionTextNum));
+        }
+        return;
+    }
+    std::string backupName;
+    if (probeQzvFileHeader(evDataFileFullPathStr, backupName) == RESTORED_PROBE)
+        showCalFileProbeNotice(evDataFileFullPathStr, backupName);
+}
+
+// Ends the start as the load's outcome asks; true when the start goes on.
+bool acceptLoadOutcome(EventLoadResult i_result)
+{
+    switch (i_result) {
+    case EventLoadResult::dataError:
+        requestProgramEnd(1);
+        return false;
+    case EventLoadResult::conversionDeclined:
+        requestProgramEnd(0);
+        return false;
+    case EventLoadResult::unreadable:
+        // The file is there but cannot be read: nothing of it may be written over.
+        isReadOnlyDataMode = true;
+        return true;
+    case EventLoadResult::loaded:
+    case EventLoadResult::damaged:
+        return true;
+    }
+    return true;
+}
+
+void offerDemoEvents(DocBase& io_document)
+{
+    if (isEventFileLoadIncomplete || isReadOnlyDataMode)
+        return;
+    if (isDemoEventsOfferDue(settingsFileWasRead, numCalendarEvents(), io_document.hasDemoEvents()))
+        askAddDemoEvents([&io_document] { io_document.insertSampleEvents(); });
+}
+
+void showStartHints()
+{
+    hintFilterActiveAtStart();
+    hintSpanBarsHiddenAtStart();
+    if (CfgVars::doShowBirth || anyEventKindShown)
+        hintHiddenEventKindsAtStart();
+    else
+        hintNoEventKindShownAtStart();
+}
+
+void runChecksAfterViewCreation()
+{
+    try {
+        exitIfWindowsTooOld();
+        checkLockFileAtStart(activeViewController != nullptr ? activeViewController->createDocuments() : nullptr);
+        if (requestedProgramEnd)
+            return;
+        showStartHints();
+        makeDatedBackupIfDue();
+    } catch (const ProgramExit& exit) {
+        requestProgramEnd(exit.getExitCode());
+    }
+}
 
 }  // namespace
 
@@ -18,4 +144,32 @@ StartupChecks setStartupChecks(StartupChecks i_checks)
 void runStartupChecksAfterViewCreation()
 {
     startupChecks();
+}
+
+void installStartupChecks()
+{
+    setStartupChecks(runChecksAfterViewCreation);
+}
+
+void checkLockFileAtStart(DocBase* i_document)
+{
+    if (i_document == nullptr) {
+        requestProgramEnd(1);
+        return;
+    }
+    verifyLockFileAtStart();
+    if (CfgVars::doShowCalFileCheckHintOnInit)
+        showCalFileCheckHintOnInit();
+    checkCalendarFileBeforeLoad();
+
+    const std::int64_t startMs = platform::clock().monotonicMs();
+    const EventLoadResult result = i_document->loadEventFile(0, nullptr);
+    if (!acceptLoadOutcome(result))
+        return;
+    offerDemoEvents(*i_document);
+    evtFileLoadTimeMs = platform::clock().monotonicMs() - startMs;
+    int numInvalid = 0;
+    i_document->checkLoadedEvents(true, numInvalid);
+    eventArraysReady = true;
+    i_document->buildDisplayEventArray(displayPeriodStart, displayPeriodEnd, 0);
 }

@@ -3,8 +3,8 @@
 
 #include "event/Event.h"
 #include "event/SelEvtList.h"
+#include "navigation/NavPaneCalendar.h"
 #include "navigation/NavPaneView.h"
-#include "navigation/VeskCtrlView.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
 #include "store/DocBase.h"

@@ -22,7 +22,7 @@ DocBase* currentDoc = nullptr;
 CDate todayDate;
 bool highlightLastImported = false;
 CDate calTopRowDate{nullDate};
-bool viewsReady = false;
+std::atomic<bool> viewsReady{false};
 bool isViewDrawnOnce = false;
 bool allShownSelected = false;
 bool isPrintingNow = false;

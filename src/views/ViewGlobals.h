@@ -2,6 +2,8 @@
 
 #include "datetime/CDate.h"
 
+#include <atomic>
+
 class DocBase;
 class DocCal;
 class DocList;
@@ -49,8 +51,10 @@ CDate refreshTodayDate();
 
 // The date of the calendar's top row; the settings keep it for a restart at the last position.
 extern CDate calTopRowDate;
-// Both controllers exist and may handle input.
-extern bool viewsReady;
+// Set by the last step of the start-up: both controllers exist and may handle input. Until then
+// the background thread saves nothing, the status-line clock is not refreshed and no reminders
+// are looked for.
+extern std::atomic<bool> viewsReady;
 // A document has been drawn once.
 extern bool isViewDrawnOnce;
 // Every shown event was selected by "select all".

@@ -5,8 +5,8 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "navigation/NavPaneCalendar.h"
 #include "navigation/NavPaneView.h"
-#include "navigation/VeskCtrlView.h"
 #include "store/EventStoreState.h"
 #include "views/ViewGlobals.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 // A navigation pane whose month calendar shows March and April 2025 and records what it is
 // asked to do.
-class FakeNavPane final : public VeskCtrlView {
+class FakeNavPane final : public NavPaneCalendar {
 public:
     CDate getCalCtrlSel() const override { return selected; }
     void setCalCtrlSel(const CDate& i_date) override

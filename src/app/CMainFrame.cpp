@@ -1,0 +1,220 @@
+#include "app/CMainFrame.h"
+
+#include "app/MainFrameLook.h"
+#include "app/MainWindowTitle.h"
+#include "app/ProgramEnd.h"
+#include "app/QorSplitterWnd.h"
+#include "app/StartupProcedure.h"
+#include "app/WindowPlacement.h"
+#include "foundation/RegistryHelpers.h"
+#include "navigation/StatusLine.h"
+#include "navigation/VeskCtrlView.h"
+#include "platform/Clock.h"
+#include "platform/RegistryStore.h"
+#include "platform/ScreenInfo.h"
+#include "platform/ui/UiText.h"
+#include "settings/CfgVars.h"
+#include "views/FwView.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+
+#include <algorithm>
+
+int currentAppLookCmd = 0;
+CMainFrame* theMainFrame = nullptr;
+
+namespace {
+
+// Where the bars' state is kept; either reset setting drops it, and the bars come back at their
+// default places.
+constexpr const char* barStateKey = "Software\\Zandrel\\Zandrel\\Workspace\\MainFrame";
+constexpr const char* barStateValue = "BarState";
+constexpr int navPaneStartHeight = 100;
+constexpr std::int64_t placementRecordIntervalMs = 20;
+
+int workAreaWidth()
+{
+    return platform::screenInfo().read().workAreaWidthPx;
+}
+
+int screenWidth()
+{
+    return platform::screenInfo().read().widthPx;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame()
+{
+    theMainFrame = this;
+    currentAppLookCmd = CfgVars::appLook;
+    setObjectName(QStringLiteral("ZandrelMainFrame"));
+    setWindowIcon(zandrelProgramIcon());
+    onCreateClient();
+    onCreate();
+}
+
+CMainFrame::~CMainFrame()
+{
+    saveBarState();
+    if (trayIcon != nullptr)
+        trayIcon->hide();
+    if (theMainFrame == this)
+        theMainFrame = nullptr;
+}
+
+void CMainFrame::onCreateClient()
+{
+    auto columns = std::make_unique<QorSplitterWnd>(this);
+    splitter = columns.get();
+    CfgVars::splitBarPosX = std::clamp(CfgVars::splitBarPosX, 0, workAreaWidth());
+    navPane = new VeskCtrlView(splitter);  // owned by the splitter
+    navPane->resize(CfgVars::doShowCalCtrlBar ? CfgVars::splitBarPosX : 0,
+                    CfgVars::doShowCalCtrlBar ? navPaneStartHeight : 0);
+    splitter->addWidget(navPane);
+    // The view's constructor runs the start-up checks, which load the calendar.
+    fwView = new FwView(splitter);  // owned by the splitter
+    splitter->addWidget(fwView);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setColumnWidths(CfgVars::doShowCalCtrlBar ? CfgVars::splitBarPosX : 0, screenWidth());
+    setCentralWidget(columns.release());
+    fwView->onInitialUpdate();
+}
+
+void CMainFrame::onCreate()
+{
+    onColorScheme(CfgVars::appLook);
+    if (CfgVars::doResetMenuBarPosOnStart || CfgVars::doResetToolBarPosOnStart)
+        deleteRegKeyHkcu(barStateKey);
+    buildStatusBar();
+    buildTrayMenu();
+    restoreBarState();
+    if (requestedProgramEnd)
+        return;
+    checkDataFormatVersionAndTitle();
+    setWindowTitle(std::string());
+    runStartupProcedure();
+}
+
+void CMainFrame::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    messagePane = new QLabel(bar);  // owned by the status bar
+    bar->addWidget(messagePane, 1);
+    for (const char* indicator : {"UF", "NUM", "RF"}) {
+        auto* pane = new QLabel(QString::fromLatin1(indicator), bar);  // owned by the status bar
+        pane->setEnabled(false);
+        bar->addPermanentWidget(pane);
+    }
+}
+
+void CMainFrame::setWindowTitle(const std::string& i_text)
+{
+    QMainWindow::setWindowTitle(ui::toQString(composeMainWindowTitle(i_text)));
+}
+
+void CMainFrame::onColorScheme(int i_look)
+{
+    currentAppLookCmd = i_look;
+    if (const std::optional<QPalette> palette = paletteForAppLook(i_look, QApplication::palette()))
+        setPalette(*palette);
+}
+
+std::optional<MainWndPlacement> CMainFrame::placement() const
+{
+    MainWndPlacement shown;
+    shown.showState = isMaximized()                     ? MAINWND_MAXIMISED
+                      : isMinimized() || isHidden()     ? MAINWND_OTHER_STATE
+                                                        : MAINWND_SHOWN_NORMAL;
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    shown.normalWidth = normal.width();
+    shown.normalHeight = normal.height();
+    shown.isMenuBarShown = false;
+    shown.isToolBarShown = false;
+    shown.isStatusBarShown = statusBar()->isVisible() || !isVisible();
+    shown.splitterColumn0Width = getSplitterColumn0Width();
+    return shown;
+}
+
+void CMainFrame::setActiveView(QWidget* i_view)
+{
+    // The active view is the one that has the keyboard.
+    if (i_view != nullptr && !i_view->hasFocus())
+        i_view->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void CMainFrame::layoutSplitterColumns(bool i_hideNavPane)
+{
+    splitterLayoutPending = true;
+    int width = 0;
+    if (!i_hideNavPane) {
+        if (CfgVars::calCtrlSizeOpenX <= 0)
+            width = getSplitterColumn0Width();
+        else
+            width = CfgVars::calCtrlSizeOpenX =
+                std::max(std::min(CfgVars::calCtrlSizeOpenX, workAreaWidth()), navPane->minimumWidth());
+    }
+    splitter->setColumnWidths(width, screenWidth());
+}
+
+void CMainFrame::setSplitterColumn0Width(int i_width)
+{
+    splitter->setColumnWidths(std::clamp(i_width, 0, workAreaWidth()), screenWidth());
+}
+
+int CMainFrame::getSplitterColumn0Width() const
+{
+    return splitter->getColumn0Width();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* i_event)
+{
+    requestProgramEnd(0);
+    i_event->accept();
+}
+
+void CMainFrame::moveEvent(QMoveEvent* i_event)
+{
+    recordPlacement(true);
+    QMainWindow::moveEvent(i_event);
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* i_event)
+{
+    recordPlacement(false);
+    if (messagePane != nullptr)
+        updateStatusLine(false);
+    QMainWindow::resizeEvent(i_event);
+}
+
+void CMainFrame::recordPlacement(bool i_isMove)
+{
+    const std::int64_t nowMs = platform::clock().monotonicMs();
+    if (!windowPlacementRestored || nowMs - lastPlacementRecordMs <= placementRecordIntervalMs)
+        return;
+    lastPlacementRecordMs = nowMs;
+    storeWindowPlacement(*this, i_isMove);
+}
+
+void CMainFrame::restoreBarState()
+{
+    const std::optional<std::string> state =
+        platform::registryStore().getStrValue(platform::HKEY_CURRENT_USER, barStateKey, barStateValue,
+                                              platform::RegAccess::Read);
+    if (state)
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(*state)));
+}
+
+void CMainFrame::saveBarState() const
+{
+    platform::RegistryStore& store = platform::registryStore();
+    if (store.createKey(platform::HKEY_CURRENT_USER, barStateKey))
+        store.setStrValue(platform::HKEY_CURRENT_USER, barStateKey, barStateValue, saveState().toBase64().toStdString());
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "foundation/MainFrameInfo.h"
+#include "foundation/MainFrameWnd.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class FwView;
+class QAction;
+class QLabel;
+class QMenu;
+class QSystemTrayIcon;
+class QorSplitterWnd;
+class VeskCtrlView;
+
+// The application look in use (208..219).
+extern int currentAppLookCmd;
+
+// The program's main window: status bar below, and a splitter with the navigation pane left and
+// the main view right. Building it creates the main view, which loads the calendar; then the rest
+// of the start-up runs. It owns the tray icon and its menu, builds the title, keeps the window's
+// placement in the settings and its bars' state in the registry, and sizes the splitter. It is
+// the main frame the views and the layout sizes ask for while it lives. GUI thread only.
+class CMainFrame final : public QMainWindow, public MainFrameWnd, public MainFrameInfo {
+public:
+    // What updateTrayIcon does with the icon.
+    enum class TrayMessage { add, remove };
+
+    CMainFrame();
+    ~CMainFrame() override;
+    CMainFrame(const CMainFrame&) = delete;
+    CMainFrame& operator=(const CMainFrame&) = delete;
+
+    // --- MainFrameWnd ----------------------------------------------------------------------------
+    void setWindowTitle(const std::string& i_text) override;
+    void onColorScheme(int i_look) override;
+    void layoutSplitterColumns(bool i_hideNavPane) override;
+    bool isTrayIconShown() const override { return trayIconShown; }
+    void setActiveView(QWidget* i_view) override;
+
+    // --- MainFrameInfo ---------------------------------------------------------------------------
+    std::optional<MainWndPlacement> placement() const override;
+
+    // Column 0 at i_width, clamped to 0 .. the work area's width.
+    void setSplitterColumn0Width(int i_width);
+    int getSplitterColumn0Width() const;
+
+    // Shows (add) or removes the tray icon. False when the desktop has no tray to show it in.
+    bool updateTrayIcon(TrayMessage i_message);
+    // The tray icon's left click: the icon goes and the window comes back at its stored
+    // placement, in front, with the focus.
+    void restoreFromTray();
+    // A start that shows only the tray icon; where the icon cannot be shown, as without a tray.
+    void hideToTrayAtStart();
+    // A start that would show only the tray icon on a desktop without a tray: the window is shown
+    // minimised instead, and the user is told once.
+    void showMinimisedWithoutTray();
+
+    FwView* getFwView() const { return fwView; }
+    QorSplitterWnd* getSplitter() const { return splitter; }
+    QMenu* getTrayMenu() const { return trayMenu.get(); }
+
+protected:
+    // Closing the window ends the program in order.
+    void closeEvent(QCloseEvent* i_event) override;
+    void moveEvent(QMoveEvent* i_event) override;
+    void resizeEvent(QResizeEvent* i_event) override;
+
+private:
+    void onCreateClient();
+    void onCreate();
+    void buildStatusBar();
+    void buildTrayMenu();
+    void enableTrayActions();
+    void restoreBarState();
+    void saveBarState() const;
+    // Keeps the normal-position rectangle and the show state in the settings, at most every
+    // 20 ms and only once the placement was restored at start.
+    void recordPlacement(bool i_isMove);
+
+    ScopedMainFrameWnd installedWnd{*this};
+    ScopedMainFrameInfo installedInfo{*this};
+    QorSplitterWnd* splitter = nullptr;
+    VeskCtrlView* navPane = nullptr;
+    FwView* fwView = nullptr;
+    QLabel* messagePane = nullptr;
+    std::unique_ptr<QMenu> trayMenu;
+    std::unique_ptr<QSystemTrayIcon> trayIcon;
+    bool trayIconShown = false;
+    bool splitterLayoutPending = false;
+    std::int64_t lastPlacementRecordMs = 0;
+};
+
+// The main frame while it exists; null before and after.
+extern CMainFrame* theMainFrame;

@@ -1,0 +1,122 @@
+#include "app/FwApp.h"
+
+#include "app/CMainFrame.h"
+#include "app/CommandLine.h"
+#include "app/DataConfigLocation.h"
+#include "app/ProgramEnd.h"
+#include "app/StartWindowMode.h"
+#include "app/StartupProcedure.h"
+#include "app/WindowPlacement.h"
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
+#include "render/ViewLookPalette.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "settings/CfgVars.h"
+#include "settings/Persistent.h"
+#include "store/CalendarLockFile.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "store/StaleTempFileSweep.h"
+
+#include "views/ViewGlobals.h"
+
+#include <QSystemTrayIcon>
+
+namespace {
+
+FwApp* theFwApp = nullptr;
+
+}  // namespace
+
+FwApp* getFwApp()
+{
+    return theFwApp;
+}
+
+FwApp::FwApp()
+{
+    theFwApp = this;
+}
+
+FwApp::~FwApp()
+{
+    endRun();
+    if (theFwApp == this)
+        theFwApp = nullptr;
+}
+
+bool FwApp::InitInstance(const std::vector<std::string>& i_arguments, const std::string& i_workingDir)
+{
+    isAutoStartCall = applyCommandLine(parseCommandLine(i_arguments, i_workingDir));
+    determineDataAndConfigPaths();
+    return createMainWindow();
+}
+
+bool FwApp::createMainWindow()
+{
+    removeStaleTempFilesAtStart();
+    computeViewLookPalette(CfgVars::viewLook);
+    getAppLookAccentColour();
+
+    installStartupChecks();
+    mainFrame = std::make_unique<CMainFrame>();
+    if (requestedProgramEnd)
+        return false;
+    mainWindowShownAtStart = showMainWindowAtStart();
+    if (mainWindowShownAtStart)
+        restoreWindowPlacement(CfgVars::mainWindowState);
+    return true;
+}
+
+bool FwApp::showMainWindowAtStart()
+{
+    switch (decideStartWindowMode(CfgVars::doAutoStart, isAutoStartCall, CfgVars::autoStartType,
+                                  QSystemTrayIcon::isSystemTrayAvailable())) {
+    case StartWindowMode::shown: return true;
+    case StartWindowMode::trayOnly: mainFrame->hideToTrayAtStart(); return false;
+    case StartWindowMode::minimizedNoTray: mainFrame->showMinimisedWithoutTray(); return false;
+    }
+    return true;
+}
+
+int FwApp::ExitInstance()
+{
+    endRun();
+    return requestedProgramEnd.value_or(0);
+}
+
+// What the run changed is written while the views still exist, and only when the start got so
+// far that the calendar is complete. The view stops its timers and the background thread when it
+// goes; only then is the lock given up.
+void FwApp::endRun()
+{
+    if (viewsReady) {
+        if (isEventDataModified && currentDoc != nullptr)
+            currentDoc->saveEventFile();
+        if (settingsChanged && thePersistent != nullptr)
+            thePersistent->saveSettings();
+    }
+    viewsReady = false;
+    mainFrame.reset();
+    deleteLockFile();
+}
+
+int FwApp::restoreWindowPlacement(int i_showCommand)
+{
+    if (mainFrame == nullptr)
+        return 0;
+    applyWindowPlacement(*mainFrame, i_showCommand);
+    CfgVars::mainWindowState = i_showCommand;
+    int answer = 0;
+    if (CfgVars::doShowPreferMaximizeHint && i_showCommand != SW_SHOWMAXIMIZED) {
+        answer = showYesNoDlgBoundToSetting(
+            "Empfehlung zur zu wählenden Fenstergrösse für dieses Programm"_w1252,
+            "Es wird empfohlen, das Programm als maximiertes Fenster auszuführen, da viele Anzeigefunktionen dafür "
+            "ausgelegt sind",
+            560, 340, "    OK    ", "Abbrechen", false, true, "Diesen Hinweis nicht mehr anzeigen",
+            CfgVars::doShowPreferMaximizeHint, false, 0);
+    }
+    // Also when the window starts maximised: else its later moves and sizes would never be kept.
+    windowPlacementRestored = true;
+    return answer;
+}

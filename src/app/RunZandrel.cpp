@@ -1,0 +1,82 @@
+#include "app/RunZandrel.h"
+
+#include "app/CMainFrame.h"
+#include "app/CommandLine.h"
+#include "app/FwApp.h"
+#include "app/ProgramEnd.h"
+#include "app/ProgramExit.h"
+#include "app/SingleInstance.h"
+#include "app/StartupConstruction.h"
+#include "dialogs/MsgBoxDialogPresenter.h"
+#include "foundation/FileChecks.h"
+#include "platform/QtClipboard.h"
+#include "platform/QtFileChooser.h"
+#include "platform/QtScreenInfo.h"
+
+#include <QApplication>
+#include <QMetaObject>
+
+namespace {
+
+// A later start of the program: the window comes back as a tray click brings it, and an iCal file
+// given to it waits for the import.
+void takeOverLaterStart(FwApp& io_app, const HandedOverStart& i_start)
+{
+    const CommandLineArgs arguments = parseCommandLine(i_start.args, i_start.workingDir);
+    if (CMainFrame* frame = io_app.getMainFrame())
+        frame->restoreFromTray();
+    if (!arguments.importFilePath.empty())
+        cmdLineImportFilePath = arguments.importFilePath;
+}
+
+int runApplication(QApplication& io_application, SingleInstance& io_instance, const HandedOverStart& i_start)
+{
+    constructGlobalObjects();
+    FwApp theApp;
+    if (!theApp.InitInstance(i_start.args, i_start.workingDir))
+        return requestedProgramEnd.value_or(1);
+    io_instance.setHandler([&theApp](const HandedOverStart& i_laterStart) { takeOverLaterStart(theApp, i_laterStart); });
+    // From now on a requested end leaves the main loop once the current message is done.
+    programEndHandler.install([&io_application](int i_exitCode) {
+        QMetaObject::invokeMethod(
+            &io_application, [i_exitCode] { QApplication::exit(i_exitCode); }, Qt::QueuedConnection);
+    });
+    const int loopCode = QApplication::exec();
+    programEndHandler.install({});
+    const int exitCode = theApp.ExitInstance();
+    return requestedProgramEnd ? exitCode : loopCode;
+}
+
+}  // namespace
+
+int runZandrel(int i_argc, char** i_argv)
+{
+    QApplication application(i_argc, i_argv);
+    QApplication::setApplicationName(QStringLiteral("Zandrel"));
+    // The program ends by its own request only: a box that closes while the main window is in the
+    // tray is no reason to end.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The start values of the global state depend on the screen, which Qt knows once the
+    // application object exists.
+    const platform::QtScreenInfo screenInfo;
+    const platform::ScopedScreenInfo installedScreenInfo(screenInfo);
+    MsgBoxDialogPresenter msgBoxes;
+    const platform::ScopedMsgBoxPresenter installedMsgBoxes(msgBoxes);
+    platform::QtClipboard clipboard;
+    const platform::ScopedClipboard installedClipboard(clipboard);
+    platform::QtFileChooser fileChooser;
+    const platform::ScopedFileChooser installedFileChooser(fileChooser);
+    // Nothing is read or written before it is clear that this is the only copy.
+    const HandedOverStart thisStart{argumentsOf(i_argc, i_argv), getCurrentDirStr()};
+    SingleInstance instance;
+    switch (instance.claim(thisStart)) {
+    case SingleInstance::Role::first: break;
+    case SingleInstance::Role::handedOver: return 0;
+    case SingleInstance::Role::notAnswered: showAlreadyRunningMsg(); return 0;
+    }
+    try {
+        return runApplication(application, instance, thisStart);
+    } catch (const ProgramExit& exit) {
+        return exit.getExitCode();
+    }
+}

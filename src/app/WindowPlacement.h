@@ -1,0 +1,25 @@
+#pragma once
+
+class QWidget;
+
+// Show commands of the stored window placement (CfgVars::mainWindowState).
+enum ShowCommand {
+    SW_HIDE = 0,
+    SW_SHOWNORMAL = 1,
+    SW_SHOWMINIMIZED = 2,
+    SW_SHOWMAXIMIZED = 3,
+};
+
+// False until the placement stored in the settings has been applied at start; until then the
+// main window does not record its moves and sizes, so that the start does not overwrite them.
+extern bool windowPlacementRestored;
+
+// The show command of the window as it is now.
+int currentShowCommand(const QWidget& i_window);
+// Keeps the window's normal-position rectangle in the CfgVars::mainWindowPos values and, unless
+// it is hidden, its show command in CfgVars::mainWindowState; a move also marks the settings
+// changed.
+void storeWindowPlacement(const QWidget& i_window, bool i_isMove);
+// Puts the window at the stored normal-position rectangle (keeping its size when the rectangle
+// has none) and shows it with i_showCommand (maximised for 3, minimised for 2, else normal).
+void applyWindowPlacement(QWidget& io_window, int i_showCommand);

@@ -1,0 +1,241 @@
+// The main window over a real calendar: what the start builds and shows, and how the window keeps
+// its splitter, title, placement and colours.
+#include "MainWindowTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/FwApp.h"
+#include "app/MainFrameLook.h"
+#include "app/MainWindowTitle.h"
+#include "app/QorSplitterWnd.h"
+#include "dialogs/OpenDialogCount.h"
+#include "foundation/textstore/StringMgr.h"
+#include "navigation/VeskCtrlView.h"
+#include "platform/ui/UiColour.h"
+#include "render/ColourThemes.h"
+#include "render/ViewLookPalette.h"
+#include "settings/OptionValueTexts.h"
+#include "views/FwView.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+int countColour(const QImage& i_image, const QColor& i_colour)
+{
+    int count = 0;
+    for (int y = 0; y < i_image.height(); ++y)
+        for (int x = 0; x < i_image.width(); ++x)
+            count += i_image.pixelColor(x, y) == i_colour ? 1 : 0;
+    return count;
+}
+
+class MainFrameTest : public MainWindowTest {
+protected:
+    MainFrameTest()
+    {
+        state.clock.setLocal(2024, 3, 27, 9, 30);
+        todayDate.setToday();
+        buildNumberStringTable();
+    }
+};
+
+TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
+{
+    useCalendar("views/calendar-2024.qzv");
+    storePlacement(0, 0, 1600, 1000);
+    CfgVars::doShowCalCtrlBar = true;
+    CfgVars::splitBarPosX = 240;
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+    EXPECT_TRUE(viewsReady);
+    EXPECT_TRUE(app.mainWindowShownAtStart);
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.windowTitle().toStdString(), progNameAndVersionStr + " - " + evDataFileFullPathStr);
+    ASSERT_EQ(frame.getSplitter()->count(), 2);
+    EXPECT_NE(dynamic_cast<VeskCtrlView*>(frame.getSplitter()->widget(0)), nullptr);
+    EXPECT_EQ(frame.getSplitter()->widget(1), frame.getFwView());
+    EXPECT_EQ(frame.getSplitterColumn0Width(), 240);
+    EXPECT_GT(lastDispEvtIdx, 10);
+    EXPECT_TRUE(boxesShown().empty());
+
+    frame.grab();  // the first pass after a change only measures
+    const QImage image = frame.grab().toImage();
+    const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/window-renders");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(image.save(dir + "/main-window-calendar-2024.png"));
+    // The calendar's rows are drawn right of the navigation pane, not in it.
+    const QImage view = image.copy(frame.getFwView()->mapTo(&frame, QPoint(0, 0)).x(), 0, 400, image.height());
+    EXPECT_GT(countColour(view, ui::toQColor(viewBgColour)), 10000);
+    EXPECT_EQ(countColour(image.copy(0, 0, 200, image.height()), ui::toQColor(viewBgColour)), 0);
+}
+
+TEST_F(MainFrameTest, ClampsTheSplitterToTheWorkArea)
+{
+    screen.facts.workAreaWidthPx = 700;
+    struct Case {
+        bool isNavPaneShown;
+        int storedWidth;
+        int expectedStored;
+        int expectedColumn0;
+    };
+    for (const Case& c : std::vector<Case>{{true, 5000, 700, 700}, {true, -30, 0, 0}, {false, 300, 300, 0}}) {
+        SCOPED_TRACE(c.storedWidth);
+        CfgVars::doShowCalCtrlBar = c.isNavPaneShown;
+        CfgVars::splitBarPosX = c.storedWidth;
+        CMainFrame frame;
+        frame.resize(1200, 800);
+        frame.show();
+        EXPECT_EQ(CfgVars::splitBarPosX, c.expectedStored);
+        EXPECT_EQ(frame.getSplitterColumn0Width(), c.expectedColumn0);
+        frame.setSplitterColumn0Width(1000);
+        EXPECT_EQ(frame.getSplitterColumn0Width(), 700);
+        frame.setSplitterColumn0Width(-5);
+        EXPECT_EQ(frame.getSplitterColumn0Width(), 0);
+        frame.setSplitterColumn0Width(250);
+        EXPECT_EQ(frame.getSplitterColumn0Width(), 250);
+    }
+}
+
+TEST_F(MainFrameTest, TitleNamesTheFileAndTheReadOnlyUse)
+{
+    const std::string start = progNameAndVersionStr + " - ";
+    const std::string readOnly = std::string(theStringMgr().getStr(833)) + " - ";
+    struct Case {
+        bool isReadOnly;
+        std::string text;
+        std::string expected;
+    };
+    for (const Case& c : std::vector<Case>{{false, "", start + evDataFileFullPathStr},
+                                           {false, "Import.ics", start + "Import.ics"},
+                                           {true, "", start + readOnly + evDataFileFullPathStr},
+                                           {true, "Kopie", start + readOnly + "Kopie"}}) {
+        SCOPED_TRACE(c.expected);
+        isReadOnlyDataMode = c.isReadOnly;
+        EXPECT_EQ(composeMainWindowTitle(c.text), c.expected);
+    }
+}
+
+TEST_F(MainFrameTest, KeepsItsPlacementAndAsksForMaximisingUnlessMaximised)
+{
+    storePlacement(100, 120, 1100, 820);
+    CfgVars::doShowPreferMaximizeHint = true;
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+    // Shown normally: the hint once, and the window where the settings put it.
+    ASSERT_EQ(boxesShown().size(), 1u);
+    EXPECT_TRUE(boxesShown()[0].text.starts_with("Es wird empfohlen, das Programm als maximiertes Fenster"));
+    EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
+    EXPECT_TRUE(windowPlacementRestored);
+
+    // A later move is kept, once the recording interval has passed, and marks the settings.
+    settingsChanged = false;
+    state.clock.advanceMs(50);
+    frame.setGeometry(150, 160, 900, 600);
+    EXPECT_EQ(CfgVars::mainWindowPosLeft, 150);
+    EXPECT_EQ(CfgVars::mainWindowPosTop, 160);
+    EXPECT_EQ(CfgVars::mainWindowPosRight, 1050);
+    EXPECT_EQ(CfgVars::mainWindowPosBottom, 760);
+    EXPECT_EQ(CfgVars::mainWindowState, SW_SHOWNORMAL);
+    EXPECT_TRUE(settingsChanged);
+
+    // A rectangle without a size keeps the window's size.
+    CfgVars::doShowPreferMaximizeHint = false;
+    const QSize size = frame.normalGeometry().size();
+    storePlacement(40, 50, 40, 10);
+    app.restoreWindowPlacement(SW_SHOWNORMAL);
+    EXPECT_EQ(frame.normalGeometry(), QRect(QPoint(40, 50), size));
+    storePlacement(150, 160, 1050, 760);
+    CfgVars::doShowPreferMaximizeHint = true;
+
+    // Maximised: no hint; the normal rectangle stays what it was.
+    EXPECT_EQ(app.restoreWindowPlacement(SW_SHOWMAXIMIZED), 0);
+    EXPECT_EQ(boxesShown().size(), 1u);
+    EXPECT_EQ(CfgVars::mainWindowState, SW_SHOWMAXIMIZED);
+    EXPECT_EQ(CfgVars::mainWindowPosRight, 1050);
+}
+
+TEST_F(MainFrameTest, SchemesColourTheWindowReadably)
+{
+    for (int look = 208; look <= 219; ++look) {
+        SCOPED_TRACE(look);
+        const std::optional<QPalette> palette = paletteForAppLook(look, QPalette());
+        if (look >= 211 && look <= 214) {
+            EXPECT_FALSE(palette);
+            continue;
+        }
+        ASSERT_TRUE(palette);
+        const QColor window = palette->color(QPalette::Window);
+        EXPECT_EQ(window, ui::toQColor(getAppLookBaseColour(look)));
+        for (const auto& [background, text] : {std::pair{QPalette::Window, QPalette::WindowText},
+                                               std::pair{QPalette::Highlight, QPalette::HighlightedText}}) {
+            const int contrast = std::abs(palette->color(background).lightness() - palette->color(text).lightness());
+            EXPECT_GE(contrast, 100);
+        }
+    }
+    CMainFrame frame;
+    frame.onColorScheme(215);
+    EXPECT_EQ(currentAppLookCmd, 215);
+    EXPECT_EQ(frame.palette().color(QPalette::Window), ui::toQColor(getAppLookBaseColour(215)));
+    const QColor blue = frame.palette().color(QPalette::Window);
+    frame.onColorScheme(212);  // no colours of its own: the window keeps the ones it has
+    EXPECT_EQ(currentAppLookCmd, 212);
+    EXPECT_EQ(frame.palette().color(QPalette::Window), blue);
+}
+
+TEST_F(MainFrameTest, AutostartWithoutTrayShowsTheWindowMinimisedAndSaysSoOnce)
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this desktop has a tray";
+    CfgVars::doAutoStart = true;
+    CfgVars::autoStartType = 0;
+    FwApp app;
+    app.isAutoStartCall = true;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+    EXPECT_FALSE(app.mainWindowShownAtStart);
+    EXPECT_TRUE(frame.isMinimized());
+    EXPECT_FALSE(frame.isTrayIconShown());
+    frame.hideToTrayAtStart();
+    ASSERT_EQ(boxesShown().size(), 1u);
+    EXPECT_NE(boxesShown()[0].text.find("keinen Infobereich"), std::string::npos);
+}
+
+TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
+{
+    CMainFrame frame;
+    QMenu& menu = *frame.getTrayMenu();
+    const auto enabledIds = [&menu] {
+        Q_EMIT menu.aboutToShow();
+        std::vector<int> ids;
+        for (const QAction* action : menu.actions())
+            if (action->isEnabled() && !action->isSeparator())
+                ids.push_back(action->data().toInt());
+        return ids;
+    };
+    EXPECT_EQ(enabledIds(), (std::vector<int>{33071, 32860, 2, 57665}));
+    raiseOpenDialogCount();
+    EXPECT_TRUE(enabledIds().empty());
+    lowerOpenDialogCount();
+    EXPECT_EQ(enabledIds().size(), 4u);
+    frame.hide();
+    for (QAction* action : menu.actions())
+        if (action->data().toInt() == 33071)
+            action->trigger();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(windowPlacementRestored);
+    // Closing the window asks for the program's end.
+    frame.close();
+    EXPECT_EQ(requestedProgramEnd, 0);
+}
+
+}  // namespace
