@@ -69,7 +69,11 @@ protected:
         calendarDoc->curDate = CDate(14, 3, 2025);
         calendarDoc->markedDate = nullDate;
     }
-    ~EventCommandTest() override { clipboardEvtList.removeAll(); }
+    ~EventCommandTest() override
+    {
+        clipboardEvtList.removeAll();
+        viewsReady = wereViewsReady;
+    }
 
     TestVert& vert() { return controllers.vert; }
     SelEvtList& selection() { return *vert().getSelectionList(); }
@@ -125,7 +129,8 @@ protected:
         CfgVars::doShowHiddenOnly,    CfgVars::doMarkMarkedEvts,  CfgVars::isFilterActive,
         CfgVars::sortInByTime,        isSearchResultListMode,     isLastImportListMode,
         allShownSelected};
-    RestoreOnExit<int, bool> pasteKind{pasteAsCopy, viewsReady};
+    RestoreOnExit<int> pasteKind{pasteAsCopy};
+    const bool wereViewsReady = viewsReady;
     FakeFwViewIfc view;
     ControllerPair controllers{view};
 };
