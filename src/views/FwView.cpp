@@ -75,7 +75,6 @@ FwView::FwView(QWidget* i_parent) : QAbstractScrollArea(i_parent), sharedObjects
 FwView::~FwView()
 {
     stopTimers();
-    viewsReady = false;
     listController.reset();
     calendarController.reset();
     checkTimerEvents.reset();
@@ -155,7 +154,6 @@ void FwView::createControllers()
     listController = std::make_unique<ViewList>(*this);
     listViewController = listController.get();
     listController->setVScrollPosAndTopDate(CfgVars::lastYPosListView);
-    viewsReady = true;
 }
 
 void FwView::requestContextMenu(int i_screenX, int i_screenY) const
