@@ -10,6 +10,7 @@
 #include <vector>
 
 class QPainter;
+class QStaticText;
 class QPaintDevice;
 
 namespace gfx {
@@ -40,6 +41,8 @@ public:
 
 private:
     QPaintDevice* device() const;
+    // The text laid out in the current font, for drawing.
+    const QStaticText& laidOut(std::string_view i_text) const;
     // The rectangle lies wholly outside the device.
     bool isOffDevice(const QRect& i_rect) const;
 
@@ -59,6 +62,8 @@ private:
 
     std::vector<LoadedFont> loadedFonts;
     std::size_t currentFont = 0;
+    // The loaded font last set on the painter; none at first.
+    std::size_t fontOnPainter = static_cast<std::size_t>(-1);
 };
 
 }  // namespace gfx
