@@ -208,14 +208,20 @@ TextMetrics QtSurface::getTextMetrics() const
 TextExtent QtSurface::measureText(std::string_view i_text) const
 {
     const QFontMetrics& metrics = current().metrics;
+    // A text is mostly measured for its place and right after for its drawing.
+    if (lastMeasured.font == currentFont && lastMeasured.text == i_text)
+        return {lastMeasured.width, metrics.height()};
     auto& widths = current().widths->widths;
-    if (const auto found = widths.find(i_text); found != widths.end())
-        return {found->second, metrics.height()};
-    if (widths.size() >= maxCachedWidths)
-        widths.clear();
-    const int width = metrics.horizontalAdvance(ui::toQString(i_text));
-    widths.emplace(std::string(i_text), width);
-    return {width, metrics.height()};
+    auto found = widths.find(i_text);
+    if (found == widths.end()) {
+        if (widths.size() >= maxCachedWidths)
+            widths.clear();
+        found = widths.emplace(std::string(i_text), metrics.horizontalAdvance(ui::toQString(i_text))).first;
+    }
+    lastMeasured.font = currentFont;
+    lastMeasured.text = i_text;
+    lastMeasured.width = found->second;
+    return {found->second, metrics.height()};
 }
 
 }  // namespace gfx

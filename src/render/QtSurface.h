@@ -62,6 +62,13 @@ private:
 
     std::vector<LoadedFont> loadedFonts;
     std::size_t currentFont = 0;
+    // The text measured last, in which loaded font, and its width.
+    struct MeasuredText {
+        std::size_t font = static_cast<std::size_t>(-1);
+        std::string text;
+        int width = 0;
+    };
+    mutable MeasuredText lastMeasured;
     // The loaded font last set on the painter; none at first.
     std::size_t fontOnPainter = static_cast<std::size_t>(-1);
 };
