@@ -143,6 +143,13 @@ std::optional<MainWndPlacement> CMainFrame::placement() const
     return shown;
 }
 
+void CMainFrame::setActiveView(QWidget* i_view)
+{
+    // The active view is the one that has the keyboard.
+    if (i_view != nullptr && !i_view->hasFocus())
+        i_view->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void CMainFrame::layoutSplitterColumns(bool i_hideNavPane)
 {
     splitterLayoutPending = true;

@@ -41,6 +41,7 @@ public:
     void onColorScheme(int i_look) override;
     void layoutSplitterColumns(bool i_hideNavPane) override;
     bool isTrayIconShown() const override { return trayIconShown; }
+    void setActiveView(QWidget* i_view) override;
 
     // --- MainFrameInfo ---------------------------------------------------------------------------
     std::optional<MainWndPlacement> placement() const override;

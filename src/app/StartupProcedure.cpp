@@ -35,7 +35,6 @@
 #include <filesystem>
 #include <string>
 
-std::atomic<bool> viewsReady{false};
 bool lastStateBackupOnExit = false;
 
 namespace {

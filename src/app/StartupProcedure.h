@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/ViewGlobals.h"  // viewsReady, set by the start-up's last step
+
 #include <atomic>
 #include <cstdint>
 
@@ -11,9 +13,6 @@ class DocBase;
 // start-up, whose last step lets the timers and the background thread work. A step that must end
 // the program requests its end (requestProgramEnd); the steps after it do not run.
 
-// Set by the last step of the start-up: until then the background thread saves nothing, the
-// status-line clock is not refreshed and no reminders are looked for.
-extern std::atomic<bool> viewsReady;
 // The calendar's arrays are loaded: the reminder scan may build its own and a save may write.
 extern std::atomic<bool> eventArraysReady;
 // The previous run ended in order, so the last-state copy is written at exit as well.

@@ -1,3 +1,3 @@
 #include "navigation/NavPaneView.h"
 
-VeskCtrlView* navPaneView = nullptr;
+NavPaneCalendar* navPaneView = nullptr;

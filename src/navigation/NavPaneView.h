@@ -1,6 +1,6 @@
 #pragma once
 
-class VeskCtrlView;
+class NavPaneCalendar;
 
-// The navigation pane with its month calendars; null until it exists.
-extern VeskCtrlView* navPaneView;
+// The month calendar of the navigation pane; null until the pane has one.
+extern NavPaneCalendar* navPaneView;

@@ -14,6 +14,7 @@
 #include "views/ViewTexts.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -185,6 +186,83 @@ public:
                             bool /*i_skipRebuild*/, int /*i_yPos*/, bool /*i_forceStatusLine*/) override
     {
     }
+    void invalidateEventArea(const EventLayoutPos& i_pos, int i_part, bool i_widen, const Event* i_event) override;
+    void updateWindow() override;
+    void restartPaintPasses() override;
+    void resetFindState() override { viewSearchActive = false; }
+    void refreshStatusLine(bool i_forced) override;
+    int getVScrollPos() const override;
+    void scrollToYPos(int i_y) override { navigation.scrollToYPos(i_y); }
+    void goToViewStart() override { navigation.goToViewStart(); }
+    void goToViewEnd() override { navigation.goToViewEnd(); }
+    // Unless a special list is shown, the view's scroll position becomes the one to return to.
+    void updateTopDateFromScrollPos() override;
+
+    // --- the event input dialog (ViewBaseEntry.cpp) -----------------------------------------------
+    // Enters a new event at i_date (i_event null) or edits i_event, an occurrence through its
+    // series definition, in the modal entry dialog, then stores what the user changed and tells
+    // when the stored kind of event is hidden. True when the dialog ended with OK.
+    bool runEventInputDialog(Event* i_event, bool i_fromReminder, const CDate& i_date);
+    int getEntryReminderOutcome() const { return entryReminderOutcome; }
+
+    // --- repainting parts of the view (ViewBaseInvalidate.cpp) ------------------------------------
+    // Marks a rectangle of document coordinates, widened by the row's margin and the font's
+    // height, for the next paint.
+    void invalidateDocRect(int i_left, int i_right, int i_top, int i_bottom);
+    // The union of the selected events' areas; false when the whole view was marked instead.
+    // i_seriesForceFull marks the whole view for a selected series appointment; i_toRightEdge
+    // reaches from the text column to the screen's right edge.
+    bool invalidateSelectedEvents(bool i_seriesForceFull, bool i_toRightEdge, bool i_widen);
+    // The rows a paste of the clipboard's events from i_pos on may have changed.
+    void invalidatePasteRange(const EventLayoutPos& i_pos);
+    // Repaints the date cells of the current and the marked day; i_reset clears both days.
+    void clearDateMarks(bool i_reset, bool i_widen);
+    // Repaints the date cell of one day row.
+    void invalidateDateRow(const CDate& i_date);
+    // Whether a change of the listed events must repaint the whole view rather than their rows;
+    // i_check counts the whole display period against the series' intervals.
+    bool needsFullRepaint(const SelEvtList& i_list, bool i_check) const;
+    bool isFullRepaintExpected() const { return fullRepaintExpected; }
+
+    // --- the selected and the marked day (ViewBaseSelection.cpp) ----------------------------------
+    // Moves the selected day and repaints the old and the new day's cell; with i_follow (or
+    // without a delay setting) the navigation pane follows. In the list only the document's day
+    // moves.
+    void setSelectedDate(const CDate& i_date, bool i_follow);
+    // Empties the selection without asking.
+    void clearSelectionState();
+    // Empties the selection after the user agreed to give it up; false when declined.
+    bool deselectAllAfterConfirm();
+    // The document's current day becomes i_date, and its cell is repainted.
+    void setCurrentDateAndRedraw(const CDate& i_date);
+    // The document's current day moves to the start of the event Tab selected.
+    void moveCurrentDateToEvent(const Event& i_event);
+    // Reconciles the document's two days with the day selected in the navigation pane.
+    void syncCurrentDateWithNavPane();
+    // The controller's selected day becomes i_date, the previous one the marked day.
+    void setMarkedDate(const CDate& i_date);
+    // Adds the event under the mouse to the selection.
+    void selectEvent(Event& io_event);
+    // After Home, End and the page keys: unselects all, repainting the first one's area.
+    void clearSelectionAfterJump();
+    bool isTodayJumpPending() const { return todayJumpPending; }
+
+    // --- the navigation pane (ViewBaseNavPane.cpp) ------------------------------------------------
+    // Selects i_date in the pane's month calendar; nothing while the pane does not exist.
+    void syncNavPaneToDate(const CDate& i_date);
+    // i_step +1 or -1 on the pane's user-defined font size; in another size mode a hint.
+    void stepNavPaneFontSize(int i_step);
+    // Makes the main view the frame's active view again.
+    void reactivateViewAfterTray();
+    bool isNavPaneUpdatePending() const { return navPaneUpdatePending; }
+
+    // --- status mode text and scroll position (ViewBaseState.cpp) ---------------------------------
+    void clearStatusModeText();
+    // Updates the status line, forced while a mode text is shown, which it clears.
+    void updateStatusLineClearingModeText(bool i_forced);
+    // Puts i_text into the status line's mode text until it is cleared.
+    void showStatusModeText(const std::string& i_text);
+    bool isStatusModeTextOn() const { return isStatusModeTextShown; }
 
     // --- further operations -----------------------------------------------------------------------
     // One paint pass onto i_surface, the view on the screen or a printed page, whose origin is the
@@ -200,10 +278,8 @@ public:
     void measureTextMetrics(const gfx::Surface& i_surface);
     // The navigation learns the rows that fit: the client height less a line, in whole lines.
     void updateVisibleRows();
-    // The messages for a year below 1601 and above 9999.
-    static void showYearBelowMinMsg();
-    static void showYearAboveMaxMsg();
-    // Keeps i_pos as the vertical position the controller returns to; -1 for none.
+    // Keeps i_pos as the vertical position the controller returns to, -1 for none; in the
+    // calendar the date of the row at that position becomes calTopRowDate.
     void setVScrollPosAndTopDate(int i_pos);
     int getRememberedVScrollPos() const { return vScrollPos; }
 
@@ -261,11 +337,32 @@ protected:
     int unmarkOpCount = 0;
     bool isReportStartPending = true;  // the report's first pass starts at the top
     StatusMsg statusMsg;
+    bool isStatusModeTextShown = false;
     std::string statusModeText;
     std::string selectionStatusText;
     ViewTexts textCache;
+    // A partial repaint was asked for; every invalidation clears it.
+    bool fullRepaintExpected = false;
+    // The selected day has just moved onto today: the navigation pane's timer shows today.
+    bool todayJumpPending = false;
+    // The navigation pane is to follow the shown day once the delay setting has passed.
+    bool navPaneUpdatePending = false;
+    std::int64_t navPaneUpdateClock = 0;
+    // The event was selected by the press in progress.
+    bool selectedByThisPress = false;
+    // What the entry dialog's reminder page ended with: 0, 1 or 2.
+    int entryReminderOutcome = 0;
 
 private:
+    // The multi-day rectangles of an event laid out over several rows.
+    void invalidateSpanRows(const EventLayoutPos& i_pos, const Event& i_event, int i_x1, int i_x2, int i_x3);
+    // The steps of the entry dialog's run.
+    void prepareEntryForEdit(Event& io_event);
+    void prepareEntryForNew(const CDate& i_date);
+    void stampEditedEvent(Event& io_result, const std::string& i_keyBefore) const;
+    void showHiddenKindNotice(const Event& i_result) const;
+
+
     // The steps of the paint pass, in their order.
     DocBase* pickPaintDocument();
     void selectDisplayFont(gfx::Surface& io_surface);

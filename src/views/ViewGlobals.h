@@ -2,6 +2,8 @@
 
 #include "datetime/CDate.h"
 
+#include <atomic>
+
 class DocBase;
 class DocCal;
 class DocList;
@@ -46,6 +48,19 @@ extern DocBase* currentDoc;
 extern CDate todayDate;
 // Reads today from the clock into todayDate and returns it.
 CDate refreshTodayDate();
+
+// The date of the calendar's top row; the settings keep it for a restart at the last position.
+extern CDate calTopRowDate;
+// Set by the last step of the start-up: both controllers exist and may handle input. Until then
+// the background thread saves nothing, the status-line clock is not refreshed and no reminders
+// are looked for.
+extern std::atomic<bool> viewsReady;
+// A document has been drawn once.
+extern bool isViewDrawnOnce;
+// Every shown event was selected by "select all".
+extern bool allShownSelected;
+// The next start returns to the last position rather than to today, when there is one.
+void storeLastPositionForRestart();
 
 // The events of the last import are drawn on their own background.
 extern bool highlightLastImported;

@@ -10,6 +10,7 @@
 #include "navigation/SearchPresets.h"
 #include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
+#include "store/YearLimitMsgs.h"
 #include "views/FontHandler.h"
 #include "views/FwView.h"
 #include "views/SharedViewObjects.h"
@@ -192,7 +193,7 @@ TEST_F(ViewControllersTest, YearOutOfRangeMessages)
         int textNum;
         const char* year;
     };
-    const Case cases[] = {{&ViewBase::showYearBelowMinMsg, 85, "1601"}, {&ViewBase::showYearAboveMaxMsg, 87, "9999"}};
+    const Case cases[] = {{&showYearBelowMinMsg, 85, "1601"}, {&showYearAboveMaxMsg, 87, "9999"}};
     for (const Case& c : cases) {
         c.show();
         ASSERT_FALSE(state.boxes.shown().empty());
