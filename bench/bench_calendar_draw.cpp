@@ -70,14 +70,10 @@ struct SeededCalendarView : MeasuredCalendar {
     }
 };
 
-// The visible part of the view as a window paint draws it: a 1920 x 1080 image, translated by
-// the scroll position.
+// The visible part of the view as a window paint draws it: into the window's 1920 x 1080 image,
+// which outlives the paints as a window's backing store does, translated by the scroll position.
 struct ScreenImage {
-    explicit ScreenImage(int i_scrollY) : image(screenWidth, screenHeight, QImage::Format_RGB32), painter(&image)
-    {
-        painter.translate(0, -i_scrollY);
-    }
-    QImage image;
+    ScreenImage(QImage& io_image, int i_scrollY) : painter(&io_image) { painter.translate(0, -i_scrollY); }
     QPainter painter;
     gfx::QtSurface surface{painter};
 };
@@ -99,8 +95,9 @@ static void BM_CalendarRefreshQt(benchmark::State& state)
 {
     const OffscreenGuiApplication gui;
     SeededCalendarView calendar;
+    QImage window(screenWidth, screenHeight, QImage::Format_RGB32);
     for (auto _ : state) {
-        ScreenImage screen(calendar.mainView.vScrollPos);
+        ScreenImage screen(window, calendar.mainView.vScrollPos);
         calendar.refresh(screen.surface);
     }
 }
@@ -113,8 +110,9 @@ static void BM_CalendarScrollRepaint(benchmark::State& state)
     const OffscreenGuiApplication gui;
     SeededCalendarView calendar;
     const bool throughQt = state.range(0) != 0;
+    QImage window(screenWidth, screenHeight, QImage::Format_RGB32);
     const auto paintAt = [&](int i_scrollY, bool i_refresh) {
-        ScreenImage screen(i_scrollY);
+        ScreenImage screen(window, i_scrollY);
         gfx::Surface& surface = throughQt ? static_cast<gfx::Surface&>(screen.surface) : calendar.surface;
         if (i_refresh)
             calendar.refresh(surface);

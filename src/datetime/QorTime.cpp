@@ -6,6 +6,8 @@
 #include "foundation/UsrError.h"
 #include "platform/Clock.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr int minutesPerDay = 1440;
@@ -15,9 +17,13 @@ constexpr std::size_t icalHourPos = 9;
 constexpr std::size_t icalMinutePos = 11;
 constexpr std::size_t icalMinLength = 13;
 
-std::string twoDigitsOrMore(int i_value)
+// The calendar writes the times of every shown event on every paint: built in place.
+void appendTwoDigitsOrMore(std::string& io_text, int i_value)
 {
-    return i_value >= 10 ? intToStr(i_value) : "0" + intToStr(i_value);
+    if (i_value < 10)
+        io_text += '0';
+    char digits[12];
+    io_text.append(digits, std::to_chars(digits, digits + sizeof digits, i_value).ptr);
 }
 
 }  // namespace
@@ -40,7 +46,11 @@ std::string QorTime::getTimeStr() const
 
 std::string QorTime::getTimeStrSep(char i_sep) const
 {
-    return twoDigitsOrMore(minutes / 60) + i_sep + twoDigitsOrMore(minutes % 60);
+    std::string text;
+    appendTwoDigitsOrMore(text, minutes / 60);
+    text += i_sep;
+    appendTwoDigitsOrMore(text, minutes % 60);
+    return text;
 }
 
 std::string QorTime::getCompactTimeStr() const

@@ -43,6 +43,9 @@ std::string escapeDoubleQuotes(std::string_view i_text)
 
 std::string unescapeDoubleQuotes(std::string_view i_text)
 {
+    // Most texts hold no quote: the calendar unescapes every shown text on every paint.
+    if (i_text.find('"') == std::string_view::npos)
+        return std::string(i_text);
     std::string text;
     for (const char c : i_text) {
         if (c == '"') {

@@ -2,6 +2,7 @@
 
 #include "event/EventLayoutPos.h"
 #include "platform/Colour.h"
+#include "platform/Surface.h"
 #include "render/DayTables.h"
 #include "render/SpanScreenCalVert.h"
 #include "store/DocBase.h"
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Event;
@@ -110,6 +112,31 @@ protected:
     bool isSpanInRowRange(int i_row, int i_x0, int i_x1) const override;
 
 private:
+    // What the placement of the day rows depends on besides the settings, whose changes bring a
+    // refresh or a new layout: a repaint with the same key finds the rows placed as the last full
+    // draw placed them.
+    struct PlacementKey {
+        unsigned arrayGeneration = 0;
+        int layoutCount = 0;
+        CDate periodStart{nullDate};
+        CDate periodEnd{nullDate};
+        int lineHeight = 0;
+        int contentWidth = 0;
+        int eventTextX = 0;
+        gfx::FontSpec font;
+        // The width of a sample text tells surfaces of other measures apart.
+        int sampleWidth = 0;
+
+        friend bool operator==(const PlacementKey&, const PlacementKey&) = default;
+    };
+    // The day rows a repaint places and draws again: all, or those in sight and the rows where
+    // the bars that reach into sight begin.
+    struct RepaintRows {
+        bool partial = false;
+        int firstDay = 0;
+        int lastDay = 0;
+    };
+
     const ViewBase* hitTestView() const;
     const ViewIfc& drawView() const;
     void setUpDraw(gfx::Surface& io_surface);
@@ -118,6 +145,16 @@ private:
     void drawRowContents(gfx::Surface& io_surface);
     void repaintQuickInfo(gfx::Surface& io_surface);
     void skipDayEvents(int& io_index, const CDate& i_rowDate) const;
+    // Passes the row's events as their row was placed before, numbering them as a draw does.
+    void passPlacedDayEvents(int& io_index, const CDate& i_rowDate);
+    // The event was drawn at its layout position: its number, index and series position.
+    void noteDrawnEvent(Event& io_event, int i_index);
+    PlacementKey currentPlacementKey(const gfx::Surface& i_surface) const;
+    // Notes the rows of the first pass that the view shows.
+    void noteRowInSight();
+    void chooseRepaintRows(const PlacementKey& i_key);
+    // Whether the second pass places the row of dayIndex, or passes it as placed before.
+    bool isRowPlaced() const;
     void formatDateText();
     void advanceRowDate();
     void startYear(const CDate& i_date);
@@ -143,6 +180,19 @@ private:
     std::string lastDayItemText;
     bool unknownMainTypeMet = false;
     MarginOffsets printMargins;
+    // The document y range in sight and its first and last day rows (-1 for none).
+    int sightTop = 0;
+    int sightBottom = 0;
+    int firstDayInSight = -1;
+    int lastDayInSight = -1;
+    RepaintRows repaintRows;
+    // The controller that drawView last looked at, and it as a view.
+    mutable const DocViewIfc* drawViewOf = nullptr;
+    mutable const ViewIfc* drawViewIfc = nullptr;
+    // Counts the layouts, which change what the rows are placed by.
+    int layoutCount = 0;
+    // Set by a full draw on the screen whose placement the span table still holds.
+    std::optional<PlacementKey> placedKey;
 
     DayTables dayTables;
     WeekdayTable weekdays;

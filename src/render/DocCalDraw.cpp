@@ -18,6 +18,7 @@
 #include "store/EventStoreState.h"
 #include "views/CalRowLayout.h"
 #include "views/FontHandler.h"
+#include "views/FwViewIfc.h"
 #include "views/PaintPassState.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -75,7 +76,12 @@ gfx::Colour todayStripColour(double i_weight)
 
 const ViewIfc& DocCal::drawView() const
 {
-    return *dynamic_cast<const ViewIfc*>(docViewController);
+    // Asked for every text of a paint: the cast is kept while the controller stays.
+    if (drawViewOf != docViewController) {
+        drawViewOf = docViewController;
+        drawViewIfc = dynamic_cast<const ViewIfc*>(docViewController);
+    }
+    return *drawViewIfc;
 }
 
 void DocCal::draw(gfx::Surface& io_surface)
@@ -94,7 +100,13 @@ void DocCal::draw(gfx::Surface& io_surface)
         drawDateColumnLines(io_surface);
     else
         curPrintDC.y = rowsTop;
+    const PlacementKey key = currentPlacementKey(io_surface);
+    chooseRepaintRows(key);
     drawRowContents(io_surface);
+    if (repaintRows.partial)
+        spanTable->restoreAfter(repaintRows.lastDay);
+    if (!printing && !isWritingViewTextFile())
+        placedKey = key;
     rowDate = prevRowDate;
     if (drawLines && paintPass == 2)
         drawSeparatorLine(io_surface, false, 0);
@@ -139,7 +151,6 @@ void DocCal::setUpDraw(gfx::Surface& io_surface)
     const float avgW = view->getAvgCharWidth();
     const int contentWidth = view->getContentWidth();
     spanTable->beginDraw(&io_surface, &curPrintDC, view, &dayTables);
-    spanTable->clearRows();
     spanTable->resetTextWidths(0, true);
     spanTable->setGeometry(contentWidth, std::max(contentWidth / 6, static_cast<int>(16.0f * avgW)),
                            static_cast<int>(avgW * static_cast<float>(CfgVars::spacesBetweenEvts)),
@@ -157,6 +168,60 @@ void DocCal::setUpDraw(gfx::Surface& io_surface)
     setBkModeSaved(gfx::BackgroundMode::Transparent);
     startYear(displayPeriodStart);
     yearText = std::to_string(displayPeriodStart.getYear());
+
+    // A row's margin above and below, for what a row draws over its neighbours' edges.
+    const FwViewIfc* window = view->getFwViewIfc();
+    const int scrollY = window != nullptr ? window->getVScrollPos() : 0;
+    sightTop = scrollY - lineHeight;
+    sightBottom = scrollY + (window != nullptr ? window->getClientHeight() : 0) + lineHeight;
+    firstDayInSight = -1;
+    lastDayInSight = -1;
+}
+
+DocCal::PlacementKey DocCal::currentPlacementKey(const gfx::Surface& i_surface) const
+{
+    const ViewIfc& view = drawView();
+    return {dispEvtArrayGeneration,
+            layoutCount,
+            displayPeriodStart,
+            getDisplayPeriodEndDate(),
+            lineHeight,
+            view.getContentWidth(),
+            view.getEventTextX(),
+            i_surface.getFont(),
+            i_surface.measureText("Wg 09:30 Mittwoch").width};
+}
+
+// Scrolling changes nothing but what is in sight: the rows above keep the places the last full
+// draw gave them, so only the rows in sight, and the rows where bars into sight begin, are placed
+// and drawn again. Anything else places every row as the rows before it left the table.
+void DocCal::chooseRepaintRows(const PlacementKey& i_key)
+{
+    const bool keepsPlaces = paintPass == 2 && !printing && !isWritingViewTextFile() && placedKey == i_key &&
+                             !spanTable->isStale() && firstDayInSight >= 0 &&
+                             displayPeriodStart.getYear() == getDisplayPeriodEndDate().getYear();
+    placedKey.reset();
+    if (!keepsPlaces) {
+        repaintRows = {};
+        spanTable->clearRows();
+        return;
+    }
+    repaintRows = {true, spanTable->firstSpanStartOn(firstDayInSight), lastDayInSight};
+    spanTable->setAsideFrom(repaintRows.firstDay);
+}
+
+void DocCal::noteRowInSight()
+{
+    if (curPrintDC.y + lineHeight <= sightTop || curPrintDC.y >= sightBottom)
+        return;
+    if (firstDayInSight < 0)
+        firstDayInSight = dayIndex;
+    lastDayInSight = dayIndex;
+}
+
+bool DocCal::isRowPlaced() const
+{
+    return !repaintRows.partial || (repaintRows.firstDay <= dayIndex && dayIndex <= repaintRows.lastDay);
 }
 
 void DocCal::startYear(const CDate& i_date)
@@ -221,6 +286,7 @@ void DocCal::drawRowFrames(gfx::Surface& io_surface)
             continue;
         if (rowDate == paintToday && !printing)
             dynamic_cast<ViewBase*>(docViewController)->setRowOffset(curPrintDC.y / std::max(1, lineHeight) - 5);
+        noteRowInSight();
         drawDateCell(io_surface);
         if (printing && CfgVars::doPrintSepLines && paintPass == 2)
             drawPrintedRowLines(io_surface);
@@ -383,6 +449,18 @@ void DocCal::drawRowContents(gfx::Surface& io_surface)
             if (rowDate.getMonth() != 1 || printing)
                 curPrintDC.y += lineHeight;
         }
+        const auto day = static_cast<std::size_t>(dayIndex);
+        const bool covered = CfgVars::doShowSpanDurations && dayTables.dayCoveredBySpan[day] != 0;
+        const bool near = covered || isRowNearVisibleArea(rowIndex);
+        if (!isRowPlaced()) {
+            if (near)
+                passPlacedDayEvents(index, rowDate);
+            else
+                skipDayEvents(index, rowDate);
+            curPrintDC.y += lineHeight;
+            prevRowDate = rowDate;
+            continue;
+        }
         setBkModeSaved(gfx::BackgroundMode::Transparent);
         formatDateText();
         if (isWritingViewTextFile()) {
@@ -396,10 +474,7 @@ void DocCal::drawRowContents(gfx::Surface& io_surface)
         else
             curPrintDC.x = dynamic_cast<const ViewBase&>(view).getIndentedTextX();
 
-        const auto day = static_cast<std::size_t>(dayIndex);
         const bool leftOut = printing && CfgVars::doPrintCompressedCalView && dayTables.dayItemsCount[day] == 0;
-        const bool covered = CfgVars::doShowSpanDurations && dayTables.dayCoveredBySpan[day] != 0;
-        const bool near = covered || isRowNearVisibleArea(rowIndex);
         if (!leftOut && CfgVars::doShowHolidays && rowDate.getYear() >= 1601 && near)
             drawHolidayText(io_surface);
         if (CfgVars::doShowSummerTimes)

@@ -107,6 +107,29 @@ void DocCal::skipDayEvents(int& io_index, const CDate& i_rowDate) const
         ++io_index;
 }
 
+void DocCal::passPlacedDayEvents(int& io_index, const CDate& i_rowDate)
+{
+    for (; io_index <= lastDispEvtIdx; ++io_index) {
+        Event& event = dispEvtArray[io_index];
+        if (!isKnownMainType(event))
+            continue;
+        const int order = compareWithRow(event, i_rowDate);
+        if (order > 0)
+            break;
+        if (order == 0 && event.isShownByFilters())
+            noteDrawnEvent(event, io_index);
+    }
+}
+
+void DocCal::noteDrawnEvent(Event& io_event, int i_index)
+{
+    io_event.guiIdx = displayOrdinal++;
+    if (io_event.serDef != nullptr && io_event.serDef != &io_event)
+        io_event.serDef->pos = io_event.pos;
+    io_event.index = i_index;
+    maxDrawnX = std::max(maxDrawnX, io_event.pos.xEnd);
+}
+
 void DocCal::drawDayEvents(int& io_index, const CDate& i_rowDate, gfx::Surface& io_surface)
 {
     const bool hasLeadItem = CfgVars::doShowHolidays && getHolidayTable().getDay(dayIndex).isHoliday;
@@ -246,15 +269,11 @@ void DocCal::drawEvent(int i_index, int i_ordinal, bool i_hasLeadItem, gfx::Surf
 
     if (CfgVars::doShowSpanDurations && isMultiDay(event))
         drawContinuationArrows(i_index, numDays, textX);
-    event.guiIdx = displayOrdinal++;
     const EventLayoutPos textPos = getLastTextPos();
     event.pos.y = textPos.y;
     event.pos.xStart = textPos.xStart;
     event.pos.xEnd = textPos.xEnd;
-    if (event.serDef != nullptr && event.serDef != &event)
-        event.serDef->pos = event.pos;
-    event.index = i_index;
-    maxDrawnX = std::max(maxDrawnX, event.pos.xEnd);
+    noteDrawnEvent(event, i_index);
     if (!CfgVars::doShowSpanDurations)
         curPrintDC.x += view.getSpaceWidth() * dayTables.dayGapSpaces[day];
     if (isWritingViewTextFile() && !printing) {

@@ -301,6 +301,7 @@ void DocCal::layout(int i_year, gfx::Surface* io_surface)
     if (view == nullptr)
         return;
     CalendarLayout(*this, *view, i_year, io_surface).run();
+    ++layoutCount;
 }
 
 int DocCal::getBirthdayLabelWidth(const Event& i_event, int i_year, const gfx::Surface* i_surface) const

@@ -52,7 +52,7 @@ LineFacts collectFacts(const Event& i_event, int i_kind, int i_mode, const DayMa
     const bool marksShown = i_showMarks && CfgVars::doMarkMarkedEvts;
     facts.greyed = i_event.style == 0 && marksShown;
     facts.yellow = i_event.style == 3 && marksShown;
-    refreshCachedToday();
+    // Today as the paint took it; reading the clock per event costs a paint more than the rest.
     facts.startsToday = i_event.startDate == getCachedToday();
     facts.multiDay = CfgVars::doUseRealSpanDurationMethods
                          ? i_event.spansSeveralDays()

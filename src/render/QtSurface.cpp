@@ -4,11 +4,13 @@
 #include "platform/ui/UiFont.h"
 #include "platform/ui/UiText.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 #include <cmath>
@@ -51,18 +53,39 @@ struct TextHash {
     std::size_t operator()(std::string_view i_text) const { return std::hash<std::string_view>{}(i_text); }
 };
 
+// Laying a text out (shaping) costs more than drawing its glyphs: the texts drawn last are kept
+// laid out as well, so that a repaint of the same rows only draws. Fewer of them, for each holds
+// its glyphs.
+constexpr std::size_t maxCachedLayouts = 20000;
+
 }  // namespace
 
 struct TextWidthCache {
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths;
+    std::unordered_map<std::string, QStaticText, TextHash, std::equal_to<>> layouts;
 };
 
 namespace {
 
-TextWidthCache& widthsOfFont(const std::string& i_fontKey)
+std::unordered_map<std::string, TextWidthCache>& cachesByFont()
 {
     static std::unordered_map<std::string, TextWidthCache> fonts;
-    return fonts[i_fontKey];
+    return fonts;
+}
+
+TextWidthCache& widthsOfFont(const std::string& i_fontKey)
+{
+    return cachesByFont()[i_fontKey];
+}
+
+bool holdsLayouts = false;
+
+// Laid-out texts hold the font engines of the running application: they go before it ends.
+void forgetLayouts()
+{
+    for (auto& [font, caches] : cachesByFont())
+        caches.layouts.clear();
+    holdsLayouts = false;
 }
 
 }  // namespace
@@ -105,6 +128,9 @@ void QtSurface::drawLine(int i_x1, int i_y1, int i_x2, int i_y2, const Pen& i_pe
 
 void QtSurface::fillRect(int i_x, int i_y, int i_width, int i_height, Colour i_colour)
 {
+    // The rows of a paint fill far more outside the device than on it.
+    if (isOffDevice(QRect(i_x, i_y, i_width, i_height).normalized()))
+        return;
     painter.fillRect(i_x, i_y, i_width, i_height, ui::toQColor(i_colour));
 }
 
@@ -118,9 +144,31 @@ void QtSurface::textOut(int i_x, int i_y, std::string_view i_text)
     // glyphs.
     if (backgroundMode == BackgroundMode::Opaque)
         fillRect(i_x, i_y, width, metrics.height(), backgroundColour);
-    painter.setFont(current().font);
-    painter.setPen(ui::toQColor(textColour));
-    painter.drawText(QPoint(i_x, i_y + metrics.ascent()), ui::toQString(i_text));
+    if (fontOnPainter != currentFont) {
+        painter.setFont(current().font);
+        fontOnPainter = currentFont;
+    }
+    const QColor colour = ui::toQColor(textColour);
+    if (painter.pen().color() != colour)
+        painter.setPen(colour);
+    // Drawn from the top left, as the text with its ascent above the baseline.
+    painter.drawStaticText(QPoint(i_x, i_y), laidOut(i_text));
+}
+
+const QStaticText& QtSurface::laidOut(std::string_view i_text) const
+{
+    auto& layouts = current().widths->layouts;
+    if (const auto found = layouts.find(i_text); found != layouts.end())
+        return found->second;
+    if (layouts.size() >= maxCachedLayouts)
+        layouts.clear();
+    if (!holdsLayouts) {
+        qAddPostRoutine(forgetLayouts);
+        holdsLayouts = true;
+    }
+    QStaticText text(ui::toQString(i_text));
+    text.setTextFormat(Qt::PlainText);
+    return layouts.emplace(std::string(i_text), std::move(text)).first->second;
 }
 
 bool QtSurface::isOffDevice(const QRect& i_rect) const
@@ -160,14 +208,20 @@ TextMetrics QtSurface::getTextMetrics() const
 TextExtent QtSurface::measureText(std::string_view i_text) const
 {
     const QFontMetrics& metrics = current().metrics;
+    // A text is mostly measured for its place and right after for its drawing.
+    if (lastMeasured.font == currentFont && lastMeasured.text == i_text)
+        return {lastMeasured.width, metrics.height()};
     auto& widths = current().widths->widths;
-    if (const auto found = widths.find(i_text); found != widths.end())
-        return {found->second, metrics.height()};
-    if (widths.size() >= maxCachedWidths)
-        widths.clear();
-    const int width = metrics.horizontalAdvance(ui::toQString(i_text));
-    widths.emplace(std::string(i_text), width);
-    return {width, metrics.height()};
+    auto found = widths.find(i_text);
+    if (found == widths.end()) {
+        if (widths.size() >= maxCachedWidths)
+            widths.clear();
+        found = widths.emplace(std::string(i_text), metrics.horizontalAdvance(ui::toQString(i_text))).first;
+    }
+    lastMeasured.font = currentFont;
+    lastMeasured.text = i_text;
+    lastMeasured.width = found->second;
+    return {found->second, metrics.height()};
 }
 
 }  // namespace gfx

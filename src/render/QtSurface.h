@@ -10,6 +10,7 @@
 #include <vector>
 
 class QPainter;
+class QStaticText;
 class QPaintDevice;
 
 namespace gfx {
@@ -40,6 +41,8 @@ public:
 
 private:
     QPaintDevice* device() const;
+    // The text laid out in the current font, for drawing.
+    const QStaticText& laidOut(std::string_view i_text) const;
     // The rectangle lies wholly outside the device.
     bool isOffDevice(const QRect& i_rect) const;
 
@@ -59,6 +62,15 @@ private:
 
     std::vector<LoadedFont> loadedFonts;
     std::size_t currentFont = 0;
+    // The text measured last, in which loaded font, and its width.
+    struct MeasuredText {
+        std::size_t font = static_cast<std::size_t>(-1);
+        std::string text;
+        int width = 0;
+    };
+    mutable MeasuredText lastMeasured;
+    // The loaded font last set on the painter; none at first.
+    std::size_t fontOnPainter = static_cast<std::size_t>(-1);
 };
 
 }  // namespace gfx

@@ -7,6 +7,7 @@
 #include "views/ViewIfc.h"
 
 #include <algorithm>
+#include <iterator>
 
 SpanBase* currentSpanTable = nullptr;
 
@@ -92,6 +93,44 @@ void SpanBase::clearRows()
     builtGeneration = dispEvtArrayGeneration;
 }
 
+void SpanBase::insertByStart(const SpanEntry& i_entry)
+{
+    std::vector<SpanEntry>& entries = rows[static_cast<std::size_t>(i_entry.row)];
+    const auto place = std::upper_bound(entries.begin(), entries.end(), i_entry.xStart,
+                                        [](int i_x, const SpanEntry& i_e) { return i_x < i_e.xStart; });
+    entries.insert(place, i_entry);
+}
+
+void SpanBase::setAsideFrom(int i_day)
+{
+    setAside.clear();
+    for (std::vector<SpanEntry>& row : rows) {
+        const auto placedLater = [i_day](const SpanEntry& i_entry) { return i_entry.startDay >= i_day; };
+        std::copy_if(row.begin(), row.end(), std::back_inserter(setAside), placedLater);
+        row.erase(std::remove_if(row.begin(), row.end(), placedLater), row.end());
+    }
+}
+
+void SpanBase::restoreAfter(int i_lastDay)
+{
+    // Later rows placed after every row before them, so their ranges go behind equal starts.
+    for (const SpanEntry& entry : setAside) {
+        if (entry.startDay <= i_lastDay)
+            continue;
+        insertByStart(entry);
+    }
+    setAside.clear();
+}
+
+int SpanBase::firstSpanStartOn(int i_row) const
+{
+    int first = i_row;
+    for (const SpanEntry& entry : getSpanEntries(i_row))
+        if (entry.isMultiDay)
+            first = std::min(first, entry.startDay);
+    return first;
+}
+
 bool SpanBase::isStale() const
 {
     return builtGeneration != dispEvtArrayGeneration;
@@ -107,12 +146,8 @@ bool SpanBase::alloc(int i_xStart, int i_xEndFirst, int i_xEndOther, int i_start
         const int row = rowOfDay(day);
         if (row < 0 || row >= numRows)
             continue;
-        SpanEntry entry{row, i_xStart, row == i_startDay ? i_xEndFirst : i_xEndOther,
-                        i_event != nullptr ? i_event->pos.y : -1, i_event, isMultiDay};
-        std::vector<SpanEntry>& entries = rows[static_cast<std::size_t>(row)];
-        const auto place = std::upper_bound(entries.begin(), entries.end(), i_xStart,
-                                            [](int i_x, const SpanEntry& i_e) { return i_x < i_e.xStart; });
-        entries.insert(place, entry);
+        insertByStart({row, i_xStart, row == i_startDay ? i_xEndFirst : i_xEndOther,
+                       i_event != nullptr ? i_event->pos.y : -1, i_event, isMultiDay, i_startDay});
     }
     if (i_numDays > 1 && i_event != nullptr)
         i_event->pos.aux = i_xEndOther;

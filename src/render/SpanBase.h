@@ -69,6 +69,13 @@ public:
 
     // Forgets every recorded range; the table now belongs to the current display array.
     void clearRows();
+    // A repaint that places only some rows again, from i_day on: the ranges those rows and the
+    // rows after them recorded are taken out, so that the rows find the table as a full draw
+    // would. restoreAfter puts back what the rows after i_lastDay had recorded.
+    void setAsideFrom(int i_day);
+    void restoreAfter(int i_lastDay);
+    // The first day whose multi-day event still covers row i_row; i_row when none does.
+    int firstSpanStartOn(int i_row) const;
     // Records the range on i_numDays rows from i_startDay on: i_xEndFirst on the first row,
     // i_xEndOther below it. Rows past the table are not recorded; answers whether it had to cut.
     bool alloc(int i_xStart, int i_xEndFirst, int i_xEndOther, int i_startDay, int i_numDays, Event* i_event);
@@ -129,7 +136,11 @@ protected:
     int textWidthSumTo(int i_index) const;
 
 private:
+    // Behind the entries of the row that start at or left of it.
+    void insertByStart(const SpanEntry& i_entry);
+
     std::array<std::vector<SpanEntry>, numRows> rows;
+    std::vector<SpanEntry> setAside;
     std::array<int, numTextWidths> textWidths{};
     std::array<int, numTextWidths> textWidthSums{};
     int textCount = 0;

@@ -12,4 +12,6 @@ struct SpanEntry {
     Event* event = nullptr;  // not owned
     // Only entries of events that cover several days block a position.
     bool isMultiDay = false;
+    // The day whose row placed the event: where its bar starts.
+    int startDay = 0;
 };

@@ -37,6 +37,8 @@ protected:
         CfgVars::doMarkMarkedEvts = true;
         computeViewLookPalette(0);
         cal.doc.paintToday = CDate(14, 3, 2025);
+        // The whole year is in sight, so that a draw after the first draws every row again too.
+        cal.calendar.mainView.clientHeight = 400 * cal.view.lineHeight;
         showYear(2025);
     }
 

@@ -60,6 +60,8 @@ protected:
         CfgVars::doShowHolidays = true;
         CfgVars::actView = 2;
         computeViewLookPalette(0);
+        // Today as a paint takes it from the clock.
+        refreshCachedToday();
     }
 
     FakeClock clock{2025, 3, 14, 9, 30};

@@ -1,6 +1,8 @@
 #include "render/QtSurface.h"
 
 #include "foundation/Cp1252.h"
+#include "platform/ui/UiFont.h"
+#include "platform/ui/UiText.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -92,6 +96,52 @@ TEST(QtSurface, FillsLinesAndTextCellsLandWhereAsked)
     EXPECT_TRUE(opaqueCell.contains(opaqueInk)) << opaqueInk.x() << "," << opaqueInk.y();
     EXPECT_TRUE(transparentCell.contains(transparentInk)) << transparentInk.x() << "," << transparentInk.y();
     EXPECT_EQ(transparentInk.translated(-140, 0), opaqueInk);
+}
+
+// The texts of a paint are kept laid out between paints: drawn again, in another font or at
+// another scroll position, they still show as the painter draws them at the baseline.
+TEST(QtSurface, TextsDrawAsThePainterDrawsThemAgainAndAgain)
+{
+    const std::vector<std::string> texts{std::string("Grüße"_w1252), "09:30-10:00 Zahnarzt",
+                                         std::string("Steuererklärung abgeben"_w1252)};
+    const std::vector<gfx::FontSpec> fonts{{-15, 400, false, "DejaVu Sans"}, {-15, 700, false, "DejaVu Sans"}};
+    for (const int scrollY : {0, 37, 0}) {
+        QImage drawn(400, 200, QImage::Format_RGB32);
+        QImage expected(400, 200, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            painter.translate(0, -scrollY);
+            gfx::QtSurface surface(painter);
+            surface.setBackgroundMode(gfx::BackgroundMode::Transparent);
+            int y = 40;
+            for (const gfx::FontSpec& font : fonts)
+                for (const std::string& text : texts) {
+                    surface.selectFont(font);
+                    surface.setTextColour(y % 3 == 0 ? red : blue);
+                    surface.textOut(10 + y % 7, y, text);
+                    y += 22;
+                }
+        }
+        {
+            QPainter painter(&expected);
+            painter.translate(0, -scrollY);
+            int y = 40;
+            for (const gfx::FontSpec& font : fonts)
+                for (const std::string& text : texts) {
+                    const QFont qFont = ui::makeFont(font.height, font.weight, font.face);
+                    painter.setFont(qFont);
+                    painter.setPen(y % 3 == 0 ? Qt::red : Qt::blue);
+                    painter.drawText(QPoint(10 + y % 7, y + QFontMetrics(qFont, &expected).ascent()),
+                                     ui::toQString(text));
+                    y += 22;
+                }
+        }
+        SCOPED_TRACE(scrollY);
+        EXPECT_LT(countPixels(drawn, drawn.rect(), Qt::white), drawn.width() * drawn.height());
+        EXPECT_TRUE(drawn == expected);
+    }
 }
 
 TEST(QtSurface, FontsFollowTheirSpec)
