@@ -1,3 +1,4 @@
 #include "navigation/NavPaneView.h"
 
 VeskCtrlView* navPaneView = nullptr;
+int navPaneClickTime = 0;

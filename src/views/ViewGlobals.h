@@ -2,6 +2,8 @@
 
 #include "datetime/CDate.h"
 
+#include <atomic>
+
 class DocBase;
 class DocCal;
 class DocList;
@@ -46,6 +48,15 @@ extern DocBase* currentDoc;
 extern CDate todayDate;
 // Reads today from the clock into todayDate and returns it.
 CDate refreshTodayDate();
+
+// Both controllers exist and may handle input; the start-up sets it last. The background thread
+// reads it.
+extern std::atomic<bool> viewsReady;
+
+// Normal or series appointments are shown; the kind toggles keep it.
+extern bool isAnyAppointmentShown;
+// 1 after the user chose a view colour theme directly, 0 after an application look.
+extern int viewLookChosenManually;
 
 // The events of the last import are drawn on their own background.
 extern bool highlightLastImported;

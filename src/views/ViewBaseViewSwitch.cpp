@@ -1,0 +1,145 @@
+// Switching between the calendar and the list, and the day a new event starts on.
+#include "datetime/DisplayPeriod.h"
+#include "dialogs/CommandHints.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "navigation/NavPaneView.h"
+#include "navigation/StatusLine.h"
+#include "render/DocCal.h"
+#include "render/SpanBase.h"
+#include "settings/CfgVars.h"
+#include "store/EventStoreState.h"
+#include "views/FwView.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+#include "views/ViewList.h"
+#include "views/ViewVert.h"
+
+namespace {
+
+constexpr int calendarView = 2;
+constexpr int listView = 3;
+constexpr int answerNo = 7;
+constexpr int answerCancel = 2;
+
+}  // namespace
+
+void ViewBase::refreshController(ViewBase& io_controller, NavStep i_step)
+{
+    io_controller.refreshAfterChange(static_cast<int>(i_step), static_cast<int>(RefreshInvalidation::repaint), false,
+                                     false, 0, true);
+}
+
+void ViewBase::switchToListView()
+{
+    if (!areEventArraysLoaded)
+        return;
+    paintDC = nullptr;
+    selEvtList.deselectAllAndClear();
+    if (CfgVars::actView == listView) {
+        updateStatusLine(false);
+        return;
+    }
+    if (navPaneView != nullptr)
+        navPaneClickTime = 0;
+    FwView::setActiveViewController(listView);
+    currentCalViewController = listViewController;
+    if (listViewController == nullptr)
+        return;
+    if (currentDoc != nullptr)
+        currentDoc->computeDisplayPeriod();
+    keyHdlr.clearModifiers();
+    listViewController->getKeyHdlr().clearModifiers();
+    if (isSearchResultListMode) {
+        // The result stays as it was found.
+        updateStatusLine(false);
+    } else {
+        const NavStep step = CfgVars::doMoveToToday ? NavStep::scrollToToday : NavStep::restoreViewPosition;
+        listViewController->refreshAfterChange(static_cast<int>(step),
+                                               static_cast<int>(RefreshInvalidation::invalidateAll), false, false, 0,
+                                               false);
+    }
+    markSettingsChanged();
+}
+
+void ViewBase::switchToCalendarView(bool i_refresh, bool /*i_leaveCloudList*/)
+{
+    if (!areEventArraysLoaded)
+        return;
+    // The last import's list is left for the view shown before it by the key handler's return.
+    if (isLastImportListMode)
+        return;
+    paintDC = nullptr;
+    selEvtList.deselectAllAndClear();
+    if (CfgVars::actView == calendarView) {
+        updateStatusLine(false);
+        return;
+    }
+    if (isSearchResultListMode)
+        return;
+    FwView::setActiveViewController(calendarView);
+    if (calendarDoc != nullptr)
+        currentSpanTable = &calendarDoc->getSpanTable();
+    currentCalViewController = calendarViewController;
+
+    int year = paintToday.getYear();
+    if (calendarViewController != nullptr && !CfgVars::doMoveToToday) {
+        const CDate& remembered = static_cast<const ViewBase*>(calendarViewController)->rememberedCalDate;
+        if (!remembered.isNullDate() && remembered != CDate(1, 1, 1601))
+            year = remembered.getYear();
+    }
+    if (currentDoc != nullptr)
+        currentDoc->setDisplayPeriod(CDate(1, 1, year), CDate(31, 12, year));
+    keyHdlr.clearModifiers();
+    if (i_refresh)
+        refreshController(*this, NavStep::restoreViewPosition);
+    markSettingsChanged();
+    updateStatusLine(true);
+}
+
+void ViewBase::toggleCalendarListView()
+{
+    if (!areEventArraysLoaded || isLastImportListMode)
+        return;
+    paintDC = nullptr;
+    selEvtList.deselectAllAndClear();
+    if (CfgVars::actView == calendarView)
+        switchToListView();
+    else if (CfgVars::actView == listView)
+        switchToCalendarView(true, true);
+}
+
+CDate ViewBase::getNewEventDate() const
+{
+    if (!docCurDate.isNullDate())
+        return docCurDate;
+    if (selEvtList.getCount() == 1)
+        return selEvtList.getOnlyOne().startDate;
+    return refreshTodayDate();
+}
+
+CDate ViewBase::getNewEventDateViaEnter() const
+{
+    if (CfgVars::actView != listView)
+        return docCurDate;
+    const Event& only = selEvtList.getOnlyOne();
+    if (only.evType != INVALID_ETYPE)
+        return only.startDate;
+    return refreshTodayDate();
+}
+
+void ViewBase::newEvent()
+{
+    if (CfgVars::doShowNewEventInputHint) {
+        const int answer = showNewEventInputWaysHint();
+        if (!CfgVars::doShowNewEventInputHint)
+            markSettingsChanged();
+        if (answer == answerNo || answer == answerCancel)
+            return;
+    }
+    [[maybe_unused]] const CDate day = getNewEventDate();
+}
+
+void ViewBase::newEventViaEnter()
+{
+    [[maybe_unused]] const CDate day = getNewEventDateViaEnter();
+}
