@@ -285,7 +285,9 @@ private:
     void rememberScrollPosition();
     void repaintWithStatusLine();
     void flipAndRepaint(bool& io_setting);
-    // After a kind of events was shown or hidden.
+    // Shows or hides a kind of events: flips its switch, takes the hidden ones out of the picture
+    // and refreshes.
+    void toggleEventKind(bool& io_setting, void (DocBase::*i_hideInDisplay)());
     void refreshAfterKindToggle();
     void refreshCalViewController();
 

@@ -31,32 +31,21 @@ void ViewBase::toggleNavPane()
 
 void ViewBase::toggleBirthdays()
 {
-    CfgVars::doShowBirth = !CfgVars::doShowBirth;
-    if (currentDoc != nullptr && !CfgVars::doShowBirth)
-        currentDoc->hideBirthdaysInDisplay();
-    refreshAfterKindToggle();
+    toggleEventKind(CfgVars::doShowBirth, &DocBase::hideBirthdaysInDisplay);
     updateStatusLine(false);
     markSettingsChanged();
 }
 
 void ViewBase::toggleNormalEvents()
 {
-    CfgVars::doShowNormalApp = !CfgVars::doShowNormalApp;
-    isAnyAppointmentShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
-    if (currentDoc != nullptr && !CfgVars::doShowNormalApp)
-        currentDoc->hideNormalEventsInDisplay();
-    refreshAfterKindToggle();
+    toggleEventKind(CfgVars::doShowNormalApp, &DocBase::hideNormalEventsInDisplay);
     updateStatusLine(false);
     markSettingsChanged();
 }
 
 void ViewBase::toggleSeriesEvents()
 {
-    CfgVars::doShowSerApp = !CfgVars::doShowSerApp;
-    isAnyAppointmentShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
-    if (currentDoc != nullptr && !CfgVars::doShowSerApp)
-        currentDoc->hideSerAppElemsInDisplay();
-    refreshAfterKindToggle();
+    toggleEventKind(CfgVars::doShowSerApp, &DocBase::hideSerAppElemsInDisplay);
     markSettingsChanged();
 }
 
@@ -149,6 +138,16 @@ void ViewBase::flipAndRepaint(bool& io_setting)
     io_setting = !io_setting;
     repaintWithStatusLine();
     markSettingsChanged();
+}
+
+void ViewBase::toggleEventKind(bool& io_setting, void (DocBase::*i_hideInDisplay)())
+{
+    io_setting = !io_setting;
+    isAnyAppointmentShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
+    // Hidden at once from the laid-out picture, before the arrays are rebuilt.
+    if (currentDoc != nullptr && !io_setting)
+        (currentDoc->*i_hideInDisplay)();
+    refreshAfterKindToggle();
 }
 
 void ViewBase::refreshAfterKindToggle()
