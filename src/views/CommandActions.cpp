@@ -205,6 +205,11 @@ void dispatchCommand(int i_id)
     if (!isCommandEnabled(*spec, gatherCommandState()))
         return;
     spec->handler(*activeViewController);
+    applyCommandStates();
+}
+
+void applyCommandStates()
+{
     if (theCommandActions != nullptr)
         theCommandActions->applyStates();
 }

@@ -42,6 +42,9 @@ CommandActions& commandActions(QObject& i_ownerIfNew);
 // The action of a command; null before the actions exist or for an unknown id.
 QAction* commandAction(int i_id);
 
+// Applies the rules to the actions, when they exist.
+void applyCommandStates();
+
 // What the command rules read, taken from the program's state and the active controller.
 CommandStateRecord gatherCommandState();
 // Whether the rule of i_spec lets the command run; a rule that leaves the state untouched does.
