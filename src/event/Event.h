@@ -224,6 +224,8 @@ public:
     bool isTimeSpanOnOneDay() const;
     // Covers more than one day; a timed event that ends at 0:00 of the next day covers one.
     bool spansSeveralDays() const;
+    // Days from the start to the end date, one less for a timed event that ends at 0:00.
+    int getNumDaysSpanned() const;
     // Drawn with a bar in the calendar: by the covered days while the setting counts by the clock,
     // else whenever start and end date differ or the event runs over a year's end.
     bool isDrawnAsSpan() const;

@@ -187,6 +187,13 @@ bool Event::spansSeveralDays() const
     return !endsAtNextMidnight;
 }
 
+int Event::getNumDaysSpanned() const
+{
+    const int days = endDate.getAbsDayNum() - startDate.getAbsDayNum();
+    const bool endsAtMidnight = hasTime && endTime.getMinutes() == 0 && days > 0;
+    return endsAtMidnight ? days - 1 : days;
+}
+
 bool Event::isDrawnAsSpan() const
 {
     if (CfgVars::doUseRealSpanDurationMethods)

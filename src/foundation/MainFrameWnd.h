@@ -2,6 +2,8 @@
 
 #include <string>
 
+class QWidget;
+
 // What the views ask of the program's main frame window. GUI thread only.
 class MainFrameWnd {
 public:
@@ -16,6 +18,8 @@ public:
     virtual void layoutSplitterColumns(bool i_hideNavPane) = 0;
     // The program shows its icon in the tray.
     virtual bool isTrayIconShown() const = 0;
+    // Makes i_view the frame's active view; nothing when it is already.
+    virtual void setActiveView(QWidget* i_view) = 0;
 };
 
 // The main frame; null until it exists.

@@ -23,12 +23,6 @@ bool isCalendarLoaded()
     return areEventArraysLoaded.load();
 }
 
-// A search result or the last imported events: the list keeps no position of its own then.
-bool isSpecialListShown()
-{
-    return isSearchResultListMode || isLastImportListMode;
-}
-
 int repeatsOf(int i_code, int i_count)
 {
     const bool isPageCode = i_code == SB_PAGEUP || i_code == SB_PAGEDOWN;

@@ -46,6 +46,8 @@ public:
     // first) and the monotonic clock at which the year brake began.
     int lastMonthStepDir = 0;
     std::int64_t yearChangeClock = 0;
+    // The event the last Tab step selected lies on today.
+    bool tabLandedOnToday = false;
 
 private:
     // The controller keeps the view's vertical position as the one to return to.

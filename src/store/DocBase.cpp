@@ -9,6 +9,7 @@
 #include "store/EventStoreState.h"
 
 DocBase* curDocBase = nullptr;
+CDate curDateCopy{nullDate};
 DocViewIfc* docViewController = nullptr;
 InstalledHook<> docResetHook;
 
@@ -56,12 +57,20 @@ void DocBase::reset()
     setDisplayPeriodToThisYear();
     holidayTable.buildForYear(docCurDate.getYear());
 
+    curDate = nullDate;
+    markedDate = nullDate;
     isPrintRangeFromSelection = false;
     searchReturnHint =
         std::string("Zurück zur letzten Ansicht: ESC-Taste drücken oder Suchen-Icon deaktivieren\n"_w1252);
     numEvtsWithNote = 0;
     isDisplayPeriodSavedForPrint = false;
     docResetHook();
+}
+
+void DocBase::setCurDate(const CDate& i_date)
+{
+    curDate = i_date;
+    curDateCopy = i_date;
 }
 
 void DocBase::freeAllEventArrays()

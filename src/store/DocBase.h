@@ -140,6 +140,22 @@ public:
     // Takes today from the clock and shows 1.1. to 31.12. of its year.
     void setDisplayPeriodToThisYear();
 
+    // --- year steps of the view (DocBaseYearSteps.cpp) --------------------------------------------
+    // Shows the whole year i_offset years from the period's start year, at the view's start for a
+    // step forward and at its end otherwise. Only while a calendar file is open; a year outside
+    // 1601..9999 is refused with a message and nothing changes.
+    void showYearWithOffset(int i_offset);
+    // Moves both ends of the period by i_years years and rebuilds the arrays; the view keeps its
+    // scroll position, one row shorter or longer when a 29 February row comes or goes. The same
+    // year limits.
+    void shiftPeriodByYears(int i_years);
+
+    // The selected day and the second marked day of the view; the null date for none.
+    CDate curDate{nullDate};
+    CDate markedDate{nullDate};
+    // Sets curDate and its process-wide copy.
+    void setCurDate(const CDate& i_date);
+
     // --- series expansion and the display array (DocBaseExpansion.cpp) ---------------------------
     // Set 0 is the view's pair of occurrence and display arrays, set 1 the reminder scan's.
 
@@ -208,18 +224,20 @@ public:
     // Takes over what the event input dialog ended with: i_editKind 1 a new event, 2 nothing (it
     // was deleted in the dialog), 3-7 the stored record i_stored is replaced by i_copy, 8 it is
     // overwritten in place, 9 and 10 it is deleted, 0 nothing. A record that cannot be removed is
-    // reported and its replacement not inserted. Refreshes the view unless i_noRefresh.
-    void storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh, Event i_copy);
+    // reported and its replacement not inserted. Refreshes the view unless i_noRefresh. True when
+    // the edit reached the store (kinds 0 and 2 store nothing and give false).
+    bool storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh, Event i_copy);
     // Removes the stored record that i_copy was edited from (its series definition for an
     // occurrence) from the normal (0) or serial (1) array; false when it is not found under the
     // copy's uid.
     bool removeEditedEventRecord(const Event& i_stored, int i_arrayKind, const Event& i_copy, SelEvtList* io_list,
                                  bool i_markModified);
     // Overwrites the stored record with the copy's data and texts in place; reports a record it
-    // cannot find.
-    void replaceStoredEventByUid(const Event* i_stored, const Event& i_copy);
+    // cannot find and returns false for it.
+    bool replaceStoredEventByUid(const Event* i_stored, const Event& i_copy);
     // Inserts the listed events at i_target, each as far from it as it lay from the first listed
-    // one; a series once. Marking the data changed is the caller's.
+    // one; a series once. Nothing for a target that is not a valid date. Marking the data changed
+    // is the caller's.
     void pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_target, int i_clickX, int i_clickY);
     // Appends the note mark of display record i_dispIdx to io_text: " N)" on the screen, on paper
     // " N<number>)" with a footnote for the first shown occurrence of a series.
@@ -243,6 +261,11 @@ public:
     std::string searchReturnHint;
 
 protected:
+    // After an edit of other fields: the edited record's row can be repainted alone, without a
+    // new layout of the view.
+    bool isRowRepaintEnough(const Event* i_stored) const;
+    // Repaints the band of the edited record's old place around the view's refresh.
+    void repaintEditedRow(const Event& i_stored, const EventLayoutPos& i_oldPos);
     // Whether a bar of the last drawn picture takes part of [x0, x1] on the row; no document of
     // the store draws bars.
     virtual bool isSpanInRowRange(int /*i_row*/, int /*i_x0*/, int /*i_x1*/) const { return false; }
@@ -259,6 +282,8 @@ extern int evtFileReadTimeMs;
 
 // The document that reset last made current; null while there is none.
 extern DocBase* curDocBase;
+// The process-wide copy of the current document's curDate.
+extern CDate curDateCopy;
 // The view controller the documents work for; null until a controller sets it.
 extern DocViewIfc* docViewController;
 // Run at the end of every reset of a document: the drawing puts back what a fresh document draws

@@ -6,6 +6,7 @@
 #include "event/ReminderStateOnMove.h"
 #include "event/SelEvtList.h"
 #include "foundation/Cp1252.h"
+#include "foundation/LayoutSizes.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextCase.h"
@@ -32,6 +33,10 @@ constexpr int seriesNotFoundTextNum = 189;
 constexpr int invalidKindTextNum = 260;
 // actViewCateg of the list views.
 constexpr int listViewCateg = 2;
+// actView of the list view.
+constexpr int listView = 3;
+// refreshAfterChange's invalidation that marks nothing for repainting.
+constexpr int noInvalidation = 2;
 
 enum EditKind {
     EDIT_NOTHING = 0,
@@ -65,6 +70,13 @@ bool isSameUid(const std::string& i_a, const std::string& i_b)
 void showProgramMsg(std::string_view i_text)
 {
     showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), i_text, 540, 360, false, false, NORMAL_MBKIND);
+}
+
+void showEditFailedMsg(int i_kind)
+{
+    showProgramMsg(isDeletion(i_kind)
+                       ? "Das Event konnte nicht gelöscht werden!"_w1252
+                       : "Die Änderungen des Events konnten nicht übernommen und gespeichert werden!"_w1252);
 }
 
 // A series opened at a later occurrence becomes a single appointment: on the date of the first
@@ -159,7 +171,7 @@ bool DocBase::removeEditedEventRecord(const Event& i_stored, int i_arrayKind, co
     return removeStoredEventByIndex(i_arrayKind, idx, i_markModified ? 1 : 0);
 }
 
-void DocBase::replaceStoredEventByUid(const Event* i_stored, const Event& i_copy)
+bool DocBase::replaceStoredEventByUid(const Event* i_stored, const Event& i_copy)
 {
     const bool isNormal = i_copy.evType == NORMAL_ETYPE;
     EventArray& array = isNormal ? normEvtArray : serEvtArray;
@@ -177,19 +189,28 @@ void DocBase::replaceStoredEventByUid(const Event* i_stored, const Event& i_copy
     }
     if (target == nullptr) {
         showProgramMsg(theStringMgr().getStr(isNormal ? normalNotFoundTextNum : seriesNotFoundTextNum));
-        return;
+        return false;
     }
     // The record keeps its place in the array.
     const int index = target->index;
     target->copyDataFrom(i_copy);
     target->copyTextsFrom(i_copy);
     target->index = index;
+    return true;
 }
 
-void DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh, Event i_copy)
+bool DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh, Event i_copy)
 {
     if (i_editKind == EDIT_NEW_DELETED)
-        return;
+        return false;
+    // The record the dialog was opened for may have gone while it was open: nothing is stored
+    // over whatever lies there now.
+    if (i_stored != nullptr && !isRecordInUse(i_stored)) {
+        showEditFailedMsg(i_editKind);
+        return false;
+    }
+    // Where the edited record was drawn, for the repaint of its row alone.
+    const EventLayoutPos oldPos = i_stored != nullptr ? i_stored->pos : EventLayoutPos{};
     SelEvtList* list = docViewController != nullptr ? docViewController->getSelectionList() : nullptr;
     if (i_editKind == EDIT_DATE_TIME || i_editKind == EDIT_DATE || i_editKind == EDIT_TIME) {
         if (i_stored != nullptr) {
@@ -199,8 +220,8 @@ void DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh
         }
     }
 
+    bool isRemoved = false;
     if ((isReplacement(i_editKind) || isDeletion(i_editKind)) && i_stored != nullptr) {
-        bool isRemoved = false;
         bool isTried = true;
         if (i_stored->evType == INVALID_ETYPE) {
             showProgramMsg("Ungültiges Event kann nicht gespeichert werden!"_w1252);
@@ -222,41 +243,68 @@ void DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh
                 isTried = false;
         } else {
             showProgramMsg("Unbekannter Event-Datentyp! Event kann nicht gespeichert werden!");
-            return;
+            return false;
         }
         if (list != nullptr)
             list->deselectAllAndClear();
         if (isTried && !isRemoved) {
-            showProgramMsg(isDeletion(i_editKind)
-                               ? "Das Event konnte nicht gelöscht werden!"_w1252
-                               : "Die Änderungen des Events konnten nicht übernommen und gespeichert werden!"_w1252);
+            showEditFailedMsg(i_editKind);
             // The old record is still stored: inserting the changed one as well would keep both.
             if (isReplacement(i_editKind))
                 i_editKind = EDIT_NOTHING;
         }
     }
 
+    bool isStored = isDeletion(i_editKind) && isRemoved;
     if (i_editKind == EDIT_NEW || isReplacement(i_editKind)) {
         if (i_copy.evType == NORMAL_ETYPE || i_copy.evType == SERIAL_ETYPE) {
             i_copy.isElemCopy = 0;
-            insertEventSorted(i_copy, lastClickPos.x, lastClickPos.y);
+            isStored = insertEventSorted(i_copy, lastClickPos.x, lastClickPos.y) >= 0;
             markEventDataModified();
         } else {
             showProgramMsg(theStringMgr().getStr(invalidKindTextNum));
         }
     } else if (i_editKind == EDIT_OTHER) {
-        replaceStoredEventByUid(i_stored, i_copy);
-        markEventDataModified();
+        isStored = replaceStoredEventByUid(i_stored, i_copy);
+        if (isStored)
+            markEventDataModified();
     }
 
-    // The whole view is repainted; it stays where it is.
-    if (!i_noRefresh && docViewController != nullptr)
-        docViewController->refreshAfterChange(0, 0, false, false, 0, false);
+    if (!i_noRefresh && docViewController != nullptr) {
+        docViewController->restartPaintPasses();
+        if (i_editKind == EDIT_OTHER && isRowRepaintEnough(i_stored))
+            repaintEditedRow(*i_stored, oldPos);
+        else
+            docViewController->refreshAfterChange(0, 0, false, false, 0, false);
+    }
+    return isStored;
+}
+
+bool DocBase::isRowRepaintEnough(const Event* i_stored) const
+{
+    if (i_stored == nullptr || !i_stored->differsFrom(emptyEvent) || dayRowNeedsRelayout(i_stored->startDate))
+        return false;
+    if (i_stored->mainType == BIRTH_MTYPE)
+        return CfgVars::actView != listView || getDisplayPeriodNumDays() <= 365;
+    return i_stored->evType != SERIAL_ETYPE;
+}
+
+void DocBase::repaintEditedRow(const Event& i_stored, const EventLayoutPos& i_oldPos)
+{
+    // From the record's text to the right edge of the screen: the new text may be longer.
+    const int rightEdge = getWorkAreaWidth();
+    const EventLayoutPos band{i_oldPos.y, i_oldPos.xStart, rightEdge, rightEdge};
+    DocViewIfc& view = *docViewController;
+    view.invalidateEventArea(band, 0, false, &i_stored);
+    view.refreshAfterChange(0, noInvalidation, false, false, 0, false);
+    view.invalidateEventArea(band, 0, false, &i_stored);
+    view.updateWindow();
 }
 
 void DocBase::pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_target, int i_clickX, int i_clickY)
 {
-    if (io_list.getCount() == 0)
+    // Events placed on no valid day would be dropped by the next load.
+    if (io_list.getCount() == 0 || !i_target.isValidWithMsg(false))
         return;
     const CDate refDate = io_list.getFirst().startDate;
     const int numListed = static_cast<int>(io_list.getCount());

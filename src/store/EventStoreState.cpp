@@ -1,5 +1,7 @@
 #include "store/EventStoreState.h"
 
+#include <functional>
+
 EventArray normEvtArray;
 int lastNormEvtIdx = -1;
 int numNormEvts = 0;
@@ -32,6 +34,7 @@ bool isRemindEvtArrayBuilt = false;
 int numEvtsWithNote = 0;
 bool isSearchResultListMode = false;
 bool isLastImportListMode = false;
+bool isCloudFileListMode = false;
 bool isCalLayoutDirty = false;
 int lastHitDispIdx = -1;
 
@@ -55,4 +58,28 @@ void waitWhileEventSaveRuns()
 {
     while (isEventSaveRunning.load())
         isEventSaveRunning.wait(true);
+}
+
+bool isSpecialListShown()
+{
+    return isSearchResultListMode || isLastImportListMode || isCloudFileListMode;
+}
+
+namespace {
+
+bool liesIn(const EventArray& i_array, int i_lastIdx, const Event* i_event)
+{
+    if (!i_array.exists() || i_lastIdx < 0)
+        return false;
+    const std::less_equal<const Event*> notAfter;
+    return notAfter(&i_array[0], i_event) && notAfter(i_event, &i_array[i_lastIdx]);
+}
+
+}  // namespace
+
+bool isRecordInUse(const Event* i_event)
+{
+    return i_event != nullptr &&
+           (liesIn(normEvtArray, lastNormEvtIdx, i_event) || liesIn(serEvtArray, lastSerEvtIdx, i_event) ||
+            liesIn(serAppElemArray, lastSerAppElemIdx, i_event) || liesIn(dispEvtArray, lastDispEvtIdx, i_event));
 }

@@ -77,6 +77,13 @@ extern int numEvtsWithNote;
 extern bool isSearchResultListMode;
 // The list shows the events of the last import.
 extern bool isLastImportListMode;
+// The list shows the files of the cloud calendar catalogue.
+extern bool isCloudFileListMode;
+// Whether i_event is a record in use of the normal, the serial, the occurrence or the display
+// array: a pointer kept across a dialog may have lost its record to a change of the arrays.
+bool isRecordInUse(const Event* i_event);
+// One of these special lists is shown; the list keeps no position of its own then.
+bool isSpecialListShown();
 // The calendar view must lay out again.
 extern bool isCalLayoutDirty;
 // Display index of the record last hit by the mouse; -1 for none.

@@ -103,8 +103,7 @@ void FwView::storeScrollRows()
 {
     if (calendarViewController != nullptr)
         CfgVars::lastYPosCalViewVert = calendarViewController->getRememberedVScrollPos();
-    const bool isSpecialList = isSearchResultListMode || isLastImportListMode;
-    if (listViewController != nullptr && !isSpecialList)
+    if (listViewController != nullptr && !isSpecialListShown())
         CfgVars::lastYPosListView = listViewController->getRememberedVScrollPos();
 }
 

@@ -22,13 +22,6 @@ namespace {
 
 constexpr int listCategory = 2;
 
-// A year step would leave the supported years: text i_textNum, the year and " !".
-void showYearOutOfRangeMsg(int i_textNum, const char* i_year)
-{
-    const std::string text = std::string(theStringMgr().getStr(i_textNum)) + i_year + " !";
-    showMsgBoxDialog(applicationNameStr, text, 480, 320, true, true, NORMAL_MBKIND);
-}
-
 }  // namespace
 
 ViewBase::ViewBase(FwViewIfc& i_viewIfc)
@@ -148,21 +141,6 @@ void ViewBase::applyScrollSizes()
     viewIfcForControllers->setScrollSizes({baseScrollWidth, baseScrollHeight},
                                           {baseScrollWidth / 8, baseScrollHeight / 8},
                                           {baseScrollWidth / 32, baseScrollHeight / 32});
-}
-
-void ViewBase::showYearBelowMinMsg()
-{
-    showYearOutOfRangeMsg(85, "1601");
-}
-
-void ViewBase::showYearAboveMaxMsg()
-{
-    showYearOutOfRangeMsg(87, "9999");
-}
-
-void ViewBase::setVScrollPosAndTopDate(int i_pos)
-{
-    vScrollPos = i_pos;
 }
 
 void ViewBase::updateVisibleRows()

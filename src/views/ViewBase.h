@@ -15,6 +15,7 @@
 #include "views/ViewTexts.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -83,18 +84,26 @@ public:
     virtual void onKeyDown(int i_keyCode, int i_repeatCount, unsigned i_flags);
     virtual void onKeyUp(int i_keyCode, int i_repeatCount, unsigned i_flags);
     virtual void setCustomListInterval() {}
-    // i_actionKind: 1 copy, 2 cut, 3 delete, 4 move, 5 paste.
-    virtual void deleteSelectedEvents(int /*i_actionKind*/) {}
-    virtual void setHighlightStyle(int /*i_style*/) {}
-    virtual void hideSelectedOn() {}
-    virtual void hideSelectedOff() {}
-    virtual void reminderOn() {}
-    virtual void reminderOff() {}
-    virtual void toggleReminder() {}
-    virtual void cutSelectedEvents() {}
-    virtual void copySelectedEvents() {}
-    virtual void pasteEvents() {}
-    virtual void selectAllShown() {}
+    // Removes the selected events from the store and repaints what they covered. i_actionKind
+    // (SelectionAction): 3 the delete command, which asks first and marks the data changed; 2 a
+    // cut, which marks them changed without a question of its own; 4 a move, whose paste marks them.
+    virtual void deleteSelectedEvents(int i_actionKind);
+    // The style (0 greyed, 1 normal, 2 bold, 3 bold and marked yellow) of every selected event.
+    virtual void setHighlightStyle(int i_style);
+    virtual void hideSelectedOn();
+    virtual void hideSelectedOff();
+    virtual void reminderOn();
+    virtual void reminderOff();
+    virtual void toggleReminder();
+    // The selected events go to the program's clipboard, and as a text to the system's; the cut
+    // removes them from the store, the copy unselects them.
+    virtual void cutSelectedEvents();
+    virtual void copySelectedEvents();
+    // The clipboard's events are inserted at the one selected day of the calendar view, each as
+    // far from it as it lay from the first one.
+    virtual void pasteEvents();
+    // Selects every shown event; given again, unselects them all.
+    virtual void selectAllShown();
     virtual void showAboutBox() {}
     // i_step +1 or -1.
     virtual void changeEventGap(int /*i_step*/) {}
@@ -183,10 +192,85 @@ public:
     virtual void scrollByPage(int i_steps) = 0;
 
     // --- DocViewIfc -----------------------------------------------------------------------------
-    void refreshAfterChange(int /*i_navStep*/, int /*i_invalidation*/, bool /*i_keepSelection*/,
-                            bool /*i_skipRebuild*/, int /*i_yPos*/, bool /*i_forceStatusLine*/) override
-    {
-    }
+    void refreshAfterChange(int i_navStep, int i_invalidation, bool i_keepSelection, bool i_skipRebuild, int i_yPos,
+                            bool i_forceStatusLine) override;
+    void invalidateEventArea(const EventLayoutPos& i_pos, int i_part, bool i_widen, const Event* i_event) override;
+    void updateWindow() override;
+    void restartPaintPasses() override;
+    void resetFindState() override { viewSearchActive = false; }
+    void refreshStatusLine(bool i_forced) override;
+    int getVScrollPos() const override;
+    void scrollToYPos(int i_y) override { navigation.scrollToYPos(i_y); }
+    void goToViewStart() override { navigation.goToViewStart(); }
+    void goToViewEnd() override { navigation.goToViewEnd(); }
+    // Unless a special list is shown, the view's scroll position becomes the one to return to.
+    void updateTopDateFromScrollPos() override;
+
+    // --- the event input dialog (ViewBaseEntry.cpp) -----------------------------------------------
+    // Enters a new event at i_date (i_event null) or edits i_event, an occurrence through its
+    // series definition, in the modal entry dialog, then stores what the user changed and tells
+    // when the stored kind of event is hidden. True when the dialog ended with OK.
+    bool runEventInputDialog(Event* i_event, bool i_fromReminder, const CDate& i_date);
+    int getEntryReminderOutcome() const { return entryReminderOutcome; }
+
+    // --- repainting parts of the view (ViewBaseInvalidate.cpp) ------------------------------------
+    // Marks a rectangle of document coordinates, widened by the row's margin and the font's
+    // height, for the next paint.
+    void invalidateDocRect(int i_left, int i_right, int i_top, int i_bottom);
+    // The union of the selected events' areas; false when the whole view was marked instead.
+    // i_seriesForceFull marks the whole view for a selected series appointment; i_toRightEdge
+    // reaches from the text column to the screen's right edge.
+    bool invalidateSelectedEvents(bool i_seriesForceFull, bool i_toRightEdge, bool i_widen);
+    // The rows a paste of the clipboard's events from i_pos on may have changed.
+    void invalidatePasteRange(const EventLayoutPos& i_pos);
+    // Repaints the date cells of the current and the marked day; i_reset clears both days.
+    void clearDateMarks(bool i_reset, bool i_widen);
+    // Repaints the date cell of one day row.
+    void invalidateDateRow(const CDate& i_date);
+    // Whether a change of the listed events must repaint the whole view rather than their rows;
+    // i_check counts the whole display period against the series' intervals.
+    bool needsFullRepaint(const SelEvtList& i_list, bool i_check) const;
+    bool isFullRepaintExpected() const { return fullRepaintExpected; }
+
+    // --- the selected and the marked day (ViewBaseSelection.cpp) ----------------------------------
+    // Moves the selected day and repaints the old and the new day's cell; with i_follow (or
+    // without a delay setting) the navigation pane follows. In the list only the document's day
+    // moves.
+    void setSelectedDate(const CDate& i_date, bool i_follow);
+    // Empties the selection without asking.
+    void clearSelectionState();
+    // Empties the selection after the user agreed to give it up; false when declined.
+    bool deselectAllAfterConfirm();
+    // The document's current day becomes i_date, and its cell is repainted.
+    void setCurrentDateAndRedraw(const CDate& i_date);
+    // The document's current day moves to the start of the event Tab selected.
+    void moveCurrentDateToEvent(const Event& i_event);
+    // Reconciles the document's two days with the day selected in the navigation pane.
+    void syncCurrentDateWithNavPane();
+    // The controller's selected day becomes i_date, the previous one the marked day.
+    void setMarkedDate(const CDate& i_date);
+    // Adds the event under the mouse to the selection.
+    void selectEvent(Event& io_event);
+    // After Home, End and the page keys: unselects all, repainting the first one's area.
+    void clearSelectionAfterJump();
+    bool isTodayJumpPending() const { return todayJumpPending; }
+
+    // --- the navigation pane (ViewBaseNavPane.cpp) ------------------------------------------------
+    // Selects i_date in the pane's month calendar; nothing while the pane does not exist.
+    void syncNavPaneToDate(const CDate& i_date);
+    // i_step +1 or -1 on the pane's user-defined font size; in another size mode a hint.
+    void stepNavPaneFontSize(int i_step);
+    // Makes the main view the frame's active view again.
+    void reactivateViewAfterTray();
+    bool isNavPaneUpdatePending() const { return navPaneUpdatePending; }
+
+    // --- status mode text and scroll position (ViewBaseState.cpp) ---------------------------------
+    void clearStatusModeText();
+    // Updates the status line, forced while a mode text is shown, which it clears.
+    void updateStatusLineClearingModeText(bool i_forced);
+    // Puts i_text into the status line's mode text until it is cleared.
+    void showStatusModeText(const std::string& i_text);
+    bool isStatusModeTextOn() const { return isStatusModeTextShown; }
 
     // --- further operations -----------------------------------------------------------------------
     // One paint pass onto i_surface, the view on the screen or a printed page, whose origin is the
@@ -202,18 +286,40 @@ public:
     void measureTextMetrics(const gfx::Surface& i_surface);
     // The navigation learns the rows that fit: the client height less a line, in whole lines.
     void updateVisibleRows();
-    // The messages for a year below 1601 and above 9999.
-    static void showYearBelowMinMsg();
-    static void showYearAboveMaxMsg();
     // Shows the calendar view. With i_refresh the calendar is refreshed; with i_leaveCloudList a
     // shown cloud file list is left for the view before it.
     virtual void switchToCalendarView(bool i_refresh, bool i_leaveCloudList);
     // The day a new event gets when it is entered through the menu or with Enter.
     CDate getNewEventDate() const;
     CDate getNewEventDateViaEnter() const;
-    // Keeps i_pos as the vertical position the controller returns to; -1 for none.
+    // Keeps i_pos as the vertical position the controller returns to, -1 for none; in the
+    // calendar the date of the row at that position becomes calTopRowDate.
     void setVScrollPosAndTopDate(int i_pos);
     int getRememberedVScrollPos() const { return vScrollPos; }
+
+    // --- commands on the selected events --------------------------------------------------------
+    // Whether a command (SelectionAction) on i_numEvents events may go on: at once while its
+    // confirmation is off and the events stay below its limit, else when the user says yes.
+    bool confirmSelectionCommand(int i_actionKind, int i_numEvents);
+    // After a change that a partial repaint cannot show: the selection is emptied, the arrays
+    // rebuilt and the whole view repainted at once.
+    void refreshAfterStyleChange();
+    // Repaints the selected events after their style changed: their areas, or the whole view
+    // where series or bars may have moved.
+    void repaintAfterStyleChange();
+    // Switches the reminders of the selected events: i_mode 0 on, 1 off, 2 the other way round.
+    void setReminderOnSelected(int i_mode);
+    // The text of the selected events for other programs, put on the system clipboard.
+    void buildClipboardText();
+    // io_list becomes a list of owned copies of the selected events.
+    void fillClipboardEvtList(SelEvtList& io_list);
+    // The shared step of copy (i_kind 1) and cut (2) of i_count events.
+    void putSelectionOnClipboard(int i_count, int i_kind);
+    // What the last copy, cut (1, 2) or paste (3) was, and how many events the copy or cut took.
+    int getLastClipOpKind() const { return lastClipOpKind; }
+    int getLastClipOpCount() const { return lastClipOpCount; }
+    // The message the status line shows for a while.
+    const StatusMsg& getStatusMsg() const { return statusMsg; }
 
     int getViewId() const { return viewId; }
     int getDisplayMode() const { return displayMode; }
@@ -227,6 +333,7 @@ public:
     const CDate& getMarkedDate() const { return markedDate; }
     bool isViewSearchActive() const { return viewSearchActive; }
     EVT_TYPE getScratchEventType() const { return scratchEvent.evType; }
+
 
 protected:
     // Bound to the main view i_viewIfc; the subclass sets its own constants afterwards.
@@ -271,9 +378,23 @@ protected:
     int unmarkOpCount = 0;
     bool isReportStartPending = true;  // the report's first pass starts at the top
     StatusMsg statusMsg;
+    bool isStatusModeTextShown = false;
     std::string statusModeText;
     std::string selectionStatusText;
     ViewTexts textCache;
+    // A partial repaint was asked for; every invalidation clears it.
+    bool fullRepaintExpected = false;
+    // The selected day has just moved onto today: the navigation pane's timer shows today.
+    bool todayJumpPending = false;
+    // The navigation pane is to follow the shown day once the delay setting has passed.
+    bool navPaneUpdatePending = false;
+    std::int64_t navPaneUpdateClock = 0;
+    // The event was selected by the press in progress.
+    bool selectedByThisPress = false;
+    // What the entry dialog's reminder page ended with: 0, 1 or 2.
+    int entryReminderOutcome = 0;
+    int lastClipOpKind = 0;
+    int lastClipOpCount = 0;
 
     // Refreshes i_controller after a display option changed: rebuilt, repainted, the selection
     // emptied, the status line forced, then the navigation step.
@@ -290,6 +411,13 @@ private:
     void toggleEventKind(bool& io_setting, void (DocBase::*i_hideInDisplay)());
     void refreshAfterKindToggle();
     void refreshCalViewController();
+    // The multi-day rectangles of an event laid out over several rows.
+    void invalidateSpanRows(const EventLayoutPos& i_pos, const Event& i_event, int i_x1, int i_x2, int i_x3);
+    // The steps of the entry dialog's run.
+    void prepareEntryForEdit(Event& io_event);
+    void prepareEntryForNew(const CDate& i_date);
+    void stampEditedEvent(Event& io_result, const std::string& i_keyBefore) const;
+    void showHiddenKindNotice(const Event& i_result) const;
 
     // The steps of the paint pass, in their order.
     DocBase* pickPaintDocument();
@@ -300,4 +428,17 @@ private:
     void drawByDisplayMode(DocBase* io_doc, gfx::Surface& io_surface);
     void drawDocument(DocBase& io_doc, gfx::Surface& io_surface);
     void followFirstPasses(const DocBase* i_doc);
+    // The repaint before a delete: the rows of the events where that is enough, else the whole
+    // view. False when the selection cannot be read, and nothing may be deleted.
+    bool invalidateBeforeDelete();
+    // The move after a refresh, as refreshAfterChange's i_navStep.
+    void moveAfterRefresh(int i_navStep, int i_yPos);
+    // hideSelectedOn and hideSelectedOff: i_hide, and whether the events stay visible.
+    void setHiddenOnSelected(bool i_hide, bool i_staysVisible);
+    // Shows i_text in the status line for i_durationMs.
+    void showStatusLineMsg(const std::string& i_text, int i_durationMs);
+    // The number of days of the display period.
+    static int getDisplayPeriodDays();
+    // Whether the style change of the selection needs the whole view repainted.
+    bool styleChangeNeedsWholeView();
 };

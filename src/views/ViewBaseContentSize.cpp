@@ -22,6 +22,8 @@ int ViewBase::getContentHeight()
             return layoutController.getListHeightA();
         if (isLastImportListMode)
             return layoutController.getListHeightB();
+        if (isCloudFileListMode)
+            return layoutController.getListHeightC();
     }
     return layoutController.calcContentHeight();
 }

@@ -2,8 +2,6 @@
 
 #include "datetime/CDate.h"
 
-#include <atomic>
-
 class DocBase;
 class DocCal;
 class DocList;
@@ -49,14 +47,20 @@ extern CDate todayDate;
 // Reads today from the clock into todayDate and returns it.
 CDate refreshTodayDate();
 
-// Both controllers exist and may handle input; the start-up sets it last. The background thread
-// reads it.
-extern std::atomic<bool> viewsReady;
-
 // Normal or series appointments are shown; the kind toggles keep it.
 extern bool isAnyAppointmentShown;
 // 1 after the user chose a view colour theme directly, 0 after an application look.
 extern int viewLookChosenManually;
+// The date of the calendar's top row; the settings keep it for a restart at the last position.
+extern CDate calTopRowDate;
+// Both controllers exist and may handle input.
+extern bool viewsReady;
+// A document has been drawn once.
+extern bool isViewDrawnOnce;
+// Every shown event was selected by "select all".
+extern bool allShownSelected;
+// The next start returns to the last position rather than to today, when there is one.
+void storeLastPositionForRestart();
 
 // The events of the last import are drawn on their own background.
 extern bool highlightLastImported;

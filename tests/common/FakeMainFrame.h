@@ -15,12 +15,14 @@ public:
     void onColorScheme(int i_look) override { look = i_look; }
     void layoutSplitterColumns(bool i_hideNavPane) override { isNavPaneHidden = i_hideNavPane; }
     bool isTrayIconShown() const override { return trayIconShown; }
+    void setActiveView(QWidget*) override { ++viewActivations; }
 
     MainWndPlacement shown;
     std::string title;
     int look = 0;
     bool isNavPaneHidden = false;
     bool trayIconShown = false;
+    int viewActivations = 0;
 
 private:
     ScopedMainFrameInfo installed{*this};

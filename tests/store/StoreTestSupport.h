@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Takes the store's arrays, indexes and flags out for a test and puts them back afterwards; the
 // test starts with an empty store.
@@ -123,7 +124,29 @@ public:
     int getContentWidth() const override { return contentWidth; }
     float getAvgCharWidth() const override { return avgCharWidth; }
     SelEvtList* getSelectionList() override { return &selection; }
-    void refreshAfterChange(int, int, bool, bool, int, bool) override { ++refreshes; }
+    void refreshAfterChange(int, int i_invalidation, bool, bool, int, bool) override
+    {
+        ++refreshes;
+        calls.push_back("refresh " + std::to_string(i_invalidation));
+    }
+    void invalidateEventArea(const EventLayoutPos& i_pos, int i_part, bool, const Event*) override
+    {
+        calls.push_back("invalidate " + std::to_string(i_pos.y) + " " + std::to_string(i_pos.xStart) + "-" +
+                        std::to_string(i_pos.xEnd) + " part " + std::to_string(i_part));
+    }
+    void updateWindow() override { calls.push_back("update"); }
+    void restartPaintPasses() override { calls.push_back("restart passes"); }
+    void resetFindState() override { calls.push_back("end find"); }
+    void refreshStatusLine(bool) override { calls.push_back("status"); }
+    int getVScrollPos() const override { return vScrollPos; }
+    void scrollToYPos(int i_y) override
+    {
+        vScrollPos = i_y;
+        calls.push_back("scroll " + std::to_string(i_y));
+    }
+    void goToViewStart() override { calls.push_back("view start"); }
+    void goToViewEnd() override { calls.push_back("view end"); }
+    void updateTopDateFromScrollPos() override { calls.push_back("top date"); }
     Event& getClearedScratchEvent() override
     {
         ++scratchClears;
@@ -142,4 +165,7 @@ public:
     int scratchClears = 0;
     int refreshes = 0;
     Event scratch;
+    int vScrollPos = 0;
+    // What the store asked of the view, in order.
+    std::vector<std::string> calls;
 };

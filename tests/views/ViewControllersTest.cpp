@@ -10,6 +10,7 @@
 #include "navigation/SearchPresets.h"
 #include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
+#include "store/YearLimitMsgs.h"
 #include "views/FontHandler.h"
 #include "views/FwView.h"
 #include "views/SharedViewObjects.h"
@@ -27,20 +28,6 @@ protected:
     ViewStateGuard state;
     FakeMainFrame mainFrame;
     FakeFwViewIfc view;
-};
-
-// Both controllers over the objects they share, known as the calendar and the list controller
-// until they go.
-struct ControllerPair {
-    explicit ControllerPair(FwViewIfc& io_view) : vert(io_view), list(io_view)
-    {
-        calendarViewController = &vert;
-        listViewController = &list;
-    }
-
-    SharedViewObjects shared;
-    TestVert vert;
-    TestList list;
 };
 
 TEST_F(ViewControllersTest, ConstructionGivesEachControllerItsConstants)
@@ -192,7 +179,7 @@ TEST_F(ViewControllersTest, YearOutOfRangeMessages)
         int textNum;
         const char* year;
     };
-    const Case cases[] = {{&ViewBase::showYearBelowMinMsg, 85, "1601"}, {&ViewBase::showYearAboveMaxMsg, 87, "9999"}};
+    const Case cases[] = {{&showYearBelowMinMsg, 85, "1601"}, {&showYearAboveMaxMsg, 87, "9999"}};
     for (const Case& c : cases) {
         c.show();
         ASSERT_FALSE(state.boxes.shown().empty());

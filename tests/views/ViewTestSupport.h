@@ -15,6 +15,7 @@
 #include "store/EventStoreState.h"
 #include "views/FontHandler.h"
 #include "views/PaintPassState.h"
+#include "views/SharedViewObjects.h"
 #include "views/ViewGlobals.h"
 #include "views/ViewList.h"
 #include "views/ViewVert.h"
@@ -73,6 +74,20 @@ public:
 
 using TestVert = Inspectable<ViewVert>;
 using TestList = Inspectable<ViewList>;
+
+// Both controllers over the objects they share, known as the calendar and the list controller
+// until they go.
+struct ControllerPair {
+    explicit ControllerPair(FwViewIfc& io_view) : vert(io_view), list(io_view)
+    {
+        calendarViewController = &vert;
+        listViewController = &list;
+    }
+
+    SharedViewObjects shared;
+    TestVert vert;
+    TestList list;
+};
 
 // A document that counts its layouts and draws and runs what the test gives it while it draws.
 template <typename Doc>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "datetime/CDate.h"
+
+#include <cstdint>
+
+// The navigation pane with its month calendar, as the view controllers reach it. The pane
+// installs itself in navPaneView (NavPaneView.h) once it exists.
+class VeskCtrlView {
+public:
+    virtual ~VeskCtrlView() = default;
+
+    // The month calendar's selected day; today when none is selected.
+    virtual CDate getCalCtrlSel() const = 0;
+    // Selects the day and brings its month into view.
+    virtual void setCalCtrlSel(const CDate& i_date) = 0;
+    // Selects the day without scrolling the calendar and sets its bold font again.
+    virtual void createCalCtrlFont(const CDate& i_date) = 0;
+    // The first day of the first and the last day of the last month the calendar shows entirely.
+    virtual void getVisibleMonthRange(CDate& o_first, CDate& o_last) const = 0;
+    // Lays the pane out again; i_flag as the options' font size mode asks.
+    virtual void layoutNavigationPane(int i_flag) = 0;
+    // Lays the pane out again and, with i_selectCurrentDate, selects the current day.
+    virtual void updateLayout(int i_selectCurrentDate) = 0;
+    // The monotonic clock of the pane's last change.
+    virtual void setChangeClock(std::int64_t i_clockMs) = 0;
+};
+
+// The largest font size in points of the month calendar for the screen's height.
+int getCalCtrlFontPoints();

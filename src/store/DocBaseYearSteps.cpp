@@ -1,0 +1,83 @@
+// The steps of the shown year.
+#include "store/DocBase.h"
+
+#include "datetime/DisplayPeriod.h"
+#include "event/Event.h"
+#include "event/SelEvtList.h"
+#include "settings/CfgVars.h"
+#include "store/DocViewIfc.h"
+#include "store/EventStoreState.h"
+#include "store/YearLimitMsgs.h"
+
+namespace {
+
+// A year the calendar can show; outside 1601..9999 the user is told and false returned.
+bool acceptsYear(int i_year)
+{
+    if (i_year < 1601) {
+        showYearBelowMinMsg();
+        return false;
+    }
+    if (i_year > 9999) {
+        showYearAboveMaxMsg();
+        return false;
+    }
+    return true;
+}
+
+// The rows a year shift adds to the scroll position: a 29 February row that goes moves the
+// rows after it up by one, one that comes moves them down.
+int leapRowShift(int i_oldYear, int i_newYear, int i_lineHeight)
+{
+    const bool wasLeap = isLeapYear(i_oldYear);
+    if (wasLeap == isLeapYear(i_newYear))
+        return 0;
+    return wasLeap ? -i_lineHeight : i_lineHeight;
+}
+
+}  // namespace
+
+void DocBase::showYearWithOffset(int i_offset)
+{
+    if (!isEventFileOpen)
+        return;
+    const int year = displayPeriodStart.getYear() + i_offset;
+    if (!acceptsYear(year))
+        return;
+    if (docViewController != nullptr)
+        docViewController->getSelectionList()->deselectAllAndClear();
+    setDisplayPeriod(1, 1, year, 31, 12, year);
+    holidayTable.buildForYear(year);
+    if (docViewController == nullptr)
+        return;
+    docViewController->refreshAfterChange(0, 0, false, false, 0, false);
+    if (i_offset > 0)
+        docViewController->goToViewStart();
+    else
+        docViewController->goToViewEnd();
+}
+
+void DocBase::shiftPeriodByYears(int i_years)
+{
+    const int startYear = displayPeriodStart.getYear() + i_years;
+    if (!acceptsYear(startYear))
+        return;
+    const int oldEndYear = displayPeriodEnd.getYear();
+    displayPeriodStart.set(displayPeriodStart.getDay(), displayPeriodStart.getMonth(), startYear);
+    displayPeriodEnd.set(displayPeriodEnd.getDay(), displayPeriodEnd.getMonth(), oldEndYear + i_years);
+    holidayTable.buildForYear(startYear);
+    if (!isEventFileOpen || docViewController == nullptr)
+        return;
+
+    DocViewIfc& view = *docViewController;
+    const int oldScrollPos = view.getVScrollPos();
+    view.resetFindState();
+    SelEvtList& selection = *view.getSelectionList();
+    if (selection.getCount() > 0 && selection.getFirst().evType != INVALID_ETYPE)
+        selection.deselectAllAndClear();
+    rebuildEventArrays(false, false);
+    view.refreshStatusLine(false);
+    if (!CfgVars::doAlwaysShow29Feb)
+        view.scrollToYPos(oldScrollPos + leapRowShift(oldEndYear, oldEndYear + i_years, view.getLineHeight()));
+    view.updateTopDateFromScrollPos();
+}

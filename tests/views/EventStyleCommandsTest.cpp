@@ -1,0 +1,150 @@
+#include "EventCommandTestSupport.h"
+#include "event/EventTestSupport.h"
+#include "event/ReminderScanGuard.h"
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using EventStyleCommandsTest = EventCommandTest;
+
+Event seriesOf(const char* i_text, DATE_UNIT i_unit, const CDate& i_start)
+{
+    Event series = makeSeriesDef(i_start, i_unit, 1);
+    series.text = i_text;
+    return series;
+}
+
+TEST_F(EventStyleCommandsTest, GreyingAnEventWhileGreyedOnesAreHiddenTellsTheStatusLineForHalfAMinute)
+{
+    CfgVars::doShowGreyedOutEvts = false;
+    storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "Arzt")});
+    select({"Arzt"});
+    vert().setHighlightStyle(0);
+
+    EXPECT_EQ(normEvtArray[0].style, 0);
+    EXPECT_FALSE(normEvtArray[0].isShownByFilters());
+    EXPECT_TRUE(isEventDataModified);
+    const StatusMsg& msg = vert().getStatusMsg();
+    EXPECT_TRUE(msg.isActive);
+    EXPECT_TRUE(msg.text.starts_with("Anzeige ausgegrauter Events ist deaktiviert"));
+    EXPECT_TRUE(msg.text.ends_with(" Sichtbar machen: Strg+Umsch+Y oder Anzeige ausgegr. Evts im Menü "
+                                   "\"Ansicht\" aktivieren."_w1252));
+    EXPECT_EQ(msg.startClock, state.clock.monotonicMs());
+    EXPECT_EQ(msg.durationMs, 30000);
+
+    // Bold is shown: no message.
+    EventStyleCommandsTest::storeAll({makeDatedEvent(CDate(4, 3, 2025), -1, "Post")});
+    select({"Post"});
+    StatusMsg before = msg;
+    state.clock.advanceMs(5);
+    vert().setHighlightStyle(2);
+    EXPECT_EQ(vert().getStatusMsg().startClock, before.startClock);
+}
+
+TEST_F(EventStyleCommandsTest, ADenseSeriesRepaintsTheWholeViewAndAYearlyOneInItsYearOnlyItsRows)
+{
+    struct Case {
+        DATE_UNIT unit;
+        bool wholeView;
+    };
+    for (const Case& c : {Case{DATE_UNIT_DAY, true}, Case{DATE_UNIT_YEAR, false}}) {
+        SCOPED_TRACE(c.unit);
+        storeAll({seriesOf("Serie", c.unit, CDate(3, 3, 2025))});
+        select({"Serie"});
+        view = FakeFwViewIfc();
+        vert().setHighlightStyle(2);
+        EXPECT_EQ(view.wholeInvalidations, c.wholeView ? 1 : 0);
+        EXPECT_EQ(view.invalidatedRects.empty(), c.wholeView);
+        EXPECT_EQ(view.windowUpdates, 1);
+        selection().deselectAllAndClear();
+        lastSerEvtIdx = -1;
+    }
+}
+
+TEST_F(EventStyleCommandsTest, SelectAllTwiceLeavesNothingSelected)
+{
+    storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "Arzt"), makeDatedEvent(CDate(4, 3, 2025), -1, "Post")});
+    vert().selectAllShown();
+    EXPECT_EQ(selection().getCount(), 2u);
+    EXPECT_TRUE(allShownSelected);
+    vert().selectAllShown();
+    EXPECT_EQ(selection().getCount(), 0u);
+    EXPECT_FALSE(shown("Arzt").isSelected);
+    EXPECT_FALSE(allShownSelected);
+    EXPECT_EQ(view.wholeInvalidations, 2);
+}
+
+TEST_F(EventStyleCommandsTest, HiddenEventsLeaveTheViewOnlyWhenHiddenOnesAreNotShown)
+{
+    struct Case {
+        bool showHiddenAlso;
+        bool stillShown;
+    };
+    for (const Case& c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.showHiddenAlso);
+        CfgVars::doShowHiddenAlso = c.showHiddenAlso;
+        lastNormEvtIdx = -1;
+        storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "Arzt")});
+        select({"Arzt"});
+        vert().hideSelectedOn();
+        EXPECT_TRUE(normEvtArray[0].isHidden);
+        EXPECT_EQ(normEvtArray[0].isShownByFilters(), c.stillShown);
+        EXPECT_EQ(selection().getCount(), 0u);
+
+        CfgVars::doShowHiddenAlso = true;
+        currentDoc->rebuildEventArrays(false, false);
+        select({"Arzt"});
+        vert().hideSelectedOff();
+        EXPECT_FALSE(normEvtArray[0].isHidden);
+        CfgVars::doShowHiddenAlso = false;
+        EXPECT_TRUE(normEvtArray[0].isShownByFilters());
+    }
+}
+
+TEST_F(EventStyleCommandsTest, AReminderTooFarBackIsRefusedAndTheOthersAreStillSwitched)
+{
+    calendarDoc->setDisplayPeriod(CDate(1, 1, 2020), CDate(31, 12, 2020));
+    Event old = withTimes(seriesOf("Alt", DATE_UNIT_DAY, CDate(3, 3, 2020)), 2);
+    old.hasTime = true;
+    old.startTime = old.endTime = QorTime(600);
+    Event later = makeDatedEvent(CDate(4, 3, 2026), 600, "Neu");
+    calendarDoc->setDisplayPeriod(CDate(1, 1, 2020), CDate(31, 12, 2026));
+    storeAll({old, later});
+    select({"Alt", "Neu"});
+    state.boxes.queueAnswer(IDOK_MBRESULT);
+    vert().reminderOn();
+
+    ASSERT_EQ(state.boxes.shown().size(), 1u);
+    EXPECT_NE(state.boxes.shown()[0].text.find("Alt"), std::string::npos);
+    EXPECT_FALSE(serEvtArray[0].doShowAlarm);
+    EXPECT_TRUE(normEvtArray[0].doShowAlarm);
+    EXPECT_TRUE(isEventDataModified);
+    EXPECT_FALSE(isReminderScanRunning);
+    EXPECT_FALSE(reminderScanBlocked);
+}
+
+TEST_F(EventStyleCommandsTest, ARunningReminderScanRefusesTheReminderCommands)
+{
+    storeAll({makeDatedEvent(CDate(4, 3, 2026), 600, "Neu")});
+    calendarDoc->setDisplayPeriod(CDate(1, 1, 2026), CDate(31, 12, 2026));
+    currentDoc->rebuildEventArrays(false, false);
+    select({"Neu"});
+    isReminderScanRunning = true;
+    vert().toggleReminder();
+    isReminderScanRunning = false;
+
+    EXPECT_FALSE(normEvtArray[0].doShowAlarm);
+    EXPECT_FALSE(reminderScanBlocked);
+    EXPECT_FALSE(isEventDataModified);
+    EXPECT_TRUE(vert().getStatusMsg().isActive);
+
+    vert().toggleReminder();
+    EXPECT_TRUE(normEvtArray[0].doShowAlarm);
+}
+
+}  // namespace
