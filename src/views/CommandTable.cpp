@@ -233,9 +233,9 @@ const CommandSpec commands[] = {
     {33224, "Die nächste Farbvariante (A,B,C) dieses Farbthemas wählen", B | N, P::view, navPaneMenu, {}, none,
      nullptr /* the main view's own */},
     {33204, "Schriftgröße vergrößern\tStrg+F8", B | N, P::view, navPaneMenu, {}, action(39),
-     nullptr /* the navigation pane */},
+     [](ViewBase& v) { v.stepNavPaneFontSize(+1); }},
     {33203, "Schriftgröße verkleinern\tStrg+F7", B | N, P::view, navPaneMenu, {}, action(40),
-     nullptr /* the navigation pane */},
+     [](ViewBase& v) { v.stepNavPaneFontSize(-1); }},
     {1449, "Ausrichtung, Schriftgröße, Breitenanpassung und mehr einstellen", B | N, P::view, navPaneMenu, {},
      action(38), nullptr /* the options dialog */},
     // The main frame's bars.

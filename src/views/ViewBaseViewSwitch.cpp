@@ -1,5 +1,4 @@
 // Switching between the calendar and the list, and the day a new event starts on.
-#include "datetime/DisplayPeriod.h"
 #include "dialogs/CommandHints.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"
@@ -7,6 +6,7 @@
 #include "render/DocCal.h"
 #include "render/SpanBase.h"
 #include "settings/CfgVars.h"
+#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/FwView.h"
 #include "views/ViewBase.h"
@@ -20,6 +20,12 @@ constexpr int calendarView = 2;
 constexpr int listView = 3;
 constexpr int answerNo = 7;
 constexpr int answerCancel = 2;
+
+bool isValidCalendarDate(const CDate& i_date)
+{
+    return i_date.getDay() >= 1 && i_date.getDay() <= 31 && i_date.getMonth() >= 1 && i_date.getMonth() <= 12 &&
+           i_date.getYear() >= 1601 && i_date.getYear() <= 9999;
+}
 
 }  // namespace
 
@@ -58,6 +64,7 @@ void ViewBase::switchToListView()
                                                static_cast<int>(RefreshInvalidation::invalidateAll), false, false, 0,
                                                false);
     }
+    clearStatusModeText();
     markSettingsChanged();
 }
 
@@ -92,8 +99,14 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool /*i_leaveCloudList*/)
     keyHdlr.clearModifiers();
     if (i_refresh)
         refreshController(*this, NavStep::restoreViewPosition);
+    if (const DocBase* doc = getCurrentDoc(); doc != nullptr && isValidCalendarDate(doc->curDate)) {
+        const CDate day = doc->curDate;
+        setCurrentDateAndRedraw(day);
+        if (activeViewController != nullptr)
+            activeViewController->setMarkedDate(day);
+    }
     markSettingsChanged();
-    updateStatusLine(true);
+    updateStatusLineClearingModeText(true);
 }
 
 void ViewBase::toggleCalendarListView()
@@ -110,8 +123,8 @@ void ViewBase::toggleCalendarListView()
 
 CDate ViewBase::getNewEventDate() const
 {
-    if (!docCurDate.isNullDate())
-        return docCurDate;
+    if (const DocBase* doc = getCurrentDoc(); doc != nullptr && !doc->curDate.isNullDate())
+        return doc->curDate;
     if (selEvtList.getCount() == 1)
         return selEvtList.getOnlyOne().startDate;
     return refreshTodayDate();
@@ -119,8 +132,12 @@ CDate ViewBase::getNewEventDate() const
 
 CDate ViewBase::getNewEventDateViaEnter() const
 {
-    if (CfgVars::actView != listView)
-        return docCurDate;
+    if (CfgVars::actView != listView) {
+        if (const DocBase* doc = getCurrentDoc(); doc != nullptr && !doc->curDate.isNullDate())
+            return doc->curDate;
+        // The day of the last right click comes with the mouse input; until then, today.
+        return refreshTodayDate();
+    }
     const Event& only = selEvtList.getOnlyOne();
     if (only.evType != INVALID_ETYPE)
         return only.startDate;
@@ -136,10 +153,10 @@ void ViewBase::newEvent()
         if (answer == answerNo || answer == answerCancel)
             return;
     }
-    [[maybe_unused]] const CDate day = getNewEventDate();
+    runEventInputDialog(nullptr, false, getNewEventDate());
 }
 
 void ViewBase::newEventViaEnter()
 {
-    [[maybe_unused]] const CDate day = getNewEventDateViaEnter();
+    runEventInputDialog(nullptr, false, getNewEventDateViaEnter());
 }

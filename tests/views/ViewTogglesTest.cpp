@@ -2,8 +2,11 @@
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
 #include "datetime/DisplayPeriod.h"
+#include "entry/EntryGlobals.h"
+#include "entry/EventInputDialog.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "store/DocBase.h"
 #include "views/FwView.h"
@@ -188,6 +191,50 @@ TEST_F(ViewTogglesTest, ANewEventThroughEnterInTheListStartsOnTheOnlySelectedEve
     selection.add(&second);
     EXPECT_EQ(list.getNewEventDateViaEnter(), CDate(14, 3, 2025));
     selection.removeAll();
+}
+
+// An entry dialog that the user cancels at once.
+class CancelledEntryDialog final : public EventInputDialog {
+public:
+    int doModal() override { return IDCANCEL_MBRESULT; }
+    int getReminderOutcome() const override { return 0; }
+};
+
+TEST_F(ViewTogglesTest, ANewEventAsksFirstAndStartsOnTheSelectedDay)
+{
+    RestoreOnExit<bool, CDate> restored{CfgVars::doShowNewEventInputHint, entryPresetDate};
+    int dialogs = 0;
+    const EventInputDialogFactory previous = setEventInputDialogFactory([&dialogs] {
+        ++dialogs;
+        return std::make_unique<CancelledEntryDialog>();
+    });
+    CfgVars::doShowNewEventInputHint = true;
+    state.boxes.queueAnswer(IDCANCEL_MBRESULT);
+    vert.newEvent();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(settingsChanged);
+
+    // Going on with the hint switched off for the future.
+    calendarDoc->setCurDate(CDate(9, 4, 2025));
+    state.boxes.queueAnswer(IDYES_MBRESULT, true);
+    vert.newEvent();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(CfgVars::doShowNewEventInputHint);
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_EQ(entryPresetDate, CDate(9, 4, 2025));
+
+    // Without a selected day the only selected event gives it.
+    calendarDoc->setCurDate(nullDate);
+    Event selected;
+    selected.mainType = APP_MTYPE;
+    selected.evType = NORMAL_ETYPE;
+    selected.uid = "s";
+    selected.startDate = CDate(20, 7, 2025);
+    vert.getSelectionList()->add(&selected);
+    EXPECT_EQ(vert.getNewEventDate(), CDate(20, 7, 2025));
+    vert.getSelectionList()->removeAll();
+    EXPECT_EQ(vert.getNewEventDate(), CDate(14, 3, 2025));
+    setEventInputDialogFactory(previous);
 }
 
 TEST_F(ViewTogglesTest, MultiDayBarsSwitchAlsoWithoutACalendar)
