@@ -7,7 +7,6 @@
 #include "views/ViewBase.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 

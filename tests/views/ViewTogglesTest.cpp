@@ -146,12 +146,16 @@ TEST_F(ViewTogglesTest, TheCalendarShowsTheRememberedYearUnlessItIsUnsetOrTheFir
         EXPECT_EQ(displayPeriod.end, CDate(31, 12, c.year));
         EXPECT_EQ(list.navSteps.back(), 6);
     }
-    // With the move to today on the remembered year is passed over.
+    // With the move to today on the remembered year is passed over; the document's day becomes
+    // the calendar's selected day.
     CfgVars::doMoveToToday = true;
     FwView::setActiveViewController(3);
     vert.setRemembered(CDate(5, 6, 2021));
+    calendarDoc->setCurDate(CDate(3, 3, 2025));
     list.switchToCalendarView(false, true);
     EXPECT_EQ(displayPeriod.start, CDate(1, 1, 2025));
+    EXPECT_EQ(vert.getCurrentDate(), CDate(3, 3, 2025));
+    calendarDoc->setCurDate(nullDate);
 }
 
 TEST_F(ViewTogglesTest, ASearchResultIsNotRefreshedOnTheWayToTheListAndKeepsTheList)
