@@ -21,12 +21,6 @@ constexpr int listView = 3;
 constexpr int answerNo = 7;
 constexpr int answerCancel = 2;
 
-bool isValidCalendarDate(const CDate& i_date)
-{
-    return i_date.getDay() >= 1 && i_date.getDay() <= 31 && i_date.getMonth() >= 1 && i_date.getMonth() <= 12 &&
-           i_date.getYear() >= 1601 && i_date.getYear() <= 9999;
-}
-
 }  // namespace
 
 void ViewBase::refreshController(ViewBase& io_controller, NavStep i_step)
@@ -99,7 +93,7 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool /*i_leaveCloudList*/)
     keyHdlr.clearModifiers();
     if (i_refresh)
         refreshController(*this, NavStep::restoreViewPosition);
-    if (const DocBase* doc = getCurrentDoc(); doc != nullptr && isValidCalendarDate(doc->curDate)) {
+    if (const DocBase* doc = getCurrentDoc(); doc != nullptr && doc->curDate.isValidWithMsg(false)) {
         const CDate day = doc->curDate;
         setCurrentDateAndRedraw(day);
         if (activeViewController != nullptr)
