@@ -1,5 +1,6 @@
 // Switching between the calendar and the list, and the day a new event starts on.
 #include "dialogs/CommandHints.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/StatusLine.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int calendarView = 2;
 constexpr int listView = 3;
-constexpr int answerNo = 7;
-constexpr int answerCancel = 2;
 
 }  // namespace
 
@@ -144,7 +143,7 @@ void ViewBase::newEvent()
         const int answer = showNewEventInputWaysHint();
         if (!CfgVars::doShowNewEventInputHint)
             markSettingsChanged();
-        if (answer == answerNo || answer == answerCancel)
+        if (answer == IDNO_MBRESULT || answer == IDCANCEL_MBRESULT)
             return;
     }
     runEventInputDialog(nullptr, false, getNewEventDate());
