@@ -58,6 +58,8 @@ FwView::FwView(QWidget* i_parent) : QAbstractScrollArea(i_parent), sharedObjects
     // whether the context menu opens.
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->grabGesture(Qt::PinchGesture);
+    viewport()->grabGesture(Qt::PanGesture);
 
     startGuiTimers();
     const bool hasBackgroundThread = startBackgroundThread();
@@ -73,6 +75,7 @@ FwView::FwView(QWidget* i_parent) : QAbstractScrollArea(i_parent), sharedObjects
 FwView::~FwView()
 {
     stopTimers();
+    viewsReady = false;
     listController.reset();
     calendarController.reset();
     checkTimerEvents.reset();
@@ -152,6 +155,7 @@ void FwView::createControllers()
     listController = std::make_unique<ViewList>(*this);
     listViewController = listController.get();
     listController->setVScrollPosAndTopDate(CfgVars::lastYPosListView);
+    viewsReady = true;
 }
 
 void FwView::requestContextMenu(int i_screenX, int i_screenY) const

@@ -82,6 +82,8 @@ protected:
     void wheelEvent(QWheelEvent* i_event) override;
     // Tab and Shift+Tab are keys of the view, not focus moves.
     bool focusNextPrevChild(bool i_next) override;
+    // Pinch and pan gestures of a touch screen, and a touchpad's zoom.
+    bool viewportEvent(QEvent* i_event) override;
 
 private:
     void startGuiTimers();
@@ -91,6 +93,8 @@ private:
     // Sets the scroll bars' ranges from the sizes and the viewport.
     void applyScrollRanges();
     void requestContextMenu(int i_screenX, int i_screenY) const;
+    // A change of the pinch scale by i_scaleDelta (0.1 is a tenth larger) at the client point.
+    void zoomBy(double i_scaleDelta, QPointF i_at);
 
     // Declared first, destroyed last: the controllers use them to the end.
     std::unique_ptr<SharedViewObjects> sharedObjects;
@@ -103,4 +107,6 @@ private:
     ViewExtent lineSize;
     ContextMenuHandler contextMenuHandler;
     bool isInMouseMove = false;
+    // The scale change of a pinch not yet handed on as a zoom step.
+    double pendingZoomScale = 0.0;
 };

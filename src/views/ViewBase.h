@@ -110,18 +110,25 @@ public:
     virtual void changeLineSpacing(int /*i_step*/) {}
     virtual void changeFontSize(int /*i_step*/) {}
     virtual void restoreNormalSizes() {}
-    // Mouse messages with the button and modifier flags (MK_...) and the client position.
-    virtual void onLButtonDblClk(unsigned /*i_flags*/, int /*i_x*/, int /*i_y*/) {}
-    virtual void onLButtonDown(unsigned /*i_flags*/, int /*i_x*/, int /*i_y*/) {}
-    virtual void onLButtonUp(unsigned /*i_flags*/, int /*i_x*/, int /*i_y*/) {}
-    virtual void onRButtonDown(unsigned /*i_flags*/, int /*i_x*/, int /*i_y*/) {}
+    // Mouse messages with the button and modifier flags (MK_...) and the client position. A press
+    // selects, a Shift press selects a range, a Ctrl press adds to the selection and its release
+    // on a selected event takes it out; a release far from the press moves the selection to the
+    // day under it (Ctrl: copies it), in the calendar only. A double click opens the entry dialog.
+    virtual void onLButtonDblClk(unsigned i_flags, int i_x, int i_y);
+    virtual void onLButtonDown(unsigned i_flags, int i_x, int i_y);
+    virtual void onLButtonUp(unsigned i_flags, int i_x, int i_y);
+    virtual void onRButtonDown(unsigned i_flags, int i_x, int i_y);
     // The larger of the horizontal and the vertical distance to the right press; the main view
-    // opens the context menu only after a short one.
-    virtual int onRButtonUp(unsigned /*i_flags*/, int /*i_x*/, int /*i_y*/) { return 0; }
-    virtual void onMouseWheel(int /*i_delta*/, int /*i_x*/, int /*i_y*/) {}
-    virtual bool onZoomGesture(int /*i_x*/, int /*i_y*/, int /*i_distance*/) { return true; }
-    virtual bool onPanGesture(int /*i_x1*/, int /*i_y1*/, int /*i_x2*/, int /*i_y2*/) { return true; }
-    virtual bool onScrollGesture(int /*i_x1*/, int /*i_y1*/, int /*i_x2*/, int /*i_y2*/) { return true; }
+    // opens the context menu only after a short one. A longer one drags the view, unless events
+    // are selected (then 0).
+    virtual int onRButtonUp(unsigned i_flags, int i_x, int i_y);
+    // With Ctrl held: a font size step per wheel notch after the first.
+    virtual void onMouseWheel(int i_delta, int i_x, int i_y);
+    // A pinch by i_distance steps: the font size; with Shift the line spacing, with Ctrl the gap
+    // between events.
+    virtual bool onZoomGesture(int i_x, int i_y, int i_distance);
+    // A pan from (x1, y1) to (x2, y2) scrolls the view with it; false while one is handled.
+    virtual bool onPanGesture(int i_x1, int i_y1, int i_x2, int i_y2);
     virtual void toggleNavPane();
     virtual void toggleBirthdays();
     virtual void showDateSpan() {}
@@ -437,6 +444,19 @@ private:
     void setHiddenOnSelected(bool i_hide, bool i_staysVisible);
     // Shows i_text in the status line for i_durationMs.
     void showStatusLineMsg(const std::string& i_text, int i_durationMs);
+    // The parts of a left press: on an empty day of the calendar, on a bar, on an event or on
+    // empty space; then the end of the press.
+    void pressOnEmptyDay(DocBase& io_doc, const CDate& i_day);
+    void pressOnBar(DocBase& io_doc, Event& io_bar, int i_numSelected);
+    void pressOnEvent(DocBase& io_doc, Event& io_hit, const CDate& i_day, int i_numSelected);
+    void pressOnEmptySpace(DocBase& io_doc, const CDate& i_day, int i_numSelected);
+    void finishPress();
+    // Adds the events from the range anchor to i_end to the selection.
+    void selectLayoutRangeTo(const Event& i_end);
+    // The parts of a left release: a Ctrl release on a selected event takes it out of the
+    // selection; a drag moves or copies the selection to the day under the release.
+    void unselectOnCtrlRelease(DocBase& io_doc, int i_x, int i_y);
+    void dropSelection(DocBase& io_doc, bool i_copy, int i_x, int i_y);
     // The number of days of the display period.
     static int getDisplayPeriodDays();
     // Whether the style change of the selection needs the whole view repainted.

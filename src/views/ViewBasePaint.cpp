@@ -218,6 +218,7 @@ void ViewBase::drawDocument(DocBase& io_doc, gfx::Surface& io_surface)
     try {
         const std::int64_t start = platform::clock().monotonicMs();
         io_doc.draw(io_surface);
+        isViewDrawnOnce = true;
         lastDrawDurationMs = static_cast<int>(platform::clock().monotonicMs() - start);
         lastDrawPaintPass = paintPassCount;
     } catch (const UsrError& error) {

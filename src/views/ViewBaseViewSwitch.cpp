@@ -10,6 +10,7 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/FwView.h"
+#include "views/MouseState.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 #include "views/ViewList.h"
@@ -128,8 +129,10 @@ CDate ViewBase::getNewEventDateViaEnter() const
     if (CfgVars::actView != listView) {
         if (const DocBase* doc = getCurrentDoc(); doc != nullptr && !doc->curDate.isNullDate())
             return doc->curDate;
-        // The day of the last right click comes with the mouse input; until then, today.
-        return refreshTodayDate();
+        // The day of the last right click or context menu in the view.
+        bool isExtraRow = false;
+        bool isHeadingRow = false;
+        return hitTestY(lastRightClick.y, isExtraRow, isHeadingRow);
     }
     const Event& only = selEvtList.getOnlyOne();
     if (only.evType != INVALID_ETYPE)

@@ -1,6 +1,7 @@
 #include "DisplayArrayTestSupport.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "event/SelEvtList.h"
+#include "foundation/ScreenMetrics.h"
 #include "store/EventEditState.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,44 @@ TEST_F(StoredEdits, NoteMarksOnScreenAndFootnotesOnPaper)
     std::string full = "Sport";
     doc.addNoteFootnote(full, 0, true);
     EXPECT_EQ(full, "Sport");
+}
+
+TEST_F(StoredEdits, AnEditOfOtherFieldsRepaintsOnlyTheRecordsRowWhereTheLayoutAllows)
+{
+    const RestoreOnExit<int> workArea(workAreaWidthPx);
+    workAreaWidthPx = 1500;
+    store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+    store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
+    showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
+
+    Event* stored = findStored("Arzt");
+    stored->pos = {200, 130, 220, -1};
+    Event copy(*stored);
+    copy.text = "Zahnarzt";
+    EXPECT_TRUE(doc.storeEditedEvent(stored, 8, false, copy));
+    const std::vector<std::string> rowRepaint{"restart passes", "invalidate 200 130-1500 part 0", "refresh 2",
+                                              "invalidate 200 130-1500 part 0", "update"};
+    EXPECT_EQ(view.calls, rowRepaint);
+
+    // A series may show on many rows: the whole view.
+    view.calls.clear();
+    Event* series = findStored("Sport");
+    Event seriesCopy(*series);
+    seriesCopy.text = "Laufen";
+    EXPECT_TRUE(doc.storeEditedEvent(series, 8, false, seriesCopy));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"restart passes", "refresh 0"}));
+}
+
+TEST_F(StoredEdits, AnEditOfARecordThatIsNoLongerStoredIsReportedAndStoresNothing)
+{
+    store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+    Event gone = *findStored("Arzt");
+    Event copy(gone);
+    copy.text = "Zahnarzt";
+    EXPECT_FALSE(doc.storeEditedEvent(&gone, 8, false, copy));
+    EXPECT_EQ(normalLines(), std::vector<std::string>{"Arzt 04.03.2026"});
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("konnten nicht"), std::string::npos);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -42,9 +44,15 @@ public:
 
     int onRButtonUp(unsigned, int, int) override { return rightDragDistance; }
     void onMouseWheel(int i_delta, int, int) override { wheelDeltas.push_back(i_delta); }
+    bool onZoomGesture(int, int, int i_distance) override
+    {
+        zoomDistances.push_back(i_distance);
+        return true;
+    }
 
     int rightDragDistance = 0;
     std::vector<int> wheelDeltas;
+    std::vector<int> zoomDistances;
 };
 
 void sendMouse(QWidget& io_target, QEvent::Type i_type, Qt::MouseButton i_button, QPoint i_at,
@@ -226,6 +234,23 @@ TEST_F(FwViewTest, TheWheelGoesToTheControllerOnlyWhileCtrlIsRecorded)
     sendWheelDown(*view.viewport());
     EXPECT_GT(view.getVScrollPos(), scrolled);
     EXPECT_EQ(controller.wheelDeltas.size(), 1u);
+}
+
+TEST_F(FwViewTest, ATouchpadZoomReachesTheControllerInWholeSteps)
+{
+    FwView view;
+    view.resize(400, 300);
+    ScriptedController controller(view);
+    activeViewController = &controller;
+
+    for (const double scaleDelta : {0.06, 0.06, -0.25}) {
+        QNativeGestureEvent event(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, QPointF(20, 20),
+                                  QPointF(20, 20), view.viewport()->mapToGlobal(QPointF(20, 20)), scaleDelta,
+                                  QPointF());
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+    // A tenth of scale is a distance of 2; what is left of a step waits for the next event.
+    EXPECT_EQ(controller.zoomDistances, (std::vector<int>{2, -4}));
 }
 
 TEST_F(FwViewTest, QuickInfoFollowsTheMouseAsTheSettingsSayAndTheStatusLineAlways)

@@ -70,6 +70,15 @@ public:
     void setRememberedCalDate(const CDate& i_date) { this->rememberedCalDate = i_date; }
     void setHorizontalSlack(int i_slack) { this->horizontalSlack = i_slack; }
     TextMetrics& textMetrics() { return this->metrics; }
+    void setScrollWidth(int i_width) { this->scrollWidth = i_width; }
+    SelEvtList& selection() { return this->selEvtList; }
+    int markOps() const { return this->markOpCount; }
+    int unmarkOps() const { return this->unmarkOpCount; }
+    void setMarkOps(int i_marks, int i_unmarks)
+    {
+        this->markOpCount = i_marks;
+        this->unmarkOpCount = i_unmarks;
+    }
 };
 
 using TestVert = Inspectable<ViewVert>;

@@ -10,6 +10,7 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "store/DocBase.h"
 #include "views/FwView.h"
+#include "views/MouseState.h"
 #include "views/SharedViewObjects.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,15 @@ TEST_F(ViewTogglesTest, ANewEventThroughEnterInTheListStartsOnTheOnlySelectedEve
     selection.add(&second);
     EXPECT_EQ(list.getNewEventDateViaEnter(), CDate(14, 3, 2025));
     selection.removeAll();
+
+    // The calendar takes its selected day, else the day of the last right click.
+    FwView::setActiveViewController(2);
+    calendarDoc->setCurDate(CDate(8, 8, 2025));
+    EXPECT_EQ(vert.getNewEventDateViaEnter(), CDate(8, 8, 2025));
+    calendarDoc->setCurDate(nullDate);
+    RestoreOnExit<ViewClick> click{lastRightClick};
+    lastRightClick.y = vert.getRowYOfDate(CDate(12, 2, 2025)) + 2;
+    EXPECT_EQ(vert.getNewEventDateViaEnter(), CDate(12, 2, 2025));
 }
 
 // An entry dialog that the user cancels at once.
