@@ -1,5 +1,6 @@
 #include "views/CommandActions.h"
 
+#include "cloud/CloudCatalogClicks.h"
 #include "event/SelEvtList.h"
 #include "navigation/NavPaneView.h"
 #include "settings/CfgVars.h"
@@ -179,6 +180,7 @@ CommandStateRecord gatherCommandState()
     }
     s.isSearchResultListShown = isSearchResultListMode;
     s.isLastImportListShown = isLastImportListMode;
+    s.isCloudFileListShown = isCloudFileListShown;
     s.highlightLastImported = highlightLastImported;
     s.clipboardCount = static_cast<int>(clipboardEvtList.getCount());
     return s;

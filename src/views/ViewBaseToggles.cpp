@@ -1,4 +1,5 @@
 // The display switches of the view menu.
+#include "cloud/CloudCatalogClicks.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"
@@ -122,7 +123,7 @@ void ViewBase::toggleHighlightEmphasis()
 
 void ViewBase::rememberScrollPosition()
 {
-    if (isSearchResultListMode || isLastImportListMode)
+    if (isSearchResultListMode || isLastImportListMode || isCloudFileListShown)
         return;
     setVScrollPosAndTopDate(getFwViewIfc()->getVScrollPos());
 }

@@ -1,4 +1,5 @@
 // Switching between the calendar and the list, and the day a new event starts on.
+#include "cloud/CloudCatalogClicks.h"
 #include "dialogs/CommandHints.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
@@ -62,12 +63,13 @@ void ViewBase::switchToListView()
     markSettingsChanged();
 }
 
-void ViewBase::switchToCalendarView(bool i_refresh, bool /*i_leaveCloudList*/)
+void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
 {
     if (!areEventArraysLoaded)
         return;
-    // The last import's list is left for the view shown before it by the key handler's return.
-    if (isLastImportListMode)
+    // The last import's list and the cloud file list are left for the view shown before them by
+    // the key handler's return, which comes with the navigation's own commands.
+    if (isLastImportListMode || (isCloudFileListShown && i_leaveCloudList))
         return;
     paintDC = nullptr;
     selEvtList.deselectAllAndClear();
@@ -105,7 +107,7 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool /*i_leaveCloudList*/)
 
 void ViewBase::toggleCalendarListView()
 {
-    if (!areEventArraysLoaded || isLastImportListMode)
+    if (!areEventArraysLoaded || isLastImportListMode || isCloudFileListShown)
         return;
     paintDC = nullptr;
     selEvtList.deselectAllAndClear();

@@ -1,6 +1,7 @@
 #include "ViewTestSupport.h"
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
+#include "cloud/CloudCatalogClicks.h"
 #include "datetime/DisplayPeriod.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EventInputDialog.h"
@@ -177,6 +178,18 @@ TEST_F(ViewTogglesTest, ASearchResultIsNotRefreshedOnTheWayToTheListAndKeepsTheL
     EXPECT_EQ(list.navSteps, std::vector<int>{3});
     // The toolbar's switch goes back.
     list.toggleCalendarListView();
+    EXPECT_EQ(CfgVars::actView, 2);
+}
+
+TEST_F(ViewTogglesTest, TheCloudFileListIsLeftOnlyWhenTheCallerAsks)
+{
+    RestoreOnExit<bool> cloud{isCloudFileListShown};
+    isCloudFileListShown = true;
+    FwView::setActiveViewController(3);
+    list.switchToCalendarView(true, true);
+    list.toggleCalendarListView();
+    EXPECT_EQ(CfgVars::actView, 3);
+    list.switchToCalendarView(true, false);
     EXPECT_EQ(CfgVars::actView, 2);
 }
 
