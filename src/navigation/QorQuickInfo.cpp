@@ -10,3 +10,5 @@ void QorQuickInfo::onMouseMove(int i_x, int i_y)
     lastMouseY = i_y;
     lastMoveTick = platform::clock().monotonicMs();
 }
+
+void QorQuickInfo::paint(gfx::Surface& /*io_dc*/) {}

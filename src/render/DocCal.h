@@ -5,6 +5,7 @@
 #include "render/DayTables.h"
 #include "render/SpanScreenCalVert.h"
 #include "store/DocBase.h"
+#include "views/ViewPrint.h"
 
 #include <array>
 #include <memory>
@@ -115,6 +116,7 @@ private:
     void drawRowFrames(gfx::Surface& io_surface);
     void drawDateColumnLines(gfx::Surface& io_surface);
     void drawRowContents(gfx::Surface& io_surface);
+    void repaintQuickInfo(gfx::Surface& io_surface);
     void skipDayEvents(int& io_index, const CDate& i_rowDate) const;
     void formatDateText();
     void advanceRowDate();
@@ -127,6 +129,10 @@ private:
     void drawEvent(int i_index, int i_ordinal, bool i_hasLeadItem, gfx::Surface& io_surface);
     int findFirstRowEvent(int i_index, const CDate& i_rowDate);
     void noteUnknownMainType();
+    // The parts only a printed page has (DocCalPrint.cpp): header, row lines, footnotes, footer.
+    void startPrintedPage(gfx::Surface& io_surface);
+    void drawPrintedRowLines(gfx::Surface& io_surface);
+    void finishPrintedPage(gfx::Surface& io_surface, int i_rowsTop);
 
     // What one draw works with.
     bool printing = false;
@@ -136,6 +142,7 @@ private:
     std::string dateText;
     std::string lastDayItemText;
     bool unknownMainTypeMet = false;
+    MarginOffsets printMargins;
 
     DayTables dayTables;
     WeekdayTable weekdays;

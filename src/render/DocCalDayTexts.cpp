@@ -3,6 +3,7 @@
 #include "datetime/HolidayRegions.h"
 #include "datetime/SunTimes.h"
 #include "fileformats/ExportState.h"
+#include "navigation/GoToLine.h"
 #include "render/DocDrawing.h"
 #include "render/PrintDC.h"
 #include "render/PrintRows.h"
@@ -10,6 +11,7 @@
 #include "settings/CfgVars.h"
 #include "settings/EventSpacing.h"
 #include "store/HolidayScans.h"
+#include "views/CalRowLayout.h"
 #include "views/FontHandler.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -29,11 +31,6 @@ bool holidayRulesHold(int i_year)
     return i_year > 1990 || (i_year > 1949 && (selRegionMask & formerEastRegionsMask) == 0);
 }
 
-bool isShownExtra29Feb(const CDate& i_date)
-{
-    return CfgVars::doAlwaysShow29Feb && i_date.getMonth() == 2 && i_date.getDay() == 29 && !i_date.isLeapYear();
-}
-
 }  // namespace
 
 int DocCal::drawSunTimes()
@@ -41,8 +38,7 @@ int DocCal::drawSunTimes()
     const ViewIfc& view = drawView();
     const float avgW = view.getAvgCharWidth();
     const bool isToday = rowDate == paintToday;
-    const int weekday = rowDate.getWeekday();
-    const bool weekend = weekday == 7 || (weekday == 6 && CfgVars::areSaSuBothWeekend);
+    const bool weekend = rowDate.isWeekendDay();
     gfx::Colour sunrise = sunriseWorkdayColour;
     gfx::Colour sunset = sunsetWorkdayColour;
     if (printing && CfgVars::doPrintBlackWhite) {
@@ -76,7 +72,7 @@ int DocCal::drawSunTimes()
 void DocCal::drawHolidayText(gfx::Surface& io_surface)
 {
     HolidayDayEntry& holiday = getHolidayTable().getDay(dayIndex);
-    if (isShownExtra29Feb(rowDate) || !holiday.isHoliday)
+    if (calrows::isExtraFeb29Row(rowDate) || !holiday.isHoliday)
         return;
     gfx::Colour colour = gfx::blackColour;
     if (printInColor) {
@@ -109,7 +105,10 @@ void DocCal::drawHolidayText(gfx::Surface& io_surface)
     holiday.date = rowDate;
     printTextInColor(text, colour, true);
     selectNormalDisplayFont(io_surface);
-    if (!(CfgVars::doShowSpanDurations && !isXRangeFreeOnSpanRow(x, x + 1, dayIndex)))
+    // Where the name ends inside a bar the next text goes behind the bar with its own gap; a name
+    // longer than the bar needs the gap here.
+    const int end = curPrintDC.x;
+    if (!(CfgVars::doShowSpanDurations && !isXRangeFreeOnSpanRow(end, end + 1, dayIndex)))
         curPrintDC.x += view.getSpaceWidth() * dayTables.dayGapSpaces[static_cast<std::size_t>(dayIndex)];
 }
 
@@ -132,12 +131,17 @@ void DocCal::drawDstText(gfx::Surface& io_surface)
         text = gfx::whiteColour;
         back = dstChangeColour;
     }
+    const bool onGoToLine = !printing && isInvertedGoToLine(rowDate);
+    if (onGoToLine) {
+        text = dstChangeColour;
+        back = gfx::whiteColour;
+    }
     if (CfgVars::boldHolidays)
         selectBoldDisplayFont(io_surface);
 
     std::string dstText = isStart ? getSummerTimeStartText() : getSummerTimeEndText();
     const HolidayDayEntry& holiday = getHolidayTable().getDay(dayIndex);
-    const bool holidayShown = CfgVars::doShowHolidays && holiday.isHoliday && !isShownExtra29Feb(rowDate);
+    const bool holidayShown = CfgVars::doShowHolidays && holiday.isHoliday && !calrows::isExtraFeb29Row(rowDate);
     int x = view.getEventTextX();
     if (holidayShown)
         x += view.getSpaceWidth() * CfgVars::spacesBetweenEvts + io_surface.measureText(holiday.name).width;
@@ -152,15 +156,20 @@ void DocCal::drawDstText(gfx::Surface& io_surface)
     }
     const int gap = view.getSpaceWidth() * dayTables.dayGapSpaces[static_cast<std::size_t>(dayIndex)];
     if (holidayShown) {
+        // Behind a bar that reaches further than the holiday, never back onto the holiday.
         const int spanEnd = spanTable->getRightmostSpanEnd(dayIndex);
         if (spanEnd >= 1)
-            x = spanEnd + gap;
+            x = std::max(x, spanEnd + gap);
     }
     const EventLayoutPos pos{rowY, x, x + io_surface.measureText(dstText).width, -1};
     (isStart ? summerStartTextPos : summerEndTextPos) = pos;
     (isStart ? summerStartDate : summerEndDate) = rowDate;
     curPrintDC.x = x;
+    const gfx::BackgroundMode savedMode = io_surface.getBackgroundMode();
+    if (onGoToLine)
+        io_surface.setBackgroundMode(gfx::BackgroundMode::Opaque);
     curPrintDC.printWrappedText(dstText, text, back);
+    io_surface.setBackgroundMode(savedMode);
     curPrintDC.x += gap;
     selectNormalDisplayFont(io_surface);
     if (isWritingViewTextFile() && !printing) {

@@ -5,6 +5,8 @@
 #include "fileformats/ExportState.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/GoToLine.h"
+#include "navigation/QorQuickInfo.h"
 #include "render/CurPrintDC.h"
 #include "render/DocDrawing.h"
 #include "render/EventLineColours.h"
@@ -12,8 +14,11 @@
 #include "render/PrintRows.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "store/EventEditState.h"
 #include "store/EventStoreState.h"
+#include "views/CalRowLayout.h"
 #include "views/FontHandler.h"
+#include "views/PaintPassState.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -79,18 +84,35 @@ void DocCal::draw(gfx::Surface& io_surface)
     displayOrdinal = 0;
     drawScreenHeight = screenHeightPx;
     spanTable->shortenFailCount = 0;
+    numNoteFootnotes = 0;
     if (!beginDocumentDraw(*this, io_surface) || dynamic_cast<ViewIfc*>(docViewController) == nullptr)
         return;
     setUpDraw(io_surface);
+    const int rowsTop = curPrintDC.y;
     drawRowFrames(io_surface);
     if (!printing)
         drawDateColumnLines(io_surface);
+    else
+        curPrintDC.y = rowsTop;
     drawRowContents(io_surface);
     rowDate = prevRowDate;
     if (drawLines && paintPass == 2)
         drawSeparatorLine(io_surface, false, 0);
+    if (printing)
+        finishPrintedPage(io_surface, rowsTop);
+    repaintQuickInfo(io_surface);
     if (paintPass == 2)
         pendingNavJump = 0;
+}
+
+// The box of the quick info lies over the rows just drawn: it is drawn once more and rests.
+void DocCal::repaintQuickInfo(gfx::Surface& io_surface)
+{
+    QorQuickInfo* quickInfo = drawView().getQuickInfo();
+    if (paintPassCount < 2 || quickInfo == nullptr || !quickInfo->isActive())
+        return;
+    quickInfo->paint(io_surface);
+    quickInfo->setActive(false);
 }
 
 void DocCal::setUpDraw(gfx::Surface& io_surface)
@@ -100,9 +122,16 @@ void DocCal::setUpDraw(gfx::Surface& io_surface)
     printing = view->isPrinting();
     printInColor = !(printing && CfgVars::doPrintBlackWhite);
     drawLines = !printing || CfgVars::doPrintSepLines;
-    rowCount = displayPeriodStart.isLeapYear() ? 378 : 377;
+    // Paper leaves out the extra 29 February row of a common year.
+    const int year = displayPeriodStart.getYear();
+    rowCount = printing ? (isLeapYear(year) ? 378 : 377) : calrows::rowCount(year);
     if (paintPass == 2)
         rowIndex = 0;
+    if (printing) {
+        printMargins = view->getViewPrint()->getMarginOffsets();
+        if (drawLines)
+            enableRowSeparator();
+    }
     curPrintDC.drawEnabled = paintPass != 1;
     curPrintDC.highlightText.clear();
     unknownMainTypeMet = false;
@@ -116,6 +145,8 @@ void DocCal::setUpDraw(gfx::Surface& io_surface)
                            static_cast<int>(avgW * static_cast<float>(CfgVars::spacesBetweenEvts)),
                            view->getEventTextX());
     spanTable->setMarkStyles(true);
+    if (printing)
+        startPrintedPage(io_surface);
 
     displayIndex = 0;
     while (dispEvtArray.exists() && displayIndex <= lastDispEvtIdx &&
@@ -140,13 +171,15 @@ void DocCal::startYear(const CDate& i_date)
 
 void DocCal::advanceRowDate()
 {
-    const bool extra29Feb = CfgVars::doAlwaysShow29Feb && !printing && !rowDate.isLeapYear() &&
-                            rowDate.getMonth() == 2 && rowDate.getDay() == 28;
+    const bool extra29Feb = !printing && calrows::hasExtraFeb29Row(rowDate.getYear()) && rowDate.getMonth() == 2 &&
+                            rowDate.getDay() == 28;
     if (extra29Feb) {
+        // The extra row shares the tables of 1 March.
         rowDate = CDate(29, 2, rowDate.getYear());
+        ++dayIndex;
         return;
     }
-    const bool onExtraRow = rowDate.getMonth() == 2 && rowDate.getDay() == 29 && !rowDate.isLeapYear();
+    const bool onExtraRow = calrows::isExtraFeb29Row(rowDate);
     rowDate = onExtraRow ? CDate(1, 3, rowDate.getYear()) : rowDate.getNextDay();
     if (!onExtraRow)
         ++dayIndex;
@@ -189,6 +222,8 @@ void DocCal::drawRowFrames(gfx::Surface& io_surface)
         if (rowDate == paintToday && !printing)
             dynamic_cast<ViewBase*>(docViewController)->setRowOffset(curPrintDC.y / std::max(1, lineHeight) - 5);
         drawDateCell(io_surface);
+        if (printing && CfgVars::doPrintSepLines && paintPass == 2)
+            drawPrintedRowLines(io_surface);
         curPrintDC.y += lineHeight;
     }
 }
@@ -212,8 +247,15 @@ void DocCal::drawMonthHeading(gfx::Surface& /*io_surface*/, int i_dateColumnWidt
     if (rowDate.getDay() != 1)
         return;
     const float avgW = drawView().getAvgCharWidth();
-    curPrintDC.x = static_cast<int>(4.0f * avgW + static_cast<float>(static_cast<int>(2.0f * printScaleFactor)));
-    setRowX(static_cast<int>(2.0f * printScaleFactor));
+    const int edge = static_cast<int>(2.0f * printScaleFactor);
+    if (printing && CfgVars::doPrintSepLines) {
+        curPrintDC.x = static_cast<int>(3.0f * avgW + static_cast<float>(edge));
+        fillRectBelowCursor(gfx::blackColour, 4, curPrintDC.x,
+                            static_cast<int>(static_cast<float>(drawView().getScrollWidth()) * printScaleFactor));
+    } else {
+        curPrintDC.x = static_cast<int>(4.0f * avgW + static_cast<float>(edge));
+    }
+    setRowX(edge);
     const int month = rowDate.getMonth();
     const std::string_view monthName = month >= 1 && month <= 12 ? monthNames[static_cast<std::size_t>(month)] : "";
     char heading[64];
@@ -266,8 +308,7 @@ void DocCal::drawWeekNumber(gfx::Surface& io_surface, int i_columnWidth)
 void DocCal::drawDateCell(gfx::Surface& io_surface)
 {
     const HolidayDayEntry& holiday = getHolidayTable().getDay(dayIndex);
-    const bool isExtra29Feb = CfgVars::doAlwaysShow29Feb && rowDate.getMonth() == 2 && rowDate.getDay() == 29 &&
-                              !rowDate.isLeapYear();
+    const bool isExtra29Feb = calrows::isExtraFeb29Row(rowDate);
     const bool holidayShown = holiday.isHoliday && !isExtra29Feb;
     const bool legalHere = holidayShown && getHolidayTable().isLegalHolidayInSelRegion(dayIndex);
     const DayMarks marks{holidayShown, legalHere, holiday.legalKind};
@@ -276,14 +317,24 @@ void DocCal::drawDateCell(gfx::Surface& io_surface)
     gfx::Colour textColour = gfx::blackColour;
     gfx::Colour bkColour = viewBgColour;
     getEventLineColours(dayEvent, textColour, bkColour, dayCellLine, dayCellMode, marks, printing, true, true);
+    if (isExtra29Feb)
+        textColour = extra29FebTextColour;
 
     const bool isToday = rowDate == paintToday;
+    if (!isToday && !printing && isInvertedGoToLine(rowDate))
+        std::swap(textColour, bkColour);
     const bool invert = CfgVars::invertHolidays && (printing || !isToday);
     if (invert && holidayShown && (legalHere || CfgVars::invertNonLegalHolidaysAlso))
         textColour = printInColor ? getHolidayTable().getHolidayColour(dayIndex, 0x404040) : 0x404040;
     else if (invert && !holidayShown && CfgVars::doShowSummerTimes && rowDate.isSummerTimeSwitchDay())
         textColour = printInColor ? dstChangeColour : 0x606060;
 
+    // Paper colours the date cell of every row, in black and white print too.
+    const bool savedInColor = printInColor;
+    if (printing) {
+        bkColour = getPrintRowBgColour(rowDate.isWeekendDay() || legalHere, true);
+        printInColor = true;
+    }
     printRowText("", textColour, bkColour, false);
     if (isToday && paintPass == 2 && !printing && curPrintDC.drawEnabled) {
         const int textColumnX = drawView().getTextColumnX();
@@ -296,6 +347,7 @@ void DocCal::drawDateCell(gfx::Surface& io_surface)
                                 lineHeight, todayStripColour(weight));
     }
     printDateText(textColour, bkColour, false);
+    printInColor = savedInColor;
 }
 
 void DocCal::printDateText(gfx::Colour i_textColour, gfx::Colour i_bkColour, bool i_fill)

@@ -6,6 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/GoToLine.h"
 #include "render/CurPrintDC.h"
 #include "render/EventLineColours.h"
 #include "render/PrintDC.h"
@@ -25,6 +26,7 @@
 namespace {
 
 constexpr gfx::Colour importMarkBgColour = 0x00A0FF;
+constexpr int textOfUnknownBirthYear = 173;
 constexpr int textOfDeathDay = 217;
 constexpr int boldWeight = 700;
 constexpr const char* unknownMainTypeText = "Event::isEarlierThan(): Unknown mainType";
@@ -230,7 +232,7 @@ void DocCal::drawEvent(int i_index, int i_ordinal, bool i_hasLeadItem, gfx::Surf
     } else if (event.style == 3 && CfgVars::doMarkMarkedEvts) {
         mode = gfx::BackgroundMode::Opaque;
     }
-    const bool selected = event.isSelected && !printing;
+    const bool selected = (event.isSelected != isInvertedGoToLine(rowDate)) && !printing;
     if (selected) {
         std::swap(textColour, bkColour);
         mode = gfx::BackgroundMode::Opaque;
@@ -330,7 +332,10 @@ void DocCal::buildBirthdayText(std::string& o_text, int i_index, bool i_pass2)
     o_text.clear();
     if (event.serDef == nullptr)
         return;
-    const int age = rowDate.getYear() - event.serDef->startDate.getYear();
+    // A series that starts in no positive year keeps a birthday whose birth year is unknown.
+    const int birthYear = event.serDef->startDate.getYear();
+    const bool knowsBirthYear = birthYear > 0;
+    const int age = rowDate.getYear() - birthYear;
     if (age < 0)
         return;
     if (event.isHidden && isWritingViewTextFile() && exportHiddenEventMode == 0) {
@@ -341,7 +346,10 @@ void DocCal::buildBirthdayText(std::string& o_text, int i_index, bool i_pass2)
         o_text += "*";
     o_text += event.text;
     const int style = CfgVars::birthdayShowTextIdx;
-    if (age == 0)
+    if (!knowsBirthYear) {
+        if (rowDate.getYear() >= paintToday.getYear())
+            o_text += theStringMgr().getStr(textOfUnknownBirthYear);
+    } else if (age == 0)
         o_text += makeBirthdayLabelForBirthYear(style);
     else if (event.startDate == event.serDef->getSeriesEndDate(0))
         o_text += theStringMgr().getStr(textOfDeathDay);

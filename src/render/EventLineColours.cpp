@@ -46,8 +46,7 @@ LineFacts collectFacts(const Event& i_event, int i_kind, int i_mode, const DayMa
     facts.kind = i_kind >= 0 && i_kind <= dayCellLine ? i_kind : appointmentLine;
     facts.lineMode = i_mode == eventLineMode;
     facts.printing = i_printing;
-    const int weekday = i_event.startDate.getWeekday();
-    facts.weekend = weekday == 7 || (weekday == 6 && CfgVars::areSaSuBothWeekend);
+    facts.weekend = i_event.startDate.isWeekendDay();
     facts.freeDay = facts.weekend || i_marks.isDayOff;
     facts.colourOn = !(i_printing && CfgVars::doPrintBlackWhite);
     const bool marksShown = i_showMarks && CfgVars::doMarkMarkedEvts;

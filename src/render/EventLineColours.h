@@ -15,6 +15,10 @@ struct DayMarks {
 // day cell of the date column.
 enum EventLineKind { birthdayLine = 0, appointmentLine = 1, seriesLine = 2, dayCellLine = 3 };
 
+// The date of a 29 February row shown in a year without that day: greyed like a greyed
+// appointment.
+inline constexpr gfx::Colour extra29FebTextColour = 0x808080;
+
 // The mode of the colouring: the date column of a day or an event line.
 enum EventLineMode { dayCellMode = 0, eventLineMode = 1 };
 

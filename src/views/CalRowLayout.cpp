@@ -12,6 +12,11 @@ bool hasExtraFeb29Row(int i_year)
     return CfgVars::doAlwaysShow29Feb && !isLeapYear(i_year);
 }
 
+bool isExtraFeb29Row(const CDate& i_date)
+{
+    return i_date.getMonth() == 2 && i_date.getDay() == 29 && hasExtraFeb29Row(i_date.getYear());
+}
+
 int rowCount(int i_year)
 {
     return headingRow(13, i_year);

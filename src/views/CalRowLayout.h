@@ -10,6 +10,8 @@ namespace calrows {
 
 // The common year i_year gets the extra 29 February row.
 bool hasExtraFeb29Row(int i_year);
+// i_date is the extra 29 February row of its common year.
+bool isExtraFeb29Row(const CDate& i_date);
 // 378 with the extra row or in a leap year, else 377.
 int rowCount(int i_year);
 // Row index of the heading of month i_month (1..12); month 13 gives the row after the year.

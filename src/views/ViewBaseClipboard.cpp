@@ -48,7 +48,8 @@ bool hasOnePasteDay(const DocBase& i_doc)
         showPasteNotice("Mehr als 1 Tag ausgewählt"_w1252,
                         "Das Einfügen von Events ist nicht nicht möglich, wenn Sie mehr als einen Tag ausgewählt "
                         "haben, denn das Einfügedatum ist in diesem Fall nicht eindeutig!\n\n"
-                        "Bitte wählen Sie nur einen einzigen Tag aus, und fügen Sie die Events dann erneut ein!\n\n"_w1252);
+                        "Bitte wählen Sie nur einen einzigen Tag aus, und fügen Sie die Events dann erneut "
+                        "ein!\n\n"_w1252);
         return false;
     }
     return true;

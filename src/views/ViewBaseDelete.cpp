@@ -67,9 +67,9 @@ void ViewBase::deleteSelectedEvents(int i_actionKind)
     const int numSelected = static_cast<int>(selEvtList.getCount());
     if (numSelected == 0) {
         const std::string word = selectionActionWord(i_actionKind);
-        showMsgBoxDialog(word + std::string(" nicht möglich"_w1252),
-                         "Ein " + word + std::string(" von Events ist nicht möglich,\nweil keine Events ausgewählt sind."_w1252),
-                         480, 320, true, true, NORMAL_MBKIND);
+        const std::string reason(" von Events ist nicht möglich,\nweil keine Events ausgewählt sind."_w1252);
+        showMsgBoxDialog(word + std::string(" nicht möglich"_w1252), "Ein " + word + reason, 480, 320, true, true,
+                         NORMAL_MBKIND);
         return;
     }
     if (i_actionKind == ACTION_DELETE && !confirmSelectionCommand(ACTION_DELETE, numSelected))
@@ -107,7 +107,8 @@ bool ViewBase::invalidateBeforeDelete()
     const Event& last = selEvtList.getLast();
     if (last.evType != INVALID_ETYPE)
         latest = last.startDate;
-    const bool isSingleDay = selEvtList.getCount() == 1 || (last.evType != INVALID_ETYPE && last.startDate == firstDate);
+    const bool isSingleDay =
+        selEvtList.getCount() == 1 || (last.evType != INVALID_ETYPE && last.startDate == firstDate);
 
     for (const Event* event = &selEvtList.getFirst(); event->evType != INVALID_ETYPE; event = &selEvtList.getNext()) {
         if (currentDoc->dayRowNeedsRelayoutAt(event->startDate, event->pos.xStart))
@@ -124,7 +125,8 @@ bool ViewBase::invalidateBeforeDelete()
         invalidateEventArea(area, 2, false, nullptr);
         return true;
     }
-    if (earliest.isNullDate() || latest.isNullDate() || std::abs(earliest.getDayDiffToDate(latest)) > maxDaysForRowRepaint)
+    if (earliest.isNullDate() || latest.isNullDate() ||
+        std::abs(earliest.getDayDiffToDate(latest)) > maxDaysForRowRepaint)
         return repaintAll();
     // The first event's row, and the rows of the others that start on other days.
     bool isFirst = true;

@@ -65,9 +65,9 @@ void ViewBase::setHighlightStyle(int i_style)
     if (!CfgVars::doShowGreyedOutEvts && selEvtList.hasGreyedEvent()) {
         const std::string text =
             numSelected == 1
-                ? std::string("Anzeige ausgegrauter Events ist deaktiviert => Das soeben als \"ausgegraut\" hervorgehobene Event ist "
-                  "nun nicht mehr sichtbar! Sichtbar machen: Strg+Umsch+Y oder Anzeige ausgegr. Evts im Menü "
-                  "\"Ansicht\" aktivieren."_w1252)
+                ? std::string("Anzeige ausgegrauter Events ist deaktiviert => Das soeben als \"ausgegraut\" "
+                              "hervorgehobene Event ist nun nicht mehr sichtbar! Sichtbar machen: Strg+Umsch+Y "
+                              "oder Anzeige ausgegr. Evts im Menü \"Ansicht\" aktivieren."_w1252)
                 : std::string();
         showStatusLineMsg(text, greyedMsgDurationMs);
     }

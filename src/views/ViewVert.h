@@ -13,15 +13,17 @@ public:
     // Becomes currentCalViewController; keeps no scroll position yet.
     explicit ViewVert(FwViewIfc& i_viewIfc);
 
-    // All rows of the shown year and a little more, at least the height of the work area.
+    // All rows of the shown year and a little more, at least the height of the work area; while a
+    // print job runs the page's printable height.
     int calcContentHeight() override;
     int getContentWidth() const override { return baseScrollWidth; }
     // With the sun times shown 14.75 average characters right of the text column, else indented.
     int getEventTextX() const override;
     // The calendar has no list interval: only the status line is brought up to date.
     void toggleListIntervalOrYear() override;
-    // The width the screen leaves the calendar.
-    int calcContentWidth() override { return getUsableWidth(); }
+    // The width the screen, or while a print job runs the page between its side margins, leaves
+    // the calendar.
+    int calcContentWidth() override;
     // The calendar draws no decoration of its top rows.
     void drawRowDecoration(PrintDC& /*io_cursor*/, gfx::Surface& /*io_surface*/, int /*i_mode*/) override {}
     // The text column indented by three and a half digits.

@@ -6,6 +6,7 @@
 #include "settings/DisplayFont.h"
 #include "views/CalRowLayout.h"
 #include "views/FwViewIfc.h"
+#include "views/ViewGlobals.h"
 
 #include <algorithm>
 
@@ -22,9 +23,16 @@ int rowAfterDaysOf(int i_month, int i_year)
 
 int ViewVert::calcContentHeight()
 {
+    if (isPrintJobActive)
+        return viewPrint.getContentHeight();
     calRowCount = calrows::rowCount(displayPeriodStart.getYear());
     calContentHeight = std::max(calRowCount * getLineHeight() + 2, workAreaHeightPx);
     return calContentHeight;
+}
+
+int ViewVert::calcContentWidth()
+{
+    return isPrintJobActive ? viewPrint.getContentWidth() : getUsableWidth();
 }
 
 CDate ViewVert::getTopRowDate() const

@@ -2,15 +2,21 @@
 
 #include "datetime/CDate.h"
 #include "fileformats/ExportState.h"
+#include "navigation/GoToLine.h"
+#include "navigation/QorQuickInfo.h"
+#include "views/PaintPassState.h"
 #include "render/ViewLookPalette.h"
 #include "settings/EventSpacing.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "views/PaintNotices.h"
+#include "views/ViewPrint.h"
+#include "views/ViewGlobals.h"
 
 #include <gtest/gtest.h>
 
 #include "foundation/textstore/StringMgr.h"
 #include "settings/OptionValueTexts.h"
+#include "store/HolidayScans.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +96,50 @@ TEST_F(DrawnCalendar, AYearHasAHeadingRowPerMonthAndARowPerDay)
         EXPECT_EQ(cal.doc.rowIndex, c.rows) << c.year;
         EXPECT_EQ(curPrintDC.y, c.rows * cal.view.lineHeight) << c.year;
         EXPECT_EQ(cal.doc.rowDate, CDate(31, 12, c.year));
+    }
+}
+
+TEST_F(DrawnCalendar, AnExtra29FebruaryRowIsGreyedAndSharesTheDayOfFirstMarch)
+{
+    CfgVars::doAlwaysShow29Feb = true;
+    draw();
+    EXPECT_EQ(cal.doc.rowCount, 378);
+    EXPECT_EQ(curPrintDC.y, 378 * cal.view.lineHeight);
+    // Rows 60 and 61 are 28 and 29 February, 62 the heading of March, 63 and 64 the 1st and 2nd.
+    const int line = cal.view.lineHeight;
+    const auto dateTexts = [&](int i_row) {
+        const int y = i_row * line + curPrintDC.textYOffset;
+        return textsWhere([&](const Text& i_t) { return i_t.y == y && i_t.x < cal.view.getTextColumnX(); });
+    };
+    struct Case {
+        int row;
+        std::string weekday;
+        std::string day;
+        gfx::Colour colour;
+    };
+    for (const Case& c : {Case{60, "Fr., ", "28.", gfx::blackColour}, Case{61, "Sa., ", "29.", 0x808080},
+                          Case{63, "Sa., ", "01.", gfx::blackColour}, Case{64, "So., ", "02.", gfx::blackColour}}) {
+        const auto texts = dateTexts(c.row);
+        ASSERT_EQ(texts.size(), 3u) << c.row;
+        EXPECT_EQ(texts[0].text, c.weekday) << c.row;
+        EXPECT_EQ(texts[1].text, c.day) << c.row;
+        EXPECT_EQ(texts[0].textColour, c.colour) << c.row;
+    }
+}
+
+TEST_F(DrawnCalendar, AnActiveQuickInfoRestsAfterTheFirstFullDraw)
+{
+    RestoreOnExit<int> passes{paintPassCount};
+    QorQuickInfo& quickInfo = *cal.view.getQuickInfo();
+    struct Case {
+        int passCount;
+        bool activeAfter;
+    };
+    for (const Case c : {Case{1, true}, Case{2, false}}) {
+        paintPassCount = c.passCount;
+        quickInfo.setActive(true);
+        draw();
+        EXPECT_EQ(quickInfo.isActive(), c.activeAfter) << c.passCount;
     }
 }
 
@@ -246,6 +296,35 @@ protected:
     }
 };
 
+TEST_F(DrawnEvents, TextsBesideAHolidayKeepTheirDistanceAcrossAShorterBar)
+{
+    // A trip's bar runs under Easter Sunday (summer time starts) and Easter Monday 2024, and
+    // ends before the end of either holiday's name.
+    showYear(2024);
+    CfgVars::doShowHolidays = true;
+    CfgVars::doShowSummerTimes = true;
+    Event trip = makeDatedEvent(CDate(28, 3, 2024), -1, "Reise");
+    trip.endDate = CDate(2, 4, 2024);
+    show({{trip, nullptr}, {makeDatedEvent(CDate(1, 4, 2024), -1, "Miete"), nullptr}});
+    cal.doc.layout(2024, &cal.surface);
+    draw();
+    const int barEnd = cal.doc.getSpanTable().getRightmostSpanEnd(CDate(31, 3, 2024).getDayOfYear());
+    ASSERT_GT(barEnd, cal.view.eventTextX);
+    struct Case {
+        CDate day;
+        std::string second;  // the text right of the holiday
+    };
+    for (const Case& c : {Case{CDate(31, 3, 2024), getSummerTimeStartText()}, Case{CDate(1, 4, 2024), "Miete"}}) {
+        const auto row = textsOfRow(c.day);
+        ASSERT_EQ(row.size(), 2u) << c.day.getDateStr(4);
+        const Text& holiday = row[0];
+        EXPECT_EQ(holiday.text, cal.doc.getHolidayTable().getName(c.day.getDayOfYear()));
+        ASSERT_GT(holiday.x + holiday.width, barEnd);
+        EXPECT_EQ(row[1].text, c.second);
+        EXPECT_GE(row[1].x, holiday.x + holiday.width + cal.view.spaceWidth) << c.day.getDateStr(4);
+    }
+}
+
 TEST_F(DrawnEvents, TimedEventBegunBeforeTheYearShowsItsHoursFromMidnight)
 {
     Event& def = cal.events.emplace_back(makeDatedEvent(CDate(31, 12, 2024), 20 * 60, "Silvesterfeier"));
@@ -270,10 +349,12 @@ TEST_F(DrawnEvents, BirthdaysShowAgeBirthYearLabelAndDeathDay)
     Event& died = birthday(CDate(17, 5, 1940), "Dora");
     died.repType = WITH_END_UNTIL_DATE;
     died.untilDate = CDate(17, 5, 2025);
+    const Event& yearUnknown = birthday(CDate(18, 5, 0), "Emil");
     show({{occurrence(born1990, 2025), &cal.events[0]},
           {occurrence(born2025, 2025), &cal.events[1]},
           {occurrence(bornLater, 2025), &cal.events[2]},
-          {occurrence(died, 2025), &cal.events[3]}});
+          {occurrence(died, 2025), &cal.events[3]},
+          {occurrence(yearUnknown, 2025), &cal.events[4]}});
     const int style = CfgVars::birthdayShowTextIdx;
     struct Case {
         int index;
@@ -283,11 +364,15 @@ TEST_F(DrawnEvents, BirthdaysShowAgeBirthYearLabelAndDeathDay)
     for (const Case& c : {Case{0, CDate(14, 5, 2025), "Anna" + makeBirthdayAgeLabel(style, "35")},
                           Case{1, CDate(15, 5, 2025), "Ben" + makeBirthdayLabelForBirthYear(style)},
                           Case{2, CDate(16, 5, 2025), ""},
-                          Case{3, CDate(17, 5, 2025), std::string("Dora") + theStringMgr().getStr(217)}}) {
+                          Case{3, CDate(17, 5, 2025), std::string("Dora") + theStringMgr().getStr(217)},
+                          // Without a birth year the note comes from this year on (today is in 2025).
+                          Case{4, CDate(18, 5, 2025), std::string("Emil") + theStringMgr().getStr(173)},
+                          Case{4, CDate(18, 5, 2026), std::string("Emil") + theStringMgr().getStr(173)},
+                          Case{4, CDate(18, 5, 2024), "Emil"}}) {
         std::string text = "stale";
         cal.doc.rowDate = c.row;
         cal.doc.buildBirthdayText(text, c.index, false);
-        EXPECT_EQ(text, c.expected) << c.index;
+        EXPECT_EQ(text, c.expected) << c.index << " " << c.row.getYear();
     }
 }
 
@@ -310,6 +395,35 @@ TEST_F(DrawnEvents, SelectedEventsAreInvertedAndImportedOnesMarked)
     EXPECT_EQ(row[1].mode, gfx::BackgroundMode::Opaque);
     EXPECT_EQ(dispEvtArray[0].pos.xStart, row[0].x);
     EXPECT_EQ(dispEvtArray[1].guiIdx, 1);
+}
+
+TEST_F(DrawnEvents, TheGoToLineIsDrawnInverted)
+{
+    RestoreOnExit<CDate, bool, bool> goToLine{goToLineDate, goToLineActive, CfgVars::doInvertCompleteGoToLine};
+    const CDate day(12, 3, 2025);
+    goToLineDate = day;
+    goToLineActive = true;
+    show({{makeDatedEvent(day, -1, "Gewaehlt"), nullptr}, {makeDatedEvent(day, -1, "Offen"), nullptr}});
+    dispEvtArray[0].isSelected = true;
+    struct Case {
+        bool setting;
+        bool inverted;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        CfgVars::doInvertCompleteGoToLine = c.setting;
+        draw();
+        const int y = rowY(day) + curPrintDC.textYOffset;
+        const auto dateParts =
+            textsWhere([&](const Text& i_t) { return i_t.y == y && i_t.x < cal.view.getTextColumnX(); });
+        ASSERT_FALSE(dateParts.empty());
+        EXPECT_EQ(dateParts[0].textColour, c.inverted ? viewBgColour : gfx::blackColour) << c.setting;
+        EXPECT_EQ(dateParts[0].backColour, c.inverted ? gfx::blackColour : viewBgColour) << c.setting;
+        // On the go-to line a selected event looks unselected and the others selected.
+        const auto row = textsOfRow(day);
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_EQ(row[0].backColour == gfx::blackColour, !c.inverted) << c.setting;
+        EXPECT_EQ(row[1].backColour == gfx::blackColour, c.inverted) << c.setting;
+    }
 }
 
 TEST_F(DrawnEvents, ACrowdedDayDrawsEveryTextInOrder)
@@ -395,6 +509,92 @@ TEST_F(DrawnEvents, RowsGoToTheTextFileWithHiddenEventsNeutral)
         EXPECT_EQ(sink.lines[1], c.firstRow);
         EXPECT_EQ(sink.lines[0].substr(sink.lines[0].size() - 5), "25   ");
     }
+}
+
+// A week of March 2025 printed on a letter page at 200 pixels per inch with margins of 1.27 cm
+// (100 pixels) at the top, left and right, none at the bottom, and a 12-point display font.
+class PrintedWeek : public DrawnEvents {
+protected:
+    PrintedWeek()
+    {
+        cal.view.printing = true;
+        isPrintJobActive = true;
+        CfgVars::fontPointSize = 12;
+        CfgVars::doPrintSepLines = true;
+        CfgVars::doPrintCompressedCalView = false;
+        CfgVars::doPrintDottedLines = false;
+        CfgVars::doShowNoteHintPrint = false;
+        PrintPageGeometry& page = cal.view.getViewPrint()->pageGeometry;
+        page.pxPerInchX = page.pxPerInchY = 200;
+        page.effTop = page.effLeft = page.marginRight = page.effRight = 1.27f;
+        page.paperWidthCm = 20.32f;
+        page.paperHeightCm = 27.94f;
+        page.paperWidthPx = 1600;
+        page.paperHeightPx = 2200;
+        displayPeriodStart = CDate(10, 3, 2025);
+        displayPeriodEnd = CDate(16, 3, 2025);
+    }
+
+    // The texts of the date column's weekday piece, top to bottom.
+    std::vector<Text> weekdayPieces() const
+    {
+        const int x = margin + cal.view.getTimeColumnX();
+        return textsWhere([&](const Text& i_t) { return i_t.x == x && i_t.text.size() == 5; });
+    }
+
+    static constexpr int margin = 100;
+    static constexpr int header = 25;  // 1.5 lines of 12 + 5 points
+    RestoreOnExit<bool, bool, bool, bool, bool, int, bool> printSettings{
+        isPrintJobActive,          CfgVars::doPrintSepLines, CfgVars::doPrintCompressedCalView,
+        CfgVars::doPrintDottedLines, CfgVars::doShowNoteHintPrint, CfgVars::fontPointSize, printInColor};
+};
+
+TEST_F(PrintedWeek, RowsStandBelowTheHeaderInsideTheMarginsAndTheFooterFollows)
+{
+    show({{makeDatedEvent(CDate(12, 3, 2025), -1, "Zahnarzt"), nullptr}});
+    draw();
+    const int line = cal.view.lineHeight;
+    const int firstRowTop = margin + header;
+    const auto dates = weekdayPieces();
+    ASSERT_EQ(dates.size(), 7u);
+    EXPECT_EQ(dates[0].text, "Mo., ");
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        EXPECT_EQ(dates[i].y, firstRowTop + static_cast<int>(i) * line + curPrintDC.textYOffset) << i;
+    // The second pass writes the events on the rows of the first.
+    const Text* event = findText("Zahnarzt");
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->y, dates[2].y);
+
+    const Text* footer = nullptr;
+    for (const Text& text : cal.surface.texts)
+        if (text.text.rfind(theStringMgr().getStr(244), 0) == 0)
+            footer = &text;
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->x, margin);
+    EXPECT_GT(footer->y, dates.back().y + line);
+
+    // The frame line at the right margin runs from below the first row down to the last row's end.
+    const int rowsEnd = firstRowTop + 7 * line;
+    const auto& lines = cal.surface.lines;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordingSurface::Line& i_l) {
+        return i_l.x1 == 1483 && i_l.x2 == 1483 && i_l.y1 == firstRowTop + line && i_l.y2 == rowsEnd;
+    }));
+}
+
+TEST_F(PrintedWeek, CompressedPrintLeavesOutTheDaysWithoutItems)
+{
+    CfgVars::doPrintCompressedCalView = true;
+    show({{makeDatedEvent(CDate(11, 3, 2025), -1, "Friseur"), nullptr},
+          {makeDatedEvent(CDate(14, 3, 2025), -1, "Kino"), nullptr}});
+    cal.doc.layout(2025, &cal.surface);
+    draw();
+    const auto dates = weekdayPieces();
+    ASSERT_EQ(dates.size(), 2u);
+    EXPECT_EQ(dates[0].text, "Di., ");
+    EXPECT_EQ(dates[1].text, "Fr., ");
+    EXPECT_EQ(dates[1].y, dates[0].y + cal.view.lineHeight);
+    ASSERT_NE(findText("Kino"), nullptr);
+    EXPECT_EQ(findText("Kino")->y, dates[1].y);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST_F(ClipboardTextTest, TimesAreAlignedWhenOneEventHasARange)
     CfgVars::doCopyDayMonth = CfgVars::doCopyTime = CfgVars::doFillTimeCopyAreaWithSpaces = true;
     CfgVars::doCopyEventText = true;
     const CDate day(14, 3, 2025);
-    const std::string text = textOf({appointment(day, day, 600, 660), appointment(day, day, 570, 570), appointment(day, day)});
+    const std::string text =
+        textOf({appointment(day, day, 600, 660), appointment(day, day, 570, 570), appointment(day, day)});
     EXPECT_EQ(text, "14.03. 10:00-11:00 Termin\n"
                     "14.03. 09:30" + std::string(6, ' ') + " Termin\n"
                     "14.03." + std::string(12, ' ') + " Termin\n");

@@ -238,7 +238,8 @@ TEST_F(ViewMouseTest, ADoubleClickOnThe29FebruaryOfACommonYearExplainsTheRow)
     vert().onLButtonDblClk(MK_LBUTTON, 700, extraRowY);
     EXPECT_EQ(dialogsOpened, 0);
     ASSERT_EQ(state.boxes.shown().size(), 1u);
-    EXPECT_EQ(state.boxes.shown()[0].title, "   Termineingabe am 29. Februar eines Nicht-Schaltjahres nicht möglich"_w1252);
+    EXPECT_EQ(state.boxes.shown()[0].title,
+              "   Termineingabe am 29. Februar eines Nicht-Schaltjahres nicht möglich"_w1252);
     EXPECT_TRUE(state.boxes.shown()[0].text.starts_with("Das Jahr 2025 ist kein Schaltjahr!"));
 }
 

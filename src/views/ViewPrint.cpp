@@ -1,0 +1,161 @@
+#include "views/ViewPrint.h"
+
+#include "datetime/DateNames.h"
+#include "datetime/DisplayPeriod.h"
+#include "foundation/TextEscape.h"
+#include "foundation/textstore/StringMgr.h"
+#include "render/CurPrintDC.h"
+#include "render/PrintDC.h"
+#include "render/PrintRows.h"
+#include "render/ViewLookPalette.h"
+#include "settings/CfgVars.h"
+#include "settings/ProgNameTexts.h"
+#include "store/EventEditState.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr float cmPerInch = 2.54f;
+constexpr gfx::Colour webLinkBlue = 0xff0000;
+constexpr int calendarViewId = 2;
+constexpr int wednesday = 3;
+
+int cmToPx(float i_cm, int i_pxPerInch)
+{
+    return static_cast<int>(i_cm / cmPerInch * static_cast<float>(i_pxPerInch));
+}
+
+// Sum of the left and right margin, which several layout choices of header and footer weigh.
+float sideMargins(const PrintPageGeometry& i_page)
+{
+    return i_page.marginLeft + i_page.marginRight;
+}
+
+// The display font's size in points scaled to the page's lines.
+int printLineStep()
+{
+    return static_cast<int>(static_cast<float>(CfgVars::fontPointSize + 5) * printScaleFactorY);
+}
+
+}  // namespace
+
+MarginOffsets ViewPrint::getMarginOffsets()
+{
+    if (!isPrintJobActive)
+        return {};
+    const MarginOffsets offsets{cmToPx(pageGeometry.effTop, pageGeometry.pxPerInchY),
+                                cmToPx(pageGeometry.effLeft, pageGeometry.pxPerInchX)};
+    curPrintDC.xOrg = offsets.left;
+    curPrintDC.yOrg = offsets.top;
+    return offsets;
+}
+
+void ViewPrint::drawPageHeader(gfx::Surface& /*io_dc*/, int i_kind)
+{
+    printDate.setToday();
+    printTime.setToNow();
+    if (i_kind == 1)
+        return;
+    const float font = static_cast<float>(CfgVars::fontPointSize + 5);
+    const int below = static_cast<int>(printScaleFactorY * 1.5f * font);
+    // A first Wednesday row has its week label above it: the header leaves it room.
+    const bool weekLabelAbove = headerX == 0 && CfgVars::actView == calendarViewId &&
+                                owner.getCurrentDoc() != nullptr && displayPeriodStart.getWeekday() == wednesday;
+    curPrintDC.y += weekLabelAbove ? static_cast<int>(printScaleFactorY * 0.5f * font + static_cast<float>(below))
+                                   : below;
+}
+
+void ViewPrint::drawNoteFootnotes(gfx::Surface& /*io_dc*/, int i_x, int i_count)
+{
+    curPrintDC.xOrg = 0;
+    curPrintDC.setTextColor(gfx::blackColour);
+    setBkModeSaved(gfx::BackgroundMode::Opaque);
+    curPrintDC.setBkColor(owner.isPrinting() ? gfx::whiteColour : viewBgColour);
+    const int step = printLineStep();
+    const int count = std::clamp(i_count, 0, maxNoteFootnotes);
+    if (count > 0) {
+        curPrintDC.x = i_x;
+        curPrintDC.printText("Notizen zu den mit Nx) gekennzeichneten Events:", false);
+        curPrintDC.y += static_cast<int>(static_cast<float>(step) * 1.5f);
+    }
+    for (int i = 0; i < count; ++i) {
+        std::string note = noteFootnoteTexts[static_cast<std::size_t>(i)];
+        replaceLineBreakMarks(note, " ");
+        for (std::size_t tab = note.find('\t'); tab != std::string::npos; tab = note.find('\t', tab + 2))
+            note.replace(tab, 1, "  ");
+        curPrintDC.x = i_x;
+        curPrintDC.printText("N" + std::to_string(i + 1) + ") ", false);
+        curPrintDC.printText(note, false);
+        curPrintDC.y += step;
+    }
+    curPrintDC.y += owner.getLineHeight() / 3;
+}
+
+void ViewPrint::drawPageFooter(gfx::Surface& /*io_dc*/, int i_x)
+{
+    setBkModeSaved(gfx::BackgroundMode::Transparent);
+    curPrintDC.xOrg = 0;
+    curPrintDC.x = i_x;
+    const int font = CfgVars::fontPointSize;
+    const float sides = sideMargins(pageGeometry);
+    const StringMgr& texts = theStringMgr();
+    const int weekday = std::clamp(printDate.getWeekday(), 0, static_cast<int>(weekdayNames.size()) - 1);
+    const std::string line = std::string(texts.getStr(244)) + std::string(weekdayNames[static_cast<std::size_t>(weekday)]) +
+                             ", " + printDate.getDateStr(4) + (font < 29 || sides < 3.0f ? texts.getStr(245) : ", ") +
+                             printTime.getTimeStr() + texts.getStr(246) + " " + texts.getStr(247) + applicationNameStr +
+                             " " + texts.getStr(331);
+    printTextInColor(line, gfx::blackColour, false);
+    if (font > 30)
+        return;
+    const bool withEdition = (font <= 24 && sides <= 2.01f) || (font <= 21 && sides <= 4.01f) ||
+                             (font <= 18 && sides <= 6.01f);
+    const std::string tail =
+        withEdition ? std::string(" ") + texts.getStr(578) + "-" + texts.getStr(583) + ", " : std::string(", ");
+    printTextInColor(tail, gfx::blackColour, false);
+    printTextInColor(texts.getStr(126), CfgVars::doPrintBlackWhite ? gfx::blackColour : webLinkBlue, false);
+}
+
+ViewRect ViewPrint::blankOutsideMargins(gfx::Surface& io_dc)
+{
+    if (!isPrintJobActive)
+        return {};
+    const PrintPageGeometry& page = pageGeometry;
+    curPrintDC.x = curPrintDC.y = curPrintDC.xOrg = curPrintDC.yOrg = 0;
+    ViewRect rect{0, 0, page.paperWidthPx, page.paperHeightPx};
+    if (page.marginRight != 0.0f) {
+        const int xr = cmToPx(page.paperWidthCm - page.offsetXCm - page.effRight - 0.2f, page.pxPerInchX);
+        if (curPrintDC.drawEnabled)
+            io_dc.fillRect(xr, 0, page.paperWidthPx - xr, page.paperHeightPx, gfx::whiteColour);
+        rect.right = xr;
+    }
+    if (page.marginBottom != 0.0f) {
+        const int yb = cmToPx(page.paperHeightCm - page.effBottom, page.pxPerInchY);
+        const int hb = cmToPx(page.effBottom, page.pxPerInchY);
+        curPrintDC.y = yb;
+        if (curPrintDC.drawEnabled)
+            io_dc.fillRect(0, yb, page.paperWidthPx, hb, gfx::whiteColour);
+        rect.bottom = page.paperHeightPx - hb;
+    }
+    return rect;
+}
+
+void ViewPrint::drawRowSeparatorLines(gfx::Surface& io_dc, int i_top, int i_left, int i_bottom, bool i_drawLeftLine,
+                                      int i_rightEdge)
+{
+    const int line = owner.getLineHeight();
+    const gfx::PenStyle style = CfgVars::doPrintDottedLines ? gfx::PenStyle::Dotted : gfx::PenStyle::Solid;
+    const int top = i_top + line;
+    if (i_drawLeftLine)
+        drawVerticalPenLine(io_dc, i_left, top, i_bottom - line, style);
+    drawVerticalPenLine(io_dc, i_rightEdge - 1, top, i_bottom - line, style);
+}
+
+int ViewPrint::getContentWidth() const
+{
+    return static_cast<int>(static_cast<float>(pageGeometry.printableWidthPx) -
+                            2.0f * pageGeometry.marginLeft * static_cast<float>(pageGeometry.pxPerInchX) / cmPerInch);
+}
