@@ -1,5 +1,6 @@
 #include "app/GlobalStateDefaults.h"
 
+#include "app/ConfigFileSearch.h"
 #include "cloud/CloudStatusGlobals.h"
 #include "datetime/DateNames.h"
 #include "datetime/LocalTimeZone.h"
@@ -56,6 +57,7 @@ void initGlobalStateDefaults()
 {
     thePersistent.reset();
     initDisplayAndDateDefaults();
+    initLocationDefaults();
 
     currentLanguageIdx = 0;
     computeViewLookPalette(CfgVars::viewLook);

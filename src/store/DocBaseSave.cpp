@@ -19,6 +19,7 @@
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
+#include "store/CalendarLockFile.h"
 #include "store/ChecksumFile.h"
 #include "store/EventStoreState.h"
 
@@ -172,6 +173,12 @@ void showFolderSyncWarning(const EventSaveJob& i_job)
     showSavedWithWarning(text);
 }
 
+bool isSavedResult(EventSaveResult i_result)
+{
+    return i_result == EventSaveResult::saved || i_result == EventSaveResult::savedWithWarning ||
+           i_result == EventSaveResult::savedFolderNotSynced;
+}
+
 }  // namespace
 
 std::optional<EventSaveJob> DocBase::prepareEventSave()
@@ -180,6 +187,8 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
         return std::nullopt;
     // Only a calendar loaded whole may be written over its file.
     if (!isEventFileOpen || !areEventArraysLoaded || isEventFileLoadIncomplete)
+        return std::nullopt;
+    if (!confirmLockBeforeSave())
         return std::nullopt;
 
     EventSaveJob job;
@@ -236,6 +245,8 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
 
 void DocBase::reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i_result)
 {
+    if (isSavedResult(i_result))
+        refreshLockFile();
     switch (i_result) {
     case EventSaveResult::saved:
         CfgVars::firstDataSaveDone = true;
@@ -273,6 +284,5 @@ bool DocBase::saveEventFile()
         return false;
     const EventSaveResult result = writeEventSave(*job);
     reportEventSaveResult(*job, result);
-    return result == EventSaveResult::saved || result == EventSaveResult::savedWithWarning ||
-           result == EventSaveResult::savedFolderNotSynced;
+    return isSavedResult(result);
 }

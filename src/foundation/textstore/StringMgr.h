@@ -10,6 +10,8 @@
 
 // The number of the program's name, the title of most message boxes.
 inline constexpr int programNameTextNum = 326;
+// The number of the default calendar file's name.
+inline constexpr int defaultCalendarNameTextNum = 365;
 
 // The text store: the program's texts by number (0..906), kept enciphered in the program's
 // data. A text is deciphered on its first request and kept for the rest of the run; every later

@@ -1,0 +1,153 @@
+#include "app/LockAtStart.h"
+
+#include "app/ProgramExit.h"
+#include "event/ComputerIdentity.h"
+#include "event/UidStr.h"
+#include "fileformats/JsonFile.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/TextCase.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "store/CalendarBackups.h"
+#include "system/ShellFolders.h"
+
+#include <filesystem>
+#include <system_error>
+
+std::string lastSaverIdentity;
+
+namespace {
+
+constexpr int beforeConversionNameText = 813;
+constexpr int firstLockFileDataFmt = 14;
+constexpr int firstDataFmtOfThisStore = 15;
+
+bool isOwnHolder(const platform::ProcessMark& i_holder)
+{
+    const platform::ProcessMark self = platform::thisProcessMark();
+    if (i_holder.host != self.host || i_holder.user != self.user)
+        return false;
+    return i_holder == self || !platform::isProcessRunning(i_holder);
+}
+
+// The data-format number of "DATA_FMT_VERS" ("1.7" gives 17); i_stored when the text has no dot.
+int dataFmtNumberOf(const std::string& i_version, int i_stored)
+{
+    const std::size_t dot = i_version.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 >= i_version.size())
+        return i_stored;
+    int major = 0;
+    for (std::size_t i = 0; i < dot; ++i) {
+        if (i_version[i] < '0' || i_version[i] > '9')
+            return i_stored;
+        major = major * 10 + (i_version[i] - '0');
+    }
+    const char minor = i_version[dot + 1];
+    return minor < '0' || minor > '9' ? i_stored : major * 10 + (minor - '0');
+}
+
+std::string lockWarningText()
+{
+    const std::string programName = theStringMgr().getStr(programNameTextNum);
+    const std::string programNameUpper = toUpperStr(programName);
+    std::string text = "Es wurde unter dem Pfad\n\n" + getLockFilePath();
+    text += "\n\neine vorhandene Lock-Datei (Sperr-Datei) gefunden. Diese Datei schützt Ihre Kalenderdatei "_w1252;
+    text += theStringMgr().getStr(defaultCalendarNameTextNum);
+    text += " vor Datenverlust durch den gleichzeitigen Zugriff mehrerer Benutzer, indem sie während Ihrer "
+            "Zandrel-Nutzung anderen Zandrel-Nutzern anzeigt, dass Ihre Kalenderdatei schon verwendet wird.\n\n"
+            "Die vorgefundene Lock-Datei kann aus den folgenden Gründen hier vorhanden sein:\n"
+            "a) Bei der letzten Benutzung ist Zandrel abgestürzt und konnte daher seine selbst angelegte "
+            "Lock-Datei beim Beenden nicht wieder löschen.\n"
+            "b) Sie haben Zandrel aktiv von extern aus beendet, z.B. über den Windows-Taskmanager. Auch in einem "
+            "solchen Fall kann Zandrel beim Beenden seine Lock-Datei nicht wieder löschen.\n"
+            "c) Außer Ihnen greift aktuell noch ein anderer Nutzer von "_w1252;
+    text += programName;
+    text += " auf Ihre Kalenderdatei zu, z.B. weil Sie diese auf einem zentralen Rechner (Server, NAS, Cloud, "
+            "...) gespeichert haben.\n\n";
+    if (!lastSaverIdentity.empty()) {
+        text += "HIER IST VON FALL c) AUSZUGEHEN, DA DIE DATEI MIT DER ARBEITSKOPIE DER EVENTDATEN VON EINEM "
+                "ANDEREN COMPUTER AUS GESPEICHERT WURDE.\n\n";
+        text += programNameUpper;
+        text += " IST ABER NICHT FÜR NETZWERKBETRIEB MIT GLEICHZEITIGEM ZUGRIFF MEHRERER BENUTZER AUF DIE "
+                "GLEICHEN DATEN AUSGELEGT! DIESER FALL KANN DAHER ZU DATENVERLUST FÜHREN!\n\n"
+                "ES WIRD DESHALB DRINGEND EMPFOHLEN, DAS PROGRAMM ZU BEENDEN und erst wieder zu starten, wenn "
+                "kein anderer Zandrel-Benutzer mehr auf ihre Eventdaten zugreift.\n"
+                "Nur wenn Sie sich ganz sicher sind, dass momentan KEIN anderer Nutzer Ihre Kalenderdatei "
+                "geöffnet hat, können Sie das Programm starten."_w1252;
+        return text;
+    }
+    text += "In aller Regel erkennt Ihre Zandrel-Software aber, wenn eine Lock-Datei von ihr selbst erzeugt "
+            "wurde, so wie es in den Fällen a) und b) der Fall ist. Diese Meldung wird dann nicht angezeigt, "
+            "sondern Zandrel startet dann ganz normal durch.\n\n"
+            "DAHER IST ES WAHRSCHEINLICH, DASS HIER FALL c) VORLIEGT UND FALL c) IST GEFÄHRLICH, DENN "_w1252;
+    text += programNameUpper;
+    text += " IST NICHT FÜR NETZWERKBETRIEB MIT GLEICHZEITIGEM ZUGRIFF MEHRERER BENUTZER AUF DIE GLEICHEN "
+            "DATEN AUSGELEGT! DIESER FALL KANN DAHER ZU DATENVERLUST FÜHREN!\n\n"
+            "IM FALL c) SOLLTEN SIE DAS PROGRAMM UNBEDINGT BEENDEN und erst wieder starten, wenn kein anderer "
+            "Zandrel-Benutzer mehr auf ihre Eventdaten zugreift.\n\n"
+            "In den Fällen a-b) dagegen können Sie das Programm starten.\n"_w1252;
+    return text;
+}
+
+// The warning on a foreign lock; true when the user chose to end the program.
+bool askEndAtForeignLock()
+{
+    const bool isOtherComputer = !lastSaverIdentity.empty();
+    bool noSetting = false;
+    const int answer = showYesNoDlgBoundToSetting(
+        theStringMgr().getStr(programNameTextNum), lockWarningText(), 900, isOtherComputer ? 720 : 710,
+        isOtherComputer ? "BEENDEN (EMPFOHLEN) " : "falls c): BEENDEN ",
+        isOtherComputer ? "Dennoch Starten (Gefahr von Datenverlust)" : "falls a-b): Starten", true, true, "",
+        noSetting, true, 2);
+    return answer == IDYES_MBRESULT;
+}
+
+}  // namespace
+
+LockOwner judgeLockFile(const LockFileLines& i_lines, int i_dataFmtNumber, const std::string& i_lastSaverIdentity)
+{
+    const std::string ownIdentity = formatAsUuidStr(computerIdentityStr);
+    if (!i_lines.holder.empty()) {
+        platform::ProcessMark holder;
+        const bool isOwn = platform::parseProcessMark(i_lines.holder, holder) && i_lines.identity == ownIdentity &&
+                           isOwnHolder(holder);
+        return isOwn ? LockOwner::own : LockOwner::foreign;
+    }
+    const bool isOwn = (i_dataFmtNumber >= 14 && i_lines.identity == ownIdentity) ||
+                       (i_dataFmtNumber == lastOldDataFmtNumber && !i_lastSaverIdentity.empty() &&
+                        i_lastSaverIdentity == adaptersFingerprint16Str);
+    return isOwn ? LockOwner::own : LockOwner::foreign;
+}
+
+void verifyLockFileAtStart()
+{
+    if (!lockFileExists()) {
+        writeLockFile();
+        return;
+    }
+    jsonDataFmtVersDataFile = dataFmtNumberOf(readQzvHeaderValue("DATA_FMT_VERS"), jsonDataFmtVersDataFile);
+    lastSaverIdentity = jsonDataFmtVersDataFile > 0 ? readQzvHeaderValue("LATEST_UIDAPPDIX") : std::string{};
+    if (judgeLockFile(readLockFileLines(), jsonDataFmtVersDataFile, lastSaverIdentity) == LockOwner::own) {
+        writeLockFile();
+        return;
+    }
+    if (askEndAtForeignLock())
+        throw ProgramExit(1);
+    isReadOnlyDataMode = true;
+}
+
+void cleanUpFormerLockFile()
+{
+    const int fileFmt = jsonDataFmtVersDataFile;
+    if (fileFmt < firstLockFileDataFmt && progDataFmtNumber >= firstLockFileDataFmt &&
+        !adaptersFingerprint16Str.empty()) {
+        std::error_code error;
+        std::filesystem::remove(toFsPath(joinPath(getEnvVarDirStr(), adaptersFingerprint16Str)), error);
+    }
+    if (fileFmt < firstDataFmtOfThisStore && progDataFmtNumber >= firstDataFmtOfThisStore) {
+        std::string backupPath;
+        copyDataFileToBackupFolder(backupPath, theStringMgr().getStr(beforeConversionNameText));
+    }
+}

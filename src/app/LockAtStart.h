@@ -1,0 +1,30 @@
+#pragma once
+
+#include "store/CalendarLockFile.h"
+
+#include <string>
+
+// Whose the lock file found beside the calendar file at start is.
+enum class LockOwner {
+    own,      // left by a run of this computer and user that no longer runs: taken over silently
+    foreign,  // another user, another computer, a copy that still runs, or a lock that cannot be told
+};
+
+// Judges the lock file lines i_lines. A lock with a holder line is this run's own when it names this
+// computer (identity and host), this user and a process that no longer runs. A two-line lock of an
+// older version is own by its first line for calendar format 14 or newer, and for format 13 when
+// the calendar file was last saved under this computer's second identity (i_lastSaverIdentity).
+LockOwner judgeLockFile(const LockFileLines& i_lines, int i_dataFmtNumber, const std::string& i_lastSaverIdentity);
+
+// The "LATEST_UIDAPPDIX" of the calendar file as read at start; it decides the warning's wording.
+extern std::string lastSaverIdentity;
+
+// The lock decision before the calendar file is loaded: no lock or an own one is (re)written. A
+// foreign one brings the warning: its first button ends the program (ProgramExit with code 1),
+// the other answers start with the calendar read-only and leave the lock alone.
+void verifyLockFileAtStart();
+
+// After the calendar file is loaded: removes the lock of the former scheme (named by the computer's
+// second identity in the user's cache folder) when the file's format is 13 or older, and keeps a
+// copy of a file of format 14 or older before it is saved in the program's format.
+void cleanUpFormerLockFile();

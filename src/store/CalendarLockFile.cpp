@@ -1,0 +1,192 @@
+#include "store/CalendarLockFile.h"
+
+#include "datetime/NowStamps.h"
+#include "event/ComputerIdentity.h"
+#include "event/UidStr.h"
+#include "fileformats/JsonFile.h"
+#include "foundation/CheckedFileWrite.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/PathParts.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "store/CalendarFilePaths.h"
+
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The lock this run holds: where it lies (the calendar file may change while it is held) and
+// what this run wrote into it last; empty while it holds none.
+std::string ownLockPath;
+std::string ownLockContent;
+
+constexpr std::string_view lineEnd = "\r\n";
+
+std::optional<std::string> readFileContent(const std::string& i_path)
+{
+    std::error_code error;
+    const std::optional<FileBytes> bytes = readWholeFile(toFsPath(i_path), error);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(bytes->view());
+}
+
+// Creates the lock file with i_content; fails when a file of its name exists.
+bool createLockFileExclusively(const std::string& i_content)
+{
+    const std::string lockPath = getLockFilePath();
+    const std::filesystem::path path = toFsPath(lockPath);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    std::string_view rest = i_content;
+    bool isWritten = true;
+    while (!rest.empty() && isWritten) {
+        const ssize_t count = ::write(fd, rest.data(), rest.size());
+        isWritten = count > 0;
+        if (isWritten)
+            rest.remove_prefix(static_cast<std::size_t>(count));
+    }
+    isWritten = ::fsync(fd) == 0 && isWritten;
+    isWritten = ::close(fd) == 0 && isWritten;
+    if (!isWritten) {
+        ::unlink(path.c_str());
+        return false;
+    }
+    ownLockPath = lockPath;
+    ownLockContent = i_content;
+    return true;
+}
+
+void showLockTakenOverMsg()
+{
+    std::string text = "Die Lock-Datei (Sperr-Datei)\n\n" + getLockFilePath();
+    text += "\n\nIhrer Kalenderdatei wurde inzwischen von einem anderen Zandrel-Programm übernommen, "
+        "das die Kalenderdatei nun ebenfalls verwendet.\n\n"
+        "Damit dessen Änderungen nicht überschrieben werden, wurde die Kalenderdatei NICHT gespeichert. "
+        "Zandrel arbeitet ab jetzt im Nur-Lesen-Modus: Ihre letzten Änderungen sind nur noch in diesem "
+        "Fenster zu sehen."_w1252;
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 720, 420, false, false, NORMAL_MBKIND);
+}
+
+}  // namespace
+
+std::string getLockFilePath()
+{
+    const std::string name = CfgVars::lockFilePraefixStr + getFileNamePart(evDataFileFullPathStr) +
+                             CfgVars::lockFileSuffixStr;
+    return joinPath(getDirPart(evDataFileFullPathStr), name);
+}
+
+bool lockFileExists()
+{
+    std::error_code error;
+    return std::filesystem::exists(toFsPath(getLockFilePath()), error);
+}
+
+LockFileLines readLockFileLines()
+{
+    LockFileLines lines;
+    std::ifstream file(toFsPath(getLockFilePath()), std::ios::binary);
+    for (std::string* each : {&lines.identity, &lines.stamp, &lines.holder}) {
+        if (!std::getline(file, *each))
+            break;
+        if (!each->empty() && each->back() == '\r')
+            each->pop_back();
+    }
+    return lines;
+}
+
+std::string makeLockFileContent(const platform::ProcessMark& i_holder)
+{
+    std::string content = formatAsUuidStr(computerIdentityStr);
+    content += lineEnd;
+    content += getNowUtcIcalStampStr();
+    content += lineEnd;
+    content += platform::formatProcessMark(i_holder);
+    content += lineEnd;
+    return content;
+}
+
+bool writeLockFile()
+{
+    // The lock of the calendar file used before goes; a lock found to be this run's own (a crashed
+    // former run) is replaced, not overwritten, so that a copy starting at the same moment cannot
+    // end up with the lock as well.
+    deleteLockFile();
+    std::error_code error;
+    std::filesystem::remove(toFsPath(getLockFilePath()), error);
+    return createLockFileExclusively(makeLockFileContent(platform::thisProcessMark()));
+}
+
+bool refreshLockFile()
+{
+    if (!isLockStillOurs())
+        return false;
+    const std::string content = makeLockFileContent(platform::thisProcessMark());
+    std::error_code error;
+    if (!writeFileChecked(toFsPath(ownLockPath), content, error))
+        return false;
+    ownLockContent = content;
+    return true;
+}
+
+void deleteLockFile()
+{
+    if (isLockStillOurs()) {
+        std::error_code error;
+        std::filesystem::remove(toFsPath(ownLockPath), error);
+    }
+    ownLockPath.clear();
+    ownLockContent.clear();
+}
+
+bool isLockStillOurs()
+{
+    return isLockHeld() && readFileContent(ownLockPath) == ownLockContent;
+}
+
+bool isLockHeld()
+{
+    return !ownLockContent.empty();
+}
+
+bool confirmLockBeforeSave()
+{
+    if (!isLockHeld() || isLockStillOurs())
+        return true;
+    if (!lockFileExists() && createLockFileExclusively(makeLockFileContent(platform::thisProcessMark())))
+        return true;
+    ownLockPath.clear();
+    ownLockContent.clear();
+    isReadOnlyDataMode = true;
+    showLockTakenOverMsg();
+    return false;
+}
+
+std::string readQzvHeaderValue(const std::string& i_key)
+{
+    std::ifstream file(toFsPath(evDataFileFullPathStr), std::ios::binary);
+    const std::string keyText = i_key + "\":";
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.find(keyText) == std::string::npos)
+            continue;
+        std::string value;
+        try {
+            parseJsonFieldValue(line, keyText, value);
+        } catch (const std::exception&) {
+            return {};
+        }
+        return value;
+    }
+    return {};
+}

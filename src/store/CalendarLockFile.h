@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ProcessMark.h"
+
+#include <string>
+
+// The lock file beside the open calendar file: it tells other copies of the program, on this or
+// another computer, that the calendar is in use. Its first two lines are read by older versions
+// too: this computer's identity (8-4-4-4-12) and the moment it was written (UTC, iCalendar form).
+// A third line names the process that holds it (host, user, pid, start), so that the lock of a
+// crashed run on this computer can be told from the lock of a copy that still runs.
+//
+// A lock this run wrote is rewritten or deleted only while it still holds what this run wrote:
+// a lock another copy has taken over since is left alone.
+
+// The lock file's path: the calendar file's folder, CfgVars::lockFilePraefixStr, the calendar
+// file's name and CfgVars::lockFileSuffixStr.
+std::string getLockFilePath();
+bool lockFileExists();
+
+// The lines of a lock file as read; empty texts for missing lines or an unreadable file.
+struct LockFileLines {
+    std::string identity;
+    std::string stamp;
+    std::string holder;
+};
+LockFileLines readLockFileLines();
+
+// What this computer's lock file holds now, with i_holder as the holding process.
+std::string makeLockFileContent(const platform::ProcessMark& i_holder);
+
+// Takes the lock of the calendar file for this run, giving up the lock of the calendar file used
+// before: a lock file left by a former run is removed first, then the new
+// one is created only if no other copy made one in between (O_CREAT|O_EXCL). False, with nothing
+// changed, when it cannot be made; the program then runs without a lock.
+bool writeLockFile();
+// Rewrites this run's lock with the time of now (after a save); false and nothing written when the
+// lock is no longer this run's.
+bool refreshLockFile();
+// Deletes this run's lock (at exit, when the calendar file is closed), also when the calendar path
+// has changed since it was taken; a lock of another copy stays.
+void deleteLockFile();
+// The lock file still holds what this run wrote last; false when this run holds no lock.
+bool isLockStillOurs();
+// This run holds a lock (it wrote one and has not deleted it).
+bool isLockHeld();
+
+// Before the calendar file is saved: true when the save may write. A lock that another copy took
+// over stops the save: nothing is written, the calendar switches to read-only use and the user is
+// told. A lock that vanished is taken anew. Without a lock of this run the save is not held back.
+bool confirmLockBeforeSave();
+
+// The calendar file's header value i_key ("DATA_FMT_VERS", "LATEST_UIDAPPDIX"), read line by line
+// without loading the file; empty when the file or the key is missing.
+std::string readQzvHeaderValue(const std::string& i_key);

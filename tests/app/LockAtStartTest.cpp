@@ -1,0 +1,319 @@
+#include "app/LockAtStart.h"
+#include "app/ProgramExit.h"
+
+#include "common/ChildProcess.h"
+#include "common/FileBytes.h"
+#include "common/RestoreOnExit.h"
+#include "common/ScopedTempDir.h"
+#include "common/ScopedUserFolders.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "event/ComputerIdentity.h"
+#include "fileformats/JsonFile.h"
+#include "foundation/FileSystemNames.h"
+#include "settings/CfgVars.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "settings/SettingsAtStart.h"
+#include "store/CalendarFilePaths.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string ownIdentity = "0123456789ABCDEF0123456789ABCDEF";
+const std::string ownIdentityLine = "01234567-89AB-CDEF-0123-456789ABCDEF";
+const std::string otherIdentityLine = "FEDCBA98-7654-3210-FEDC-BA9876543210";
+
+// A calendar file Kalender.qzv in a temporary folder, this computer's identities fixed, and the
+// lock state of the run put back afterwards.
+class LockAtStart : public ::testing::Test {
+protected:
+    LockAtStart()
+        : restore(evDataFileFullPathStr, computerIdentityStr, adaptersFingerprint16Str, jsonDataFmtVersDataFile,
+                  CfgVars::lockFilePraefixStr, CfgVars::lockFileSuffixStr, lastSaverIdentity)
+    {
+        evDataFileFullPathStr = fromFsPath(dir.get() / "Kalender.qzv");
+        computerIdentityStr = ownIdentity;
+        adaptersFingerprint16Str = "A1B2C3D4E5F60718";
+        jsonDataFmtVersDataFile = 17;
+        CfgVars::lockFilePraefixStr = "lock-";
+        CfgVars::lockFileSuffixStr = "";
+        isReadOnlyDataMode = false;
+    }
+    ~LockAtStart() override
+    {
+        deleteLockFile();
+        isReadOnlyDataMode = false;
+    }
+
+    fs::path lockFile() const { return dir.get() / "lock-Kalender.qzv"; }
+    void writeCalendar(const std::string& i_formatVersion, const std::string& i_lastSaver)
+    {
+        std::string header = "{\"DATA_FMT_VERS\":\"" + i_formatVersion + "\",\"NUM_FILE_EVENTS\":0,\r\n";
+        if (!i_lastSaver.empty())
+            header += "\"LATEST_UIDAPPDIX\":\"" + i_lastSaver + "\",\r\n";
+        writeFileBytes(dir.get() / "Kalender.qzv", header + "\"EVENT_DATA\":[\r\n]}\r\n");
+    }
+    static std::string holderLine(const platform::ProcessMark& i_mark) { return platform::formatProcessMark(i_mark); }
+    void writeLock(const std::string& i_identity, const std::string& i_holder)
+    {
+        std::string content = i_identity + "\r\n20240320T093000Z\r\n";
+        if (!i_holder.empty())
+            content += i_holder + "\r\n";
+        writeFileBytes(lockFile(), content);
+    }
+
+    ScopedTempDir dir;
+    RestoreOnExit<std::string, std::string, std::string, int, std::string, std::string, std::string> restore;
+    ScriptedMsgBoxPresenter boxes;
+};
+
+// Whether a copy kept before a conversion lies below the test's folder; removes it.
+bool takeBackupBeforeConversion(const fs::path& i_dir)
+{
+    std::vector<fs::path> found;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(i_dir)) {
+        if (entry.path().filename().string().find("-vor-Konvertierung-auf-Datenformat-15") != std::string::npos)
+            found.push_back(entry.path());
+    }
+    for (const fs::path& each : found)
+        fs::remove(each);
+    return !found.empty();
+}
+
+platform::ProcessMark deadProcessOfThisUser()
+{
+    platform::ProcessMark mark;
+    const pid_t pid = runInChildThatDies([] {});
+    mark = platform::thisProcessMark();
+    mark.pid = pid;
+    return mark;
+}
+
+}  // namespace
+
+TEST_F(LockAtStart, TellsOwnLocksFromForeignOnes)
+{
+    const platform::ProcessMark self = platform::thisProcessMark();
+    const platform::ProcessMark dead = deadProcessOfThisUser();
+    platform::ProcessMark otherUser = dead;
+    otherUser.user = "jemand";
+    platform::ProcessMark otherHost = dead;
+    otherHost.host = "anderer-rechner";
+    platform::ProcessMark reusedPid = self;
+    reusedPid.startTicks += 1;
+    const struct {
+        const char* name;
+        LockFileLines lines;
+        int format;
+        std::string lastSaver;
+        LockOwner expected;
+    } cases[] = {
+        {"own after a crash", {ownIdentityLine, "s", holderLine(dead)}, 17, "", LockOwner::own},
+        {"this very run", {ownIdentityLine, "s", holderLine(self)}, 17, "", LockOwner::own},
+        {"another user", {ownIdentityLine, "s", holderLine(otherUser)}, 17, "", LockOwner::foreign},
+        {"another computer", {otherIdentityLine, "s", holderLine(dead)}, 17, "", LockOwner::foreign},
+        {"a new process under the old pid", {ownIdentityLine, "s", holderLine(reusedPid)}, 17, "", LockOwner::own},
+        {"another host name", {ownIdentityLine, "s", holderLine(otherHost)}, 17, "", LockOwner::foreign},
+        {"a holder line of no known form", {ownIdentityLine, "s", "kaputt"}, 17, "", LockOwner::foreign},
+        {"two lines, own identity", {ownIdentityLine, "s", ""}, 17, "", LockOwner::own},
+        {"two lines, own identity, format 14", {ownIdentityLine, "s", ""}, 14, "", LockOwner::own},
+        {"two lines, other identity", {otherIdentityLine, "s", ""}, 17, "", LockOwner::foreign},
+        {"format 13, saved here", {otherIdentityLine, "s", ""}, 13, "A1B2C3D4E5F60718", LockOwner::own},
+        {"format 13, saved elsewhere", {ownIdentityLine, "s", ""}, 13, "0000000000000000", LockOwner::foreign},
+        {"format 13, no saver", {ownIdentityLine, "s", ""}, 13, "", LockOwner::foreign},
+        {"format 12", {ownIdentityLine, "s", ""}, 12, "A1B2C3D4E5F60718", LockOwner::foreign},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(judgeLockFile(each.lines, each.format, each.lastSaver), each.expected) << each.name;
+}
+
+TEST_F(LockAtStart, WritesALockWhereThereIsNone)
+{
+    verifyLockFileAtStart();
+    EXPECT_TRUE(boxes.shown().empty());
+    const std::string content = readFileBytes(lockFile());
+    EXPECT_EQ(content.substr(0, 38), ownIdentityLine + "\r\n");
+    EXPECT_EQ(readLockFileLines().holder, platform::formatProcessMark(platform::thisProcessMark()));
+    EXPECT_TRUE(isLockStillOurs());
+    EXPECT_FALSE(isReadOnlyDataMode);
+}
+
+TEST_F(LockAtStart, TakesOverTheLockOfACrashedRunSilently)
+{
+    writeCalendar("1.7", "");
+    const pid_t crashed = runInChildThatDies([] { writeLockFile(); });
+    ASSERT_NE(readLockFileLines().holder.find(" " + std::to_string(crashed) + " "), std::string::npos);
+    verifyLockFileAtStart();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(readLockFileLines().holder, platform::formatProcessMark(platform::thisProcessMark()));
+    EXPECT_FALSE(isReadOnlyDataMode);
+}
+
+TEST_F(LockAtStart, ALockOfACopyThatStillRunsIsForeign)
+{
+    writeCalendar("1.7", "");
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        writeLockFile();
+        char byte = 0;
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(release[0], &byte, 1);
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    const std::string before = readFileBytes(lockFile());
+    boxes.queueClose();
+    verifyLockFileAtStart();
+    (void)!::write(release[1], &byte, 1);
+    ::waitpid(child, nullptr, 0);
+    for (const int fd : {ready[0], ready[1], release[0], release[1]})
+        ::close(fd);
+
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(isReadOnlyDataMode);
+    EXPECT_EQ(readFileBytes(lockFile()), before);
+}
+
+TEST_F(LockAtStart, WarnsOfAForeignLockInTheWordingThatFitsTheLastSaver)
+{
+    const struct {
+        std::string lastSaver;
+        const char* wording;
+        const char* endButton;
+        const char* startButton;
+        int height;
+    } cases[] = {
+        {"0000000000000000", "HIER IST VON FALL c) AUSZUGEHEN", "BEENDEN (EMPFOHLEN) ",
+         "Dennoch Starten (Gefahr von Datenverlust)", 720},
+        {"", "In aller Regel erkennt Ihre Zandrel-Software aber, wenn eine Lock-Datei von ihr selbst erzeugt wurde, ",
+         "falls c): BEENDEN ", "falls a-b): Starten", 710},
+    };
+    for (const auto& each : cases) {
+        writeCalendar("1.7", each.lastSaver);
+        writeLock(otherIdentityLine, "");
+        ScriptedMsgBoxPresenter answers;
+        answers.queueAnswer(7);
+        verifyLockFileAtStart();
+        ASSERT_EQ(answers.shown().size(), 1u);
+        const platform::MsgBoxDesc& box = answers.shown().front();
+        EXPECT_EQ(box.title, "Zandrel");
+        EXPECT_NE(box.text.find("Es wurde unter dem Pfad\n\n" + fromFsPath(lockFile()) + "\n\neine vorhandene"),
+                  std::string::npos);
+        EXPECT_NE(box.text.find(each.wording), std::string::npos) << each.wording;
+        EXPECT_NE(box.text.find("ZANDREL IST"), std::string::npos);
+        EXPECT_EQ(box.height, each.height);
+        ASSERT_EQ(box.buttons.size(), 2u);
+        EXPECT_EQ(box.buttons[0].text, each.endButton);
+        EXPECT_EQ(box.buttons[1].text, each.startButton);
+        EXPECT_TRUE(isReadOnlyDataMode);
+        EXPECT_FALSE(isLockHeld());
+        EXPECT_EQ(readLockFileLines().identity, otherIdentityLine);
+        isReadOnlyDataMode = false;
+    }
+}
+
+TEST_F(LockAtStart, EndingAtTheWarningLeavesEverythingAsItWas)
+{
+    writeCalendar("1.7", "");
+    writeLock(otherIdentityLine, "");
+    const std::string before = readFileBytes(lockFile());
+    boxes.queueAnswer(6);
+    try {
+        verifyLockFileAtStart();
+        ADD_FAILURE() << "the program goes on";
+    } catch (const ProgramExit& exit) {
+        EXPECT_EQ(exit.getExitCode(), 1);
+    }
+    EXPECT_EQ(readFileBytes(lockFile()), before);
+    EXPECT_FALSE(isReadOnlyDataMode);
+}
+
+TEST_F(LockAtStart, JudgesAnOlderLockByTheCalendarsFormat)
+{
+    // Format 13: the last saver decides, whatever the lock's first line says.
+    writeCalendar("1.3", "A1B2C3D4E5F60718");
+    writeLock(otherIdentityLine, "");
+    verifyLockFileAtStart();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(jsonDataFmtVersDataFile, 13);
+    EXPECT_EQ(lastSaverIdentity, "A1B2C3D4E5F60718");
+    EXPECT_TRUE(isLockStillOurs());
+}
+
+TEST_F(LockAtStart, NamesTheLockFileByPrefixAndSuffix)
+{
+    CfgVars::lockFilePraefixStr = "";
+    CfgVars::lockFileSuffixStr = ".lck";
+    EXPECT_EQ(getLockFilePath(), fromFsPath(dir.get() / "Kalender.qzv.lck"));
+}
+
+TEST_F(LockAtStart, TouchesALockOnlyWhileItIsStillOurs)
+{
+    writeLockFile();
+    EXPECT_TRUE(refreshLockFile());
+    EXPECT_TRUE(confirmLockBeforeSave());
+
+    // Another copy took the lock over in the meantime.
+    writeLock(otherIdentityLine, "anderer-rechner jemand 42 42");
+    const std::string taken = readFileBytes(lockFile());
+    EXPECT_FALSE(refreshLockFile());
+    EXPECT_FALSE(confirmLockBeforeSave());
+    EXPECT_TRUE(isReadOnlyDataMode);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown().front().text.find("NICHT gespeichert"), std::string::npos);
+    deleteLockFile();
+    EXPECT_EQ(readFileBytes(lockFile()), taken);
+}
+
+TEST_F(LockAtStart, TakesAVanishedLockAnewBeforeASave)
+{
+    writeLockFile();
+    fs::remove(lockFile());
+    EXPECT_TRUE(confirmLockBeforeSave());
+    EXPECT_TRUE(isLockStillOurs());
+    deleteLockFile();
+    EXPECT_FALSE(fs::exists(lockFile()));
+    EXPECT_TRUE(confirmLockBeforeSave());
+    EXPECT_FALSE(fs::exists(lockFile()));
+}
+
+TEST_F(LockAtStart, CleansUpAfterTheFormerSchemeByTheFilesFormat)
+{
+    const ScopedUserFolders user;
+    const RestoreOnExit<std::string> settingsPath(settingsFilePathStr);
+    settingsFilePathStr = fromFsPath(dir.get() / "zandrel.ini");
+    writeCalendar("1.3", "");
+    const fs::path formerLock = user.cacheHome() / "zandrel" / adaptersFingerprint16Str;
+    for (const int format : {17, 14, 13}) {
+        fs::create_directories(formerLock.parent_path());
+        writeFileBytes(formerLock, "");
+        jsonDataFmtVersDataFile = format;
+        cleanUpFormerLockFile();
+        EXPECT_EQ(fs::exists(formerLock), format > 13) << format;
+        EXPECT_EQ(takeBackupBeforeConversion(dir.get()), format <= 14) << format;
+    }
+}
+
+TEST_F(LockAtStart, MovesTheLockWithTheCalendarFile)
+{
+    writeLockFile();
+    const fs::path firstLock = lockFile();
+    evDataFileFullPathStr = fromFsPath(dir.get() / "Neu.qzv");
+    writeLockFile();
+    EXPECT_FALSE(fs::exists(firstLock));
+    EXPECT_TRUE(fs::exists(dir.get() / "lock-Neu.qzv"));
+    deleteLockFile();
+    EXPECT_FALSE(fs::exists(dir.get() / "lock-Neu.qzv"));
+}

@@ -1,0 +1,44 @@
+#include "CalendarFileTest.h"
+#include "common/FileBytes.h"
+#include "store/CalendarLockFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LockedSaveTest : public CalendarFileTest {
+protected:
+    LockedSaveTest()
+    {
+        store({makeDatedEvent(CDate(1, 5, 2024), -1, "Alt")}, {});
+        writeLockFile();
+    }
+    ~LockedSaveTest() override { deleteLockFile(); }
+
+    std::filesystem::path lockFile() const { return dir / ("lock-Termine.qzv" + CfgVars::lockFileSuffixStr); }
+};
+
+}  // namespace
+
+TEST_F(LockedSaveTest, ASaveKeepsTheLockItHolds)
+{
+    ASSERT_TRUE(doc.saveEventFile());
+    EXPECT_TRUE(isLockStillOurs());
+    EXPECT_FALSE(isReadOnlyDataMode);
+}
+
+TEST_F(LockedSaveTest, ASaveThatFindsTheLockTakenOverWritesNothing)
+{
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string saved = readFileBytes(calendarFile());
+    writeFileBytes(lockFile(), "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n");
+    normEvtArray[0].text = "Neu";
+    markEventDataModified();
+
+    EXPECT_FALSE(doc.saveEventFile());
+    EXPECT_EQ(readFileBytes(calendarFile()), saved);
+    EXPECT_TRUE(isReadOnlyDataMode);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    deleteLockFile();
+    EXPECT_TRUE(std::filesystem::exists(lockFile()));
+}
