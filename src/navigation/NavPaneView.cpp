@@ -1,3 +1,4 @@
 #include "navigation/NavPaneView.h"
 
 NavPaneCalendar* navPaneView = nullptr;
+int navPaneClickTime = 0;

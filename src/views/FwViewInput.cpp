@@ -4,6 +4,8 @@
 #include "navigation/StatusLine.h"
 #include "render/QtSurface.h"
 #include "settings/CfgVars.h"
+#include "views/CommandActions.h"
+#include "views/PaintPassState.h"
 #include "views/QtInputCodes.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -14,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -42,6 +45,10 @@ void FwView::paintEvent(QPaintEvent*)
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     gfx::QtSurface surface(painter);
     activeViewController->paint(surface);
+    // The first pass after a refresh changes what the commands may do; their states follow once
+    // the paint is over.
+    if (paintPassCount == 1)
+        QTimer::singleShot(0, this, [] { applyCommandStates(); });
 }
 
 void FwView::resizeEvent(QResizeEvent*)

@@ -8,6 +8,7 @@
 #include "navigation/Navigation.h"
 #include "navigation/StatusMsg.h"
 #include "views/FwViewIfc.h"
+#include "views/RefreshSteps.h"
 #include "views/TextMetrics.h"
 #include "views/ViewIfc.h"
 #include "views/ViewPrint.h"
@@ -128,30 +129,31 @@ public:
     virtual bool onZoomGesture(int i_x, int i_y, int i_distance);
     // A pan from (x1, y1) to (x2, y2) scrolls the view with it; false while one is handled.
     virtual bool onPanGesture(int i_x1, int i_y1, int i_x2, int i_y2);
-    virtual void toggleNavPane() {}
-    virtual void toggleBirthdays() {}
+    virtual void toggleNavPane();
+    virtual void toggleBirthdays();
     virtual void showDateSpan() {}
-    virtual void toggleNormalEvents() {}
-    virtual void toggleSeriesEvents() {}
-    virtual void switchToListView() {}
-    virtual void toggleCalendarListView() {}
-    virtual void toggleSunTimes() {}
-    virtual void toggleHolidays() {}
-    virtual void toggleDstChanges() {}
-    virtual void toggleMultiDayBars() {}
-    virtual void toggleGreyedEvents() {}
-    virtual void toggleHiddenEvents() {}
-    virtual void toggleOnlyHiddenEvents() {}
-    virtual void toggleHighlightEmphasis() {}
-    virtual void newEvent() {}
-    virtual void newEventViaEnter() {}
+    virtual void toggleNormalEvents();
+    virtual void toggleSeriesEvents();
+    virtual void switchToListView();
+    virtual void toggleCalendarListView();
+    virtual void toggleSunTimes();
+    virtual void toggleHolidays();
+    virtual void toggleDstChanges();
+    virtual void toggleMultiDayBars();
+    virtual void toggleGreyedEvents();
+    virtual void toggleHiddenEvents();
+    virtual void toggleOnlyHiddenEvents();
+    virtual void toggleHighlightEmphasis();
+    virtual void newEvent();
+    virtual void newEventViaEnter();
     // Steps the display mode 0 -> 3 -> 1 -> 2 -> 0; no command of the program leaves mode 0.
     virtual void cycleDisplayMode();
-    // i_theme 0..11.
-    virtual void setViewColorTheme(int /*i_theme*/, bool /*i_manual*/) {}
+    // i_theme 0..11; i_manual: the user chose the theme directly.
+    virtual void setViewColorTheme(int i_theme, bool i_manual);
     // i_schemeId 208..219.
-    virtual void setFrameColorScheme(int /*i_schemeId*/) {}
-    virtual void stepColorStyle(int /*i_theme*/) {}
+    virtual void setFrameColorScheme(int i_schemeId);
+    // The theme the keys stepped to; viewLookChosenManually is the caller's.
+    virtual void stepColorStyle(int i_theme);
     virtual void toggleTextFilter() {}
     virtual void editTextFilter() {}
     virtual void openTermsDocument() {}
@@ -291,6 +293,12 @@ public:
     void measureTextMetrics(const gfx::Surface& i_surface);
     // The navigation learns the rows that fit: the client height less a line, in whole lines.
     void updateVisibleRows();
+    // Shows the calendar view. With i_refresh the calendar is refreshed; with i_leaveCloudList a
+    // shown cloud file list is left for the view before it.
+    virtual void switchToCalendarView(bool i_refresh, bool i_leaveCloudList);
+    // The day a new event gets when it is entered through the menu or with Enter.
+    CDate getNewEventDate() const;
+    CDate getNewEventDateViaEnter() const;
     // Keeps i_pos as the vertical position the controller returns to, -1 for none; in the
     // calendar the date of the row at that position becomes calTopRowDate.
     void setVScrollPosAndTopDate(int i_pos);
@@ -330,6 +338,8 @@ public:
     int getFirstRowIndex() const { return firstRowIndex; }
     const CDate& getCurrentDate() const { return currentDate; }
     const CDate& getMarkedDate() const { return markedDate; }
+    bool isViewSearchActive() const { return viewSearchActive; }
+    EVT_TYPE getScratchEventType() const { return scratchEvent.evType; }
 
 
 protected:
@@ -393,7 +403,21 @@ protected:
     int lastClipOpKind = 0;
     int lastClipOpCount = 0;
 
+    // Refreshes i_controller after a display option changed: rebuilt, repainted, the selection
+    // emptied, the status line forced, then the navigation step.
+    static void refreshController(ViewBase& io_controller, NavStep i_step);
+
 private:
+    // Steps of the display switches: keep the scroll position to return to (not in a special
+    // list), repaint with the status line, flip a switch with both and mark the settings.
+    void rememberScrollPosition();
+    void repaintWithStatusLine();
+    void flipAndRepaint(bool& io_setting);
+    // Shows or hides a kind of events: flips its switch, takes the hidden ones out of the picture
+    // and refreshes.
+    void toggleEventKind(bool& io_setting, void (DocBase::*i_hideInDisplay)());
+    void refreshAfterKindToggle();
+    void refreshCalViewController();
     // The multi-day rectangles of an event laid out over several rows.
     void invalidateSpanRows(const EventLayoutPos& i_pos, const Event& i_event, int i_x1, int i_x2, int i_x3);
     // The steps of the entry dialog's run.
@@ -401,7 +425,6 @@ private:
     void prepareEntryForNew(const CDate& i_date);
     void stampEditedEvent(Event& io_result, const std::string& i_keyBefore) const;
     void showHiddenKindNotice(const Event& i_result) const;
-
 
     // The steps of the paint pass, in their order.
     DocBase* pickPaintDocument();

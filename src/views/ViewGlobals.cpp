@@ -20,6 +20,8 @@ DocCal* calendarDoc = nullptr;
 DocList* listDoc = nullptr;
 DocBase* currentDoc = nullptr;
 CDate todayDate;
+bool isAnyAppointmentShown = true;
+int viewLookChosenManually = 0;
 bool highlightLastImported = false;
 CDate calTopRowDate{nullDate};
 std::atomic<bool> viewsReady{false};

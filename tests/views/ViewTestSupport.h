@@ -67,6 +67,7 @@ public:
     int baseScrollWidthOf() const { return this->baseScrollWidth; }
     int baseScrollHeightOf() const { return this->baseScrollHeight; }
     void setCurrentDate(const CDate& i_date) { this->currentDate = i_date; }
+    void setRememberedCalDate(const CDate& i_date) { this->rememberedCalDate = i_date; }
     void setHorizontalSlack(int i_slack) { this->horizontalSlack = i_slack; }
     TextMetrics& textMetrics() { return this->metrics; }
     void setScrollWidth(int i_width) { this->scrollWidth = i_width; }

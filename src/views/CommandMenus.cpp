@@ -1,0 +1,114 @@
+#include "views/CommandMenus.h"
+
+#include "views/CommandActions.h"
+#include "views/CommandSpec.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QWidget>
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<MenuPopup, 7> menuBarPopups{MenuPopup::file,   MenuPopup::edit,    MenuPopup::view,
+                                                 MenuPopup::goTo,   MenuPopup::extras, MenuPopup::zandrel,
+                                                 MenuPopup::help};
+
+QString toUiText(std::string_view i_text)
+{
+    return QString::fromUtf8(i_text.data(), static_cast<qsizetype>(i_text.size()));
+}
+
+CommandActions& actionsFor(QWidget& i_widget)
+{
+    return commandActions(*i_widget.window());
+}
+
+// Fills one popup: its commands in table order, each run of a submenu in a submenu between
+// separators, and the second places of commands after the command they follow.
+class PopupFiller {
+public:
+    PopupFiller(CommandActions& i_actions, QMenu& io_popup) : actions(i_actions), popup(io_popup) {}
+
+    void add(const CommandSpec& i_spec)
+    {
+        QMenu& menu = menuFor(i_spec.submenu);
+        if (QAction* shared = actions.action(i_spec.id))
+            menu.addAction(shared);
+        for (const MenuAlias& alias : menuAliases()) {
+            if (alias.afterId == i_spec.id && alias.popup == i_spec.popup)
+                menu.addAction(actions.makeAlias(alias.id, alias.text, menu));
+        }
+    }
+
+private:
+    QMenu& menuFor(std::string_view i_submenu)
+    {
+        if (i_submenu.empty()) {
+            if (submenu != nullptr)
+                popup.addSeparator();
+            submenu = nullptr;
+            submenuTitle = {};
+            return popup;
+        }
+        if (submenu == nullptr || submenuTitle != i_submenu) {
+            if (!popup.isEmpty())
+                popup.addSeparator();
+            submenu = popup.addMenu(toUiText(i_submenu));
+            submenuTitle = i_submenu;
+            actions.applyStatesOnShow(*submenu);
+        }
+        return *submenu;
+    }
+
+    CommandActions& actions;
+    QMenu& popup;
+    QMenu* submenu = nullptr;
+    std::string_view submenuTitle;
+};
+
+}  // namespace
+
+void buildMenuBar(QMenuBar& io_menuBar)
+{
+    CommandActions& actions = actionsFor(io_menuBar);
+    for (const MenuPopup popupKind : menuBarPopups) {
+        QMenu* popup = io_menuBar.addMenu(toUiText(menuPopupTitle(popupKind)));
+        actions.applyStatesOnShow(*popup);
+        PopupFiller filler(actions, *popup);
+        for (const CommandSpec& spec : commandTable()) {
+            if (spec.popup == popupKind && (spec.menus & inMenuBar) != 0)
+                filler.add(spec);
+        }
+    }
+}
+
+void buildToolBar(QToolBar& io_toolBar)
+{
+    CommandActions& actions = actionsFor(io_toolBar);
+    io_toolBar.setIconSize(QSize(24, 22));
+    for (const int id : toolBarLayout()) {
+        if (id == 0)
+            io_toolBar.addSeparator();
+        else if (QAction* shared = actions.action(id))
+            io_toolBar.addAction(shared);
+    }
+}
+
+void buildTrayMenu(QMenu& io_menu)
+{
+    CommandActions& actions = actionsFor(io_menu);
+    actions.applyStatesOnShow(io_menu);
+    for (const TrayMenuLine& line : trayMenuLines()) {
+        if (line.id == 0)
+            io_menu.addSeparator();
+        else if (actions.action(line.id) != nullptr)
+            io_menu.addAction(actions.makeAlias(line.id, line.text, io_menu));
+        else
+            io_menu.addAction(toUiText(line.text));  // closes the menu, nothing else
+    }
+}

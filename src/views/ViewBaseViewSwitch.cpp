@@ -1,0 +1,160 @@
+// Switching between the calendar and the list, and the day a new event starts on.
+#include "cloud/CloudCatalogClicks.h"
+#include "dialogs/CommandHints.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "navigation/NavPaneView.h"
+#include "navigation/StatusLine.h"
+#include "render/DocCal.h"
+#include "render/SpanBase.h"
+#include "settings/CfgVars.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "views/FwView.h"
+#include "views/MouseState.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+#include "views/ViewList.h"
+#include "views/ViewVert.h"
+
+namespace {
+
+constexpr int calendarView = 2;
+constexpr int listView = 3;
+
+}  // namespace
+
+void ViewBase::refreshController(ViewBase& io_controller, NavStep i_step)
+{
+    io_controller.refreshAfterChange(static_cast<int>(i_step), static_cast<int>(RefreshInvalidation::repaint), false,
+                                     false, 0, true);
+}
+
+void ViewBase::switchToListView()
+{
+    if (!areEventArraysLoaded)
+        return;
+    paintDC = nullptr;
+    selEvtList.deselectAllAndClear();
+    if (CfgVars::actView == listView) {
+        updateStatusLine(false);
+        return;
+    }
+    if (navPaneView != nullptr)
+        navPaneClickTime = 0;
+    FwView::setActiveViewController(listView);
+    currentCalViewController = listViewController;
+    if (listViewController == nullptr)
+        return;
+    if (currentDoc != nullptr)
+        currentDoc->computeDisplayPeriod();
+    keyHdlr.clearModifiers();
+    listViewController->getKeyHdlr().clearModifiers();
+    if (isSearchResultListMode) {
+        // The result stays as it was found.
+        updateStatusLine(false);
+    } else {
+        const NavStep step = CfgVars::doMoveToToday ? NavStep::scrollToToday : NavStep::restoreViewPosition;
+        listViewController->refreshAfterChange(static_cast<int>(step),
+                                               static_cast<int>(RefreshInvalidation::invalidateAll), false, false, 0,
+                                               false);
+    }
+    clearStatusModeText();
+    markSettingsChanged();
+}
+
+void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
+{
+    if (!areEventArraysLoaded)
+        return;
+    // The last import's list and the cloud file list are left for the view shown before them by
+    // the key handler's return, which comes with the navigation's own commands.
+    if (isLastImportListMode || (isCloudFileListShown && i_leaveCloudList))
+        return;
+    paintDC = nullptr;
+    selEvtList.deselectAllAndClear();
+    if (CfgVars::actView == calendarView) {
+        updateStatusLine(false);
+        return;
+    }
+    if (isSearchResultListMode)
+        return;
+    FwView::setActiveViewController(calendarView);
+    if (calendarDoc != nullptr)
+        currentSpanTable = &calendarDoc->getSpanTable();
+    currentCalViewController = calendarViewController;
+
+    int year = paintToday.getYear();
+    if (calendarViewController != nullptr && !CfgVars::doMoveToToday) {
+        const CDate& remembered = static_cast<const ViewBase*>(calendarViewController)->rememberedCalDate;
+        if (!remembered.isNullDate() && remembered != CDate(1, 1, 1601))
+            year = remembered.getYear();
+    }
+    if (currentDoc != nullptr)
+        currentDoc->setDisplayPeriod(CDate(1, 1, year), CDate(31, 12, year));
+    keyHdlr.clearModifiers();
+    if (i_refresh)
+        refreshController(*this, NavStep::restoreViewPosition);
+    if (const DocBase* doc = getCurrentDoc(); doc != nullptr && doc->curDate.isValidWithMsg(false)) {
+        const CDate day = doc->curDate;
+        setCurrentDateAndRedraw(day);
+        if (activeViewController != nullptr)
+            activeViewController->setMarkedDate(day);
+    }
+    markSettingsChanged();
+    updateStatusLineClearingModeText(true);
+}
+
+void ViewBase::toggleCalendarListView()
+{
+    if (!areEventArraysLoaded || isLastImportListMode || isCloudFileListShown)
+        return;
+    paintDC = nullptr;
+    selEvtList.deselectAllAndClear();
+    if (CfgVars::actView == calendarView)
+        switchToListView();
+    else if (CfgVars::actView == listView)
+        switchToCalendarView(true, true);
+}
+
+CDate ViewBase::getNewEventDate() const
+{
+    if (const DocBase* doc = getCurrentDoc(); doc != nullptr && !doc->curDate.isNullDate())
+        return doc->curDate;
+    if (selEvtList.getCount() == 1)
+        return selEvtList.getOnlyOne().startDate;
+    return refreshTodayDate();
+}
+
+CDate ViewBase::getNewEventDateViaEnter() const
+{
+    if (CfgVars::actView != listView) {
+        if (const DocBase* doc = getCurrentDoc(); doc != nullptr && !doc->curDate.isNullDate())
+            return doc->curDate;
+        // The day of the last right click or context menu in the view.
+        bool isExtraRow = false;
+        bool isHeadingRow = false;
+        return hitTestY(lastRightClick.y, isExtraRow, isHeadingRow);
+    }
+    const Event& only = selEvtList.getOnlyOne();
+    if (only.evType != INVALID_ETYPE)
+        return only.startDate;
+    return refreshTodayDate();
+}
+
+void ViewBase::newEvent()
+{
+    if (CfgVars::doShowNewEventInputHint) {
+        const int answer = showNewEventInputWaysHint();
+        if (!CfgVars::doShowNewEventInputHint)
+            markSettingsChanged();
+        if (answer == IDNO_MBRESULT || answer == IDCANCEL_MBRESULT)
+            return;
+    }
+    runEventInputDialog(nullptr, false, getNewEventDate());
+}
+
+void ViewBase::newEventViaEnter()
+{
+    runEventInputDialog(nullptr, false, getNewEventDateViaEnter());
+}

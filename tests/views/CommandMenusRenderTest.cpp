@@ -1,0 +1,90 @@
+#include "ViewTestSupport.h"
+#include "views/CommandActions.h"
+#include "views/CommandMenus.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void saveForReview(const QImage& i_image, const QString& i_name)
+{
+    const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/view-renders");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(i_image.save(dir + "/" + i_name + ".png"));
+}
+
+std::vector<std::string> titlesOf(const QList<QAction*>& i_actions)
+{
+    std::vector<std::string> titles;
+    for (const QAction* action : i_actions)
+        titles.push_back(action->text().toStdString());
+    return titles;
+}
+
+QMenu* popupOf(QMenuBar& i_menuBar, int i_index)
+{
+    return i_menuBar.actions().at(i_index)->menu();
+}
+
+// A main window whose menu bar and toolbar come from the builders, rendered for review.
+TEST(CommandMenusRenderTest, AMainWindowShowsTheMenuBarAndTheToolBar)
+{
+    ViewStateGuard state;
+    QMainWindow window;
+    buildMenuBar(*window.menuBar());
+    auto* toolBar = window.addToolBar(QStringLiteral("Standard"));
+    buildToolBar(*toolBar);
+    window.resize(1400, 90);
+    window.show();
+
+    EXPECT_EQ(titlesOf(window.menuBar()->actions()),
+              (std::vector<std::string>{" &Datei ", " &Bearbeiten ", " &Ansicht ", " &Gehe zu ", " &Extras ",
+                                        " &Zandrel ", " &Hilfe "}));
+    QMenu* view = popupOf(*window.menuBar(), 2);
+    std::vector<std::string> submenus;
+    for (const QAction* action : view->actions()) {
+        if (action->menu() != nullptr)
+            submenus.push_back(action->text().toStdString());
+    }
+    EXPECT_EQ(submenus, (std::vector<std::string>{"Ha&upt-Farbthema / Haupt-Stil", "N&eben-Farbthema / Neben-Stil",
+                                                  "Navigationsbe&reich", "S&ymbolleisten"}));
+    // The second place of the hidden events, after the greyed events.
+    const std::vector<std::string> viewItems = titlesOf(view->actions());
+    const auto greyed = std::ranges::find(viewItems, "Auch ausgegraute Events anzeigen\t(Y), Strg+Umsch+Y");
+    ASSERT_NE(greyed, viewItems.end());
+    EXPECT_EQ(*(greyed + 1), "Auch verborgene Events anzeigen\t(V), Strg+Umsch+V");
+
+    saveForReview(window.grab().toImage(), QStringLiteral("main-window-commands"));
+    QMenu* themes = view->actions().at(static_cast<qsizetype>(std::distance(viewItems.begin(),
+                                                                           std::ranges::find(viewItems, submenus[0]))))
+                        ->menu();
+    saveForReview(themes->grab().toImage(), QStringLiteral("menu-ansicht-farbthema"));
+    saveForReview(popupOf(*window.menuBar(), 1)->grab().toImage(), QStringLiteral("menu-bearbeiten"));
+}
+
+TEST(CommandMenusRenderTest, TheTrayMenuHasItsLinesInOrder)
+{
+    ViewStateGuard state;
+    QMainWindow window;
+    buildMenuBar(*window.menuBar());
+    QMenu tray;
+    buildTrayMenu(tray);
+    EXPECT_EQ(titlesOf(tray.actions()),
+              (std::vector<std::string>{"&Zandrel anzeigen\n (Default linke Maustaste)", "", "Neues Event eingeben",
+                                        "&Optionen", "", "Hilfe anzeigen", "Über Zandrel", "",
+                                        "Dieses Menü schließen", "Programm &beenden  (KEINE Erinnerungen mehr)"}));
+    saveForReview(tray.grab().toImage(), QStringLiteral("menu-tray"));
+}
+
+}  // namespace
