@@ -14,6 +14,7 @@
 #include "platform/ScreenInfo.h"
 #include "platform/ui/UiText.h"
 #include "settings/CfgVars.h"
+#include "views/CommandMenus.h"
 #include "views/FwView.h"
 
 #include <QApplication>
@@ -21,8 +22,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -93,6 +96,7 @@ void CMainFrame::onCreate()
     onColorScheme(CfgVars::appLook);
     if (CfgVars::doResetMenuBarPosOnStart || CfgVars::doResetToolBarPosOnStart)
         deleteRegKeyHkcu(barStateKey);
+    buildBars();
     buildStatusBar();
     buildTrayMenu();
     restoreBarState();
@@ -101,6 +105,16 @@ void CMainFrame::onCreate()
     checkDataFormatVersionAndTitle();
     setWindowTitle(std::string());
     runStartupProcedure();
+}
+
+// The menu bar first: the commands' shared actions become children of this window, so their
+// shortcuts fire wherever the focus is in it.
+void CMainFrame::buildBars()
+{
+    buildMenuBar(*menuBar());
+    toolBar = addToolBar(QStringLiteral("Symbolleiste"));  // owned by the window
+    toolBar->setObjectName(QStringLiteral("ZandrelToolBar"));
+    buildToolBar(*toolBar);
 }
 
 void CMainFrame::buildStatusBar()
@@ -136,8 +150,8 @@ std::optional<MainWndPlacement> CMainFrame::placement() const
     const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
     shown.normalWidth = normal.width();
     shown.normalHeight = normal.height();
-    shown.isMenuBarShown = false;
-    shown.isToolBarShown = false;
+    shown.isMenuBarShown = menuBar()->isVisible() || !isVisible();
+    shown.isToolBarShown = toolBar->isVisible() || !isVisible();
     shown.isStatusBarShown = statusBar()->isVisible() || !isVisible();
     shown.splitterColumn0Width = getSplitterColumn0Width();
     return shown;

@@ -14,6 +14,7 @@ class FwView;
 class QAction;
 class QLabel;
 class QMenu;
+class QToolBar;
 class QSystemTrayIcon;
 class QorSplitterWnd;
 class VeskCtrlView;
@@ -42,6 +43,9 @@ public:
     void layoutSplitterColumns(bool i_hideNavPane) override;
     bool isTrayIconShown() const override { return trayIconShown; }
     void setActiveView(QWidget* i_view) override;
+    // The tray icon's left click: the icon goes and the window comes back at its stored
+    // placement, in front, with the focus.
+    void restoreFromTray() override;
 
     // --- MainFrameInfo ---------------------------------------------------------------------------
     std::optional<MainWndPlacement> placement() const override;
@@ -52,9 +56,6 @@ public:
 
     // Shows (add) or removes the tray icon. False when the desktop has no tray to show it in.
     bool updateTrayIcon(TrayMessage i_message);
-    // The tray icon's left click: the icon goes and the window comes back at its stored
-    // placement, in front, with the focus.
-    void restoreFromTray();
     // A start that shows only the tray icon; where the icon cannot be shown, as without a tray.
     void hideToTrayAtStart();
     // A start that would show only the tray icon on a desktop without a tray: the window is shown
@@ -74,6 +75,7 @@ protected:
 private:
     void onCreateClient();
     void onCreate();
+    void buildBars();
     void buildStatusBar();
     void buildTrayMenu();
     void enableTrayActions();
@@ -88,6 +90,7 @@ private:
     QorSplitterWnd* splitter = nullptr;
     VeskCtrlView* navPane = nullptr;
     FwView* fwView = nullptr;
+    QToolBar* toolBar = nullptr;
     QLabel* messagePane = nullptr;
     std::unique_ptr<QMenu> trayMenu;
     std::unique_ptr<QSystemTrayIcon> trayIcon;

@@ -2,8 +2,6 @@
 #include "app/CMainFrame.h"
 
 #include "app/MainFrameLook.h"
-
-#include "app/ProgramEnd.h"
 #include "app/WindowPlacement.h"
 #include "dialogs/OpenDialogCount.h"
 #include "foundation/Cp1252.h"
@@ -11,17 +9,14 @@
 #include "platform/ui/UiText.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
+#include "views/CommandActions.h"
+#include "views/CommandMenus.h"
 #include "views/FwView.h"
 #include "views/PaintPassState.h"
-#include "views/ViewBase.h"
-#include "views/ViewGlobals.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QSystemTrayIcon>
-
-#include <functional>
-#include <utility>
 
 namespace {
 
@@ -52,37 +47,19 @@ void showNoTrayNotice()
 void CMainFrame::buildTrayMenu()
 {
     trayMenu = std::make_unique<QMenu>();
-    const auto add = [this](int i_id, const std::string& i_text, std::function<void()> i_handler) {
-        QAction* action = trayMenu->addAction(ui::toQString(i_text));
-        action->setData(i_id);
-        if (i_handler)
-            connect(action, &QAction::triggered, this, std::move(i_handler));
-        else
-            action->setProperty("withoutHandler", true);
-    };
-    add(33071, "&" + applicationNameStr + " anzeigen (Default linke Maustaste)", [this] { restoreFromTray(); });
-    trayMenu->addSeparator();
-    add(32860, "Neues Event eingeben", [] {
-        if (activeViewController != nullptr)
-            activeViewController->newEvent();
-    });
-    add(32774, "&Optionen", {});
-    trayMenu->addSeparator();
-    add(32808, "Hilfe anzeigen", {});
-    add(57664, "Über "_w1252.data() + applicationNameStr, {});
-    trayMenu->addSeparator();
-    add(2, "Dieses Menü schließen"_w1252.data(), [] {});
-    add(57665, "Programm &beenden  (KEINE Erinnerungen mehr)", [] { requestProgramEnd(0); });
+    ::buildTrayMenu(*trayMenu);
     connect(trayMenu.get(), &QMenu::aboutToShow, this, [this] { enableTrayActions(); });
 }
 
-// While a dialog of the program is open nothing of the menu may run; commands whose handlers
-// the program does not have yet stay disabled.
+// While a dialog of the program is open nothing of the menu may run; otherwise each line follows
+// its command's rule.
 void CMainFrame::enableTrayActions()
 {
     const bool isDialogOpen = openDialogCount > 0;
-    for (QAction* action : trayMenu->actions())
-        action->setEnabled(!isDialogOpen && !action->property("withoutHandler").toBool());
+    for (QAction* action : trayMenu->actions()) {
+        const QAction* command = commandAction(action->data().toInt());
+        action->setEnabled(!isDialogOpen && (command == nullptr || command->isEnabled()));
+    }
 }
 
 bool CMainFrame::updateTrayIcon(TrayMessage i_message)

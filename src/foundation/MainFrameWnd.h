@@ -20,6 +20,8 @@ public:
     virtual bool isTrayIconShown() const = 0;
     // Makes i_view the frame's active view; nothing when it is already.
     virtual void setActiveView(QWidget* i_view) = 0;
+    // Brings the window back from the tray, as a click on the tray icon does.
+    virtual void restoreFromTray() = 0;
 };
 
 // The main frame; null until it exists.

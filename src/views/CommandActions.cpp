@@ -97,6 +97,7 @@ QAction* CommandActions::action(int i_id) const
 QAction* CommandActions::makeAlias(int i_id, std::string_view i_text, QObject& io_parent) const
 {
     auto* alias = new QAction(toUiText(i_text), &io_parent);
+    alias->setData(i_id);
     QAction* shared = action(i_id);
     if (shared == nullptr)
         return alias;

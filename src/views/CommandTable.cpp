@@ -1,5 +1,7 @@
 // The commands of the main window. Texts are UTF-8 here; they go to the widgets only.
+#include "app/ProgramEnd.h"
 #include "dialogs/InfoHints.h"
+#include "foundation/MainFrameWnd.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
 #include "views/CommandSpec.h"
@@ -84,7 +86,7 @@ const CommandSpec commands[] = {
     {33061, "Sichtbares &Fenster schließen  (Erinnerungen weiter möglich vom System Tray aus)\tStrg+W", B, P::file,
      {}, {}, loaded, nullptr /* the main frame's tray */},
     {57665, "&Beenden NORMAL:  Neustart an Position \"Heute\"  (KEINE Erinnerungen mehr)\tStrg+Q, Alt+F4", B | T,
-     P::file, {}, {}, none, nullptr /* the main view's exit */},
+     P::file, {}, {}, none, [](ViewBase&) { requestProgramEnd(0); }},
     {33222, "Beenden LASTPOS:  Neustart an letzter &Position  (KEINE Erinnerungen mehr)\tStrg+Umsch+Q", B, P::file,
      {}, {}, loaded, nullptr /* the main view's exit */},
 
@@ -332,7 +334,10 @@ const CommandSpec commands[] = {
 
     // the tray menu only
     {33071, "&Zandrel anzeigen\n (Default linke Maustaste)", T, P::none, {}, {}, none,
-     nullptr /* the main view's own */},
+     [](ViewBase&) {
+         if (mainFrameWnd != nullptr)
+             mainFrameWnd->restoreFromTray();
+     }},
 
     // Keys of the accelerator table that the framework handles itself: undo, next and previous pane.
     {57643, {}, 0, P::none, {}, {}, none, nullptr},

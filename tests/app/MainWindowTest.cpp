@@ -222,11 +222,13 @@ TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
                 ids.push_back(action->data().toInt());
         return ids;
     };
-    EXPECT_EQ(enabledIds(), (std::vector<int>{33071, 32860, 2, 57665}));
+    // The line that only closes the menu has no command.
+    const std::vector<int> trayLines{33071, 32860, 32774, 32808, 57664, 0, 57665};
+    EXPECT_EQ(enabledIds(), trayLines);
     raiseOpenDialogCount();
     EXPECT_TRUE(enabledIds().empty());
     lowerOpenDialogCount();
-    EXPECT_EQ(enabledIds().size(), 4u);
+    EXPECT_EQ(enabledIds(), trayLines);
     frame.hide();
     for (QAction* action : menu.actions())
         if (action->data().toInt() == 33071)

@@ -16,12 +16,14 @@ public:
     void layoutSplitterColumns(bool i_hideNavPane) override { isNavPaneHidden = i_hideNavPane; }
     bool isTrayIconShown() const override { return trayIconShown; }
     void setActiveView(QWidget*) override { ++viewActivations; }
+    void restoreFromTray() override { ++trayRestores; }
 
     MainWndPlacement shown;
     std::string title;
     int look = 0;
     bool isNavPaneHidden = false;
     bool trayIconShown = false;
+    int trayRestores = 0;
     int viewActivations = 0;
 
 private:
