@@ -14,7 +14,6 @@
 #include "system/SystemQueries.h"
 #include "system/UserSelDataCfgPathFile.h"
 
-#include <sys/stat.h>
 
 std::string currentDirAtStart;
 std::string doPreferMarkerPath;
@@ -22,12 +21,6 @@ std::string doPreferMarkerPath;
 namespace {
 
 bool progStartedFromCurrDir = false;
-
-bool isRegularFile(const std::string& i_path)
-{
-    struct stat info {};
-    return ::stat(toFsPath(i_path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 // The settings beside the program count only for a copy on another drive than the system's that
 // is not the registered installation, unless the marker prefers settings found elsewhere.

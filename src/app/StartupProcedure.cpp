@@ -12,6 +12,7 @@
 #include "fileformats/EventFile.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
@@ -80,8 +81,7 @@ void checkAutoStartEntry(bool i_isPortable)
             updateAutoStartRegistryEntry();
         return;
     }
-    std::error_code error;
-    if (!programPath.empty() && std::filesystem::is_regular_file(toFsPath(programPath), error))
+    if (!programPath.empty() && isRegularFile(programPath))
         return;
     if (!i_isPortable)
         askAboutChangedAutoStartEntry();

@@ -35,6 +35,12 @@ bool dirExists(const std::string& i_path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
+bool isRegularFile(const std::string& i_path)
+{
+    struct stat info {};
+    return ::stat(toFsPath(i_path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 std::string getCurrentDirStr()
 {
     std::error_code error;

@@ -11,6 +11,9 @@ bool fileExists(const std::string& i_path);
 // True when the path names a folder that could be made the current folder (it may be searched).
 // The process's current folder stays as it is.
 bool dirExists(const std::string& i_path);
+// True when the path names a regular file (links followed); false for a folder, a device or a
+// named pipe and for anything that cannot be examined.
+bool isRegularFile(const std::string& i_path);
 // The process's current folder; empty when it cannot be read.
 std::string getCurrentDirStr();
 

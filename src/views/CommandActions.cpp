@@ -23,11 +23,6 @@ constexpr int toolBarStateIntervalMs = 200;
 
 QPointer<CommandActions> theCommandActions;
 
-QString toUiText(std::string_view i_text)
-{
-    return QString::fromUtf8(i_text.data(), static_cast<qsizetype>(i_text.size()));
-}
-
 // The menu text without its keys and mnemonic, for the toolbar's tip.
 QString toolTipOf(const QString& i_text)
 {
@@ -59,7 +54,7 @@ void bindAccelerators(const std::map<int, QAction*>& i_actions)
 {
     std::map<int, QList<QKeySequence>> keysById;
     for (const Accelerator& accelerator : acceleratorTable())
-        keysById[accelerator.id].append(QKeySequence(toUiText(accelerator.keys)));
+        keysById[accelerator.id].append(QKeySequence(commandUiText(accelerator.keys)));
     for (auto& [id, keys] : keysById) {
         if (const auto found = i_actions.find(id); found != i_actions.end())
             found->second->setShortcuts(keys);
@@ -71,7 +66,7 @@ void bindAccelerators(const std::map<int, QAction*>& i_actions)
 CommandActions::CommandActions(QObject& i_parent) : QObject(&i_parent)
 {
     for (const CommandSpec& spec : commandTable()) {
-        auto* action = new QAction(toUiText(spec.text), this);
+        auto* action = new QAction(commandUiText(spec.text), this);
         action->setIcon(commandIcon(spec.icon));
         action->setToolTip(toolTipOf(action->text()));
         // The keys named after the tab are the key handler's; only the accelerators are bound.
@@ -96,7 +91,7 @@ QAction* CommandActions::action(int i_id) const
 
 QAction* CommandActions::makeAlias(int i_id, std::string_view i_text, QObject& io_parent) const
 {
-    auto* alias = new QAction(toUiText(i_text), &io_parent);
+    auto* alias = new QAction(commandUiText(i_text), &io_parent);
     alias->setData(i_id);
     QAction* shared = action(i_id);
     if (shared == nullptr)
@@ -133,6 +128,11 @@ CommandActions& commandActions(QObject& i_ownerIfNew)
     if (theCommandActions == nullptr)
         theCommandActions = new CommandActions(i_ownerIfNew);
     return *theCommandActions;
+}
+
+QString commandUiText(std::string_view i_text)
+{
+    return QString::fromUtf8(i_text.data(), static_cast<qsizetype>(i_text.size()));
 }
 
 QAction* commandAction(int i_id)

@@ -3,6 +3,7 @@
 #include "views/CommandStates.h"
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <map>
@@ -39,6 +40,9 @@ private:
 
 // The actions of the program, made on first use as a child of i_ownerIfNew.
 CommandActions& commandActions(QObject& i_ownerIfNew);
+// A text of the command table (UTF-8) for a widget.
+QString commandUiText(std::string_view i_text);
+
 // The action of a command; null before the actions exist or for an unknown id.
 QAction* commandAction(int i_id);
 

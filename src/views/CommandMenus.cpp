@@ -18,11 +18,6 @@ constexpr std::array<MenuPopup, 7> menuBarPopups{MenuPopup::file,   MenuPopup::e
                                                  MenuPopup::goTo,   MenuPopup::extras, MenuPopup::zandrel,
                                                  MenuPopup::help};
 
-QString toUiText(std::string_view i_text)
-{
-    return QString::fromUtf8(i_text.data(), static_cast<qsizetype>(i_text.size()));
-}
-
 CommandActions& actionsFor(QWidget& i_widget)
 {
     return commandActions(*i_widget.window());
@@ -58,7 +53,7 @@ private:
         if (submenu == nullptr || submenuTitle != i_submenu) {
             if (!popup.isEmpty())
                 popup.addSeparator();
-            submenu = popup.addMenu(toUiText(i_submenu));
+            submenu = popup.addMenu(commandUiText(i_submenu));
             submenuTitle = i_submenu;
             actions.applyStatesOnShow(*submenu);
         }
@@ -77,7 +72,7 @@ void buildMenuBar(QMenuBar& io_menuBar)
 {
     CommandActions& actions = actionsFor(io_menuBar);
     for (const MenuPopup popupKind : menuBarPopups) {
-        QMenu* popup = io_menuBar.addMenu(toUiText(menuPopupTitle(popupKind)));
+        QMenu* popup = io_menuBar.addMenu(commandUiText(menuPopupTitle(popupKind)));
         actions.applyStatesOnShow(*popup);
         PopupFiller filler(actions, *popup);
         for (const CommandSpec& spec : commandTable()) {
@@ -109,6 +104,6 @@ void buildTrayMenu(QMenu& io_menu)
         else if (actions.action(line.id) != nullptr)
             io_menu.addAction(actions.makeAlias(line.id, line.text, io_menu));
         else
-            io_menu.addAction(toUiText(line.text));  // closes the menu, nothing else
+            io_menu.addAction(commandUiText(line.text));  // closes the menu, nothing else
     }
 }
