@@ -243,7 +243,7 @@ bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mo
         value.remove_suffix(1);
     if (value.size() < 8) {
         if (!i_keepOnShort)
-            o_dt = QorDateTime(nullDate, QorTime(0), 0);
+            o_dt = QorDateTime(nullDate, QorTime(0), false);
         return false;
     }
     const std::string_view tzidParam = getIcalParamValue(params, "TZID");
@@ -259,7 +259,7 @@ bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mo
     const bool hasTime = dt.size() > 8;
     int isLocal = 1;
     if (hasTime ? !isIcalDateTimeStr(dt, isLocal) : !isCompactDateStr(dt)) {
-        o_dt = QorDateTime(CDate(), QorTime(0), 0);
+        o_dt = QorDateTime(CDate(), QorTime(0), false);
         o_dt.date.setToday();
         return true;
     }
