@@ -68,10 +68,7 @@ public:
     void takeLine(std::string_view i_text, int i_lineNumber, std::size_t i_begin, std::size_t i_end)
     {
         IcalContentLine line;
-        bool isUnterminated = false;
-        if (!isIcalDataLine(i_text) || !splitIcalContentLine(i_text, line, isUnterminated)) {
-            if (isUnterminated)
-                throw IcalParseError{"Unterminated ICAL field or line", i_lineNumber};
+        if (!isIcalDataLine(i_text) || !splitIcalContentLine(i_text, line)) {
             data.numNonDataLines += isEventSeen ? 1 : 0;
             return;
         }
@@ -126,7 +123,8 @@ private:
         if (!equalsIgnoringAsciiCase(open.back().component.name, i_name)) {
             throw IcalParseError{"\"END:" + std::string(i_name) + std::string("\" schließt den Block \"BEGIN:"_w1252) +
                                      std::string(open.back().component.name) + "\" aus Zeile " +
-                                     std::to_string(open.back().component.beginLine) + " nicht",
+                                     std::to_string(open.back().component.beginLine) +
+                                     " nicht (Unterminated ICAL field or line)",
                                  i_lineNumber};
         }
         OpenComponent closed = std::move(open.back());
@@ -192,9 +190,8 @@ bool isIcalDataLine(std::string_view i_line)
     return colon != std::string_view::npos && colon >= 3;
 }
 
-bool splitIcalContentLine(std::string_view i_line, IcalContentLine& o_line, bool& o_isUnterminated)
+bool splitIcalContentLine(std::string_view i_line, IcalContentLine& o_line)
 {
-    o_isUnterminated = false;
     const std::size_t nameEnd = i_line.find_first_of(";:");
     if (nameEnd == std::string_view::npos || !isIcalName(i_line.substr(0, nameEnd)))
         return false;
@@ -215,8 +212,16 @@ bool splitIcalContentLine(std::string_view i_line, IcalContentLine& o_line, bool
             return true;
         }
     }
-    o_isUnterminated = i_line.find(':', nameEnd) != std::string_view::npos;
-    return false;
+    // A quote left open, as some servers write TZID="Zone:20240115T100000": the first ":" ends the
+    // parameters, and the quote that closes the value goes.
+    const std::size_t colon = i_line.find(':', nameEnd);
+    if (colon == std::string_view::npos)
+        return false;
+    o_line.params = i_line.substr(nameEnd + 1, colon - nameEnd - 1);
+    o_line.value = i_line.substr(colon + 1);
+    if (o_line.value.ends_with('"'))
+        o_line.value.remove_suffix(1);
+    return true;
 }
 
 std::string_view getIcalParamValue(std::string_view i_params, std::string_view i_name)

@@ -54,8 +54,8 @@ public:
     // folded lines (a line beginning with a blank or a tab continues the one before, without that
     // character), empty lines ignored. Of every VCALENDAR it keeps its own properties, its VEVENTs
     // (with their VALARMs) and its VTIMEZONEs; VTODO, VJOURNAL, VFREEBUSY, X- and other components
-    // are skipped whole. Throws IcalParseError for a file cut short or badly nested and for an
-    // unterminated quoted parameter, IcalTooManyLines above i_maxPhysicalLines.
+    // are skipped whole. Throws IcalParseError for a file cut short or badly nested, IcalTooManyLines
+    // above i_maxPhysicalLines.
     void parse(std::string_view i_bytes, int i_maxPhysicalLines);
 
     std::vector<IcalContentLine> calendarProperties;
@@ -75,10 +75,10 @@ private:
 
 // A content line: not beginning with "COMMENT:", and with its first ":" at position 3 or later.
 bool isIcalDataLine(std::string_view i_line);
-// Splits a data line at its first ":" outside double quotes; false when there is no such ":"
-// although the line has one (a quoted parameter value left open). A name that is no iCalendar
-// name (letters, digits, "-") gives false as well, with o_isUnterminated false.
-bool splitIcalContentLine(std::string_view i_line, IcalContentLine& o_line, bool& o_isUnterminated);
+// Splits a data line into name, parameters and value at its first ":" outside double quotes (at
+// the first ":" when a quote is left open, without a final quote of the value). False for a name
+// that is no iCalendar name (letters, digits, "-").
+bool splitIcalContentLine(std::string_view i_line, IcalContentLine& o_line);
 // The value of the parameter i_name (without regard to case) in a parameter text, its double
 // quotes removed; empty when it is not there.
 std::string_view getIcalParamValue(std::string_view i_params, std::string_view i_name);

@@ -53,19 +53,19 @@ TEST(IcalContent, LineEndsByteOrderMarkAndFoldingJoinTheLogicalLines)
 TEST(IcalContent, ParametersAreSplitOutsideDoubleQuotesInAnyOrder)
 {
     IcalContentLine line;
-    bool isUnterminated = false;
-    ASSERT_TRUE(splitIcalContentLine("DTSTART;VALUE=DATE-TIME;TZID=\"Zone: A;B,C\":20240115T100000", line,
-                                     isUnterminated));
+    ASSERT_TRUE(splitIcalContentLine("DTSTART;VALUE=DATE-TIME;TZID=\"Zone: A;B,C\":20240115T100000", line));
     EXPECT_EQ(line.name, "DTSTART");
     EXPECT_EQ(line.value, "20240115T100000");
     EXPECT_EQ(getIcalParamValue(line.params, "TZID"), "Zone: A;B,C");
     EXPECT_EQ(getIcalParamValue(line.params, "value"), "DATE-TIME");
     EXPECT_EQ(getIcalParamValue(line.params, "LANGUAGE"), "");
+    EXPECT_EQ(line.afterName, "VALUE=DATE-TIME;TZID=\"Zone: A;B,C\":20240115T100000");
 
-    EXPECT_FALSE(splitIcalContentLine("DTSTART;TZID=\"Europe/Berlin:20240115T100000", line, isUnterminated));
-    EXPECT_TRUE(isUnterminated);
-    EXPECT_FALSE(splitIcalContentLine("Kein Name: Text", line, isUnterminated));
-    EXPECT_FALSE(isUnterminated);
+    // As a mail server writes it: the quote closes after the value.
+    ASSERT_TRUE(splitIcalContentLine("DTSTART;TZID=\"W. Europe Standard Time:20200609T090000\"", line));
+    EXPECT_EQ(getIcalParamValue(line.params, "TZID"), "W. Europe Standard Time");
+    EXPECT_EQ(line.value, "20200609T090000");
+    EXPECT_FALSE(splitIcalContentLine("Kein Name: Text", line));
 }
 
 TEST(IcalContent, PropertiesAreTakenFromTheirOwnComponentOnly)
@@ -123,9 +123,6 @@ TEST(IcalContent, BrokenStructuresNameTheirLine)
         {"END of another block", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nBEGIN:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n", 4,
          "BEGIN:VALARM"},
         {"END without BEGIN", "END:VEVENT\r\n", 1, "END:VEVENT"},
-        {"quoted parameter left open",
-         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;TZID=\"Europe/Berlin:20240115T100000\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n", 3,
-         "Unterminated ICAL field or line"},
     };
     for (const Case& c : cases) {
         IcalCalendarData data;
