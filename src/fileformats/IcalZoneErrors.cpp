@@ -104,14 +104,13 @@ std::string icalZoneErrorLogPath()
 
 std::string shortenZoneErrorEntry(const std::string& i_entry)
 {
-    std::size_t cut = i_entry.find(icalZoneDetailsMark);
-    if (cut == std::string::npos || cut >= maxShownEntryLength)
-        cut = maxShownEntryLength;
-    if (cut >= i_entry.size())
+    // The description before the details is shown whole; only a cut inside it is marked.
+    const std::size_t details = i_entry.find(icalZoneDetailsMark);
+    if (details != std::string::npos && details <= maxShownEntryLength)
+        return i_entry.substr(0, details);
+    if (i_entry.size() <= maxShownEntryLength)
         return i_entry;
-    if (cut < 3)
-        return i_entry.substr(0, cut);
-    return i_entry.substr(0, cut - 2) + "..";
+    return i_entry.substr(0, maxShownEntryLength - 2) + "..";
 }
 
 bool showIcalZoneErrorDialog(const std::string& i_title, const std::string& i_intro,
