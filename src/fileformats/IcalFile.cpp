@@ -179,21 +179,12 @@ std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNorma
     icalZoneErrorCount = 0;
     numIcalEventsTextLimited = 0;
     EventRecords events;
-    events.reserve(content->events.size());
     bool usesBadZoneRule = false;
-    for (const IcalComponent& vevent : content->events) {
-        Event& event = events.emplace_back();
-        const bool usesTzid = readIcalVEvent(vevent, event);
-        if (event.evType == NORMAL_ETYPE)
-            ++io_numNormal;
-        else if (event.evType == SERIAL_ETYPE)
-            ++io_numSerial;
-        else
-            throw UsrError("Unknown EventType when reading EventData input file", 0, 1);
-        if (usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk) {
-            usesBadZoneRule = true;
-            break;
-        }
+    try {
+        events.reserve(content->events.size());
+        usesBadZoneRule = readEvents(events, io_numNormal, io_numSerial);
+    } catch (const std::bad_alloc&) {
+        throwUnreadable(std::string("Für die Events der Datei reicht der Speicher nicht."_w1252), 0);
     }
     bool areZoneErrorsAccepted = false;
     if (!icalUnsupportedZoneEvents.empty() || !icalUndefinedZoneEvents.empty()) {
@@ -215,6 +206,23 @@ std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNorma
     }
     std::stable_sort(events.begin(), events.end(), isIcalEventEarlier);
     return events;
+}
+
+bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_numSerial) const
+{
+    for (const IcalComponent& vevent : content->events) {
+        Event& event = o_events.emplace_back();
+        const bool usesTzid = readIcalVEvent(vevent, event);
+        if (event.evType == NORMAL_ETYPE)
+            ++io_numNormal;
+        else if (event.evType == SERIAL_ETYPE)
+            ++io_numSerial;
+        else
+            throw UsrError("Unknown EventType when reading EventData input file", 0, 1);
+        if (usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk)
+            return true;
+    }
+    return false;
 }
 
 bool IcalFile::checkVTimezoneRules(bool i_showMessage) const

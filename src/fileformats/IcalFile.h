@@ -66,6 +66,9 @@ private:
     // Reads the file's content and its zones; throws UsrError for a file that cannot be read.
     void readContent();
     void readVersion();
+    // Reads every VEVENT into an event; true, after the event that showed it, when an event uses a
+    // TZID while a VTIMEZONE of the file has a switch rule that cannot be read.
+    bool readEvents(EventRecords& o_events, int& io_numNormal, int& io_numSerial) const;
     [[noreturn]] void throwUnreadable(const std::string& i_reason, int i_lineNumber) const;
     void showInvalidCall(const char* i_slot) const;
 

@@ -11,6 +11,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/SystemErrorText.h"
+#include "foundation/TextFiles.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsAtStart.h"
@@ -67,25 +68,12 @@ std::string moreEntriesSentence(std::size_t i_numMore)
                                          "aufgeführt werden.\n"_w1252));
 }
 
-// The log's lines end in CR LF, as every text file the program writes for the user.
-std::string withCrLf(const std::string& i_text)
-{
-    std::string bytes;
-    bytes.reserve(i_text.size() + i_text.size() / 16);
-    for (const char c : i_text) {
-        if (c == '\n')
-            bytes += '\r';
-        bytes += c;
-    }
-    return bytes;
-}
-
 void writeZoneErrorLog(const std::string& i_path, const std::string& i_text)
 {
     const std::filesystem::path path = toFsPath(i_path);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    if (!error && writeFileAtomically(path, withCrLf(i_text), error))
+    if (!error && writeFileAtomically(path, withCrLfLineEnds(i_text), error))
         return;
     const std::string text = "Die Fehler-Logdatei\n" + i_path +
                              std::string("\nkonnte nicht geschrieben werden. Als Ursache wurde vom System "

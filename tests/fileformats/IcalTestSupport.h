@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/PythonScript.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
@@ -12,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,25 +36,10 @@ inline void writeBytes(const std::filesystem::path& i_path, const std::string& i
     std::ofstream(i_path, std::ios::binary) << i_bytes;
 }
 
-// The output lines of a Python script of the test data, run with the system's Python and its modules.
+// The output lines of a Python script of the file format tests.
 inline std::vector<std::string> runTestScript(const std::string& i_script, const std::vector<std::string>& i_args)
 {
-    std::string command = "/usr/bin/python3 '" ZANDREL_TEST_DATA_DIR "/fileformats/" + i_script + "'";
-    for (const std::string& arg : i_args)
-        command += " '" + arg + "'";
-    std::vector<std::string> lines;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return lines;
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << i_script << " needs python3 with zoneinfo and icalendar (scripts/deps.sh)";
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
+    return runPythonScript("fileformats/" + i_script, i_args, "python3 with zoneinfo and icalendar");
 }
 
 // i_dt as YYYYMMDDTHHMM.

@@ -1,3 +1,4 @@
+#include "common/FakeTzProvider.h"
 #include "common/ScopedTimeZone.h"
 #include "datetime/ZoneConversions.h"
 #include "fileformats/IcalContent.h"
@@ -46,26 +47,19 @@ TEST_F(IcalTimeZones, VTimezonesInTheFormsCommonServicesWrite)
         int stdOffset;
         int dlOffset;
         bool hasSummerTime;
-        SysTime rruleStd;  // month, weekday, occurrence
+        SysTime rruleStd;
         SysTime rruleDl;
         int stdStartYear;
     };
-    const auto rule = [](int i_month, int i_weekday, int i_occurrence, int i_hour) {
-        SysTime r;
-        r.wMonth = i_month;
-        r.wDayOfWeek = i_weekday;
-        r.wDay = i_occurrence;
-        r.wHour = i_hour;
-        return r;
-    };
+    using fakezones::switchRule;
     const std::vector<Case> cases = {
-        {"IANA name", "TZID:Europe/Berlin\r\n" + berlinParts, "Europe/Berlin", 60, 120, true, rule(10, 0, 5, 1),
-         rule(3, 0, 5, 2), 1970},
+        {"IANA name", "TZID:Europe/Berlin\r\n" + berlinParts, "Europe/Berlin", 60, 120, true, switchRule(10, 5, 0, 1),
+         switchRule(3, 5, 0, 2), 1970},
         {"Windows name from 1601",
          "TZID:W. Europe Standard Time\r\n" +
              zonePart("STANDARD", "16010101T030000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", "+0100") +
              zonePart("DAYLIGHT", "16010101T020000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3", "+0200"),
-         "W. Europe Standard Time", 60, 120, true, rule(10, 0, 5, 1), rule(3, 0, 5, 2), 1601},
+         "W. Europe Standard Time", 60, 120, true, switchRule(10, 5, 0, 1), switchRule(3, 5, 0, 2), 1601},
         {"historic parts first",
          "TZID:America/New_York\r\n" +
              zonePart("DAYLIGHT", "19670430T020000", "FREQ=YEARLY;BYMONTH=4;BYDAY=-1SU;UNTIL=19730429T070000Z",
@@ -76,11 +70,11 @@ TEST_F(IcalTimeZones, VTimezonesInTheFormsCommonServicesWrite)
              zonePart("DAYLIGHT", "19870405T020000", "FREQ=YEARLY;BYMONTH=4;BYDAY=1SU;COUNT=20", "-0400") +
              zonePart("DAYLIGHT", "20070311T020000", "FREQ=YEARLY;BYMONTH=3;BYDAY=2SU", "-0400") +
              zonePart("STANDARD", "20071104T020000", "FREQ=YEARLY;BYMONTH=11;BYDAY=1SU", "-0500"),
-         "America/New_York", -300, -240, true, rule(11, 0, 1, -5), rule(3, 0, 2, -4), 2007},
+         "America/New_York", -300, -240, true, switchRule(11, 1, 0, -5), switchRule(3, 2, 0, -4), 2007},
         {"location and quoted slash TZID", "TZID:\"/Europe/Berlin\"\r\nX-LIC-LOCATION:Europe/Berlin\r\n" + berlinParts,
-         "Europe/Berlin", 60, 120, true, rule(10, 0, 5, 1), rule(3, 0, 5, 2), 1970},
+         "Europe/Berlin", 60, 120, true, switchRule(10, 5, 0, 1), switchRule(3, 5, 0, 2), 1970},
         {"slash TZID", "TZID:/mozilla.org/20050126_1/Europe/Berlin\r\n" + berlinParts,
-         "mozilla.org/20050126_1/Europe/Berlin", 60, 120, true, rule(10, 0, 5, 1), rule(3, 0, 5, 2), 1970},
+         "mozilla.org/20050126_1/Europe/Berlin", 60, 120, true, switchRule(10, 5, 0, 1), switchRule(3, 5, 0, 2), 1970},
         {"RDATE parts only",
          "TZID:Asia/Tokyo\r\n" + zonePart("DAYLIGHT", "19480502T000000", "", "+1000") +
              zonePart("STANDARD", "19510908T000000", "", "+0900"),
