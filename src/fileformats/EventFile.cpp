@@ -8,6 +8,7 @@
 #include "foundation/PathParts.h"
 #include "foundation/SystemErrorText.h"
 #include "foundation/TextEscape.h"
+#include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/ScreenInfo.h"
 
@@ -21,6 +22,8 @@ int numIcalEventsTextLimited = 0;
 namespace {
 
 constexpr int textLimitNoticeTextNum = 227;
+constexpr int tooManyLines1TextNum = 782;
+constexpr int tooManyLines2TextNum = 783;
 
 int noticeListLimitForScreenHeight(int i_heightPx)
 {
@@ -110,6 +113,20 @@ bool EventFile::closeFile()
 std::ostream& EventFile::getStream()
 {
     return writeBuffer;
+}
+
+void EventFile::resetReadCounts()
+{
+    numEventLines = -1;
+    numAllLines = -1;
+    numDataLines = -1;
+    tooManyLinesText1 = theStringMgr().getStr(tooManyLines1TextNum);
+    tooManyLinesText2 = theStringMgr().getStr(tooManyLines2TextNum);
+}
+
+void EventFile::throwTooManyLines() const
+{
+    throw UsrError(tooManyLinesText1 + fileName + tooManyLinesText2, 0, 1);
 }
 
 std::string_view EventFile::getReadBytes()

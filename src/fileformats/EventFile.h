@@ -101,6 +101,11 @@ public:
     FileBytesWriter bytesWriter = nullptr;
 
 protected:
+    // Forgets the counts of a read (-1: not read yet) and takes the texts of the refusal of a file
+    // with too many lines.
+    void resetReadCounts();
+    // The refusal of a file of more than maxEventFileLines lines, naming the file.
+    [[noreturn]] void throwTooManyLines() const;
     // The bytes of a file opened for reading; read from the file again when they were released.
     std::string_view getReadBytes();
     // Frees the bytes once the events are read; the counts stay.

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int tooManyLines1TextNum = 782;
-constexpr int tooManyLines2TextNum = 783;
-
 bool isDigit(char i_char)
 {
     return i_char >= '0' && i_char <= '9';
@@ -62,15 +59,11 @@ IcalFile::IcalFile(const std::string& i_path, int i_direction, bool i_reportFail
 void IcalFile::initFormat()
 {
     fieldSeparator = ':';
-    numEventLines = -1;
-    numAllLines = -1;
-    numDataLines = -1;
+    resetReadCounts();
     formatId = 19;
     fileFormatVersion = 0;
     exportFlag2 = false;
     seriesWriteMode = 2;
-    tooManyLinesText1 = theStringMgr().getStr(tooManyLines1TextNum);
-    tooManyLinesText2 = theStringMgr().getStr(tooManyLines2TextNum);
     icalUsesTzid = false;
     icalFileHasVTimezone = false;
     icalTimeZoneMap.clear();
@@ -105,7 +98,7 @@ void IcalFile::readContent()
     } catch (const IcalParseError& error) {
         throwUnreadable(error.reason, error.lineNumber);
     } catch (const IcalTooManyLines&) {
-        throw UsrError(tooManyLinesText1 + fileName + tooManyLinesText2, 0, 1);
+        throwTooManyLines();
     } catch (const std::bad_alloc&) {
         throwUnreadable(std::string("Für den Inhalt der Datei reicht der Speicher nicht."_w1252), 0);
     }

@@ -44,8 +44,6 @@ namespace {
 
 constexpr int versionTextNum = 331;
 constexpr int releaseDateTextNum = 332;
-constexpr int tooManyLines1TextNum = 782;
-constexpr int tooManyLines2TextNum = 783;
 
 constexpr int firstUidDataFmtNumber = 11;
 
@@ -335,12 +333,8 @@ JsonFile::JsonFile(const std::string& i_path, int i_direction, bool i_reportFail
 void JsonFile::initFormat()
 {
     fieldSeparator = ',';
-    numEventLines = -1;
-    numAllLines = -1;
-    numDataLines = -1;
+    resetReadCounts();
     numHeaderLines = 9;
-    tooManyLinesText1 = theStringMgr().getStr(tooManyLines1TextNum);
-    tooManyLinesText2 = theStringMgr().getStr(tooManyLines2TextNum);
     exportFlag1 = false;
     seriesWriteMode = 2;
 }
@@ -370,7 +364,7 @@ void JsonFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool
             ++numEvents;
         o_lines.push_back(line);
         if (numEvents > maxEventFileLines)
-            throw UsrError(tooManyLinesText1 + fileName + tooManyLinesText2, 0, 1);
+            throwTooManyLines();
     }
     numEventLines = numEvents;
     numDataLines = static_cast<int>(o_lines.size());
