@@ -1,5 +1,6 @@
 #include "fileformats/EventFile.h"
 
+#include "event/Event.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
@@ -211,4 +212,14 @@ int showTextLengthLimitReport(int i_numEvents, const std::string& i_backupPath)
     numIcalEventsTextLimited = 0;
     numJsonEventsTextLimited = 0;
     return result;
+}
+
+void countReadEvent(const Event& i_event, int& io_numNormal, int& io_numSerial)
+{
+    if (i_event.evType == NORMAL_ETYPE)
+        ++io_numNormal;
+    else if (i_event.evType == SERIAL_ETYPE)
+        ++io_numSerial;
+    else
+        throw UsrError("Unknown EventType when reading EventData input file", 0, 1);
 }

@@ -121,6 +121,9 @@ private:
     std::ostringstream writeBuffer;
 };
 
+// Counts a read event by its type; throws UsrError for an event of neither type.
+void countReadEvent(const Event& i_event, int& io_numNormal, int& io_numSerial);
+
 // More data lines than a file may have.
 inline constexpr int maxEventFileLines = 2000000;
 

@@ -206,12 +206,7 @@ bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_num
     for (const IcalComponent& vevent : content->events) {
         Event& event = o_events.emplace_back();
         const bool usesTzid = readIcalVEvent(vevent, event);
-        if (event.evType == NORMAL_ETYPE)
-            ++io_numNormal;
-        else if (event.evType == SERIAL_ETYPE)
-            ++io_numSerial;
-        else
-            throw UsrError("Unknown EventType when reading EventData input file", 0, 1);
+        countReadEvent(event, io_numNormal, io_numSerial);
         if (usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk)
             return true;
     }

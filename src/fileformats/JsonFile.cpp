@@ -520,12 +520,7 @@ EventRecords JsonFile::readEntries(const std::vector<std::string_view>& i_lines,
         Event& event = events.emplace_back();
         try {
             event.readFromJsonLine(i_lines[i], importMark);
-            if (event.evType == NORMAL_ETYPE)
-                ++io_numNormal;
-            else if (event.evType == SERIAL_ETYPE)
-                ++io_numSerial;
-            else
-                throw UsrError("Unknown EventType when reading EventData input file", 0, 1);
+            countReadEvent(event, io_numNormal, io_numSerial);
         } catch (const UsrError& error) {
             throw UsrError("Error in EventDataFile \"" + fileName + "\"\nLine " +
                                std::to_string(static_cast<int>(i) + numHeaderLines + 1) + ":\n\n" +
