@@ -62,7 +62,11 @@ ComponentKind childKindOf(const ComponentKind* i_parent, std::string_view i_name
 // Builds the components of one file from its content lines, in file order.
 class ComponentBuilder {
 public:
-    ComponentBuilder(IcalCalendarData& io_data, std::string_view i_bytes) : data(io_data), bytes(i_bytes) {}
+    // i_textStart: where the text begins, after a byte order mark.
+    ComponentBuilder(IcalCalendarData& io_data, std::string_view i_bytes, std::size_t i_textStart)
+        : data(io_data), bytes(i_bytes), textStart(i_textStart)
+    {
+    }
 
     // A logical line from byte i_begin to i_end of the file (where its last physical line ends).
     void takeLine(std::string_view i_text, int i_lineNumber, std::size_t i_begin, std::size_t i_end)
@@ -107,7 +111,7 @@ private:
             data.hasVCalendar = true;
         if (kind == ComponentKind::event && !isEventSeen) {
             isEventSeen = true;
-            data.headerText = bytes.substr(0, i_offset);
+            data.headerText = bytes.substr(textStart, i_offset - textStart);
         }
         OpenComponent& added = open.emplace_back(OpenComponent{{}, kind, i_offset});
         added.component.name = i_name;
@@ -158,6 +162,7 @@ private:
 
     IcalCalendarData& data;
     std::string_view bytes;
+    std::size_t textStart;
     std::vector<OpenComponent> open;
     bool isEventSeen = false;
 };
@@ -267,8 +272,8 @@ void splitIcalParamsAndValue(std::string_view i_text, std::string_view& o_params
 
 void IcalCalendarData::parse(std::string_view i_bytes, int i_maxPhysicalLines)
 {
-    ComponentBuilder builder(*this, i_bytes);
     std::size_t pos = i_bytes.starts_with(utf8ByteOrderMark) ? utf8ByteOrderMark.size() : 0;
+    ComponentBuilder builder(*this, i_bytes, pos);
     headerText = i_bytes.substr(pos);
 
     // The logical line being gathered: a view of its first physical line until a continuation

@@ -207,11 +207,13 @@ TimeZoneRule parseVTimezone(const IcalComponent& i_zone)
         readPartStart(*daylight, rule.dlDtStart);
         readPartOffset(*daylight, rule.dlTzOffsetMin);
     }
-    if (standard == nullptr || daylight == nullptr) {
-        (standard != nullptr ? rule.dlTzOffsetMin : rule.stdTzOffsetMin) =
-            standard != nullptr ? rule.stdTzOffsetMin : rule.dlTzOffsetMin;
-        if (daylight == nullptr)
-            rule.dlDtStart = QorDateTime(nullDate);
+    // One part alone: its offset holds all year.
+    if (daylight == nullptr) {
+        rule.dlTzOffsetMin = rule.stdTzOffsetMin;
+        return rule;
+    }
+    if (standard == nullptr) {
+        rule.stdTzOffsetMin = rule.dlTzOffsetMin;
         return rule;
     }
     rule.hasTimeZoneSummerTime = true;

@@ -46,6 +46,8 @@ TEST(IcalContent, LineEndsByteOrderMarkAndFoldingJoinTheLogicalLines)
         data.parse(c.bytes, 100);
         ASSERT_EQ(data.events.size(), 1U) << c.what;
         EXPECT_TRUE(data.hasVCalendar) << c.what;
+        EXPECT_TRUE(data.headerText.starts_with("BEGIN:VCALENDAR")) << c.what;
+        EXPECT_TRUE(data.headerText.ends_with("\n")) << c.what << ": the header ends before BEGIN:VEVENT";
         EXPECT_EQ(propertyOf(data.events[0], "SUMMARY"), c.summary) << c.what;
     }
 }
