@@ -8,6 +8,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/NumConv.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/TzProvider.h"
@@ -17,11 +18,6 @@
 #include <new>
 
 namespace {
-
-bool isDigit(char i_char)
-{
-    return i_char >= '0' && i_char <= '9';
-}
 
 // Takes the computer's zone as it is now for the conversions of one import.
 void refreshZonesForImport()
@@ -121,7 +117,7 @@ void IcalFile::readVersion()
         versionAccepted = askImportIcalWithoutVersion();
         return;
     }
-    if (version->value.empty() || !isDigit(version->value.front()))
+    if (version->value.empty() || !isDecDigit(version->value.front()))
         throwUnreadable("Die Versionsangabe \"VERSION:" + std::string(version->value) + "\" ist nicht lesbar.",
                         version->lineNumber);
     fileFormatVersion = version->value.front() - '0';

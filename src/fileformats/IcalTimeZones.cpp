@@ -27,11 +27,6 @@ int icalZoneErrorCount = 0;
 
 namespace {
 
-bool isDigit(char i_char)
-{
-    return i_char >= '0' && i_char <= '9';
-}
-
 std::string_view propertyValue(const IcalComponent& i_component, std::string_view i_name)
 {
     const IcalContentLine* line = i_component.findProperty(i_name);
@@ -165,7 +160,7 @@ bool parseVTimezoneRRule(std::string_view i_rrule, SysTime& o_rule)
         o_rule.wDay = 5;
         if (!setWeekday(std::string_view(byDay).substr(2, 2)))
             return false;
-    } else if (byDay.size() == 3 && isDigit(byDay[0]) && !isDigit(byDay[1])) {
+    } else if (byDay.size() == 3 && isDecDigit(byDay[0]) && !isDecDigit(byDay[1])) {
         o_rule.wDay = byDay[0] - '0';
         if (!setWeekday(std::string_view(byDay).substr(1, 2)))
             return false;
