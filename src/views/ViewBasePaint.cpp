@@ -66,15 +66,23 @@ private:
     const gfx::Surface& surface;
 };
 
-// The first pass makes the main view the one that keys and commands go to, once the paint is over.
+// The first pass makes the main view the frame's active view, the one that keys and commands go
+// to, once the paint is over.
 void activateViewOnFirstPaint(FwViewIfc* i_view)
 {
     if (!makeViewActiveOnPaint)
         return;
     makeViewActiveOnPaint = false;
     QWidget* const window = i_view != nullptr ? i_view->getViewWnd() : nullptr;
-    if (mainFrameWnd != nullptr && window != nullptr)
-        QMetaObject::invokeMethod(window, [window] { window->setFocus(); }, Qt::QueuedConnection);
+    if (mainFrameWnd == nullptr || window == nullptr)
+        return;
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            if (mainFrameWnd != nullptr)
+                mainFrameWnd->setActiveView(window);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace

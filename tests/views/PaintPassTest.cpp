@@ -93,6 +93,7 @@ TEST_F(PaintPassTest, ScriptedSequences)
         paintPassCount = 2;
         isFirstPaint = true;
         isFontChanged = true;
+        makeViewActiveOnPaint = true;
         isMainWindowInTray = c.inTray;
         todayDate = CDate(1, 1, 2020);
         activate(c.view);
@@ -124,6 +125,9 @@ TEST_F(PaintPassTest, ScriptedSequences)
         EXPECT_EQ(todayDate, c.inTray ? CDate(1, 1, 2020) : CDate(14, 3, 2025));
         EXPECT_EQ(isFirstPaint, c.inTray);
         EXPECT_EQ(isCalLayoutDirty, c.inTray);
+        // A view without a window is activated by no pass, but the first one gives up trying.
+        EXPECT_EQ(makeViewActiveOnPaint, c.inTray);
+        EXPECT_EQ(mainFrame.viewActivations, 0);
     }
 }
 
