@@ -65,6 +65,23 @@ TEST_F(IcalFileTest, EventsComeInTheirOrderWithTheirCounts)
     EXPECT_TRUE(presenter.shown().empty());
 }
 
+TEST_F(IcalFileTest, RawTextsAreTheHeaderAndEachEventAsWritten)
+{
+    const std::string header = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-CALNAME:Test\r\n";
+    const std::string first = "BEGIN:VEVENT\r\nSUMMARY:Eins\r\n mit Fortsetzung\r\nEND:VEVENT";
+    const std::string second = "BEGIN:VEVENT\r\nKein Inhalt\r\nSUMMARY:Zwei\r\nEND:VEVENT";
+    writeBytes(dir / "import.ics", header + first + "\r\n" + second + "\r\nEND:VCALENDAR\r\n");
+    IcalFile file((dir / "import.ics").string(), IN_FDIR, false);
+    std::vector<std::string_view> rawTexts;
+    file.readAndCountRawLines(rawTexts, false);
+    ASSERT_EQ(rawTexts.size(), 3U);
+    EXPECT_EQ(rawTexts[0], header);
+    EXPECT_EQ(rawTexts[1], first);
+    EXPECT_EQ(rawTexts[2], second);
+    EXPECT_EQ(file.getNumRawLines(), 2);
+    EXPECT_EQ(file.numAllLines, 3) << "the line that is no content line counts";
+}
+
 TEST_F(IcalFileTest, TheVersionDecidesWhetherTheFileIsRead)
 {
     const std::string body = icalEvent("DTSTART:20240301T080000\r\n");
