@@ -127,6 +127,11 @@ std::string normalizeIcalTzid(std::string_view i_tzid)
     return tzid;
 }
 
+std::string extractIcalTzid(std::string_view i_params)
+{
+    return normalizeIcalTzid(getIcalParamValue(i_params, "TZID"));
+}
+
 std::string getRRulePartValue(std::string_view i_rrule, std::string_view i_name)
 {
     std::size_t start = 0;
@@ -243,11 +248,8 @@ bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mo
             o_dt = QorDateTime(nullDate, QorTime(0), false);
         return false;
     }
-    const std::string_view tzidParam = getIcalParamValue(params, "TZID");
-    if (!tzidParam.empty()) {
-        icalUsesTzid = true;
-        o_tzid = normalizeIcalTzid(tzidParam);
-    }
+    o_tzid = extractIcalTzid(params);
+    icalUsesTzid = icalUsesTzid || !getIcalParamValue(params, "TZID").empty();
     const bool isUtc = value.back() == 'Z';
     std::string_view dt = isUtc ? value.substr(0, value.size() - 1) : value;
     const bool isDateValue = equalsIgnoringAsciiCase(getIcalParamValue(params, "VALUE"), "DATE");

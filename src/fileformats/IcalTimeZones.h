@@ -37,6 +37,8 @@ inline constexpr std::string_view icalZoneDetailsMark = icalImportTimesHeadingSt
 
 // A TZID as both a VTIMEZONE and an event give it, without double quotes and a leading "/".
 std::string normalizeIcalTzid(std::string_view i_tzid);
+// The normalised TZID of a property's parameters; empty without one.
+std::string extractIcalTzid(std::string_view i_params);
 
 // The value of NAME=value in an RRULE, up to the next ";"; empty when the part is not there.
 std::string getRRulePartValue(std::string_view i_rrule, std::string_view i_name);
