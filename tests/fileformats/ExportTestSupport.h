@@ -12,6 +12,7 @@
 #include "store/ExportTimeZones.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,7 +71,19 @@ struct ExportDialogScript {
     bool weekday = false;
     bool viewData = false;
     std::string path;
+    // Runs while the dialog is open.
+    std::function<void()> whileOpen;
 };
+
+// The dialog ends with OK on the path and the type, without weekday and view data.
+inline ExportDialogScript chosenFile(int i_type, int i_seriesChoice, const std::string& i_path)
+{
+    ExportDialogScript script;
+    script.type = i_type;
+    script.seriesChoice = i_seriesChoice;
+    script.path = i_path;
+    return script;
+}
 
 struct ExportDialogRecord {
     std::string defaultExtText;
@@ -98,6 +111,8 @@ public:
     int doModal() override
     {
         record.wasOpenWhileRunning = exportFileDialogOpen;
+        if (script.whileOpen)
+            script.whileOpen();
         return script.answer;
     }
     int getChosenType() const override { return script.type; }
