@@ -109,7 +109,9 @@ void ExportToFileDialog::buildPanel()
         new QCheckBox(text("Enduhrzeit, wenn nicht vorhanden, bei ICAL-Export berechnen aus Startuhrzeit + "
                            "folgender Dauer (Vorgabe empfohlen): ")),
         3, 0);
-    add(EXP_ENDNUM_CTRLID, new QLineEdit, 3, 1);
+    auto* endNum = new QLineEdit;
+    endNum->setMaximumWidth(endNum->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
+    add(EXP_ENDNUM_CTRLID, endNum, 3, 1);
     unitList = new QComboBox;
     add(EXP_UNIT_CTRLID, unitList, 3, 2);
     add(EXP_ENDNOTE_CTRLID, new QLabel, 4, 0, 3);
