@@ -58,6 +58,9 @@ public:
     bool hasTzid(int i_lastIdx, const std::string& i_tzid) const;
 
 private:
+    // The number of records 0..i_lastIdx that the block holds.
+    int countInUse(int i_lastIdx) const;
+
     EventRecords records;
     bool isAllocated = false;
 };

@@ -42,7 +42,7 @@ void ViewBase::refreshAfterStyleChange()
     refreshAfterChange(0, 1, false, false, 0, false);
 }
 
-void ViewBase::showStatusLineMsg(const std::string& i_text, int i_durationMs)
+void ViewBase::showTimedStatusMsg(const std::string& i_text, int i_durationMs)
 {
     statusMsg.isActive = true;
     statusMsg.text = i_text;
@@ -69,7 +69,7 @@ void ViewBase::setHighlightStyle(int i_style)
                               "hervorgehobene Event ist nun nicht mehr sichtbar! Sichtbar machen: Strg+Umsch+Y "
                               "oder Anzeige ausgegr. Evts im Menü \"Ansicht\" aktivieren."_w1252)
                 : std::string();
-        showStatusLineMsg(text, greyedMsgDurationMs);
+        showStatusLineMsgFor(text, greyedMsgDurationMs);
     }
 }
 
