@@ -6,6 +6,7 @@
 #include "app/ProgramEnd.h"
 #include "app/QorSplitterWnd.h"
 #include "app/StartupProcedure.h"
+#include "app/StatusLineTimerWork.h"
 #include "app/WindowPlacement.h"
 #include "foundation/RegistryHelpers.h"
 #include "navigation/StatusLine.h"
@@ -120,6 +121,7 @@ void CMainFrame::buildBars()
 void CMainFrame::buildStatusBar()
 {
     statusPanes = std::make_unique<MainStatusBar>(*statusBar());
+    installStatusLineTimerWork();
 }
 
 void CMainFrame::setWindowTitle(const std::string& i_text)

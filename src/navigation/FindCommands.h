@@ -9,6 +9,11 @@ class ViewBase;
 
 // The search commands of the view controllers. GUI thread only.
 
+// The view kind and category (CfgVars::actView, actViewCateg) that the search-result list returns
+// to.
+extern int savedActView;
+extern int savedActViewCateg;
+
 // The term of a find next or previous: asks for it in the dialog when io_term is empty or the
 // search looks for the demo events (i_kind 2), else takes the subject of i_event (io_term stays
 // for an empty record). The term becomes that of curFindSettings; a cancelled dialog changes
@@ -20,4 +25,4 @@ void showFindTextDialog(FindSettings& o_settings, std::string& io_term, int i_ki
 // matches of all events in the list view.
 void runFindAll(ViewBase* io_controller, int i_presetKind, int i_askMode, const std::string& i_text);
 // The search options command.
-void editFindOptionsCmd(ViewBase* io_controller);
+void editFindOptionsCmd();

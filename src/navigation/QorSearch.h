@@ -17,12 +17,12 @@ public:
     // then, by i_askMode, for the term. False when the search is abandoned.
     bool askFilterStillActive(ViewBase& io_controller, TextFilterSpec& io_filter, int i_askMode,
                               const std::string& i_text, bool i_extUidSearch);
-    // Runs io_dialog until it ends with OK and a field box ticked, or is cancelled. On OK the
-    // six options of curFindSettings are the boxes. True when confirmed; the caller takes the
-    // text.
-    bool runFindDialog(TextInputDialog& io_dialog, const std::string& i_title, const std::string& i_label1,
-                       const std::string& i_prompt, const std::string& i_proposed, bool i_findAll,
-                       bool i_storedSettings, bool i_extUidSearch);
+    // Runs io_dialog until it ends with OK and a field box ticked, or is cancelled. The boxes
+    // start from the external-id search's fields, the stored search (i_storedSettings), or the
+    // find-all or find-next presets. On OK the six options of curFindSettings are the boxes. True
+    // when confirmed; the caller takes the text.
+    bool runFindDialog(TextInputDialog& io_dialog, const std::string& i_title, const std::string& i_prompt,
+                       const std::string& i_proposed, bool i_findAll, bool i_storedSettings, bool i_extUidSearch);
     // The search options in the find-all form; findSettingsChanged tells whether anything changed.
     void askFindOptions();
 

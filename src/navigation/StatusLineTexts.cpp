@@ -122,9 +122,10 @@ std::string buildHistoryAndPlacePart()
 
 std::string buildLookPart()
 {
-    std::string out = text(separator) + "Stil: " + std::string(getViewLookName()) + std::string(getNavColourVariantSuffix());
+    std::string out = text(separator) + "Stil: ";
+    out.append(getViewLookName()).append(getNavColourVariantSuffix());
     if (!CfgVars::doAdaptAppLookToViewLook || CfgVars::doAllowManualAppLookAdjustInAutoMode)
-        out += std::string(getWorkAreaWidth() >= wideMainWindow ? " / " : "/") + std::string(getAppLookName());
+        out.append(getWorkAreaWidth() >= wideMainWindow ? " / " : "/").append(getAppLookName());
     return out;
 }
 

@@ -337,6 +337,9 @@ public:
     int getLastClipOpCount() const { return lastClipOpCount; }
     // The message the status line shows for a while.
     const StatusMsg& getStatusMsg() const { return statusMsg; }
+    // Once the timed message has been shown for its duration, it goes and the status line is
+    // rebuilt (not forced).
+    void expireStatusMsg();
 
     int getViewId() const { return viewId; }
     int getDisplayMode() const { return displayMode; }

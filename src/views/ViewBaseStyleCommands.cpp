@@ -51,6 +51,14 @@ void ViewBase::showTimedStatusMsg(const std::string& i_text, int i_durationMs)
     updateStatusLine(true);
 }
 
+void ViewBase::expireStatusMsg()
+{
+    if (!statusMsg.isActive || platform::clock().monotonicMs() - statusMsg.startClock <= statusMsg.durationMs)
+        return;
+    statusMsg = StatusMsg{};
+    updateStatusLine(false);
+}
+
 void ViewBase::setHighlightStyle(int i_style)
 {
     const unsigned numSelected = selEvtList.getCount();
