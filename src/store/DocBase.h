@@ -275,6 +275,10 @@ protected:
     virtual bool isSpanInRowRange(int /*i_row*/, int /*i_x0*/, int /*i_x1*/) const { return false; }
 
 private:
+    // After a change of the shown events: the view's search position ends and its status line
+    // follows.
+    void endSearchAndRefreshStatus();
+
     HolidayTable holidayTable;
     // The side files of the calendar, or the sync of its folder, failed in the last save and the
     // user has been told.
