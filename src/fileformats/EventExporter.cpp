@@ -50,20 +50,6 @@ private:
     bool isActive;
 };
 
-bool isHidden(const Event& i_event)
-{
-    return i_event.isHidden;
-}
-
-template <typename Test>
-bool anyRecord(const Event* i_records, int i_lastIdx, Test i_test)
-{
-    for (int i = 0; i_records != nullptr && i <= i_lastIdx; ++i)
-        if (i_test(i_records[i]))
-            return true;
-    return false;
-}
-
 bool isMarkedAndShown(const Event& i_event)
 {
     return i_event.isSelected && i_event.isShownByFilters();
@@ -100,23 +86,20 @@ void EventExporter::takeSources(DocBase* i_doc, SelEvtList* i_selList)
 {
     doc = i_doc;
     selList = i_selList;
-    normEvents = {normEvtArray.exists() ? normEvtArray.data() : nullptr, lastNormEvtIdx};
-    serDefs = {serEvtArray.exists() ? serEvtArray.data() : nullptr, lastSerEvtIdx};
-    dispEvents = {dispEvtArray.exists() ? dispEvtArray.data() : nullptr, lastDispEvtIdx};
-    if (normEvents.records == nullptr)
-        normEvents.lastIdx = -1;
-    if (serDefs.records == nullptr)
-        serDefs.lastIdx = -1;
-    if (dispEvents.records == nullptr)
-        dispEvents.lastIdx = -1;
+    const auto view = [](EventArray& i_array, int i_lastIdx) {
+        return ArrayView{&i_array, i_array.exists() ? i_lastIdx : -1};
+    };
+    normEvents = view(normEvtArray, lastNormEvtIdx);
+    serDefs = view(serEvtArray, lastSerEvtIdx);
+    dispEvents = view(dispEvtArray, lastDispEvtIdx);
 }
 
 void EventExporter::findFirstShownEventDate(CDate& o_date) const
 {
     o_date = nullDate;
     for (int i = 0; i <= dispEvents.lastIdx; ++i) {
-        if (isMarkedAndShown(dispEvents.records[i])) {
-            o_date = dispEvents.records[i].startDate;
+        if (isMarkedAndShown(dispEvents.at(i))) {
+            o_date = dispEvents.at(i).startDate;
             return;
         }
     }
@@ -126,8 +109,8 @@ void EventExporter::findLastShownEventDate(CDate& o_date) const
 {
     o_date = nullDate;
     for (int i = dispEvents.lastIdx; i >= 0; --i) {
-        if (isMarkedAndShown(dispEvents.records[i])) {
-            o_date = dispEvents.records[i].startDate;
+        if (isMarkedAndShown(dispEvents.at(i))) {
+            o_date = dispEvents.at(i).startDate;
             return;
         }
     }
@@ -163,15 +146,20 @@ bool EventExporter::setPeriodForTrigger(int i_trigger, bool& o_periodInView)
     return true;
 }
 
+bool EventExporter::hasHiddenEvent(const ArrayView& i_view)
+{
+    int index = 0;
+    return i_view.array != nullptr && i_view.array->findHiddenEvent(i_view.lastIdx, index);
+}
+
 bool EventExporter::hasHiddenStoredEvent() const
 {
-    return anyRecord(serDefs.records, serDefs.lastIdx, isHidden) ||
-           anyRecord(normEvents.records, normEvents.lastIdx, isHidden);
+    return hasHiddenEvent(serDefs) || hasHiddenEvent(normEvents);
 }
 
 bool EventExporter::askHiddenDetailsIfNeeded(int i_trigger, bool i_periodInView) const
 {
-    const bool hiddenShown = anyRecord(dispEvents.records, dispEvents.lastIdx, isHidden);
+    const bool hiddenShown = hasHiddenEvent(dispEvents);
     bool isNeeded = false;
     switch (i_trigger) {
     case ALL_SHOWN_EXPTRG: isNeeded = hiddenShown; break;
@@ -287,7 +275,7 @@ bool EventExporter::writeByTrigger(int i_trigger, int i_type, int i_seriesChoice
 void EventExporter::markPeriodRecords(int i_seriesChoice) const
 {
     for (int i = 0; i <= dispEvents.lastIdx; ++i) {
-        Event& record = dispEvents.records[i];
+        Event& record = dispEvents.at(i);
         if (record.endDate < exportPeriodStart || exportPeriodEnd < record.startDate)
             continue;
         Event& marked = i_seriesChoice == 1 || record.serDef == nullptr ? record : *record.serDef;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "datetime/CDate.h"
+#include "store/EventArray.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 class DocBase;
-class Event;
 class EventFile;
 class SelEvtList;
 
@@ -59,11 +59,12 @@ public:
     std::function<std::unique_ptr<EventFile>(const std::string& i_path, int i_type)> writerFactory;
 
 private:
-    // One of the store's arrays as the export took it when it started.
+    // One of the store's arrays with its last index as the export took them when it started.
     struct ArrayView {
-        Event* records = nullptr;
+        EventArray* array = nullptr;
         int lastIdx = -1;
         int count() const { return lastIdx + 1; }
+        Event& at(int i_idx) const { return (*array)[i_idx]; }
     };
 
     // Sets exportPeriodStart/End by the trigger; false when the user cancelled the period.
@@ -71,6 +72,7 @@ private:
     // Asks about the details of hidden events when they take part; false when the user cancelled.
     bool askHiddenDetailsIfNeeded(int i_trigger, bool i_periodInView) const;
     bool hasHiddenStoredEvent() const;
+    static bool hasHiddenEvent(const ArrayView& i_view);
     // Step 12: writes the file; true when it is on disk.
     bool writeByTrigger(int i_trigger, int i_type, int i_seriesChoice, bool i_weekday, bool i_viewData);
     // Marks the display records of the period (or their series definitions).
@@ -82,7 +84,6 @@ private:
                                             int i_seriesChoice, bool i_weekday, bool i_viewData) const;
     // Writes the trailer with the written count and puts the file on disk; true when it is there.
     bool finishFile(EventFile& io_writer);
-    void clearWrittenMarks() const;
 
     ArrayView normEvents;
     ArrayView serDefs;

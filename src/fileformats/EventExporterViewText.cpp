@@ -71,7 +71,7 @@ bool EventExporter::renderViewToFile(const std::string& i_path)
     // What the view showed of the period: its shown records.
     numWritten = 0;
     for (int i = 0; i <= dispEvents.lastIdx; ++i) {
-        const Event& record = dispEvents.records[i];
+        const Event& record = dispEvents.at(i);
         if (record.isShownByFilters() && !(record.endDate < exportPeriodStart) && !(exportPeriodEnd < record.startDate))
             ++numWritten;
     }

@@ -21,14 +21,6 @@ bool isMarkedAndShown(const Event& i_event)
     return i_event.isSelected && i_event.isShownByFilters();
 }
 
-int countMarkedAndShown(const Event* i_records, int i_lastIdx)
-{
-    int count = 0;
-    for (int i = 0; i <= i_lastIdx; ++i)
-        count += isMarkedAndShown(i_records[i]) ? 1 : 0;
-    return count;
-}
-
 bool withDayRows()
 {
     return CfgVars::doShowHolidays || CfgVars::doShowSummerTimes;
@@ -81,14 +73,8 @@ bool EventExporter::finishFile(EventFile& io_writer)
 {
     io_writer.writeTrailer(numWritten);
     const bool isOnDisk = io_writer.closeFile();
-    clearWrittenMarks();
+    serEvtArray.clearTempMarks(serDefs.lastIdx);
     return isOnDisk && !isWalkCut;
-}
-
-void EventExporter::clearWrittenMarks() const
-{
-    for (int i = 0; i <= serDefs.lastIdx; ++i)
-        serDefs.records[i].isWrittenToFile = false;
 }
 
 bool EventExporter::writeFile(const std::string& i_path, int i_walkMode, int i_type, int i_seriesChoice,
@@ -115,8 +101,8 @@ bool EventExporter::writeFile(const std::string& i_path, int i_walkMode, int i_t
         }
         const bool takeNormal = normIdx <= normEvents.lastIdx &&
                                 (serIdx > serDefs.lastIdx ||
-                                 normEvents.records[normIdx].startDate <= serDefs.records[serIdx].startDate);
-        const Event& record = takeNormal ? normEvents.records[normIdx++] : serDefs.records[serIdx++];
+                                 normEvents.at(normIdx).startDate <= serDefs.at(serIdx).startDate);
+        const Event& record = takeNormal ? normEvents.at(normIdx++) : serDefs.at(serIdx++);
         if (wasWritten)
             writer->writeExtraLine();
         wasWritten = writer->writeEvent(record);
@@ -142,9 +128,9 @@ bool EventExporter::writeEvents(const std::string& i_path, int i_walkMode, int i
         start = selList != nullptr ? selList->getFirst().startDate : nullDate;
         end = selList != nullptr ? selList->getLast().startDate : nullDate;
     }
-    const int count = i_seriesChoice == 1 ? countMarkedAndShown(dispEvents.records, dispEvents.lastIdx)
-                                          : countMarkedAndShown(serDefs.records, serDefs.lastIdx) +
-                                                countMarkedAndShown(normEvents.records, normEvents.lastIdx);
+    const int count = i_seriesChoice == 1 ? dispEvtArray.countShownEvents(dispEvents.lastIdx, false, 0)
+                                          : serEvtArray.countShownEvents(serDefs.lastIdx, false, 0) +
+                                                normEvtArray.countShownEvents(normEvents.lastIdx, false, 0);
     resetHolidayScanCursor();
     writer->setPeriod(start, end);
     if (i_type == ICAL_EXPTYPE)
@@ -167,7 +153,7 @@ void EventExporter::writeShownEventsSingly(EventFile& io_writer)
     }
     EntryWriter entries(io_writer, displayPeriodStart);
     for (int i = 0; i <= dispEvents.lastIdx; ++i) {
-        const Event& record = dispEvents.records[i];
+        const Event& record = dispEvents.at(i);
         if (!start.isNullDate() && record.startDate < start && record.endDate < start)
             continue;
         if (withDayRows())
@@ -179,7 +165,7 @@ void EventExporter::writeShownEventsSingly(EventFile& io_writer)
     }
     // The days after the last record up to the period's end.
     if (withDayRows()) {
-        Event periodEnd = dispEvents.lastIdx >= 0 ? dispEvents.records[dispEvents.lastIdx] : Event();
+        Event periodEnd = dispEvents.lastIdx >= 0 ? dispEvents.at(dispEvents.lastIdx) : Event();
         periodEnd.startDate = end;
         io_writer.beginDayBlock(periodEnd);
     }
@@ -191,7 +177,7 @@ void EventExporter::writeStoredEvents(EventFile& io_writer)
     EntryWriter entries(io_writer, displayPeriodStart);
     for (const ArrayView* array : {&normEvents, &serDefs})
         for (int i = 0; i <= array->lastIdx; ++i)
-            if (isMarkedAndShown(array->records[i]))
-                entries.write(array->records[i]);
+            if (isMarkedAndShown(array->at(i)))
+                entries.write(array->at(i));
     numWritten = entries.finish();
 }

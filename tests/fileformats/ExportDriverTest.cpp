@@ -226,4 +226,43 @@ TEST_F(ExportDriver, AFailedPeriodExportLeavesNoRecordMarkedForADelete)
     EXPECT_EQ(lastSerEvtIdx, 0);
 }
 
+TEST_F(ExportDriver, ATextExportOfTheShownViewDrawsTheViewIntoTheFile)
+{
+    struct Case {
+        int trigger;
+        CDate drawnStart;
+        CDate drawnEnd;
+    };
+    CfgVars::doShowHiddenAlso = false;
+    CfgVars::actView = 2;
+    const RestoreOnExit<bool> weekday{textFileWithWeekday};
+    for (const Case& c : {Case{ALL_SHOWN_EXPTRG, CDate(1, 3, 2026), CDate(31, 3, 2026)},
+                          Case{SHOWN_IN_PERIOD_EXPTRG, CDate(3, 3, 2026), CDate(10, 3, 2026)}}) {
+        SCOPED_TRACE(c.trigger);
+        ui.periods = {absolutePeriod(c.drawnStart, c.drawnEnd)};
+        ui.repaints = 0;
+        const std::string path = pathOf("ansicht" + std::to_string(c.trigger) + ".txt");
+        ui.fileChoice = chosenFile(TXT_EXPTYPE, 1, path);
+        ui.fileChoice.weekday = true;
+        ui.onRepaint = [&c] {
+            if (!isWritingViewTextFile())
+                return;
+            EXPECT_TRUE(textFileWithWeekday);
+            writeToViewTextFile(displayPeriodStart.getDateStr(4) + " - " + displayPeriodEnd.getDateStr(4));
+            endViewTextFileLine();
+            writeToViewTextFile("Arzt");
+            endViewTextFileLine();
+        };
+        run(c.trigger);
+        EXPECT_EQ(readFileToStr(path), c.drawnStart.getDateStr(4) + " - " + c.drawnEnd.getDateStr(4) + "\nArzt\n");
+        // Drawn into the file and again on the screen; the period's marks go with one more.
+        EXPECT_EQ(ui.repaints, c.trigger == SHOWN_IN_PERIOD_EXPTRG ? 3 : 2);
+        EXPECT_FALSE(isRenderingViewToFile);
+        EXPECT_EQ(viewTextSink, nullptr);
+        EXPECT_EQ(displayPeriodStart, CDate(1, 3, 2026));
+        EXPECT_EQ(displayPeriodEnd, CDate(31, 3, 2026));
+        EXPECT_EQ(boxes.shown().back().title, textOf(164));
+    }
+}
+
 }  // namespace

@@ -144,7 +144,11 @@ public:
             periods.pop_front();
             return next;
         };
-        ui.invalidateViewAndUpdate = [this] { ++repaints; };
+        ui.invalidateViewAndUpdate = [this] {
+            ++repaints;
+            if (onRepaint)
+                onRepaint();
+        };
         previous = setExportUi(std::move(ui));
     }
     ~ScriptedExportUi() { setExportUi(std::move(previous)); }
@@ -157,6 +161,8 @@ public:
     std::deque<std::optional<TimeSpanSettings>> periods;
     std::vector<TimeSpanSettings> askedPeriods;
     int repaints = 0;
+    // What the view does when it paints.
+    std::function<void()> onRepaint;
 
 private:
     ExportUi previous;
