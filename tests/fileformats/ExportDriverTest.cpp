@@ -1,11 +1,13 @@
 #include "ExportTestSupport.h"
 
 #include "common/ScopedFileSizeLimit.h"
+#include "FileFormatsTestSupport.h"
 #include "common/ScopedTempDir.h"
 #include "foundation/TextFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -263,6 +265,32 @@ TEST_F(ExportDriver, ATextExportOfTheShownViewDrawsTheViewIntoTheFile)
         EXPECT_EQ(displayPeriodEnd, CDate(31, 3, 2026));
         EXPECT_EQ(boxes.shown().back().title, textOf(164));
     }
+}
+
+TEST_F(ExportDriver, AnExportedCalendarDataFileReadsBackAsACalendar)
+{
+    struct Case {
+        int trigger;
+        std::vector<std::string> texts;
+    };
+    const JsonFileGlobalsGuard jsonGlobals;
+    CfgVars::doShowHiddenAlso = false;
+    CfgVars::doShowInfoDlgAfterExport = false;
+    for (const Case& c : {Case{ALL_EVTS_EXPTRG, {"Arzt", "Geheim", "Sport"}}, Case{ALL_SHOWN_EXPTRG, {"Arzt", "Sport"}}}) {
+        SCOPED_TRACE(c.trigger);
+        const std::string path = pathOf("kalender" + std::to_string(c.trigger) + ".qzv");
+        ui.fileChoice = chosenFile(QZV_EXPTYPE, 2, path);
+        run(c.trigger);
+        int numNormal = 0;
+        int numSerial = 0;
+        std::vector<std::string> texts;
+        for (const Event& record : readCalendarFile(path, numNormal, numSerial))
+            texts.push_back(record.text);
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(numSerial, 1);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 }  // namespace
