@@ -50,12 +50,7 @@ private:
     bool isActive;
 };
 
-bool isMarkedAndShown(const Event& i_event)
-{
-    return i_event.isSelected && i_event.isShownByFilters();
-}
-
-// Step 10: sunrise and sunset entries go into an iCal export of the view data.
+// Whether sunrise and sunset entries go into an iCal export of the view data.
 bool askForSunTimes(int i_trigger, int i_type, bool i_viewData)
 {
     if (!i_viewData || !CfgVars::doShowSunTimes || i_type != ICAL_EXPTYPE)

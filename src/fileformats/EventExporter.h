@@ -67,13 +67,15 @@ private:
         Event& at(int i_idx) const { return (*array)[i_idx]; }
     };
 
+    // Selected and shown by the filters: what the walks of modes 0, 2 and 3 write.
+    static bool isMarkedAndShown(const Event& i_event);
     // Sets exportPeriodStart/End by the trigger; false when the user cancelled the period.
     bool setPeriodForTrigger(int i_trigger, bool& o_periodInView);
     // Asks about the details of hidden events when they take part; false when the user cancelled.
     bool askHiddenDetailsIfNeeded(int i_trigger, bool i_periodInView) const;
     bool hasHiddenStoredEvent() const;
     static bool hasHiddenEvent(const ArrayView& i_view);
-    // Step 12: writes the file; true when it is on disk.
+    // Writes the file the way the export kind asks; true when it is on disk.
     bool writeByTrigger(int i_trigger, int i_type, int i_seriesChoice, bool i_weekday, bool i_viewData);
     // Marks the display records of the period (or their series definitions).
     void markPeriodRecords(int i_seriesChoice) const;

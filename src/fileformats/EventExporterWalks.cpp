@@ -16,11 +16,6 @@
 
 namespace {
 
-bool isMarkedAndShown(const Event& i_event)
-{
-    return i_event.isSelected && i_event.isShownByFilters();
-}
-
 bool withDayRows()
 {
     return CfgVars::doShowHolidays || CfgVars::doShowSummerTimes;
@@ -59,6 +54,11 @@ private:
 };
 
 }  // namespace
+
+bool EventExporter::isMarkedAndShown(const Event& i_event)
+{
+    return i_event.isSelected && i_event.isShownByFilters();
+}
 
 std::unique_ptr<EventFile> EventExporter::createWriter(const std::string& i_path, int i_walkMode, int i_type,
                                                        int i_seriesChoice, bool i_weekday, bool i_viewData) const

@@ -24,6 +24,29 @@ constexpr int exportFailedCausesTextNum = 781;
 constexpr std::string_view reminderUnitTitle =
     "Die Zeiteinheit der Erinnerungsvorlaufzeit musste beim Export angepasst werden";
 
+// The report's last sentence: where the list is kept, or that the rest is listed there only.
+std::string buildReminderUnitNotice(int i_count)
+{
+    const std::string dir = getImExportProtocolDir();
+    const std::string file = "\"" + std::string(protocolFilePlaceHolder) + "\"";
+    if (i_count > importNoticeListLimit)
+        return std::string("Es folgen weitere Events, die hier nicht mehr aufgezählt werden können, aber "
+                           "vollständig\nin der Protokolldatei "_w1252) +
+               file + " im Verzeichnis \"" + dir + std::string("\" aufgezählt sind.\n"_w1252);
+    const std::string separator = dir.size() > 80 ? " im Verzeichnis " : "\nim Verzeichnis ";
+    return "Die Liste oben wurde gespeichert in der Datei " + file + separator + "\"" + dir + "\".\n";
+}
+
+// The report's text for the collector's count and dialog list, ending with i_notice.
+std::string buildReminderUnitReportText(int i_count, const std::string& i_dialogList, const std::string& i_notice)
+{
+    const StringMgr& texts = theStringMgr();
+    return "Insgesamt " + std::to_string(i_count) +
+           texts.getStr(i_count == 1 ? oneReminderEventTextNum : reminderEventsTextNum) +
+           texts.getStr(unitAdjustedTextNum) + "\nEs handelt sich dabei um die folgenden exportierten Events:\n\n" +
+           i_dialogList + i_notice;
+}
+
 }  // namespace
 
 void showExportFailure(const std::string& i_path)
@@ -43,27 +66,6 @@ void showExportDone(int i_count, bool i_withHolidays, const std::string& i_path)
         text += texts.getStr(withHolidaysTextNum);
     text += texts.getStr(intoFileTextNum) + i_path + "\n";
     showMsgBoxDialog(texts.getStr(exportDoneTitleTextNum), text, 600, 420, false, false, NORMAL_MBKIND);
-}
-
-std::string buildReminderUnitNotice(int i_count)
-{
-    const std::string dir = getImExportProtocolDir();
-    const std::string file = "\"" + std::string(protocolFilePlaceHolder) + "\"";
-    if (i_count > importNoticeListLimit)
-        return std::string("Es folgen weitere Events, die hier nicht mehr aufgezählt werden können, aber "
-                           "vollständig\nin der Protokolldatei "_w1252) +
-               file + " im Verzeichnis \"" + dir + std::string("\" aufgezählt sind.\n"_w1252);
-    const std::string separator = dir.size() > 80 ? " im Verzeichnis " : "\nim Verzeichnis ";
-    return "Die Liste oben wurde gespeichert in der Datei " + file + separator + "\"" + dir + "\".\n";
-}
-
-std::string buildReminderUnitReportText(int i_count, const std::string& i_dialogList, const std::string& i_notice)
-{
-    const StringMgr& texts = theStringMgr();
-    return "Insgesamt " + std::to_string(i_count) +
-           texts.getStr(i_count == 1 ? oneReminderEventTextNum : reminderEventsTextNum) +
-           texts.getStr(unitAdjustedTextNum) + "\nEs handelt sich dabei um die folgenden exportierten Events:\n\n" +
-           i_dialogList + i_notice;
 }
 
 void reportReminderUnitChanges(const std::string& i_exportPath)

@@ -11,7 +11,3 @@ void showExportDone(int i_count, bool i_withHolidays, const std::string& i_path)
 // The report of the reminder lead times whose unit the export had to change, with its protocol
 // file; nothing when there were none. Empties the export's collector.
 void reportReminderUnitChanges(const std::string& i_exportPath);
-// The report's text for the collector's count and dialog list, ending with i_notice.
-std::string buildReminderUnitReportText(int i_count, const std::string& i_dialogList, const std::string& i_notice);
-// The report's last sentence: where the list is kept, or that the rest is listed there only.
-std::string buildReminderUnitNotice(int i_count);
