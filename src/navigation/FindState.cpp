@@ -1,6 +1,7 @@
 #include "navigation/FindState.h"
 
 #include "event/Event.h"
+#include "event/FindMatcher.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/FindSettings.h"
 #include "store/DocBase.h"
@@ -28,9 +29,9 @@ int lastUsedIndex(const EventArray& i_array, int i_lastIdx)
     return std::min(i_lastIdx, i_array.getCapacity() - 1);
 }
 
-bool isShownMatch(const Event& i_record, const FindSettings& i_settings)
+bool isShownMatch(const Event& i_record, FindMatcher& io_matcher)
 {
-    return i_record.isShownByFilters() && i_settings.matches(i_record);
+    return i_record.isShownByFilters() && io_matcher.matches(i_record);
 }
 
 // Without a current match a selected record is passed over, unless the search started from an
@@ -74,10 +75,11 @@ int countFindMatches(EventArray* io_array, int i_lastIdx, const FindSettings& i_
     firstHitDate = nullDate;
     lastHitDate = nullDate;
     int count = 0;
+    FindMatcher matcher(i_settings);
     const int last = lastUsedIndex(*io_array, i_lastIdx);
     for (int i = 0; i <= last; ++i) {
         Event& record = (*io_array)[i];
-        if (!isShownMatch(record, i_settings)) {
+        if (!isShownMatch(record, matcher)) {
             record.searchRef = 0;
             continue;
         }
@@ -105,9 +107,10 @@ Event* findNextMatch(EventArray* io_array, int i_lastIdx, const FindSettings& i_
         while (start <= last && array[start].startDate < i_fromDate)
             ++start;
     }
+    FindMatcher matcher(i_settings);
     for (int i = std::max(start, 0); i <= last; ++i) {
         const Event& record = array[i];
-        if (!isShownMatch(record, i_settings))
+        if (!isShownMatch(record, matcher))
             continue;
         if (current < 0 && isPassedOverAsSelected(record, i_reference))
             continue;
@@ -137,9 +140,10 @@ Event* findPrevMatch(EventArray* io_array, int i_lastIdx, const FindSettings& i_
     } else if (current >= 0) {
         start = std::max(current - 1, 0);
     }
+    FindMatcher matcher(i_settings);
     for (int i = start; i >= 0; --i) {
         const Event& record = array[i];
-        if (!isShownMatch(record, i_settings))
+        if (!isShownMatch(record, matcher))
             continue;
         if (current < 0 ? isPassedOverAsSelected(record, i_reference) : i >= current)
             continue;
