@@ -1,5 +1,6 @@
 #include "CalendarGenerator.h"
 
+#include "event/FindMatcher.h"
 #include "navigation/FindState.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
@@ -45,10 +46,11 @@ static void BM_FindAllMatching(benchmark::State& state)
     int matches = 0;
     for (auto _ : state) {
         matches = 0;
+        FindMatcher matcher(umlautSearch);
         for (int i = 0; i <= lastNormEvtIdx; ++i)
-            matches += umlautSearch.matches(normEvtArray[i]) ? 1 : 0;
+            matches += matcher.matches(normEvtArray[i]) ? 1 : 0;
         for (int i = 0; i <= lastSerEvtIdx; ++i)
-            matches += umlautSearch.matches(serEvtArray[i]) ? 1 : 0;
+            matches += matcher.matches(serEvtArray[i]) ? 1 : 0;
         benchmark::DoNotOptimize(matches);
     }
     state.counters["records"] = lastNormEvtIdx + 1 + lastSerEvtIdx + 1;

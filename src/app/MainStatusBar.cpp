@@ -13,6 +13,8 @@ MainStatusBar::MainStatusBar(QStatusBar& io_bar)
         panes[i] = new QLabel(&io_bar);  // owned by the status bar
         panes[i]->setTextFormat(Qt::PlainText);
     }
+    // A long summary is cut at the pane's edge rather than pushing the other panes out.
+    panes[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     io_bar.addWidget(panes[0], 1);
     io_bar.addPermanentWidget(panes[1]);
     io_bar.addPermanentWidget(panes[2]);

@@ -1,6 +1,7 @@
 #include "navigation/FindState.h"
 
 #include "event/Event.h"
+#include "event/FindMatcher.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/FindSettings.h"
 #include "store/DocBase.h"
@@ -28,18 +29,22 @@ int lastUsedIndex(const EventArray& i_array, int i_lastIdx)
     return std::min(i_lastIdx, i_array.getCapacity() - 1);
 }
 
-bool isShownMatch(const Event& i_record, const FindSettings& i_settings)
+bool isShownMatch(const Event& i_record, FindMatcher& io_matcher)
 {
-    return i_record.isShownByFilters() && i_settings.matches(i_record);
+    return i_record.isShownByFilters() && io_matcher.matches(i_record);
+}
+
+// The event the search started from has a date, and another one than the record.
+bool isReferenceElsewhere(const Event& i_reference, const Event& i_record)
+{
+    return !i_reference.startDate.isNullDate() && i_reference.startDate != i_record.startDate;
 }
 
 // Without a current match a selected record is passed over, unless the search started from an
 // event on another date.
 bool isPassedOverAsSelected(const Event& i_record, const Event& i_reference)
 {
-    const bool referenceElsewhere =
-        !i_reference.startDate.isNullDate() && i_reference.startDate != i_record.startDate;
-    return i_record.isSelected && !referenceElsewhere;
+    return i_record.isSelected && !isReferenceElsewhere(i_reference, i_record);
 }
 
 // The current match, when it still lies within the records.
@@ -74,10 +79,11 @@ int countFindMatches(EventArray* io_array, int i_lastIdx, const FindSettings& i_
     firstHitDate = nullDate;
     lastHitDate = nullDate;
     int count = 0;
+    FindMatcher matcher(i_settings);
     const int last = lastUsedIndex(*io_array, i_lastIdx);
     for (int i = 0; i <= last; ++i) {
         Event& record = (*io_array)[i];
-        if (!isShownMatch(record, i_settings)) {
+        if (!isShownMatch(record, matcher)) {
             record.searchRef = 0;
             continue;
         }
@@ -105,17 +111,17 @@ Event* findNextMatch(EventArray* io_array, int i_lastIdx, const FindSettings& i_
         while (start <= last && array[start].startDate < i_fromDate)
             ++start;
     }
+    FindMatcher matcher(i_settings);
     for (int i = std::max(start, 0); i <= last; ++i) {
         const Event& record = array[i];
-        if (!isShownMatch(record, i_settings))
+        if (!isShownMatch(record, matcher))
             continue;
         if (current < 0 && isPassedOverAsSelected(record, i_reference))
             continue;
         if (current >= 0 && i < current)
             continue;
-        const bool referenceElsewhere =
-            !i_reference.startDate.isNullDate() && i_reference.startDate != record.startDate;
-        if (i == current && !referenceElsewhere)
+        // The current match is taken again only for a search from another date.
+        if (i == current && !isReferenceElsewhere(i_reference, record))
             continue;
         return takeMatch(array, i);
     }
@@ -137,9 +143,10 @@ Event* findPrevMatch(EventArray* io_array, int i_lastIdx, const FindSettings& i_
     } else if (current >= 0) {
         start = std::max(current - 1, 0);
     }
+    FindMatcher matcher(i_settings);
     for (int i = start; i >= 0; --i) {
         const Event& record = array[i];
-        if (!isShownMatch(record, i_settings))
+        if (!isShownMatch(record, matcher))
             continue;
         if (current < 0 ? isPassedOverAsSelected(record, i_reference) : i >= current)
             continue;
