@@ -76,8 +76,8 @@ private:
     // TZID while a VTIMEZONE of the file has a switch rule that cannot be read.
     bool readEvents(EventRecords& o_events, int& io_numNormal, int& io_numSerial) const;
     [[noreturn]] void throwUnreadable(const std::string& i_reason, int i_lineNumber) const;
-    // The VTIMEZONE of a zone whose TZID has no block yet.
-    void writeZoneBlock(const TimeZoneRule& i_rule, int i_mode);
+    // The VTIMEZONE of a zone whose TZID has no block yet, its onsets in the rule's first year.
+    void writeZoneBlock(const TimeZoneRule& i_rule);
 
     std::unique_ptr<IcalCalendarData> content;
     // What the VEVENTs of a written file share; taken by writeHeader.

@@ -36,11 +36,11 @@ void writeVTimezoneText(std::ostream& o_out, const std::string& i_text)
 
 }  // namespace
 
-void IcalFile::writeZoneBlock(const TimeZoneRule& i_rule, int i_mode)
+void IcalFile::writeZoneBlock(const TimeZoneRule& i_rule)
 {
     if (!exportContext.zoneBlockNames.insert(i_rule.tzidStr).second)
         return;
-    writeVTimezoneText(getStream(), i_rule.getVTimezoneStr(i_mode));
+    writeVTimezoneText(getStream(), i_rule.getVTimezoneStr(1));
 }
 
 void IcalFile::writeHeader(int, bool)
@@ -53,11 +53,13 @@ void IcalFile::writeHeader(int, bool)
     writeIcalLine(out, "CALSCALE:GREGORIAN");
     // The zone of the local times: asked for by the setting, and named by the times of form 3.
     if (CfgVars::icalDoAlwaysExpStdTz || exportContext.namesLocalZone())
-        writeZoneBlock(exportContext.localZone, 1);
+        writeZoneBlock(exportContext.localZone);
     if (curDocBase != nullptr)
         curDocBase->collectTimeZonesForExport();
+    // Dated from the rule's first year, not from the year it was imported in: a reader takes the
+    // zone's offsets for times before the first onset from nothing.
     for (const auto& [tzid, rule] : exportTimeZones)
-        writeZoneBlock(rule, 0);
+        writeZoneBlock(rule);
 }
 
 bool IcalFile::writeEvent(const Event& i_event)

@@ -31,11 +31,10 @@ inline std::vector<std::string> icalLogicalLines(const std::string& i_text)
     return lines;
 }
 
-// The export's settings and shared state, put back after the test; local time is Central
-// European, the clock stands at 5 March 2026, 9:30:15 local (8:30:15 UTC).
-class IcalExportTest : public ::testing::Test {
-protected:
-    IcalExportTest()
+// The export's settings and shared state at their defaults for the tests, put back afterwards.
+class IcalExportSettings {
+public:
+    IcalExportSettings()
     {
         CfgVars::icalExpTimeFmt = 1;
         CfgVars::icalDoAlwaysExpStdTz = false;
@@ -52,12 +51,54 @@ protected:
         clearImportNotices();
         icalProdIdLine = "PRODID:-//zandrel.test//NONSGML Zandrel 1.0//DE";
     }
-    ~IcalExportTest() override
+    ~IcalExportSettings()
     {
         doWriteHiddenEventsInFull = 1;
         clearImportNotices();
     }
+    IcalExportSettings(const IcalExportSettings&) = delete;
+    IcalExportSettings& operator=(const IcalExportSettings&) = delete;
 
+private:
+    RestoreOnExit<int, bool, bool, bool, bool, bool, int, int, int, bool, bool, bool, bool>
+        settings{CfgVars::icalExpTimeFmt,
+                 CfgVars::icalDoAlwaysExpStdTz,
+                 CfgVars::doIcalExportExtUidAsUid,
+                 CfgVars::doAppendBirthdayStrOnExportAll,
+                 CfgVars::doExportEvtsWithoutTimeAsWholeDay,
+                 CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport,
+                 CfgVars::addEndTimeNum,
+                 CfgVars::addEndTimeUnit,
+                 CfgVars::summerTimeRegionType,
+                 CfgVars::doShowHolidays,
+                 CfgVars::doShowSummerTimes,
+                 exportFileDialogOpen,
+                 doNotExportReminders};
+    RestoreOnExit<std::map<std::string, TimeZoneRule>, bool, std::string> exportState{exportTimeZones, exportSunTimes,
+                                                                                    icalProdIdLine};
+};
+
+// The lines of the VEVENTs, each from BEGIN to END.
+inline std::vector<std::vector<std::string>> vevents(const std::vector<std::string>& i_lines)
+{
+    std::vector<std::vector<std::string>> blocks;
+    bool inside = false;
+    for (const std::string& line : i_lines) {
+        if (line == "BEGIN:VEVENT") {
+            blocks.emplace_back();
+            inside = true;
+        }
+        if (inside)
+            blocks.back().push_back(line);
+        if (line == "END:VEVENT")
+            inside = false;
+    }
+    return blocks;
+}
+
+// Local time is Central European, the clock stands at 5 March 2026, 9:30:15 local (8:30:15 UTC).
+class IcalExportTest : public ::testing::Test {
+protected:
     // The bytes of an iCal file with the records, written in the series mode.
     std::string exportText(const std::vector<Event>& i_records, int i_seriesMode = 2)
     {
@@ -77,43 +118,10 @@ protected:
         return icalLogicalLines(exportText(i_records, i_seriesMode));
     }
 
-    // The lines of the VEVENTs, each from BEGIN to END.
-    std::vector<std::vector<std::string>> vevents(const std::vector<std::string>& i_lines) const
-    {
-        std::vector<std::vector<std::string>> blocks;
-        bool inside = false;
-        for (const std::string& line : i_lines) {
-            if (line == "BEGIN:VEVENT") {
-                blocks.emplace_back();
-                inside = true;
-            }
-            if (inside)
-                blocks.back().push_back(line);
-            if (line == "END:VEVENT")
-                inside = false;
-        }
-        return blocks;
-    }
-
     const ScopedTimeZone tz{"Europe/Berlin"};
     IcalTestState icalState;
     ScopedTempDir dir;
     FakeClock clock{2026, 3, 5, 9, 30, 15};
     platform::ScopedClock installedClock{clock};
-    RestoreOnExit<int, bool, bool, bool, bool, bool, int, int, int, bool, bool, bool, bool>
-        settings{CfgVars::icalExpTimeFmt,
-                 CfgVars::icalDoAlwaysExpStdTz,
-                 CfgVars::doIcalExportExtUidAsUid,
-                 CfgVars::doAppendBirthdayStrOnExportAll,
-                 CfgVars::doExportEvtsWithoutTimeAsWholeDay,
-                 CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport,
-                 CfgVars::addEndTimeNum,
-                 CfgVars::addEndTimeUnit,
-                 CfgVars::summerTimeRegionType,
-                 CfgVars::doShowHolidays,
-                 CfgVars::doShowSummerTimes,
-                 exportFileDialogOpen,
-                 doNotExportReminders};
-    RestoreOnExit<std::map<std::string, TimeZoneRule>, bool, std::string> exportState{exportTimeZones, exportSunTimes,
-                                                                                    icalProdIdLine};
+    IcalExportSettings exportSettings;
 };
