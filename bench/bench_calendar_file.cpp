@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "CalendarGenerator.h"
 
 #include "foundation/CheckedFileWrite.h"
@@ -15,8 +16,6 @@
 #include <optional>
 #include <string>
 
-#include <sys/resource.h>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -24,9 +23,8 @@ namespace fs = std::filesystem;
 // The generated 100,000-event calendar, saved once into a temporary folder.
 class CalendarFileFixture {
 public:
-    CalendarFileFixture() : folder(fs::temp_directory_path() / "zandrel-bench-calendar")
+    CalendarFileFixture()
     {
-        fs::create_directories(folder);
         settingsFilePathStr = fromFsPath(folder / "zandrel.ini");
         evDataFileFullPathStr = fromFsPath(folder / "Termine.qzv");
         evDataFileNameStr = "Termine.qzv";
@@ -36,14 +34,9 @@ public:
         markEventDataModified();
         doc.saveEventFile();
     }
-    ~CalendarFileFixture()
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
 
+    ScopedBenchFolder folder{"zandrel-bench-calendar"};
     DocBase doc;
-    fs::path folder;
 };
 
 CalendarFileFixture& fixture()
@@ -52,12 +45,6 @@ CalendarFileFixture& fixture()
     return calendar;
 }
 
-void reportPeakMemory(benchmark::State& io_state)
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    io_state.counters["peakRssMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 }  // namespace
 

@@ -54,11 +54,15 @@ std::string subjectOf(const Event& i_event)
     return subject;
 }
 
+// The extUid on the option, else the uid; a record without one gets a UID made from its start and
+// subject, as a VEVENT must have one.
 std::string uidOf(const Event& i_event)
 {
     if (!i_event.extUid.empty() && CfgVars::doIcalExportExtUidAsUid)
         return i_event.extUid;
-    return formatAsUuidStr(i_event.uid);
+    if (!i_event.uid.empty())
+        return formatAsUuidStr(i_event.uid);
+    return formatAsUuidStr(icalDigestUid("event|" + i_event.startDate.getCompactDateStr() + "|" + i_event.text));
 }
 
 std::string weekdayCode(const CDate& i_date)
@@ -270,9 +274,7 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
     writeIcalLine(o_out, "LAST-MODIFIED:" +
                              (lastModDT.getDate().getDay() != 0 ? lastModDT.getIcalDateTimeNoSecStr() + "00Z" : nowNoSec));
     writeIcalLine(o_out, "DTSTAMP:" + i_context.nowUtcNoSec + i_context.nowUtcSeconds + "Z");
-    const std::string uidText = uidOf(*this);
-    if (!uidText.empty())
-        writeIcalLine(o_out, "UID:" + icalTextValue(uidText));
+    writeIcalLine(o_out, "UID:" + icalTextValue(uidOf(*this)));
 
     writeIcalLine(o_out, "SUMMARY;CHARSET=UTF-8:" + icalTextValue(subjectOf(*this)));
     if (!isMaskedOnExport(*this)) {

@@ -1,6 +1,7 @@
 #include "fileformats/IcalTextValues.h"
 
 #include "event/EventExportTexts.h"
+#include "foundation/Sha3Digest.h"
 #include "foundation/TextEscape.h"
 #include "foundation/Utf8Conv.h"
 
@@ -49,6 +50,11 @@ std::string icalParamValue(std::string_view i_value)
     if (value.find_first_of(":;,") == std::string::npos)
         return value;
     return "\"" + value + "\"";
+}
+
+std::string icalDigestUid(std::string_view i_key)
+{
+    return Sha3Digest(false).hashStrToHex(i_key).substr(0, 32);
 }
 
 void writeFoldedIcalLine(std::ostream& o_out, const std::string& i_line, int i_length)

@@ -19,6 +19,9 @@ std::string icalTextValue(std::string_view i_storedText);
 // quotes, which a parameter value cannot hold, are left out.
 std::string icalParamValue(std::string_view i_value);
 
+// A UID of 32 hex digits made from i_key: the same key gives the same UID on every export.
+std::string icalDigestUid(std::string_view i_key);
+
 // Writes one content line (the first i_length bytes of i_line) followed by a line end; a line of
 // more than 75 octets is folded into physical lines of at most 75 octets, each continuation
 // beginning with one blank, cut only between UTF-8 characters.

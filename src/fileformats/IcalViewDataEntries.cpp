@@ -5,7 +5,7 @@
 #include "datetime/SummerTimeRule.h"
 #include "datetime/SunTimes.h"
 #include "datetime/TimeTexts.h"
-#include "foundation/Sha3Digest.h"
+#include "fileformats/IcalTextValues.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 
@@ -14,14 +14,6 @@ namespace {
 constexpr int summerTimeStartTextNum = 241;
 constexpr int summerTimeEndTextNum = 242;
 constexpr int usSummerTimeEndTextNum = 243;
-
-// The same 32 hex digits for the same kind, day and subject.
-std::string viewDataUid(const CDate& i_day, std::string_view i_kind, const std::string& i_subject)
-{
-    Sha3Digest digest(false);
-    const std::string key = std::string(i_kind) + "|" + i_day.getCompactDateStr() + "|" + i_subject;
-    return digest.hashStrToHex(key).substr(0, 32);
-}
 
 void appendSunEntry(std::vector<Event>& io_entries, const CDate& i_day, const std::string& i_time,
                     const char* i_subject)
@@ -48,7 +40,7 @@ Event makeViewDataEvent(const CDate& i_day, std::string_view i_kind, const std::
         entry.endTime = QorTime(i_minute);
     }
     entry.text = i_subject;
-    entry.uid = viewDataUid(i_day, i_kind, i_subject);
+    entry.uid = icalDigestUid(std::string(i_kind) + "|" + i_day.getCompactDateStr() + "|" + i_subject);
     return entry;
 }
 

@@ -8,7 +8,6 @@
 #include "store/DisplayArrayTestSupport.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -23,20 +22,8 @@ Lines sorted(Lines i_lines)
 // The output lines of the libical reader.
 Lines readWithLibical(const std::filesystem::path& i_file)
 {
-    const std::string command = std::string("'") + ZANDREL_LIBICAL_READER + "' '" + i_file.string() + "'";
-    Lines lines;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return lines;
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << output;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
+    return runCommandLines(std::string("'") + ZANDREL_LIBICAL_READER + "' '" + i_file.string() + "'",
+                           "the libical reader refused the file");
 }
 
 Lines readWithPython(const std::filesystem::path& i_file)
@@ -59,20 +46,6 @@ std::string fieldsLine(const std::string& i_start, const std::string& i_end, con
         line += field == &i_triggers ? "\"]" : "\", ";
     }
     return line;
-}
-
-std::string eastRuleText()
-{
-    TimeZoneRule rule;
-    rule.tzidStr = "Osteuropa";
-    rule.stdDtStart = QorDateTime(CDate(25, 10, 2026), QorTime(4, 0), 0);
-    rule.dlDtStart = QorDateTime(CDate(29, 3, 2026), QorTime(3, 0), 0);
-    rule.stdTzOffsetMin = 120;
-    rule.dlTzOffsetMin = 180;
-    rule.hasTimeZoneSummerTime = true;
-    rule.rruleStd = SysTime{0, 10, 0, 5, 4, 0, 0, 0};
-    rule.rruleDl = SysTime{0, 3, 0, 5, 3, 0, 0, 0};
-    return rule.getRuleStr();
 }
 
 Event reminded(Event i_event, int i_prespan, PRESPAN_UNIT i_unit)
@@ -117,7 +90,7 @@ protected:
         store(doctor);
         Event imported = reminded(timed(makeDatedEvent(CDate(6, 3, 2026), -1, "Import"), 600, 660), 2, PRESPAN_UNIT_HOUR);
         imported.tzid = "Osteuropa";
-        imported.tzData = eastRuleText();
+        imported.tzData = eastEuropeRuleText();
         store(imported);
         store(reminded(timed(makeDatedEvent(CDate(7, 3, 2026), -1, "Ohne Ende"), 540, 540), 1, PRESPAN_UNIT_DAY));
         store(reminded(timed(withTimes(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_DAY, 2, "Lauf"), 5), 480, 510), 1,

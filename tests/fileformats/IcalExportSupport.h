@@ -31,6 +31,21 @@ inline std::vector<std::string> icalLogicalLines(const std::string& i_text)
     return lines;
 }
 
+// The rule text of an imported zone "Osteuropa", an hour ahead of Central European time.
+inline std::string eastEuropeRuleText()
+{
+    TimeZoneRule rule;
+    rule.tzidStr = "Osteuropa";
+    rule.stdDtStart = QorDateTime(CDate(27, 10, 2024), QorTime(4, 0), 0);
+    rule.dlDtStart = QorDateTime(CDate(31, 3, 2024), QorTime(3, 0), 0);
+    rule.stdTzOffsetMin = 120;
+    rule.dlTzOffsetMin = 180;
+    rule.hasTimeZoneSummerTime = true;
+    rule.rruleStd = SysTime{0, 10, 0, 5, 4, 0, 0, 0};
+    rule.rruleDl = SysTime{0, 3, 0, 5, 3, 0, 0, 0};
+    return rule.getRuleStr();
+}
+
 // The export's settings and shared state at their defaults for the tests, put back afterwards.
 class IcalExportSettings {
 public:

@@ -14,25 +14,11 @@ using Lines = std::vector<std::string>;
 // Local times are Central European; "Osteuropa" is an imported zone an hour ahead of them.
 constexpr const char* eastZone = "Osteuropa";
 
-std::string eastRuleText()
-{
-    TimeZoneRule rule;
-    rule.tzidStr = eastZone;
-    rule.stdDtStart = QorDateTime(CDate(27, 10, 2024), QorTime(4, 0), 0);
-    rule.dlDtStart = QorDateTime(CDate(31, 3, 2024), QorTime(3, 0), 0);
-    rule.stdTzOffsetMin = 120;
-    rule.dlTzOffsetMin = 180;
-    rule.hasTimeZoneSummerTime = true;
-    rule.rruleStd = SysTime{0, 10, 0, 5, 4, 0, 0, 0};
-    rule.rruleDl = SysTime{0, 3, 0, 5, 3, 0, 0, 0};
-    return rule.getRuleStr();
-}
-
 // The imported zone's rule, as the export collects it from the events.
 void addEastZoneForExport()
 {
     TimeZoneRule rule;
-    const std::string text = eastRuleText();
+    const std::string text = eastEuropeRuleText();
     rule.setFromRuleStr(eastZone, text, getRuleStrYear(text));
     exportTimeZones[eastZone] = rule;
 }
@@ -47,7 +33,7 @@ Event timedEvent(const CDate& i_date, int i_start, int i_end, const std::string&
 Event inEastZone(Event i_event)
 {
     i_event.tzid = eastZone;
-    i_event.tzData = eastRuleText();
+    i_event.tzData = eastEuropeRuleText();
     return i_event;
 }
 
@@ -244,7 +230,16 @@ TEST_F(IcalExportTest, VeventLinesOfEveryKind)
             if (const std::size_t at = line.find("{local}"); at != std::string::npos)
                 line.replace(at, 7, computerZoneRule.tzidStr);
         }
-        EXPECT_EQ(bodyOf(blocks[0]), expected);
+        Lines body = bodyOf(blocks[0]);
+        EXPECT_EQ(std::count_if(body.begin(), body.end(), [](const std::string& i_line) {
+                      return i_line.starts_with("UID:");
+                  }),
+                  1);
+        if (std::none_of(expected.begin(), expected.end(), [](const std::string& i_line) {
+                return i_line.starts_with("UID:");
+            }))
+            std::erase_if(body, [](const std::string& i_line) { return i_line.starts_with("UID:"); });
+        EXPECT_EQ(body, expected);
     }
 }
 
