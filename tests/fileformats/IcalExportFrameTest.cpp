@@ -1,8 +1,6 @@
 #include "IcalExportSupport.h"
 
 #include "datetime/LocationGuard.h"
-#include "datetime/ZoneMapLookup.h"
-#include "datetime/ZoneRuleTexts.h"
 #include "fileformats/EventExporter.h"
 
 #include <map>
@@ -13,15 +11,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// The zone of an exported event as the export collects it.
-void collectZoneOf(const Event& i_event)
-{
-    const std::string name = lookupTimeZoneMapValue(i_event.tzid);
-    TimeZoneRule rule;
-    rule.setFromRuleStr(name.empty() ? i_event.tzid : name, i_event.tzData, getRuleStrYear(i_event.tzData));
-    exportTimeZones.emplace(i_event.tzid, rule);
-}
 
 Event timedIn(const std::string& i_tzid, const std::string& i_tzData)
 {
@@ -82,7 +71,7 @@ TEST_F(IcalExportTest, EveryNamedZoneHasExactlyOneVTimezone)
                     exportTimeZones.clear();
                     for (const Event& event : events)
                         if (!event.tzid.empty())
-                            collectZoneOf(event);
+                            addExportZoneOf(event);
                     std::set<std::string> named;
                     std::map<std::string, int> blocks;
                     readZones(icalLogicalLines(exportText(events)), named, blocks);

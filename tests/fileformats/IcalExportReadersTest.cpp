@@ -92,6 +92,10 @@ protected:
         imported.tzid = "Osteuropa";
         imported.tzData = eastEuropeRuleText();
         store(imported);
+        Event summer = timed(makeDatedEvent(CDate(15, 7, 2026), -1, "Sommer"), 600, 660);
+        summer.tzid = "Osteuropa";
+        summer.tzData = eastEuropeRuleText();
+        store(summer);
         store(reminded(timed(makeDatedEvent(CDate(7, 3, 2026), -1, "Ohne Ende"), 540, 540), 1, PRESPAN_UNIT_DAY));
         store(reminded(timed(withTimes(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_DAY, 2, "Lauf"), 5), 480, 510), 1,
                        PRESPAN_UNIT_WEEK));
@@ -108,6 +112,11 @@ protected:
         secret.isHidden = true;
         secret.location = "Versteck";
         store(secret);
+        // Imported in the home zone, which the zone map may know by a name with separators.
+        Event home = timed(makeDatedEvent(CDate(13, 3, 2026), -1, "Heimzone"), 600, 660);
+        home.tzid = homeZoneKeyName;
+        home.tzData = homeZoneRule.getRuleStr();
+        store(home);
         showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
         exporter.takeSources(&doc, &view.selection);
         doWriteHiddenEventsInFull = 0;
@@ -136,6 +145,8 @@ protected:
                        "FREQ=YEARLY;INTERVAL=2;UNTIL=" + at("20301231T235900", "20301231T225900Z")),
             fieldsLine("19800309", "19800310", "Oma: Geburtstag", "FREQ=YEARLY"),
             fieldsLine("20260312", "20260313", "Privater Termin"),
+            fieldsLine(at("20260715T100000", "20260715T080000Z"), at("20260715T110000", "20260715T090000Z"), "Sommer"),
+            fieldsLine(at("20260313T100000", "20260313T090000Z"), at("20260313T110000", "20260313T100000Z"), "Heimzone"),
         });
     }
 
@@ -155,7 +166,7 @@ TEST_F(IcalExportReaders, EveryKindOfEventReadsAsWrittenInEveryTimeForm)
         CfgVars::icalExpTimeFmt = format;
         const std::filesystem::path file = dir / ("alle-" + std::to_string(format) + ".ics");
         ASSERT_TRUE(exporter.writeFile(file.string(), ALL_EVTS_EXPTRG, ICAL_EXPTYPE, 2, false, false));
-        EXPECT_EQ(exporter.getNumWritten(), 11);
+        EXPECT_EQ(exporter.getNumWritten(), 13);
         const Lines expected = expectedLines(format == 0);
         EXPECT_EQ(sorted(readWithPython(file)), expected);
         EXPECT_EQ(sorted(readWithLibical(file)), expected);
@@ -173,6 +184,10 @@ TEST_F(IcalExportReaders, ViewDataEntriesReadAlike)
         normEvtArray[i].isSelected = true;
     for (int i = 0; i <= lastSerEvtIdx; ++i)
         serEvtArray[i].isSelected = true;
+    const std::filesystem::path singly = dir / "einzeln.ics";
+    ASSERT_TRUE(exporter.writeEvents(singly.string(), ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, 1, false, true));
+    EXPECT_EQ(sorted(readWithLibical(singly)), sorted(readWithPython(singly)));
+
     const std::filesystem::path file = dir / "ansicht.ics";
     ASSERT_TRUE(exporter.writeEvents(file.string(), ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, 2, false, true));
     const Lines byPython = sorted(readWithPython(file));
@@ -183,7 +198,7 @@ TEST_F(IcalExportReaders, ViewDataEntriesReadAlike)
                                    fieldsLine("20260329T000000Z", "20260329T000000Z",
                                               "2:00 Beginn der Sommerzeit (Uhr 1 Std. vor)")));
     // 31 days with a sunrise and a sunset each, the clock change, the events.
-    EXPECT_GE(byPython.size(), 62U + 1U + 11U);
+    EXPECT_GE(byPython.size(), 62U + 1U + 12U);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "common/FakeClock.h"
 #include "common/FileBytes.h"
 #include "common/ScopedTimeZone.h"
+#include "datetime/ZoneMapLookup.h"
+#include "datetime/ZoneRuleTexts.h"
 #include "event/EventTestSupport.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/ImportNotices.h"
@@ -44,6 +46,17 @@ inline std::string eastEuropeRuleText()
     rule.rruleStd = SysTime{0, 10, 0, 5, 4, 0, 0, 0};
     rule.rruleDl = SysTime{0, 3, 0, 5, 3, 0, 0, 0};
     return rule.getRuleStr();
+}
+
+// The zone of an event as the export collects it from the stored events (the readers' test takes
+// the collection itself).
+inline void addExportZoneOf(const Event& i_event)
+{
+    const std::string name = lookupTimeZoneMapValue(i_event.tzid);
+    TimeZoneRule rule;
+    rule.setFromRuleStr(name.empty() ? i_event.tzid : name, i_event.tzData, getRuleStrYear(i_event.tzData));
+    rule.hasTimeZoneSummerTime = rule.rruleDl.wMonth != 0 && rule.dlTzOffsetMin != rule.stdTzOffsetMin;
+    exportTimeZones.emplace(i_event.tzid, rule);
 }
 
 // The export's settings and shared state at their defaults for the tests, put back afterwards.

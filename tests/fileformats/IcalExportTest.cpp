@@ -1,7 +1,6 @@
 #include "IcalExportSupport.h"
 
 #include "datetime/QorDateTime.h"
-#include "datetime/ZoneRuleTexts.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,15 +12,6 @@ using Lines = std::vector<std::string>;
 
 // Local times are Central European; "Osteuropa" is an imported zone an hour ahead of them.
 constexpr const char* eastZone = "Osteuropa";
-
-// The imported zone's rule, as the export collects it from the events.
-void addEastZoneForExport()
-{
-    TimeZoneRule rule;
-    const std::string text = eastEuropeRuleText();
-    rule.setFromRuleStr(eastZone, text, getRuleStrYear(text));
-    exportTimeZones[eastZone] = rule;
-}
 
 Event timedEvent(const CDate& i_date, int i_start, int i_end, const std::string& i_text = "Termin")
 {
@@ -220,7 +210,7 @@ TEST_F(IcalExportTest, VeventLinesOfEveryKind)
         doWriteHiddenEventsInFull = 1;
         exportFileDialogOpen = doNotExportReminders = false;
         exportTimeZones.clear();
-        addEastZoneForExport();
+        addExportZoneOf(inEastZone(Event()));
         c.settings();
         Event event = c.event;
         const auto blocks = vevents(exportLines({event}, c.seriesMode));
