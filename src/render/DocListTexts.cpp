@@ -95,6 +95,18 @@ bool isSeriesOccurrence(const Event& i_event)
     return i_event.serAppType == SER_APP_ELEM;
 }
 
+// The first day of the whole event: for an occurrence its end less its series' span, else the
+// start it was stored with, before the display array cut it to the period.
+CDate firstDayOf(const Event& i_event)
+{
+    if (!isSeriesOccurrence(i_event))
+        return i_event.serStartDate;
+    const Event& def = definitionOf(i_event);
+    CDate first = i_event.endDate;
+    first.subDays(std::abs(def.startDate.getDayDiffToDate(def.endDate)));
+    return first;
+}
+
 // i_field holds the term by the search's case rule.
 bool fieldHasTerm(const std::string& i_field, const std::string& i_term, bool i_matchCase)
 {
@@ -163,7 +175,7 @@ void DocList::composeAppointmentText(const Event& i_event)
         lineText += "*";
     if (i_event.hasTime) {
         const bool endsOnFirstDay = spansDays && i_event.endDate == displayPeriodStart;
-        const bool startsInside = !spansDays || !(i_event.getSpanStartDate() < displayPeriodStart);
+        const bool startsInside = !spansDays || !(firstDayOf(i_event) < displayPeriodStart);
         if (startsInside || endsOnFirstDay) {
             lineText += startsInside ? i_event.startTime.getTimeStr() : std::string("00:00");
             if (i_event.isTimeSpanOnOneDay() || endsOnFirstDay)
@@ -177,12 +189,7 @@ void DocList::composeAppointmentText(const Event& i_event)
     if (spansDays) {
         bool parenthesisOpen = false;
         if (!(i_event.endDate < displayPeriodStart)) {
-            CDate firstDay = i_event.serStartDate;
-            if (isSeriesOccurrence(i_event)) {
-                const Event& def = definitionOf(i_event);
-                firstDay = i_event.endDate;
-                firstDay.subDays(std::abs(def.startDate.getDayDiffToDate(def.endDate)));
-            }
+            const CDate firstDay = firstDayOf(i_event);
             if (firstDay < displayPeriodStart) {
                 lineText += " (seit " + firstDay.getDateStr(4);
                 if (i_event.hasTime)
