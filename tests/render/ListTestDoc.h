@@ -31,6 +31,7 @@ public:
     ListTestDoc()
     {
         listViewController = &cursorView.view;
+        listDoc = &doc;
         activeViewController = &cursorView.view;
         currentCalViewController = &cursorView.view;
         curPrintDC = PrintDC(&surface, &cursorView.view);
@@ -132,8 +133,8 @@ public:
     RestoreOnExit<bool, bool, bool, FindSettings, bool, DatePeriod, float, int, int> globals{
         isSearchResultListMode, isLastImportListMode, isDispEvtArrayBuilt, curFindSettings, highlightLastImported,
         seriesExpandPeriod,     printScaleFactor,     numNoteFootnotes,    pendingNavJump};
-    RestoreOnExit<ViewBase*, ViewBase*, ViewList*> controllers{activeViewController, currentCalViewController,
-                                                               listViewController};
+    RestoreOnExit<ViewBase*, ViewBase*, ViewList*, DocList*> controllers{
+        activeViewController, currentCalViewController, listViewController, listDoc};
     PrintDC savedCursor = curPrintDC;
     CursorTestView cursorView;
     MeasuredView& view = cursorView.view;
