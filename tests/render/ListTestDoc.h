@@ -32,6 +32,7 @@ public:
     {
         listViewController = &cursorView.view;
         listDoc = &doc;
+        currentDoc = &doc;
         activeViewController = &cursorView.view;
         currentCalViewController = &cursorView.view;
         curPrintDC = PrintDC(&surface, &cursorView.view);
@@ -124,17 +125,17 @@ public:
         CfgVars::doShowSummerTimes,
         CfgVars::doShowSpanDurations,
         CfgVars::doShowAllDayDurations};
-    RestoreOnExit<bool, bool, bool, bool, bool, int, int, bool, bool, bool, int, bool, bool> moreSettings{
+    RestoreOnExit<bool, bool, bool, bool, bool, int, int, bool, bool, bool, int, bool, bool, bool> moreSettings{
         CfgVars::doMarkMarkedEvts,  CfgVars::doShowBirth,  CfgVars::doShowNormalApp,
         CfgVars::doShowSerApp,      CfgVars::isListDateColorSameAsTextColor, CfgVars::colorVorIvall,
         CfgVars::colorNachIvall,    CfgVars::invertHolidays, CfgVars::invertNonLegalHolidaysAlso,
         CfgVars::boldHolidays,      CfgVars::birthdayShowTextIdx, CfgVars::doPrintBlackWhite,
-        CfgVars::doShowWholeYear};
+        CfgVars::doShowWholeYear, CfgVars::doMoveToToday};
     RestoreOnExit<bool, bool, bool, FindSettings, bool, DatePeriod, float, int, int> globals{
         isSearchResultListMode, isLastImportListMode, isDispEvtArrayBuilt, curFindSettings, highlightLastImported,
         seriesExpandPeriod,     printScaleFactor,     numNoteFootnotes,    pendingNavJump};
-    RestoreOnExit<ViewBase*, ViewBase*, ViewList*, DocList*> controllers{
-        activeViewController, currentCalViewController, listViewController, listDoc};
+    RestoreOnExit<ViewBase*, ViewBase*, ViewList*, DocList*, DocBase*> controllers{
+        activeViewController, currentCalViewController, listViewController, listDoc, currentDoc};
     PrintDC savedCursor = curPrintDC;
     CursorTestView cursorView;
     MeasuredView& view = cursorView.view;
