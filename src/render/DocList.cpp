@@ -62,10 +62,6 @@ DocList::DocList(ViewIfc& i_controller)
     docViewController = &i_controller;
     // Again, now with the controller's line height.
     reset();
-    paintPass = 2;
-    maxWidth = 0;
-    isFixedPitchFont = false;
-    loadLanguageTexts();
 }
 
 ViewList& DocList::listView() const
@@ -86,8 +82,7 @@ void DocList::draw(gfx::Surface& io_surface)
     colorOutput = !(printing && CfgVars::doPrintBlackWhite);
     drawnLines = 0;
     isFixedPitchFont = io_surface.getTextMetrics().fixedPitch;
-    setRowX(0);
-    curPrintDC.x = curPrintDC.lineStartX = view.getTimeColumnX();
+    setRowX(view.getTimeColumnX());
     setPrintMode(paintPass);
     const MarginOffsets margins = view.getViewPrint()->getMarginOffsets();
     curPrintDC.yOrg = margins.top;
@@ -135,7 +130,7 @@ void DocList::drawListHeader(gfx::Surface& io_surface)
         view.getViewPrint()->drawPageHeader(io_surface, 0);
     else
         view.drawRowDecoration(curPrintDC, io_surface, paintPass == 1 ? 1 : 0);
-    maxWidth = std::max(maxWidth, curPrintDC.lineStartX + io_surface.measureText(view.getListTitleText()).width);
+    maxWidth = curPrintDC.lineStartX + io_surface.measureText(view.getListTitleText()).width;
 }
 
 bool DocList::isRowInDrawBand() const

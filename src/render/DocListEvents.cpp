@@ -214,13 +214,13 @@ void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i
         const bool isBirthday = event.mainType == BIRTH_MTYPE;
         if (isBirthday != i_birthdays || !isKnownMainType(event) || !event.isShownByFilters())
             continue;
-        const std::string findable = getFindableText(event, search);
-        if (countOccurrences(findable, search.term, search.matchCase) == 0)
+        const int matches = countOccurrences(getFindableText(event, search), search.term, search.matchCase);
+        if (matches == 0)
             continue;
         if (paintPass == 1) {
             ++groupCount;
             ++counts.searchedEvents;
-            counts.searchMatches += countOccurrences(findable, search.term, search.matchCase);
+            counts.searchMatches += matches;
         }
         if (printing && ++linesOnPage > maxPrintedLines + 1)
             break;

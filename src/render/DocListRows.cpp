@@ -60,6 +60,28 @@ Event scratchEventOn(const CDate& i_date)
     return day;
 }
 
+// What a holiday or summer-time row starts from: its day and the colours of its date column.
+struct DayRowColours {
+    DayMarks marks;
+    bool freeDay = false;
+    gfx::Colour text = gfx::blackColour;
+    gfx::Colour back = viewBgColour;
+};
+
+// Composes the row of i_text on i_date and takes the colours of its day in i_mode.
+DayRowColours startDayRow(DocList& io_doc, int i_dayOfYear, const CDate& i_date, std::string_view i_text, int i_mode,
+                          bool i_useHolidayBg, bool i_printing)
+{
+    io_doc.composeDayRowDateColumn(i_date, i_text);
+    DayRowColours row;
+    row.marks = dayMarksOf(io_doc.getHolidayTable(), i_dayOfYear);
+    row.freeDay = isFreeDay(i_date, row.marks);
+    const Event day = scratchEventOn(i_date);
+    getEventLineColours(day, row.text, row.back, appointmentLine, i_mode, row.marks, i_printing, true,
+                        i_useHolidayBg);
+    return row;
+}
+
 // Switches colour on for a printed row part and back when it ends.
 class PrintColourScope {
 public:
@@ -133,8 +155,10 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
         getEventLineColours(io_event, textColour, bkColour, rowKind, eventLineMode, marks, printing, true, false);
         if (printing && io_event.style != 3)
             bkColour = getPrintRowBgColour(freeDay, false);
-        const bool asSpan = (CfgVars::doShowSpanDurations && !isLastImportListMode && io_event.isDrawnAsSpan()) ||
-                            (CfgVars::doShowAllDayDurations && io_event.isAllDay);
+        // A birthday is a day of its own each year, never a bar.
+        const bool asSpan = io_event.mainType != BIRTH_MTYPE &&
+                            ((CfgVars::doShowSpanDurations && !isLastImportListMode && io_event.isDrawnAsSpan()) ||
+                             (CfgVars::doShowAllDayDurations && io_event.isAllDay));
         if (asSpan)
             bkColour = colorOutput ? spanStyleBgColours[static_cast<std::size_t>(std::clamp(io_event.style, 0, 3))]
                                    : greySpanBgColour;
@@ -223,13 +247,11 @@ bool DocList::getDateColumnColors(gfx::Colour& io_textColour, gfx::Colour& io_bk
 void DocList::drawHolidayRow(gfx::Surface& io_surface, int i_dayOfYear, const CDate& i_date)
 {
     HolidayDayEntry& entry = getHolidayTable().getDay(i_dayOfYear);
-    composeDayRowDateColumn(i_date, entry.name);
-    const DayMarks marks = dayMarksOf(getHolidayTable(), i_dayOfYear);
-    const bool freeDay = isFreeDay(i_date, marks);
-    const Event day = scratchEventOn(i_date);
-    gfx::Colour textColour = gfx::blackColour;
-    gfx::Colour bkColour = viewBgColour;
-    getEventLineColours(day, textColour, bkColour, appointmentLine, eventLineMode, marks, printing, true, true);
+    const DayRowColours row = startDayRow(*this, i_dayOfYear, i_date, entry.name, eventLineMode, true, printing);
+    const DayMarks& marks = row.marks;
+    const bool freeDay = row.freeDay;
+    gfx::Colour textColour = row.text;
+    gfx::Colour bkColour = row.back;
 
     const PrintColourScope colour(printing);
     const gfx::Colour weekendFill = printing ? weekendBgColourBright : weekendBgColour;
@@ -285,13 +307,11 @@ bool DocList::drawDstChangeRow(gfx::Surface& io_surface, int i_dayOfYear, const 
         return false;
     if (paintPass == 2 && !isRowInDrawBand() && !isWritingViewTextFile())
         return true;
-    composeDayRowDateColumn(i_date, isStart ? getSummerTimeStartText() : getSummerTimeEndText());
-    const DayMarks marks = dayMarksOf(getHolidayTable(), i_dayOfYear);
-    const bool freeDay = isFreeDay(i_date, marks);
-    const Event day = scratchEventOn(i_date);
-    gfx::Colour textColour = gfx::blackColour;
-    gfx::Colour bkColour = viewBgColour;
-    getEventLineColours(day, textColour, bkColour, appointmentLine, dayCellMode, marks, printing, true, false);
+    const std::string_view text = isStart ? getSummerTimeStartText() : getSummerTimeEndText();
+    const DayRowColours row = startDayRow(*this, i_dayOfYear, i_date, text, dayCellMode, false, printing);
+    const bool freeDay = row.freeDay;
+    gfx::Colour textColour = row.text;
+    gfx::Colour bkColour = row.back;
 
     const PrintColourScope colour(printing);
     gfx::Colour rowFill = viewBgColour;

@@ -132,6 +132,35 @@ TEST_F(DrawnList, PrintedRowsOfASeriesShareOneFootnote)
     EXPECT_EQ(noteFootnoteTexts[1], "Karte");
 }
 
+// Past the 256 footnotes of a page the marks go on counting and nothing is written past the table.
+TEST_F(DrawnList, NoteMarksBeyondTheFootnoteTable)
+{
+    list.view.printing = true;
+    numNoteFootnotes = 0;
+    Event event = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Arzt");
+    event.note = "Karte";
+    for (int i = 0; i < 300; ++i)
+        list.doc.composeAppointmentText(event);
+    EXPECT_EQ(list.doc.getLineText(), "Arzt N300)");
+    EXPECT_EQ(numNoteFootnotes, 300);
+}
+
+// A record of an unknown kind is left out of the list; it is told once, after the paint.
+TEST_F(DrawnList, AnUnknownKindIsSkippedAndToldAfterThePaint)
+{
+    Event unknown = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Unbekannt");
+    unknown.mainType = NUM_MTYPES;
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Erster"), unknown,
+                       ListTestDoc::appointment(CDate(4, 6, 2025), CDate(4, 6, 2025), -1, -1, "Letzter")});
+    draw();
+    EXPECT_GE(yOf("Erster"), 0);
+    EXPECT_EQ(yOf("Unbekannt"), -1);
+    EXPECT_EQ(yOf("Letzter") - yOf("Erster"), list.view.lineHeight);
+    EXPECT_TRUE(list.boxes.shown().empty());
+    paintNotices().showPending();
+    EXPECT_EQ(list.boxes.shown().size(), 1U);
+}
+
 // Beyond 2500 rows only those near the visible part are drawn, each where the whole list puts it.
 TEST_F(DrawnList, CullingKeepsTheRowsWhereTheyAre)
 {

@@ -143,6 +143,22 @@ TEST_F(ListRowTexts, DateColumnYearAndDistanceToToday)
     }
 }
 
+// The fields a search found its term in follow the line whole, however long.
+TEST_F(ListRowTexts, SearchMatchFieldsAreShownWhole)
+{
+    isSearchResultListMode = true;
+    curFindSettings = FindSettings("Treffer", false, true, true, true, true, true);
+    Event event = ListTestDoc::appointment(CDate(11, 3, 2025), CDate(11, 3, 2025), noTime, noTime, "Termin");
+    const std::string longNote = std::string(6000, 'x') + " treffer_~zweite Zeile";
+    event.note = longNote;
+    event.location = "Ort ohne";
+    event.extUid = "id-TREFFER";
+    lineOf(event);
+    list.doc.appendSearchMatchFields(event);
+    EXPECT_EQ(list.doc.getLineText(), "Termin N), NOTIZ: " + std::string(6000, 'x') +
+                                          " treffer zweite Zeile, EXTUID: id-TREFFER");
+}
+
 class StringSink final : public ViewTextSink {
 public:
     void write(std::string_view i_text) override { text += i_text; }

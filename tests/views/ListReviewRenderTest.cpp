@@ -1,92 +1,29 @@
 // Renders the real main view over the calendar file of 2024, switched to the list, for review,
 // and checks the order and the places of its rows.
-#include "TextLogSurface.h"
-#include "ViewTestSupport.h"
-#include "common/FakeMainFrame.h"
-#include "common/FakeViewHooks.h"
-#include "common/ScopedTempDir.h"
-#include "datetime/DisplayPeriod.h"
-#include "render/QtSurface.h"
-#include "settings/OptionValueTexts.h"
-#include "store/CalendarFilePaths.h"
-#include "store/DocBase.h"
-#include "store/EventStoreState.h"
-#include "views/FwView.h"
+#include "ReviewRenderFixture.h"
 
-#include <QDir>
-#include <QImage>
-#include <QPainter>
-#include <QScrollBar>
-
-#include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-class ListReviewRenderTest : public ::testing::Test {
+class ListReviewRenderTest : public ReviewRenderFixture {
 protected:
     ListReviewRenderTest()
     {
-        state.clock.setLocal(2024, 3, 27, 9, 30);
-        todayDate.setToday();
-        buildNumberStringTable();
-        CfgVars::actView = 2;
         CfgVars::doShowWholeYear = true;
         CfgVars::doShowHolidays = true;
         CfgVars::doShowSummerTimes = true;
         CfgVars::doShowDistToToday = true;
-        mainFrame.shown = {MAINWND_SHOWN_NORMAL, 1600, 1000, true, true, true, 0};
-        std::filesystem::copy_file(ZANDREL_TEST_DATA_DIR "/views/calendar-2024.qzv", folder / "calendar-2024.qzv");
-        evDataFileFullPathStr = (folder / "calendar-2024.qzv").string();
-        hooks.startupAction = [] {
-            ASSERT_NE(activeViewController->createDocuments(), nullptr);
-            ASSERT_EQ(currentDoc->loadEventFile(0, nullptr), EventLoadResult::loaded);
-            int numInvalid = 0;
-            currentDoc->checkLoadedEvents(true, numInvalid);
-            ASSERT_EQ(numInvalid, 0);
-            currentDoc->rebuildEventArrays(false, false);
-        };
-    }
-    ~ListReviewRenderTest() override
-    {
-        areEventArraysLoaded = false;
-        isEventFileOpen = false;
+        CfgVars::doMoveToToday = false;
     }
 
-    // The view scrolled to document y i_top, as the screen shows it, kept as a PNG.
-    static QImage render(FwView& io_view, int i_top, const QString& i_name)
-    {
-        io_view.verticalScrollBar()->setValue(i_top);
-        io_view.viewport()->grab();  // the first pass after a change only measures
-        QImage image = io_view.viewport()->grab().toImage();
-        const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/view-renders");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(image.save(dir + "/" + i_name + ".png"));
-        return image;
-    }
-
-    // The texts that a paint of the view draws, in document coordinates.
-    static std::vector<TextLogSurface::Text> paintedTexts(FwView& io_view)
-    {
-        QImage image(io_view.viewport()->size(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        gfx::QtSurface surface(painter);
-        TextLogSurface log(surface);
-        activeViewController->paint(log);
-        return log.texts;
-    }
-
-    ViewStateGuard state;
-    FakeMainFrame mainFrame;
-    FakeViewHooks hooks;
-    ScopedTempDir folder;
-    RestoreOnExit<std::string, DatePeriod, bool, bool, bool, bool, bool> file{
-        evDataFileFullPathStr,   displayPeriod,           CfgVars::doShowWholeYear, CfgVars::doShowHolidays,
-        CfgVars::doShowSummerTimes, CfgVars::doShowDistToToday, CfgVars::doMoveToToday};
+    RestoreOnExit<bool, bool, bool, bool, bool> settings{CfgVars::doShowWholeYear, CfgVars::doShowHolidays,
+                                                         CfgVars::doShowSummerTimes, CfgVars::doShowDistToToday,
+                                                         CfgVars::doMoveToToday};
 };
 
 TEST_F(ListReviewRenderTest, TheYear2024AsAList)
@@ -94,13 +31,12 @@ TEST_F(ListReviewRenderTest, TheYear2024AsAList)
     FwView view;
     view.resize(1600, 1000);
     view.onInitialUpdate();
-    CfgVars::doMoveToToday = false;
     activeViewController->switchToListView();
     ASSERT_EQ(activeViewController, listViewController);
     ASSERT_EQ(displayPeriodStart, CDate(1, 1, 2024));
 
     render(view, 0, "FwView-list-top");
-    const std::vector<TextLogSurface::Text> texts = paintedTexts(view);
+    const std::vector<TextLogSurface::Text> texts = textsAt(view, 0);
     const auto yOf = [&](std::string_view i_start) {
         const auto it = std::ranges::find_if(
             texts, [&](const TextLogSurface::Text& i_text) { return i_text.text.starts_with(i_start); });
@@ -127,6 +63,25 @@ TEST_F(ListReviewRenderTest, TheYear2024AsAList)
     bool extra = false;
     bool heading = false;
     EXPECT_EQ(listViewController->hitTestY(trip->pos.y + lineHeight / 2, extra, heading), trip->startDate);
+}
+
+// Opened from the calendar, the list brings today into view once its paint is over.
+TEST_F(ListReviewRenderTest, OpensOnToday)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    CfgVars::doMoveToToday = true;
+    activeViewController->switchToListView();
+    render(view, 0, "FwView-list-first");
+    QCoreApplication::processEvents();
+    const int top = view.verticalScrollBar()->value();
+    EXPECT_GT(top, 0);
+    const QImage today = render(view, top, "FwView-list-today");
+    const std::vector<TextLogSurface::Text> texts = textsAt(view, top);
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const TextLogSurface::Text& i_text) {
+        return i_text.text == "10:15 Zahnarzt Dr. Berger" && i_text.y >= top && i_text.y < top + today.height();
+    }));
 }
 
 }  // namespace
