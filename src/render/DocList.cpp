@@ -181,17 +181,20 @@ void DocList::scrollToTodayAfterFirstDraw()
 // interval, once until the interval or the filters change.
 void DocList::askForShorterIntervalAfterPaint()
 {
-    if (counts.eventsShown <= tooManyListedEvents)
+    if (counts.eventsShown <= tooManyListedEvents) {
+        longIntervalNoticeKey.clear();
         return;
+    }
     const std::string key = longIntervalKey();
     if (key == longIntervalNoticeKey)
         return;
     longIntervalNoticeKey = key;
+    paintNotices().forgetShown(PaintNoticeKind::listIntervalTooLong);
     const std::string text(
         "Die Anzahl anzuzeigender Events würde bei diesem langen Zeitintervall zu groß für eine performante "
         "Anzeige aller Events!\n\nBitte verringern Sie die Dauer des anzuzeigenden Zeitintervalls!\n"_w1252);
     ViewList* view = listViewController;
-    paintNotices().post(PaintNoticeKind::drawError, text, [view, text] {
+    paintNotices().post(PaintNoticeKind::listIntervalTooLong, text, [view, text] {
         showAppMsgBox(text, longIntervalBoxWidth, longIntervalBoxHeight);
         if (listViewController == view)
             view->setCustomListInterval();

@@ -214,12 +214,13 @@ void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i
         const bool isBirthday = event.mainType == BIRTH_MTYPE;
         if (isBirthday != i_birthdays || !isKnownMainType(event) || !event.isShownByFilters())
             continue;
+        if (paintPass == 1)
+            ++counts.searchedEvents;
         const int matches = countOccurrences(getFindableText(event, search), search.term, search.matchCase);
         if (matches == 0)
             continue;
         if (paintPass == 1) {
             ++groupCount;
-            ++counts.searchedEvents;
             counts.searchMatches += matches;
         }
         if (printing && ++linesOnPage > maxPrintedLines + 1)

@@ -202,6 +202,11 @@ TEST_F(DrawnList, TooManyEventsAreToldOnceAfterThePaint)
     EXPECT_TRUE(paintNotices().isEmpty());
     paintNotices().showPending();
     EXPECT_EQ(list.boxes.shown().size(), 1U);
+    // Another interval asks again.
+    listPeriodStart = CDate(1, 4, 2025);
+    draw();
+    paintNotices().showPending();
+    EXPECT_EQ(list.boxes.shown().size(), 2U);
 }
 
 }  // namespace
