@@ -2,28 +2,17 @@
 
 #include "foundation/MainFrameWnd.h"
 #include "foundation/ScreenMetrics.h"
-#include "settings/CfgVars.h"
-#include "render/DocList.h"
-#include "store/DocBase.h"
-#include "platform/Clock.h"
 #include "navigation/StatusLine.h"
+#include "platform/Clock.h"
+#include "render/DocList.h"
+#include "settings/CfgVars.h"
+#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/PaintPassState.h"
+#include "views/SelectionRecords.h"
 #include "views/ViewGlobals.h"
 
 #include <algorithm>
-
-namespace {
-
-// A record of a kind the selection may hold: an event or a series element, as stored.
-bool isSelectableRecord(const Event& i_event)
-{
-    return (i_event.evType == NORMAL_ETYPE || i_event.evType == SERIAL_ETYPE) &&
-           static_cast<int>(i_event.mainType) >= 0 && i_event.serAppType <= SER_APP_ELEM &&
-           (i_event.isElemCopy == 0 || i_event.isElemCopy == 1);
-}
-
-}  // namespace
 
 ViewList::ViewList(FwViewIfc& i_viewIfc) : ViewBase(i_viewIfc)
 {
@@ -79,12 +68,9 @@ void ViewList::toggleListIntervalOrYear()
     if (doc != nullptr)
         doc->computeDisplayPeriod();
     if (areEventArraysLoaded && doc != nullptr) {
-        if (viewSearchActive) {
+        if (viewSearchActive)
             resetFindState();
-            viewSearchActive = false;
-        }
-        if (selEvtList.getCount() > 0 && isSelectableRecord(selEvtList.getFirst()))
-            selEvtList.deselectAllAndClear();
+        deselectStoredRecords(selEvtList);
         doc->rebuildEventArrays(false, false);
         paintPassCount = 0;
         getFwViewIfc()->invalidateAllAndUpdate(false);
