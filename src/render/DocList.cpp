@@ -84,9 +84,7 @@ void DocList::draw(gfx::Surface& io_surface)
     isFixedPitchFont = io_surface.getTextMetrics().fixedPitch;
     setRowX(view.getTimeColumnX());
     setPrintMode(paintPass);
-    const MarginOffsets margins = view.getViewPrint()->getMarginOffsets();
-    curPrintDC.yOrg = margins.top;
-    curPrintDC.xOrg = margins.left;
+    printMargins = view.getViewPrint()->getMarginOffsets();
     for (int i = 0; serEvtArray.exists() && i <= lastSerEvtIdx; ++i)
         serEvtArray[i].layoutSlot = -1;
     // Text backgrounds are painted: the marks of a row lie behind its letters.
@@ -212,11 +210,16 @@ void DocList::finishPrintedPage(gfx::Surface& io_surface)
 {
     ViewPrint& print = *listView().getViewPrint();
     const int step = static_cast<int>(static_cast<float>(displayFontHeight + 5) * printScaleFactorY);
+    const int rowsBottom = curPrintDC.y;
     curPrintDC.y += step / 2;
+    // The footer counts at most 255 notes, however many marks the rows carry.
     if (CfgVars::doShowNoteHintPrint)
-        print.drawNoteFootnotes(io_surface, curPrintDC.lineStartX, std::min(numNoteFootnotes, maxNoteFootnotes - 1));
-    print.drawPageFooter(io_surface, curPrintDC.lineStartX);
-    print.blankOutsideMargins(io_surface);
+        print.drawNoteFootnotes(io_surface, printMargins.left, std::min(numNoteFootnotes, maxNoteFootnotes - 1));
+    print.drawPageFooter(io_surface, printMargins.left);
+    const ViewRect page = print.blankOutsideMargins(io_surface);
+    if (CfgVars::doPrintSepLines)
+        print.drawRowSeparatorLines(io_surface, printMargins.top + rowsTop, printMargins.left, rowsBottom - rowsTop,
+                                    true, page.right);
 }
 
 bool DocList::hitTestPeriodMarker(int i_x, int i_y, EventLayoutPos& o_pos, CDate& o_date) const

@@ -8,6 +8,7 @@
 #include "platform/Colour.h"
 #include "store/DocBase.h"
 #include "store/EventArray.h"
+#include "views/ViewPrint.h"
 
 #include <array>
 #include <string>
@@ -140,6 +141,10 @@ private:
     int todayMarkerY = -1;
     bool printing = false;
     bool colorOutput = true;
+    // The page's margins while a page is printed, and where the rows of the list begin below its
+    // header.
+    MarginOffsets printMargins;
+    int rowsTop = 0;
     int drawnLines = 0;
     int nextGuiIdx = 0;
     int yearDigitsOfRow = 2;

@@ -73,6 +73,7 @@ void DocList::drawEventList(gfx::Surface& io_surface)
         !isDispEvtArrayBuilt)
         rebuildEventArrays(true, false);
     drawListHeader(io_surface);
+    rowsTop = curPrintDC.y;
 
     const CDate periodEnd = getDisplayPeriodEndDate();
     CDate nextGapDay = displayPeriodStart;
@@ -181,6 +182,7 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
         curPrintDC.printText(searchReturnHint + "\n", false);
         io_surface.setTextColour(savedText);
     }
+    rowsTop = curPrintDC.y;
     drawSearchGroup(io_surface, true, false);
     drawSearchGroup(io_surface, false, true);
     drawSearchGroup(io_surface, false, false);

@@ -32,13 +32,15 @@ protected:
         list.doc.draw(list.surface);
     }
 
-    // The y of the first text that starts with i_start; -1 when none does.
+    // The y of the first text that starts with i_start; absent when none does.
     int yOf(const std::string& i_start) const
     {
         const auto it = std::ranges::find_if(list.surface.texts,
                                              [&](const Text& i_text) { return i_text.text.starts_with(i_start); });
-        return it == list.surface.texts.end() ? -1 : it->y;
+        return it == list.surface.texts.end() ? absent : it->y;
     }
+
+    static constexpr int absent = -1000000;
 
     ListTestDoc list;
     RestoreOnExit<bool, CDate, CDate> interval{CfgVars::isRelIvalListScreen, listPeriodStart, listPeriodEnd};
@@ -66,11 +68,11 @@ TEST_F(DrawnList, RowsInDateOrderWithHolidaysAndSummerTime)
     });
     draw();
     // Begun before the period it heads the list; ended before it, it is absent.
-    EXPECT_EQ(yOf("Vorbei"), -1);
+    EXPECT_EQ(yOf("Vorbei"), absent);
     const std::vector<int> ys{yOf("Kongress"),   yOf("Vor der Sommerzeit"), yOf("2:00 Beginn der Sommerzeit"),
                               yOf("Vor Ostern"), yOf("Karfreitag"),         yOf("Ostermontag"),
                               yOf("Nach Ostern")};
-    EXPECT_TRUE(std::ranges::all_of(ys, [](int i_y) { return i_y >= 0; }));
+    EXPECT_TRUE(std::ranges::none_of(ys, [](int i_y) { return i_y == absent; }));
     EXPECT_TRUE(std::ranges::is_sorted(ys));
     EXPECT_EQ(std::ranges::adjacent_find(ys), ys.end());
     const int lineHeight = list.view.lineHeight;
@@ -132,6 +134,27 @@ TEST_F(DrawnList, PrintedRowsOfASeriesShareOneFootnote)
     EXPECT_EQ(noteFootnoteTexts[1], "Karte");
 }
 
+// A printed page: the rows of the print interval in date order, a note as a numbered footnote.
+TEST_F(DrawnList, APrintedPage)
+{
+    RestoreOnExit<bool, CDate, CDate, bool> print{CfgVars::isRelIvalPrint, printPeriodStart, printPeriodEnd,
+                                                  CfgVars::doPrintSepLines};
+    CfgVars::isRelIvalPrint = false;
+    printPeriodStart = CDate(1, 6, 2025);
+    printPeriodEnd = CDate(30, 6, 2025);
+    CfgVars::doPrintSepLines = true;
+    Event noted = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Arzt");
+    noted.note = "Karte";
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Erster"), noted,
+                       ListTestDoc::appointment(CDate(2, 7, 2025), CDate(2, 7, 2025), -1, -1, "Juli")});
+    list.view.printing = true;
+    draw();
+    EXPECT_NE(yOf("Erster"), absent);
+    EXPECT_GT(yOf("Arzt N1)"), yOf("Erster"));
+    EXPECT_EQ(yOf("Juli"), absent);
+    EXPECT_NE(yOf("Karte"), absent);
+}
+
 // Past the 256 footnotes of a page the marks go on counting and nothing is written past the table.
 TEST_F(DrawnList, NoteMarksBeyondTheFootnoteTable)
 {
@@ -153,8 +176,8 @@ TEST_F(DrawnList, AnUnknownKindIsSkippedAndToldAfterThePaint)
     ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Erster"), unknown,
                        ListTestDoc::appointment(CDate(4, 6, 2025), CDate(4, 6, 2025), -1, -1, "Letzter")});
     draw();
-    EXPECT_GE(yOf("Erster"), 0);
-    EXPECT_EQ(yOf("Unbekannt"), -1);
+    EXPECT_NE(yOf("Erster"), absent);
+    EXPECT_EQ(yOf("Unbekannt"), absent);
     EXPECT_EQ(yOf("Letzter") - yOf("Erster"), list.view.lineHeight);
     EXPECT_TRUE(list.boxes.shown().empty());
     paintNotices().showPending();
