@@ -1,6 +1,8 @@
 // Renders the real main view over the calendar file of 2024, switched to the list, for review,
 // and checks the order and the places of its rows.
 #include "ReviewRenderFixture.h"
+#include "foundation/Cp1252.h"
+#include "settings/FindSettings.h"
 
 #include <QCoreApplication>
 
@@ -82,6 +84,24 @@ TEST_F(ListReviewRenderTest, OpensOnToday)
     EXPECT_TRUE(std::ranges::any_of(texts, [&](const TextLogSurface::Text& i_text) {
         return i_text.text == "10:15 Zahnarzt Dr. Berger" && i_text.y >= top && i_text.y < top + today.height();
     }));
+}
+
+// The result of a search over all events, its hits highlighted.
+TEST_F(ListReviewRenderTest, SearchResult)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    activeViewController->switchToListView();
+    RestoreOnExit<bool, FindSettings> search{isSearchResultListMode, curFindSettings};
+    isSearchResultListMode = true;
+    curFindSettings = FindSettings(std::string("gespräch"_w1252), false, true, true, true, true, false);
+    currentDoc->computeDisplayPeriod();
+    paintPassCount = 0;
+    render(view, 0, "FwView-list-search");
+    const std::vector<TextLogSurface::Text> texts = textsAt(view, 0);
+    const int hits = static_cast<int>(std::ranges::count(texts, std::string("gespräch"_w1252), &TextLogSurface::Text::text));
+    EXPECT_EQ(hits, 12);
 }
 
 }  // namespace
