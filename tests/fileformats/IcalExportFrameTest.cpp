@@ -57,7 +57,8 @@ TEST_F(IcalExportTest, EveryNamedZoneHasExactlyOneVTimezone)
         refreshLocalTimeZone(true);
         const std::vector<Event> events = {
             timedIn("", ""),
-            timedIn("Osteuropa", homeZoneRule.getRuleStr()),
+            timedIn("Osteuropa", eastEuropeRuleText()),
+            timedIn("Osteuropa", eastEuropeRuleText()),
             timedIn(homeZoneKeyName, homeZoneRule.getRuleStr()),
         };
         for (int format = 0; format <= 3; ++format) {

@@ -289,6 +289,14 @@ TEST_F(IcalExportTest, TheFrameOfAnEmptyExport)
     const std::string text = exportText({});
     EXPECT_EQ(text, "BEGIN:VCALENDAR\r\nPRODID:-//zandrel.test//NONSGML Zandrel 1.0//DE\r\nVERSION:2.0\r\n"
                     "CALSCALE:GREGORIAN\r\nEND:VCALENDAR\r\n");
+
+    CfgVars::icalDoAlwaysExpStdTz = true;
+    CfgVars::doAlwaysUseHomeTimeZone = true;
+    const Lines lines = exportLines({});
+    ASSERT_GE(lines.size(), 7U);
+    EXPECT_EQ(lines[4], "BEGIN:VTIMEZONE");
+    EXPECT_EQ(lines[5], "TZID:" + homeZoneKeyName);
+    EXPECT_EQ(lines.back(), "END:VCALENDAR");
 }
 
 }  // namespace
