@@ -48,14 +48,6 @@ std::string fieldsLine(const std::string& i_start, const std::string& i_end, con
     return line;
 }
 
-Event reminded(Event i_event, int i_prespan, PRESPAN_UNIT i_unit)
-{
-    i_event.doShowAlarm = true;
-    i_event.alarmPrespan = i_prespan;
-    i_event.prespanUnit = i_unit;
-    return i_event;
-}
-
 Event timed(Event i_event, int i_start, int i_end)
 {
     i_event.hasTime = true;
@@ -82,13 +74,13 @@ protected:
         Event holiday = allDay(makeDatedEvent(CDate(2, 3, 2026), -1, "Urlaub"));
         holiday.endDate = CDate(4, 3, 2026);
         store(holiday);
-        Event doctor = reminded(timed(makeDatedEvent(CDate(5, 3, 2026), -1, "Arzt"), 600, 690), 15, PRESPAN_UNIT_MIN);
+        Event doctor = withReminder(timed(makeDatedEvent(CDate(5, 3, 2026), -1, "Arzt"), 600, 690), 15, PRESPAN_UNIT_MIN);
         doctor.location = "Praxis_~2. Stock";
         for (int i = 0; i < 6; ++i)
             doctor.note += "Zeile " + std::to_string(i) + " mit \x84" "Anf\xfchrungszeichen\x93 und \x80 " +
                            std::string(40, 'n') + "_~";
         store(doctor);
-        Event imported = reminded(timed(makeDatedEvent(CDate(6, 3, 2026), -1, "Import"), 600, 660), 2, PRESPAN_UNIT_HOUR);
+        Event imported = withReminder(timed(makeDatedEvent(CDate(6, 3, 2026), -1, "Import"), 600, 660), 2, PRESPAN_UNIT_HOUR);
         imported.tzid = "Osteuropa";
         imported.tzData = eastEuropeRuleText();
         store(imported);
@@ -96,10 +88,10 @@ protected:
         summer.tzid = "Osteuropa";
         summer.tzData = eastEuropeRuleText();
         store(summer);
-        store(reminded(timed(makeDatedEvent(CDate(7, 3, 2026), -1, "Ohne Ende"), 540, 540), 1, PRESPAN_UNIT_DAY));
-        store(reminded(timed(withTimes(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_DAY, 2, "Lauf"), 5), 480, 510), 1,
+        store(withReminder(timed(makeDatedEvent(CDate(7, 3, 2026), -1, "Ohne Ende"), 540, 540), 1, PRESPAN_UNIT_DAY));
+        store(withReminder(timed(withTimes(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_DAY, 2, "Lauf"), 5), 480, 510), 1,
                        PRESPAN_UNIT_WEEK));
-        store(reminded(allDay(withUntil(makeSeriesEvent(CDate(3, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"),
+        store(withReminder(allDay(withUntil(makeSeriesEvent(CDate(3, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"),
                                         CDate(31, 3, 2026))),
                        1, PRESPAN_UNIT_MONTH));
         store(allDay(makeSeriesEvent(CDate(10, 3, 2026), DATE_UNIT_MONTH, 1, "Miete")));

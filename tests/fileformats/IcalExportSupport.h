@@ -48,6 +48,14 @@ inline std::string eastEuropeRuleText()
     return rule.getRuleStr();
 }
 
+inline Event withReminder(Event i_event, int i_prespan, PRESPAN_UNIT i_unit)
+{
+    i_event.doShowAlarm = true;
+    i_event.alarmPrespan = i_prespan;
+    i_event.prespanUnit = i_unit;
+    return i_event;
+}
+
 // The zone of an event as the export collects it from the stored events (the readers' test takes
 // the collection itself).
 inline void addExportZoneOf(const Event& i_event)

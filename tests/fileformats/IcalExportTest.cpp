@@ -27,14 +27,6 @@ Event inEastZone(Event i_event)
     return i_event;
 }
 
-Event withReminder(Event i_event, int i_prespan, PRESPAN_UNIT i_unit)
-{
-    i_event.doShowAlarm = true;
-    i_event.alarmPrespan = i_prespan;
-    i_event.prespanUnit = i_unit;
-    return i_event;
-}
-
 Event allDay(const CDate& i_date, const std::string& i_text)
 {
     Event ev = appointment(i_date, i_date);
