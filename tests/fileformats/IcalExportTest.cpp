@@ -1,5 +1,6 @@
 #include "IcalExportSupport.h"
 
+#include "datetime/ExportScanDates.h"
 #include "datetime/QorDateTime.h"
 
 #include <algorithm>
@@ -44,15 +45,21 @@ Event series(Event i_def, const std::string& i_text, int i_start = -1, int i_end
     return i_def;
 }
 
-// The lines of a VEVENT without its frame and the three stamps.
-Lines bodyOf(const Lines& i_block)
+// The lines of a VEVENT without its frame, the three stamps and, unless asked for, the UID.
+Lines bodyOf(const Lines& i_block, bool i_withUid = false)
 {
     Lines body;
     for (const std::string& line : i_block)
         if (line != "BEGIN:VEVENT" && line != "END:VEVENT" && !line.starts_with("CREATED:") &&
-            !line.starts_with("LAST-MODIFIED:") && !line.starts_with("DTSTAMP:"))
+            !line.starts_with("LAST-MODIFIED:") && !line.starts_with("DTSTAMP:") &&
+            (i_withUid || !line.starts_with("UID:")))
             body.push_back(line);
     return body;
+}
+
+bool startsWithUid(const std::string& i_line)
+{
+    return i_line.starts_with("UID:");
 }
 
 struct VeventCase {
@@ -212,16 +219,8 @@ TEST_F(IcalExportTest, VeventLinesOfEveryKind)
             if (const std::size_t at = line.find("{local}"); at != std::string::npos)
                 line.replace(at, 7, computerZoneRule.tzidStr);
         }
-        Lines body = bodyOf(blocks[0]);
-        EXPECT_EQ(std::count_if(body.begin(), body.end(), [](const std::string& i_line) {
-                      return i_line.starts_with("UID:");
-                  }),
-                  1);
-        if (std::none_of(expected.begin(), expected.end(), [](const std::string& i_line) {
-                return i_line.starts_with("UID:");
-            }))
-            std::erase_if(body, [](const std::string& i_line) { return i_line.starts_with("UID:"); });
-        EXPECT_EQ(body, expected);
+        EXPECT_EQ(std::count_if(blocks[0].begin(), blocks[0].end(), startsWithUid), 1);
+        EXPECT_EQ(bodyOf(blocks[0], std::any_of(expected.begin(), expected.end(), startsWithUid)), expected);
     }
 }
 
@@ -289,6 +288,29 @@ TEST_F(IcalExportTest, TheFrameOfAnEmptyExport)
     EXPECT_EQ(lines[4], "BEGIN:VTIMEZONE");
     EXPECT_EQ(lines[5], "TZID:" + homeZoneKeyName);
     EXPECT_EQ(lines.back(), "END:VCALENDAR");
+}
+
+// A piece of an event that began before the export period names the whole event's start, in
+// the zone form as in UTC.
+TEST_F(IcalExportTest, ACutPieceStartsWhereTheWholeEventStarts)
+{
+    const RestoreOnExit<CDate> period{exportPeriodStart};
+    exportPeriodStart = CDate(1, 7, 2024);
+    const Event whole = inEastZone(timedEvent(CDate(30, 6, 2024), 600, 660));
+    Event wholeSpan = whole;
+    wholeSpan.endDate = CDate(2, 7, 2024);
+    Event piece = wholeSpan;
+    piece.isElemCopy = 1;
+    piece.serDef = &wholeSpan;
+    piece.startDate = exportPeriodStart;
+    addExportZoneOf(whole);
+    EXPECT_EQ(bodyOf(vevents(exportLines({piece}, 1))[0]),
+              (Lines{"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART:20240630T080000Z",
+                     "DTEND:20240702T090000Z"}));
+    CfgVars::icalExpTimeFmt = 2;
+    const Lines zoned = bodyOf(vevents(exportLines({piece}, 1))[0]);
+    EXPECT_EQ(Lines(zoned.end() - 2, zoned.end()),
+              (Lines{"DTSTART;TZID=Osteuropa:20240630T110000", "DTEND;TZID=Osteuropa:20240702T120000"}));
 }
 
 }  // namespace
