@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/MainFrameExitSteps.h"
 #include "app/MainFrameLook.h"
 #include "app/MainWindowTitle.h"
 #include "app/ProgramEnd.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +56,7 @@ int screenWidth()
 CMainFrame::CMainFrame()
 {
     theMainFrame = this;
+    exitSteps = std::make_unique<MainFrameExitSteps>(*this);
     currentAppLookCmd = CfgVars::appLook;
     setObjectName(QStringLiteral("ZandrelMainFrame"));
     setWindowIcon(zandrelProgramIcon());
@@ -186,12 +187,6 @@ void CMainFrame::setSplitterColumn0Width(int i_width)
 int CMainFrame::getSplitterColumn0Width() const
 {
     return splitter->getColumn0Width();
-}
-
-void CMainFrame::closeEvent(QCloseEvent* i_event)
-{
-    requestProgramEnd(0);
-    i_event->accept();
 }
 
 void CMainFrame::moveEvent(QMoveEvent* i_event)
