@@ -71,8 +71,7 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     EXPECT_GT(lastDispEvtIdx, 10);
     EXPECT_TRUE(boxesShown().empty());
 
-    // The status bar shows the summary, the zone offset and the clock.
-    updateStatusLine(true);
+    // The status bar shows the summary and the zone offset from the start, and the clock.
     updateStatusClock();
     const QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>();
     ASSERT_EQ(panes.size(), 3);
