@@ -10,5 +10,5 @@ bool isMainWindowInTray = false;
 bool paintSuspended = false;
 int lastDrawDurationMs = 0;
 int lastDrawPaintPass = 0;
-InstalledHook<gfx::Surface&> sysInfoReportWriter;
+InstalledHook<int, gfx::Surface&> writeCompleteSysInfoReport;
 int sysInfoLineCount = 0;
