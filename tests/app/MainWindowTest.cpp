@@ -6,6 +6,9 @@
 #include "app/MainFrameLook.h"
 #include "app/MainWindowTitle.h"
 #include "app/QorSplitterWnd.h"
+#include "common/FileBytes.h"
+#include "store/CalendarLockFile.h"
+#include "store/EventStoreState.h"
 #include "dialogs/OpenDialogCount.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/StatusLine.h"
@@ -255,6 +258,31 @@ TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
             action->trigger();
     EXPECT_TRUE(hasExitProcedureRun());
     EXPECT_EQ(requestedProgramEnd, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole way: the end command closes the frame, the exit hands the last save to the running
+// background thread, waits for it with the main loop's posted calls running, then gives up the lock.
+TEST_F(MainFrameTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
+{
+    useCalendar("views/calendar-2024.qzv");
+    CfgVars::doShowExitHint = false;
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    ASSERT_TRUE(viewsReady);
+    ASSERT_TRUE(lockFileExists());
+    normEvtArray[0].text = "Beim Beenden gespeichert";
+    markEventDataModified();
+    app.getMainFrame()->closeForExit();
+    EXPECT_TRUE(hasExitProcedureRun());
+    EXPECT_EQ(requestedProgramEnd, 0);
+    EXPECT_FALSE(isEventDataModified);
+    EXPECT_NE(readFileBytes(evDataFileFullPathStr).find("Beim Beenden gespeichert"), std::string::npos);
+    EXPECT_FALSE(lockFileExists());
+    EXPECT_TRUE(boxesShown().empty());
 }
 
 }  // namespace
