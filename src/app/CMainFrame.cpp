@@ -2,10 +2,12 @@
 
 #include "app/MainFrameExitSteps.h"
 #include "app/MainFrameLook.h"
+#include "app/MainStatusBar.h"
 #include "app/MainWindowTitle.h"
 #include "app/ProgramEnd.h"
 #include "app/QorSplitterWnd.h"
 #include "app/StartupProcedure.h"
+#include "app/StatusLineTimerWork.h"
 #include "app/WindowPlacement.h"
 #include "foundation/RegistryHelpers.h"
 #include "navigation/StatusLine.h"
@@ -20,7 +22,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -120,14 +121,10 @@ void CMainFrame::buildBars()
 
 void CMainFrame::buildStatusBar()
 {
-    QStatusBar* bar = statusBar();
-    messagePane = new QLabel(bar);  // owned by the status bar
-    bar->addWidget(messagePane, 1);
-    for (const char* indicator : {"UF", "NUM", "RF"}) {
-        auto* pane = new QLabel(QString::fromLatin1(indicator), bar);  // owned by the status bar
-        pane->setEnabled(false);
-        bar->addPermanentWidget(pane);
-    }
+    statusPanes = std::make_unique<MainStatusBar>(*statusBar());
+    installStatusLineTimerWork();
+    // The view built before the bar may have rebuilt the status line a moment ago, into no bar.
+    updateStatusLine(true);
 }
 
 void CMainFrame::setWindowTitle(const std::string& i_text)
@@ -198,7 +195,7 @@ void CMainFrame::moveEvent(QMoveEvent* i_event)
 void CMainFrame::resizeEvent(QResizeEvent* i_event)
 {
     recordPlacement(false);
-    if (messagePane != nullptr)
+    if (statusPanes != nullptr)
         updateStatusLine(false);
     QMainWindow::resizeEvent(i_event);
 }
