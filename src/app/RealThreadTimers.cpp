@@ -1,14 +1,6 @@
 #include "app/RealThreadTimers.h"
 
-#include "foundation/InstalledHook.h"
-
 #include <utility>
-
-namespace {
-
-InstalledHook<> installedTickBody;
-
-}  // namespace
 
 RealThreadTimers::RealThreadTimers(TickBody i_tickBody, std::chrono::milliseconds i_period)
     : tickBody(std::move(i_tickBody)),
@@ -48,14 +40,4 @@ void RealThreadTimers::run(const std::stop_token& i_stop)
         if (const Clock::time_point now = Clock::now(); due <= now)
             due = now + period;
     }
-}
-
-RealThreadTimers::TickBody setBackgroundTickBody(RealThreadTimers::TickBody i_body)
-{
-    return installedTickBody.install(std::move(i_body));
-}
-
-const RealThreadTimers::TickBody& backgroundTickBody()
-{
-    return installedTickBody.get();
 }
