@@ -139,11 +139,12 @@ void MsgBoxDialog::onInitDialog()
 {
     const int mode = fonts.maxFontPxSet && fonts.minFontPxSet && fonts.minFontPx == fonts.maxFontPx ? 1 : 0;
     const int shrink = !isHighResScreen && screenDpiX > 156 ? 4 : 0;
-    setupFontsAndStdCtrls(mode, 13, shrink);
+    setupFontsAndStdCtrls(mode, ctrlFontPoints, shrink);
 
-    button1Id = MSG_BUTTON1_CTRLID;
-    button2Id = MSG_BUTTON2_CTRLID;
-    if (!isMsgTemplate(templateId)) {
+    if (isMsgTemplate(templateId)) {
+        button1Id = MSG_BUTTON1_CTRLID;
+        button2Id = MSG_BUTTON2_CTRLID;
+    } else if (!keepTemplateLayout) {
         button1Id = ui::IDOK_DLGRESULT;
         button2Id = ui::IDCANCEL_DLGRESULT;
         checkBoxPresent[1] = false;
@@ -173,6 +174,11 @@ void MsgBoxDialog::onInitDialog()
 
 void MsgBoxDialog::layOut()
 {
+    if (keepTemplateLayout) {
+        for (int id : {button1Id, button2Id})
+            applyCtrlFont(id);
+        return;
+    }
     if (wantedWidth > 0 && wantedHeight > 0) {
         if (fitToText)
             fitWindowToText();

@@ -57,6 +57,12 @@ public:
     bool fitToText = true;
     int margin = 0;
     bool keepButton3Height = false;
+    // A template that places its controls itself (the alarm dialog): the box neither sizes itself
+    // to its text nor lays its buttons out, and its answer buttons keep the ids button1Id and
+    // button2Id that the template gives them.
+    bool keepTemplateLayout = false;
+    // The point size of the controls' font.
+    int ctrlFontPoints = 13;
 
 protected:
     void onInitDialog() override;
