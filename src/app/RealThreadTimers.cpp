@@ -2,6 +2,12 @@
 
 #include <utility>
 
+namespace {
+
+RealThreadTimers::TickBody installedTickBody = &RealThreadTimers::onTick;
+
+}  // namespace
+
 RealThreadTimers::RealThreadTimers(TickBody i_tickBody, std::chrono::milliseconds i_period)
     : tickBody(std::move(i_tickBody)),
       period(i_period),
@@ -40,4 +46,14 @@ void RealThreadTimers::run(const std::stop_token& i_stop)
         if (const Clock::time_point now = Clock::now(); due <= now)
             due = now + period;
     }
+}
+
+RealThreadTimers::TickBody setBackgroundTickBody(RealThreadTimers::TickBody i_body)
+{
+    return std::exchange(installedTickBody, std::move(i_body));
+}
+
+const RealThreadTimers::TickBody& backgroundTickBody()
+{
+    return installedTickBody;
 }

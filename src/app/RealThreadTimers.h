@@ -40,3 +40,9 @@ private:
     // Last: it starts once everything it uses exists.
     std::jthread thread;
 };
+
+// The tick body that the main view's thread runs: RealThreadTimers::onTick, unless a test has
+// installed another one (an empty one lets the thread tick without effect). Returns the body it
+// replaces.
+RealThreadTimers::TickBody setBackgroundTickBody(RealThreadTimers::TickBody i_body);
+const RealThreadTimers::TickBody& backgroundTickBody();

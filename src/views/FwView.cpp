@@ -149,7 +149,7 @@ bool FwView::startBackgroundThread()
         setGuiCallPoster([this](GuiCall i_call) {
             QMetaObject::invokeMethod(this, std::move(i_call), Qt::QueuedConnection);
         });
-        realThreadTimers = std::make_unique<RealThreadTimers>(&RealThreadTimers::onTick);
+        realThreadTimers = std::make_unique<RealThreadTimers>(backgroundTickBody());
         return true;
     } catch (const std::system_error& error) {
         reportBackgroundThreadFailure(error);

@@ -219,7 +219,7 @@ TEST_F(MainFrameTest, AutostartWithoutTrayShowsTheWindowMinimisedAndSaysSoOnce)
     EXPECT_FALSE(app.mainWindowShownAtStart);
     EXPECT_TRUE(frame.isMinimized());
     EXPECT_FALSE(frame.isTrayIconShown());
-    frame.hideToTrayAtStart();
+    frame.hideWindowToTray();
     ASSERT_EQ(boxesShown().size(), 1u);
     EXPECT_NE(boxesShown()[0].text.find("keinen Infobereich"), std::string::npos);
 }
@@ -249,8 +249,12 @@ TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
             action->trigger();
     EXPECT_TRUE(frame.isVisible());
     EXPECT_TRUE(windowPlacementRestored);
-    // Closing the window asks for the program's end.
-    frame.close();
+    // The end command of the menu runs the orderly exit and asks for the program's end.
+    CfgVars::doShowExitHint = false;
+    for (QAction* action : menu.actions())
+        if (action->data().toInt() == 57665)
+            action->trigger();
+    EXPECT_TRUE(hasExitProcedureRun());
     EXPECT_EQ(requestedProgramEnd, 0);
 }
 

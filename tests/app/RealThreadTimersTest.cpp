@@ -55,4 +55,14 @@ TEST(RealThreadTimers, AStopDoesNotWaitForTheNextTick)
     EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
+TEST(RealThreadTimers, TheInstalledBodyIsHandedOut)
+{
+    int calls = 0;
+    const RealThreadTimers::TickBody previous = setBackgroundTickBody([&] { ++calls; });
+    backgroundTickBody()();
+    EXPECT_EQ(calls, 1);
+    setBackgroundTickBody(previous);
+    EXPECT_EQ(static_cast<bool>(backgroundTickBody()), static_cast<bool>(previous));
+}
+
 }  // namespace
