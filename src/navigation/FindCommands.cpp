@@ -13,6 +13,7 @@
 #include "settings/TextFilterSpec.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "views/RefreshSteps.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -68,9 +69,9 @@ void showResultList(ViewBase& io_controller)
     isSearchResultListMode = true;
     io_controller.switchToListView();
     ViewBase* shown = activeViewController != nullptr ? activeViewController : &io_controller;
-    const int toTop = 1;
-    const int toEnd = 2;
-    shown->refreshAfterChange(CfgVars::doScrollToTopAfterFindAll ? toTop : toEnd, 0, false, false, 0, false);
+    const NavStep step = CfgVars::doScrollToTopAfterFindAll ? NavStep::goToViewStart : NavStep::goToViewEnd;
+    shown->refreshAfterChange(static_cast<int>(step), static_cast<int>(RefreshInvalidation::invalidateAll), false,
+                              false, 0, false);
 }
 
 }  // namespace

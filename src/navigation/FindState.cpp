@@ -34,13 +34,17 @@ bool isShownMatch(const Event& i_record, FindMatcher& io_matcher)
     return i_record.isShownByFilters() && io_matcher.matches(i_record);
 }
 
+// The event the search started from has a date, and another one than the record.
+bool isReferenceElsewhere(const Event& i_reference, const Event& i_record)
+{
+    return !i_reference.startDate.isNullDate() && i_reference.startDate != i_record.startDate;
+}
+
 // Without a current match a selected record is passed over, unless the search started from an
 // event on another date.
 bool isPassedOverAsSelected(const Event& i_record, const Event& i_reference)
 {
-    const bool referenceElsewhere =
-        !i_reference.startDate.isNullDate() && i_reference.startDate != i_record.startDate;
-    return i_record.isSelected && !referenceElsewhere;
+    return i_record.isSelected && !isReferenceElsewhere(i_reference, i_record);
 }
 
 // The current match, when it still lies within the records.
@@ -116,9 +120,8 @@ Event* findNextMatch(EventArray* io_array, int i_lastIdx, const FindSettings& i_
             continue;
         if (current >= 0 && i < current)
             continue;
-        const bool referenceElsewhere =
-            !i_reference.startDate.isNullDate() && i_reference.startDate != record.startDate;
-        if (i == current && !referenceElsewhere)
+        // The current match is taken again only for a search from another date.
+        if (i == current && !isReferenceElsewhere(i_reference, record))
             continue;
         return takeMatch(array, i);
     }

@@ -53,9 +53,7 @@ void ViewBase::clearStatusModeText()
         return;
     isStatusModeTextShown = false;
     statusModeText.clear();
-    statusLineMsg.clear();
-    isStatusLineMsgSet = false;
-    updateStatusLine(true);
+    clearStatusLineMsg(true);
 }
 
 void ViewBase::updateStatusLineClearingModeText(bool i_forced)

@@ -172,6 +172,11 @@ TEST_F(FindSteps, NextFromADatePassesOverTheSelection)
     EXPECT_EQ(next(nullDate, array[3]), &array[0]) << "unless the search started on another day";
     resetFindPosition(false);
     EXPECT_EQ(next(CDate(6, 3, 2025)), &emptyEvent) << "a from date after the last record";
+
+    // From a day before the current match: it is found again only for a search from another day.
+    findHitIndex = 2;
+    EXPECT_EQ(next(CDate(2, 3, 2025), array[1]), &array[2]);
+    EXPECT_EQ(next(CDate(2, 3, 2025), array[2]), &array[4]);
 }
 
 TEST_F(FindSteps, PreviousStepsBackAndStopsAtTheFirst)

@@ -215,6 +215,28 @@ TEST_F(StatusLineTest, SelectedAndCopiedEvents)
     EXPECT_EQ(buildStatusSelectionText(), "  GMT+01:00, 3 Evts markiert");
 }
 
+TEST_F(StatusLineTest, APrintJobShowsThePageSize)
+{
+    const RestoreOnExit<bool, bool> printing(isPrintJobActive, isPrintingNow);
+    PrintPageGeometry& page = controller.getViewPrint()->pageGeometry;
+    page.pxPerInchX = 600;
+    page.pxPerInchY = 600;
+    page.paperWidthPx = 4961;
+    page.paperHeightPx = 7016;
+    isPrintJobActive = true;
+    updateStatusLine(true);
+    EXPECT_EQ(panes.panes[1].text, " 29.7 x 21.0 cm");
+
+    isPrintingNow = true;  // while a page is printed nothing is rebuilt
+    clock.advanceMs(1000);
+    isPrintJobActive = false;
+    updateStatusLine(true);
+    EXPECT_EQ(panes.panes[1].text, " 29.7 x 21.0 cm");
+    isPrintingNow = false;
+    updateStatusLine(true);
+    EXPECT_EQ(panes.panes[1].text, "  GMT+01:00");
+}
+
 TEST_F(StatusLineTest, PaneWidthsByDpi)
 {
     struct Case {
