@@ -115,23 +115,7 @@ void AlarmDialog::buildTemplate()
     addCtrl(SYMBOL_CTRLID, symbol);
     panelGrid->addWidget(symbol, 0, 0, Qt::AlignTop | Qt::AlignLeft);
 
-    auto* scroller = new QScrollArea(panel);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setAutoFillBackground(false);
-    scroller->viewport()->setAutoFillBackground(false);
-    auto* page = new QWidget;
-    page->setAutoFillBackground(false);
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    auto* message = makeWrappedLabel("Message", page);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    pageLayout->addWidget(message);
-    pageLayout->addStretch(1);
-    scroller->setWidget(page);
-    addCtrl(MESSAGE_CTRLID, message);
-    panelGrid->addWidget(scroller, 0, 1);
+    panelGrid->addWidget(makeMessageScroller(panel), 0, 1);
 
     auto* column = new QVBoxLayout;
     auto* picture = new QLabel(panel);

@@ -8,6 +8,7 @@
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
+class QScrollArea;
 
 // The program's message box: a text on a panel beside the program's icon, up to three buttons
 // and (in the Yes/No form) a check box. It sizes itself to the screen and the text and returns
@@ -74,6 +75,10 @@ protected:
     void onButton1();
     void onButton2();
     void onButton3();
+
+    // The message text (control 1148) on a page that scrolls when the text is longer than the
+    // panel i_panel it stands on.
+    QScrollArea* makeMessageScroller(QWidget* i_panel);
 
 private:
     static void assignButtonText(std::string& o_target, std::string_view i_text);

@@ -86,15 +86,6 @@ protected:
         refreshCachedToday();
     }
 
-    static Event* stored(const std::string& i_text)
-    {
-        for (int i = 0; i <= lastNormEvtIdx; ++i) {
-            if (normEvtArray[i].text == i_text)
-                return &normEvtArray[i];
-        }
-        return nullptr;
-    }
-
     // The first alarm is edited with i_change and then answered "nicht mehr", as is the second.
     std::vector<ShownAlarm> editFirstAlarm(EntryChange i_change)
     {
@@ -124,13 +115,13 @@ TEST_F(AlarmEditTest, AnEditThatMovesTheShownEventKeepsItsReminderForTheNewDateA
 
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[1].text.ends_with("Zahnarzt"));
-    const Event* arzt = stored("Arzt");
+    const Event* arzt = findStoredByText("Arzt");
     ASSERT_NE(arzt, nullptr);
     EXPECT_EQ(arzt->startDate, CDate(16, 3, 2025));
     // Its reminder lies ahead again: it stays on and open.
     EXPECT_TRUE(arzt->doShowAlarm);
     EXPECT_EQ(arzt->alarmShowState, 1);
-    EXPECT_FALSE(stored("Zahnarzt")->doShowAlarm);
+    EXPECT_FALSE(findStoredByText("Zahnarzt")->doShowAlarm);
     EXPECT_TRUE(state.boxes.shown().empty());
     EXPECT_TRUE(isEventDataModified);
 }
@@ -140,9 +131,9 @@ TEST_F(AlarmEditTest, AnEditThatDeletesTheShownEventLeavesNothingBehindAndTheChe
     const std::vector<ShownAlarm> shown = editFirstAlarm([] { entryDeleteRequested = true; });
 
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(stored("Arzt"), nullptr);
+    EXPECT_EQ(findStoredByText("Arzt"), nullptr);
     EXPECT_EQ(lastNormEvtIdx, 0);
-    EXPECT_FALSE(stored("Zahnarzt")->doShowAlarm);
+    EXPECT_FALSE(findStoredByText("Zahnarzt")->doShowAlarm);
     // Nothing was looked for in vain.
     EXPECT_TRUE(state.boxes.shown().empty());
 }

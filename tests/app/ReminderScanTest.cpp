@@ -55,19 +55,6 @@ protected:
         return event;
     }
 
-    static Event* stored(const std::string& i_text)
-    {
-        for (int i = 0; i <= lastNormEvtIdx; ++i) {
-            if (normEvtArray[i].text == i_text)
-                return &normEvtArray[i];
-        }
-        for (int i = 0; i <= lastSerEvtIdx; ++i) {
-            if (serEvtArray[i].text == i_text)
-                return &serEvtArray[i];
-        }
-        return nullptr;
-    }
-
     // Runs the check (kind 3) with the user's actions; every action must have met its dialog.
     std::vector<ShownAlarm> check(std::vector<AlarmAction> i_actions, int i_kind = 3)
     {
@@ -102,8 +89,8 @@ TEST_F(ReminderScanTest, PassedRemindersShowInDateOrderWithTheNumberStillDue)
     EXPECT_TRUE(shown[2].text.ends_with("Drei"));
     // "Nicht mehr" switches the reminder off, in the record and in the stored one.
     for (const char* text : {"Eins", "Zwei", "Drei"}) {
-        EXPECT_FALSE(stored(text)->doShowAlarm) << text;
-        EXPECT_EQ(stored(text)->alarmShowState, 0) << text;
+        EXPECT_FALSE(findStoredByText(text)->doShowAlarm) << text;
+        EXPECT_EQ(findStoredByText(text)->alarmShowState, 0) << text;
     }
     EXPECT_FALSE(remindEvtArray[0].doShowAlarm);
     EXPECT_TRUE(isEventDataModified);
@@ -123,8 +110,8 @@ TEST_F(ReminderScanTest, OfADailySeriesOnlyTheLatestPassedOccurrenceReminds)
     EXPECT_EQ(shown[0].title, " Erinnerung");
     EXPECT_EQ(shown[0].text.rfind("HEUTE, vor 4 Stunden,\n\nam Mi, 20.03.2024 um 08:00 Uhr", 0), 0u) << shown[0].text;
     // The series goes on: its reminder stays, answered for today.
-    EXPECT_TRUE(stored("Tabletten")->doShowAlarm);
-    EXPECT_FALSE(stored("Tabletten")->lastAlarmDT.getDate().isNullDate());
+    EXPECT_TRUE(findStoredByText("Tabletten")->doShowAlarm);
+    EXPECT_FALSE(findStoredByText("Tabletten")->lastAlarmDT.getDate().isNullDate());
     EXPECT_TRUE(check({}).empty());
 
     // Tomorrow's occurrence reminds again.
@@ -138,7 +125,7 @@ TEST_F(ReminderScanTest, RemindAgainStaysQuietThisRunAndIsDueAgainAfterAReload)
     const std::vector<ShownAlarm> first = check({answerAgain});
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].type, "Diese Erinnerung war vom Typ: \"zeitbasiert\"");
-    const Event& arzt = *stored("Arzt");
+    const Event& arzt = *findStoredByText("Arzt");
     EXPECT_TRUE(arzt.doShowAlarm);
     EXPECT_EQ(arzt.nextAlarmDT, QorDateTime(CDate(20, 3, 2024), QorTime(12, 0), 30));
     EXPECT_FALSE(arzt.alarmAgain);
@@ -154,7 +141,7 @@ TEST_F(ReminderScanTest, RemindAgainStaysQuietThisRunAndIsDueAgainAfterAReload)
     const std::vector<ShownAlarm> again = check({answerNoMore});
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0].type, "Diese Erinnerung war vom Typ: \"nextStart\"");
-    EXPECT_FALSE(stored("Arzt")->doShowAlarm);
+    EXPECT_FALSE(findStoredByText("Arzt")->doShowAlarm);
 }
 
 TEST_F(ReminderScanTest, EscPutsOffThisAndTheFurtherRemindersUntilTheyAreAskedFor)
@@ -164,8 +151,8 @@ TEST_F(ReminderScanTest, EscPutsOffThisAndTheFurtherRemindersUntilTheyAreAskedFo
 
     EXPECT_TRUE(remindersAborted);
     for (const char* text : {"Eins", "Zwei", "Drei"}) {
-        EXPECT_EQ(stored(text)->alarmShowState, 2) << text;
-        EXPECT_TRUE(stored(text)->doShowAlarm) << text;
+        EXPECT_EQ(findStoredByText(text)->alarmShowState, 2) << text;
+        EXPECT_TRUE(findStoredByText(text)->doShowAlarm) << text;
     }
     fakeClock.setLocal(2024, 3, 20, 12, 5, 0);
     EXPECT_TRUE(check({}).empty());
@@ -177,7 +164,7 @@ TEST_F(ReminderScanTest, EscPutsOffThisAndTheFurtherRemindersUntilTheyAreAskedFo
     viewsReady = false;
     EXPECT_TRUE(player.played());
     EXPECT_FALSE(remindersAborted);
-    EXPECT_EQ(stored("Drei")->alarmShowState, 0);
+    EXPECT_EQ(findStoredByText("Drei")->alarmShowState, 0);
 }
 
 TEST_F(ReminderScanTest, WithAnotherDialogOpenTheNoticeTakesOverAndTheAlarmWaits)
@@ -188,7 +175,7 @@ TEST_F(ReminderScanTest, WithAnotherDialogOpenTheNoticeTakesOverAndTheAlarmWaits
     lowerOpenDialogCount();
     EXPECT_EQ(dueNoticeState, 1);
     EXPECT_EQ(dueNoticeCount, 2);
-    EXPECT_TRUE(stored("Eins")->doShowAlarm);
+    EXPECT_TRUE(findStoredByText("Eins")->doShowAlarm);
 
     EXPECT_EQ(check({answerNoMore, answerNoMore}).size(), 2u);
     EXPECT_EQ(dueNoticeState, 0);
@@ -204,7 +191,7 @@ TEST_F(ReminderScanTest, AViewPeriodReachingBackBeyondLastYearIsScannedByKindOne
     const std::vector<ShownAlarm> shown = check({answerNoMore}, 1);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].text.ends_with("Alt"));
-    EXPECT_FALSE(stored("Alt")->doShowAlarm);
+    EXPECT_FALSE(findStoredByText("Alt")->doShowAlarm);
 }
 
 TEST_F(ReminderScanTest, ASaveAskedForDuringTheCheckWritesNothingAndTheNextOneWrites)
