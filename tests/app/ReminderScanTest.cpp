@@ -157,8 +157,16 @@ TEST_F(ReminderScanTest, EscPutsOffThisAndTheFurtherRemindersUntilTheyAreAskedFo
     fakeClock.setLocal(2024, 3, 20, 12, 5, 0);
     EXPECT_TRUE(check({}).empty());
 
-    // "Fällige Erinnerungen anzeigen" shows them all again.
+    // "Fällige Erinnerungen anzeigen" shows them all again; with another dialog open it leaves the
+    // check to the timer.
     viewsReady = true;
+    raiseOpenDialogCount();
+    showDueRemindersNow();
+    lowerOpenDialogCount();
+    EXPECT_FALSE(remindersAborted);
+    EXPECT_TRUE(reminderCheckDeferred);
+    reminderCheckDeferred = false;
+    remindersAborted = true;
     AlarmPlayer player({answerNoMore, answerNoMore, answerNoMore});
     showDueRemindersNow();
     viewsReady = false;
