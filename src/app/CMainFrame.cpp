@@ -123,6 +123,8 @@ void CMainFrame::buildStatusBar()
 {
     statusPanes = std::make_unique<MainStatusBar>(*statusBar());
     installStatusLineTimerWork();
+    // The view built before the bar may have rebuilt the status line a moment ago, into no bar.
+    updateStatusLine(true);
 }
 
 void CMainFrame::setWindowTitle(const std::string& i_text)

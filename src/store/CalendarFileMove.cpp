@@ -4,6 +4,9 @@
 #include "foundation/PathParts.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
+#include "settings/DiskSpace.h"
+#include "settings/Persistent.h"
+#include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
 
@@ -15,6 +18,12 @@ std::string moveCalendarFileForSave(const std::string& i_chosenPath)
     deleteLockFile();
     evDataFileFullPathStr = newPath;
     CfgVars::lastOpenNewEvDataFilePath = newPath;
+    // The settings leave a drive without room along with the calendar.
+    if (!hasEnoughDiskSpace()) {
+        const std::string iniPath = getDirPart(newPath) + "/" + getFileNamePart(settingsFilePathStr);
+        if (thePersistent == nullptr || thePersistent->moveSettingsFile(iniPath))
+            settingsFilePathStr = iniPath;
+    }
     markSettingsChanged();
     writeLockFile();
     if (mainFrameWnd != nullptr)

@@ -78,6 +78,9 @@ public:
     virtual void resetDisplayMode() { displayMode = 0; }
     virtual void setCurrentDoc(DocBase* i_doc);
     virtual void toggleListIntervalAbsRel() {}
+    // One export of the kind i_trigger (ExportTriggerType) of the current document's events and
+    // this controller's selection, through the export the program installed.
+    void runExport(int i_trigger);
     virtual void showWholeYearInList() {}
     virtual void showCustomListInterval() {}
     // Key messages, passed on to the key handler unchanged.

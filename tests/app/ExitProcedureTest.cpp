@@ -97,6 +97,17 @@ TEST_F(ExitProcedureTest, SavesThenStopsTheThreadThenFreesThenGivesUpTheLock)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// An end during the start (a signal): the thread saves nothing of its own before the views are
+// ready, but it writes the last save the exit prepared.
+TEST_F(ExitProcedureTest, AnEndBeforeTheViewsAreReadyStillSavesAtOnce)
+{
+    viewsReady = false;
+    EXPECT_EQ(exitProcedure(steps, false), 0);
+    EXPECT_TRUE(steps.savedAtJoin);
+    EXPECT_LE(steps.waitRounds, 2);
+    EXPECT_TRUE(isSaved("Eins"));
+}
+
 TEST_F(ExitProcedureTest, UnsavedDataMakeTheUserChooseBetweenRetryAndEndingWithoutSaving)
 {
     doc.calendarFileWriteSeam.bytesWriter = &failingWriter;

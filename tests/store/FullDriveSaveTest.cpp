@@ -46,6 +46,8 @@ TEST_F(FullDriveSaveTest, AnotherPlaceWithRoomTakesTheCalendarAndItsLock)
     EXPECT_TRUE(isLockStillOurs());
     EXPECT_FALSE(std::filesystem::exists(toFsPath(oldPath)));
     EXPECT_FALSE(isEventDataModified);
+    // The settings file on the full drive goes along.
+    EXPECT_EQ(settingsFilePathStr, fromFsPath(second / "zandrel.ini"));
     deleteLockFile();
 }
 
