@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/DataConfigLocation.h"
 #include "app/ProgramEnd.h"
+#include "app/ReminderAlarmDisplay.h"
 #include "app/StartWindowMode.h"
 #include "app/StartupProcedure.h"
 #include "app/WindowPlacement.h"
@@ -62,6 +63,7 @@ bool FwApp::createMainWindow()
     computeViewLookPalette(CfgVars::viewLook);
     getAppLookAccentColour();
 
+    installReminderAlarms();
     installStartupChecks();
     mainFrame = std::make_unique<CMainFrame>();
     if (requestedProgramEnd)

@@ -1,10 +1,9 @@
 #include "event/Event.h"
 #include "event/EventReminders.h"
+#include "event/ReminderScanGuard.h"
 
 #include "datetime/SummerTimeRule.h"
 #include "settings/CfgVars.h"
-
-bool isAlarmDisplayCancelled = false;
 
 namespace {
 
@@ -105,7 +104,7 @@ bool Event::checkAlarmDue(const QorDateTime& i_now, int& o_kind) const
     }
 
     const bool reached = !(alarm > i_now);
-    const bool nextReached = hasNextAlarm && alarmAgain && !isAlarmDisplayCancelled && !(nextAlarmDT > i_now);
+    const bool nextReached = hasNextAlarm && alarmAgain && !remindersAborted && !(nextAlarmDT > i_now);
     if (!reached && !nextReached)
         return false;
 
@@ -139,7 +138,7 @@ bool Event::checkAlarmDue(const QorDateTime& i_now, int& o_kind) const
     }
     const bool isCurrent = nextOccurrenceAhead || startDate == getLastSubEventDate();
     const bool isUnshown =
-        !isSet(lastAlarmDT) || lastAlarmDT < alarm || (alarmShowState == 2 && !isAlarmDisplayCancelled);
+        !isSet(lastAlarmDT) || lastAlarmDT < alarm || (alarmShowState == 2 && !remindersAborted);
     if (reached && isCurrent && isUnshown) {
         o_kind = 1;
         return true;
