@@ -7,6 +7,7 @@
 #include "app/StartWindowMode.h"
 #include "app/StartupProcedure.h"
 #include "app/WindowPlacement.h"
+#include "entry/EventInputSheet.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "render/ViewLookPalette.h"
@@ -59,6 +60,7 @@ bool FwApp::createMainWindow()
     getAppLookAccentColour();
 
     installStartupChecks();
+    installEventInputSheet();
     mainFrame = std::make_unique<CMainFrame>();
     if (requestedProgramEnd)
         return false;
