@@ -105,5 +105,11 @@ void EventInputPage::saveData(bool i_final)
         if (!event.doShowAlarm)
             event.lastAlarmDT = QorDateTime(nullDate);
     }
+    // The next load of the page takes the dates and times back from the backup: it keeps the
+    // ones just saved.
+    dialogEventBackup.startDate = event.startDate;
+    dialogEventBackup.endDate = event.endDate;
+    dialogEventBackup.startTime = event.startTime;
+    dialogEventBackup.endTime = event.endTime;
     isDataValid = true;
 }
