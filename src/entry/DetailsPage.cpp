@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
@@ -119,10 +119,7 @@ void DetailsPage::fillFields()
     setCtrlText(DTP_TIME_ZONE_CTRLID,
                 !event.tzid.empty() && event.hasTime && mainPageShown ? event.getImportedTimeZoneText() : "");
     fillPartEventLine();
-    setCtrlText(DTP_REMINDER_CTRLID, event.doShowAlarm ? " Erinnerung: " +
-                                                             event.getNextAlarmText(event.hasTime, true, true, true, false)
-                                                                 .substr(2)
-                                                       : std::string(" Keine Erinnerung"));
+    fillReminderLine();
     fillStamps();
     fillIds();
 }
@@ -131,6 +128,17 @@ void DetailsPage::fillPartEventLine()
 {
     const std::string label = dialogEvent.evType == SERIAL_ETYPE ? getPartEventLabel(dialogEvent, dialogFontPoints) : "";
     setCtrlText(DTP_PART_EVENT_CTRLID, label + " " + getAgeOrYearsText(dialogEvent));
+}
+
+void DetailsPage::fillReminderLine()
+{
+    if (!dialogEvent.doShowAlarm) {
+        setCtrlText(DTP_REMINDER_CTRLID, " Keine Erinnerung");
+        return;
+    }
+    // The text without its "* ".
+    const std::string next = dialogEvent.getNextAlarmText(dialogEvent.hasTime, true, true, true, false);
+    setCtrlText(DTP_REMINDER_CTRLID, " Erinnerung: " + next.substr(std::min<std::size_t>(2, next.size())));
 }
 
 void DetailsPage::fillStamps()

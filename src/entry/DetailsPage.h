@@ -21,6 +21,7 @@ public:
 
 private:
     void fillPartEventLine();
+    void fillReminderLine();
     void fillStamps();
     void fillIds();
 };

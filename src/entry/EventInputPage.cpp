@@ -56,13 +56,7 @@ EventInputPage::EventInputPage() : EventInputPagesBase(templateId)
 {
     // The view marks a run for a new working copy by the invalid event type.
     if (dialogEvent.evType == INVALID_ETYPE || entryEvType == INVALID_ETYPE) {
-        dialogEvent.evType = NORMAL_ETYPE;
-        dialogEvent.mainType = APP_MTYPE;
-        dialogEvent.serAppType = NO_SER_APP;
-        dialogEvent.interval = 1;
-        dialogEvent.times = 0;
-        dialogEvent.repType = WITHOUT_END;
-        dialogEvent.ivalUnit = DATE_UNIT_WEEK;
+        setPlainAppointmentValues(dialogEvent);
         dialogEvent.isElemCopy = 1;
     }
     entryCancelled = false;
@@ -152,21 +146,33 @@ void EventInputPage::applyKindChecks()
     Event& event = dialogEvent;
     if (isCtrlChecked(EIP_BIRTHDAY_CHECK_CTRLID) || event.mainType == BIRTH_MTYPE) {
         event.makeBirthdaySeries();
-        event.serAppType = SER_APP_DEF;
     } else if ((currentInputPage == 1 && isCtrlChecked(EIP_SERIES_CHECK_CTRLID)) || event.isSerialAppointment()) {
         event.mainType = APP_MTYPE;
         event.evType = SERIAL_ETYPE;
         event.serAppType = SER_APP_DEF;
         event.serDef = &event;
     } else {
-        event.evType = NORMAL_ETYPE;
-        event.mainType = APP_MTYPE;
-        event.serAppType = NO_SER_APP;
-        event.interval = 1;
-        event.ivalUnit = DATE_UNIT_ONCE;
-        event.times = 1;
-        event.repType = WITH_END_NUM_TIMES;
+        setSingleAppointmentValues(event);
     }
+}
+
+void EventInputPage::setPlainAppointmentValues(Event& io_event)
+{
+    io_event.evType = NORMAL_ETYPE;
+    io_event.mainType = APP_MTYPE;
+    io_event.serAppType = NO_SER_APP;
+    io_event.interval = 1;
+    io_event.ivalUnit = DATE_UNIT_WEEK;
+    io_event.times = 0;
+    io_event.repType = WITHOUT_END;
+}
+
+void EventInputPage::setSingleAppointmentValues(Event& io_event)
+{
+    setPlainAppointmentValues(io_event);
+    io_event.ivalUnit = DATE_UNIT_ONCE;
+    io_event.times = 1;
+    io_event.repType = WITH_END_NUM_TIMES;
 }
 
 ui::CtlColours EventInputPage::ctlColours(int i_id, ui::CtlKind i_kind)

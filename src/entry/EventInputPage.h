@@ -53,6 +53,10 @@ public:
     bool hasImportedTzNote() const;
     std::string buildInputModeHint(const std::string& i_zoneText) const;
     void updateTzNote();
+    // The kind values of a plain appointment: the ones a load gives it, and the ones a save
+    // writes (a single occurrence).
+    static void setPlainAppointmentValues(Event& io_event);
+    static void setSingleAppointmentValues(Event& io_event);
     // A monthly series on a day that some months lack: where its occurrences go then.
     static std::string getMonthEndNoteText();
 

@@ -174,13 +174,7 @@ void EventInputPage::initialiseStoredEvent()
         entryLoadedEvType = SERIAL_ETYPE;
     } else if (stored.mainType == APP_MTYPE && stored.evType == NORMAL_ETYPE) {
         entryLoadedEvType = NORMAL_ETYPE;
-        event.evType = NORMAL_ETYPE;
-        event.mainType = APP_MTYPE;
-        event.serAppType = NO_SER_APP;
-        event.interval = 1;
-        event.ivalUnit = DATE_UNIT_WEEK;
-        event.times = 0;
-        event.repType = WITHOUT_END;
+        setPlainAppointmentValues(event);
     } else if (stored.mainType == APP_MTYPE && stored.evType == SERIAL_ETYPE) {
         event.serDef = &event;
         event.evType = SERIAL_ETYPE;
@@ -324,13 +318,7 @@ void EventInputPage::keepLoadedCopies()
         compare.serDef = &compare;
         compare.serAppType = SER_APP_DEF;
     } else {
-        compare.evType = NORMAL_ETYPE;
-        compare.mainType = APP_MTYPE;
-        compare.serAppType = NO_SER_APP;
-        compare.interval = 1;
-        compare.ivalUnit = DATE_UNIT_ONCE;
-        compare.times = 1;
-        compare.repType = WITH_END_NUM_TIMES;
+        setSingleAppointmentValues(compare);
     }
     dialogEventBackup.assignFrom(loadedEvent);
     lastValidStartDate = dialogEvent.startDate;

@@ -25,34 +25,26 @@ void type(ui::CtrlRegistry& io_registry, int i_id, const char* i_text)
 
 }  // namespace
 
-TEST_F(EventInputSheetTest, ChangeKindFollowsTheOrderOfItsRules)
+TEST_F(EventInputSheetTest, ChangeKindIsZeroWhenCancelledAndReadsTheKindOfTheWorkingCopy)
 {
+    // The order of the other rules is the view's getEntryChangeKind (tested with the view).
     Event stored = makeAppointment(CDate(10, 3, 2025), "Arzt");
-    struct Case {
-        bool cancelled, isNew, deleted, fromReminder, dateChanged, timeChanged, kindChanged, recurChanged;
-        int kind;
-    };
-    const Case cases[] = {
-        {true, false, true, false, true, true, true, true, 0},      {false, true, false, false, true, true, true, true, 1},
-        {false, true, true, true, false, false, false, false, 2},   {false, false, false, false, true, true, true, true, 3},
-        {false, false, false, false, true, false, true, true, 4},   {false, false, false, false, false, true, true, true, 5},
-        {false, false, false, false, false, false, true, true, 6},  {false, false, false, false, false, false, false, true, 7},
-        {false, false, false, false, false, false, false, false, 8}, {false, false, true, false, true, true, true, true, 9},
-        {false, false, true, true, true, true, true, true, 10},
-    };
-    for (const Case& c : cases) {
-        entryCancelled = c.cancelled;
-        entryStoredEvent = c.isNew ? nullptr : &stored;
-        entryIsNewEvent = c.isNew;
-        entryDeleteRequested = c.deleted;
-        entryFromReminder = c.fromReminder;
-        entryDateChanged = c.dateChanged;
-        entryTimeChanged = c.timeChanged;
-        entryRecurChanged = c.recurChanged;
-        entryLoadedEvType = NORMAL_ETYPE;
-        dialogEvent.evType = c.kindChanged ? SERIAL_ETYPE : NORMAL_ETYPE;
-        EXPECT_EQ(EventInputSheet::getChangeKind(), c.kind) << "case " << c.kind;
-    }
+    entryStoredEvent = &stored;
+    entryIsNewEvent = false;
+    entryDeleteRequested = true;
+    entryFromReminder = true;
+    entryCancelled = true;
+    EXPECT_EQ(EventInputSheet::getChangeKind(), 0);
+    entryCancelled = false;
+    EXPECT_EQ(EventInputSheet::getChangeKind(), 10);
+    entryDeleteRequested = entryFromReminder = false;
+    entryDateChanged = entryTimeChanged = entryRecurChanged = false;
+    entryLoadedEvType = NORMAL_ETYPE;
+    entryEvType = NORMAL_ETYPE;
+    dialogEvent.evType = SERIAL_ETYPE;
+    EXPECT_EQ(EventInputSheet::getChangeKind(), 6);
+    dialogEvent.evType = NORMAL_ETYPE;
+    EXPECT_EQ(EventInputSheet::getChangeKind(), 8);
 }
 
 TEST_F(EventInputSheetTest, CancelWithoutAChangeLeavesWithoutAQuestion)
