@@ -91,6 +91,7 @@ TEST_F(EventInputPageTest, ABirthdayLoadsAsABirthdaySeries)
     stored.evType = SERIAL_ETYPE;
     stored.serAppType = SER_APP_DEF;
     stored.hasTime = stored.hasEnd = false;
+    stored.endTime = stored.startTime;
     stored.isAllDay = true;
     runSheet(&stored, nullDate, [](EventInputSheet& io_sheet) {
         const EventInputPage& page = io_sheet.getMainPage();
