@@ -34,7 +34,7 @@ bool isShownOnGrey(int i_id)
 
 }  // namespace
 
-DetailsPage::DetailsPage() : EventInputPagesBase(templateId)
+DetailsPage::DetailsPage() : EventInputPagesBase(pageTemplateId)
 {
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);

@@ -8,7 +8,7 @@
 // EXTUID). It fills itself each time it becomes the page that holds the truth and writes nothing.
 class DetailsPage : public EventInputPagesBase {
 public:
-    static constexpr int templateId = 188;
+    static constexpr int pageTemplateId = 188;
 
     DetailsPage();
 

@@ -52,7 +52,7 @@ constexpr std::uint32_t hintLineColour = 0x909090;
 
 }  // namespace
 
-EventInputPage::EventInputPage() : EventInputPagesBase(templateId)
+EventInputPage::EventInputPage() : EventInputPagesBase(pageTemplateId)
 {
     // The view marks a run for a new working copy by the invalid event type.
     if (dialogEvent.evType == INVALID_ETYPE || entryEvType == INVALID_ETYPE) {
@@ -113,6 +113,21 @@ void EventInputPage::setTabOrderText()
 {
     for (std::size_t i = 1; i < textTabOrder.size(); ++i)
         QWidget::setTabOrder(ctrl(textTabOrder[i - 1]), ctrl(textTabOrder[i]));
+}
+
+std::string EventInputPage::getSubjectText() const
+{
+    return getItemText(EIP_SUBJECT_CTRLID);
+}
+
+std::string EventInputPage::getLocationText() const
+{
+    return getItemText(EIP_LOCATION_CTRLID);
+}
+
+std::string EventInputPage::getNoteText() const
+{
+    return getItemText(EIP_NOTE_CTRLID);
 }
 
 void EventInputPage::onOk()

@@ -18,7 +18,7 @@ class QTimeEdit;
 // shown (loadData) and saves them into it when it is left (saveData, silently) or confirmed.
 class EventInputPage : public EventInputPagesBase {
 public:
-    static constexpr int templateId = 143;
+    static constexpr int pageTemplateId = 143;
     // A colour that keeps the notice line's colour.
     static constexpr std::uint32_t keepNoticeColour = 0x7FFFFFFF;
 
@@ -63,9 +63,9 @@ public:
     void setTabOrderPickers();
     void setTabOrderText();
 
-    std::string getSubjectText() const { return getItemText(1036); }
-    std::string getLocationText() const { return getItemText(1202); }
-    std::string getNoteText() const { return getItemText(1041); }
+    std::string getSubjectText() const;
+    std::string getLocationText() const;
+    std::string getNoteText() const;
 
     bool pageReady = false;
     // 0 number fields, 1 date pickers.
@@ -74,18 +74,15 @@ public:
     bool tzNoteAppendAllowed = false;
     bool inputValid = true;
     bool firstLoad = true;
-    bool reminderTouched = false;
     bool styleSetByButtons = false;
     const std::string lineBreakText = "\r\n";
     std::string loadedSubject;
     std::string loadedNote;
-    int typedPrespan = unsetMark;
     int allDayCheckState = unsetMark;
     bool minutesDifferAtLoad = false;
     bool loadedHasTime = false;
     bool loadedMultiDay = false;
     int loadedDurationMinutes = 0;
-    int simulatedCheckState = 0;
     // The working copy as first loaded, and the same with the kind values a save would write:
     // a cancel compares with it.
     Event loadedEvent;

@@ -23,7 +23,7 @@ enum RecurInputPageCtrlId {
 
 }  // namespace
 
-RecurInputPage::RecurInputPage() : EventInputPagesBase(templateId)
+RecurInputPage::RecurInputPage() : EventInputPagesBase(pageTemplateId)
 {
     auto* grid = new QGridLayout(this);
     grid->addWidget(makePagePicture(*this, this), 0, 0, 4, 1, Qt::AlignTop);

@@ -7,7 +7,7 @@
 // the rule build on it.
 class RecurInputPage : public EventInputPagesBase {
 public:
-    static constexpr int templateId = 156;
+    static constexpr int pageTemplateId = 156;
 
     RecurInputPage();
 

@@ -1,5 +1,6 @@
 #include "EntryFixture.h"
 
+#include "dialogs/DialogFontSizes.h"
 #include "entry/DetailsPage.h"
 #include "entry/EntryCtrlIds.h"
 #include "foundation/Cp1252.h"
@@ -84,4 +85,21 @@ TEST_F(PagesBaseTest, ItemNumbersAreReadWithoutOverflow)
         page.setCtrlText(DTP_SUBJECT_CTRLID, c.text);
         EXPECT_EQ(page.getItemInt(DTP_SUBJECT_CTRLID), c.value) << c.text;
     }
+}
+
+TEST_F(PagesBaseTest, PageFontsFollowTheFontSetting)
+{
+    CfgVars::mainDlgsFontSizeMode = 0;
+    DetailsPage plain;
+    plain.onInitDialog();
+    EXPECT_EQ(plain.ctrl(DTP_SUBJECT_CTRLID)->font(), plain.font());
+
+    CfgVars::mainDlgsFontSizeMode = 1;
+    CfgVars::dlgFontPointSizePtsUserSpec = 13;
+    DetailsPage large;
+    large.onInitDialog();
+    EXPECT_EQ(dialogFontPoints, 13);
+    EXPECT_EQ(large.ctrl(DTP_SUBJECT_CTRLID)->font(), large.pageFont2);
+    EXPECT_EQ(large.ctrl(DTP_NOTE2_CTRLID)->font(), large.pageFont2);
+    EXPECT_NE(large.pageFont2, plain.font());
 }
