@@ -9,5 +9,5 @@ bool makeViewActiveOnPaint = true;
 bool isMainWindowInTray = false;
 int lastDrawDurationMs = 0;
 int lastDrawPaintPass = 0;
-InstalledHook<gfx::Surface&> sysInfoReportWriter;
+InstalledHook<int, gfx::Surface&> writeCompleteSysInfoReport;
 int sysInfoLineCount = 0;

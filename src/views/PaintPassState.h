@@ -30,7 +30,10 @@ extern bool isMainWindowInTray;
 extern int lastDrawDurationMs;
 extern int lastDrawPaintPass;
 
-// Draws the diagnostic report on the surface in place of the document and sets sysInfoLineCount
-// to the lines it drew; installed by the diagnostics. Until then nothing is drawn.
-extern InstalledHook<gfx::Surface&> sysInfoReportWriter;
+// SysInfo::writeCompleteSysInfoReport(output mode, surface) of the diagnostics, which install it:
+// draws the diagnostic report line by line on the surface in place of the document (output mode
+// 0) and sets sysInfoLineCount to the lines it drew. Until it is installed nothing is drawn and
+// sysInfoLineCount stays 0.
+extern InstalledHook<int, gfx::Surface&> writeCompleteSysInfoReport;
+// Lines of the diagnostic report as last drawn; the scroll height of the report follows it.
 extern int sysInfoLineCount;

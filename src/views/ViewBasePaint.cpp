@@ -5,6 +5,8 @@
 #include "foundation/MainFrameWnd.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/UsrError.h"
+#include "navigation/NavPaneCalendar.h"
+#include "navigation/NavPaneView.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
 #include "render/DocCal.h"
@@ -38,6 +40,8 @@ constexpr int normalMode = 0;
 constexpr int reportMode = 3;
 constexpr int firstEmptyMode = 1;
 constexpr int secondEmptyMode = 2;
+// The diagnostic report drawn on a surface rather than written to a file.
+constexpr int screenReportMode = 0;
 // The background reaches this far beyond the top left, so that no edge shows.
 constexpr int backgroundOrigin = -500;
 // A printed page scrolls this far below the content.
@@ -62,15 +66,23 @@ private:
     const gfx::Surface& surface;
 };
 
-// The first pass makes the main view the one that keys and commands go to, once the paint is over.
+// The first pass makes the main view the frame's active view, the one that keys and commands go
+// to, once the paint is over.
 void activateViewOnFirstPaint(FwViewIfc* i_view)
 {
     if (!makeViewActiveOnPaint)
         return;
     makeViewActiveOnPaint = false;
     QWidget* const window = i_view != nullptr ? i_view->getViewWnd() : nullptr;
-    if (mainFrameWnd != nullptr && window != nullptr)
-        QMetaObject::invokeMethod(window, [window] { window->setFocus(); }, Qt::QueuedConnection);
+    if (mainFrameWnd == nullptr || window == nullptr)
+        return;
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            if (mainFrameWnd != nullptr)
+                mainFrameWnd->setActiveView(window);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -148,8 +160,10 @@ bool ViewBase::isLayoutDue() const
            getWorkAreaWidth() != lastWorkAreaWidth;
 }
 
+// Before a layout the drawing cursor indents by an average character of the display font.
 void ViewBase::layOut(DocBase* io_doc, gfx::Surface& io_surface)
 {
+    curPrintDC.indent = avgCharWidthPx;
     updateVisibleRows();
     if (io_doc != nullptr)
         io_doc->layout(displayPeriodStart.getYear(), &io_surface);
@@ -204,7 +218,7 @@ void ViewBase::drawByDisplayMode(DocBase* io_doc, gfx::Surface& io_surface)
     if (displayMode == normalMode && io_doc != nullptr) {
         drawDocument(*io_doc, io_surface);
     } else if (displayMode == reportMode) {
-        sysInfoReportWriter(io_surface);
+        writeCompleteSysInfoReport(screenReportMode, io_surface);
         if (isReportStartPending) {
             navigation.goToViewStart();
             isReportStartPending = false;
@@ -252,6 +266,8 @@ void ViewBase::cycleDisplayMode()
     case normalMode:
     case reportMode:
         displayMode = displayMode == normalMode ? reportMode : firstEmptyMode;
+        if (navPaneView != nullptr)
+            navPaneView->updateLayout(1);
         navigation.goToViewStart();
         view->invalidateAllAndUpdate(true);
         updateStatusLine(false);

@@ -317,6 +317,25 @@ TEST_F(FwViewTest, WithoutACalendarFileTheViewShowsTheBoldBanner)
     EXPECT_LT(std::abs(banner.width() - widthIn(700)), std::abs(banner.width() - widthIn(400)));
 }
 
+// The first paint makes the main view the frame's active view once it is over; later paints leave
+// the focus where the user put it.
+TEST_F(FwViewTest, TheFirstPaintMakesTheViewTheFramesActiveView)
+{
+    FwView view;
+    view.resize(400, 300);
+    makeViewActiveOnPaint = true;
+    RecordingSurface surface;
+    activeViewController->paint(surface);
+    EXPECT_FALSE(makeViewActiveOnPaint);
+    EXPECT_EQ(mainFrame.viewActivations, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainFrame.viewActivations, 1);
+
+    activeViewController->paint(surface);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mainFrame.viewActivations, 1);
+}
+
 // A page printed from inside a paint, or a draw that asks for an update, must not start a paint of
 // the screen inside the pass: the update is scheduled and follows afterwards.
 TEST_F(FwViewTest, AnUpdateAskedForInsideAPaintOnlySchedulesOne)

@@ -1,11 +1,13 @@
 #include "ViewTestSupport.h"
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
+#include "common/FakeNavPane.h"
 #include "common/FakeViewHooks.h"
 #include "common/RecordingSurface.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/NavPaneView.h"
 #include "render/ViewLookPalette.h"
 #include "settings/ProgNameTexts.h"
 #include "views/FwView.h"
@@ -91,6 +93,7 @@ TEST_F(PaintPassTest, ScriptedSequences)
         paintPassCount = 2;
         isFirstPaint = true;
         isFontChanged = true;
+        makeViewActiveOnPaint = true;
         isMainWindowInTray = c.inTray;
         todayDate = CDate(1, 1, 2020);
         activate(c.view);
@@ -122,6 +125,9 @@ TEST_F(PaintPassTest, ScriptedSequences)
         EXPECT_EQ(todayDate, c.inTray ? CDate(1, 1, 2020) : CDate(14, 3, 2025));
         EXPECT_EQ(isFirstPaint, c.inTray);
         EXPECT_EQ(isCalLayoutDirty, c.inTray);
+        // A view without a window is activated by no pass, but the first one gives up trying.
+        EXPECT_EQ(makeViewActiveOnPaint, c.inTray);
+        EXPECT_EQ(mainFrame.viewActivations, 0);
     }
 }
 
@@ -268,38 +274,64 @@ TEST_F(PaintPassTest, DrawDurationOnTheMonotonicClock)
 TEST_F(PaintPassTest, DisplayModesDrawTheDocumentTheReportOrNothing)
 {
     int reports = 0;
-    const auto previousWriter = sysInfoReportWriter.install([&](gfx::Surface& io_surface) {
+    const auto previousWriter = writeCompleteSysInfoReport.install([&](int i_outputMode, gfx::Surface& io_surface) {
+        EXPECT_EQ(i_outputMode, 0);
         EXPECT_EQ(&io_surface, &surface);
         ++reports;
         sysInfoLineCount = 70;
     });
     struct Step {
         int mode;
-        bool erased;  // the cycle cleared the view first
+        bool relaysPane;  // the navigation pane is laid out again and selects the current day
     };
-    // 0 -> 3 -> 1 -> 2 -> 0, each followed by two paints.
+    // 0 -> 3 -> 1 -> 2 -> 0, each followed by two paints; once without a navigation pane, once with.
     const Step steps[] = {{3, true}, {1, true}, {2, false}, {0, false}};
+    FakeNavPane pane;
+    const RestoreOnExit<NavPaneCalendar*> shownPaneGuard{navPaneView};
+    NavPaneCalendar* const panes[] = {nullptr, &pane};
     int expectedReports = 0;
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.mode);
-        view.wholeInvalidations = view.windowUpdates = 0;
-        vert.cycleDisplayMode();
-        EXPECT_EQ(vert.getDisplayMode(), s.mode);
-        EXPECT_EQ(view.wholeInvalidations, 1);
-        EXPECT_EQ(view.windowUpdates, 1);
+    for (NavPaneCalendar* const shownPane : panes) {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(testing::Message() << s.mode << (shownPane != nullptr ? " with the pane" : ""));
+            navPaneView = shownPane;
+            pane.calls.clear();
+            view.wholeInvalidations = view.windowUpdates = 0;
+            vert.cycleDisplayMode();
+            EXPECT_EQ(vert.getDisplayMode(), s.mode);
+            EXPECT_EQ(view.wholeInvalidations, 1);
+            EXPECT_EQ(view.windowUpdates, 1);
+            const bool isPaneAsked = s.relaysPane && shownPane != nullptr;
+            EXPECT_EQ(pane.calls, isPaneAsked ? std::vector<std::string>{"update layout"} : std::vector<std::string>{});
 
-        calendar.passes.clear();
-        view.vScrolls.clear();
-        paint();
-        paint();
-        if (s.mode == 3)
-            expectedReports += 2;
-        EXPECT_EQ(reports, expectedReports);
-        EXPECT_EQ(calendar.passes.size(), s.mode == 0 ? 2u : 0u);
-        // The report starts at the top of the view on its first pass.
-        EXPECT_EQ(view.vScrolls.size(), s.mode == 3 ? 1u : 0u);
+            calendar.passes.clear();
+            view.vScrolls.clear();
+            paint();
+            paint();
+            if (s.mode == 3)
+                expectedReports += 2;
+            EXPECT_EQ(reports, expectedReports);
+            EXPECT_EQ(calendar.passes.size(), s.mode == 0 ? 2u : 0u);
+            // The report's very first pass starts it at the top of the view.
+            EXPECT_EQ(view.vScrolls.size(), s.mode == 3 && shownPane == nullptr ? 1u : 0u);
+        }
     }
-    sysInfoReportWriter.install(previousWriter);
+    writeCompleteSysInfoReport.install(previousWriter);
+}
+
+// Before a layout the drawing cursor indents by an average character, measured on the surface of
+// the pass.
+TEST_F(PaintPassTest, TheLayoutFindsTheCursorIndentedByAnAverageCharacter)
+{
+    RecordingSurface printer;
+    printer.charWidth = 25;
+    std::vector<int> indents;
+    calendar.onLayout = [&indents] { indents.push_back(curPrintDC.indent); };
+    for (RecordingSurface* const target : {&surface, &printer}) {
+        curPrintDC.indent = 0;
+        isFirstPaint = true;
+        activeViewController->paint(*target);
+    }
+    EXPECT_EQ(indents, (std::vector<int>{7, 25}));
 }
 
 TEST(PaintNotices, WaitWhileAPaintRunsAndComeEachKindOnce)

@@ -104,7 +104,12 @@ class CountingDoc final : public Doc {
 public:
     using Doc::Doc;
 
-    void layout(int, gfx::Surface*) override { ++layouts; }
+    void layout(int, gfx::Surface*) override
+    {
+        ++layouts;
+        if (onLayout)
+            onLayout();
+    }
     void draw(gfx::Surface& io_surface) override
     {
         passes.push_back(this->paintPass);
@@ -115,4 +120,5 @@ public:
     int layouts = 0;
     std::vector<int> passes;  // the paint pass of each draw
     std::function<void(gfx::Surface&)> onDraw;
+    std::function<void()> onLayout;
 };
