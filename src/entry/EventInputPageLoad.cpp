@@ -6,22 +6,18 @@
 #include "entry/EntryGlobals.h"
 #include "entry/EntryTexts.h"
 #include "entry/EventInputSheet.h"
-#include "entry/PageCtrls.h"
 #include "event/EventUnitWords.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
-#include "platform/ui/UiText.h"
 #include "render/ColourArithmetic.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 
-#include <QAbstractButton>
 #include <QDateEdit>
-#include <QTimeEdit>
 
 #include <array>
 

@@ -8,7 +8,6 @@
 #include "entry/PageCtrls.h"
 #include "foundation/NumConv.h"
 #include "foundation/textstore/StringMgr.h"
-#include "platform/ui/UiText.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 

@@ -1,5 +1,6 @@
 #include "EntryFixture.h"
 
+#include "dialogs/OpenDialogCount.h"
 #include "entry/DetailsPage.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
@@ -179,4 +180,14 @@ TEST_F(EventInputSheetTest, RendersTheMainPageWithNumberFieldsForABirthday)
         saveRender(io_sheet, "entry-main-page-birthday-fields");
         io_sheet.endWithCancel();
     });
+}
+
+TEST_F(EventInputSheetTest, CountsAmongTheOpenDialogsWhileItExists)
+{
+    const int before = openDialogCount;
+    {
+        EventInputSheet sheet;
+        EXPECT_EQ(openDialogCount, before + 1);
+    }
+    EXPECT_EQ(openDialogCount, before);
 }
