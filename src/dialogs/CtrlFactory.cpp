@@ -61,7 +61,8 @@ QHBoxLayout* makeOkCancelRow(ui::CtrlRegistry& io_dialog, QWidget* i_parent)
     return row;
 }
 
-QComboBox* makeDropDownList(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id, std::vector<std::string> i_entries)
+QComboBox* makeDropDownList(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id,
+                            std::vector<std::string> i_entries)
 {
     auto* comboBox = makeCtrl<QComboBox>(io_dialog, i_parent, i_id);
     const int count = static_cast<int>(i_entries.size());

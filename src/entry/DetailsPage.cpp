@@ -81,10 +81,11 @@ void DetailsPage::onInitDialog()
     const int mode = CfgVars::mainDlgsFontSizeMode;
     if (mode < 1 || mode > 3)
         return;
-    for (const int id : {DTP_SUBJECT_CTRLID, DTP_HEADER_A_CTRLID, DTP_WEEK_CTRLID, DTP_DAY_OF_YEAR_CTRLID,
-                         DTP_HEADER_B_CTRLID, DTP_PART_EVENT_CTRLID, DTP_PART_WEEK_CTRLID, DTP_PART_DAY_OF_YEAR_CTRLID,
-                         DTP_CREATED_CTRLID, DTP_LAST_CHANGE_CTRLID, DTP_UID_CTRLID, DTP_EXTUID_CTRLID, DTP_NOTE1_CTRLID,
-                         DTP_NOTE2_CTRLID, DTP_REMINDER_CTRLID, DTP_DAY_OF_YEAR_LABEL_CTRLID, DTP_WEEK_LABEL_CTRLID})
+    for (const int id :
+         {DTP_SUBJECT_CTRLID, DTP_HEADER_A_CTRLID, DTP_WEEK_CTRLID, DTP_DAY_OF_YEAR_CTRLID, DTP_HEADER_B_CTRLID,
+          DTP_PART_EVENT_CTRLID, DTP_PART_WEEK_CTRLID, DTP_PART_DAY_OF_YEAR_CTRLID, DTP_CREATED_CTRLID,
+          DTP_LAST_CHANGE_CTRLID, DTP_UID_CTRLID, DTP_EXTUID_CTRLID, DTP_NOTE1_CTRLID, DTP_NOTE2_CTRLID,
+          DTP_REMINDER_CTRLID, DTP_DAY_OF_YEAR_LABEL_CTRLID, DTP_WEEK_LABEL_CTRLID})
         setBoldFontOfControl(id);
 }
 
@@ -126,7 +127,8 @@ void DetailsPage::fillFields()
 
 void DetailsPage::fillPartEventLine()
 {
-    const std::string label = dialogEvent.evType == SERIAL_ETYPE ? getPartEventLabel(dialogEvent, dialogFontPoints) : "";
+    const bool isSeries = dialogEvent.evType == SERIAL_ETYPE;
+    const std::string label = isSeries ? getPartEventLabel(dialogEvent, dialogFontPoints) : "";
     setCtrlText(DTP_PART_EVENT_CTRLID, label + " " + getAgeOrYearsText(dialogEvent));
 }
 

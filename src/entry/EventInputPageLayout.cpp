@@ -90,8 +90,8 @@ void EventInputPage::buildControls()
          EIP_START_TIME_PICKER_CTRLID, EIP_START_TIME_HOLDER_CTRLID, EIP_START_HOUR_CTRLID, EIP_START_MINUTE_CTRLID,
          "um"},
         {EIP_END_LABEL_CTRLID, "Ende:", EIP_END_WEEKDAY_CTRLID, EIP_END_DATE_PICKER_CTRLID, EIP_END_DATE_HOLDER_CTRLID,
-         EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_END_YEAR_CTRLID, EIP_END_CHECK_CTRLID, EIP_END_TIME_PICKER_CTRLID,
-         EIP_END_TIME_HOLDER_CTRLID, EIP_END_HOUR_CTRLID, EIP_END_MINUTE_CTRLID, ""},
+         EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_END_YEAR_CTRLID, EIP_END_CHECK_CTRLID,
+         EIP_END_TIME_PICKER_CTRLID, EIP_END_TIME_HOLDER_CTRLID, EIP_END_HOUR_CTRLID, EIP_END_MINUTE_CTRLID, ""},
     };
     for (const DateRow& dateRow : dateRows) {
         int column = 1;
@@ -169,11 +169,13 @@ void EventInputPage::buildControls()
     grid->addLayout(notice, row++, 1, 1, 10);
 
     auto* buttons = new QHBoxLayout;
-    for (const auto& [id, text] : {std::pair{EIP_RESET_TEXTS_CTRLID, " Texte zurücksetzen "_w1252},
-                                   std::pair{EIP_CLEAR_TEXTS_CTRLID, std::string_view(" Texte löschen "_w1252)},
-                                   std::pair{EIP_DELETE_CTRLID, std::string_view(" Event löschen "_w1252)},
-                                   std::pair{EIP_INPUT_SETTINGS_CTRLID, std::string_view("Termin-Eingabe-Einstellungen")},
-                                   std::pair{EIP_QUICK_ENTRY_INFO_CTRLID, std::string_view("Info zur Schnelleingabe")}})
+    const std::pair<int, std::string_view> buttonTexts[] = {
+        {EIP_RESET_TEXTS_CTRLID, " Texte zurücksetzen "_w1252},
+        {EIP_CLEAR_TEXTS_CTRLID, " Texte löschen "_w1252},
+        {EIP_DELETE_CTRLID, " Event löschen "_w1252},
+        {EIP_INPUT_SETTINGS_CTRLID, "Termin-Eingabe-Einstellungen"},
+        {EIP_QUICK_ENTRY_INFO_CTRLID, "Info zur Schnelleingabe"}};
+    for (const auto& [id, text] : buttonTexts)
         buttons->addWidget(makeCtrl<QPushButton>(*this, this, id, text));
     buttons->addStretch(1);
     grid->addLayout(buttons, row++, 1, 1, 10);

@@ -76,11 +76,13 @@ TEST_F(DetailsPageTest, StampsShowInLocalTimeByTheActiveZoneRule)
         const char* created;
     };
     const platform::ZoneRuleInfo india{-330, 0, 0, {}, {}, "IST", ""};
+    const char* const europeKey = "W. Europe Standard Time";
+    const platform::ZoneRuleInfo europe = fakezones::westEurope();
     const Case cases[] = {
-        {"W. Europe Standard Time", fakezones::westEurope(), QorDateTime(2025, 7, 1, 10, 0), " Erst-Eingabe:  01.07.2025 12:00"},
-        {"W. Europe Standard Time", fakezones::westEurope(), QorDateTime(2025, 1, 15, 10, 0), " Erst-Eingabe:  15.01.2025 11:00"},
+        {europeKey, europe, QorDateTime(2025, 7, 1, 10, 0), " Erst-Eingabe:  01.07.2025 12:00"},
+        {europeKey, europe, QorDateTime(2025, 1, 15, 10, 0), " Erst-Eingabe:  15.01.2025 11:00"},
         // Just before the autumn switch: 00:30 UTC is still 02:30 summer time.
-        {"W. Europe Standard Time", fakezones::westEurope(), QorDateTime(2025, 10, 26, 0, 30), " Erst-Eingabe:  26.10.2025 02:30"},
+        {europeKey, europe, QorDateTime(2025, 10, 26, 0, 30), " Erst-Eingabe:  26.10.2025 02:30"},
         {"India Standard Time", india, QorDateTime(2025, 1, 15, 10, 0), " Erst-Eingabe:  15.01.2025 15:30"},
     };
     for (const Case& c : cases) {
