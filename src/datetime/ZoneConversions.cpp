@@ -194,17 +194,20 @@ int convertZoneDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_lo
         }
     }
 
-    int localOffset = i_localRule.getUtcOffsetAt(i_dt);
-    int diff = zoneOffset - localOffset;
     if (i_nameKind == ZONENAME_KIND_RULE && i_recheckZone) {
+        const int diff = zoneOffset - i_localRule.getUtcOffsetAt(i_dt);
         zoneOffset = recheckZoneOffsetNearSwitch(i_dt, i_zoneRule, diff, zoneOffset);
-        diff = zoneOffset - localOffset;
     }
-    if (i_recheckLocal) {
-        localOffset = recheckLocalOffsetNearSwitch(i_dt, i_localRule, diff, localOffset);
-        diff = zoneOffset - localOffset;
-    }
-    return diff;
+    return convertOffsetDateTimeToLocal(i_dt, i_localRule, zoneOffset, i_recheckLocal);
+}
+
+int convertOffsetDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_localRule, int i_zoneOffset,
+                                 bool i_recheckLocal)
+{
+    int localOffset = i_localRule.getUtcOffsetAt(i_dt);
+    if (i_recheckLocal)
+        localOffset = recheckLocalOffsetNearSwitch(i_dt, i_localRule, i_zoneOffset - localOffset, localOffset);
+    return i_zoneOffset - localOffset;
 }
 
 int recheckZoneOffsetNearSwitch(const QorDateTime& i_dt, const TimeZoneRule& i_rule, int i_shiftMin, int i_offset)

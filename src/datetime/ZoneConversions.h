@@ -27,6 +27,9 @@ enum ZoneNameKind {
 int convertZoneDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_localRule,
                                const TimeZoneRule& i_zoneRule, const std::string& i_zoneName, int i_nameKind,
                                bool i_recheckZone, bool i_recheckLocal);
+// The same for a zone whose offset at i_dt is known: i_zoneOffset minutes east of UTC.
+int convertOffsetDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_localRule, int i_zoneOffset,
+                                 bool i_recheckLocal);
 // The rule's offset at i_dt moved forward (zone) or back (local) by i_shiftMin when i_dt lies
 // within a day of one of the rule's switches; else i_offset.
 int recheckZoneOffsetNearSwitch(const QorDateTime& i_dt, const TimeZoneRule& i_rule, int i_shiftMin, int i_offset);

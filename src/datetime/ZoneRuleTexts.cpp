@@ -154,6 +154,8 @@ std::optional<int> readColonUtcOffset(std::string_view i_text)
     return *hours * 60 + *minutes;
 }
 
+}  // namespace
+
 std::optional<int> readIcalUtcOffset(std::string_view i_value)
 {
     if (i_value.empty())
@@ -167,8 +169,6 @@ std::optional<int> readIcalUtcOffset(std::string_view i_value)
         return std::nullopt;
     return sign * *minutes;
 }
-
-}  // namespace
 
 std::string TimeZoneRule::getRuleStr() const
 {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ std::string getFixedWEuropeVTimezoneStr();
 // joined by "#LBRK#": the text up to the next "#LBRK#", trailing blanks removed. Empty when the
 // property or the marker behind it is missing.
 std::string findIcalPropValueStr(const std::string& i_text, const std::string& i_propName, std::size_t i_startPos);
+
+// A UTC offset of iCalendar (TZOFFSETTO, TZOFFSETFROM) in minutes east of UTC: +HHMM[SS] (sign
+// optional) or +HH:MM[:SS]; nothing for any other text.
+std::optional<int> readIcalUtcOffset(std::string_view i_value);
 
 // Reads the TZOFFSETTO value of a STANDARD part (i_isStandard) or DAYLIGHT part into the rule's
 // standard or daylight offset. Accepted: +HHMM[SS] (sign optional) and +HH:MM[:SS]; for any

@@ -1,5 +1,6 @@
 #include "fileformats/EventFile.h"
 
+#include "event/Event.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
@@ -8,6 +9,7 @@
 #include "foundation/PathParts.h"
 #include "foundation/SystemErrorText.h"
 #include "foundation/TextEscape.h"
+#include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/ScreenInfo.h"
 
@@ -21,6 +23,8 @@ int numIcalEventsTextLimited = 0;
 namespace {
 
 constexpr int textLimitNoticeTextNum = 227;
+constexpr int tooManyLines1TextNum = 782;
+constexpr int tooManyLines2TextNum = 783;
 
 int noticeListLimitForScreenHeight(int i_heightPx)
 {
@@ -112,6 +116,20 @@ std::ostream& EventFile::getStream()
     return writeBuffer;
 }
 
+void EventFile::resetReadCounts()
+{
+    numEventLines = -1;
+    numAllLines = -1;
+    numDataLines = -1;
+    tooManyLinesText1 = theStringMgr().getStr(tooManyLines1TextNum);
+    tooManyLinesText2 = theStringMgr().getStr(tooManyLines2TextNum);
+}
+
+void EventFile::throwTooManyLines() const
+{
+    throw UsrError(tooManyLinesText1 + fileName + tooManyLinesText2, 0, 1);
+}
+
 std::string_view EventFile::getReadBytes()
 {
     if (!readBytes) {
@@ -194,4 +212,14 @@ int showTextLengthLimitReport(int i_numEvents, const std::string& i_backupPath)
     numIcalEventsTextLimited = 0;
     numJsonEventsTextLimited = 0;
     return result;
+}
+
+void countReadEvent(const Event& i_event, int& io_numNormal, int& io_numSerial)
+{
+    if (i_event.evType == NORMAL_ETYPE)
+        ++io_numNormal;
+    else if (i_event.evType == SERIAL_ETYPE)
+        ++io_numSerial;
+    else
+        throw UsrError("Unknown EventType when reading EventData input file", 0, 1);
 }

@@ -101,6 +101,11 @@ public:
     FileBytesWriter bytesWriter = nullptr;
 
 protected:
+    // Forgets the counts of a read (-1: not read yet) and takes the texts of the refusal of a file
+    // with too many lines.
+    void resetReadCounts();
+    // The refusal of a file of more than maxEventFileLines lines, naming the file.
+    [[noreturn]] void throwTooManyLines() const;
     // The bytes of a file opened for reading; read from the file again when they were released.
     std::string_view getReadBytes();
     // Frees the bytes once the events are read; the counts stay.
@@ -115,6 +120,9 @@ private:
     std::optional<FileBytes> readBytes;
     std::ostringstream writeBuffer;
 };
+
+// Counts a read event by its type; throws UsrError for an event of neither type.
+void countReadEvent(const Event& i_event, int& io_numNormal, int& io_numSerial);
 
 // More data lines than a file may have.
 inline constexpr int maxEventFileLines = 2000000;

@@ -44,8 +44,6 @@ namespace {
 
 constexpr int versionTextNum = 331;
 constexpr int releaseDateTextNum = 332;
-constexpr int tooManyLines1TextNum = 782;
-constexpr int tooManyLines2TextNum = 783;
 
 constexpr int firstUidDataFmtNumber = 11;
 
@@ -335,12 +333,8 @@ JsonFile::JsonFile(const std::string& i_path, int i_direction, bool i_reportFail
 void JsonFile::initFormat()
 {
     fieldSeparator = ',';
-    numEventLines = -1;
-    numAllLines = -1;
-    numDataLines = -1;
+    resetReadCounts();
     numHeaderLines = 9;
-    tooManyLinesText1 = theStringMgr().getStr(tooManyLines1TextNum);
-    tooManyLinesText2 = theStringMgr().getStr(tooManyLines2TextNum);
     exportFlag1 = false;
     seriesWriteMode = 2;
 }
@@ -370,7 +364,7 @@ void JsonFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool
             ++numEvents;
         o_lines.push_back(line);
         if (numEvents > maxEventFileLines)
-            throw UsrError(tooManyLinesText1 + fileName + tooManyLinesText2, 0, 1);
+            throwTooManyLines();
     }
     numEventLines = numEvents;
     numDataLines = static_cast<int>(o_lines.size());
@@ -526,12 +520,7 @@ EventRecords JsonFile::readEntries(const std::vector<std::string_view>& i_lines,
         Event& event = events.emplace_back();
         try {
             event.readFromJsonLine(i_lines[i], importMark);
-            if (event.evType == NORMAL_ETYPE)
-                ++io_numNormal;
-            else if (event.evType == SERIAL_ETYPE)
-                ++io_numSerial;
-            else
-                throw UsrError("Unknown EventType when reading EventData input file", 0, 1);
+            countReadEvent(event, io_numNormal, io_numSerial);
         } catch (const UsrError& error) {
             throw UsrError("Error in EventDataFile \"" + fileName + "\"\nLine " +
                                std::to_string(static_cast<int>(i) + numHeaderLines + 1) + ":\n\n" +

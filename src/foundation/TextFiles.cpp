@@ -87,10 +87,8 @@ bool isWordChar(int i_byte)
 
 }  // namespace
 
-bool writeStrToFile(const std::string& i_path, const std::string& i_text, bool i_binary)
+std::string withCrLfLineEnds(const std::string& i_text)
 {
-    if (i_binary)
-        return writeFileAtomically(toFsPath(i_path), i_text);
     std::string bytes;
     bytes.reserve(i_text.size() + i_text.size() / 16);
     for (const char c : i_text) {
@@ -98,7 +96,12 @@ bool writeStrToFile(const std::string& i_path, const std::string& i_text, bool i
             bytes += '\r';
         bytes += c;
     }
-    return writeFileAtomically(toFsPath(i_path), bytes);
+    return bytes;
+}
+
+bool writeStrToFile(const std::string& i_path, const std::string& i_text, bool i_binary)
+{
+    return writeFileAtomically(toFsPath(i_path), i_binary ? i_text : withCrLfLineEnds(i_text));
 }
 
 std::string readFileToStr(const std::string& i_path)

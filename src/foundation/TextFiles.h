@@ -9,6 +9,9 @@
 // return and line feed, and reading turns that pair back into one line feed and ends the content
 // at a byte 0x1A. Files are opened for reading only.
 
+// The text as text mode writes it: every line feed preceded by a carriage return.
+std::string withCrLfLineEnds(const std::string& i_text);
+
 // Replaces the file's content by the text (binary: unchanged; else in text mode) through a
 // temporary file, so that a failed write leaves the old file as it was. False on failure.
 bool writeStrToFile(const std::string& i_path, const std::string& i_text, bool i_binary);

@@ -5,6 +5,9 @@
 #include "platform/TzdataLinks.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
 #include <QTimeZone>
 
 #include <cstdlib>
@@ -124,6 +127,20 @@ std::string trimmed(const std::string& i_text)
     return i_text.substr(first, i_text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
+// The system's zone of a tz name or, failing that, of a Windows key name; an invalid zone when
+// neither names one. Names come from files being imported: only safe tz names reach the zone folder.
+QTimeZone systemZoneNamed(std::string_view i_zoneName)
+{
+    const QByteArray name(i_zoneName.data(), static_cast<qsizetype>(i_zoneName.size()));
+    if (isSafeZoneId(i_zoneName)) {
+        QTimeZone zone(name);
+        if (zone.isValid())
+            return zone;
+    }
+    const QByteArray tzId = QTimeZone::windowsIdToDefaultIanaId(name);
+    return tzId.isEmpty() ? QTimeZone() : QTimeZone(tzId);
+}
+
 }  // namespace
 
 std::string computerTzZoneId()
@@ -185,6 +202,16 @@ std::optional<ZoneRuleInfo> SystemTzProvider::findZone(std::string_view i_keyNam
     const QByteArray windowsId(i_keyName.data(), static_cast<qsizetype>(i_keyName.size()));
     const QByteArray tzId = QTimeZone::windowsIdToDefaultIanaId(windowsId);
     return zoneRule(tzId.isEmpty() ? std::string(i_keyName) : tzId.toStdString());
+}
+
+std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const
+{
+    const QTimeZone zone = systemZoneNamed(i_zoneName);
+    const QDate date(i_local.wYear, i_local.wMonth, i_local.wDay);
+    const QTime time(i_local.wHour, i_local.wMinute);
+    if (!zone.isValid() || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, zone).offsetFromUtc() / 60;
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@ public:
     std::string computerZoneKeyName() const override;
     ZoneRuleInfo computerZoneInfo() const override;
     std::optional<ZoneRuleInfo> findZone(std::string_view i_keyName) const override;
+    std::optional<int> zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const override;
 };
 
 // The tz name of the computer's zone (or the POSIX rule that TZ holds).

@@ -36,6 +36,10 @@ public:
     virtual ZoneRuleInfo computerZoneInfo() const = 0;
     // The rule of the zone with this key name; nothing when the system has no such zone.
     virtual std::optional<ZoneRuleInfo> findZone(std::string_view i_keyName) const = 0;
+    // The offset east of UTC in minutes that the zone has at a wall-clock date and time of that
+    // zone, by the system's whole history of the zone; i_zoneName is a tz name ("America/New_York")
+    // or a Windows key name. Nothing when the system knows no such zone.
+    virtual std::optional<int> zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const = 0;
 };
 
 // The provider in use: the system's unless a test has installed another one.

@@ -21,6 +21,9 @@ public:
         return it->second;
     }
 
+    // Zones by name are the system's business; the fake knows none.
+    std::optional<int> zoneOffsetAtLocalTime(std::string_view, const SysTime&) const override { return std::nullopt; }
+
     // Makes the zone the computer's and lists it.
     void setComputerZone(const std::string& i_keyName, const platform::ZoneRuleInfo& i_info)
     {

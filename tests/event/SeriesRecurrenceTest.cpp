@@ -2,13 +2,13 @@
 #include "event/SeriesArrays.h"
 
 #include "EventTestSupport.h"
+#include "common/PythonScript.h"
 #include "foundation/InternalError.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,22 +33,7 @@ CDate parseCompactDate(std::string_view i_text)
 // Runs the rrule script over the series and returns its output, one line per series.
 std::vector<std::string> runRrule(const std::vector<std::string>& i_seriesArgs)
 {
-    std::string command = "/usr/bin/python3 '" ZANDREL_TEST_DATA_DIR "/event/rrule_occurrences.py'";
-    for (const std::string& seriesArg : i_seriesArgs)
-        command += " '" + seriesArg + "'";
-    std::vector<std::string> lines;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return lines;
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0) << "python3 with dateutil is needed (scripts/deps.sh)";
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
+    return runPythonScript("event/rrule_occurrences.py", i_seriesArgs, "python3 with dateutil");
 }
 
 struct RruleResult {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -106,5 +107,38 @@ TEST(SystemTzProvider, RenamedZonesFindTheKeyOfTheirOldName)
         const std::optional<platform::ZoneRuleInfo> listed = provider.findZone(c.keyName);
         ASSERT_TRUE(listed.has_value());
         EXPECT_EQ(listed->bias, provider.computerZoneInfo().bias);
+    }
+}
+
+// Offsets of zones by name at a wall-clock time, with the zone's history: New York kept summer
+// time until the last Sunday of October in 2006 and until the first Sunday of November since 2007.
+TEST(SystemTzProvider, ZoneOffsetsAtLocalTimesByTzOrWindowsName)
+{
+    const platform::SystemTzProvider provider;
+    struct Case {
+        const char* zoneName;
+        int year;
+        int month;
+        int day;
+        std::optional<int> offset;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", 2024, 1, 15, 60},
+        {"Europe/Berlin", 2024, 7, 15, 120},
+        {"W. Europe Standard Time", 2024, 7, 15, 120},
+        {"America/New_York", 2006, 11, 2, -300},
+        {"America/New_York", 2007, 11, 2, -240},
+        {"Asia/Kolkata", 2024, 7, 15, 330},
+        {"Mars/Olympus", 2024, 7, 15, std::nullopt},
+        {"../../../etc/localtime", 2024, 7, 15, std::nullopt},
+        {"Europe/Berlin", 2024, 13, 15, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SysTime local;
+        local.wYear = c.year;
+        local.wMonth = c.month;
+        local.wDay = c.day;
+        local.wHour = 12;
+        EXPECT_EQ(provider.zoneOffsetAtLocalTime(c.zoneName, local), c.offset) << c.zoneName << " " << c.year;
     }
 }

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The content of an iCalendar file: its content lines (NAME;PARAMS:VALUE, folded lines joined)
+// and its components by BEGIN/END nesting. The texts point into the file's bytes, or, for a line
+// that was folded, into the joined copy the content keeps; they live as long as both.
+
+struct IcalContentLine {
+    std::string_view name;
+    // The parameters between the name's ";" and the value's ":", as written; empty without any.
+    std::string_view params;
+    std::string_view value;
+    // What follows the name and its ";" or ":": the value alone, or the parameters, ":" and the value.
+    std::string_view afterName;
+    // The physical line on which the content line begins, from 1.
+    int lineNumber = 0;
+};
+
+struct IcalComponent {
+    std::string_view name;
+    // Its own properties only, in file order; those of its sub-components stay with them.
+    std::vector<IcalContentLine> properties;
+    // VALARMs of a VEVENT, STANDARD and DAYLIGHT parts of a VTIMEZONE.
+    std::vector<IcalComponent> subComponents;
+    // The component as it stands in the file, from its BEGIN line to its END line.
+    std::string_view rawText;
+    int beginLine = 0;
+
+    // The first property of that name (names compare without regard to case); null when there is none.
+    const IcalContentLine* findProperty(std::string_view i_name) const;
+};
+
+// Why a file is no readable iCalendar file, and the physical line where that shows (0: none).
+struct IcalParseError {
+    std::string reason;
+    int lineNumber = 0;
+};
+
+// More physical lines than an iCal file may have; the parse stops at the next one.
+struct IcalTooManyLines {};
+
+class IcalCalendarData {
+public:
+    IcalCalendarData() = default;
+    // The texts point into the content's own copies of folded lines: it stays where it is.
+    IcalCalendarData(const IcalCalendarData&) = delete;
+    IcalCalendarData& operator=(const IcalCalendarData&) = delete;
+
+    // Reads the bytes of a whole file in one pass: CR LF or LF line ends, a UTF-8 byte order mark,
+    // folded lines (a line beginning with a blank or a tab continues the one before, without that
+    // character), empty lines ignored. Of every VCALENDAR it keeps its own properties, its VEVENTs
+    // (with their VALARMs) and its VTIMEZONEs; VTODO, VJOURNAL, VFREEBUSY, X- and other components
+    // are skipped whole. Throws IcalParseError for a file cut short or badly nested, IcalTooManyLines
+    // above i_maxPhysicalLines.
+    void parse(std::string_view i_bytes, int i_maxPhysicalLines);
+
+    std::vector<IcalContentLine> calendarProperties;
+    std::vector<IcalComponent> events;
+    std::vector<IcalComponent> timeZones;
+    int numPhysicalLines = 0;
+    // Lines that are no content line (isIcalDataLine), counted from the first VEVENT on.
+    int numNonDataLines = 0;
+    bool hasVCalendar = false;
+    // The bytes before the first VEVENT.
+    std::string_view headerText;
+
+private:
+    // Joined copies of folded lines; a deque keeps them in place as it grows.
+    std::deque<std::string> foldedLines;
+};
+
+// A content line: not beginning with "COMMENT:", and with its first ":" at position 3 or later.
+bool isIcalDataLine(std::string_view i_line);
+// Splits a data line into name, parameters and value at its first ":" outside double quotes (at
+// the first ":" when a quote is left open, without a final quote of the value). False for a name
+// that is no iCalendar name (letters, digits, "-").
+bool splitIcalContentLine(std::string_view i_line, IcalContentLine& o_line);
+// The value of the parameter i_name (without regard to case) in a parameter text, its double
+// quotes removed; empty when it is not there.
+std::string_view getIcalParamValue(std::string_view i_params, std::string_view i_name);
+// Splits a property text as the property search gives it ("PARAMS:VALUE" or "VALUE") into its
+// parameters and its value, at the first ":" outside double quotes when the text begins with a
+// parameter (NAME=).
+void splitIcalParamsAndValue(std::string_view i_text, std::string_view& o_params, std::string_view& o_value);
+bool equalsIgnoringAsciiCase(std::string_view i_a, std::string_view i_b);

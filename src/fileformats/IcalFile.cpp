@@ -1,0 +1,249 @@
+#include "fileformats/IcalFile.h"
+
+#include "datetime/LocalTimeZone.h"
+#include "dialogs/ImportFileRefusals.h"
+#include "event/Event.h"
+#include "fileformats/IcalTimeZones.h"
+#include "fileformats/IcalVEventReader.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/NumConv.h"
+#include "foundation/UsrError.h"
+#include "foundation/textstore/StringMgr.h"
+#include "platform/TzProvider.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <new>
+
+namespace {
+
+// Takes the computer's zone as it is now for the conversions of one import.
+void refreshZonesForImport()
+{
+    localStdUtcOffsetMin = -platform::tzProvider().computerZoneInfo().bias;
+    updateActiveZoneRule();
+    convLocalZoneRule = activeZoneRule;
+    convPlaceholderZoneRule.tzidStr = "invalidZone";
+}
+
+}  // namespace
+
+IcalFile::IcalFile(const std::string& i_path, int i_direction, bool i_reportFailure)
+{
+    fileName = i_path;
+    refreshZonesForImport();
+    icalVTimezoneRulesOk = true;
+    initFormat();
+    if (i_direction == IN_FDIR) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(toFsPath(i_path), error);
+        if (!error && size > maxIcalFileBytes) {
+            tooLargeSize = size;
+            return;
+        }
+    }
+    try {
+        initialOpen(i_path, i_direction, i_reportFailure);
+    } catch (const std::bad_alloc&) {
+        std::error_code error;
+        tooLargeSize = std::max<std::uintmax_t>(1, std::filesystem::file_size(toFsPath(i_path), error));
+    }
+}
+
+void IcalFile::initFormat()
+{
+    fieldSeparator = ':';
+    resetReadCounts();
+    formatId = 19;
+    fileFormatVersion = 0;
+    exportFlag2 = false;
+    seriesWriteMode = 2;
+    icalUsesTzid = false;
+    icalFileHasVTimezone = false;
+    icalTimeZoneMap.clear();
+}
+
+void IcalFile::throwUnreadable(const std::string& i_reason, int i_lineNumber) const
+{
+    std::string text = "Die ICAL-Datei\n" + fileName + "\nkann nicht importiert werden:\n\n";
+    if (i_lineNumber > 0)
+        text += "Zeile " + std::to_string(i_lineNumber) + ": ";
+    text += i_reason + "\n\nEs wurden KEINE Events importiert.";
+    throw UsrError(text, 0, 1);
+}
+
+void IcalFile::readContent()
+{
+    hasVCalendar = false;
+    versionAccepted = false;
+    icalTimeZoneMap.clear();
+    content = std::make_unique<IcalCalendarData>();
+    if (tooLargeSize > 0) {
+        throwUnreadable("Die Datei ist mit " + std::to_string(tooLargeSize / (1 << 20)) +
+                            std::string(" MB zu groß, um sie in den Speicher zu lesen."_w1252),
+                        0);
+    }
+    const std::string_view bytes = getReadBytes();
+    // A NUL byte has no place in any text file: this is no iCal file.
+    if (bytes.find('\0') != std::string_view::npos)
+        return;
+    try {
+        content->parse(bytes, maxEventFileLines);
+    } catch (const IcalParseError& error) {
+        throwUnreadable(error.reason, error.lineNumber);
+    } catch (const IcalTooManyLines&) {
+        throwTooManyLines();
+    } catch (const std::bad_alloc&) {
+        throwUnreadable(std::string("Für den Inhalt der Datei reicht der Speicher nicht."_w1252), 0);
+    }
+    hasVCalendar = content->hasVCalendar;
+    icalFileHasVTimezone = !content->timeZones.empty();
+    for (const IcalComponent& zone : content->timeZones)
+        addVTimezoneToZoneMap(zone);
+    readVersion();
+}
+
+void IcalFile::readVersion()
+{
+    if (!hasVCalendar || content->events.empty())
+        return;
+    const auto version = std::find_if(content->calendarProperties.begin(), content->calendarProperties.end(),
+                                      [](const IcalContentLine& i_line) {
+                                          return equalsIgnoringAsciiCase(i_line.name, "VERSION");
+                                      });
+    if (version == content->calendarProperties.end()) {
+        versionAccepted = askImportIcalWithoutVersion();
+        return;
+    }
+    if (version->value.empty() || !isDecDigit(version->value.front()))
+        throwUnreadable("Die Versionsangabe \"VERSION:" + std::string(version->value) + "\" ist nicht lesbar.",
+                        version->lineNumber);
+    fileFormatVersion = version->value.front() - '0';
+    versionAccepted = fileFormatVersion >= minFileFormatVersion;
+}
+
+void IcalFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force)
+{
+    if (numEventLines < 0 || i_force) {
+        if (hasOpenFailed && tooLargeSize == 0) {
+            numEventLines = numAllLines = numDataLines = 0;
+            content.reset();
+            return;
+        }
+        readContent();
+        const int numEvents = static_cast<int>(content->events.size());
+        numEventLines = numEvents;
+        numDataLines = numEvents;
+        numAllLines = content->numNonDataLines + numEvents;
+    }
+    o_lines.clear();
+    if (!content)
+        return;
+    o_lines.push_back(content->headerText);
+    for (const IcalComponent& event : content->events)
+        o_lines.push_back(event.rawText);
+}
+
+std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNormal, int& io_numSerial, int)
+{
+    icalUsedTzids.clear();
+    std::vector<std::string_view> rawTexts;
+    readAndCountRawLines(rawTexts, false);
+    // The content points into the file's bytes: both go once the events are read.
+    struct ContentRelease {
+        IcalFile& file;
+        ~ContentRelease()
+        {
+            file.content.reset();
+            file.releaseReadBytes();
+        }
+    } const release{*this};
+    if (numEventLines <= 0 || !hasVCalendar || !versionAccepted)
+        return std::nullopt;
+
+    icalUnsupportedZoneEvents.clear();
+    icalUndefinedZoneEvents.clear();
+    icalZoneErrorCount = 0;
+    numIcalEventsTextLimited = 0;
+    EventRecords events;
+    bool usesBadZoneRule = false;
+    try {
+        events.reserve(content->events.size());
+        usesBadZoneRule = readEvents(events, io_numNormal, io_numSerial);
+    } catch (const std::bad_alloc&) {
+        throwUnreadable(std::string("Für die Events der Datei reicht der Speicher nicht."_w1252), 0);
+    }
+    bool areZoneErrorsAccepted = false;
+    if (!icalUnsupportedZoneEvents.empty() || !icalUndefinedZoneEvents.empty()) {
+        if (!showZoneErrors())
+            return std::nullopt;
+        areZoneErrorsAccepted = true;
+    }
+    const auto refuse = [&io_numNormal, &io_numSerial] {
+        io_numNormal = 0;
+        io_numSerial = 0;
+        return std::nullopt;
+    };
+    if (usesBadZoneRule && !checkVTimezoneRules(true))
+        return refuse();
+    if (icalUsesTzid && !icalFileHasVTimezone && !areZoneErrorsAccepted &&
+        !std::all_of(icalUsedTzids.begin(), icalUsedTzids.end(), isKnownIcalTzid)) {
+        showIcalTzidWithoutVTimezoneMsg(fileName);
+        return refuse();
+    }
+    std::stable_sort(events.begin(), events.end(), isIcalEventEarlier);
+    return events;
+}
+
+bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_numSerial) const
+{
+    for (const IcalComponent& vevent : content->events) {
+        Event& event = o_events.emplace_back();
+        const bool usesTzid = readIcalVEvent(vevent, event);
+        countReadEvent(event, io_numNormal, io_numSerial);
+        if (usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk)
+            return true;
+    }
+    return false;
+}
+
+bool IcalFile::checkVTimezoneRules(bool i_showMessage) const
+{
+    if (!icalUsesTzid || !icalFileHasVTimezone || icalVTimezoneRulesOk)
+        return true;
+    if (i_showMessage)
+        showIcalBadVTimezoneMsg(fileName);
+    return false;
+}
+
+void IcalFile::showInvalidCall(const char* i_slot) const
+{
+    showPlainMsgBox(theStringMgr().getStr(programNameTextNum), std::string("Invalid call of IcalFile::") + i_slot);
+}
+
+void IcalFile::writeHeader(int, bool)
+{
+    showInvalidCall("writeHeader()");
+}
+
+bool IcalFile::writeEvent(const Event&)
+{
+    showInvalidCall("writeEvent()");
+    return false;
+}
+
+void IcalFile::writeTrailer()
+{
+    showInvalidCall("writeTrailer()");
+}
+
+bool isIcalEventEarlier(const Event& i_a, const Event& i_b)
+{
+    if (i_a.startDate != i_b.startDate)
+        return i_a.startDate < i_b.startDate;
+    if (i_a.hasTime != i_b.hasTime)
+        return !i_a.hasTime;
+    return i_a.hasTime && i_a.startTime < i_b.startTime;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "fileformats/EventFile.h"
+#include "fileformats/IcalContent.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// An iCalendar file (extension ics). Reading takes the whole file apart into its content lines and
+// components (IcalCalendarData) in one pass, reads its VTIMEZONEs into icalTimeZoneMap and each
+// VEVENT into an event. A file that cannot be read as a whole gives no events at all: a UsrError
+// that names the file and the line, or, for a file that is no iCal file, no records with
+// wasImportRejected false.
+class IcalFile : public EventFile {
+public:
+    // Opens the file at i_path (a program text) for IN_FDIR or OUT_FDIR, and resets the shared zone
+    // state for the file.
+    IcalFile(const std::string& i_path, int i_direction, bool i_reportFailure);
+
+    void initFormat() override;
+    // The events of the file, sorted by isIcalEventEarlier; none when the file is empty, no iCal
+    // file, of a refused VERSION, or when the user cancelled over its zones.
+    std::optional<EventRecords> readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
+                                                               int i_readOption) override;
+    // o_lines: first the text before the first VEVENT, then every VEVENT as it stands in the file.
+    // numEventLines and numDataLines count the VEVENTs, numAllLines adds the lines after the first
+    // VEVENT that are no content lines.
+    void readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force) override;
+    int getNumHeaderLines() const override { return 0; }
+    void writeHeader(int i_numEvents, bool i_flag) override;
+    void setPeriod(const CDate&, const CDate&) override {}
+    bool writeEvent(const Event& i_event) override;
+    bool beginDayBlock() override { return false; }
+    void writeExtraLine() override {}
+    void writeEmptyLine() override {}
+    void writeDayBlock() override {}
+    void writeTrailer() override;
+    int getNumRawLines() const override { return numEventLines; }
+    std::string getFormatName() const override { return "ICAL"; }
+    // The file's VERSION was accepted: a file that still gives no events was refused for another reason.
+    bool wasRejectedForOtherReason() const override { return versionAccepted; }
+    int getFileFormatVersion() const override { return fileFormatVersion; }
+    int getMinFileFormatVersion() const override { return minFileFormatVersion; }
+    // The file has a VCALENDAR: one that gives no events was refused rather than not recognised.
+    bool wasImportRejected() const override { return hasVCalendar; }
+    bool isDataLine(std::string_view i_line) const override { return isIcalDataLine(i_line); }
+
+    // False, after telling the user when i_showMessage, when an event uses a TZID while a
+    // VTIMEZONE of the file has a switch rule that cannot be read.
+    bool checkVTimezoneRules(bool i_showMessage) const;
+    // The zone-error report of the events read: true when the user imports them all the same.
+    bool showZoneErrors() const;
+
+    int formatId = 19;
+    // The digit of the file's VERSION; 0 until read.
+    int fileFormatVersion = 0;
+    int minFileFormatVersion = 2;
+    bool hasVCalendar = false;
+    bool versionAccepted = false;
+
+private:
+    // Reads the file's content and its zones; throws UsrError for a file that cannot be read.
+    void readContent();
+    void readVersion();
+    // Reads every VEVENT into an event; true, after the event that showed it, when an event uses a
+    // TZID while a VTIMEZONE of the file has a switch rule that cannot be read.
+    bool readEvents(EventRecords& o_events, int& io_numNormal, int& io_numSerial) const;
+    [[noreturn]] void throwUnreadable(const std::string& i_reason, int i_lineNumber) const;
+    void showInvalidCall(const char* i_slot) const;
+
+    std::unique_ptr<IcalCalendarData> content;
+    // The file does not fit into memory; it is refused when read.
+    std::uintmax_t tooLargeSize = 0;
+};
+
+// The order of imported events: by start date; on one day an event without time before one with time,
+// timed events by start time.
+bool isIcalEventEarlier(const Event& i_a, const Event& i_b);
+
+// Files above this size are refused before they are read.
+inline constexpr std::uintmax_t maxIcalFileBytes = std::uintmax_t{1} << 30;

@@ -1,0 +1,310 @@
+#include "fileformats/IcalTimeZones.h"
+
+#include "datetime/CDate.h"
+#include "datetime/DateTimeTexts.h"
+#include "datetime/LocalTimeZone.h"
+#include "datetime/TzNameTables.h"
+#include "datetime/ZoneConversions.h"
+#include "datetime/ZoneNameMaps.h"
+#include "datetime/ZoneRuleTexts.h"
+#include "foundation/NumConv.h"
+#include "foundation/UsrError.h"
+#include "platform/TzProvider.h"
+#include "settings/IcalWeekdayMaps.h"
+
+#include <climits>
+#include <iostream>
+#include <optional>
+
+std::map<std::string, TimeZoneRule> icalTimeZoneMap;
+bool icalUsesTzid = false;
+bool icalFileHasVTimezone = false;
+bool icalVTimezoneRulesOk = true;
+std::set<std::string> icalUsedTzids;
+std::vector<std::string> icalUnsupportedZoneEvents;
+std::vector<std::string> icalUndefinedZoneEvents;
+int icalZoneErrorCount = 0;
+
+namespace {
+
+std::string_view propertyValue(const IcalComponent& i_component, std::string_view i_name)
+{
+    const IcalContentLine* line = i_component.findProperty(i_name);
+    return line == nullptr ? std::string_view() : line->value;
+}
+
+// A switch rule that goes on for ever: the part is in force from its DTSTART on.
+bool hasOpenEndedRRule(const IcalComponent& i_part)
+{
+    const std::string_view rrule = propertyValue(i_part, "RRULE");
+    return !rrule.empty() && getRRulePartValue(rrule, "UNTIL").empty() && getRRulePartValue(rrule, "COUNT").empty();
+}
+
+bool isStandardPart(const IcalComponent& i_part)
+{
+    return equalsIgnoringAsciiCase(i_part.name, "STANDARD");
+}
+
+// The DTSTART texts are YYYYMMDDTHHMMSS, so the later start compares greater as text.
+const IcalComponent* latestPart(const IcalComponent& i_zone, bool (*i_accept)(const IcalComponent&))
+{
+    const IcalComponent* latest = nullptr;
+    for (const IcalComponent& part : i_zone.subComponents) {
+        if (i_accept(part) && (latest == nullptr || propertyValue(part, "DTSTART") >= propertyValue(*latest, "DTSTART")))
+            latest = &part;
+    }
+    return latest;
+}
+
+void readPartStart(const IcalComponent& i_part, QorDateTime& o_start)
+{
+    const std::string_view start = propertyValue(i_part, "DTSTART");
+    if (start.empty())
+        return;
+    try {
+        o_start.setFromIcalStr(std::string(start));
+    } catch (const UsrError&) {
+        // A start that is no date-time leaves the default: no switch date.
+    }
+}
+
+void readPartOffset(const IcalComponent& i_part, int& o_offset)
+{
+    if (const std::optional<int> offset = readIcalUtcOffset(propertyValue(i_part, "TZOFFSETTO")))
+        o_offset = *offset;
+}
+
+// The part's RRULE into o_rule, with the Windows form's hour and minute taken from the offset.
+void readPartRRule(const IcalComponent& i_part, int i_offset, const QorDateTime& i_start, SysTime& o_rule)
+{
+    const std::string_view rrule = propertyValue(i_part, "RRULE");
+    if (rrule.empty())
+        return;
+    icalVTimezoneRulesOk = parseVTimezoneRRule(rrule, o_rule) && icalVTimezoneRulesOk;
+    // A rule without BYMONTH switches in the month of its start.
+    if (o_rule.wMonth == 0)
+        o_rule.wMonth = i_start.getDate().getMonth();
+    o_rule.wHour = i_offset / 60;
+    o_rule.wMinute = i_offset % 60;
+}
+
+// The offset of a zone named in the program's tables at i_moment, as minutes to subtract to get
+// local time; INT_MAX when the tables do not know the name or cannot convert it.
+int tableZoneOffsetToLocal(const QorDateTime& i_moment, const std::string& i_tzid)
+{
+    if (getUtcOffsetOfZoneName(i_tzid) == INT_MAX)
+        return INT_MAX;
+    return convertZoneDateTimeToLocal(i_moment, convLocalZoneRule, convPlaceholderZoneRule, i_tzid,
+                                      ZONENAME_KIND_NAME, false, true);
+}
+
+// The minutes to subtract from i_moment, a time in the zone i_tzid, to get local time.
+int icalZoneOffsetToLocal(const QorDateTime& i_moment, const std::string& i_tzid, bool& o_zoneError)
+{
+    if (const auto it = icalTimeZoneMap.find(i_tzid); it != icalTimeZoneMap.end())
+        return convertZoneDateTimeToLocal(i_moment, convLocalZoneRule, it->second, "", ZONENAME_KIND_RULE, false,
+                                          true);
+    if (const int offset = tableZoneOffsetToLocal(i_moment, i_tzid); offset != INT_MAX)
+        return offset;
+    if (const std::optional<int> zoneOffset =
+            platform::tzProvider().zoneOffsetAtLocalTime(i_tzid, i_moment.toSystemTime()))
+        return convertOffsetDateTimeToLocal(i_moment, convLocalZoneRule, *zoneOffset, true);
+    o_zoneError = true;
+    return 0;
+}
+
+}  // namespace
+
+std::string normalizeIcalTzid(std::string_view i_tzid)
+{
+    std::string tzid;
+    tzid.reserve(i_tzid.size());
+    for (const char c : i_tzid)
+        if (c != '"')
+            tzid += c;
+    if (!tzid.empty() && tzid.front() == '/')
+        tzid.erase(0, 1);
+    return tzid;
+}
+
+std::string extractIcalTzid(std::string_view i_params)
+{
+    return normalizeIcalTzid(getIcalParamValue(i_params, "TZID"));
+}
+
+std::string getRRulePartValue(std::string_view i_rrule, std::string_view i_name)
+{
+    std::size_t start = 0;
+    while (start < i_rrule.size()) {
+        std::size_t end = i_rrule.find(';', start);
+        if (end == std::string_view::npos)
+            end = i_rrule.size();
+        const std::string_view part = i_rrule.substr(start, end - start);
+        if (part.size() > i_name.size() && part.starts_with(i_name) && part[i_name.size()] == '=')
+            return std::string(part.substr(i_name.size() + 1));
+        start = end + 1;
+    }
+    return {};
+}
+
+bool parseVTimezoneRRule(std::string_view i_rrule, SysTime& o_rule)
+{
+    o_rule = SysTime();
+    if (getRRulePartValue(i_rrule, "FREQ") != "YEARLY")
+        return false;
+    const std::string byDay = getRRulePartValue(i_rrule, "BYDAY");
+    if (byDay.empty())
+        return false;
+    const auto setWeekday = [&o_rule](std::string_view i_code) {
+        const std::optional<int> weekday = icalWeekdayNumMap.find(i_code);
+        if (weekday)
+            o_rule.wDayOfWeek = *weekday;
+        return weekday.has_value();
+    };
+    if (byDay.size() >= 3 && byDay.starts_with("-1")) {
+        o_rule.wDay = 5;
+        if (!setWeekday(std::string_view(byDay).substr(2, 2)))
+            return false;
+    } else if (byDay.size() == 3 && isDecDigit(byDay[0]) && !isDecDigit(byDay[1])) {
+        o_rule.wDay = byDay[0] - '0';
+        if (!setWeekday(std::string_view(byDay).substr(1, 2)))
+            return false;
+    } else if (byDay.size() >= 5 && byDay.find(',') != std::string::npos) {
+        if (!setWeekday(std::string_view(byDay).substr(0, 2)))
+            return false;
+    } else if (byDay.size() > 2) {
+        return false;
+    }
+    const std::string byMonth = getRRulePartValue(i_rrule, "BYMONTH");
+    if (!byMonth.empty())
+        o_rule.wMonth = atoiStr(byMonth);
+    return true;
+}
+
+TimeZoneRule parseVTimezone(const IcalComponent& i_zone)
+{
+    TimeZoneRule rule;
+    rule.tzidStr = normalizeIcalTzid(propertyValue(i_zone, "TZID"));
+    const IcalComponent* standard = latestPart(i_zone, [](const IcalComponent& i_part) {
+        return isStandardPart(i_part) && hasOpenEndedRRule(i_part);
+    });
+    const IcalComponent* daylight = latestPart(i_zone, [](const IcalComponent& i_part) {
+        return !isStandardPart(i_part) && hasOpenEndedRRule(i_part);
+    });
+    if (standard == nullptr || daylight == nullptr) {
+        // No switches in force: the latest part alone gives the zone's one offset.
+        const IcalComponent* latest = latestPart(i_zone, [](const IcalComponent&) { return true; });
+        if (latest == nullptr)
+            return rule;
+        standard = isStandardPart(*latest) ? latest : nullptr;
+        daylight = standard == nullptr ? latest : nullptr;
+    }
+    if (standard != nullptr) {
+        readPartStart(*standard, rule.stdDtStart);
+        readPartOffset(*standard, rule.stdTzOffsetMin);
+    }
+    if (daylight != nullptr) {
+        readPartStart(*daylight, rule.dlDtStart);
+        readPartOffset(*daylight, rule.dlTzOffsetMin);
+    }
+    // One part alone: its offset holds all year.
+    if (daylight == nullptr) {
+        rule.dlTzOffsetMin = rule.stdTzOffsetMin;
+        return rule;
+    }
+    if (standard == nullptr) {
+        rule.stdTzOffsetMin = rule.dlTzOffsetMin;
+        return rule;
+    }
+    rule.hasTimeZoneSummerTime = true;
+    readPartRRule(*standard, rule.stdTzOffsetMin, rule.stdDtStart, rule.rruleStd);
+    readPartRRule(*daylight, rule.dlTzOffsetMin, rule.dlDtStart, rule.rruleDl);
+    return rule;
+}
+
+void addVTimezoneToZoneMap(const IcalComponent& i_zone)
+{
+    TimeZoneRule rule = parseVTimezone(i_zone);
+    const std::string tzid = rule.tzidStr;
+    icalTimeZoneMap.try_emplace(tzid, std::move(rule));
+}
+
+void addUsedTzid(const std::string& i_tzid)
+{
+    icalUsedTzids.insert(i_tzid);
+}
+
+bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
+                            bool& o_zoneError, std::string& o_tzid)
+{
+    o_tzid.clear();
+    std::string_view params;
+    std::string_view value;
+    splitIcalParamsAndValue(i_text, params, value);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
+    if (value.size() < 8) {
+        if (!i_keepOnShort)
+            o_dt = QorDateTime(nullDate, QorTime(0), false);
+        return false;
+    }
+    o_tzid = extractIcalTzid(params);
+    icalUsesTzid = icalUsesTzid || !getIcalParamValue(params, "TZID").empty();
+    const bool isUtc = value.back() == 'Z';
+    std::string_view dt = isUtc ? value.substr(0, value.size() - 1) : value;
+    const bool isDateValue = equalsIgnoringAsciiCase(getIcalParamValue(params, "VALUE"), "DATE");
+    if (isDateValue && dt.size() > 8 && dt[8] == 'T')
+        dt = dt.substr(0, 8);
+    const bool hasTime = dt.size() > 8;
+    int isLocal = 1;
+    if (hasTime ? !isIcalDateTimeStr(dt, isLocal) : !isCompactDateStr(dt)) {
+        o_dt = QorDateTime(CDate(), QorTime(0), false);
+        o_dt.date.setToday();
+        return true;
+    }
+    const auto number = [dt](std::size_t i_pos, std::size_t i_len) { return atoiStr(dt.substr(i_pos, i_len)); };
+    const int seconds = dt.size() >= 15 ? number(13, 2) : 0;
+    o_dt = QorDateTime(CDate(number(6, 2), number(4, 2), number(0, 4)),
+                       QorTime(hasTime ? number(9, 2) * 60 + number(11, 2) : 0), hasTime);
+    if (!hasTime)
+        return false;
+    if (isUtc) {
+        o_dt.seconds = seconds;
+        if (i_mode == 1)
+            o_dt.toLocalByZoneRule();
+        return false;
+    }
+    if (!o_tzid.empty()) {
+        const int offset = icalZoneOffsetToLocal(o_dt, o_tzid, o_zoneError);
+        if (offset != 0)
+            o_dt.subMins(offset);
+    }
+    if (i_mode == 0)
+        o_dt.toUtcByZoneRule();
+    return false;
+}
+
+bool isKnownIcalTzid(const std::string& i_tzid)
+{
+    std::string normName = i_tzid;
+    stripSpacesAndDots(normName);
+    const std::string key = getZoneKeyOfNormName(normName);
+    if (!key.empty()) {
+        const int dstClass = getDstClassOfZoneKey(key);
+        if (dstClass != DSTCLASS_OTHER_RULE && dstClass != DSTCLASS_UNKNOWN)
+            return true;
+    }
+    SysTime probe;
+    probe.wYear = 2000;
+    probe.wMonth = 1;
+    probe.wDay = 1;
+    return platform::tzProvider().zoneOffsetAtLocalTime(i_tzid, probe).has_value();
+}
+
+void showIcalFileTimeZonesKeys()
+{
+    std::cout << "showIcalFileTimeZonesKeys(): Showing keys of " << icalTimeZoneMap.size() << " elements:\n";
+    int number = 0;
+    for (const auto& [key, rule] : icalTimeZoneMap)
+        std::cout << "Element no " << ++number << ": Key = " << key << ", tzIdStr = " << rule.tzidStr << "\n";
+}

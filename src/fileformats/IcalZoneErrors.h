@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The report of iCal events whose times could not be converted from their zone.
+
+// The log file a report is written to: in the protocol folder beside the settings file, named by
+// the moment of writing.
+std::string icalZoneErrorLogPath();
+// An entry as the report box lists it: the description before icalZoneDetailsMark, at most 120
+// characters; a longer one is cut and ends in "..".
+std::string shortenZoneErrorEntry(const std::string& i_entry);
+// Shows the report with the first eight entries and asks whether to import. True when the user
+// imports: then the report with every entry is written to the log file (a failed write is said).
+bool showIcalZoneErrorDialog(const std::string& i_title, const std::string& i_intro,
+                             const std::vector<std::string>& i_entries);

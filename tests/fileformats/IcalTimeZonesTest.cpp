@@ -1,0 +1,256 @@
+#include "common/FakeTzProvider.h"
+#include "common/ScopedTimeZone.h"
+#include "datetime/ZoneConversions.h"
+#include "fileformats/IcalContent.h"
+#include "fileformats/IcalTimeZones.h"
+#include "IcalTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The rule of the one VTIMEZONE of a calendar around i_zoneBody.
+TimeZoneRule zoneRuleOf(const std::string& i_zoneBody)
+{
+    const std::string bytes = icalCalendar("BEGIN:VTIMEZONE\r\n" + i_zoneBody + "END:VTIMEZONE\r\n");
+    IcalCalendarData data;
+    data.parse(bytes, 1000);
+    EXPECT_EQ(data.timeZones.size(), 1U);
+    return data.timeZones.empty() ? TimeZoneRule() : parseVTimezone(data.timeZones[0]);
+}
+
+std::string zonePart(const char* i_kind, const char* i_start, const char* i_rrule, const char* i_offsetTo)
+{
+    std::string part = std::string("BEGIN:") + i_kind + "\r\nDTSTART:" + i_start + "\r\n";
+    if (*i_rrule != '\0')
+        part += std::string("RRULE:") + i_rrule + "\r\n";
+    return part + "TZOFFSETTO:" + i_offsetTo + "\r\nEND:" + i_kind + "\r\n";
+}
+
+const std::string berlinParts = zonePart("STANDARD", "19701025T030000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", "+0100") +
+                                zonePart("DAYLIGHT", "19700329T020000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3", "+0200");
+
+class IcalTimeZones : public ::testing::Test {
+protected:
+    IcalTestState state;
+};
+
+TEST_F(IcalTimeZones, VTimezonesInTheFormsCommonServicesWrite)
+{
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* tzid;
+        int stdOffset;
+        int dlOffset;
+        bool hasSummerTime;
+        SysTime rruleStd;
+        SysTime rruleDl;
+        int stdStartYear;
+    };
+    using fakezones::switchRule;
+    const std::vector<Case> cases = {
+        {"IANA name", "TZID:Europe/Berlin\r\n" + berlinParts, "Europe/Berlin", 60, 120, true, switchRule(10, 5, 0, 1),
+         switchRule(3, 5, 0, 2), 1970},
+        {"Windows name from 1601",
+         "TZID:W. Europe Standard Time\r\n" +
+             zonePart("STANDARD", "16010101T030000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", "+0100") +
+             zonePart("DAYLIGHT", "16010101T020000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3", "+0200"),
+         "W. Europe Standard Time", 60, 120, true, switchRule(10, 5, 0, 1), switchRule(3, 5, 0, 2), 1601},
+        {"historic parts first",
+         "TZID:America/New_York\r\n" +
+             zonePart("DAYLIGHT", "19670430T020000", "FREQ=YEARLY;BYMONTH=4;BYDAY=-1SU;UNTIL=19730429T070000Z",
+                      "-0400") +
+             zonePart("STANDARD", "19671029T020000", "FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU;UNTIL=20061029T060000Z",
+                      "-0500") +
+             zonePart("DAYLIGHT", "19740106T020000", "", "-0400") +
+             zonePart("DAYLIGHT", "19870405T020000", "FREQ=YEARLY;BYMONTH=4;BYDAY=1SU;COUNT=20", "-0400") +
+             zonePart("DAYLIGHT", "20070311T020000", "FREQ=YEARLY;BYMONTH=3;BYDAY=2SU", "-0400") +
+             zonePart("STANDARD", "20071104T020000", "FREQ=YEARLY;BYMONTH=11;BYDAY=1SU", "-0500"),
+         "America/New_York", -300, -240, true, switchRule(11, 1, 0, -5), switchRule(3, 2, 0, -4), 2007},
+        {"location and quoted slash TZID", "TZID:\"/Europe/Berlin\"\r\nX-LIC-LOCATION:Europe/Berlin\r\n" + berlinParts,
+         "Europe/Berlin", 60, 120, true, switchRule(10, 5, 0, 1), switchRule(3, 5, 0, 2), 1970},
+        {"slash TZID", "TZID:/mozilla.org/20050126_1/Europe/Berlin\r\n" + berlinParts,
+         "mozilla.org/20050126_1/Europe/Berlin", 60, 120, true, switchRule(10, 5, 0, 1), switchRule(3, 5, 0, 2), 1970},
+        {"RDATE parts only",
+         "TZID:Asia/Tokyo\r\n" + zonePart("DAYLIGHT", "19480502T000000", "", "+1000") +
+             zonePart("STANDARD", "19510908T000000", "", "+0900"),
+         "Asia/Tokyo", 540, 540, false, {}, {}, 1951},
+        {"one STANDARD part", "TZID:UTC\r\n" + zonePart("STANDARD", "19700101T000000", "", "+0000"), "UTC", 0, 0,
+         false, {}, {}, 1970},
+    };
+    for (const Case& c : cases) {
+        icalVTimezoneRulesOk = true;
+        const TimeZoneRule zone = zoneRuleOf(c.body);
+        EXPECT_TRUE(icalVTimezoneRulesOk) << c.what;
+        EXPECT_EQ(zone.tzidStr, c.tzid) << c.what;
+        EXPECT_EQ(zone.stdTzOffsetMin, c.stdOffset) << c.what;
+        EXPECT_EQ(zone.dlTzOffsetMin, c.dlOffset) << c.what;
+        EXPECT_EQ(zone.hasTimeZoneSummerTime, c.hasSummerTime) << c.what;
+        for (const auto& [got, want] : {std::pair(zone.rruleStd, c.rruleStd), std::pair(zone.rruleDl, c.rruleDl)}) {
+            EXPECT_EQ(got.wMonth, want.wMonth) << c.what;
+            EXPECT_EQ(got.wDayOfWeek, want.wDayOfWeek) << c.what;
+            EXPECT_EQ(got.wDay, want.wDay) << c.what;
+            EXPECT_EQ(got.wHour, want.wHour) << c.what;
+        }
+        EXPECT_EQ(zone.stdDtStart.getDate().getYear(), c.stdStartYear) << c.what;
+    }
+}
+
+TEST_F(IcalTimeZones, SwitchRulesThatCannotBeRead)
+{
+    struct Case {
+        const char* rrule;
+        bool isReadable;
+        int occurrence;
+        int weekday;
+        int month;
+    };
+    const std::vector<Case> cases = {
+        {"FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", true, 5, 0, 10},
+        {"FREQ=YEARLY;BYDAY=1SU;BYMONTH=4", true, 1, 0, 4},
+        {"FREQ=YEARLY;BYDAY=SU;BYMONTH=4", true, 0, 0, 4},
+        {"FREQ=YEARLY;BYDAY=2FR;BYMONTH=3", true, 2, 5, 3},
+        {"FREQ=YEARLY;BYDAY=SA,SU;BYMONTH=3", true, 0, 6, 3},
+        {"FREQ=YEARLY;BYDAY=-2SU;BYMONTH=10", false, 0, 0, 0},
+        {"FREQ=YEARLY;BYDAY=-1XX;BYMONTH=10", false, 0, 0, 0},
+        {"FREQ=YEARLY;BYMONTH=10", false, 0, 0, 0},
+        {"FREQ=MONTHLY;BYDAY=-1SU", false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SysTime rule;
+        EXPECT_EQ(parseVTimezoneRRule(c.rrule, rule), c.isReadable) << c.rrule;
+        if (c.isReadable) {
+            EXPECT_EQ(rule.wDay, c.occurrence) << c.rrule;
+            EXPECT_EQ(rule.wDayOfWeek, c.weekday) << c.rrule;
+            EXPECT_EQ(rule.wMonth, c.month) << c.rrule;
+        }
+    }
+    EXPECT_EQ(getRRulePartValue("FREQ=YEARLY;BYMONTHDAY=3;BYMONTH=10", "BYMONTH"), "10");
+
+    icalVTimezoneRulesOk = true;
+    zoneRuleOf("TZID:Bad\r\n" + zonePart("STANDARD", "19701025T030000", "FREQ=MONTHLY;BYDAY=-1SU", "+0100") +
+               zonePart("DAYLIGHT", "19700329T020000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3", "+0200"));
+    EXPECT_FALSE(icalVTimezoneRulesOk);
+}
+
+TEST_F(IcalTimeZones, DateTimeValuesOfEveryForm)
+{
+    CfgVars::doAlwaysUseHomeTimeZone = true;
+    setDefaultHomeZoneRule();
+    homeZoneKeyName = "Test Home Zone";
+    updateActiveZoneRule();
+    convLocalZoneRule = activeZoneRule;
+    CDate today;
+    today.setToday();
+    struct Case {
+        const char* text;
+        int mode;
+        bool keepOnShort;
+        bool isUnreadable;
+        const char* expected;  // YYYYMMDDTHHMM, "" for the null date
+        bool hasTime;
+        const char* tzid;
+    };
+    const std::vector<Case> cases = {
+        {"20240115T093000", 1, false, false, "20240115T0930", true, ""},
+        {"VALUE=DATE:20240115", 1, false, false, "20240115T0000", false, ""},
+        {"VALUE=DATE:20240115T093000", 1, false, false, "20240115T0000", false, ""},
+        {"20240115T093000Z", 1, false, false, "20240115T1030", true, ""},
+        {"20240715T093000Z", 1, false, false, "20240715T1130", true, ""},
+        {"20240715T093000Z", 0, false, false, "20240715T0930", true, ""},
+        {"20240715T1130", 0, false, false, "20240715T0930", true, ""},
+        {"TZID=\"/Europe/Berlin\":20240715T093000", 1, false, false, "20240715T0930", true, "Europe/Berlin"},
+        {"VALUE=DATE-TIME;TZID=Europe/London:20240715T093000", 1, false, false, "20240715T1030", true,
+         "Europe/London"},
+        {"TZID=Europe/London;VALUE=DATE:20240715", 1, false, false, "20240715T0000", false, "Europe/London"},
+        {"2024", 1, false, false, "", false, ""},
+        {"abcdefghijkl", 1, false, true, "today", false, ""},
+        {"20241315T2359", 1, false, false, "20241315T2359", true, ""},
+    };
+    for (const Case& c : cases) {
+        QorDateTime dt(CDate(1, 2, 2003), QorTime(4, 5), true);
+        bool zoneError = false;
+        std::string tzid;
+        EXPECT_EQ(parseIcalDateTimeValue(c.text, dt, c.mode, c.keepOnShort, zoneError, tzid), c.isUnreadable)
+            << c.text;
+        EXPECT_FALSE(zoneError) << c.text;
+        EXPECT_EQ(tzid, c.tzid) << c.text;
+        EXPECT_EQ(dt.getHasTime(), c.hasTime) << c.text;
+        if (std::string(c.expected).empty())
+            EXPECT_EQ(dt.getDate().getDay(), 0) << c.text;
+        else if (std::string(c.expected) == "today")
+            EXPECT_EQ(dt.getDate(), today) << c.text;
+        else
+            EXPECT_EQ(compactMoment(dt), c.expected) << c.text;
+    }
+
+    QorDateTime kept(CDate(1, 2, 2003), QorTime(4, 5), true);
+    bool zoneError = false;
+    std::string tzid;
+    parseIcalDateTimeValue("2024", kept, 1, true, zoneError, tzid);
+    EXPECT_EQ(compactMoment(kept), "20030201T0405") << "a short text keeps the value when asked";
+
+    parseIcalDateTimeValue("TZID=Mars/Olympus_Mons:20240715T093000", kept, 1, false, zoneError, tzid);
+    EXPECT_TRUE(zoneError);
+    EXPECT_EQ(compactMoment(kept), "20240715T0930") << "a time of an unknown zone stays as written";
+}
+
+// Times in other zones become the computer's local time as Python's zoneinfo gives it, by the
+// file's VTIMEZONE, the program's zone tables or the system's zones.
+TEST_F(IcalTimeZones, TimesInOtherZonesBecomeLocalTimeAsZoneinfoSays)
+{
+    struct Zone {
+        const char* tzid;
+        const char* tzName;  // for zoneinfo
+    };
+    const std::vector<Zone> zones = {
+        {"Europe/Berlin", "Europe/Berlin"},       {"Berliner Zeit", "Europe/Berlin"},
+        {"Europe/London", "Europe/London"},       {"America/New_York", "America/New_York"},
+        {"W. Europe Standard Time", "Europe/Berlin"}, {"Tokyo Standard Time", "Asia/Tokyo"},
+        {"Asia/Kolkata", "Asia/Kolkata"},         {"Australia/Sydney", "Australia/Sydney"},
+    };
+    // The program's zone tables judge summer time by the region's rule, and the local side takes an
+    // hour that a switch repeats as the first: switch days are left out here.
+    const std::vector<const char*> moments = {"20240115T0930", "20240715T2330", "20241104T1230"};
+    for (const char* localZone : {"Europe/Berlin", "America/New_York"}) {
+        const ScopedTimeZone tz(localZone);
+        refreshLocalTimeZone(false);
+        icalTimeZoneMap.clear();
+        icalTimeZoneMap["Berliner Zeit"] = zoneRuleOf("TZID:Berliner Zeit\r\n" + berlinParts);
+        std::vector<std::string> args;
+        for (const Zone& zone : zones)
+            for (const char* moment : moments)
+                args.push_back(std::string(zone.tzName) + "," + moment);
+        const std::vector<std::string> expected = runTestScript("zoneinfo_local_times.py", args);
+        ASSERT_EQ(expected.size(), args.size());
+        std::size_t i = 0;
+        for (const Zone& zone : zones) {
+            for (const char* moment : moments) {
+                QorDateTime dt;
+                bool zoneError = false;
+                std::string tzid;
+                parseIcalDateTimeValue(std::string("TZID=") + zone.tzid + ":" + moment + "00", dt, 1, false,
+                                       zoneError, tzid);
+                EXPECT_FALSE(zoneError) << zone.tzid;
+                EXPECT_EQ(compactMoment(dt), expected[i++]) << localZone << ": " << zone.tzid << " " << moment;
+            }
+        }
+    }
+}
+
+TEST_F(IcalTimeZones, ZonesKnownWithoutVTimezone)
+{
+    EXPECT_TRUE(isKnownIcalTzid("Europe/Berlin"));
+    EXPECT_TRUE(isKnownIcalTzid("W. Europe Standard Time"));
+    EXPECT_TRUE(isKnownIcalTzid("America/New_York")) << "by the system's zones";
+    EXPECT_TRUE(isKnownIcalTzid("Eastern Standard Time")) << "a Windows name of the system's zones";
+    EXPECT_FALSE(isKnownIcalTzid("Mars/Olympus_Mons"));
+    EXPECT_FALSE(isKnownIcalTzid("../../../etc/passwd"));
+    EXPECT_FALSE(isKnownIcalTzid(""));
+}
+
+}  // namespace

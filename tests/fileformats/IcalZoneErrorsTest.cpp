@@ -1,0 +1,146 @@
+#include "dialogs/DialogCtrlIds.h"
+#include "dialogs/ModalDriver.h"
+#include "dialogs/MsgBoxDialogPresenter.h"
+#include "dialogs/MsgWithYesNoAndCheckBoxDialog.h"
+#include "dialogs/ScreenSnapshot.h"
+#include "fileformats/IcalZoneErrors.h"
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
+#include "IcalTestSupport.h"
+
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> zoneErrorEntries(int i_count)
+{
+    std::vector<std::string> entries;
+    for (int i = 1; i <= i_count; ++i) {
+        entries.push_back("Zeitzone \"Mars/Olympus\" in Event: Mo, 15.07.24 10:00: Termin " + std::to_string(i) +
+                          std::string(icalZoneDetailsMark) +
+                          "\nDTSTART;TZID=Mars/Olympus:20240715T100000   UNBEKANNTE ZEITZONE \"Mars/Olympus\": Zeit "
+                          "wurde NICHT in die lokale Zeitzone umgewandelt!\n");
+    }
+    return entries;
+}
+
+std::vector<fs::path> filesIn(const fs::path& i_folder)
+{
+    std::vector<fs::path> files;
+    if (fs::exists(i_folder))
+        for (const fs::directory_entry& entry : fs::directory_iterator(i_folder))
+            files.push_back(entry.path());
+    return files;
+}
+
+std::string bytesOf(const fs::path& i_path)
+{
+    std::ifstream in(i_path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class IcalZoneErrors : public ::testing::Test {
+protected:
+    IcalZoneErrors() { settingsFilePathStr = (dir / "Zandrel.ini").string(); }
+
+    IcalTestState state;
+    ScopedTempDir dir;
+};
+
+TEST_F(IcalZoneErrors, ShortEntriesEndAtTheDetailsOrAt120Characters)
+{
+    EXPECT_EQ(shortenZoneErrorEntry(std::string(200, 'a')), std::string(118, 'a') + "..");
+    EXPECT_EQ(shortenZoneErrorEntry(std::string(120, 'a')), std::string(120, 'a'));
+    EXPECT_EQ(shortenZoneErrorEntry("Kurz" + std::string(icalZoneDetailsMark) + "DTSTART"), "Kurz");
+    EXPECT_EQ(shortenZoneErrorEntry(std::string(130, 'a') + std::string(icalZoneDetailsMark)),
+              std::string(118, 'a') + "..");
+}
+
+TEST_F(IcalZoneErrors, OneAndNineEntriesCancelAndContinue)
+{
+    ScriptedMsgBoxPresenter presenter;
+    presenter.queueAnswer(IDYES_MBRESULT);
+    EXPECT_FALSE(showIcalZoneErrorDialog("Titel", "Einleitung\n", zoneErrorEntries(1)));
+    ASSERT_EQ(presenter.shown().size(), 1U);
+    const platform::MsgBoxDesc& one = presenter.shown()[0];
+    EXPECT_NE(one.text.find("Termin 1"), std::string::npos);
+    EXPECT_NE(one.text.find("Die Start-Uhrzeit und/oder Ende-Uhrzeit mit Zeitzonen-Fehler wurde"), std::string::npos);
+    EXPECT_EQ(one.text.find("UNBEKANNTE ZEITZONE"), std::string::npos) << "the details go to the log only";
+    EXPECT_EQ(one.buttons.at(0).text, "  Import abbrechen (EMPFOHLEN)  ");
+    EXPECT_TRUE(filesIn(dir / "Protokolle").empty()) << "a cancel writes no log";
+
+    presenter.queueAnswer(IDNO_MBRESULT);
+    EXPECT_TRUE(showIcalZoneErrorDialog("Titel", "Einleitung\n", zoneErrorEntries(9)));
+    const std::string& nine = presenter.shown().at(1).text;
+    EXPECT_NE(nine.find("Termin 8"), std::string::npos);
+    EXPECT_EQ(nine.find("Termin 9"), std::string::npos);
+    EXPECT_NE(nine.find("1 weiteres Events mit Zeitzonen-Fehler folgt"), std::string::npos);
+    EXPECT_NE(nine.find("Die Start-Uhrzeiten und/oder Ende-Uhrzeiten mit Zeitzonen-Fehlern wurden"),
+              std::string::npos);
+
+    const std::vector<fs::path> logs = filesIn(dir / "Protokolle");
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_TRUE(logs[0].filename().string().ends_with("-Fehler-bei-ICAL-Import.txt"));
+    EXPECT_NE(nine.find(logs[0].string()), std::string::npos) << "the box names the log";
+    const std::string log = bytesOf(logs[0]);
+    EXPECT_TRUE(log.starts_with("Einleitung\r\n"));
+    EXPECT_NE(log.find("Termin 9"), std::string::npos);
+    EXPECT_NE(log.find("UNBEKANNTE ZEITZONE"), std::string::npos);
+    EXPECT_EQ(log.find("\r\n\n"), std::string::npos);
+    EXPECT_EQ(log.find("Wir empfehlen"), std::string::npos);
+}
+
+TEST_F(IcalZoneErrors, AFailedLogWriteIsSaid)
+{
+    writeBytes(dir / "Protokolle", "eine Datei, wo der Ordner hin soll");
+    ScriptedMsgBoxPresenter presenter;
+    presenter.queueAnswer(IDNO_MBRESULT);
+    EXPECT_TRUE(showIcalZoneErrorDialog("Titel", "Einleitung\n", zoneErrorEntries(2)));
+    ASSERT_EQ(presenter.shown().size(), 2U);
+    EXPECT_NE(presenter.shown()[1].text.find("Fehler-Logdatei"), std::string::npos);
+}
+
+// The report of both kinds: the first box is shown even when the user cancels it, and both must
+// let the import go on.
+TEST_F(IcalZoneErrors, TheFileReportShowsBothKinds)
+{
+    writeBytes(dir / "a.ics", "");
+    const IcalFile file((dir / "a.ics").string(), IN_FDIR, false);
+    icalUnsupportedZoneEvents = zoneErrorEntries(1);
+    icalUndefinedZoneEvents = zoneErrorEntries(3);
+    ScriptedMsgBoxPresenter presenter;
+    presenter.queueAnswer(IDYES_MBRESULT);
+    presenter.queueAnswer(IDNO_MBRESULT);
+    EXPECT_FALSE(file.showZoneErrors());
+    ASSERT_EQ(presenter.shown().size(), 2U);
+    EXPECT_EQ(presenter.shown()[0].title, "Nicht unterstützte Zeitzonen-Angabe in Import-Event"_w1252);
+    EXPECT_EQ(presenter.shown()[1].title, "Nicht definierte Zeitzonen-Angaben in Import-Events");
+    EXPECT_NE(presenter.shown()[1].text.find("a.ics"), std::string::npos);
+}
+
+TEST_F(IcalZoneErrors, RenderOfTheReport)
+{
+    ScreenSnapshot screen;
+    ScreenSnapshot::describe(1920, 1080, 96, false);
+    MsgBoxDialogPresenter presenter;
+    const platform::ScopedMsgBoxPresenter installed(presenter);
+    whenShown<MsgWithYesNoAndCheckBoxDialog>([](MsgWithYesNoAndCheckBoxDialog& io_dialog) {
+        saveRender(io_dialog, "IcalZoneErrorDialog");
+        static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON1_CTRLID))->click();
+    });
+    EXPECT_FALSE(showIcalZoneErrorDialog("Nicht definierte Zeitzonen-Angaben in Import-Events",
+                                         "Fehler beim Import der folgenden ICAL-Datei:\n/home/anna/termine.ics\n\n",
+                                         zoneErrorEntries(9)));
+}
+
+}  // namespace
