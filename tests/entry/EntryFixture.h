@@ -53,6 +53,19 @@ protected:
         return event;
     }
 
+    // A birthday on i_date, as the store keeps one.
+    static Event makeBirthday(const CDate& i_date, const std::string& i_name)
+    {
+        Event event = makeAppointment(i_date, i_name);
+        event.mainType = BIRTH_MTYPE;
+        event.evType = SERIAL_ETYPE;
+        event.serAppType = SER_APP_DEF;
+        event.hasTime = event.hasEnd = false;
+        event.endTime = event.startTime;
+        event.isAllDay = true;
+        return event;
+    }
+
     // Runs the dialog on i_stored (null: a new event on i_preset); i_action acts once it shows
     // and must end it. Returns the end code.
     int runSheet(Event* i_stored, const CDate& i_preset, std::function<void(EventInputSheet&)> i_action)

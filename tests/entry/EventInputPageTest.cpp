@@ -18,24 +18,14 @@ namespace {
 
 class EventInputPageTest : public EntryFixture {};
 
-// The numbered controls in the order the focus chain of the page reaches them from i_first.
-std::vector<int> focusOrder(const EventInputPage& i_page, int i_first, std::size_t i_count)
+// Which of i_ids the focus chain of the page reaches from the first of them, in its order.
+std::vector<int> focusOrder(const EventInputPage& i_page, const std::vector<int>& i_ids)
 {
-    std::vector<int> order{i_first};
-    QWidget* widget = i_page.ctrl(i_first);
-    for (int step = 0; step < 400 && order.size() < i_count; ++step) {
+    std::vector<int> order{i_ids.front()};
+    QWidget* widget = i_page.ctrl(i_ids.front());
+    for (int step = 0; step < 400 && order.size() < i_ids.size(); ++step) {
         widget = widget->nextInFocusChain();
-        for (const int id : {EIP_SUBJECT_CTRLID,        EIP_LOCATION_CTRLID,          EIP_NOTE_CTRLID,
-                             EIP_START_DATE_PICKER_CTRLID, EIP_START_TIME_CHECK_CTRLID, EIP_START_TIME_PICKER_CTRLID,
-                             EIP_END_CHECK_CTRLID,      EIP_END_DATE_PICKER_CTRLID,   EIP_END_TIME_PICKER_CTRLID,
-                             EIP_ALL_DAY_CHECK_CTRLID,  EIP_REMINDER_CHECK_CTRLID,    EIP_LEAD_TIME_CTRLID,
-                             EIP_LEAD_TIME_UNIT_CTRLID, EIP_PRIVATE_CHECK_CTRLID,     EIP_SERIES_CHECK_CTRLID,
-                             EIP_BIRTHDAY_CHECK_CTRLID, EIP_STYLE_LIST_CTRLID,        EIP_DIRECT_INPUT_CHECK_CTRLID,
-                             EIP_RESET_TEXTS_CTRLID,    EIP_CLEAR_TEXTS_CTRLID,       EIP_DELETE_CTRLID,
-                             EIP_INPUT_SETTINGS_CTRLID, EIP_QUICK_ENTRY_INFO_CTRLID,  EIP_START_DAY_CTRLID,
-                             EIP_START_MONTH_CTRLID,    EIP_START_YEAR_CTRLID,        EIP_START_HOUR_CTRLID,
-                             EIP_START_MINUTE_CTRLID,   EIP_END_DAY_CTRLID,           EIP_END_MONTH_CTRLID,
-                             EIP_END_YEAR_CTRLID,       EIP_END_HOUR_CTRLID,          EIP_END_MINUTE_CTRLID}) {
+        for (const int id : i_ids) {
             if (i_page.ctrl(id) == widget)
                 order.push_back(id);
         }
@@ -86,13 +76,7 @@ TEST_F(EventInputPageTest, AnUntimedOneDayEventLosesItsEndAlsoWhenCancelled)
 
 TEST_F(EventInputPageTest, ABirthdayLoadsAsABirthdaySeries)
 {
-    Event stored = makeAppointment(CDate(3, 4, 1980), "Oma");
-    stored.mainType = BIRTH_MTYPE;
-    stored.evType = SERIAL_ETYPE;
-    stored.serAppType = SER_APP_DEF;
-    stored.hasTime = stored.hasEnd = false;
-    stored.endTime = stored.startTime;
-    stored.isAllDay = true;
+    Event stored = makeBirthday(CDate(3, 4, 1980), "Oma");
     runSheet(&stored, nullDate, [](EventInputSheet& io_sheet) {
         const EventInputPage& page = io_sheet.getMainPage();
         EXPECT_TRUE(page.isCtrlChecked(EIP_BIRTHDAY_CHECK_CTRLID));
@@ -204,7 +188,7 @@ TEST_F(EventInputPageTest, TabOrdersOfPickersAndOfNumberFields)
         CfgVars::doEvtInputAsText = asText;
         const std::vector<int>& expected = asText ? numberFields : pickers;
         runSheet(&stored, nullDate, [&](EventInputSheet& io_sheet) {
-            EXPECT_EQ(focusOrder(io_sheet.getMainPage(), EIP_SUBJECT_CTRLID, expected.size()), expected) << asText;
+            EXPECT_EQ(focusOrder(io_sheet.getMainPage(), expected), expected) << asText;
             io_sheet.endWithCancel();
         });
     }

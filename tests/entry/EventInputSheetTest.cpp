@@ -168,13 +168,7 @@ TEST_F(EventInputSheetTest, RendersTheMainPageWithNumberFieldsForABirthday)
 {
     CfgVars::doEvtInputAsText = true;
     CfgVars::doShowColoredDialogs = false;
-    Event stored = makeAppointment(CDate(3, 4, 1950), "Oma Erna");
-    stored.mainType = BIRTH_MTYPE;
-    stored.evType = SERIAL_ETYPE;
-    stored.serAppType = SER_APP_DEF;
-    stored.hasTime = stored.hasEnd = false;
-    stored.endTime = stored.startTime;
-    stored.isAllDay = true;
+    Event stored = makeBirthday(CDate(3, 4, 1950), "Oma Erna");
     runSheet(&stored, nullDate, [](EventInputSheet& io_sheet) {
         io_sheet.resize(900, 720);
         saveRender(io_sheet, "entry-main-page-birthday-fields");
