@@ -44,7 +44,11 @@ EventInputSheet::EventInputSheet() : sheetColour(computeSheetColour())
     connect(tabs, &QTabWidget::currentChanged, this, [this](int i_index) { onTabChanged(i_index); });
 }
 
-EventInputSheet::~EventInputSheet() = default;
+EventInputSheet::~EventInputSheet()
+{
+    // The pages go with the tabs after this object: no tab change may reach them then.
+    disconnect(tabs, nullptr, this, nullptr);
+}
 
 std::uint32_t EventInputSheet::computeSheetColour()
 {
