@@ -1,19 +1,15 @@
 #include "CalendarGenerator.h"
+#include "OffscreenDrawing.h"
 
 #include "common/MeasuredCalendarView.h"
 #include "datetime/DisplayPeriod.h"
 #include "foundation/ScreenMetrics.h"
 #include "render/DocCal.h"
 #include "render/PrintDC.h"
-#include "render/QtSurface.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
 #include "views/PaintPassState.h"
 #include "views/ViewGlobals.h"
-
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -25,15 +21,6 @@ constexpr int screenHeight = 1080;
 constexpr int calendarCategory = 1;
 constexpr int calendarView = 2;
 constexpr int midYearRow = 188;
-
-// The Qt figures need a GUI application, offscreen, for the time of one benchmark.
-struct OffscreenGuiApplication {
-    int argc = 1;
-    char name[14] = "zandrel_bench";
-    char* argv[2] = {name, nullptr};
-    bool platformChosen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app{argc, argv};
-};
 
 // The seeded calendar of 2026 in the main view of a 1920 x 1080 screen, scrolled to mid-year.
 struct SeededCalendarView : MeasuredCalendar {
@@ -68,14 +55,6 @@ struct SeededCalendarView : MeasuredCalendar {
         view.paint(io_surface);
         view.paint(io_surface);
     }
-};
-
-// The visible part of the view as a window paint draws it: into the window's 1920 x 1080 image,
-// which outlives the paints as a window's backing store does, translated by the scroll position.
-struct ScreenImage {
-    ScreenImage(QImage& io_image, int i_scrollY) : painter(&io_image) { painter.translate(0, -i_scrollY); }
-    QPainter painter;
-    gfx::QtSurface surface{painter};
 };
 
 }  // namespace

@@ -41,8 +41,11 @@ int getHolidayHeaderRoom()
 
 }  // namespace
 
+unsigned documentDrawCount = 0;
+
 bool beginDocumentDraw(DocBase& io_doc, gfx::Surface& io_surface)
 {
+    ++documentDrawCount;
     ViewBase* const view = activeViewController;
     if (view != nullptr) {
         docViewController = view;

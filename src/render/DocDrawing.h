@@ -17,6 +17,8 @@ class Surface;
 // reset. Without a loaded calendar file it draws the notice that none is open and answers false:
 // there is nothing else to draw.
 bool beginDocumentDraw(DocBase& io_doc, gfx::Surface& io_surface);
+// Counts the draws of any document: a document tells by it whether another one drew in between.
+extern unsigned documentDrawCount;
 
 // A black line across the cursor line from the column's x (0 the left edge, 1 the time column,
 // 2 the text column) to the content's end; on paper a thick one is 4 pixels high and a thin one

@@ -1,7 +1,61 @@
 #include "render/DocList.h"
 
+#include "event/Event.h"
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ScreenMetrics.h"
+#include "foundation/textstore/StringMgr.h"
+#include "navigation/QorQuickInfo.h"
+#include "render/CurPrintDC.h"
+#include "render/DocCal.h"
 #include "render/DocDrawing.h"
-#include "views/ViewIfc.h"
+#include "render/PrintDC.h"
+#include "render/PrintRows.h"
+#include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
+#include "store/EventEditState.h"
+#include "store/EventStoreState.h"
+#include "views/FontHandler.h"
+#include "views/FwViewIfc.h"
+#include "views/PaintNotices.h"
+#include "views/ViewGlobals.h"
+#include "views/ViewList.h"
+
+#include <QMetaObject>
+#include <QWidget>
+
+namespace {
+
+constexpr int longListRows = 2500;
+constexpr int tooManyListedEvents = 20000;
+constexpr int boldWeight = 700;
+constexpr int textOfInvalidMainType = 191;
+constexpr int longIntervalBoxWidth = 640;
+constexpr int longIntervalBoxHeight = 427;
+constexpr int invalidMainTypeBoxWidth = 420;
+constexpr int invalidMainTypeBoxHeight = 150;
+// Rows of the list above today's mark when the list opens on today.
+constexpr int rowsAboveToday = 5;
+
+bool isOnRow(const EventLayoutPos& i_pos, int i_x, int i_y)
+{
+    return i_pos.y - CfgVars::rowDiffRest <= i_y && i_y <= i_pos.y + displayFontHeight && i_pos.xStart <= i_x &&
+           i_x <= i_pos.xEnd;
+}
+
+// What the question about a too long interval depends on: it is asked again only after a change.
+std::string longIntervalKey()
+{
+    return displayPeriodStart.getIsoDateStr() + getDisplayPeriodEndDate().getIsoDateStr() +
+           (CfgVars::isFilterActive ? "f" : "-") + (CfgVars::isFilterInverted ? "i" : "-") + CfgVars::filterTerm;
+}
+
+}  // namespace
+
+int listYearDigits()
+{
+    return CfgVars::doShowFourYearDigitsInListView ? 4 : 2;
+}
 
 DocList::DocList(ViewIfc& i_controller)
 {
@@ -10,7 +64,192 @@ DocList::DocList(ViewIfc& i_controller)
     reset();
 }
 
+ViewList& DocList::listView() const
+{
+    return *listViewController;
+}
+
 void DocList::draw(gfx::Surface& io_surface)
 {
-    beginDocumentDraw(*this, io_surface);
+    const bool otherDocumentDrawn = documentDrawCount != ownDrawCount + 1;
+    todayScrollPending = todayScrollPending || otherDocumentDrawn;
+    const bool ready = beginDocumentDraw(*this, io_surface);
+    ownDrawCount = documentDrawCount;
+    if (!ready || listViewController == nullptr || docViewController != listViewController)
+        return;
+    ViewIfc& view = *listViewController;
+    printing = view.isPrinting();
+    colorOutput = !(printing && CfgVars::doPrintBlackWhite);
+    drawnLines = 0;
+    isFixedPitchFont = io_surface.getTextMetrics().fixedPitch;
+    setRowX(view.getTimeColumnX());
+    setPrintMode(paintPass);
+    printMargins = view.getViewPrint()->getMarginOffsets();
+    for (int i = 0; serEvtArray.exists() && i <= lastSerEvtIdx; ++i)
+        serEvtArray[i].layoutSlot = -1;
+    // Text backgrounds are painted: the marks of a row lie behind its letters.
+    setBkModeSaved(gfx::BackgroundMode::Opaque);
+
+    if (isCloudFileListMode || (isSearchResultListMode && isLastImportListMode))
+        return;
+    if (isSearchResultListMode) {
+        drawSearchResultList(io_surface);
+        return;
+    }
+    if (isLastImportListMode)
+        drawLastImportedList(io_surface);
+    else
+        drawEventList(io_surface);
+    if (paintPass == 2) {
+        scrollToTodayAfterFirstDraw();
+        pendingNavJump = 0;
+        isViewDrawnOnce = true;
+    }
+}
+
+void DocList::startPass()
+{
+    todayMarkerDrawn = false;
+    todayMarkerY = -1;
+    counts = {};
+    cachedRowDate = nullDate;
+    nextGuiIdx = 0;
+    numNoteFootnotes = 0;
+    dstStartRowPos = dstEndRowPos = EventLayoutPos{};
+    nowStamp = QorDateTime();
+}
+
+void DocList::drawListHeader(gfx::Surface& io_surface)
+{
+    if (io_surface.getFont().weight < boldWeight)
+        selectNormalDisplayFont(io_surface);
+    ViewList& view = listView();
+    if (printing)
+        view.getViewPrint()->drawPageHeader(io_surface, 0);
+    else
+        view.drawRowDecoration(curPrintDC, io_surface, paintPass == 1 ? 1 : 0);
+    maxWidth = curPrintDC.lineStartX + io_surface.measureText(view.getListTitleText()).width;
+}
+
+bool DocList::isRowInDrawBand() const
+{
+    if (printing || (pendingNavJump == 0 && listView().getContentRowCount() <= longListRows))
+        return true;
+    const FwViewIfc* window = listView().getFwViewIfc();
+    const int scrollY = window != nullptr ? window->getVScrollPos() : 0;
+    const int rowY = curPrintDC.y;
+    return rowY >= scrollY - screenHeightPx && rowY <= scrollY + screenHeightPx;
+}
+
+void DocList::drawTodayMarkerIfDue(gfx::Surface& io_surface, const CDate& i_rowDate)
+{
+    const bool kindsShown = CfgVars::doShowBirth || isAnyAppointmentShown;
+    if (todayMarkerDrawn || isSearchResultListMode || !kindsShown || i_rowDate < paintToday ||
+        !(displayPeriodStart < paintToday) || getDisplayPeriodEndDate() < paintToday)
+        return;
+    todayMarkerDrawn = true;
+    listView().drawHeaderSeparators(io_surface);
+    todayMarkerY = curPrintDC.y;
+    if (paintPass == 2 && !printing)
+        listView().setRowOffset(std::max(0, todayMarkerY / std::max(1, lineHeight) - rowsAboveToday));
+}
+
+// The list opens on today the first time it is drawn after the calendar; the scroll waits until
+// the paint is over.
+void DocList::scrollToTodayAfterFirstDraw()
+{
+    if (!todayScrollPending)
+        return;
+    todayScrollPending = false;
+    FwViewIfc* window = listView().getFwViewIfc();
+    QWidget* widget = window != nullptr ? window->getViewWnd() : nullptr;
+    if (!CfgVars::doMoveToToday || todayMarkerY < 0 || widget == nullptr)
+        return;
+    const int target = std::max(0, todayMarkerY - rowsAboveToday * lineHeight);
+    ViewList* view = listViewController;
+    QMetaObject::invokeMethod(
+        widget, [view, target] {
+            if (listViewController == view)
+                view->scrollToYPos(target);
+        },
+        Qt::QueuedConnection);
+}
+
+// Too many events for a fluent list: after the paint the user hears of it and may choose a shorter
+// interval, once until the interval or the filters change.
+void DocList::askForShorterIntervalAfterPaint()
+{
+    if (counts.eventsShown <= tooManyListedEvents) {
+        longIntervalNoticeKey.clear();
+        return;
+    }
+    const std::string key = longIntervalKey();
+    if (key == longIntervalNoticeKey)
+        return;
+    longIntervalNoticeKey = key;
+    paintNotices().forgetShown(PaintNoticeKind::listIntervalTooLong);
+    const std::string text(
+        "Die Anzahl anzuzeigender Events würde bei diesem langen Zeitintervall zu groß für eine performante "
+        "Anzeige aller Events!\n\nBitte verringern Sie die Dauer des anzuzeigenden Zeitintervalls!\n"_w1252);
+    ViewList* view = listViewController;
+    paintNotices().post(PaintNoticeKind::listIntervalTooLong, text, [view, text] {
+        showAppMsgBox(text, longIntervalBoxWidth, longIntervalBoxHeight);
+        if (listViewController == view)
+            view->setCustomListInterval();
+    });
+}
+
+void DocList::noteInvalidMainType()
+{
+    const std::string text = theStringMgr().getStr(textOfInvalidMainType);
+    paintNotices().post(PaintNoticeKind::drawError, text,
+                        [text] { showAppMsgBox(text, invalidMainTypeBoxWidth, invalidMainTypeBoxHeight); });
+}
+
+void DocList::finishPrintedPage(gfx::Surface& io_surface)
+{
+    ViewPrint& print = *listView().getViewPrint();
+    const int step = static_cast<int>(static_cast<float>(displayFontHeight + 5) * printScaleFactorY);
+    const int rowsBottom = curPrintDC.y;
+    curPrintDC.y += step / 2;
+    // The footer counts at most 255 notes, however many marks the rows carry.
+    if (CfgVars::doShowNoteHintPrint)
+        print.drawNoteFootnotes(io_surface, printMargins.left, std::min(numNoteFootnotes, maxNoteFootnotes - 1));
+    print.drawPageFooter(io_surface, printMargins.left);
+    const ViewRect page = print.blankOutsideMargins(io_surface);
+    if (CfgVars::doPrintSepLines)
+        print.drawRowSeparatorLines(io_surface, printMargins.top + rowsTop, printMargins.left, rowsBottom - rowsTop,
+                                    true, page.right);
+}
+
+bool DocList::hitTestPeriodMarker(int i_x, int i_y, EventLayoutPos& o_pos, CDate& o_date) const
+{
+    if (isOnRow(dstStartRowPos, i_x, i_y)) {
+        o_pos = dstStartRowPos;
+        o_date = dstStartRowDate;
+        return true;
+    }
+    if (isOnRow(dstEndRowPos, i_x, i_y)) {
+        o_pos = dstEndRowPos;
+        o_date = dstEndRowDate;
+        return true;
+    }
+    o_pos = EventLayoutPos{};
+    return false;
+}
+
+bool DocList::hitTestDayRow(int i_x, int i_y, EventLayoutPos& o_pos, CDate& o_date) const
+{
+    const HolidayTable& holidays = getHolidayTable();
+    for (int day = 0; day <= 366; ++day) {
+        const HolidayDayEntry& entry = holidays.getDay(day);
+        const EventLayoutPos pos{entry.labelRow, entry.labelLeft, entry.labelRight, entry.labelSpare};
+        if (entry.isHoliday && isOnRow(pos, i_x, i_y)) {
+            o_pos = pos;
+            o_date = entry.date;
+            return true;
+        }
+    }
+    o_pos = EventLayoutPos{};
+    return false;
 }

@@ -9,6 +9,8 @@
 enum class PaintNoticeKind {
     drawError,
     fatalDrawError,
+    // The list's interval holds too many events for a fluent display.
+    listIntervalTooLong,
 };
 
 // Problems met while a paint runs. Nothing in a paint opens a box or ends the program: the
@@ -24,6 +26,8 @@ public:
     // Shows what waits, unless a paint is still running, in which case the call is queued again.
     void showPending();
     bool isEmpty() const { return pending.empty(); }
+    // The last notice of i_kind counts as not shown: once posted, the same one is told again.
+    void forgetShown(PaintNoticeKind i_kind) { lastShown.erase(i_kind); }
 
 private:
     struct Notice {

@@ -2,8 +2,14 @@
 
 #include "foundation/MainFrameWnd.h"
 #include "foundation/ScreenMetrics.h"
+#include "navigation/StatusLine.h"
+#include "platform/Clock.h"
+#include "render/DocList.h"
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "views/PaintPassState.h"
+#include "views/SelectionRecords.h"
 #include "views/ViewGlobals.h"
 
 #include <algorithm>
@@ -48,9 +54,65 @@ int ViewList::getTotalWidth() const
     return std::max(getContentWidth(), lineWidth);
 }
 
-CDate ViewList::hitTestY(int, bool& o_isExtraRow, bool& o_isHeadingRow) const
+int ViewList::calcContentWidth()
+{
+    if (!isPrintJobActive)
+        return getUsableWidth();
+    return static_cast<int>(static_cast<float>(viewPrint.getContentHeight()) / CfgVars::dpiFactor);
+}
+
+void ViewList::toggleListIntervalOrYear()
+{
+    CfgVars::doShowWholeYear = !CfgVars::doShowWholeYear;
+    DocBase* doc = getCurrentDoc();
+    if (doc != nullptr)
+        doc->computeDisplayPeriod();
+    if (areEventArraysLoaded && doc != nullptr) {
+        if (viewSearchActive)
+            resetFindState();
+        deselectStoredRecords(selEvtList);
+        doc->rebuildEventArrays(false, false);
+        paintPassCount = 0;
+        getFwViewIfc()->invalidateAllAndUpdate(false);
+        navigation.restoreViewPosition();
+        updateStatusLine(false);
+    }
+    if (CfgVars::doMoveToToday && listDoc != nullptr)
+        listDoc->scrollToTodayAfterNextDraw();
+}
+
+void ViewList::scrollByPage(int i_steps)
+{
+    const std::int64_t now = platform::clock().monotonicMs();
+    if (lastPageStepMs.has_value() && now - *lastPageStepMs < CfgVars::scrollDelayMonthMs)
+        return;
+    lastPageStepMs = now;
+    if (areEventArraysLoaded)
+        navigation.scrollView(i_steps > 0 ? SB_PAGEDOWN : SB_PAGEUP, 3, true, true, nullDate);
+}
+
+void ViewList::applyListScrollSize()
+{
+    const ViewExtent size = calcScrollSize();
+    navigation.setScrollSizes(size.width, size.height);
+}
+
+void ViewList::setCloudListCounts(int i_entries, int i_lines, int i_format)
+{
+    cloudCatalogEntries = i_entries;
+    cloudListLines = i_lines;
+    cloudCatalogFormat = i_format;
+}
+
+CDate ViewList::hitTestY(int i_y, bool& o_isExtraRow, bool& o_isHeadingRow) const
 {
     o_isExtraRow = false;
     o_isHeadingRow = false;
+    const int lineHeight = getLineHeight();
+    for (int i = 0; dispEvtArray.exists() && i <= lastDispEvtIdx; ++i) {
+        const Event& event = dispEvtArray[i];
+        if (event.pos.y >= 0 && event.pos.y - CfgVars::rowDiffRest <= i_y && i_y <= event.pos.y + lineHeight)
+            return event.startDate;
+    }
     return nullDate;
 }

@@ -3,6 +3,9 @@
 #include "views/ViewBase.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 // The controller of the event list: one line per event of the display period, or the result of
 // a search, the last imported events or the cloud file list.
@@ -11,14 +14,27 @@ public:
     // Becomes currentCalViewController; keeps no scroll position yet.
     explicit ViewList(FwViewIfc& i_viewIfc);
 
-    int calcContentHeight() override { return 0; }
+    // The rows of the last pass with the title and the header, at least a little more than the
+    // window's usable height.
+    int calcContentHeight() override;
     int getContentWidth() const override { return baseScrollWidth; }
     int getEventTextX() const override { return getTextColumnX(); }
-    void toggleListIntervalOrYear() override {}
-    int calcContentWidth() override { return 0; }
+    // Switches between the whole year and the chosen interval and shows the list anew.
+    void toggleListIntervalOrYear() override;
+    // The page's printable height while a print job runs, else the usable width.
+    int calcContentWidth() override;
     // The list has no month calendar to tell today: it is drawn again.
     void syncMonthCalToday() override;
+    // The title band, the bands under the header, the titles of the groups of a special list, its
+    // summaries and notices: drawn once the list's headings are there, nothing until then.
     void drawRowDecoration(PrintDC& /*io_cursor*/, gfx::Surface& /*io_surface*/, int /*i_mode*/) override {}
+    virtual void drawHeaderSeparators(gfx::Surface& /*io_surface*/) {}
+    virtual void buildListTitle(gfx::Surface& /*io_surface*/, int /*i_subKind*/, int /*i_kind*/) {}
+    virtual void drawSearchSummary(PrintDC& /*io_cursor*/, bool /*i_draw*/) {}
+    virtual void drawImportedKindsSummary(PrintDC& /*io_cursor*/, bool /*i_draw*/) {}
+    virtual void drawReturnToLastViewNotice() {}
+    virtual void drawNoVisibleImportedNotice() {}
+    virtual void drawImportedScreenOnlyNotice() {}
     int getIndentedTextX() const override { return 0; }
     // Built of the widths the last measuring found: two day numbers, the year, a short date and
     // room for the days to today (the relative-days text on the screen when it is shown, a digit
@@ -28,23 +44,49 @@ public:
     int getTimeColumnWidth(const gfx::Surface& i_surface) const override;
     CDate getTopRowDate() const override { return nullDate; }
     int getRowYOfDate(const CDate& /*i_date*/) const override { return 0; }
+    // The start date of the first shown event whose row covers y; the null date below the rows.
     CDate hitTestY(int i_y, bool& o_isExtraRow, bool& o_isHeadingRow) const override;
     // The content width, or the widest line with room for seven characters when that is wider.
     int getTotalWidth() const override;
-    int getListHeightA() const override { return 0; }
-    int getListHeightB() const override { return 0; }
-    int getListHeightC() const override { return 0; }
+    // The heights of the search result, of the last imported events and of the cloud file list.
+    int getListHeightA() const override;
+    int getListHeightB() const override;
+    int getListHeightC() const override;
     // The list has no date rows to bring into view.
     void scrollDateIntoView(const CDate& /*i_date*/, bool /*i_refresh*/, bool /*i_select*/,
                             float /*i_screenFraction*/) override
     {
     }
     void centerDateRow(const CDate& /*i_date*/) override {}
-    void scrollByPage(int /*i_steps*/) override {}
+    // Three pages down (i_steps > 0) or up. A step that comes sooner than the month delay after
+    // the last one is dropped, so that a held key pages at a steady pace without the view waiting.
+    void scrollByPage(int i_steps) override;
 
     // Left, top, right and bottom margins of the list; none is set.
     virtual std::array<int, 4> getListMargins() const { return listMargins; }
 
+    const std::string& getListTitleText() const { return listTitleText; }
+    // The rows of the normal list as the last height query counted them.
+    int getContentRowCount() const { return contentRowCount; }
+    // The scroll size of the list computed again and given to the main view.
+    void applyListScrollSize();
+    // What the drawing of the cloud file list found: the catalogue's entries, the lines drawn and
+    // the catalogue's format (1 folders, 2 files).
+    void setCloudListCounts(int i_entries, int i_lines, int i_format);
+
 private:
+    // The height queries store their result; it is the last computed content height.
+    int storeHeight(int i_height) const;
+    // The three special lists are asked for their heights only in the list category.
+    void assertListCategory(int i_line) const;
+
     std::array<int, 4> listMargins{-1, -1, -1, -1};
+    int listTitleHeight = 0;
+    int cloudHeaderLines = 0;
+    int cloudCatalogEntries = 0;
+    int cloudListLines = 0;
+    int cloudCatalogFormat = 1;
+    mutable int contentHeight = 0;
+    int contentRowCount = 0;
+    std::optional<std::int64_t> lastPageStepMs;  // monotonic clock of the last page step taken
 };

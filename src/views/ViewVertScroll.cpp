@@ -10,19 +10,13 @@
 #include "views/CalRowLayout.h"
 #include "views/FwViewIfc.h"
 #include "views/PaintPassState.h"
+#include "views/SelectionRecords.h"
 
 namespace {
 
 bool isCalendarLoaded()
 {
     return areEventArraysLoaded.load();
-}
-
-// A record of a kind the selection may hold: an event or a series element, as stored.
-bool isSelectableRecord(const Event& i_event)
-{
-    return (i_event.evType == NORMAL_ETYPE || i_event.evType == SERIAL_ETYPE) && static_cast<int>(i_event.mainType) >= 0 &&
-           i_event.serAppType <= SER_APP_ELEM && (i_event.isElemCopy == 0 || i_event.isElemCopy == 1);
 }
 
 }  // namespace
@@ -45,8 +39,7 @@ void ViewVert::refreshBeforeJump()
     if (!isCalendarLoaded())
         return;
     viewSearchActive = false;
-    if (selEvtList.getCount() > 0 && isSelectableRecord(selEvtList.getFirst()))
-        selEvtList.deselectAllAndClear();
+    deselectStoredRecords(selEvtList);
     if (DocBase* doc = getCurrentDoc())
         doc->rebuildEventArrays(false, false);
     paintPassCount = 0;

@@ -1,74 +1,14 @@
 // Renders the real main view over a calendar file of 2024 for review and checks what the
 // drawing shows where: rows, colours and labels, not single pixels.
-#include "ViewTestSupport.h"
-#include "common/FakeMainFrame.h"
-#include "common/FakeViewHooks.h"
-#include "common/ScopedTempDir.h"
-#include "datetime/DisplayPeriod.h"
-#include "render/QtSurface.h"
+#include "ReviewRenderFixture.h"
 #include "render/ViewLookPalette.h"
-#include "settings/OptionValueTexts.h"
-#include "store/CalendarFilePaths.h"
-#include "store/DocBase.h"
-#include "store/EventStoreState.h"
-#include "views/FwView.h"
-
-#include <QDir>
-#include <QImage>
-#include <QPainter>
-#include <QScrollBar>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <charconv>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Draws through another surface and keeps the texts, in document coordinates.
-class TextLogSurface final : public gfx::Surface {
-public:
-    struct Text {
-        int x;
-        int y;
-        std::string text;
-    };
-
-    explicit TextLogSurface(gfx::Surface& io_target) : target(io_target) {}
-
-    gfx::DeviceCaps getDeviceCaps() const override { return target.getDeviceCaps(); }
-    void drawLine(int i_x1, int i_y1, int i_x2, int i_y2, const gfx::Pen& i_pen) override
-    {
-        target.drawLine(i_x1, i_y1, i_x2, i_y2, i_pen);
-    }
-    void fillRect(int i_x, int i_y, int i_width, int i_height, gfx::Colour i_colour) override
-    {
-        target.fillRect(i_x, i_y, i_width, i_height, i_colour);
-    }
-    void textOut(int i_x, int i_y, std::string_view i_text) override
-    {
-        texts.push_back({i_x, i_y, std::string(i_text)});
-        target.textOut(i_x, i_y, i_text);
-    }
-    gfx::Colour getTextColour() const override { return target.getTextColour(); }
-    void setTextColour(gfx::Colour i_colour) override { target.setTextColour(i_colour); }
-    gfx::Colour getBackgroundColour() const override { return target.getBackgroundColour(); }
-    void setBackgroundColour(gfx::Colour i_colour) override { target.setBackgroundColour(i_colour); }
-    gfx::BackgroundMode getBackgroundMode() const override { return target.getBackgroundMode(); }
-    void setBackgroundMode(gfx::BackgroundMode i_mode) override { target.setBackgroundMode(i_mode); }
-    gfx::FontSpec getFont() const override { return target.getFont(); }
-    void selectFont(const gfx::FontSpec& i_font) override { target.selectFont(i_font); }
-    gfx::TextMetrics getTextMetrics() const override { return target.getTextMetrics(); }
-    gfx::TextExtent measureText(std::string_view i_text) const override { return target.measureText(i_text); }
-
-    std::vector<Text> texts;
-
-private:
-    gfx::Surface& target;
-};
 
 QColor qColourOf(gfx::Colour i_colour)
 {
@@ -95,62 +35,7 @@ Event* findShownEvent(const std::string& i_text)
     return nullptr;
 }
 
-class CalendarReviewRenderTest : public ::testing::Test {
-protected:
-    CalendarReviewRenderTest()
-    {
-        state.clock.setLocal(2024, 3, 27, 9, 30);
-        todayDate.setToday();
-        buildNumberStringTable();
-        CfgVars::actView = 2;
-        mainFrame.shown = {MAINWND_SHOWN_NORMAL, 1600, 1000, true, true, true, 0};
-        std::filesystem::copy_file(ZANDREL_TEST_DATA_DIR "/views/calendar-2024.qzv", folder / "calendar-2024.qzv");
-        evDataFileFullPathStr = (folder / "calendar-2024.qzv").string();
-        hooks.startupAction = [] {
-            ASSERT_NE(activeViewController->createDocuments(), nullptr);
-            ASSERT_EQ(currentDoc->loadEventFile(0, nullptr), EventLoadResult::loaded);
-            int numInvalid = 0;
-            currentDoc->checkLoadedEvents(true, numInvalid);
-            ASSERT_EQ(numInvalid, 0);
-            currentDoc->rebuildEventArrays(false, false);
-        };
-    }
-    ~CalendarReviewRenderTest() override
-    {
-        areEventArraysLoaded = false;
-        isEventFileOpen = false;
-    }
-
-    // The view scrolled to document y i_top, as the screen shows it, kept as a PNG.
-    QImage render(FwView& io_view, int i_top, const QString& i_name)
-    {
-        io_view.verticalScrollBar()->setValue(i_top);
-        io_view.viewport()->grab();  // the first pass after a change only measures
-        QImage image = io_view.viewport()->grab().toImage();
-        const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/view-renders");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(image.save(dir + "/" + i_name + ".png"));
-        return image;
-    }
-
-    // The texts that a paint of the same view at i_top draws.
-    std::vector<TextLogSurface::Text> textsAt(FwView& io_view, int i_top)
-    {
-        QImage image(io_view.viewport()->size(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        painter.translate(0, -i_top);
-        gfx::QtSurface surface(painter);
-        TextLogSurface log(surface);
-        activeViewController->paint(log);
-        return log.texts;
-    }
-
-    ViewStateGuard state;
-    FakeMainFrame mainFrame;
-    FakeViewHooks hooks;
-    ScopedTempDir folder;
-    RestoreOnExit<std::string, DatePeriod, bool> file{evDataFileFullPathStr, displayPeriod, CfgVars::doAlwaysShow29Feb};
-};
+class CalendarReviewRenderTest : public ReviewRenderFixture {};
 
 TEST_F(CalendarReviewRenderTest, JanuaryAndLateMarchOf2024)
 {

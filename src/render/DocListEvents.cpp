@@ -1,0 +1,277 @@
+// The lists of the list document: the events of the display period with the rows of the days
+// between them, the result of a search and the events of the last import.
+#include "render/DocList.h"
+
+#include "event/Event.h"
+#include "fileformats/ExportState.h"
+#include "foundation/TextCase.h"
+#include "foundation/TextSearch.h"
+#include "navigation/QorQuickInfo.h"
+#include "render/CurPrintDC.h"
+#include "render/DocDrawing.h"
+#include "render/PrintDC.h"
+#include "render/PrintRows.h"
+#include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
+#include "settings/FindSettings.h"
+#include "store/EventEditState.h"
+#include "store/EventStoreState.h"
+#include "views/FontHandler.h"
+#include "views/ViewGlobals.h"
+#include "views/ViewList.h"
+
+namespace {
+
+constexpr int maxPrintedLines = 180;
+constexpr gfx::Colour searchHighlightColour = 0x60F2FF;
+constexpr gfx::Colour searchHintColour = 0x0000B8;
+constexpr int shortSearchTermLength = 2;
+constexpr int manySearchMatches = 1000;
+
+bool isKnownMainType(const Event& i_event)
+{
+    return i_event.mainType == APP_MTYPE || i_event.mainType == BIRTH_MTYPE;
+}
+
+// The event reaches into the period and the filters let it through.
+bool isListedInPeriod(const Event& i_event)
+{
+    return !(i_event.endDate < displayPeriodStart) && !(getDisplayPeriodEndDate() < i_event.startDate);
+}
+
+// The text a search looks through in i_event, by the fields the search includes.
+std::string getFindableText(const Event& i_event, const FindSettings& i_search)
+{
+    std::string text;
+    if (i_search.searchInText)
+        text += i_event.text + "\n";
+    if (i_search.searchInLocation)
+        text += i_event.location + "\n";
+    if (i_search.searchInNote)
+        text += i_event.note + "\n";
+    if (i_search.searchInNonStdUids)
+        text += i_event.extUid;
+    return text;
+}
+
+void repaintQuickInfo(gfx::Surface& io_surface)
+{
+    QorQuickInfo* quickInfo = listViewController != nullptr ? listViewController->getQuickInfo() : nullptr;
+    if (quickInfo == nullptr || !quickInfo->isActive())
+        return;
+    quickInfo->paint(io_surface);
+    quickInfo->setActive(false);
+}
+
+}  // namespace
+
+void DocList::drawEventList(gfx::Surface& io_surface)
+{
+    startPass();
+    computeDisplayPeriod();
+    if (!(seriesExpandPeriod.start <= displayPeriodStart) || seriesExpandPeriod.end < getDisplayPeriodEndDate() ||
+        !isDispEvtArrayBuilt)
+        rebuildEventArrays(true, false);
+    drawListHeader(io_surface);
+    rowsTop = curPrintDC.y;
+
+    const CDate periodEnd = getDisplayPeriodEndDate();
+    CDate nextGapDay = displayPeriodStart;
+    int linesOnPage = 0;
+    for (int idx = 0; dispEvtArray.exists() && idx <= lastDispEvtIdx; ++idx) {
+        Event& event = dispEvtArray[idx];
+        if (event.endDate < displayPeriodStart)
+            continue;
+        if (!isKnownMainType(event)) {
+            if (event.mainType != INVALID_MTYPE)
+                noteInvalidMainType();
+            continue;
+        }
+        const CDate rowDate = std::max(event.startDate, displayPeriodStart);
+        if (periodEnd < rowDate || (printing && linesOnPage > maxPrintedLines))
+            break;
+        ++counts.eventsSeen;
+        if (nextGapDay < rowDate) {
+            drawGapDays(io_surface, nextGapDay, rowDate.getPrevDay());
+            nextGapDay = rowDate;
+        }
+        if (!isListedInPeriod(event) || !event.isShownByFilters())
+            continue;
+        ++counts.eventsShown;
+        drawTodayMarkerIfDue(io_surface, rowDate);
+        if (paintPass == 1 || isRowInDrawBand() || isWritingViewTextFile()) {
+            setRowDate(rowDate);
+            drawEventLine(event, idx, rowDate.getYear(), io_surface);
+        } else {
+            ++counts.eventLines;
+            curPrintDC.y += lineHeight;
+        }
+        if (printing)
+            ++linesOnPage;
+    }
+    if (!(periodEnd < nextGapDay))
+        drawGapDays(io_surface, nextGapDay, periodEnd);
+    if (paintPass == 2)
+        repaintQuickInfo(io_surface);
+
+    const bool noEvents = lastNormEvtIdx < 0 && lastSerEvtIdx < 0 && lastSerAppElemIdx < 0;
+    if (noEvents) {
+        curPrintDC.x = listView().getTimeColumnX();
+        selectBoldDisplayFont(io_surface);
+        printNoEventsRow();
+        selectNormalDisplayFont(io_surface);
+    } else if (printing && CfgVars::doPrintSepLines) {
+        drawSeparatorLine(io_surface, false, 0);
+    }
+    askForShorterIntervalAfterPaint();
+    if (printing)
+        finishPrintedPage(io_surface);
+}
+
+void DocList::drawGapDays(gfx::Surface& io_surface, const CDate& i_from, const CDate& i_to)
+{
+    const CDate first = std::max(i_from, displayPeriodStart);
+    const CDate last = std::min(i_to, getDisplayPeriodEndDate());
+    for (CDate day = first; !(last < day); day = day.getNextDay()) {
+        ensureHolidayYear(day.getYear());
+        const int dayOfYear = day.getDayOfYear();
+        if (CfgVars::doShowHolidays && getHolidayTable().getDay(dayOfYear).isHoliday) {
+            if (isRowInDrawBand() || isWritingViewTextFile()) {
+                if (!isWritingViewTextFile())
+                    drawTodayMarkerIfDue(io_surface, day);
+                drawHolidayRow(io_surface, dayOfYear, day);
+            }
+            ++counts.holidayRows;
+            curPrintDC.y += lineHeight;
+        }
+        if (CfgVars::doShowSummerTimes && drawDstChangeRow(io_surface, dayOfYear, day)) {
+            ++counts.dstRows;
+            curPrintDC.y += lineHeight;
+        }
+    }
+}
+
+void DocList::drawSearchResultList(gfx::Surface& io_surface)
+{
+    const ListCounts measured = counts;
+    const int matchesOfMeasure = measured.searchMatches;
+    startPass();
+    if (paintPass == 2) {
+        counts.birthdays = measured.birthdays;
+        counts.appointments = measured.appointments;
+        counts.series = measured.series;
+        counts.searchedEvents = measured.searchedEvents;
+    }
+    const bool savedWholeYear = CfgVars::doShowWholeYear;
+    resetAllLayoutPositions();
+    const FindSettings search = curFindSettings;
+    const bool highlight = paintPass == 2 && matchesOfMeasure > 0 &&
+                           (search.term.size() > shortSearchTermLength || matchesOfMeasure < manySearchMatches);
+    if (paintPass == 2)
+        counts.searchMatches = matchesOfMeasure;
+    if (highlight) {
+        setHighlightText(search.term);
+        setHighlightBkColor(searchHighlightColour);
+    } else {
+        setHighlightText("");
+    }
+    if (!printing) {
+        curPrintDC.y += displayFontHeight / 2;
+        const gfx::Colour savedText = io_surface.getTextColour();
+        io_surface.setTextColour(searchHintColour);
+        curPrintDC.printText(searchReturnHint + "\n", false);
+        io_surface.setTextColour(savedText);
+    }
+    rowsTop = curPrintDC.y;
+    drawSearchGroup(io_surface, true, false);
+    drawSearchGroup(io_surface, false, true);
+    drawSearchGroup(io_surface, false, false);
+    ViewList& view = listView();
+    view.drawSearchSummary(curPrintDC, paintPass == 2);
+    if (paintPass == 2) {
+        repaintQuickInfo(io_surface);
+        view.applyListScrollSize();
+    }
+    if (printing)
+        finishPrintedPage(io_surface);
+    CfgVars::doShowWholeYear = savedWholeYear;
+    setHighlightText("");
+}
+
+// One group of a search result: the birthdays, the normal events or the series appointments that
+// the search finds; in the measure pass counted with their hits.
+void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i_normal)
+{
+    const FindSettings& search = curFindSettings;
+    EventArray& array = i_normal ? normEvtArray : serEvtArray;
+    const int lastIdx = i_normal ? lastNormEvtIdx : lastSerEvtIdx;
+    int& groupCount = i_birthdays ? counts.birthdays : (i_normal ? counts.appointments : counts.series);
+    const bool shown = i_birthdays ? CfgVars::doShowBirth : isAnyAppointmentShown;
+    if (paintPass == 2 && groupCount > 0 && shown)
+        listView().buildListTitle(io_surface, i_normal ? 1 : 0, i_birthdays ? 0 : (i_normal ? 1 : 2));
+    const std::string highlightTerm = curPrintDC.highlightText;
+    int linesOnPage = 0;
+    for (int idx = 0; array.exists() && idx <= lastIdx; ++idx) {
+        Event& event = array[idx];
+        const bool isBirthday = event.mainType == BIRTH_MTYPE;
+        if (isBirthday != i_birthdays || !isKnownMainType(event) || !event.isShownByFilters())
+            continue;
+        if (paintPass == 1)
+            ++counts.searchedEvents;
+        const int matches = countOccurrences(getFindableText(event, search), search.term, search.matchCase);
+        if (matches == 0)
+            continue;
+        if (paintPass == 1) {
+            ++groupCount;
+            counts.searchMatches += matches;
+        }
+        if (printing && ++linesOnPage > maxPrintedLines + 1)
+            break;
+        setRowDate(event.startDate);
+        if (event.isSelected)
+            setHighlightText("");
+        drawEventLine(event, idx, paintToday.getYear(), io_surface);
+        if (event.isSelected)
+            setHighlightText(highlightTerm);
+    }
+}
+
+void DocList::drawLastImportedList(gfx::Surface& io_surface)
+{
+    if (printing) {
+        listView().drawImportedScreenOnlyNotice();
+        return;
+    }
+    listView().drawReturnToLastViewNotice();
+    const ListCounts measured = counts;
+    startPass();
+    resetAllLayoutPositions();
+    if (io_surface.getFont().weight < 700)
+        selectNormalDisplayFont(io_surface);
+    drawImportedGroup(io_surface, {serEvtArray, lastSerEvtIdx, BIRTH_MTYPE, 0, CfgVars::doShowBirth},
+                      measured.birthdays, counts.birthdays);
+    drawImportedGroup(io_surface, {normEvtArray, lastNormEvtIdx, APP_MTYPE, 1, CfgVars::doShowNormalApp},
+                      measured.appointments, counts.appointments);
+    drawImportedGroup(io_surface, {serEvtArray, lastSerEvtIdx, APP_MTYPE, 2, CfgVars::doShowSerApp}, measured.series,
+                      counts.series);
+    if (counts.birthdays + counts.appointments + counts.series == 0)
+        listView().drawNoVisibleImportedNotice();
+    listView().drawImportedKindsSummary(curPrintDC, paintPass == 2);
+}
+
+void DocList::drawImportedGroup(gfx::Surface& io_surface, const ImportedGroup& i_group, int i_measuredCount,
+                                int& o_count)
+{
+    if (!i_group.shown)
+        return;
+    if (paintPass == 2 && i_measuredCount > 0)
+        listView().buildListTitle(io_surface, 2, i_group.kind);
+    for (int idx = 0; i_group.array.exists() && idx <= i_group.lastIdx; ++idx) {
+        Event& event = i_group.array[idx];
+        if (event.mainType != i_group.mainType || !event.isShownByFilters())
+            continue;
+        ++o_count;
+        setRowDate(event.startDate);
+        drawEventLine(event, idx, paintToday.getYear(), io_surface);
+    }
+}

@@ -1,0 +1,345 @@
+// Drawing the rows of the list: event rows, holiday rows and the rows of summer-time changes.
+#include "render/DocList.h"
+
+#include "event/Event.h"
+#include "fileformats/ExportState.h"
+#include "render/CurPrintDC.h"
+#include "store/EventStoreState.h"
+#include "render/DocDrawing.h"
+#include "render/EventLineColours.h"
+#include "render/PrintDC.h"
+#include "render/PrintRows.h"
+#include "render/ViewLookPalette.h"
+#include "settings/CfgVars.h"
+#include "store/HolidayScans.h"
+#include "views/FontHandler.h"
+#include "views/ViewGlobals.h"
+#include "views/ViewIfc.h"
+#include "views/ViewList.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr gfx::Colour markedDateRed = 0x0000B0;
+constexpr gfx::Colour importMarkBgColour = 0x00A0FF;
+constexpr gfx::Colour greySpanBgColour = 0xD0D0D0;
+constexpr gfx::Colour legalHolidayGreen = 0x008000;
+constexpr gfx::Colour otherHolidayGreen = 0x00C020;
+constexpr gfx::Colour holidayGrey = 0xC0C0C0;
+constexpr std::size_t weekdayPieceLen = 4;
+constexpr std::size_t datePieceLen = 3;
+constexpr std::size_t maxDistancePieceLen = 16;
+
+std::string_view piece(std::string_view i_text, std::size_t i_pos, std::size_t i_len)
+{
+    return i_pos < i_text.size() ? i_text.substr(i_pos, i_len) : std::string_view{};
+}
+
+DayMarks dayMarksOf(const HolidayTable& i_holidays, int i_dayOfYear)
+{
+    const HolidayDayEntry& entry = i_holidays.getDay(i_dayOfYear);
+    return {entry.isHoliday, entry.isHoliday && i_holidays.isLegalHolidayInSelRegion(i_dayOfYear), entry.legalKind};
+}
+
+bool isFreeDay(const CDate& i_date, const DayMarks& i_marks)
+{
+    return i_date.isWeekendDay() || i_marks.isDayOff;
+}
+
+// Text x of a row: the text column and a blank.
+int rowTextX(const ViewIfc& i_view)
+{
+    return i_view.getTextColumnX() + static_cast<int>(static_cast<float>(i_view.getSpaceWidth()) * printScaleFactor);
+}
+
+Event scratchEventOn(const CDate& i_date)
+{
+    Event day;
+    day.startDate = day.endDate = i_date;
+    return day;
+}
+
+// What a holiday or summer-time row starts from: its day and the colours of its date column.
+struct DayRowColours {
+    DayMarks marks;
+    bool freeDay = false;
+    gfx::Colour text = gfx::blackColour;
+    gfx::Colour back = viewBgColour;
+};
+
+// Composes the row of i_text on i_date and takes the colours of its day in i_mode.
+DayRowColours startDayRow(DocList& io_doc, int i_dayOfYear, const CDate& i_date, std::string_view i_text, int i_mode,
+                          bool i_useHolidayBg, bool i_printing)
+{
+    io_doc.composeDayRowDateColumn(i_date, i_text);
+    DayRowColours row;
+    row.marks = dayMarksOf(io_doc.getHolidayTable(), i_dayOfYear);
+    row.freeDay = isFreeDay(i_date, row.marks);
+    const Event day = scratchEventOn(i_date);
+    getEventLineColours(day, row.text, row.back, appointmentLine, i_mode, row.marks, i_printing, true,
+                        i_useHolidayBg);
+    return row;
+}
+
+// Switches colour on for a printed row part and back when it ends.
+class PrintColourScope {
+public:
+    explicit PrintColourScope(bool i_printing) : saved(printInColor)
+    {
+        if (i_printing)
+            printInColor = true;
+    }
+    ~PrintColourScope() { printInColor = saved; }
+    PrintColourScope(const PrintColourScope&) = delete;
+    PrintColourScope& operator=(const PrintColourScope&) = delete;
+
+private:
+    bool saved;
+};
+
+}  // namespace
+
+int DocList::rowKindOf(const Event& i_event) const
+{
+    if (i_event.mainType == BIRTH_MTYPE)
+        return birthdayLine;
+    return i_event.serAppType == SER_APP_ELEM || i_event.evType == SERIAL_ETYPE ? seriesLine : appointmentLine;
+}
+
+void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::Surface& io_surface)
+{
+    if (io_event.mainType == BIRTH_MTYPE) {
+        composeBirthdayText(io_event, i_rowYear);
+    } else if (io_event.mainType == APP_MTYPE) {
+        composeAppointmentText(io_event);
+    } else {
+        noteInvalidMainType();
+        return;
+    }
+    if (isSearchResultListMode)
+        appendSearchMatchFields(io_event);
+    const int rowKind = rowKindOf(io_event);
+    maxWidth = std::max(maxWidth, curPrintDC.lineStartX + io_surface.measureText(dateColumnText).width +
+                                      io_surface.measureText(lineText).width);
+    const ViewIfc& view = *listViewController;
+
+    const CDate rowDate = cachedRowDate;
+    ensureHolidayYear(rowDate.getYear());
+    const DayMarks marks = dayMarksOf(getHolidayTable(), rowDate.getDayOfYear());
+    const bool freeDay = isFreeDay(rowDate, marks);
+
+    gfx::Colour dateText = gfx::blackColour;
+    gfx::Colour dateBk = viewBgColour;
+    getEventLineColours(io_event, dateText, dateBk, rowKind, dayCellMode, marks, printing, true, false);
+    gfx::Colour rowFill = dateBk;
+    {
+        const PrintColourScope colour(printing);
+        if (printing)
+            rowFill = dateBk = getPrintRowBgColour(freeDay, true);
+        else if (colorOutput)
+            getDateColumnColors(dateText, dateBk);
+        fillRowWithSeparator(rowFill);
+        printDateColumn(dateText, dateBk);
+        if (printing && CfgVars::doPrintSepLines && paintPass == 2)
+            drawSeparatorLine(io_surface, false, 0);
+    }
+
+    gfx::Colour textColour = dateText;
+    gfx::Colour bkColour = dateBk;
+    const bool keepsDateColours = isLastImportListMode && CfgVars::doShowImportEvtsColored;
+    const PrintColourScope colour(printing && io_event.style != 3 && !keepsDateColours);
+    if (!keepsDateColours) {
+        textColour = gfx::blackColour;
+        bkColour = rowFill;
+        getEventLineColours(io_event, textColour, bkColour, rowKind, eventLineMode, marks, printing, true, false);
+        if (printing && io_event.style != 3)
+            bkColour = getPrintRowBgColour(freeDay, false);
+        // A birthday is a day of its own each year, never a bar.
+        const bool asSpan = io_event.mainType != BIRTH_MTYPE &&
+                            ((CfgVars::doShowSpanDurations && !isLastImportListMode && io_event.isDrawnAsSpan()) ||
+                             (CfgVars::doShowAllDayDurations && io_event.isAllDay));
+        if (asSpan)
+            bkColour = colorOutput ? spanStyleBgColours[static_cast<std::size_t>(std::clamp(io_event.style, 0, 3))]
+                                   : greySpanBgColour;
+    }
+    setMinHighlightPos(0);
+    const bool bold = (io_event.style == 2 || io_event.style == 3) && CfgVars::doMarkMarkedEvts;
+    if (bold)
+        selectBoldDisplayFont(io_surface);
+    const int x = rowTextX(view);
+    io_event.pos.xStart = x;
+    io_event.pos.y = getLastTextY();
+    if ((io_event.markFlags & importedMarkBit) != 0 && highlightLastImported)
+        bkColour = importMarkBgColour;
+    if (io_event.isSelected && !printing)
+        swapAndSetBkColor(textColour, bkColour);
+    curPrintDC.x = x;
+    curPrintDC.printWrappedText(lineText, textColour, bkColour);
+    if (bold)
+        selectNormalDisplayFont(io_surface);
+
+    ++drawnLines;
+    ++counts.eventLines;
+    if (io_event.isElemCopy != 0)
+        io_event.index = i_dispIdx;
+    io_event.pos.xEnd = getLastTextXEnd();
+    io_event.shownTextLen = io_event.fullTextLen = static_cast<int>(io_event.text.size());
+    io_event.guiIdx = nextGuiIdx++;
+    curPrintDC.y += lineHeight;
+    if (isWritingViewTextFile())
+        writeListLineToTextFile(dateColumnText, lineText);
+}
+
+void DocList::printDateColumn(gfx::Colour i_textColour, gfx::Colour i_bkColour)
+{
+    const ViewIfc& view = *listViewController;
+    const int x0 = view.getTimeColumnX();
+    if (printing && curPrintDC.drawEnabled && curPrintDC.cdc != nullptr) {
+        const PrintPageGeometry& page = listViewController->getViewPrint()->pageGeometry;
+        const int left = static_cast<int>(page.marginLeft / 2.54f * static_cast<float>(page.pxPerInchX)) + x0;
+        const int width = 2 * view.getDayNumberWidth() + view.getYearWidth() + view.getShortDateWidth() + 2;
+        curPrintDC.cdc->fillRect(left, curPrintDC.y + curPrintDC.yOrg + 1, width, view.getLineHeight(), i_bkColour);
+    }
+    const std::string_view text = dateColumnText;
+    const auto write = [&](int i_x, std::string_view i_piece) {
+        if (i_piece.empty())
+            return;
+        curPrintDC.x = i_x;
+        curPrintDC.printWrappedText(i_piece, i_textColour, i_bkColour);
+    };
+    write(x0, text.empty() ? std::string_view{} : std::string(piece(text, 0, weekdayPieceLen)) + "   ");
+    int x = x0 + view.getShortDateWidth();
+    write(x, piece(text, weekdayPieceLen, datePieceLen));
+    x += view.getDayNumberWidth();
+    write(x, piece(text, weekdayPieceLen + datePieceLen, datePieceLen));
+    x += view.getDayNumberWidth();
+    const std::size_t yearPos = weekdayPieceLen + 2 * datePieceLen;
+    const auto yearLen = static_cast<std::size_t>(yearDigitsOfRow);
+    write(x, piece(text, yearPos, yearLen));
+    const int dateEnd = x + view.getYearWidth() + 2;
+    if (!printing && CfgVars::doShowDistToToday)
+        write(dateEnd, piece(text, yearPos + yearLen, maxDistancePieceLen));
+}
+
+bool DocList::getDateColumnColors(gfx::Colour& io_textColour, gfx::Colour& io_bkColour) const
+{
+    if (CfgVars::isListDateColorSameAsTextColor)
+        return false;
+    const int d = daysToToday;
+    if (d == 0 && !printing) {
+        io_textColour = gfx::whiteColour;
+        io_bkColour = markedDateRed;
+        return true;
+    }
+    if (d == 0 && CfgVars::colorNachIvall >= 0) {
+        io_textColour = markedDateRed;
+        return true;
+    }
+    if ((d > 0 && d <= CfgVars::colorNachIvall) || (d < 0 && -d <= CfgVars::colorVorIvall)) {
+        io_textColour = markedDateRed;
+        return true;
+    }
+    io_textColour = gfx::blackColour;
+    return false;
+}
+
+void DocList::drawHolidayRow(gfx::Surface& io_surface, int i_dayOfYear, const CDate& i_date)
+{
+    HolidayDayEntry& entry = getHolidayTable().getDay(i_dayOfYear);
+    const DayRowColours row = startDayRow(*this, i_dayOfYear, i_date, entry.name, eventLineMode, true, printing);
+    const DayMarks& marks = row.marks;
+    const bool freeDay = row.freeDay;
+    gfx::Colour textColour = row.text;
+    gfx::Colour bkColour = row.back;
+
+    const PrintColourScope colour(printing);
+    const gfx::Colour weekendFill = printing ? weekendBgColourBright : weekendBgColour;
+    const gfx::Colour plainFill = printing ? viewBgColourBright : viewBgColour;
+    if (printing)
+        bkColour = getPrintRowBgColour(freeDay, true);
+    else
+        getDateColumnColors(textColour, bkColour);
+    const ViewIfc& view = *listViewController;
+    curPrintDC.x = view.getTimeColumnX();
+    const gfx::Colour rowFill = freeDay ? weekendFill : (colorOutput ? plainFill : gfx::whiteColour);
+    fillRowWithSeparator(rowFill);
+    ++drawnLines;
+
+    gfx::Colour dateText = textColour;
+    gfx::Colour dateBk = bkColour;
+    const bool legal = marks.isDayOff;
+    if (CfgVars::doShowHolidays && !CfgVars::invertHolidays) {
+        dateBk = freeDay ? weekendFill : plainFill;
+    } else if (CfgVars::doShowHolidays && (legal || CfgVars::invertNonLegalHolidaysAlso)) {
+        dateBk = colorOutput ? (legal ? legalHolidayGreen : otherHolidayGreen) : holidayGrey;
+        dateText = colorOutput ? plainFill : gfx::blackColour;
+    }
+    const bool weekendNotLegal = !legal && i_date.isWeekendDay();
+    if (weekendNotLegal)
+        dateText = printing ? mixedBgColourBright : mixedBgColour;
+    printDateColumn(dateText, dateBk);
+    if (printing && CfgVars::doPrintSepLines && paintPass == 2)
+        drawSeparatorLine(io_surface, false, 0);
+
+    const gfx::Colour nameColour = colorOutput ? (legal ? legalHolidayGreen : otherHolidayGreen) : gfx::blackColour;
+    const int x = rowTextX(view);
+    if (paintPass == 2 && entry.legalKind == 1)
+        buildHolidayHeaderText(io_surface, getHolidayTable(), i_dayOfYear);
+    if (CfgVars::boldHolidays)
+        selectBoldDisplayFont(io_surface);
+    curPrintDC.x = x;
+    curPrintDC.printWrappedText(lineText, nameColour, rowFill);
+    entry.labelRow = getLastTextY();
+    entry.labelLeft = x;
+    entry.labelRight = getLastTextXEnd();
+    entry.labelSpare = -1;
+    entry.date = i_date;
+    selectNormalDisplayFont(io_surface);
+    if (isWritingViewTextFile())
+        writeListLineToTextFile(dateColumnText + (CfgVars::doShowDistToToday ? "  " : ""), lineText);
+}
+
+bool DocList::drawDstChangeRow(gfx::Surface& io_surface, int i_dayOfYear, const CDate& i_date)
+{
+    const bool isStart = i_date.isSummerTimeStartDay();
+    if (!isStart && !i_date.isSummerTimeEndDay())
+        return false;
+    if (paintPass == 2 && !isRowInDrawBand() && !isWritingViewTextFile())
+        return true;
+    const std::string_view text = isStart ? getSummerTimeStartText() : getSummerTimeEndText();
+    const DayRowColours row = startDayRow(*this, i_dayOfYear, i_date, text, dayCellMode, false, printing);
+    const bool freeDay = row.freeDay;
+    gfx::Colour textColour = row.text;
+    gfx::Colour bkColour = row.back;
+
+    const PrintColourScope colour(printing);
+    gfx::Colour rowFill = viewBgColour;
+    if (printing) {
+        bkColour = getPrintRowBgColour(freeDay, true);
+        rowFill = freeDay ? weekendBgColourBright : viewBgColour;
+    } else {
+        rowFill = freeDay ? bkColour : (colorOutput ? viewBgColour : gfx::whiteColour);
+        getDateColumnColors(textColour, bkColour);
+    }
+    fillRowWithSeparator(rowFill);
+    printDateColumn(textColour, bkColour);
+    if (printing && CfgVars::doPrintSepLines && paintPass == 2)
+        drawSeparatorLine(io_surface, false, 0);
+
+    const ViewIfc& view = *listViewController;
+    const int x = rowTextX(view);
+    if (CfgVars::boldHolidays)
+        selectBoldDisplayFont(io_surface);
+    const gfx::Colour nameColour = printing && CfgVars::doPrintBlackWhite ? gfx::blackColour : dstChangeColour;
+    curPrintDC.x = x;
+    curPrintDC.printWrappedText(lineText, nameColour, rowFill);
+    ++drawnLines;
+    const EventLayoutPos pos{getLastTextY(), x, getLastTextXEnd(), -1};
+    (isStart ? dstStartRowPos : dstEndRowPos) = pos;
+    (isStart ? dstStartRowDate : dstEndRowDate) = i_date;
+    selectNormalDisplayFont(io_surface);
+    if (isWritingViewTextFile())
+        writeListLineToTextFile(dateColumnText + (CfgVars::doShowDistToToday ? "  " : ""), lineText);
+    return true;
+}

@@ -1,0 +1,235 @@
+#include "ListTestDoc.h"
+
+#include "foundation/ScreenMetrics.h"
+#include "settings/SettingsDates.h"
+#include "views/PaintNotices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Text = RecordingSurface::Text;
+
+// The list of 10 March to 31 December 2025 drawn on the recording surface.
+class DrawnList : public ::testing::Test {
+protected:
+    DrawnList()
+    {
+        CfgVars::doShowWholeYear = false;
+        CfgVars::isRelIvalListScreen = false;
+        listPeriodStart = CDate(10, 3, 2025);
+        listPeriodEnd = CDate(31, 12, 2025);
+    }
+
+    void draw()
+    {
+        list.surface.clearLog();
+        list.doc.draw(list.surface);
+    }
+
+    // The y of the first text that starts with i_start; absent when none does.
+    int yOf(const std::string& i_start) const
+    {
+        const auto it = std::ranges::find_if(list.surface.texts,
+                                             [&](const Text& i_text) { return i_text.text.starts_with(i_start); });
+        return it == list.surface.texts.end() ? absent : it->y;
+    }
+
+    static constexpr int absent = -1000000;
+
+    ListTestDoc list;
+    RestoreOnExit<bool, CDate, CDate> interval{CfgVars::isRelIvalListScreen, listPeriodStart, listPeriodEnd};
+};
+
+TEST_F(DrawnList, AnEmptyCalendarSaysSoInBold)
+{
+    ListTestDoc::show({});
+    draw();
+    const auto it = std::ranges::find(list.surface.texts, std::string("Keine Events vorhanden!"), &Text::text);
+    ASSERT_NE(it, list.surface.texts.end());
+    EXPECT_EQ(it->fontWeight, 700);
+}
+
+TEST_F(DrawnList, RowsInDateOrderWithHolidaysAndSummerTime)
+{
+    CfgVars::doShowHolidays = true;
+    CfgVars::doShowSummerTimes = true;
+    ListTestDoc::show({
+        ListTestDoc::appointment(CDate(1, 3, 2025), CDate(2, 3, 2025), -1, -1, "Vorbei"),
+        ListTestDoc::appointment(CDate(8, 3, 2025), CDate(12, 3, 2025), -1, -1, "Kongress"),
+        ListTestDoc::appointment(CDate(28, 3, 2025), CDate(28, 3, 2025), -1, -1, "Vor der Sommerzeit"),
+        ListTestDoc::appointment(CDate(17, 4, 2025), CDate(17, 4, 2025), -1, -1, "Vor Ostern"),
+        ListTestDoc::appointment(CDate(22, 4, 2025), CDate(22, 4, 2025), -1, -1, "Nach Ostern"),
+    });
+    draw();
+    // Begun before the period it heads the list; ended before it, it is absent.
+    EXPECT_EQ(yOf("Vorbei"), absent);
+    const std::vector<int> ys{yOf("Kongress"),   yOf("Vor der Sommerzeit"), yOf("2:00 Beginn der Sommerzeit"),
+                              yOf("Vor Ostern"), yOf("Karfreitag"),         yOf("Ostermontag"),
+                              yOf("Nach Ostern")};
+    EXPECT_TRUE(std::ranges::none_of(ys, [](int i_y) { return i_y == absent; }));
+    EXPECT_TRUE(std::ranges::is_sorted(ys));
+    EXPECT_EQ(std::ranges::adjacent_find(ys), ys.end());
+    const int lineHeight = list.view.lineHeight;
+    for (const int y : ys)
+        EXPECT_EQ((y - ys.front()) % lineHeight, 0);
+    EXPECT_EQ(list.doc.getCounts().eventLines, 4);
+    EXPECT_EQ(list.doc.getCounts().dstRows, 2);
+}
+
+TEST_F(DrawnList, ShortSearchTermsWithManyHitsAreNotHighlighted)
+{
+    struct Case {
+        std::string term;
+        int events;
+        bool highlighted;
+    };
+    const std::vector<Case> cases{{"ab", 999, true}, {"ab", 1000, false}, {"abc", 1000, true}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.term + " " + std::to_string(test.events));
+        std::vector<Event> events(static_cast<std::size_t>(test.events),
+                                  ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "abc"));
+        ListTestDoc::show(events);
+        isSearchResultListMode = true;
+        curFindSettings = FindSettings(test.term, false, true, true, true, true, false);
+        list.doc.paintPass = 1;
+        draw();
+        list.doc.paintPass = 2;
+        draw();
+        const bool highlighted = std::ranges::any_of(
+            list.surface.texts, [](const Text& i_text) { return i_text.backColour == 0x60F2FF; });
+        EXPECT_EQ(highlighted, test.highlighted);
+        EXPECT_EQ(list.doc.getCounts().appointments, test.events);
+    }
+}
+
+TEST_F(DrawnList, PrintedRowsOfASeriesShareOneFootnote)
+{
+    Event def = ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Chor");
+    def.evType = SERIAL_ETYPE;
+    def.note = "Noten mitbringen";
+    Event first = def;
+    first.serAppType = SER_APP_ELEM;
+    first.serDef = &def;
+    Event second = first;
+    second.startDate = second.endDate = CDate(9, 6, 2025);
+    second.serDef = &def;
+    Event other = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Arzt");
+    other.note = "Karte";
+    list.view.printing = true;
+    numNoteFootnotes = 0;
+    std::vector<std::string> lines;
+    for (const Event* event : {&first, &other, &second}) {
+        list.doc.setRowDate(event->startDate);
+        list.doc.composeAppointmentText(*event);
+        lines.push_back(list.doc.getLineText());
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Chor N1)", "Arzt N2)", "Chor N1)"}));
+    EXPECT_EQ(noteFootnoteTexts[0], "Noten mitbringen");
+    EXPECT_EQ(noteFootnoteTexts[1], "Karte");
+}
+
+// A printed page: the rows of the print interval in date order, a note as a numbered footnote.
+TEST_F(DrawnList, APrintedPage)
+{
+    RestoreOnExit<bool, CDate, CDate, bool> print{CfgVars::isRelIvalPrint, printPeriodStart, printPeriodEnd,
+                                                  CfgVars::doPrintSepLines};
+    CfgVars::isRelIvalPrint = false;
+    printPeriodStart = CDate(1, 6, 2025);
+    printPeriodEnd = CDate(30, 6, 2025);
+    CfgVars::doPrintSepLines = true;
+    Event noted = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Arzt");
+    noted.note = "Karte";
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Erster"), noted,
+                       ListTestDoc::appointment(CDate(2, 7, 2025), CDate(2, 7, 2025), -1, -1, "Juli")});
+    list.view.printing = true;
+    draw();
+    EXPECT_NE(yOf("Erster"), absent);
+    EXPECT_GT(yOf("Arzt N1)"), yOf("Erster"));
+    EXPECT_EQ(yOf("Juli"), absent);
+    EXPECT_NE(yOf("Karte"), absent);
+}
+
+// Past the 256 footnotes of a page the marks go on counting and nothing is written past the table.
+TEST_F(DrawnList, NoteMarksBeyondTheFootnoteTable)
+{
+    list.view.printing = true;
+    numNoteFootnotes = 0;
+    Event event = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Arzt");
+    event.note = "Karte";
+    for (int i = 0; i < 300; ++i)
+        list.doc.composeAppointmentText(event);
+    EXPECT_EQ(list.doc.getLineText(), "Arzt N300)");
+    EXPECT_EQ(numNoteFootnotes, 300);
+}
+
+// A record of an unknown kind is left out of the list; it is told once, after the paint.
+TEST_F(DrawnList, AnUnknownKindIsSkippedAndToldAfterThePaint)
+{
+    Event unknown = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Unbekannt");
+    unknown.mainType = NUM_MTYPES;
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Erster"), unknown,
+                       ListTestDoc::appointment(CDate(4, 6, 2025), CDate(4, 6, 2025), -1, -1, "Letzter")});
+    draw();
+    EXPECT_NE(yOf("Erster"), absent);
+    EXPECT_EQ(yOf("Unbekannt"), absent);
+    EXPECT_EQ(yOf("Letzter") - yOf("Erster"), list.view.lineHeight);
+    EXPECT_TRUE(list.boxes.shown().empty());
+    paintNotices().showPending();
+    EXPECT_EQ(list.boxes.shown().size(), 1U);
+}
+
+// Beyond 2500 rows only those near the visible part are drawn, each where the whole list puts it.
+TEST_F(DrawnList, CullingKeepsTheRowsWhereTheyAre)
+{
+    std::vector<Event> events;
+    for (int i = 0; i < 3000; ++i)
+        events.push_back(
+            ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Ereignis " + std::to_string(i)));
+    ListTestDoc::show(events);
+    draw();
+    std::map<std::string, int> wholeList;
+    for (const Text& text : list.surface.texts)
+        wholeList[text.text] = text.y;
+    ASSERT_GT(list.view.calcContentHeight(), 3000 * list.view.lineHeight);
+    list.cursorView.mainView.vScrollPos = 1500 * list.view.lineHeight;
+    draw();
+    int drawnEvents = 0;
+    for (const Text& text : list.surface.texts) {
+        if (!text.text.starts_with("Ereignis"))
+            continue;
+        ++drawnEvents;
+        EXPECT_EQ(text.y, wholeList.at(text.text)) << text.text;
+    }
+    EXPECT_GT(drawnEvents, 0);
+    EXPECT_LT(drawnEvents, 3000);
+    EXPECT_EQ(list.doc.getCounts().eventLines, 3000);
+}
+
+// Too many events: the paint completes; the message comes afterwards, once.
+TEST_F(DrawnList, TooManyEventsAreToldOnceAfterThePaint)
+{
+    std::vector<Event> events(21000, ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "X"));
+    ListTestDoc::show(events);
+    draw();
+    EXPECT_TRUE(list.boxes.shown().empty());
+    paintNotices().showPending();
+    ASSERT_EQ(list.boxes.shown().size(), 1U);
+    EXPECT_NE(list.boxes.shown().front().text.find("Zeitintervall"), std::string::npos);
+    draw();
+    EXPECT_TRUE(paintNotices().isEmpty());
+    paintNotices().showPending();
+    EXPECT_EQ(list.boxes.shown().size(), 1U);
+    // Another interval asks again.
+    listPeriodStart = CDate(1, 4, 2025);
+    draw();
+    paintNotices().showPending();
+    EXPECT_EQ(list.boxes.shown().size(), 2U);
+}
+
+}  // namespace

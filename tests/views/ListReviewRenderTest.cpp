@@ -1,0 +1,107 @@
+// Renders the real main view over the calendar file of 2024, switched to the list, for review,
+// and checks the order and the places of its rows.
+#include "ReviewRenderFixture.h"
+#include "foundation/Cp1252.h"
+#include "settings/FindSettings.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ListReviewRenderTest : public ReviewRenderFixture {
+protected:
+    ListReviewRenderTest()
+    {
+        CfgVars::doShowWholeYear = true;
+        CfgVars::doShowHolidays = true;
+        CfgVars::doShowSummerTimes = true;
+        CfgVars::doShowDistToToday = true;
+        CfgVars::doMoveToToday = false;
+    }
+
+    RestoreOnExit<bool, bool, bool, bool, bool> settings{CfgVars::doShowWholeYear, CfgVars::doShowHolidays,
+                                                         CfgVars::doShowSummerTimes, CfgVars::doShowDistToToday,
+                                                         CfgVars::doMoveToToday};
+};
+
+TEST_F(ListReviewRenderTest, TheYear2024AsAList)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    activeViewController->switchToListView();
+    ASSERT_EQ(activeViewController, listViewController);
+    ASSERT_EQ(displayPeriodStart, CDate(1, 1, 2024));
+
+    render(view, 0, "FwView-list-top");
+    const std::vector<TextLogSurface::Text> texts = textsAt(view, 0);
+    const auto yOf = [&](std::string_view i_start) {
+        const auto it = std::ranges::find_if(
+            texts, [&](const TextLogSurface::Text& i_text) { return i_text.text.starts_with(i_start); });
+        return it == texts.end() ? -1 : it->y;
+    };
+    // New Year's Day, the events of the spring and the start of summer time, in date order.
+    const int newYear = yOf("Neujahr");
+    const int dentist = yOf("10:15 Zahnarzt Dr. Berger");
+    const int dst = yOf("2:00 Beginn der Sommerzeit");
+    ASSERT_GE(newYear, 0);
+    ASSERT_GT(dentist, newYear);
+    EXPECT_GT(dst, newYear);
+    const int lineHeight = listViewController->getLineHeight();
+    // Every row lies a whole number of lines below the first.
+    EXPECT_EQ((dentist - newYear) % lineHeight, 0);
+
+    const Event* trip = nullptr;
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        if (dispEvtArray[i].text == "Osterreise")
+            trip = &dispEvtArray[i];
+    ASSERT_NE(trip, nullptr);
+    ASSERT_GE(trip->pos.y, 0);
+    render(view, std::max(0, trip->pos.y - 10 * lineHeight), "FwView-list-easter");
+    bool extra = false;
+    bool heading = false;
+    EXPECT_EQ(listViewController->hitTestY(trip->pos.y + lineHeight / 2, extra, heading), trip->startDate);
+}
+
+// Opened from the calendar, the list brings today into view once its paint is over.
+TEST_F(ListReviewRenderTest, OpensOnToday)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    CfgVars::doMoveToToday = true;
+    activeViewController->switchToListView();
+    render(view, 0, "FwView-list-first");
+    QCoreApplication::processEvents();
+    const int top = view.verticalScrollBar()->value();
+    EXPECT_GT(top, 0);
+    const QImage today = render(view, top, "FwView-list-today");
+    const std::vector<TextLogSurface::Text> texts = textsAt(view, top);
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const TextLogSurface::Text& i_text) {
+        return i_text.text == "10:15 Zahnarzt Dr. Berger" && i_text.y >= top && i_text.y < top + today.height();
+    }));
+}
+
+// The result of a search over all events, its hits highlighted.
+TEST_F(ListReviewRenderTest, SearchResult)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    activeViewController->switchToListView();
+    RestoreOnExit<bool, FindSettings> search{isSearchResultListMode, curFindSettings};
+    isSearchResultListMode = true;
+    curFindSettings = FindSettings(std::string("gespräch"_w1252), false, true, true, true, true, false);
+    currentDoc->computeDisplayPeriod();
+    paintPassCount = 0;
+    render(view, 0, "FwView-list-search");
+    const std::vector<TextLogSurface::Text> texts = textsAt(view, 0);
+    const int hits = static_cast<int>(std::ranges::count(texts, std::string("gespräch"_w1252), &TextLogSurface::Text::text));
+    EXPECT_EQ(hits, 12);
+}
+
+}  // namespace

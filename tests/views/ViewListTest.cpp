@@ -1,0 +1,125 @@
+#include "common/FakeMainFrame.h"
+#include "foundation/InternalError.h"
+#include "foundation/LayoutSizes.h"
+#include "render/ListTestDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The list controller over its document, in a main window of the size each test gives it.
+class ListController : public ::testing::Test {
+protected:
+    ListController()
+    {
+        CfgVars::rowDiffWideness = 0;
+        CfgVars::isFilterActive = false;
+    }
+
+    void showWindow(int i_height) { mainFrame.shown = {MAINWND_SHOWN_NORMAL, 1200, i_height, true, true, true, 0}; }
+
+    // Both passes of a draw of the search result for i_term.
+    void drawSearchResult(const std::string& i_term)
+    {
+        isSearchResultListMode = true;
+        curFindSettings = FindSettings(i_term, false, true, true, true, true, false);
+        for (const int pass : {1, 2}) {
+            list.doc.paintPass = pass;
+            list.doc.draw(list.surface);
+        }
+    }
+
+    ListTestDoc list;
+    ViewList& view = list.view;
+    FakeMainFrame mainFrame;
+    RestoreOnExit<int, bool, bool> settings{CfgVars::rowDiffWideness, CfgVars::isFilterActive, isCloudFileListMode};
+};
+
+TEST_F(ListController, EmptyListsFillTheWindow)
+{
+    showWindow(1000);
+    const int usable = getMainWndUsableHeight();
+    const int line = view.getLineHeight();
+    ListTestDoc::show({});
+    list.doc.draw(list.surface);
+    EXPECT_EQ(view.calcContentHeight(), static_cast<int>(usable * 1.05));
+    EXPECT_EQ(view.getListHeightB(), usable + 2 * line);
+}
+
+TEST_F(ListController, ASearchWithoutHitsReservesSixAndAHalfLines)
+{
+    showWindow(150);
+    const int line = view.getLineHeight();
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "abc")});
+    drawSearchResult("xyz");
+    EXPECT_EQ(view.getListHeightA(), static_cast<int>(line * 6.5 + 13 * line));
+    drawSearchResult("abc");
+    EXPECT_EQ(view.getListHeightA(), line + static_cast<int>(line * 2.5) + 13 * line);
+}
+
+TEST_F(ListController, CloudCataloguesOfTenEntriesGetNarrowerLines)
+{
+    showWindow(150);
+    const int line = view.getLineHeight();
+    view.setCloudListCounts(9, 5, 1);
+    EXPECT_EQ(view.getListHeightC(), 8 * static_cast<int>(line * 1.6));
+    view.setCloudListCounts(10, 5, 1);
+    EXPECT_EQ(view.getListHeightC(), 8 * static_cast<int>(line * 1.3));
+}
+
+// Asked outside the list the queries report the inconsistency and still answer.
+TEST_F(ListController, HeightQueriesOutsideTheListAreReported)
+{
+    showWindow(150);
+    CfgVars::actViewCateg = 1;
+    const int reports = getInternalErrorCount();
+    EXPECT_GT(view.getListHeightB(), 0);
+    EXPECT_EQ(getInternalErrorCount(), reports + 1);
+}
+
+TEST_F(ListController, HitTestFindsTheFirstEventOfARow)
+{
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "a"),
+                       ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "b")});
+    dispEvtArray[0].pos.y = dispEvtArray[1].pos.y = 100;
+    bool extra = false;
+    bool heading = false;
+    EXPECT_EQ(view.hitTestY(105, extra, heading), CDate(2, 6, 2025));
+    EXPECT_TRUE(view.hitTestY(100 + 3 * view.getLineHeight(), extra, heading).isNullDate());
+}
+
+TEST_F(ListController, WholeYearSwitchWithoutACalendarFile)
+{
+    areEventArraysLoaded = false;
+    CfgVars::doShowWholeYear = false;
+    CfgVars::doMoveToToday = false;
+    const int invalidations = list.cursorView.mainView.wholeInvalidations;
+    view.toggleListIntervalOrYear();
+    EXPECT_TRUE(CfgVars::doShowWholeYear);
+    EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2025));
+    EXPECT_EQ(getDisplayPeriodEndDate(), CDate(31, 12, 2025));
+    EXPECT_EQ(list.cursorView.mainView.wholeInvalidations, invalidations);
+}
+
+// A held page key pages at the month delay's pace: steps that come sooner are dropped.
+TEST_F(ListController, PageStepsWithinTheDelayAreDropped)
+{
+    RestoreOnExit<int> delay{CfgVars::scrollDelayMonthMs};
+    CfgVars::scrollDelayMonthMs = 200;
+    std::vector<FakeFwViewIfc::ScrollCall>& scrolls = list.cursorView.mainView.vScrolls;
+    view.scrollByPage(1);
+    const std::size_t afterFirst = scrolls.size();
+    EXPECT_GT(afterFirst, 0U);
+    list.clock.advanceMs(100);
+    view.scrollByPage(1);
+    EXPECT_EQ(scrolls.size(), afterFirst);
+    list.clock.advanceMs(150);
+    view.scrollByPage(-1);
+    ASSERT_GT(scrolls.size(), afterFirst);
+    EXPECT_EQ(scrolls.back().code, SB_PAGEUP);
+}
+
+}  // namespace
