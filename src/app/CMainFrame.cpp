@@ -1,10 +1,13 @@
 #include "app/CMainFrame.h"
 
+#include "app/MainFrameExitSteps.h"
 #include "app/MainFrameLook.h"
+#include "app/MainStatusBar.h"
 #include "app/MainWindowTitle.h"
 #include "app/ProgramEnd.h"
 #include "app/QorSplitterWnd.h"
 #include "app/StartupProcedure.h"
+#include "app/StatusLineTimerWork.h"
 #include "app/WindowPlacement.h"
 #include "foundation/RegistryHelpers.h"
 #include "navigation/StatusLine.h"
@@ -19,8 +22,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QCloseEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -56,6 +57,7 @@ int screenWidth()
 CMainFrame::CMainFrame()
 {
     theMainFrame = this;
+    exitSteps = std::make_unique<MainFrameExitSteps>(*this);
     currentAppLookCmd = CfgVars::appLook;
     setObjectName(QStringLiteral("ZandrelMainFrame"));
     setWindowIcon(zandrelProgramIcon());
@@ -119,14 +121,10 @@ void CMainFrame::buildBars()
 
 void CMainFrame::buildStatusBar()
 {
-    QStatusBar* bar = statusBar();
-    messagePane = new QLabel(bar);  // owned by the status bar
-    bar->addWidget(messagePane, 1);
-    for (const char* indicator : {"UF", "NUM", "RF"}) {
-        auto* pane = new QLabel(QString::fromLatin1(indicator), bar);  // owned by the status bar
-        pane->setEnabled(false);
-        bar->addPermanentWidget(pane);
-    }
+    statusPanes = std::make_unique<MainStatusBar>(*statusBar());
+    installStatusLineTimerWork();
+    // The view built before the bar may have rebuilt the status line a moment ago, into no bar.
+    updateStatusLine(true);
 }
 
 void CMainFrame::setWindowTitle(const std::string& i_text)
@@ -188,12 +186,6 @@ int CMainFrame::getSplitterColumn0Width() const
     return splitter->getColumn0Width();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* i_event)
-{
-    requestProgramEnd(0);
-    i_event->accept();
-}
-
 void CMainFrame::moveEvent(QMoveEvent* i_event)
 {
     recordPlacement(true);
@@ -203,7 +195,7 @@ void CMainFrame::moveEvent(QMoveEvent* i_event)
 void CMainFrame::resizeEvent(QResizeEvent* i_event)
 {
     recordPlacement(false);
-    if (messagePane != nullptr)
+    if (statusPanes != nullptr)
         updateStatusLine(false);
     QMainWindow::resizeEvent(i_event);
 }

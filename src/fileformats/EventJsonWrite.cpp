@@ -298,14 +298,16 @@ void appendZone(std::string& io_out, const Event& i_event)
 void Event::appendJsonEntry(std::string& io_out, int i_seriesWriteMode, const JsonEntryOptions& i_options) const
 {
     const bool isSeriesOnce = i_seriesWriteMode == 2 && evType == SERIAL_ETYPE;
-    const CDate start = isSeriesOnce ? serDef->startDate : startDate;
+    const CDate ownStart = i_options.writeOrigStartOfCutPieces ? getOrigStartDate() : startDate;
+    const CDate start = isSeriesOnce ? serDef->startDate : ownStart;
     const CDate end = isSeriesOnce ? serDef->endDate : endDate;
 
     appendStartAndEnd(io_out, *this, start, end, i_options.writeAllFields);
     appendStamps(io_out, *this);
     appendIdentity(io_out, *this);
     appendKindAndDayFlags(io_out, *this, start, end);
-    appendReminder(io_out, *this, i_options.writeAllFields);
+    if (!i_options.leaveOutReminders)
+        appendReminder(io_out, *this, i_options.writeAllFields);
     appendStyleAndHidden(io_out, *this);
     appendTexts(io_out, *this, i_options);
     appendRecurrence(io_out, *this, i_seriesWriteMode, i_options.writeAllFields);

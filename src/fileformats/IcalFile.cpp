@@ -234,7 +234,7 @@ bool IcalFile::writeEvent(const Event&)
     return false;
 }
 
-void IcalFile::writeTrailer()
+void IcalFile::writeTrailer(int)
 {
     showInvalidCall("writeTrailer()");
 }

@@ -34,11 +34,11 @@ public:
     void writeHeader(int i_numEvents, bool i_flag) override;
     void setPeriod(const CDate&, const CDate&) override {}
     bool writeEvent(const Event& i_event) override;
-    bool beginDayBlock() override { return false; }
+    bool beginDayBlock(const Event&) override { return false; }
     void writeExtraLine() override {}
     void writeEmptyLine() override {}
-    void writeDayBlock() override {}
-    void writeTrailer() override;
+    void writeDayBlock(const CDate&) override {}
+    void writeTrailer(int i_numWritten) override;
     int getNumRawLines() const override { return numEventLines; }
     std::string getFormatName() const override { return "ICAL"; }
     // The file's VERSION was accepted: a file that still gives no events was refused for another reason.

@@ -7,6 +7,7 @@
 #include "foundation/InstalledHook.h"
 #include "store/EventFileSave.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ public:
         o_pos = EventLayoutPos{};
         return false;
     }
+    // What the last draw counted, for the status line: events drawn that pass the filters, events
+    // drawn, holiday lines and summer-time switch days drawn; 0 for a document that counts none.
+    virtual std::array<int, 4> getDisplayCounters() const { return {}; }
     // Whether the record's position counts in the layout of the bars; true for every record
     // of a document without bars.
     virtual bool isEventInSpanLayout(const Event* /*i_event*/) const { return true; }
@@ -271,6 +275,10 @@ protected:
     virtual bool isSpanInRowRange(int /*i_row*/, int /*i_x0*/, int /*i_x1*/) const { return false; }
 
 private:
+    // After a change of the shown events: the view's search position ends and its status line
+    // follows.
+    void endSearchAndRefreshStatus();
+
     HolidayTable holidayTable;
     // The side files of the calendar, or the sync of its folder, failed in the last save and the
     // user has been told.

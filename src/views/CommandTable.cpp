@@ -1,12 +1,14 @@
 // The commands of the main window. Texts are UTF-8 here; they go to the widgets only.
 #include "app/ProgramEnd.h"
 #include "dialogs/InfoHints.h"
+#include "fileformats/ExportState.h"
 #include "foundation/MainFrameWnd.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
 #include "views/CommandSpec.h"
 #include "views/FwViewIfc.h"
 #include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
 
 #include <algorithm>
 
@@ -30,6 +32,16 @@ constexpr UpdateRule none{UpdateKind::none, 0};
 // Keys that the key handler takes as its own.
 constexpr int returnKey = 13;
 constexpr int escapeKey = 27;
+
+// The exit commands end through the main frame's close; without a frame the end is asked for at
+// once.
+void closeForExit()
+{
+    if (mainFrameWnd != nullptr)
+        mainFrameWnd->closeForExit();
+    else
+        requestProgramEnd(0);
+}
 
 template <int Theme>
 void viewTheme(ViewBase& io_view)
@@ -72,23 +84,31 @@ const CommandSpec commands[] = {
     {33243, "Durchsuchen des EXTUID-Feldes (z.B. nach Domainnamen)", B | K, P::file, {}, {}, loaded,
      nullptr /* the search */},
     {32988, "Exportieren se&lektierter Events \t(TXT, ICAL und HTML mit Ansichtsdaten)", B | K, P::file, {}, {},
-     action(55), nullptr /* the export */},
+     action(55), [](ViewBase& v) { v.runExport(SELECTED_EXPTRG); }},
     {33114, "Exportieren angezeigter Events aus &wählbarem Zeitraum \t(TXT, ICAL und HTML mit Ansichtsdaten)", B,
-     P::file, {}, {}, loaded, nullptr /* the export */},
+     P::file, {}, {}, loaded, [](ViewBase& v) { v.runExport(SHOWN_IN_PERIOD_EXPTRG); }},
     {33115, "E&xportieren aller angezeigten Events \t(TXT, ICAL und HTML mit Ansichtsdaten)", B, P::file, {}, {},
-     loaded, nullptr /* the export */},
+     loaded, [](ViewBase& v) { v.runExport(ALL_SHOWN_EXPTRG); }},
     {32992, "Exportieren &aller Events insgesamt - auch der nicht angezeigten \t(ohne Ansichtsdaten)", B, P::file,
-     {}, {}, loaded, nullptr /* the export */},
+     {}, {}, loaded, [](ViewBase& v) { v.runExport(ALL_EVTS_EXPTRG); }},
     {57606, "Drucker&einrichtung", B, P::file, {}, {}, loaded, nullptr /* the printing */},
     {57609, "Druck&vorschau (Seitenansicht)\tStrg+Umsch+P", B | S, P::file, {}, "document-print-preview", action(64),
      nullptr /* the printing */},
     {57607, "&Drucken", B | S, P::file, {}, "document-print", action(63), nullptr /* the printing */},
     {33061, "Sichtbares &Fenster schließen  (Erinnerungen weiter möglich vom System Tray aus)\tStrg+W", B, P::file,
-     {}, {}, loaded, nullptr /* the main frame's tray */},
+     {}, {}, loaded,
+     [](ViewBase&) {
+         if (mainFrameWnd != nullptr)
+             mainFrameWnd->hideToTray();
+     }},
     {57665, "&Beenden NORMAL:  Neustart an Position \"Heute\"  (KEINE Erinnerungen mehr)\tStrg+Q, Alt+F4", B | T,
-     P::file, {}, {}, none, [](ViewBase&) { requestProgramEnd(0); }},
+     P::file, {}, {}, none, [](ViewBase&) { closeForExit(); }},
     {33222, "Beenden LASTPOS:  Neustart an letzter &Position  (KEINE Erinnerungen mehr)\tStrg+Umsch+Q", B, P::file,
-     {}, {}, loaded, nullptr /* the main view's exit */},
+     {}, {}, loaded,
+     [](ViewBase&) {
+         storeLastPositionForRestart();
+         closeForExit();
+     }},
 
     // " &Bearbeiten "
     {32860, "&Neues Event eingeben\tEingabe/Doppelklick", B | T, P::edit, {}, "appointment-new", loaded,
