@@ -2,6 +2,7 @@
 
 #include "app/RealThreadTimers.h"
 #include "dialogs/SaveWaitBox.h"
+#include "event/ReminderScanGuard.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/Persistent.h"
@@ -129,12 +130,36 @@ void writePreparedDataSave(PreparedDataSave&& io_save, bool i_postReport)
     });
 }
 
-void runDataSaveStep()
+// Writes what the GUI thread prepared (also before the views are ready: the exit may prepare a
+// last save then); true when there was something.
+bool writePreparedData()
 {
-    if (std::optional<PreparedDataSave> prepared = takePreparedDataSave()) {
-        writePreparedDataSave(std::move(*prepared), true);
-        return;
-    }
+    std::optional<PreparedDataSave> prepared = takePreparedDataSave();
+    if (!prepared)
+        return false;
+    writePreparedDataSave(std::move(*prepared), true);
+    return true;
+}
+
+bool writePreparedSettings()
+{
+    if (!isSettingsSnapshotReady.exchange(false))
+        return false;
+    if (thePersistent != nullptr)
+        thePersistent->writeSettingsSnapshot();
+    settingsSaveTickCount = 0;
+    settingsSaveMode = 1;
+    postToGuiThread([] {
+        if (thePersistent != nullptr)
+            thePersistent->reportBackgroundSaveFailure();
+    });
+    return true;
+}
+
+// A calendar save is due: asks the GUI thread to prepare it, or rotates the numbered backups when
+// there is nothing to save.
+void requestDataSave()
+{
     if (isDataSaveRequested)
         return;
     if (isDataSaveWanted() && !isEventSaveRunning) {
@@ -150,22 +175,10 @@ void runDataSaveStep()
         rotateNumberedBackups();
 }
 
-void runSettingsSaveStep(bool i_isDue)
+void requestSettingsSave(bool i_isDue)
 {
-    Persistent* const persistent = thePersistent.get();
-    if (persistent == nullptr)
-        return;
-    if (isSettingsSnapshotReady.exchange(false)) {
-        persistent->writeSettingsSnapshot();
-        settingsSaveTickCount = 0;
-        settingsSaveMode = 1;
-        postToGuiThread([] {
-            if (thePersistent != nullptr)
-                thePersistent->reportBackgroundSaveFailure();
-        });
-        return;
-    }
-    if (isSettingsSaveRequested || (!i_isDue && settingsSaveMode != 0))
+    const Persistent* const persistent = thePersistent.get();
+    if (persistent == nullptr || isSettingsSaveRequested || (!i_isDue && settingsSaveMode != 0))
         return;
     if (settingsSaveMode != 0 && !persistent->isBackgroundSaveDue())
         return;
@@ -194,7 +207,8 @@ GuiCallPoster setGuiCallPoster(GuiCallPoster i_poster)
 void prepareBackgroundDataSave()
 {
     isDataSaveRequested = false;
-    if (currentDoc == nullptr || !isDataSaveWanted() || isDataSavePrepared)
+    // A reminder check is writing its answers: the request comes again at the next tick, unheld.
+    if (currentDoc == nullptr || !isDataSaveWanted() || isDataSavePrepared || reminderCheckRunning)
         return;
     std::optional<EventSaveJob> job = currentDoc->prepareEventSave();
     if (!job) {
@@ -268,10 +282,13 @@ void RealThreadTimers::onTick()
     const int settingsTicks = ++settingsSaveTickCount;
     const bool isDataDue = dataSaveMode == 1 && dataTicks >= dataSaveTicks;
     const bool isSettingsDue = settingsSaveMode == 1 && settingsTicks >= settingsSaveTicks;
+    const bool isDataWritten = writePreparedData();
+    const bool areSettingsWritten = writePreparedSettings();
     if (viewsReady) {
-        if (isDataDue || dataSaveMode == 0)
-            runDataSaveStep();
-        runSettingsSaveStep(isSettingsDue);
+        if (!isDataWritten && (isDataDue || dataSaveMode == 0))
+            requestDataSave();
+        if (!areSettingsWritten)
+            requestSettingsSave(isSettingsDue);
     }
     endSaveWaitBoxWhenDue(isNothingLeftToSave());
     backgroundTickRunning = false;

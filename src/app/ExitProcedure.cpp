@@ -13,6 +13,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/FindCommands.h"
 #include "settings/CfgVars.h"
 #include "settings/DiskSpace.h"
 #include "settings/Persistent.h"
@@ -179,6 +180,11 @@ int exitProcedure(ExitSteps& io_steps, bool i_mayAsk)
 {
     exitProcedureRan = true;
     io_steps.stopGuiTimers();
+    // The next start shows the normal view, not a search result or another special list.
+    if (isSpecialListShown() && savedActView != 0) {
+        CfgVars::actView = savedActView;
+        CfgVars::actViewCateg = savedActViewCateg;
+    }
     if (isDataUnsaved())
         timerWork::showStatusLineMsg(theStringMgr().getStr(savingAtExitText));
     io_steps.recordWindowPlacement();

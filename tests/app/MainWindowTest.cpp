@@ -7,6 +7,7 @@
 #include "app/MainWindowTitle.h"
 #include "app/QorSplitterWnd.h"
 #include "common/FileBytes.h"
+#include "settings/Persistent.h"
 #include "store/CalendarLockFile.h"
 #include "store/EventStoreState.h"
 #include "dialogs/OpenDialogCount.h"
@@ -270,6 +271,10 @@ TEST_F(MainFrameTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
 {
     useCalendar("views/calendar-2024.qzv");
     CfgVars::doShowExitHint = false;
+    // The settings store of this test's settings file, not one another test left.
+    thePersistent = std::make_unique<Persistent>(settingsFilePathStr);
+    const std::unique_ptr<Persistent, void (*)(Persistent*)> dropStore(thePersistent.get(),
+                                                                      [](Persistent*) { thePersistent.reset(); });
     FwApp app;
     ASSERT_TRUE(app.createMainWindow());
     ASSERT_TRUE(viewsReady);
@@ -282,7 +287,9 @@ TEST_F(MainFrameTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
     EXPECT_FALSE(isEventDataModified);
     EXPECT_NE(readFileBytes(evDataFileFullPathStr).find("Beim Beenden gespeichert"), std::string::npos);
     EXPECT_FALSE(lockFileExists());
-    EXPECT_TRUE(boxesShown().empty());
+    EXPECT_TRUE(std::filesystem::exists(settingsFilePathStr));
+    for (const platform::MsgBoxDesc& box : boxesShown())
+        ADD_FAILURE() << box.title << ": " << box.text;
 }
 
 }  // namespace
