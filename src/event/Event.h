@@ -204,6 +204,16 @@ public:
     // the export clears it: false, having written nothing, for a series already written.
     bool writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExportContext& i_context) const;
 
+    // --- iCal import (fileformats/EventIcalTrigger.cpp, fileformats/EventIcalRead.cpp) ----------
+
+    // Sets the reminder's lead time from a TRIGGER value relative to the start ("-PT15M",
+    // "-P1DT2H"); every change it has to make is one notice of the lead-time collector.
+    void parseIcalTrigger(const std::string& i_value);
+    // The general conversion of a duration beginning with "-P".
+    void convertIcalDuration(const std::string& i_duration);
+    // The notice that units below the highest given one and the next were ignored.
+    void noteSmallerUnitsIgnored() const;
+
     // --- ordering, equality and the view filter (EventOrder.cpp) ----------------------------------
 
     // The order of the display array: by start date; on one day, while the setting asks for it,

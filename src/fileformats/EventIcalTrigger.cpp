@@ -1,0 +1,345 @@
+// The reminder's lead time from an iCal TRIGGER (Event::parseIcalTrigger and its conversions).
+
+#include "event/Event.h"
+
+#include "event/EventTimes.h"
+#include "fileformats/IcalDuration.h"
+#include "fileformats/IcalImportNotices.h"
+#include "foundation/Cp1252.h"
+#include "foundation/Utf8Conv.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr ImportNoticeKind leadTimeKind = ImportNoticeKind::leadTimeConverted;
+
+// The numbers of a duration; absent units are 0.
+struct DurationUnits {
+    long long years = 0, months = 0, weeks = 0, days = 0, hours = 0, minutes = 0, seconds = 0;
+};
+
+DurationUnits readDurationUnits(std::string_view i_duration)
+{
+    const std::string_view datePart = durationDatePart(i_duration);
+    const std::string_view timePart = durationTimePart(i_duration);
+    const auto valueOf = [](std::string_view i_part, char i_letter) {
+        return std::max(0LL, getDurationPartValue(i_part, i_letter));
+    };
+    return {valueOf(datePart, 'Y'), valueOf(datePart, 'M'), valueOf(datePart, 'W'), valueOf(datePart, 'D'),
+            valueOf(timePart, 'H'), valueOf(timePart, 'M'), valueOf(timePart, 'S')};
+}
+
+// A unit's limit: above limitValue it is limited, the notice names limitText and limitWord, and the
+// lead time becomes lead in leadUnit.
+struct UnitLimit {
+    long long limitValue;
+    std::string_view unitWord;
+    std::string_view limitText;
+    std::string_view limitWord;
+    PRESPAN_UNIT leadUnit;
+    int lead;
+};
+
+// Years, months, weeks, days, hours, minutes, seconds: the program's largest lead times.
+constexpr std::array<UnitLimit, 7> unitLimits{{
+    {1, " Jahre ", "1", " Jahr ", PRESPAN_UNIT_MONTH, maxPrespanMonths},
+    {maxPrespanMonths, " Monate ", "12", " Monate ", PRESPAN_UNIT_MONTH, maxPrespanMonths},
+    {maxPrespanWeeks, " Wochen ", "52", " Wochen ", PRESPAN_UNIT_WEEK, maxPrespanWeeks},
+    {maxPrespanDays, " Tage ", "365", " Tage ", PRESPAN_UNIT_DAY, maxPrespanDays},
+    {maxPrespanHours, " Stunden ", "8760", " Stunden ", PRESPAN_UNIT_HOUR, maxPrespanHours},
+    {maxPrespanMinutes, " Minuten ", "525600", " Minuten ", PRESPAN_UNIT_MIN, maxPrespanMinutes},
+    {maxPrespanMinutes, " Sekunden ", "525600", " Sekunden ", PRESPAN_UNIT_MIN, maxPrespanHours},
+}};
+
+std::array<long long, 7> unitValues(const DurationUnits& i_units)
+{
+    return {i_units.years, i_units.months, i_units.weeks, i_units.days, i_units.hours, i_units.minutes, i_units.seconds};
+}
+
+std::string num(long long i_value)
+{
+    return std::to_string(i_value);
+}
+
+std::string_view pluralWord(long long i_count, std::string_view i_one, std::string_view i_more)
+{
+    return i_count == 1 ? i_one : i_more;
+}
+
+// Minutes of a number of seconds, a remainder of 30 or more rounded up.
+long long secondsToMinutes(long long i_seconds)
+{
+    return i_seconds / 60 + (i_seconds % 60 >= 30 ? 1 : 0);
+}
+
+// Which units take part: the highest given and the one directly below it.
+struct CountedUnits {
+    int count = 0;
+    bool isOverLimit = false;
+};
+
+CountedUnits countUnits(const DurationUnits& i_units)
+{
+    const auto& [y, m, w, d, h, min, s] = i_units;
+    const std::array<bool, 7> counts{y > 0,
+                                     m > 0,
+                                     w > 0,
+                                     m == 0 && d > 0,
+                                     m == 0 && w == 0 && h > 0,
+                                     m == 0 && w == 0 && d == 0 && min > 0,
+                                     m == 0 && w == 0 && d == 0 && h == 0 && s > 0};
+    const std::array<long long, 7> values = unitValues(i_units);
+    CountedUnits counted;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        if (!counts[i])
+            continue;
+        ++counted.count;
+        counted.isOverLimit = counted.isOverLimit || values[i] > unitLimits[i].limitValue;
+    }
+    return counted;
+}
+
+// The words of step counts in the notices of two units.
+std::string weeksText(long long i_n)
+{
+    return num(i_n) + std::string(pluralWord(i_n, " Woche", " Wochen"));
+}
+std::string daysText(long long i_n)
+{
+    return num(i_n) + std::string(pluralWord(i_n, " Tag", " Tage"));
+}
+std::string hoursText(long long i_n)
+{
+    return num(i_n) + std::string(pluralWord(i_n, " Stunde", " Stunden"));
+}
+std::string minutesText(long long i_n)
+{
+    return num(i_n) + std::string(pluralWord(i_n, " Minute", " Minuten"));
+}
+
+// A lead time and the message that tells how it came about.
+struct Conversion {
+    long long lead = 0;
+    PRESPAN_UNIT unit = PRESPAN_UNIT_MIN;
+    std::string message;
+};
+
+Conversion convertMonthsAndWeeks(long long i_months, long long i_weeks)
+{
+    const long long lead = i_months + (i_weeks + 3) / 4;
+    return {lead, PRESPAN_UNIT_MONTH,
+            num(i_months) + " Monate + " + weeksText(i_weeks) +
+                (i_weeks % 4 != 0 ? " wurden aufgerundet " : " wurden umgerechnet ") + "zu " + num(lead) + " Monaten."};
+}
+
+Conversion convertWeeksAndDays(long long i_weeks, long long i_days)
+{
+    const std::string message = weeksText(i_weeks) + " + " + daysText(i_days) + " wurden umgerechnet ";
+    if (i_days % 7 == 0) {
+        const long long lead = i_weeks + i_days / 7;
+        return {lead, PRESPAN_UNIT_WEEK, message + "zu " + num(lead) + " Wochen."};
+    }
+    const long long lead = 7 * i_weeks + i_days;
+    return {lead, PRESPAN_UNIT_DAY, message + "zu " + num(lead) + " Tagen."};
+}
+
+Conversion convertDaysAndHours(long long i_days, long long i_hours)
+{
+    std::string message = daysText(i_days) + " + " + hoursText(i_hours) + " wurden umgerechnet ";
+    const long long total = 24 * i_days + i_hours;
+    if (total < 744 && i_hours % 24 != 0)
+        return {total, PRESPAN_UNIT_HOUR, message + "zu " + num(total) + " Stunden."};
+    const long long lead = i_days + i_hours / 24 + (total >= 744 && i_hours % 24 >= 12 ? 1 : 0);
+    if (lead * 24 != total)
+        message += "und gerundet ";
+    return {lead, PRESPAN_UNIT_DAY, message + "zu " + num(lead) + " Tagen."};
+}
+
+Conversion convertHoursAndMinutes(long long i_hours, long long i_minutes)
+{
+    std::string message = hoursText(i_hours) + " + " + minutesText(i_minutes) + " wurden umgerechnet ";
+    const long long total = 60 * i_hours + i_minutes;
+    if (total < 1440 && i_minutes % 60 != 0)
+        return {total, PRESPAN_UNIT_MIN, message + "zu " + num(total) + " Minuten."};
+    const long long lead = i_hours + i_minutes / 60 + (i_minutes % 60 >= 30 ? 1 : 0);
+    if (i_minutes % 60 != 0)
+        message += "und gerundet ";
+    return {lead, PRESPAN_UNIT_HOUR, message + "zu " + num(lead) + std::string(pluralWord(lead, " Stunde.", " Stunden."))};
+}
+
+Conversion convertMinutesAndSeconds(long long i_minutes, long long i_seconds)
+{
+    const long long lead = i_minutes + secondsToMinutes(i_seconds);
+    const std::string_view how = i_seconds % 60 == 0 ? " wurden umgerechnet "
+                                 : i_seconds < 60    ? " wurden gerundet "
+                                                     : " wurden umgerechnet und gerundet ";
+    return {lead, PRESPAN_UNIT_MIN,
+            minutesText(i_minutes) + " + " + num(i_seconds) + std::string(pluralWord(i_seconds, " ", " Sekunden")) +
+                std::string(how) + "zu " + num(lead) + std::string(pluralWord(lead, " Minute.", " Minuten."))};
+}
+
+// Two or more units taken (of the units below the years, only two next to each other can be).
+Conversion convertTwoUnits(const DurationUnits& i_units)
+{
+    const auto& [y, m, w, d, h, min, s] = i_units;
+    const std::string toTwelveMonths = "12 Monate Alarmvorlaufzeit!";
+    if (y == 1 && m > 0)
+        return Conversion{maxPrespanMonths, PRESPAN_UNIT_MONTH,
+                          "1 Jahr + " + num(m) + std::string(pluralWord(m, " Monat ", " Monate ")) +
+                              "wurden begrenzt auf 1 Jahr und umgerechnet in " + toTwelveMonths};
+    if (y == 1)
+        return Conversion{maxPrespanMonths, PRESPAN_UNIT_MONTH,
+                          "1 Jahr + weitere kleinere Zeiteinheiten wurden umgerechnet und begrenzt auf " + toTwelveMonths};
+    if (y > 1)
+        return Conversion{maxPrespanMonths, PRESPAN_UNIT_MONTH,
+                          num(y) + " Jahre + weitere kleinere Zeiteinheiten wurden begrenzt auf 1 Jahr und umgerechnet in " +
+                              toTwelveMonths};
+    if (m > 0 && w > 0)
+        return convertMonthsAndWeeks(m, w);
+    if (w > 0 && d > 0)
+        return convertWeeksAndDays(w, d);
+    if (d > 0 && h > 0)
+        return convertDaysAndHours(d, h);
+    if (h > 0 && min > 0)
+        return convertHoursAndMinutes(h, min);
+    return convertMinutesAndSeconds(min, s);
+}
+
+// A sum of two units can pass the unit's largest lead time: it is limited, and the message says so.
+void limitConversion(Conversion& io_conversion)
+{
+    const int maxValue = getMaxPrespanValue(io_conversion.unit);
+    if (io_conversion.lead <= maxValue)
+        return;
+    static constexpr std::array<std::string_view, 5> unitWords{" Minuten ", " Stunden ", " Tage ", " Wochen ", " Monate "};
+    const std::string_view word = unitWords[static_cast<std::size_t>(io_conversion.unit)];
+    io_conversion.message += " " + num(io_conversion.lead) + std::string(word) + "wurden begrenzt auf " + num(maxValue) +
+                             std::string(word) + "Alarmvorlaufzeit!";
+    io_conversion.lead = maxValue;
+}
+
+}  // namespace
+
+void Event::parseIcalTrigger(const std::string& i_value)
+{
+    const std::string_view value = i_value;
+    if (value.size() == 4 && value.starts_with("PT0") && std::string_view("SMH").find(value[3]) != std::string_view::npos) {
+        alarmPrespan = 0;
+        prespanUnit = value[3] == 'H' ? PRESPAN_UNIT_HOUR : PRESPAN_UNIT_MIN;
+        return;
+    }
+    if (value.size() == 3 && value.starts_with("P0") && std::string_view("DWMY").find(value[2]) != std::string_view::npos) {
+        alarmPrespan = 0;
+        prespanUnit = value[2] == 'D' ? PRESPAN_UNIT_DAY : value[2] == 'W' ? PRESPAN_UNIT_WEEK : PRESPAN_UNIT_MONTH;
+        return;
+    }
+    if (value.starts_with("+P") || value.starts_with("P")) {
+        alarmPrespan = 0;
+        prespanUnit = PRESPAN_UNIT_MIN;
+        addIcalImportNotice(leadTimeKind,
+                            shortIcalNoticeHead(*this) +
+                                std::string("Erinnerung NACH Beginn des Events nicht unterstützt => direkt auf den Beginn gesetzt"_w1252));
+        return;
+    }
+    const std::size_t durationPos = value.find("-P");
+    if (durationPos == std::string_view::npos || !isReadableIcalDuration(value.substr(durationPos))) {
+        const std::string defaultText = setDefaultLeadTime(*this);
+        addIcalImportNotice(leadTimeKind, shortIcalNoticeHead(*this) + "Erinnerungs-Vorlaufzeit \"" + utf8ToCp1252(i_value) +
+                                              "\" nicht lesbar => auf " + defaultText + " gesetzt");
+        return;
+    }
+    const std::string duration(value.substr(durationPos));
+    if (!duration.starts_with("-PT") || countDurationTimeUnits(duration) > 1 || duration.size() > 10) {
+        convertIcalDuration(duration);
+        return;
+    }
+    // A single time unit, "-PT15M": taken as it stands, seconds as minutes.
+    const long long number = getDurationPartValue(durationTimePart(duration), duration.back());
+    const bool isSeconds = duration.back() == 'S';
+    const std::size_t limitIndex = duration.back() == 'H' ? 4 : isSeconds ? 6 : 5;
+    if (number > unitLimits[limitIndex].limitValue) {
+        convertIcalDuration(duration);
+        return;
+    }
+    prespanUnit = duration.back() == 'H' ? PRESPAN_UNIT_HOUR : PRESPAN_UNIT_MIN;
+    alarmPrespan = static_cast<int>(isSeconds ? secondsToMinutes(number) : number);
+    if (isSeconds)
+        addIcalImportNotice(leadTimeKind, shortIcalNoticeHead(*this) + num(number) +
+                                              std::string(pluralWord(number, " Sekunde wurde", " Sekunden wurden")) +
+                                              " umgerechnet " + (number % 60 != 0 ? "und gerundet " : "") + "zu " +
+                                              num(alarmPrespan) + " Minuten.");
+}
+
+void Event::convertIcalDuration(const std::string& i_duration)
+{
+    const std::string head = shortIcalNoticeHead(*this);
+    const DurationUnits units = readDurationUnits(i_duration);
+    const CountedUnits counted = countUnits(units);
+    const auto& [y, m, w, d, h, min, s] = units;
+    const auto take = [this](long long i_lead, PRESPAN_UNIT i_unit) {
+        alarmPrespan = static_cast<int>(i_lead);
+        prespanUnit = i_unit;
+    };
+    if (counted.count <= 1 && !counted.isOverLimit) {
+        if (y == 1) {
+            take(maxPrespanMonths, PRESPAN_UNIT_MONTH);
+            addIcalImportNotice(leadTimeKind, head + "1 Jahr wurde umgerechnet in 12 Monate Alarmvorlaufzeit!");
+        } else if (m > 0) {
+            take(m, PRESPAN_UNIT_MONTH);
+            if (d > 0 || h > 0 || min > 0 || s > 0)
+                noteSmallerUnitsIgnored();
+        } else if (w > 0) {
+            take(w, PRESPAN_UNIT_WEEK);
+            if (h > 0 || min > 0 || s > 0)
+                noteSmallerUnitsIgnored();
+        } else if (d > 0) {
+            take(d, PRESPAN_UNIT_DAY);
+            if (min > 0 || s > 0)
+                noteSmallerUnitsIgnored();
+        } else if (h > 0) {
+            take(h, PRESPAN_UNIT_HOUR);
+            if (s > 0)
+                noteSmallerUnitsIgnored();
+        } else if (min > 0) {
+            take(min, PRESPAN_UNIT_MIN);
+        } else if (s > 0) {
+            const long long lead = secondsToMinutes(s);
+            take(lead, PRESPAN_UNIT_MIN);
+            addIcalImportNotice(leadTimeKind, head + num(s) + " Sekunde(n) " + " wurden umgerechnet " +
+                                                  (lead * 60 != s ? "und gerundet " : "") + "zu " + num(lead) +
+                                                  " Minute(n)");
+        }
+        return;
+    }
+    if (counted.count == 1) {
+        std::string message;
+        int numLimited = 0;
+        const std::array<long long, 7> values = unitValues(units);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const UnitLimit& limit = unitLimits[i];
+            if (values[i] <= limit.limitValue)
+                continue;
+            ++numLimited;
+            message += (message.empty() ? "" : "\n") + num(values[i]) + std::string(limit.unitWord) + "wurden begrenzt auf " +
+                       std::string(limit.limitText) + std::string(limit.limitWord) + "Alarmvorlaufzeit!";
+            take(limit.lead, limit.leadUnit);
+        }
+        addIcalImportNotice(leadTimeKind, head + message, numLimited);
+        return;
+    }
+    Conversion conversion = convertTwoUnits(units);
+    limitConversion(conversion);
+    take(conversion.lead, conversion.unit);
+    addIcalImportNotice(leadTimeKind, head + conversion.message);
+}
+
+void Event::noteSmallerUnitsIgnored() const
+{
+    addIcalImportNotice(
+        leadTimeKind,
+        shortIcalNoticeHead(*this) +
+            std::string("Kleinere Zeiteinheiten unterhalb der höchsten angegebenen und der direkt darunter wurden ignoriert."_w1252));
+}

@@ -1,0 +1,96 @@
+#include "fileformats/IcalDuration.h"
+
+#include <cctype>
+
+namespace {
+
+constexpr std::string_view dateUnitLetters = "DWMY";
+constexpr std::string_view timeUnitLetters = "HMS";
+constexpr std::size_t maxNumberDigits = 10;
+
+int countLettersOf(std::string_view i_text, std::string_view i_letters)
+{
+    int count = 0;
+    for (const char letter : i_letters)
+        count += i_text.find(letter) != std::string_view::npos ? 1 : 0;
+    return count;
+}
+
+bool isDigit(char i_char)
+{
+    return std::isdigit(static_cast<unsigned char>(i_char)) != 0;
+}
+
+// Whether the part is a run of numbers each followed by one of the letters.
+bool isReadableDurationPart(std::string_view i_part, std::string_view i_letters)
+{
+    std::size_t digits = 0;
+    for (const char c : i_part) {
+        if (isDigit(c)) {
+            if (++digits > maxNumberDigits)
+                return false;
+        } else {
+            if (digits == 0 || i_letters.find(c) == std::string_view::npos)
+                return false;
+            digits = 0;
+        }
+    }
+    return digits == 0;
+}
+
+}  // namespace
+
+long long getDurationPartValue(std::string_view i_duration, char i_letter)
+{
+    const std::size_t pos = i_duration.find(i_letter);
+    if (pos == std::string_view::npos)
+        return -1;
+    std::size_t begin = pos;
+    while (begin > 0 && isDigit(i_duration[begin - 1]) && pos - begin < maxNumberDigits)
+        --begin;
+    long long value = 0;
+    for (std::size_t i = begin; i < pos; ++i)
+        value = value * 10 + (i_duration[i] - '0');
+    return value;
+}
+
+std::string_view durationDatePart(std::string_view i_duration)
+{
+    return i_duration.substr(0, i_duration.find('T'));
+}
+
+std::string_view durationTimePart(std::string_view i_duration)
+{
+    const std::size_t pos = i_duration.find('T');
+    return pos == std::string_view::npos ? std::string_view() : i_duration.substr(pos + 1);
+}
+
+int countDurationDateUnits(std::string_view i_duration)
+{
+    return countLettersOf(durationDatePart(i_duration), dateUnitLetters);
+}
+
+int countDurationTimeUnits(std::string_view i_duration)
+{
+    return countLettersOf(durationTimePart(i_duration), timeUnitLetters);
+}
+
+int countDurationUnits(std::string_view i_duration)
+{
+    return countDurationDateUnits(i_duration) + countDurationTimeUnits(i_duration);
+}
+
+bool isReadableIcalDuration(std::string_view i_duration)
+{
+    if (!i_duration.empty() && (i_duration.front() == '-' || i_duration.front() == '+'))
+        i_duration.remove_prefix(1);
+    if (i_duration.empty() || i_duration.front() != 'P')
+        return false;
+    i_duration.remove_prefix(1);
+    const std::size_t timePos = i_duration.find('T');
+    if (timePos == std::string_view::npos)
+        return !i_duration.empty() && isReadableDurationPart(i_duration, "YMWD");
+    const std::string_view timePart = i_duration.substr(timePos + 1);
+    return !timePart.empty() && isReadableDurationPart(i_duration.substr(0, timePos), "YMWD") &&
+           isReadableDurationPart(timePart, timeUnitLetters);
+}

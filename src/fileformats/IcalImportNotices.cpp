@@ -1,0 +1,33 @@
+#include "fileformats/IcalImportNotices.h"
+
+#include "event/EventUnitWords.h"
+#include "foundation/NumConv.h"
+#include "foundation/TextEdit.h"
+#include "settings/CfgVars.h"
+
+std::string icalNoticeHead(const Event& i_event)
+{
+    return "Am " + i_event.startDate.getDateStr(4) + ": " + i_event.text + ":\n";
+}
+
+std::string shortIcalNoticeHead(const Event& i_event)
+{
+    std::string head = icalNoticeHead(i_event);
+    shortenTo97WithEllipsis(head);
+    return head;
+}
+
+void addIcalImportNotice(ImportNoticeKind i_kind, const std::string& i_notice, int i_countIncrease)
+{
+    getImportNotices(i_kind).count += i_countIncrease;
+    appendImportNotice(i_kind, i_notice);
+}
+
+std::string setDefaultLeadTime(Event& io_event)
+{
+    const int unit = CfgVars::preSpanUnitDefault >= 0 && CfgVars::preSpanUnitDefault < PRESPAN_UNIT_NUM_ELEM ? CfgVars::preSpanUnitDefault : 0;
+    io_event.alarmPrespan = CfgVars::alarmPreSpanDefault;
+    io_event.prespanUnit = static_cast<PRESPAN_UNIT>(unit);
+    return "Default-Vorlaufzeit von " + intToStr(CfgVars::alarmPreSpanDefault) + " " +
+           getPrespanUnitText(io_event.prespanUnit, -1, false);
+}
