@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class TimeRange;
 
@@ -110,6 +111,8 @@ public:
     bool hasSubject() const { return !text.empty(); }
     void clearTzid() { tzid.clear(); }
     void clearTzData() { tzData.clear(); }
+    void setTzid(const std::string& i_tzid) { tzid = i_tzid; }
+    void setTzData(const std::string& i_tzData) { tzData = i_tzData; }
 
     // --- series recurrence (EventRecurrence.cpp) --------------------------------------------------
 
@@ -213,6 +216,9 @@ public:
     void convertIcalDuration(const std::string& i_duration);
     // The notice that units below the highest given one and the next were ignored.
     void noteSmallerUnitsIgnored() const;
+    // The recurrence fields from an RRULE value: FREQ, INTERVAL, COUNT and UNTIL. Returns the parts
+    // that were not taken ("BYDAY=MO,WE", "COUNT=x"), empty when the rule was taken whole.
+    std::vector<std::string> parseIcalRRule(const std::string& i_rrule);
 
     // --- ordering, equality and the view filter (EventOrder.cpp) ----------------------------------
 

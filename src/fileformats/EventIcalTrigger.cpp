@@ -16,22 +16,6 @@ namespace {
 
 constexpr ImportNoticeKind leadTimeKind = ImportNoticeKind::leadTimeConverted;
 
-// The numbers of a duration; absent units are 0.
-struct DurationUnits {
-    long long years = 0, months = 0, weeks = 0, days = 0, hours = 0, minutes = 0, seconds = 0;
-};
-
-DurationUnits readDurationUnits(std::string_view i_duration)
-{
-    const std::string_view datePart = durationDatePart(i_duration);
-    const std::string_view timePart = durationTimePart(i_duration);
-    const auto valueOf = [](std::string_view i_part, char i_letter) {
-        return std::max(0LL, getDurationPartValue(i_part, i_letter));
-    };
-    return {valueOf(datePart, 'Y'), valueOf(datePart, 'M'), valueOf(datePart, 'W'), valueOf(datePart, 'D'),
-            valueOf(timePart, 'H'), valueOf(timePart, 'M'), valueOf(timePart, 'S')};
-}
-
 // A unit's limit: above limitValue it is limited, the notice names limitText and limitWord, and the
 // lead time becomes lead in leadUnit.
 struct UnitLimit {
@@ -54,7 +38,7 @@ constexpr std::array<UnitLimit, 7> unitLimits{{
     {maxPrespanMinutes, " Sekunden ", "525600", " Sekunden ", PRESPAN_UNIT_MIN, maxPrespanHours},
 }};
 
-std::array<long long, 7> unitValues(const DurationUnits& i_units)
+std::array<long long, 7> unitValues(const IcalDurationUnits& i_units)
 {
     return {i_units.years, i_units.months, i_units.weeks, i_units.days, i_units.hours, i_units.minutes, i_units.seconds};
 }
@@ -81,7 +65,7 @@ struct CountedUnits {
     bool isOverLimit = false;
 };
 
-CountedUnits countUnits(const DurationUnits& i_units)
+CountedUnits countUnits(const IcalDurationUnits& i_units)
 {
     const auto& [y, m, w, d, h, min, s] = i_units;
     const std::array<bool, 7> counts{y > 0,
@@ -182,7 +166,7 @@ Conversion convertMinutesAndSeconds(long long i_minutes, long long i_seconds)
 }
 
 // Two or more units taken (of the units below the years, only two next to each other can be).
-Conversion convertTwoUnits(const DurationUnits& i_units)
+Conversion convertTwoUnits(const IcalDurationUnits& i_units)
 {
     const auto& [y, m, w, d, h, min, s] = i_units;
     const std::string toTwelveMonths = "12 Monate Alarmvorlaufzeit!";
@@ -276,7 +260,7 @@ void Event::parseIcalTrigger(const std::string& i_value)
 void Event::convertIcalDuration(const std::string& i_duration)
 {
     const std::string head = shortIcalNoticeHead(*this);
-    const DurationUnits units = readDurationUnits(i_duration);
+    const IcalDurationUnits units = readIcalDurationUnits(i_duration);
     const CountedUnits counted = countUnits(units);
     const auto& [y, m, w, d, h, min, s] = units;
     const auto take = [this](long long i_lead, PRESPAN_UNIT i_unit) {

@@ -1,5 +1,6 @@
 #include "fileformats/IcalDuration.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -93,4 +94,15 @@ bool isReadableIcalDuration(std::string_view i_duration)
     const std::string_view timePart = i_duration.substr(timePos + 1);
     return !timePart.empty() && isReadableDurationPart(i_duration.substr(0, timePos), "YMWD") &&
            isReadableDurationPart(timePart, timeUnitLetters);
+}
+
+IcalDurationUnits readIcalDurationUnits(std::string_view i_duration)
+{
+    const std::string_view datePart = durationDatePart(i_duration);
+    const std::string_view timePart = durationTimePart(i_duration);
+    const auto valueOf = [](std::string_view i_part, char i_letter) {
+        return std::max(0LL, getDurationPartValue(i_part, i_letter));
+    };
+    return {valueOf(datePart, 'Y'), valueOf(datePart, 'M'), valueOf(datePart, 'W'), valueOf(datePart, 'D'),
+            valueOf(timePart, 'H'), valueOf(timePart, 'M'), valueOf(timePart, 'S')};
 }

@@ -23,3 +23,9 @@ bool isReadableIcalDuration(std::string_view i_duration);
 // The date and the time part of a duration: before and after its first T.
 std::string_view durationDatePart(std::string_view i_duration);
 std::string_view durationTimePart(std::string_view i_duration);
+
+// The numbers of a duration; absent units are 0.
+struct IcalDurationUnits {
+    long long years = 0, months = 0, weeks = 0, days = 0, hours = 0, minutes = 0, seconds = 0;
+};
+IcalDurationUnits readIcalDurationUnits(std::string_view i_duration);

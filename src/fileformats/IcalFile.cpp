@@ -198,6 +198,8 @@ std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNorma
 bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_numSerial) const
 {
     for (const IcalComponent& vevent : content->events) {
+        if (!hasIcalEventStart(vevent))
+            continue;
         Event& event = o_events.emplace_back();
         const bool usesTzid = readIcalVEvent(vevent, event);
         countReadEvent(event, io_numNormal, io_numSerial);

@@ -1,9 +1,20 @@
 #include "fileformats/IcalVEventReader.h"
 
+#include "datetime/LocalTimeZone.h"
+#include "datetime/ZoneNameMaps.h"
+#include "event/UidStr.h"
+#include "fileformats/EventFile.h"
+#include "fileformats/IcalBirthdays.h"
+#include "fileformats/IcalDuration.h"
+#include "fileformats/IcalImportNotices.h"
 #include "fileformats/IcalProperties.h"
 #include "fileformats/IcalTimeZones.h"
+#include "foundation/Cp1252.h"
+#include "foundation/NumConv.h"
+#include "foundation/TextEscape.h"
 #include "foundation/Utf8Conv.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -11,6 +22,11 @@ namespace {
 constexpr std::string_view noSubjectText = "(Kein Betreff)";
 constexpr std::string_view unknownZoneText = "   UNBEKANNTE ZEITZONE \"";
 constexpr std::string_view notConvertedText = "\": Zeit wurde NICHT in die lokale Zeitzone umgewandelt!";
+constexpr int maxSubjectLength = 1000;
+constexpr int maxLocationLength = 1000;
+constexpr int maxNoteLength = 4000;
+constexpr std::size_t maxExtUidLength = 256;
+constexpr std::size_t ownUidLength = 32;
 
 // One time of the event as the file gives it: its property value, the moment read and its zone.
 struct IcalEventTime {
@@ -18,7 +34,29 @@ struct IcalEventTime {
     QorDateTime moment;
     std::string tzid;
     bool isZoneUnresolved = false;
+    // VALUE=DATE, or a value of eight digits: a whole day.
+    bool isDate = false;
 };
+
+bool isDateOnlyValue(std::string_view i_text)
+{
+    std::string_view params;
+    std::string_view value;
+    splitIcalParamsAndValue(i_text, params, value);
+    return equalsIgnoringAsciiCase(getIcalParamValue(params, "VALUE"), "DATE") ||
+           (value.size() == 8 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
+IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_name, bool i_keepOnShort)
+{
+    IcalEventTime time;
+    getIcalPropValue(i_vevent, i_name, time.value);
+    if (!i_keepOnShort)
+        time.moment = QorDateTime(nullDate, QorTime(0), false);
+    parseIcalDateTimeValue(time.value, time.moment, 1, i_keepOnShort, time.isZoneUnresolved, time.tzid);
+    time.isDate = !time.value.empty() && isDateOnlyValue(time.value);
+    return time;
+}
 
 // The DTSTART or DTEND line of a zone-error entry.
 std::string zoneErrorDetailLine(std::string_view i_name, const IcalEventTime& i_time, std::string_view i_indent)
@@ -44,41 +82,277 @@ void fileZoneError(const Event& i_event, const IcalEventTime& i_start, const Ica
     ++icalZoneErrorCount;
 }
 
+// The start's zone: its rule text when it differs from the computer's, the zone's key as tzid.
+void takeStartZone(const IcalEventTime& i_start, Event& io_event)
+{
+    if (i_start.tzid.empty())
+        return;
+    const int computerOffset = localStdUtcOffsetMin;
+    const int zoneOffset = getUtcOffsetOfZoneName(i_start.tzid);
+    const bool isDefined = isIcalZoneDefined(i_start.tzid);
+    const bool sameStdOffset = !isDefined || getIcalZoneStdOffsetMin(i_start.tzid) == getLocalUtcOffsetMin();
+    const bool differs = zoneOffset != computerOffset || !sameStdOffset;
+    if (!isDefined)
+        addUsedTzid(i_start.tzid);
+    else if (differs)
+        io_event.setTzData(icalTimeZoneMap.at(i_start.tzid).getRuleStr());
+    if (!i_start.isZoneUnresolved && differs) {
+        const std::string key = getZoneKeyOfName(i_start.tzid);
+        io_event.setTzid(key.empty() ? i_start.tzid : key);
+    }
+}
+
+// The end given as a DURATION in place of DTEND: for a whole day the days it spans (the end
+// is exclusive, as DTEND's), else the moment after the start.
+bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start, IcalEventTime& io_end)
+{
+    std::string duration;
+    getIcalPropValue(i_vevent, "DURATION", duration);
+    if (duration.empty() || duration.front() == '-' || !isReadableIcalDuration(duration))
+        return false;
+    const IcalDurationUnits units = readIcalDurationUnits(duration);
+    const long long days = 7 * units.weeks + units.days;
+    io_end.moment = i_start.moment;
+    io_end.isDate = i_start.isDate;
+    if (i_start.isDate) {
+        CDate endDate = i_start.moment.getDate();
+        endDate.addDays(static_cast<int>(std::min(days, 3660LL)));
+        io_end.moment = QorDateTime(endDate, QorTime(0), false);
+    } else {
+        const long long minutes = days * 1440 + units.hours * 60 + units.minutes + units.seconds / 60;
+        io_end.moment.addMins(static_cast<int>(std::min(minutes, 3660LL * 1440)));
+    }
+    return true;
+}
+
+void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_start, IcalEventTime& o_end)
+{
+    o_start = readEventTime(i_vevent, "DTSTART", true);
+    takeStartZone(o_start, io_event);
+    io_event.startDate = o_start.moment.getDate();
+    io_event.serStartDate = io_event.startDate;
+    io_event.startTime = o_start.moment.getTime();
+
+    o_end = readEventTime(i_vevent, "DTEND", false);
+    const bool hasDuration = o_end.value.empty() && takeDurationEnd(i_vevent, o_start, o_end);
+    if (o_end.moment.getDate().getDay() == 0) {
+        io_event.endDate = io_event.startDate;
+        io_event.endTime = io_event.startTime;
+        io_event.hasEnd = false;
+    } else {
+        io_event.endDate = o_end.moment.getDate();
+        io_event.endTime = o_end.moment.getTime();
+        io_event.hasEnd = io_event.endTime != io_event.startTime || io_event.endDate != io_event.startDate;
+    }
+    if (!o_end.tzid.empty() && !isIcalZoneDefined(o_end.tzid))
+        addUsedTzid(o_end.tzid);
+
+    std::string uid;
+    getIcalPropValue(i_vevent, "UID", uid);
+    const bool isOwnUidForm = uid.size() == ownUidLength && isHexDigitsStr(uid);
+    if (o_start.isDate && (o_end.value.empty() || o_end.isDate || hasDuration)) {
+        io_event.isAllDay = true;
+        io_event.hasTime = false;
+        if (io_event.endDate > io_event.serStartDate)
+            io_event.endDate.addDays(-1);
+        io_event.hasEnd = io_event.endDate > io_event.startDate;
+        return;
+    }
+    io_event.isAllDay = false;
+    io_event.hasTime = !(io_event.startTime.getMinutes() == 0 && io_event.endTime.getMinutes() == 0 &&
+                         io_event.endDate == io_event.startDate && isOwnUidForm);
+}
+
+void readStamp(const IcalComponent& i_vevent, std::string_view i_name, QorDateTime& o_stamp)
+{
+    std::string value;
+    getIcalPropValue(i_vevent, i_name, value);
+    if (value.empty()) {
+        o_stamp = QorDateTime();
+        o_stamp.toUtcByRegionRule();
+        return;
+    }
+    bool zoneError = false;
+    std::string tzid;
+    parseIcalDateTimeValue(value, o_stamp, 0, false, zoneError, tzid);
+}
+
+void readUid(const IcalComponent& i_vevent, Event& io_event)
+{
+    createNewUidStr(io_event.uid);
+    std::string uid;
+    getIcalPropValue(i_vevent, "UID", uid);
+    if (!uid.empty() && uid.size() <= maxExtUidLength)
+        io_event.extUid = utf8ToCp1252(uid);
+}
+
+// A TEXT property in Windows-1252 with line breaks as the line-break mark, cut to i_maxLen.
+bool readText(const IcalComponent& i_vevent, std::string_view i_name, std::string_view i_newline, int i_maxLen,
+              std::string& o_text)
+{
+    std::string value;
+    o_text = utf8ToCp1252(cleanIcalTextValue(getIcalPropValue(i_vevent, i_name, value), i_newline));
+    return limitEventTextLength(o_text, i_maxLen);
+}
+
+void readTexts(const IcalComponent& i_vevent, Event& io_event)
+{
+    bool isLimited = readText(i_vevent, "SUMMARY", "\\n", maxSubjectLength, io_event.text);
+    if (io_event.text.empty())
+        io_event.text = noSubjectText;
+    isLimited = readText(i_vevent, "LOCATION", lineBreakMarkStr, maxLocationLength, io_event.location) || isLimited;
+    isLimited = readText(i_vevent, "DESCRIPTION", lineBreakMarkStr, maxNoteLength, io_event.note) || isLimited;
+    if (isLimited)
+        ++numIcalEventsTextLimited;
+}
+
+bool hasProperty(const IcalComponent& i_component, std::string_view i_name)
+{
+    return i_component.findProperty(i_name) != nullptr;
+}
+
+// One notice per event naming what its recurrence lost.
+void noteRecurrenceNotTaken(const Event& i_event, const std::vector<std::string>& i_notTaken)
+{
+    std::string list;
+    for (const std::string& part : i_notTaken)
+        list += (list.empty() ? "" : ", ") + utf8ToCp1252(part);
+    addIcalImportNotice(ImportNoticeKind::recurrenceIncomplete,
+                        shortIcalNoticeHead(i_event) +
+                            std::string("Wiederholungsregeln konnten nicht vollständig übernommen werden: "_w1252) + list);
+}
+
+bool isUnreadableNumberPart(const std::string& i_part)
+{
+    return i_part.starts_with("COUNT=") || i_part.starts_with("INTERVAL=");
+}
+
+void readRecurrence(const IcalComponent& i_vevent, Event& io_event)
+{
+    std::string rrule;
+    getIcalPropValue(i_vevent, "RRULE", rrule);
+    std::vector<std::string> notTaken;
+    if (rrule.empty()) {
+        io_event.evType = NORMAL_ETYPE;
+        io_event.mainType = APP_MTYPE;
+        io_event.interval = 1;
+        io_event.ivalUnit = DATE_UNIT_ONCE;
+        io_event.times = 1;
+        io_event.repType = WITH_END_NUM_TIMES;
+    } else {
+        io_event.evType = SERIAL_ETYPE;
+        notTaken = io_event.parseIcalRRule(rrule);
+        const bool isYearly = getRRulePartValue(rrule, "FREQ") == "YEARLY";
+        if (io_event.text.find("Geburtstag") != std::string::npos && isYearly)
+            applyIcalBirthdayRules(io_event);
+        else
+            io_event.mainType = APP_MTYPE;
+        if (std::any_of(notTaken.begin(), notTaken.end(), isUnreadableNumberPart)) {
+            io_event.evType = NORMAL_ETYPE;
+            io_event.ivalUnit = DATE_UNIT_ONCE;
+            io_event.times = 1;
+            io_event.repType = WITH_END_NUM_TIMES;
+        }
+    }
+    for (const std::string_view name : {"EXDATE", "RDATE", "RECURRENCE-ID"}) {
+        if (hasProperty(i_vevent, name))
+            notTaken.emplace_back(name);
+    }
+    if (!notTaken.empty())
+        noteRecurrenceNotTaken(io_event, notTaken);
+}
+
+bool isActiveAlarm(const IcalComponent& i_component)
+{
+    if (!equalsIgnoringAsciiCase(i_component.name, "VALARM"))
+        return false;
+    const IcalContentLine* action = i_component.findProperty("ACTION");
+    return action == nullptr || !equalsIgnoringAsciiCase(action->value, "NONE");
+}
+
+void addReminderNotice(ImportNoticeKind i_kind, const Event& i_event, const std::string& i_message)
+{
+    addIcalImportNotice(i_kind, icalNoticeHead(i_event) + i_message);
+}
+
+// The first reminder that does something: ACTION:NONE is a placeholder that common clients write.
+void readReminder(const IcalComponent& i_vevent, Event& io_event)
+{
+    std::vector<const IcalComponent*> alarms;
+    for (const IcalComponent& sub : i_vevent.subComponents) {
+        if (isActiveAlarm(sub))
+            alarms.push_back(&sub);
+    }
+    if (alarms.empty())
+        return;
+    if (alarms.size() > 1)
+        addReminderNotice(ImportNoticeKind::firstReminderOnly, io_event,
+                          "Nur die erste Erinnerung konnte dem importierten Event zugeordnet werden!");
+    const IcalComponent& alarm = *alarms.front();
+    const IcalContentLine* trigger = alarm.findProperty("TRIGGER");
+    if (trigger != nullptr && equalsIgnoringAsciiCase(getIcalParamValue(trigger->params, "VALUE"), "DATE-TIME")) {
+        io_event.doShowAlarm = true;
+        const std::string defaultText = setDefaultLeadTime(io_event);
+        addReminderNotice(ImportNoticeKind::absoluteReminder, io_event,
+                          std::string("Absolute Erinnerungs-Zeiten derzeit nicht unterstützt => auf "_w1252) +
+                              defaultText + " gesetzt");
+    } else if (trigger != nullptr && !trigger->value.empty() && trigger->value != "Unknown value") {
+        io_event.parseIcalTrigger(std::string(trigger->value));
+        io_event.doShowAlarm = true;
+    }
+    const IcalContentLine* action = alarm.findProperty("ACTION");
+    if (action != nullptr && equalsIgnoringAsciiCase(action->value, "EMAIL") && hasProperty(alarm, "ATTENDEE")) {
+        addIcalImportNotice(ImportNoticeKind::emailReminder,
+                            shortIcalNoticeHead(io_event) +
+                                "Die Aktion \"Erinnerung per E-Mail\" wurde in eine normale Erinnerung umgewandelt.");
+    }
+}
+
 }  // namespace
+
+bool hasIcalEventStart(const IcalComponent& i_vevent)
+{
+    if (hasProperty(i_vevent, "DTSTART"))
+        return true;
+    Event event;
+    std::string summary;
+    event.text = utf8ToCp1252(cleanIcalTextValue(getIcalPropValue(i_vevent, "SUMMARY", summary)));
+    addIcalImportNotice(ImportNoticeKind::eventWithoutStart,
+                        "Event \"" + (event.text.empty() ? std::string(noSubjectText) : event.text) +
+                            "\" ohne Beginn (DTSTART) wurde nicht importiert.");
+    return false;
+}
 
 bool readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
 {
     IcalEventTime start;
-    getIcalPropValue(i_vevent, "DTSTART", start.value);
-    parseIcalDateTimeValue(start.value, start.moment, 1, true, start.isZoneUnresolved, start.tzid);
-    if (!start.tzid.empty() && !icalTimeZoneMap.contains(start.tzid))
-        addUsedTzid(start.tzid);
-    o_event.startDate = start.moment.getDate();
-    o_event.serStartDate = o_event.startDate;
-    o_event.startTime = start.moment.getTime();
-    o_event.hasTime = start.moment.getHasTime();
-
     IcalEventTime end;
-    getIcalPropValue(i_vevent, "DTEND", end.value);
-    parseIcalDateTimeValue(end.value, end.moment, 1, false, end.isZoneUnresolved, end.tzid);
-    if (end.moment.getDate().getDay() == 0) {
-        o_event.endDate = o_event.startDate;
-        o_event.endTime = o_event.startTime;
-        o_event.hasEnd = false;
-    } else {
-        o_event.endDate = end.moment.getDate();
-        o_event.endTime = end.moment.getTime();
-        o_event.hasEnd = o_event.endTime != o_event.startTime || o_event.endDate != o_event.startDate;
-    }
-
-    std::string summary;
-    o_event.text = utf8ToCp1252(cleanIcalTextValue(getIcalPropValue(i_vevent, "SUMMARY", summary)));
-    if (o_event.text.empty())
-        o_event.text = noSubjectText;
-    o_event.evType = NORMAL_ETYPE;
-    o_event.mainType = APP_MTYPE;
-
+    readTimes(i_vevent, o_event, start, end);
+    readStamp(i_vevent, "CREATED", o_event.createdDT);
+    readStamp(i_vevent, "LAST-MODIFIED", o_event.lastModDT);
+    readUid(i_vevent, o_event);
+    readTexts(i_vevent, o_event);
+    std::string eventClass;
+    o_event.isHidden = getIcalPropValue(i_vevent, "CLASS", eventClass) == "PRIVATE";
+    readRecurrence(i_vevent, o_event);
+    readReminder(i_vevent, o_event);
     if (start.isZoneUnresolved || end.isZoneUnresolved)
         fileZoneError(o_event, start, end);
     return !start.tzid.empty() || !end.tzid.empty();
+}
+
+bool isIcalZoneDefined(const std::string& i_tzid)
+{
+    return icalTimeZoneMap.contains(i_tzid);
+}
+
+int getIcalZoneStdOffsetMin(const std::string& i_tzid)
+{
+    const auto it = icalTimeZoneMap.find(i_tzid);
+    return it == icalTimeZoneMap.end() ? TimeZoneRule().stdTzOffsetMin : it->second.stdTzOffsetMin;
+}
+
+int getLocalUtcOffsetMin()
+{
+    return localStdUtcOffsetMin;
 }

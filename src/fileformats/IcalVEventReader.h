@@ -3,8 +3,22 @@
 #include "event/Event.h"
 #include "fileformats/IcalContent.h"
 
-// Fills an event from one VEVENT of an iCal file being imported: its start and end in local time,
-// its subject, and, for a time whose zone cannot be converted, an entry in the zone-error lists
-// (IcalTimeZones.h). TZIDs that no VTIMEZONE of the file defines go into icalUsedTzids. Returns
-// whether the start or the end names a TZID.
+#include <string>
+
+// Fills an event from one VEVENT of an iCal file being imported: start and end in local time
+// (DTEND, else DURATION), stamps, a new own uid and the file's UID as extUid, texts in Windows-1252
+// within their limits, CLASS, recurrence and birthdays, the first reminder, and, for a time whose
+// zone cannot be converted, an entry in the zone-error lists (IcalTimeZones.h). Notices go into the
+// import collectors (ImportNotices.h). TZIDs that no VTIMEZONE of the file defines go into
+// icalUsedTzids. Returns whether the start or the end names a TZID.
 bool readIcalVEvent(const IcalComponent& i_vevent, Event& o_event);
+
+// A VEVENT without DTSTART is left out of the import: false, with a notice naming it.
+bool hasIcalEventStart(const IcalComponent& i_vevent);
+
+// Whether the TZID is a key of icalTimeZoneMap.
+bool isIcalZoneDefined(const std::string& i_tzid);
+// The standard offset of the TZID's rule in icalTimeZoneMap; 0 for a TZID not there.
+int getIcalZoneStdOffsetMin(const std::string& i_tzid);
+// The computer's standard offset east of UTC in minutes.
+int getLocalUtcOffsetMin();

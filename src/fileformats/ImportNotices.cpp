@@ -9,7 +9,7 @@
 
 namespace {
 
-std::array<ImportNoticeList, 5> noticeLists;
+std::array<ImportNoticeList, importNoticeKindCount> noticeLists;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // The notices an import or an export collects for its report: each kind keeps the full text for
@@ -11,7 +12,10 @@ enum class ImportNoticeKind {
     emailReminder,       // an e-mail reminder became a normal reminder
     absoluteReminder,    // an absolute reminder time became the default lead time
     exportNotice,        // notices of an export
+    recurrenceIncomplete,  // recurrence rules of an imported event not wholly taken
+    eventWithoutStart,     // an iCal event without start, left out of the import
 };
+inline constexpr std::size_t importNoticeKindCount = 7;
 
 struct ImportNoticeList {
     std::string protocolText;

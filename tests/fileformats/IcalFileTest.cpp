@@ -168,8 +168,8 @@ TEST_F(IcalFileTest, AHundredMegabyteLineInAndOutsideAnEvent)
     const std::string longText(100 << 20, 'x');
     const auto inEvent = read(icalCalendar(icalEvent("DTSTART:20240301T080000\r\nSUMMARY:" + longText + "\r\n")));
     ASSERT_TRUE(inEvent.has_value());
-    EXPECT_EQ((*inEvent)[0].text.size(), 4000U);
-    const auto outside = read(icalCalendar("X-WR-CALDESC:" + longText + "\r\n" + icalEvent("SUMMARY:kurz\r\n")));
+    EXPECT_EQ((*inEvent)[0].text.size(), 1000U);
+    const auto outside = read(icalCalendar("X-WR-CALDESC:" + longText + "\r\n" + icalEvent("DTSTART:20240301T080000\r\nSUMMARY:kurz\r\n")));
     ASSERT_TRUE(outside.has_value());
     EXPECT_EQ((*outside)[0].text, "kurz");
 }
