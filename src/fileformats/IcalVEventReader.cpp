@@ -222,6 +222,15 @@ void noteRecurrenceNotTaken(const Event& i_event, const std::vector<std::string>
                             std::string("Wiederholungsregeln konnten nicht vollständig übernommen werden: "_w1252) + list);
 }
 
+// A monthly series on a day that some months lack repeats here on the last day of the shorter
+// month; the rule skips those months.
+void noteDaysMissingInSomeMonths(const Event& i_event, std::vector<std::string>& io_notTaken)
+{
+    const CDate& start = i_event.startDate;
+    if (i_event.evType == SERIAL_ETYPE && i_event.ivalUnit == DATE_UNIT_MONTH && start.getDay() > 28)
+        io_notTaken.push_back("Monatstag " + std::to_string(start.getDay()) + " (in kürzeren Monaten am Monatsende)");
+}
+
 bool isUnreadableNumberPart(const std::string& i_part)
 {
     return i_part.starts_with("COUNT=") || i_part.starts_with("INTERVAL=");
@@ -253,6 +262,7 @@ void readRecurrence(const IcalComponent& i_vevent, Event& io_event)
             io_event.times = 1;
             io_event.repType = WITH_END_NUM_TIMES;
         }
+        noteDaysMissingInSomeMonths(io_event, notTaken);
     }
     for (const std::string_view name : {"EXDATE", "RDATE", "RECURRENCE-ID"}) {
         if (hasProperty(i_vevent, name))

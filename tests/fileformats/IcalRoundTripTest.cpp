@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <sstream>
@@ -148,6 +149,10 @@ TEST_F(IcalExportTest, TwoThousandEventsComeBackAsTheyWereWritten)
     }
     for (Event& event : events)
         event.serDef = &event;
+    // Monthly series on a day some months lack are noted: the rule would skip those months.
+    const auto lateMonthly = std::count_if(events.begin(), events.end(), [](const Event& i_event) {
+        return i_event.evType == SERIAL_ETYPE && i_event.ivalUnit == DATE_UNIT_MONTH && i_event.startDate.getDay() > 28;
+    });
     // In UTC, in the local zone by TZID and floating.
     for (const int timeForm : {1, 3, 0}) {
         SCOPED_TRACE(timeForm);
@@ -171,7 +176,7 @@ TEST_F(IcalExportTest, TwoThousandEventsComeBackAsTheyWereWritten)
                 break;
         }
         EXPECT_EQ(getImportNotices(ImportNoticeKind::leadTimeConverted).count, 0);
-        EXPECT_EQ(getImportNotices(ImportNoticeKind::recurrenceIncomplete).count, 0);
+        EXPECT_EQ(getImportNotices(ImportNoticeKind::recurrenceIncomplete).count, lateMonthly);
     }
 }
 
