@@ -1,3 +1,4 @@
+#include "IcalImportSupport.h"
 #include "IcalTestSupport.h"
 
 #include "fileformats/EventFile.h"
@@ -8,48 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
-
-// The fields the reader sets, in one line.
-std::string describe(const Event& i_event)
-{
-    std::ostringstream out;
-    out << i_event.startDate.getDateStr(4);
-    if (i_event.hasTime)
-        out << " " << i_event.startTime.getTimeStr();
-    if (i_event.hasEnd)
-        out << " - " << i_event.endDate.getDateStr(4) << (i_event.hasTime ? " " + i_event.endTime.getTimeStr() : "");
-    if (i_event.isAllDay)
-        out << " ganztags";
-    if (i_event.evType == SERIAL_ETYPE)
-        out << " serie " << i_event.ivalUnit << "/" << i_event.interval << " x" << i_event.times << " r" << i_event.repType
-            << (i_event.repType == WITH_END_UNTIL_DATE ? " bis " + i_event.untilDate.getDateStr(4) : "");
-    if (i_event.mainType == BIRTH_MTYPE)
-        out << " geburtstag";
-    if (i_event.isHidden)
-        out << " privat";
-    if (i_event.doShowAlarm)
-        out << " alarm " << i_event.alarmPrespan << "/" << i_event.prespanUnit;
-    return out.str();
-}
-
-// The counts of the notice kinds an event left.
-std::string noticeCounts()
-{
-    std::string counts;
-    const std::pair<ImportNoticeKind, std::string_view> kinds[] = {
-        {ImportNoticeKind::leadTimeConverted, "vorlauf"}, {ImportNoticeKind::firstReminderOnly, "erste"},
-        {ImportNoticeKind::emailReminder, "email"},       {ImportNoticeKind::absoluteReminder, "absolut"},
-        {ImportNoticeKind::recurrenceIncomplete, "regel"}};
-    for (const auto& [kind, name] : kinds) {
-        if (const int count = getImportNotices(kind).count; count > 0)
-            counts += (counts.empty() ? "" : " ") + std::string(name) + "=" + std::to_string(count);
-    }
-    return counts;
-}
 
 struct VEventCase {
     std::string name;
@@ -160,10 +122,10 @@ TEST_F(IcalVEventReader, FieldsAndNoticesOfSmallEvents)
         SCOPED_TRACE(c.name);
         clearImportNotices();
         const Event event = readEvent(c.properties);
-        EXPECT_EQ(describe(event), c.fields);
+        EXPECT_EQ(describeImportedEvent(event), c.fields);
         EXPECT_EQ(event.text, c.subject);
         EXPECT_EQ(event.note, "");
-        EXPECT_EQ(noticeCounts(), c.notices);
+        EXPECT_EQ(importNoticeCounts(), c.notices);
     }
 }
 
