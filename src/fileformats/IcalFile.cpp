@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <new>
+#include <numeric>
 
 namespace {
 
@@ -191,8 +192,7 @@ std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNorma
         showIcalTzidWithoutVTimezoneMsg(fileName);
         return refuse();
     }
-    std::stable_sort(events.begin(), events.end(), isIcalEventEarlier);
-    return events;
+    return sortedIcalEvents(events);
 }
 
 bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_numSerial) const
@@ -216,6 +216,21 @@ bool IcalFile::checkVTimezoneRules(bool i_showMessage) const
     if (i_showMessage)
         showIcalBadVTimezoneMsg(fileName);
     return false;
+}
+
+EventRecords sortedIcalEvents(const EventRecords& i_events)
+{
+    // Events are large and have no cheap move: the order is found on their positions, and each
+    // event is copied once into its place.
+    std::vector<std::size_t> order(i_events.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&i_events](std::size_t i_a, std::size_t i_b) { return isIcalEventEarlier(i_events[i_a], i_events[i_b]); });
+    EventRecords sorted;
+    sorted.reserve(i_events.size());
+    for (const std::size_t index : order)
+        sorted.push_back(i_events[index]);
+    return sorted;
 }
 
 bool isIcalEventEarlier(const Event& i_a, const Event& i_b)

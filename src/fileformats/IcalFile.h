@@ -89,6 +89,8 @@ private:
 // The order of imported events: by start date; on one day an event without time before one with time,
 // timed events by start time.
 bool isIcalEventEarlier(const Event& i_a, const Event& i_b);
+// The events in the order of isIcalEventEarlier, equal ones as they came.
+EventRecords sortedIcalEvents(const EventRecords& i_events);
 
 // The export context of an iCal file's header; a new one for any other writer.
 IcalExportContext icalExportContextOf(const EventFile& i_writer);
