@@ -122,3 +122,26 @@ TEST_F(IcalImportFixtures, AnEventWithoutStartIsLeftOutAndListed)
 }
 
 }  // namespace
+
+namespace {
+
+// An event keeps the zone it was written in only when that zone is not the computer's.
+TEST_F(IcalImportFixtures, EventsOfAnotherZoneKeepTheirZone)
+{
+    int numNormal = 0;
+    int numSerial = 0;
+    const std::optional<EventRecords> events = readIcalFile(fixture("duration_and_overrides.ics"), numNormal, numSerial);
+    ASSERT_TRUE(events.has_value());
+    for (const Event& event : *events)
+        EXPECT_EQ(event.tzid + "|" + event.tzData, "|") << event.text;
+
+    const std::optional<EventRecords> other = readIcalFile(fixture("other_zone.ics"), numNormal, numSerial);
+    ASSERT_TRUE(other.has_value());
+    ASSERT_EQ(other->size(), 1U);
+    const Event& call = other->front();
+    EXPECT_EQ(describeImportedEvent(call), "12.06.2025 15:00 - 12.06.2025 16:00");
+    EXPECT_EQ(call.tzid, "EASTSTD");
+    EXPECT_EQ(call.tzData, "-05001SU110200,-04002SU030200,1601");
+}
+
+}  // namespace
