@@ -121,10 +121,6 @@ TEST_F(IcalImportFixtures, AnEventWithoutStartIsLeftOutAndListed)
               "Event \"Ohne Beginn\" ohne Beginn (DTSTART) wurde nicht importiert.\n\n");
 }
 
-}  // namespace
-
-namespace {
-
 // An event keeps the zone it was written in only when that zone is not the computer's.
 TEST_F(IcalImportFixtures, EventsOfAnotherZoneKeepTheirZone)
 {

@@ -15,14 +15,14 @@ namespace {
 
 // A seeded calendar of every kind the iCal export writes and the import reads back: timed, all-day
 // and multi-day events, series of the four units with and without end, reminders in the units both
-// sides share, and texts with the characters that need escapes.
+// sides share, birthdays, and texts with the characters that need escapes.
 class RoundTripCalendar {
 public:
     explicit RoundTripCalendar(unsigned i_seed) : random(i_seed) {}
 
     Event next()
     {
-        Event event = pick(3) == 0 ? allDayEvent() : timedEvent();
+        Event event = pick(20) == 0 ? birthdayEvent() : pick(3) == 0 ? allDayEvent() : timedEvent();
         createNewUidStr(event.uid);
         event.text = text(false);
         if (pick(2) == 0)
@@ -30,7 +30,7 @@ public:
         if (pick(2) == 0)
             event.note = text(true);
         event.isHidden = pick(8) == 0;
-        if (pick(4) == 0)
+        if (event.evType != SERIAL_ETYPE && pick(4) == 0)
             makeSeries(event);
         if (pick(3) == 0) {
             event.doShowAlarm = true;
@@ -48,6 +48,14 @@ private:
         CDate day(1, 1, 2020);
         day.addDays(pick(3650));
         return day;
+    }
+
+    Event birthdayEvent()
+    {
+        const CDate born(1 + pick(28), 1 + pick(12), 1950 + pick(70));
+        Event event = appointment(born, born);
+        event.makeBirthdaySeries();
+        return event;
     }
 
     Event allDayEvent()
@@ -131,6 +139,8 @@ std::string keptFields(const Event& i_event)
             out << " bis " << i_event.untilDate.getDateStr(4);
     }
     // The export writes weeks as days.
+    if (i_event.mainType == BIRTH_MTYPE)
+        out << " | geburtstag";
     if (i_event.doShowAlarm && i_event.prespanUnit == PRESPAN_UNIT_WEEK)
         out << " | alarm " << 7 * i_event.alarmPrespan << "/" << PRESPAN_UNIT_DAY;
     else if (i_event.doShowAlarm)
