@@ -130,28 +130,34 @@ Conversion convertWeeksAndDays(long long i_weeks, long long i_days)
     return {lead, PRESPAN_UNIT_DAY, message + "zu " + num(lead) + " Tagen."};
 }
 
-Conversion convertDaysAndHours(long long i_days, long long i_hours)
-{
-    std::string message = daysText(i_days) + " + " + hoursText(i_hours) + " wurden umgerechnet ";
-    const long long total = 24 * i_days + i_hours;
-    if (total < 744 && i_hours % 24 != 0)
-        return {total, PRESPAN_UNIT_HOUR, message + "zu " + num(total) + " Stunden."};
-    const long long lead = i_days + i_hours / 24 + (total >= 744 && i_hours % 24 >= 12 ? 1 : 0);
-    if (lead * 24 != total)
-        message += "und gerundet ";
-    return {lead, PRESPAN_UNIT_DAY, message + "zu " + num(lead) + " Tagen."};
-}
+// Two neighbouring units, days and hours or hours and minutes: a sum below `limit` of the smaller
+// unit that is no whole number of the larger stays in the smaller unit; else it becomes the larger,
+// a remainder of half of it or more rounded up.
+struct NeighbourUnits {
+    int smallerPerLarger;
+    long long limit;
+    PRESPAN_UNIT larger;
+    PRESPAN_UNIT smaller;
+    std::string_view smallerWord;
+    std::string_view largerOne;
+    std::string_view largerMore;
+};
 
-Conversion convertHoursAndMinutes(long long i_hours, long long i_minutes)
+constexpr NeighbourUnits daysAndHours{24, 744, PRESPAN_UNIT_DAY, PRESPAN_UNIT_HOUR, " Stunden.", " Tagen.", " Tagen."};
+constexpr NeighbourUnits hoursAndMinutes{60, 1440, PRESPAN_UNIT_HOUR, PRESPAN_UNIT_MIN, " Minuten.", " Stunde.", " Stunden."};
+
+Conversion convertNeighbourUnits(long long i_larger, long long i_smaller, std::string i_message, const NeighbourUnits& i_units)
 {
-    std::string message = hoursText(i_hours) + " + " + minutesText(i_minutes) + " wurden umgerechnet ";
-    const long long total = 60 * i_hours + i_minutes;
-    if (total < 1440 && i_minutes % 60 != 0)
-        return {total, PRESPAN_UNIT_MIN, message + "zu " + num(total) + " Minuten."};
-    const long long lead = i_hours + i_minutes / 60 + (i_minutes % 60 >= 30 ? 1 : 0);
-    if (i_minutes % 60 != 0)
-        message += "und gerundet ";
-    return {lead, PRESPAN_UNIT_HOUR, message + "zu " + num(lead) + std::string(pluralWord(lead, " Stunde.", " Stunden."))};
+    i_message += " wurden umgerechnet ";
+    const long long total = i_units.smallerPerLarger * i_larger + i_smaller;
+    const long long remainder = i_smaller % i_units.smallerPerLarger;
+    if (total < i_units.limit && remainder != 0)
+        return {total, i_units.smaller, i_message + "zu " + num(total) + std::string(i_units.smallerWord)};
+    const long long lead = i_larger + i_smaller / i_units.smallerPerLarger + (2 * remainder >= i_units.smallerPerLarger ? 1 : 0);
+    if (remainder != 0)
+        i_message += "und gerundet ";
+    return {lead, i_units.larger,
+            i_message + "zu " + num(lead) + std::string(pluralWord(lead, i_units.largerOne, i_units.largerMore))};
 }
 
 Conversion convertMinutesAndSeconds(long long i_minutes, long long i_seconds)
@@ -186,9 +192,9 @@ Conversion convertTwoUnits(const IcalDurationUnits& i_units)
     if (w > 0 && d > 0)
         return convertWeeksAndDays(w, d);
     if (d > 0 && h > 0)
-        return convertDaysAndHours(d, h);
+        return convertNeighbourUnits(d, h, daysText(d) + " + " + hoursText(h), daysAndHours);
     if (h > 0 && min > 0)
-        return convertHoursAndMinutes(h, min);
+        return convertNeighbourUnits(h, min, hoursText(h) + " + " + minutesText(min), hoursAndMinutes);
     return convertMinutesAndSeconds(min, s);
 }
 
