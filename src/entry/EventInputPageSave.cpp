@@ -140,6 +140,8 @@ bool EventInputPage::saveReminder(bool& io_ok, std::string& io_errors)
     }
     event.alarmPrespan = value;
     event.prespanUnit = unit;
+    reminderTouched = reminderTouched || !loadedEvent.doShowAlarm || loadedEvent.alarmPrespan != value ||
+                      loadedEvent.prespanUnit != unit;
     return true;
 }
 

@@ -56,8 +56,7 @@ ParsedTimeRange EventInputPage::checkTimeInSubject(const std::string& i_subject)
     const std::string multiDayNote = theStringMgr().getStr(timeInMultiDaySubjectTextNum);
     if (result.isTimeRecognized && event.startDate != event.endDate) {
         setCtrlText(EIP_SUBJECT_CTRLID, result.restText);
-        noticeText = multiDayNote;
-        showNotice(noticeText, keepNoticeColour, false);
+        showNotice(multiDayNote, keepNoticeColour, false);
         inputValid = false;
         return result;
     }
