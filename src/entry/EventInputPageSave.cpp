@@ -219,7 +219,6 @@ bool EventInputPage::saveTexts(bool i_final, bool& io_ok, std::string& io_errors
         return textsRefused(i_final);
     const auto checkField = [&](int i_id, std::string i_text, const char* i_name, bool i_oneLine,
                                 bool i_mustNotBeEmpty, std::string& o_stored) {
-        const std::string typed = i_text;
         const TextCheckResult result = checkTextField(i_text, i_name, i_oneLine, i_mustNotBeEmpty);
         io_errors += result.errorText;
         io_ok = io_ok && result.ok;
@@ -248,6 +247,8 @@ bool EventInputPage::askFinalQuestions(const ParsedTimeRange& i_parsed)
     if (event.doShowAlarm && !i_parsed.reminder.isInvalid && reminderTouched && !askPastReminder())
         return false;
     updateActiveZoneRule();
+    // An event without a time has none in a switch period, also where the clock switches at
+    // midnight.
     if (summerTimeDiffMin != 0 && event.hasTime && checkDstAmbiguousOrDeadTime(event)) {
         inputValid = false;
         return false;

@@ -110,6 +110,7 @@ void EventInputPage::askTimeOrAllDay(const ParsedTimeRange& i_parsed)
     if (answer == IDYES_MBRESULT) {
         event.isAllDay = false;
         setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, false);
+        setCtrlChecked(EIP_START_TIME_CHECK_CTRLID, event.hasTime);
     } else {
         event.hasTime = false;
         event.startTime.setMinutes(0);

@@ -62,6 +62,9 @@ void pickEnd(EventInputPage& io_page, QDate i_date, QTime i_time)
 
 class EventInputPageSaveTest : public EntryFixture {
 protected:
+    // A save reads the zone rule of the process's time zone, which some tests set.
+    ~EventInputPageSaveTest() override { updateActiveZoneRule(); }
+
     // Runs the dialog on i_stored and lets i_act type into the main page; the dialog is then
     // cancelled unless i_act ended it.
     void onMainPage(Event& io_stored, const std::function<void(EventInputSheet&, EventInputPage&)>& i_act)
@@ -364,8 +367,8 @@ TEST_F(EventInputPageSaveTest, TimesInTheSkippedOrDoubledHourAreRefused)
          "Endezeit innerhalb des zweimal durchlaufenen Zeitraums von 02:00-02:59 Uhr am 26.10.2025"},
         {QTime(1, 0), false, autumnSwitch, QTime(2, 15), ""},
     };
-    ScopedTimeZone berlin{"Europe/Berlin"};
     CfgVars::doAlwaysUseHomeTimeZone = false;
+    const ScopedTimeZone berlin{"Europe/Berlin"};
     for (const DstCase& c : cases) {
         SCOPED_TRACE(c.start.toString().toStdString());
         Event stored = makeAppointment(CDate(30, 3, 2025), "Nachtschicht");
@@ -388,13 +391,32 @@ TEST_F(EventInputPageSaveTest, TimesInTheSkippedOrDoubledHourAreRefused)
             EXPECT_EQ(boxes.shown().size(), before);
         }
     }
-    updateActiveZoneRule();
+}
+
+// Where the clock switches at midnight, an event without a time is not taken for one at 00:00.
+TEST_F(EventInputPageSaveTest, AnUntimedEventOnAMidnightSwitchDayIsAccepted)
+{
+    CfgVars::doAlwaysUseHomeTimeZone = false;
+    const ScopedTimeZone midnightSwitch{"XST-2XDT,M3.5.0/0,M10.5.0/0"};
+    for (const bool hasTime : {false, true}) {
+        SCOPED_TRACE(hasTime);
+        Event stored = makeAppointment(CDate(30, 3, 2025), "Umzug");
+        stored.hasTime = hasTime;
+        stored.hasEnd = false;
+        stored.startTime = stored.endTime = QorTime(0, 30);
+        bool accepted = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage&) {
+            pressOk(io_sheet);
+            accepted = io_sheet.isEnded();
+        });
+        EXPECT_EQ(accepted, !hasTime);
+    }
 }
 
 TEST_F(EventInputPageSaveTest, AZoneWithoutSummerTimeChecksNoSwitch)
 {
-    ScopedTimeZone tokyo{"Asia/Tokyo"};
     CfgVars::doAlwaysUseHomeTimeZone = false;
+    const ScopedTimeZone tokyo{"Asia/Tokyo"};
     Event stored = makeAppointment(CDate(30, 3, 2025), "Nachtschicht");
     stored.hasEnd = false;
     bool accepted = false;
@@ -406,7 +428,6 @@ TEST_F(EventInputPageSaveTest, AZoneWithoutSummerTimeChecksNoSwitch)
     EXPECT_TRUE(accepted);
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(dialogEvent.startTime.getMinutes(), 150);
-    updateActiveZoneRule();
 }
 
 // --- lead time ---------------------------------------------------------------------------------
