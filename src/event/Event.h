@@ -16,6 +16,7 @@ class TimeRange;
 
 struct EventFieldNode;
 struct JsonEntryOptions;
+struct IcalExportContext;
 
 // The bit of Event::markFlags that marks an event brought in by an import during this run.
 inline constexpr int importedMarkBit = 1;
@@ -196,6 +197,13 @@ public:
     // the whole line has been taken. i_importMark: the entry comes from an import.
     void readFromJsonLine(std::string_view i_line, bool i_importMark);
 
+    // --- iCal entries (fileformats/EventIcalWrite.cpp) ------------------------------------------
+
+    // Writes the record's VEVENT block into the iCal export stream; with i_seriesMode 2 a series
+    // is written once, as its definition with an RRULE, which is marked with isWrittenToFile until
+    // the export clears it: false, having written nothing, for a series already written.
+    bool writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExportContext& i_context) const;
+
     // --- ordering, equality and the view filter (EventOrder.cpp) ----------------------------------
 
     // The order of the display array: by start date; on one day, while the setting asks for it,
@@ -254,6 +262,10 @@ public:
     // Drawn with a bar in the calendar: by the covered days while the setting counts by the clock,
     // else whenever start and end date differ or the event runs over a year's end.
     bool isDrawnAsSpan() const;
+    // Start date, start time and hasTime from the value.
+    void setStartDateTime(const QorDateTime& i_dt);
+    // End date and end time from the value; hasTime stays.
+    void setEndDateTime(const QorDateTime& i_dt);
     // Start and end minute of an imported event with a zone id, read in that zone, with the day
     // shift of the start; both INT_MAX when the zone cannot be converted.
     std::pair<int, int> getStartEndMinsInLocalZone(int& o_dayShift) const;
