@@ -88,6 +88,33 @@ std::string newValuesText(const CDate& i_start, const CDate& i_end)
            i_end.getDateStr(4) + ".\n\n";
 }
 
+// The hour and the minute field: the largest value, the note on an empty field and the message
+// on a value out of range.
+struct TimeFieldRule {
+    int maxValue;
+    std::string_view emptyNote;
+    std::string_view rangeMsg;
+};
+constexpr std::array<TimeFieldRule, 2> timeFieldRules{
+    TimeFieldRule{24, "Nur Stunden von 0...24 sind zulässig!"_w1252,
+                  "Für Uhrzeiten sind nur Stunden von 0...24 zulässig!"_w1252},
+    TimeFieldRule{59, "Nur Minuten von 0...59 sind zulässig!"_w1252,
+                  "Für Uhrzeiten sind nur Minuten von 0...59 zulässig!"_w1252}};
+
+// The value of a time field; an empty one is noted in the result, one out of range shown.
+int readTimeField(const std::string& i_text, const TimeFieldRule& i_rule, DateTimeFieldsInput& io_result)
+{
+    const int value = atoiStr(i_text);
+    if (isBlank(i_text)) {
+        io_result.complete = false;
+        io_result.errorText += i_rule.emptyNote;
+    } else if (value < 0 || value > i_rule.maxValue) {
+        showInputError("Eingabefehler", i_rule.rangeMsg, 400, 267);
+        io_result.valid = false;
+    }
+    return value;
+}
+
 }  // namespace
 
 DateTimeFieldsInput EventInputPage::readDateTimeFields(int i_which, int i_suffixKind)
@@ -174,26 +201,10 @@ void EventInputPage::readTimeFields(DateTimeFieldsInput& io_result, int i_which)
         return;
     }
     const RowCtrlIds& ids = rowCtrlIds[static_cast<std::size_t>(i_which)];
-    const std::string hourText = getItemText(ids.hour);
-    const std::string minuteText = getItemText(ids.minute);
-    const int hour = atoiStr(hourText);
-    const int minute = atoiStr(minuteText);
-    if (isBlank(hourText)) {
-        io_result.complete = false;
-        io_result.errorText += "Nur Stunden von 0...24 sind zulässig!"_w1252;
-    } else if (hour < 0 || hour > 24) {
-        showInputError("Eingabefehler", "Für Uhrzeiten sind nur Stunden von 0...24 zulässig!"_w1252, 400, 267);
-        io_result.valid = false;
+    const int hour = readTimeField(getItemText(ids.hour), timeFieldRules[0], io_result);
+    const int minute = io_result.valid ? readTimeField(getItemText(ids.minute), timeFieldRules[1], io_result) : 0;
+    if (!io_result.valid)
         return;
-    }
-    if (isBlank(minuteText)) {
-        io_result.complete = false;
-        io_result.errorText += "Nur Minuten von 0...59 sind zulässig!"_w1252;
-    } else if (minute < 0 || minute > 59) {
-        showInputError("Eingabefehler", "Für Uhrzeiten sind nur Minuten von 0...59 zulässig!"_w1252, 400, 267);
-        io_result.valid = false;
-        return;
-    }
     if (hour == 24 && minute > 0) {
         showInputError("Eingabefehler", "Die späteste Uhrzeit, die eingegeben werden darf,\nist 24:00 Uhr!"_w1252,
                        480, 300);
