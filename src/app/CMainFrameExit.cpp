@@ -37,7 +37,7 @@ void CMainFrame::endOnSignal()
     // An exit already running asks nothing more; its open box closes.
     if (hasExitProcedureRun() || endSignalReceived) {
         endSignalReceived = true;
-        closeModalDialogs();
+        closeInnermostDialog();
         return;
     }
     endSignalReceived = true;

@@ -31,8 +31,8 @@ void closeAsEscape(QWidget& io_widget)
         dialog->done(qobject_cast<ui::IdDialog*>(dialog) != nullptr ? ui::IDCANCEL_DLGRESULT : QDialog::Rejected);
 }
 
-// The next widget to close; the same one again means it cannot be closed.
-QWidget* nextToClose()
+// The innermost of the open popup menus and modal widgets.
+QWidget* innermostModal()
 {
     if (QWidget* popup = QApplication::activePopupWidget())
         return popup;
@@ -43,18 +43,13 @@ QWidget* nextToClose()
 
 bool isNestedLoopActive()
 {
-    return nextToClose() != nullptr || QThread::currentThread()->loopLevel() > mainLoopLevel;
+    return innermostModal() != nullptr || QThread::currentThread()->loopLevel() > mainLoopLevel;
 }
 
-void closeModalDialogs()
+void closeInnermostDialog()
 {
-    QWidget* previous = nullptr;
-    while (QWidget* widget = nextToClose()) {
-        if (widget == previous)
-            return;
-        previous = widget;
+    if (QWidget* widget = innermostModal())
         closeAsEscape(*widget);
-    }
 }
 
 void runWhenBackInMainLoop(QObject& i_context, std::function<void()> i_work)
@@ -63,8 +58,10 @@ void runWhenBackInMainLoop(QObject& i_context, std::function<void()> i_work)
         i_work();
         return;
     }
-    closeModalDialogs();
+    // The next check is due first: a dialog may open another box on its way out, which that check
+    // then closes. One dialog at a time: one that is asking is not cancelled once more.
     QTimer::singleShot(recheckInterval, &i_context, [&i_context, work = std::move(i_work)]() mutable {
         runWhenBackInMainLoop(i_context, std::move(work));
     });
+    closeInnermostDialog();
 }

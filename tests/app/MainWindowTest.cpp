@@ -301,9 +301,21 @@ TEST_F(MainFrameTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
         ADD_FAILURE() << box.title << ": " << box.text;
 }
 
+// A dialog that asks before it drops what was typed, when it is cancelled.
+class AskingOnCancelDialog final : public QDialog {
+public:
+    void reject() override
+    {
+        answer = showMsgBoxDialog("Abbrechen", "Eingaben verwerfen?", 300, 200, true, true, NORMAL_MBKIND);
+        QDialog::reject();
+    }
+    int answer = 0;
+};
+
 // A signal to end while a box is open: the exit must not run inside the box's loop, where the
 // box's caller would go on with freed arrays. The box closes (it has no way out but its buttons),
-// so does the one its caller opens next, and the exit runs back in the main loop.
+// so do those its caller opens next (one of them asks on its way out), and the exit runs back in
+// the main loop.
 TEST_F(MainFrameTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
 {
     useCalendar("views/calendar-2024.qzv");
@@ -339,6 +351,9 @@ TEST_F(MainFrameTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
         QTimer::singleShot(50, [] { std::raise(SIGTERM); });
         const int first = showYesNoDlgWithCheckBox("Frage", "Weiter?", 300, 200, false, "Ja", "Nein", false);
         seenByCaller.push_back(normEvtArray.exists() ? normEvtArray[0].text : std::string());
+        AskingOnCancelDialog asking;
+        EXPECT_EQ(asking.exec(), QDialog::Rejected);
+        EXPECT_EQ(asking.answer, IDCANCEL_MBRESULT);
         const int second = showMsgBoxDialog("Hinweis", "Noch eine Frage", 300, 200, false, false, NORMAL_MBKIND);
         seenByCaller.push_back(normEvtArray.exists() ? normEvtArray[0].text : std::string());
         exitRanInsideABox = hasExitProcedureRun();
