@@ -222,6 +222,8 @@ TEST_F(MainFrameTest, AutostartWithoutTrayShowsTheWindowMinimisedAndSaysSoOnce)
 {
     if (QSystemTrayIcon::isSystemTrayAvailable())
         GTEST_SKIP() << "this desktop has a tray";
+    const RestoreOnExit<bool> toldOnce(noTrayNoticeShown);
+    noTrayNoticeShown = false;
     CfgVars::doAutoStart = true;
     CfgVars::autoStartType = 0;
     FwApp app;
