@@ -276,16 +276,23 @@ TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
 
 namespace {
 
+// The end of a run over a real calendar, with the settings store of this test's settings file, not
+// one another test left.
+class MainFrameEndTest : public MainFrameTest {
+protected:
+    MainFrameEndTest()
+    {
+        useCalendar("views/calendar-2024.qzv");
+        CfgVars::doShowExitHint = false;
+        thePersistent = std::make_unique<Persistent>(settingsFilePathStr);
+    }
+    ~MainFrameEndTest() override { thePersistent.reset(); }
+};
+
 // The whole way: the end command closes the frame, the exit hands the last save to the running
 // background thread, waits for it with the main loop's posted calls running, then gives up the lock.
-TEST_F(MainFrameTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
+TEST_F(MainFrameEndTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
 {
-    useCalendar("views/calendar-2024.qzv");
-    CfgVars::doShowExitHint = false;
-    // The settings store of this test's settings file, not one another test left.
-    thePersistent = std::make_unique<Persistent>(settingsFilePathStr);
-    const std::unique_ptr<Persistent, void (*)(Persistent*)> dropStore(thePersistent.get(),
-                                                                      [](Persistent*) { thePersistent.reset(); });
     FwApp app;
     ASSERT_TRUE(app.createMainWindow());
     ASSERT_TRUE(viewsReady);
@@ -318,13 +325,8 @@ public:
 // box's caller would go on with freed arrays. The box closes (it has no way out but its buttons),
 // so do those its caller opens next (one of them asks on its way out), and the exit runs back in
 // the main loop.
-TEST_F(MainFrameTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
+TEST_F(MainFrameEndTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
 {
-    useCalendar("views/calendar-2024.qzv");
-    CfgVars::doShowExitHint = false;
-    thePersistent = std::make_unique<Persistent>(settingsFilePathStr);
-    const std::unique_ptr<Persistent, void (*)(Persistent*)> dropStore(thePersistent.get(),
-                                                                      [](Persistent*) { thePersistent.reset(); });
     MsgBoxDialogPresenter realBoxes;
     const platform::ScopedMsgBoxPresenter installedBoxes(realBoxes);
     FwApp app;
