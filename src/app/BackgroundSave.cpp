@@ -2,6 +2,7 @@
 
 #include "app/RealThreadTimers.h"
 #include "dialogs/SaveWaitBox.h"
+#include "event/ReminderScanGuard.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/Persistent.h"
@@ -233,7 +234,8 @@ GuiCallPoster setGuiCallPoster(GuiCallPoster i_poster)
 void prepareBackgroundDataSave()
 {
     isDataSaveRequested = false;
-    if (currentDoc == nullptr || !isDataSaveWanted() || isDataSavePrepared)
+    // A reminder check is writing its answers: the request comes again at the next tick, unheld.
+    if (currentDoc == nullptr || !isDataSaveWanted() || isDataSavePrepared || reminderCheckRunning)
         return;
     std::optional<EventSaveJob> job = currentDoc->prepareEventSave();
     const std::lock_guard lock(handOverMutex);

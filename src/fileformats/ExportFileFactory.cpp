@@ -1,6 +1,7 @@
 #include "fileformats/EventExporter.h"
 
 #include "fileformats/ExportState.h"
+#include "fileformats/IcalFile.h"
 #include "fileformats/JsonFile.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
@@ -28,6 +29,8 @@ std::unique_ptr<EventFile> createExportFile(const std::string& i_path, int i_typ
     // Each file format adds its writer here. A failed write is reported by the export itself.
     if (i_type == QZV_EXPTYPE)
         writer = std::make_unique<JsonFile>(i_path, OUT_FDIR, false, exportEntryOptions());
+    if (i_type == ICAL_EXPTYPE)
+        writer = std::make_unique<IcalFile>(i_path, OUT_FDIR, false);
     if (writer == nullptr || writer->hasOpenFailed)
         return nullptr;
     return writer;

@@ -1,5 +1,6 @@
 // The commands of the main window. Texts are UTF-8 here; they go to the widgets only.
 #include "app/ProgramEnd.h"
+#include "app/ReminderScan.h"
 #include "dialogs/InfoHints.h"
 #include "fileformats/ExportState.h"
 #include "foundation/MainFrameWnd.h"
@@ -330,7 +331,7 @@ const CommandSpec commands[] = {
     {33107, "Löschen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},
     {33109, "Anzeigen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},
     {33183, "Fällige &Erinnerungen anzeigen\tStrg+Umsch+E", B, P::extras, {}, {}, loaded,
-     nullptr /* the main view's own */},
+     [](ViewBase&) { showDueRemindersNow(); }},
 
     // " &Zandrel "
     {33181, "Auf &Updates prüfen\tStrg+Umsch+U", B | K, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
