@@ -1,10 +1,12 @@
 #include "app/CMainFrame.h"
 
 #include "app/MainFrameLook.h"
+#include "app/MainStatusBar.h"
 #include "app/MainWindowTitle.h"
 #include "app/ProgramEnd.h"
 #include "app/QorSplitterWnd.h"
 #include "app/StartupProcedure.h"
+#include "app/StatusLineTimerWork.h"
 #include "app/WindowPlacement.h"
 #include "foundation/RegistryHelpers.h"
 #include "navigation/StatusLine.h"
@@ -20,7 +22,6 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -119,14 +120,8 @@ void CMainFrame::buildBars()
 
 void CMainFrame::buildStatusBar()
 {
-    QStatusBar* bar = statusBar();
-    messagePane = new QLabel(bar);  // owned by the status bar
-    bar->addWidget(messagePane, 1);
-    for (const char* indicator : {"UF", "NUM", "RF"}) {
-        auto* pane = new QLabel(QString::fromLatin1(indicator), bar);  // owned by the status bar
-        pane->setEnabled(false);
-        bar->addPermanentWidget(pane);
-    }
+    statusPanes = std::make_unique<MainStatusBar>(*statusBar());
+    installStatusLineTimerWork();
 }
 
 void CMainFrame::setWindowTitle(const std::string& i_text)
@@ -203,7 +198,7 @@ void CMainFrame::moveEvent(QMoveEvent* i_event)
 void CMainFrame::resizeEvent(QResizeEvent* i_event)
 {
     recordPlacement(false);
-    if (messagePane != nullptr)
+    if (statusPanes != nullptr)
         updateStatusLine(false);
     QMainWindow::resizeEvent(i_event);
 }

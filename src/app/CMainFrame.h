@@ -11,8 +11,8 @@
 #include <string>
 
 class FwView;
+class MainStatusBar;
 class QAction;
-class QLabel;
 class QMenu;
 class QToolBar;
 class QSystemTrayIcon;
@@ -91,7 +91,7 @@ private:
     VeskCtrlView* navPane = nullptr;
     FwView* fwView = nullptr;
     QToolBar* toolBar = nullptr;
-    QLabel* messagePane = nullptr;
+    std::unique_ptr<MainStatusBar> statusPanes;
     std::unique_ptr<QMenu> trayMenu;
     std::unique_ptr<QSystemTrayIcon> trayIcon;
     bool trayIconShown = false;

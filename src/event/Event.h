@@ -224,7 +224,7 @@ public:
     bool isTimeSpanOnOneDay() const;
     // Covers more than one day; a timed event that ends at 0:00 of the next day covers one.
     bool spansSeveralDays() const;
-    // Days from the start to the end date, one less for a timed event that ends at 0:00.
+    // Days between the start and the end date, one less for a timed event that ends at 0:00.
     int getNumDaysSpanned() const;
     // Drawn with a bar in the calendar: by the covered days while the setting counts by the clock,
     // else whenever start and end date differ or the event runs over a year's end.
@@ -284,7 +284,7 @@ public:
     PRESPAN_UNIT prespanUnit = PRESPAN_UNIT_MIN;
     int style = 1;  // 0 greyed, 1 normal, 2 bold, 3 bold and marked yellow
     bool styleNeedsRelayout = false;
-    int searchRef = 0;
+    int searchRef = 0;  // the record's number among the matches of the last search count; 0: none
     bool isHidden = false;
     int yearSpanMark = 0;  // 0..3: clipStartToYear's mark of a display record
     int interval = 1;

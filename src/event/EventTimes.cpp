@@ -9,6 +9,7 @@
 #include "settings/CfgVars.h"
 
 #include <climits>
+#include <cstdlib>
 
 namespace {
 
@@ -189,7 +190,7 @@ bool Event::spansSeveralDays() const
 
 int Event::getNumDaysSpanned() const
 {
-    const int days = endDate.getAbsDayNum() - startDate.getAbsDayNum();
+    const int days = std::abs(endDate.getAbsDayNum() - startDate.getAbsDayNum());
     const bool endsAtMidnight = hasTime && endTime.getMinutes() == 0 && days > 0;
     return endsAtMidnight ? days - 1 : days;
 }

@@ -1,5 +1,7 @@
 #include "settings/FindSettings.h"
 
+#include "settings/CfgVars.h"
+
 #include <utility>
 
 namespace {
@@ -29,10 +31,27 @@ void FindSettings::makeCurrent() const
     curFindSettings = *this;
 }
 
+void FindSettings::storeToCfg() const
+{
+    CfgVars::doMatchCaseFind = matchCase;
+    CfgVars::doSearchHiddenEvts = searchHiddenEvts;
+    CfgVars::doSearchInText = searchInText;
+    CfgVars::doSearchInLocationAlso = searchInLocation;
+    CfgVars::doSearchInNoteAlso = searchInNote;
+    CfgVars::doSearchInNonStdUids = searchInNonStdUids;
+    CfgVars::findTerm = term;
+}
+
+void setCurFindTerm(const std::string& i_term)
+{
+    curFindSettings.term = i_term;
+}
+
 FindSettings lastFindSettings;
 FindSettings curFindSettings;
 FindSettings defaultFindNextSettings = findNextStart();
 FindSettings defaultFindAllSettings;
+bool findSettingsChanged = false;
 bool isExtUidSearchRunning = false;
 
 void resetFindSettingsRecords()
@@ -40,4 +59,5 @@ void resetFindSettingsRecords()
     curFindSettings = FindSettings();
     defaultFindNextSettings = findNextStart();
     defaultFindAllSettings = FindSettings();
+    findSettingsChanged = false;
 }

@@ -7,6 +7,7 @@
 #include "foundation/InstalledHook.h"
 #include "store/EventFileSave.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -257,6 +258,9 @@ public:
     CDate paintToday;
     // The rightmost x an event text reached in the last draw.
     int maxDrawnX = 0;
+    // Counted while the calendar is drawn, for the status line: events drawn that pass the text
+    // filter, events drawn, holiday lines and summer-time switch days drawn.
+    std::array<int, 4> displayCounters{};
     // Shown while the search view is active.
     std::string searchReturnHint;
 
@@ -271,6 +275,10 @@ protected:
     virtual bool isSpanInRowRange(int /*i_row*/, int /*i_x0*/, int /*i_x1*/) const { return false; }
 
 private:
+    // After a change of the shown events: the view's search position ends and its status line
+    // follows.
+    void endSearchAndRefreshStatus();
+
     HolidayTable holidayTable;
     // The side files of the calendar, or the sync of its folder, failed in the last save and the
     // user has been told.

@@ -4,6 +4,7 @@
 #include "event/SampleEvents.h"
 #include "event/SelEvtList.h"
 #include "store/ControllerSelection.h"
+#include "store/DocViewIfc.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventStoreState.h"
 #include "store/StoredEventEdits.h"
@@ -19,6 +20,7 @@ void DocBase::insertSampleEvents()
     insertEventSorted(Event(sample), noClickPos.x, noClickPos.y);
     rebuildEventArrays(true, false);
     markEventDataModified();
+    endSearchAndRefreshStatus();
 }
 
 void DocBase::deleteDemoEvents()
@@ -40,6 +42,15 @@ void DocBase::deleteDemoEvents()
     markDemoEvents(normEvtArray, lastNormEvtIdx);
     deleteMarkedEvents(true);
     rebuildEventArrays(true, false);
+    endSearchAndRefreshStatus();
+}
+
+void DocBase::endSearchAndRefreshStatus()
+{
+    if (docViewController == nullptr)
+        return;
+    docViewController->resetFindState();
+    docViewController->refreshStatusLine(false);
 }
 
 bool DocBase::hasDemoEvents() const

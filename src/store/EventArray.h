@@ -3,6 +3,7 @@
 #include "event/Event.h"
 #include "event/EventRecords.h"
 
+#include <string>
 #include <utility>
 
 // One block of event records: as many default records as the array's capacity. The store keeps
@@ -42,7 +43,24 @@ public:
     // A block of i_capacity records that takes over records 0..i_lastIdx.
     void reallocate(int i_capacity, int i_lastIdx);
 
+    // --- over records 0..i_lastIdx (EventArrayQueries.cpp); an array without a block has none ---
+    // The selected records that the view shows; with i_useLimit the count stops at i_limit.
+    int countShownEvents(int i_lastIdx, bool i_useLimit, int i_limit) const;
+    // Clears isWrittenToFile of every record.
+    void clearTempMarks(int i_lastIdx);
+    // Every record loses its layout position, its view index, its selection and isWrittenToFile.
+    void resetLayoutPositions(int i_lastIdx);
+    // The index of the first hidden record; false with o_index i_lastIdx + 1 (0 when empty).
+    bool findHiddenEvent(int i_lastIdx, int& o_index) const;
+    // Some record has both a zone id and zone data.
+    bool hasTimeZoneData(int i_lastIdx) const;
+    // Some record has exactly the zone id i_tzid.
+    bool hasTzid(int i_lastIdx, const std::string& i_tzid) const;
+
 private:
+    // The number of records 0..i_lastIdx that the block holds.
+    int countInUse(int i_lastIdx) const;
+
     EventRecords records;
     bool isAllocated = false;
 };

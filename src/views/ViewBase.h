@@ -204,7 +204,8 @@ public:
     void invalidateEventArea(const EventLayoutPos& i_pos, int i_part, bool i_widen, const Event* i_event) override;
     void updateWindow() override;
     void restartPaintPasses() override;
-    void resetFindState() override { viewSearchActive = false; }
+    // Also ends the controller's display of the search position.
+    void resetFindState() override;
     void refreshStatusLine(bool i_forced) override;
     int getVScrollPos() const override;
     void scrollToYPos(int i_y) override { navigation.scrollToYPos(i_y); }
@@ -278,6 +279,15 @@ public:
     // Puts i_text into the status line's mode text until it is cleared.
     void showStatusModeText(const std::string& i_text);
     bool isStatusModeTextOn() const { return isStatusModeTextShown; }
+    const std::string& getStatusModeText() const { return statusModeText; }
+
+    // --- the search position in the status line ---------------------------------------------------
+    // The status line shows where the search stands until the view changes; i_noFurtherMatch: the
+    // last step in i_direction (1 forward, -1 back) found nothing more.
+    void showFindPosition(bool i_noFurtherMatch, int i_direction);
+    bool isFindPosShown() const { return viewSearchActive; }
+    bool hasNoFurtherFindMatch() const { return noFurtherFindMatch; }
+    int getLastFindDirection() const { return lastFindDirection; }
 
     // --- further operations -----------------------------------------------------------------------
     // One paint pass onto i_surface, the view on the screen or a printed page, whose origin is the
@@ -327,6 +337,9 @@ public:
     int getLastClipOpCount() const { return lastClipOpCount; }
     // The message the status line shows for a while.
     const StatusMsg& getStatusMsg() const { return statusMsg; }
+    // Once the timed message has been shown for its duration, it goes and the status line is
+    // rebuilt (not forced).
+    void expireStatusMsg();
 
     int getViewId() const { return viewId; }
     int getDisplayMode() const { return displayMode; }
@@ -375,7 +388,9 @@ protected:
     EventLayoutPos rangeAnchorPos;
     EventLayoutPos rangeEndPos;
     EventLayoutPos rangeRect;
-    bool viewSearchActive = false;  // a search hit is marked
+    bool viewSearchActive = false;  // a search hit is marked and its position shown
+    bool noFurtherFindMatch = false;
+    int lastFindDirection = 1;
     Event scratchEvent;  // working copy of the current event
     int firstRowIndex = 0;
     gfx::Surface* paintDC = nullptr;  // of the paint pass in progress
@@ -442,8 +457,8 @@ private:
     void moveAfterRefresh(int i_navStep, int i_yPos);
     // hideSelectedOn and hideSelectedOff: i_hide, and whether the events stay visible.
     void setHiddenOnSelected(bool i_hide, bool i_staysVisible);
-    // Shows i_text in the status line for i_durationMs.
-    void showStatusLineMsg(const std::string& i_text, int i_durationMs);
+    // Shows i_text in the status line for i_durationMs, as the controller's timed message.
+    void showTimedStatusMsg(const std::string& i_text, int i_durationMs);
     // The parts of a left press: on an empty day of the calendar, on a bar, on an event or on
     // empty space; then the end of the press.
     void pressOnEmptyDay(DocBase& io_doc, const CDate& i_day);

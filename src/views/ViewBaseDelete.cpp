@@ -143,10 +143,8 @@ void ViewBase::refreshAfterChange(int i_navStep, int i_invalidation, bool i_keep
 {
     if (!areEventArraysLoaded)
         return;
-    if (viewSearchActive) {
+    if (viewSearchActive)
         resetFindState();
-        viewSearchActive = false;
-    }
     if (!(i_keepSelection && i_skipRebuild) && currentDoc != nullptr) {
         if (!i_keepSelection)
             selEvtList.deselectAllAndClear();

@@ -36,9 +36,9 @@ void ViewBase::setReminderOnSelected(int i_mode)
     {
         const ReminderSwitchHold hold;
         if (!hold.isHeld()) {
-            showStatusLineMsg(std::string("Die Erinnerungen werden gerade geprüft. Bitte den Befehl gleich "
-                                          "noch einmal geben."_w1252),
-                              busyMsgDurationMs);
+            showTimedStatusMsg(std::string("Die Erinnerungen werden gerade geprüft. Bitte den Befehl gleich "
+                                           "noch einmal geben."_w1252),
+                               busyMsgDurationMs);
             return;
         }
         resetPastAlarmCounters();

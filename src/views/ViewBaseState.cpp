@@ -4,6 +4,7 @@
 #include "datetime/DisplayPeriod.h"
 #include "entry/EntryGlobals.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "navigation/FindState.h"
 #include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
@@ -52,9 +53,7 @@ void ViewBase::clearStatusModeText()
         return;
     isStatusModeTextShown = false;
     statusModeText.clear();
-    statusMsg.isActive = false;
-    statusMsg.text.clear();
-    updateStatusLine(true);
+    clearStatusLineMsg(true);
 }
 
 void ViewBase::updateStatusLineClearingModeText(bool i_forced)
@@ -63,6 +62,20 @@ void ViewBase::updateStatusLineClearingModeText(bool i_forced)
         clearStatusModeText();
     else
         updateStatusLine(i_forced);
+}
+
+void ViewBase::resetFindState()
+{
+    viewSearchActive = false;
+    noFurtherFindMatch = false;
+    ::resetFindState();
+}
+
+void ViewBase::showFindPosition(bool i_noFurtherMatch, int i_direction)
+{
+    viewSearchActive = true;
+    noFurtherFindMatch = i_noFurtherMatch;
+    lastFindDirection = i_direction;
 }
 
 void ViewBase::setVScrollPosAndTopDate(int i_pos)

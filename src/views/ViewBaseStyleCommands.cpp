@@ -42,13 +42,21 @@ void ViewBase::refreshAfterStyleChange()
     refreshAfterChange(0, 1, false, false, 0, false);
 }
 
-void ViewBase::showStatusLineMsg(const std::string& i_text, int i_durationMs)
+void ViewBase::showTimedStatusMsg(const std::string& i_text, int i_durationMs)
 {
     statusMsg.isActive = true;
     statusMsg.text = i_text;
     statusMsg.startClock = platform::clock().monotonicMs();
     statusMsg.durationMs = i_durationMs;
     updateStatusLine(true);
+}
+
+void ViewBase::expireStatusMsg()
+{
+    if (!statusMsg.isActive || platform::clock().monotonicMs() - statusMsg.startClock <= statusMsg.durationMs)
+        return;
+    statusMsg = StatusMsg{};
+    updateStatusLine(false);
 }
 
 void ViewBase::setHighlightStyle(int i_style)
@@ -69,7 +77,7 @@ void ViewBase::setHighlightStyle(int i_style)
                               "hervorgehobene Event ist nun nicht mehr sichtbar! Sichtbar machen: Strg+Umsch+Y "
                               "oder Anzeige ausgegr. Evts im Menü \"Ansicht\" aktivieren."_w1252)
                 : std::string();
-        showStatusLineMsg(text, greyedMsgDurationMs);
+        showStatusLineMsgFor(text, greyedMsgDurationMs);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/QorSplitterWnd.h"
 #include "dialogs/OpenDialogCount.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/StatusLine.h"
 #include "navigation/VeskCtrlView.h"
 #include "platform/ui/UiColour.h"
 #include "render/ColourThemes.h"
@@ -18,7 +19,10 @@
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 
 #include <gtest/gtest.h>
@@ -66,6 +70,16 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     EXPECT_EQ(frame.getSplitterColumn0Width(), 240);
     EXPECT_GT(lastDispEvtIdx, 10);
     EXPECT_TRUE(boxesShown().empty());
+
+    // The status bar shows the summary, the zone offset and the clock.
+    updateStatusLine(true);
+    updateStatusClock();
+    const QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>();
+    ASSERT_EQ(panes.size(), 3);
+    EXPECT_TRUE(panes[0]->text().startsWith("Arten: G+T+S")) << panes[0]->text().toStdString();
+    EXPECT_TRUE(panes[1]->text().startsWith("  GMT")) << panes[1]->text().toStdString();
+    EXPECT_TRUE(panes[2]->text().contains("27.03.2024, 09:30")) << panes[2]->text().toStdString();
+    QCoreApplication::processEvents();  // the status bar lays its panes out anew
 
     frame.grab();  // the first pass after a change only measures
     const QImage image = frame.grab().toImage();

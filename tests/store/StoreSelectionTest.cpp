@@ -198,6 +198,9 @@ TEST_F(StoreSelection, DemoEventsComeAndGoAlone)
     EXPECT_TRUE(doc.hasDemoEvents());
     EXPECT_EQ(numNormEvts + numSerEvts, 24);
     EXPECT_TRUE(isEventDataModified);
+    const std::vector<std::string> searchEndsAndStatusFollows{"end find", "status"};
+    ASSERT_GE(view.calls.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(view.calls.end() - 2, view.calls.end()), searchEndsAndStatusFollows);
 
     view.selection.add(findDisplayed("Arzt", CDate(4, 3, 2026)));
     doc.deleteDemoEvents();
@@ -206,4 +209,5 @@ TEST_F(StoreSelection, DemoEventsComeAndGoAlone)
     ASSERT_EQ(numNormEvts, 1);
     EXPECT_EQ(normEvtArray[0].text, "Arzt");
     EXPECT_EQ(displayLines(), (std::vector<std::string>{"Arzt 04.03.2026-04.03.2026"}));
+    EXPECT_EQ(std::vector<std::string>(view.calls.end() - 2, view.calls.end()), searchEndsAndStatusFollows);
 }

@@ -3,9 +3,12 @@
 #include "event/ReminderScanGuard.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
+#include "navigation/StatusLine.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace {
@@ -21,6 +24,8 @@ Event seriesOf(const char* i_text, DATE_UNIT i_unit, const CDate& i_start)
 
 TEST_F(EventStyleCommandsTest, GreyingAnEventWhileGreyedOnesAreHiddenTellsTheStatusLineForHalfAMinute)
 {
+    const RestoreOnExit<std::string, bool, std::optional<std::int64_t>> message(statusLineMsg, isStatusLineMsgSet,
+                                                                               statusLineMsgExpiry);
     CfgVars::doShowGreyedOutEvts = false;
     storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "Arzt")});
     select({"Arzt"});
@@ -29,21 +34,19 @@ TEST_F(EventStyleCommandsTest, GreyingAnEventWhileGreyedOnesAreHiddenTellsTheSta
     EXPECT_EQ(normEvtArray[0].style, 0);
     EXPECT_FALSE(normEvtArray[0].isShownByFilters());
     EXPECT_TRUE(isEventDataModified);
-    const StatusMsg& msg = vert().getStatusMsg();
-    EXPECT_TRUE(msg.isActive);
-    EXPECT_TRUE(msg.text.starts_with("Anzeige ausgegrauter Events ist deaktiviert"));
-    EXPECT_TRUE(msg.text.ends_with(" Sichtbar machen: Strg+Umsch+Y oder Anzeige ausgegr. Evts im Menü "
-                                   "\"Ansicht\" aktivieren."_w1252));
-    EXPECT_EQ(msg.startClock, state.clock.monotonicMs());
-    EXPECT_EQ(msg.durationMs, 30000);
+    EXPECT_TRUE(isStatusLineMsgSet);
+    EXPECT_TRUE(statusLineMsg.starts_with("Anzeige ausgegrauter Events ist deaktiviert"));
+    EXPECT_TRUE(statusLineMsg.ends_with(" Sichtbar machen: Strg+Umsch+Y oder Anzeige ausgegr. Evts im Menü "
+                                        "\"Ansicht\" aktivieren."_w1252));
+    EXPECT_EQ(statusLineMsgExpiry, state.clock.monotonicMs() + 30000);
 
     // Bold is shown: no message.
     EventStyleCommandsTest::storeAll({makeDatedEvent(CDate(4, 3, 2025), -1, "Post")});
     select({"Post"});
-    StatusMsg before = msg;
+    const std::optional<std::int64_t> before = statusLineMsgExpiry;
     state.clock.advanceMs(5);
     vert().setHighlightStyle(2);
-    EXPECT_EQ(vert().getStatusMsg().startClock, before.startClock);
+    EXPECT_EQ(statusLineMsgExpiry, before);
 }
 
 TEST_F(EventStyleCommandsTest, ADenseSeriesRepaintsTheWholeViewAndAYearlyOneInItsYearOnlyItsRows)

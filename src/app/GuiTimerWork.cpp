@@ -1,0 +1,17 @@
+#include "app/GuiTimerWork.h"
+
+namespace timerWork {
+
+InstalledHook<> updateStatusClock;
+InstalledHook<> expireStatusLineMsg;
+InstalledHook<const std::string&> showStatusLineMsg;
+InstalledHook<bool> clearStatusLineMsg;
+InstalledHook<int> checkDueReminders;
+InstalledHook<> showQuickInfo;
+InstalledHook<> followViewInNavPane;
+InstalledHook<> expireTimedStatusMsg;
+InstalledHook<> navPaneSync;
+InstalledHook<> restoreAfterPrint;
+InstalledHook<> dropIdleCloudConnection;
+
+}  // namespace timerWork
