@@ -208,7 +208,7 @@ void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i
     int& groupCount = i_birthdays ? counts.birthdays : (i_normal ? counts.appointments : counts.series);
     const bool shown = i_birthdays ? CfgVars::doShowBirth : isAnyAppointmentShown;
     if (paintPass == 2 && groupCount > 0 && shown)
-        listView().buildListTitle(io_surface, i_normal ? 1 : 0, i_birthdays ? 0 : (i_normal ? 1 : 2));
+        listView().buildListTitle(io_surface, i_birthdays ? 1 : 0, i_normal ? 0 : 1);
     const std::string highlightTerm = curPrintDC.highlightText;
     int linesOnPage = 0;
     for (int idx = 0; array.exists() && idx <= lastIdx; ++idx) {
@@ -265,7 +265,7 @@ void DocList::drawImportedGroup(gfx::Surface& io_surface, const ImportedGroup& i
     if (!i_group.shown)
         return;
     if (paintPass == 2 && i_measuredCount > 0)
-        listView().buildListTitle(io_surface, 2, i_group.kind);
+        listView().buildListTitle(io_surface, i_group.mainType == BIRTH_MTYPE ? 1 : 0, i_group.kind == 1 ? 0 : 1);
     for (int idx = 0; i_group.array.exists() && idx <= i_group.lastIdx; ++idx) {
         Event& event = i_group.array[idx];
         if (event.mainType != i_group.mainType || !event.isShownByFilters())

@@ -46,14 +46,18 @@ TEST_F(ListReviewRenderTest, TheYear2024AsAList)
     };
     // New Year's Day, the events of the spring and the start of summer time, in date order.
     const int newYear = yOf("Neujahr");
+    const int taxes = yOf("10:00 Steuerberater");
     const int dentist = yOf("10:15 Zahnarzt Dr. Berger");
     const int dst = yOf("2:00 Beginn der Sommerzeit");
     ASSERT_GE(newYear, 0);
-    ASSERT_GT(dentist, newYear);
-    EXPECT_GT(dst, newYear);
+    ASSERT_GT(taxes, newYear);
+    ASSERT_GT(dentist, taxes);
+    EXPECT_GT(dst, dentist);
     const int lineHeight = listViewController->getLineHeight();
-    // Every row lies a whole number of lines below the first.
-    EXPECT_EQ((dentist - newYear) % lineHeight, 0);
+    // Every row before today lies a whole number of lines below the first; today's rows follow
+    // the two bands that mark today.
+    EXPECT_EQ((taxes - newYear) % lineHeight, 0);
+    EXPECT_EQ((dentist - newYear) % lineHeight, 27 % lineHeight);
 
     const Event* trip = nullptr;
     for (int i = 0; i <= lastDispEvtIdx; ++i)
