@@ -17,7 +17,7 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "store/StaleTempFileSweep.h"
-
+#include "system/HtmlPageOpener.h"
 #include "views/ViewGlobals.h"
 
 #include <QSystemTrayIcon>
@@ -59,6 +59,7 @@ bool FwApp::createMainWindow()
     getAppLookAccentColour();
 
     installStartupChecks();
+    installHtmlPageOpener();
     mainFrame = std::make_unique<CMainFrame>();
     if (requestedProgramEnd)
         return false;

@@ -6,6 +6,7 @@
 #include "dialogs/AbsRelTimeSpanDialog.h"
 #include "dialogs/ModalDriver.h"
 #include "dialogs/TextInputDialog.h"
+#include "dialogs/WebPages.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "foundation/ScreenMetrics.h"
@@ -225,6 +226,15 @@ TEST_F(ListCommandsTest, TogglingTheFilterTwiceRestoresTheDisplay)
     FwView::setActiveViewController(2);
     vert.toggleTextFilter();
     EXPECT_EQ(vert.navSteps, std::vector<int>{0});
+}
+
+TEST_F(ListCommandsTest, TheLicenceTermsOpenThroughTheInstalledOpener)
+{
+    static std::string opened;
+    setHtmlPageOpener([](const std::string& i_address) { opened = i_address; });
+    list.openTermsDocument();
+    setHtmlPageOpener(nullptr);
+    EXPECT_EQ(opened, "Zandrel-Nutzungsbedingungen.html");
 }
 
 TEST_F(ListCommandsTest, SearchInViewTwiceEndsTheSearchAndClearsTheMarks)
