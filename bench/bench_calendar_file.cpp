@@ -1,5 +1,6 @@
 #include "CalendarGenerator.h"
 
+#include "app/CheckTimerEvents.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/FileSystemNames.h"
 #include "settings/SettingsAtStart.h"
@@ -7,6 +8,7 @@
 #include "store/CalendarFilePaths.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "views/ViewGlobals.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -75,6 +78,7 @@ static void BM_SaveCalendarFile(benchmark::State& state)
 BENCHMARK(BM_SaveCalendarFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The share of a save that the GUI thread carries: the file's bytes made from the stored arrays.
+// Target: 20 ms for the generated 100,000 events.
 static void BM_PrepareCalendarSave(benchmark::State& state)
 {
     DocBase& doc = fixture().doc;
@@ -145,3 +149,38 @@ static void BM_WriteCalendarBytesOnly(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_WriteCalendarBytesOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// An edit on the GUI thread while the background thread writes a prepared save: the job owns its
+// bytes, so the edit waits for nothing.
+static void BM_EditWhileSaveIsWritten(benchmark::State& state)
+{
+    DocBase& doc = fixture().doc;
+    markEventDataModified();
+    std::optional<EventSaveJob> job = doc.prepareEventSave();
+    std::thread writer([&doc, &job] { doc.writeEventSave(*job); });
+    int step = 0;
+    for (auto _ : state) {
+        normEvtArray[step % numNormEvts].text = "Bearbeitet";
+        markEventDataModified();
+        ++step;
+    }
+    writer.join();
+    isEventDataModified.clear();
+}
+BENCHMARK(BM_EditWhileSaveIsWritten)->Unit(benchmark::kMicrosecond);
+
+// One tick of each of the GUI timers 1 to 3 with the calendar loaded and nothing due.
+static void BM_IdleGuiTimerTicks(benchmark::State& state)
+{
+    fixture();
+    viewsReady = true;
+    CheckTimerEvents timers;
+    timers.onTimer(1);  // the first reminder check
+    for (auto _ : state) {
+        timers.onTimer(1);
+        timers.onTimer(2);
+        timers.onTimer(3);
+    }
+    viewsReady = false;
+}
+BENCHMARK(BM_IdleGuiTimerTicks)->Unit(benchmark::kMicrosecond);

@@ -22,17 +22,20 @@ configure() {
 
 # The settings save, the event store's save flags and the text store are used from the
 # background thread too, which also ends the save-wait box; the main view starts and joins that
-# thread.
+# thread, and the shell's background save and exit hand work to it. A large calendar file is
+# formatted on several threads.
 echo "== Thread tests (ThreadSanitizer)"
 configure build/tsan thread -DZANDREL_BUILD_BENCH=OFF
-thread_programs=(test_settings test_store test_foundation test_views test_dialogs)
+thread_programs=(test_settings test_store test_foundation test_views test_dialogs test_app test_fileformats)
 # The dialog tests run Qt's own worker threads, which ThreadSanitizer cannot see into; of them only
 # the save-wait box meets the background thread. A main view or main window shown on the screen is
 # painted with Qt's raster worker threads as well: the view tests that show one run in the main run
 # only.
 shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:AcceleratorTest.*:CommandMenusRenderTest.*'
 declare -A thread_filters=([test_dialogs]='SaveWaitBox*:MsgBoxDialogs.SaveWaitBox*'
-                           [test_views]="-$shown_view_tests")
+                           [test_views]="-$shown_view_tests"
+                           [test_app]='BackgroundSave*:ExitProcedure*:RealThreadTimers*'
+                           [test_fileformats]='JsonFileTest.ALargeCalendar*')
 cmake --build build/tsan --parallel --target "${thread_programs[@]}"
 for program in "${thread_programs[@]}"; do
   TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/$program" --gtest_brief=1 --gtest_filter="${thread_filters[$program]:-*}"

@@ -1,5 +1,6 @@
 #include "app/CMainFrame.h"
 
+#include "app/MainFrameExitSteps.h"
 #include "app/MainFrameLook.h"
 #include "app/MainStatusBar.h"
 #include "app/MainWindowTitle.h"
@@ -21,7 +22,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -57,6 +57,7 @@ int screenWidth()
 CMainFrame::CMainFrame()
 {
     theMainFrame = this;
+    exitSteps = std::make_unique<MainFrameExitSteps>(*this);
     currentAppLookCmd = CfgVars::appLook;
     setObjectName(QStringLiteral("ZandrelMainFrame"));
     setWindowIcon(zandrelProgramIcon());
@@ -122,6 +123,8 @@ void CMainFrame::buildStatusBar()
 {
     statusPanes = std::make_unique<MainStatusBar>(*statusBar());
     installStatusLineTimerWork();
+    // The view built before the bar may have rebuilt the status line a moment ago, into no bar.
+    updateStatusLine(true);
 }
 
 void CMainFrame::setWindowTitle(const std::string& i_text)
@@ -181,12 +184,6 @@ void CMainFrame::setSplitterColumn0Width(int i_width)
 int CMainFrame::getSplitterColumn0Width() const
 {
     return splitter->getColumn0Width();
-}
-
-void CMainFrame::closeEvent(QCloseEvent* i_event)
-{
-    requestProgramEnd(0);
-    i_event->accept();
 }
 
 void CMainFrame::moveEvent(QMoveEvent* i_event)

@@ -11,6 +11,7 @@
 #include <string>
 
 class FwView;
+class MainFrameExitSteps;
 class MainStatusBar;
 class QAction;
 class QMenu;
@@ -46,6 +47,8 @@ public:
     // The tray icon's left click: the icon goes and the window comes back at its stored
     // placement, in front, with the focus.
     void restoreFromTray() override;
+    void hideToTray() override;
+    void closeForExit() override;
 
     // --- MainFrameInfo ---------------------------------------------------------------------------
     std::optional<MainWndPlacement> placement() const override;
@@ -56,18 +59,20 @@ public:
 
     // Shows (add) or removes the tray icon. False when the desktop has no tray to show it in.
     bool updateTrayIcon(TrayMessage i_message);
-    // A start that shows only the tray icon; where the icon cannot be shown, as without a tray.
-    void hideToTrayAtStart();
-    // A start that would show only the tray icon on a desktop without a tray: the window is shown
-    // minimised instead, and the user is told once.
+    // Hides the window and shows the tray icon; where the icon cannot be shown, as without a tray.
+    void hideWindowToTray();
+    // Where the desktop has no tray the window is minimised instead of hidden, and the user is
+    // told once.
     void showMinimisedWithoutTray();
+    // The end on a signal (SIGTERM, SIGINT): the orderly exit without questions.
+    void endOnSignal();
 
     FwView* getFwView() const { return fwView; }
     QorSplitterWnd* getSplitter() const { return splitter; }
     QMenu* getTrayMenu() const { return trayMenu.get(); }
 
 protected:
-    // Closing the window ends the program in order.
+    // The close decision: to the tray, or the orderly exit after the quit question.
     void closeEvent(QCloseEvent* i_event) override;
     void moveEvent(QMoveEvent* i_event) override;
     void resizeEvent(QResizeEvent* i_event) override;
@@ -97,6 +102,7 @@ private:
     bool trayIconShown = false;
     bool splitterLayoutPending = false;
     std::int64_t lastPlacementRecordMs = 0;
+    std::unique_ptr<MainFrameExitSteps> exitSteps;
 };
 
 // The main frame while it exists; null before and after.

@@ -37,7 +37,7 @@ void showNoTrayNotice()
         return;
     const std::string text =
         "Ihr Desktop hat keinen Infobereich (System Tray), in dem " + applicationNameStr +
-        std::string(" sein Symbol zeigen könnte.\n\nDas Programm wurde deshalb als minimiertes Fenster gestartet; "
+        std::string(" sein Symbol zeigen könnte.\n\nDas Programm läuft deshalb als minimiertes Fenster weiter; "
                     "Erinnerungen erscheinen weiterhin, solange es läuft."_w1252);
     showMsgBoxDialog(applicationNameStr, text, 560, 320, false, false, NORMAL_MBKIND);
 }
@@ -90,6 +90,7 @@ void CMainFrame::restoreFromTray()
 {
     updateTrayIcon(TrayMessage::remove);
     isMainWindowInTray = false;
+    paintSuspended = false;
     applyWindowPlacement(*this, CfgVars::mainWindowState);
     windowPlacementRestored = true;
     raise();
@@ -98,7 +99,7 @@ void CMainFrame::restoreFromTray()
         fwView->setFocus();
 }
 
-void CMainFrame::hideToTrayAtStart()
+void CMainFrame::hideWindowToTray()
 {
     if (updateTrayIcon(TrayMessage::add)) {
         hide();

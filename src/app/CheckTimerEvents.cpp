@@ -1,5 +1,21 @@
 #include "app/CheckTimerEvents.h"
 
+#include "app/GuiTimerWork.h"
+#include "app/ReminderTickState.h"
+#include "datetime/ClockReadings.h"
+#include "datetime/LocalTimeZone.h"
+#include "datetime/SysZoneInfo.h"
+#include "dialogs/OpenDialogCount.h"
+#include "fileformats/EventJsonEntry.h"
+#include "foundation/MainFrameWnd.h"
+#include "platform/Clock.h"
+#include "settings/ScreenDetection.h"
+#include "settings/SettingsDates.h"
+#include "store/EventStoreState.h"
+#include "views/FwViewIfc.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -7,8 +23,10 @@ CheckTimerEvents* checkTimerEventsDlg = nullptr;
 
 namespace {
 
-constexpr std::array<int, CheckTimerEvents::timerCount> intervalsMs{500, 94, 77, 207, 6500};
+constexpr std::array<int, CheckTimerEvents::timerCount> startIntervalsMs{500, 94, 77, 207, 6500};
+constexpr int reminderTimer = 1;
 constexpr int printRestoreTimer = 4;
+constexpr int screenCheckEveryTicks = 2;
 
 bool isTimerId(int i_timerId)
 {
@@ -20,13 +38,41 @@ std::size_t slotOf(int i_timerId)
     return static_cast<std::size_t>(i_timerId - 1);
 }
 
+// The minute of the local clock as a running number.
+long long currentMinuteNumber()
+{
+    const platform::BrokenDownTime now = platform::clock().localNow();
+    const long long day = (static_cast<long long>(now.year) * 13 + now.month) * 32 + now.day;
+    return day * 1440 + now.hour * 60 + now.minute;
+}
+
+// Sets the flag for the lifetime of the object; false when it was set already.
+class BusyScope {
+public:
+    explicit BusyScope(bool& io_flag) : flag(io_flag), isEntered(!std::exchange(io_flag, true)) {}
+    ~BusyScope()
+    {
+        if (isEntered)
+            flag = false;
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+    bool entered() const { return isEntered; }
+
+private:
+    bool& flag;
+    bool isEntered;
+};
+
 }  // namespace
 
 CheckTimerEvents::CheckTimerEvents()
+    : zoneCheckMinute(getCurrTimeInMins()), zoneKeyName(getCompTimeZoneKeyName()), lastSeenDay(readToday())
 {
     for (int id = 1; id <= timerCount; ++id) {
         QTimer& timer = timers[slotOf(id)];
-        timer.setInterval(intervalsMs[slotOf(id)]);
+        timer.setInterval(startIntervalsMs[slotOf(id)]);
         timer.setSingleShot(id == printRestoreTimer);
         connect(&timer, &QTimer::timeout, this, [this, id] { onTimer(id); });
     }
@@ -56,22 +102,161 @@ void CheckTimerEvents::stopTimer4()
     timers[slotOf(printRestoreTimer)].stop();
 }
 
+void CheckTimerEvents::stopGuiTimers()
+{
+    for (const int id : {1, 2, 3})
+        timers[slotOf(id)].stop();
+}
+
 void CheckTimerEvents::stopAll()
 {
     for (QTimer& timer : timers)
         timer.stop();
 }
 
-void CheckTimerEvents::setTickHandler(int i_timerId, TickHandler i_handler)
-{
-    if (isTimerId(i_timerId))
-        handlers[slotOf(i_timerId)].install(std::move(i_handler));
-}
-
 void CheckTimerEvents::onTimer(int i_timerId)
 {
-    if (isTimerId(i_timerId))
-        handlers[slotOf(i_timerId)]();
+    switch (i_timerId) {
+    case 1:
+        onReminderTick();
+        onDayChangeCheck();
+        onTimeZoneCheck();
+        if (viewsReady)
+            timerWork::updateStatusClock();
+        if (++timer1TickCount >= screenCheckEveryTicks) {
+            detectScreenResolution();
+            timer1TickCount = 0;
+        }
+        break;
+    case 2: onViewHousekeepingTick(); break;
+    case 3: timerWork::navPaneSync(); break;
+    case 4:
+        if (const BusyScope busy(isPrintRestoreBusy); busy.entered())
+            timerWork::restoreAfterPrint();
+        break;
+    case 5: onTodayAndCloudTick(); break;
+    default: break;
+    }
+}
+
+bool CheckTimerEvents::isNewReminderMinute()
+{
+    const long long minute = currentMinuteNumber();
+    return std::exchange(lastReminderMinute, minute) != minute;
+}
+
+void CheckTimerEvents::onReminderTick()
+{
+    if (!areEventArraysLoaded)
+        return;
+    const BusyScope busy(isReminderTickBusy);
+    if (!busy.entered())
+        return;
+    if (!reminderTickArmed && viewsReady && isViewDrawnOnce)
+        reminderTickArmed = true;
+
+    bool minuteDue = isNewReminderMinute();
+    const std::int64_t now = platform::clock().monotonicMs();
+    if (reminderCheckDeadline != 0 && reminderCheckDeadline <= now) {
+        minuteDue = true;
+        reminderCheckDeadline = 0;
+    }
+    bool noticeExpired = false;
+    if (openDialogCount > 0 && dueNoticeState == 1) {
+        noticeExpired = now - dueNoticeClock >= dueNoticeDurationMs;
+        if (noticeExpired)
+            dueNoticeState = 2;
+        showDueReminderNotice(!noticeExpired);
+    }
+    const bool dialogsClosed = openDialogCount <= 0 && (dueNoticeState == 1 || dueNoticeState == 3);
+
+    if (reminderTickArmed && !isImportRunning) {
+        runDueReminderCheck(minuteDue, noticeExpired, dialogsClosed);
+        if (openDialogCount <= 0 && dueNoticeState == 3) {
+            dueNoticeState = 0;
+            timerWork::clearStatusLineMsg(false);
+        }
+    }
+    timerWork::expireStatusLineMsg();
+}
+
+void CheckTimerEvents::runDueReminderCheck(bool i_minuteDue, bool i_noticeExpired, bool i_dialogsClosed)
+{
+    if (!(i_minuteDue || pendingReminderCheckKind != 0 || reminderCheckDeferred || i_noticeExpired ||
+          i_dialogsClosed || firstReminderCheckPending))
+        return;
+    if (reminderCheckBusy || eventStoreBusyCount > 0) {
+        reminderCheckDeferred = true;
+        return;
+    }
+    reminderCheckBusy = true;
+    if ((i_minuteDue || reminderCheckDeferred || i_dialogsClosed || firstReminderCheckPending) && !i_noticeExpired) {
+        reminderCheckDeferred = false;
+        timerWork::checkDueReminders(allRemindersCheckKind);
+        if (std::exchange(firstReminderCheckPending, false))
+            timers[slotOf(reminderTimer)].setInterval(reminderTimerMs);
+    } else if (pendingReminderCheckKind != 0 && !i_noticeExpired) {
+        timerWork::checkDueReminders(std::exchange(pendingReminderCheckKind, 0));
+    } else if (i_noticeExpired) {
+        askToCloseDialogsForReminders();
+        dueNoticeState = 3;
+    }
+    reminderCheckBusy = false;
+}
+
+void CheckTimerEvents::onDayChangeCheck()
+{
+    const BusyScope busy(isDayChangeBusy);
+    if (!busy.entered())
+        return;
+    const CDate today = readToday();
+    if (today == lastSeenDay)
+        return;
+    updateCurrCenturyGlobals();
+    // Before the calendar is loaded the view cannot move yet: a later tick does it.
+    if (!areEventArraysLoaded || activeViewController == nullptr)
+        return;
+    activeViewController->syncMonthCalToday();
+    timerWork::showTodayAfterDayChange();
+    lastSeenDay = readToday();
+}
+
+void CheckTimerEvents::onTimeZoneCheck()
+{
+    const BusyScope busy(isZoneCheckBusy);
+    if (!busy.entered())
+        return;
+    // The zone's name is read at most once a minute.
+    const int minute = getCurrTimeInMins();
+    if (minute == zoneCheckMinute)
+        return;
+    zoneCheckMinute = minute;
+    std::string keyName = getCompTimeZoneKeyName();
+    if (keyName == zoneKeyName)
+        return;
+    zoneKeyName = std::move(keyName);
+    refreshLocalTimeZone(false);
+}
+
+void CheckTimerEvents::onViewHousekeepingTick()
+{
+    if (!areEventArraysLoaded)
+        return;
+    const BusyScope busy(isHousekeepingBusy);
+    if (!busy.entered())
+        return;
+    if (activeViewController != nullptr && !activeViewController->isPrinting() && isViewDrawnOnce &&
+        mainFrameWnd != nullptr && fwViewIfcOfView != nullptr)
+        mainFrameWnd->setActiveView(fwViewIfcOfView->getViewWnd());
+    timerWork::showQuickInfo();
+    timerWork::followViewInNavPane();
+    timerWork::expireTimedStatusMsg();
+}
+
+void CheckTimerEvents::onTodayAndCloudTick()
+{
+    readToday();
+    timerWork::dropIdleCloudConnection();
 }
 
 bool CheckTimerEvents::isTimerActive(int i_timerId) const
@@ -82,4 +267,10 @@ bool CheckTimerEvents::isTimerActive(int i_timerId) const
 int CheckTimerEvents::getTimerIntervalMs(int i_timerId) const
 {
     return isTimerId(i_timerId) ? timers[slotOf(i_timerId)].interval() : 0;
+}
+
+void stopGuiTimers()
+{
+    if (checkTimerEventsDlg != nullptr)
+        checkTimerEventsDlg->stopGuiTimers();
 }

@@ -1,25 +1,28 @@
 #pragma once
 
-#include "foundation/InstalledHook.h"
+#include "datetime/CDate.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <array>
+#include <string>
 
-// The GUI timers of the main view. Each timer calls the handler that its owner (the shell,
-// navigation, printing) installs for it:
-//   1 every 500 ms: reminders, change of day, the computer's time zone, the status-line clock;
+// The GUI timers of the main view and the periodic work of the GUI thread:
+//   1 every 500 ms until the first reminder check, then every 1000 ms: reminders, change of day,
+//     the computer's time zone, the status-line clock;
 //   2 every 94 ms: view housekeeping and the quick info;
 //   3 every 77 ms: the navigation pane follows the view;
 //   4 once after 207 ms, started on demand: the view comes back after printing;
 //   5 every 6500 ms: today's date, an idle cloud connection.
+// The work that belongs to other parts of the program runs through their hooks (GuiTimerWork.h).
 class CheckTimerEvents final : public QObject {
 public:
     static constexpr int timerCount = 5;
-    using TickHandler = InstalledHook<>::Function;
+    static constexpr int reminderTimerMs = 1000;
 
-    // Builds the timers stopped; sets checkTimerEventsDlg.
+    // Builds the timers stopped and takes the baselines of the zone and day checks; sets
+    // checkTimerEventsDlg.
     CheckTimerEvents();
     ~CheckTimerEvents() override;
     CheckTimerEvents(const CheckTimerEvents&) = delete;
@@ -29,21 +32,54 @@ public:
     void startTimers();
     void startTimer4();
     void stopTimer4();
-    // Stops every timer; the exit procedure calls it before it frees anything.
+    // Stops timers 1, 2 and 3 (the exit procedure); 4 and 5 end with the object.
+    void stopGuiTimers();
+    // Stops every timer.
     void stopAll();
 
-    // The handler of timer i_timerId (1..5); an empty one lets the timer tick without effect.
-    void setTickHandler(int i_timerId, TickHandler i_handler);
-    // Runs the handler of the timer; ids outside 1..5 do nothing.
+    // The work of timer i_timerId (1..5); ids outside 1..5 do nothing.
     void onTimer(int i_timerId);
+
+    // The steps of timer 1 and 2.
+    void onReminderTick();
+    void onDayChangeCheck();
+    void onTimeZoneCheck();
+    void onViewHousekeepingTick();
 
     bool isTimerActive(int i_timerId) const;
     int getTimerIntervalMs(int i_timerId) const;
 
+    // Timer 1 still runs at its start period; the first reminder check runs at the first armed
+    // tick, whatever the second.
+    bool firstReminderCheckPending = true;
+    // Set once the start-up is done and the view has been drawn; no reminder check runs before.
+    bool reminderTickArmed = false;
+
 private:
+    // Whether a new minute has begun since the last reminder tick looked: once per minute, also
+    // when a tick comes late or early.
+    bool isNewReminderMinute();
+    void runDueReminderCheck(bool i_minuteDue, bool i_noticeExpired, bool i_dialogsClosed);
+    void onTodayAndCloudTick();
+
     std::array<QTimer, timerCount> timers;
-    std::array<InstalledHook<>, timerCount> handlers;
+    // The minute of the clock the last reminder tick saw, as a running number; -1 for none yet.
+    long long lastReminderMinute = -1;
+    // The zone check's baselines: the minute of the day and the zone's key name.
+    int zoneCheckMinute = 0;
+    std::string zoneKeyName;
+    // The day the change-of-day check saw last.
+    CDate lastSeenDay{nullDate};
+    int timer1TickCount = 0;
+    bool isReminderTickBusy = false;
+    bool isDayChangeBusy = false;
+    bool isZoneCheckBusy = false;
+    bool isHousekeepingBusy = false;
+    bool isPrintRestoreBusy = false;
 };
 
 // The one instance while it exists.
 extern CheckTimerEvents* checkTimerEventsDlg;
+
+// Stops timers 1, 2 and 3 when the timers exist (the exit procedure).
+void stopGuiTimers();

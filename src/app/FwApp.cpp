@@ -1,6 +1,8 @@
 #include "app/FwApp.h"
 
+#include "app/BackgroundSave.h"
 #include "app/CMainFrame.h"
+#include "app/ExitProcedure.h"
 #include "app/CommandLine.h"
 #include "app/DataConfigLocation.h"
 #include "app/ProgramEnd.h"
@@ -18,6 +20,7 @@
 #include "store/EventStoreState.h"
 #include "store/StaleTempFileSweep.h"
 #include "system/HtmlPageOpener.h"
+#include "views/FwView.h"
 #include "views/ViewGlobals.h"
 
 #include <QSystemTrayIcon>
@@ -36,6 +39,7 @@ FwApp* getFwApp()
 FwApp::FwApp()
 {
     theFwApp = this;
+    resetExitState();
 }
 
 FwApp::~FwApp()
@@ -74,7 +78,7 @@ bool FwApp::showMainWindowAtStart()
     switch (decideStartWindowMode(CfgVars::doAutoStart, isAutoStartCall, CfgVars::autoStartType,
                                   QSystemTrayIcon::isSystemTrayAvailable())) {
     case StartWindowMode::shown: return true;
-    case StartWindowMode::trayOnly: mainFrame->hideToTrayAtStart(); return false;
+    case StartWindowMode::trayOnly: mainFrame->hideWindowToTray(); return false;
     case StartWindowMode::minimizedNoTray: mainFrame->showMinimisedWithoutTray(); return false;
     }
     return true;
@@ -86,16 +90,22 @@ int FwApp::ExitInstance()
     return requestedProgramEnd.value_or(0);
 }
 
-// What the run changed is written while the views still exist, and only when the start got so
-// far that the calendar is complete. The view stops its timers and the background thread when it
-// goes; only then is the lock given up.
+// The close of the main window runs the orderly exit while the main loop still runs. An end that
+// did not pass there (a fatal error, a start cut short) still saves what the run changed, once
+// the background thread has stopped, and only when the start got so far that the calendar is
+// complete. Only then does the lock go.
 void FwApp::endRun()
 {
-    if (viewsReady) {
-        if (isEventDataModified && currentDoc != nullptr)
-            currentDoc->saveEventFile();
-        if (settingsChanged && thePersistent != nullptr)
-            thePersistent->saveSettings();
+    if (!hasExitProcedureRun()) {
+        if (mainFrame != nullptr && mainFrame->getFwView() != nullptr)
+            mainFrame->getFwView()->stopTimers();
+        finishPreparedSavesAfterStop(true);
+        if (viewsReady) {
+            if (isEventDataModified && currentDoc != nullptr)
+                currentDoc->saveEventFile();
+            if (settingsChanged && thePersistent != nullptr)
+                thePersistent->saveSettings();
+        }
     }
     viewsReady = false;
     mainFrame.reset();

@@ -7,6 +7,7 @@ InstalledHook<> expireStatusLineMsg;
 InstalledHook<const std::string&> showStatusLineMsg;
 InstalledHook<bool> clearStatusLineMsg;
 InstalledHook<int> checkDueReminders;
+InstalledHook<> showTodayAfterDayChange;
 InstalledHook<> showQuickInfo;
 InstalledHook<> followViewInNavPane;
 InstalledHook<> expireTimedStatusMsg;

@@ -18,6 +18,9 @@ extern InstalledHook<const std::string&> showStatusLineMsg;
 extern InstalledHook<bool> clearStatusLineMsg;
 // Timer 1: the reminder scan with its kind (3: normal and serial events).
 extern InstalledHook<int> checkDueReminders;
+// Timer 1, after a change of day once the calendar is loaded: the view shows today
+// (Navigation::showDateInCalView with today, flag 1, position 0.3) and becomes the frame's active view.
+extern InstalledHook<> showTodayAfterDayChange;
 // Timer 2: the quick info of the active controller.
 extern InstalledHook<> showQuickInfo;
 // Timer 2: the navigation pane follows a pan of the view that asked for it.

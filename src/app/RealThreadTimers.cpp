@@ -1,12 +1,10 @@
 #include "app/RealThreadTimers.h"
 
-#include "foundation/InstalledHook.h"
-
 #include <utility>
 
 namespace {
 
-InstalledHook<> installedTickBody;
+RealThreadTimers::TickBody installedTickBody = &RealThreadTimers::onTick;
 
 }  // namespace
 
@@ -52,10 +50,10 @@ void RealThreadTimers::run(const std::stop_token& i_stop)
 
 RealThreadTimers::TickBody setBackgroundTickBody(RealThreadTimers::TickBody i_body)
 {
-    return installedTickBody.install(std::move(i_body));
+    return std::exchange(installedTickBody, std::move(i_body));
 }
 
 const RealThreadTimers::TickBody& backgroundTickBody()
 {
-    return installedTickBody.get();
+    return installedTickBody;
 }

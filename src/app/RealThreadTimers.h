@@ -7,13 +7,18 @@
 #include <stop_token>
 #include <thread>
 
-// The background thread: it runs the tick body (the saves of the calendar and of the settings
-// after changes) on the monotonic clock, first one period after its start and then every period,
-// until it is stopped. A tick that comes late is not made up for.
+// The background thread: it runs the tick body (onTick: the saves of the calendar and of the
+// settings after changes) on the monotonic clock, first one period after its start and then every
+// period, until it is stopped. A tick that comes late is not made up for.
 class RealThreadTimers {
 public:
     using TickBody = std::function<void()>;
     static constexpr std::chrono::milliseconds tickPeriod{100};
+
+    // One tick of the background work (BackgroundSave.h): counts, asks the GUI thread for a save
+    // when one is due, writes what it prepared, rotates the numbered backups and ends the
+    // save-wait box when it is due.
+    static void onTick();
 
     // Starts the thread; throws std::system_error when the system cannot start it.
     explicit RealThreadTimers(TickBody i_tickBody, std::chrono::milliseconds i_period = tickPeriod);
@@ -36,7 +41,8 @@ private:
     std::jthread thread;
 };
 
-// The tick body that the shell installs before the main view starts the thread; until then the
-// thread ticks without effect. Returns the body it replaces.
+// The tick body that the main view's thread runs: RealThreadTimers::onTick, unless a test has
+// installed another one (an empty one lets the thread tick without effect). Returns the body it
+// replaces.
 RealThreadTimers::TickBody setBackgroundTickBody(RealThreadTimers::TickBody i_body);
 const RealThreadTimers::TickBody& backgroundTickBody();

@@ -7,6 +7,7 @@
 #include "app/ProgramExit.h"
 #include "app/SingleInstance.h"
 #include "app/StartupConstruction.h"
+#include "app/TerminationSignals.h"
 #include "dialogs/MsgBoxDialogPresenter.h"
 #include "foundation/FileChecks.h"
 #include "platform/QtClipboard.h"
@@ -40,6 +41,13 @@ int runApplication(QApplication& io_application, SingleInstance& io_instance, co
     programEndHandler.install([&io_application](int i_exitCode) {
         QMetaObject::invokeMethod(
             &io_application, [i_exitCode] { QApplication::exit(i_exitCode); }, Qt::QueuedConnection);
+    });
+    // A signal to end is an exit without questions: saved, the lock given up.
+    const TerminationSignals endSignals([&theApp] {
+        if (CMainFrame* frame = theApp.getMainFrame())
+            frame->endOnSignal();
+        else
+            requestProgramEnd(0);
     });
     const int loopCode = QApplication::exec();
     programEndHandler.install({});

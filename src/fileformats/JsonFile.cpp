@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 int progDataFmtNumber = 17;
@@ -268,6 +270,60 @@ constexpr std::size_t bucketNameLength = 4;
 std::size_t bucketOf(std::uint64_t i_tail)
 {
     return static_cast<std::uint32_t>(i_tail >> 32) * 0x9E3779B1U >> 27;
+}
+
+// Entries first..last, each but the very first after its separator, in one buffer sized up front:
+// an entry takes about its texts and some two hundred bytes.
+std::string formatEntryRange(std::span<const Event* const> i_entries, std::size_t i_first, std::size_t i_last,
+                             const JsonEntryOptions& i_options)
+{
+    std::size_t estimate = 0;
+    for (std::size_t i = i_first; i < i_last; ++i) {
+        const Event& record = *i_entries[i];
+        estimate += 256 + record.text.size() + record.location.size() + record.note.size() + record.extUid.size() +
+                    record.tzid.size() + record.tzData.size();
+    }
+    std::string bytes;
+    bytes.reserve(estimate);
+    for (std::size_t i = i_first; i < i_last; ++i) {
+        if (i > 0) {
+            bytes += jsonEntrySeparator;
+            bytes += jsonLineEnd;
+        }
+        i_entries[i]->appendJsonEntry(bytes, 2, i_options);
+    }
+    return bytes;
+}
+
+// A large calendar is formatted in parts on several threads while the caller waits: the records
+// only are read, and nothing changes them meanwhile, since their owner is the waiting thread.
+// Parts whose thread cannot start are formatted on the caller's thread.
+std::vector<std::string> formatEntriesInParts(std::span<const Event* const> i_entries,
+                                              const JsonEntryOptions& i_options, std::size_t i_maxParts)
+{
+    constexpr std::size_t minEntriesPerPart = 8192;
+    const std::size_t hardwareThreads = std::max(1U, std::thread::hardware_concurrency());
+    const std::size_t numParts = std::clamp(i_entries.size() / minEntriesPerPart, std::size_t{1},
+                                            std::max(std::size_t{1}, std::min(i_maxParts, hardwareThreads)));
+    std::vector<std::string> parts(numParts);
+    const auto formatPart = [&](std::size_t i_part) {
+        parts[i_part] = formatEntryRange(i_entries, i_entries.size() * i_part / numParts,
+                                         i_entries.size() * (i_part + 1) / numParts, i_options);
+    };
+    std::size_t numStarted = 1;
+    {
+        std::vector<std::jthread> helpers;
+        try {
+            for (; numStarted < numParts; ++numStarted)
+                helpers.emplace_back(formatPart, numStarted);
+        } catch (const std::system_error&) {
+            // Fewer threads: the rest below.
+        }
+        formatPart(0);
+        for (std::size_t part = numStarted; part < numParts; ++part)
+            formatPart(part);
+    }
+    return parts;
 }
 
 }  // namespace
@@ -587,7 +643,7 @@ void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_h
 }
 
 std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
-                                   const JsonEntryOptions& i_options)
+                                   const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
     // Each series once: a record of a series whose definition is written adds nothing.
     std::vector<const Event*> entries;
@@ -597,24 +653,18 @@ std::string formatCalendarDataFile(std::span<const Event* const> i_records, cons
         if (record->evType != SERIAL_ETYPE || writtenSeries.insert(record->serDef).second)
             entries.push_back(record);
 
-    // One buffer, sized up front: an entry takes about its texts and some two hundred bytes.
-    std::size_t estimate = 1024;
-    for (const Event* record : entries)
-        estimate += 256 + record->text.size() + record->location.size() + record->note.size() + record->extUid.size() +
-                    record->tzid.size() + record->tzData.size();
-    std::string bytes;
-    bytes.reserve(estimate);
     // The count in the head is what the list holds, or the file's own load would refuse it as damaged.
     CalendarFileHeader header = i_header;
     header.numEvents = static_cast<int>(entries.size());
+    std::vector<std::string> parts = formatEntriesInParts(entries, i_options, i_maxParts);
+    std::size_t size = 1024;
+    for (const std::string& part : parts)
+        size += part.size();
+    std::string bytes;
+    bytes.reserve(size);
     appendCalendarFileHeader(bytes, header);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (i > 0) {
-            bytes += jsonEntrySeparator;
-            bytes += jsonLineEnd;
-        }
-        entries[i]->appendJsonEntry(bytes, 2, i_options);
-    }
+    for (const std::string& part : parts)
+        bytes += part;
     bytes += jsonLineEnd;
     bytes += trailerText;
     return bytes;

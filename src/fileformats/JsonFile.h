@@ -97,9 +97,10 @@ void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_h
 
 // The bytes of a calendar data file that holds the records in their order, each series once, as
 // its definition; the head counts the entries written, whatever i_header says. It reads nothing but
-// its arguments (the records and their series definitions) and changes nothing.
+// its arguments (the records and their series definitions) and changes nothing. A large calendar
+// is formatted in up to i_maxParts parts on as many threads while the caller waits.
 std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
-                                   const JsonEntryOptions& i_options);
+                                   const JsonEntryOptions& i_options, std::size_t i_maxParts = 8);
 // Writes the records so as a calendar data file with the options of the settings, now; true when
 // the file is on disk.
 bool writeCalendarDataFile(const std::string& i_path, std::span<const Event> i_records);

@@ -22,6 +22,11 @@ public:
     virtual void setActiveView(QWidget* i_view) = 0;
     // Brings the window back from the tray, as a click on the tray icon does.
     virtual void restoreFromTray() = 0;
+    // Hides the window to the tray after the user's consent (Ctrl+W), unsaved data saved first.
+    virtual void hideToTray() = 0;
+    // Ends the program as asked for by the exit commands: the close of the frame, with the quit
+    // question when it is switched on, and the orderly exit.
+    virtual void closeForExit() = 0;
 };
 
 // The main frame; null until it exists.

@@ -100,7 +100,7 @@ std::string buildSettingsPart()
 std::string buildCountsPart(const DocBase& i_doc)
 {
     const int numEvents = areEventArraysLoaded ? numNormEvts + numSerEvts : 0;
-    const auto& counters = i_doc.displayCounters;
+    const std::array<int, 4> counters = i_doc.getDisplayCounters();
     const std::string& between = text(counterSeparator);
     std::string out = intToStr(numEvents) + theStringMgr().getStr(eventCountTextNum) + between +
                       intToStr(counters[0]) + text(filteredOfDrawn) + intToStr(counters[1]) + text(shownLabel) +

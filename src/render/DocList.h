@@ -61,6 +61,10 @@ public:
     bool isEventInSpanLayout(const Event* /*i_event*/) const override { return false; }
 
     const ListCounts& getCounts() const { return counts; }
+    std::array<int, 4> getDisplayCounters() const override
+    {
+        return {counts.eventsShown, counts.eventsSeen, counts.holidayRows, counts.dstRows};
+    }
     // Where the mark of today went in the last drawing pass; -1 when none was drawn.
     int getTodayMarkerY() const { return todayMarkerY; }
     // The next drawing pass brings today's mark into view when the settings ask for it.

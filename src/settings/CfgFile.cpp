@@ -7,6 +7,7 @@
 #include "foundation/TextLineCursor.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <charconv>
 #include <climits>
@@ -54,13 +55,14 @@ std::string floatToText(float i_value)
     return {buffer, result.ptr};
 }
 
+// Ints go through std::atomic_ref: the background thread resets a change counter among them.
 void applyValue(const CfgVarRef& i_variable, const std::string& i_value)
 {
     std::visit(
         [&i_value](auto* io_variable) {
             using T = std::remove_pointer_t<decltype(io_variable)>;
             if constexpr (std::is_same_v<T, int>)
-                *io_variable = atoiStr(i_value);
+                std::atomic_ref(*io_variable).store(atoiStr(i_value));
             else if constexpr (std::is_same_v<T, bool>)
                 *io_variable = atoiStr(i_value) != 0;
             else if constexpr (std::is_same_v<T, std::string>)
@@ -74,10 +76,10 @@ void applyValue(const CfgVarRef& i_variable, const std::string& i_value)
 std::string valueText(const CfgVarRef& i_variable)
 {
     return std::visit(
-        [](const auto* i_variable) -> std::string {
+        [](auto* i_variable) -> std::string {
             using T = std::remove_cv_t<std::remove_pointer_t<decltype(i_variable)>>;
             if constexpr (std::is_same_v<T, int>)
-                return intToStr(*i_variable);
+                return intToStr(std::atomic_ref(*i_variable).load());
             else if constexpr (std::is_same_v<T, bool>)
                 return *i_variable ? "1" : "0";
             else if constexpr (std::is_same_v<T, std::string>)

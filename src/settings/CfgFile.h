@@ -46,6 +46,7 @@ public:
     int getNumLines() const { return static_cast<int>(lines.size()); }
     int getNumUnknownLines() const { return static_cast<int>(unknownLines.size()); }
     const std::filesystem::path& getFileName() const { return fileName; }
+    void setFileName(std::filesystem::path i_fileName) { fileName = std::move(i_fileName); }
 
     // A file that was not written by this program is no settings file: more lines are not read.
     static constexpr int maxNumLines = 5000;

@@ -135,6 +135,7 @@ extern bool doShowEvtInpDlgDiffToTodayInRed;
 extern bool doPlayBeepOnAlarm;
 extern int lastUsedOptionsDlgTab;
 extern int limTextLenType;
+// Counted on the GUI thread, read and reset by the background thread: only through std::atomic_ref.
 extern int evChangesSinceLastCyclicFullBackup;
 extern int evChangesSinceLastPermFullBackup;
 extern std::string lastPermanentFullBackupDate;

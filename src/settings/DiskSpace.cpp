@@ -5,11 +5,13 @@
 #include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/DiskSpaceProbe.h"
+#include "platform/FileChooser.h"
 #include "settings/SettingsAtStart.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -29,16 +31,75 @@ std::string driveNameOf(const std::filesystem::path& i_file)
     return utf8ToCp1252Plain(platform::diskSpaceProbe().mountPoint(i_file).string());
 }
 
-// Whether the filesystem of i_file has room for the file's present size plus i_margin; true when
-// the system cannot tell.
-bool hasRoomFor(const std::filesystem::path& i_file, std::uint64_t i_margin)
+// The file's size, 0 for a missing file.
+std::uint64_t presentSizeOf(const std::filesystem::path& i_file)
 {
-    const std::optional<std::uint64_t> freeBytes = platform::diskSpaceProbe().freeBytes(i_file);
-    if (!freeBytes)
-        return true;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(i_file, error);
-    return *freeBytes >= (error ? 0 : size) + i_margin;
+    return error ? 0 : size;
+}
+
+// Whether the filesystem of i_file has i_needed free bytes; true when the system cannot tell.
+bool hasFreeBytes(const std::filesystem::path& i_file, std::uint64_t i_needed)
+{
+    const std::optional<std::uint64_t> freeBytes = platform::diskSpaceProbe().freeBytes(i_file);
+    return !freeBytes || *freeBytes >= i_needed;
+}
+
+// Whether the filesystem of i_file has room for the file's present size plus i_margin.
+bool hasRoomFor(const std::filesystem::path& i_file, std::uint64_t i_margin)
+{
+    return hasFreeBytes(i_file, presentSizeOf(i_file) + i_margin);
+}
+
+constexpr std::string_view calendarDataName = "Zandrel-Kalenderdaten";
+
+std::string dataDiskFullText(const std::string& i_drive)
+{
+    const std::string_view data = calendarDataName;
+    const std::string drive = "\"" + i_drive + "\"";
+    std::string text = "Auf Ihrem Laufwerk " + drive + " scheint nicht mehr genug Speicherplatz frei zu sein, um die ";
+    text += data;
+    text += " dort zu speichern!\n\nBitte wählen Sie entweder\n\n"_w1252;
+    text += "1. (NICHT EMPFOHLEN) im nachfolgenden Auswahldialog einen anderen Pfad zum Speichern der ";
+    text += data;
+    text += " aus oder\n\n2. (EMPFOHLEN) schaffen Sie Platz auf Laufwerk " + drive;
+    text += " und wählen Sie dann im Auswahldialog erneut die bisherige Datei auf Laufwerk "_w1252;
+    text += drive;
+    text += " für die "_w1252;
+    text += data;
+    text += " aus.\n\nWir raten Ihnen klar zur Option 2 d.h. ERST PLATZ ZU SCHAFFEN und DANN DEN BISHERIGEN PFAD ZU "
+            "BESTÄTIGEN, weil dadurch der Pfad für Ihre "_w1252;
+    text += data;
+    text += " nicht verändert wird und Ihnen somit beim nächsten Start alle Zandrel-Daten wieder sofort zur "
+            "Verfügung stehen.\n\n"_w1252;
+    text += "Bei Option 1 dagegen müssen Sie nach Beenden von Zandrel entweder die anderswo gespeicherten Daten "
+            "wieder an den ursprünglichen Platz zurückkopieren oder Sie müssen in Zandrel beim nächsten Start ggf. "
+            "per \"Datei \\ Öffnen\" den Pfad, unter dem Sie die Daten jetzt speichern, explizit auswählen, um "
+            "darauf zugreifen zu können."_w1252;
+    return text;
+}
+
+std::string otherDriveFullText()
+{
+    return std::string("Auch auf Ihrem alternativ ausgewählten Laufwerk ist nicht mehr genug Speicherplatz frei, um "
+                       "die Zandrel-Kalenderdaten dort zu speichern! Das Speichern wird daher nun zunächst "
+                       "abgebrochen.\n\n"
+                       "Sofern Sie weitere Kalenderdaten eingeben oder verändern, wird Zandrel erneut versuchen, die "
+                       "Daten zu speichern. Sorgen Sie zuvor bitte für freien Speicherplatz durch Löschen oder "
+                       "Verschieben nicht mehr benötigter Daten."_w1252);
+}
+
+// The calendar file's dialog, starting from i_file: the chosen path, or "CANCEL".
+std::string chooseCalendarPathInstead(const std::filesystem::path& i_file)
+{
+    platform::FileRequest request;
+    request.mode = platform::FileRequest::Mode::Save;
+    request.initialPath = i_file;
+    request.filters = {{"*.qzv", "*.qzv"}};
+    request.defaultSuffix = "qzv";
+    const std::optional<std::filesystem::path> chosen = platform::fileChooser().chooseFile(request);
+    return chosen ? utf8ToCp1252Plain(chosen->string()) : std::string("CANCEL");
 }
 
 std::string diskFullText()
@@ -64,20 +125,37 @@ bool hasEnoughDiskSpace()
     return hasRoomFor(settingsFilePath(), settingsSaveMarginBytes);
 }
 
-int handleDiskFullOnDataSave(const std::string& i_path)
+int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPath)
 {
-    const std::filesystem::path file = cp1252ToUtf8Plain(i_path);
-    if (i_path.size() < 2 || hasRoomFor(file, dataSaveMarginBytes))
+    o_chosenPath.clear();
+    if (i_path.size() < 2)
         return 0;
-    std::string text = "Auf Ihrem Laufwerk \"";
-    text += driveNameOf(file);
-    text += "\" ist nicht mehr genug Speicherplatz frei, um die Zandrel-Kalenderdaten dort zu speichern! Das "
-            "Speichern wird daher nun zunächst abgebrochen.\n\n"
-            "Sofern Sie weitere Kalenderdaten eingeben oder verändern, wird Zandrel erneut versuchen, die Daten zu "
-            "speichern. Sorgen Sie zuvor bitte für freien Speicherplatz durch Löschen oder Verschieben nicht mehr "
-            "benötigter Daten."_w1252;
-    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 640, 427, false, false, NORMAL_MBKIND);
-    return 2;
+    const std::filesystem::path file = cp1252ToUtf8Plain(i_path);
+    const std::uint64_t needed = presentSizeOf(file) + dataSaveMarginBytes;
+    if (hasFreeBytes(file, needed))
+        return 0;
+    const std::string drive = getDriveLetterCaseFolded(i_path);
+    const std::string programName = theStringMgr().getStr(programNameTextNum);
+    showMsgBoxDialog(programName, dataDiskFullText(drive), 800, 600, false, false, NORMAL_MBKIND);
+
+    const std::string choice = chooseCalendarPathInstead(file);
+    if (choice.size() < 2 || choice == "CANCEL")
+        return 2;
+    if (hasFreeBytes(cp1252ToUtf8Plain(choice), needed)) {
+        o_chosenPath = choice;
+        return 1;
+    }
+    if (getDriveLetterCaseFolded(choice) == drive)
+        return 3;
+    showMsgBoxDialog(programName, otherDriveFullText(), 640, 427, false, false, NORMAL_MBKIND);
+    return 4;
+}
+
+std::string getDriveLetterCaseFolded(const std::string& i_path)
+{
+    if (i_path.size() < 2)
+        return {};
+    return driveNameOf(cp1252ToUtf8Plain(i_path));
 }
 
 int handleDiskFullOnSettingsSave()

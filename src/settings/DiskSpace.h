@@ -15,11 +15,18 @@ bool hasEnoughDiskSpace();
 // What a save of the calendar file needs beyond the file's present size.
 inline constexpr std::uint64_t dataSaveMarginBytes = 262144;
 
-// Before a save of the calendar file to i_path (a program text), on the GUI thread: 0 when the
-// drive has room for the file's present size plus the margin (or cannot tell); otherwise the
-// user is told that the save is put off until room has been made, and the answer is 2 (drop this
-// save; the data stay marked as changed, so a later save tries again).
-int handleDiskFullOnDataSave(const std::string& i_path);
+// Before a save of the calendar file to i_path (a program text), on the GUI thread, when its drive
+// lacks room for the file's present size plus the margin: the user is told and chooses another
+// path, or makes room and confirms the path again. Returns 0 when there is room (or the path has
+// fewer than 2 characters, or the system cannot tell); 1 when the chosen path o_chosenPath has
+// room; 2 when the choice was cancelled; 3 when the chosen path lies on the same drive, still
+// full; 4 when it lies on another full drive (after a message). Only with 0 and 1 is the save
+// written; otherwise the data stay marked as changed.
+int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPath);
+
+// The drive of a path as the user knows it here: the mount point of its filesystem (a program
+// text); empty for a path of fewer than 2 characters.
+std::string getDriveLetterCaseFolded(const std::string& i_path);
 
 // Asks the user what to do about a full drive before a settings save, on the GUI thread:
 // 0 there is room; 1 this question is open already; 2 the user has made room and wants the save

@@ -38,6 +38,16 @@ Persistent::Persistent(std::string i_iniFileName)
 {
 }
 
+bool Persistent::moveSettingsFile(const std::string& i_iniFileName)
+{
+    // A background write starts only from a snapshot taken on this thread: none runs now.
+    if (settingsSaveRunning)
+        return false;
+    iniFileName = i_iniFileName;
+    cfgFile->setFileName(cp1252ToUtf8Plain(iniFileName));
+    return true;
+}
+
 bool Persistent::loadPersistentSettings()
 {
     const std::int64_t start = nowMs();

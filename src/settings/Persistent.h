@@ -43,6 +43,9 @@ public:
     bool isBackgroundSaveDue() const;
 
     const std::string& getIniFileName() const { return iniFileName; }
+    // GUI thread: the next saves write to i_iniFileName. False, with nothing changed, while a save
+    // runs.
+    bool moveSettingsFile(const std::string& i_iniFileName);
     // The last read found no usable file, or the last write failed.
     bool isFileMissing() const { return fileWasMissing; }
     bool isLoadDone() const { return isLoaded; }

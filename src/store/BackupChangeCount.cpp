@@ -6,6 +6,7 @@
 #include "settings/SettingsDates.h"
 #include "store/EventStoreState.h"
 
+#include <atomic>
 #include <climits>
 
 namespace {
@@ -24,14 +25,14 @@ std::int64_t measureEventChangeInterval()
     markSettingsChanged();
     if (changeWindowStart != 0 && now - changeWindowStart <= changeWindowMs)
         return now - changeWindowStart;
-    ++CfgVars::evChangesSinceLastCyclicFullBackup;
+    ++std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup);
     changeWindowStart = now;
     return changeWindowStart;
 }
 
 bool isCyclicBackupDue()
 {
-    return CfgVars::evChangesSinceLastCyclicFullBackup > 4;
+    return std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).load() > 4;
 }
 
 bool isPermanentBackupDue()

@@ -153,7 +153,7 @@ BackupResult rotateNumberedBackups()
     if (const auto slot = firstEmptySlot(names)) {
         const BackupResult result = copyCurrentDataFileTo(*slot);
         if (result == BackupResult::done)
-            CfgVars::evChangesSinceLastCyclicFullBackup = 0;
+            std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).store(0);
         return result;
     }
 
@@ -166,7 +166,7 @@ BackupResult rotateNumberedBackups()
         return result;
     if (!moveFreshCopyIntoChain(names))
         return BackupResult::copyFailed;
-    CfgVars::evChangesSinceLastCyclicFullBackup = 0;
+    std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).store(0);
     return BackupResult::done;
 }
 

@@ -60,7 +60,6 @@ void DocBase::reset()
     curDate = nullDate;
     markedDate = nullDate;
     isPrintRangeFromSelection = false;
-    displayCounters = {};
     searchReturnHint =
         std::string("Zurück zur letzten Ansicht: ESC-Taste drücken oder Suchen-Icon deaktivieren\n"_w1252);
     numEvtsWithNote = 0;

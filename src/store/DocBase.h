@@ -67,6 +67,9 @@ public:
         o_pos = EventLayoutPos{};
         return false;
     }
+    // What the last draw counted, for the status line: events drawn that pass the filters, events
+    // drawn, holiday lines and summer-time switch days drawn; 0 for a document that counts none.
+    virtual std::array<int, 4> getDisplayCounters() const { return {}; }
     // Whether the record's position counts in the layout of the bars; true for every record
     // of a document without bars.
     virtual bool isEventInSpanLayout(const Event* /*i_event*/) const { return true; }
@@ -258,9 +261,6 @@ public:
     CDate paintToday;
     // The rightmost x an event text reached in the last draw.
     int maxDrawnX = 0;
-    // Counted while the calendar is drawn, for the status line: events drawn that pass the text
-    // filter, events drawn, holiday lines and summer-time switch days drawn.
-    std::array<int, 4> displayCounters{};
     // Shown while the search view is active.
     std::string searchReturnHint;
 

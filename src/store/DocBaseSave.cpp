@@ -18,6 +18,7 @@
 #include "settings/FileNameParts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
+#include "store/CalendarFileMove.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
 #include "store/ChecksumFile.h"
@@ -196,8 +197,17 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
     job.targetPath = isNetworkPath(job.dataFilePath)
                          ? getDirPart(settingsFilePathStr) + "/" + std::string(networkLocalCopyName)
                          : job.dataFilePath;
-    if (handleDiskFullOnDataSave(job.targetPath) != 0)
-        return std::nullopt;
+    // A full drive: only a place with room that the user chose is written; any other answer
+    // leaves the data marked as changed, so that a later save tries again.
+    std::string chosenPath;
+    switch (handleDiskFullOnDataSave(job.targetPath, chosenPath)) {
+    case 0: break;
+    case 1:
+        job.dataFilePath = moveCalendarFileForSave(chosenPath);
+        job.targetPath = job.dataFilePath;
+        break;
+    default: return std::nullopt;
+    }
 
     if (static_cast<std::size_t>(numNormEvts) + static_cast<std::size_t>(numSerEvts) > maxSaveMergeSteps) {
         showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), msgWriteLoopLimit, 640, 427, false, false,

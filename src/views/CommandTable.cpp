@@ -8,6 +8,7 @@
 #include "views/CommandSpec.h"
 #include "views/FwViewIfc.h"
 #include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
 
 #include <algorithm>
 
@@ -31,6 +32,16 @@ constexpr UpdateRule none{UpdateKind::none, 0};
 // Keys that the key handler takes as its own.
 constexpr int returnKey = 13;
 constexpr int escapeKey = 27;
+
+// The exit commands end through the main frame's close; without a frame the end is asked for at
+// once.
+void closeForExit()
+{
+    if (mainFrameWnd != nullptr)
+        mainFrameWnd->closeForExit();
+    else
+        requestProgramEnd(0);
+}
 
 template <int Theme>
 void viewTheme(ViewBase& io_view)
@@ -90,11 +101,19 @@ const CommandSpec commands[] = {
      nullptr /* the printing */},
     {57607, "&Drucken", B | S, P::file, {}, "document-print", action(63), nullptr /* the printing */},
     {33061, "Sichtbares &Fenster schließen  (Erinnerungen weiter möglich vom System Tray aus)\tStrg+W", B, P::file,
-     {}, {}, loaded, nullptr /* the main frame's tray */},
+     {}, {}, loaded,
+     [](ViewBase&) {
+         if (mainFrameWnd != nullptr)
+             mainFrameWnd->hideToTray();
+     }},
     {57665, "&Beenden NORMAL:  Neustart an Position \"Heute\"  (KEINE Erinnerungen mehr)\tStrg+Q, Alt+F4", B | T,
-     P::file, {}, {}, none, [](ViewBase&) { requestProgramEnd(0); }},
+     P::file, {}, {}, none, [](ViewBase&) { closeForExit(); }},
     {33222, "Beenden LASTPOS:  Neustart an letzter &Position  (KEINE Erinnerungen mehr)\tStrg+Umsch+Q", B, P::file,
-     {}, {}, loaded, nullptr /* the main view's exit */},
+     {}, {}, loaded,
+     [](ViewBase&) {
+         storeLastPositionForRestart();
+         closeForExit();
+     }},
 
     // " &Bearbeiten "
     {32860, "&Neues Event eingeben\tEingabe/Doppelklick", B | T, P::edit, {}, "appointment-new", loaded,

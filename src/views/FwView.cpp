@@ -1,5 +1,6 @@
 #include "views/FwView.h"
 
+#include "app/BackgroundSave.h"
 #include "app/CheckTimerEvents.h"
 #include "app/ProgramEnd.h"
 #include "app/RealThreadTimers.h"
@@ -15,6 +16,8 @@
 #include "views/ViewGlobals.h"
 #include "views/ViewList.h"
 #include "views/ViewVert.h"
+
+#include <QMetaObject>
 
 #include <string>
 #include <system_error>
@@ -118,8 +121,10 @@ void FwView::onInitialUpdate()
 
 void FwView::stopTimers()
 {
+    backgroundTimerStop = true;
     if (realThreadTimers != nullptr)
         realThreadTimers->stop();
+    setGuiCallPoster({});
     if (checkTimerEvents != nullptr)
         checkTimerEvents->stopAll();
 }
@@ -138,6 +143,12 @@ void FwView::startGuiTimers()
 bool FwView::startBackgroundThread()
 {
     try {
+        resetBackgroundSaveState();
+        // What the thread hands over runs on this thread; a call still queued when the view
+        // goes is dropped with it.
+        setGuiCallPoster([this](GuiCall i_call) {
+            QMetaObject::invokeMethod(this, std::move(i_call), Qt::QueuedConnection);
+        });
         realThreadTimers = std::make_unique<RealThreadTimers>(backgroundTickBody());
         return true;
     } catch (const std::system_error& error) {

@@ -7,6 +7,7 @@ bool isLayoutDirty = false;
 int lastWorkAreaWidth = 0;
 bool makeViewActiveOnPaint = true;
 bool isMainWindowInTray = false;
+bool paintSuspended = false;
 int lastDrawDurationMs = 0;
 int lastDrawPaintPass = 0;
 InstalledHook<int, gfx::Surface&> writeCompleteSysInfoReport;

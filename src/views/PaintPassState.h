@@ -24,6 +24,9 @@ extern int lastWorkAreaWidth;
 extern bool makeViewActiveOnPaint;
 // The main window is hidden in the tray: a paint does nothing at all.
 extern bool isMainWindowInTray;
+// The user confirmed the end of the program: nothing is painted any more, until the window comes
+// back from the tray.
+extern bool paintSuspended;
 
 // How long the last draw of a document took, in milliseconds of the monotonic clock, and the
 // pass count at that time; the diagnostic report shows them.

@@ -89,7 +89,7 @@ void activateViewOnFirstPaint(FwViewIfc* i_view)
 
 void ViewBase::paint(gfx::Surface& io_surface)
 {
-    if (isMainWindowInTray || (isPrintingNow && !isPrintJobActive))
+    if (isMainWindowInTray || paintSuspended || (isPrintingNow && !isPrintJobActive))
         return;
     const PaintScope painting;
     const CursorRelease cursorRelease(io_surface);

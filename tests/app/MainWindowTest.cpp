@@ -6,6 +6,9 @@
 #include "app/MainFrameLook.h"
 #include "app/MainWindowTitle.h"
 #include "app/QorSplitterWnd.h"
+#include "common/FileBytes.h"
+#include "store/CalendarLockFile.h"
+#include "store/EventStoreState.h"
 #include "dialogs/OpenDialogCount.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/StatusLine.h"
@@ -71,8 +74,7 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     EXPECT_GT(lastDispEvtIdx, 10);
     EXPECT_TRUE(boxesShown().empty());
 
-    // The status bar shows the summary, the zone offset and the clock.
-    updateStatusLine(true);
+    // The status bar shows the summary and the zone offset from the start, and the clock.
     updateStatusClock();
     const QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>();
     ASSERT_EQ(panes.size(), 3);
@@ -219,7 +221,7 @@ TEST_F(MainFrameTest, AutostartWithoutTrayShowsTheWindowMinimisedAndSaysSoOnce)
     EXPECT_FALSE(app.mainWindowShownAtStart);
     EXPECT_TRUE(frame.isMinimized());
     EXPECT_FALSE(frame.isTrayIconShown());
-    frame.hideToTrayAtStart();
+    frame.hideWindowToTray();
     ASSERT_EQ(boxesShown().size(), 1u);
     EXPECT_NE(boxesShown()[0].text.find("keinen Infobereich"), std::string::npos);
 }
@@ -249,9 +251,38 @@ TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
             action->trigger();
     EXPECT_TRUE(frame.isVisible());
     EXPECT_TRUE(windowPlacementRestored);
-    // Closing the window asks for the program's end.
-    frame.close();
+    // The end command of the menu runs the orderly exit and asks for the program's end.
+    CfgVars::doShowExitHint = false;
+    for (QAction* action : menu.actions())
+        if (action->data().toInt() == 57665)
+            action->trigger();
+    EXPECT_TRUE(hasExitProcedureRun());
     EXPECT_EQ(requestedProgramEnd, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole way: the end command closes the frame, the exit hands the last save to the running
+// background thread, waits for it with the main loop's posted calls running, then gives up the lock.
+TEST_F(MainFrameTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
+{
+    useCalendar("views/calendar-2024.qzv");
+    CfgVars::doShowExitHint = false;
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    ASSERT_TRUE(viewsReady);
+    ASSERT_TRUE(lockFileExists());
+    normEvtArray[0].text = "Beim Beenden gespeichert";
+    markEventDataModified();
+    app.getMainFrame()->closeForExit();
+    EXPECT_TRUE(hasExitProcedureRun());
+    EXPECT_EQ(requestedProgramEnd, 0);
+    EXPECT_FALSE(isEventDataModified);
+    EXPECT_NE(readFileBytes(evDataFileFullPathStr).find("Beim Beenden gespeichert"), std::string::npos);
+    EXPECT_FALSE(lockFileExists());
+    EXPECT_TRUE(boxesShown().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ExitProcedure.h"
 #include "app/StartupProcedure.h"
 #include "app/WindowPlacement.h"
 #include "common/FixedScreenInfo.h"
@@ -39,9 +40,11 @@ protected:
         CfgVars::doShowMonScaleTooBigHintAgain = false;
         CfgVars::lastProgStartDateTime.clear();
         CfgVars::actView = 2;
+        resetExitState();
     }
     ~MainWindowTest() override
     {
+        resetExitState();
         isReadOnlyDataMode = false;
         viewsReady = false;
         eventArraysReady = false;

@@ -17,6 +17,8 @@ public:
     bool isTrayIconShown() const override { return trayIconShown; }
     void setActiveView(QWidget*) override { ++viewActivations; }
     void restoreFromTray() override { ++trayRestores; }
+    void hideToTray() override { ++trayHides; }
+    void closeForExit() override { ++exitCloses; }
 
     MainWndPlacement shown;
     std::string title;
@@ -24,6 +26,8 @@ public:
     bool isNavPaneHidden = false;
     bool trayIconShown = false;
     int trayRestores = 0;
+    int trayHides = 0;
+    int exitCloses = 0;
     int viewActivations = 0;
 
 private:

@@ -375,3 +375,26 @@ TEST_F(JsonFileTest, DataLinesAndFilter)
 }
 
 }  // namespace
+
+// A calendar large enough to be formatted in parts gives the same bytes as in one part, with each
+// series once.
+TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
+{
+    const std::vector<Event> golden = makeGoldenEvents();
+    std::vector<Event> records;
+    records.reserve(40000);
+    for (int i = 0; i < 40000; ++i) {
+        records.push_back(golden[static_cast<std::size_t>(i) % golden.size()]);
+        records.back().text += " " + std::to_string(i);
+        records.back().serDef = &records.back();
+    }
+    std::vector<const Event*> pointers;
+    for (const Event& record : records)
+        pointers.push_back(&record);
+    // The same series definition twice: written once.
+    pointers.push_back(pointers.back());
+    const CalendarFileHeader header = makeCalendarFileHeader(0);
+    const std::string inOne = formatCalendarDataFile(pointers, header, calendarFileEntryOptions(), 1);
+    EXPECT_EQ(formatCalendarDataFile(pointers, header, calendarFileEntryOptions()), inOne);
+    EXPECT_NE(inOne.find("Anna 39999"), std::string::npos);
+}

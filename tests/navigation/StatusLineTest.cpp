@@ -39,6 +39,13 @@ struct RecordingPanes final : StatusBarPanes {
     int sets = 0;
 };
 
+// A document whose drawing counters the test sets.
+class CountingDoc final : public DocBase {
+public:
+    std::array<int, 4> getDisplayCounters() const override { return counters; }
+    std::array<int, 4> counters{};
+};
+
 // A list controller whose copied events the test sets.
 class StatusController final : public ViewList {
 public:
@@ -99,7 +106,7 @@ protected:
     FakeFwViewIfc view;
     SharedViewObjects shared;
     StatusController controller{view};
-    DocBase doc;
+    CountingDoc doc;
     std::array<Event, 3> events;
     RecordingPanes panes;
     ScopedStatusBarPanes installedPanes{panes};
@@ -124,6 +131,12 @@ TEST_F(StatusLineTest, TheSummaryOfTheDisplaySettings)
     EXPECT_EQ(buildStatusFilterText(), "Arten: G+S  |  Zeitraum: ben.def  |  Verborgene: nur  |  Ausgegraute: nein  |  "
                                        "Filter: inaktiv  |  " +
                                            counts + "  |  VA 03.02.25, VE 24.12.25  |  Stil: Gelb-Gr\xFCn (B)");
+
+    areEventArraysLoaded = true;
+    numNormEvts = 120;
+    numSerEvts = 7;
+    doc.counters = {30, 41, 3, 1};
+    EXPECT_NE(buildStatusFilterText().find("127 Evts, 30/41 angez., 3 Feiert., 1 SZ-Wechsel  |  "), std::string::npos);
 
     controller.setCurrentDoc(nullptr);
     EXPECT_EQ(buildStatusFilterText(), "Arten: G+S  |  Zeitraum: ben.def  |  Verborgene: nur  |  Ausgegraute: nein  |  "

@@ -3,7 +3,9 @@
 #include "common/FakeDiskSpaceProbe.h"
 #include "common/FileBytes.h"
 #include "common/ScopedTempDir.h"
+#include "common/ScriptedFileChooser.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "common/TwoDrivesProbe.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/SettingsAtStart.h"
 
@@ -65,6 +67,52 @@ TEST_F(DiskSpace, QuestionOnAFullDrive)
     EXPECT_FALSE(presenter.shown()[0].canClose);
     EXPECT_TRUE(presenter.shown()[0].text.ends_with(
         "2. \"Weiter ohne Speichern\", um fortzufahren, ohne die ver\xE4nderten Konfigurationsdaten zu speichern."));
+}
+
+// A calendar save on a full drive: the user is told, chooses another path or confirms the same one
+// after making room, and the answer says what the save does.
+TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
+{
+    const ScopedTempDir dir;
+    const std::filesystem::path second = dir / "zweit";
+    const std::string calendar = (dir / "Termine.qzv").string();
+    writeFileBytes(calendar, std::string(1000, 'x'));
+    const std::uint64_t needed = 1000 + 262144;
+    struct Case {
+        std::uint64_t firstFree;
+        std::uint64_t secondFree;
+        std::optional<std::filesystem::path> choice;  // nothing: cancelled
+        int answer;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {needed, 0, std::nullopt, 0, 0},                   // room: nothing asked
+        {needed - 1, needed, second / "T.qzv", 1, 1},      // another drive with room
+        {needed - 1, 0, std::nullopt, 2, 1},               // cancelled
+        {needed - 1, 0, dir / "Anders.qzv", 3, 1},         // the same full drive: no further message
+        {needed - 1, needed - 1, second / "T.qzv", 4, 2},  // another full drive: a message
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        TwoDrivesProbe probe(second);
+        probe.firstFree = c.firstFree;
+        probe.secondFree = c.secondFree;
+        ScriptedMsgBoxPresenter boxes;
+        ScriptedFileChooser chooser;
+        chooser.queueAnswer(c.choice);
+        std::string chosen = "alt";
+        EXPECT_EQ(handleDiskFullOnDataSave(calendar, chosen), c.answer);
+        EXPECT_EQ(chosen, c.answer == 1 ? c.choice->string() : "");
+        ASSERT_EQ(boxes.shown().size(), c.boxes);
+        if (c.boxes > 0) {
+            EXPECT_NE(boxes.shown()[0].text.find("Auf Ihrem Laufwerk \"/daten\" scheint"), std::string::npos);
+            EXPECT_EQ(chooser.fileRequests.size(), 1u);
+        }
+        if (c.boxes > 1) {
+            EXPECT_TRUE(boxes.shown()[1].text.starts_with("Auch auf Ihrem alternativ"));
+        }
+    }
+    EXPECT_EQ(getDriveLetterCaseFolded("x"), "");
 }
 
 // The system's answers for a folder that exists.

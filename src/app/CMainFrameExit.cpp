@@ -1,0 +1,38 @@
+// The main frame's close decision, hiding to the tray and the exit commands.
+#include "app/CMainFrame.h"
+
+#include "app/ExitProcedure.h"
+#include "app/MainFrameExitSteps.h"
+#include "app/ProgramEnd.h"
+
+#include <QCloseEvent>
+
+void CMainFrame::closeEvent(QCloseEvent* i_event)
+{
+    // Once the exit has run, the frame closes with the program.
+    if (hasExitProcedureRun()) {
+        i_event->accept();
+        return;
+    }
+    i_event->ignore();
+    if (const std::optional<int> exitCode = onMainFrameClose(*exitSteps))
+        requestProgramEnd(*exitCode);
+}
+
+void CMainFrame::hideToTray()
+{
+    minimizeToTray(*exitSteps, false);
+}
+
+void CMainFrame::closeForExit()
+{
+    exitRequested = true;
+    close();
+}
+
+void CMainFrame::endOnSignal()
+{
+    exitRequested = true;
+    if (!hasExitProcedureRun())
+        requestProgramEnd(exitProcedure(*exitSteps, false));
+}

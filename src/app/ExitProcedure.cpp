@@ -1,0 +1,222 @@
+#include "app/ExitProcedure.h"
+
+#include "app/BackgroundSave.h"
+#include "app/CheckTimerEvents.h"
+#include "app/GuiTimerWork.h"
+#include "app/StartupProcedure.h"
+#include "dialogs/MsgWithYesNoAndCheckBoxDialog.h"
+#include "dialogs/SaveWaitBox.h"
+#include "dialogs/SaveWaitMsgDialog.h"
+#include "dialogs/TrayAndExitQuestions.h"
+#include "datetime/NowStamps.h"
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
+#include "settings/DiskSpace.h"
+#include "settings/Persistent.h"
+#include "settings/ProgNameTexts.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "settings/SettingsStoreState.h"
+#include "store/CalendarBackups.h"
+#include "store/CalendarLockFile.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "views/FwView.h"
+#include "views/PaintPassState.h"
+#include "views/ViewGlobals.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+bool exitRequested = false;
+InstalledHook<> cloudDisconnectAtExit;
+
+namespace {
+
+constexpr int savingAtExitText = 356;
+constexpr int lastStateBackupNameText = 316;
+constexpr int retryButton = IDYES_MBRESULT;
+
+bool exitProcedureRan = false;
+
+bool isStillSaving(bool i_withSettings)
+{
+    return isDataSaveAwaited() || isBackupRunning || (i_withSettings && isSettingsSaveAwaited());
+}
+
+// Waits while the background thread saves, at most saveWaitMaxRounds rounds; once the wait has
+// lasted saveWaitBoxAfterMs the user is told to wait (the box's own time does not count).
+void waitForBackgroundSave(ExitSteps& io_steps, bool i_withSettings)
+{
+    bool isBoxShown = false;
+    for (int round = 1; round <= saveWaitMaxRounds && isStillSaving(i_withSettings); ++round) {
+        io_steps.waitRound();
+        if (!isBoxShown && round * saveWaitRoundMs >= saveWaitBoxAfterMs && isStillSaving(i_withSettings)) {
+            isBoxShown = true;
+            io_steps.showSaveWaitBox(!isReadOnlyDataMode && isEventDataModified);
+        }
+    }
+    timerWork::clearStatusLineMsg(false);
+}
+
+bool isDataUnsaved()
+{
+    return !isReadOnlyDataMode && isEventDataModified && !isEventFileLoadIncomplete && currentDoc != nullptr;
+}
+
+bool areSettingsUnsaved()
+{
+    return settingsChanged && thePersistent != nullptr;
+}
+
+// The last saves, prepared here and handed to the thread, which writes them during the wait.
+void prepareFinalSaves()
+{
+    if (thePersistent != nullptr && hasEnoughDiskSpace() && !settingsSaveRunning) {
+        // A full drive found now is not asked about any more: the settings then stay unsaved.
+        askOnFullDrive = false;
+        markSettingsChanged();
+        requestImmediateSettingsSave();
+        prepareBackgroundSettingsSave();
+    }
+    requestImmediateDataSave();
+    prepareBackgroundDataSave();
+}
+
+// True to try the save once more, false to end without it.
+bool askRetryUnsavedSave()
+{
+    std::string text;
+    if (isDataUnsaved())
+        text += "Die Kalenderdaten konnten nicht gespeichert werden!\n\n"
+                "Wenn Sie das Programm jetzt ohne Speichern beenden, gehen die Änderungen seit dem letzten "
+                "Speichern verloren.\n\n"_w1252;
+    else
+        text += "Die Einstellungen konnten nicht gespeichert werden!\n\n"
+                "Wenn Sie das Programm jetzt ohne Speichern beenden, gelten beim nächsten Start die zuletzt "
+                "gespeicherten Einstellungen.\n\n"_w1252;
+    text += "Schaffen Sie bei Bedarf zuerst Platz auf dem Laufwerk oder prüfen Sie den Zugriff auf die Datei, "
+            "und wählen Sie dann \"Erneut versuchen\"."_w1252;
+    // No way out of the box but the two answers.
+    return showYesNoDlgWithCheckBox(applicationNameStr + " beenden: Daten nicht gespeichert", text, 700, 460, false,
+                                    "Erneut versuchen", "Ohne Speichern beenden") == retryButton;
+}
+
+}  // namespace
+
+void ExitSteps::waitRound()
+{
+    QEventLoop loop;
+    QTimer::singleShot(saveWaitRoundMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ExitSteps::showSaveWaitBox(bool i_dataUnsaved)
+{
+    MsgWithYesNoAndCheckBoxDialog box;
+    setupSaveWaitMsgDialog(box, i_dataUnsaved);
+    const ScopedSaveWaitBox registered(box, saveWaitBoxTimeoutMs);
+    box.doModal();
+}
+
+void ExitSteps::stopGuiTimers()
+{
+    ::stopGuiTimers();
+}
+
+void ExitSteps::stopBackgroundThread()
+{
+    backgroundTimerStop = true;
+    if (fwViewWnd != nullptr)
+        fwViewWnd->stopTimers();
+}
+
+void ExitSteps::freeEventArrays()
+{
+    if (currentDoc != nullptr)
+        currentDoc->freeAllEventArrays();
+}
+
+void ExitSteps::deleteLockFile()
+{
+    ::deleteLockFile();
+}
+
+std::optional<int> onMainFrameClose(ExitSteps& io_steps)
+{
+    if (!exitRequested && CfgVars::doRedirectCloseButtonToSysTray) {
+        minimizeToTray(io_steps, true);
+        return std::nullopt;
+    }
+    if (CfgVars::doShowExitHint) {
+        if (!askQuitProgram()) {
+            exitRequested = false;
+            return std::nullopt;
+        }
+        paintSuspended = true;
+    }
+    return exitProcedure(io_steps, true);
+}
+
+void minimizeToTray(ExitSteps& io_steps, bool i_fromCloseButton)
+{
+    // The close box reaches here only while it is redirected to the tray: the same question.
+    static_cast<void>(i_fromCloseButton);
+    if (!askMoveToSysTray())
+        return;
+    io_steps.recordWindowPlacement();
+    if (isDataUnsaved()) {
+        requestImmediateDataSave();
+        prepareBackgroundDataSave();
+        waitForBackgroundSave(io_steps, false);
+    }
+    io_steps.hideMainWindowToTray();
+}
+
+int exitProcedure(ExitSteps& io_steps, bool i_mayAsk)
+{
+    exitProcedureRan = true;
+    io_steps.stopGuiTimers();
+    if (isDataUnsaved())
+        timerWork::showStatusLineMsg(theStringMgr().getStr(savingAtExitText));
+    io_steps.recordWindowPlacement();
+    CfgVars::softwareVersion = programVersionText;
+    CfgVars::isProgFirstTimeCalled = false;
+    CfgVars::lastProgEndDateTime = getNowDateTimeSecStr();
+    cloudDisconnectAtExit();
+
+    bool isEndWithoutSavingChosen = false;
+    while (true) {
+        prepareFinalSaves();
+        waitForBackgroundSave(io_steps, true);
+        if (!i_mayAsk || !(isDataUnsaved() || areSettingsUnsaved()))
+            break;
+        if (!askRetryUnsavedSave()) {
+            isEndWithoutSavingChosen = true;
+            break;
+        }
+    }
+    // Nothing is freed and the lock stays until the thread has ended.
+    io_steps.stopBackgroundThread();
+    finishPreparedSavesAfterStop(!isEndWithoutSavingChosen);
+    if (lastStateBackupOnExit)
+        writeLastStateBackup(theStringMgr().getStr(lastStateBackupNameText));
+    io_steps.freeEventArrays();
+    io_steps.removeTrayIcon();
+    io_steps.deleteLockFile();
+    return 0;
+}
+
+bool hasExitProcedureRun()
+{
+    return exitProcedureRan;
+}
+
+void resetExitState()
+{
+    exitRequested = false;
+    exitProcedureRan = false;
+    paintSuspended = false;
+}

@@ -1,0 +1,32 @@
+#include "store/CalendarFileMove.h"
+
+#include "foundation/MainFrameWnd.h"
+#include "foundation/PathParts.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "settings/CfgVars.h"
+#include "settings/DiskSpace.h"
+#include "settings/Persistent.h"
+#include "settings/SettingsAtStart.h"
+#include "store/CalendarFilePaths.h"
+#include "store/CalendarLockFile.h"
+
+std::string moveCalendarFileForSave(const std::string& i_chosenPath)
+{
+    const std::string newPath = getDirPart(i_chosenPath) + "/" + evDataFileNameStr;
+    if (newPath == evDataFileFullPathStr)
+        return newPath;
+    deleteLockFile();
+    evDataFileFullPathStr = newPath;
+    CfgVars::lastOpenNewEvDataFilePath = newPath;
+    // The settings leave a drive without room along with the calendar.
+    if (!hasEnoughDiskSpace()) {
+        const std::string iniPath = getDirPart(newPath) + "/" + getFileNamePart(settingsFilePathStr);
+        if (thePersistent == nullptr || thePersistent->moveSettingsFile(iniPath))
+            settingsFilePathStr = iniPath;
+    }
+    markSettingsChanged();
+    writeLockFile();
+    if (mainFrameWnd != nullptr)
+        mainFrameWnd->setWindowTitle("");
+    return newPath;
+}

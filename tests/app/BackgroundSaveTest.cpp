@@ -1,0 +1,224 @@
+#include "BackgroundSaveTestSupport.h"
+
+#include "dialogs/SaveWaitBox.h"
+#include "store/CalendarBackups.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::atomic<int> writeAttempts{0};
+
+bool countingFailingWriter(const std::filesystem::path&, std::string_view, std::error_code& o_error)
+{
+    ++writeAttempts;
+    o_error = std::make_error_code(std::errc::no_space_on_device);
+    return false;
+}
+
+struct FakeSaveWaitBox final : SaveWaitBoxCloser {
+    void endFromAnyThread() override { ++endCount; }
+    std::atomic<int> endCount{0};
+};
+
+TEST_F(BackgroundSaveTest, ACalendarChangeIsWrittenWhenItsSaveIsDue)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    // Asked for at the 80th tick, written at the next one.
+    EXPECT_EQ(ticksUntilSaved("Eins", 200), dataSaveTicks + 1);
+    EXPECT_FALSE(isEventDataModified);
+
+    // A change right after a save waits for the next period.
+    change("Zwei");
+    EXPECT_EQ(ticksUntilSaved("Zwei", 200), dataSaveTicks + 1);
+
+    // After a quiet time the first change goes at once.
+    tick(300);
+    change("Drei");
+    EXPECT_EQ(ticksUntilSaved("Drei", 10), 2);
+
+    // An immediate request, answered by the save.
+    change("Vier");
+    requestImmediateDataSave();
+    EXPECT_EQ(ticksUntilSaved("Vier", 10), 2);
+    EXPECT_EQ(dataSaveMode, 1);
+
+    // With nothing changed an immediate request waits for the next change.
+    requestImmediateDataSave();
+    tick(5);
+    EXPECT_EQ(dataSaveMode, 0);
+    change("Fünf");
+    EXPECT_EQ(ticksUntilSaved("Fünf", 10), 2);
+}
+
+TEST_F(BackgroundSaveTest, NothingIsSavedBeforeTheViewsAreReady)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    markSettingsChanged();
+    viewsReady = false;
+    requestImmediateSettingsSave();
+    tick(200);
+    EXPECT_TRUE(posted.empty());
+    EXPECT_FALSE(std::filesystem::exists(calendarFile()));
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_EQ(dataSaveTickCount, 200);
+
+    viewsReady = true;
+    EXPECT_EQ(ticksUntilSaved("Eins", 10), 2);
+}
+
+TEST_F(BackgroundSaveTest, SettingsAreSavedPeriodicallyAndInReadOnlyUseOnlyOnRequest)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string calendarBytes = readFileBytes(calendarFile());
+    tick(settingsSaveTicks);
+    markSettingsChanged();
+    tick();
+    EXPECT_TRUE(settingsChanged) << "a change after the due tick waits for the next period";
+    settingsSaveTickCount = settingsSaveTicks - 1;
+    tick(2);
+    EXPECT_FALSE(settingsChanged);
+
+    isReadOnlyDataMode = true;
+    change("Zwei");
+    markSettingsChanged();
+    tick(300);
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_EQ(readFileBytes(calendarFile()), calendarBytes);
+    requestImmediateSettingsSave();
+    tick(2);
+    EXPECT_FALSE(settingsChanged);
+    EXPECT_EQ(settingsSaveMode, 1);
+    EXPECT_EQ(readFileBytes(calendarFile()), calendarBytes);
+
+    // The numbered backups still rotate once enough changes are counted.
+    CfgVars::evChangesSinceLastCyclicFullBackup = numberedBackupChanges;
+    tick(dataSaveTicks);
+    EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 0);
+    EXPECT_TRUE(std::filesystem::exists(toFsPath(getNumberedBackupPath(1))));
+}
+
+TEST_F(BackgroundSaveTest, AFailingWriteIsToldOnceAndNotRetriedAtEveryTick)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    doc.calendarFileWriteSeam.bytesWriter = &countingFailingWriter;
+    writeAttempts = 0;
+    requestImmediateDataSave();
+    tick(2);
+    EXPECT_EQ(writeAttempts, 1);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "Schreiben in Datei nicht m\xF6glich");
+    EXPECT_EQ(dataSaveMode, 1) << "the request is answered";
+
+    // Neither the ticks nor a new request without a change try again before the period is over.
+    requestImmediateDataSave();
+    tick(dataSaveTicks - 1);
+    EXPECT_EQ(writeAttempts, 1);
+    tick(2);
+    EXPECT_EQ(writeAttempts, 2);
+    EXPECT_EQ(boxes.shown().size(), 1u) << "told once";
+
+    // A change is tried at once on request; a save that works ends the failure, and the next
+    // failure is told again.
+    change("Zwei");
+    requestImmediateDataSave();
+    tick(2);
+    EXPECT_EQ(writeAttempts, 3);
+    doc.calendarFileWriteSeam = {};
+    change("Drei");
+    requestImmediateDataSave();
+    EXPECT_EQ(ticksUntilSaved("Drei", 3), 2);
+    doc.calendarFileWriteSeam.bytesWriter = &countingFailingWriter;
+    change("Vier");
+    requestImmediateDataSave();
+    tick(2);
+    EXPECT_EQ(boxes.shown().size(), 2u);
+    doc.calendarFileWriteSeam = {};
+}
+
+TEST_F(BackgroundSaveTest, AChangeWhileThePreparedSaveWaitsStaysMarked)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    requestImmediateDataSave();
+    tick();
+    change("Zwei");
+    tick();
+    EXPECT_TRUE(isSaved("Eins"));
+    EXPECT_TRUE(isEventDataModified);
+    requestImmediateDataSave();
+    EXPECT_EQ(ticksUntilSaved("Zwei", 3), 2);
+    EXPECT_FALSE(isEventDataModified);
+}
+
+TEST_F(BackgroundSaveTest, TheSaveWaitBoxEndsOnceNothingIsLeftOrAtItsTimeOut)
+{
+    struct Case {
+        bool isSaveFailing;
+        int endsAtTick;
+    };
+    // 100 ms per tick: first tick after 1.25 s, or after 13.5 s.
+    for (const Case c : {Case{false, 13}, Case{true, 136}}) {
+        SCOPED_TRACE(c.isSaveFailing);
+        store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+        doc.calendarFileWriteSeam.bytesWriter = c.isSaveFailing ? &countingFailingWriter : nullptr;
+        requestImmediateDataSave();
+        FakeSaveWaitBox box;
+        const ScopedSaveWaitBox registered(box, saveWaitBoxTimeoutMs);
+        int ticks = 0;
+        while (box.endCount == 0 && ticks < 200) {
+            tick();
+            ++ticks;
+        }
+        EXPECT_EQ(ticks, c.endsAtTick);
+        EXPECT_EQ(box.endCount, 1);
+        doc.calendarFileWriteSeam = {};
+    }
+}
+
+// The real thread, while this thread goes on changing the calendar and runs what it posts.
+TEST_F(BackgroundSaveTest, TheThreadSavesWhileTheGuiThreadChanges)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Start")}, {});
+    std::mutex mutex;
+    std::deque<GuiCall> queue;
+    setGuiCallPoster([&](GuiCall i_call) {
+        const std::lock_guard lock(mutex);
+        queue.push_back(std::move(i_call));
+    });
+    const auto runQueued = [&] {
+        std::deque<GuiCall> calls;
+        {
+            const std::lock_guard lock(mutex);
+            calls.swap(queue);
+        }
+        for (GuiCall& call : calls)
+            call();
+    };
+    RealThreadTimers thread(&RealThreadTimers::onTick, std::chrono::milliseconds(1));
+    for (int i = 0; i < 30; ++i) {
+        change("Text " + std::to_string(i));
+        requestImmediateDataSave();
+        runQueued();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (isEventDataModified && std::chrono::steady_clock::now() < deadline) {
+        runQueued();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    backgroundTimerStop = true;
+    thread.stop();
+    runQueued();
+    EXPECT_FALSE(isEventDataModified);
+    EXPECT_TRUE(isSaved("Text 29"));
+}
+
+}  // namespace
