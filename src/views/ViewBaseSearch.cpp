@@ -85,6 +85,8 @@ void ViewBase::searchInView(int i_kind, int i_dir)
     if (i_kind == viewSearchKind && viewSearchActive) {
         findLastHitDate = nullDate;
         resetFindState();
+        // The status line no longer tells a search position.
+        updateStatusLine(true);
         return;
     }
     findPresetText.makeCurrent();
