@@ -25,8 +25,6 @@ namespace {
 constexpr int maxPrintedLines = 180;
 constexpr gfx::Colour searchHighlightColour = 0x60F2FF;
 constexpr gfx::Colour searchHintColour = 0x0000B8;
-constexpr int shortSearchTermLength = 2;
-constexpr int manySearchMatches = 1000;
 
 bool isKnownMainType(const Event& i_event)
 {
@@ -165,8 +163,7 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
     const bool savedWholeYear = CfgVars::doShowWholeYear;
     resetAllLayoutPositions();
     const FindSettings search = curFindSettings;
-    const bool highlight = paintPass == 2 && matchesOfMeasure > 0 &&
-                           (search.term.size() > shortSearchTermLength || matchesOfMeasure < manySearchMatches);
+    const bool highlight = paintPass == 2 && matchesOfMeasure > 0 && !isShortTermFlood(search.term, matchesOfMeasure);
     if (paintPass == 2)
         counts.searchMatches = matchesOfMeasure;
     if (highlight) {

@@ -103,6 +103,8 @@ public:
     void setCloudListCounts(int i_entries, int i_lines, int i_format);
 
 private:
+    // The list's steps are computed in floating point and cut to whole pixels.
+    static int truncated(double i_value) { return static_cast<int>(i_value); }
     // trunc(L / 2 + (L + 5) x 0.75) + 3L for the line height L.
     int measureTitleBand() const;
     // A summary starts 1.75 lines lower at the time column, opaque on the view's background.

@@ -33,11 +33,6 @@ constexpr std::array<float, 10> birthdaysFactors{1.1f, 1.15f, 1.2f, 1.2f, 1.25f,
 constexpr std::array<float, 10> bothFactors{1.1f, 1.15f, 1.075f, 1.075f, 1.15f, 1.15f, 1.1f, 1.1f, 1.1f, 1.25f};
 constexpr float otherThemeFactor = 1.2f;
 
-int trunc(double i_value)
-{
-    return static_cast<int>(i_value);
-}
-
 float innerBackgroundFactor()
 {
     const int look = CfgVars::viewLook;
@@ -67,7 +62,7 @@ TitleBandColours getTitleBandColours()
 int ViewList::measureTitleBand() const
 {
     const int line = getLineHeight();
-    return trunc(trunc(line * 0.5) + (line + 5) * 0.75) + trunc(line * 3.0);
+    return truncated(truncated(line * 0.5) + (line + 5) * 0.75) + truncated(line * 3.0);
 }
 
 void ViewList::drawRowDecoration(PrintDC& io_cursor, gfx::Surface& io_surface, int i_mode)
@@ -78,17 +73,17 @@ void ViewList::drawRowDecoration(PrintDC& io_cursor, gfx::Surface& io_surface, i
     if (i_mode == 1)
         return;
     const int line = getLineHeight();
-    io_cursor.y += trunc(line * 0.5);
+    io_cursor.y += truncated(line * 0.5);
     const int x0 = getTimeColumnX();
     const int y0 = io_cursor.y;
     const int width = getTotalWidth() - x0;
-    const int edge = trunc(line * 0.5);
+    const int edge = truncated(line * 0.5);
     if (io_cursor.drawEnabled) {
         io_surface.fillRect(io_cursor.xOrg + x0, io_cursor.yOrg + y0, width, 3 * line, colours.band);
         io_surface.fillRect(io_cursor.xOrg + x0, io_cursor.yOrg + y0 + edge, width, 3 * line - 2 * edge,
                             colours.inner);
     }
-    io_cursor.y += trunc((line + 5) * 0.75);
+    io_cursor.y += truncated((line + 5) * 0.75);
     io_cursor.x = x0 + 2 * edge;
     {
         const TextColourScope restored(io_surface);
@@ -96,7 +91,7 @@ void ViewList::drawRowDecoration(PrintDC& io_cursor, gfx::Surface& io_surface, i
         io_cursor.setBkColor(colours.inner);
         io_cursor.printText(listTitleText, false);
     }
-    io_cursor.y += trunc(line * 3.0);
+    io_cursor.y += truncated(line * 3.0);
 }
 
 void ViewList::drawHeaderSeparators(gfx::Surface& io_surface)
@@ -137,9 +132,9 @@ void ViewList::buildListTitle(gfx::Surface& io_surface, int i_subKind, int i_kin
     const int line = getLineHeight();
     curPrintDC.rowX = getTimeColumnX();
     if (!isPrinting())
-        curPrintDC.y += trunc(line * 1.5 * scaleY);
+        curPrintDC.y += truncated(line * 1.5 * scaleY);
     fillDayRowRect(io_surface, titleBandColour, bandHeight, false);
-    curPrintDC.y += trunc(8 * scaleY);
+    curPrintDC.y += truncated(8 * scaleY);
     {
         const TextColourScope restored(io_surface);
         curPrintDC.setTextColor(kindColour);
@@ -147,7 +142,7 @@ void ViewList::buildListTitle(gfx::Surface& io_surface, int i_subKind, int i_kin
         curPrintDC.x = getTimeColumnX();
         curPrintDC.printText(listTitleText, false);
     }
-    curPrintDC.y += trunc(line * 1.4 * scaleY);
+    curPrintDC.y += truncated(line * 1.4 * scaleY);
     fillDayRowRect(io_surface, titleBandColour, bandHeight, false);
-    curPrintDC.y += trunc(line * 0.75 * scaleY);
+    curPrintDC.y += truncated(line * 0.75 * scaleY);
 }

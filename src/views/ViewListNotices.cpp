@@ -23,11 +23,6 @@ constexpr gfx::Colour cloudHeaderColour = 0x505050;
 constexpr int boldWeight = 700;
 constexpr char bullet = '\x95';
 
-int trunc(double i_value)
-{
-    return static_cast<int>(i_value);
-}
-
 // Writes i_text at curPrintDC in i_colour on i_backColour; the colours and the background mode
 // are set back afterwards.
 void printNotice(std::string_view i_text, gfx::Colour i_colour, gfx::Colour i_backColour, int i_lineHeight)
@@ -79,7 +74,7 @@ void ViewList::drawCloudListHeader()
     const int line = getLineHeight();
     const TextColourScope restored(*surface);
     curPrintDC.setBkColor(viewBgColour);
-    curPrintDC.y += trunc(line * 0.85);
+    curPrintDC.y += truncated(line * 0.85);
     std::vector<std::string> lines;
     ListTextWriter writer(curPrintDC, line, cloudHeaderColour, lines);
     if (cloudCatalogFormat == 1) {
@@ -92,7 +87,7 @@ void ViewList::drawCloudListHeader()
                      "BACKSPACE-Taste\n(vorher ggf.in Ansicht klicken)\n"_w1252);
     }
     writer.setBaseColour(warningColour);
-    curPrintDC.y += trunc(line * 0.65);
+    curPrintDC.y += truncated(line * 0.65);
     curPrintDC.x = curPrintDC.lineStartX;
     writer.write("Zurück zur letzten lokalen Ansicht:  Einen dieser 6 Wege wählen:"_w1252);
     curPrintDC.y += line;

@@ -20,13 +20,6 @@ constexpr gfx::Colour termColour = 0x0000b8;
 constexpr gfx::Colour doneColour = 0x009000;
 constexpr gfx::Colour notDoneColour = 0x0000e0;
 constexpr gfx::Colour warningColour = 0x0000b0;
-constexpr std::size_t shortSearchTermLength = 2;
-constexpr int manySearchMatches = 1000;
-
-int trunc(double i_value)
-{
-    return static_cast<int>(i_value);
-}
 
 std::string inQuotes(const std::string& i_text)
 {
@@ -102,7 +95,7 @@ void writeSearchCounts(ListTextWriter& io_writer, const ListCounts& i_counts)
 void ViewList::startSummary(PrintDC& io_cursor)
 {
     io_cursor.x = getTimeColumnX();
-    io_cursor.y += trunc(getLineHeight() * 1.75);
+    io_cursor.y += truncated(getLineHeight() * 1.75);
     io_cursor.setBkColor(viewBgColour);
     if (io_cursor.cdc != nullptr)
         io_cursor.cdc->setBackgroundMode(gfx::BackgroundMode::Opaque);
@@ -144,7 +137,7 @@ void ViewList::drawSearchSummary(PrintDC& io_cursor, bool i_draw)
         writeSearchCounts(writer, counts);
         io_cursor.y += line;
         writer.setBaseColour(warningColour);
-        if (i_draw && search.term.size() <= shortSearchTermLength && counts.searchMatches >= manySearchMatches)
+        if (i_draw && isShortTermFlood(search.term, counts.searchMatches))
             writeShortTermWarning(io_cursor);
         writer.write("\n");
         writer.write(listDoc != nullptr ? listDoc->searchReturnHint : std::string(), termColour);
@@ -164,12 +157,12 @@ void ViewList::writeShortTermWarning(PrintDC& io_cursor)
     io_cursor.y += line;
     io_cursor.printText("Dies führt häufig, wie auch hier, zu einer sehr großen Zahl von Fundstellen!"_w1252, false);
     io_cursor.x = io_cursor.lineStartX;
-    io_cursor.y += trunc(line * 1.5);
+    io_cursor.y += truncated(line * 1.5);
     io_cursor.printText("Die farbliche Hervorhebung der Fundstellen wurde daher aus Performance-Gründen"_w1252, false);
     io_cursor.x = io_cursor.lineStartX;
     io_cursor.y += line;
     io_cursor.printText("für diesen Suchvorgang deaktiviert´."_w1252, false);
-    io_cursor.y += trunc(line * 0.75);
+    io_cursor.y += truncated(line * 0.75);
 }
 
 void ViewList::drawImportedKindsSummary(PrintDC& io_cursor, bool i_draw)

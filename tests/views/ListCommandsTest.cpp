@@ -315,6 +315,17 @@ TEST_F(ListCommandsTest, AMatchBelowEightTenthsOfTheScreenIsScrolledToATenth)
     EXPECT_EQ(view.vScrolls.back().pos, 1000 - 100);
 }
 
+TEST_F(ListCommandsTest, AMatchAlreadyInViewIsNotScrolledTo)
+{
+    showEvents({"Arzt", "Kino", "Arzt"});
+    findPresetText.term = "Arzt";
+    list.searchInView(0, 1);
+    view.vScrolls.clear();
+    list.searchInView(0, 1);
+    EXPECT_EQ(selectedIndexes(), std::vector<int>{2});
+    EXPECT_TRUE(view.vScrolls.empty());
+}
+
 TEST_F(ListCommandsTest, FindAllWithTheIdPresetLeavesTheTextPresetAlone)
 {
     showEvents({"Arzt"});
