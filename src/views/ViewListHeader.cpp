@@ -12,18 +12,13 @@
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
 #include "store/EventStoreState.h"
+#include "views/ListColours.h"
 #include "views/ViewGlobals.h"
 
 #include <array>
 
 namespace {
 
-constexpr gfx::Colour birthdaysColour = 0xff0000;
-constexpr gfx::Colour appointmentsColour = 0x808040;
-constexpr gfx::Colour bothKindsColour = 0x0000b0;
-constexpr gfx::Colour birthdaysTitleTextColour = 0x0000d0;
-constexpr gfx::Colour seriesColour = 0x0000a0;
-constexpr gfx::Colour titleBandColour = 0x0000b0;
 constexpr int bandHeight = 4;
 
 // The inner background's brightening by the theme (2..11) for appointments only, birthdays only
@@ -54,8 +49,8 @@ TitleBandColours getTitleBandColours()
         return {gfx::blackColour, gfx::whiteColour, gfx::blackColour, gfx::whiteColour};
     const gfx::Colour inner = scaleColourClamped(viewBgColour, false, innerBackgroundFactor());
     if (!appointments)
-        return {birthdaysColour, birthdaysColour, birthdaysTitleTextColour, inner};
-    const gfx::Colour kind = birthdays ? bothKindsColour : appointmentsColour;
+        return {listColours::birthdays, listColours::birthdays, listColours::birthdaysTitleText, inner};
+    const gfx::Colour kind = birthdays ? listColours::bothKinds : listColours::appointments;
     return {kind, kind, kind, inner};
 }
 
@@ -111,15 +106,15 @@ void ViewList::drawHeaderSeparators(gfx::Surface& io_surface)
 void ViewList::buildListTitle(gfx::Surface& io_surface, int i_subKind, int i_kind)
 {
     std::string kindName = "Unbekannter Eventtyp";
-    gfx::Colour kindColour = appointmentsColour;
+    gfx::Colour kindColour = listColours::appointments;
     if (i_kind == 0) {
         kindName = "Termine";
     } else if (i_kind == 1 && i_subKind == 1) {
         kindName = "Geburtstage";
-        kindColour = birthdaysColour;
+        kindColour = listColours::birthdays;
     } else if (i_kind == 1) {
         kindName = "Terminserien";
-        kindColour = seriesColour;
+        kindColour = listColours::series;
     }
     if (isSearchResultListMode)
         listTitleText = "Gefundene " + kindName + " bei der Suche nach \"" + curFindSettings.term + "\"";
@@ -133,7 +128,7 @@ void ViewList::buildListTitle(gfx::Surface& io_surface, int i_subKind, int i_kin
     curPrintDC.rowX = getTimeColumnX();
     if (!isPrinting())
         curPrintDC.y += truncated(line * 1.5 * scaleY);
-    fillDayRowRect(io_surface, titleBandColour, bandHeight, false);
+    fillDayRowRect(io_surface, listColours::warning, bandHeight, false);
     curPrintDC.y += truncated(8 * scaleY);
     {
         const TextColourScope restored(io_surface);
@@ -143,6 +138,6 @@ void ViewList::buildListTitle(gfx::Surface& io_surface, int i_subKind, int i_kin
         curPrintDC.printText(listTitleText, false);
     }
     curPrintDC.y += truncated(line * 1.4 * scaleY);
-    fillDayRowRect(io_surface, titleBandColour, bandHeight, false);
+    fillDayRowRect(io_surface, listColours::warning, bandHeight, false);
     curPrintDC.y += truncated(line * 0.75 * scaleY);
 }

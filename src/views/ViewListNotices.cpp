@@ -7,6 +7,7 @@
 #include "render/TextColourScope.h"
 #include "render/ViewLookPalette.h"
 #include "views/FontHandler.h"
+#include "views/ListColours.h"
 #include "views/ListTextWriter.h"
 
 #include <array>
@@ -16,10 +17,6 @@
 
 namespace {
 
-constexpr gfx::Colour warningColour = 0x0000b0;
-constexpr gfx::Colour noticeColour = 0x000000;
-constexpr gfx::Colour noticeBackColour = 0x5cffff;
-constexpr gfx::Colour cloudHeaderColour = 0x505050;
 constexpr int boldWeight = 700;
 constexpr char bullet = '\x95';
 
@@ -43,27 +40,27 @@ void ViewList::drawReturnToLastViewNotice()
 {
     printNotice(
         "\nZurück zur letzten Ansicht: ESC-Taste oder Menü \"Ansicht \\ Kalenderansicht\" oder Ansichtswechsel-Icon\n"_w1252,
-        warningColour, viewBgColour, getLineHeight());
+        listColours::warning, viewBgColour, getLineHeight());
 }
 
 void ViewList::drawNoVisibleImportedNotice()
 {
     printNotice("\nBei den aktuellen Filtereinstellungen gibt es unter den seit dem letzten Start von Zandrel\n"
                 "importierten Events keine sichtbaren Events!\n",
-                noticeColour, noticeBackColour, getLineHeight());
+                listColours::notice, listColours::noticeBack, getLineHeight());
 }
 
 void ViewList::drawImportedScreenOnlyNotice()
 {
     printNotice("\nDie Ausgabe der seit dem letzten Start von Zandrel\n"
                 "importierten Events ist nur auf dem Bildschirm möglich!\n"_w1252,
-                noticeColour, noticeBackColour, getLineHeight());
+                listColours::notice, listColours::noticeBack, getLineHeight());
 }
 
 void ViewList::drawCloudListScreenOnlyNotice()
 {
     printNotice("\nDie Ausgabe von Kalenderdaten-Datei-Listen der Zandrel-Cloud ist nur auf dem Bildschirm möglich!\n"_w1252,
-                noticeColour, noticeBackColour, getLineHeight());
+                listColours::notice, listColours::noticeBack, getLineHeight());
 }
 
 void ViewList::drawCloudListHeader()
@@ -76,7 +73,7 @@ void ViewList::drawCloudListHeader()
     curPrintDC.setBkColor(viewBgColour);
     curPrintDC.y += truncated(line * 0.85);
     std::vector<std::string> lines;
-    ListTextWriter writer(curPrintDC, line, cloudHeaderColour, lines);
+    ListTextWriter writer(curPrintDC, line, listColours::cloudHeader, lines);
     if (cloudCatalogFormat == 1) {
         writer.write("Wechseln in ein Cloud-Unterverzeichnis:  Mausklick auf Cloud-Verzeichnis-Eintrag (blau)\n"
                      "Zurück ins zuletzt angesehene Cloud-Unterverzeichnis: Umsch + BACKSPACE-Taste oder erneuter "
@@ -86,7 +83,7 @@ void ViewList::drawCloudListHeader()
                      "(orange)\nZurück zur obersten Cloud-Verzeichnis-Ebene: Mausklick auf obersten Eintrag oder "
                      "BACKSPACE-Taste\n(vorher ggf.in Ansicht klicken)\n"_w1252);
     }
-    writer.setBaseColour(warningColour);
+    writer.setBaseColour(listColours::warning);
     curPrintDC.y += truncated(line * 0.65);
     curPrintDC.x = curPrintDC.lineStartX;
     writer.write("Zurück zur letzten lokalen Ansicht:  Einen dieser 6 Wege wählen:"_w1252);

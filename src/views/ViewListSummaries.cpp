@@ -11,15 +11,10 @@
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
 #include "views/ListTextWriter.h"
+#include "views/ListColours.h"
 #include "views/ViewGlobals.h"
 
 namespace {
-
-constexpr gfx::Colour summaryColour = 0x606060;
-constexpr gfx::Colour termColour = 0x0000b8;
-constexpr gfx::Colour doneColour = 0x009000;
-constexpr gfx::Colour notDoneColour = 0x0000e0;
-constexpr gfx::Colour warningColour = 0x0000b0;
 
 std::string inQuotes(const std::string& i_text)
 {
@@ -40,7 +35,7 @@ void writeFilterSentence(ListTextWriter& io_writer)
 {
     io_writer.write("die den Filterbegriff " + inQuotes(CfgVars::filterTerm) + (CfgVars::isFilterInverted ? " NICHT" : "") +
                         " enthalten!\n",
-                    termColour);
+                    listColours::term);
 }
 
 // The names of the searched fields in quotes, in their order.
@@ -66,27 +61,27 @@ void writeSearchScope(ListTextWriter& io_writer, const FindSettings& i_search)
     io_writer.write(i_search.matchCase ? "-> Groß-/Kleinschreibung wurde bei der Suche unterschieden.\n"_w1252
                                        : "-> Groß-/Kleinschreibung wurde bei der Suche NICHT unterschieden.\n"_w1252);
     if (i_search.searchHiddenEvts)
-        io_writer.write("-> Verborgene Events wurden mit durchsucht  (im Suche-Dialog aktiviert).\n", doneColour);
+        io_writer.write("-> Verborgene Events wurden mit durchsucht  (im Suche-Dialog aktiviert).\n", listColours::done);
     else
-        io_writer.write("-> Verborgene Events wurden NICHT durchsucht  (im Suche-Dialog deaktiviert).\n", notDoneColour);
+        io_writer.write("-> Verborgene Events wurden NICHT durchsucht  (im Suche-Dialog deaktiviert).\n", listColours::notDone);
     if (CfgVars::doShowGreyedOutEvts)
-        io_writer.write("-> Ausgegraute Events wurden mit durchsucht  (Anzeige aktiviert).\n", doneColour);
+        io_writer.write("-> Ausgegraute Events wurden mit durchsucht  (Anzeige aktiviert).\n", listColours::done);
     else
         io_writer.write(
             "-> Ausgegraute Events wurden NICHT durchsucht  (Anzeige deaktiviert. Einblenden mit (Y) / Strg+Umsch+Y).\n",
-            notDoneColour);
-    io_writer.write("-> Es wurden die Felder " + searchedFields(i_search) + " durchsucht.\n", doneColour);
+            listColours::notDone);
+    io_writer.write("-> Es wurden die Felder " + searchedFields(i_search) + " durchsucht.\n", listColours::done);
 }
 
 void writeSearchCounts(ListTextWriter& io_writer, const ListCounts& i_counts)
 {
     const int events = listedEvents(i_counts);
     io_writer.write("Es gab ");
-    io_writer.write(intToStr(i_counts.searchMatches), termColour);
+    io_writer.write(intToStr(i_counts.searchMatches), listColours::term);
     io_writer.write(i_counts.searchMatches == 1 ? " Fundstelle in " : " Fundstellen in ");
-    io_writer.write(intToStr(events), termColour);
+    io_writer.write(intToStr(events), listColours::term);
     io_writer.write(events == 1 ? " Event von insgesamt " : " Events von insgesamt ");
-    io_writer.write(intToStr(i_counts.searchedEvents), termColour);
+    io_writer.write(intToStr(i_counts.searchedEvents), listColours::term);
     io_writer.write(" Events!");
 }
 
@@ -114,16 +109,16 @@ void ViewList::drawSearchSummary(PrintDC& io_cursor, bool i_draw)
     const int line = getLineHeight();
     summaryLines.clear();
     {
-        ListTextWriter writer(io_cursor, line, summaryColour, summaryLines);
+        ListTextWriter writer(io_cursor, line, listColours::summary, summaryLines);
         writer.write("Durchsucht nach ");
-        writer.write(inQuotes(search.term), termColour);
+        writer.write(inQuotes(search.term), listColours::term);
         if (!CfgVars::isFilterActive) {
             writer.write(" wurden alle ");
-            writer.write(shownKinds(false), doneColour);
+            writer.write(shownKinds(false), listColours::done);
             writer.write(".\n");
         } else {
             writer.write(" wurden nur die ");
-            writer.write(shownKinds(false), doneColour);
+            writer.write(shownKinds(false), listColours::done);
             writer.write(",\n");
             writeFilterSentence(writer);
             writer.write("\n");
@@ -131,16 +126,16 @@ void ViewList::drawSearchSummary(PrintDC& io_cursor, bool i_draw)
                 writer.write("\nACHTUNG: Wenn der Suchbegriff identisch ist mit dem Filterbegriff, so wie in dieser "
                              "Suche,\nund der Filter invertiert ist d.h. wenn der Filter die Treffer-Events "
                              "ausfiltert,\nso wird NIEMALS ein Suchergebnis gefunden werden!\n\n",
-                             warningColour);
+                             listColours::warning);
         }
         writeSearchScope(writer, search);
         writeSearchCounts(writer, counts);
         io_cursor.y += line;
-        writer.setBaseColour(warningColour);
+        writer.setBaseColour(listColours::warning);
         if (i_draw && isShortTermFlood(search.term, counts.searchMatches))
             writeShortTermWarning(io_cursor);
         writer.write("\n");
-        writer.write(listDoc != nullptr ? listDoc->searchReturnHint : std::string(), termColour);
+        writer.write(listDoc != nullptr ? listDoc->searchReturnHint : std::string(), listColours::term);
         io_cursor.y += 3;
         writer.write("\n");
     }
@@ -176,9 +171,9 @@ void ViewList::drawImportedKindsSummary(PrintDC& io_cursor, bool i_draw)
         startSummary(io_cursor);
         const ListCounts counts = listDoc != nullptr ? listDoc->getCounts() : ListCounts{};
         summaryLines.clear();
-        ListTextWriter writer(io_cursor, getLineHeight(), summaryColour, summaryLines);
+        ListTextWriter writer(io_cursor, getLineHeight(), listColours::summary, summaryLines);
         writer.write("Importierte Events der folgenden Eventtypen wurden angezeigt, sofern vorhanden:\n");
-        writer.write(shownKinds(true), doneColour);
+        writer.write(shownKinds(true), listColours::done);
         if (CfgVars::isFilterActive) {
             writer.write(",\n");
             writeFilterSentence(writer);
@@ -186,19 +181,19 @@ void ViewList::drawImportedKindsSummary(PrintDC& io_cursor, bool i_draw)
             writer.write("\n");
         }
         if (CfgVars::doShowHiddenAlso)
-            writer.write("-> Verborgene Events wurden eingeblendet (Anzeige aktiviert)\n", doneColour);
+            writer.write("-> Verborgene Events wurden eingeblendet (Anzeige aktiviert)\n", listColours::done);
         else
-            writer.write("-> Verborgene Events wurden ausgegeblendet (Anzeige deaktiviert)\n", notDoneColour);
+            writer.write("-> Verborgene Events wurden ausgegeblendet (Anzeige deaktiviert)\n", listColours::notDone);
         if (CfgVars::doShowGreyedOutEvts)
-            writer.write("-> Ausgegraute Events wurden eingeblendet (Anzeige aktiviert)\n", doneColour);
+            writer.write("-> Ausgegraute Events wurden eingeblendet (Anzeige aktiviert)\n", listColours::done);
         else
-            writer.write("-> Ausgegraute Events wurden ausgeblendet (Anzeige deaktiviert)\n", notDoneColour);
+            writer.write("-> Ausgegraute Events wurden ausgeblendet (Anzeige deaktiviert)\n", listColours::notDone);
         writer.write("Insgesamt ");
-        writer.write(intToStr(listedEvents(counts)), termColour);
+        writer.write(intToStr(listedEvents(counts)), listColours::term);
         writer.write(" von ");
-        writer.write(intToStr(lastImportEventCount), termColour);
+        writer.write(intToStr(lastImportEventCount), listColours::term);
         writer.write(" im letzten Importvorgang importierten Events!");
-        writer.setBaseColour(warningColour);
+        writer.setBaseColour(listColours::warning);
     }
     drawReturnToLastViewNotice();
     io_cursor.drawEnabled = drawEnabled;
