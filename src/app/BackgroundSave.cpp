@@ -2,6 +2,7 @@
 
 #include "app/RealThreadTimers.h"
 #include "dialogs/SaveWaitBox.h"
+#include "event/ReminderScanGuard.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/Persistent.h"
@@ -42,6 +43,9 @@ std::atomic<bool> isDataSaveRequested{false};
 std::atomic<bool> isSettingsSaveRequested{false};
 // The settings' texts are taken and wait to be written.
 std::atomic<bool> isSettingsSnapshotReady{false};
+// The paths of a numbered backup, asked of the GUI thread and taken there.
+std::atomic<bool> isNumberedBackupRequested{false};
+std::optional<NumberedBackupJob> preparedNumberedBackup;
 // A save that failed or could not be prepared holds further tries back until a change newer than
 // this count comes, or dataSaveTicks ticks have passed.
 std::atomic<std::uint64_t> heldUpToChangeCount{noHold};
@@ -129,12 +133,60 @@ void writePreparedDataSave(PreparedDataSave&& io_save, bool i_postReport)
     });
 }
 
-void runDataSaveStep()
+// Writes what the GUI thread prepared (also before the views are ready: the exit may prepare a
+// last save then); true when there was something.
+bool writePreparedData()
 {
-    if (std::optional<PreparedDataSave> prepared = takePreparedDataSave()) {
-        writePreparedDataSave(std::move(*prepared), true);
-        return;
-    }
+    std::optional<PreparedDataSave> prepared = takePreparedDataSave();
+    if (!prepared)
+        return false;
+    writePreparedDataSave(std::move(*prepared), true);
+    return true;
+}
+
+bool writePreparedSettings()
+{
+    if (!isSettingsSnapshotReady.exchange(false))
+        return false;
+    if (thePersistent != nullptr)
+        thePersistent->writeSettingsSnapshot();
+    settingsSaveTickCount = 0;
+    settingsSaveMode = 1;
+    postToGuiThread([] {
+        if (thePersistent != nullptr)
+            thePersistent->reportBackgroundSaveFailure();
+    });
+    return true;
+}
+
+std::optional<NumberedBackupJob> takePreparedNumberedBackup()
+{
+    const std::lock_guard lock(handOverMutex);
+    return std::exchange(preparedNumberedBackup, std::nullopt);
+}
+
+// GUI thread: the paths of the numbered backup that the thread makes at its next tick.
+void prepareNumberedBackup()
+{
+    NumberedBackupJob job = takeNumberedBackupJob();
+    const std::lock_guard lock(handOverMutex);
+    preparedNumberedBackup = std::move(job);
+    isNumberedBackupRequested = false;
+}
+
+// Rotates the numbered backups with the paths the GUI thread took, or asks for them.
+void rotateNumberedBackupsWhenPrepared()
+{
+    if (std::optional<NumberedBackupJob> job = takePreparedNumberedBackup())
+        rotateNumberedBackups(*job);
+    else if (!isNumberedBackupRequested.exchange(true))
+        postToGuiThread(prepareNumberedBackup);
+}
+
+// A calendar save is due: asks the GUI thread to prepare it, or rotates the numbered backups when
+// there is nothing to save.
+void requestDataSave()
+{
     if (isDataSaveRequested)
         return;
     if (isDataSaveWanted() && !isEventSaveRunning) {
@@ -147,25 +199,13 @@ void runDataSaveStep()
         return;
     }
     if (!isEventSaveRunning && std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).load() >= numberedBackupChanges)
-        rotateNumberedBackups();
+        rotateNumberedBackupsWhenPrepared();
 }
 
-void runSettingsSaveStep(bool i_isDue)
+void requestSettingsSave(bool i_isDue)
 {
-    Persistent* const persistent = thePersistent.get();
-    if (persistent == nullptr)
-        return;
-    if (isSettingsSnapshotReady.exchange(false)) {
-        persistent->writeSettingsSnapshot();
-        settingsSaveTickCount = 0;
-        settingsSaveMode = 1;
-        postToGuiThread([] {
-            if (thePersistent != nullptr)
-                thePersistent->reportBackgroundSaveFailure();
-        });
-        return;
-    }
-    if (isSettingsSaveRequested || (!i_isDue && settingsSaveMode != 0))
+    const Persistent* const persistent = thePersistent.get();
+    if (persistent == nullptr || isSettingsSaveRequested || (!i_isDue && settingsSaveMode != 0))
         return;
     if (settingsSaveMode != 0 && !persistent->isBackgroundSaveDue())
         return;
@@ -194,16 +234,19 @@ GuiCallPoster setGuiCallPoster(GuiCallPoster i_poster)
 void prepareBackgroundDataSave()
 {
     isDataSaveRequested = false;
-    if (currentDoc == nullptr || !isDataSaveWanted() || isDataSavePrepared)
+    // A reminder check is writing its answers: the request comes again at the next tick, unheld.
+    if (currentDoc == nullptr || !isDataSaveWanted() || isDataSavePrepared || reminderCheckRunning)
         return;
     std::optional<EventSaveJob> job = currentDoc->prepareEventSave();
+    const std::lock_guard lock(handOverMutex);
+    // The calendar file may have moved to another drive with this save: paths taken before are stale.
+    preparedNumberedBackup.reset();
     if (!job) {
         // Refused (a full drive, a lost lock, an incomplete load): not again at every tick.
         if (!isEventSaveRunning)
             holdDataSaves(isEventDataModified.getChangeCount());
         return;
     }
-    const std::lock_guard lock(handOverMutex);
     preparedDataSave = PreparedDataSave{currentDoc, std::move(*job)};
     isDataSavePrepared = true;
 }
@@ -256,6 +299,8 @@ void resetBackgroundSaveState()
     isDataSaveRequested = false;
     isSettingsSaveRequested = false;
     isSettingsSnapshotReady = false;
+    isNumberedBackupRequested = false;
+    takePreparedNumberedBackup();
     heldUpToChangeCount = noHold;
     isDataSaveFailureTold = false;
 }
@@ -268,10 +313,13 @@ void RealThreadTimers::onTick()
     const int settingsTicks = ++settingsSaveTickCount;
     const bool isDataDue = dataSaveMode == 1 && dataTicks >= dataSaveTicks;
     const bool isSettingsDue = settingsSaveMode == 1 && settingsTicks >= settingsSaveTicks;
+    const bool isDataWritten = writePreparedData();
+    const bool areSettingsWritten = writePreparedSettings();
     if (viewsReady) {
-        if (isDataDue || dataSaveMode == 0)
-            runDataSaveStep();
-        runSettingsSaveStep(isSettingsDue);
+        if (!isDataWritten && (isDataDue || dataSaveMode == 0))
+            requestDataSave();
+        if (!areSettingsWritten)
+            requestSettingsSave(isSettingsDue);
     }
     endSaveWaitBoxWhenDue(isNothingLeftToSave());
     backgroundTickRunning = false;

@@ -6,6 +6,7 @@
 #include "datetime/LocalTimeZone.h"
 #include "datetime/SysZoneInfo.h"
 #include "dialogs/OpenDialogCount.h"
+#include "event/ReminderScanGuard.h"
 #include "fileformats/EventJsonEntry.h"
 #include "foundation/MainFrameWnd.h"
 #include "platform/Clock.h"
@@ -210,7 +211,9 @@ void CheckTimerEvents::onDayChangeCheck()
     if (!busy.entered())
         return;
     const CDate today = readToday();
-    if (today == lastSeenDay)
+    // A reminder check holds records of the arrays that the move to today rebuilds: the change
+    // of day waits for it to end.
+    if (today == lastSeenDay || reminderCheckRunning)
         return;
     updateCurrCenturyGlobals();
     // Before the calendar is loaded the view cannot move yet: a later tick does it.

@@ -13,6 +13,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/FindCommands.h"
 #include "settings/CfgVars.h"
 #include "settings/DiskSpace.h"
 #include "settings/Persistent.h"
@@ -31,6 +32,7 @@
 #include <QTimer>
 
 bool exitRequested = false;
+bool endSignalReceived = false;
 InstalledHook<> cloudDisconnectAtExit;
 
 namespace {
@@ -179,6 +181,11 @@ int exitProcedure(ExitSteps& io_steps, bool i_mayAsk)
 {
     exitProcedureRan = true;
     io_steps.stopGuiTimers();
+    // The next start shows the normal view, not a search result or another special list.
+    if (isSpecialListShown() && savedActView != 0) {
+        CfgVars::actView = savedActView;
+        CfgVars::actViewCateg = savedActViewCateg;
+    }
     if (isDataUnsaved())
         timerWork::showStatusLineMsg(theStringMgr().getStr(savingAtExitText));
     io_steps.recordWindowPlacement();
@@ -191,10 +198,11 @@ int exitProcedure(ExitSteps& io_steps, bool i_mayAsk)
     while (true) {
         prepareFinalSaves();
         waitForBackgroundSave(io_steps, true);
-        if (!i_mayAsk || !(isDataUnsaved() || areSettingsUnsaved()))
+        if (!i_mayAsk || endSignalReceived || !(isDataUnsaved() || areSettingsUnsaved()))
             break;
         if (!askRetryUnsavedSave()) {
-            isEndWithoutSavingChosen = true;
+            // A box closed by a signal to end is no choice of the user's.
+            isEndWithoutSavingChosen = !endSignalReceived;
             break;
         }
     }
@@ -217,6 +225,7 @@ bool hasExitProcedureRun()
 void resetExitState()
 {
     exitRequested = false;
+    endSignalReceived = false;
     exitProcedureRan = false;
     paintSuspended = false;
 }

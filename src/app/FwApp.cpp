@@ -6,9 +6,11 @@
 #include "app/CommandLine.h"
 #include "app/DataConfigLocation.h"
 #include "app/ProgramEnd.h"
+#include "app/ReminderAlarmDisplay.h"
 #include "app/StartWindowMode.h"
 #include "app/StartupProcedure.h"
 #include "app/WindowPlacement.h"
+#include "entry/EventInputSheet.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "render/ViewLookPalette.h"
@@ -62,8 +64,10 @@ bool FwApp::createMainWindow()
     computeViewLookPalette(CfgVars::viewLook);
     getAppLookAccentColour();
 
+    installReminderAlarms();
     installStartupChecks();
     installHtmlPageOpener();
+    installEventInputSheet();
     mainFrame = std::make_unique<CMainFrame>();
     if (requestedProgramEnd)
         return false;

@@ -1,6 +1,7 @@
 #include "app/GlobalStateDefaults.h"
 
 #include "app/ConfigFileSearch.h"
+#include "app/ReminderScan.h"
 #include "cloud/CloudStatusGlobals.h"
 #include "datetime/DateNames.h"
 #include "datetime/LocalTimeZone.h"
@@ -66,6 +67,7 @@ void initGlobalStateDefaults()
     lastPermFullBackupDate = nullDate;
     lastMarkedDate = nullDate;
     anyEventKindShown = true;
+    resetReminderCheckState();
 
     initPeriodDefaults(readToday());
     setAbsoluteIntervalTexts();

@@ -3,6 +3,7 @@
 #include "app/GlobalStateDefaults.h"
 #include "datetime/LocalTimeZone.h"
 #include "event/ComputerIdentity.h"
+#include "fileformats/ExportUiInstall.h"
 #include "foundation/textstore/StringMgr.h"
 #include "render/PrintDC.h"
 #include "settings/OptionValueTexts.h"
@@ -20,6 +21,7 @@ void constructGlobalObjects()
     initGlobalStateDefaults();
     curPrintDC = PrintDC();
     docResetHook.install(resetDrawingForDocument);
+    installExportUi();
     const StringMgr& store = theStringMgr();
     initProgNameAndVersionTexts();
     computeComputerIdentityStrs();

@@ -62,28 +62,7 @@ void MsgBoxDialog::buildTemplate()
     frame = new QFrame(this);
     addCtrl(FRAME_CTRLID, frame);
     auto* frameLayout = new QVBoxLayout(frame);
-    auto* scroller = new QScrollArea(frame);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The text stands on the panel's colour.
-    scroller->setAutoFillBackground(false);
-    scroller->viewport()->setAutoFillBackground(false);
-    // A text longer than the box scrolls; the layout lets the scroller see the wrapped height.
-    auto* page = new QWidget;
-    page->setAutoFillBackground(false);
-    auto* pageLayout = new QVBoxLayout(page);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    auto* message = new QLabel(QStringLiteral("Message"), page);
-    message->setWordWrap(true);
-    message->setTextFormat(Qt::PlainText);
-    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    pageLayout->addWidget(message);
-    pageLayout->addStretch(1);
-    scroller->setWidget(page);
-    frameLayout->addWidget(scroller);
-    addCtrl(MESSAGE_CTRLID, message);
+    frameLayout->addWidget(makeMessageScroller(frame));
     grid->addWidget(frame, 0, 1);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(1, 1);
@@ -108,6 +87,32 @@ void MsgBoxDialog::buildTemplate()
             bottomRow->addWidget(button, 0, Qt::AlignBottom);
     }
     grid->addLayout(bottomRow, 1, 1);
+}
+
+QScrollArea* MsgBoxDialog::makeMessageScroller(QWidget* i_panel)
+{
+    auto* scroller = new QScrollArea(i_panel);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The text stands on the panel's colour.
+    scroller->setAutoFillBackground(false);
+    scroller->viewport()->setAutoFillBackground(false);
+    // A text longer than the box scrolls; the layout lets the scroller see the wrapped height.
+    auto* page = new QWidget;
+    page->setAutoFillBackground(false);
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto* message = new QLabel(QStringLiteral("Message"), page);
+    message->setWordWrap(true);
+    message->setTextFormat(Qt::PlainText);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pageLayout->addWidget(message);
+    pageLayout->addStretch(1);
+    scroller->setWidget(page);
+    addCtrl(MESSAGE_CTRLID, message);
+    return scroller;
 }
 
 void MsgBoxDialog::assignButtonText(std::string& o_target, std::string_view i_text)
@@ -139,11 +144,12 @@ void MsgBoxDialog::onInitDialog()
 {
     const int mode = fonts.maxFontPxSet && fonts.minFontPxSet && fonts.minFontPx == fonts.maxFontPx ? 1 : 0;
     const int shrink = !isHighResScreen && screenDpiX > 156 ? 4 : 0;
-    setupFontsAndStdCtrls(mode, 13, shrink);
+    setupFontsAndStdCtrls(mode, ctrlFontPoints, shrink);
 
-    button1Id = MSG_BUTTON1_CTRLID;
-    button2Id = MSG_BUTTON2_CTRLID;
-    if (!isMsgTemplate(templateId)) {
+    if (isMsgTemplate(templateId)) {
+        button1Id = MSG_BUTTON1_CTRLID;
+        button2Id = MSG_BUTTON2_CTRLID;
+    } else if (!keepTemplateLayout) {
         button1Id = ui::IDOK_DLGRESULT;
         button2Id = ui::IDCANCEL_DLGRESULT;
         checkBoxPresent[1] = false;
@@ -173,6 +179,11 @@ void MsgBoxDialog::onInitDialog()
 
 void MsgBoxDialog::layOut()
 {
+    if (keepTemplateLayout) {
+        for (int id : {button1Id, button2Id})
+            applyCtrlFont(id);
+        return;
+    }
     if (wantedWidth > 0 && wantedHeight > 0) {
         if (fitToText)
             fitWindowToText();

@@ -8,6 +8,7 @@
 class QFrame;
 class QGridLayout;
 class QHBoxLayout;
+class QScrollArea;
 
 // The program's message box: a text on a panel beside the program's icon, up to three buttons
 // and (in the Yes/No form) a check box. It sizes itself to the screen and the text and returns
@@ -57,6 +58,12 @@ public:
     bool fitToText = true;
     int margin = 0;
     bool keepButton3Height = false;
+    // A template that places its controls itself (the alarm dialog): the box neither sizes itself
+    // to its text nor lays its buttons out, and its answer buttons keep the ids button1Id and
+    // button2Id that the template gives them.
+    bool keepTemplateLayout = false;
+    // The point size of the controls' font.
+    int ctrlFontPoints = 13;
 
 protected:
     void onInitDialog() override;
@@ -68,6 +75,10 @@ protected:
     void onButton1();
     void onButton2();
     void onButton3();
+
+    // The message text (control 1148) on a page that scrolls when the text is longer than the
+    // panel i_panel it stands on.
+    QScrollArea* makeMessageScroller(QWidget* i_panel);
 
 private:
     static void assignButtonText(std::string& o_target, std::string_view i_text);

@@ -10,8 +10,3 @@
 
 // The reminder moment of an occurrence on i_date at i_time with that lead time; always timed.
 QorDateTime getAlarmDateTimeFor(int i_leadTime, PRESPAN_UNIT i_unit, const CDate& i_date, const QorTime& i_time);
-
-// A reminder dialog was cancelled: due reminders wait for "Fällige Erinnerungen anzeigen", which
-// clears it, and a stored "remind again" moment is not due meanwhile. The reminder handling of the
-// main window sets it.
-extern bool isAlarmDisplayCancelled;

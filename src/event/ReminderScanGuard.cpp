@@ -1,20 +1,21 @@
 #include "event/ReminderScanGuard.h"
 
-std::atomic<bool> isReminderScanRunning{false};
-std::atomic<bool> reminderScanBlocked{false};
+std::atomic<bool> reminderCheckRunning{false};
+std::atomic<bool> remindersSuppressed{false};
+bool remindersAborted = false;
 
 ReminderSwitchHold::ReminderSwitchHold()
 {
     bool expected = false;
-    held = isReminderScanRunning.compare_exchange_strong(expected, true);
+    held = reminderCheckRunning.compare_exchange_strong(expected, true);
     if (held)
-        reminderScanBlocked = true;
+        remindersSuppressed = true;
 }
 
 ReminderSwitchHold::~ReminderSwitchHold()
 {
     if (!held)
         return;
-    reminderScanBlocked = false;
-    isReminderScanRunning = false;
+    remindersSuppressed = false;
+    reminderCheckRunning = false;
 }

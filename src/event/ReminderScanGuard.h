@@ -2,14 +2,20 @@
 
 #include <atomic>
 
-// The due-reminder scan runs; the reminder switches of the views keep out while it does.
-extern std::atomic<bool> isReminderScanRunning;
-// The reminder timer and the scan keep out while reminder switches are applied.
-extern std::atomic<bool> reminderScanBlocked;
+// The flags of the due-reminder check that reach below the program's shell.
+
+// A reminder check runs (or reminder switches are applied): no second check starts, and no save
+// writes the calendar, so that no event with a half-written reminder state is stored.
+extern std::atomic<bool> reminderCheckRunning;
+// Set while the reminders of many events are switched: the check keeps out.
+extern std::atomic<bool> remindersSuppressed;
+// An alarm dialog was closed without an answer: only open reminders are shown, and no remind-again
+// moment makes a reminder due, until "Fällige Erinnerungen anzeigen" clears it.
+extern bool remindersAborted;
 
 // Holds both flags while reminder switches are applied, and releases them however the holder
-// ends. The scan runs on the same thread as the switches, so waiting for it could never end:
-// a running scan makes the hold fail instead.
+// ends. The check runs on the same thread as the switches, so waiting for it could never end:
+// a running check makes the hold fail instead.
 class ReminderSwitchHold {
 public:
     ReminderSwitchHold();
@@ -17,7 +23,7 @@ public:
     ReminderSwitchHold(const ReminderSwitchHold&) = delete;
     ReminderSwitchHold& operator=(const ReminderSwitchHold&) = delete;
 
-    // False when the scan ran already; nothing is held then.
+    // False when the check ran already; nothing is held then.
     bool isHeld() const { return held; }
 
 private:

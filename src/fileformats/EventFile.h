@@ -53,11 +53,14 @@ public:
     virtual void writeHeader(int i_numEvents, bool i_flag) = 0;
     virtual void setPeriod(const CDate& i_first, const CDate& i_last) = 0;
     virtual bool writeEvent(const Event& i_event) = 0;
-    virtual bool beginDayBlock() = 0;
+    // The rows of the days before the record's day (holidays, summer-time switches) of the
+    // formats that write them.
+    virtual bool beginDayBlock(const Event& i_event) = 0;
     virtual void writeExtraLine() = 0;
     virtual void writeEmptyLine() = 0;
-    virtual void writeDayBlock() = 0;
-    virtual void writeTrailer() = 0;
+    // The rest of the period after the last written date.
+    virtual void writeDayBlock(const CDate& i_lastWritten) = 0;
+    virtual void writeTrailer(int i_numWritten) = 0;
     virtual std::ostream& getStream();
     virtual int getNumRawLines() const = 0;
     virtual std::string getFormatName() const = 0;

@@ -53,34 +53,46 @@ const char* textOf(int i_num)
 
 constexpr int maxVeryOldRemindersShown = 7;
 
-// The reminder moment of a record that lies furthest back: its own for a single appointment, that
-// of the last occurrence of a series that ended before last year and has not reminded of it.
-QorDateTime getVeryOldReminderMoment(const Event& i_event)
+// The reminder moment of a record that lies furthest back, and the start of the occurrence it
+// reminds of: its own for a single appointment, that of the last occurrence of a series that
+// ended before last year and has not reminded of it.
+struct VeryOldReminder {
+    QorDateTime moment{CDate(31, 12, 9999), QorTime(0), false};
+    QorDateTime start{nullDate};
+};
+
+VeryOldReminder getVeryOldReminder(const Event& i_event)
 {
-    QorDateTime moment(CDate(31, 12, 9999), QorTime(0), false);
+    VeryOldReminder reminder;
     if (i_event.evType == NORMAL_ETYPE && i_event.mainType == APP_MTYPE) {
-        moment = i_event.alarmPrespan == 0 ? QorDateTime(i_event.startDate, i_event.startTime, i_event.hasTime)
-                                           : getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit,
-                                                                 i_event.startDate, i_event.startTime);
+        reminder.start = QorDateTime(i_event.startDate, i_event.startTime, true);
+        reminder.moment = i_event.alarmPrespan == 0
+                              ? QorDateTime(i_event.startDate, i_event.startTime, i_event.hasTime)
+                              : getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, i_event.startDate,
+                                                    i_event.startTime);
     } else if (i_event.repType != WITHOUT_END) {
         const CDate last = i_event.getLastSubEventDate();
-        if (last < CDate(1, 1, oldReminderYearLimit) && i_event.lastAlarmDT < moment)
-            moment = getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, last, i_event.startTime);
+        if (last < CDate(1, 1, oldReminderYearLimit) && i_event.lastAlarmDT < reminder.moment) {
+            reminder.start = QorDateTime(last, i_event.startTime, true);
+            reminder.moment = getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, last, i_event.startTime);
+        }
     }
-    return moment;
+    return reminder;
 }
 
 // Reminders due before last year are shown while the file is read, the first seven of them; at
 // the eighth the user is told that the rest waits for the next start.
 void showVeryOldReminder(Event& io_event)
 {
-    const QorDateTime moment = getVeryOldReminderMoment(io_event);
-    if (moment.getDate().getYear() >= oldReminderYearLimit)
+    const VeryOldReminder reminder = getVeryOldReminder(io_event);
+    if (reminder.moment.getDate().getYear() >= oldReminderYearLimit)
         return;
     if (numVeryOldReminders < maxVeryOldRemindersShown) {
         QorDateTime now;
         now.setToNow();
-        showReminderAlarm(moment, now, io_event);
+        // These cannot be put off: they are looked for only while a calendar file is read.
+        bool edited = false;
+        showReminderAlarm(reminder.start, reminder.moment, now, io_event, 0, 1, false, &edited);
         markEventDataModified();
     } else if (numVeryOldReminders == maxVeryOldRemindersShown) {
         showMsgBoxDialog(

@@ -15,6 +15,11 @@ struct JsonEntryOptions {
     bool writeAllFields = false;
     // The form of a birthday occurrence's age label (CfgVars::birthdayShowTextIdx).
     int birthdayLabelIdx = 0;
+    // An export without reminders: no reminder key is written.
+    bool leaveOutReminders = false;
+    // An export of a period: the piece of a multi-day event cut at the period's start is written
+    // with the event's original start (Event::getOrigStartDate).
+    bool writeOrigStartOfCutPieces = false;
 };
 
 // The options of the calendar file, from the current settings. GUI thread.

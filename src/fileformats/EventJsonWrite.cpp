@@ -1,6 +1,7 @@
 #include "fileformats/EventJsonEntry.h"
 
 #include "event/Event.h"
+#include "event/EventExportTexts.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextEscape.h"
 #include "settings/CfgVars.h"
@@ -245,7 +246,7 @@ void appendTexts(std::string& io_out, const Event& i_event, const JsonEntryOptio
 {
     const bool isHiddenForExport = i_event.isHidden && !i_options.writeHiddenInFull;
     if (isHiddenForExport) {
-        appendQuotedText(io_out, "TEXT", i_event.mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin");
+        appendQuotedText(io_out, "TEXT", maskedExportSubject(i_event));
         return;
     }
     if (i_event.isElemCopy == 1 && i_event.mainType == BIRTH_MTYPE) {
@@ -298,14 +299,16 @@ void appendZone(std::string& io_out, const Event& i_event)
 void Event::appendJsonEntry(std::string& io_out, int i_seriesWriteMode, const JsonEntryOptions& i_options) const
 {
     const bool isSeriesOnce = i_seriesWriteMode == 2 && evType == SERIAL_ETYPE;
-    const CDate start = isSeriesOnce ? serDef->startDate : startDate;
+    const CDate ownStart = i_options.writeOrigStartOfCutPieces ? getOrigStartDate() : startDate;
+    const CDate start = isSeriesOnce ? serDef->startDate : ownStart;
     const CDate end = isSeriesOnce ? serDef->endDate : endDate;
 
     appendStartAndEnd(io_out, *this, start, end, i_options.writeAllFields);
     appendStamps(io_out, *this);
     appendIdentity(io_out, *this);
     appendKindAndDayFlags(io_out, *this, start, end);
-    appendReminder(io_out, *this, i_options.writeAllFields);
+    if (!i_options.leaveOutReminders)
+        appendReminder(io_out, *this, i_options.writeAllFields);
     appendStyleAndHidden(io_out, *this);
     appendTexts(io_out, *this, i_options);
     appendRecurrence(io_out, *this, i_seriesWriteMode, i_options.writeAllFields);

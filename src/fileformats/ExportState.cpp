@@ -4,7 +4,12 @@ bool isExportRunning = false;
 bool isRenderingViewToFile = false;
 ViewTextSink* viewTextSink = nullptr;
 bool textFileWithWeekday = true;
-int exportHiddenEventMode = 0;
+int g_exportTriggerType = ALL_SHOWN_EXPTRG;
+bool exportWeekdayFlag = false;
+bool exportSunTimes = false;
+std::string workExportFileName;
+bool exportFileDialogOpen = false;
+bool doNotExportReminders = false;
 
 bool isWritingViewTextFile()
 {

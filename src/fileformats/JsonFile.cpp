@@ -378,9 +378,16 @@ std::optional<std::string_view> JsonLineKeys::find(std::string_view i_key) const
 }
 
 JsonFile::JsonFile(const std::string& i_path, int i_direction, bool i_reportFailure)
+    : JsonFile(i_path, i_direction, i_reportFailure,
+               {doWriteHiddenEventsInFull.load() != 0, CfgVars::doWriteAllJsonFields, CfgVars::birthdayShowTextIdx})
+{
+}
+
+JsonFile::JsonFile(const std::string& i_path, int i_direction, bool i_reportFailure,
+                   const JsonEntryOptions& i_entryOptions)
+    : entryOptions(i_entryOptions)
 {
     extraLineText = std::string(jsonEntrySeparator);
-    entryOptions = {doWriteHiddenEventsInFull.load() != 0, CfgVars::doWriteAllJsonFields, CfgVars::birthdayShowTextIdx};
     fileName = i_path;
     initFormat();
     initialOpen(i_path, i_direction, i_reportFailure);
@@ -704,7 +711,7 @@ void JsonFile::writeEmptyLine()
     getStream() << jsonLineEnd;
 }
 
-void JsonFile::writeTrailer()
+void JsonFile::writeTrailer(int)
 {
     getStream() << trailerText;
 }

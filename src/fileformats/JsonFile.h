@@ -17,6 +17,9 @@ class JsonFile : public EventFile {
 public:
     // Opens the file at i_path (a program text) for IN_FDIR or OUT_FDIR.
     JsonFile(const std::string& i_path, int i_direction, bool i_reportFailure);
+    // The same with the entries' options given: an export writes by its own choices, never by
+    // globals that the calendar file's writing reads too.
+    JsonFile(const std::string& i_path, int i_direction, bool i_reportFailure, const JsonEntryOptions& i_entryOptions);
 
     void initFormat() override;
     // i_readOption 0: the load of the calendar file, 1: an import. Data errors throw UsrError
@@ -29,11 +32,11 @@ public:
     void writeHeader(int i_numEvents, bool i_flag) override;
     void setPeriod(const CDate&, const CDate&) override {}
     bool writeEvent(const Event& i_event) override;
-    bool beginDayBlock() override { return false; }
+    bool beginDayBlock(const Event&) override { return false; }
     void writeExtraLine() override;
     void writeEmptyLine() override;
-    void writeDayBlock() override {}
-    void writeTrailer() override;
+    void writeDayBlock(const CDate&) override {}
+    void writeTrailer(int i_numWritten) override;
     int getNumRawLines() const override { return numEventLines; }
     std::string getFormatName() const override { return "JSON"; }
     bool wasReadAborted() const override;
@@ -42,8 +45,9 @@ public:
 
     // The eight comment lines and the blank line in front of the frame.
     int numHeaderLines = 9;
-    // How writeEvent writes entries: taken from doWriteHiddenEventsInFull and the settings when
-    // the file is made, so that a later change of them does not reach a file half written.
+    // How writeEvent writes entries: given or taken from doWriteHiddenEventsInFull and the
+    // settings when the file is made, so that a later change of them does not reach a file half
+    // written.
     JsonEntryOptions entryOptions;
     // The load was asked to convert a file of an old data format, and the user chose to end the
     // program instead; no record was read.

@@ -328,7 +328,7 @@ void DocCal::buildAppointmentText(std::string& o_text, int i_index, bool i_pass2
             o_text += "-" + event.endTime.getTimeStr();
         o_text += " ";
     }
-    const bool hiddenInFile = event.isHidden && isWritingViewTextFile() && exportHiddenEventMode != exportHiddenInFull;
+    const bool hiddenInFile = event.isHidden && isWritingViewTextFile() && doWriteHiddenEventsInFull == 0;
     o_text += hiddenInFile ? std::string(privateEventTitleStr) : unescapeDoubleQuotes(event.text);
     if (event.startDate != event.endDate) {
         if (isExportRunning) {
@@ -357,7 +357,7 @@ void DocCal::buildBirthdayText(std::string& o_text, int i_index, bool i_pass2)
     const int age = rowDate.getYear() - birthYear;
     if (age < 0)
         return;
-    if (event.isHidden && isWritingViewTextFile() && exportHiddenEventMode == 0) {
+    if (event.isHidden && isWritingViewTextFile() && doWriteHiddenEventsInFull == 0) {
         o_text = privateBirthdayTitleStr;
         return;
     }

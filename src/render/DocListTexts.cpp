@@ -183,7 +183,7 @@ void DocList::composeAppointmentText(const Event& i_event)
             lineText += " ";
         }
     }
-    const bool masked = i_event.isHidden && isWritingViewTextFile() && exportHiddenEventMode != exportHiddenInFull;
+    const bool masked = i_event.isHidden && isWritingViewTextFile() && doWriteHiddenEventsInFull == 0;
     lineText += masked ? std::string(privateEventTitleStr) : unescapeDoubleQuotes(i_event.text);
 
     if (spansDays) {
@@ -221,7 +221,7 @@ void DocList::composeBirthdayText(const Event& i_event, int i_rowYear)
     lineText.clear();
     if (i_event.doShowAlarm && i_event.isAlarmOpenForSubEvent(i_event.startDate, nowStamp))
         lineText += "*";
-    if (i_event.isHidden && isWritingViewTextFile() && exportHiddenEventMode != exportHiddenInFull) {
+    if (i_event.isHidden && isWritingViewTextFile() && doWriteHiddenEventsInFull == 0) {
         lineText += privateBirthdayTitleStr;
     } else {
         const Event& def = definitionOf(i_event);

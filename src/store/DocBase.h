@@ -98,7 +98,8 @@ public:
     // the data then stay marked as changed and the old file stays as it was.
     bool saveEventFile();
     // GUI thread, first half of a save: nothing when no save may run now (read-only use, a save
-    // runs, no complete calendar is loaded, a full drive); else the file's bytes to write.
+    // runs, a reminder check runs, no complete calendar is loaded, a full drive); else the file's
+    // bytes to write.
     std::optional<EventSaveJob> prepareEventSave();
     // Any thread, second half: writes the job's bytes, then the checksum and the last-state copy;
     // marks the changes the job holds as saved once the calendar file is written. Reads nothing

@@ -1,6 +1,7 @@
 #include "store/DocBase.h"
 
 #include "event/Event.h"
+#include "event/ReminderScanGuard.h"
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
@@ -185,6 +186,10 @@ bool isSavedResult(EventSaveResult i_result)
 std::optional<EventSaveJob> DocBase::prepareEventSave()
 {
     if (isReadOnlyDataMode || isEventSaveRunning)
+        return std::nullopt;
+    // A reminder check writes the answers into the events one after the other: a save waits until
+    // it has written them all.
+    if (reminderCheckRunning)
         return std::nullopt;
     // Only a calendar loaded whole may be written over its file.
     if (!isEventFileOpen || !areEventArraysLoaded || isEventFileLoadIncomplete)

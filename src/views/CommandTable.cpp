@@ -1,6 +1,8 @@
 // The commands of the main window. Texts are UTF-8 here; they go to the widgets only.
 #include "app/ProgramEnd.h"
+#include "app/ReminderScan.h"
 #include "dialogs/InfoHints.h"
+#include "fileformats/ExportState.h"
 #include "foundation/MainFrameWnd.h"
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
@@ -89,13 +91,13 @@ const CommandSpec commands[] = {
          isExtUidSearchRunning = false;
      }},
     {32988, "Exportieren se&lektierter Events \t(TXT, ICAL und HTML mit Ansichtsdaten)", B | K, P::file, {}, {},
-     action(55), nullptr /* the export */},
+     action(55), [](ViewBase& v) { v.runExport(SELECTED_EXPTRG); }},
     {33114, "Exportieren angezeigter Events aus &wählbarem Zeitraum \t(TXT, ICAL und HTML mit Ansichtsdaten)", B,
-     P::file, {}, {}, loaded, nullptr /* the export */},
+     P::file, {}, {}, loaded, [](ViewBase& v) { v.runExport(SHOWN_IN_PERIOD_EXPTRG); }},
     {33115, "E&xportieren aller angezeigten Events \t(TXT, ICAL und HTML mit Ansichtsdaten)", B, P::file, {}, {},
-     loaded, nullptr /* the export */},
+     loaded, [](ViewBase& v) { v.runExport(ALL_SHOWN_EXPTRG); }},
     {32992, "Exportieren &aller Events insgesamt - auch der nicht angezeigten \t(ohne Ansichtsdaten)", B, P::file,
-     {}, {}, loaded, nullptr /* the export */},
+     {}, {}, loaded, [](ViewBase& v) { v.runExport(ALL_EVTS_EXPTRG); }},
     {57606, "Drucker&einrichtung", B, P::file, {}, {}, loaded, nullptr /* the printing */},
     {57609, "Druck&vorschau (Seitenansicht)\tStrg+Umsch+P", B | S, P::file, {}, "document-print-preview", action(64),
      nullptr /* the printing */},
@@ -339,7 +341,7 @@ const CommandSpec commands[] = {
     {33107, "Löschen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},
     {33109, "Anzeigen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},
     {33183, "Fällige &Erinnerungen anzeigen\tStrg+Umsch+E", B, P::extras, {}, {}, loaded,
-     nullptr /* the main view's own */},
+     [](ViewBase&) { showDueRemindersNow(); }},
 
     // " &Zandrel "
     {33181, "Auf &Updates prüfen\tStrg+Umsch+U", B | K, P::zandrel, {}, {}, none, nullptr /* the main view's own */},

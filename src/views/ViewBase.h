@@ -84,6 +84,9 @@ public:
     virtual void toggleListIntervalAbsRel();
     virtual void showWholeYearInList();
     virtual void showCustomListInterval();
+    // One export of the kind i_trigger (ExportTriggerType) of the current document's events and
+    // this controller's selection, through the export the program installed.
+    void runExport(int i_trigger);
     // Key messages, passed on to the key handler unchanged.
     virtual void onKeyDown(int i_keyCode, int i_repeatCount, unsigned i_flags);
     virtual void onKeyUp(int i_keyCode, int i_repeatCount, unsigned i_flags);

@@ -3,6 +3,7 @@
 #include "app/ExitProcedure.h"
 #include "dialogs/SaveWaitBox.h"
 #include "foundation/MessageBoxes.h"
+#include "navigation/FindCommands.h"
 #include "store/CalendarLockFile.h"
 #include "views/PaintPassState.h"
 
@@ -97,6 +98,31 @@ TEST_F(ExitProcedureTest, SavesThenStopsTheThreadThenFreesThenGivesUpTheLock)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// An end during the start (a signal): the thread saves nothing of its own before the views are
+// ready, but it writes the last save the exit prepared.
+TEST_F(ExitProcedureTest, AnEndBeforeTheViewsAreReadyStillSavesAtOnce)
+{
+    viewsReady = false;
+    EXPECT_EQ(exitProcedure(steps, false), 0);
+    EXPECT_TRUE(steps.savedAtJoin);
+    EXPECT_LE(steps.waitRounds, 2);
+    EXPECT_TRUE(isSaved("Eins"));
+}
+
+TEST_F(ExitProcedureTest, TheNextStartShowsTheNormalViewAfterASearchResult)
+{
+    const RestoreOnExit<int, int, int, int, bool> restoreViews(CfgVars::actView, CfgVars::actViewCateg, savedActView,
+                                                               savedActViewCateg, isSearchResultListMode);
+    savedActView = 2;
+    savedActViewCateg = 1;
+    CfgVars::actView = 3;
+    CfgVars::actViewCateg = 2;
+    isSearchResultListMode = true;
+    exitProcedure(steps, false);
+    EXPECT_EQ(CfgVars::actView, 2);
+    EXPECT_EQ(CfgVars::actViewCateg, 1);
+}
+
 TEST_F(ExitProcedureTest, UnsavedDataMakeTheUserChooseBetweenRetryAndEndingWithoutSaving)
 {
     doc.calendarFileWriteSeam.bytesWriter = &failingWriter;
@@ -123,6 +149,19 @@ TEST_F(ExitProcedureTest, UnsavedDataMakeTheUserChooseBetweenRetryAndEndingWitho
     doc.calendarFileWriteSeam.bytesWriter = &failingWriter;
     const std::size_t shownBefore = boxes.shown().size();
     EXPECT_EQ(exitProcedure(steps, false), 0);
+    doc.calendarFileWriteSeam = {};
+    EXPECT_EQ(boxes.shown().size(), shownBefore);
+    EXPECT_FALSE(lockFileExists());
+
+    // A signal to end while the user's exit waits: nothing more is asked either.
+    resetExitState();
+    EXPECT_TRUE(writeLockFile());
+    doc.calendarFileWriteSeam.bytesWriter = &failingWriter;
+    steps.tick = [this] {
+        endSignalReceived = true;
+        tick();
+    };
+    EXPECT_EQ(exitProcedure(steps, true), 0);
     doc.calendarFileWriteSeam = {};
     EXPECT_EQ(boxes.shown().size(), shownBefore);
     EXPECT_FALSE(lockFileExists());

@@ -8,6 +8,7 @@
 #include "datetime/LocalTimeZone.h"
 #include "dialogs/OpenDialogCount.h"
 #include "store/EventStoreState.h"
+#include "views/ControllerFixture.h"
 #include "views/ViewGlobals.h"
 
 #include <gtest/gtest.h>
@@ -183,17 +184,36 @@ TEST_F(GuiTimersTest, AZoneChangeIsSeenAtTheNextMinute)
     EXPECT_EQ(localStdUtcOffsetMin, 60);
 }
 
-TEST_F(GuiTimersTest, ADayChangeBeforeTheLoadIsHandledOnceTheCalendarIsLoaded)
+// The controllers of the views on a fixed clock: the change of day moves the view to today.
+class DayChangeTest : public ControllerFixture {
+protected:
+    DayChangeTest() : previous(timerWork::showTodayAfterDayChange.install([this] { ++todayMoves; })) {}
+    ~DayChangeTest() override
+    {
+        timerWork::showTodayAfterDayChange.install(previous);
+        areEventArraysLoaded = false;
+    }
+
+    int todayMoves = 0;
+    InstalledHook<>::Function previous;
+};
+
+TEST_F(DayChangeTest, ADayChangeBeforeTheLoadIsHandledOnceTheCalendarIsLoaded)
 {
+    state.clock.setLocal(2025, 3, 14, 23, 59, 58);
+    CheckTimerEvents timers;
     areEventArraysLoaded = false;
-    clock.setLocal(2024, 3, 21, 0, 0, 5);
-    timers.onTimer(1);
+    state.clock.setLocal(2025, 3, 15, 0, 0, 1);
+    timers.onDayChangeCheck();
     EXPECT_EQ(todayMoves, 0);
-    // No controller yet: still waiting.
     areEventArraysLoaded = true;
-    activeViewController = nullptr;
-    timers.onTimer(1);
-    EXPECT_EQ(todayMoves, 0);
+    timers.onDayChangeCheck();
+    EXPECT_EQ(todayMoves, 1);
+    timers.onDayChangeCheck();
+    EXPECT_EQ(todayMoves, 1);
+    state.clock.setLocal(2025, 3, 16, 0, 0, 1);
+    timers.onDayChangeCheck();
+    EXPECT_EQ(todayMoves, 2);
 }
 
 }  // namespace

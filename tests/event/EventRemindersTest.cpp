@@ -198,9 +198,9 @@ TEST_F(ReminderMomentTest, SeriesRemindsOfItsCurrentOccurrenceOnly)
     EXPECT_FALSE(current.checkAlarmDue(now, kind));
     current.alarmShowState = 2;
     EXPECT_TRUE(current.checkAlarmDue(now, kind));
-    isAlarmDisplayCancelled = true;
+    remindersAborted = true;
     EXPECT_FALSE(current.checkAlarmDue(now, kind));
-    isAlarmDisplayCancelled = false;
+    remindersAborted = false;
 
     // The last occurrence of a series with an end is current although nothing follows it.
     Event ending = withTimes(makeWeeklySeries({1, 6, 2026}, 600, 0), 2);
@@ -224,9 +224,9 @@ TEST_F(ReminderMomentTest, AtNextStartMoment)
     single.alarmAgain = false;
     EXPECT_FALSE(single.checkAlarmDue(now, kind));
     single.alarmAgain = true;
-    isAlarmDisplayCancelled = true;
+    remindersAborted = true;
     EXPECT_FALSE(single.checkAlarmDue(now, kind));
-    isAlarmDisplayCancelled = false;
+    remindersAborted = false;
 
     // Changed in this run, after its reminder moment and after the stored moment: that moment is
     // stale; the reminder moment itself decides by the state.

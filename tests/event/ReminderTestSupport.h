@@ -7,6 +7,7 @@
 #include "datetime/SummerTimeRule.h"
 #include "event/EventReminders.h"
 #include "event/PastAlarmActivation.h"
+#include "event/ReminderScanGuard.h"
 #include "settings/CfgVars.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ public:
           unitDefault(CfgVars::preSpanUnitDefault),
           bothWeekend(CfgVars::areSaSuBothWeekend),
           regionType(CfgVars::summerTimeRegionType),
-          displayCancelled(isAlarmDisplayCancelled)
+          displayCancelled(remindersAborted)
     {
         resetPastAlarmCounters();
     }
@@ -37,7 +38,7 @@ public:
         CfgVars::preSpanUnitDefault = unitDefault;
         CfgVars::areSaSuBothWeekend = bothWeekend;
         CfgVars::summerTimeRegionType = regionType;
-        isAlarmDisplayCancelled = displayCancelled;
+        remindersAborted = displayCancelled;
         resetPastAlarmCounters();
     }
 

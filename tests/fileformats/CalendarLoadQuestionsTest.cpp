@@ -98,10 +98,14 @@ TEST_F(CalendarLoadQuestionsTest, OldFormatIsConvertedOnlyAfterTheQuestionAndABa
 // Written and read back as a load does; the texts of the shown reminders are collected.
 std::vector<std::string> shownReminders;
 
-void recordReminder(const QorDateTime&, const QorDateTime&, Event& io_event)
+int recordReminder(const QorDateTime&, const QorDateTime&, const QorDateTime&, Event& io_event, int, int,
+                   bool i_closingAllowed, bool*)
 {
+    // The overdue reminders of the load cannot be put off.
+    EXPECT_FALSE(i_closingAllowed);
     shownReminders.push_back(io_event.text);
     io_event.doShowAlarm = false;
+    return 7;
 }
 
 TEST_F(CalendarLoadQuestionsTest, VeryOldRemindersShowSevenThenOneNotice)

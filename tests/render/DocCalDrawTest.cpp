@@ -17,6 +17,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/OptionValueTexts.h"
 #include "store/HolidayScans.h"
+#include "store/EventStoreState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,9 +80,12 @@ protected:
     RestoreOnExit<bool, bool, bool, bool, bool, bool, int, bool> settings{
         CfgVars::doShowSunTimes,   CfgVars::doShowBirth,  CfgVars::doShowNormalApp, CfgVars::doShowSerApp,
         CfgVars::doShowHolidays,   CfgVars::invertHolidays, CfgVars::region,       CfgVars::areSaSuBothWeekend};
-    RestoreOnExit<bool, bool, int, ViewTextSink*, bool> exportState{isRenderingViewToFile, isExportRunning,
-                                                                     exportHiddenEventMode, viewTextSink,
-                                                                     highlightLastImported};
+    RestoreOnExit<bool, bool, ViewTextSink*, bool> exportState{isRenderingViewToFile, isExportRunning, viewTextSink,
+                                                               highlightLastImported};
+    // Hidden events keep their texts again after a test that wrote them neutral.
+    struct HiddenInFullReset {
+        ~HiddenInFullReset() { doWriteHiddenEventsInFull = 1; }
+    } hiddenInFullReset;
     RestoreOnExit<ViewBase*> active{activeViewController};
 };
 
@@ -489,7 +493,7 @@ TEST_F(DrawnEvents, RowsGoToTheTextFileWithHiddenEventsNeutral)
     RecordingTextSink sink;
     viewTextSink = &sink;
     isRenderingViewToFile = true;
-    exportHiddenEventMode = 0;
+    doWriteHiddenEventsInFull = 0;
     RestoreOnExit<bool> hiddenShown{CfgVars::doShowHiddenAlso};
     CfgVars::doShowHiddenAlso = true;
     Event open = makeDatedEvent(CDate(2, 1, 2025), 9 * 60, "Zahnarzt");

@@ -95,6 +95,20 @@ private:
     DocViewIfc* view;
 };
 
+// The first stored record with the subject, normal records before series; null for none.
+inline Event* findStoredByText(const std::string& i_text)
+{
+    for (int i = 0; i <= lastNormEvtIdx; ++i) {
+        if (normEvtArray[i].text == i_text)
+            return &normEvtArray[i];
+    }
+    for (int i = 0; i <= lastSerEvtIdx; ++i) {
+        if (serEvtArray[i].text == i_text)
+            return &serEvtArray[i];
+    }
+    return nullptr;
+}
+
 // A normal appointment on a date, with a start time when i_minutes is 0 or more, and a subject.
 inline Event makeDatedEvent(const CDate& i_date, int i_minutes, const std::string& i_text)
 {

@@ -28,18 +28,7 @@ protected:
         return lines;
     }
 
-    static Event* findStored(const std::string& i_text)
-    {
-        for (int i = 0; i <= lastNormEvtIdx; ++i) {
-            if (normEvtArray[i].text == i_text)
-                return &normEvtArray[i];
-        }
-        for (int i = 0; i <= lastSerEvtIdx; ++i) {
-            if (serEvtArray[i].text == i_text)
-                return &serEvtArray[i];
-        }
-        return nullptr;
-    }
+    static Event* findStored(const std::string& i_text) { return findStoredByText(i_text); }
 
     Event* findDisplayed(const std::string& i_text, const CDate& i_start) const
     {

@@ -4,6 +4,7 @@
 #include "common/RestoreOnExit.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
+#include "fileformats/EventExportCommand.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
@@ -214,6 +215,21 @@ TEST_F(CommandDispatchTest, SearchWhileAResultIsShownDoesNotSearch)
     isSearchResultListMode = true;
     CfgVars::actView = 3;
     EXPECT_TRUE(callsOf(32868).empty());
+}
+
+TEST_F(CommandDispatchTest, TheExportCommandsRunTheInstalledExportWithTheirKind)
+{
+    std::vector<int> triggers;
+    const EventExportCommand previous =
+        setEventExportCommand([&](DocBase*, SelEvtList* i_selList, int i_trigger) {
+            EXPECT_EQ(i_selList, controller.getSelectionList());
+            triggers.push_back(i_trigger);
+            return 0;
+        });
+    for (const int id : {32988, 33114, 33115, 32992})
+        dispatchCommand(id);
+    setEventExportCommand(previous);
+    EXPECT_EQ(triggers, (std::vector<int>{2, 3, 0, 1}));
 }
 
 // The accelerators, one action per key, in a real main window.

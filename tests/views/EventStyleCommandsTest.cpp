@@ -127,8 +127,8 @@ TEST_F(EventStyleCommandsTest, AReminderTooFarBackIsRefusedAndTheOthersAreStillS
     EXPECT_FALSE(serEvtArray[0].doShowAlarm);
     EXPECT_TRUE(normEvtArray[0].doShowAlarm);
     EXPECT_TRUE(isEventDataModified);
-    EXPECT_FALSE(isReminderScanRunning);
-    EXPECT_FALSE(reminderScanBlocked);
+    EXPECT_FALSE(reminderCheckRunning);
+    EXPECT_FALSE(remindersSuppressed);
 }
 
 TEST_F(EventStyleCommandsTest, ARunningReminderScanRefusesTheReminderCommands)
@@ -137,12 +137,12 @@ TEST_F(EventStyleCommandsTest, ARunningReminderScanRefusesTheReminderCommands)
     calendarDoc->setDisplayPeriod(CDate(1, 1, 2026), CDate(31, 12, 2026));
     currentDoc->rebuildEventArrays(false, false);
     select({"Neu"});
-    isReminderScanRunning = true;
+    reminderCheckRunning = true;
     vert().toggleReminder();
-    isReminderScanRunning = false;
+    reminderCheckRunning = false;
 
     EXPECT_FALSE(normEvtArray[0].doShowAlarm);
-    EXPECT_FALSE(reminderScanBlocked);
+    EXPECT_FALSE(remindersSuppressed);
     EXPECT_FALSE(isEventDataModified);
     EXPECT_TRUE(vert().getStatusMsg().isActive);
 

@@ -1,0 +1,37 @@
+#include "fileformats/EventExporter.h"
+
+#include "fileformats/ExportState.h"
+#include "fileformats/IcalFile.h"
+#include "fileformats/JsonFile.h"
+#include "settings/CfgVars.h"
+#include "store/EventStoreState.h"
+
+namespace {
+
+// What the calendar data file of an export writes differently from the calendar file, fixed
+// when the file is made: the calendar file's save never reads these choices.
+JsonEntryOptions exportEntryOptions()
+{
+    JsonEntryOptions options;
+    options.writeHiddenInFull = doWriteHiddenEventsInFull.load() != 0;
+    options.writeAllFields = CfgVars::doExportAllJsonFlds;
+    options.birthdayLabelIdx = CfgVars::birthdayShowTextIdx;
+    options.leaveOutReminders = doNotExportReminders && exportFileDialogOpen;
+    options.writeOrigStartOfCutPieces = isExportRunning;
+    return options;
+}
+
+}  // namespace
+
+std::unique_ptr<EventFile> createExportFile(const std::string& i_path, int i_type)
+{
+    std::unique_ptr<EventFile> writer;
+    // Each file format adds its writer here. A failed write is reported by the export itself.
+    if (i_type == QZV_EXPTYPE)
+        writer = std::make_unique<JsonFile>(i_path, OUT_FDIR, false, exportEntryOptions());
+    if (i_type == ICAL_EXPTYPE)
+        writer = std::make_unique<IcalFile>(i_path, OUT_FDIR, false);
+    if (writer == nullptr || writer->hasOpenFailed)
+        return nullptr;
+    return writer;
+}

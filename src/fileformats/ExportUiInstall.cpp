@@ -1,0 +1,41 @@
+#include "fileformats/ExportUiInstall.h"
+
+#include "dialogs/AbsRelTimeSpanDialog.h"
+#include "fileformats/EventExportCommand.h"
+#include "fileformats/EventExporter.h"
+#include "fileformats/ExportToFileDialog.h"
+#include "views/FwViewIfc.h"
+#include "views/ViewGlobals.h"
+
+namespace {
+
+std::optional<TimeSpanSettings> askPeriodInDialog(const TimeSpanSettings& i_span)
+{
+    AbsRelTimeSpanDialog dialog(TimeSpanCaller::ExportPeriod);
+    dialog.setSpan(i_span);
+    dialog.doModal();
+    if (!dialog.isOkConfirmed())
+        return std::nullopt;
+    return dialog.getSpan();
+}
+
+}  // namespace
+
+void installExportUi()
+{
+    ExportUi ui;
+    ui.makeFileDialog = [](const std::string& i_defaultExtText, const std::string& i_proposedName,
+                           const std::string& i_filter) -> std::unique_ptr<ExportFileDialogIfc> {
+        return std::make_unique<ExportToFileDialog>(i_defaultExtText, i_proposedName, i_filter);
+    };
+    ui.askPeriod = askPeriodInDialog;
+    ui.invalidateViewAndUpdate = [] {
+        if (viewIfcForControllers != nullptr)
+            viewIfcForControllers->invalidateAllAndUpdate(true);
+    };
+    setExportUi(std::move(ui));
+    setEventExportCommand([](DocBase* i_doc, SelEvtList* i_selList, int i_trigger) {
+        EventExporter exporter;
+        return exporter.run(i_doc, i_selList, i_trigger);
+    });
+}

@@ -1,0 +1,269 @@
+#include "app/ReminderScan.h"
+
+#include "AlarmPlayer.h"
+#include "app/ReminderAlarmDisplay.h"
+#include "app/ReminderTickState.h"
+#include "app/StartupProcedure.h"
+#include "datetime/SummerTimeRule.h"
+#include "dialogs/OpenDialogCount.h"
+#include "event/ReminderAlarm.h"
+#include "event/ReminderScanGuard.h"
+#include "event/PastAlarmActivation.h"
+#include "foundation/MessageBoxes.h"
+#include "event/ReminderStateOnMove.h"
+#include "common/FileBytes.h"
+#include "store/CalendarFileTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A calendar file with reminders, checked on Wednesday 20 March 2024 at 12:00:30, the program
+// started at that moment; the first answer button asks to be reminded again.
+class ReminderScanTest : public CalendarFileTest {
+protected:
+    ReminderScanTest()
+    {
+        fakeClock.setLocal(2024, 3, 20, 12, 0, 30);
+        refreshCachedToday();
+        initProgStartDateTimes();
+        CfgVars::defaultRemindButtonIdx = 1;
+        CfgVars::doShowAlarmAbortHint = false;
+        CfgVars::doPlayBeepOnAlarm = false;
+        CfgVars::doShowAlarmForLastEvtInThePast = false;
+        resetReminderCheckState();
+        eventArraysReady = true;
+        setReminderAlarmHandler(&showReminderAlarmInDialog);
+    }
+    ~ReminderScanTest() override
+    {
+        setReminderAlarmHandler(nullptr);
+        eventArraysReady = false;
+        resetReminderCheckState();
+        dueNoticeState = 0;
+        refreshCachedToday();
+    }
+
+    // An appointment of today with a reminder at its start.
+    static Event reminded(int i_hour, const std::string& i_text, const CDate& i_date = CDate(20, 3, 2024))
+    {
+        Event event = makeDatedEvent(i_date, i_hour * 60, i_text);
+        event.doShowAlarm = true;
+        return event;
+    }
+
+    // Runs the check (kind 3) with the user's actions; every action must have met its dialog.
+    std::vector<ShownAlarm> check(std::vector<AlarmAction> i_actions, int i_kind = 3)
+    {
+        AlarmPlayer player(std::move(i_actions));
+        checkDueReminders(i_kind);
+        EXPECT_TRUE(player.played()) << "fewer alarm dialogs than answers";
+        return player.shown();
+    }
+
+    static std::vector<std::string> titles(const std::vector<ShownAlarm>& i_shown)
+    {
+        std::vector<std::string> result;
+        for (const ShownAlarm& alarm : i_shown)
+            result.push_back(alarm.title);
+        return result;
+    }
+
+    RestoreOnExit<int, bool, bool, bool> reminderSettings{CfgVars::defaultRemindButtonIdx,
+                                                          CfgVars::doShowAlarmAbortHint, CfgVars::doPlayBeepOnAlarm,
+                                                          CfgVars::doShowAlarmForLastEvtInThePast};
+};
+
+TEST_F(ReminderScanTest, PassedRemindersShowInDateOrderWithTheNumberStillDue)
+{
+    store({reminded(10, "Drei"), reminded(8, "Eins"), reminded(9, "Zwei")}, {});
+    const std::vector<ShownAlarm> shown = check({answerNoMore, answerNoMore, answerNoMore});
+
+    EXPECT_EQ(titles(shown), (std::vector<std::string>{" Erinnerung  (noch 2 weitere anstehend) ",
+                                                       " Erinnerung  (noch 1 weitere anstehend) ", " Erinnerung"}));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text.rfind("HEUTE, vor 4 Stunden,", 0), 0u) << shown[0].text;
+    EXPECT_TRUE(shown[2].text.ends_with("Drei"));
+    // "Nicht mehr" switches the reminder off, in the record and in the stored one.
+    for (const char* text : {"Eins", "Zwei", "Drei"}) {
+        EXPECT_FALSE(findStoredByText(text)->doShowAlarm) << text;
+        EXPECT_EQ(findStoredByText(text)->alarmShowState, 0) << text;
+    }
+    EXPECT_FALSE(remindEvtArray[0].doShowAlarm);
+    EXPECT_TRUE(isEventDataModified);
+    EXPECT_TRUE(check({}).empty());
+}
+
+TEST_F(ReminderScanTest, OfADailySeriesOnlyTheLatestPassedOccurrenceReminds)
+{
+    Event daily = makeSeriesEvent(CDate(16, 3, 2024), DATE_UNIT_DAY, 1, "Tabletten");
+    daily.hasTime = true;
+    daily.startTime = daily.endTime = QorTime(8, 0);
+    daily.doShowAlarm = true;
+    store({}, {daily});
+
+    const std::vector<ShownAlarm> shown = check({answerNoMore});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, " Erinnerung");
+    EXPECT_EQ(shown[0].text.rfind("HEUTE, vor 4 Stunden,\n\nam Mi, 20.03.2024 um 08:00 Uhr", 0), 0u) << shown[0].text;
+    // The series goes on: its reminder stays, answered for today.
+    EXPECT_TRUE(findStoredByText("Tabletten")->doShowAlarm);
+    EXPECT_FALSE(findStoredByText("Tabletten")->lastAlarmDT.getDate().isNullDate());
+    EXPECT_TRUE(check({}).empty());
+
+    // Tomorrow's occurrence reminds again.
+    fakeClock.setLocal(2024, 3, 21, 8, 0, 10);
+    EXPECT_EQ(check({answerNoMore}).size(), 1u);
+}
+
+TEST_F(ReminderScanTest, RemindAgainStaysQuietThisRunAndIsDueAgainAfterAReload)
+{
+    store({reminded(8, "Arzt")}, {});
+    const std::vector<ShownAlarm> first = check({answerAgain});
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].type, "Diese Erinnerung war vom Typ: \"zeitbasiert\"");
+    const Event& arzt = *findStoredByText("Arzt");
+    EXPECT_TRUE(arzt.doShowAlarm);
+    EXPECT_EQ(arzt.nextAlarmDT, QorDateTime(CDate(20, 3, 2024), QorTime(12, 0), 30));
+    EXPECT_FALSE(arzt.alarmAgain);
+    fakeClock.setLocal(2024, 3, 20, 12, 1, 0);
+    EXPECT_TRUE(check({}).empty());
+
+    // The next start: the file keeps the remind-again moment, not the state of this run.
+    ASSERT_TRUE(doc.saveEventFile());
+    doc.freeAllEventArrays();
+    ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+    fakeClock.setLocal(2024, 3, 20, 14, 0, 0);
+    initProgStartDateTimes();
+    const std::vector<ShownAlarm> again = check({answerNoMore});
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].type, "Diese Erinnerung war vom Typ: \"nextStart\"");
+    EXPECT_FALSE(findStoredByText("Arzt")->doShowAlarm);
+}
+
+TEST_F(ReminderScanTest, EscPutsOffThisAndTheFurtherRemindersUntilTheyAreAskedFor)
+{
+    store({reminded(8, "Eins"), reminded(9, "Zwei"), reminded(10, "Drei")}, {});
+    EXPECT_EQ(check({closeWithEsc}).size(), 1u);
+
+    EXPECT_TRUE(remindersAborted);
+    for (const char* text : {"Eins", "Zwei", "Drei"}) {
+        EXPECT_EQ(findStoredByText(text)->alarmShowState, 2) << text;
+        EXPECT_TRUE(findStoredByText(text)->doShowAlarm) << text;
+    }
+    fakeClock.setLocal(2024, 3, 20, 12, 5, 0);
+    EXPECT_TRUE(check({}).empty());
+
+    // "Fällige Erinnerungen anzeigen" shows them all again; with another dialog open it leaves the
+    // check to the timer.
+    viewsReady = true;
+    raiseOpenDialogCount();
+    showDueRemindersNow();
+    lowerOpenDialogCount();
+    EXPECT_FALSE(remindersAborted);
+    EXPECT_TRUE(reminderCheckDeferred);
+    reminderCheckDeferred = false;
+    remindersAborted = true;
+    AlarmPlayer player({answerNoMore, answerNoMore, answerNoMore});
+    showDueRemindersNow();
+    viewsReady = false;
+    EXPECT_TRUE(player.played());
+    EXPECT_FALSE(remindersAborted);
+    EXPECT_EQ(findStoredByText("Drei")->alarmShowState, 0);
+}
+
+TEST_F(ReminderScanTest, WithAnotherDialogOpenTheNoticeTakesOverAndTheAlarmWaits)
+{
+    store({reminded(8, "Eins"), reminded(9, "Zwei")}, {});
+    raiseOpenDialogCount();
+    EXPECT_TRUE(check({}).empty());
+    lowerOpenDialogCount();
+    EXPECT_EQ(dueNoticeState, 1);
+    EXPECT_EQ(dueNoticeCount, 2);
+    EXPECT_TRUE(findStoredByText("Eins")->doShowAlarm);
+
+    EXPECT_EQ(check({answerNoMore, answerNoMore}).size(), 2u);
+    EXPECT_EQ(dueNoticeState, 0);
+}
+
+TEST_F(ReminderScanTest, AViewPeriodReachingBackBeyondLastYearIsScannedByKindOne)
+{
+    store({reminded(8, "Alt", CDate(5, 6, 2021))}, {});
+    doc.setDisplayPeriod(CDate(1, 1, 2021), CDate(31, 12, 2024));
+    doc.rebuildEventArrays(true, false);
+
+    EXPECT_TRUE(check({}, 2).empty());
+    const std::vector<ShownAlarm> shown = check({answerNoMore}, 1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.ends_with("Alt"));
+    EXPECT_FALSE(findStoredByText("Alt")->doShowAlarm);
+}
+
+TEST_F(ReminderScanTest, ASaveAskedForDuringTheCheckWritesNothingAndTheNextOneWrites)
+{
+    store({reminded(8, "Arzt")}, {});
+    ASSERT_TRUE(doc.saveEventFile());
+    markEventDataModified();
+    const std::string before = readFileBytes(calendarFile());
+    bool savedDuringCheck = true;
+    AlarmPlayer player({[&](AlarmDialog& io_dialog) {
+        savedDuringCheck = doc.saveEventFile();
+        answerNoMore(io_dialog);
+    }});
+    checkDueReminders(3);
+    EXPECT_TRUE(player.played());
+
+    EXPECT_FALSE(savedDuringCheck);
+    EXPECT_TRUE(isEventDataModified);
+    ASSERT_TRUE(doc.saveEventFile());
+    EXPECT_NE(readFileBytes(calendarFile()), before);
+    EXPECT_FALSE(isEventDataModified);
+}
+
+TEST_F(ReminderScanTest, ARunningCheckOrSuppressedRemindersKeepANewCheckOut)
+{
+    store({reminded(8, "Arzt")}, {});
+    for (std::atomic<bool>* flag : {&reminderCheckRunning, &remindersSuppressed}) {
+        *flag = true;
+        EXPECT_TRUE(check({}).empty());
+        *flag = false;
+    }
+    EXPECT_EQ(check({answerNoMore}).size(), 1u);
+}
+
+TEST_F(ReminderScanTest, APastedEventsReminderFollowsItsNewDate)
+{
+    struct Case {
+        const char* name;
+        CDate to;
+        int stateBefore;
+        int answer;  // to the question about a past reminder; 0: none asked
+        int stateAfter;
+        bool reminderAfter;
+    };
+    const Case cases[] = {
+        {"answered, to tomorrow", CDate(21, 3, 2024), 0, 0, 1, true},
+        {"open, to yesterday, kept", CDate(19, 3, 2024), 1, IDYES_MBRESULT, 0, true},
+        {"open, to yesterday, not kept", CDate(19, 3, 2024), 1, IDNO_MBRESULT, 1, false},
+        {"answered, to yesterday", CDate(19, 3, 2024), 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        Event before = reminded(15, "Kino");
+        before.alarmShowState = c.stateBefore;
+        Event moved = before;
+        moved.startDate = moved.endDate = moved.selSubEventDate = c.to;
+        if (c.answer != 0)
+            boxes.queueAnswer(c.answer);
+        const std::size_t asked = boxes.shown().size();
+        resetPastAlarmCounters();
+        updateReminderStateOnDateChange(moved, before, 1);
+        EXPECT_EQ(boxes.shown().size() - asked, c.answer != 0 ? 1u : 0u) << c.name;
+        EXPECT_EQ(moved.alarmShowState, c.stateAfter) << c.name;
+        EXPECT_EQ(moved.doShowAlarm, c.reminderAfter) << c.name;
+    }
+}
+
+}  // namespace

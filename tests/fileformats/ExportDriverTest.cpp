@@ -1,0 +1,296 @@
+#include "ExportTestSupport.h"
+
+#include "common/ScopedFileSizeLimit.h"
+#include "FileFormatsTestSupport.h"
+#include "common/ScopedTempDir.h"
+#include "foundation/TextFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view allFilters =
+    "Daten- und Formatfelder im Zandrel-Format (*.qzv)|*.qzv|Nur Datenfelder im CSV-Format (*.csv)|*.csv|"
+    "Nur Datenfelder in Klartext (*.txt)|*.txt|Nur Datenfelder im iCal-Format (*.ics)|*.ics|"
+    "Daten- und Formatfelder im HTML-Format (*.htm;*.html)|*.htm;*.html|";
+constexpr std::string_view filtersWithoutHtml =
+    "Daten- und Formatfelder im Zandrel-Format (*.qzv)|*.qzv|Nur Datenfelder im CSV-Format (*.csv)|*.csv|"
+    "Nur Datenfelder in Klartext (*.txt)|*.txt|Nur Datenfelder im iCal-Format (*.ics)|*.ics|";
+
+// "Arzt" on 4 March, a hidden "Geheim" on 6 March and a weekly series "Sport" from 2 March 2026,
+// shown in March; an export's boxes and dialogs answer from a script.
+class ExportDriver : public DisplayArrayTest {
+protected:
+    ExportDriver()
+    {
+        CfgVars::doShowInfoDlgAfterExport = true;
+        CfgVars::doShowHolidays = false;
+        CfgVars::doShowSummerTimes = false;
+        CfgVars::lastExportedFileName = pathOf("letzter.txt");
+        store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
+        store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+        Event hidden = makeDatedEvent(CDate(6, 3, 2026), -1, "Geheim");
+        hidden.isHidden = true;
+        hidden.location = "Versteck";
+        store(hidden);
+        showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
+    }
+
+    std::string pathOf(const std::string& i_name) const { return (folder / i_name).string(); }
+
+    int run(int i_trigger)
+    {
+        EventExporter exporter;
+        return exporter.run(&doc, &view.selection, i_trigger);
+    }
+
+    std::vector<std::string> boxTitles() const
+    {
+        std::vector<std::string> titles;
+        for (const platform::MsgBoxDesc& box : boxes.shown())
+            titles.push_back(box.title);
+        return titles;
+    }
+
+    ScopedTempDir folder;
+    ExportStateGuard exportState;
+    ScriptedExportUi ui;
+    ScriptedMsgBoxPresenter boxes;
+};
+
+std::string textOf(int i_number)
+{
+    return theStringMgr().getStr(i_number);
+}
+
+TEST_F(ExportDriver, TheDialogIsSetUpByTheKindAndTheRememberedType)
+{
+    struct Case {
+        int trigger;
+        int rememberedType;
+        std::string_view filter;
+        int entry;
+        std::string proposedName;
+    };
+    const Case cases[] = {
+        {ALL_SHOWN_EXPTRG, TXT_EXPTYPE, allFilters, 3, "letzter.txt"},
+        // The export of all events has no HTML: a remembered HTML offers iCal.
+        {ALL_EVTS_EXPTRG, HTML_EXPTYPE, filtersWithoutHtml, 4, "letzter.ics"},
+        {SELECTED_EXPTRG, HTML_EXPTYPE, allFilters, 5, "letzter.html"},
+        {SELECTED_EXPTRG, QZV_EXPTYPE, allFilters, 1, "letzter.qzv"},
+    };
+    CfgVars::doShowHiddenAlso = false;
+    ui.fileChoice.answer = IDCANCEL_MBRESULT;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proposedName);
+        CfgVars::exportType = c.rememberedType;
+        ui.dialogs.clear();
+        run(c.trigger);
+        ASSERT_EQ(ui.dialogs.size(), 1u);
+        const ExportDialogRecord& dialog = ui.dialogs.front();
+        EXPECT_EQ(dialog.filter, c.filter);
+        EXPECT_EQ(dialog.filterEntry, c.entry);
+        EXPECT_EQ(dialog.kind, c.trigger);
+        EXPECT_EQ(dialog.presetType, c.entry - 1);
+        EXPECT_EQ(dialog.proposedName, pathOf(c.proposedName));
+        EXPECT_TRUE(dialog.wasOpenWhileRunning);
+        EXPECT_FALSE(exportFileDialogOpen);
+        EXPECT_EQ(doWriteHiddenEventsInFull, 1);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(ExportDriver, HiddenEventsAskFirstAndEveryPathEndsWithTheirDetailsOn)
+{
+    struct Case {
+        int answer;
+        bool isWritten;
+        bool isMasked;
+    };
+    const std::string path = pathOf("privat.qzv");
+    for (const Case c : {Case{IDYES_MBRESULT, true, true}, Case{IDNO_MBRESULT, true, false},
+                         Case{BUTTON3_MBRESULT, false, false}, Case{IDCANCEL_MBRESULT, false, false}}) {
+        SCOPED_TRACE(c.answer);
+        std::filesystem::remove(path);
+        ui.dialogs.clear();
+        ui.fileChoice = chosenFile(QZV_EXPTYPE, 2, path);
+        boxes.queueAnswer(c.answer);
+        run(ALL_SHOWN_EXPTRG);
+        EXPECT_EQ(ui.dialogs.size(), c.isWritten ? 1u : 0u);
+        const std::string written = readFileToStr(path);
+        EXPECT_EQ(!written.empty(), c.isWritten);
+        if (c.isWritten) {
+            EXPECT_EQ(written.find("Privater Termin") != std::string::npos, c.isMasked);
+            EXPECT_EQ(written.find("Versteck") == std::string::npos, c.isMasked);
+            EXPECT_NE(written.find("Arzt"), std::string::npos);
+        }
+        EXPECT_EQ(doWriteHiddenEventsInFull, 1);
+        // The walk's marks are gone again.
+        for (int i = 0; i <= lastDispEvtIdx; ++i)
+            EXPECT_FALSE(dispEvtArray[i].isSelected) << i;
+    }
+}
+
+TEST_F(ExportDriver, AnEmptySelectionAsksNothingAndTakesNoPeriod)
+{
+    ui.fileChoice = chosenFile(QZV_EXPTYPE, 2, pathOf("leer.qzv"));
+    run(SELECTED_EXPTRG);
+    EXPECT_EQ(exportPeriodStart, nullDate);
+    EXPECT_EQ(exportPeriodEnd, nullDate);
+    EXPECT_EQ(boxTitles(), std::vector<std::string>{textOf(164)});
+    EXPECT_NE(readFileToStr(pathOf("leer.qzv")).find("\"NUM_FILE_EVENTS\":\"0\""), std::string::npos);
+}
+
+TEST_F(ExportDriver, AChosenPeriodIsCutToTheViewOrRefusedAndAskedAgain)
+{
+    CfgVars::doShowHiddenAlso = false;
+    ui.periods = {absolutePeriod(CDate(1, 5, 2026), CDate(9, 5, 2026)),
+                  absolutePeriod(CDate(20, 2, 2026), CDate(9, 3, 2026))};
+    ui.fileChoice = chosenFile(QZV_EXPTYPE, 1, pathOf("zeitraum.qzv"));
+    run(SHOWN_IN_PERIOD_EXPTRG);
+    EXPECT_EQ(ui.askedPeriods.size(), 2u);
+    EXPECT_EQ(boxTitles(), (std::vector<std::string>{textOf(906), textOf(119), textOf(164)}));
+    EXPECT_NE(boxes.shown()[1].text.find("01.03.2026 - 09.03.2026"), std::string::npos);
+    EXPECT_EQ(exportPeriodStart, CDate(1, 3, 2026));
+    EXPECT_EQ(exportPeriodEnd, CDate(9, 3, 2026));
+    const std::string written = readFileToStr(pathOf("zeitraum.qzv"));
+    EXPECT_NE(written.find("Arzt"), std::string::npos);
+    EXPECT_NE(written.find("20260309"), std::string::npos);
+    EXPECT_EQ(written.find("20260316"), std::string::npos);
+    EXPECT_EQ(CfgVars::exportSerTypeTrSel, 1);
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        EXPECT_FALSE(dispEvtArray[i].isSelected) << i;
+}
+
+TEST_F(ExportDriver, ACancelledPeriodEndsTheExport)
+{
+    run(SHOWN_IN_PERIOD_EXPTRG);
+    EXPECT_EQ(ui.askedPeriods.size(), 1u);
+    EXPECT_TRUE(ui.dialogs.empty());
+    EXPECT_EQ(doWriteHiddenEventsInFull, 1);
+}
+
+TEST_F(ExportDriver, ANameWithoutExtensionGetsTheChosenTypes)
+{
+    CfgVars::doShowHiddenAlso = false;
+    ui.fileChoice = chosenFile(QZV_EXPTYPE, 2, pathOf("ohne"));
+    run(ALL_EVTS_EXPTRG);
+    EXPECT_TRUE(std::filesystem::exists(pathOf("ohne.qzv")));
+    EXPECT_EQ(CfgVars::lastExportedFileName, pathOf("ohne.qzv"));
+    EXPECT_EQ(workExportFileName, pathOf("ohne.qzv"));
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].text, "No file extension supplied!");
+    // All events: the stored normal events and series definitions.
+    EXPECT_NE(boxes.shown()[1].text.find(" 3 "), std::string::npos);
+}
+
+TEST_F(ExportDriver, AFileThatCannotBeWrittenShowsTheFailureOnly)
+{
+    CfgVars::doShowHiddenAlso = false;
+    struct Case {
+        int type;
+        std::string path;
+    };
+    // A type without a writer yet, and a folder that does not exist.
+    for (const Case& c : {Case{CSV_EXPTYPE, pathOf("x.csv")}, Case{QZV_EXPTYPE, pathOf("fehlt/x.qzv")}}) {
+        SCOPED_TRACE(c.path);
+        const std::size_t before = boxes.shown().size();
+        ui.fileChoice = chosenFile(c.type, 1, c.path);
+        run(ALL_SHOWN_EXPTRG);
+        ASSERT_EQ(boxes.shown().size(), before + 1);
+        EXPECT_EQ(boxes.shown().back().title, textOf(779));
+        EXPECT_NE(boxes.shown().back().text.find(c.path), std::string::npos);
+        EXPECT_FALSE(std::filesystem::exists(c.path));
+        for (int i = 0; i <= lastDispEvtIdx; ++i)
+            EXPECT_FALSE(dispEvtArray[i].isSelected) << i;
+    }
+}
+
+TEST_F(ExportDriver, AFailedPeriodExportLeavesNoRecordMarkedForADelete)
+{
+    CfgVars::doShowHiddenAlso = false;
+    ui.periods = {absolutePeriod(CDate(1, 3, 2026), CDate(31, 3, 2026))};
+    ui.fileChoice = chosenFile(QZV_EXPTYPE, 2, pathOf("gross.qzv"));
+    {
+        // The disk takes no file larger than this.
+        const ScopedFileSizeLimit limit(200);
+        run(SHOWN_IN_PERIOD_EXPTRG);
+    }
+    EXPECT_EQ(boxTitles(), std::vector<std::string>{textOf(779)});
+    EXPECT_FALSE(std::filesystem::exists(pathOf("gross.qzv")));
+    EXPECT_EQ(doc.deleteMarkedEvents(false), 0);
+    EXPECT_EQ(lastNormEvtIdx, 1);
+    EXPECT_EQ(lastSerEvtIdx, 0);
+}
+
+TEST_F(ExportDriver, ATextExportOfTheShownViewDrawsTheViewIntoTheFile)
+{
+    struct Case {
+        int trigger;
+        CDate drawnStart;
+        CDate drawnEnd;
+    };
+    CfgVars::doShowHiddenAlso = false;
+    CfgVars::actView = 2;
+    const RestoreOnExit<bool> weekday{textFileWithWeekday};
+    for (const Case& c : {Case{ALL_SHOWN_EXPTRG, CDate(1, 3, 2026), CDate(31, 3, 2026)},
+                          Case{SHOWN_IN_PERIOD_EXPTRG, CDate(3, 3, 2026), CDate(10, 3, 2026)}}) {
+        SCOPED_TRACE(c.trigger);
+        ui.periods = {absolutePeriod(c.drawnStart, c.drawnEnd)};
+        ui.repaints = 0;
+        const std::string path = pathOf("ansicht" + std::to_string(c.trigger) + ".txt");
+        ui.fileChoice = chosenFile(TXT_EXPTYPE, 1, path);
+        ui.fileChoice.weekday = true;
+        ui.onRepaint = [&c] {
+            if (!isWritingViewTextFile())
+                return;
+            EXPECT_TRUE(textFileWithWeekday);
+            writeToViewTextFile(displayPeriodStart.getDateStr(4) + " - " + displayPeriodEnd.getDateStr(4));
+            endViewTextFileLine();
+            writeToViewTextFile("Arzt");
+            endViewTextFileLine();
+        };
+        run(c.trigger);
+        EXPECT_EQ(readFileToStr(path), c.drawnStart.getDateStr(4) + " - " + c.drawnEnd.getDateStr(4) + "\nArzt\n");
+        // Drawn into the file and again on the screen; the period's marks go with one more.
+        EXPECT_EQ(ui.repaints, c.trigger == SHOWN_IN_PERIOD_EXPTRG ? 3 : 2);
+        EXPECT_FALSE(isRenderingViewToFile);
+        EXPECT_EQ(viewTextSink, nullptr);
+        EXPECT_EQ(displayPeriodStart, CDate(1, 3, 2026));
+        EXPECT_EQ(displayPeriodEnd, CDate(31, 3, 2026));
+        EXPECT_EQ(boxes.shown().back().title, textOf(164));
+    }
+}
+
+TEST_F(ExportDriver, AnExportedCalendarDataFileReadsBackAsACalendar)
+{
+    struct Case {
+        int trigger;
+        std::vector<std::string> texts;
+    };
+    const JsonFileGlobalsGuard jsonGlobals;
+    CfgVars::doShowHiddenAlso = false;
+    CfgVars::doShowInfoDlgAfterExport = false;
+    for (const Case& c : {Case{ALL_EVTS_EXPTRG, {"Arzt", "Geheim", "Sport"}}, Case{ALL_SHOWN_EXPTRG, {"Arzt", "Sport"}}}) {
+        SCOPED_TRACE(c.trigger);
+        const std::string path = pathOf("kalender" + std::to_string(c.trigger) + ".qzv");
+        ui.fileChoice = chosenFile(QZV_EXPTYPE, 2, path);
+        run(c.trigger);
+        int numNormal = 0;
+        int numSerial = 0;
+        std::vector<std::string> texts;
+        for (const Event& record : readCalendarFile(path, numNormal, numSerial))
+            texts.push_back(record.text);
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts, c.texts);
+        EXPECT_EQ(numSerial, 1);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+}  // namespace

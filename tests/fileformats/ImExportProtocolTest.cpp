@@ -1,0 +1,125 @@
+#include "fileformats/ImExportProtocol.h"
+
+#include "common/FakeClock.h"
+#include "common/RestoreOnExit.h"
+#include "common/ScopedTempDir.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "fileformats/EventFile.h"
+#include "fileformats/ExportReports.h"
+#include "fileformats/ImportNotices.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/TextFiles.h"
+#include "settings/SettingsAtStart.h"
+#include "store/CalendarFilePaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The settings file lies in a temporary folder, the protocols beside it; the clock stands still.
+class ProtocolFiles : public ::testing::Test {
+protected:
+    ProtocolFiles()
+    {
+        settingsFilePathStr = fromFsPath(dir / "zandrel.ini");
+        evDataFileFullPathStr = "/daten/Termine.qzv";
+    }
+
+    std::filesystem::path protocolDir() const { return dir / "ImportExportProtocols"; }
+
+    // Reports i_count notices, listed as the export collects them, for the export to i_path.
+    void report(int i_count, const std::string& i_path)
+    {
+        ImportNoticeList list;
+        for (int i = 1; i <= i_count; ++i) {
+            const std::string line = "Event " + std::to_string(i) + "\n\n";
+            list.protocolText += line;
+            if (i <= importNoticeListLimit)
+                list.dialogText += line;
+        }
+        list.count = i_count;
+        getImportNotices(ImportNoticeKind::exportNotice) = list;
+        reportReminderUnitChanges(i_path);
+    }
+
+    ScopedTempDir dir;
+    FakeClock clock{2026, 3, 5, 9, 7, 3};
+    platform::ScopedClock installedClock{clock};
+    RestoreOnExit<std::string, std::string, int> paths{settingsFilePathStr, evDataFileFullPathStr,
+                                                      importNoticeListLimit};
+    ScriptedMsgBoxPresenter boxes;
+};
+
+TEST_F(ProtocolFiles, TheHeaderNamesBothFilesAndTheMomentAboveADashRow)
+{
+    std::string text;
+    buildImExportProtocolText(text, "/export/Kalender.ics", true);
+    EXPECT_EQ(text, "Protokoll zum Export der Datei \"/daten/Termine.qzv\"\n"
+                    "in die Datei \"/export/Kalender.ics\" am 05.03.2026 um 09:07:03\n" +
+                        std::string(61, '-') + "\n\n");
+    buildImExportProtocolText(text, "/import/Ferien.ics", false);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Protokoll zum Import der Datei \"/import/Ferien.ics\"");
+    EXPECT_NE(text.find("in die Datei \"/daten/Termine.qzv\" am 05.03.2026 um 09:07:03\n"), std::string::npos);
+}
+
+TEST_F(ProtocolFiles, TheProtocolHoldsTheFullListAndTheBoxNamesIt)
+{
+    struct Case {
+        int count;
+        int boxHeight;
+    };
+    importNoticeListLimit = 3;
+    // Above the limit the box is no higher than for exactly the limit.
+    for (const Case c : {Case{2, 535}, Case{3, 590}, Case{5, 590}}) {
+        SCOPED_TRACE(c.count);
+        std::filesystem::remove_all(protocolDir());
+        report(c.count, "/export/Kalender.ics");
+        const std::string name = "2026-03-05-09-07-03-exportProtocol.txt";
+        const std::string protocol = readFileToStr(fromFsPath(protocolDir() / name));
+        EXPECT_NE(protocol.find("Event " + std::to_string(c.count) + "\n"), std::string::npos);
+        EXPECT_EQ(protocol.find("Die Liste oben"), std::string::npos);
+        EXPECT_EQ(protocol.find("Es folgen weitere"), std::string::npos);
+        EXPECT_EQ(protocol.rfind("Protokoll zum Export der Datei", 0), 0u);
+        const platform::MsgBoxDesc& box = boxes.shown().back();
+        EXPECT_NE(box.text.find("\"" + name + "\""), std::string::npos);
+        // The box lists the notices up to the limit.
+        EXPECT_EQ(box.text.find("Event " + std::to_string(c.count) + "\n") != std::string::npos, c.count <= 3);
+        EXPECT_EQ(box.height, c.boxHeight);
+        EXPECT_EQ(getImportNotices(ImportNoticeKind::exportNotice).count, 0);
+    }
+}
+
+TEST_F(ProtocolFiles, TwoReportsInOneSecondKeepTwoFiles)
+{
+    report(1, "/export/a.ics");
+    report(1, "/export/b.ics");
+    EXPECT_NE(readFileToStr(fromFsPath(protocolDir() / "2026-03-05-09-07-03-exportProtocol.txt")).find("a.ics"),
+              std::string::npos);
+    EXPECT_NE(readFileToStr(fromFsPath(protocolDir() / "2026-03-05-09-07-03-exportProtocol-2.txt")).find("b.ics"),
+              std::string::npos);
+    EXPECT_NE(boxes.shown().back().text.find("exportProtocol-2.txt"), std::string::npos);
+}
+
+TEST_F(ProtocolFiles, AProtocolThatCannotBeWrittenIsSaidSo)
+{
+    // A file stands where the folder belongs.
+    std::ofstream(protocolDir()) << "x";
+    report(1, "/export/a.ics");
+    const std::string& text = boxes.shown().back().text;
+    EXPECT_NE(text.find("konnte nicht in eine Protokolldatei"), std::string::npos);
+    EXPECT_EQ(text.find("exportProtocol"), std::string::npos);
+    EXPECT_EQ(text.find(protocolFilePlaceHolder), std::string::npos);
+}
+
+TEST_F(ProtocolFiles, NothingToReportShowsNothing)
+{
+    report(0, "/export/a.ics");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_FALSE(std::filesystem::exists(protocolDir()));
+}
+
+}  // namespace
