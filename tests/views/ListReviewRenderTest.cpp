@@ -1,6 +1,7 @@
 // Renders the real main view over the calendar file of 2024, switched to the list, for review,
 // and checks the order and the places of its rows.
 #include "ReviewRenderFixture.h"
+#include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
 #include "settings/FindSettings.h"
 
@@ -106,6 +107,31 @@ TEST_F(ListReviewRenderTest, SearchResult)
     const std::vector<TextLogSurface::Text> texts = textsAt(view, 0);
     const int hits = static_cast<int>(std::ranges::count(texts, std::string("gespräch"_w1252), &TextLogSurface::Text::text));
     EXPECT_EQ(hits, 12);
+}
+
+// The events of the last import with their group titles, their summary and the way back.
+TEST_F(ListReviewRenderTest, LastImportedEvents)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    activeViewController->switchToListView();
+    RestoreOnExit<bool, int> imported{isLastImportListMode, lastImportEventCount};
+    for (int i = 0; i <= lastNormEvtIdx; i += 3)
+        normEvtArray[i].markFlags |= importedMarkBit;
+    lastImportEventCount = 40;
+    isLastImportListMode = true;
+    paintPassCount = 0;
+    render(view, 0, "FwView-list-imported");
+    const std::vector<TextLogSurface::Text> texts = textsAt(view, 0);
+    const auto has = [&](std::string_view i_start) {
+        return std::ranges::any_of(texts, [&](const TextLogSurface::Text& i_text) { return i_text.text.starts_with(i_start); });
+    };
+    EXPECT_TRUE(has(std::string("Beim letzten Import hinzugefügte Termine"_w1252)));
+    EXPECT_TRUE(has("Importierte Events der folgenden Eventtypen wurden angezeigt"));
+    EXPECT_TRUE(has(std::string("Zurück zur letzten Ansicht: ESC-Taste oder Menü"_w1252)));
+    for (int i = 0; i <= lastNormEvtIdx; ++i)
+        normEvtArray[i].markFlags &= ~importedMarkBit;
 }
 
 }  // namespace
