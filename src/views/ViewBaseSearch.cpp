@@ -22,7 +22,9 @@ namespace {
 constexpr int calendarView = 2;
 constexpr int calendarCategory = 1;
 constexpr int listCategory = 2;
-constexpr int viewSearchKind = 2;
+constexpr int viewSearchKind = 2;  // of searchInView
+constexpr int uidSearchKind = 1;   // of runSearchAll
+constexpr int demoSearchKind = 2;
 
 // The record of the shown events that carries match number i_number; null for none.
 Event* findDisplayedMatch(int i_number)
@@ -201,7 +203,8 @@ void ViewBase::runSearchAll(int i_kind, int i_mode, const std::string& i_term)
         setVScrollPosAndTopDate(getVScrollPos());
     }
     runFindAll(this, i_kind, i_mode, i_term);
-    FindSettings& preset = i_kind == 1 ? findPresetUid : (i_kind == viewSearchKind ? findPresetDemo : findPresetText);
+    FindSettings& preset =
+        i_kind == uidSearchKind ? findPresetUid : (i_kind == demoSearchKind ? findPresetDemo : findPresetText);
     preset = curFindSettings;
     if (findSettingsChanged && i_kind == 0)
         storeFindSettings();
