@@ -8,6 +8,7 @@
 #include "dialogs/OpenDialogCount.h"
 #include "event/ReminderScanGuard.h"
 #include "fileformats/EventJsonEntry.h"
+#include "foundation/FlagHold.h"
 #include "foundation/MainFrameWnd.h"
 #include "platform/Clock.h"
 #include "settings/ScreenDetection.h"
@@ -46,25 +47,6 @@ long long currentMinuteNumber()
     const long long day = (static_cast<long long>(now.year) * 13 + now.month) * 32 + now.day;
     return day * 1440 + now.hour * 60 + now.minute;
 }
-
-// Sets the flag for the lifetime of the object; false when it was set already.
-class BusyScope {
-public:
-    explicit BusyScope(bool& io_flag) : flag(io_flag), isEntered(!std::exchange(io_flag, true)) {}
-    ~BusyScope()
-    {
-        if (isEntered)
-            flag = false;
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-    bool entered() const { return isEntered; }
-
-private:
-    bool& flag;
-    bool isEntered;
-};
 
 }  // namespace
 
@@ -132,7 +114,7 @@ void CheckTimerEvents::onTimer(int i_timerId)
     case 2: onViewHousekeepingTick(); break;
     case 3: timerWork::navPaneSync(); break;
     case 4:
-        if (const BusyScope busy(isPrintRestoreBusy); busy.entered())
+        if (const FlagHold busy(isPrintRestoreBusy); busy.held())
             timerWork::restoreAfterPrint();
         break;
     case 5: onTodayAndCloudTick(); break;
@@ -150,8 +132,8 @@ void CheckTimerEvents::onReminderTick()
 {
     if (!areEventArraysLoaded)
         return;
-    const BusyScope busy(isReminderTickBusy);
-    if (!busy.entered())
+    const FlagHold busy(isReminderTickBusy);
+    if (!busy.held())
         return;
     if (!reminderTickArmed && viewsReady && isViewDrawnOnce)
         reminderTickArmed = true;
@@ -207,8 +189,8 @@ void CheckTimerEvents::runDueReminderCheck(bool i_minuteDue, bool i_noticeExpire
 
 void CheckTimerEvents::onDayChangeCheck()
 {
-    const BusyScope busy(isDayChangeBusy);
-    if (!busy.entered())
+    const FlagHold busy(isDayChangeBusy);
+    if (!busy.held())
         return;
     const CDate today = readToday();
     // A reminder check holds records of the arrays that the move to today rebuilds: the change
@@ -226,8 +208,8 @@ void CheckTimerEvents::onDayChangeCheck()
 
 void CheckTimerEvents::onTimeZoneCheck()
 {
-    const BusyScope busy(isZoneCheckBusy);
-    if (!busy.entered())
+    const FlagHold busy(isZoneCheckBusy);
+    if (!busy.held())
         return;
     // The zone's name is read at most once a minute.
     const int minute = getCurrTimeInMins();
@@ -245,8 +227,8 @@ void CheckTimerEvents::onViewHousekeepingTick()
 {
     if (!areEventArraysLoaded)
         return;
-    const BusyScope busy(isHousekeepingBusy);
-    if (!busy.entered())
+    const FlagHold busy(isHousekeepingBusy);
+    if (!busy.held())
         return;
     if (activeViewController != nullptr && !activeViewController->isPrinting() && isViewDrawnOnce &&
         mainFrameWnd != nullptr && fwViewIfcOfView != nullptr)

@@ -12,6 +12,7 @@
 #include "event/EventReminders.h"
 #include "event/ReminderAlarm.h"
 #include "event/ReminderScanGuard.h"
+#include "foundation/FlagHold.h"
 #include "platform/Clock.h"
 #include "settings/SettingsDates.h"
 #include "store/DocBase.h"
@@ -28,26 +29,6 @@ namespace {
 
 constexpr int closedResult = 2;
 constexpr int displaySet = 0;
-
-// Holds a flag for the lifetime of the object; nothing is held when it was set already.
-template <typename Flag>
-class FlagHold {
-public:
-    explicit FlagHold(Flag& io_flag) : flag(io_flag), isHeld(!io_flag) { flag = true; }
-    ~FlagHold()
-    {
-        if (isHeld)
-            flag = false;
-    }
-    FlagHold(const FlagHold&) = delete;
-    FlagHold& operator=(const FlagHold&) = delete;
-
-    bool held() const { return isHeld; }
-
-private:
-    Flag& flag;
-    bool isHeld;
-};
 
 // The array of a set as it is now.
 struct ScannedArray {

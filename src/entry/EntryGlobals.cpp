@@ -15,6 +15,7 @@ bool entryRecurChanged = false;
 bool entryDeleteRequested = false;
 bool entryCancelled = false;
 Event dialogEventBackup;
+bool datesDifferFromLoaded = false;
 int currentInputPage = 0;
 bool otherInputPageShown = false;
 bool selPartEventIsSeriesStart = false;

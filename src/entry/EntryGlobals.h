@@ -44,6 +44,9 @@ extern bool otherInputPageShown;
 extern bool selPartEventIsSeriesStart;
 // The caption of the dialog.
 extern std::string dialogTitleText;
+// The start date of the working copy, or its end date when it has an end, differs from the one
+// the main page first loaded.
+extern bool datesDifferFromLoaded;
 
 // The last result of the dialog, whatever the user did; the reminder display takes it over.
 extern Event lastEditedEvent;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "datetime/CDate.h"
+#include "entry/DateTimeFieldsInput.h"
 #include "entry/EventInputPagesBase.h"
+#include "entry/TextCheckResult.h"
 #include "event/Event.h"
+#include "event/TimeRangeParser.h"
 
 #include <cstdint>
 #include <string>
@@ -35,8 +38,31 @@ public:
     // Fills the controls from the working copy; when this page holds the truth (it is being
     // left) it saves instead.
     void loadData();
-    // Writes the controls into the working copy; i_final is the save of an OK.
+    // Checks the controls and writes them into the working copy. i_final is the save of an OK:
+    // it shows the gathered errors and asks the last questions; the silent save (leaving the
+    // page, cancel) never keeps the page from being left.
     virtual void saveData(bool i_final);
+    // Reads the start row (i_which 0) or the end row (1); i_suffixKind 0 ends the messages with
+    // the request to correct the input, 1 with the note that the date is set back.
+    DateTimeFieldsInput readDateTimeFields(int i_which, int i_suffixKind);
+    // The end read lies before the start read: sets back the field the user changed.
+    void correctDateOrder(CDate i_start, CDate i_end, bool i_alwaysShow);
+    void showDateOrderMsg(int i_kind, CDate i_start, CDate i_end, CDate i_corrected, const std::string& i_note);
+    // Whether the span from i_start to i_end is acceptable; if not, its message is appended to
+    // io_errorText.
+    bool checkEventSpan(std::string& io_errorText, const CDate& i_start, const CDate& i_end) const;
+    // A time at the start of the subject: applied to the working copy and the controls.
+    ParsedTimeRange checkTimeInSubject(const std::string& i_subject);
+    // Length limit, line breaks and emptiness of a text field; may cut io_text or remove its
+    // line breaks.
+    TextCheckResult checkTextField(std::string& io_text, const std::string& i_fieldName, bool i_oneLine,
+                                   bool i_mustNotBeEmpty);
+    // The date-change line's texts; i_nowOneDay: the event now lies on one day although it
+    // spanned more when loaded.
+    std::string buildNormalDateText(bool i_nowOneDay) const;
+    std::string buildSeriesDateText(bool i_nowOneDay) const;
+    std::string buildBirthdayDateText();
+    void updateDatesChangedFlag();
     // Writes the state of the birthday and series boxes into the working copy.
     void applyKindChecks();
     // The notice line 1181 and the hint line 1177 for the working copy.
@@ -92,6 +118,13 @@ public:
     std::string prespanUnitText = "NOT_INITIALIZED";
     std::uint32_t noticeColour = 184;
     std::string noticeText;
+    // The reminder was switched or its lead time changed in this dialog.
+    bool reminderTouched = false;
+    // The subject gave a usable start or end time at the last save.
+    bool startTimeFromSubject = false;
+    bool endTimeFromSubject = false;
+    // The date-order message was shown since the last correction.
+    bool dateOrderMsgShown = false;
     // The start and the end date as first loaded; the date fields set them back to these.
     CDate lastValidStartDate{nullDate};
     CDate lastValidEndDate{nullDate};
@@ -112,6 +145,18 @@ protected:
     QTimeEdit* endTimePicker = nullptr;
 
 private:
+    // The steps of saveData; false ends the save.
+    bool saveStart(int i_suffixKind, std::string& io_errors);
+    bool saveReminder(bool& io_ok, std::string& io_errors);
+    bool saveEnd(bool i_final, int i_suffixKind, bool& io_ok, std::string& io_errors);
+    bool saveTexts(bool i_final, bool& io_ok, std::string& io_errors, ParsedTimeRange& o_parsed);
+    bool textsRefused(bool i_final);
+    bool askFinalQuestions(const ParsedTimeRange& i_parsed);
+    bool askPastReminder();
+    void updateChangeFlags();
+    void askTimeOrAllDay(const ParsedTimeRange& i_parsed);
+    void readTimeFields(DateTimeFieldsInput& io_result, int i_which);
+
     void buildControls();
     void initialiseNewEvent();
     void initialiseStoredEvent();

@@ -317,6 +317,7 @@ void EventInputPage::keepLoadedCopies()
         setSingleAppointmentValues(compare);
     }
     dialogEventBackup.assignFrom(loadedEvent);
+    datesDifferFromLoaded = false;
     lastValidStartDate = dialogEvent.startDate;
     lastValidEndDate = dialogEvent.startDate;
     lastValidEndDate.addDays(dialogEvent.getDefDayCountStartToEnd());

@@ -1,115 +1,292 @@
-// Writing the main page's controls into the working copy.
+// Saving the main page: its checks in order, the gathered error box and the last questions of OK.
 #include "entry/EventInputPage.h"
 
+#include "datetime/LocalTimeZone.h"
 #include "datetime/QorDateTime.h"
+#include "entry/DstSwitchCheck.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
+#include "entry/EventInputSheet.h"
+#include "entry/StoredText.h"
+#include "event/EventTimes.h"
 #include "event/EventUnitWords.h"
+#include "event/PastAlarmActivation.h"
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
-#include "foundation/TextEscape.h"
+#include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
-
-#include <QDateEdit>
-#include <QTimeEdit>
 
 namespace {
 
-// A typed text as it is stored: quotes escaped, line breaks as their mark.
-std::string toStoredText(const std::string& i_text)
+constexpr std::size_t maxLeadTimeChars = 6;
+constexpr int refusedSubjectTitleNum = 775;
+constexpr int refusedSubjectTextNum = 776;
+constexpr std::uint32_t errorNoticeColour = 184;  // RGB(184, 0, 0)
+
+// The allowed lead times of the unit and what the maximum amounts to.
+std::string leadTimeMsg(PRESPAN_UNIT i_unit)
 {
-    std::string text;
-    text.reserve(i_text.size());
-    for (std::size_t i = 0; i < i_text.size(); ++i) {
-        if (i_text[i] == '\r')
-            continue;
-        if (i_text[i] == '\n')
-            text += lineBreakMarkStr;
-        else
-            text += i_text[i];
-    }
-    return escapeDoubleQuotes(text);
+    const int maxValue = getMaxPrespanValue(i_unit);
+    std::string text = "\nNur Erinnerungsvorlaufzeit-Werte\nvon 1 ... " + intToStr(maxValue);
+    if (i_unit != PRESPAN_UNIT_MIN)
+        text += " " + getPrespanUnitText(i_unit, maxValue, false);
+    text += std::string(" sind zulässig!\n\n"_w1252);
+    if (i_unit == PRESPAN_UNIT_MIN)
+        return text + "Der obere Grenzwert entspricht der Anzahl von Minuten in einem Jahr mit 365 Tagen.";
+    return text + "Der obere Grenzwert entspricht etwa der Dauer eines Jahres.";
 }
 
 }  // namespace
-
-CDate EventInputPage::readDate(const QDateEdit* i_picker, int i_dayId, int i_monthId, int i_yearId) const
-{
-    if (dateEntryMode == 1) {
-        const QDate date = i_picker->date();
-        return CDate(date.day(), date.month(), date.year());
-    }
-    return CDate(getItemInt(i_dayId), getItemInt(i_monthId), getItemInt(i_yearId));
-}
-
-int EventInputPage::readMinutes(const QTimeEdit* i_picker, int i_hourId, int i_minuteId) const
-{
-    if (dateEntryMode == 1) {
-        const QTime time = i_picker->time();
-        return time.hour() * 60 + time.minute();
-    }
-    return getItemInt(i_hourId) * 60 + getItemInt(i_minuteId);
-}
 
 void EventInputPage::saveData(bool i_final)
 {
     Event& event = dialogEvent;
     dialogEventBackup.assignFrom(event);
+    if (i_final)
+        isDataValid = false;
     CfgVars::doEvtInputAsText = isCtrlChecked(EIP_DIRECT_INPUT_CHECK_CTRLID);
     applyKindChecks();
 
-    const CDate start =
-        readDate(startDatePicker, EIP_START_DAY_CTRLID, EIP_START_MONTH_CTRLID, EIP_START_YEAR_CTRLID);
-    if (!event.selSubEventDate.isNullDate())
-        event.selSubEventDate.addDays(event.startDate.getDayDiffToDate(start));
-    event.startDate = start;
-    event.serStartDate = start;
-    event.hasTime = isCtrlChecked(EIP_START_TIME_CHECK_CTRLID);
-    event.hasEnd = isCtrlChecked(EIP_END_CHECK_CTRLID);
-    event.isAllDay = isCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID);
-    event.isHidden = isCtrlChecked(EIP_PRIVATE_CHECK_CTRLID);
-    if (event.hasTime)
-        event.startTime.setMinutes(readMinutes(startTimePicker, EIP_START_HOUR_CTRLID, EIP_START_MINUTE_CTRLID));
-
-    event.doShowAlarm = isCtrlChecked(EIP_REMINDER_CHECK_CTRLID);
-    event.alarmPrespan = event.doShowAlarm ? getItemInt(EIP_LEAD_TIME_CTRLID) : 0;
-    event.prespanUnit = event.doShowAlarm ? parsePrespanUnitWord(getItemText(EIP_LEAD_TIME_UNIT_CTRLID))
-                                          : PRESPAN_UNIT_MIN;
+    const int suffixKind = i_final ? 0 : 1;
+    std::string errors;
+    bool ok = true;
+    if (!saveStart(suffixKind, errors) || !saveReminder(ok, errors))
+        return;
     event.style = parseStyleWord(getItemText(EIP_STYLE_LIST_CTRLID));
-
-    if (event.hasEnd) {
-        event.endDate = readDate(endDatePicker, EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_END_YEAR_CTRLID);
-        event.endTime = event.hasTime ? QorTime(readMinutes(endTimePicker, EIP_END_HOUR_CTRLID, EIP_END_MINUTE_CTRLID))
-                                      : event.startTime;
-    } else {
-        event.endDate = event.startDate;
-        event.endTime = event.startTime;
-    }
-    if (!entryIsNewEvent) {
-        entryDateChanged = entryDateChanged || event.startDate != loadedEvent.startDate ||
-                           (event.hasEnd && event.endDate != loadedEvent.endDate);
-        entryTimeChanged = entryTimeChanged || event.startTime.getMinutes() != loadedEvent.startTime.getMinutes() ||
-                           (event.hasEnd && event.endTime.getMinutes() != loadedEvent.endTime.getMinutes());
-    }
+    // No handler writes the private flag while the user clicks it: it is taken here.
+    event.isHidden = isCtrlChecked(EIP_PRIVATE_CHECK_CTRLID);
+    if (!saveEnd(i_final, suffixKind, ok, errors))
+        return;
+    updateChangeFlags();
     if (event.endDate > event.startDate && !event.hasTime)
         event.isAllDay = true;
+    ParsedTimeRange parsed;
+    if (!saveTexts(i_final, ok, errors, parsed))
+        return;
 
-    event.text = toStoredText(getSubjectText());
-    event.location = toStoredText(getLocationText());
-    event.note = toStoredText(getNoteText());
-
-    if (i_final) {
-        if (entryIsNewEvent) {
-            event.createdDT.setToNow();
-            event.createdDT.toUtcByRegionRule();
+    if (!ok || !errors.empty()) {
+        if (i_final) {
+            showMsgBoxDialog("   Fehlerhafte Eingabe", "\nIhre Eingabe enthielt folgende(n) Fehler:\n\n" + errors, 600,
+                             450, true, false, NORMAL_MBKIND);
+            inputValid = false;
+            showNotice("Bitte Fehler korrigieren oder Eingabe abbrechen!", errorNoticeColour, false);
+            isDataValid = false;
+            saveRequested = false;
+            return;
         }
-        if (!event.doShowAlarm)
-            event.lastAlarmDT = QorDateTime(nullDate);
+    } else if (i_final && !askFinalQuestions(parsed)) {
+        return;
     }
-    // The next load of the page takes the dates and times back from the backup: it keeps the
-    // ones just saved.
+    // A later load of the page, after another page was shown, takes the dates and times back from
+    // the backup: it must find the ones just saved.
     dialogEventBackup.startDate = event.startDate;
     dialogEventBackup.endDate = event.endDate;
     dialogEventBackup.startTime = event.startTime;
     dialogEventBackup.endTime = event.endTime;
     isDataValid = true;
+}
+
+bool EventInputPage::saveStart(int i_suffixKind, std::string& io_errors)
+{
+    const DateTimeFieldsInput start = readDateTimeFields(0, i_suffixKind);
+    // A null date that is valid: a date message of this page is open, nothing was read.
+    if (!start.valid || start.date.isNullDate()) {
+        inputValid = inputValid && start.valid;
+        return false;
+    }
+    inputValid = start.complete || start.date.isValidWithMsg(true);
+    if (!inputValid)
+        return false;
+    io_errors += start.errorText;
+    Event& event = dialogEvent;
+    event.startTime = start.time;
+    if (!event.selSubEventDate.isNullDate())
+        event.selSubEventDate.addDays(event.startDate.getDayDiffToDate(start.date));
+    event.startDate = start.date;
+    event.serStartDate = start.date;
+    event.hasEnd = start.hasEnd;
+    event.hasTime = start.hasTime;
+    event.isAllDay = start.isAllDay;
+    return true;
+}
+
+bool EventInputPage::saveReminder(bool& io_ok, std::string& io_errors)
+{
+    Event& event = dialogEvent;
+    if (!isCtrlChecked(EIP_REMINDER_CHECK_CTRLID)) {
+        event.doShowAlarm = false;
+        event.alarmPrespan = 0;
+        event.prespanUnit = PRESPAN_UNIT_MIN;
+        return true;
+    }
+    event.doShowAlarm = true;
+    const PRESPAN_UNIT unit = parsePrespanUnitWord(getItemText(EIP_LEAD_TIME_UNIT_CTRLID));
+    const std::string text = getItemText(EIP_LEAD_TIME_CTRLID);
+    if (text.empty() || text.size() > maxLeadTimeChars) {
+        io_errors += leadTimeMsg(unit);
+        io_ok = false;
+        event.alarmPrespan = 0;
+        return true;
+    }
+    // The limit depends on the unit: a year in each of them.
+    const int value = atoiStr(text);
+    if (value < 0 || value > getMaxPrespanValue(unit)) {
+        showMsgBoxDialog("Eingabefehler", leadTimeMsg(unit), 480, 320, true, false, NORMAL_MBKIND);
+        setCtrlText(EIP_LEAD_TIME_CTRLID, "0");
+        inputValid = false;
+        event.assignFrom(dialogEventBackup);
+        return false;
+    }
+    event.alarmPrespan = value;
+    event.prespanUnit = unit;
+    reminderTouched = reminderTouched || !loadedEvent.doShowAlarm || loadedEvent.alarmPrespan != value ||
+                      loadedEvent.prespanUnit != unit;
+    return true;
+}
+
+bool EventInputPage::saveEnd(bool i_final, int i_suffixKind, bool& io_ok, std::string& io_errors)
+{
+    Event& event = dialogEvent;
+    if (!event.hasEnd) {
+        event.endDate = event.startDate;
+        event.endTime = event.startTime;
+        return true;
+    }
+    const DateTimeFieldsInput end = readDateTimeFields(1, i_suffixKind);
+    if (!end.valid || end.date.isNullDate()) {
+        inputValid = false;
+        event.assignFrom(dialogEventBackup);
+        return false;
+    }
+    inputValid = end.complete || end.date.isValidWithMsg(true);
+    if (!inputValid) {
+        event.assignFrom(dialogEventBackup);
+        return false;
+    }
+    io_errors += end.errorText;
+    if (end.date < event.startDate) {
+        correctDateOrder(event.startDate, end.date, i_final);
+        isDataValid = false;
+        saveRequested = false;
+        return false;
+    }
+    if (!event.hasTime) {
+        if (checkEventSpan(io_errors, event.startDate, end.date))
+            event.endDate = end.date;
+        else
+            io_ok = false;
+        event.endTime = event.startTime;
+        return true;
+    }
+    if (end.date == event.startDate && end.time < event.startTime) {
+        io_errors += "Das Event-Ende liegt vor dem Event-Start!\n\nBitte korrigieren Sie die Datums- oder "
+                     "Zeitangaben!\n";
+        io_ok = false;
+    } else if (checkEventSpan(io_errors, event.startDate, end.date)) {
+        event.endDate = end.date;
+        event.endTime = end.time;
+    } else {
+        io_ok = false;
+    }
+    return true;
+}
+
+void EventInputPage::updateChangeFlags()
+{
+    if (entryIsNewEvent)
+        return;
+    const Event& event = dialogEvent;
+    if (event.startDate != loadedEvent.startDate || (event.hasEnd && event.endDate != loadedEvent.endDate))
+        entryDateChanged = true;
+    if (event.startTime.getMinutes() != loadedEvent.startTime.getMinutes() ||
+        (event.hasEnd && event.endTime.getMinutes() != loadedEvent.endTime.getMinutes()))
+        entryTimeChanged = true;
+}
+
+bool EventInputPage::saveTexts(bool i_final, bool& io_ok, std::string& io_errors, ParsedTimeRange& o_parsed)
+{
+    Event& event = dialogEvent;
+    o_parsed = checkTimeInSubject(getSubjectText());
+    if (CfgVars::doApplyFastInputEval && o_parsed.times.isEndBeforeStart()) {
+        showMsgBoxDialog(theStringMgr().getStr(refusedSubjectTitleNum), theStringMgr().getStr(refusedSubjectTextNum),
+                         600, 400, true, false, NORMAL_MBKIND);
+        isDataValid = false;
+        saveRequested = false;
+        return false;
+    }
+    if (!inputValid)
+        return textsRefused(i_final);
+    const auto checkField = [&](int i_id, std::string i_text, const char* i_name, bool i_oneLine,
+                                bool i_mustNotBeEmpty, std::string& o_stored) {
+        const TextCheckResult result = checkTextField(i_text, i_name, i_oneLine, i_mustNotBeEmpty);
+        io_errors += result.errorText;
+        io_ok = io_ok && result.ok;
+        if (i_text != getItemText(i_id))
+            setCtrlText(i_id, i_text);
+        if (inputValid)
+            o_stored = toStoredText(i_text);
+    };
+    checkField(EIP_SUBJECT_CTRLID, o_parsed.restText, "Betreff", true, i_final, event.text);
+    checkField(EIP_LOCATION_CTRLID, getLocationText(), "Ort", true, false, event.location);
+    checkField(EIP_NOTE_CTRLID, getNoteText(), "Notiz", false, false, event.note);
+    return inputValid || textsRefused(i_final);
+}
+
+// A question about a text was answered with "edit it yourself", or the subject's time cannot be
+// used: the page stays open without a further message; leaving it is never blocked.
+bool EventInputPage::textsRefused(bool i_final)
+{
+    isDataValid = !i_final;
+    return false;
+}
+
+bool EventInputPage::askFinalQuestions(const ParsedTimeRange& i_parsed)
+{
+    Event& event = dialogEvent;
+    if (event.doShowAlarm && !i_parsed.reminder.isInvalid && reminderTouched && !askPastReminder())
+        return false;
+    updateActiveZoneRule();
+    // An event without a time has none in a switch period, also where the clock switches at
+    // midnight.
+    if (summerTimeDiffMin != 0 && event.hasTime && checkDstAmbiguousOrDeadTime(event)) {
+        inputValid = false;
+        return false;
+    }
+    if (entryIsNewEvent) {
+        event.createdDT.setToNow();
+        event.createdDT.toUtcByRegionRule();
+    }
+    if (!event.doShowAlarm)
+        event.lastAlarmDT = QorDateTime(nullDate);
+    return true;
+}
+
+bool EventInputPage::askPastReminder()
+{
+    Event& event = dialogEvent;
+    resetPastAlarmCounters();
+    lastPastAlarmAnswer = 0;
+    bool asked = false;
+    const int result = checkPastAlarmActivation(event, ALARM_MODE_ON, true, 1, asked, true);
+    if (!asked)
+        return true;
+    resetPastAlarmCounters();
+    int answer = 0;
+    if (result == ALARM_ON_PAST)
+        answer = IDYES_MBRESULT;
+    else if (result == ALARM_DECLINED)
+        answer = lastPastAlarmAnswer;
+    const bool remindsLast = event.isNormalAppointment() || CfgVars::doShowAlarmForLastEvtInThePast;
+    int decision = 0;
+    if (answer == IDYES_MBRESULT)
+        decision = remindsLast ? 2 : 1;
+    else if (answer == IDNO_MBRESULT)
+        decision = remindsLast ? 1 : 0;
+    if (sheet != nullptr)
+        sheet->pastReminderDecision = decision;
+    if (answer != IDCANCEL_MBRESULT)
+        return true;
+    inputValid = false;
+    return false;
 }
