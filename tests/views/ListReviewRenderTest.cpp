@@ -24,6 +24,14 @@ protected:
         CfgVars::doMoveToToday = false;
     }
 
+    // The main view of 1600 x 1000 pixels, switched to the list.
+    static void showList(FwView& io_view)
+    {
+        io_view.resize(1600, 1000);
+        io_view.onInitialUpdate();
+        activeViewController->switchToListView();
+    }
+
     RestoreOnExit<bool, bool, bool, bool, bool> settings{CfgVars::doShowWholeYear, CfgVars::doShowHolidays,
                                                          CfgVars::doShowSummerTimes, CfgVars::doShowDistToToday,
                                                          CfgVars::doMoveToToday};
@@ -32,9 +40,7 @@ protected:
 TEST_F(ListReviewRenderTest, TheYear2024AsAList)
 {
     FwView view;
-    view.resize(1600, 1000);
-    view.onInitialUpdate();
-    activeViewController->switchToListView();
+    showList(view);
     ASSERT_EQ(activeViewController, listViewController);
     ASSERT_EQ(displayPeriodStart, CDate(1, 1, 2024));
 
@@ -95,9 +101,7 @@ TEST_F(ListReviewRenderTest, OpensOnToday)
 TEST_F(ListReviewRenderTest, SearchResult)
 {
     FwView view;
-    view.resize(1600, 1000);
-    view.onInitialUpdate();
-    activeViewController->switchToListView();
+    showList(view);
     RestoreOnExit<bool, FindSettings> search{isSearchResultListMode, curFindSettings};
     isSearchResultListMode = true;
     curFindSettings = FindSettings(std::string("gespräch"_w1252), false, true, true, true, true, false);
@@ -113,9 +117,7 @@ TEST_F(ListReviewRenderTest, SearchResult)
 TEST_F(ListReviewRenderTest, LastImportedEvents)
 {
     FwView view;
-    view.resize(1600, 1000);
-    view.onInitialUpdate();
-    activeViewController->switchToListView();
+    showList(view);
     RestoreOnExit<bool, int> imported{isLastImportListMode, lastImportEventCount};
     for (int i = 0; i <= lastNormEvtIdx; i += 3)
         normEvtArray[i].markFlags |= importedMarkBit;
