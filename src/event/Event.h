@@ -259,7 +259,8 @@ public:
     // else ": Geburtstag" while the setting asks for it.
     void appendBirthdayAgeText(std::string& io_target) const;
     // The record's fields of the CSV export, separated by ";", without a line end. A hidden
-    // record is masked unless doWriteHiddenEventsInFull is set.
+    // record is masked unless doWriteHiddenEventsInFull is set. A text field holding ";", a quote
+    // or a line break is put in double quotes, inner quotes doubled.
     void writeCsvLine(std::ostream& o_stream, bool i_withWeekday) const;
     // A message box with the record's main members.
     void showDebugDump() const;

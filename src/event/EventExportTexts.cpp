@@ -36,6 +36,13 @@ std::string withMarksAsBlanks(std::string i_text)
     return i_text;
 }
 
+// A stored text as a field of the CSV line: plain quotes, blanks for the line-break marks, and in
+// double quotes when it holds the separator or a quote, so that no column after it shifts.
+std::string csvTextField(std::string_view i_stored)
+{
+    return quoteCsvField(withMarksAsBlanks(unescapeDoubleQuotes(i_stored)), ';');
+}
+
 template <std::size_t N>
 std::string enumName(int i_value, const std::array<const char*, N>& i_names)
 {
@@ -130,27 +137,29 @@ void Event::writeCsvLine(std::ostream& o_stream, bool i_withWeekday) const
     }
 
     const bool masked = isMaskedOnExport(*this);
+    std::string subject;
     if (masked)
-        line += mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin";
+        subject = mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin";
     else
-        line += text;
+        subject = text;
 
     // A piece of a longer event that began before the shown period names its real start.
     if (curDocBase != nullptr && (startDate != endDate || yearSpanMark != 0)) {
         const CDate origStart = getOrigStartDate();
         if (origStart < displayPeriodStart && endDate >= displayPeriodStart) {
-            line += " (seit: " + csvDateStr(origStart);
+            subject += " (seit: " + csvDateStr(origStart);
             if (hasTime && hasEnd)
-                line += ", " + startTime.getTimeStr();
-            line += ")";
+                subject += ", " + startTime.getTimeStr();
+            subject += ")";
         }
     }
 
     if (mainType == BIRTH_MTYPE && !masked)
-        appendBirthdayAgeText(line);
+        appendBirthdayAgeText(subject);
 
-    line += ";" + (masked ? std::string() : withMarksAsBlanks(location));
-    line += ";" + (masked ? std::string() : withMarksAsBlanks(note));
+    line += csvTextField(subject);
+    line += ";" + (masked ? std::string() : csvTextField(location));
+    line += ";" + (masked ? std::string() : csvTextField(note));
     o_stream << line;
 }
 

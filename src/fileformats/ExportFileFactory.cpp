@@ -1,5 +1,6 @@
 #include "fileformats/EventExporter.h"
 
+#include "fileformats/CsvFile.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/JsonFile.h"
 #include "settings/CfgVars.h"
@@ -28,6 +29,8 @@ std::unique_ptr<EventFile> createExportFile(const std::string& i_path, int i_typ
     // Each file format adds its writer here. A failed write is reported by the export itself.
     if (i_type == QZV_EXPTYPE)
         writer = std::make_unique<JsonFile>(i_path, OUT_FDIR, false, exportEntryOptions());
+    if (i_type == CSV_EXPTYPE)
+        writer = std::make_unique<CsvFile>(i_path);
     if (writer == nullptr || writer->hasOpenFailed)
         return nullptr;
     return writer;

@@ -140,6 +140,11 @@ TEST_F(EventExportTexts, CsvLines)
     const Event oma = birthday(CDate(4, 3, 1990));
     Event hiddenBirthday = oma;
     hiddenBirthday.isHidden = true;
+    // Fields with the separator or a quote are quoted; stored quotes lose their backslash.
+    Event quoted = untimed;
+    quoted.text = "A;B \\\"C\\\"";
+    quoted.location = "Ort;2";
+    quoted.note = "Zeile 1_~Zeile 2";
 
     struct Case {
         const Event* ev;
@@ -154,6 +159,7 @@ TEST_F(EventExportTexts, CsvLines)
         {&hidden, false, "05.03.2026;10:00;06.03.2026;11:30;Privater Termin;;"},
         {&oma, false, "04.03.1990;;;;Oma: Geburtstag;;"},
         {&hiddenBirthday, false, "04.03.1990;;;;Privater Geburtstag;;"},
+        {&quoted, false, "05.03.2026;;;;\"A;B \"\"C\"\"\";\"Ort;2\";Zeile 1 Zeile 2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(csvLine(*c.ev, c.withWeekday), c.line) << c.line;
