@@ -171,6 +171,17 @@ public:
     // the whole line has been taken. i_importMark: the entry comes from an import.
     void readFromJsonLine(std::string_view i_line, bool i_importMark);
 
+    // --- lines of the plain-text export (fileformats/EventTxtExport.cpp) -------------------------
+
+    // The record's line (no line end): [weekday, ] date, times, subject, the span, location and
+    // note, in German. Texts lose their escapes and line-break marks; a hidden record is masked
+    // unless doWriteHiddenEventsInFull is set.
+    void getTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const;
+    // The line and a line end.
+    bool writeTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const;
+    // The line, for a series of appointments its end and repeat texts, and a line end.
+    bool getTxtExportSeriesLine(std::ostream& o_stream, bool i_withWeekday) const;
+
     // --- ordering, equality and the view filter (EventOrder.cpp) ----------------------------------
 
     // The order of the display array: by start date; on one day, while the setting asks for it,

@@ -3,6 +3,7 @@
 #include "fileformats/CsvFile.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/JsonFile.h"
+#include "fileformats/TextFile.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
 
@@ -31,6 +32,8 @@ std::unique_ptr<EventFile> createExportFile(const std::string& i_path, int i_typ
         writer = std::make_unique<JsonFile>(i_path, OUT_FDIR, false, exportEntryOptions());
     if (i_type == CSV_EXPTYPE)
         writer = std::make_unique<CsvFile>(i_path);
+    if (i_type == TXT_EXPTYPE)
+        writer = std::make_unique<TextFile>(i_path);
     if (writer == nullptr || writer->hasOpenFailed)
         return nullptr;
     return writer;

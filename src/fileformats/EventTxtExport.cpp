@@ -1,0 +1,92 @@
+// The lines of the plain-text export.
+#include "event/Event.h"
+
+#include "datetime/ExportScanDates.h"
+#include "fileformats/ExportState.h"
+#include "fileformats/TextFile.h"
+#include "foundation/TextEscape.h"
+#include "store/EventStoreState.h"
+
+#include <ostream>
+
+namespace {
+
+constexpr std::string_view txtLineEnd = "\r\n";
+
+// A stored text as the export shows it: plain quotes, blanks for the line-break marks.
+std::string plainText(std::string_view i_stored)
+{
+    std::string text = unescapeDoubleQuotes(i_stored);
+    replaceLineBreakMarks(text, " ");
+    return text;
+}
+
+bool isSeriesOfAppointments(const Event& i_event)
+{
+    return i_event.evType == SERIAL_ETYPE && i_event.mainType == APP_MTYPE;
+}
+
+}  // namespace
+
+int txtExportYearDigits()
+{
+    return g_exportTriggerType == ALL_EVTS_EXPTRG ? 4 : 2;
+}
+
+void Event::getTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const
+{
+    if (i_withWeekday)
+        o_stream << startDate.getWeekdayShortStr() << ", ";
+    CDate start = startDate;
+    if (start.getYear() <= 0)
+        start.set(start.getDay(), start.getMonth(), getCurrYear());
+    o_stream << start.getDateStr(txtExportYearDigits()) << ":  ";
+    if (hasTime) {
+        o_stream << startTime.getTimeStr();
+        if (isTimeSpanOnOneDay())
+            o_stream << "-" << endTime.getTimeStr();
+        o_stream << " ";
+    }
+
+    const bool showsDetails = !isHidden || doWriteHiddenEventsInFull != 0;
+    if (!text.empty()) {
+        if (showsDetails) {
+            std::string subject = plainText(text);
+            if (mainType == BIRTH_MTYPE)
+                appendBirthdayAgeText(subject);
+            o_stream << subject;
+        } else {
+            o_stream << (mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin");
+        }
+    }
+
+    if (startDate != endDate || yearSpanMark != 0) {
+        const CDate origStart = getOrigStartDate();
+        if (origStart < exportPeriodStart)
+            o_stream << ", seit " << origStart.getDateStr(4);
+        if (endDate > exportPeriodStart)
+            o_stream << " -> bis " << endDate.getDateStr(4);
+        if (hasTime)
+            o_stream << " " << endTime.getTimeStr();
+    }
+    if (!location.empty() && showsDetails)
+        o_stream << ", ORT: " << plainText(location);
+    if (!note.empty() && showsDetails)
+        o_stream << ", NOTIZ: " << plainText(note);
+}
+
+bool Event::writeTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const
+{
+    getTxtExportLine(o_stream, i_withWeekday);
+    o_stream << txtLineEnd;
+    return true;
+}
+
+bool Event::getTxtExportSeriesLine(std::ostream& o_stream, bool i_withWeekday) const
+{
+    getTxtExportLine(o_stream, i_withWeekday);
+    if (isSeriesOfAppointments(*this))
+        o_stream << ", SERIENTERMIN " << getSeriesEndText() << ", " << getRepeatText();
+    o_stream << txtLineEnd;
+    return true;
+}
