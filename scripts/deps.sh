@@ -7,7 +7,7 @@ ZANDREL_PACKAGES=(
   libssh2-1-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core locales tzdata
-  python3 python3-dateutil python3-icalendar
+  python3 python3-dateutil python3-icalendar python3-html5lib
   tango-icon-theme
 )
 

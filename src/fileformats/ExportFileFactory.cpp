@@ -2,6 +2,7 @@
 
 #include "fileformats/CsvFile.h"
 #include "fileformats/ExportState.h"
+#include "fileformats/HtmlFile.h"
 #include "fileformats/JsonFile.h"
 #include "fileformats/TextFile.h"
 #include "settings/CfgVars.h"
@@ -34,6 +35,8 @@ std::unique_ptr<EventFile> createExportFile(const std::string& i_path, int i_typ
         writer = std::make_unique<CsvFile>(i_path);
     if (i_type == TXT_EXPTYPE)
         writer = std::make_unique<TextFile>(i_path);
+    if (i_type == HTML_EXPTYPE)
+        writer = std::make_unique<HtmlFile>(i_path, currentHtmlPageLook());
     if (writer == nullptr || writer->hasOpenFailed)
         return nullptr;
     return writer;
