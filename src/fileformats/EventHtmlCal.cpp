@@ -140,7 +140,10 @@ bool EventHtmlCal::writeEvent(std::ostream& o_stream, bool i_withWeekday, bool i
 
 void EventHtmlCal::writeDayBlock(std::ostream& o_stream, bool i_withWeekday, bool i_withViewData, const CDate& i_from)
 {
-    for (CDate day = i_from; day <= periodEnd; day = day.getNextDay()) {
+    // With nothing written the walk starts at the shown period's start, which may lie before the
+    // exported one: no row goes out for a day outside the export.
+    const CDate from = i_from < periodStart ? periodStart : i_from;
+    for (CDate day = from; day <= periodEnd; day = day.getNextDay()) {
         if (day.getDay() == 1 && !dayWritten.contains(day.getAbsDayNum()))
             writeMonthRow(o_stream, day.getMonth(), day.getYear(), i_withWeekday);
         writeDayRow(o_stream, day, true, i_withWeekday, i_withViewData);

@@ -4,6 +4,7 @@
 #include "GoldenFile.h"
 #include "common/PythonScript.h"
 #include "common/ScopedTempDir.h"
+#include "datetime/DisplayPeriod.h"
 #include "fileformats/EventHtmlCal.h"
 #include "foundation/Cp1252.h"
 #include "settings/OptionValueTexts.h"
@@ -94,7 +95,8 @@ protected:
         file.setFileOptions(SHOWN_IN_PERIOD_EXPTRG, HTML_EXPTYPE, 1, i_withWeekday, i_withViewData);
         file.setPeriod(i_start, i_end);
         file.writeHeader(static_cast<int>(i_records.size()), i_withWeekday);
-        CDate lastWritten = i_start;
+        // The walk's start when nothing is written: the shown period's start.
+        CDate lastWritten = displayPeriodStart;
         for (const Event& record : i_records) {
             file.beginDayBlock(record);
             file.writeEvent(record);
@@ -348,4 +350,26 @@ TEST_F(HtmlExport, ListBodies)
     EXPECT_NE(dstRows[3].find("25.10.2026&nbsp;</td><td><span class=\"sumWin\">3:00</span>"), std::string::npos)
         << dstRows[3];
     EXPECT_NE(dstRows[4].find("Nachher"), std::string::npos);
+}
+
+TEST_F(HtmlExport, TitleAndHeadingNameThePeriod)
+{
+    CfgVars::actView = 2;
+    struct Case {
+        CDate start, end;
+        const char* title;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {CDate(5, 3, 2026), CDate(5, 3, 2026), "Zandrel-Events vom 05.03.2026", "Zandrel-Events vom 05.03.2026</u>"},
+        {CDate(1, 3, 2026), CDate(10, 4, 2026), "Zandrel-Events vom 01.03.-10.04.2026",
+         "Zandrel-Events vom 01.03. - 10.04.2026</u>"},
+        {CDate(1, 12, 2025), CDate(31, 1, 2026), "Zandrel-Events vom 01.12.2025-31.01.2026",
+         "Zandrel-Events vom 01.12.2025 - 31.01.2026</u>"},
+    };
+    for (const Case& c : cases) {
+        const std::string page = writePage({}, c.start, c.end, false, false);
+        EXPECT_NE(page.find("<title>" + std::string(c.title) + "</title>"), std::string::npos) << c.title;
+        EXPECT_NE(page.find(c.heading), std::string::npos) << c.heading;
+    }
 }
