@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "CalendarGenerator.h"
 
 #include "app/CheckTimerEvents.h"
@@ -18,8 +19,6 @@
 #include <string>
 #include <thread>
 
-#include <sys/resource.h>
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,9 +26,8 @@ namespace fs = std::filesystem;
 // The generated 100,000-event calendar, saved once into a temporary folder.
 class CalendarFileFixture {
 public:
-    CalendarFileFixture() : folder(fs::temp_directory_path() / "zandrel-bench-calendar")
+    CalendarFileFixture()
     {
-        fs::create_directories(folder);
         settingsFilePathStr = fromFsPath(folder / "zandrel.ini");
         evDataFileFullPathStr = fromFsPath(folder / "Termine.qzv");
         evDataFileNameStr = "Termine.qzv";
@@ -39,14 +37,9 @@ public:
         markEventDataModified();
         doc.saveEventFile();
     }
-    ~CalendarFileFixture()
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
 
+    ScopedBenchFolder folder{"zandrel-bench-calendar"};
     DocBase doc;
-    fs::path folder;
 };
 
 CalendarFileFixture& fixture()
@@ -55,12 +48,6 @@ CalendarFileFixture& fixture()
     return calendar;
 }
 
-void reportPeakMemory(benchmark::State& io_state)
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    io_state.counters["peakRssMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
 
 }  // namespace
 

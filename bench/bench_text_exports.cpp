@@ -1,3 +1,4 @@
+#include "BenchSupport.h"
 #include "CalendarGenerator.h"
 
 #include "datetime/ExportScanDates.h"
@@ -11,21 +12,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-
-#include <sys/resource.h>
+#include <stdexcept>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The generated 100,000-event calendar in the store, with a document for the holiday tables.
 class ExportFixture {
 public:
-    ExportFixture() : folder(fs::temp_directory_path() / "zandrel-bench-text-exports")
+    ExportFixture()
     {
-        fs::create_directories(folder);
         installInStore(generateCalendar(CalendarSpec()));
         CfgVars::doShowHolidays = true;
         CfgVars::doShowSummerTimes = true;
@@ -34,14 +30,8 @@ public:
         exportPeriodEnd = normEvtArray[lastNormEvtIdx].startDate;
         g_exportTriggerType = SHOWN_IN_PERIOD_EXPTRG;
     }
-    ~ExportFixture()
-    {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     DocBase doc;
-    fs::path folder;
+    ScopedBenchFolder folder{"zandrel-bench-text-exports"};
 };
 
 ExportFixture& fixture()
@@ -69,14 +59,6 @@ void writeAllRecords(EventFile& io_file)
         throw std::runtime_error("the export could not be written");
 }
 
-void reportPeakMemory(benchmark::State& io_state)
-{
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    io_state.counters["peakRssMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
-    io_state.SetItemsProcessed(io_state.iterations() * numNormEvts);
-}
-
 template <typename MakeFile>
 void runExport(benchmark::State& io_state, MakeFile i_makeFile)
 {
@@ -85,6 +67,7 @@ void runExport(benchmark::State& io_state, MakeFile i_makeFile)
         const std::unique_ptr<EventFile> file = i_makeFile();
         writeAllRecords(*file);
     }
+    io_state.SetItemsProcessed(io_state.iterations() * numNormEvts);
     reportPeakMemory(io_state);
 }
 

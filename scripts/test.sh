@@ -29,9 +29,9 @@ configure build/tsan thread -DZANDREL_BUILD_BENCH=OFF
 thread_programs=(test_settings test_store test_foundation test_views test_dialogs test_app test_fileformats)
 # The dialog tests run Qt's own worker threads, which ThreadSanitizer cannot see into; of them only
 # the save-wait box meets the background thread. A main view or main window shown on the screen is
-# painted with Qt's raster worker threads as well: the view tests that show one run in the main run
-# only.
-shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:AcceleratorTest.*:CommandMenusRenderTest.*'
+# painted with Qt's raster worker threads as well: the view tests that show one (or the entry
+# dialog) run in the main run only.
+shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:AcceleratorTest.*:CommandMenusRenderTest.*:EventEntrySheetTest.*'
 # Of the file formats: the large calendar's formatting threads, and the export that runs while the
 # background save writes the calendar file.
 declare -A thread_filters=([test_dialogs]='SaveWaitBox*:MsgBoxDialogs.SaveWaitBox*'

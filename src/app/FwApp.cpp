@@ -10,6 +10,7 @@
 #include "app/StartWindowMode.h"
 #include "app/StartupProcedure.h"
 #include "app/WindowPlacement.h"
+#include "entry/EventInputSheet.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "render/ViewLookPalette.h"
@@ -65,6 +66,7 @@ bool FwApp::createMainWindow()
 
     installReminderAlarms();
     installStartupChecks();
+    installEventInputSheet();
     mainFrame = std::make_unique<CMainFrame>();
     if (requestedProgramEnd)
         return false;

@@ -19,6 +19,11 @@ public:
     // Note the order: year first.
     QorDateTime(int i_year, int i_month, int i_day, int i_hour, int i_minute);
     explicit QorDateTime(const SysTime& i_sysTime);
+    // The date with the time, seconds 0, with a time.
+    static QorDateTime fromDateAndTime(const CDate& i_date, const QorTime& i_time)
+    {
+        return QorDateTime(i_date, i_time, true);
+    }
 
     CDate getDate() const { return date; }
     QorTime getTime() const { return time; }

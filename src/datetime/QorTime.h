@@ -16,6 +16,11 @@ public:
     int getHour() const { return minutes / 60; }
     int getMin() const { return minutes % 60; }
     int getMinutes() const { return minutes; }
+    void getHourAndMinute(int& o_hour, int& o_minute) const
+    {
+        o_hour = minutes / 60;
+        o_minute = minutes % 60;
+    }
     void setMinutes(int i_minutes) { minutes = i_minutes; }
     void setMinutes(const QorTime& i_time) { minutes = i_time.minutes; }
     int setHourMin(int i_hour, int i_minute);

@@ -34,7 +34,7 @@ QString wrapLines(const QString& i_text, const QFontMetrics& i_metrics, int i_wi
 
 }  // namespace
 
-QLabel* makeLabel(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text)
+QLabel* makeLabel(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text)
 {
     auto* label = makeCtrl<QLabel>(io_dialog, i_parent, i_id, i_text);
     label->setWordWrap(true);
@@ -42,7 +42,7 @@ QLabel* makeLabel(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::str
     return label;
 }
 
-QPushButton* makeWrappedButton(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text,
+QPushButton* makeWrappedButton(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text,
                                int i_width)
 {
     auto* button = makeCtrl<QPushButton>(io_dialog, i_parent, i_id);
@@ -50,7 +50,7 @@ QPushButton* makeWrappedButton(ui::IdDialog& io_dialog, QWidget* i_parent, int i
     return button;
 }
 
-QHBoxLayout* makeOkCancelRow(ui::IdDialog& io_dialog, QWidget* i_parent)
+QHBoxLayout* makeOkCancelRow(ui::CtrlRegistry& io_dialog, QWidget* i_parent)
 {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -61,7 +61,8 @@ QHBoxLayout* makeOkCancelRow(ui::IdDialog& io_dialog, QWidget* i_parent)
     return row;
 }
 
-QComboBox* makeDropDownList(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::vector<std::string> i_entries)
+QComboBox* makeDropDownList(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id,
+                            std::vector<std::string> i_entries)
 {
     auto* comboBox = makeCtrl<QComboBox>(io_dialog, i_parent, i_id);
     const int count = static_cast<int>(i_entries.size());
@@ -69,7 +70,7 @@ QComboBox* makeDropDownList(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id
     return comboBox;
 }
 
-QFrame* makePanel(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id)
+QFrame* makePanel(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id)
 {
     auto* panel = makeCtrl<QFrame>(io_dialog, i_parent, i_id);
     panel->setFrameShape(QFrame::StyledPanel);

@@ -18,7 +18,7 @@ class QPushButton;
 // Windows-1252.
 
 template <typename Ctrl>
-Ctrl* makeCtrl(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text = {})
+Ctrl* makeCtrl(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text = {})
 {
     auto* ctrl = new Ctrl(i_parent);
     int id = i_id;
@@ -31,15 +31,15 @@ Ctrl* makeCtrl(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string
 }
 
 // A label whose text wraps at its width.
-QLabel* makeLabel(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text);
+QLabel* makeLabel(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text);
 // A push button whose text lines are wrapped at word ends to at most i_width pixels, as a button
 // of several lines shows a long text.
-QPushButton* makeWrappedButton(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text,
+QPushButton* makeWrappedButton(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text,
                                int i_width);
 // A row of the buttons "OK" (the default button) and "Abbrechen" at its right end.
-QHBoxLayout* makeOkCancelRow(ui::IdDialog& io_dialog, QWidget* i_parent);
+QHBoxLayout* makeOkCancelRow(ui::CtrlRegistry& io_dialog, QWidget* i_parent);
 // A drop-down list of fixed entries.
-QComboBox* makeDropDownList(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id,
+QComboBox* makeDropDownList(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id,
                             std::vector<std::string> i_entries = {});
 // A group frame, painted as a panel when the dialog names it among its highlight controls.
-QFrame* makePanel(ui::IdDialog& io_dialog, QWidget* i_parent, int i_id);
+QFrame* makePanel(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id);

@@ -56,16 +56,20 @@ int pointSizeToPixelHeight(int i_points)
     return pixels < 0 ? -pixels : pixels;
 }
 
+int dialogFontPoints = 11;
+
 void getDlgFontHeightAndName(int i_maxPoints, int& o_height, std::string& o_face, bool i_useTahoma)
 {
     o_face = "Tahoma";
     if (CfgVars::mainDlgsFontSizeMode == 0) {
+        dialogFontPoints = 11;
         o_height = pointSizeToPixelHeight(11);
         return;
     }
     int points = CfgVars::mainDlgsFontSizeMode == 1 ? std::clamp(CfgVars::dlgFontPointSizePtsUserSpec, 10, 13)
                                                     : pointsByDisplayFont();
     points = std::min(points, i_maxPoints);
+    dialogFontPoints = points;
     o_height = pointSizeToPixelHeight(points);
     // 13 pt come out one pixel too small at about 120 dots per inch.
     if (points == 13 && o_height == 21 && screenDpiX >= 109 && screenDpiX <= 131)

@@ -8,6 +8,9 @@
 // Points as pixels at the screen's vertical dots per inch (cut towards zero).
 int pointSizeToPixelHeight(int i_points);
 
+// The points of the main dialogs' font as getDlgFontHeightAndName chose them last (11 until then).
+extern int dialogFontPoints;
+
 // The height and face of the main dialogs' font by CfgVars::mainDlgsFontSizeMode: a fixed 11 pt,
 // the user's points, or points chosen by the display font's height, at most i_maxPoints (except
 // for the fixed size). i_useTahoma keeps "Tahoma" where the mode would take the user's face.

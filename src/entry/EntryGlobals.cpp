@@ -14,6 +14,11 @@ bool entryTimeChanged = false;
 bool entryRecurChanged = false;
 bool entryDeleteRequested = false;
 bool entryCancelled = false;
+Event dialogEventBackup;
+int currentInputPage = 0;
+bool otherInputPageShown = false;
+bool selPartEventIsSeriesStart = false;
+std::string dialogTitleText;
 Event lastEditedEvent;
 
 EntryChangeKind getEntryChangeKind()
@@ -44,4 +49,9 @@ bool isDateOutOfRange(const CDate& i_date)
 bool isSameCalDay(const CDate& i_a, const CDate& i_b)
 {
     return i_a.getDay() == i_b.getDay() && i_a.getMonth() == i_b.getMonth() && i_a.getYear() == i_b.getYear();
+}
+
+bool isDialogEventSeriesDef()
+{
+    return dialogEvent.serAppType == SER_APP_DEF;
 }

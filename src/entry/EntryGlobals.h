@@ -2,6 +2,8 @@
 
 #include "datetime/CDate.h"
 
+#include <string>
+
 class Event;
 
 // What the view and the pages of the event entry dialog share for one run of the dialog; GUI
@@ -30,6 +32,19 @@ extern bool entryDeleteRequested;
 // The dialog was cancelled: nothing was changed, or the user agreed to discard the changes.
 extern bool entryCancelled;
 
+// The state of the working copy at the main page's first load, and again at the start of each
+// save of that page; a failed save copies it back.
+extern Event dialogEventBackup;
+// The page that filled its controls last: 0 none yet, 1 the main page, 2 the recurrence page,
+// 3 the details page. The page it names holds the truth until it is left.
+extern int currentInputPage;
+// The recurrence or the details page has filled its controls since the pages were built.
+extern bool otherInputPageShown;
+// At the first load, the chosen occurrence was the first one of its series.
+extern bool selPartEventIsSeriesStart;
+// The caption of the dialog.
+extern std::string dialogTitleText;
+
 // The last result of the dialog, whatever the user did; the reminder display takes it over.
 extern Event lastEditedEvent;
 
@@ -56,3 +71,5 @@ EntryChangeKind getEntryChangeKind();
 bool isDateOutOfRange(const CDate& i_date);
 // Same day, month and year.
 bool isSameCalDay(const CDate& i_a, const CDate& i_b);
+// The working copy is a series definition.
+bool isDialogEventSeriesDef();

@@ -6,6 +6,7 @@
 #include "event/EventLayoutPos.h"
 #include "event/EventTypes.h"
 
+#include <cstdlib>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ class TimeRange;
 
 struct EventFieldNode;
 struct JsonEntryOptions;
+struct IcalExportContext;
 
 // The bit of Event::markFlags that marks an event brought in by an import during this run.
 inline constexpr int importedMarkBit = 1;
@@ -67,6 +69,10 @@ public:
     void makeBirthdaySeries();
     // A single appointment, neither a series nor a birthday.
     bool isNormalAppointment() const;
+    bool isSerialAppointment() const { return evType == SERIAL_ETYPE && mainType == APP_MTYPE; }
+    bool isBirthdaySeries() const { return evType == SERIAL_ETYPE && mainType == BIRTH_MTYPE; }
+    bool isBirthday() const { return mainType == BIRTH_MTYPE; }
+    void setIsElemCopy(int i_value) { isElemCopy = i_value; }
     // One of the sample records of a new calendar (SampleEvents.cpp): its extUid ends with the
     // demo marker.
     bool isDemoEvent() const;
@@ -81,6 +87,11 @@ public:
     bool defSpansSeveralDays() const;
     // Days from the series definition's start date to its end date; 0 for a one-day definition.
     int getSpanDays() const;
+    // Days from the start date to the end date, without sign; of the series definition, and of
+    // the definition when there is one, else of the record itself.
+    int getDayCountStartToEnd() const { return std::abs(startDate.getDayDiffToDate(endDate)); }
+    int getSeriesDayCountStartToEnd() const { return serDef->getDayCountStartToEnd(); }
+    int getDefDayCountStartToEnd() const { return getDef().getDayCountStartToEnd(); }
     // Sets the start date and moves serStartDate and selSubEventDate by the same number of days,
     // which is returned (negative for an earlier date); the end date stays.
     int moveStartDate(const CDate& i_newStart);
@@ -92,6 +103,13 @@ public:
     void setLocation(const std::string& i_location);
     // Empties text, note, location, tzid and tzData.
     void clearTexts();
+    std::string getLocation() const { return location; }
+    std::string getNote() const { return note; }
+    const char* getTextCStr() const { return text.c_str(); }
+    const char* getNoteCStr() const { return note.c_str(); }
+    bool hasSubject() const { return !text.empty(); }
+    void clearTzid() { tzid.clear(); }
+    void clearTzData() { tzData.clear(); }
 
     // --- series recurrence (EventRecurrence.cpp) --------------------------------------------------
 
@@ -145,6 +163,14 @@ public:
     // Whether the reminder of the occurrence on i_date has not been shown yet, for the "*" of
     // the views.
     bool isAlarmOpenForSubEvent(const CDate& i_date, const QorDateTime& i_now) const;
+    // The next reminder as text: "*", the day (a day word with i_relativeDay, else the weekday
+    // and date when it is not the reference day: the selected occurrence with i_relToSelected,
+    // else the start) and the time (" Uhr" after it with i_withUhr), and " & nextStart" when a
+    // reminder at the next start is stored. Instead: "* beim nächsten Start" for a moment already
+    // past, "* nicht mehr für diesen Teiltermin" for a series occurrence whose reminder is over;
+    // empty without a reminder. i_withStartTime false reckons from 00:00 of the day.
+    std::string getNextAlarmText(bool i_withStartTime, bool i_relToSelected, bool i_relativeDay, bool i_withUhr,
+                                 bool i_doubleAmpersand) const;
 
     // --- reading from a list of text fields (EventFieldChecks.cpp) --------------------------------
     // Each throws UsrError at the first faulty field; the members read before it keep their new
@@ -181,6 +207,13 @@ public:
     bool writeTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const;
     // The line, for a series of appointments its end and repeat texts, and a line end.
     bool getTxtExportSeriesLine(std::ostream& o_stream, bool i_withWeekday) const;
+
+    // --- iCal entries (fileformats/EventIcalWrite.cpp) ------------------------------------------
+
+    // Writes the record's VEVENT block into the iCal export stream; with i_seriesMode 2 a series
+    // is written once, as its definition with an RRULE, which is marked with isWrittenToFile until
+    // the export clears it: false, having written nothing, for a series already written.
+    bool writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExportContext& i_context) const;
 
     // --- ordering, equality and the view filter (EventOrder.cpp) ----------------------------------
 
@@ -240,6 +273,10 @@ public:
     // Drawn with a bar in the calendar: by the covered days while the setting counts by the clock,
     // else whenever start and end date differ or the event runs over a year's end.
     bool isDrawnAsSpan() const;
+    // Start date, start time and hasTime from the value.
+    void setStartDateTime(const QorDateTime& i_dt);
+    // End date and end time from the value; hasTime stays.
+    void setEndDateTime(const QorDateTime& i_dt);
     // Start and end minute of an imported event with a zone id, read in that zone, with the day
     // shift of the start; both INT_MAX when the zone cannot be converted.
     std::pair<int, int> getStartEndMinsInLocalZone(int& o_dayShift) const;

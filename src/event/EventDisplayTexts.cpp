@@ -53,16 +53,6 @@ int getEndYearDigits(int i_yearForm, bool i_yearsDiffer)
     }
 }
 
-bool isBirthday(const Event& i_event)
-{
-    return i_event.mainType == BIRTH_MTYPE;
-}
-
-bool isAppointmentSeries(const Event& i_event)
-{
-    return i_event.evType == SERIAL_ETYPE && i_event.mainType == APP_MTYPE;
-}
-
 // A zone name as the imported-zone text shows it: without points unless it abbreviates, and at
 // most 35 characters.
 std::string shortZoneName(std::string i_name)
@@ -129,10 +119,10 @@ std::string Event::getSeriesInfoText(int i_which, bool i_longLabels) const
 {
     std::string startLabel = " ";
     std::string selectedLabel = " ";
-    if (isBirthday(*this)) {
+    if (isBirthday()) {
         startLabel = " Tag der Geburt:  ";
         selectedLabel = " Ausgew. Teiltermin:  ";
-    } else if (isAppointmentSeries(*this)) {
+    } else if (isSerialAppointment()) {
         startLabel = i_longLabels ? " Start der Serie:  " : " Start der Serie: ";
         selectedLabel = i_longLabels ? " Ausgew. Teiltermin:  " : " Ausgew. Teilterm: ";
     }
@@ -143,7 +133,7 @@ std::string Event::getSeriesInfoText(int i_which, bool i_longLabels) const
     if (i_which == 1) {
         getSelSubEventSpan(first, last);
         text = selectedLabel;
-        if (isBirthday(*this) && first.getYear() != serStartDate.getYear())
+        if (isBirthday() && first.getYear() != serStartDate.getYear())
             text += intToStr(first.getYear() - serStartDate.getYear()) + ". Geburtstag am ";
     } else {
         text = startLabel;
@@ -201,18 +191,18 @@ std::string Event::getReportLine() const
     if (hasTime)
         line += startTime.getTimeStr() + " ";
     line += text;
-    if (isBirthday(*this))
+    if (isBirthday())
         line += ": Geburtstag";
     return line;
 }
 
 std::string Event::getKindName() const
 {
-    if (isBirthday(*this))
+    if (isBirthday())
         return "Geburtstage";
     if (evType == NORMAL_ETYPE && mainType == APP_MTYPE)
         return "Normale Termine";
-    if (isAppointmentSeries(*this))
+    if (isSerialAppointment())
         return "Serientermine";
     return "???";
 }

@@ -8,6 +8,7 @@
 #include "foundation/NumConv.h"
 #include "foundation/TextEscape.h"
 #include "settings/CfgVars.h"
+#include "settings/EventStoreTexts.h"
 #include "settings/OptionValueTexts.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
@@ -22,12 +23,6 @@ std::string csvDateStr(CDate i_date)
     if (i_date.getYear() <= 0)
         i_date.set(i_date.getDay(), i_date.getMonth(), getCurrYear());
     return i_date.getDateStr(4);
-}
-
-// The fields of a hidden record that an export writes masked; the calendar file keeps them.
-bool isMaskedOnExport(const Event& i_event)
-{
-    return i_event.isHidden && doWriteHiddenEventsInFull == 0;
 }
 
 std::string withMarksAsBlanks(std::string i_text)
@@ -82,6 +77,16 @@ std::string getYearDiffText(int i_startYear, int i_endYear)
     if (i_startYear <= 0 || diff <= 0)
         return {};
     return numberText(diff);
+}
+
+bool isMaskedOnExport(const Event& i_event)
+{
+    return i_event.isHidden && doWriteHiddenEventsInFull == 0;
+}
+
+std::string_view maskedExportSubject(const Event& i_event)
+{
+    return i_event.mainType == BIRTH_MTYPE ? privateBirthdayTitleStr : privateEventTitleStr;
 }
 
 std::string lineBreakMarkersToIcal(std::string_view i_text)
@@ -139,7 +144,7 @@ void Event::writeCsvLine(std::ostream& o_stream, bool i_withWeekday) const
     const bool masked = isMaskedOnExport(*this);
     std::string subject;
     if (masked)
-        subject = mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin";
+        subject = maskedExportSubject(*this);
     else
         subject = text;
 

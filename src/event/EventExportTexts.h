@@ -13,3 +13,11 @@ std::string getYearDiffText(int i_startYear, int i_endYear);
 // Every line-break mark becomes the iCalendar escape "\n" (backslash and n); every other
 // character stays as it is.
 std::string lineBreakMarkersToIcal(std::string_view i_text);
+
+class Event;
+
+// A hidden record whose texts an export leaves out: doWriteHiddenEventsInFull is not set.
+bool isMaskedOnExport(const Event& i_event);
+// The subject an export writes in place of a masked record's: "Privater Termin" or "Privater
+// Geburtstag".
+std::string_view maskedExportSubject(const Event& i_event);

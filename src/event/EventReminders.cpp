@@ -2,7 +2,10 @@
 #include "event/EventReminders.h"
 #include "event/ReminderScanGuard.h"
 
+#include "datetime/DateNames.h"
 #include "datetime/SummerTimeRule.h"
+#include "foundation/Cp1252.h"
+#include "foundation/TextCase.h"
 #include "settings/CfgVars.h"
 
 namespace {
@@ -165,4 +168,59 @@ bool Event::isAlarmOpenForSubEvent(const CDate& i_date, const QorDateTime& i_now
     const bool isShown =
         isSet(lastAlarmDT) && !(lastAlarmDT < alarm) && (!isSet(nextAlarmDT) || nextAlarmDT > lastAlarmDT);
     return (isCurrent || isPending) && !isShown;
+}
+
+std::string Event::getNextAlarmText(bool i_withStartTime, bool i_relToSelected, bool i_relativeDay, bool i_withUhr,
+                                    bool i_doubleAmpersand) const
+{
+    if (!doShowAlarm)
+        return {};
+    QorDateTime alarm;
+    if (i_withStartTime) {
+        alarm = getAlarmDateTime(selSubEventDate, false);
+    } else {
+        Event fromMidnight(*this);
+        fromMidnight.startTime.setMinutes(0);
+        alarm = fromMidnight.getAlarmDateTime(selSubEventDate, false);
+    }
+    const CDate reference = i_relToSelected ? selSubEventDate : startDate;
+    QorDateTime now;
+    now.setToNow();
+    const CDate today = now.getDate();
+    const bool isFuture = alarm.date > today ||
+                          (alarm.date == today && alarm.hasTime &&
+                           (alarm.getMinutes() > now.getMinutes() ||
+                            (alarm.getMinutes() == now.getMinutes() && alarm.seconds > 0)));
+
+    // The day word follows the direction from today, so that a moment yesterday is not "morgen".
+    const int daysFromToday = today.getDayDiffToDate(alarm.date);
+    const int fromToday = std::abs(daysFromToday);
+    const int fromReference = std::abs(reference.getDayDiffToDate(alarm.date));
+    std::string text = "*";
+    if (fromToday == 0 && fromReference == 0) {
+        if (i_relativeDay)
+            text += " um";
+    } else if (i_relativeDay && fromToday <= 2) {
+        text += " " + toLowerStr(getRelDayWordStr(daysFromToday)) + " um";
+    } else if (i_relativeDay || fromReference != 0) {
+        text += " " + alarm.date.getWeekdayShortStr() + ", " + alarm.date.getDateStr(4);
+        if (i_relativeDay)
+            text += " um";
+    }
+    const bool shortLead = alarmPrespan != 0 && (prespanUnit == PRESPAN_UNIT_MIN || prespanUnit == PRESPAN_UNIT_HOUR);
+    if (hasTime || i_relativeDay || fromReference == 0 || shortLead) {
+        text += " " + alarm.time.getTimeStr();
+        if (i_withUhr)
+            text += " Uhr";
+    }
+
+    const bool isOverForOccurrence = evType == SERIAL_ETYPE && !isAlarmOpenForSubEvent(reference, now);
+    if (isOverForOccurrence)
+        return std::string("* nicht mehr für diesen Teiltermin"_w1252);
+    const std::string atNextStart("* beim nächsten Start"_w1252);
+    if (!isSet(nextAlarmDT))
+        return isNormalAppointment() && !isFuture ? atNextStart : text;
+    if (!isFuture)
+        return atNextStart;
+    return text + (i_doubleAmpersand ? " && nextStart" : " & nextStart");
 }

@@ -153,6 +153,19 @@ bool Event::hasOtherSubEvents() const
     return !(next.isNullDate() || next > untilDate);
 }
 
+void Event::setStartDateTime(const QorDateTime& i_dt)
+{
+    startDate = i_dt.getDate();
+    startTime = i_dt.getTime();
+    hasTime = i_dt.getHasTime();
+}
+
+void Event::setEndDateTime(const QorDateTime& i_dt)
+{
+    endDate = i_dt.getDate();
+    endTime = i_dt.getTime();
+}
+
 CDate Event::getOrigStartDate() const
 {
     if (isElemCopy == 0)

@@ -4,11 +4,13 @@
 #include "store/EventArray.h"
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 
 class DocBase;
 class EventFile;
+struct IcalExportContext;
 class SelEvtList;
 
 // One export from start to end: which events it takes, the period it asks for, the question on
@@ -48,6 +50,11 @@ public:
     void writeShownEventsSingly(EventFile& io_writer);
     // The marked normal events, then the marked series definitions.
     void writeStoredEvents(EventFile& io_writer);
+    // The iCal entries of what the view shows besides the events, day by day from i_start to
+    // i_end: holidays, clock changes and sun times as the settings ask for them
+    // (EventExporterViewData.cpp).
+    void writeViewDataEvents(const CDate& i_start, const CDate& i_end, std::ostream& o_out, int i_seriesChoice,
+                             const IcalExportContext& i_context) const;
 
     // The number of events the last walk wrote.
     int getNumWritten() const { return numWritten; }

@@ -8,6 +8,7 @@
 #include "fileformats/EventFile.h"
 #include "fileformats/EventHtml.h"
 #include "fileformats/ExportState.h"
+#include "fileformats/IcalFile.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -139,6 +140,8 @@ bool EventExporter::writeEvents(const std::string& i_path, int i_walkMode, int i
     if (i_type == ICAL_EXPTYPE)
         exportTimeZoneSource = 1;
     writer->writeHeader(count, i_weekday);
+    if (i_type == ICAL_EXPTYPE && i_viewData)
+        writeViewDataEvents(start, end, writer->getStream(), i_seriesChoice, icalExportContextOf(*writer));
     if (!isSearchResultListMode && i_seriesChoice == 1)
         writeShownEventsSingly(*writer);
     else

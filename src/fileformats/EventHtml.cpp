@@ -1,6 +1,7 @@
 #include "fileformats/EventHtml.h"
 
 #include "event/Event.h"
+#include "event/EventExportTexts.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -66,7 +67,7 @@ void EventHtml::writeEventSpanOpen(std::ostream& o_stream, bool i_edge) const
 std::string EventHtml::buildSubjectText() const
 {
     if (!showsDetails())
-        return event->mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin";
+        return std::string(maskedExportSubject(*event));
     return storedTextToHtml(event->text);
 }
 

@@ -1,6 +1,7 @@
 #include "fileformats/EventJsonEntry.h"
 
 #include "event/Event.h"
+#include "event/EventExportTexts.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextEscape.h"
 #include "settings/CfgVars.h"
@@ -245,7 +246,7 @@ void appendTexts(std::string& io_out, const Event& i_event, const JsonEntryOptio
 {
     const bool isHiddenForExport = i_event.isHidden && !i_options.writeHiddenInFull;
     if (isHiddenForExport) {
-        appendQuotedText(io_out, "TEXT", i_event.mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin");
+        appendQuotedText(io_out, "TEXT", maskedExportSubject(i_event));
         return;
     }
     if (i_event.isElemCopy == 1 && i_event.mainType == BIRTH_MTYPE) {

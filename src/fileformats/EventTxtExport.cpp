@@ -2,6 +2,7 @@
 #include "event/Event.h"
 
 #include "datetime/ExportScanDates.h"
+#include "event/EventExportTexts.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/TextFile.h"
 #include "foundation/TextEscape.h"
@@ -56,7 +57,7 @@ void Event::getTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const
                 appendBirthdayAgeText(subject);
             o_stream << subject;
         } else {
-            o_stream << (mainType == BIRTH_MTYPE ? "Privater Geburtstag" : "Privater Termin");
+            o_stream << maskedExportSubject(*this);
         }
     }
 

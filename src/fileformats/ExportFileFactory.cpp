@@ -3,6 +3,7 @@
 #include "fileformats/CsvFile.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/HtmlFile.h"
+#include "fileformats/IcalFile.h"
 #include "fileformats/JsonFile.h"
 #include "fileformats/TextFile.h"
 #include "settings/CfgVars.h"
@@ -37,6 +38,8 @@ std::unique_ptr<EventFile> createExportFile(const std::string& i_path, int i_typ
         writer = std::make_unique<TextFile>(i_path);
     if (i_type == HTML_EXPTYPE)
         writer = std::make_unique<HtmlFile>(i_path, currentHtmlPageLook());
+    if (i_type == ICAL_EXPTYPE)
+        writer = std::make_unique<IcalFile>(i_path, OUT_FDIR, false);
     if (writer == nullptr || writer->hasOpenFailed)
         return nullptr;
     return writer;

@@ -7,10 +7,8 @@
 #include "fileformats/IcalVEventReader.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/UsrError.h"
-#include "foundation/textstore/StringMgr.h"
 #include "platform/TzProvider.h"
 
 #include <algorithm>
@@ -216,27 +214,6 @@ bool IcalFile::checkVTimezoneRules(bool i_showMessage) const
     if (i_showMessage)
         showIcalBadVTimezoneMsg(fileName);
     return false;
-}
-
-void IcalFile::showInvalidCall(const char* i_slot) const
-{
-    showPlainMsgBox(theStringMgr().getStr(programNameTextNum), std::string("Invalid call of IcalFile::") + i_slot);
-}
-
-void IcalFile::writeHeader(int, bool)
-{
-    showInvalidCall("writeHeader()");
-}
-
-bool IcalFile::writeEvent(const Event&)
-{
-    showInvalidCall("writeEvent()");
-    return false;
-}
-
-void IcalFile::writeTrailer(int)
-{
-    showInvalidCall("writeTrailer()");
 }
 
 bool isIcalEventEarlier(const Event& i_a, const Event& i_b)

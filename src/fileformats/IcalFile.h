@@ -2,6 +2,7 @@
 
 #include "fileformats/EventFile.h"
 #include "fileformats/IcalContent.h"
+#include "fileformats/IcalExportContext.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,8 +32,12 @@ public:
     // VEVENT that are no content lines.
     void readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force) override;
     int getNumHeaderLines() const override { return 0; }
+    // The calendar's frame: VCALENDAR, PRODID, VERSION, CALSCALE, then a VTIMEZONE for every zone
+    // the events' times can name, each once. Takes the export's moment and zones
+    // (getExportContext).
     void writeHeader(int i_numEvents, bool i_flag) override;
     void setPeriod(const CDate&, const CDate&) override {}
+    // The event's VEVENT in the series mode of the file options (2 when none was set).
     bool writeEvent(const Event& i_event) override;
     bool beginDayBlock(const Event&) override { return false; }
     void writeExtraLine() override {}
@@ -48,6 +53,7 @@ public:
     // The file has a VCALENDAR: one that gives no events was refused rather than not recognised.
     bool wasImportRejected() const override { return hasVCalendar; }
     bool isDataLine(std::string_view i_line) const override { return isIcalDataLine(i_line); }
+    const IcalExportContext& getExportContext() const { return exportContext; }
 
     // False, after telling the user when i_showMessage, when an event uses a TZID while a
     // VTIMEZONE of the file has a switch rule that cannot be read.
@@ -70,9 +76,12 @@ private:
     // TZID while a VTIMEZONE of the file has a switch rule that cannot be read.
     bool readEvents(EventRecords& o_events, int& io_numNormal, int& io_numSerial) const;
     [[noreturn]] void throwUnreadable(const std::string& i_reason, int i_lineNumber) const;
-    void showInvalidCall(const char* i_slot) const;
+    // The VTIMEZONE of a zone whose TZID has no block yet, its onsets in the rule's first year.
+    void writeZoneBlock(const TimeZoneRule& i_rule);
 
     std::unique_ptr<IcalCalendarData> content;
+    // What the VEVENTs of a written file share; taken by writeHeader.
+    IcalExportContext exportContext;
     // The file does not fit into memory; it is refused when read.
     std::uintmax_t tooLargeSize = 0;
 };
@@ -80,6 +89,9 @@ private:
 // The order of imported events: by start date; on one day an event without time before one with time,
 // timed events by start time.
 bool isIcalEventEarlier(const Event& i_a, const Event& i_b);
+
+// The export context of an iCal file's header; a new one for any other writer.
+IcalExportContext icalExportContextOf(const EventFile& i_writer);
 
 // Files above this size are refused before they are read.
 inline constexpr std::uintmax_t maxIcalFileBytes = std::uintmax_t{1} << 30;

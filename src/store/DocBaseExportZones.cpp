@@ -19,6 +19,9 @@ void collectZoneOf(const Event& i_event)
     TimeZoneRule rule;
     rule.setFromRuleStr(displayName.empty() ? i_event.tzid : displayName, i_event.tzData,
                         getRuleStrYear(i_event.tzData));
+    // The rule text carries no summer-time flag: a zone with a switch and an offset of its own has
+    // summer time, and its VTIMEZONE needs the DAYLIGHT part.
+    rule.hasTimeZoneSummerTime = rule.rruleDl.wMonth != 0 && rule.dlTzOffsetMin != rule.stdTzOffsetMin;
     exportTimeZones.emplace(i_event.tzid, rule);
 }
 

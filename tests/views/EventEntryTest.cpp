@@ -1,13 +1,21 @@
 #include "ControllerFixture.h"
 #include "common/FakeViewHooks.h"
+#include "dialogs/ModalDriver.h"
+#include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EventInputDialog.h"
+#include "entry/EventInputPage.h"
+#include "entry/EventInputSheet.h"
 #include "event/Event.h"
 #include "foundation/MessageBoxes.h"
 #include "navigation/QorQuickInfo.h"
 #include "store/DisplayArrayTestSupport.h"
 #include "store/EventStoreState.h"
 #include "views/PaintPassState.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -305,3 +313,68 @@ TEST_F(EventEntryTest, NoDialogOpensWithoutAViewOrACalendar)
 }
 
 }  // namespace
+
+// With the real dialog: it opens on the chosen event or the clicked date, and its OK stores what
+// was typed.
+class EventEntrySheetTest : public EventEntryTest {
+protected:
+    EventEntrySheetTest() { installEventInputSheet(); }
+
+    static void typeSubjectAndConfirm(EventInputSheet& io_sheet, const char* i_subject)
+    {
+        static_cast<QLineEdit*>(io_sheet.getMainPage().ctrl(EIP_SUBJECT_CTRLID))->setText(i_subject);
+        static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDOK_DLGRESULT))->click();
+    }
+
+    RestoreOnExit<bool> inputMode{CfgVars::doEvtInputAsText};
+};
+
+TEST_F(EventEntrySheetTest, TheDialogOpensOnTheChosenEventAndOkStoresTheChange)
+{
+    CfgVars::doEvtInputAsText = false;
+    store(makeDatedEvent(CDate(11, 3, 2025), 540, "Friseur"));
+    Event* friseur = findNormal("Friseur");
+    ASSERT_NE(friseur, nullptr);
+    std::string shownSubject;
+    whenShown<EventInputSheet>([&](EventInputSheet& io_sheet) {
+        shownSubject = io_sheet.getMainPage().getSubjectText();
+        typeSubjectAndConfirm(io_sheet, "Friseur Meier");
+    });
+    EXPECT_TRUE(vert.runEventInputDialog(friseur, false, nullDate));
+    EXPECT_EQ(shownSubject, "Friseur");
+    const Event* changed = findNormal("Friseur Meier");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->startDate, CDate(11, 3, 2025));
+    EXPECT_EQ(changed->startTime.getMinutes(), 540);
+    EXPECT_EQ(findNormal("Friseur"), nullptr);
+    EXPECT_NE(findNormal("Arzt"), nullptr);
+    EXPECT_EQ(lastNormEvtIdx, 1);
+}
+
+TEST_F(EventEntrySheetTest, ANewEventOpensOnTheClickedDateAndOkAddsIt)
+{
+    CfgVars::doEvtInputAsText = false;
+    QDate shownDate;
+    whenShown<EventInputSheet>([&](EventInputSheet& io_sheet) {
+        shownDate = static_cast<QDateEdit*>(io_sheet.getMainPage().ctrl(EIP_START_DATE_PICKER_CTRLID))->date();
+        typeSubjectAndConfirm(io_sheet, "Zahnarzt");
+    });
+    EXPECT_TRUE(vert.runEventInputDialog(nullptr, false, CDate(12, 3, 2025)));
+    EXPECT_EQ(shownDate, QDate(2025, 3, 12));
+    const Event* added = findNormal("Zahnarzt");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->startDate, CDate(12, 3, 2025));
+    EXPECT_FALSE(added->uid.empty());
+    EXPECT_EQ(lastNormEvtIdx, 1);
+}
+
+TEST_F(EventEntrySheetTest, CancelLeavesTheStoreAlone)
+{
+    Event* arzt = findNormal("Arzt");
+    whenShown<EventInputSheet>([](EventInputSheet& io_sheet) {
+        static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDCANCEL_DLGRESULT))->click();
+    });
+    EXPECT_FALSE(vert.runEventInputDialog(arzt, false, nullDate));
+    EXPECT_EQ(findNormal("Arzt"), arzt);
+    EXPECT_TRUE(state.boxes.shown().empty());
+}

@@ -1,0 +1,86 @@
+#include "entry/PageCtrls.h"
+
+#include "dialogs/CtrlFactory.h"
+#include "entry/EntryCtrlIds.h"
+#include "foundation/ScreenMetrics.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+QLabel* makePagePicture(ui::CtrlRegistry& io_page, QWidget* i_parent)
+{
+    const int size = 32 * screenDpiX / 96;
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull())
+        icon = QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    auto* label = makeCtrl<QLabel>(io_page, i_parent, PAGE_PICTURE_CTRLID);
+    label->setPixmap(icon.pixmap(size, size));
+    label->setFixedSize(size, size);
+    return label;
+}
+
+QLineEdit* makeReadOnlyField(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id)
+{
+    auto* field = makeCtrl<QLineEdit>(io_page, i_parent, i_id);
+    field->setReadOnly(true);
+    return field;
+}
+
+QIcon makeStyleButtonIcon(int i_style, bool i_selected)
+{
+    struct Look {
+        char letter;
+        QColor text;
+        QColor background;
+        bool bold;
+    };
+    static const std::array<Look, 4> looks{{{'G', QColor(150, 150, 150), QColor(235, 235, 235), false},
+                                            {'N', QColor(0, 0, 0), QColor(255, 255, 255), false},
+                                            {'F', QColor(0, 0, 0), QColor(255, 255, 255), true},
+                                            {'Y', QColor(0, 0, 0), QColor(255, 255, 0), true}}};
+    const Look& look = looks[static_cast<std::size_t>(i_style) % looks.size()];
+    constexpr int size = 20;
+    QPixmap pixmap(size, size);
+    pixmap.fill(look.background);
+    QPainter painter(&pixmap);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    font.setBold(look.bold);
+    painter.setFont(font);
+    painter.setPen(look.text);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QString(QLatin1Char(look.letter)));
+    if (i_selected) {
+        painter.setPen(QPen(QColor(0, 0, 160), 3));
+        painter.drawRect(1, 1, size - 3, size - 3);
+    }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+UpDownButtons::UpDownButtons(QWidget* i_parent) : QWidget(i_parent)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const auto& [arrow, step] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+        auto* button = new QToolButton(this);
+        button->setArrowType(arrow);
+        button->setFixedSize(16, 11);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, step] {
+            if (onStep)
+                onStep(step);
+        });
+        column->addWidget(button);
+    }
+}

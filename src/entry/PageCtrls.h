@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QIcon>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace ui {
+class CtrlRegistry;
+}
+
+// Controls that the pages of the entry dialog share, registered under their numbers.
+
+// The program's picture in a page's top-left corner.
+QLabel* makePagePicture(ui::CtrlRegistry& io_page, QWidget* i_parent);
+// A field that only shows a text.
+QLineEdit* makeReadOnlyField(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id);
+// The picture of a style button: its letter in the style's look (0 greyed "G", 1 normal "N",
+// 2 bold "F", 3 bold on yellow "Y"), framed and pressed in when the style is the chosen one.
+QIcon makeStyleButtonIcon(int i_style, bool i_selected);
+
+// The up/down buttons beside a number field: each click reports its step (+1 up, -1 down).
+class UpDownButtons : public QWidget {
+public:
+    explicit UpDownButtons(QWidget* i_parent);
+
+    std::function<void(int)> onStep;
+};

@@ -1,0 +1,311 @@
+// The VEVENT block of an iCal export (Event::writeIcalVEvent).
+
+#include "event/Event.h"
+
+#include "datetime/QorDateTime.h"
+#include "event/EventExportTexts.h"
+#include "event/EventTimes.h"
+#include "event/UidStr.h"
+#include "fileformats/ExportState.h"
+#include "fileformats/IcalExportContext.h"
+#include "fileformats/IcalTextValues.h"
+#include "fileformats/ImportNotices.h"
+#include "foundation/NumConv.h"
+#include "foundation/TextEdit.h"
+#include "foundation/Utf8Conv.h"
+#include "settings/CfgVars.h"
+#include "store/ExportTimeZones.h"
+
+#include <cctype>
+#include <ostream>
+
+namespace {
+
+// How a timed event's DTSTART and DTEND are written.
+struct IcalTimeForm {
+    enum Kind { floating, utc, zone } kind = utc;
+    // The TZID of the zone form.
+    std::string zoneName;
+};
+
+// The start and end of a timed event as the program holds them (local times), the end moved on
+// by the added end time when the settings ask for it.
+struct LocalSpan {
+    QorDateTime start;
+    QorDateTime end;
+};
+
+bool isWrittenAllDay(const Event& i_event)
+{
+    if (i_event.isAllDay)
+        return true;
+    return !i_event.hasTime && CfgVars::doExportEvtsWithoutTimeAsWholeDay &&
+           i_event.text.find("Sonnenaufgang") == std::string::npos &&
+           i_event.text.find("Sonnenuntergang") == std::string::npos;
+}
+
+std::string subjectOf(const Event& i_event)
+{
+    if (isMaskedOnExport(i_event))
+        return std::string(maskedExportSubject(i_event));
+    std::string subject = i_event.text;
+    if (i_event.mainType == BIRTH_MTYPE)
+        i_event.appendBirthdayAgeText(subject);
+    return subject;
+}
+
+// The extUid on the option, else the uid; a record without one gets a UID made from its start and
+// subject, as a VEVENT must have one.
+std::string uidOf(const Event& i_event)
+{
+    if (!i_event.extUid.empty() && CfgVars::doIcalExportExtUidAsUid)
+        return i_event.extUid;
+    if (!i_event.uid.empty())
+        return formatAsUuidStr(i_event.uid);
+    return formatAsUuidStr(icalDigestUid("event|" + i_event.startDate.getCompactDateStr() + "|" + i_event.text));
+}
+
+std::string weekdayCode(const CDate& i_date)
+{
+    std::string code = i_date.getWeekdayShortStr(1);
+    for (char& c : code)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return code;
+}
+
+// The RRULE's UNTIL: of DTSTART's value type, the whole until-day included.
+std::string untilValue(const CDate& i_until, bool i_allDay, const IcalTimeForm& i_form)
+{
+    if (i_allDay)
+        return i_until.getCompactDateStr();
+    if (i_form.kind == IcalTimeForm::floating)
+        return i_until.getCompactDateStr() + "T235900";
+    QorDateTime end(i_until, QorTime(23 * 60 + 59), true);
+    end.toUtcByZoneRule();
+    return end.getIcalDateTimeNoSecStr() + "00Z";
+}
+
+// The value of the series' RRULE; empty for a unit that has none.
+std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& i_form)
+{
+    const std::string n = intToStr(i_event.interval);
+    std::string rule;
+    switch (i_event.ivalUnit) {
+    case DATE_UNIT_DAY:
+        rule = "DAILY;INTERVAL=" + n;
+        break;
+    case DATE_UNIT_WEEK:
+        rule = "WEEKLY;BYDAY=" + weekdayCode(i_event.startDate);
+        if (i_event.interval > 1)
+            rule += ";INTERVAL=" + n;
+        break;
+    case DATE_UNIT_MONTH:
+        rule = "MONTHLY;INTERVAL=" + n;
+        break;
+    case DATE_UNIT_YEAR:
+        rule = "YEARLY;INTERVAL=" + n;
+        break;
+    default:
+        return {};
+    }
+    if (i_event.repType == WITH_END_NUM_TIMES)
+        rule += ";COUNT=" + intToStr(i_event.times);
+    else if (i_event.repType == WITH_END_UNTIL_DATE && !i_event.untilDate.isNullDate())
+        rule += ";UNTIL=" + untilValue(i_event.untilDate, i_allDay, i_form);
+    return "FREQ=" + rule;
+}
+
+void writeAllDayDates(std::ostream& o_out, const Event& i_event, int i_seriesMode)
+{
+    CDate start = i_event.startDate;
+    CDate end = i_event.endDate;
+    if (i_event.mainType == BIRTH_MTYPE && i_seriesMode == 2 && i_event.serDef != nullptr)
+        start = end = i_event.serDef->startDate;
+    else if (i_event.mainType == APP_MTYPE && i_seriesMode == 1)
+        start = i_event.getOrigStartDate();
+    if (end.isNullDate() || end < start)
+        end = start;
+    // The end of an all-day value is the day after the last day.
+    end.addDays(1);
+    writeIcalLine(o_out, "DTSTART;VALUE=DATE:" + start.getCompactDateStr());
+    writeIcalLine(o_out, "DTEND;VALUE=DATE:" + end.getCompactDateStr());
+}
+
+// Moves the end by the added end time: minutes, hours (also any unknown unit), days, weeks, months.
+void addEndTime(QorDateTime& io_end)
+{
+    const int num = CfgVars::addEndTimeNum;
+    CDate date = io_end.getDate();
+    switch (CfgVars::addEndTimeUnit) {
+    case 0:
+        io_end.addMins(num);
+        return;
+    case 2:
+        date.addDays(num);
+        break;
+    case 3:
+        date.addDays(7 * num);
+        break;
+    case 4:
+        date.addMonths(num);
+        break;
+    default:
+        io_end.addHours(num);
+        return;
+    }
+    io_end = QorDateTime(date, io_end.getTime(), true);
+}
+
+LocalSpan localSpanOf(const Event& i_event, int i_seriesMode)
+{
+    LocalSpan span;
+    const CDate startDate = i_event.mainType == APP_MTYPE && i_seriesMode == 1 ? i_event.getOrigStartDate()
+                                                                               : i_event.startDate;
+    const CDate endDate = i_event.endDate.isNullDate() ? i_event.startDate : i_event.endDate;
+    span.start = QorDateTime(startDate, i_event.startTime, true);
+    span.end = QorDateTime(endDate, i_event.endTime, true);
+    if (CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport && i_event.hasTime &&
+        i_event.endTime.getMinutes() == i_event.startTime.getMinutes() && i_event.endDate == i_event.startDate)
+        addEndTime(span.end);
+    return span;
+}
+
+// The span in the zone the event was imported from; false when the event has no zone whose
+// VTIMEZONE the file holds, or when its times cannot be converted.
+bool convertToOwnZone(const Event& i_event, LocalSpan& io_span, const IcalExportContext& i_context,
+                      std::string& o_zoneName)
+{
+    if (i_event.tzid.empty())
+        return false;
+    const auto rule = exportTimeZones.find(i_event.tzid);
+    if (rule == exportTimeZones.end() || !i_context.zoneBlockNames.contains(rule->second.tzidStr))
+        return false;
+    Event work;
+    work.setStartDateTime(io_span.start);
+    work.setEndDateTime(io_span.end);
+    work.tzid = i_event.tzid;
+    work.tzData = i_event.tzData;
+    const QorDateTime start = getDateTimeInOrigZone(work, false);
+    const QorDateTime end = getDateTimeInOrigZone(work, true);
+    if (start.getDate().isNullDate() || end.getDate().isNullDate())
+        return false;
+    io_span = {start, end};
+    o_zoneName = rule->second.tzidStr;
+    return true;
+}
+
+// The time form of a timed event, its span converted to it.
+IcalTimeForm timeFormOf(const Event& i_event, LocalSpan& io_span, const IcalExportContext& i_context)
+{
+    IcalTimeForm form;
+    const int format = i_context.timeFormat;
+    if (format == 0) {
+        form.kind = IcalTimeForm::floating;
+    } else if ((format == 2 || format == 3) && convertToOwnZone(i_event, io_span, i_context, form.zoneName)) {
+        form.kind = IcalTimeForm::zone;
+    } else if (format == 3) {
+        form.kind = IcalTimeForm::zone;
+        form.zoneName = i_context.localZone.tzidStr;
+    } else {
+        io_span.start.toUtcByZoneRule();
+        io_span.end.toUtcByZoneRule();
+    }
+    return form;
+}
+
+std::string dateTimeLine(const char* i_name, const QorDateTime& i_value, const IcalTimeForm& i_form)
+{
+    std::string line = i_name;
+    if (i_form.kind == IcalTimeForm::zone)
+        line += ";TZID=" + icalParamValue(cp1252ToUtf8Plain(i_form.zoneName));
+    line += ":" + i_value.getIcalDateTimeNoSecStr() + "00";
+    if (i_form.kind == IcalTimeForm::utc)
+        line += "Z";
+    return line;
+}
+
+// The lead time after "-P"; a month lead time is noted in the export's collector.
+std::string triggerDuration(const Event& i_event)
+{
+    const std::string n = intToStr(i_event.alarmPrespan);
+    switch (i_event.prespanUnit) {
+    case PRESPAN_UNIT_MIN:
+        return "T" + n + "M";
+    case PRESPAN_UNIT_HOUR:
+        return "T" + n + "H";
+    case PRESPAN_UNIT_DAY:
+        return n + "D";
+    case PRESPAN_UNIT_WEEK:
+        return intToStr(7 * i_event.alarmPrespan) + "D";
+    case PRESPAN_UNIT_MONTH: {
+        const std::string days = intToStr(30 * i_event.alarmPrespan);
+        std::string entry = "Am " + i_event.startDate.getDateStr(4) + ": " + i_event.text + ":";
+        shortenTo97WithEllipsis(entry);
+        ++getImportNotices(ImportNoticeKind::exportNotice).count;
+        appendExportNotice(entry, "Zeiteinheit " + n + " \"Monate\" wurde in " + days + " Tage umgewandelt.");
+        return days + "D";
+    }
+    default:
+        return "T30M";
+    }
+}
+
+void writeAlarm(std::ostream& o_out, const Event& i_event)
+{
+    writeIcalLine(o_out, "BEGIN:VALARM");
+    writeIcalLine(o_out, "TRIGGER:-P" + triggerDuration(i_event));
+    writeIcalLine(o_out, "ACTION:DISPLAY");
+    writeIcalLine(o_out, "DESCRIPTION:Reminder");
+    writeIcalLine(o_out, "END:VALARM");
+}
+
+}  // namespace
+
+bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExportContext& i_context) const
+{
+    const bool asSeries = i_seriesMode == 2 && evType == SERIAL_ETYPE && serDef != nullptr;
+    if (asSeries && serDef->isWrittenToFile)
+        return false;
+
+    writeIcalLine(o_out, "BEGIN:VEVENT");
+    writeIcalLine(o_out, isHidden ? "CLASS:PRIVATE" : "CLASS:PUBLIC");
+    const std::string nowNoSec = i_context.nowUtcNoSec + "00Z";
+    writeIcalLine(o_out, "CREATED:" + (createdDT.getDate().getDay() != 0 ? createdDT.getIcalDateTimeStr() + "Z" : nowNoSec));
+    writeIcalLine(o_out, "LAST-MODIFIED:" +
+                             (lastModDT.getDate().getDay() != 0 ? lastModDT.getIcalDateTimeNoSecStr() + "00Z" : nowNoSec));
+    writeIcalLine(o_out, "DTSTAMP:" + i_context.nowUtcNoSec + i_context.nowUtcSeconds + "Z");
+    writeIcalLine(o_out, "UID:" + icalTextValue(uidOf(*this)));
+
+    writeIcalLine(o_out, "SUMMARY;CHARSET=UTF-8:" + icalTextValue(subjectOf(*this)));
+    if (!isMaskedOnExport(*this)) {
+        if (!location.empty())
+            writeIcalLine(o_out, "LOCATION;CHARSET=UTF-8:" + icalTextValue(location));
+        if (!note.empty())
+            writeIcalLine(o_out, "DESCRIPTION;CHARSET=UTF-8:" + icalTextValue(note));
+    }
+
+    const bool allDay = isWrittenAllDay(*this);
+    LocalSpan span;
+    IcalTimeForm form;
+    if (!allDay) {
+        span = localSpanOf(*this, i_seriesMode);
+        form = timeFormOf(*this, span, i_context);
+    }
+    if (asSeries) {
+        const std::string rule = rruleValue(*this, allDay, form);
+        if (!rule.empty())
+            writeIcalLine(o_out, "RRULE:" + rule);
+        serDef->isWrittenToFile = true;
+    }
+    if (allDay) {
+        writeAllDayDates(o_out, *this, i_seriesMode);
+    } else {
+        writeIcalLine(o_out, dateTimeLine("DTSTART", span.start, form));
+        writeIcalLine(o_out, dateTimeLine("DTEND", span.end, form));
+    }
+
+    if (doShowAlarm && !(exportFileDialogOpen && doNotExportReminders))
+        writeAlarm(o_out, *this);
+    writeIcalLine(o_out, "END:VEVENT");
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "datetime/TimeZoneRule.h"
+
+#include <set>
+#include <string>
+
+// What every VEVENT of one iCal export shares, taken once when the export begins: the moment of
+// the export in UTC from the clock, the time form of the settings, the zone the program's local
+// times are in, and the zones whose VTIMEZONE the file holds.
+struct IcalExportContext {
+    // The current moment in UTC as YYYYMMDDTHHMM and its two seconds digits.
+    std::string nowUtcNoSec;
+    std::string nowUtcSeconds;
+    // icalExpTimeFmt: 0 local time without zone, 1 UTC, 2 the zone an event was imported from
+    // (UTC without one), 3 always with a zone.
+    int timeFormat = 1;
+    // The zone of the program's local times: the home zone when doAlwaysUseHomeTimeZone is on,
+    // else the computer's zone, named by its key name.
+    TimeZoneRule localZone;
+    // The TZIDs of the VTIMEZONE blocks written: a DTSTART or DTEND names no other.
+    std::set<std::string> zoneBlockNames;
+
+    // The local zone's block is written: the file holds a time form that names it.
+    bool namesLocalZone() const { return timeFormat == 3; }
+};
+
+// The context as the clock and the settings stand now, before any zone block is written.
+IcalExportContext takeIcalExportContext();

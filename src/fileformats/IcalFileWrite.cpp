@@ -1,0 +1,79 @@
+// The writing side of IcalFile: the calendar's frame and its VTIMEZONE blocks.
+
+#include "fileformats/IcalFile.h"
+
+#include "event/Event.h"
+#include "fileformats/IcalTextValues.h"
+#include "foundation/Utf8Conv.h"
+#include "settings/CfgVars.h"
+#include "settings/ProgNameTexts.h"
+#include "store/DocBase.h"
+#include "store/ExportTimeZones.h"
+
+#include <ostream>
+
+namespace {
+
+constexpr std::string_view tzidPrefix = "TZID:";
+
+// A VTIMEZONE text of the zone rules ("\n" line ends) with CR LF line ends and its TZID written
+// as the TEXT value that the TZID parameters of the times name.
+void writeVTimezoneText(std::ostream& o_out, const std::string& i_text)
+{
+    std::size_t start = 0;
+    while (start < i_text.size()) {
+        std::size_t end = i_text.find('\n', start);
+        if (end == std::string::npos)
+            end = i_text.size();
+        const std::string_view line = std::string_view(i_text).substr(start, end - start);
+        if (line.starts_with(tzidPrefix))
+            writeIcalLine(o_out, std::string(tzidPrefix) + icalTextValue(line.substr(tzidPrefix.size())));
+        else
+            writeIcalLine(o_out, std::string(line));
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+void IcalFile::writeZoneBlock(const TimeZoneRule& i_rule)
+{
+    if (!exportContext.zoneBlockNames.insert(i_rule.tzidStr).second)
+        return;
+    writeVTimezoneText(getStream(), i_rule.getVTimezoneStr(1));
+}
+
+void IcalFile::writeHeader(int, bool)
+{
+    exportContext = takeIcalExportContext();
+    std::ostream& out = getStream();
+    writeIcalLine(out, "BEGIN:VCALENDAR");
+    writeIcalLine(out, cp1252ToUtf8Plain(icalProdIdLine));
+    writeIcalLine(out, "VERSION:2.0");
+    writeIcalLine(out, "CALSCALE:GREGORIAN");
+    // The zone of the local times: asked for by the setting, and named by the times of form 3.
+    if (CfgVars::icalDoAlwaysExpStdTz || exportContext.namesLocalZone())
+        writeZoneBlock(exportContext.localZone);
+    if (curDocBase != nullptr)
+        curDocBase->collectTimeZonesForExport();
+    // Dated from the rule's first year, not from the year it was imported in: a reader takes the
+    // zone's offsets for times before the first onset from nothing.
+    for (const auto& [tzid, rule] : exportTimeZones)
+        writeZoneBlock(rule);
+}
+
+bool IcalFile::writeEvent(const Event& i_event)
+{
+    return i_event.writeIcalVEvent(getStream(), seriesWriteMode == 1 ? 1 : 2, exportContext);
+}
+
+void IcalFile::writeTrailer(int)
+{
+    writeIcalLine(getStream(), "END:VCALENDAR");
+}
+
+IcalExportContext icalExportContextOf(const EventFile& i_writer)
+{
+    const auto* icalFile = dynamic_cast<const IcalFile*>(&i_writer);
+    return icalFile != nullptr ? icalFile->getExportContext() : takeIcalExportContext();
+}

@@ -1,0 +1,220 @@
+#include "EntryFixture.h"
+
+#include "entry/EntryCtrlIds.h"
+#include "entry/EntryTexts.h"
+#include "entry/EventInputPage.h"
+#include "foundation/Cp1252.h"
+#include "foundation/textstore/StringMgr.h"
+#include "render/ColourArithmetic.h"
+#include "render/ViewLookPalette.h"
+#include "settings/ReadOnlyDataMode.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+
+#include <vector>
+
+namespace {
+
+class EventInputPageTest : public EntryFixture {};
+
+// Which of i_ids the focus chain of the page reaches from the first of them, in its order.
+std::vector<int> focusOrder(const EventInputPage& i_page, const std::vector<int>& i_ids)
+{
+    std::vector<int> order{i_ids.front()};
+    QWidget* widget = i_page.ctrl(i_ids.front());
+    for (int step = 0; step < 400 && order.size() < i_ids.size(); ++step) {
+        widget = widget->nextInFocusChain();
+        for (const int id : i_ids) {
+            if (i_page.ctrl(id) == widget)
+                order.push_back(id);
+        }
+    }
+    return order;
+}
+
+QDate pickedDate(const EventInputPage& i_page, int i_id)
+{
+    return static_cast<QDateEdit*>(i_page.ctrl(i_id))->date();
+}
+
+}  // namespace
+
+TEST_F(EventInputPageTest, ANewEventWithoutDefaultTimeOpensAllDay)
+{
+    CfgVars::doSetEvtsWithoutTimeToAllday = true;
+    bool allDayChecked = false;
+    bool timeChecked = true;
+    runSheet(nullptr, CDate(20, 6, 2025), [&](EventInputSheet& io_sheet) {
+        allDayChecked = io_sheet.getMainPage().isCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID);
+        timeChecked = io_sheet.getMainPage().isCtrlChecked(EIP_START_TIME_CHECK_CTRLID);
+        EXPECT_EQ(pickedDate(io_sheet.getMainPage(), EIP_START_DATE_PICKER_CTRLID), QDate(2025, 6, 20));
+        EXPECT_EQ(io_sheet.windowTitle(), QStringLiteral("Termin/Geburtstag eingeben"));
+        io_sheet.endWithCancel();
+    });
+    EXPECT_TRUE(allDayChecked);
+    EXPECT_FALSE(timeChecked);
+    EXPECT_TRUE(dialogEvent.isAllDay);
+    EXPECT_EQ(dialogEvent.startDate, CDate(20, 6, 2025));
+}
+
+TEST_F(EventInputPageTest, AnUntimedOneDayEventLosesItsEndAlsoWhenCancelled)
+{
+    Event stored = makeAppointment(CDate(10, 3, 2025), "Feiertag");
+    stored.hasTime = false;
+    stored.endTime = stored.startTime;
+    bool endChecked = true;
+    runSheet(&stored, nullDate, [&](EventInputSheet& io_sheet) {
+        endChecked = io_sheet.getMainPage().isCtrlChecked(EIP_END_CHECK_CTRLID);
+        io_sheet.getMainPage().onCancel();
+    });
+    EXPECT_FALSE(endChecked);
+    EXPECT_FALSE(stored.hasEnd);
+    EXPECT_TRUE(entryCancelled);
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(EventInputPageTest, ABirthdayLoadsAsABirthdaySeries)
+{
+    Event stored = makeBirthday(CDate(3, 4, 1980), "Oma");
+    runSheet(&stored, nullDate, [](EventInputSheet& io_sheet) {
+        const EventInputPage& page = io_sheet.getMainPage();
+        EXPECT_TRUE(page.isCtrlChecked(EIP_BIRTHDAY_CHECK_CTRLID));
+        EXPECT_FALSE(page.isCtrlChecked(EIP_SERIES_CHECK_CTRLID));
+        EXPECT_FALSE(page.ctrl(EIP_SERIES_CHECK_CTRLID)->isEnabled());
+        EXPECT_TRUE(page.isCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID));
+        EXPECT_FALSE(page.ctrl(EIP_ALL_DAY_CHECK_CTRLID)->isEnabled());
+        EXPECT_EQ(page.getCtrlText(EIP_START_LABEL_CTRLID), "Geburtsdatum:");
+        EXPECT_EQ(page.getCtrlText(EIP_SUBJECT_LABEL_CTRLID), "Name: ");
+        EXPECT_EQ(io_sheet.windowTitle(), QStringLiteral("Geburtstag bearbeiten"));
+        io_sheet.endWithCancel();
+    });
+    EXPECT_TRUE(dialogEvent.isBirthdaySeries());
+    EXPECT_EQ(dialogEvent.ivalUnit, DATE_UNIT_YEAR);
+    EXPECT_EQ(dialogEvent.serDef, &dialogEvent);
+    EXPECT_EQ(entryLoadedEvType, SERIAL_ETYPE);
+}
+
+TEST_F(EventInputPageTest, TextsShowAsTheUserTypedThem)
+{
+    Event stored = makeAppointment(CDate(10, 3, 2025), "Sag \\\"Hallo\\\"");
+    stored.location = "Haus_~Garten";
+    stored.note = "Zeile 1_~Zeile \\\"2\\\"";
+    runSheet(&stored, nullDate, [](EventInputSheet& io_sheet) {
+        const EventInputPage& page = io_sheet.getMainPage();
+        EXPECT_EQ(page.getSubjectText(), "Sag \"Hallo\"");
+        EXPECT_EQ(page.getLocationText(), "Haus Garten");
+        EXPECT_EQ(page.getNoteText(), "Zeile 1\nZeile \"2\"");
+        EXPECT_EQ(io_sheet.windowTitle(), QStringLiteral("Termin bearbeiten"));
+        io_sheet.endWithCancel();
+    });
+}
+
+TEST_F(EventInputPageTest, NoticeLineTakesTheFirstRowThatApplies)
+{
+    const std::uint32_t red = 0x0000B8;
+    const std::string monthEnd = EventInputPage::getMonthEndNoteText();
+    struct Case {
+        const char* name;
+        bool fromReminder;
+        std::string notice;
+        int startDay;
+        bool monthly;
+        bool seriesPart;
+        bool readOnly;
+        std::string expected;
+        std::uint32_t colour;
+        bool info;
+    };
+    const Case cases[] = {
+        {"reminder", true, "alt", 31, true, true, true, theStringMgr().getStr(778), red, false},
+        {"kept notice", false, "Hinweis", 10, false, true, true, "Hinweis", 0x123456, false},
+        {"notice at month end", false, "Hinweis", 30, true, false, false, monthEnd, red, false},
+        {"month end", false, "", 29, true, true, true, monthEnd, red, false},
+        {"series part", false, "", 10, false, true, true, theStringMgr().getStr(798),
+         subtractColourSaturated(dialogColour, 0x505050), true},
+        {"read-only", false, "", 10, false, false, true, theStringMgr().getStr(837), red, false},
+        {"nothing", false, "", 10, true, false, false, "", 0x123456, false},
+    };
+    Event stored = makeAppointment(CDate(10, 3, 2025), "Serie");
+    runSheet(&stored, nullDate, [&](EventInputSheet& io_sheet) {
+        EventInputPage& page = io_sheet.getMainPage();
+        for (const Case& c : cases) {
+            entryFromReminder = c.fromReminder;
+            isReadOnlyDataMode = c.readOnly;
+            page.noticeText = c.notice;
+            page.noticeColour = 0x123456;
+            dialogEvent.startDate = CDate(c.startDay, 3, 2025);
+            dialogEvent.ivalUnit = c.monthly ? DATE_UNIT_MONTH : DATE_UNIT_WEEK;
+            dialogEvent.evType = c.seriesPart ? SERIAL_ETYPE : NORMAL_ETYPE;
+            dialogEvent.hasEnd = true;
+            dialogEvent.serStartDate = CDate(1, 1, 2025);
+            page.updateNoticeLine();
+            EXPECT_EQ(page.getCtrlText(EIP_NOTICE_LINE_CTRLID), c.expected) << c.name;
+            EXPECT_EQ(page.noticeColour, c.colour) << c.name;
+            EXPECT_EQ(page.ctrl(EIP_NOTICE_INFO_CTRLID)->isVisibleTo(&page), c.info) << c.name;
+            EXPECT_EQ(page.tzNoteAppendAllowed, std::string_view(c.name) == "reminder" ||
+                                                    std::string_view(c.name) == "kept notice")
+                << c.name;
+        }
+        isReadOnlyDataMode = false;
+        entryFromReminder = false;
+        io_sheet.endWithCancel();
+    });
+}
+
+TEST_F(EventInputPageTest, TabOrdersOfPickersAndOfNumberFields)
+{
+    const std::vector<int> pickers{
+        EIP_SUBJECT_CTRLID,          EIP_LOCATION_CTRLID,          EIP_NOTE_CTRLID,
+        EIP_START_DATE_PICKER_CTRLID, EIP_START_TIME_CHECK_CTRLID, EIP_START_TIME_PICKER_CTRLID,
+        EIP_END_CHECK_CTRLID,        EIP_END_DATE_PICKER_CTRLID,   EIP_END_TIME_PICKER_CTRLID,
+        EIP_ALL_DAY_CHECK_CTRLID,    EIP_REMINDER_CHECK_CTRLID,    EIP_LEAD_TIME_CTRLID,
+        EIP_LEAD_TIME_UNIT_CTRLID,   EIP_PRIVATE_CHECK_CTRLID,     EIP_SERIES_CHECK_CTRLID,
+        EIP_BIRTHDAY_CHECK_CTRLID,   EIP_STYLE_LIST_CTRLID,        EIP_DIRECT_INPUT_CHECK_CTRLID,
+        EIP_RESET_TEXTS_CTRLID,      EIP_CLEAR_TEXTS_CTRLID,       EIP_DELETE_CTRLID,
+        EIP_INPUT_SETTINGS_CTRLID,   EIP_QUICK_ENTRY_INFO_CTRLID};
+    const std::vector<int> numberFields{
+        EIP_SUBJECT_CTRLID,       EIP_LOCATION_CTRLID,         EIP_NOTE_CTRLID,           EIP_START_DAY_CTRLID,
+        EIP_START_MONTH_CTRLID,   EIP_START_YEAR_CTRLID,       EIP_START_TIME_CHECK_CTRLID, EIP_START_HOUR_CTRLID,
+        EIP_START_MINUTE_CTRLID,  EIP_END_CHECK_CTRLID,        EIP_END_DAY_CTRLID,        EIP_END_MONTH_CTRLID,
+        EIP_END_YEAR_CTRLID,      EIP_END_HOUR_CTRLID,         EIP_END_MINUTE_CTRLID,     EIP_ALL_DAY_CHECK_CTRLID,
+        EIP_REMINDER_CHECK_CTRLID, EIP_LEAD_TIME_CTRLID,       EIP_LEAD_TIME_UNIT_CTRLID, EIP_PRIVATE_CHECK_CTRLID,
+        EIP_SERIES_CHECK_CTRLID,  EIP_BIRTHDAY_CHECK_CTRLID,   EIP_STYLE_LIST_CTRLID,     EIP_DIRECT_INPUT_CHECK_CTRLID,
+        EIP_RESET_TEXTS_CTRLID,   EIP_CLEAR_TEXTS_CTRLID,      EIP_DELETE_CTRLID,         EIP_INPUT_SETTINGS_CTRLID,
+        EIP_QUICK_ENTRY_INFO_CTRLID};
+    Event stored = makeAppointment(CDate(10, 3, 2025), "Arzt");
+    for (const bool asText : {false, true}) {
+        CfgVars::doEvtInputAsText = asText;
+        const std::vector<int>& expected = asText ? numberFields : pickers;
+        runSheet(&stored, nullDate, [&](EventInputSheet& io_sheet) {
+            EXPECT_EQ(focusOrder(io_sheet.getMainPage(), expected), expected) << asText;
+            io_sheet.endWithCancel();
+        });
+    }
+}
+
+TEST_F(EventInputPageTest, LeavingForTheRecurrencePageAndBackKeepsTypedDates)
+{
+    for (const bool asText : {false, true}) {
+        CfgVars::doEvtInputAsText = asText;
+        runSheet(nullptr, CDate(20, 6, 2025), [&](EventInputSheet& io_sheet) {
+            EventInputPage& page = io_sheet.getMainPage();
+            if (asText) {
+                page.setCtrlText(EIP_START_DAY_CTRLID, "24");
+                page.setCtrlText(EIP_START_MONTH_CTRLID, "12");
+                page.setCtrlText(EIP_START_YEAR_CTRLID, "2025");
+            } else {
+                static_cast<QDateEdit*>(page.ctrl(EIP_START_DATE_PICKER_CTRLID))->setDate(QDate(2025, 12, 24));
+            }
+            io_sheet.setActivePage(EventInputSheet::recurPageIndex);
+            EXPECT_EQ(dialogEvent.startDate, CDate(24, 12, 2025)) << asText;
+            io_sheet.setActivePage(EventInputSheet::mainPageIndex);
+            EXPECT_EQ(pickedDate(page, EIP_START_DATE_PICKER_CTRLID), QDate(2025, 12, 24)) << asText;
+            EXPECT_EQ(page.getCtrlText(EIP_START_DAY_CTRLID), "24") << asText;
+            EXPECT_EQ(page.getCtrlText(EIP_START_WEEKDAY_CTRLID), "Mi") << asText;
+            EXPECT_EQ(dialogEvent.startDate, CDate(24, 12, 2025)) << asText;
+            io_sheet.endWithCancel();
+        });
+    }
+}

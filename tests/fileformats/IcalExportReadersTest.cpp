@@ -1,0 +1,196 @@
+// Exported iCal files read back by two readers that are not ours: python3-icalendar and libical.
+
+#include "IcalExportSupport.h"
+
+#include "datetime/DisplayPeriod.h"
+#include "datetime/ZoneRuleTexts.h"
+#include "fileformats/EventExporter.h"
+#include "store/DisplayArrayTestSupport.h"
+
+#include <algorithm>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines sorted(Lines i_lines)
+{
+    std::sort(i_lines.begin(), i_lines.end());
+    return i_lines;
+}
+
+// The output lines of the libical reader.
+Lines readWithLibical(const std::filesystem::path& i_file)
+{
+    return runCommandLines(std::string("'") + ZANDREL_LIBICAL_READER + "' '" + i_file.string() + "'",
+                           "the libical reader refused the file");
+}
+
+Lines readWithPython(const std::filesystem::path& i_file)
+{
+    return runTestScript("ical_export_fields.py", {i_file.string()});
+}
+
+// One line of the readers: the fields as a JSON array.
+std::string fieldsLine(const std::string& i_start, const std::string& i_end, const std::string& i_summary,
+                       const std::string& i_rrule = "", const std::string& i_triggers = "")
+{
+    std::string line = "[";
+    for (const std::string* field : {&i_start, &i_end, &i_summary, &i_rrule, &i_triggers}) {
+        line += "\"";
+        for (const char c : *field) {
+            if (c == '"' || c == '\\')
+                line += '\\';
+            line += c == '\n' ? std::string("\\n") : std::string(1, c);
+        }
+        line += field == &i_triggers ? "\"]" : "\", ";
+    }
+    return line;
+}
+
+Event timed(Event i_event, int i_start, int i_end)
+{
+    i_event.hasTime = true;
+    i_event.startTime = QorTime(i_start);
+    i_event.endTime = QorTime(i_end);
+    return i_event;
+}
+
+Event allDay(Event i_event)
+{
+    i_event.isAllDay = true;
+    return i_event;
+}
+
+// A calendar with an event of every kind in March 2026, shown from 1 to 31 March; local time is
+// Central European.
+class IcalExportReaders : public DisplayArrayTest {
+protected:
+    IcalExportReaders()
+    {
+        Event texts = allDay(makeDatedEvent(CDate(1, 3, 2026), -1, subjectWithEverything));
+        texts.location = "Raum; 1, \\\"A\\\"";
+        store(texts);
+        Event holiday = allDay(makeDatedEvent(CDate(2, 3, 2026), -1, "Urlaub"));
+        holiday.endDate = CDate(4, 3, 2026);
+        store(holiday);
+        Event doctor = withReminder(timed(makeDatedEvent(CDate(5, 3, 2026), -1, "Arzt"), 600, 690), 15, PRESPAN_UNIT_MIN);
+        doctor.location = "Praxis_~2. Stock";
+        for (int i = 0; i < 6; ++i)
+            doctor.note += "Zeile " + std::to_string(i) + " mit \x84" "Anf\xfchrungszeichen\x93 und \x80 " +
+                           std::string(40, 'n') + "_~";
+        store(doctor);
+        Event imported = withReminder(timed(makeDatedEvent(CDate(6, 3, 2026), -1, "Import"), 600, 660), 2, PRESPAN_UNIT_HOUR);
+        imported.tzid = "Osteuropa";
+        imported.tzData = eastEuropeRuleText();
+        store(imported);
+        Event summer = timed(makeDatedEvent(CDate(15, 7, 2026), -1, "Sommer"), 600, 660);
+        summer.tzid = "Osteuropa";
+        summer.tzData = eastEuropeRuleText();
+        store(summer);
+        store(withReminder(timed(makeDatedEvent(CDate(7, 3, 2026), -1, "Ohne Ende"), 540, 540), 1, PRESPAN_UNIT_DAY));
+        store(withReminder(timed(withTimes(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_DAY, 2, "Lauf"), 5), 480, 510), 1,
+                       PRESPAN_UNIT_WEEK));
+        store(withReminder(allDay(withUntil(makeSeriesEvent(CDate(3, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"),
+                                        CDate(31, 3, 2026))),
+                       1, PRESPAN_UNIT_MONTH));
+        store(allDay(makeSeriesEvent(CDate(10, 3, 2026), DATE_UNIT_MONTH, 1, "Miete")));
+        store(timed(withUntil(makeSeriesEvent(CDate(11, 3, 2026), DATE_UNIT_YEAR, 2, "Fest"), CDate(31, 12, 2030)), 720,
+                    780));
+        Event grandma = makeSeriesEvent(CDate(9, 3, 1980), DATE_UNIT_YEAR, 1, "Oma");
+        grandma.makeBirthdaySeries();
+        store(grandma);
+        Event secret = allDay(makeDatedEvent(CDate(12, 3, 2026), -1, "Geheim"));
+        secret.isHidden = true;
+        secret.location = "Versteck";
+        store(secret);
+        // Imported in the home zone, which the zone map may know by a name with separators.
+        Event home = timed(makeDatedEvent(CDate(13, 3, 2026), -1, "Heimzone"), 600, 660);
+        home.tzid = homeZoneKeyName;
+        home.tzData = homeZoneRule.getRuleStr();
+        store(home);
+        showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
+        exporter.takeSources(&doc, &view.selection);
+        doWriteHiddenEventsInFull = 0;
+    }
+
+    // The expected lines of the readers, local times given as UTC, or floating in time form 0.
+    Lines expectedLines(bool i_floating) const
+    {
+        const auto at = [i_floating](const std::string& i_local, const std::string& i_utc) {
+            return i_floating ? i_local : i_utc;
+        };
+        return sorted({
+            fieldsLine("20260301", "20260302", subjectWithEverythingUtf8),
+            fieldsLine("20260302", "20260305", "Urlaub"),
+            fieldsLine(at("20260305T100000", "20260305T090000Z"), at("20260305T113000", "20260305T103000Z"), "Arzt", "",
+                       "-900"),
+            fieldsLine(at("20260306T100000", "20260306T090000Z"), at("20260306T110000", "20260306T100000Z"), "Import",
+                       "", "-7200"),
+            fieldsLine(at("20260307T090000", "20260307T080000Z"), at("20260307T090000", "20260307T080000Z"),
+                       "Ohne Ende", "", "-86400"),
+            fieldsLine(at("20260302T080000", "20260302T070000Z"), at("20260302T083000", "20260302T073000Z"), "Lauf",
+                       "COUNT=5;FREQ=DAILY;INTERVAL=2", "-604800"),
+            fieldsLine("20260303", "20260304", "Sport", "BYDAY=TU;FREQ=WEEKLY;UNTIL=20260331", "-2592000"),
+            fieldsLine("20260310", "20260311", "Miete", "FREQ=MONTHLY"),
+            fieldsLine(at("20260311T120000", "20260311T110000Z"), at("20260311T130000", "20260311T120000Z"), "Fest",
+                       "FREQ=YEARLY;INTERVAL=2;UNTIL=" + at("20301231T235900", "20301231T225900Z")),
+            fieldsLine("19800309", "19800310", "Oma: Geburtstag", "FREQ=YEARLY"),
+            fieldsLine("20260312", "20260313", "Privater Termin"),
+            fieldsLine(at("20260715T100000", "20260715T080000Z"), at("20260715T110000", "20260715T090000Z"), "Sommer"),
+            fieldsLine(at("20260313T100000", "20260313T090000Z"), at("20260313T110000", "20260313T100000Z"), "Heimzone"),
+        });
+    }
+
+    const std::string subjectWithEverything = "B\xfcro C:\\Daten; a,b \\\"x\\\" \x80 \x84y\x93";
+    const std::string subjectWithEverythingUtf8 = "B\xc3\xbcro C:\\Daten; a,b \"x\" \xe2\x82\xac \xe2\x80\x9ey\xe2\x80\x9c";
+    const ScopedTimeZone tz{"Europe/Berlin"};
+    IcalTestState icalState;
+    IcalExportSettings exportSettings;
+    ScopedTempDir dir;
+    EventExporter exporter;
+};
+
+TEST_F(IcalExportReaders, EveryKindOfEventReadsAsWrittenInEveryTimeForm)
+{
+    for (int format = 0; format <= 3; ++format) {
+        SCOPED_TRACE("time form " + std::to_string(format));
+        CfgVars::icalExpTimeFmt = format;
+        const std::filesystem::path file = dir / ("alle-" + std::to_string(format) + ".ics");
+        ASSERT_TRUE(exporter.writeFile(file.string(), ALL_EVTS_EXPTRG, ICAL_EXPTYPE, 2, false, false));
+        EXPECT_EQ(exporter.getNumWritten(), 13);
+        const Lines expected = expectedLines(format == 0);
+        EXPECT_EQ(sorted(readWithPython(file)), expected);
+        EXPECT_EQ(sorted(readWithLibical(file)), expected);
+    }
+}
+
+TEST_F(IcalExportReaders, ViewDataEntriesReadAlike)
+{
+    CfgVars::doShowHolidays = true;
+    CfgVars::doShowSummerTimes = true;
+    exportSunTimes = true;
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        dispEvtArray[i].isSelected = true;
+    for (int i = 0; i <= lastNormEvtIdx; ++i)
+        normEvtArray[i].isSelected = true;
+    for (int i = 0; i <= lastSerEvtIdx; ++i)
+        serEvtArray[i].isSelected = true;
+    const std::filesystem::path singly = dir / "einzeln.ics";
+    ASSERT_TRUE(exporter.writeEvents(singly.string(), ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, 1, false, true));
+    EXPECT_EQ(sorted(readWithLibical(singly)), sorted(readWithPython(singly)));
+
+    const std::filesystem::path file = dir / "ansicht.ics";
+    ASSERT_TRUE(exporter.writeEvents(file.string(), ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, 2, false, true));
+    const Lines byPython = sorted(readWithPython(file));
+    EXPECT_EQ(sorted(readWithLibical(file)), byPython);
+    for (const std::string& line : expectedLines(false))
+        EXPECT_TRUE(std::binary_search(byPython.begin(), byPython.end(), line)) << line;
+    EXPECT_TRUE(std::binary_search(byPython.begin(), byPython.end(),
+                                   fieldsLine("20260329T000000Z", "20260329T000000Z",
+                                              "2:00 Beginn der Sommerzeit (Uhr 1 Std. vor)")));
+    // 31 days with a sunrise and a sunset each, the clock change, the events.
+    EXPECT_GE(byPython.size(), 62U + 1U + 12U);
+}
+
+}  // namespace
