@@ -25,17 +25,12 @@ std::string csvDateStr(CDate i_date)
     return i_date.getDateStr(4);
 }
 
-std::string withMarksAsBlanks(std::string i_text)
-{
-    replaceLineBreakMarks(i_text, " ");
-    return i_text;
-}
 
 // A stored text as a field of the CSV line: plain quotes, blanks for the line-break marks, and in
 // double quotes when it holds the separator or a quote, so that no column after it shifts.
 std::string csvTextField(std::string_view i_stored)
 {
-    return quoteCsvField(withMarksAsBlanks(unescapeDoubleQuotes(i_stored)), ';');
+    return quoteCsvField(plainExportText(i_stored), ';');
 }
 
 template <std::size_t N>
@@ -82,6 +77,13 @@ std::string getYearDiffText(int i_startYear, int i_endYear)
 bool isMaskedOnExport(const Event& i_event)
 {
     return i_event.isHidden && doWriteHiddenEventsInFull == 0;
+}
+
+std::string plainExportText(std::string_view i_stored)
+{
+    std::string text = unescapeDoubleQuotes(i_stored);
+    replaceLineBreakMarks(text, " ");
+    return text;
 }
 
 std::string_view maskedExportSubject(const Event& i_event)

@@ -33,11 +33,8 @@ void CsvFile::initFormat()
 {
     rows.clear();
     rowCursor.reset();
-    fieldSeparator = ';';
-    resetReadCounts();
+    initExportFormat(';');
     formatId = 1;
-    exportFlag1 = true;
-    seriesWriteMode = 1;
 }
 
 std::optional<EventRecords> CsvFile::readAndCountAllEventLines(int&, int&, int)

@@ -2,11 +2,11 @@
 
 #include "event/Event.h"
 #include "event/EventExportTexts.h"
+#include "fileformats/ExportState.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/DocHolidays.h"
-#include "store/EventStoreState.h"
 #include "store/HolidayScans.h"
 
 bool htmlDayRowOpen = false;
@@ -42,7 +42,7 @@ bool EventHtml::isContinuation() const
 
 bool EventHtml::showsDetails() const
 {
-    return !event->isHidden || doWriteHiddenEventsInFull != 0;
+    return !isMaskedOnExport(*event);
 }
 
 void EventHtml::writeEventSpanOpen(std::ostream& o_stream, bool i_edge) const
@@ -98,6 +98,20 @@ std::string EventHtml::buildSinceText(const CDate& i_spanStart, bool i_withWeekd
     if (event->hasTime && event->hasEnd)
         text += ", " + event->startTime.getTimeStr();
     return text;
+}
+
+std::string EventHtml::buildSpanInfo(bool i_withWeekday, int i_sinceYearDigits, const std::string& i_endText) const
+{
+    std::string text = "<span class=\"spanInfo\">";
+    if (isContinuation())
+        text += buildSinceText(event->getSpanStartDate(), i_withWeekday, i_sinceYearDigits);
+    if (event->startDate < event->endDate) {
+        text += " &rArr; bis ";
+        if (exportWeekdayFlag)
+            text += event->endDate.getWeekdayShortStr() + ", ";
+        text += i_endText;
+    }
+    return text + "</span>";
 }
 
 std::string EventHtml::birthdayAgeText() const

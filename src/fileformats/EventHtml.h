@@ -43,6 +43,9 @@ protected:
     std::string buildSubjectText() const;
     std::string buildTimeAndSubjectText() const;
     std::string buildSinceText(const CDate& i_spanStart, bool i_withWeekday, int i_yearDigits) const;
+    // The period of a multi-day record: since when for a continuation (with i_sinceYearDigits), and
+    // " &rArr; bis " with [weekday and] i_endText when it ends on a later day.
+    std::string buildSpanInfo(bool i_withWeekday, int i_sinceYearDigits, const std::string& i_endText) const;
     // DD.MM. when the record's series lies in one year, else with i_yearDigits digits of the year.
     std::string spanDateStr(const CDate& i_date, int i_yearDigits) const;
     // The age text of a birthday that is written in full; empty otherwise.

@@ -4,7 +4,6 @@
 #include "datetime/DateNames.h"
 #include "datetime/SunTimes.h"
 #include "event/Event.h"
-#include "fileformats/ExportState.h"
 #include "foundation/TextEscape.h"
 #include "settings/CfgVars.h"
 #include "store/DocHolidays.h"
@@ -101,20 +100,12 @@ std::string EventHtmlCal::buildEventText() const
     return "00:00-" + event->endTime.getTimeStr() + " " + buildSubjectText();
 }
 
-std::string EventHtmlCal::buildSpanInfo(bool i_withWeekday) const
+std::string EventHtmlCal::buildEndText() const
 {
-    std::string text = "<span class=\"spanInfo\">";
-    if (isContinuation())
-        text += buildSinceText(event->getSpanStartDate(), i_withWeekday, 2);
-    if (event->startDate < event->endDate) {
-        text += " &rArr; bis ";
-        if (exportWeekdayFlag)
-            text += event->endDate.getWeekdayShortStr() + ", ";
-        text += spanDateStr(event->endDate, 2);
-        if (event->hasTime)
-            text += ", " + event->endTime.getTimeStr();
-    }
-    return text + "</span>";
+    std::string text = spanDateStr(event->endDate, 2);
+    if (event->hasTime)
+        text += ", " + event->endTime.getTimeStr();
+    return text;
 }
 
 bool EventHtmlCal::writeEvent(std::ostream& o_stream, bool i_withWeekday, bool i_withViewData)
@@ -129,7 +120,7 @@ bool EventHtmlCal::writeEvent(std::ostream& o_stream, bool i_withWeekday, bool i
     writeEventSpanOpen(o_stream, false);
     o_stream << buildEventText();
     if (isMultiDay())
-        o_stream << buildSpanInfo(i_withWeekday);
+        o_stream << buildSpanInfo(i_withWeekday, 2, buildEndText());
     o_stream << birthdayAgeText() << "</span>";
     // An event out of date order joins the open cell; the rows only move forward.
     if (lastDay.isNullDate() || lastDay < day)

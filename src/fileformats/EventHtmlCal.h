@@ -24,7 +24,7 @@ private:
     // The rows from lastDay (or the period's start) up to i_day, i_day's left open.
     void openRowsUpTo(std::ostream& o_stream, const CDate& i_day, bool i_withWeekday, bool i_withViewData);
     std::string buildEventText() const;
-    std::string buildSpanInfo(bool i_withWeekday) const;
+    std::string buildEndText() const;
 
     // The days whose row was written, by their absolute day number.
     std::unordered_set<int> dayWritten;

@@ -2,7 +2,6 @@
 
 #include "datetime/ExportScanDates.h"
 #include "event/Event.h"
-#include "fileformats/ExportState.h"
 #include "foundation/TextEscape.h"
 #include "settings/CfgVars.h"
 #include "store/DocHolidays.h"
@@ -32,20 +31,12 @@ std::string EventHtmlList::buildTimeText() const
     return {};
 }
 
-std::string EventHtmlList::buildSpanInfo(bool i_withWeekday) const
+std::string EventHtmlList::buildEndText() const
 {
-    std::string text = "<span class=\"spanInfo\">";
-    if (isContinuation())
-        text += buildSinceText(event->getSpanStartDate(), i_withWeekday, 4);
-    if (event->startDate < event->endDate) {
-        text += " &rArr; bis ";
-        if (exportWeekdayFlag)
-            text += event->endDate.getWeekdayShortStr() + ", ";
-        text += event->endDate.getDateStr(4);
-        if (event->endTime.getTimeStr() != "00:00")
-            text += ", " + event->endTime.getTimeStr() + " Uhr";
-    }
-    return text + "</span>";
+    std::string text = event->endDate.getDateStr(4);
+    if (event->endTime.getTimeStr() != "00:00")
+        text += ", " + event->endTime.getTimeStr() + " Uhr";
+    return text;
 }
 
 bool EventHtmlList::writeEvent(std::ostream& o_stream, bool i_withWeekday, bool)
@@ -62,7 +53,7 @@ bool EventHtmlList::writeEvent(std::ostream& o_stream, bool i_withWeekday, bool)
     writeEventSpanOpen(o_stream, isContinuation());
     o_stream << buildSubjectText();
     if (isMultiDay())
-        o_stream << buildSpanInfo(i_withWeekday);
+        o_stream << buildSpanInfo(i_withWeekday, 4, buildEndText());
     o_stream << birthdayAgeText();
     if (showsDetails()) {
         if (!event->location.empty())

@@ -21,7 +21,7 @@ private:
     void writeDayCells(std::ostream& o_stream, const CDate& i_date, bool i_withWeekday,
                        const std::function<void()>& i_openSpan) const;
     std::string buildTimeText() const;
-    std::string buildSpanInfo(bool i_withWeekday) const;
+    std::string buildEndText() const;
 
     CDate lastHolidayDate{nullDate};
     CDate lastDstDate{nullDate};

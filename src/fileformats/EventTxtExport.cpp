@@ -5,22 +5,12 @@
 #include "event/EventExportTexts.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/TextFile.h"
-#include "foundation/TextEscape.h"
-#include "store/EventStoreState.h"
 
 #include <ostream>
 
 namespace {
 
 constexpr std::string_view txtLineEnd = "\r\n";
-
-// A stored text as the export shows it: plain quotes, blanks for the line-break marks.
-std::string plainText(std::string_view i_stored)
-{
-    std::string text = unescapeDoubleQuotes(i_stored);
-    replaceLineBreakMarks(text, " ");
-    return text;
-}
 
 bool isSeriesOfAppointments(const Event& i_event)
 {
@@ -49,10 +39,10 @@ void Event::getTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const
         o_stream << " ";
     }
 
-    const bool showsDetails = !isHidden || doWriteHiddenEventsInFull != 0;
+    const bool showsDetails = !isMaskedOnExport(*this);
     if (!text.empty()) {
         if (showsDetails) {
-            std::string subject = plainText(text);
+            std::string subject = plainExportText(text);
             if (mainType == BIRTH_MTYPE)
                 appendBirthdayAgeText(subject);
             o_stream << subject;
@@ -71,9 +61,9 @@ void Event::getTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const
             o_stream << " " << endTime.getTimeStr();
     }
     if (!location.empty() && showsDetails)
-        o_stream << ", ORT: " << plainText(location);
+        o_stream << ", ORT: " << plainExportText(location);
     if (!note.empty() && showsDetails)
-        o_stream << ", NOTIZ: " << plainText(note);
+        o_stream << ", NOTIZ: " << plainExportText(note);
 }
 
 bool Event::writeTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const

@@ -89,11 +89,8 @@ HtmlFile::HtmlFile(const std::string& i_path, HtmlPageLook i_look) : look(std::m
 
 void HtmlFile::initFormat()
 {
-    fieldSeparator = ':';
-    resetReadCounts();
+    initExportFormat(':');
     formatId = 0;
-    exportFlag1 = true;
-    seriesWriteMode = 1;
 }
 
 std::optional<EventRecords> HtmlFile::readAndCountAllEventLines(int&, int&, int)

@@ -37,11 +37,8 @@ TextFile::TextFile(const std::string& i_path)
 
 void TextFile::initFormat()
 {
-    fieldSeparator = ':';
-    resetReadCounts();
+    initExportFormat(':');
     formatId = 0;
-    exportFlag1 = true;
-    seriesWriteMode = 1;
 }
 
 std::optional<EventRecords> TextFile::readAndCountAllEventLines(int&, int&, int)

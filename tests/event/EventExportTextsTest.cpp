@@ -175,10 +175,7 @@ TEST_F(EventExportTexts, CsvLineOfAPieceNamesTheRealStart)
     DocBase doc;  // shows 2026
     Event def = makeSeriesDef(CDate(30, 12, 2025), DATE_UNIT_YEAR, 1, CDate(2, 1, 2026));
     def.text = "Reise";
-    Event piece = def;
-    piece.startDate = CDate(1, 1, 2026);
-    piece.isElemCopy = 1;
-    piece.serDef = &def;
+    Event piece = cutPieceOf(def, CDate(1, 1, 2026));
     exportPeriodStart = CDate(1, 1, 2026);
     EXPECT_EQ(csvLine(piece, false), "01.01.2026;;02.01.2026;;Reise (seit: 30.12.2025);;");
 

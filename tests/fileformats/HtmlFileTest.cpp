@@ -132,6 +132,17 @@ protected:
         return readFileBytes(path);
     }
 
+    // Began the day before 1 March 2026 and ends on that day at 6:00.
+    Event night = [] {
+        Event ev = appointment(CDate(28, 2, 2026), CDate(1, 3, 2026), 22 * 60, 6 * 60);
+        ev.text = "Nacht";
+        return ev;
+    }();
+    const Event nightPiece = [this] {
+        Event piece = cutPieceOf(night, CDate(1, 3, 2026));
+        piece.yearSpanMark = 2;
+        return piece;
+    }();
     ScopedTempDir folder;
     std::string path = (folder / "termine.htm").string();
     ExportStateGuard exportState;
@@ -253,14 +264,6 @@ TEST_F(HtmlExport, CalendarBodies)
     const Event second = makeDatedEvent(CDate(15, 3, 2026), 600, "Zweiter");
     const Event january = makeDatedEvent(CDate(30, 1, 2026), -1, "Januar");
     const Event february = makeDatedEvent(CDate(2, 2, 2026), -1, "Februar");
-    // Began the day before the period and ends on its first day.
-    Event night = appointment(CDate(28, 2, 2026), CDate(1, 3, 2026), 22 * 60, 6 * 60);
-    night.text = "Nacht";
-    Event nightPiece = night;
-    nightPiece.startDate = CDate(1, 3, 2026);
-    nightPiece.isElemCopy = 1;
-    nightPiece.serDef = &night;
-    nightPiece.yearSpanMark = 2;
 
     struct Case {
         std::vector<Event> records;
@@ -313,13 +316,6 @@ TEST_F(HtmlExport, ListBodies)
 {
     CfgVars::actView = 3;
     CfgVars::boldHolidays = false;
-    Event night = appointment(CDate(28, 2, 2026), CDate(1, 3, 2026), 22 * 60, 6 * 60);
-    night.text = "Nacht";
-    Event nightPiece = night;
-    nightPiece.startDate = CDate(1, 3, 2026);
-    nightPiece.isElemCopy = 1;
-    nightPiece.serDef = &night;
-    nightPiece.yearSpanMark = 2;
     Event untilMidnight = appointment(CDate(2, 3, 2026), CDate(4, 3, 2026), 600, 0);
     untilMidnight.text = "Bis Mitternacht";
     untilMidnight.note = "a_b~c_~d";

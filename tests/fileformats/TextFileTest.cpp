@@ -54,10 +54,7 @@ TEST_F(TextExport, LinesOfTheRecords)
     // The middle day of a three-day trip that began before the period.
     Event tripDef = makeSeriesDef(CDate(28, 2, 2024), DATE_UNIT_YEAR, 1, CDate(2, 3, 2024));
     tripDef.text = "Reise";
-    Event tripPiece = tripDef;
-    tripPiece.startDate = CDate(1, 3, 2024);
-    tripPiece.isElemCopy = 1;
-    tripPiece.serDef = &tripDef;
+    const Event tripPiece = cutPieceOf(tripDef, CDate(1, 3, 2024));
     Event timedTrip = tripPiece;
     timedTrip.hasTime = true;
     timedTrip.startTime = QorTime(20, 0);
