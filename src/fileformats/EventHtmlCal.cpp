@@ -4,6 +4,7 @@
 #include "datetime/DateNames.h"
 #include "datetime/SunTimes.h"
 #include "event/Event.h"
+#include "foundation/NumConv.h"
 #include "foundation/TextEscape.h"
 #include "settings/CfgVars.h"
 #include "store/DocHolidays.h"
@@ -12,7 +13,7 @@
 void EventHtmlCal::writeMonthRow(std::ostream& o_stream, int i_month, int i_year, bool i_withWeekday)
 {
     o_stream << "<tr><td colspan=\"" << (i_withWeekday ? "3" : "2") << "\" class=\"monthRow\">"
-             << escapeHtml(getMonthNameStr(i_month)) << " " << i_year << "</td></tr>\r\n";
+             << escapeHtml(getMonthNameStr(i_month)) << " " << intToStr(i_year) << "</td></tr>\r\n";
 }
 
 void EventHtmlCal::writeDstSpan(std::ostream& o_stream, int i_type) const
