@@ -7,7 +7,8 @@ ZANDREL_PACKAGES=(
   libssh2-1-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core locales tzdata
-  python3 python3-dateutil python3-icalendar python3-html5lib
+  python3 python3-dateutil python3-icalendar
+  python3-html5lib
   libical-dev
   tango-icon-theme
 )
