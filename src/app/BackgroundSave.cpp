@@ -43,6 +43,9 @@ std::atomic<bool> isDataSaveRequested{false};
 std::atomic<bool> isSettingsSaveRequested{false};
 // The settings' texts are taken and wait to be written.
 std::atomic<bool> isSettingsSnapshotReady{false};
+// The paths of a numbered backup, asked of the GUI thread and taken there.
+std::atomic<bool> isNumberedBackupRequested{false};
+std::optional<NumberedBackupJob> preparedNumberedBackup;
 // A save that failed or could not be prepared holds further tries back until a change newer than
 // this count comes, or dataSaveTicks ticks have passed.
 std::atomic<std::uint64_t> heldUpToChangeCount{noHold};
@@ -156,6 +159,30 @@ bool writePreparedSettings()
     return true;
 }
 
+std::optional<NumberedBackupJob> takePreparedNumberedBackup()
+{
+    const std::lock_guard lock(handOverMutex);
+    return std::exchange(preparedNumberedBackup, std::nullopt);
+}
+
+// GUI thread: the paths of the numbered backup that the thread makes at its next tick.
+void prepareNumberedBackup()
+{
+    NumberedBackupJob job = takeNumberedBackupJob();
+    const std::lock_guard lock(handOverMutex);
+    preparedNumberedBackup = std::move(job);
+    isNumberedBackupRequested = false;
+}
+
+// Rotates the numbered backups with the paths the GUI thread took, or asks for them.
+void rotateNumberedBackupsWhenPrepared()
+{
+    if (std::optional<NumberedBackupJob> job = takePreparedNumberedBackup())
+        rotateNumberedBackups(*job);
+    else if (!isNumberedBackupRequested.exchange(true))
+        postToGuiThread(prepareNumberedBackup);
+}
+
 // A calendar save is due: asks the GUI thread to prepare it, or rotates the numbered backups when
 // there is nothing to save.
 void requestDataSave()
@@ -172,7 +199,7 @@ void requestDataSave()
         return;
     }
     if (!isEventSaveRunning && std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).load() >= numberedBackupChanges)
-        rotateNumberedBackups();
+        rotateNumberedBackupsWhenPrepared();
 }
 
 void requestSettingsSave(bool i_isDue)
@@ -211,13 +238,15 @@ void prepareBackgroundDataSave()
     if (currentDoc == nullptr || !isDataSaveWanted() || isDataSavePrepared || reminderCheckRunning)
         return;
     std::optional<EventSaveJob> job = currentDoc->prepareEventSave();
+    const std::lock_guard lock(handOverMutex);
+    // The calendar file may have moved to another drive with this save: paths taken before are stale.
+    preparedNumberedBackup.reset();
     if (!job) {
         // Refused (a full drive, a lost lock, an incomplete load): not again at every tick.
         if (!isEventSaveRunning)
             holdDataSaves(isEventDataModified.getChangeCount());
         return;
     }
-    const std::lock_guard lock(handOverMutex);
     preparedDataSave = PreparedDataSave{currentDoc, std::move(*job)};
     isDataSavePrepared = true;
 }
@@ -270,6 +299,8 @@ void resetBackgroundSaveState()
     isDataSaveRequested = false;
     isSettingsSaveRequested = false;
     isSettingsSnapshotReady = false;
+    isNumberedBackupRequested = false;
+    takePreparedNumberedBackup();
     heldUpToChangeCount = noHold;
     isDataSaveFailureTold = false;
 }

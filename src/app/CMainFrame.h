@@ -105,5 +105,8 @@ private:
     std::unique_ptr<MainFrameExitSteps> exitSteps;
 };
 
+// The user has been told that the desktop has no tray; once per run.
+extern bool noTrayNoticeShown;
+
 // The main frame while it exists; null before and after.
 extern CMainFrame* theMainFrame;

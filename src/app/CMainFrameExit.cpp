@@ -3,6 +3,7 @@
 
 #include "app/ExitProcedure.h"
 #include "app/MainFrameExitSteps.h"
+#include "app/MainLoopReturn.h"
 #include "app/ProgramEnd.h"
 
 #include <QCloseEvent>
@@ -33,6 +34,17 @@ void CMainFrame::closeForExit()
 void CMainFrame::endOnSignal()
 {
     exitRequested = true;
-    if (!hasExitProcedureRun())
-        requestProgramEnd(exitProcedure(*exitSteps, false));
+    // An exit already running asks nothing more; its open box closes.
+    if (hasExitProcedureRun() || endSignalReceived) {
+        endSignalReceived = true;
+        closeInnermostDialog();
+        return;
+    }
+    endSignalReceived = true;
+    // Inside a dialog the exit would free the arrays its caller still works on: it runs once the
+    // dialogs are closed and their callers are done.
+    runWhenBackInMainLoop(*this, [this] {
+        if (!hasExitProcedureRun())
+            requestProgramEnd(exitProcedure(*exitSteps, false));
+    });
 }

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+bool noTrayNoticeShown = false;
+
 namespace {
 
 constexpr int trayTipMaxLength = 127;
@@ -32,8 +34,7 @@ std::string trayTipText()
 
 void showNoTrayNotice()
 {
-    static bool isShown = false;
-    if (std::exchange(isShown, true))
+    if (std::exchange(noTrayNoticeShown, true))
         return;
     const std::string text =
         "Ihr Desktop hat keinen Infobereich (System Tray), in dem " + applicationNameStr +

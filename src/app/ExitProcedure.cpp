@@ -32,6 +32,7 @@
 #include <QTimer>
 
 bool exitRequested = false;
+bool endSignalReceived = false;
 InstalledHook<> cloudDisconnectAtExit;
 
 namespace {
@@ -197,10 +198,11 @@ int exitProcedure(ExitSteps& io_steps, bool i_mayAsk)
     while (true) {
         prepareFinalSaves();
         waitForBackgroundSave(io_steps, true);
-        if (!i_mayAsk || !(isDataUnsaved() || areSettingsUnsaved()))
+        if (!i_mayAsk || endSignalReceived || !(isDataUnsaved() || areSettingsUnsaved()))
             break;
         if (!askRetryUnsavedSave()) {
-            isEndWithoutSavingChosen = true;
+            // A box closed by a signal to end is no choice of the user's.
+            isEndWithoutSavingChosen = !endSignalReceived;
             break;
         }
     }
@@ -223,6 +225,7 @@ bool hasExitProcedureRun()
 void resetExitState()
 {
     exitRequested = false;
+    endSignalReceived = false;
     exitProcedureRan = false;
     paintSuspended = false;
 }

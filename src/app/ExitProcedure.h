@@ -12,6 +12,8 @@
 // The user asked to end the program (the exit commands, Ctrl+Q, a signal to end); the close
 // decision reads it.
 extern bool exitRequested;
+// A signal to end came: the exit asks nothing (more).
+extern bool endSignalReceived;
 
 // The steps of hiding and exiting that touch windows, the thread and the store. The program's
 // main frame uses these; tests record or replace them.

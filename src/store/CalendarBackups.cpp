@@ -58,12 +58,6 @@ void ensureFolder(const std::string& i_folder)
     ::mkdir(toFsPath(i_folder).c_str(), 0700);
 }
 
-bool copyDataFile(const std::string& i_target)
-{
-    std::error_code ignored;
-    return copyFileChecked(toFsPath(evDataFileFullPathStr), toFsPath(i_target), ignored);
-}
-
 // Saves modified data (outside read-only use) so that the copy holds them. False when they stay
 // unsaved or a save runs.
 bool saveChangesFirst()
@@ -83,12 +77,14 @@ std::string datedBackupFileName(const std::string& i_fileName, std::string_view 
     return getNowFileStampStr() + "-" + stripFileExtension(i_fileName) + std::string(i_suffix) + ".qzv";
 }
 
-NumberedNames numberedNames()
+// Saves modified data first, then copies the calendar file at i_dataFilePath to i_target.
+BackupResult copySavedDataFile(const std::string& i_dataFilePath, const std::string& i_target)
 {
-    NumberedNames names;
-    for (int i = 0; i < static_cast<int>(names.size()); ++i)
-        names[static_cast<std::size_t>(i)] = getNumberedBackupPath(i + 1);
-    return names;
+    if (!saveChangesFirst())
+        return BackupResult::notSaved;
+    std::error_code ignored;
+    return copyFileChecked(toFsPath(i_dataFilePath), toFsPath(i_target), ignored) ? BackupResult::done
+                                                                                   : BackupResult::copyFailed;
 }
 
 }  // namespace
@@ -136,22 +132,28 @@ std::string makeYearMonthStamp()
 
 BackupResult copyCurrentDataFileTo(const std::string& i_path)
 {
-    if (!saveChangesFirst())
-        return BackupResult::notSaved;
-    return copyDataFile(i_path) ? BackupResult::done : BackupResult::copyFailed;
+    return copySavedDataFile(evDataFileFullPathStr, i_path);
 }
 
-BackupResult rotateNumberedBackups()
+NumberedBackupJob takeNumberedBackupJob()
+{
+    splitBackupFileNameParts(evDataFileFullPathStr);
+    NumberedBackupJob job{evDataFileFullPathStr, getNumberedBackupFolderPath(), {}};
+    for (int i = 0; i < static_cast<int>(job.names.size()); ++i)
+        job.names[static_cast<std::size_t>(i)] = getNumberedBackupPath(i + 1);
+    return job;
+}
+
+BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
 {
     const BackupRunningScope running;
-    splitBackupFileNameParts(evDataFileFullPathStr);
-    ensureFolder(getNumberedBackupFolderPath());
-    const NumberedNames names = numberedNames();
+    ensureFolder(i_job.folderPath);
+    const NumberedNames& names = i_job.names;
     if (!repairNumberedChain(names))
         return BackupResult::copyFailed;
 
     if (const auto slot = firstEmptySlot(names)) {
-        const BackupResult result = copyCurrentDataFileTo(*slot);
+        const BackupResult result = copySavedDataFile(i_job.dataFilePath, *slot);
         if (result == BackupResult::done)
             std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).store(0);
         return result;
@@ -161,7 +163,7 @@ BackupResult rotateNumberedBackups()
     // each rename then replaces a generation only by the next younger one.
     if ((isEventDataModified && !isReadOnlyDataMode) || isEventSaveRunning)
         return BackupResult::notSaved;
-    const BackupResult result = copyCurrentDataFileTo(freshCopyName(names.back()));
+    const BackupResult result = copySavedDataFile(i_job.dataFilePath, freshCopyName(names.back()));
     if (result != BackupResult::done)
         return result;
     if (!moveFreshCopyIntoChain(names))

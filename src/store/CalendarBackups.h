@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/NumberedBackupChain.h"
+
 #include <atomic>
 #include <string>
 #include <string_view>
@@ -42,10 +44,21 @@ std::string makeYearMonthStamp();
 // Saves modified data first (not in read-only use), then copies the calendar file to i_path.
 BackupResult copyCurrentDataFileTo(const std::string& i_path);
 
+// The paths a numbered backup works with, taken on the GUI thread: the background thread that
+// makes the backup reads no global path, which a move of the calendar file changes meanwhile.
+struct NumberedBackupJob {
+    std::string dataFilePath;
+    std::string folderPath;
+    NumberedNames names;
+};
+// GUI thread: the job for the calendar file and the settings folder as they are now; splits the
+// file's name into backupBaseName and backupFileExt.
+NumberedBackupJob takeNumberedBackupJob();
+
 // One numbered backup (background thread): fills the slots 1 to 5, then the oldest (1) gives way
 // and the newest is 5. The new copy is made before any older one is given up. On success the
 // count of changes since the last numbered backup starts anew.
-BackupResult rotateNumberedBackups();
+BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job);
 // One dated full backup with i_suffix into o_path; on success notes today as its day and starts
 // the count of changes since the last one anew.
 BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix);

@@ -23,6 +23,32 @@ bool countingFailingWriter(const std::filesystem::path&, std::string_view, std::
     return false;
 }
 
+// What the real thread posts, queued for this thread, which stands for the GUI thread.
+class QueuedGuiCalls {
+public:
+    QueuedGuiCalls()
+    {
+        setGuiCallPoster([this](GuiCall i_call) {
+            const std::lock_guard lock(mutex);
+            queue.push_back(std::move(i_call));
+        });
+    }
+    void runQueued()
+    {
+        std::deque<GuiCall> calls;
+        {
+            const std::lock_guard lock(mutex);
+            calls.swap(queue);
+        }
+        for (GuiCall& call : calls)
+            call();
+    }
+
+private:
+    std::mutex mutex;
+    std::deque<GuiCall> queue;
+};
+
 struct FakeSaveWaitBox final : SaveWaitBoxCloser {
     void endFromAnyThread() override { ++endCount; }
     std::atomic<int> endCount{0};
@@ -187,21 +213,8 @@ TEST_F(BackgroundSaveTest, TheSaveWaitBoxEndsOnceNothingIsLeftOrAtItsTimeOut)
 TEST_F(BackgroundSaveTest, TheThreadSavesWhileTheGuiThreadChanges)
 {
     store({makeDatedEvent(CDate(1, 5, 2024), -1, "Start")}, {});
-    std::mutex mutex;
-    std::deque<GuiCall> queue;
-    setGuiCallPoster([&](GuiCall i_call) {
-        const std::lock_guard lock(mutex);
-        queue.push_back(std::move(i_call));
-    });
-    const auto runQueued = [&] {
-        std::deque<GuiCall> calls;
-        {
-            const std::lock_guard lock(mutex);
-            calls.swap(queue);
-        }
-        for (GuiCall& call : calls)
-            call();
-    };
+    QueuedGuiCalls guiCalls;
+    const auto runQueued = [&guiCalls] { guiCalls.runQueued(); };
     RealThreadTimers thread(&RealThreadTimers::onTick, std::chrono::milliseconds(1));
     for (int i = 0; i < 30; ++i) {
         change("Text " + std::to_string(i));
@@ -219,6 +232,34 @@ TEST_F(BackgroundSaveTest, TheThreadSavesWhileTheGuiThreadChanges)
     runQueued();
     EXPECT_FALSE(isEventDataModified);
     EXPECT_TRUE(isSaved("Text 29"));
+}
+
+// The real thread makes the numbered backups while this thread changes the calendar file's path
+// (as a move to another drive does): the thread works only with the paths taken for it here.
+TEST_F(BackgroundSaveTest, TheNumberedBackupsUseThePathsTakenOnTheGuiThread)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Gesichert")}, {});
+    ASSERT_GT(ticksUntilSaved("Gesichert", 200), 0);
+    const std::string calendarPath = evDataFileFullPathStr;
+    const std::string settingsPath = settingsFilePathStr;
+    std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).store(numberedBackupChanges);
+    dataSaveTickCount = dataSaveTicks;
+    QueuedGuiCalls guiCalls;
+    RealThreadTimers thread(&RealThreadTimers::onTick, std::chrono::milliseconds(1));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).load() != 0 &&
+           std::chrono::steady_clock::now() < deadline) {
+        evDataFileFullPathStr = calendarPath + ".verschoben";
+        settingsFilePathStr = settingsPath + ".neu";
+        evDataFileFullPathStr = calendarPath;
+        settingsFilePathStr = settingsPath;
+        guiCalls.runQueued();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    backgroundTimerStop = true;
+    thread.stop();
+    EXPECT_EQ(std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).load(), 0);
+    EXPECT_EQ(readFileBytes(toFsPath(getNumberedBackupPath(1))), readFileBytes(toFsPath(calendarPath)));
 }
 
 }  // namespace

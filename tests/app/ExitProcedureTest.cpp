@@ -152,6 +152,19 @@ TEST_F(ExitProcedureTest, UnsavedDataMakeTheUserChooseBetweenRetryAndEndingWitho
     doc.calendarFileWriteSeam = {};
     EXPECT_EQ(boxes.shown().size(), shownBefore);
     EXPECT_FALSE(lockFileExists());
+
+    // A signal to end while the user's exit waits: nothing more is asked either.
+    resetExitState();
+    EXPECT_TRUE(writeLockFile());
+    doc.calendarFileWriteSeam.bytesWriter = &failingWriter;
+    steps.tick = [this] {
+        endSignalReceived = true;
+        tick();
+    };
+    EXPECT_EQ(exitProcedure(steps, true), 0);
+    doc.calendarFileWriteSeam = {};
+    EXPECT_EQ(boxes.shown().size(), shownBefore);
+    EXPECT_FALSE(lockFileExists());
 }
 
 TEST_F(ExitProcedureTest, ASlowSaveShowsTheWaitBoxAfterTwoAndAHalfSeconds)

@@ -6,11 +6,15 @@
 #include "app/MainFrameLook.h"
 #include "app/MainWindowTitle.h"
 #include "app/QorSplitterWnd.h"
+#include "app/ProgramEnd.h"
+#include "app/TerminationSignals.h"
 #include "common/FileBytes.h"
 #include "settings/Persistent.h"
 #include "store/CalendarLockFile.h"
 #include "store/EventStoreState.h"
+#include "dialogs/MsgBoxDialogPresenter.h"
 #include "dialogs/OpenDialogCount.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/StatusLine.h"
 #include "navigation/VeskCtrlView.h"
@@ -21,16 +25,21 @@
 #include "views/FwView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QImage>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -213,6 +222,8 @@ TEST_F(MainFrameTest, AutostartWithoutTrayShowsTheWindowMinimisedAndSaysSoOnce)
 {
     if (QSystemTrayIcon::isSystemTrayAvailable())
         GTEST_SKIP() << "this desktop has a tray";
+    const RestoreOnExit<bool> toldOnce(noTrayNoticeShown);
+    noTrayNoticeShown = false;
     CfgVars::doAutoStart = true;
     CfgVars::autoStartType = 0;
     FwApp app;
@@ -265,16 +276,23 @@ TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
 
 namespace {
 
+// The end of a run over a real calendar, with the settings store of this test's settings file, not
+// one another test left.
+class MainFrameEndTest : public MainFrameTest {
+protected:
+    MainFrameEndTest()
+    {
+        useCalendar("views/calendar-2024.qzv");
+        CfgVars::doShowExitHint = false;
+        thePersistent = std::make_unique<Persistent>(settingsFilePathStr);
+    }
+    ~MainFrameEndTest() override { thePersistent.reset(); }
+};
+
 // The whole way: the end command closes the frame, the exit hands the last save to the running
 // background thread, waits for it with the main loop's posted calls running, then gives up the lock.
-TEST_F(MainFrameTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
+TEST_F(MainFrameEndTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
 {
-    useCalendar("views/calendar-2024.qzv");
-    CfgVars::doShowExitHint = false;
-    // The settings store of this test's settings file, not one another test left.
-    thePersistent = std::make_unique<Persistent>(settingsFilePathStr);
-    const std::unique_ptr<Persistent, void (*)(Persistent*)> dropStore(thePersistent.get(),
-                                                                      [](Persistent*) { thePersistent.reset(); });
     FwApp app;
     ASSERT_TRUE(app.createMainWindow());
     ASSERT_TRUE(viewsReady);
@@ -290,6 +308,71 @@ TEST_F(MainFrameTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
     EXPECT_TRUE(std::filesystem::exists(settingsFilePathStr));
     for (const platform::MsgBoxDesc& box : boxesShown())
         ADD_FAILURE() << box.title << ": " << box.text;
+}
+
+// A dialog that asks before it drops what was typed, when it is cancelled.
+class AskingOnCancelDialog final : public QDialog {
+public:
+    void reject() override
+    {
+        answer = showMsgBoxDialog("Abbrechen", "Eingaben verwerfen?", 300, 200, true, true, NORMAL_MBKIND);
+        QDialog::reject();
+    }
+    int answer = 0;
+};
+
+// A signal to end while a box is open: the exit must not run inside the box's loop, where the
+// box's caller would go on with freed arrays. The box closes (it has no way out but its buttons),
+// so do those its caller opens next (one of them asks on its way out), and the exit runs back in
+// the main loop.
+TEST_F(MainFrameEndTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
+{
+    MsgBoxDialogPresenter realBoxes;
+    const platform::ScopedMsgBoxPresenter installedBoxes(realBoxes);
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+    normEvtArray[0].text = "Nach dem Signal gespeichert";
+    markEventDataModified();
+    const TerminationSignals endSignals([&frame] { frame.endOnSignal(); });
+
+    QEventLoop mainLoop;
+    programEndHandler.install([&mainLoop](int i_code) {
+        QTimer::singleShot(0, &mainLoop, [&mainLoop, i_code] { mainLoop.exit(i_code); });
+    });
+    // Without the orderly end a box would stay open: the test fails instead of hanging.
+    QTimer closeLeftBoxes;
+    QObject::connect(&closeLeftBoxes, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a box stayed open";
+            box->done(QDialog::Rejected);
+        }
+    });
+    closeLeftBoxes.start(3000);
+    std::vector<std::string> seenByCaller;
+    bool exitRanInsideABox = true;
+    QTimer::singleShot(0, &mainLoop, [&] {
+        QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+        const int first = showYesNoDlgWithCheckBox("Frage", "Weiter?", 300, 200, false, "Ja", "Nein", false);
+        seenByCaller.push_back(normEvtArray.exists() ? normEvtArray[0].text : std::string());
+        AskingOnCancelDialog asking;
+        EXPECT_EQ(asking.exec(), QDialog::Rejected);
+        EXPECT_EQ(asking.answer, IDCANCEL_MBRESULT);
+        const int second = showMsgBoxDialog("Hinweis", "Noch eine Frage", 300, 200, false, false, NORMAL_MBKIND);
+        seenByCaller.push_back(normEvtArray.exists() ? normEvtArray[0].text : std::string());
+        exitRanInsideABox = hasExitProcedureRun();
+        EXPECT_EQ(first, IDCANCEL_MBRESULT);
+        EXPECT_EQ(second, IDCANCEL_MBRESULT);
+    });
+    const int loopCode = mainLoop.exec();
+    programEndHandler.install({});
+
+    EXPECT_EQ(loopCode, 0);
+    EXPECT_FALSE(exitRanInsideABox);
+    EXPECT_EQ(seenByCaller, (std::vector<std::string>(2, "Nach dem Signal gespeichert")));
+    EXPECT_TRUE(hasExitProcedureRun());
+    EXPECT_NE(readFileBytes(evDataFileFullPathStr).find("Nach dem Signal gespeichert"), std::string::npos);
+    EXPECT_FALSE(lockFileExists());
 }
 
 }  // namespace

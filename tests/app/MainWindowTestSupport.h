@@ -5,6 +5,7 @@
 #include "app/WindowPlacement.h"
 #include "common/FixedScreenInfo.h"
 #include "common/ScopedUserFolders.h"
+#include "fileformats/JsonFile.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/ProgNameTexts.h"
@@ -40,6 +41,8 @@ protected:
         CfgVars::doShowMonScaleTooBigHintAgain = false;
         CfgVars::lastProgStartDateTime.clear();
         CfgVars::actView = 2;
+        // The calendar's format as this program writes it, whatever file an earlier test read.
+        jsonDataFmtVersDataFile = progDataFmtNumber;
         resetExitState();
     }
     ~MainWindowTest() override
@@ -81,6 +84,7 @@ protected:
     ViewStateGuard state;
 
 private:
-    RestoreOnExit<std::string, std::string, int, int> restore{evDataFileFullPathStr, settingsFilePathStr,
-                                                            runningVersionNumber, previousVersionNumber};
+    RestoreOnExit<std::string, std::string, int, int, int> restore{
+        evDataFileFullPathStr, settingsFilePathStr, runningVersionNumber, previousVersionNumber,
+        jsonDataFmtVersDataFile};
 };

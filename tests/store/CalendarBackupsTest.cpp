@@ -82,7 +82,7 @@ protected:
     {
         for (int run = 1; run <= 5; ++run) {
             writeCalendar("v" + std::to_string(run));
-            ASSERT_EQ(rotateNumberedBackups(), BackupResult::done);
+            ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
         }
     }
 
@@ -98,7 +98,7 @@ TEST_F(CalendarBackupsTest, NumberedBackupsFillFiveSlotsThenTheOldestGivesWay)
     for (int run = 1; run <= 6; ++run) {
         writeCalendar("v" + std::to_string(run));
         CfgVars::evChangesSinceLastCyclicFullBackup = 5;
-        ASSERT_EQ(rotateNumberedBackups(), BackupResult::done) << "run " << run;
+        ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done) << "run " << run;
         EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 0);
         EXPECT_FALSE(isBackupRunning);
         for (int slot = 1; slot <= 5; ++slot) {
@@ -124,14 +124,14 @@ TEST_F(CalendarBackupsTest, ARotationStoppedMidwayIsRepairedByAgeBeforeTheNextOn
             if (i_step == WriteStep::backupRenamed && ++renames == stopAfter)
                 throw StoppedHere();
         });
-        EXPECT_THROW(rotateNumberedBackups(), StoppedHere) << "stopped after rename " << stopAfter;
+        EXPECT_THROW(rotateNumberedBackups(takeNumberedBackupJob()), StoppedHere) << "stopped after rename " << stopAfter;
         writeStepHook().install(nullptr);
         EXPECT_FALSE(isBackupRunning);
 
         for (const char* version : {"v7", "v8"}) {
             writeCalendar(version);
             CfgVars::evChangesSinceLastCyclicFullBackup = 5;
-            ASSERT_EQ(rotateNumberedBackups(), BackupResult::done) << "stopped after rename " << stopAfter;
+            ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done) << "stopped after rename " << stopAfter;
         }
         const std::array<std::string, 5> expected = {"v4", "v5", "v6", "v7", "v8"};
         EXPECT_EQ(numberedContents(), expected) << "stopped after rename " << stopAfter;
@@ -164,7 +164,7 @@ TEST_F(CalendarBackupsTest, ALeftOverFreshCopyOrAGapIsPutInPlaceByAge)
         }
         writeCalendar("neu");
         CfgVars::evChangesSinceLastCyclicFullBackup = 5;
-        ASSERT_EQ(rotateNumberedBackups(), BackupResult::done);
+        ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
         EXPECT_EQ(numberedContents(), c.slotsAfterRotation) << c.leftNames.size();
         // Nothing left over beside the slots.
         const auto filled = std::count_if(c.slotsAfterRotation.begin(), c.slotsAfterRotation.end(),
@@ -178,7 +178,7 @@ TEST_F(CalendarBackupsTest, UnsavedChangesAreSavedFirstButBlockTheRotationOfAFul
     writeCalendar("on disk");
     bytesToSave = "saved";
     markEventDataModified();
-    ASSERT_EQ(rotateNumberedBackups(), BackupResult::done);
+    ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
     EXPECT_EQ(saveCount, 1);
     EXPECT_EQ(readFileBytes(numbered(1)), "saved");
 
@@ -186,7 +186,7 @@ TEST_F(CalendarBackupsTest, UnsavedChangesAreSavedFirstButBlockTheRotationOfAFul
     const auto before = numberedContents();
     markEventDataModified();
     CfgVars::evChangesSinceLastCyclicFullBackup = 6;
-    EXPECT_EQ(rotateNumberedBackups(), BackupResult::notSaved);
+    EXPECT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::notSaved);
     EXPECT_EQ(numberedContents(), before);
     EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 6);
 
@@ -207,7 +207,7 @@ TEST_F(CalendarBackupsTest, AFailedCopyKeepsEveryGenerationAndIsNotCounted)
     std::string datedPath;
     {
         const ScopedFileSizeLimit limit(1024);
-        EXPECT_EQ(rotateNumberedBackups(), BackupResult::copyFailed);
+        EXPECT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::copyFailed);
         EXPECT_EQ(makeDatedFullBackup(datedPath, ""), BackupResult::copyFailed);
         EXPECT_EQ(writeLastStateBackup("Letzter-Stand-beim-Beenden.qzv"), BackupResult::copyFailed);
     }
