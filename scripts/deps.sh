@@ -8,6 +8,7 @@ ZANDREL_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core locales tzdata
   python3 python3-dateutil python3-icalendar
+  python3-html5lib
   libical-dev
   tango-icon-theme
 )

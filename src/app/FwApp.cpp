@@ -21,7 +21,7 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "store/StaleTempFileSweep.h"
-
+#include "system/HtmlPageOpener.h"
 #include "views/FwView.h"
 #include "views/ViewGlobals.h"
 
@@ -66,6 +66,7 @@ bool FwApp::createMainWindow()
 
     installReminderAlarms();
     installStartupChecks();
+    installHtmlPageOpener();
     installEventInputSheet();
     mainFrame = std::make_unique<CMainFrame>();
     if (requestedProgramEnd)

@@ -200,6 +200,17 @@ public:
     // the whole line has been taken. i_importMark: the entry comes from an import.
     void readFromJsonLine(std::string_view i_line, bool i_importMark);
 
+    // --- lines of the plain-text export (fileformats/EventTxtExport.cpp) -------------------------
+
+    // The record's line (no line end): [weekday, ] date, times, subject, the span, location and
+    // note, in German. Texts lose their escapes and line-break marks; a hidden record is masked
+    // unless doWriteHiddenEventsInFull is set.
+    void getTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const;
+    // The line and a line end.
+    bool writeTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const;
+    // The line, for a series of appointments its end and repeat texts, and a line end.
+    bool getTxtExportSeriesLine(std::ostream& o_stream, bool i_withWeekday) const;
+
     // --- iCal entries (fileformats/EventIcalWrite.cpp) ------------------------------------------
 
     // Writes the record's VEVENT block into the iCal export stream; with i_seriesMode 2 a series
@@ -312,7 +323,8 @@ public:
     // else ": Geburtstag" while the setting asks for it.
     void appendBirthdayAgeText(std::string& io_target) const;
     // The record's fields of the CSV export, separated by ";", without a line end. A hidden
-    // record is masked unless doWriteHiddenEventsInFull is set.
+    // record is masked unless doWriteHiddenEventsInFull is set. A text field holding ";", a quote
+    // or a line break is put in double quotes, inner quotes doubled.
     void writeCsvLine(std::ostream& o_stream, bool i_withWeekday) const;
     // A message box with the record's main members.
     void showDebugDump() const;

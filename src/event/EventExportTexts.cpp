@@ -25,10 +25,12 @@ std::string csvDateStr(CDate i_date)
     return i_date.getDateStr(4);
 }
 
-std::string withMarksAsBlanks(std::string i_text)
+
+// A stored text as a field of the CSV line: plain quotes, blanks for the line-break marks, and in
+// double quotes when it holds the separator or a quote, so that no column after it shifts.
+std::string csvTextField(std::string_view i_stored)
 {
-    replaceLineBreakMarks(i_text, " ");
-    return i_text;
+    return quoteCsvField(plainExportText(i_stored), ';');
 }
 
 template <std::size_t N>
@@ -75,6 +77,13 @@ std::string getYearDiffText(int i_startYear, int i_endYear)
 bool isMaskedOnExport(const Event& i_event)
 {
     return i_event.isHidden && doWriteHiddenEventsInFull == 0;
+}
+
+std::string plainExportText(std::string_view i_stored)
+{
+    std::string text = unescapeDoubleQuotes(i_stored);
+    replaceLineBreakMarks(text, " ");
+    return text;
 }
 
 std::string_view maskedExportSubject(const Event& i_event)
@@ -135,27 +144,29 @@ void Event::writeCsvLine(std::ostream& o_stream, bool i_withWeekday) const
     }
 
     const bool masked = isMaskedOnExport(*this);
+    std::string subject;
     if (masked)
-        line += maskedExportSubject(*this);
+        subject = maskedExportSubject(*this);
     else
-        line += text;
+        subject = text;
 
     // A piece of a longer event that began before the shown period names its real start.
     if (curDocBase != nullptr && (startDate != endDate || yearSpanMark != 0)) {
         const CDate origStart = getOrigStartDate();
         if (origStart < displayPeriodStart && endDate >= displayPeriodStart) {
-            line += " (seit: " + csvDateStr(origStart);
+            subject += " (seit: " + csvDateStr(origStart);
             if (hasTime && hasEnd)
-                line += ", " + startTime.getTimeStr();
-            line += ")";
+                subject += ", " + startTime.getTimeStr();
+            subject += ")";
         }
     }
 
     if (mainType == BIRTH_MTYPE && !masked)
-        appendBirthdayAgeText(line);
+        appendBirthdayAgeText(subject);
 
-    line += ";" + (masked ? std::string() : withMarksAsBlanks(location));
-    line += ";" + (masked ? std::string() : withMarksAsBlanks(note));
+    line += csvTextField(subject);
+    line += ";" + (masked ? std::string() : csvTextField(location));
+    line += ";" + (masked ? std::string() : csvTextField(note));
     o_stream << line;
 }
 

@@ -14,6 +14,10 @@ std::string getYearDiffText(int i_startYear, int i_endYear);
 // character stays as it is.
 std::string lineBreakMarkersToIcal(std::string_view i_text);
 
+// A stored text as an export writes it on one line: plain double quotes, a blank for each
+// line-break mark.
+std::string plainExportText(std::string_view i_stored);
+
 class Event;
 
 // A hidden record whose texts an export leaves out: doWriteHiddenEventsInFull is not set.

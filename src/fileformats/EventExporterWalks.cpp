@@ -6,6 +6,7 @@
 #include "datetime/ExportScanDates.h"
 #include "event/SelEvtList.h"
 #include "fileformats/EventFile.h"
+#include "fileformats/EventHtml.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/IcalFile.h"
 #include "foundation/MessageBoxes.h"
@@ -72,6 +73,8 @@ std::unique_ptr<EventFile> EventExporter::createWriter(const std::string& i_path
 
 bool EventExporter::finishFile(EventFile& io_writer)
 {
+    if (htmlDayRowOpen)
+        io_writer.endDayBlock();
     io_writer.writeTrailer(numWritten);
     const bool isOnDisk = io_writer.closeFile();
     serEvtArray.clearTempMarks(serDefs.lastIdx);

@@ -125,6 +125,14 @@ void EventFile::resetReadCounts()
     tooManyLinesText2 = theStringMgr().getStr(tooManyLines2TextNum);
 }
 
+void EventFile::initExportFormat(char i_separator)
+{
+    fieldSeparator = i_separator;
+    resetReadCounts();
+    exportFlag1 = true;
+    seriesWriteMode = 1;
+}
+
 void EventFile::throwTooManyLines() const
 {
     throw UsrError(tooManyLinesText1 + fileName + tooManyLinesText2, 0, 1);

@@ -107,6 +107,9 @@ protected:
     // Forgets the counts of a read (-1: not read yet) and takes the texts of the refusal of a file
     // with too many lines.
     void resetReadCounts();
+    // The defaults of an export-only format: the separator, no read yet, the weekday flag on and
+    // occurrences written singly, until setFileOptions.
+    void initExportFormat(char i_separator);
     // The refusal of a file of more than maxEventFileLines lines, naming the file.
     [[noreturn]] void throwTooManyLines() const;
     // The bytes of a file opened for reading; read from the file again when they were released.

@@ -1,8 +1,11 @@
 #include "fileformats/EventExporter.h"
 
+#include "fileformats/CsvFile.h"
 #include "fileformats/ExportState.h"
+#include "fileformats/HtmlFile.h"
 #include "fileformats/IcalFile.h"
 #include "fileformats/JsonFile.h"
+#include "fileformats/TextFile.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
 
@@ -29,6 +32,12 @@ std::unique_ptr<EventFile> createExportFile(const std::string& i_path, int i_typ
     // Each file format adds its writer here. A failed write is reported by the export itself.
     if (i_type == QZV_EXPTYPE)
         writer = std::make_unique<JsonFile>(i_path, OUT_FDIR, false, exportEntryOptions());
+    if (i_type == CSV_EXPTYPE)
+        writer = std::make_unique<CsvFile>(i_path);
+    if (i_type == TXT_EXPTYPE)
+        writer = std::make_unique<TextFile>(i_path);
+    if (i_type == HTML_EXPTYPE)
+        writer = std::make_unique<HtmlFile>(i_path, currentHtmlPageLook());
     if (i_type == ICAL_EXPTYPE)
         writer = std::make_unique<IcalFile>(i_path, OUT_FDIR, false);
     if (writer == nullptr || writer->hasOpenFailed)

@@ -4,6 +4,10 @@
 #include "fileformats/EventExportCommand.h"
 #include "fileformats/EventExporter.h"
 #include "fileformats/ExportToFileDialog.h"
+#include "fileformats/HtmlPageLook.h"
+#include "foundation/textstore/StringMgr.h"
+#include "render/ViewLookPalette.h"
+#include "views/FontHandler.h"
 #include "views/FwViewIfc.h"
 #include "views/ViewGlobals.h"
 
@@ -17,6 +21,21 @@ std::optional<TimeSpanSettings> askPeriodInDialog(const TimeSpanSettings& i_span
     if (!dialog.isOkConfirmed())
         return std::nullopt;
     return dialog.getSpan();
+}
+
+// The colours of the active view theme, the display font and the version label for the HTML page.
+HtmlPageLook htmlPageLookOfTheProgram()
+{
+    HtmlPageLook look;
+    look.dayBgColor = viewBgColour;
+    look.monthHeadBgColor = monthRowColour;
+    look.weekendBgColor = weekendBgColour;
+    look.sunRiseWorkdayColor = sunriseWorkdayColour;
+    look.sunRiseWeekendColor = sunriseWeekendColour;
+    look.dstTextColor = dstChangeColour;
+    look.fontFaceName = displayFontTemplate.face;
+    look.versionLabel = std::string(theStringMgr().getStr(578)) + "-" + theStringMgr().getStr(583);
+    return look;
 }
 
 }  // namespace
@@ -34,6 +53,7 @@ void installExportUi()
             viewIfcForControllers->invalidateAllAndUpdate(true);
     };
     setExportUi(std::move(ui));
+    setHtmlPageLookSource(htmlPageLookOfTheProgram);
     setEventExportCommand([](DocBase* i_doc, SelEvtList* i_selList, int i_trigger) {
         EventExporter exporter;
         return exporter.run(i_doc, i_selList, i_trigger);

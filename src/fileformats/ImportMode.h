@@ -9,3 +9,6 @@ enum ImportMode {
 };
 
 extern ImportMode importMode;
+
+// The number of events the last import brought in; the import sets it.
+extern int lastImportEventCount;

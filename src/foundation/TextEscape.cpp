@@ -113,3 +113,34 @@ std::string htmlEntitiesToCp1252(std::string_view i_text)
         text.replace(start, referenceLength, known == std::end(charReferences) ? std::string_view() : known->text);
     }
 }
+
+std::string quoteCsvField(std::string_view i_text, char i_separator)
+{
+    const char special[] = {i_separator, '"', '\r', '\n'};
+    if (i_text.find_first_of(std::string_view(special, std::size(special))) == std::string_view::npos)
+        return std::string(i_text);
+    std::string field = "\"";
+    for (const char ch : i_text) {
+        if (ch == '"')
+            field += '"';
+        field += ch;
+    }
+    return field + '"';
+}
+
+std::string escapeHtml(std::string_view i_text)
+{
+    std::string text;
+    text.reserve(i_text.size());
+    for (const char ch : i_text) {
+        switch (ch) {
+        case '&': text += "&amp;"; break;
+        case '<': text += "&lt;"; break;
+        case '>': text += "&gt;"; break;
+        case '"': text += "&quot;"; break;
+        case '\'': text += "&#39;"; break;
+        default: text += ch;
+        }
+    }
+    return text;
+}

@@ -19,6 +19,12 @@ std::string unescapeDoubleQuotes(std::string_view i_text);
 // Every "&" doubled, for texts shown in dialog controls.
 std::string doubleAmpersands(std::string_view i_text);
 
+// A field of a character-separated file: a text holding the separator, a double quote, CR or LF
+// is put in double quotes with every inner double quote doubled; any other text stays as it is.
+std::string quoteCsvField(std::string_view i_text, char i_separator);
+// The text of an HTML page: "&", "<", ">", '"' and "'" become character references.
+std::string escapeHtml(std::string_view i_text);
+
 // Every line-break mark becomes i_replacement; a replacement that holds the mark is not
 // replaced again.
 void replaceLineBreakMarks(std::string& io_text, std::string i_replacement);

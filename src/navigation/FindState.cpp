@@ -15,6 +15,7 @@ int findHitNumber = 1;
 int findHitCount = 0;
 CDate firstHitDate{nullDate};
 CDate lastHitDate{nullDate};
+CDate findLastHitDate{nullDate};
 
 namespace {
 

@@ -17,6 +17,8 @@ extern int findHitCount;
 // Start dates of the first and the last match of the last count; null for none.
 extern CDate firstHitDate;
 extern CDate lastHitDate;
+// Start date of the match the view search showed last; null for none.
+extern CDate findLastHitDate;
 
 // Numbers the matches among records 0..i_lastIdx that the filters show (Event::findHitNumber
 // 1, 2, ...; 0 for every other record) and returns how many there are. 0 without an array.

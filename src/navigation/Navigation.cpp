@@ -2,6 +2,8 @@
 
 #include "datetime/CDate.h"
 #include "datetime/DisplayPeriod.h"
+#include "event/EventLayoutPos.h"
+#include "foundation/ScreenMetrics.h"
 #include "navigation/StatusLine.h"
 #include "render/PrintDC.h"
 #include "settings/CfgVars.h"
@@ -83,6 +85,17 @@ void Navigation::scrollToYPos(int i_y)
         goToViewEnd();
     else
         scrollView(SB_THUMBPOSITION, i_y, false, true, nullDate);
+}
+
+void Navigation::ensureYPosVisibleUp(const EventLayoutPos& i_pos)
+{
+    owner.invalidateEventArea(i_pos, 0, false, nullptr);
+    const float screenHeight = static_cast<float>(screenHeightPx);
+    if (static_cast<float>(i_pos.y - viewIfc.getVScrollPos()) >= 0.1f * screenHeight)
+        return;
+    const int target = std::max(0, static_cast<int>(static_cast<float>(i_pos.y) - 0.8f * screenHeight));
+    if (target <= owner.calcContentHeight())
+        scrollView(SB_THUMBPOSITION, target, true, true, nullDate);
 }
 
 void Navigation::restoreYPos()

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 class CDate;
+struct EventLayoutPos;
 class FwViewIfc;
 class ViewBase;
 
@@ -31,6 +32,9 @@ public:
     void scrollToYPos(int i_y);
     // Back to the position the controller keeps.
     void restoreYPos();
+    // The event laid out at i_pos is repainted; when it lies above a tenth of the screen's height
+    // the view scrolls it down to eight tenths (or to the top), unless that is beyond the content.
+    void ensureYPosVisibleUp(const EventLayoutPos& i_pos);
     // To the position that fits the view after it changed.
     void restoreViewPosition();
     // The view's scroll sizes for content of i_width x i_height: a page is three quarters of the

@@ -52,6 +52,11 @@ std::string longIntervalKey()
 
 }  // namespace
 
+bool isShortTermFlood(const std::string& i_term, int i_matches)
+{
+    return i_term.size() <= 2 && i_matches >= 1000;
+}
+
 int listYearDigits()
 {
     return CfgVars::doShowFourYearDigitsInListView ? 4 : 2;

@@ -38,6 +38,9 @@ inline constexpr std::array<gfx::Colour, 4> spanStyleBgColours{0x77DEE7, 0x19B4C
 
 // The digits of the year in the list's dates by the settings: 4 or 2.
 int listYearDigits();
+// A search term of at most two characters with 1000 matches or more: its matches are not
+// highlighted, and the search result says why.
+bool isShortTermFlood(const std::string& i_term, int i_matches);
 
 // The document behind the event list: one row per event of the display period in date order,
 // with the rows of holidays and summer-time changes between them, or the result of a search or

@@ -25,8 +25,6 @@ namespace {
 constexpr int maxPrintedLines = 180;
 constexpr gfx::Colour searchHighlightColour = 0x60F2FF;
 constexpr gfx::Colour searchHintColour = 0x0000B8;
-constexpr int shortSearchTermLength = 2;
-constexpr int manySearchMatches = 1000;
 
 bool isKnownMainType(const Event& i_event)
 {
@@ -165,8 +163,7 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
     const bool savedWholeYear = CfgVars::doShowWholeYear;
     resetAllLayoutPositions();
     const FindSettings search = curFindSettings;
-    const bool highlight = paintPass == 2 && matchesOfMeasure > 0 &&
-                           (search.term.size() > shortSearchTermLength || matchesOfMeasure < manySearchMatches);
+    const bool highlight = paintPass == 2 && matchesOfMeasure > 0 && !isShortTermFlood(search.term, matchesOfMeasure);
     if (paintPass == 2)
         counts.searchMatches = matchesOfMeasure;
     if (highlight) {
@@ -208,7 +205,7 @@ void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i
     int& groupCount = i_birthdays ? counts.birthdays : (i_normal ? counts.appointments : counts.series);
     const bool shown = i_birthdays ? CfgVars::doShowBirth : isAnyAppointmentShown;
     if (paintPass == 2 && groupCount > 0 && shown)
-        listView().buildListTitle(io_surface, i_normal ? 1 : 0, i_birthdays ? 0 : (i_normal ? 1 : 2));
+        listView().buildListTitle(io_surface, i_birthdays ? 1 : 0, i_normal ? 0 : 1);
     const std::string highlightTerm = curPrintDC.highlightText;
     int linesOnPage = 0;
     for (int idx = 0; array.exists() && idx <= lastIdx; ++idx) {
@@ -265,7 +262,7 @@ void DocList::drawImportedGroup(gfx::Surface& io_surface, const ImportedGroup& i
     if (!i_group.shown)
         return;
     if (paintPass == 2 && i_measuredCount > 0)
-        listView().buildListTitle(io_surface, 2, i_group.kind);
+        listView().buildListTitle(io_surface, i_group.mainType == BIRTH_MTYPE ? 1 : 0, i_group.kind == 1 ? 0 : 1);
     for (int idx = 0; i_group.array.exists() && idx <= i_group.lastIdx; ++idx) {
         Event& event = i_group.array[idx];
         if (event.mainType != i_group.mainType || !event.isShownByFilters())

@@ -5,6 +5,7 @@
 #include "fileformats/ExportState.h"
 #include "foundation/MainFrameWnd.h"
 #include "settings/CfgVars.h"
+#include "settings/FindSettings.h"
 #include "store/EventStoreState.h"
 #include "views/CommandSpec.h"
 #include "views/FwViewIfc.h"
@@ -83,7 +84,12 @@ const CommandSpec commands[] = {
     {22, "Zuletzt importierte Events in orange hervorheben", B | K, P::file, {}, {}, action(62),
      nullptr /* the main view's own handler */},
     {33243, "Durchsuchen des EXTUID-Feldes (z.B. nach Domainnamen)", B | K, P::file, {}, {}, loaded,
-     nullptr /* the search */},
+     [](ViewBase& v) {
+         // The filters let through the events whose external id matches, whatever else they say.
+         isExtUidSearchRunning = true;
+         v.runSearchAll(1, 2, CfgVars::findTermUid);
+         isExtUidSearchRunning = false;
+     }},
     {32988, "Exportieren se&lektierter Events \t(TXT, ICAL und HTML mit Ansichtsdaten)", B | K, P::file, {}, {},
      action(55), [](ViewBase& v) { v.runExport(SELECTED_EXPTRG); }},
     {33114, "Exportieren angezeigter Events aus &wählbarem Zeitraum \t(TXT, ICAL und HTML mit Ansichtsdaten)", B,
@@ -140,22 +146,26 @@ const CommandSpec commands[] = {
      [](ViewBase& v) { v.toggleReminder(); }},
     {32892, "&Text-Filter bearbeiten + anwenden\tStrg+I", B | S, P::edit, {}, "edit-find-replace", action(42),
      [](ViewBase& v) { v.editTextFilter(); }},
-    // While a search result is shown the command leaves it as Escape does; the search in the view
-    // itself comes with the search commands.
+    // While a search result is shown the command leaves it as Escape does.
     {32868, "&Suche - nur in Ansicht\tStrg+F", B | S, P::edit, {}, "edit-find", action(17),
      [](ViewBase& v) {
          if (isSearchResultListMode)
              v.getKeyHdlr().onKeyDown(escapeKey, 0, 0);
+         else
+             v.searchInView(2, 1);
      }},
-    {32951, "Suche - &alle\tStrg+Umsch+F", B | S, P::edit, {}, "system-search", loaded, nullptr /* the search */},
-    {32948, "Weitersuchen &nächstes\tF3", B, P::edit, {}, {}, loaded, nullptr /* the search */},
-    {32949, "Weitersuchen &vorheriges\tStrg+F3", B, P::edit, {}, {}, loaded, nullptr /* the search */},
+    {32951, "Suche - &alle\tStrg+Umsch+F", B | S, P::edit, {}, "system-search", loaded,
+     [](ViewBase& v) { v.runSearchAll(0, 2, curFindSettings.term); }},
+    {32948, "Weitersuchen &nächstes\tF3", B, P::edit, {}, {}, loaded, [](ViewBase& v) { v.searchInView(0, 1); }},
+    {32949, "Weitersuchen &vorheriges\tStrg+F3", B, P::edit, {}, {}, loaded,
+     [](ViewBase& v) { v.searchInView(0, -1); }},
 
     // the view's context menu only
     {33040, "&Neues Event eingeben\tEingabe", K, P::none, {}, {}, loaded, [](ViewBase& v) { v.newEventViaEnter(); }},
-    {33046, "Suche alle\tStrg+Umsch+F", K, P::none, {}, {}, action(20), nullptr /* the search */},
-    {33047, "Suche nächstes\tF3", K, P::none, {}, {}, action(18), nullptr /* the search */},
-    {33048, "Suche vorheriges\tStrg+F3", K, P::none, {}, {}, action(19), nullptr /* the search */},
+    {33046, "Suche alle\tStrg+Umsch+F", K, P::none, {}, {}, action(20),
+     [](ViewBase& v) { v.runSearchAll(0, 0, std::string()); }},
+    {33047, "Suche nächstes\tF3", K, P::none, {}, {}, action(18), [](ViewBase& v) { v.searchInView(1, 1); }},
+    {33048, "Suche vorheriges\tStrg+F3", K, P::none, {}, {}, action(19), [](ViewBase& v) { v.searchInView(1, -1); }},
     {33195, "Suchoptionen anzeigen / einstellen", K, P::none, {}, {}, loaded, nullptr /* the search */},
 
     // " &Ansicht "

@@ -20,6 +20,7 @@
 #include <string>
 
 class DocBase;
+class FindSettings;
 class MainFrameWnd;
 class PrintDC;
 namespace gfx {
@@ -67,7 +68,8 @@ public:
     Event& getClearedScratchEvent() override;
     int getScaledLineHeight() const override;
     void requestRelayout() override;
-    void updateCaption() override {}
+    void updateCaption(std::string& o_text, const CDate& i_start, const CDate& i_end, int i_yearDigits,
+                       bool i_forPrint, bool i_upperKinds) override;
 
     // --- the controller's own operations, in their order ----------------------------------------
     virtual DocBase* getCurrentDoc() const;
@@ -77,16 +79,19 @@ public:
     virtual DocBase* getDocList() const;
     virtual void resetDisplayMode() { displayMode = 0; }
     virtual void setCurrentDoc(DocBase* i_doc);
-    virtual void toggleListIntervalAbsRel() {}
+    // The list's period: relative and absolute form switched (for the printed period too), the
+    // whole current year, or the user's own interval.
+    virtual void toggleListIntervalAbsRel();
+    virtual void showWholeYearInList();
+    virtual void showCustomListInterval();
     // One export of the kind i_trigger (ExportTriggerType) of the current document's events and
     // this controller's selection, through the export the program installed.
     void runExport(int i_trigger);
-    virtual void showWholeYearInList() {}
-    virtual void showCustomListInterval() {}
     // Key messages, passed on to the key handler unchanged.
     virtual void onKeyDown(int i_keyCode, int i_repeatCount, unsigned i_flags);
     virtual void onKeyUp(int i_keyCode, int i_repeatCount, unsigned i_flags);
-    virtual void setCustomListInterval() {}
+    // The list's own interval in a dialog; the list shows it when it is the active view.
+    virtual void setCustomListInterval();
     // Removes the selected events from the store and repaints what they covered. i_actionKind
     // (SelectionAction): 3 the delete command, which asks first and marks the data changed; 2 a
     // cut, which marks them changed without a question of its own; 4 a move, whose paste marks them.
@@ -157,9 +162,10 @@ public:
     virtual void setFrameColorScheme(int i_schemeId);
     // The theme the keys stepped to; viewLookChosenManually is the caller's.
     virtual void stepColorStyle(int i_theme);
-    virtual void toggleTextFilter() {}
-    virtual void editTextFilter() {}
-    virtual void openTermsDocument() {}
+    // The text filter on or off, its term and options in a dialog, and the page of the licence terms.
+    virtual void toggleTextFilter();
+    virtual void editTextFilter();
+    virtual void openTermsDocument();
     // Creates the calendar and the list document, once, at the start; the calendar document
     // becomes current and is returned. An error is reported: after a fatal one the end of the
     // program is requested; currentDoc stays as it was (null at the start).
@@ -292,6 +298,22 @@ public:
     bool hasNoFurtherFindMatch() const { return noFurtherFindMatch; }
     int getLastFindDirection() const { return lastFindDirection; }
 
+    // --- the heading of the list and of a printed page (ViewBaseCaption.cpp) ----------------------
+    // i_mode 2 composes the heading for the shown kinds and the display period (while the calendar
+    // prints several selected events, from the first one's start to the last one's) and keeps it;
+    // any other mode gives the kept one. With no kind shown it says that none is.
+    const std::string& getHeadingText(int i_yearDigits, int i_mode);
+
+    // --- the search commands (ViewBaseSearch.cpp) -------------------------------------------------
+    // Steps to the next (i_dir +1) or previous (-1) match among the shown events and marks it.
+    // i_kind 0 or 1 the text search, 2 the search of "Suche - nur in Ansicht", which a second
+    // time ends the search instead.
+    virtual void searchInView(int i_kind, int i_dir);
+    // Lists the matches of all events: i_kind 0 the text search, 1 the external ids, 2 the demo
+    // events; i_mode and i_term go to the find-all.
+    virtual void runSearchAll(int i_kind, int i_mode, const std::string& i_term);
+    bool hasFindWrapped() const { return findWrapped; }
+
     // --- further operations -----------------------------------------------------------------------
     // One paint pass onto i_surface, the view on the screen or a printed page, whose origin is the
     // document's: today from the clock, the document of the shown view, the display font, the
@@ -392,6 +414,7 @@ protected:
     EventLayoutPos rangeEndPos;
     EventLayoutPos rangeRect;
     bool viewSearchActive = false;  // a search hit is marked and its position shown
+    bool findWrapped = false;       // the search came back past its start
     bool noFurtherFindMatch = false;
     int lastFindDirection = 1;
     Event scratchEvent;  // working copy of the current event
@@ -420,6 +443,13 @@ protected:
     int entryReminderOutcome = 0;
     int lastClipOpKind = 0;
     int lastClipOpCount = 0;
+
+    // The list shows its period anew: the search mark and the selection go, the arrays are
+    // rebuilt and the whole view repainted at its position.
+    void refreshList();
+    // After the text filter changed: rebuilt, repainted, the selection emptied, the status line
+    // forced; the list keeps its position.
+    void refreshAfterFilterChange();
 
     // Refreshes i_controller after a display option changed: rebuilt, repainted, the selection
     // emptied, the status line forced, then the navigation step.
@@ -475,6 +505,12 @@ private:
     // selection; a drag moves or copies the selection to the day under the release.
     void unselectOnCtrlRelease(DocBase& io_doc, int i_x, int i_y);
     void dropSelection(DocBase& io_doc, bool i_copy, int i_x, int i_y);
+    // The steps of searchInView: the day the step starts from; the end of the search when it came
+    // back past its start onto the marked match; the step to the next match; the scroll to it.
+    CDate getFindStartDate();
+    bool endSearchAfterFullPass(const CDate& i_start, int i_dir);
+    bool stepToMatch(const FindSettings& i_settings, const CDate& i_start, int i_dir, bool i_restarted);
+    void scrollToMatch(const Event& i_hit, int i_dir, bool i_restarted);
     // The number of days of the display period.
     static int getDisplayPeriodDays();
     // Whether the style change of the selection needs the whole view repainted.

@@ -2,6 +2,9 @@
 
 #include "store/DocViewIfc.h"
 
+#include <string>
+
+class CDate;
 class Event;
 class FwViewIfc;
 class QorQuickInfo;
@@ -58,5 +61,9 @@ public:
     virtual int getScaledLineHeight() const = 0;
     // The next paint pass lays the document out again.
     virtual void requestRelayout() = 0;
-    virtual void updateCaption() = 0;
+    // The heading of the list or of a printed page for the period i_start..i_end, its dates with
+    // i_yearDigits year digits: the shown kinds (upper-cased with i_upperKinds), the period and
+    // whether the text filter is on. i_forPrint describes the printed period.
+    virtual void updateCaption(std::string& o_text, const CDate& i_start, const CDate& i_end, int i_yearDigits,
+                               bool i_forPrint, bool i_upperKinds) = 0;
 };

@@ -64,19 +64,9 @@ int ViewList::calcContentWidth()
 void ViewList::toggleListIntervalOrYear()
 {
     CfgVars::doShowWholeYear = !CfgVars::doShowWholeYear;
-    DocBase* doc = getCurrentDoc();
-    if (doc != nullptr)
+    if (DocBase* doc = getCurrentDoc())
         doc->computeDisplayPeriod();
-    if (areEventArraysLoaded && doc != nullptr) {
-        if (viewSearchActive)
-            resetFindState();
-        deselectStoredRecords(selEvtList);
-        doc->rebuildEventArrays(false, false);
-        paintPassCount = 0;
-        getFwViewIfc()->invalidateAllAndUpdate(false);
-        navigation.restoreViewPosition();
-        updateStatusLine(false);
-    }
+    refreshList();
     if (CfgVars::doMoveToToday && listDoc != nullptr)
         listDoc->scrollToTodayAfterNextDraw();
 }

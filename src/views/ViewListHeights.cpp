@@ -13,18 +13,11 @@
 namespace {
 
 constexpr int listCategory = 2;
-constexpr std::size_t shortSearchTermLength = 2;
-constexpr int manySearchMatches = 1000;
 constexpr int smallCloudCatalogue = 10;
 
 ListCounts lastListCounts()
 {
     return listDoc != nullptr ? listDoc->getCounts() : ListCounts{};
-}
-
-int truncated(double i_value)
-{
-    return static_cast<int>(i_value);
 }
 
 }  // namespace
@@ -63,9 +56,7 @@ int ViewList::getListHeightA() const
     if (counts.series > 0)
         height += kindGap;
     height += 13 * line - 25 * CfgVars::rowDiffWideness;
-    const bool shortTermFlood =
-        curFindSettings.term.size() <= shortSearchTermLength && counts.searchMatches >= manySearchMatches;
-    if (shortTermFlood || counts.searchMatches == 0)
+    if (isShortTermFlood(curFindSettings.term, counts.searchMatches) || counts.searchMatches == 0)
         height = truncated(line * 6.5 + height);
     if (CfgVars::isFilterActive)
         height += 3 * line;

@@ -140,6 +140,11 @@ TEST_F(EventExportTexts, CsvLines)
     const Event oma = birthday(CDate(4, 3, 1990));
     Event hiddenBirthday = oma;
     hiddenBirthday.isHidden = true;
+    // Fields with the separator or a quote are quoted; stored quotes lose their backslash.
+    Event quoted = untimed;
+    quoted.text = "A;B \\\"C\\\"";
+    quoted.location = "Ort;2";
+    quoted.note = "Zeile 1_~Zeile 2";
 
     struct Case {
         const Event* ev;
@@ -154,6 +159,7 @@ TEST_F(EventExportTexts, CsvLines)
         {&hidden, false, "05.03.2026;10:00;06.03.2026;11:30;Privater Termin;;"},
         {&oma, false, "04.03.1990;;;;Oma: Geburtstag;;"},
         {&hiddenBirthday, false, "04.03.1990;;;;Privater Geburtstag;;"},
+        {&quoted, false, "05.03.2026;;;;\"A;B \"\"C\"\"\";\"Ort;2\";Zeile 1 Zeile 2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(csvLine(*c.ev, c.withWeekday), c.line) << c.line;
@@ -169,10 +175,7 @@ TEST_F(EventExportTexts, CsvLineOfAPieceNamesTheRealStart)
     DocBase doc;  // shows 2026
     Event def = makeSeriesDef(CDate(30, 12, 2025), DATE_UNIT_YEAR, 1, CDate(2, 1, 2026));
     def.text = "Reise";
-    Event piece = def;
-    piece.startDate = CDate(1, 1, 2026);
-    piece.isElemCopy = 1;
-    piece.serDef = &def;
+    Event piece = cutPieceOf(def, CDate(1, 1, 2026));
     exportPeriodStart = CDate(1, 1, 2026);
     EXPECT_EQ(csvLine(piece, false), "01.01.2026;;02.01.2026;;Reise (seit: 30.12.2025);;");
 

@@ -148,6 +148,17 @@ inline Event makeSeriesDef(const CDate& i_start, DATE_UNIT i_unit, int i_interva
     return def;
 }
 
+// The display record of io_def that starts on i_start, after the definition's own start: a piece
+// of a longer event cut at the shown period's first day.
+inline Event cutPieceOf(Event& io_def, const CDate& i_start)
+{
+    Event piece = io_def;
+    piece.startDate = i_start;
+    piece.isElemCopy = 1;
+    piece.serDef = &io_def;
+    return piece;
+}
+
 inline Event withTimes(Event i_def, int i_times)
 {
     i_def.repType = WITH_END_NUM_TIMES;

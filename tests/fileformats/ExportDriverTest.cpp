@@ -196,8 +196,8 @@ TEST_F(ExportDriver, AFileThatCannotBeWrittenShowsTheFailureOnly)
         int type;
         std::string path;
     };
-    // A type without a writer yet, and a folder that does not exist.
-    for (const Case& c : {Case{CSV_EXPTYPE, pathOf("x.csv")}, Case{QZV_EXPTYPE, pathOf("fehlt/x.qzv")}}) {
+    // Folders that do not exist.
+    for (const Case& c : {Case{CSV_EXPTYPE, pathOf("fehlt/x.csv")}, Case{QZV_EXPTYPE, pathOf("fehlt/x.qzv")}}) {
         SCOPED_TRACE(c.path);
         const std::size_t before = boxes.shown().size();
         ui.fileChoice = chosenFile(c.type, 1, c.path);

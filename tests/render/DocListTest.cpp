@@ -1,5 +1,7 @@
 #include "ListTestDoc.h"
 
+#include "dialogs/AbsRelTimeSpanDialog.h"
+#include "dialogs/ModalDriver.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/SettingsDates.h"
 #include "views/PaintNotices.h"
@@ -75,9 +77,11 @@ TEST_F(DrawnList, RowsInDateOrderWithHolidaysAndSummerTime)
     EXPECT_TRUE(std::ranges::none_of(ys, [](int i_y) { return i_y == absent; }));
     EXPECT_TRUE(std::ranges::is_sorted(ys));
     EXPECT_EQ(std::ranges::adjacent_find(ys), ys.end());
+    // The rows from today on follow the two bands that mark today.
     const int lineHeight = list.view.lineHeight;
-    for (const int y : ys)
-        EXPECT_EQ((y - ys.front()) % lineHeight, 0);
+    EXPECT_EQ((ys[1] - ys.front()) % lineHeight, 27 % lineHeight);
+    for (std::size_t i = 2; i < ys.size(); ++i)
+        EXPECT_EQ((ys[i] - ys[1]) % lineHeight, 0);
     EXPECT_EQ(list.doc.getCounts().eventLines, 4);
     EXPECT_EQ(list.doc.getCounts().dstRows, 2);
 }
@@ -218,6 +222,8 @@ TEST_F(DrawnList, TooManyEventsAreToldOnceAfterThePaint)
     ListTestDoc::show(events);
     draw();
     EXPECT_TRUE(list.boxes.shown().empty());
+    // After the box the user may choose a shorter interval.
+    whenShown<AbsRelTimeSpanDialog>([](AbsRelTimeSpanDialog& io_dialog) { io_dialog.command(ui::IDCANCEL_DLGRESULT); });
     paintNotices().showPending();
     ASSERT_EQ(list.boxes.shown().size(), 1U);
     EXPECT_NE(list.boxes.shown().front().text.find("Zeitintervall"), std::string::npos);
@@ -228,6 +234,7 @@ TEST_F(DrawnList, TooManyEventsAreToldOnceAfterThePaint)
     // Another interval asks again.
     listPeriodStart = CDate(1, 4, 2025);
     draw();
+    whenShown<AbsRelTimeSpanDialog>([](AbsRelTimeSpanDialog& io_dialog) { io_dialog.command(ui::IDCANCEL_DLGRESULT); });
     paintNotices().showPending();
     EXPECT_EQ(list.boxes.shown().size(), 2U);
 }

@@ -1,10 +1,14 @@
 #include "RecordingController.h"
 #include "ViewTestSupport.h"
 #include "common/FakeFwViewIfc.h"
+#include "common/RestoreOnExit.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "fileformats/EventExportCommand.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "settings/CfgVars.h"
+#include "settings/FindSettings.h"
+#include "store/EventStoreState.h"
 #include "views/CommandActions.h"
 #include "views/CommandMenus.h"
 #include "views/CommandSpec.h"
@@ -146,6 +150,27 @@ TEST_F(CommandDispatchTest, TheListIntervalCommandsReachTheListController)
     EXPECT_EQ(callsOf(32881), std::vector<std::string>{"showWholeYearInList()"});
     EXPECT_EQ(callsOf(32917), std::vector<std::string>{"toggleListIntervalAbsRel()"});
     EXPECT_EQ(callsOf(32850), std::vector<std::string>{"toggleListIntervalOrYear()"});
+}
+
+TEST_F(CommandDispatchTest, TheSearchCommandsReachTheController)
+{
+    RestoreOnExit<FindSettings, std::string, bool> restored{curFindSettings, CfgVars::findTermUid,
+                                                            isSearchResultListMode};
+    curFindSettings.term = "Arzt";
+    CfgVars::findTermUid = "example.org";
+    isSearchResultListMode = false;
+    const struct {
+        int id;
+        const char* call;
+    } cases[] = {
+        {32868, "searchInView(2, 1)"},       {32948, "searchInView(0, 1)"},
+        {32949, "searchInView(0, -1)"},      {33047, "searchInView(1, 1)"},
+        {33048, "searchInView(1, -1)"},      {32951, "runSearchAll(0, 2) Arzt"},
+        {33046, "runSearchAll(0, 0) "},      {33243, "runSearchAll(1, 2) example.org uid"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(callsOf(c.id), std::vector<std::string>{c.call}) << c.id;
+    EXPECT_FALSE(isExtUidSearchRunning) << "the filters are themselves again after the id search";
 }
 
 TEST_F(CommandDispatchTest, ADisabledRuleStopsTheCommand)

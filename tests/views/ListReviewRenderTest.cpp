@@ -1,6 +1,7 @@
 // Renders the real main view over the calendar file of 2024, switched to the list, for review,
 // and checks the order and the places of its rows.
 #include "ReviewRenderFixture.h"
+#include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
 #include "settings/FindSettings.h"
 
@@ -23,6 +24,14 @@ protected:
         CfgVars::doMoveToToday = false;
     }
 
+    // The main view of 1600 x 1000 pixels, switched to the list.
+    static void showList(FwView& io_view)
+    {
+        io_view.resize(1600, 1000);
+        io_view.onInitialUpdate();
+        activeViewController->switchToListView();
+    }
+
     RestoreOnExit<bool, bool, bool, bool, bool> settings{CfgVars::doShowWholeYear, CfgVars::doShowHolidays,
                                                          CfgVars::doShowSummerTimes, CfgVars::doShowDistToToday,
                                                          CfgVars::doMoveToToday};
@@ -31,9 +40,7 @@ protected:
 TEST_F(ListReviewRenderTest, TheYear2024AsAList)
 {
     FwView view;
-    view.resize(1600, 1000);
-    view.onInitialUpdate();
-    activeViewController->switchToListView();
+    showList(view);
     ASSERT_EQ(activeViewController, listViewController);
     ASSERT_EQ(displayPeriodStart, CDate(1, 1, 2024));
 
@@ -46,14 +53,18 @@ TEST_F(ListReviewRenderTest, TheYear2024AsAList)
     };
     // New Year's Day, the events of the spring and the start of summer time, in date order.
     const int newYear = yOf("Neujahr");
+    const int taxes = yOf("10:00 Steuerberater");
     const int dentist = yOf("10:15 Zahnarzt Dr. Berger");
     const int dst = yOf("2:00 Beginn der Sommerzeit");
     ASSERT_GE(newYear, 0);
-    ASSERT_GT(dentist, newYear);
-    EXPECT_GT(dst, newYear);
+    ASSERT_GT(taxes, newYear);
+    ASSERT_GT(dentist, taxes);
+    EXPECT_GT(dst, dentist);
     const int lineHeight = listViewController->getLineHeight();
-    // Every row lies a whole number of lines below the first.
-    EXPECT_EQ((dentist - newYear) % lineHeight, 0);
+    // Every row before today lies a whole number of lines below the first; today's rows follow
+    // the two bands that mark today.
+    EXPECT_EQ((taxes - newYear) % lineHeight, 0);
+    EXPECT_EQ((dentist - newYear) % lineHeight, 27 % lineHeight);
 
     const Event* trip = nullptr;
     for (int i = 0; i <= lastDispEvtIdx; ++i)
@@ -90,9 +101,7 @@ TEST_F(ListReviewRenderTest, OpensOnToday)
 TEST_F(ListReviewRenderTest, SearchResult)
 {
     FwView view;
-    view.resize(1600, 1000);
-    view.onInitialUpdate();
-    activeViewController->switchToListView();
+    showList(view);
     RestoreOnExit<bool, FindSettings> search{isSearchResultListMode, curFindSettings};
     isSearchResultListMode = true;
     curFindSettings = FindSettings(std::string("gespräch"_w1252), false, true, true, true, true, false);
@@ -102,6 +111,29 @@ TEST_F(ListReviewRenderTest, SearchResult)
     const std::vector<TextLogSurface::Text> texts = textsAt(view, 0);
     const int hits = static_cast<int>(std::ranges::count(texts, std::string("gespräch"_w1252), &TextLogSurface::Text::text));
     EXPECT_EQ(hits, 12);
+}
+
+// The events of the last import with their group titles, their summary and the way back.
+TEST_F(ListReviewRenderTest, LastImportedEvents)
+{
+    FwView view;
+    showList(view);
+    RestoreOnExit<bool, int> imported{isLastImportListMode, lastImportEventCount};
+    for (int i = 0; i <= lastNormEvtIdx; i += 3)
+        normEvtArray[i].markFlags |= importedMarkBit;
+    lastImportEventCount = 40;
+    isLastImportListMode = true;
+    paintPassCount = 0;
+    render(view, 0, "FwView-list-imported");
+    const std::vector<TextLogSurface::Text> texts = textsAt(view, 0);
+    const auto has = [&](std::string_view i_start) {
+        return std::ranges::any_of(texts, [&](const TextLogSurface::Text& i_text) { return i_text.text.starts_with(i_start); });
+    };
+    EXPECT_TRUE(has(std::string("Beim letzten Import hinzugefügte Termine"_w1252)));
+    EXPECT_TRUE(has("Importierte Events der folgenden Eventtypen wurden angezeigt"));
+    EXPECT_TRUE(has(std::string("Zurück zur letzten Ansicht: ESC-Taste oder Menü"_w1252)));
+    for (int i = 0; i <= lastNormEvtIdx; ++i)
+        normEvtArray[i].markFlags &= ~importedMarkBit;
 }
 
 }  // namespace

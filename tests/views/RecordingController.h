@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/FindSettings.h"
 #include "views/ViewVert.h"
 
 #include <string>
@@ -21,6 +22,12 @@ public:
     void showWholeYearInList() override { record("showWholeYearInList"); }
     void showCustomListInterval() override { record("showCustomListInterval"); }
     void setCustomListInterval() override { record("setCustomListInterval"); }
+    void searchInView(int i_kind, int i_dir) override { record("searchInView", i_kind, i_dir); }
+    void runSearchAll(int i_kind, int i_mode, const std::string& i_term) override
+    {
+        record("runSearchAll", i_kind, i_mode);
+        calls.back() += " " + i_term + (isExtUidSearchRunning ? " uid" : "");
+    }
     void deleteSelectedEvents(int i_kind) override { record("deleteSelectedEvents", i_kind); }
     void setHighlightStyle(int i_style) override { record("setHighlightStyle", i_style); }
     void hideSelectedOn() override { record("hideSelectedOn"); }
