@@ -15,6 +15,7 @@
 #include "settings/DisplayFont.h"
 #include "store/EventEditState.h"
 #include "store/EventStoreState.h"
+#include "store/ViewState.h"
 #include "views/FontHandler.h"
 #include "views/FwViewIfc.h"
 #include "views/PaintNotices.h"

@@ -16,6 +16,7 @@
 #include "settings/FindSettings.h"
 #include "store/EventEditState.h"
 #include "store/EventStoreState.h"
+#include "store/ViewState.h"
 #include "views/FontHandler.h"
 #include "views/ViewGlobals.h"
 #include "views/ViewList.h"

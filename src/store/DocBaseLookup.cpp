@@ -195,7 +195,7 @@ std::string DocBase::getShownEventKindsText(bool i_capitals) const
             kinds = text(seriesKindTextNum);
         else
             kinds = "Keine";
-    } else if (!kindToggleFlag) {
+    } else if (!isAnyAppointmentShown) {
         kinds = text(birthdayKindTextNum);
     } else {
         const std::string andBirthdays = " " + text(andTextNum) + " " + text(birthdayKindTextNum);

@@ -1,5 +1,5 @@
 #include "store/ViewState.h"
 
 bool isSelOccurrenceRebuilt = false;
-bool kindToggleFlag = false;
+bool isAnyAppointmentShown = true;
 int displayLineGap = 0;

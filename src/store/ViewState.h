@@ -4,7 +4,8 @@
 
 // The series expansion gave a selected occurrence its mark back; the mouse handling reads it.
 extern bool isSelOccurrenceRebuilt;
-// Set by the views' kind commands: the text of the shown kinds takes its longer form.
-extern bool kindToggleFlag;
+// Normal or series appointments are shown; the views' kind toggles keep it, and the text of the
+// shown kinds takes its longer form by it.
+extern bool isAnyAppointmentShown;
 // Pixels between the text lines of the views.
 extern int displayLineGap;

@@ -10,6 +10,7 @@
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsDates.h"
 #include "store/DocBase.h"
+#include "store/ViewState.h"
 #include "views/ViewGlobals.h"
 #include "views/ViewVert.h"
 

@@ -7,6 +7,7 @@
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "store/ViewState.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 #include "views/RefreshSteps.h"

@@ -20,7 +20,6 @@ DocCal* calendarDoc = nullptr;
 DocList* listDoc = nullptr;
 DocBase* currentDoc = nullptr;
 CDate todayDate;
-bool isAnyAppointmentShown = true;
 int viewLookChosenManually = 0;
 bool highlightLastImported = false;
 CDate calTopRowDate{nullDate};

@@ -49,8 +49,6 @@ extern CDate todayDate;
 // Reads today from the clock into todayDate and returns it.
 CDate refreshTodayDate();
 
-// Normal or series appointments are shown; the kind toggles keep it.
-extern bool isAnyAppointmentShown;
 // 1 after the user chose a view colour theme directly, 0 after an application look.
 extern int viewLookChosenManually;
 // The date of the calendar's top row; the settings keep it for a restart at the last position.

@@ -12,6 +12,7 @@
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
 #include "store/EventStoreState.h"
+#include "store/ViewState.h"
 #include "views/ListColours.h"
 #include "views/ViewGlobals.h"
 

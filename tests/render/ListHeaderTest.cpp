@@ -4,6 +4,7 @@
 #include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
 #include "render/ColourArithmetic.h"
+#include "store/ViewState.h"
 #include "views/ViewGlobals.h"
 
 #include <gtest/gtest.h>

@@ -161,7 +161,7 @@ TEST_F(StoreSelection, SelectingAllInTheSearchResultTakesBirthdaysFirst)
 
 TEST_F(StoreSelection, ShownKindsText)
 {
-    RestoreOnExit<bool> toggle(kindToggleFlag);
+    RestoreOnExit<bool> toggle(isAnyAppointmentShown);
     const std::string normal = theStringMgr().getStr(213);
     const std::string birthdays = theStringMgr().getStr(215);
     const std::string series = theStringMgr().getStr(218);
@@ -183,7 +183,7 @@ TEST_F(StoreSelection, ShownKindsText)
         CfgVars::doShowBirth = c.birth;
         CfgVars::doShowNormalApp = c.normalOn;
         CfgVars::doShowSerApp = c.seriesOn;
-        kindToggleFlag = c.toggled;
+        isAnyAppointmentShown = c.toggled;
         EXPECT_EQ(doc.getShownEventKindsText(false), c.expected);
     }
     EXPECT_EQ(doc.getShownEventKindsText(true), "KEINE");

@@ -2,6 +2,7 @@
 #include "ControllerFixture.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/ProgNameTexts.h"
+#include "store/ViewState.h"
 #include "views/ViewGlobals.h"
 
 #include <string>

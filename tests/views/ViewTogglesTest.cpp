@@ -10,6 +10,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "store/DocBase.h"
+#include "store/ViewState.h"
 #include "views/FwView.h"
 #include "views/MouseState.h"
 #include "views/SharedViewObjects.h"
