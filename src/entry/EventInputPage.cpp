@@ -184,10 +184,7 @@ void EventInputPage::setPlainAppointmentValues(Event& io_event)
 
 void EventInputPage::setSingleAppointmentValues(Event& io_event)
 {
-    setPlainAppointmentValues(io_event);
-    io_event.ivalUnit = DATE_UNIT_ONCE;
-    io_event.times = 1;
-    io_event.repType = WITH_END_NUM_TIMES;
+    io_event.makeSingleAppointment();
 }
 
 ui::CtlColours EventInputPage::ctlColours(int i_id, ui::CtlKind i_kind)

@@ -149,6 +149,17 @@ void Event::makeBirthdaySeries()
     isAllDay = true;
 }
 
+void Event::makeSingleAppointment()
+{
+    evType = NORMAL_ETYPE;
+    mainType = APP_MTYPE;
+    serAppType = NO_SER_APP;
+    interval = 1;
+    ivalUnit = DATE_UNIT_ONCE;
+    times = 1;
+    repType = WITH_END_NUM_TIMES;
+}
+
 bool Event::isNormalAppointment() const
 {
     return evType == NORMAL_ETYPE && mainType == APP_MTYPE;

@@ -68,6 +68,8 @@ public:
     void makeUniqueUid();
     // A yearly, all-day series definition of itself.
     void makeBirthdaySeries();
+    // A single appointment of itself: no series, one occurrence.
+    void makeSingleAppointment();
     // A single appointment, neither a series nor a birthday.
     bool isNormalAppointment() const;
     bool isSerialAppointment() const { return evType == SERIAL_ETYPE && mainType == APP_MTYPE; }

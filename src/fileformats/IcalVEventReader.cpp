@@ -236,23 +236,13 @@ bool isUnreadableNumberPart(const std::string& i_part)
     return i_part.starts_with("COUNT=") || i_part.starts_with("INTERVAL=");
 }
 
-void makeSingleAppointment(Event& io_event)
-{
-    io_event.evType = NORMAL_ETYPE;
-    io_event.mainType = APP_MTYPE;
-    io_event.interval = 1;
-    io_event.ivalUnit = DATE_UNIT_ONCE;
-    io_event.times = 1;
-    io_event.repType = WITH_END_NUM_TIMES;
-}
-
 void readRecurrence(const IcalComponent& i_vevent, Event& io_event)
 {
     std::string rrule;
     getIcalPropValue(i_vevent, "RRULE", rrule);
     std::vector<std::string> notTaken;
     if (rrule.empty()) {
-        makeSingleAppointment(io_event);
+        io_event.makeSingleAppointment();
     } else {
         io_event.evType = SERIAL_ETYPE;
         notTaken = io_event.parseIcalRRule(rrule);
@@ -262,7 +252,7 @@ void readRecurrence(const IcalComponent& i_vevent, Event& io_event)
         else
             io_event.mainType = APP_MTYPE;
         if (std::any_of(notTaken.begin(), notTaken.end(), isUnreadableNumberPart))
-            makeSingleAppointment(io_event);
+            io_event.makeSingleAppointment();
         noteDaysMissingInSomeMonths(io_event, notTaken);
     }
     for (const std::string_view name : {"EXDATE", "RDATE", "RECURRENCE-ID"}) {
