@@ -8,7 +8,8 @@ source scripts/deps.sh
 zandrel_install_deps
 
 export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+# ZANDREL_JOBS limits the build and test jobs on a shared machine.
+jobs=${ZANDREL_JOBS:-$(nproc)}
 
 configure() {
   local dir=$1 sanitizers=$2
@@ -38,13 +39,13 @@ declare -A thread_filters=([test_dialogs]='SaveWaitBox*:MsgBoxDialogs.SaveWaitBo
                            [test_views]="-$shown_view_tests"
                            [test_app]='BackgroundSave*:ExitProcedure*:RealThreadTimers*'
                            [test_fileformats]='JsonFileTest.ALargeCalendar*:ExportDuringSave*')
-cmake --build build/tsan --parallel --target "${thread_programs[@]}"
+cmake --build build/tsan --parallel "$jobs" --target "${thread_programs[@]}"
 for program in "${thread_programs[@]}"; do
   TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/$program" --gtest_brief=1 --gtest_filter="${thread_filters[$program]:-*}"
 done
 
 configure build/asan address,undefined
-cmake --build build/asan --parallel
+cmake --build build/asan --parallel "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
