@@ -6,6 +6,7 @@
 #include "app/MainWindowTitle.h"
 #include "app/ProgramEnd.h"
 #include "app/QorSplitterWnd.h"
+#include "app/QuickInfoTimerWork.h"
 #include "app/StartupProcedure.h"
 #include "app/StatusLineTimerWork.h"
 #include "app/WindowPlacement.h"
@@ -123,6 +124,7 @@ void CMainFrame::buildStatusBar()
 {
     statusPanes = std::make_unique<MainStatusBar>(*statusBar());
     installStatusLineTimerWork();
+    installQuickInfoTimerWork();
     // The view built before the bar may have rebuilt the status line a moment ago, into no bar.
     updateStatusLine(true);
 }

@@ -288,6 +288,11 @@ public:
     bool spansSeveralDays() const;
     // Days between the start and the end date, one less for a timed event that ends at 0:00.
     int getNumDaysSpanned() const;
+    // Has a start time and ends at 0:00 of the day after its start (or runs over a year's end).
+    bool endsAtMidnightNextDay() const;
+    // Days from the start to the end of the series definition (of this record without one), one
+    // less when this record has a start time and ends at 0:00.
+    int getRealSpanDays() const;
     // Drawn with a bar in the calendar: by the covered days while the setting counts by the clock,
     // else whenever start and end date differ or the event runs over a year's end.
     bool isDrawnAsSpan() const;

@@ -208,6 +208,19 @@ int Event::getNumDaysSpanned() const
     return endsAtMidnight ? days - 1 : days;
 }
 
+bool Event::endsAtMidnightNextDay() const
+{
+    return hasTime && endTime.getMinutes() == 0 && (endDate != startDate || yearSpanMark != 0) &&
+           startDate.getNextDay() == endDate;
+}
+
+int Event::getRealSpanDays() const
+{
+    const Event& def = *serDef;
+    const int days = std::abs(def.endDate.getAbsDayNum() - def.startDate.getAbsDayNum());
+    return hasTime && endTime.getMinutes() == 0 ? days - 1 : days;
+}
+
 bool Event::isDrawnAsSpan() const
 {
     if (CfgVars::doUseRealSpanDurationMethods)

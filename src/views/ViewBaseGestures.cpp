@@ -2,6 +2,7 @@
 #include "views/ViewBase.h"
 
 #include "foundation/ScreenMetrics.h"
+#include "navigation/QorQuickInfo.h"
 #include "platform/Clock.h"
 #include "views/MouseState.h"
 #include "views/ViewGlobals.h"
@@ -19,6 +20,7 @@ constexpr int maxWheelFontSteps = 3;
 
 void ViewBase::onRButtonDown(unsigned /*i_flags*/, int i_x, int i_y)
 {
+    quickInfo->hide();
     lastRightClick = {i_x + getFwViewIfc()->getHScrollPos(), i_y + getFwViewIfc()->getVScrollPos(),
                       platform::clock().monotonicMs()};
 }

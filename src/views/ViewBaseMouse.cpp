@@ -8,6 +8,7 @@
 #include "foundation/MessageBoxes.h"
 #include "navigation/DateHistory.h"
 #include "navigation/NavPaneView.h"
+#include "navigation/QorQuickInfo.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
 #include "render/SpanBase.h"
@@ -131,6 +132,7 @@ void ViewBase::onLButtonDblClk(unsigned i_flags, int i_x, int i_y)
 
 void ViewBase::onLButtonDown(unsigned /*i_flags*/, int i_x, int i_y)
 {
+    quickInfo->hide();
     DocBase* doc = getCurrentDoc();
     if (!areEventArraysLoaded || doc == nullptr)
         return;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Hands the quick-info step to timer 2: the active controller's box shows under a resting mouse.
+void installQuickInfoTimerWork();
