@@ -32,7 +32,11 @@ public:
         calls.push_back(i_selectCurrentDate != 0 ? "update layout" : "update layout, keep the day");
     }
     void setChangeClock(std::int64_t) override {}
+    bool isLayoutDue() const override { return layoutDue; }
+    NavClickFlags& getClickFlags() override { return clickFlags; }
 
     CDate selected{nullDate};
+    bool layoutDue = false;
+    NavClickFlags clickFlags;
     std::vector<std::string> calls;
 };

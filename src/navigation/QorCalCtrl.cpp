@@ -1,0 +1,300 @@
+#include "navigation/QorCalCtrl.h"
+
+#include "foundation/Cp1252.h"
+#include "navigation/NavPaneCalendar.h"
+#include "navigation/StatusLine.h"
+#include "navigation/VeskCtrlView.h"
+#include "platform/Clock.h"
+#include "platform/ui/UiColour.h"
+#include "settings/CfgVars.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+std::int64_t navFirstClickTick = 0;
+bool navClickSeen = false;
+CDate lastClickSelDate{nullDate};
+
+namespace {
+
+constexpr int titleAreaHeight = 50;
+constexpr int sameDayWindowMs = 1000;
+constexpr int otherDayWindowMs = 100;
+constexpr int doubleClickSlack = 4;
+constexpr int dragDistance = 8;
+constexpr int arrowWidth = 22;
+constexpr int cellGap = 7;
+
+int monthIndexOf(const CDate& i_date)
+{
+    return i_date.getYear() * 12 + i_date.getMonth() - 1;
+}
+
+CDate firstDayOfIndex(int i_index)
+{
+    return CDate(1, i_index % 12 + 1, i_index / 12);
+}
+
+CDate lastDayOfIndex(int i_index)
+{
+    const int month = i_index % 12 + 1;
+    const int year = i_index / 12;
+    return CDate(getNumDaysInMonthOf(month, year), month, year);
+}
+
+const char* const weekdayHeads[7] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+
+void openNewEventOnDay(const CDate& i_date)
+{
+    if (activeViewController != nullptr)
+        activeViewController->runEventInputDialog(nullptr, false, i_date);
+}
+
+}  // namespace
+
+QorCalCtrl::QorCalCtrl(VeskCtrlView* i_owner, QWidget* i_parent)
+    : QWidget(i_parent), openNewEvent(openNewEventOnDay), owner(i_owner)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    CDate today;
+    today.setToday();
+    firstMonth = monthIndexOf(today);
+}
+
+void QorCalCtrl::setGrid(int i_cols, int i_rows, int i_monthWidth, int i_monthHeight, int i_extraHeight)
+{
+    cols = std::max(1, i_cols);
+    rows = std::max(1, i_rows);
+    monthWidth = i_monthWidth;
+    monthHeight = i_monthHeight;
+    extraHeight = i_extraHeight;
+    update();
+}
+
+void QorCalCtrl::setCalFont(int i_fontHeight, bool i_bold)
+{
+    fontHeight = i_fontHeight;
+    bold = i_bold;
+    update();
+}
+
+void QorCalCtrl::setColours(const NavCalColours& i_colours)
+{
+    colours = i_colours;
+    update();
+}
+
+void QorCalCtrl::setRange(const CDate& i_first, const CDate& i_last)
+{
+    rangeFirst = i_first;
+    rangeLast = i_last;
+}
+
+void QorCalCtrl::getMonthRange(CDate& o_first, CDate& o_last) const
+{
+    o_first = firstDayOfIndex(firstMonth);
+    o_last = lastDayOfIndex(firstMonth + getShownMonths() - 1);
+}
+
+void QorCalCtrl::setFirstMonth(const CDate& i_date)
+{
+    firstMonth = std::clamp(monthIndexOf(i_date), monthIndexOf(rangeFirst), monthIndexOf(rangeLast));
+    update();
+}
+
+void QorCalCtrl::setCurSel(const CDate& i_date)
+{
+    if (i_date < rangeFirst || rangeLast < i_date)
+        return;
+    selected = i_date;
+    const int index = monthIndexOf(i_date);
+    if (index < firstMonth)
+        firstMonth = index;
+    else if (index >= firstMonth + getShownMonths())
+        firstMonth = index - getShownMonths() + 1;
+    firstMonth = std::max(firstMonth, monthIndexOf(rangeFirst));
+    update();
+}
+
+CDate QorCalCtrl::dateAt(int i_x, int i_y) const
+{
+    const int col = i_x / (monthWidth + cellGap);
+    const int row = i_y / monthHeight;
+    if (col >= cols || row >= rows || i_x < 0 || i_y < 0)
+        return nullDate;
+    const int inX = i_x - col * (monthWidth + cellGap);
+    const int inY = i_y - row * monthHeight - titleHeight() - headerHeight();
+    const int cellW = monthWidth / 7;
+    const int cellH = (monthHeight - titleHeight() - headerHeight()) / 6;
+    if (inY < 0 || cellH <= 0 || inX >= 7 * cellW)
+        return nullDate;
+    const int index = monthIndexAt(row * cols + col);
+    const CDate first = firstDayOfIndex(index);
+    const int offset = (inY / cellH) * 7 + inX / cellW - first.getWeekday() - 1;
+    if (offset < 0 || offset >= first.getNumDaysInMonth())
+        return nullDate;
+    return CDate(offset + 1, first.getMonth(), first.getYear());
+}
+
+void QorCalCtrl::handlePress(int i_x, int i_y)
+{
+    const int step = std::max(1, monthDelta);
+    const int titleBottom = titleHeight();
+    if (i_y < titleBottom && i_x < arrowWidth) {
+        setFirstMonth(firstDayOfIndex(firstMonth - step));
+        return;
+    }
+    const int rightEdge = cols * (monthWidth + cellGap) - cellGap;
+    if (i_y < titleBottom && i_x >= rightEdge - arrowWidth && i_x < rightEdge) {
+        setFirstMonth(firstDayOfIndex(firstMonth + step));
+        return;
+    }
+    const CDate day = dateAt(i_x, i_y);
+    if (!day.isNullDate() && !(day < rangeFirst) && !(rangeLast < day)) {
+        selected = day;
+        update();
+    }
+}
+
+void QorCalCtrl::handleFirstClick(int i_x, int i_y)
+{
+    navFirstClickTick = platform::clock().monotonicMs();
+    if (owner != nullptr)
+        monthDelta = std::min(getShownMonths(), 12);
+    setCalFont(fontHeight, true);
+    lastClickX = i_x;
+    lastClickY = i_y;
+    flags.clicked = true;
+    if (activeViewController != nullptr)
+        activeViewController->clearStatusModeText();
+}
+
+void QorCalCtrl::onLButtonDown(int i_x, int i_y)
+{
+    handlePress(i_x, i_y);
+    const CDate sel = getCurSel();
+    const bool changed = owner != nullptr && !sel.isNullDate() && sel != lastClickSelDate;
+    lastClickSelDate = sel;
+    if (!navClickSeen) {
+        navClickSeen = true;
+        handleFirstClick(i_x, i_y);
+        return;
+    }
+    const std::int64_t window = changed ? otherDayWindowMs : sameDayWindowMs;
+    if (platform::clock().monotonicMs() - navFirstClickTick >= window) {
+        handleFirstClick(i_x, i_y);
+        return;
+    }
+    setCalFont(fontHeight, true);
+    if (i_y >= titleAreaHeight && std::abs(i_y - lastClickY) <= doubleClickSlack &&
+        std::abs(i_x - lastClickX) <= doubleClickSlack) {
+        lastClickX = i_x;
+        lastClickY = i_y;
+        if (activeViewController != nullptr && owner != nullptr && !sel.isNullDate() && openNewEvent)
+            openNewEvent(sel);
+    }
+}
+
+bool QorCalCtrl::onLButtonUp(int i_x, int i_y)
+{
+    if (i_y < titleAreaHeight || lastClickX == 0 || lastClickY == 0)
+        return false;
+    const int dx = std::abs(i_x - lastClickX);
+    const int dy = std::abs(i_y - lastClickY);
+    const bool smallFont = CfgVars::calCtrlFontSizeUserSpec < getCalCtrlFontPoints();
+    if (smallFont && dx < dragDistance && dy < dragDistance && (dx >= doubleClickSlack || dy >= doubleClickSlack))
+        flags.nudged = true;
+    if (smallFont && (dx >= dragDistance || dy >= dragDistance))
+        flags.dragged = true;
+    return true;
+}
+
+void QorCalCtrl::mousePressEvent(QMouseEvent* i_event)
+{
+    const QPoint at = i_event->position().toPoint();
+    if (i_event->button() == Qt::LeftButton)
+        onLButtonDown(at.x(), at.y());
+    else if (i_event->button() == Qt::RightButton && owner != nullptr)
+        owner->onRButtonDown(mapTo(owner, at));
+}
+
+void QorCalCtrl::mouseDoubleClickEvent(QMouseEvent* i_event)
+{
+    mousePressEvent(i_event);
+}
+
+void QorCalCtrl::mouseReleaseEvent(QMouseEvent* i_event)
+{
+    if (i_event->button() == Qt::LeftButton) {
+        const QPoint at = i_event->position().toPoint();
+        onLButtonUp(at.x(), at.y());
+    }
+}
+
+void QorCalCtrl::mouseMoveEvent(QMouseEvent*)
+{
+    updateStatusLine(false);
+}
+
+void QorCalCtrl::paintMonth(QPainter& io_painter, int i_cell) const
+{
+    const int col = i_cell % cols;
+    const int row = i_cell / cols;
+    const int x0 = col * (monthWidth + cellGap);
+    const int y0 = row * monthHeight;
+    const CDate first = firstDayOfIndex(monthIndexAt(i_cell));
+
+    io_painter.fillRect(x0, y0, monthWidth, titleHeight(), ui::toQColor(colours.titleBack));
+    io_painter.setPen(ui::toQColor(colours.titleText));
+    const QString title =
+        QLocale(QLocale::German).standaloneMonthName(first.getMonth()) + ' ' + QString::number(first.getYear());
+    io_painter.drawText(QRect(x0, y0, monthWidth, titleHeight()), Qt::AlignCenter, title);
+    if (i_cell == 0)
+        io_painter.drawText(QRect(x0, y0, arrowWidth, titleHeight()), Qt::AlignCenter, QStringLiteral("\u25C0"));
+    if (i_cell == cols - 1)
+        io_painter.drawText(QRect(x0 + monthWidth - arrowWidth, y0, arrowWidth, titleHeight()), Qt::AlignCenter,
+                            QStringLiteral("\u25B6"));
+
+    const int cellW = monthWidth / 7;
+    const int cellH = (monthHeight - titleHeight() - headerHeight()) / 6;
+    io_painter.setPen(ui::toQColor(colours.titleBack));
+    for (int d = 0; d < 7; ++d)
+        io_painter.drawText(QRect(x0 + d * cellW, y0 + titleHeight(), cellW, headerHeight()), Qt::AlignCenter,
+                            QString::fromLatin1(weekdayHeads[d]));
+    const int lead = first.getWeekday() - 1;
+    const int dayTop = y0 + titleHeight() + headerHeight();
+    for (int day = 1; day <= first.getNumDaysInMonth(); ++day) {
+        const int slot = lead + day - 1;
+        const QRect cell(x0 + (slot % 7) * cellW, dayTop + (slot / 7) * cellH, cellW, cellH);
+        const bool isSelected = selected == CDate(day, first.getMonth(), first.getYear());
+        if (isSelected)
+            io_painter.fillRect(cell, ui::toQColor(colours.titleBack));
+        io_painter.setPen(ui::toQColor(isSelected ? colours.titleText : colours.text));
+        io_painter.drawText(cell, Qt::AlignCenter, QString::number(day));
+    }
+}
+
+void QorCalCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ui::toQColor(colours.back));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(8, fontHeight * 3 / 4));
+    font.setBold(bold);
+    painter.setFont(font);
+    for (int cell = 0; cell < getShownMonths(); ++cell)
+        paintMonth(painter, cell);
+    CDate today;
+    today.setToday();
+    painter.setPen(ui::toQColor(colours.text));
+    painter.drawText(QRect(0, rows * monthHeight, width(), extraHeight), Qt::AlignCenter,
+                     QStringLiteral("Heute: ") + QString::fromStdString(today.getDateStr(4)));
+}

@@ -1,0 +1,261 @@
+#include "navigation/VeskCtrlView.h"
+
+#include "foundation/LayoutSizes.h"
+#include "foundation/MainFrameWnd.h"
+#include "foundation/ScreenMetrics.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "navigation/NavPaneView.h"
+#include "navigation/QorCalCtrl.h"
+#include "navigation/StatusLine.h"
+#include "platform/Clock.h"
+#include "platform/ui/UiColour.h"
+#include "render/ColourThemes.h"
+#include "render/ViewLookPalette.h"
+#include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "views/FwViewIfc.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+CDate lastSyncedNavDate{nullDate};
+bool isNavSelByProgram = false;
+
+namespace {
+
+constexpr int calendarCategory = 1;
+constexpr int cloudListDisplayMode = 3;
+constexpr int colGap = 7;
+const CDate firstAllowedDate(1, 1, 1601);
+const CDate lastAllowedDate(31, 12, 9999);
+
+// Font points by the chosen mode; modes 0 and 1 store their choice as the user's value.
+int choosePanePoints()
+{
+    if (CfgVars::calCtrlFontSizeMode == 0) {
+        CfgVars::calCtrlFontSizeUserSpec = calCtrlPointsByScreen(screenHeightPx, screenDpiX);
+    } else if (CfgVars::calCtrlFontSizeMode == 1) {
+        const bool big = isHighResScreen && screenWidthPx >= 1920 && screenHeightPx >= 1440 && screenDiagonalInch > 15;
+        CfgVars::calCtrlFontSizeUserSpec = calCtrlPointsByViewFont(displayFontHeight, big);
+    }
+    return CfgVars::calCtrlFontSizeUserSpec;
+}
+
+bool isValidPaneDate(const CDate& i_date)
+{
+    return i_date.getMonth() >= 1 && i_date.getMonth() <= 12 && i_date.getYear() >= 1601 && i_date.getYear() <= 9999 &&
+           i_date.getDay() >= 1 && i_date.getDay() <= i_date.getNumDaysInMonth();
+}
+
+}  // namespace
+
+VeskCtrlView::VeskCtrlView(QWidget* i_parent) : QWidget(i_parent), calCtrl(new QorCalCtrl(this, this))
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+VeskCtrlView::~VeskCtrlView()
+{
+    if (navPaneView == this)
+        navPaneView = nullptr;
+}
+
+CDate VeskCtrlView::getCalCtrlSel() const
+{
+    return calCtrl->getCurSel();
+}
+
+void VeskCtrlView::getVisibleMonthRange(CDate& o_first, CDate& o_last) const
+{
+    calCtrl->getMonthRange(o_first, o_last);
+}
+
+NavClickFlags& VeskCtrlView::getClickFlags()
+{
+    return calCtrl->flags;
+}
+
+void VeskCtrlView::layoutNavigationPane(int i_force)
+{
+    const int points = choosePanePoints();
+    prevFontHeight = std::exchange(fontHeight, fontHeightForPoints(points));
+    if (i_force == 0 && fontHeight == prevFontHeight)
+        return;
+    calCtrl->fontHeight = fontHeight;
+    wantedMonths = CfgVars::numCalCtrlMonths;
+    month = monthSizeFor(fontHeight, screenDpiX);
+
+    if (CfgVars::doShowCalCtrlBar) {
+        const int border = CfgVars::calCtrlDistToBorder;
+        if (CfgVars::splitBarPosX == 0 && !initialWidthSet)
+            setInitialPaneWidth();
+        else if (CfgVars::doAutoChangeCalCtrlSizeX)
+            CfgVars::splitBarPosX =
+                12 + (wantedMonths == 12 ? 2 * (month.width + border) + colGap : month.width + 2 * border);
+        CfgVars::splitBarPosX = std::max(std::min(CfgVars::splitBarPosX, static_cast<int>(0.75 * getWorkAreaWidth())),
+                                         month.width + 12);
+        CfgVars::calCtrlSizeOpenX = CfgVars::splitBarPosX;
+        if (mainFrameWnd != nullptr)
+            mainFrameWnd->layoutSplitterColumns(false);
+    }
+    calCtrl->setCalFont(fontHeight, false);
+    setCalCtrlColors();
+    positionCalCtrl();
+    navPaneView = this;
+    calCtrl->setRange(firstAllowedDate, lastAllowedDate);
+    layoutDue = true;
+}
+
+void VeskCtrlView::setInitialPaneWidth()
+{
+    const int w = screenWidthPx;
+    const int dpi = screenDpiX;
+    const bool twoMonths = (w >= 1920 && dpi <= 192) || (w >= 1600 && w < 1920 && dpi < 168) ||
+                           (w >= 1200 && w < 1600 && dpi < 132);
+    const int border = CfgVars::calCtrlDistToBorder;
+    CfgVars::splitBarPosX = twoMonths ? 2 * (month.width + border) + 19 : month.width + 2 * border + 12;
+    initialWidthSet = true;
+}
+
+bool VeskCtrlView::showsMonths() const
+{
+    return CfgVars::actViewCateg == calendarCategory &&
+           !(activeViewController != nullptr && activeViewController->getDisplayMode() == cloudListDisplayMode);
+}
+
+void VeskCtrlView::positionCalCtrl()
+{
+    grid = computeMonthGrid(width(), height(), month, wantedMonths, CfgVars::doAllowUnusualNumCals);
+    const int colStep = month.width + colGap;
+    const int ctrlWidth = grid.cols * colStep + colGap;
+    ctrlX = std::max(0, (width() - grid.cols * colStep - colGap) / 2);
+    ctrlY = getVerticalOffset(height(), grid.rows, month, CfgVars::calCtrlVAlignMode);
+    calCtrl->setGrid(grid.cols, grid.rows, month.width, month.height, month.extraHeight);
+    if (showsMonths())
+        calCtrl->setGeometry(ctrlX, ctrlY, std::min(width(), ctrlWidth), grid.rows * month.height + month.extraHeight);
+    else
+        calCtrl->setGeometry(ctrlX, ctrlY, 0, 0);
+    setCalCtrlColors();
+    update();
+}
+
+void VeskCtrlView::setCalCtrlColors()
+{
+    calCtrl->setColours({navCalBackColour, navCalTextColour, navCalTitleBackColour, navCalTitleTextColour});
+}
+
+void VeskCtrlView::updateLayout(int i_selectDocDate)
+{
+    positionCalCtrl();
+    if (i_selectDocDate != 0 && areEventArraysLoaded && currentDoc != nullptr && !currentDoc->curDate.isNullDate())
+        setCalCtrlSel(currentDoc->curDate);
+    publishPaneWidth();
+    layoutDue = false;
+}
+
+void VeskCtrlView::publishPaneWidth() const
+{
+    if (CfgVars::doShowCalCtrlBar) {
+        CfgVars::splitBarPosX = width();
+        CfgVars::calCtrlSizeOpenX = width();
+    } else {
+        CfgVars::splitBarPosX = 0;
+    }
+}
+
+void VeskCtrlView::setCalCtrlSel(const CDate& i_date)
+{
+    if (!isValidPaneDate(i_date))
+        return;
+    isNavSelByProgram = true;
+    const int n = grid.cols * grid.rows;
+    if (n >= 2 && n <= 12) {
+        CDate first;
+        CDate last;
+        getMonthBlock(i_date, n, first, last);
+        calCtrl->setFirstMonth(first);
+    }
+    calCtrl->setCurSel(i_date);
+    lastSyncedNavDate = i_date;
+    lastProgSelTick = platform::clock().monotonicMs();
+    isNavSelByProgram = false;
+}
+
+void VeskCtrlView::createCalCtrlFont(const CDate& i_date)
+{
+    calCtrl->setCurSel(i_date);
+    calCtrl->setCalFont(fontHeight, true);
+}
+
+void VeskCtrlView::setWantedMonths(int i_months)
+{
+    const bool changed = i_months != CfgVars::numCalCtrlMonths;
+    CfgVars::numCalCtrlMonths = wantedMonths = i_months;
+    layoutNavigationPane(1);
+    updateLayout(1);
+    if (changed)
+        markSettingsChanged();
+}
+
+void VeskCtrlView::onRButtonDown(QPoint i_at)
+{
+    if (CfgVars::actViewCateg != calendarCategory || activeViewController == nullptr)
+        return;
+    if (FwViewIfc* fw = activeViewController->getFwViewIfc()) {
+        const QPoint screen = mapToGlobal(i_at);
+        fw->showNavPaneContextMenu(screen.x(), screen.y());
+    }
+}
+
+void VeskCtrlView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const gfx::Colour base = getAppLookBaseColour(CfgVars::appLook);
+    painter.fillRect(rect(), ui::toQColor(base));
+    if (!showsMonths()) {
+        const int border = CfgVars::calCtrlDistToBorder;
+        const auto blend = [base](int i_shift) {
+            const int pane = static_cast<int>((navCalBackColour >> i_shift) & 0xFF);
+            const int b = static_cast<int>((base >> i_shift) & 0xFF);
+            return static_cast<gfx::Colour>((12 * pane + b) / 13) << i_shift;
+        };
+        painter.fillRect(QRect(border, border, width() - 2 * border, getMainWndUsableHeight() - 2 * border - 2),
+                         ui::toQColor(blend(0) | blend(8) | blend(16)));
+    }
+}
+
+void VeskCtrlView::resizeEvent(QResizeEvent*)
+{
+    // Only a change of size asks the timer step for a new layout; a plain repaint does not.
+    layoutDue = true;
+}
+
+void VeskCtrlView::keyPressEvent(QKeyEvent* i_event)
+{
+    if (i_event->key() == Qt::Key_Q && (i_event->modifiers() & Qt::ControlModifier) != 0 && mainFrameWnd != nullptr) {
+        mainFrameWnd->closeForExit();
+        return;
+    }
+    QWidget::keyPressEvent(i_event);
+}
+
+void VeskCtrlView::mouseMoveEvent(QMouseEvent*)
+{
+    updateStatusLine(false);
+}
+
+void VeskCtrlView::mousePressEvent(QMouseEvent* i_event)
+{
+    if (i_event->button() == Qt::RightButton)
+        onRButtonDown(i_event->position().toPoint());
+    else
+        QWidget::mousePressEvent(i_event);
+}
