@@ -41,6 +41,9 @@ public:
     // it, 1 reports it).
     void goToAbsoluteDate();
     void goToRelativeDate(int i_mode);
+    // What the relative-date dialog's OK does with its values: keeps them as the settings, then
+    // jumps to the target (i_mode 0) or shows it with the offer to jump or to copy it (1).
+    void applyRelativeDate(int i_mode, const CDate& i_start, int i_amount, int i_unit, int i_direction);
     // The list's one selected event in the calendar view; unless i_forced only when the last
     // click lay on it.
     void showEventInCalView(bool i_forced);
@@ -103,12 +106,15 @@ public:
 private:
     // The controller keeps the view's vertical position as the one to return to; the calendar's
     // top-row date and the pane's refresh request follow.
-    void keepScrollPosition();
+    void keepScrollPosition(bool i_inController);
     // The marked date after a scroll by i_code, with the extra lines of the calendar's month
     // boundary and 29 February rows sent on the way.
     void moveMarkedDate(int i_code, bool i_selectAlong, const CDate& i_date);
-    // The month steps of the calendar.
+    // The month steps of the calendar, from the reference day of the step's direction.
     void stepCalendarMonth(int i_direction);
+    CDate getMonthStepReference(int i_direction) const;
+    // The date of the row at the view's top edge; the null date in the list.
+    CDate getTopRowDate() const;
     // The ways of stepByArrowKey within a year and across its edge.
     void stepWithinYear(int i_count, bool i_moveDates);
     void stepAcrossYear(const CDate& i_target, int i_count, bool i_mayChangeYear);

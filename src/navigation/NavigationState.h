@@ -8,9 +8,6 @@
 // Escape clears it.
 extern bool isJumpMarkOn;
 extern CDate jumpMarkDate;
-// Set when the list's event is shown in the calendar: the left-button release of that click
-// is ignored.
-extern bool skipNextLButtonUp;
 // Set while the navigation pane moves the view; scrolling then leaves the marked date alone.
 extern bool isNavSyncNavigating;
 // The kind of the last vertical scroll for the next paint: 1 line, 2 page, 3 thumb position,
