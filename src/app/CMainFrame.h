@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class FwView;
 class MainFrameExitSteps;
@@ -69,6 +70,8 @@ public:
 
     FwView* getFwView() const { return fwView; }
     QorSplitterWnd* getSplitter() const { return splitter; }
+    // Whether the program itself set the splitter's columns since the last call.
+    bool takeSplitterLayoutPending() { return std::exchange(splitterLayoutPending, false); }
     QMenu* getTrayMenu() const { return trayMenu.get(); }
 
 protected:

@@ -112,7 +112,7 @@ void CheckTimerEvents::onTimer(int i_timerId)
         }
         break;
     case 2: onViewHousekeepingTick(); break;
-    case 3: timerWork::navPaneSync(); break;
+    case 3: onNavPaneSyncTick(); break;
     case 4:
         if (const FlagHold busy(isPrintRestoreBusy); busy.held())
             timerWork::restoreAfterPrint();

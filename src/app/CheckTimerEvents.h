@@ -45,6 +45,9 @@ public:
     void onDayChangeCheck();
     void onTimeZoneCheck();
     void onViewHousekeepingTick();
+    // Timer 3: the navigation pane and the view keep in step; the first step navigates to the
+    // start position and imports a file given on the command line.
+    void onNavPaneSyncTick();
 
     bool isTimerActive(int i_timerId) const;
     int getTimerIntervalMs(int i_timerId) const;

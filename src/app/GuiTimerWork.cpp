@@ -11,7 +11,6 @@ InstalledHook<> showTodayAfterDayChange;
 InstalledHook<> showQuickInfo;
 InstalledHook<> followViewInNavPane;
 InstalledHook<> expireTimedStatusMsg;
-InstalledHook<> navPaneSync;
 InstalledHook<> restoreAfterPrint;
 InstalledHook<> dropIdleCloudConnection;
 

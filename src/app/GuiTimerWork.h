@@ -27,8 +27,6 @@ extern InstalledHook<> showQuickInfo;
 extern InstalledHook<> followViewInNavPane;
 // Timer 2: clears the active controller's timed status message (StatusMsg) once it has expired.
 extern InstalledHook<> expireTimedStatusMsg;
-// Timer 3: the navigation pane follows the view, start-up navigation and import.
-extern InstalledHook<> navPaneSync;
 // Timer 4: the view comes back after printing.
 extern InstalledHook<> restoreAfterPrint;
 // Timer 5: drops an idle cloud connection.

@@ -280,6 +280,8 @@ public:
     // Makes the main view the frame's active view again.
     void reactivateViewAfterTray();
     bool isNavPaneUpdatePending() const { return navPaneUpdatePending; }
+    std::int64_t getNavPaneUpdateClock() const { return navPaneUpdateClock; }
+    void clearNavPaneUpdate() { navPaneUpdatePending = false; }
 
     // --- status mode text and scroll position (ViewBaseState.cpp) ---------------------------------
     void clearStatusModeText();

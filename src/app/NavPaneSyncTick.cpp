@@ -1,0 +1,166 @@
+// Timer 3: the navigation pane follows the clicks into its calendar and the view, and the first
+// step after the pane exists navigates to the start position.
+#include "app/CheckTimerEvents.h"
+
+#include "app/CMainFrame.h"
+#include "app/NavPaneSyncTick.h"
+#include "app/QorSplitterWnd.h"
+#include "datetime/DisplayPeriod.h"
+#include "foundation/FlagHold.h"
+#include "navigation/NavPaneCalendar.h"
+#include "navigation/NavPaneView.h"
+#include "navigation/Navigation.h"
+#include "navigation/NavigationState.h"
+#include "navigation/QorCalCtrl.h"
+#include "navigation/VeskCtrlView.h"
+#include "platform/Clock.h"
+#include "settings/CfgVars.h"
+#include "settings/SettingsDates.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "views/FwViewIfc.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+
+bool navSyncBusy = false;
+bool navSyncFirstPass = true;
+bool navForceReselect = true;
+bool startupNavPending = true;
+bool startupNavDone = false;
+
+namespace {
+
+constexpr float showDateFraction = 0.3f;
+constexpr int nudgeWaitMs = 5000;
+constexpr int calendarView = 2;
+constexpr int listView = 3;
+
+bool isUsableDate(const CDate& i_date)
+{
+    return i_date.getYear() >= 1601 && i_date.getYear() <= 9999 && i_date.getMonth() >= 1 && i_date.getMonth() <= 12 &&
+           i_date.getDay() >= 1 && i_date.getDay() <= i_date.getNumDaysInMonth();
+}
+
+// The view follows a day clicked in the month calendar; a day chosen by key is only marked.
+void followCalendar(NavPaneCalendar& io_pane)
+{
+    const CDate sel = io_pane.getCalCtrlSel();
+    NavClickFlags& flags = io_pane.getClickFlags();
+    if (sel == lastSyncedNavDate && !flags.clicked)
+        return;
+    ViewBase* view = activeViewController;
+    if (view != nullptr && !sel.isNullDate())
+        view->setMarkedDate(sel);
+    if (view != nullptr && !sel.isNullDate() && !navSyncFirstPass) {
+        isNavSyncNavigating = true;
+        if (flags.clicked) {
+            view->getNavigation().showDateInCalView(sel, std::string(), true, showDateFraction);
+            flags.clicked = false;
+        }
+        view->reactivateViewAfterTray();
+        isNavSyncNavigating = false;
+    }
+    lastSyncedNavDate = sel;
+    navSyncFirstPass = false;
+}
+
+void navigateAtStart(ViewBase& io_view)
+{
+    Navigation& navigation = io_view.getNavigation();
+    if (CfgVars::doMoveToTodayOnStart) {
+        CDate today;
+        today.setToday();
+        if (!(today < displayPeriodStart) && !(displayPeriodEnd < today))
+            navigation.scrollToToday();
+        else
+            navigation.goToViewStart();
+    } else if (CfgVars::actView == calendarView) {
+        if (!isUsableDate(guiDate)) {
+            navigation.goToViewStart();
+        } else {
+            navigation.goToDate(0.0f, CDate(1, 1, guiDate.getYear()));
+            navigation.scrollToYPos(CfgVars::lastYPosCalViewVert);
+            if (isUsableDate(lastMarkedDate))
+                io_view.setCurrentDateAndRedraw(lastMarkedDate);
+        }
+    } else if (CfgVars::actView == listView && CfgVars::lastYPosListView >= 0) {
+        navigation.scrollToYPos(CfgVars::lastYPosListView);
+    } else {
+        navigation.goToViewStart();
+    }
+    CfgVars::doMoveToTodayOnStart = true;
+    startupNavDone = true;
+}
+
+void runStartupNavigation(NavPaneCalendar& io_pane)
+{
+    io_pane.updateLayout(1);
+    if (activeViewController != nullptr && !startupNavDone)
+        navigateAtStart(*activeViewController);
+    startupNavPending = false;
+}
+
+void keepPaneInStep(NavPaneCalendar& io_pane)
+{
+    NavClickFlags& flags = io_pane.getClickFlags();
+    const std::int64_t now = platform::clock().monotonicMs();
+    if (startupNavPending) {
+        runStartupNavigation(io_pane);
+    } else if (io_pane.isLayoutDue()) {
+        io_pane.updateLayout(1);
+    } else if (navForceReselect || flags.dragged || (flags.nudged && now - navFirstClickTick > nudgeWaitMs)) {
+        if (currentDoc != nullptr)
+            io_pane.setCalCtrlSel(currentDoc->curDate);
+        navFirstClickTick = 0;
+        flags.dragged = flags.nudged = false;
+        navForceReselect = false;
+    } else if (ViewBase* view = activeViewController; view != nullptr && view->isNavPaneUpdatePending() &&
+                                                      now - view->getNavPaneUpdateClock() >= CfgVars::updateDelayCtrlView) {
+        if (currentDoc != nullptr)
+            io_pane.createCalCtrlFont(currentDoc->curDate);
+        view->clearNavPaneUpdate();
+    }
+}
+
+void closeHiddenPaneColumn()
+{
+    if (theMainFrame != nullptr && !CfgVars::doShowCalCtrlBar && theMainFrame->getSplitterColumn0Width() > 0)
+        theMainFrame->layoutSplitterColumns(true);
+}
+
+// A moved splitter bar leaves the view to be drawn anew, unless the program set the columns.
+void redrawAfterSplitterMove()
+{
+    if (theMainFrame == nullptr || activeViewController == nullptr || activeViewController->getFwViewIfc() == nullptr)
+        return;
+    QorSplitterWnd* splitter = theMainFrame->getSplitter();
+    if (splitter == nullptr || !splitter->splitterDrawn)
+        return;
+    splitter->splitterDrawn = false;
+    if (!theMainFrame->takeSplitterLayoutPending())
+        activeViewController->getFwViewIfc()->invalidateAll(false);
+}
+
+}  // namespace
+
+void CheckTimerEvents::onNavPaneSyncTick()
+{
+    const FlagHold busy(navSyncBusy);
+    if (!busy.held())
+        return;
+    NavPaneCalendar* pane = navPaneView;
+    if (!areEventArraysLoaded) {
+        if (pane != nullptr && pane->isLayoutDue()) {
+            pane->updateLayout(1);
+            if (activeViewController != nullptr && activeViewController->getFwViewIfc() != nullptr)
+                activeViewController->getFwViewIfc()->invalidateAll(false);
+        }
+        return;
+    }
+    if (pane != nullptr && !isNavSelByProgram)
+        followCalendar(*pane);
+    if (pane != nullptr)
+        keepPaneInStep(*pane);
+    closeHiddenPaneColumn();
+    redrawAfterSplitterMove();
+}
