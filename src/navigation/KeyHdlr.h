@@ -36,6 +36,7 @@ public:
     int getLastVirtualKey() const { return lastVirtualKey; }
     // Set by Tab and Shift+Tab; the quick info's timer takes it.
     bool takeTabStepped() { return std::exchange(tabStepped, false); }
+    bool isTabStepped() const { return tabStepped; }
     bool isPagingKeyReleased() const { return pagingKeyReleased; }
 
     ViewBase& getOwner() const { return owner; }

@@ -106,7 +106,8 @@ void QorQuickInfo::checkAndShow()
         return;
     const QuickInfoMouseRest m = quickInfoMouseRest;
     const ViewRect recorded = getBoxRect(shownQuickInfo);
-    if (!restingNear) {
+    const bool tabStepped = activeViewController != nullptr && activeViewController->getKeyHdlr().isTabStepped();
+    if (!restingNear && !tabStepped) {
         active = false;
         return;
     }
@@ -117,9 +118,20 @@ void QorQuickInfo::checkAndShow()
         }
         return;
     }
-    const bool removed = boxUp;
+    const bool removed = boxUp || tabStepped;
     if (removed)
         invalidateBox(recorded);
+    if (tabStepped) {
+        // Tab has stepped to an event: the view shows it, no box is built.
+        if (FwViewIfc* fw = activeViewController->getFwViewIfc())
+            fw->updateWindow();
+        CDate today;
+        today.setToday();
+        if (activeViewController->getMarkedDate() != today)
+            activeViewController->getKeyHdlr().takeTabStepped();
+        boxUp = false;
+        return;
+    }
     QuickInfoContent content;
     switch (findAndBuild(content, m)) {
     case Found::settingOff: return;
