@@ -76,6 +76,7 @@ void QorCalCtrl::setGrid(int i_cols, int i_rows, int i_monthWidth, int i_monthHe
     monthWidth = i_monthWidth;
     monthHeight = i_monthHeight;
     extraHeight = i_extraHeight;
+    monthDelta = std::min(getShownMonths(), 12);
     update();
 }
 
@@ -138,7 +139,7 @@ CDate QorCalCtrl::dateAt(int i_x, int i_y) const
         return nullDate;
     const int index = monthIndexAt(row * cols + col);
     const CDate first = firstDayOfIndex(index);
-    const int offset = (inY / cellH) * 7 + inX / cellW - first.getWeekday() - 1;
+    const int offset = (inY / cellH) * 7 + inX / cellW - (first.getWeekday() - 1);
     if (offset < 0 || offset >= first.getNumDaysInMonth())
         return nullDate;
     return CDate(offset + 1, first.getMonth(), first.getYear());
@@ -228,7 +229,8 @@ void QorCalCtrl::mousePressEvent(QMouseEvent* i_event)
 
 void QorCalCtrl::mouseDoubleClickEvent(QMouseEvent* i_event)
 {
-    mousePressEvent(i_event);
+    // The second press came as a press already; the control keeps its own double click.
+    i_event->accept();
 }
 
 void QorCalCtrl::mouseReleaseEvent(QMouseEvent* i_event)

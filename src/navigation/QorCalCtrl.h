@@ -72,8 +72,9 @@ private:
     void handleFirstClick(int i_x, int i_y);
     CDate dateAt(int i_x, int i_y) const;
     int monthIndexAt(int i_cell) const { return firstMonth + i_cell; }
-    int titleHeight() const { return fontHeight + 10; }
-    int headerHeight() const { return fontHeight + 6; }
+    // The days start below the title area of 50 pixels, in which a click is never a double click.
+    int titleHeight() const { return fontHeight + 16; }
+    int headerHeight() const { return fontHeight + 8; }
     void paintMonth(QPainter& io_painter, int i_cell) const;
 
     VeskCtrlView* owner;
