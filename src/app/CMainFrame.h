@@ -56,7 +56,7 @@ public:
 
     // Column 0 at i_width, clamped to 0 .. the work area's width.
     void setSplitterColumn0Width(int i_width);
-    int getSplitterColumn0Width() const;
+    int getSplitterColumn0Width() const override;
 
     // Shows (add) or removes the tray icon. False when the desktop has no tray to show it in.
     bool updateTrayIcon(TrayMessage i_message);

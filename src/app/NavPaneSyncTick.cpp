@@ -7,6 +7,7 @@
 #include "app/QorSplitterWnd.h"
 #include "datetime/DisplayPeriod.h"
 #include "foundation/FlagHold.h"
+#include "foundation/MainFrameWnd.h"
 #include "navigation/NavPaneCalendar.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/Navigation.h"
@@ -124,8 +125,8 @@ void keepPaneInStep(NavPaneCalendar& io_pane)
 
 void closeHiddenPaneColumn()
 {
-    if (theMainFrame != nullptr && !CfgVars::doShowCalCtrlBar && theMainFrame->getSplitterColumn0Width() > 0)
-        theMainFrame->layoutSplitterColumns(true);
+    if (mainFrameWnd != nullptr && !CfgVars::doShowCalCtrlBar && mainFrameWnd->getSplitterColumn0Width() > 0)
+        mainFrameWnd->layoutSplitterColumns(true);
 }
 
 // A moved splitter bar leaves the view to be drawn anew, unless the program set the columns.

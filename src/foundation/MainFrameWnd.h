@@ -16,6 +16,8 @@ public:
     virtual void onColorScheme(int i_look) = 0;
     // Sets the splitter's columns: the navigation pane hidden, or at its stored width.
     virtual void layoutSplitterColumns(bool i_hideNavPane) = 0;
+    // The width of the splitter's navigation-pane column.
+    virtual int getSplitterColumn0Width() const = 0;
     // The program shows its icon in the tray.
     virtual bool isTrayIconShown() const = 0;
     // Makes i_view the frame's active view; nothing when it is already.

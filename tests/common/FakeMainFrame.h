@@ -13,7 +13,13 @@ public:
     std::optional<MainWndPlacement> placement() const override { return shown; }
     void setWindowTitle(const std::string& i_text) override { title = i_text; }
     void onColorScheme(int i_look) override { look = i_look; }
-    void layoutSplitterColumns(bool i_hideNavPane) override { isNavPaneHidden = i_hideNavPane; }
+    void layoutSplitterColumns(bool i_hideNavPane) override
+    {
+        isNavPaneHidden = i_hideNavPane;
+        if (i_hideNavPane)
+            navPaneColumnWidth = 0;
+    }
+    int getSplitterColumn0Width() const override { return navPaneColumnWidth; }
     bool isTrayIconShown() const override { return trayIconShown; }
     void setActiveView(QWidget*) override { ++viewActivations; }
     void restoreFromTray() override { ++trayRestores; }
@@ -24,6 +30,7 @@ public:
     std::string title;
     int look = 0;
     bool isNavPaneHidden = false;
+    int navPaneColumnWidth = 0;
     bool trayIconShown = false;
     int trayRestores = 0;
     int trayHides = 0;

@@ -8,6 +8,7 @@
 #include "navigation/NavPaneLayout.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/QorCalCtrl.h"
+#include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "views/ViewGlobals.h"
 
@@ -207,6 +208,7 @@ TEST_F(NavPane, RendersTwelveMonths)
 {
     CfgVars::calCtrlFontSizeMode = 2;
     CfgVars::calCtrlFontSizeUserSpec = 12;
+    computeViewLookPalette(0);
     pane.resize(14 + 2 * 176, 23 + 6 * 169);
     pane.layoutNavigationPane(1);
     pane.updateLayout(0);
