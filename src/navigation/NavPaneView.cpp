@@ -1,4 +1,4 @@
 #include "navigation/NavPaneView.h"
 
 NavPaneCalendar* navPaneView = nullptr;
-int navPaneClickTime = 0;
+std::int64_t navFirstClickTick = 0;

@@ -2,6 +2,7 @@
 
 #include "foundation/Cp1252.h"
 #include "navigation/NavPaneCalendar.h"
+#include "navigation/NavPaneView.h"
 #include "navigation/StatusLine.h"
 #include "navigation/VeskCtrlView.h"
 #include "platform/Clock.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-std::int64_t navFirstClickTick = 0;
 bool navClickSeen = false;
 CDate lastClickSelDate{nullDate};
 

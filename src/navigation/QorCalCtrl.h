@@ -11,8 +11,6 @@
 
 class VeskCtrlView;
 
-// Clock of the first click of a possible double click into the month calendar; 0 for none.
-extern std::int64_t navFirstClickTick;
 // A first click into the month calendar was ever taken.
 extern bool navClickSeen;
 // The date selected at the previous click; the null date at start.

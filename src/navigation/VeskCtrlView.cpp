@@ -3,7 +3,6 @@
 #include "foundation/LayoutSizes.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/ScreenMetrics.h"
-#include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/QorCalCtrl.h"
 #include "navigation/StatusLine.h"
@@ -193,16 +192,6 @@ void VeskCtrlView::createCalCtrlFont(const CDate& i_date)
 {
     calCtrl->setCurSel(i_date);
     calCtrl->setCalFont(fontHeight, true);
-}
-
-void VeskCtrlView::setWantedMonths(int i_months)
-{
-    const bool changed = i_months != CfgVars::numCalCtrlMonths;
-    CfgVars::numCalCtrlMonths = wantedMonths = i_months;
-    layoutNavigationPane(1);
-    updateLayout(1);
-    if (changed)
-        markSettingsChanged();
 }
 
 void VeskCtrlView::onRButtonDown(QPoint i_at)

@@ -36,7 +36,6 @@ public:
     NavClickFlags& getClickFlags() override;
 
     void setInitialPaneWidth();
-    void setWantedMonths(int i_months);
     void setCalCtrlColors();
     void onRButtonDown(QPoint i_at);
 

@@ -25,7 +25,7 @@ void ViewBase::toggleNavPane()
     CfgVars::doShowCalCtrlBar = !CfgVars::doShowCalCtrlBar;
     if (navPaneView == nullptr)
         return;
-    navPaneClickTime = 0;
+    navFirstClickTick = 0;
     if (mainFrameWnd != nullptr)
         mainFrameWnd->layoutSplitterColumns(!CfgVars::doShowCalCtrlBar);
     // Whether the pane is shown is saved with the other settings, but not saved for this alone.

@@ -41,7 +41,7 @@ void ViewBase::switchToListView()
         return;
     }
     if (navPaneView != nullptr)
-        navPaneClickTime = 0;
+        navFirstClickTick = 0;
     FwView::setActiveViewController(listView);
     currentCalViewController = listViewController;
     if (listViewController == nullptr)

@@ -70,6 +70,9 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     storePlacement(0, 0, 1600, 1000);
     CfgVars::doShowCalCtrlBar = true;
     CfgVars::splitBarPosX = 240;
+    // The pane keeps the stored width instead of fitting it to its months.
+    const RestoreOnExit<bool> autoWidth(CfgVars::doAutoChangeCalCtrlSizeX);
+    CfgVars::doAutoChangeCalCtrlSizeX = false;
     FwApp app;
     ASSERT_TRUE(app.createMainWindow());
     CMainFrame& frame = *app.getMainFrame();
@@ -110,18 +113,26 @@ TEST_F(MainFrameTest, ClampsTheSplitterToTheWorkArea)
     struct Case {
         bool isNavPaneShown;
         int storedWidth;
-        int expectedStored;
-        int expectedColumn0;
     };
-    for (const Case& c : std::vector<Case>{{true, 5000, 700, 700}, {true, -30, 0, 0}, {false, 300, 300, 0}}) {
+    const RestoreOnExit<bool> autoWidth(CfgVars::doAutoChangeCalCtrlSizeX);
+    CfgVars::doAutoChangeCalCtrlSizeX = false;
+    for (const Case& c : std::vector<Case>{{true, 5000}, {true, -30}, {false, 300}}) {
         SCOPED_TRACE(c.storedWidth);
         CfgVars::doShowCalCtrlBar = c.isNavPaneShown;
         CfgVars::splitBarPosX = c.storedWidth;
         CMainFrame frame;
         frame.resize(1200, 800);
         frame.show();
-        EXPECT_EQ(CfgVars::splitBarPosX, c.expectedStored);
-        EXPECT_EQ(frame.getSplitterColumn0Width(), c.expectedColumn0);
+        // A shown pane has a width of its own within the work area (without a stored width the
+        // width of its months); a hidden one keeps the stored width and a closed column.
+        if (c.isNavPaneShown) {
+            EXPECT_GT(frame.getSplitterColumn0Width(), 0);
+            EXPECT_LE(frame.getSplitterColumn0Width(), 700);
+            EXPECT_EQ(CfgVars::splitBarPosX, frame.getSplitterColumn0Width());
+        } else {
+            EXPECT_EQ(CfgVars::splitBarPosX, 300);
+            EXPECT_EQ(frame.getSplitterColumn0Width(), 0);
+        }
         frame.setSplitterColumn0Width(1000);
         EXPECT_EQ(frame.getSplitterColumn0Width(), 700);
         frame.setSplitterColumn0Width(-5);

@@ -270,6 +270,7 @@ TEST_F(EventEntryTest, InTheListANewEventRightOfTheTextColumnIsForTodayWhileTheH
     EXPECT_EQ(preset, todayDate);
     EXPECT_EQ(dateHistoryLast, day);
 
+    state.clock.advanceMs(50);  // a move within 10 ms would count as jitter
     list.getQuickInfo()->onMouseMove(0, 50);
     list.runEventInputDialog(nullptr, false, day);
     EXPECT_EQ(preset, day);

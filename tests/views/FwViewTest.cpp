@@ -276,7 +276,9 @@ TEST_F(FwViewTest, QuickInfoFollowsTheMouseAsTheSettingsSayAndTheStatusLineAlway
         const QorQuickInfo& quickInfo = *activeViewController->getQuickInfo();
         const int before = quickInfo.getLastMouseX();
         const int statusUpdates = hooks.statusUpdates;
-        x += 10;
+        // Moves closer than 12 pixels or 10 ms count as jitter of the resting mouse.
+        x += 20;
+        state.clock.advanceMs(50);
         sendMouse(*view.viewport(), QEvent::MouseMove, Qt::NoButton, {x, 40}, c.modifiers);
         EXPECT_EQ(quickInfo.getLastMouseX(), c.follows ? x : before) << x;
         EXPECT_EQ(hooks.statusUpdates, statusUpdates + 1) << x;
