@@ -4,6 +4,7 @@
 #include "app/NavPaneSyncTick.h"
 #include "common/FakeNavPane.h"
 #include "common/MeasuredCalendarView.h"
+#include "common/RecordingSurface.h"
 #include "event/Event.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/QorQuickInfo.h"
@@ -58,6 +59,10 @@ void BM_PaintQuickInfoWithLongNote(benchmark::State& io_state)
     shownQuickInfo.mouseX = 150;
     shownQuickInfo.mouseY = 305;
     quickInfo.placeBox(shownQuickInfo);
+    RecordingSurface check;
+    quickInfo.paint(check);
+    if (check.texts.empty())
+        io_state.SkipWithError("the box was not painted");
     QImage image(1920, 1080, QImage::Format_RGB32);
     ScreenImage screen(image, 0);
     for (auto _ : io_state)
@@ -95,6 +100,7 @@ void BM_NavPaneLayout(benchmark::State& io_state)
     CfgVars::numCalCtrlMonths = 12;
     VeskCtrlView pane;
     pane.resize(380, 1000);
+    pane.show();
     for (auto _ : io_state) {
         pane.layoutNavigationPane(1);
         pane.updateLayout(0);
