@@ -64,8 +64,11 @@ static void BM_HeldDownKey(benchmark::State& state)
     StatusLineUpdater previousUpdater = setStatusLineUpdater([](bool) {});
 
     const int steps = repeatsPerSecond * heldSeconds;
+    // The slowest step after the first round, which also pays for first uses.
     double slowestMs = 0;
+    bool isFirstRound = true;
     int handled = 0;
+    std::int64_t stepsOver1Ms = 0;
     for (auto _ : state) {
         doc.setCurDate(CDate(1, 1, 2026));
         controller.setMarkedDate(CDate(1, 1, 2026));
@@ -76,14 +79,19 @@ static void BM_HeldDownKey(benchmark::State& state)
             const auto start = std::chrono::steady_clock::now();
             controller.onKeyDown(VK_DOWN, 1, i == 0 ? 0 : KF_REPEAT);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            slowestMs = std::max(slowestMs, took.count());
+            if (!isFirstRound)
+                slowestMs = std::max(slowestMs, took.count());
+            stepsOver1Ms += took.count() > 1.0 ? 1 : 0;
             handled += doc.curDate != before ? 1 : 0;
             clock.now += repeatIntervalMs;
         }
         controller.getKeyHdlr().onKeyUp(VK_DOWN, 1, 0);
+        isFirstRound = false;
     }
     state.counters["steps"] = handled;
     state.counters["slowestStepMs"] = slowestMs;
+    // Of all steps measured; a few are the machine's scheduling, not the step.
+    state.counters["stepsOver1ms"] = static_cast<double>(stepsOver1Ms);
     state.SetItemsProcessed(state.iterations() * steps);
     areEventArraysLoaded = false;
     viewsReady = false;

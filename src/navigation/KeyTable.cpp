@@ -197,21 +197,10 @@ void enterOrEdit(KeyHdlr& i_keys)
     }
 }
 
-void yearStep(KeyHdlr& i_keys, bool i_forward)
+// The year steps of the keys, paced for a held key.
+void pacedYearStep(KeyHdlr& i_keys, void (Navigation::*i_step)())
 {
-    if (i_forward)
-        navOf(i_keys).goToNextYearStart();
-    else
-        navOf(i_keys).goToPrevYearEnd();
-    i_keys.paceNextRepeat(CfgVars::scrollDelayYearMs);
-}
-
-void sameDayYearStep(KeyHdlr& i_keys, bool i_forward)
-{
-    if (i_forward)
-        navOf(i_keys).goToNextYearSameDay();
-    else
-        navOf(i_keys).goToPrevYearSameDay();
+    (navOf(i_keys).*i_step)();
     i_keys.paceNextRepeat(CfgVars::scrollDelayYearMs);
 }
 
@@ -296,8 +285,8 @@ const KeyRow keyRows[] = {
     {VK_TAB, ctrlShift, nullptr, ACT(viewLookStep(k, false)), FlagClear::yesWithMainFrame},
     {VK_RETURN, anyMods, nullptr, enterOrEdit, FlagClear::yes},
     {VK_ESCAPE, anyMods, nullptr, ACT(k.returnToLastView()), FlagClear::yes},
-    {VK_PRIOR, ctrl, inCalendarCategory, ACT(yearStep(k, false)), FlagClear::yes},
-    {VK_NEXT, ctrl, inCalendarCategory, ACT(yearStep(k, true)), FlagClear::yes},
+    {VK_PRIOR, ctrl, inCalendarCategory, ACT(pacedYearStep(k, &Navigation::goToPrevYearEnd)), FlagClear::yes},
+    {VK_NEXT, ctrl, inCalendarCategory, ACT(pacedYearStep(k, &Navigation::goToNextYearStart)), FlagClear::yes},
     {VK_PRIOR, shift, [] { return inCalendarView() && CfgVars::monthScrollNeedsShiftKey; }, monthPage<-1>, FlagClear::yes},
     {VK_NEXT, shift, [] { return inCalendarView() && CfgVars::monthScrollNeedsShiftKey; }, monthPage<+1>, FlagClear::yes},
     {VK_PRIOR, plain, [] { return inCalendarView() && !CfgVars::monthScrollNeedsShiftKey; }, monthPage<-1>, FlagClear::yes},
@@ -308,8 +297,8 @@ const KeyRow keyRows[] = {
     {VK_NEXT, anyMods, nullptr, plainPage<+1>, FlagClear::no},
     {VK_HOME, anyMods, nullptr, ACT(navOf(k).goToViewStart(); ownerOf(k).clearSelectionAfterJump()), FlagClear::yes},
     {VK_END, anyMods, nullptr, ACT(navOf(k).goToViewEnd(); ownerOf(k).clearSelectionAfterJump()), FlagClear::yes},
-    {VK_LEFT, ctrl, inCalendarCategory, ACT(sameDayYearStep(k, false)), FlagClear::no},
-    {VK_RIGHT, ctrl, inCalendarCategory, ACT(sameDayYearStep(k, true)), FlagClear::no},
+    {VK_LEFT, ctrl, inCalendarCategory, ACT(pacedYearStep(k, &Navigation::goToPrevYearSameDay)), FlagClear::no},
+    {VK_RIGHT, ctrl, inCalendarCategory, ACT(pacedYearStep(k, &Navigation::goToNextYearSameDay)), FlagClear::no},
     {VK_LEFT, plain | ctrl, nullptr, horizontalLine<-1>, FlagClear::no},
     {VK_RIGHT, plain | ctrl, nullptr, horizontalLine<+1>, FlagClear::no},
     {VK_LEFT, shift | ctrlShift, nullptr, horizontalPage<-1>, FlagClear::no},
