@@ -36,12 +36,6 @@ constexpr int nudgeWaitMs = 5000;
 constexpr int calendarView = 2;
 constexpr int listView = 3;
 
-bool isUsableDate(const CDate& i_date)
-{
-    return i_date.getYear() >= 1601 && i_date.getYear() <= 9999 && i_date.getMonth() >= 1 && i_date.getMonth() <= 12 &&
-           i_date.getDay() >= 1 && i_date.getDay() <= i_date.getNumDaysInMonth();
-}
-
 // The view follows a day clicked in the month calendar; a day chosen by key is only marked.
 void followCalendar(NavPaneCalendar& io_pane)
 {
@@ -76,12 +70,12 @@ void navigateAtStart(ViewBase& io_view)
         else
             navigation.goToViewStart();
     } else if (CfgVars::actView == calendarView) {
-        if (!isUsableDate(guiDate)) {
+        if (guiDate.getNumValidParts() != 3) {
             navigation.goToViewStart();
         } else {
             navigation.goToDate(0.0f, CDate(1, 1, guiDate.getYear()));
             navigation.scrollToYPos(CfgVars::lastYPosCalViewVert);
-            if (isUsableDate(lastMarkedDate))
+            if (lastMarkedDate.getNumValidParts() == 3)
                 io_view.setCurrentDateAndRedraw(lastMarkedDate);
         }
     } else if (CfgVars::actView == listView && CfgVars::lastYPosListView >= 0) {

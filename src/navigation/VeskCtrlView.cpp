@@ -47,12 +47,6 @@ int choosePanePoints()
     return CfgVars::calCtrlFontSizeUserSpec;
 }
 
-bool isValidPaneDate(const CDate& i_date)
-{
-    return i_date.getMonth() >= 1 && i_date.getMonth() <= 12 && i_date.getYear() >= 1601 && i_date.getYear() <= 9999 &&
-           i_date.getDay() >= 1 && i_date.getDay() <= i_date.getNumDaysInMonth();
-}
-
 }  // namespace
 
 VeskCtrlView::VeskCtrlView(QWidget* i_parent) : QWidget(i_parent), calCtrl(new QorCalCtrl(this, this))
@@ -172,7 +166,7 @@ void VeskCtrlView::publishPaneWidth() const
 
 void VeskCtrlView::setCalCtrlSel(const CDate& i_date)
 {
-    if (!isValidPaneDate(i_date))
+    if (i_date.getNumValidParts() != 3)
         return;
     isNavSelByProgram = true;
     const int n = grid.cols * grid.rows;
