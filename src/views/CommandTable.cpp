@@ -9,6 +9,7 @@
 #include "store/EventStoreState.h"
 #include "views/CommandSpec.h"
 #include "views/FwViewIfc.h"
+#include "views/OptionsDialogLauncher.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -34,6 +35,8 @@ constexpr UpdateRule none{UpdateKind::none, 0};
 // Keys that the key handler takes as its own.
 constexpr int returnKey = 13;
 constexpr int escapeKey = 27;
+// The options dialog's page of the navigation pane.
+constexpr int navPaneOptionsPage = 9;
 
 // The exit commands end through the main frame's close; without a frame the end is asked for at
 // once.
@@ -270,7 +273,7 @@ const CommandSpec commands[] = {
     {33203, "Schriftgröße verkleinern\tStrg+F7", B | N, P::view, navPaneMenu, {}, action(40),
      [](ViewBase& v) { v.stepNavPaneFontSize(-1); }},
     {1449, "Ausrichtung, Schriftgröße, Breitenanpassung und mehr einstellen", B | N, P::view, navPaneMenu, {},
-     action(38), nullptr /* the options dialog */},
+     action(38), [](ViewBase&) { showOptionsDialog(navPaneOptionsPage); }},
     // The main frame's bars.
     {59392, "Toolbar anzeigen", B, P::view, "S&ymbolleisten", {}, none, nullptr},
     {59393, "Status&leiste anzeigen", B, P::view, "S&ymbolleisten", {}, none, nullptr},
