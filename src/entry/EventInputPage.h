@@ -27,6 +27,8 @@ public:
     static constexpr int pageTemplateId = 143;
     // A colour that keeps the notice line's colour.
     static constexpr std::uint32_t keepNoticeColour = 0x7FFFFFFF;
+    // The colour of the notices on the order of start and end, RGB(184, 0, 0).
+    static constexpr std::uint32_t orderNoticeColour = 184;
 
     EventInputPage();
 
@@ -301,4 +303,24 @@ private:
     void writeDateFields(const CDate& i_date, int i_dayId, int i_monthId, int i_yearId);
     CDate readDate(const QDateEdit* i_picker, int i_dayId, int i_monthId, int i_yearId) const;
     int readMinutes(const QTimeEdit* i_picker, int i_hourId, int i_minuteId) const;
+
+    // The start and end rows (see the public part).
+    void connectDateTimeCtrls();
+    // The working copy's start or end date in the picker, the weekday and, with the number
+    // fields, in the date fields.
+    void showStartDate();
+    void showEndDate();
+    // Writes a number field as the page (writingFields set meanwhile).
+    void writeField(int i_id, std::string_view i_text);
+    QorTime proposedStartTime() const;
+    bool endTimeFollowsStart() const;
+    void addDefaultDurationToEnd();
+    // Moves the start date; a coupled end moves by the same number of days.
+    void moveStartWithEnd(const CDate& i_newStart);
+    void endDateFieldChanged(int i_part);
+    void dateFieldLeft(bool i_isEnd, int i_part);
+    void acceptStartDate(const CDate& i_date);
+    void acceptEndDate(const CDate& i_date);
+    void endTimeFieldChanged(int i_part);
+    void timeFieldLeft(bool i_isEnd, int i_part);
 };

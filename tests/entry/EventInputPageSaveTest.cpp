@@ -333,6 +333,8 @@ TEST_F(EventInputPageSaveTest, TheSpanMayNotReachTheNextPartEventNorExceedAHundr
 
 TEST_F(EventInputPageSaveTest, AnEndTimeBeforeTheStartGoesIntoTheGatheredBox)
 {
+    // Without the end following the start, the page keeps the end and only reports it.
+    CfgVars::endDtFollowsStartDtOnExceed = false;
     Event stored = makeAppointment(CDate(10, 5, 2025), "Treffen");
     bool okAccepted = true;
     onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
@@ -374,6 +376,9 @@ TEST_F(EventInputPageSaveTest, TimesInTheSkippedOrDoubledHourAreRefused)
         Event stored = makeAppointment(CDate(30, 3, 2025), "Nachtschicht");
         stored.hasEnd = c.hasEnd;
         stored.endDate = c.hasEnd ? CDate(26, 10, 2025) : stored.startDate;
+        // Without an end of its own the start time alone is shown; an end would follow the start.
+        if (!c.hasEnd)
+            stored.endTime = stored.startTime;
         const std::size_t before = boxes.shown().size();
         bool accepted = false;
         onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
@@ -388,7 +393,7 @@ TEST_F(EventInputPageSaveTest, TimesInTheSkippedOrDoubledHourAreRefused)
             ASSERT_EQ(boxes.shown().size(), before + 1);
             EXPECT_TRUE(contains(lastText(), c.boxPart)) << lastText();
         } else {
-            EXPECT_EQ(boxes.shown().size(), before);
+            EXPECT_EQ(boxes.shown().size(), before) << lastText();
         }
     }
 }
