@@ -5,6 +5,7 @@
 #include "dialogs/ModalDriver.h"
 #include "dialogs/ScreenSnapshot.h"
 #include "entry/EntryGlobals.h"
+#include "entry/EventInputPage.h"
 #include "entry/EventInputSheet.h"
 #include "event/Event.h"
 #include "settings/CfgVars.h"
@@ -85,6 +86,17 @@ protected:
         }
         whenShown<EventInputSheet>(std::move(i_action));
         return sheet.doModal();
+    }
+
+    // Runs the dialog on i_stored and lets i_act type into the main page; the dialog is then
+    // cancelled unless i_act ended it.
+    void onMainPage(Event& io_stored, const std::function<void(EventInputSheet&, EventInputPage&)>& i_act)
+    {
+        runSheet(&io_stored, nullDate, [&](EventInputSheet& io_sheet) {
+            i_act(io_sheet, io_sheet.getMainPage());
+            if (!io_sheet.isEnded())
+                io_sheet.endWithCancel();
+        });
     }
 
     ScreenSnapshot screen;

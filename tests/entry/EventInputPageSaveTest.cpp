@@ -65,17 +65,6 @@ protected:
     // A save reads the zone rule of the process's time zone, which some tests set.
     ~EventInputPageSaveTest() override { updateActiveZoneRule(); }
 
-    // Runs the dialog on i_stored and lets i_act type into the main page; the dialog is then
-    // cancelled unless i_act ended it.
-    void onMainPage(Event& io_stored, const std::function<void(EventInputSheet&, EventInputPage&)>& i_act)
-    {
-        runSheet(&io_stored, nullDate, [&](EventInputSheet& io_sheet) {
-            i_act(io_sheet, io_sheet.getMainPage());
-            if (!io_sheet.isEnded())
-                io_sheet.endWithCancel();
-        });
-    }
-
     std::string lastText() const { return boxes.shown().empty() ? std::string() : boxes.shown().back().text; }
 
     std::string gatheredErrors() const
