@@ -307,3 +307,23 @@ TEST_F(EventInputPagePickersTest, ATypedTimeIsTakenAsItIs)
         EXPECT_EQ(dialogEvent.startDate, CDate(10, 5, 2025));
     });
 }
+
+TEST_F(EventInputPagePickersTest, TheNoticeRowsAreToldApartExactly)
+{
+    runSheet(nullptr, CDate(20, 6, 2025), [](EventInputSheet& io_sheet) {
+        EventInputPage& page = io_sheet.getMainPage();
+        for (std::size_t row = 1; row < noticeRowTexts.size(); ++row) {
+            SCOPED_TRACE(row);
+            page.showNotice(noticeRowTexts[row], EventInputPage::orderNoticeColour, false);
+            EXPECT_EQ(page.isTimeOrderNoticeShown(), row <= 6);
+            EXPECT_EQ(page.isDateOrderNoticeShown(), row >= 7);
+            // A text that only begins like a row is none of them.
+            page.showNotice(std::string(noticeRowTexts[row]) + " ", EventInputPage::keepNoticeColour, false);
+            EXPECT_FALSE(page.isTimeOrderNoticeShown() || page.isDateOrderNoticeShown());
+        }
+        page.clearNotice();
+        EXPECT_EQ(page.noticeColour, EventInputPage::orderNoticeColour);
+        EXPECT_FALSE(page.isTimeOrderNoticeShown() || page.isDateOrderNoticeShown());
+        io_sheet.endWithCancel();
+    });
+}
