@@ -31,6 +31,8 @@ public:
     static constexpr std::uint32_t orderNoticeColour = 184;
 
     EventInputPage();
+    // Stops the fields' focus reports first: a field destroyed with the focus reports its loss.
+    ~EventInputPage() override;
 
     std::string getCaption() const override { return " Termin-Einstellungen "; }
     void onInitDialog() override;
@@ -317,6 +319,8 @@ private:
     void addDefaultDurationToEnd();
     // Moves the start date; a coupled end moves by the same number of days.
     void moveStartWithEnd(const CDate& i_newStart);
+    // The user's new start date: remembered, and the lines that show it refreshed.
+    void takeStartDateChange(const CDate& i_date);
     void endDateFieldChanged(int i_part);
     void dateFieldLeft(bool i_isEnd, int i_part);
     void acceptStartDate(const CDate& i_date);
