@@ -314,7 +314,9 @@ private:
     void showEndDate();
     // Writes a number field as the page (writingFields set meanwhile).
     void writeField(int i_id, std::string_view i_text);
-    QorTime proposedStartTime() const;
+    // The working copy's part of the start time box: on, the start time the user chose, the
+    // event had or the default; off, an event over several days becomes all-day.
+    void takeStartTimeSwitch(bool i_on);
     bool endTimeFollowsStart() const;
     void addDefaultDurationToEnd();
     // Moves the start date; a coupled end moves by the same number of days.
