@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int templateId = 168;
+constexpr int printCustomTemplateId = 168;
 constexpr int calendarViewId = 2;
 constexpr int printInterval = 1;
 constexpr float maxMargin = 3.01f;
@@ -96,7 +96,7 @@ std::optional<std::string> rangeFromCaption(const std::string& i_caption)
 }  // namespace
 
 PrintCustomDialog::PrintCustomDialog(ViewPrint& io_owner)
-    : QorDialogBase(templateId, PCD_FRAME1_CTRLID, PCD_FRAME2_CTRLID, PCD_FRAME4_CTRLID, PCD_FRAME3_CTRLID),
+    : QorDialogBase(printCustomTemplateId, PCD_FRAME1_CTRLID, PCD_FRAME2_CTRLID, PCD_FRAME4_CTRLID, PCD_FRAME3_CTRLID),
       owner(io_owner)
 {
     for (const int id : optionBoxIds)

@@ -17,6 +17,7 @@
 #include "views/ViewGlobals.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -40,10 +41,16 @@ float sideMargins(const PrintPageGeometry& i_page)
     return i_page.marginLeft + i_page.marginRight;
 }
 
-// The display font's size in points scaled to the page's lines.
+// The display font's size; the settings keep it as a negative height.
+int displayFontSize()
+{
+    return std::abs(CfgVars::fontPointSize);
+}
+
+// The display font's size scaled to the page's lines.
 int printLineStep()
 {
-    return static_cast<int>(static_cast<float>(CfgVars::fontPointSize + 5) * printScaleFactorY);
+    return static_cast<int>(static_cast<float>(displayFontSize() + 5) * printScaleFactorY);
 }
 
 float pxToCm(int i_px, int i_pxPerInch)
@@ -128,7 +135,7 @@ MarginOffsets ViewPrint::getMarginOffsets()
 
 void ViewPrint::drawPageHeader(gfx::Surface& io_dc, int i_kind)
 {
-    const int fontSize = CfgVars::fontPointSize;
+    const int fontSize = displayFontSize();
     const float sides = sideMargins(pageGeometry);
     const int sizeLimit = headerSizeLimit(sides);
     const int yearLimit = CfgVars::actView == listViewId ? sizeLimit - 2 : sizeLimit;
@@ -153,7 +160,7 @@ void ViewPrint::drawPageHeader(gfx::Surface& io_dc, int i_kind)
 
 void ViewPrint::printHeaderTitle(gfx::Surface& io_dc, int i_sizeLimit, int i_yearDigits)
 {
-    const int fontSize = CfgVars::fontPointSize;
+    const int fontSize = displayFontSize();
     const std::string title = owner.getHeadingText(i_yearDigits, 2);
     selectBoldDisplayFont(io_dc);
     curPrintDC.printText(title, false);
@@ -201,7 +208,7 @@ void ViewPrint::drawPageFooter(gfx::Surface& /*io_dc*/, int i_x)
     setBkModeSaved(gfx::BackgroundMode::Transparent);
     curPrintDC.xOrg = 0;
     curPrintDC.x = i_x;
-    const int font = CfgVars::fontPointSize;
+    const int font = displayFontSize();
     const float sides = sideMargins(pageGeometry);
     const StringMgr& texts = theStringMgr();
     const int weekday = std::clamp(printDate.getWeekday(), 0, static_cast<int>(weekdayNames.size()) - 1);

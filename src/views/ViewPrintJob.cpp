@@ -130,7 +130,8 @@ void ViewPrint::beginPage(const PrinterCaps& i_caps)
     printScaleFactor = CfgVars::dpiFactor * static_cast<float>(pageGeometry.pxPerInchX) / referencePxPerInch;
     printScaleFactorY = static_cast<float>(pageGeometry.pxPerInchY) * CfgVars::dpiFactor / referencePxPerInch;
     updateStatusLine(false);
-    relayoutRequested = true;
+    // The scaled font needs a layout of its own; the font of the settings stays as it is.
+    isFontChanged = true;
     if (fontHandler != nullptr)
         fontHandler->applyPrintScale();
 }
