@@ -213,8 +213,8 @@ void PrintCustomDialog::onInitDialog()
     setCtrlText(PCD_SEP_LINES_HINT_CTRLID,
                 "Einzelne Trennlinien sind in der Druckvorschau evtl. nicht sichtbar, beim Ausdruck aber schon.");
 
-    document = curDocBase;
     controller = &owner.getOwner();
+    document = controller->getCurrentDoc();
     if (fromSelection)
         enableCtrl(PCD_CHANGE_RANGE_CTRLID, false);
     if (restorePrintRangeOnNextDialog) {

@@ -1,16 +1,7 @@
 // Prints the real main view over a calendar file of 2024 into PDF files, on the road the print
 // command takes, and reads them back with poppler's tools.
-#include "ReviewRenderFixture.h"
+#include "PrintJobTest.h"
 #include "common/CommandOutput.h"
-#include "dialogs/ModalDriver.h"
-#include "foundation/Cp1252.h"
-#include "settings/CfgVarsSnapshot.h"
-#include "settings/ProgNameTexts.h"
-#include "settings/SettingsDates.h"
-#include "settings/TimeSpanSettings.h"
-#include "views/PrintCustomDialog.h"
-#include "views/PrintRoad.h"
-#include "views/ViewPrint.h"
 
 #include <QImage>
 #include <QPrinter>
@@ -21,15 +12,6 @@
 #include <vector>
 
 namespace {
-
-// A PDF printer at 600 dots per inch on A4, as the print dialog hands it over.
-void setUpPdfPrinter(QPrinter& io_printer, const std::string& i_path)
-{
-    io_printer.setOutputFormat(QPrinter::PdfFormat);
-    io_printer.setResolution(600);
-    io_printer.setPageSize(QPageSize(QPageSize::A4));
-    io_printer.setOutputFileName(QString::fromStdString(i_path));
-}
 
 bool containsLine(const std::vector<std::string>& i_lines, const std::string& i_text)
 {
@@ -53,46 +35,13 @@ Event* findStoredEvent(const std::string& i_text)
     return nullptr;
 }
 
-class PrintToPdfTest : public ReviewRenderFixture {
+class PrintToPdfTest : public PrintJobFixture {
 protected:
-    PrintToPdfTest()
+    // Prints the active view and gives the PDF's path; the range is asked once.
+    std::string printPdf(const std::string& i_name)
     {
-        CfgVars::isRelIvalPrint = false;
-        printPeriodStart = CDate(25, 3, 2024);
-        printPeriodEnd = CDate(7, 4, 2024);
-        CfgVars::printMarginLeft = CfgVars::printMarginRight = 1.0f;
-        CfgVars::printMarginUpper = CfgVars::printMarginLower = 1.0f;
-        CfgVars::dpiFactor = 1.0f;
-        CfgVars::doShowSpanDurations = true;
-        CfgVars::doPrintCompressedCalView = false;
-        CfgVars::doShowNoteHintPrint = true;
-        CfgVars::fontPointSize = -12;
-        applicationNameStr = "Zandrel";
-    }
-
-    // Prints the active view through the print command, the range confirmed in the dialog.
-    std::string printToPdf(const std::string& i_name)
-    {
-        const std::string path = outputDir() + "/" + i_name + ".pdf";
-        QPrinter printer(QPrinter::HighResolution);
-        setUpPdfPrinter(printer, path);
-        whenShown<PrintCustomDialog>([](PrintCustomDialog& io_dialog) { io_dialog.command(OK_CTRLID); });
-        filePrint(*activeViewController, printer, false);
-        return path;
-    }
-
-    // The view of 1600 x 1000 pixels over the loaded calendar.
-    static void showView(FwView& io_view)
-    {
-        io_view.resize(1600, 1000);
-        io_view.onInitialUpdate();
-    }
-
-    static std::string outputDir()
-    {
-        const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/print-renders");
-        QDir().mkpath(dir);
-        return dir.toStdString();
+        EXPECT_EQ(PrintJobFixture::printToPdf(i_name), 1);
+        return outputPath(i_name);
     }
 
     // The PDF's text as pdftotext lays it out, in UTF-8.
@@ -108,30 +57,25 @@ protected:
     }
 
     // A PNG of the PDF's page for review, beside it.
-    static void renderPng(const std::string& i_path)
+    static QImage renderPng(const std::string& i_path)
     {
         const std::string base = i_path.substr(0, i_path.size() - 4);
         runCommandLines("pdftoppm -png -r 80 -singlefile '" + i_path + "' '" + base + "'", "pdftoppm");
+        return QImage(QString::fromStdString(base + ".png"));
     }
-
-    CfgVarsSnapshot settings;
-    RestoreOnExit<std::string> programName{applicationNameStr};
-    RestoreOnExit<CDate, CDate, TimeSpanSettings, bool> range{printPeriodStart, printPeriodEnd, savedPrintSpan,
-                                                                restorePrintRangeOnNextDialog};
 };
 
 TEST_F(PrintToPdfTest, TheCalendarOfTwoWeeksWithNotesOnOnePage)
 {
     FwView view;
-    view.resize(1600, 1000);
-    view.onInitialUpdate();
+    showView(view);
     Event* dentist = findStoredEvent("Zahnarzt Dr. Berger");
     ASSERT_NE(dentist, nullptr);
     dentist->note = "Erste_~Zeile\tmit Tab";
     currentDoc->rebuildEventArrays(false, false);
     ViewPrint& print = *calendarViewController->getViewPrint();
 
-    const std::string path = printToPdf("calendar-two-weeks");
+    const std::string path = printPdf("calendar-two-weeks");
     expectOnePage(path);
     renderPng(path);
     const std::vector<std::string> text = pdfText(path);
@@ -159,7 +103,7 @@ TEST_F(PrintToPdfTest, TheListOfTheRangeOnOnePage)
     activeViewController->switchToListView();
     ASSERT_EQ(activeViewController, listViewController);
 
-    const std::string path = printToPdf("list-two-weeks");
+    const std::string path = printPdf("list-two-weeks");
     expectOnePage(path);
     renderPng(path);
     const std::vector<std::string> text = pdfText(path);
@@ -188,20 +132,16 @@ TEST_F(PrintToPdfTest, ABlackAndWhitePrintHasNoColour)
     FwView view;
     showView(view);
     CfgVars::doPrintBlackWhite = true;
-    const std::string path = printToPdf("calendar-black-white");
+    const std::string path = printPdf("calendar-black-white");
     expectOnePage(path);
-    renderPng(path);
-    const QImage page(QString::fromStdString(path.substr(0, path.size() - 4) + ".png"));
+    const QImage page = renderPng(path);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(countColouredPixels(page), 0);
     EXPECT_TRUE(containsLine(pdfText(path), "https://www.zandrel.example/")) << "the web page, in black";
     EXPECT_TRUE(printInColor) << "colour is back after the job";
 
     CfgVars::doPrintBlackWhite = false;
-    const std::string colourPath = printToPdf("calendar-colour");
-    renderPng(colourPath);
-    EXPECT_GT(countColouredPixels(QImage(QString::fromStdString(colourPath.substr(0, colourPath.size() - 4) + ".png"))),
-              1000);
+    EXPECT_GT(countColouredPixels(renderPng(printPdf("calendar-colour"))), 1000);
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+// The print job around the page: when the range is asked, the option hints, the range from the
+// selection and what comes back afterwards.
+#include "PrintJobTest.h"
+#include "app/CheckTimerEvents.h"
+#include "common/CommandOutput.h"
+#include "foundation/MessageBoxes.h"
+#include "views/PrintHintTexts.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using PrintJobTest = PrintJobFixture;
+
+TEST_F(PrintJobTest, EachPrintoutAsksForTheRangeUnlessThePreviewAskedForIt)
+{
+    FwView view;
+    showView(view);
+    EXPECT_EQ(printToPdf("job-first"), 1);
+    EXPECT_EQ(printToPdf("job-second"), 1) << "the answer holds for one job only";
+
+    ViewPrint& print = *activeViewController->getViewPrint();
+    print.setPreviewRangeAsked(true);
+    EXPECT_EQ(printToPdf("job-after-preview"), 0);
+    EXPECT_FALSE(print.isPreviewRangeAsked());
+    EXPECT_EQ(printToPdf("job-after-that"), 1);
+
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdfPrinter(printer, outputPath("job-cancelled"));
+    EXPECT_EQ(answerRangeDialogs([&] { filePrint(*activeViewController, printer, false); }, CANCEL_CTRLID), 1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(outputPath("job-cancelled")))) << "nothing printed";
+    EXPECT_FALSE(isPrintingNow);
+}
+
+TEST_F(PrintJobTest, ACompressedPrintWithBarsWarnsAndRestoresBothOptions)
+{
+    FwView view;
+    showView(view);
+    CfgVars::doPrintCompressedCalView = true;
+    CfgVars::doAppendEndDateText = false;
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    EXPECT_EQ(printToPdf("job-compressed"), 1);
+    const std::vector<platform::MsgBoxDesc>& shown = state.boxes.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, compressedPrintHintTitle);
+    EXPECT_EQ(shown[0].width, 940);
+    EXPECT_TRUE(CfgVars::doShowSpanDurations) << "bars are off for that printout only";
+    EXPECT_FALSE(CfgVars::doAppendEndDateText);
+}
+
+TEST_F(PrintJobTest, WithoutBarsOrEndDatesTheUserMayAppendEndDatesForOnePrintout)
+{
+    FwView view;
+    showView(view);
+    CfgVars::doShowSpanDurations = false;
+    CfgVars::doAppendEndDateText = false;
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    printToPdf("job-no-durations");
+    ASSERT_EQ(state.boxes.shown().size(), 1u);
+    EXPECT_EQ(state.boxes.shown()[0].text, noDurationPrintHintText);
+    EXPECT_FALSE(CfgVars::doAppendEndDateText);
+}
+
+TEST_F(PrintJobTest, TwoSelectedEventsPrintFromTheFirstToTheLast)
+{
+    FwView view;
+    showView(view);
+    SelEvtList& selection = *activeViewController->getSelectionList();
+    for (const char* text : {"Arzttermin", "Steuerberater"})
+        for (int i = 0; i <= lastDispEvtIdx; ++i)
+            if (dispEvtArray[i].text == text)
+                selection.add(&dispEvtArray[i]);
+    ASSERT_EQ(selection.getCount(), 2u);
+
+    std::string rangeText;
+    bool rangeButtonEnabled = true;
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPdfPrinter(printer, outputPath("job-selection"));
+    answerRangeDialogs([&] { filePrint(*activeViewController, printer, false); }, OK_CTRLID,
+                       [&](PrintCustomDialog& io_dialog) {
+                           rangeText = io_dialog.getCtrlText(PCD_RANGE_TEXT_CTRLID);
+                           rangeButtonEnabled = io_dialog.ctrl(PCD_CHANGE_RANGE_CTRLID)->isEnabled();
+                       });
+    EXPECT_EQ(rangeText, "10.01.-15.01.2024");
+    EXPECT_FALSE(rangeButtonEnabled);
+    const std::vector<std::string> text =
+        runCommandLines("pdftotext -layout '" + outputPath("job-selection") + "' -", "pdftotext");
+    const auto has = [&](const std::string& i_text) {
+        return std::any_of(text.begin(), text.end(),
+                           [&](const std::string& i_line) { return i_line.find(i_text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("Arzttermin"));
+    EXPECT_TRUE(has("Steuerberater"));
+    EXPECT_TRUE(has("vom Mi, 10.01.2024 - Mo, 15.01.2024"));
+    EXPECT_FALSE(has("Zahnarzt Dr. Berger")) << "the configured range is not printed";
+    EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2024));
+}
+
+TEST_F(PrintJobTest, TheEndOfAJobStartsTheRestoreTimerWhoseTickRefreshesOnce)
+{
+    FwView view;
+    showView(view);
+    CheckTimerEvents& timers = *view.getCheckTimerEvents();
+    timers.stopTimer4();
+    printToPdf("job-timer");
+    EXPECT_TRUE(timers.isTimerActive(4));
+    EXPECT_EQ(timers.getTimerIntervalMs(4), 207);
+
+    ViewPrint& print = *activeViewController->getViewPrint();
+    paintPassCount = 2;
+    print.setPreviewRangeAsked(true);
+    print.onRestoreAfterPrintTimer();
+    EXPECT_FALSE(timers.isTimerActive(4));
+    EXPECT_EQ(paintPassCount, 2) << "a preview's range is pending: nothing refreshed";
+
+    print.setPreviewRangeAsked(false);
+    const int statusUpdates = hooks.statusUpdates;
+    print.onRestoreAfterPrintTimer();
+    EXPECT_EQ(paintPassCount, 0) << "the view is drawn anew";
+    EXPECT_EQ(hooks.statusUpdates, statusUpdates + 1);
+}
+
+}  // namespace
