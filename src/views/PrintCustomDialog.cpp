@@ -125,6 +125,8 @@ void PrintCustomDialog::buildTemplate()
     page->addWidget(buildOptionsPanel(), 1, 1);
     page->addWidget(buildMarginsPanel(), 2, 1);
     auto* hints = makeLabel(*this, this, PCD_HINTS_CTRLID, "Dynamisch gesetzt");
+    hints->setMinimumWidth(hints->fontMetrics().averageCharWidth() * 48);
+    hints->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     page->addWidget(hints, 0, 2, 3, 1);
     page->addLayout(makeOkCancelRow(*this, this), 3, 1, 1, 2);
     page->setColumnStretch(2, 1);
@@ -134,17 +136,17 @@ QWidget* PrintCustomDialog::buildRangePanel()
 {
     QFrame* panel = makePanel(*this, this, PCD_FRAME1_CTRLID);
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(makeLabel(*this, panel, NO_CTRLID, "Bestimmung des Druckzeitraums:"), 0, 0);
-    grid->addWidget(makeLabel(*this, panel, PCD_RANGE_MODE_CTRLID, "Hier wird dynamisch der Modus (abs/rel) angzeigt"),
+    grid->addWidget(makeCtrl<QLabel>(*this, panel, NO_CTRLID, "Bestimmung des Druckzeitraums:"), 0, 0);
+    grid->addWidget(makeCtrl<QLabel>(*this, panel, PCD_RANGE_MODE_CTRLID, "Hier wird dynamisch der Modus (abs/rel) angzeigt"),
                     0, 1);
-    grid->addWidget(makeLabel(*this, panel, NO_CTRLID, "Druckzeitraum:"), 1, 0);
-    grid->addWidget(makeLabel(*this, panel, PCD_RANGE_TEXT_CTRLID, "Hier wird dynamisch der Druckzeitraum angezeigt"),
+    grid->addWidget(makeCtrl<QLabel>(*this, panel, NO_CTRLID, "Druckzeitraum:"), 1, 0);
+    grid->addWidget(makeCtrl<QLabel>(*this, panel, PCD_RANGE_TEXT_CTRLID, "Hier wird dynamisch der Druckzeitraum angezeigt"),
                     1, 1);
     grid->addWidget(makeCtrl<QPushButton>(*this, panel, PCD_CHANGE_RANGE_CTRLID, "Druckzeitraum\nverändern"_w1252), 0,
                     2, 2, 1);
     auto* percentRow = new QHBoxLayout;
     percentRow->addWidget(makeCtrl<QLineEdit>(*this, panel, PCD_PERCENT_CTRLID));
-    percentRow->addWidget(makeLabel(*this, panel, NO_CTRLID, "% relative Größe beim Drucken"_w1252), 1);
+    percentRow->addWidget(makeCtrl<QLabel>(*this, panel, NO_CTRLID, "% relative Größe beim Drucken"_w1252), 1);
     grid->addLayout(percentRow, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     return panel;
@@ -181,12 +183,12 @@ QWidget* PrintCustomDialog::buildMarginsPanel()
 {
     QFrame* panel = makePanel(*this, this, PCD_FRAME4_CTRLID);
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(makeLabel(*this, panel, NO_CTRLID, "Seitenränder [cm]:"_w1252), 0, 0, 1, 4);
+    grid->addWidget(makeCtrl<QLabel>(*this, panel, NO_CTRLID, "Seitenränder [cm]:"_w1252), 0, 0, 1, 4);
     int column = 0;
     for (const auto& [labelId, label, editId] :
          {std::tuple{33190, "oben:", PCD_MARGIN_TOP_CTRLID}, std::tuple{33191, "links:", PCD_MARGIN_LEFT_CTRLID},
           std::tuple{33192, "rechts:", PCD_MARGIN_RIGHT_CTRLID}, std::tuple{33193, "unten:", PCD_MARGIN_BOTTOM_CTRLID}}) {
-        grid->addWidget(makeLabel(*this, panel, labelId, label), 1, column);
+        grid->addWidget(makeCtrl<QLabel>(*this, panel, labelId, label), 1, column);
         grid->addWidget(makeCtrl<QLineEdit>(*this, panel, editId), 2, column);
         ++column;
     }
@@ -312,13 +314,13 @@ void PrintCustomDialog::changePrintRange()
 
 bool PrintCustomDialog::takePercent(std::string& o_message)
 {
+    // 10 % .. 1000 %, compared as whole percents so that both ends hold exactly.
     const std::optional<int> percent = leadingNumber(getCtrlText(PCD_PERCENT_CTRLID));
-    const float factor = percent ? static_cast<float>(*percent) * 0.01f : 0.0f;
-    if (!percent || factor < 0.1f || factor > 10.0f) {
+    if (!percent || *percent < 10 || *percent > 1000) {
         o_message = percentMessage;
         return false;
     }
-    CfgVars::dpiFactor = factor;
+    CfgVars::dpiFactor = static_cast<float>(*percent) * 0.01f;
     return true;
 }
 
@@ -367,9 +369,9 @@ void PrintCustomDialog::onCancel()
 ui::CtlColours PrintCustomDialog::handleCtlColor(int i_id, ui::CtlKind i_kind)
 {
     switch (i_id) {
-    case PCD_SEP_LINES_HINT_CTRLID: return {sepLinesHintColour, scheme.dlgBgColour};
+    case PCD_SEP_LINES_HINT_CTRLID: return {sepLinesHintColour, scheme.highlightColour};
     case PCD_RANGE_TEXT_CTRLID:
-    case PCD_RANGE_MODE_CTRLID: return {chooseStaticTextColour(ctlColorMode, scheme), scheme.dlgBgColour};
+    case PCD_RANGE_MODE_CTRLID: return {chooseStaticTextColour(ctlColorMode, scheme), scheme.highlightColour};
     default: return QorDialogBase::handleCtlColor(i_id, i_kind);
     }
 }
