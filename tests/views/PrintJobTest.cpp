@@ -6,6 +6,8 @@
 #include "foundation/MessageBoxes.h"
 #include "views/PrintHintTexts.h"
 
+#include <QPrintPreviewDialog>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -32,6 +34,33 @@ TEST_F(PrintJobTest, EachPrintoutAsksForTheRangeUnlessThePreviewAskedForIt)
     EXPECT_EQ(answerRangeDialogs([&] { filePrint(*activeViewController, printer, false); }, CANCEL_CTRLID), 1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(outputPath("job-cancelled")))) << "nothing printed";
     EXPECT_FALSE(isPrintingNow);
+}
+
+TEST_F(PrintJobTest, APreviewClosedWithoutPrintingLeavesItsRangeForThePrintout)
+{
+    FwView view;
+    showView(view);
+    int previews = 0;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            ++previews;
+            QApplication::processEvents();
+            preview->reject();
+        }
+    });
+    closer.start();
+    EXPECT_EQ(answerRangeDialogs([] { filePrintPreview(*activeViewController); }), 1);
+    closer.stop();
+    EXPECT_EQ(previews, 1);
+    ViewPrint& print = *activeViewController->getViewPrint();
+    EXPECT_TRUE(print.isPreviewRangeAsked());
+    EXPECT_FALSE(isPrintingNow) << "the preview's end ended the job";
+    EXPECT_EQ(printScaleFactor, 1.0f);
+
+    EXPECT_EQ(printToPdf("job-after-closed-preview"), 0) << "the preview asked already";
+    EXPECT_FALSE(print.isPreviewRangeAsked());
 }
 
 TEST_F(PrintJobTest, ACompressedPrintWithBarsWarnsAndRestoresBothOptions)
