@@ -45,15 +45,16 @@ constexpr std::uint32_t sepLinesHintColour = 0x606060;
 constexpr int messageWidth = 600;
 constexpr int messageHeight = 400;
 
-constexpr std::array<int, 7> optionBoxIds{PCD_BLACK_WHITE_CTRLID, PCD_FULL_AREA_CTRLID,     PCD_WORKDAYS_CTRLID,
-                                          PCD_SEP_LINES_CTRLID,   PCD_DOTTED_LINES_CTRLID,  PCD_NOTE_FOOTNOTES_CTRLID,
+constexpr std::array<int, 7> optionBoxIds{PCD_BLACK_WHITE_CTRLID, PCD_FULL_AREA_CTRLID,    PCD_WORKDAYS_CTRLID,
+                                          PCD_SEP_LINES_CTRLID,   PCD_DOTTED_LINES_CTRLID, PCD_NOTE_FOOTNOTES_CTRLID,
                                           PCD_COMPRESSED_CTRLID};
 
 // The settings of the option boxes, in the order of optionBoxIds.
 std::array<bool*, 7> optionSettings()
 {
-    return {&CfgVars::doPrintBlackWhite, &CfgVars::doPrintDataAreaColoredOnly, &CfgVars::doPrintEvenWorkdaysColored,
-            &CfgVars::doPrintSepLines,   &CfgVars::doPrintDottedLines,         &CfgVars::doShowNoteHintPrint,
+    return {&CfgVars::doPrintBlackWhite,          &CfgVars::doPrintDataAreaColoredOnly,
+            &CfgVars::doPrintEvenWorkdaysColored, &CfgVars::doPrintSepLines,
+            &CfgVars::doPrintDottedLines,         &CfgVars::doShowNoteHintPrint,
             &CfgVars::doPrintCompressedCalView};
 }
 
@@ -137,11 +138,12 @@ QWidget* PrintCustomDialog::buildRangePanel()
     QFrame* panel = makePanel(*this, this, PCD_FRAME1_CTRLID);
     auto* grid = new QGridLayout(panel);
     grid->addWidget(makeCtrl<QLabel>(*this, panel, NO_CTRLID, "Bestimmung des Druckzeitraums:"), 0, 0);
-    grid->addWidget(makeCtrl<QLabel>(*this, panel, PCD_RANGE_MODE_CTRLID, "Hier wird dynamisch der Modus (abs/rel) angzeigt"),
-                    0, 1);
+    grid->addWidget(
+        makeCtrl<QLabel>(*this, panel, PCD_RANGE_MODE_CTRLID, "Hier wird dynamisch der Modus (abs/rel) angzeigt"), 0,
+        1);
     grid->addWidget(makeCtrl<QLabel>(*this, panel, NO_CTRLID, "Druckzeitraum:"), 1, 0);
-    grid->addWidget(makeCtrl<QLabel>(*this, panel, PCD_RANGE_TEXT_CTRLID, "Hier wird dynamisch der Druckzeitraum angezeigt"),
-                    1, 1);
+    grid->addWidget(
+        makeCtrl<QLabel>(*this, panel, PCD_RANGE_TEXT_CTRLID, "Hier wird dynamisch der Druckzeitraum angezeigt"), 1, 1);
     grid->addWidget(makeCtrl<QPushButton>(*this, panel, PCD_CHANGE_RANGE_CTRLID, "Druckzeitraum\nverändern"_w1252), 0,
                     2, 2, 1);
     auto* percentRow = new QHBoxLayout;
@@ -158,9 +160,9 @@ QWidget* PrintCustomDialog::buildOptionsPanel()
     auto* column = new QVBoxLayout(panel);
     infoButton = makeCtrl<CColorButton>(*this, panel, PCD_INFO_CTRLID, "Info zum SW-Druck");
     auto* blackWhiteRow = new QHBoxLayout;
-    blackWhiteRow->addWidget(
-        makeCtrl<QCheckBox>(*this, panel, PCD_BLACK_WHITE_CTRLID, "Nur schwarz-weiß drucken (für SW-Drucker empfohlen)"_w1252),
-        1);
+    blackWhiteRow->addWidget(makeCtrl<QCheckBox>(*this, panel, PCD_BLACK_WHITE_CTRLID,
+                                                 "Nur schwarz-weiß drucken (für SW-Drucker empfohlen)"_w1252),
+                             1);
     blackWhiteRow->addWidget(infoButton);
     column->addLayout(blackWhiteRow);
     column->addWidget(makeCtrl<QCheckBox>(
@@ -168,14 +170,16 @@ QWidget* PrintCustomDialog::buildOptionsPanel()
         "Hintergrund vollflächig statt nur Datumsbereich in Farbe drucken\n(in grau bei s/w). Mehr Tonerverbrauch."_w1252));
     column->addWidget(
         makeCtrl<QCheckBox>(*this, panel, PCD_WORKDAYS_CTRLID, "Auch an Werktagen (sonst nur an Wochenenden)"));
-    column->addWidget(makeCtrl<QCheckBox>(*this, panel, PCD_SEP_LINES_CTRLID, "Trennlinien zwischen den Tagen drucken"));
+    column->addWidget(
+        makeCtrl<QCheckBox>(*this, panel, PCD_SEP_LINES_CTRLID, "Trennlinien zwischen den Tagen drucken"));
     column->addWidget(
         makeCtrl<QCheckBox>(*this, panel, PCD_DOTTED_LINES_CTRLID, "Gestrichelte Trennlinien (sonst durchgehende)"));
     column->addWidget(makeLabel(*this, panel, PCD_SEP_LINES_HINT_CTRLID, "SepLinesHint"));
     column->addWidget(makeCtrl<QCheckBox>(*this, panel, PCD_NOTE_FOOTNOTES_CTRLID,
                                           "Nx) bei Events mit Notiz drucken plus Liste der Notizen-Texte am Ende"));
-    column->addWidget(makeCtrl<QCheckBox>(*this, panel, PCD_COMPRESSED_CTRLID,
-                                          "Nur Tage drucken, die Events enthalten (Kalenderansicht, keine KW-Ausgabe)"));
+    column->addWidget(
+        makeCtrl<QCheckBox>(*this, panel, PCD_COMPRESSED_CTRLID,
+                            "Nur Tage drucken, die Events enthalten (Kalenderansicht, keine KW-Ausgabe)"));
     return panel;
 }
 
@@ -187,7 +191,8 @@ QWidget* PrintCustomDialog::buildMarginsPanel()
     int column = 0;
     for (const auto& [labelId, label, editId] :
          {std::tuple{33190, "oben:", PCD_MARGIN_TOP_CTRLID}, std::tuple{33191, "links:", PCD_MARGIN_LEFT_CTRLID},
-          std::tuple{33192, "rechts:", PCD_MARGIN_RIGHT_CTRLID}, std::tuple{33193, "unten:", PCD_MARGIN_BOTTOM_CTRLID}}) {
+          std::tuple{33192, "rechts:", PCD_MARGIN_RIGHT_CTRLID},
+          std::tuple{33193, "unten:", PCD_MARGIN_BOTTOM_CTRLID}}) {
         grid->addWidget(makeCtrl<QLabel>(*this, panel, labelId, label), 1, column);
         grid->addWidget(makeCtrl<QLineEdit>(*this, panel, editId), 2, column);
         ++column;
@@ -200,10 +205,10 @@ QWidget* PrintCustomDialog::buildMarginsPanel()
 void PrintCustomDialog::onInitDialog()
 {
     setupFontsAndStdCtrls(0, 12, 0);
-    for (const int id : {PCD_HINTS_CTRLID, PCD_RANGE_MODE_CTRLID, PCD_RANGE_TEXT_CTRLID, PCD_CHANGE_RANGE_CTRLID,
-                         PCD_PERCENT_CTRLID, PCD_INFO_CTRLID, PCD_SEP_LINES_HINT_CTRLID, PCD_MARGIN_TOP_CTRLID,
-                         PCD_MARGIN_LEFT_CTRLID, PCD_MARGIN_RIGHT_CTRLID, PCD_MARGIN_BOTTOM_CTRLID,
-                         PCD_PRINTER_SETUP_CTRLID})
+    for (const int id :
+         {PCD_HINTS_CTRLID, PCD_RANGE_MODE_CTRLID, PCD_RANGE_TEXT_CTRLID, PCD_CHANGE_RANGE_CTRLID, PCD_PERCENT_CTRLID,
+          PCD_INFO_CTRLID, PCD_SEP_LINES_HINT_CTRLID, PCD_MARGIN_TOP_CTRLID, PCD_MARGIN_LEFT_CTRLID,
+          PCD_MARGIN_RIGHT_CTRLID, PCD_MARGIN_BOTTOM_CTRLID, PCD_PRINTER_SETUP_CTRLID})
         applyCtrlFont(id);
     applyCtrlFont(OK_CTRLID);
     applyCtrlFont(CANCEL_CTRLID);
@@ -260,8 +265,7 @@ void PrintCustomDialog::fillRangeTexts()
         const CDate first = selection.getFirst().startDate;
         const CDate last = selection.getLast().startDate;
         setCtrlText(PCD_RANGE_MODE_CTRLID, " Vom ersten bis zum letzten markierten Event");
-        const std::string firstText = first.getYear() == last.getYear() ? first.getDateStr(0)
-                                                                         : first.getDateStr(4);
+        const std::string firstText = first.getYear() == last.getYear() ? first.getDateStr(0) : first.getDateStr(4);
         setCtrlText(PCD_RANGE_TEXT_CTRLID, firstText + "-" + last.getDateStr(4));
         return;
     }
@@ -342,11 +346,10 @@ void PrintCustomDialog::onOk()
 {
     std::string message;
     bool valid = takePercent(message);
-    for (const auto& [id, side, setting] :
-         {std::tuple{PCD_MARGIN_LEFT_CTRLID, "links", &CfgVars::printMarginLeft},
-          std::tuple{PCD_MARGIN_RIGHT_CTRLID, "rechts", &CfgVars::printMarginRight},
-          std::tuple{PCD_MARGIN_TOP_CTRLID, "oben", &CfgVars::printMarginUpper},
-          std::tuple{PCD_MARGIN_BOTTOM_CTRLID, "unten", &CfgVars::printMarginLower}})
+    for (const auto& [id, side, setting] : {std::tuple{PCD_MARGIN_LEFT_CTRLID, "links", &CfgVars::printMarginLeft},
+                                            std::tuple{PCD_MARGIN_RIGHT_CTRLID, "rechts", &CfgVars::printMarginRight},
+                                            std::tuple{PCD_MARGIN_TOP_CTRLID, "oben", &CfgVars::printMarginUpper},
+                                            std::tuple{PCD_MARGIN_BOTTOM_CTRLID, "unten", &CfgVars::printMarginLower}})
         valid = takeMargin(id, side, *setting, message) && valid;
     if (!valid) {
         showMsgBoxDialog(applicationNameStr, message, messageWidth, messageHeight, true, true, NORMAL_MBKIND);
@@ -369,9 +372,12 @@ void PrintCustomDialog::onCancel()
 ui::CtlColours PrintCustomDialog::handleCtlColor(int i_id, ui::CtlKind i_kind)
 {
     switch (i_id) {
-    case PCD_SEP_LINES_HINT_CTRLID: return {sepLinesHintColour, scheme.highlightColour};
-    case PCD_RANGE_TEXT_CTRLID:
-    case PCD_RANGE_MODE_CTRLID: return {chooseStaticTextColour(ctlColorMode, scheme), scheme.highlightColour};
-    default: return QorDialogBase::handleCtlColor(i_id, i_kind);
+        case PCD_SEP_LINES_HINT_CTRLID:
+            return {sepLinesHintColour, scheme.highlightColour};
+        case PCD_RANGE_TEXT_CTRLID:
+        case PCD_RANGE_MODE_CTRLID:
+            return {chooseStaticTextColour(ctlColorMode, scheme), scheme.highlightColour};
+        default:
+            return QorDialogBase::handleCtlColor(i_id, i_kind);
     }
 }

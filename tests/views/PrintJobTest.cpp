@@ -29,9 +29,7 @@ TEST_F(PrintJobTest, EachPrintoutAsksForTheRangeUnlessThePreviewAskedForIt)
     EXPECT_FALSE(print.isPreviewRangeAsked());
     EXPECT_EQ(printToPdf("job-after-that"), 1);
 
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPdfPrinter(printer, outputPath("job-cancelled"));
-    EXPECT_EQ(answerRangeDialogs([&] { filePrint(*activeViewController, printer, false); }, CANCEL_CTRLID), 1);
+    EXPECT_EQ(printToPdf("job-cancelled", CANCEL_CTRLID), 1);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(outputPath("job-cancelled")))) << "nothing printed";
     EXPECT_FALSE(isPrintingNow);
 }
@@ -105,13 +103,10 @@ TEST_F(PrintJobTest, TwoSelectedEventsPrintFromTheFirstToTheLast)
 
     std::string rangeText;
     bool rangeButtonEnabled = true;
-    QPrinter printer(QPrinter::HighResolution);
-    setUpPdfPrinter(printer, outputPath("job-selection"));
-    answerRangeDialogs([&] { filePrint(*activeViewController, printer, false); }, OK_CTRLID,
-                       [&](PrintCustomDialog& io_dialog) {
-                           rangeText = io_dialog.getCtrlText(PCD_RANGE_TEXT_CTRLID);
-                           rangeButtonEnabled = io_dialog.ctrl(PCD_CHANGE_RANGE_CTRLID)->isEnabled();
-                       });
+    printToPdf("job-selection", OK_CTRLID, [&](PrintCustomDialog& io_dialog) {
+        rangeText = io_dialog.getCtrlText(PCD_RANGE_TEXT_CTRLID);
+        rangeButtonEnabled = io_dialog.ctrl(PCD_CHANGE_RANGE_CTRLID)->isEnabled();
+    });
     EXPECT_EQ(rangeText, "10.01.-15.01.2024");
     EXPECT_FALSE(rangeButtonEnabled);
     const std::vector<std::string> text =

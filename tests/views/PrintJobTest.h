@@ -83,12 +83,14 @@ protected:
         return count;
     }
 
-    // The print command on a PDF printer, the dialogs answered with OK; returns how many asked.
-    int printToPdf(const std::string& i_name)
+    // The print command on a PDF printer, the dialogs answered with i_button; returns how many
+    // asked.
+    int printToPdf(const std::string& i_name, int i_button = OK_CTRLID,
+                   const std::function<void(PrintCustomDialog&)>& i_inspect = {})
     {
         QPrinter printer(QPrinter::HighResolution);
         setUpPdfPrinter(printer, outputPath(i_name));
-        return answerRangeDialogs([&] { filePrint(*activeViewController, printer, false); });
+        return answerRangeDialogs([&] { filePrint(*activeViewController, printer, false); }, i_button, i_inspect);
     }
 
     CfgVarsSnapshot settings;
