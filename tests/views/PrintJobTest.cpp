@@ -20,7 +20,13 @@ TEST_F(PrintJobTest, EachPrintoutAsksForTheRangeUnlessThePreviewAskedForIt)
 {
     FwView view;
     showView(view);
-    EXPECT_EQ(printToPdf("job-first"), 1);
+    std::string rangeText;
+    EXPECT_EQ(printToPdf("job-first", OK_CTRLID,
+                         [&](PrintCustomDialog& io_dialog) {
+                             rangeText = io_dialog.getCtrlText(PCD_RANGE_TEXT_CTRLID);
+                         }),
+              1);
+    EXPECT_EQ(rangeText, " vom Mo, 25.03.2024 - So, 07.04.2024") << "from the caption's \"vo\" on";
     EXPECT_EQ(printToPdf("job-second"), 1) << "the answer holds for one job only";
 
     ViewPrint& print = *activeViewController->getViewPrint();

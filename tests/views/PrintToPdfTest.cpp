@@ -91,6 +91,7 @@ TEST_F(PrintToPdfTest, TheCalendarOfTwoWeeksWithNotesOnOnePage)
     EXPECT_FALSE(isPrintingNow);
     EXPECT_FALSE(isPrintJobActive);
     EXPECT_EQ(printScaleFactor, 1.0f);
+    EXPECT_EQ(CfgVars::fontPointSize, -12) << "the settings keep the screen's font";
     EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2024)) << "the display period is back";
     EXPECT_TRUE(print.hasJobEnded());
     EXPECT_FALSE(print.isRangeAnswered());
