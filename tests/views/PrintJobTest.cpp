@@ -67,33 +67,33 @@ TEST_F(PrintJobTest, APreviewClosedWithoutPrintingLeavesItsRangeForThePrintout)
     EXPECT_FALSE(print.isPreviewRangeAsked());
 }
 
-TEST_F(PrintJobTest, ACompressedPrintWithBarsWarnsAndRestoresBothOptions)
+TEST_F(PrintJobTest, TheOptionHintsAskForOnePrintoutAndPutBothOptionsBack)
 {
     FwView view;
     showView(view);
-    CfgVars::doPrintCompressedCalView = true;
-    CfgVars::doAppendEndDateText = false;
-    state.boxes.queueAnswer(IDYES_MBRESULT);
-    EXPECT_EQ(printToPdf("job-compressed"), 1);
-    const std::vector<platform::MsgBoxDesc>& shown = state.boxes.shown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, compressedPrintHintTitle);
-    EXPECT_EQ(shown[0].width, 940);
-    EXPECT_TRUE(CfgVars::doShowSpanDurations) << "bars are off for that printout only";
-    EXPECT_FALSE(CfgVars::doAppendEndDateText);
-}
-
-TEST_F(PrintJobTest, WithoutBarsOrEndDatesTheUserMayAppendEndDatesForOnePrintout)
-{
-    FwView view;
-    showView(view);
-    CfgVars::doShowSpanDurations = false;
-    CfgVars::doAppendEndDateText = false;
-    state.boxes.queueAnswer(IDNO_MBRESULT);
-    printToPdf("job-no-durations");
-    ASSERT_EQ(state.boxes.shown().size(), 1u);
-    EXPECT_EQ(state.boxes.shown()[0].text, noDurationPrintHintText);
-    EXPECT_FALSE(CfgVars::doAppendEndDateText);
+    struct Case {
+        bool bars;
+        bool compressed;
+        int answer;
+        std::string_view text;
+        int width;
+    };
+    // Bars with the compressed print: they are off for the printout. Neither bars nor end dates:
+    // the user may append the end dates for the printout.
+    for (const Case& c : {Case{true, true, IDYES_MBRESULT, compressedPrintHintText, 940},
+                          Case{false, false, IDNO_MBRESULT, noDurationPrintHintText, 800}}) {
+        CfgVars::doShowSpanDurations = c.bars;
+        CfgVars::doPrintCompressedCalView = c.compressed;
+        CfgVars::doAppendEndDateText = false;
+        const std::size_t before = state.boxes.shown().size();
+        state.boxes.queueAnswer(c.answer);
+        EXPECT_EQ(printToPdf("job-hint"), 1);
+        ASSERT_EQ(state.boxes.shown().size(), before + 1) << c.width;
+        EXPECT_EQ(state.boxes.shown().back().text, c.text);
+        EXPECT_EQ(state.boxes.shown().back().width, c.width);
+        EXPECT_EQ(CfgVars::doShowSpanDurations, c.bars) << "the options are back after the printout";
+        EXPECT_FALSE(CfgVars::doAppendEndDateText);
+    }
 }
 
 TEST_F(PrintJobTest, TwoSelectedEventsPrintFromTheFirstToTheLast)
