@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+CDate lastJumpDate{nullDate};
+
 void storeDateAsHistoryEnd(const CDate& i_date, ViewBase* i_owner, bool i_nearbyRule)
 {
     if (i_owner == nullptr || i_date.isNullDate())
