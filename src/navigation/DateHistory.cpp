@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 
+CDate lastJumpDate{nullDate};
+
 namespace {
 
 constexpr float jumpFraction = 0.3f;
@@ -82,7 +84,8 @@ void storeDateAsHistoryEnd(const CDate& i_date, ViewBase* i_owner, bool i_nearby
     if (i_nearbyRule)
         threshold = static_cast<int>(mainWindowRows(std::max(1, i_owner->getLineHeight())) * 0.75);
     const CDate& reference = dateHistoryLast.isNullDate() ? dateHistoryFirst : dateHistoryLast;
-    const int distance = reference.isNullDate() ? threshold : std::abs(i_date.getAbsDayNum() - reference.getAbsDayNum());
+    const int distance =
+        reference.isNullDate() ? threshold : std::abs(i_date.getAbsDayNum() - reference.getAbsDayNum());
     if (distance < threshold)
         return;
     if (!dateHistoryLast.isNullDate())

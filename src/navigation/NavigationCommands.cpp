@@ -47,7 +47,8 @@ bool isInDisplayPeriod(const CDate& i_date)
 void tellTodayOutsideList()
 {
     if (!CfgVars::doShowJumpToTodayNotPossibleHint) {
-        showStatusLineMsgFor(std::string("HEUTE-Datum außerhalb Anzeigezeitraum => Gehe zu HEUTE nicht möglich!"_w1252), 5000);
+        showStatusLineMsgFor(
+            std::string("HEUTE-Datum außerhalb Anzeigezeitraum => Gehe zu HEUTE nicht möglich!"_w1252), 5000);
         return;
     }
     showYesNoDlgBoundToSetting(

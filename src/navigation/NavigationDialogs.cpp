@@ -182,9 +182,9 @@ void Navigation::applyRelativeDate(int i_mode, const CDate& i_start, int i_amoun
     }
     const std::string result =
         relativeResultText(i_start, target, i_amount, static_cast<DATE_UNIT>(i_unit), i_direction);
-    const int answer = showMsgBoxWithDontShowAgain(theStringMgr().getStr(resultTitleTextNum), result, 725, 387,
-                                                   "Schließe Dialog"_w1252, "Gehe zu Enddatum", "Ergebnis in Zwischenablage",
-                                                   false);
+    const int answer =
+        showMsgBoxWithDontShowAgain(theStringMgr().getStr(resultTitleTextNum), result, 725, 387,
+                                    "Schließe Dialog"_w1252, "Gehe zu Enddatum", "Ergebnis in Zwischenablage", false);
     if (answer == IDNO_MBRESULT) {
         showDateInCalView(target, {}, false, jumpFraction);
         owner.setSelectedDate(target, true);
