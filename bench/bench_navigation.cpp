@@ -23,20 +23,11 @@
 
 namespace {
 
-// The widgets of the pane need a widget application, offscreen.
-struct OffscreenWidgetApplication {
-    int argc = 1;
-    char name[14] = "zandrel_bench";
-    char* argv[2] = {name, nullptr};
-    bool platformChosen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app{argc, argv};
-};
-
 // The box of an event with a note of 4000 characters, painted into a window image with real
 // text measures; the note's line is shortened to the box.
 void BM_PaintQuickInfoWithLongNote(benchmark::State& io_state)
 {
-    OffscreenGuiApplication gui;
+    const OffscreenGuiApplication gui;
     MeasuredCalendar calendar;
     displayFontHeight = 16;
     Event ev;
@@ -77,7 +68,7 @@ BENCHMARK(BM_PaintQuickInfoWithLongNote)->Unit(benchmark::kMicrosecond);
 // A timer-3 step with nothing to do: the start-up navigation done, the calendar quiet.
 void BM_IdleNavPaneSyncTick(benchmark::State& io_state)
 {
-    OffscreenGuiApplication gui;
+    const OffscreenGuiApplication gui;
     FakeNavPane pane;
     pane.selected = CDate(14, 3, 2025);
     lastSyncedNavDate = pane.selected;
@@ -96,7 +87,7 @@ BENCHMARK(BM_IdleNavPaneSyncTick);
 // One forced layout of a pane of twelve months and its placing of the months.
 void BM_NavPaneLayout(benchmark::State& io_state)
 {
-    OffscreenWidgetApplication widgets;
+    const OffscreenApplication<QApplication> widgets;
     CfgVars::numCalCtrlMonths = 12;
     VeskCtrlView pane;
     pane.resize(380, 1000);
