@@ -1,5 +1,6 @@
 #include "entry/RecurInputPage.h"
 
+#include "datetime/DateTexts.h"
 #include "dialogs/MonthEndHint.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
@@ -421,13 +422,17 @@ void RecurInputPage::onNumTimesChange()
 
 void RecurInputPage::onUntilDateChange()
 {
+    // Only a complete date: a text being typed ("05.02.") would read as a date of this year.
     const std::string text = getItemText(RIP_UNTIL_DATE_CTRLID);
-    if (text.empty())
+    if (!isStrictDateStr(text))
         return;
     const CDate date = CDate().setFromDateStr(text, false);
     CDate today;
     today.setToday();
     if (!isValidCalendarDate(date) || date <= dialogEvent.startDate || (isMainPageBirthday() && date > today))
+        return;
+    // An until date that leaves a single occurrence never reaches the working copy.
+    if (!isIntervalSteppable(dialogEvent) || !leavesSecondOccurrence(date))
         return;
     dialogEvent.untilDate = date;
     updateLastSubEventFields();

@@ -6,6 +6,8 @@
 
 #include <string>
 
+class Event;
+
 // The recurrence page of the entry dialog: turns an appointment into a series and edits its rule,
 // the interval ("Alle" n Tage/Wochen/Monate/Jahre) and how it ends (never, after a number of
 // occurrences, on an until date); for a birthday the end of its yearly rule (up to a numbered
@@ -44,6 +46,10 @@ public:
     static std::string getLastSubEventText();
     // The largest interval of the unit.
     static int getMaxInterval(int i_unit);
+    // The working copy's unit and interval can be stepped by.
+    static bool isIntervalSteppable(const Event& i_event);
+    // The working copy's series, ending on i_until, has an occurrence after its first one.
+    static bool leavesSecondOccurrence(const CDate& i_until);
 
     // The index of the end radio group: WITHOUT_END, WITH_END_NUM_TIMES, WITH_END_UNTIL_DATE.
     int endKindIdx = 0;

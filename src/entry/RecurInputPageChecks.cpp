@@ -30,17 +30,18 @@ bool hasOtherSubEventsUntil(const CDate& i_until)
     return copy.hasOtherSubEvents();
 }
 
-// The first occurrence after the series' start when the series ends on i_until; the null date when
-// there is none.
-CDate getSecondOccurrenceUntil(const CDate& i_until)
+}  // namespace
+
+bool RecurInputPage::leavesSecondOccurrence(const CDate& i_until)
 {
     Event copy(dialogEvent);
     copy.repType = WITH_END_UNTIL_DATE;
     copy.untilDate = i_until;
-    return copy.getNextSubEventDate(copy.serStartDate, NEXT_IN_FUTURE_ONLY, PLT_NO_LIMIT_TO_ACT_PERIOD);
+    const CDate second = copy.getNextSubEventDate(copy.serStartDate, NEXT_IN_FUTURE_ONLY, PLT_NO_LIMIT_TO_ACT_PERIOD);
+    return !second.isNullDate() && second > copy.serStartDate;
 }
 
-bool isIntervalSteppable(const Event& i_event)
+bool RecurInputPage::isIntervalSteppable(const Event& i_event)
 {
     switch (i_event.ivalUnit) {
     case DATE_UNIT_DAY:
@@ -50,6 +51,8 @@ bool isIntervalSteppable(const Event& i_event)
     default: return false;
     }
 }
+
+namespace {
 
 int askKeepDateOfDeath()
 {
@@ -109,12 +112,10 @@ RecurCheckResult RecurInputPage::checkUntilDate(const std::string& i_text)
     }
     // The typed date decides whether the series keeps a second occurrence. An interval the series
     // cannot step by is refused by OK, and nothing steps with it here.
-    if (result.isDateValid && !result.isDeathInFuture && isIntervalSteppable(event)) {
-        const CDate second = getSecondOccurrenceUntil(result.date);
-        if (second.isNullDate() || second <= event.serStartDate) {
-            result.isTooFewOccurrences = result.date > event.serStartDate;
-            result.isNotAfterStart = !result.isTooFewOccurrences;
-        }
+    if (result.isDateValid && !result.isDeathInFuture && isIntervalSteppable(event) &&
+        !leavesSecondOccurrence(result.date)) {
+        result.isTooFewOccurrences = result.date > event.serStartDate;
+        result.isNotAfterStart = !result.isTooFewOccurrences;
     }
 
     if (!result.isDateValid) {
