@@ -73,6 +73,16 @@ EventInputPage::EventInputPage() : EventInputPagesBase(pageTemplateId)
     endDatePicker = qobject_cast<QDateEdit*>(ctrl(EIP_END_DATE_PICKER_CTRLID));
     startTimePicker = qobject_cast<QTimeEdit*>(ctrl(EIP_START_TIME_PICKER_CTRLID));
     endTimePicker = qobject_cast<QTimeEdit*>(ctrl(EIP_END_TIME_PICKER_CTRLID));
+    connectHandlers();
+}
+
+void EventInputPage::connectHandlers()
+{
+    onCommand(EIP_BIRTHDAY_CHECK_CTRLID, [this] { onBirthdayCheck(); });
+    onCommand(EIP_SERIES_CHECK_CTRLID, [this] { onSeriesCheck(); });
+    onCommand(EIP_RESET_TEXTS_CTRLID, [this] { resetTexts(); });
+    onCommand(EIP_CLEAR_TEXTS_CTRLID, [this] { clearTexts(); });
+    onCommand(EIP_DELETE_CTRLID, [this] { deleteEvent(); });
 }
 
 void EventInputPage::onInitDialog()

@@ -65,6 +65,12 @@ public:
     void updateDatesChangedFlag();
     // Writes the state of the birthday and series boxes into the working copy.
     void applyKindChecks();
+    // The date-change line 1175: i_text as it stands, or the date text of the working copy's kind
+    // (i_kind 0 the start changed, 1 or 2 the end) unless the end lies before the start.
+    void setDateChangeLine(const std::string& i_text, bool i_isWarning);
+    void updateDateChangeLine(int i_kind);
+    // The note of a monthly series on a day some months lack, in the notice line.
+    void updateMonthEndNote();
     // The notice line 1181 and the hint line 1177 for the working copy.
     void updateNoticeLine();
     // Shows i_text in the notice line in i_colour (keepNoticeColour keeps it), with the Info
@@ -88,6 +94,23 @@ public:
 
     void setTabOrderPickers();
     void setTabOrderText();
+
+    // The page's own operations of the kind boxes and the text buttons.
+    virtual void onBirthdayCheck();
+    virtual void onSeriesCheck();
+    virtual void resetTexts();
+    virtual void clearTexts();
+    virtual void deleteEvent();
+
+    // The three texts of an event as the fields show them: double quotes unescaped, line breaks a
+    // blank in the location and a line end in the notes.
+    struct DisplayTexts {
+        std::string subject;
+        std::string location;
+        std::string note;
+    };
+    DisplayTexts getDisplayTexts(const Event& i_event) const;
+    void showDisplayTexts(const DisplayTexts& i_texts);
 
     std::string getSubjectText() const;
     std::string getLocationText() const;
@@ -129,6 +152,14 @@ public:
     CDate lastValidStartDate{nullDate};
     CDate lastValidEndDate{nullDate};
     std::vector<std::string> locationLabels;
+    // The warning the date-change line shows (empty while it shows a date text), and whether it
+    // shows a warning.
+    std::string dateChangeLineText;
+    bool dateChangeLineIsWarning = false;
+    // The month-end note stands in the notice line.
+    bool monthEndNoteShown = false;
+    // The all-day box before the birthday box checked it.
+    bool allDayBeforeBirthday = false;
 
 protected:
     ui::CtlColours ctlColours(int i_id, ui::CtlKind i_kind) override;
@@ -157,7 +188,17 @@ private:
     void askTimeOrAllDay(const ParsedTimeRange& i_parsed);
     void readTimeFields(DateTimeFieldsInput& io_result, int i_which);
 
+    // "Name" or "Betreff", and the location's label word, by the birthday box; the list of the three
+    // fields in the questions of the text buttons.
+    std::string getSubjectWord() const;
+    std::string getLocationWord() const;
+    std::string getTextFieldList() const;
+    bool areTextFieldsEmpty() const;
+    // The location label: the birthday row of the setting while the birthday box is checked.
+    void showLocationLabel();
+
     void buildControls();
+    void connectHandlers();
     void initialiseNewEvent();
     void initialiseStoredEvent();
     void loadFlagsFrom(const Event& i_source);

@@ -4,12 +4,9 @@
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EntryTexts.h"
-#include "entry/EventInputSheet.h"
 #include "entry/PageCtrls.h"
 #include "foundation/NumConv.h"
-#include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
-#include "settings/ReadOnlyDataMode.h"
 
 #include <QAbstractButton>
 #include <QTimeEdit>
@@ -17,8 +14,6 @@
 #include <array>
 
 namespace {
-
-constexpr int readOnlyTextNum = 833;
 
 constexpr std::array pickerIds{EIP_START_DATE_PICKER_CTRLID, EIP_END_DATE_PICKER_CTRLID, EIP_START_TIME_PICKER_CTRLID,
                                EIP_END_TIME_PICKER_CTRLID,   EIP_START_TIME_HOLDER_CTRLID, EIP_END_DATE_HOLDER_CTRLID,
@@ -89,42 +84,4 @@ void EventInputPage::showStyle(int i_style)
         if (auto* button = qobject_cast<QAbstractButton*>(ctrl(styleButtonIds[style])))
             button->setIcon(makeStyleButtonIcon(static_cast<int>(style), static_cast<int>(style) == i_style));
     }
-}
-
-void EventInputPage::updateHeaderTexts(int i_kind)
-{
-    Event& event = dialogEvent;
-    std::string caption;
-    if (i_kind == 0) {
-        event.evType = NORMAL_ETYPE;
-        event.mainType = APP_MTYPE;
-        event.serAppType = NO_SER_APP;
-        event.ivalUnit = DATE_UNIT_WEEK;
-        setCtrlText(EIP_START_LABEL_CTRLID, "Start:");
-        focusCtrl(EIP_SUBJECT_CTRLID);
-        for (const int id : {EIP_START_TIME_CHECK_CTRLID, EIP_START_HOUR_CTRLID, EIP_START_MINUTE_CTRLID,
-                             EIP_END_CHECK_CTRLID})
-            enableCtrl(id, true);
-        setCtrlText(EIP_SUBJECT_LABEL_CTRLID, "Betreff: ");
-        caption = "Termin-Eingabe";
-    } else {
-        event.makeBirthdaySeries();
-        setCtrlText(EIP_START_LABEL_CTRLID, "Geburtsdatum:");
-        focusCtrl(EIP_START_YEAR_CTRLID);
-        for (const int id : {EIP_START_TIME_CHECK_CTRLID, EIP_START_HOUR_CTRLID, EIP_START_MINUTE_CTRLID,
-                             EIP_END_CHECK_CTRLID})
-            enableCtrl(id, false);
-        setCtrlText(EIP_START_HOUR_CTRLID, "  ");
-        setCtrlText(EIP_START_MINUTE_CTRLID, "  ");
-        setCtrlChecked(EIP_START_TIME_CHECK_CTRLID, false);
-        setCtrlText(EIP_SUBJECT_LABEL_CTRLID, "Name: ");
-        event.endDate = event.startDate;
-        event.hasEnd = false;
-        event.endTime = event.startTime;
-        caption = "Geburtstags-Eingabe";
-    }
-    if (isReadOnlyDataMode)
-        caption += std::string("  (") + theStringMgr().getStr(readOnlyTextNum) + ")";
-    if (sheet != nullptr)
-        sheet->setCaption(caption);
 }
