@@ -7,10 +7,7 @@
 #include "foundation/InternalError.h"
 #include "foundation/MessageBoxes.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QTest>
 
 namespace {
 
@@ -39,36 +36,8 @@ protected:
         });
     }
 
-    // The last box's text, and whether the sheet stayed open after OK.
-    static bool pressOk(EventInputSheet& io_sheet)
-    {
-        static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDOK_DLGRESULT))->click();
-        return io_sheet.isVisible();
-    }
-
     std::string lastBoxText() const { return boxes.shown().empty() ? std::string() : boxes.shown().back().text; }
 };
-
-QLineEdit* field(ui::CtrlRegistry& i_page, int i_id)
-{
-    return static_cast<QLineEdit*>(i_page.ctrl(i_id));
-}
-
-// Replaces the field's text by typing, as the user does.
-void typeInto(ui::CtrlRegistry& io_page, int i_id, const char* i_text)
-{
-    QLineEdit* edit = field(io_page, i_id);
-    edit->selectAll();
-    if (*i_text == '\0')
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, QString::fromLatin1(i_text));
-}
-
-void click(ui::CtrlRegistry& io_page, int i_id)
-{
-    static_cast<QAbstractButton*>(io_page.ctrl(i_id))->click();
-}
 
 void chooseUnit(RecurInputPage& io_page, const char* i_word)
 {
@@ -107,7 +76,7 @@ TEST_F(RecurInputPageTest, APlainAppointmentShowsTheRuleDisabledAndTheBoxMakesAW
         EXPECT_EQ(dialogEvent.repType, WITHOUT_END);
         EXPECT_TRUE(io_page.ctrl(RIP_INTERVAL_CTRLID)->isEnabled());
         EXPECT_TRUE(io_sheet.getMainPage().isCtrlChecked(EIP_SERIES_CHECK_CTRLID));
-        EXPECT_FALSE(pressOk(io_sheet));
+        EXPECT_FALSE(clickOkStaysOpen(io_sheet));
     });
     EXPECT_EQ(dialogEvent.evType, SERIAL_ETYPE);
     EXPECT_EQ(EventInputSheet::getChangeKind(), ENTRY_TYPE);
@@ -132,7 +101,7 @@ TEST_F(RecurInputPageTest, OkRefusesAnIntervalOutsideTheRangeOfItsUnit)
             chooseUnit(io_page, c.unit);
             typeInto(io_page, RIP_INTERVAL_CTRLID, c.typed);
             EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_LAST_DATE_CTRLID), "");
-            EXPECT_TRUE(pressOk(io_sheet)) << c.typed;
+            EXPECT_TRUE(clickOkStaysOpen(io_sheet)) << c.typed;
             ASSERT_FALSE(boxes.shown().empty());
             EXPECT_EQ(boxes.shown().back().title, "Unzulässiger Wert für das \"Intervall\""_w1252);
             EXPECT_EQ(lastBoxText(), c.text);
@@ -143,7 +112,7 @@ TEST_F(RecurInputPageTest, OkRefusesAnIntervalOutsideTheRangeOfItsUnit)
         typeInto(io_page, RIP_INTERVAL_CTRLID, "10000");
         EXPECT_EQ(io_page.getCtrlText(RIP_INTERVAL_CTRLID), "1000");
         typeInto(io_page, RIP_INTERVAL_CTRLID, "2");
-        EXPECT_FALSE(pressOk(io_sheet));
+        EXPECT_FALSE(clickOkStaysOpen(io_sheet));
     });
     EXPECT_EQ(dialogEvent.interval, 2);
     EXPECT_EQ(dialogEvent.ivalUnit, DATE_UNIT_WEEK);
@@ -166,7 +135,7 @@ TEST_F(RecurInputPageTest, TheCountNeedsTwoOccurrences)
         runOnRecurPage(stored, [&](EventInputSheet& io_sheet, RecurInputPage& io_page) {
             EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_CTRLID), "5");
             typeInto(io_page, RIP_COUNT_CTRLID, c.typed);
-            EXPECT_EQ(pressOk(io_sheet), !c.text.empty()) << c.typed;
+            EXPECT_EQ(clickOkStaysOpen(io_sheet), !c.text.empty()) << c.typed;
         });
         if (c.text.empty()) {
             EXPECT_TRUE(caseBoxes.shown().empty());
@@ -229,7 +198,7 @@ TEST_F(RecurInputPageTest, AnUntilDateMustLeaveASecondOccurrence)
         runOnRecurPage(stored, [&](EventInputSheet& io_sheet, RecurInputPage& io_page) {
             EXPECT_EQ(io_page.getCtrlText(RIP_UNTIL_LAST_DATE_CTRLID), "Mo, 26.02.2024");
             typeInto(io_page, RIP_UNTIL_DATE_CTRLID, c.typed);
-            EXPECT_TRUE(pressOk(io_sheet)) << c.typed;
+            EXPECT_TRUE(clickOkStaysOpen(io_sheet)) << c.typed;
             ASSERT_EQ(caseBoxes.shown().size(), 1u) << c.typed;
             EXPECT_EQ(caseBoxes.shown().front().text, c.text);
             EXPECT_EQ(dialogEvent.untilDate, CDate(26, 2, 2024)) << c.typed;
@@ -251,7 +220,7 @@ TEST_F(RecurInputPageTest, ADateOfDeathInTheFutureIsKeptOnlyWhenTheUserInsists)
             click(io_page, RIP_UNTIL_RADIO_CTRLID);
             typeInto(io_page, RIP_UNTIL_DATE_CTRLID, "16.06.2025");
             EXPECT_EQ(dialogEvent.untilDate, nullDate);
-            stayedOpen = pressOk(io_sheet);
+            stayedOpen = clickOkStaysOpen(io_sheet);
         });
         ASSERT_FALSE(caseBoxes.shown().empty());
         const platform::MsgBoxDesc& box = caseBoxes.shown().front();
