@@ -5,6 +5,7 @@
 #include "dialogs/ModalDriver.h"
 #include "dialogs/ScreenSnapshot.h"
 #include "entry/EntryGlobals.h"
+#include "entry/EventInputPage.h"
 #include "entry/EventInputSheet.h"
 #include "event/Event.h"
 #include "settings/CfgVars.h"
@@ -111,6 +112,17 @@ protected:
     {
         click(io_sheet, ui::IDOK_DLGRESULT);
         return io_sheet.isVisible();
+    }
+
+    // Runs the dialog on i_stored and lets i_act type into the main page; the dialog is then
+    // cancelled unless i_act ended it.
+    void onMainPage(Event& io_stored, const std::function<void(EventInputSheet&, EventInputPage&)>& i_act)
+    {
+        runSheet(&io_stored, nullDate, [&](EventInputSheet& io_sheet) {
+            i_act(io_sheet, io_sheet.getMainPage());
+            if (!io_sheet.isEnded())
+                io_sheet.endWithCancel();
+        });
     }
 
     ScreenSnapshot screen;
