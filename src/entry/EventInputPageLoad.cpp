@@ -371,6 +371,7 @@ void EventInputPage::updateNoticeLine()
         tzNoteAppendAllowed = true;
     } else if (isMonthEnd) {
         showNotice(getMonthEndNoteText(), noticeRed, false);
+        monthEndNoteShown = true;
     } else if (event.isSerialAppointment() && event.hasEnd && event.selSubEventDate != event.serStartDate &&
                noTzInTextMode) {
         showNotice(storeText(seriesChangeTextNum), subtractColourSaturated(dialogColour, seriesNoticeDarkening), true);
