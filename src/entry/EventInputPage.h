@@ -33,6 +33,8 @@ public:
     static constexpr std::uint32_t orderNoticeColour = 184;
 
     EventInputPage();
+    // Stops the fields' focus reports first: a field destroyed with the focus reports its loss.
+    ~EventInputPage() override;
 
     std::string getCaption() const override { return " Termin-Einstellungen "; }
     void onInitDialog() override;
@@ -382,11 +384,15 @@ private:
     void showEndDate();
     // Writes a number field as the page (writingFields set meanwhile).
     void writeField(int i_id, std::string_view i_text);
-    QorTime proposedStartTime() const;
+    // The working copy's part of the start time box: on, the start time the user chose, the
+    // event had or the default; off, an event over several days becomes all-day.
+    void takeStartTimeSwitch(bool i_on);
     bool endTimeFollowsStart() const;
     void addDefaultDurationToEnd();
     // Moves the start date; a coupled end moves by the same number of days.
     void moveStartWithEnd(const CDate& i_newStart);
+    // The user's new start date: remembered, and the lines that show it refreshed.
+    void takeStartDateChange(const CDate& i_date);
     void endDateFieldChanged(int i_part);
     void dateFieldLeft(bool i_isEnd, int i_part);
     void acceptStartDate(const CDate& i_date);

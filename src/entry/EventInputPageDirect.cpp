@@ -87,13 +87,7 @@ void EventInputPage::onStartDateFieldChange()
         if (isValidFieldDate(date)) {
             if (date != dialogEvent.startDate)
                 moveStartWithEnd(date);
-            pickedStartDate = date;
-            startDateChanged = true;
-            updateDateChangeLine(0);
-            if (isCtrlChecked(EIP_REMINDER_CHECK_CTRLID))
-                refreshNextAlarmText(false);
-            if (hasImportedTzNote())
-                updateTzNote();
+            takeStartDateChange(date);
         } else {
             // A coupled end returns with the start.
             moveStartWithEnd(lastValidStartDate);

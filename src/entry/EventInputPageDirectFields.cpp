@@ -145,12 +145,8 @@ void EventInputPage::applyStartTimeSwitchText()
                              EIP_END_MINUTE_CTRLID};
     for (const int id : {EIP_START_TIME_PICKER_CTRLID, EIP_START_TIME_HOLDER_CTRLID})
         showCtrl(id, false);
+    takeStartTimeSwitch(isStartTimeOn());
     if (!isStartTimeOn()) {
-        event.hasTime = false;
-        if (event.hasEnd && (event.endDate != event.startDate || event.yearSpanMark != 0)) {
-            setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, true);
-            event.isAllDay = true;
-        }
         showCtrl(EIP_END_TIME_HOLDER_CTRLID, false);
         for (const int id : timeIds) {
             enableCtrl(id, false);
@@ -158,12 +154,8 @@ void EventInputPage::applyStartTimeSwitchText()
         }
         return;
     }
-    event.hasTime = true;
-    setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, false);
-    event.isAllDay = false;
     enableCtrl(EIP_START_HOUR_CTRLID, true);
     enableCtrl(EIP_START_MINUTE_CTRLID, true);
-    event.startTime = proposedStartTime();
     writeDirectStartTime(event.startTime);
     if (!isEndOn())
         return;

@@ -171,7 +171,12 @@ void EventInputPage::onStartDatePicked()
         }
     }
     updateMonthEndNote();
-    pickedStartDate = newStart;
+    takeStartDateChange(newStart);
+}
+
+void EventInputPage::takeStartDateChange(const CDate& i_date)
+{
+    pickedStartDate = i_date;
     startDateChanged = true;
     updateDateChangeLine(0);
     if (isCtrlChecked(EIP_REMINDER_CHECK_CTRLID))

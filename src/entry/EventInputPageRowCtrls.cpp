@@ -4,7 +4,7 @@
 // field reports only what the user typed.
 #include "entry/EventInputPage.h"
 
-#include "entry/EntryCtrlIds.h"
+#include "entry/DateRowCtrls.h"
 #include "entry/FocusLossWatch.h"
 
 #include <QDateEdit>
@@ -49,5 +49,18 @@ void EventInputPage::connectDateTimeCtrls()
         const auto onLoss = field.onLoss;
         connect(edit, &QLineEdit::textEdited, this, [this, onChange] { (this->*onChange)(); });
         new FocusLossWatch(edit, [this, onLoss] { (this->*onLoss)(); });
+    }
+}
+
+EventInputPage::~EventInputPage()
+{
+    for (const RowCtrlIds& row : rowCtrlIds) {
+        for (const int id : {row.day, row.month, row.year, row.hour, row.minute}) {
+            const QObjectList children = ctrl(id)->children();
+            for (QObject* child : children) {
+                if (dynamic_cast<FocusLossWatch*>(child) != nullptr)
+                    delete child;
+            }
+        }
     }
 }

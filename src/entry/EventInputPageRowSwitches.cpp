@@ -20,12 +20,8 @@ constexpr std::array endFieldIds{EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_E
 void EventInputPage::applyStartTimeSwitch()
 {
     Event& event = dialogEvent;
+    takeStartTimeSwitch(isStartTimeOn());
     if (!isStartTimeOn()) {
-        event.hasTime = false;
-        if (event.hasEnd && (event.endDate != event.startDate || event.yearSpanMark != 0)) {
-            setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, true);
-            event.isAllDay = true;
-        }
         showCtrl(EIP_START_TIME_PICKER_CTRLID, false);
         showCtrl(EIP_END_TIME_PICKER_CTRLID, false);
         showCtrl(EIP_START_TIME_HOLDER_CTRLID, true);
@@ -36,13 +32,9 @@ void EventInputPage::applyStartTimeSwitch()
         enableCtrl(EIP_END_TIME_PICKER_CTRLID, false);
         return;
     }
-    setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, false);
-    event.isAllDay = false;
     showCtrl(EIP_START_TIME_HOLDER_CTRLID, false);
     showCtrl(EIP_START_TIME_PICKER_CTRLID, true);
     enableCtrl(EIP_START_TIME_PICKER_CTRLID, true);
-    event.startTime = proposedStartTime();
-    event.hasTime = true;
     setStartTimePicker(event.startTime);
     if (!isEndOn())
         return;
@@ -54,13 +46,22 @@ void EventInputPage::applyStartTimeSwitch()
     showEndDate();
 }
 
-QorTime EventInputPage::proposedStartTime() const
+void EventInputPage::takeStartTimeSwitch(bool i_on)
 {
-    if (startTimeChanged)
-        return pickedStartTime;
-    if ((!entryIsNewEvent && loadedHasTime) || startTimeFromSubject)
-        return dialogEvent.startTime;
-    return QorTime(CfgVars::defaultSetTime);
+    Event& event = dialogEvent;
+    event.hasTime = i_on;
+    if (i_on) {
+        setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, false);
+        event.isAllDay = false;
+        // The time the user chose, the one the event had, or the default time.
+        if (startTimeChanged)
+            event.startTime = pickedStartTime;
+        else if ((entryIsNewEvent || !loadedHasTime) && !startTimeFromSubject)
+            event.startTime = QorTime(CfgVars::defaultSetTime);
+    } else if (event.hasEnd && (event.endDate != event.startDate || event.yearSpanMark != 0)) {
+        setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, true);
+        event.isAllDay = true;
+    }
 }
 
 void EventInputPage::applyEndSwitch()

@@ -83,6 +83,60 @@ bool ranPastMidnight(int i_t0, int i_t, int i_dir)
     return i_t % 60 > i_t0 % 60 && i_t / 60 > i_t0 / 60;
 }
 
+// One change of a picker as the user meant it: the new time t, the hour h the later steps
+// compare with the old one, the direction, and the day step (-1, 0, +1) when the time ran
+// across midnight.
+struct SpinInput {
+    int t0;
+    int t1;
+    SpinStep step;
+    int dir;
+    bool stepped;
+    bool quick;
+    int rememberedDir;
+    // A minute step across midnight moves the date.
+    bool minuteCarriesDay;
+};
+struct SpinResult {
+    int t;
+    int h;
+    int dir;
+    int dayStep;
+};
+SpinResult resolveSpin(const SpinInput& i_in)
+{
+    const int h0 = i_in.t0 / 60;
+    const int m0 = i_in.t0 % 60;
+    const int h1 = i_in.t1 / 60;
+    const int m1 = i_in.t1 % 60;
+    SpinResult result{i_in.t1, h1, i_in.dir, 0};
+    if (!i_in.stepped)
+        return result;
+    if (m1 != m0) {
+        if (!CfgVars::doCoupleMinuteWithHour) {
+            // The hour is never changed by a minute step.
+            result.t = h0 * 60 + m1;
+        } else {
+            result.t = movedByMinutes(i_in.t0, i_in.step.step, i_in.dir);
+            if (i_in.minuteCarriesDay && ranPastMidnight(i_in.t0, result.t, i_in.dir))
+                result.dayStep = i_in.dir > 0 ? 1 : -1;
+        }
+        return result;
+    }
+    const int hourStep = std::abs(h1 - h0);
+    if (i_in.quick && (i_in.dir != i_in.rememberedDir || (hourStep >= 2 && hourStep <= 22))) {
+        // A held hour button: one hour per notification in the remembered direction.
+        result.dir = i_in.rememberedDir;
+        result.h = result.dir <= 0 ? h0 - 1 : h0 + 1;
+        if (result.h < 0 || result.h > 23) {
+            result.h = result.h < 0 ? 23 : 0;
+            result.dayStep = result.dir > 0 ? 1 : -1;
+        }
+        result.t = m1 + result.h * 60;
+    }
+    return result;
+}
+
 // The picker reports a step of its hour or minute, not a time typed in.
 bool isStepChange(const QTimeEdit* i_picker)
 {
@@ -134,32 +188,13 @@ void EventInputPage::onStartTimePicked()
     else if (startSpin.dir != 0)
         dir = startSpin.dir;
 
-    bool shifted = false;
-    int t = t1;
-    if (stepped && m1 != m0) {
-        if (CfgVars::doCoupleMinuteWithHour) {
-            t = movedByMinutes(t0, spin.step, dir);
-            if (ranPastMidnight(t0, t, dir)) {
-                shiftStartDatesByOneDay(dir);
-                shifted = true;
-            }
-        } else {
-            t = h0 * 60 + m1;
-        }
-    }
-    int h = h1;
-    const int hourStep = std::abs(h1 - h0);
-    if (stepped && quick && m1 == m0 && (dir != startSpin.dir || (hourStep >= 2 && hourStep <= 22))) {
-        // A held hour button: one hour per notification in the remembered direction.
-        dir = startSpin.dir;
-        h = dir <= 0 ? h0 - 1 : h0 + 1;
-        if (h < 0 || h > 23) {
-            h = h < 0 ? 23 : 0;
-            shiftStartDatesByOneDay(dir);
-            shifted = true;
-        }
-        t = m1 + h * 60;
-    }
+    const SpinResult moved = resolveSpin({t0, t1, spin, dir, stepped, quick, startSpin.dir, true});
+    dir = moved.dir;
+    const int t = moved.t;
+    const int h = moved.h;
+    bool shifted = moved.dayStep != 0;
+    if (shifted)
+        shiftStartDatesByOneDay(moved.dayStep);
     event.startTime = QorTime(t);
     setStartTimePicker(event.startTime);
 
@@ -282,31 +317,14 @@ void EventInputPage::onEndTimePicked()
         }
     }
 
-    bool shifted = false;
-    int t = t1;
-    if (stepped && m1 != m0) {
-        if (CfgVars::doCoupleMinuteWithHour) {
-            t = movedByMinutes(t0, spin.step, dir);
-            if (ranPastMidnight(t0, t, dir) && CfgVars::doCoupleTimeWithDatePicker) {
-                moveOneDay(event.endDate, dir);
-                shifted = true;
-            }
-        } else {
-            t = h0 * 60 + m1;
-        }
-    }
-    int h = h1;
-    const int hourStep = std::abs(h1 - h0);
-    if (stepped && quick && m1 == m0 && (dir != endSpin.dir || (hourStep >= 2 && hourStep <= 22))) {
-        dir = endSpin.dir;
-        h = dir <= 0 ? h0 - 1 : h0 + 1;
-        if (h < 0 || h > 23) {
-            h = h < 0 ? 23 : 0;
-            moveOneDay(event.endDate, dir);
-            shifted = true;
-        }
-        t = t % 60 + h * 60;
-    }
+    const SpinResult moved =
+        resolveSpin({t0, t1, spin, dir, stepped, quick, endSpin.dir, CfgVars::doCoupleTimeWithDatePicker});
+    dir = moved.dir;
+    const int t = moved.t;
+    const int h = moved.h;
+    bool shifted = moved.dayStep != 0;
+    if (shifted)
+        moveOneDay(event.endDate, moved.dayStep);
     event.endTime = QorTime(t);
     setEndTimePicker(event.endTime);
 

@@ -57,6 +57,16 @@ protected:
         return event;
     }
 
+    // An appointment from i_start at i_from to i_end at i_to.
+    static Event makeSpan(const CDate& i_start, const CDate& i_end, QorTime i_from, QorTime i_to)
+    {
+        Event event = makeAppointment(i_start, "Termin");
+        event.endDate = i_end;
+        event.startTime = i_from;
+        event.endTime = i_to;
+        return event;
+    }
+
     // A birthday on i_date, as the store keeps one.
     static Event makeBirthday(const CDate& i_date, const std::string& i_name)
     {

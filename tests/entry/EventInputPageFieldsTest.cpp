@@ -42,15 +42,6 @@ protected:
         // Two-digit years count from the clock's year, as the program's timer keeps it.
         updateCurrCenturyGlobals();
     }
-
-    static Event makeSpan(const CDate& i_start, const CDate& i_end, QorTime i_from, QorTime i_to)
-    {
-        Event event = makeAppointment(i_start, "Kurs");
-        event.endDate = i_end;
-        event.startTime = i_from;
-        event.endTime = i_to;
-        return event;
-    }
 };
 
 }  // namespace

@@ -48,16 +48,6 @@ protected:
     // A quick follower of the previous spin (a held button), or a spin after a pause.
     void quickly() { clock.advanceMs(50); }
     void afterPause() { clock.advanceMs(2000); }
-
-    // An appointment from i_start to i_end, with its times.
-    static Event makeSpan(const CDate& i_start, const CDate& i_end, QorTime i_from, QorTime i_to)
-    {
-        Event event = makeAppointment(i_start, "Messe");
-        event.endDate = i_end;
-        event.startTime = i_from;
-        event.endTime = i_to;
-        return event;
-    }
 };
 
 std::string notice(const EventInputPage& i_page)
