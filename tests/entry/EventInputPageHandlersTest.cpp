@@ -242,3 +242,36 @@ TEST_F(EventInputPageHandlersTest, AnEndBeforeTheStartIsWarnedInDarkRed)
         EXPECT_EQ(textColourOf(io_page, EIP_DATE_CHANGE_LINE_CTRLID), QColor(176, 0, 0));
     });
 }
+
+TEST_F(EventInputPageHandlersTest, TheDirectInputBoxShowsOneSetOfDateControlsAndHidesTheOther)
+{
+    Event stored = makeAppointment(CDate(20, 6, 2025), "Termin");
+    stored.endDate = CDate(21, 6, 2025);
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        const int fieldIds[] = {EIP_START_DAY_CTRLID, EIP_START_MONTH_CTRLID, EIP_START_YEAR_CTRLID,
+                                EIP_START_HOUR_CTRLID, EIP_END_DAY_CTRLID, EIP_END_MINUTE_CTRLID};
+        const int pickerIds[] = {EIP_START_DATE_PICKER_CTRLID, EIP_END_DATE_PICKER_CTRLID,
+                                 EIP_START_TIME_PICKER_CTRLID, EIP_END_TIME_PICKER_CTRLID};
+        const auto expectShown = [&](bool i_fields) {
+            for (const int id : fieldIds)
+                EXPECT_EQ(io_page.ctrl(id)->isVisible(), i_fields) << id;
+            for (const int id : pickerIds)
+                EXPECT_EQ(io_page.ctrl(id)->isVisible(), !i_fields) << id;
+        };
+        expectShown(false);
+        click(io_page, EIP_DIRECT_INPUT_CHECK_CTRLID);
+        expectShown(true);
+        EXPECT_TRUE(CfgVars::doEvtInputAsText);
+        EXPECT_EQ(io_page.dateEntryMode, 0);
+        EXPECT_EQ(io_page.getCtrlText(EIP_START_DAY_CTRLID), "20");
+        EXPECT_EQ(io_page.getCtrlText(EIP_START_HOUR_CTRLID), "10");
+        EXPECT_EQ(io_page.getCtrlText(EIP_END_DAY_CTRLID), "21");
+        EXPECT_EQ(io_page.getCtrlText(EIP_END_HOUR_CTRLID), "11");
+        click(io_page, EIP_DIRECT_INPUT_CHECK_CTRLID);
+        expectShown(false);
+        EXPECT_FALSE(CfgVars::doEvtInputAsText);
+        EXPECT_EQ(io_page.getPickerDate(EIP_END_DATE_PICKER_CTRLID), CDate(21, 6, 2025));
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), 600);
+        EXPECT_EQ(dialogEvent.endTime.getMinutes(), 660);
+    });
+}
