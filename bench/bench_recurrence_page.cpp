@@ -1,3 +1,5 @@
+#include "OffscreenDrawing.h"
+
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
 #include "entry/RecurInputPage.h"
@@ -5,22 +7,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QtGlobal>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 
 namespace {
-
-// The pages are widgets: they need a widget application, offscreen.
-struct OffscreenWidgetApplication {
-    int argc = 1;
-    char name[14] = "zandrel_bench";
-    char* argv[2] = {name, nullptr};
-    bool platformChosen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app{argc, argv};
-};
 
 // A daily series from the calendar's first day, ending after a count: its last occurrence lies
 // thousands of years later.
@@ -46,7 +38,7 @@ void prepareDailySeriesFrom1601()
 // occurrence is written anew.
 static void BM_RecurPageCountKeystroke(benchmark::State& io_state)
 {
-    const OffscreenWidgetApplication gui;
+    const OffscreenApplication<QApplication> gui;
     prepareDailySeriesFrom1601();
     RecurInputPage page;
     page.doDataExchange();

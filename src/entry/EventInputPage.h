@@ -326,6 +326,8 @@ protected:
     // fields by the start time and end boxes, the style buttons by the style.
     void showEntryModeControls();
     void showTimeControls();
+    // The end date picker, the time pickers or their placeholders, by the two switches.
+    void showPickersOrPlaceholders(bool i_hasStartTime, bool i_hasEnd);
     void showStyle(int i_style);
 
     QDateEdit* startDatePicker = nullptr;

@@ -15,14 +15,6 @@ namespace {
 // Start hour, start minute, end hour, end minute.
 constexpr std::array timeFieldIds{EIP_START_HOUR_CTRLID, EIP_START_MINUTE_CTRLID, EIP_END_HOUR_CTRLID,
                                   EIP_END_MINUTE_CTRLID};
-constexpr std::array pickerAndHolderIds{EIP_START_DATE_PICKER_CTRLID, EIP_END_DATE_PICKER_CTRLID,
-                                        EIP_START_TIME_PICKER_CTRLID, EIP_END_TIME_PICKER_CTRLID,
-                                        EIP_START_TIME_HOLDER_CTRLID, EIP_END_DATE_HOLDER_CTRLID,
-                                        EIP_END_TIME_HOLDER_CTRLID};
-constexpr std::array numberFieldIds{EIP_START_DAY_CTRLID,  EIP_START_MONTH_CTRLID, EIP_START_YEAR_CTRLID,
-                                    EIP_START_HOUR_CTRLID, EIP_START_MINUTE_CTRLID, EIP_END_DAY_CTRLID,
-                                    EIP_END_MONTH_CTRLID,  EIP_END_YEAR_CTRLID,    EIP_END_HOUR_CTRLID,
-                                    EIP_END_MINUTE_CTRLID};
 
 std::string twoDigits(int i_value)
 {
@@ -224,40 +216,4 @@ void EventInputPage::onDirectInputBox()
         updateNoticeLine();
     else if (toNumberFields)
         setCtrlText(EIP_HINT_LINE_CTRLID, inputModeHintText);
-}
-
-void EventInputPage::showNumberFields()
-{
-    dateEntryMode = 0;
-    editsEnabled = true;
-    pickersEnabled = false;
-    for (const int id : pickerAndHolderIds)
-        showCtrl(id, false);
-    for (const int id : numberFieldIds)
-        showCtrl(id, true);
-    writeDirectStartDate(dialogEvent.startDate);
-    writeDirectStartTime(dialogEvent.startTime);
-    setTabOrderText();
-}
-
-void EventInputPage::showPickers()
-{
-    dateEntryMode = 1;
-    editsEnabled = false;
-    pickersEnabled = true;
-    setCtrlText(EIP_HINT_LINE_CTRLID, dialogEvent.isSerialAppointment() ? partEventHintText : "");
-    for (const int id : numberFieldIds)
-        showCtrl(id, false);
-    const bool hasEnd = isEndOn();
-    const bool hasStartTime = isStartTimeOn();
-    showCtrl(EIP_START_DATE_PICKER_CTRLID, true);
-    showCtrl(EIP_END_DATE_PICKER_CTRLID, hasEnd);
-    showCtrl(EIP_END_DATE_HOLDER_CTRLID, !hasEnd);
-    showCtrl(EIP_START_TIME_PICKER_CTRLID, hasStartTime);
-    showCtrl(EIP_START_TIME_HOLDER_CTRLID, !hasStartTime);
-    showCtrl(EIP_END_TIME_PICKER_CTRLID, hasStartTime && hasEnd);
-    showCtrl(EIP_END_TIME_HOLDER_CTRLID, !(hasStartTime && hasEnd));
-    setStartDatePicker(dialogEvent.startDate);
-    setStartTimePicker(dialogEvent.startTime);
-    setTabOrderPickers();
 }

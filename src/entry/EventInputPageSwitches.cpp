@@ -54,12 +54,7 @@ void EventInputPage::showTimeControls()
     const bool hasEnd = isCtrlChecked(EIP_END_CHECK_CTRLID);
     const Event& event = dialogEvent;
     if (dateEntryMode == 1) {
-        showCtrl(EIP_END_DATE_PICKER_CTRLID, hasEnd);
-        showCtrl(EIP_END_DATE_HOLDER_CTRLID, !hasEnd);
-        showCtrl(EIP_START_TIME_PICKER_CTRLID, hasStartTime);
-        showCtrl(EIP_START_TIME_HOLDER_CTRLID, !hasStartTime);
-        showCtrl(EIP_END_TIME_PICKER_CTRLID, hasStartTime && hasEnd);
-        showCtrl(EIP_END_TIME_HOLDER_CTRLID, !(hasStartTime && hasEnd));
+        showPickersOrPlaceholders(hasStartTime, hasEnd);
         setStartTimePicker(event.startTime);
         setEndTimePicker(event.endTime);
         return;
@@ -70,6 +65,45 @@ void EventInputPage::showTimeControls()
     setCtrlText(EIP_START_MINUTE_CTRLID, hasStartTime ? twoDigits(event.startTime.getMin()) : "  ");
     enableCtrl(EIP_END_HOUR_CTRLID, hasStartTime && hasEnd);
     enableCtrl(EIP_END_MINUTE_CTRLID, hasStartTime && hasEnd);
+}
+
+void EventInputPage::showPickersOrPlaceholders(bool i_hasStartTime, bool i_hasEnd)
+{
+    showCtrl(EIP_END_DATE_PICKER_CTRLID, i_hasEnd);
+    showCtrl(EIP_END_DATE_HOLDER_CTRLID, !i_hasEnd);
+    showCtrl(EIP_START_TIME_PICKER_CTRLID, i_hasStartTime);
+    showCtrl(EIP_START_TIME_HOLDER_CTRLID, !i_hasStartTime);
+    showCtrl(EIP_END_TIME_PICKER_CTRLID, i_hasStartTime && i_hasEnd);
+    showCtrl(EIP_END_TIME_HOLDER_CTRLID, !(i_hasStartTime && i_hasEnd));
+}
+
+void EventInputPage::showNumberFields()
+{
+    dateEntryMode = 0;
+    editsEnabled = true;
+    pickersEnabled = false;
+    for (const int id : pickerIds)
+        showCtrl(id, false);
+    for (const int id : numberFieldIds)
+        showCtrl(id, true);
+    writeDirectStartDate(dialogEvent.startDate);
+    writeDirectStartTime(dialogEvent.startTime);
+    setTabOrderText();
+}
+
+void EventInputPage::showPickers()
+{
+    dateEntryMode = 1;
+    editsEnabled = false;
+    pickersEnabled = true;
+    setCtrlText(EIP_HINT_LINE_CTRLID, dialogEvent.isSerialAppointment() ? partEventHintText : "");
+    for (const int id : numberFieldIds)
+        showCtrl(id, false);
+    showCtrl(EIP_START_DATE_PICKER_CTRLID, true);
+    showPickersOrPlaceholders(isStartTimeOn(), isEndOn());
+    setStartDatePicker(dialogEvent.startDate);
+    setStartTimePicker(dialogEvent.startTime);
+    setTabOrderPickers();
 }
 
 void EventInputPage::showStyle(int i_style)
