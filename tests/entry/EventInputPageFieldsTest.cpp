@@ -3,7 +3,7 @@
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryTexts.h"
 #include "entry/EventInputPage.h"
-#include "foundation/Cp1252.h"
+#include "settings/OptionValueTexts.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -160,5 +160,26 @@ TEST_F(EventInputPageFieldsTest, TheTimeSwitchedOffOnAMultiDayEventMakesItAllDay
         for (const int id : {EIP_START_HOUR_CTRLID, EIP_START_MINUTE_CTRLID, EIP_END_HOUR_CTRLID,
                              EIP_END_MINUTE_CTRLID})
             EXPECT_EQ(io_page.getCtrlText(id), "  ") << id;
+    });
+}
+
+TEST_F(EventInputPageFieldsTest, ANewEventsEndIsProposedAfterItsStart)
+{
+    runSheet(nullptr, CDate(20, 6, 2025), [](EventInputSheet& io_sheet) {
+        EventInputPage& page = io_sheet.getMainPage();
+        page.setCtrlChecked(EIP_START_TIME_CHECK_CTRLID, true);
+        page.applyStartTimeSwitchText();
+        EXPECT_EQ(page.getCtrlText(EIP_START_HOUR_CTRLID), "12");
+        EXPECT_EQ(page.getCtrlText(EIP_START_MINUTE_CTRLID), "00");
+        page.setCtrlChecked(EIP_END_CHECK_CTRLID, true);
+        page.applyEndSwitchText();
+        EXPECT_TRUE(dialogEvent.hasEnd);
+        EXPECT_EQ(dialogEvent.endDate, CDate(20, 6, 2025));
+        EXPECT_EQ(dialogEvent.endTime.getMinutes(), 12 * 60 + getDefaultEvtDurationMinutes());
+        EXPECT_EQ(page.getCtrlText(EIP_END_DAY_CTRLID), "20");
+        EXPECT_EQ(page.getCtrlText(EIP_END_YEAR_CTRLID), "2025");
+        EXPECT_EQ(page.getCtrlText(EIP_END_HOUR_CTRLID), "13");
+        EXPECT_EQ(page.getCtrlText(EIP_END_WEEKDAY_CTRLID), "Fr");
+        io_sheet.endWithCancel();
     });
 }

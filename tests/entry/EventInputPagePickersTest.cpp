@@ -118,6 +118,26 @@ TEST_F(EventInputPagePickersTest, AnEndMovedBackAcrossTheStartReturns)
     });
 }
 
+TEST_F(EventInputPagePickersTest, AnEndPickedBeforeTheStartIsToldApart)
+{
+    Event stored = makeSpan(CDate(10, 5, 2025), CDate(12, 5, 2025), QorTime(10, 0), QorTime(11, 0));
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        // The end already lies before the start: the picker and the working copy take the start.
+        dialogEvent.endDate = CDate(8, 5, 2025);
+        datePicker(io_page, EIP_END_DATE_PICKER_CTRLID)->setDate(QDate(2025, 5, 7));
+        EXPECT_EQ(notice(io_page), noticeRowTexts[9]);
+        EXPECT_EQ(dialogEvent.endDate, CDate(10, 5, 2025));
+        EXPECT_EQ(io_page.getPickerDate(EIP_END_DATE_PICKER_CTRLID), CDate(10, 5, 2025));
+        // Back on the start day with an earlier end time.
+        dialogEvent.endTime = QorTime(9, 0);
+        datePicker(io_page, EIP_END_DATE_PICKER_CTRLID)->setDate(QDate(2025, 5, 11));
+        datePicker(io_page, EIP_END_DATE_PICKER_CTRLID)->setDate(QDate(2025, 5, 10));
+        EXPECT_EQ(dialogEvent.endDate, CDate(10, 5, 2025));
+        EXPECT_EQ(notice(io_page), noticeRowTexts[4]);
+        EXPECT_EQ(io_page.lastValidEndDate, CDate(10, 5, 2025));
+    });
+}
+
 TEST_F(EventInputPagePickersTest, TheStartTimeSwitchedOnForANewEventProposesTheDefaultTime)
 {
     runSheet(nullptr, CDate(20, 6, 2025), [](EventInputSheet& io_sheet) {
