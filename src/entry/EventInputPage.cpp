@@ -8,6 +8,7 @@
 #include "event/EventCompareKey.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
+#include "views/OptionsDialogLauncher.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -91,8 +92,8 @@ void EventInputPage::connectHandlers()
     onCommand(EIP_NOTICE_INFO_CTRLID, [this] { onSeriesEndDateInfo(); });
     onCommand(EIP_CLOSE_HINT_CTRLID, [this] { onDeleteTzNote(); });
     onCommand(EIP_CLOSE_NOTICE_CTRLID, [this] { onDeleteTzNote(); });
-    // The input settings open the options dialog, which the program does not have yet.
-    enableCtrl(EIP_INPUT_SETTINGS_CTRLID, false);
+    onCommand(EIP_INPUT_SETTINGS_CTRLID, [this] { onInputSettings(); });
+    enableCtrl(EIP_INPUT_SETTINGS_CTRLID, isOptionsDialogInstalled());
 
     auto* leadTime = qobject_cast<QLineEdit*>(ctrl(EIP_LEAD_TIME_CTRLID));
     QObject::connect(leadTime, &QLineEdit::textEdited, leadTime, [this] { onLeadTimeChange(); });

@@ -208,9 +208,10 @@ public:
     // The highlight: the list 1174 and the buttons G, N, F, Y (i_style 0..3).
     void onStyleListChange();
     void onStyleButton(int i_style);
-    // The buttons: quick entry 1402, the info on series of several days 10, and the two "X" that
-    // delete the imported-zone note. (The input settings button 1385 stays disabled while the
-    // program has no options dialog.)
+    // The buttons: quick entry 1402, the info on series of several days 10, the two "X" that
+    // delete the imported-zone note, and the input settings 1385 (the options dialog at its page of
+    // the event-input defaults; the button is disabled while the program has no options dialog).
+    void onInputSettings();
     void onQuickEntryInfo();
     void onSeriesEndDateInfo();
     void onDeleteTzNote();

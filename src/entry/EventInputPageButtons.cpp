@@ -9,8 +9,12 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
+#include "views/OptionsDialogLauncher.h"
 
 namespace {
+
+// The options dialog's page of the event-input defaults.
+constexpr int eventInputOptionsPage = 2;
 
 constexpr std::string_view seriesEndDateInfoTitle = "   Infos zu Folge-Teilterminen bei mehrtägigen Serienterminen";
 
@@ -34,6 +38,13 @@ constexpr std::string_view seriesEndDateInfoText =
     "Teiltermin geöffnet haben."_w1252;
 
 }  // namespace
+
+void EventInputPage::onInputSettings()
+{
+    showOptionsDialog(eventInputOptionsPage);
+    showLocationLabel();
+    updateNoticeLine();
+}
 
 void EventInputPage::onQuickEntryInfo()
 {

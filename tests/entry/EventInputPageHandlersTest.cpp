@@ -1,15 +1,19 @@
 #include "EntryFixture.h"
 
 #include "entry/EntryCtrlIds.h"
+#include "entry/EntryTexts.h"
 #include "entry/EventInputPage.h"
 #include "entry/PageCtrls.h"
 #include "settings/EventInputTexts.h"
+#include "views/OptionsDialogLauncher.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+
+#include <vector>
 
 namespace {
 
@@ -274,4 +278,27 @@ TEST_F(EventInputPageHandlersTest, TheDirectInputBoxShowsOneSetOfDateControlsAnd
         EXPECT_EQ(dialogEvent.startTime.getMinutes(), 600);
         EXPECT_EQ(dialogEvent.endTime.getMinutes(), 660);
     });
+}
+
+TEST_F(EventInputPageHandlersTest, TheInputSettingsOpenTheOptionsAtTheInputPageAndShowTheirLabel)
+{
+    Event stored = makeBirthday(CDate(3, 4, 1980), "Oma");
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        EXPECT_FALSE(io_page.ctrl(EIP_INPUT_SETTINGS_CTRLID)->isEnabled()) << "no options dialog installed";
+    });
+
+    std::vector<int> shownPages;
+    const OptionsDialogRunner before = setOptionsDialogRunner([&](int i_page) {
+        shownPages.push_back(i_page);
+        CfgVars::locationLabelTextBirthdays = 2;
+        return true;
+    });
+    CfgVars::locationLabelTextBirthdays = 1;
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        EXPECT_EQ(io_page.getCtrlText(EIP_LOCATION_LABEL_CTRLID), locationLabelTexts[1]);
+        click(io_page, EIP_INPUT_SETTINGS_CTRLID);
+        EXPECT_EQ(io_page.getCtrlText(EIP_LOCATION_LABEL_CTRLID), locationLabelTexts[2]);
+    });
+    setOptionsDialogRunner(before);
+    EXPECT_EQ(shownPages, std::vector<int>{2});
 }
