@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class DocBase;
@@ -40,9 +41,9 @@ public:
     // --- ViewIfc --------------------------------------------------------------------------------
     FwViewIfc* getFwViewIfc() const override;
     QorQuickInfo* getQuickInfo() const override { return quickInfo; }
-    void fileNew() override {}
-    void fileOpen() override {}
-    void fileClose() override {}
+    void fileNew() override;
+    void fileOpen() override;
+    bool fileClose() override;
     int getLineHeight() const override;
     SelEvtList* getSelectionList() override { return &selEvtList; }
     int getTimeColumnX() const override { return metrics.timeColumnX; }
@@ -64,7 +65,7 @@ public:
     int getTextAreaWidth() const override { return metrics.textAreaWidth; }
     int getScrollWidth() const override { return scrollWidth; }
     int getScrollHeight() const override { return scrollHeight; }
-    void chooseDisplayFont() override {}
+    void chooseDisplayFont() override;
     Event& getClearedScratchEvent() override;
     int getScaledLineHeight() const override;
     void requestRelayout() override;
@@ -87,6 +88,15 @@ public:
     // One export of the kind i_trigger (ExportTriggerType) of the current document's events and
     // this controller's selection, through the export the program installed.
     void runExport(int i_trigger);
+    // One import of events from a file the import asks for into the open calendar.
+    void runImportFromFile();
+    // The dialog road of fileNew: the name of the new file, the questions before an existing
+    // file is overwritten, then the empty calendar under that name.
+    void createNewDataFile();
+    // Makes the file at i_path the open calendar file; an iCal file becomes a calendar file
+    // beside it that holds its events. False when the user cancelled, the file open before
+    // could not be closed or the old calendar file of the target name could not be deleted.
+    bool openDataFileByPath(const std::string& i_path);
     // Key messages, passed on to the key handler unchanged.
     virtual void onKeyDown(int i_keyCode, int i_repeatCount, unsigned i_flags);
     virtual void onKeyUp(int i_keyCode, int i_repeatCount, unsigned i_flags);
@@ -113,11 +123,13 @@ public:
     // Selects every shown event; given again, unselects them all.
     virtual void selectAllShown();
     virtual void showAboutBox() {}
-    // i_step +1 or -1.
-    virtual void changeEventGap(int /*i_step*/) {}
-    virtual void changeLineSpacing(int /*i_step*/) {}
-    virtual void changeFontSize(int /*i_step*/) {}
-    virtual void restoreNormalSizes() {}
+    // i_step +1 or -1. The gap between the events of a calendar day (1-32 blanks), the line
+    // spacing (1-16), the font size; each keeps the view's place.
+    virtual void changeEventGap(int i_step);
+    virtual void changeLineSpacing(int i_step);
+    virtual void changeFontSize(int i_step);
+    // Default font height, line spacing and gap; the day at the top stays there.
+    virtual void restoreNormalSizes();
     // Mouse messages with the button and modifier flags (MK_...) and the client position. A press
     // selects, a Shift press selects a range, a Ctrl press adds to the selection and its release
     // on a selected event takes it out; a release far from the press moves the selection to the
@@ -456,6 +468,13 @@ protected:
     static void refreshController(ViewBase& io_controller, NavStep i_step);
 
 private:
+    // The steps of openDataFileByPath: the calendar file an iCal file's events go into (nothing
+    // when the user cancelled); the load of the file with its lock; the import of the iCal file;
+    // the view of the opened file at today.
+    std::optional<std::string> chooseIcalTargetPath(const std::string& i_icalPath);
+    void loadDataFile(const std::string& i_path);
+    void importIntoNewCalendar(const std::string& i_icalPath);
+    void showOpenedFile();
     // Steps of the display switches: keep the scroll position to return to (not in a special
     // list), repaint with the status line, flip a switch with both and mark the settings.
     void rememberScrollPosition();
