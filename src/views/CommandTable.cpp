@@ -4,8 +4,10 @@
 #include "dialogs/InfoHints.h"
 #include "fileformats/ExportState.h"
 #include "foundation/MainFrameWnd.h"
+#include "navigation/DateHistory.h"
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
+#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/CommandSpec.h"
 #include "views/FwViewIfc.h"
@@ -34,6 +36,26 @@ constexpr UpdateRule none{UpdateKind::none, 0};
 // Keys that the key handler takes as its own.
 constexpr int returnKey = 13;
 constexpr int escapeKey = 27;
+
+// The current and the second selected day of the controller's document.
+CDate curDateOf(const ViewBase& i_view)
+{
+    const DocBase* doc = i_view.getCurrentDoc();
+    return doc != nullptr ? doc->curDate : nullDate;
+}
+
+CDate secondDateOf(const ViewBase& i_view)
+{
+    const DocBase* doc = i_view.getCurrentDoc();
+    return doc != nullptr ? doc->markedDate : nullDate;
+}
+
+// The history commands do not tell whether they moved.
+bool& unusedShown()
+{
+    static bool shown = false;
+    return shown;
+}
 
 // The exit commands end through the main frame's close; without a frame the end is asked for at
 // once.
@@ -276,58 +298,59 @@ const CommandSpec commands[] = {
     {59393, "Status&leiste anzeigen", B, P::view, "S&ymbolleisten", {}, none, nullptr},
 
     // " &Gehe zu "
-    {32820, "&Heute\tH, Strg+H", B | K | N | S, P::goTo, {}, "go-home", action(66), nullptr /* the navigation */},
+    {32820, "&Heute\tH, Strg+H", B | K | N | S, P::goTo, {}, "go-home", action(66),
+     [](ViewBase& v) { v.getNavigation().goToToday(false); }},
     {32839, "&Absolutem Datum  (Kalenderansicht)\tStrg+G", B | K | N, P::goTo, {}, {}, action(24),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToAbsoluteDate(); }},
     {33001, "&Relativem Datum  (Kalenderansicht)\tStrg+R", B | K | N, P::goTo, {}, {}, action(24),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToRelativeDate(0); }},
     {33234, "Rückwärts durch Verlauf: vom Ende zum Anfang\tBackspace", B | K | N, P::goTo, {}, {}, loaded,
-     nullptr /* the main view's own */},
+     [](ViewBase& v) { stepBackInDateHistory(&v, curDateOf(v), unusedShown()); }},
     {33235, "Vorwärts durch Verlauf: vom Anfang zum Ende\tUmsch+Backspace", B | K | N, P::goTo, {}, {}, loaded,
-     nullptr /* the main view's own */},
+     [](ViewBase& v) { stepForwardInDateHistory(&v, curDateOf(v), unusedShown()); }},
     {33232, "Direkt zum Verlauf-Anfang (VA)\tStrg+1", B | K | N, P::goTo, {}, {}, action(92),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { goToDateHistoryStart(&v, curDateOf(v), unusedShown()); }},
     {33233, "Direkt zum Verlauf-Ende (VE)\tStrg+2", B | K | N, P::goTo, {}, {}, action(93),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { goToDateHistoryEnd(&v, curDateOf(v), unusedShown()); }},
     {33237, "Ausgewähltes Datum im Verlauf als VE speichern\tUmsch+linke Maustaste / Strg+S", B | K | N, P::goTo, {},
-     {}, action(96), nullptr /* the main view's own */},
+     {}, action(96), [](ViewBase& v) { storeSelDateInHistory(&v, curDateOf(v), secondDateOf(v)); }},
     // The settings are not marked as changed.
     {33238, "Automatische Speicherung im Verlauf aktivieren   (überschreibt manuelle)", B | K | N, P::goTo, {}, {},
      action(97), [](ViewBase&) { CfgVars::doAutoStoreToDateHistory = !CfgVars::doAutoStoreToDateHistory; }},
     {33236, "Infodialog zum Verlauf anzeigen", B | K | N, P::goTo, {}, {}, loaded,
      [](ViewBase&) { showDateHistoryInfo(); }},
     {33164, "1 Woche vorwärts / 7 Events vorwärts  (Kalend./Listenans.)\t Umsch+Pfeil Abwärts", B, P::goTo, {}, {},
-     loaded, nullptr /* the navigation */},
+     loaded, [](ViewBase& v) { v.getNavigation().stepWeeks(1); }},
     {33165, "1 Woche rückwärts / 7 Events zurück  (Kalend./Listenans.)\tUmsch+Pfeil Aufwärts", B, P::goTo, {}, {},
-     loaded, nullptr /* the navigation */},
+     loaded, [](ViewBase& v) { v.getNavigation().stepWeeks(-1); }},
     {33166, "14 Tage vorwärts / 14 Events vorwärts  (Kalend./Listenans.)\t Umsch+Strg+Pfeil Abwärts", B, P::goTo, {},
-     {}, loaded, nullptr /* the navigation */},
+     {}, loaded, [](ViewBase& v) { v.getNavigation().stepWeeks(2); }},
     {33167, "14 Tage zurück / 14 Events rückwärts  (Kalend./Listenans.)\t Umsch+Strg+Pfeil Aufwärts", B, P::goTo, {},
-     {}, loaded, nullptr /* the navigation */},
+     {}, loaded, [](ViewBase& v) { v.getNavigation().stepWeeks(-2); }},
     {32828, "&Nächstem Monatsanfang / 3 x Bild abwärts  (Kalend./Listenans.)\t(Umsch+) Bild Abwärts", B | N | S,
      P::goTo, {}, "go-down", loaded, [](ViewBase& v) { v.getNavigation().goToNextMonthStart(); }},
     {32829, "&Vorigem Monatsanfang / 3 x Bild aufwärts  (Kalend./Listenans.)\t(Umsch+) Bild Aufwärts", B | N | S,
      P::goTo, {}, "go-up", loaded, [](ViewBase& v) { v.getNavigation().goToPrevMonthStart(); }},
     {32819, "Nächstem Jahr - Anfang  (Kalenderansicht)\tStrg+Bild Abwärts", B | N | S, P::goTo, {}, "go-last",
-     action(24), nullptr /* the navigation */},
+     action(24), [](ViewBase& v) { v.getNavigation().goToNextYearStart(); }},
     {32821, "Vorigem Jahr - Ende  (Kalenderansicht)\tStrg+Bild Aufwärts", B | N | S, P::goTo, {}, "go-first",
-     action(24), nullptr /* the navigation */},
+     action(24), [](ViewBase& v) { v.getNavigation().goToPrevYearEnd(); }},
     {32824, "Nächstem Jahr - gleicher Tag und Monat  (Kalenderansicht)\tStrg+Pfeil Rechts", B | N | S, P::goTo, {},
-     "go-next", action(24), nullptr /* the navigation */},
+     "go-next", action(24), [](ViewBase& v) { v.getNavigation().goToNextYearSameDay(); }},
     {32825, "Vorigem Jahr - gleicher Tag und Monat  (Kalenderansicht)\tStrg+Pfeil Links", B | N | S, P::goTo, {},
-     "go-previous", action(24), nullptr /* the navigation */},
+     "go-previous", action(24), [](ViewBase& v) { v.getNavigation().goToPrevYearSameDay(); }},
     {33098, "Erstem Teiltermin der Serie  (Kalenderansicht)\tStrg+Umsch+1", B | K, P::goTo, {}, {}, action(25),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(0, false); }},
     {33269, "Vorigem Teiltermin der Serie  (Kalenderansicht)\t1", B | K, P::goTo, {}, {}, action(25),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(1, false); }},
     {33270, "Nächstem Teiltermin der Serie  (Kalenderansicht)\t2", B | K, P::goTo, {}, {}, action(25),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(2, false); }},
     {33105, "Letztem Teiltermin der Serie  (Kalenderansicht)\tStrg+Umsch+2", B | K, P::goTo, {}, {}, action(25),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(3, false); }},
     {33271, "Teiltermin-Nr in Statusleiste anzeigen\t0", B | K, P::goTo, {}, {}, action(26),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(4, false); }},
     {32995, "Event in &Kalenderansicht  (Listenansicht)\tStrg+LinkeMausTaste / Strg+Umsch+K/C", B | K, P::goTo, {},
-     {}, action(67), nullptr /* the navigation */},
+     {}, action(67), [](ViewBase& v) { v.getNavigation().showEventInCalView(true); }},
     {32937, {}, S, P::none, {}, "go-top", action(68), [](ViewBase& v) { v.getNavigation().goToViewStart(); }},
     {32936, {}, S, P::none, {}, "go-bottom", action(69), [](ViewBase& v) { v.getNavigation().goToViewEnd(); }},
 
@@ -335,7 +358,7 @@ const CommandSpec commands[] = {
     {32774, "&Optionen\tO, Strg+Umsch+O", B | K | S | T, P::extras, {}, "preferences-system", none,
      [](ViewBase& v) { v.getFwViewIfc()->showOptionsOnLastPage(); }},
     {33006, "Berechne &rel. Datum zu 1 Tag / Event\tStrg+Umsch+R", B | K, P::extras, {}, {}, loaded,
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToRelativeDate(1); }},
     {32998, "Berechne &Diff.-Zeitspanne zw. 2 Tagen / Events\tStrg+Umsch+D", B | K, P::extras, {}, {}, loaded,
      [](ViewBase& v) { v.showDateSpan(); }},
     {33106, "Einfügen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},

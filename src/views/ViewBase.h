@@ -389,6 +389,20 @@ public:
     const CDate& getCurrentDate() const { return currentDate; }
     const CDate& getMarkedDate() const { return markedDate; }
     bool isViewSearchActive() const { return viewSearchActive; }
+    // The navigation's bookkeeping: the day the calendar returns to, today as the last paint
+    // took it, the press that has not selected yet, and the pane's refresh after a scroll.
+    void rememberCalendarDate(const CDate& i_date) { rememberedCalDate = i_date; }
+    const CDate& getRememberedCalDate() const { return rememberedCalDate; }
+    const CDate& getPaintToday() const { return paintToday; }
+    void clearPendingClickSelection() { selectedByThisPress = false; }
+    void requestNavPaneRefresh(std::int64_t i_clock)
+    {
+        navPaneUpdatePending = true;
+        navPaneUpdateClock = i_clock;
+    }
+    int getMarkOpCount() const { return markOpCount; }
+    int getUnmarkOpCount() const { return unmarkOpCount; }
+    void countMarkOp() { ++markOpCount; }
     EVT_TYPE getScratchEventType() const { return scratchEvent.evType; }
 
 
