@@ -4,6 +4,7 @@
 #include "datetime/LocalTimeZone.h"
 #include "event/ComputerIdentity.h"
 #include "fileformats/ExportUiInstall.h"
+#include "fileformats/ImportUiInstall.h"
 #include "foundation/textstore/StringMgr.h"
 #include "render/PrintDC.h"
 #include "settings/OptionValueTexts.h"
@@ -22,6 +23,7 @@ void constructGlobalObjects()
     curPrintDC = PrintDC();
     docResetHook.install(resetDrawingForDocument);
     installExportUi();
+    installImportUi();
     const StringMgr& store = theStringMgr();
     initProgNameAndVersionTexts();
     computeComputerIdentityStrs();
