@@ -113,7 +113,7 @@ std::optional<std::string> chooseImportFile()
     request.title = "Importieren von Events aus Datei";
     request.filters = {{"Zandrel-Format(*.qzv)", "*.qzv"}, {"ICAL-Format (*.ics)", "*.ics"}};
     // The dialog starts with the first entry of its list: the one of the last imported file.
-    if (CfgVars::lastImportExt == ".ics")
+    if (toLowerStr(CfgVars::lastImportExt) == ".ics")
         std::swap(request.filters[0], request.filters[1]);
     request.defaultSuffix = CfgVars::lastImportExt.size() > 1 ? CfgVars::lastImportExt.substr(1) : "";
     raiseOpenDialogCount();
