@@ -327,8 +327,12 @@ int runEventImport(DocViewIfc* i_view, DocBase* i_doc, const std::string& i_path
     lastImportEventCount = result.numAdded;
     bool isGoTo = false;
     bool isRefreshed = false;
-    if (result.numAdded > 0 && importUi().afterEventsImported)
-        importUi().afterEventsImported();
+    if (result.numAdded > 0) {
+        if (source->isPathArgument)
+            i_doc->rebuildEventArrays(false, false);
+        if (importUi().afterEventsImported)
+            importUi().afterEventsImported();
+    }
     if (!source->isPathArgument && result.numRead > 0 && result.refused == 0)
         isGoTo = reportImport(i_view, *i_doc, *source, *outcome, startMs, isRefreshed);
     const ImportUi& ui = importUi();

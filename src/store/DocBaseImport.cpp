@@ -4,6 +4,7 @@
 #include "dialogs/ImportQuestions.h"
 #include "dialogs/ReadOnlyModeQuestions.h"
 #include "event/Event.h"
+#include "event/SelEvtList.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
@@ -11,6 +12,7 @@
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ReadOnlyDataMode.h"
+#include "store/DocViewIfc.h"
 #include "store/EventSort.h"
 #include "store/EventStoreState.h"
 #include "store/ImportMatchIndex.h"
@@ -235,6 +237,11 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
 
     EventRecords merged = mergeByDate(std::move(imported), storedRecordsKept(index ? &*index : nullptr));
     lastUsedImportAlgo = "1 x complete arrayMergeTwoInOne()";
+    // The selection points into the arrays that the merged records replace.
+    if (docViewController != nullptr) {
+        if (SelEvtList* selection = docViewController->getSelectionList())
+            selection->deselectAllAndClear();
+    }
     // From here on the merged records are the calendar.
     loadEventFile(1, &merged);
     int numInvalid = 0;

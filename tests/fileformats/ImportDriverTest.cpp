@@ -122,6 +122,20 @@ TEST_F(ImportDriverTest, APathArgumentImportsWithoutDialogModeQuestionOrReport)
     EXPECT_EQ(calls.afterImports, 1);
 }
 
+TEST_F(ImportDriverTest, ACalendarDataFileMeetsTheStoredEventsByTheirUids)
+{
+    const fs::path copy = dir / "Kopie.QZV";
+    fs::copy_file(calendarFile(), copy);
+    for (const ImportMode mode : {SYNC_IMODE, ADD_IMODE}) {
+        SCOPED_TRACE(mode);
+        importMode = mode;
+        EXPECT_EQ(run(fromFsPath(copy)), 1);
+        EXPECT_EQ(lastImportEventCount, mode == ADD_IMODE ? 1 : 0);
+    }
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Gespeichert"}));
+    EXPECT_NE(normEvtArray[0].uid, normEvtArray[1].uid);
+}
+
 TEST_F(ImportDriverTest, TheDialogAsksTheModeReportsAndRemembersTheEnding)
 {
     const std::string path = writeIcs("Termine.ICS", veventOn("20240405", "t1", "Termin"));

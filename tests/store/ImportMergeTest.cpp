@@ -6,6 +6,7 @@
 #include "fileformats/EventFile.h"
 #include "fileformats/IcalFile.h"
 #include "fileformats/ImportMode.h"
+#include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/WriteSteps.h"
 #include "store/ImportMatchIndex.h"
@@ -247,6 +248,26 @@ TEST_F(ImportMergeTest, LongImportsAskAndTheLongestAreRefused)
         EXPECT_EQ(result.refused, test.refused);
         EXPECT_EQ(lastNormEvtIdx + 1, test.refused == 1 ? test.numStored : test.numStored + test.numRead);
     }
+}
+
+TEST_F(ImportMergeTest, TheReplacementPassShowsItsProgressInTenthsAndClearsIt)
+{
+    std::vector<std::string> messages;
+    int clears = 0;
+    const auto previousShow = showImportProgressMsg.install([&messages](const std::string& i_text) {
+        messages.push_back(i_text);
+    });
+    const auto previousClear = clearImportProgressMsg.install([&clears] { ++clears; });
+    storeRecords({{"A", "a"}}, 2);
+    import(std::vector<Rec>(25, Rec{"B", "b"}), 2, SYNC_IMODE);
+    showImportProgressMsg.install(previousShow);
+    clearImportProgressMsg.install(previousClear);
+
+    // A step is a tenth of the 25 records, cut to 2: the steps are reached after 2, 5, 7, ... records.
+    ASSERT_EQ(messages.size(), 10U);
+    EXPECT_EQ(messages.front(), "Import läuft: 8 % erledigt"_w1252);
+    EXPECT_EQ(messages.back(), "Import läuft: 100 % erledigt"_w1252);
+    EXPECT_EQ(clears, 1);
 }
 
 // The store and the calendar file of a calendar with one saved event.
