@@ -12,6 +12,8 @@
 #include "store/EventStoreState.h"
 #include "views/CommandSpec.h"
 #include "views/FwViewIfc.h"
+#include "views/MainViewCommands.h"
+#include "views/OptionsDialogLauncher.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -37,6 +39,8 @@ constexpr UpdateRule none{UpdateKind::none, 0};
 // Keys that the key handler takes as its own.
 constexpr int returnKey = 13;
 constexpr int escapeKey = 27;
+// The options dialog's page of the navigation pane.
+constexpr int navPaneOptionsPage = 9;
 
 // The current and the second selected day of the controller's document.
 CDate curDateOf(const ViewBase& i_view)
@@ -143,7 +147,7 @@ const CommandSpec commands[] = {
 
     // " &Bearbeiten "
     {32860, "&Neues Event eingeben\tEingabe/Doppelklick", B | T, P::edit, {}, "appointment-new", loaded,
-     [](ViewBase& v) { v.newEvent(); }},
+     [](ViewBase& v) { newEventFromViewOrTray(v); }},
     {23, "Ausgewähltes Event bearbeiten    \tEingabe/Doppelklick", B, P::edit, {}, {}, action(44),
      [](ViewBase& v) { v.getKeyHdlr().onKeyDown(returnKey, 1, 0); }},
     {57635, "Aus&schneiden\tStrg+X", B | K, P::edit, {}, "edit-cut", action(45),
@@ -257,9 +261,9 @@ const CommandSpec commands[] = {
     {33145, "Türkis", B, P::view, themeMenu, {}, action(79), &viewTheme<9>},
     {33135, "Blau", B, P::view, themeMenu, {}, action(80), &viewTheme<10>},
     {33136, "Violett", B, P::view, themeMenu, {}, action(81), &viewTheme<11>},
-    {33139, "Nächsten Stil wählen\tStrg+TAB", B, P::view, themeMenu, {}, none, nullptr /* the main view's own */},
+    {33139, "Nächsten Stil wählen\tStrg+TAB", B, P::view, themeMenu, {}, none, [](ViewBase& v) { nextViewLook(v); }},
     {33140, "Vorigen Stil wählen\tStrg+Umsch+TAB", B, P::view, themeMenu, {}, none,
-     nullptr /* the main view's own */},
+     [](ViewBase& v) { prevViewLook(v); }},
     {216, "schwarz-braun", B, P::view, schemeMenu, {}, action(83), &frameScheme<216>},
     {215, "blau", B, P::view, schemeMenu, {}, action(84), &frameScheme<215>},
     {217, "silber", B, P::view, schemeMenu, {}, action(85), &frameScheme<217>},
@@ -268,32 +272,32 @@ const CommandSpec commands[] = {
     {209, "grau 1", B, P::view, schemeMenu, {}, action(87), &frameScheme<209>},
     {210, "grau 2", B, P::view, schemeMenu, {}, action(88), &frameScheme<210>},
     {208, "türkis", B, P::view, schemeMenu, {}, action(86), &frameScheme<208>},
-    {33087, "Nächsten Stil wählen\tStrg+T", B, P::view, schemeMenu, {}, action(90), nullptr /* the main view's own */},
+    {33087, "Nächsten Stil wählen\tStrg+T", B, P::view, schemeMenu, {}, action(90), [](ViewBase&) { nextAppLook(); }},
     {33088, "Vorherigen Stil wählen\tStrg+Umsch+T", B, P::view, schemeMenu, {}, action(91),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { prevAppLook(); }},
 
     // " &Ansicht ", navigation pane
     {33120, "Navigationsbereich anzeigen\tF5", B | S, P::view, navPaneMenu, "nav-pane", action(31),
      [](ViewBase& v) { v.toggleNavPane(); }},
-    {33100, "Nur 1 Monat", B | N, P::view, navPaneMenu, {}, action(32), nullptr /* the main view's own */},
+    {33100, "Nur 1 Monat", B | N, P::view, navPaneMenu, {}, action(32), [](ViewBase&) { setNavPaneMonths(1); }},
     {33101, "Maximal  2 Monate (1 oder 2)", B | N, P::view, navPaneMenu, {}, action(33),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { setNavPaneMonths(2); }},
     {33102, "Maximal  3 Monate (1,2 oder 3)", B | N, P::view, navPaneMenu, {}, action(34),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { setNavPaneMonths(3); }},
     {33103, "Maximal  6 Monate (1,2,3 oder 6)", B | N, P::view, navPaneMenu, {}, action(35),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { setNavPaneMonths(6); }},
     {33104, "Maximal 12 Monate (1,2,3,6 oder 12)", B | N, P::view, navPaneMenu, {}, action(36),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { setNavPaneMonths(12); }},
     {33063, "... dabei auch andere Zahlen zulassen (4,5,7,8,9 oder 10)", B | N, P::view, navPaneMenu, {}, action(37),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { toggleUnusualNavMonths(); }},
     {33224, "Die nächste Farbvariante (A,B,C) dieses Farbthemas wählen", B | N, P::view, navPaneMenu, {}, none,
-     nullptr /* the main view's own */},
+     [](ViewBase& v) { nextNavColorVariant(v); }},
     {33204, "Schriftgröße vergrößern\tStrg+F8", B | N, P::view, navPaneMenu, {}, action(39),
      [](ViewBase& v) { v.stepNavPaneFontSize(+1); }},
     {33203, "Schriftgröße verkleinern\tStrg+F7", B | N, P::view, navPaneMenu, {}, action(40),
      [](ViewBase& v) { v.stepNavPaneFontSize(-1); }},
     {1449, "Ausrichtung, Schriftgröße, Breitenanpassung und mehr einstellen", B | N, P::view, navPaneMenu, {},
-     action(38), nullptr /* the options dialog */},
+     action(38), [](ViewBase&) { showOptionsDialog(navPaneOptionsPage); }},
     // The main frame's bars.
     {59392, "Toolbar anzeigen", B, P::view, "S&ymbolleisten", {}, none, nullptr},
     {59393, "Status&leiste anzeigen", B, P::view, "S&ymbolleisten", {}, none, nullptr},
@@ -369,21 +373,21 @@ const CommandSpec commands[] = {
      [](ViewBase&) { showDueRemindersNow(); }},
 
     // " &Zandrel "
-    {33181, "Auf &Updates prüfen\tStrg+Umsch+U", B | K, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
-    {33182, "&Feedback geben", B, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
+    {33181, "Auf &Updates prüfen\tStrg+Umsch+U", B | K, P::zandrel, {}, {}, none, [](ViewBase&) { checkForUpdates(); }},
+    {33182, "&Feedback geben", B, P::zandrel, {}, {}, none, [](ViewBase&) { openWebPage(136, true); }},
     {32909, "&Lizenzvereinbarung (AGB/EULA)", B, P::zandrel, {}, {}, none,
      [](ViewBase& v) { v.openTermsDocument(); }},
-    {33205, "Daten&schutzerklärung", B, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
-    {33170, "Zandrel &Home-Webseite", B, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
-    {33217, "Zandrel &Download-Webseite", B, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
-    {33176, "Zandrel &News-Webseite", B, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
+    {33205, "Daten&schutzerklärung", B, P::zandrel, {}, {}, none, [](ViewBase&) { openWebPage(139, false); }},
+    {33170, "Zandrel &Home-Webseite", B, P::zandrel, {}, {}, none, [](ViewBase&) { openWebPage(126, false); }},
+    {33217, "Zandrel &Download-Webseite", B, P::zandrel, {}, {}, none, [](ViewBase&) { openWebPage(129, false); }},
+    {33176, "Zandrel &News-Webseite", B, P::zandrel, {}, {}, none, [](ViewBase&) { openWebPage(127, false); }},
 
     // " &Hilfe "
     {33174, "H&ilfe PDF  (Standard, empfohlen)\tF1", B | S, P::help, {}, "help-browser", none,
      nullptr /* the system integration */},
     {32808, "&Hilfe HTML  (alternativ)\tStrg+F1", B | T, P::help, {}, {}, none, nullptr /* the system integration */},
     {33267, "&Tastenkombinationen (Shortcuts-Webseite)\tUmsch+F1", B, P::help, {}, {}, none,
-     nullptr /* the main view's own */},
+     [](ViewBase&) { openWebPage(138, false); }},
     {33154, "&Diagnosedaten in Datei ausgeben", B, P::help, {}, {}, none, nullptr /* the system integration */},
     {57664, "Über &Zandrel\tF12", B | K | S | T, P::help, {}, "dialog-information", none,
      [](ViewBase& v) { v.showAboutBox(); }},

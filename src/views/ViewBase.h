@@ -86,8 +86,9 @@ public:
     virtual void showWholeYearInList();
     virtual void showCustomListInterval();
     // One export of the kind i_trigger (ExportTriggerType) of the current document's events and
-    // this controller's selection, through the export the program installed.
-    void runExport(int i_trigger);
+    // this controller's selection, through the export the program installed; what the export
+    // answers.
+    int runExport(int i_trigger);
     // One import of events from a file the import asks for into the open calendar.
     void runImportFromFile();
     // The dialog road of fileNew: the name of the new file, the questions before an existing

@@ -51,6 +51,8 @@ std::optional<std::string> promptCalendarFileName(const std::string& i_icalPath)
         dialog.setTitleStr("Bitte Dateinamen eingeben");
         dialog.setLabel1Text("Bitte reinen Dateinamen OHNE Verzeichnispfad eingeben:");
         dialog.setLabel2Text(" ");
+        // An empty name is answered below, whichever button ended the dialog.
+        dialog.allowEmptyText = true;
         dialog.doModal();
         if (dialog.inputText.empty()) {
             showNotice("Sie haben keine Eingabe gemacht!\n\nDer Vorgang wird abgebrochen.");

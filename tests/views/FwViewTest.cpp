@@ -13,6 +13,7 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/FwView.h"
+#include "views/MouseState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -209,6 +210,27 @@ TEST_F(FwViewTest, OnlyAShortRightDragAsksForTheContextMenu)
     menuRequests = 0;
     sendKey(view, QEvent::KeyPress, Qt::Key_Menu);
     EXPECT_EQ(menuRequests, 1);
+}
+
+TEST_F(FwViewTest, TheContextMenuRecordsTheDocumentPositionOfTheClick)
+{
+    FwView view;
+    view.resize(400, 300);
+    view.setContextMenuHandler([](int, int) {});
+    ScriptedController controller(view);
+    activeViewController = &controller;
+    view.setScrollSizes({2000, 5000}, {100, 100}, {10, 10});
+    view.onVScroll(SB_THUMBPOSITION, 500);
+    view.onHScroll(SB_THUMBPOSITION, 30);
+    ASSERT_EQ(view.getVScrollPos(), 500);
+    ASSERT_EQ(view.getHScrollPos(), 30);
+
+    controller.rightDragDistance = 0;
+    sendMouse(*view.viewport(), QEvent::MouseButtonPress, Qt::RightButton, {50, 60});
+    lastRightClick = {};
+    sendMouse(*view.viewport(), QEvent::MouseButtonRelease, Qt::RightButton, {50, 60});
+    EXPECT_EQ(lastRightClick.x, 80);
+    EXPECT_EQ(lastRightClick.y, 560);
 }
 
 TEST_F(FwViewTest, TheWheelGoesToTheControllerOnlyWhileCtrlIsRecorded)
