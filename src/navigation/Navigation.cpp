@@ -90,7 +90,6 @@ int Navigation::scrollView(int i_code, int i_count, bool i_selectAlong, bool i_m
         moveMarkedDate(i_code, i_selectAlong, i_date);
     keepScrollPosition(true);
     owner.syncCurrentDateWithNavPane();
-    owner.resetFindState();
     return 1;
 }
 
@@ -143,7 +142,8 @@ void Navigation::moveMarkedDate(int i_code, bool i_selectAlong, const CDate& i_d
 
 void Navigation::scrollDateRowToTop(const CDate& i_date)
 {
-    const int y = owner.getLineHeight() * calrows::rowOfDate(i_date);
+    // The row above a 1st is its month's heading, which comes to the top with it.
+    const int y = owner.getLineHeight() * (calrows::rowOfDate(i_date) - 1);
     owner.rememberCalendarDate(i_date);
     owner.setMarkedDate(i_date);
     scrollView(SB_THUMBPOSITION, y, true, true, i_date);
@@ -254,7 +254,6 @@ void Navigation::goToViewStart()
                                        std::max(displayPeriodStart, displayPeriodEnd)));
     keepScrollPosition(!isSpecialListShown());
     owner.syncCurrentDateWithNavPane();
-    owner.resetFindState();
     if (!displayPeriodStart.isNullDate()) {
         const CDate first(1, 1, displayPeriodStart.getYear());
         owner.setSelectedDate(first, true);
@@ -275,7 +274,6 @@ void Navigation::goToViewEnd()
         owner.setMarkedDate(end);
     keepScrollPosition(!isSpecialListShown());
     owner.syncCurrentDateWithNavPane();
-    owner.resetFindState();
     if (!displayPeriodEnd.isNullDate())
         owner.setSelectedDate(CDate(31, 12, displayPeriodEnd.getYear()), true);
     owner.updateStatusLineClearingModeText(false);

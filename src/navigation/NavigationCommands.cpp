@@ -235,9 +235,7 @@ CDate Navigation::getMonthStepReference(int i_direction) const
 void Navigation::stepCalendarMonth(int i_direction)
 {
     const DocBase* doc = owner.getCurrentDoc();
-    if (doc == nullptr)
-        return;
-    CDate monthRef = doc->curDate;
+    CDate monthRef = doc != nullptr ? doc->curDate : nullDate;
     if (monthRef.isNullDate() && navPaneView != nullptr)
         monthRef = navPaneView->getCalCtrlSel();
     const CDate reference = getMonthStepReference(i_direction);

@@ -125,7 +125,7 @@ PartEventTarget findPartEventTarget(const Event& i_def, int i_kind)
 }  // namespace
 
 std::string partEventStatusText(const Event& i_def, const CDate& i_target, int i_number, bool i_fromDialog,
-                                int i_mainWndWidth)
+                                int i_mainWndWidth, int i_usableWidth)
 {
     const bool isWide = isMainWindowWide(i_mainWndWidth);
     if (i_def.isBirthday()) {
@@ -141,7 +141,7 @@ std::string partEventStatusText(const Event& i_def, const CDate& i_target, int i
     std::string text = "Teiltermin Nr. " + std::to_string(i_number);
     if (i_def.repType == WITH_END_NUM_TIMES)
         text += " von " + std::to_string(i_def.times);
-    text += !i_fromDialog || getMainWndUsableWidth() > 1439 ? " der Terminserie am " : " am ";
+    text += !i_fromDialog || i_usableWidth > 1439 ? " der Terminserie am " : " am ";
     text += dateText(i_target);
     text += seriesSpanText(i_def, i_def.serStartDate);
     if (i_fromDialog)
@@ -204,6 +204,7 @@ void Navigation::goToSeriesPartEvent(int i_kind, bool i_fromDialog)
         showDateInCalView(target.date, def.uid, false, 0.3f);
         owner.setSelectedDate(target.date, true);
     }
-    owner.showStatusModeText(partEventStatusText(def, target.date, target.number, i_fromDialog, getMainWndWidth()));
+    owner.showStatusModeText(partEventStatusText(def, target.date, target.number, i_fromDialog, getMainWndWidth(),
+                                                  getMainWndUsableWidth()));
     updateStatusLine(true);
 }

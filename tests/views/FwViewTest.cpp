@@ -3,6 +3,7 @@
 #include "app/RealThreadTimers.h"
 #include "common/FakeMainFrame.h"
 #include "common/FakeViewHooks.h"
+#include "common/ScopedViewsReady.h"
 #include "common/RecordingSurface.h"
 #include "event/Event.h"
 #include "foundation/Cp1252.h"
@@ -240,6 +241,7 @@ TEST_F(FwViewTest, TheWheelGoesToTheControllerOnlyWhileCtrlIsRecorded)
     view.setScrollSizes({400, 5000}, {300, 200}, {10, 10});
     ScriptedController controller(view);
     activeViewController = &controller;
+    const ScopedViewsReady ready;
 
     sendWheelDown(*view.viewport());
     const int scrolled = view.getVScrollPos();
