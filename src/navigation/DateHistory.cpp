@@ -14,6 +14,8 @@
 
 #include <cstdlib>
 
+CDate lastJumpDate{nullDate};
+
 namespace {
 
 constexpr float jumpFraction = 0.3f;
@@ -59,6 +61,19 @@ void showHistoryEntry(ViewBase* i_owner, const CDate& i_entry, const CDate& i_cu
     o_shown = true;
 }
 
+// Goes to i_to unless it is null or the current date is one of the two entries; else to i_from.
+void stepInDateHistory(ViewBase* i_owner, const CDate& i_curDate, const CDate& i_from, const CDate& i_to, bool& o_shown)
+{
+    if (!navsteps::isCalendarLoaded() || i_owner == nullptr)
+        return;
+    if (i_curDate != i_to && !i_to.isNullDate() && i_curDate != i_from)
+        showHistoryEntry(i_owner, i_to, i_curDate, o_shown);
+    else if (!i_from.isNullDate())
+        showHistoryEntry(i_owner, i_from, i_curDate, o_shown);
+    if (o_shown)
+        updateStatusLine(false);
+}
+
 }  // namespace
 
 void storeDateAsHistoryEnd(const CDate& i_date, ViewBase* i_owner, bool i_nearbyRule)
@@ -69,7 +84,8 @@ void storeDateAsHistoryEnd(const CDate& i_date, ViewBase* i_owner, bool i_nearby
     if (i_nearbyRule)
         threshold = static_cast<int>(mainWindowRows(std::max(1, i_owner->getLineHeight())) * 0.75);
     const CDate& reference = dateHistoryLast.isNullDate() ? dateHistoryFirst : dateHistoryLast;
-    const int distance = reference.isNullDate() ? threshold : std::abs(i_date.getAbsDayNum() - reference.getAbsDayNum());
+    const int distance =
+        reference.isNullDate() ? threshold : std::abs(i_date.getAbsDayNum() - reference.getAbsDayNum());
     if (distance < threshold)
         return;
     if (!dateHistoryLast.isNullDate())
@@ -95,28 +111,14 @@ void goToDateHistoryEnd(ViewBase* i_owner, const CDate& i_curDate, bool& o_shown
 
 void stepBackInDateHistory(ViewBase* i_owner, const CDate& i_curDate, bool& o_shown)
 {
-    if (!navsteps::isCalendarLoaded() || i_owner == nullptr)
-        return;
     const CDate first = dateHistoryFirst;
     const CDate last = dateHistoryLast;
-    if (i_curDate != last && !last.isNullDate() && i_curDate != first)
-        showHistoryEntry(i_owner, last, i_curDate, o_shown);
-    else if (!first.isNullDate())
-        showHistoryEntry(i_owner, first, i_curDate, o_shown);
-    if (o_shown)
-        updateStatusLine(false);
+    stepInDateHistory(i_owner, i_curDate, first, last, o_shown);
 }
 
 void stepForwardInDateHistory(ViewBase* i_owner, const CDate& i_curDate, bool& o_shown)
 {
-    if (!navsteps::isCalendarLoaded() || i_owner == nullptr)
-        return;
     const CDate first = dateHistoryFirst;
     const CDate last = dateHistoryLast;
-    if (i_curDate != first && !first.isNullDate() && i_curDate != last)
-        showHistoryEntry(i_owner, first, i_curDate, o_shown);
-    else if (!last.isNullDate())
-        showHistoryEntry(i_owner, last, i_curDate, o_shown);
-    if (o_shown)
-        updateStatusLine(false);
+    stepInDateHistory(i_owner, i_curDate, last, first, o_shown);
 }

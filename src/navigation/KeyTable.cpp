@@ -159,28 +159,11 @@ void command(KeyHdlr&)
     KeyHdlr::runCommand(Command);
 }
 
-template <int Step>
-void fontSize(KeyHdlr& i_keys)
+// The size steps of the plus and minus keys and of the pane's font keys.
+template <void (ViewBase::*Change)(int), int Step>
+void sizeStep(KeyHdlr& i_keys)
 {
-    ownerOf(i_keys).changeFontSize(Step);
-}
-
-template <int Step>
-void eventGap(KeyHdlr& i_keys)
-{
-    ownerOf(i_keys).changeEventGap(Step);
-}
-
-template <int Step>
-void lineSpacing(KeyHdlr& i_keys)
-{
-    ownerOf(i_keys).changeLineSpacing(Step);
-}
-
-template <int Step>
-void navPaneFont(KeyHdlr& i_keys)
-{
-    ownerOf(i_keys).stepNavPaneFontSize(Step);
+    (ownerOf(i_keys).*Change)(Step);
 }
 
 void enterOrEdit(KeyHdlr& i_keys)
@@ -197,21 +180,10 @@ void enterOrEdit(KeyHdlr& i_keys)
     }
 }
 
-void yearStep(KeyHdlr& i_keys, bool i_forward)
+// The year steps of the keys, paced for a held key.
+void pacedYearStep(KeyHdlr& i_keys, void (Navigation::*i_step)())
 {
-    if (i_forward)
-        navOf(i_keys).goToNextYearStart();
-    else
-        navOf(i_keys).goToPrevYearEnd();
-    i_keys.paceNextRepeat(CfgVars::scrollDelayYearMs);
-}
-
-void sameDayYearStep(KeyHdlr& i_keys, bool i_forward)
-{
-    if (i_forward)
-        navOf(i_keys).goToNextYearSameDay();
-    else
-        navOf(i_keys).goToPrevYearSameDay();
+    (navOf(i_keys).*i_step)();
     i_keys.paceNextRepeat(CfgVars::scrollDelayYearMs);
 }
 
@@ -296,8 +268,8 @@ const KeyRow keyRows[] = {
     {VK_TAB, ctrlShift, nullptr, ACT(viewLookStep(k, false)), FlagClear::yesWithMainFrame},
     {VK_RETURN, anyMods, nullptr, enterOrEdit, FlagClear::yes},
     {VK_ESCAPE, anyMods, nullptr, ACT(k.returnToLastView()), FlagClear::yes},
-    {VK_PRIOR, ctrl, inCalendarCategory, ACT(yearStep(k, false)), FlagClear::yes},
-    {VK_NEXT, ctrl, inCalendarCategory, ACT(yearStep(k, true)), FlagClear::yes},
+    {VK_PRIOR, ctrl, inCalendarCategory, ACT(pacedYearStep(k, &Navigation::goToPrevYearEnd)), FlagClear::yes},
+    {VK_NEXT, ctrl, inCalendarCategory, ACT(pacedYearStep(k, &Navigation::goToNextYearStart)), FlagClear::yes},
     {VK_PRIOR, shift, [] { return inCalendarView() && CfgVars::monthScrollNeedsShiftKey; }, monthPage<-1>, FlagClear::yes},
     {VK_NEXT, shift, [] { return inCalendarView() && CfgVars::monthScrollNeedsShiftKey; }, monthPage<+1>, FlagClear::yes},
     {VK_PRIOR, plain, [] { return inCalendarView() && !CfgVars::monthScrollNeedsShiftKey; }, monthPage<-1>, FlagClear::yes},
@@ -308,8 +280,8 @@ const KeyRow keyRows[] = {
     {VK_NEXT, anyMods, nullptr, plainPage<+1>, FlagClear::no},
     {VK_HOME, anyMods, nullptr, ACT(navOf(k).goToViewStart(); ownerOf(k).clearSelectionAfterJump()), FlagClear::yes},
     {VK_END, anyMods, nullptr, ACT(navOf(k).goToViewEnd(); ownerOf(k).clearSelectionAfterJump()), FlagClear::yes},
-    {VK_LEFT, ctrl, inCalendarCategory, ACT(sameDayYearStep(k, false)), FlagClear::no},
-    {VK_RIGHT, ctrl, inCalendarCategory, ACT(sameDayYearStep(k, true)), FlagClear::no},
+    {VK_LEFT, ctrl, inCalendarCategory, ACT(pacedYearStep(k, &Navigation::goToPrevYearSameDay)), FlagClear::no},
+    {VK_RIGHT, ctrl, inCalendarCategory, ACT(pacedYearStep(k, &Navigation::goToNextYearSameDay)), FlagClear::no},
     {VK_LEFT, plain | ctrl, nullptr, horizontalLine<-1>, FlagClear::no},
     {VK_RIGHT, plain | ctrl, nullptr, horizontalLine<+1>, FlagClear::no},
     {VK_LEFT, shift | ctrlShift, nullptr, horizontalPage<-1>, FlagClear::no},
@@ -375,12 +347,12 @@ const KeyRow keyRows[] = {
     {'W', ctrl, nullptr, command<closeToTrayCmd>, FlagClear::yes},
     {'X', ctrl | ctrlShift, nullptr, ACT(ownerOf(k).cutSelectedEvents()), FlagClear::yes},
     {'Y', toggle, nullptr, ACT(ownerOf(k).toggleGreyedEvents()), FlagClear::yes},
-    {VK_ADD, ctrl, nullptr, fontSize<+1>, FlagClear::yes},
-    {VK_ADD, shift, nullptr, eventGap<+1>, FlagClear::yes},
-    {VK_ADD, ctrlShift, nullptr, lineSpacing<+1>, FlagClear::yes},
-    {VK_SUBTRACT, ctrl, nullptr, fontSize<-1>, FlagClear::yes},
-    {VK_SUBTRACT, shift, nullptr, eventGap<-1>, FlagClear::yes},
-    {VK_SUBTRACT, ctrlShift, nullptr, lineSpacing<-1>, FlagClear::yes},
+    {VK_ADD, ctrl, nullptr, sizeStep<&ViewBase::changeFontSize, +1>, FlagClear::yes},
+    {VK_ADD, shift, nullptr, sizeStep<&ViewBase::changeEventGap, +1>, FlagClear::yes},
+    {VK_ADD, ctrlShift, nullptr, sizeStep<&ViewBase::changeLineSpacing, +1>, FlagClear::yes},
+    {VK_SUBTRACT, ctrl, nullptr, sizeStep<&ViewBase::changeFontSize, -1>, FlagClear::yes},
+    {VK_SUBTRACT, shift, nullptr, sizeStep<&ViewBase::changeEventGap, -1>, FlagClear::yes},
+    {VK_SUBTRACT, ctrlShift, nullptr, sizeStep<&ViewBase::changeLineSpacing, -1>, FlagClear::yes},
     {vkF(1), plain, nullptr, command<pdfHelpCmd>, FlagClear::yes},
     {vkF(1), ctrl, nullptr, command<htmlHelpCmd>, FlagClear::yes},
     {vkF(1), shift, nullptr, command<shortcutsPageCmd>, FlagClear::yes},
@@ -389,9 +361,9 @@ const KeyRow keyRows[] = {
     {vkF(4), ctrl | ctrlShift, nullptr, ACT(ownerOf(k).fileClose()), FlagClear::yes},
     {vkF(5), anyMods, isCalendarOpen, ACT(ownerOf(k).toggleNavPane()), FlagClear::no},
     {vkF(7), plain, nullptr, ACT(ownerOf(k).toggleSunTimes()), FlagClear::yes},
-    {vkF(7), ctrl, nullptr, navPaneFont<-1>, FlagClear::yes},
+    {vkF(7), ctrl, nullptr, sizeStep<&ViewBase::stepNavPaneFontSize, -1>, FlagClear::yes},
     {vkF(8), plain, nullptr, ACT(ownerOf(k).toggleHolidays()), FlagClear::yes},
-    {vkF(8), ctrl | ctrlShift, nullptr, navPaneFont<+1>, FlagClear::yes},
+    {vkF(8), ctrl | ctrlShift, nullptr, sizeStep<&ViewBase::stepNavPaneFontSize, +1>, FlagClear::yes},
     {vkF(8), shift, nullptr, ACT(ownerOf(k).toggleListIntervalOrYear()), FlagClear::yes},
     {vkF(9), anyMods, nullptr, ACT(ownerOf(k).toggleDstChanges()), FlagClear::no},
     {vkF(12), plain, nullptr, ACT(ownerOf(k).showAboutBox(); k.skipStatusUpdate()), FlagClear::no},

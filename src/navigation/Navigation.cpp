@@ -333,7 +333,8 @@ void Navigation::restoreYPos()
 void Navigation::restoreViewPosition()
 {
     const CDate today = refreshTodayDate();
-    const bool isTodayShown = !displayPeriodStart.isNullDate() && today >= displayPeriodStart && today <= displayPeriodEnd;
+    const bool isTodayShown =
+        !displayPeriodStart.isNullDate() && today >= displayPeriodStart && today <= displayPeriodEnd;
     if (isTodayShown && CfgVars::doMoveToToday && !isSearchResultListMode) {
         scrollToToday();
         return;

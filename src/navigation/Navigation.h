@@ -110,6 +110,9 @@ private:
     // The marked date after a scroll by i_code, with the extra lines of the calendar's month
     // boundary and 29 February rows sent on the way.
     void moveMarkedDate(int i_code, bool i_selectAlong, const CDate& i_date);
+    // The year steps of the calendar: the neighbouring year at its edge, or the same day.
+    void showNeighbourYear(int i_offset);
+    void shiftYearSameDay(int i_years);
     // The month steps of the calendar, from the reference day of the step's direction.
     void stepCalendarMonth(int i_direction);
     CDate getMonthStepReference(int i_direction) const;

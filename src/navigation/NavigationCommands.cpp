@@ -34,7 +34,6 @@
 using navsteps::isCalendarLoaded;
 using navsteps::isCalendarView;
 using navsteps::isListView;
-using navsteps::isYearInJumpRange;
 
 namespace {
 
@@ -48,7 +47,8 @@ bool isInDisplayPeriod(const CDate& i_date)
 void tellTodayOutsideList()
 {
     if (!CfgVars::doShowJumpToTodayNotPossibleHint) {
-        showStatusLineMsgFor(std::string("HEUTE-Datum außerhalb Anzeigezeitraum => Gehe zu HEUTE nicht möglich!"_w1252), 5000);
+        showStatusLineMsgFor(
+            std::string("HEUTE-Datum außerhalb Anzeigezeitraum => Gehe zu HEUTE nicht möglich!"_w1252), 5000);
         return;
     }
     showYesNoDlgBoundToSetting(
@@ -111,19 +111,6 @@ Event* findDisplayEvent(const CDate& i_date, const std::string& i_uid, const std
 
 }  // namespace
 
-bool navsteps::isYearInJumpRange(int i_year)
-{
-    if (i_year < 1601) {
-        showYearBelowMinMsg();
-        return false;
-    }
-    if (i_year > 9999) {
-        showYearAboveMaxMsg();
-        return false;
-    }
-    return true;
-}
-
 void Navigation::goToToday(bool i_quiet)
 {
     const CDate today = refreshTodayDate();
@@ -152,37 +139,38 @@ void Navigation::goToToday(bool i_quiet)
 
 void Navigation::goToNextYearStart()
 {
-    if (!isCalendarView() || owner.getCurrentDoc() == nullptr)
-        return;
-    owner.getCurrentDoc()->showYearWithOffset(+1);
-    owner.updateStatusLineClearingModeText(false);
+    showNeighbourYear(+1);
 }
 
 void Navigation::goToPrevYearEnd()
 {
+    showNeighbourYear(-1);
+}
+
+void Navigation::showNeighbourYear(int i_offset)
+{
     if (!isCalendarView() || owner.getCurrentDoc() == nullptr)
         return;
-    owner.getCurrentDoc()->showYearWithOffset(-1);
+    owner.getCurrentDoc()->showYearWithOffset(i_offset);
     owner.updateStatusLineClearingModeText(false);
 }
 
 void Navigation::goToNextYearSameDay()
 {
-    DocBase* doc = owner.getCurrentDoc();
-    if (!isCalendarView() || doc == nullptr)
-        return;
-    doc->shiftPeriodByYears(+1);
-    if (navPaneView != nullptr)
-        owner.setSelectedDate(doc->curDate, true);
-    owner.updateStatusLineClearingModeText(false);
+    shiftYearSameDay(+1);
 }
 
 void Navigation::goToPrevYearSameDay()
 {
+    shiftYearSameDay(-1);
+}
+
+void Navigation::shiftYearSameDay(int i_years)
+{
     DocBase* doc = owner.getCurrentDoc();
     if (!isCalendarView() || doc == nullptr)
         return;
-    doc->shiftPeriodByYears(-1);
+    doc->shiftPeriodByYears(i_years);
     if (navPaneView != nullptr)
         owner.setSelectedDate(doc->curDate, true);
     owner.updateStatusLineClearingModeText(false);
@@ -253,7 +241,7 @@ void Navigation::stepCalendarMonth(int i_direction)
         return;
     }
     const CDate target = i_direction > 0 ? CDate(1, 1, monthRef.getYear() + 1) : CDate(1, 12, monthRef.getYear() - 1);
-    if (!isYearInJumpRange(target.getYear()))
+    if (!acceptsShownYear(target.getYear()))
         return;
     showDateInCalView(target, {}, true, jumpFraction);
     owner.setSelectedDate(target, true);
@@ -275,7 +263,7 @@ void Navigation::stepWeeks(int i_weeks)
     if (doc != nullptr && !doc->curDate.isNullDate()) {
         CDate target = doc->curDate;
         target.addDays(7 * i_weeks);
-        if (isYearInJumpRange(target.getYear()))
+        if (acceptsShownYear(target.getYear()))
             showDateInCalView(target, {}, true, jumpFraction);
     } else {
         const CDate& today = owner.getPaintToday();
@@ -288,7 +276,7 @@ void Navigation::stepWeeks(int i_weeks)
 void Navigation::showDateInCalView(const CDate& i_date, const std::string& i_uid, bool i_refresh, float i_fraction)
 {
     DocBase* doc = owner.getCurrentDoc();
-    if (!isCalendarView() || doc == nullptr || i_date.isNullDate() || !isYearInJumpRange(i_date.getYear()))
+    if (!isCalendarView() || doc == nullptr || i_date.isNullDate() || !acceptsShownYear(i_date.getYear()))
         return;
     ::goToDate = i_date;
     owner.clearSelectionState();

@@ -18,6 +18,7 @@
 #include "settings/CfgVars.h"
 #include "settings/SettingsDates.h"
 #include "store/DocBase.h"
+#include "store/YearLimitMsgs.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -134,7 +135,7 @@ void Navigation::goToAbsoluteDate()
     if (!dialog.okPressed)
         return;
     const CDate date = dialog.inputDate;
-    if (navsteps::isYearInJumpRange(date.getYear()))
+    if (acceptsShownYear(date.getYear()))
         goToDate(jumpFraction, date);
 }
 
@@ -171,7 +172,7 @@ void Navigation::applyRelativeDate(int i_mode, const CDate& i_start, int i_amoun
     CfgVars::relGoToForBackwards = i_direction;
     const int signedAmount = i_direction == 1 ? -i_amount : i_amount;
     const CDate target = navsteps::relativeTargetDate(i_start, signedAmount, i_unit);
-    if (!navsteps::isYearInJumpRange(target.getYear()))
+    if (!acceptsShownYear(target.getYear()))
         return;
     if (i_mode == 0) {
         showDateInCalView(target, {}, false, jumpFraction);
@@ -181,9 +182,9 @@ void Navigation::applyRelativeDate(int i_mode, const CDate& i_start, int i_amoun
     }
     const std::string result =
         relativeResultText(i_start, target, i_amount, static_cast<DATE_UNIT>(i_unit), i_direction);
-    const int answer = showMsgBoxWithDontShowAgain(theStringMgr().getStr(resultTitleTextNum), result, 725, 387,
-                                                   "Schließe Dialog"_w1252, "Gehe zu Enddatum", "Ergebnis in Zwischenablage",
-                                                   false);
+    const int answer =
+        showMsgBoxWithDontShowAgain(theStringMgr().getStr(resultTitleTextNum), result, 725, 387,
+                                    "Schließe Dialog"_w1252, "Gehe zu Enddatum", "Ergebnis in Zwischenablage", false);
     if (answer == IDNO_MBRESULT) {
         showDateInCalView(target, {}, false, jumpFraction);
         owner.setSelectedDate(target, true);

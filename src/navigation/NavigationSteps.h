@@ -13,8 +13,6 @@ bool isCalendarLoaded();
 // The calendar view (CfgVars::actView 2) and the list view (3) are shown.
 bool isCalendarView();
 bool isListView();
-// A year outside 1601..9999 is refused with its message.
-bool isYearInJumpRange(int i_year);
 // i_start moved by i_amount units (DATE_UNIT): days, weeks, months (a day the month lacks becomes
 // its last day) or years; any other unit gives the start itself.
 CDate relativeTargetDate(const CDate& i_start, int i_amount, int i_unit);

@@ -11,6 +11,7 @@
 #include "navigation/NavigationSteps.h"
 #include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
+#include "store/YearLimitMsgs.h"
 #include "views/ViewBase.h"
 
 #include <array>
@@ -197,7 +198,7 @@ void Navigation::goToSeriesPartEvent(int i_kind, bool i_fromDialog)
     }
     if (target.date.getYear() <= 1600 || target.date.getYear() >= 10000) {
         if (hintsAllowed)
-            navsteps::isYearInJumpRange(target.date.getYear());
+            acceptsShownYear(target.date.getYear());
         return;
     }
     if (i_kind != 4 && target.date != selected.startDate) {

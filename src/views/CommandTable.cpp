@@ -11,6 +11,9 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/CommandSpec.h"
+#include "views/DemoEventCommands.h"
+#include "views/PrintRoad.h"
+#include "views/SharedPrinter.h"
 #include "views/FwViewIfc.h"
 #include "views/MainViewCommands.h"
 #include "views/OptionsDialogLauncher.h"
@@ -126,10 +129,12 @@ const CommandSpec commands[] = {
      loaded, [](ViewBase& v) { v.runExport(ALL_SHOWN_EXPTRG); }},
     {32992, "Exportieren &aller Events insgesamt - auch der nicht angezeigten \t(ohne Ansichtsdaten)", B, P::file,
      {}, {}, loaded, [](ViewBase& v) { v.runExport(ALL_EVTS_EXPTRG); }},
-    {57606, "Drucker&einrichtung", B, P::file, {}, {}, loaded, nullptr /* the printing */},
+    {57606, "Drucker&einrichtung", B, P::file, {}, {}, loaded,
+     [](ViewBase& v) { filePrintSetup(v, sharedPrinter()); }},
     {57609, "Druck&vorschau (Seitenansicht)\tStrg+Umsch+P", B | S, P::file, {}, "document-print-preview", action(64),
-     nullptr /* the printing */},
-    {57607, "&Drucken", B | S, P::file, {}, "document-print", action(63), nullptr /* the printing */},
+     [](ViewBase& v) { filePrintPreview(v); }},
+    {57607, "&Drucken", B | S, P::file, {}, "document-print", action(63),
+     [](ViewBase& v) { filePrint(v, sharedPrinter(), true); }},
     {33061, "Sichtbares &Fenster schließen  (Erinnerungen weiter möglich vom System Tray aus)\tStrg+W", B, P::file,
      {}, {}, loaded,
      [](ViewBase&) {
@@ -366,9 +371,9 @@ const CommandSpec commands[] = {
      [](ViewBase& v) { v.getNavigation().goToRelativeDate(1); }},
     {32998, "Berechne &Diff.-Zeitspanne zw. 2 Tagen / Events\tStrg+Umsch+D", B | K, P::extras, {}, {}, loaded,
      [](ViewBase& v) { v.showDateSpan(); }},
-    {33106, "Einfügen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},
-    {33107, "Löschen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},
-    {33109, "Anzeigen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},
+    {33106, "Einfügen", B, P::extras, "De&mo-Events", {}, loaded, [](ViewBase&) { insertDemoEvents(); }},
+    {33107, "Löschen", B, P::extras, "De&mo-Events", {}, loaded, [](ViewBase&) { deleteDemoEvents(); }},
+    {33109, "Anzeigen", B, P::extras, "De&mo-Events", {}, loaded, [](ViewBase&) { showDemoEvents(); }},
     {33183, "Fällige &Erinnerungen anzeigen\tStrg+Umsch+E", B, P::extras, {}, {}, loaded,
      [](ViewBase&) { showDueRemindersNow(); }},
 

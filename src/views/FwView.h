@@ -59,7 +59,8 @@ public:
     void updateWindow() override;
     void invalidateAllAndUpdate(bool i_erase) override;
     void invalidateRectAndUpdate(const ViewRect& i_rect, bool i_erase) override;
-    void startPrintPreview() override {}
+    // The preview window of the active controller's printout (FwViewPrint.cpp).
+    void startPrintPreview() override;
     int getVScrollPos() const override;
     int getHScrollPos() const override;
     void storeScrollRows() override;

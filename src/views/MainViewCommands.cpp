@@ -5,7 +5,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
-#include "navigation/DateHistory.h"
 #include "navigation/NavPaneCalendar.h"
 #include "navigation/NavPaneView.h"
 #include "render/ColourThemes.h"
@@ -109,14 +108,6 @@ void prevAppLook()
 {
     if (mainFrameWnd != nullptr)
         applyAppLook(selectPrevAppLook());
-}
-
-void storeCurrentDateAsHistoryEnd(ViewBase& io_view)
-{
-    const DocBase* doc = io_view.getCurrentDoc();
-    if (doc == nullptr || doc->curDate.getDay() == 0 || doc->markedDate.getDay() != 0)
-        return;
-    storeDateAsHistoryEnd(doc->curDate, &io_view, false);
 }
 
 void openWebPage(int i_page, bool i_withVersion)

@@ -20,8 +20,6 @@ void prevViewLook(ViewBase& io_view);
 // The next and the previous application look.
 void nextAppLook();
 void prevAppLook();
-// The document's current day becomes the end of the date history, unless a second day is marked.
-void storeCurrentDateAsHistoryEnd(ViewBase& io_view);
 // Opens web page i_page of the program in the browser, with the program's version appended where
 // i_withVersion.
 void openWebPage(int i_page, bool i_withVersion);

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 
+class DateSpanDialog;
 class DocBase;
 class FindSettings;
 class MainFrameWnd;
@@ -123,7 +124,8 @@ public:
     virtual void pasteEvents();
     // Selects every shown event; given again, unselects them all.
     virtual void selectAllShown();
-    virtual void showAboutBox() {}
+    // The program, its version and where its files lie, in a message box (ViewBaseAbout.cpp).
+    virtual void showAboutBox();
     // i_step +1 or -1. The gap between the events of a calendar day (1-32 blanks), the line
     // spacing (1-16), the font size; each keeps the view's place.
     virtual void changeEventGap(int i_step);
@@ -152,7 +154,9 @@ public:
     virtual bool onPanGesture(int i_x1, int i_y1, int i_x2, int i_y2);
     virtual void toggleNavPane();
     virtual void toggleBirthdays();
-    virtual void showDateSpan() {}
+    // The span between two proposed days, adjusted in a dialog, as a sentence; the user may go
+    // to the end date or copy the sentence (ViewBaseDateSpan.cpp).
+    virtual void showDateSpan();
     virtual void toggleNormalEvents();
     virtual void toggleSeriesEvents();
     virtual void switchToListView();
@@ -547,6 +551,9 @@ private:
     void scrollToMatch(const Event& i_hit, int i_dir, bool i_restarted);
     // The number of days of the display period.
     static int getDisplayPeriodDays();
+    // The two days the date-span dialog starts with, from the selection or the marked days.
+    void proposeDateSpan(DateSpanDialog& io_dialog);
+    void goToSpanEndDate(const CDate& i_end);
     // Whether the style change of the selection needs the whole view repainted.
     bool styleChangeNeedsWholeView();
 };

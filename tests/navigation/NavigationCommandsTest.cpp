@@ -1,5 +1,7 @@
 #include "NavigationFixture.h"
 
+#include "dialogs/ModalDriver.h"
+#include "dialogs/TextInputDialog.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "foundation/Cp1252.h"
@@ -10,6 +12,8 @@
 #include "navigation/PartEventJump.h"
 #include "navigation/StatusLine.h"
 #include "store/StoreTestSupport.h"
+
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +110,30 @@ TEST_F(NavigationCommandsTest, JumpsOutsideTheSupportedYearsAreRefused)
         EXPECT_EQ(state.boxes.shown().size(), boxes + 1) << date.getYear();
         EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2025));
     }
+}
+
+TEST_F(NavigationCommandsTest, TheAbsoluteDateIsTypedAndYearsOutsideAreRefused)
+{
+    struct Case {
+        const char* typed;
+        CDate shownStart;
+        std::size_t boxes;
+    };
+    const Case cases[] = {{"01.01.1600", CDate(1, 1, 2025), 1}, {"24.12.2031", CDate(1, 1, 2031), 0}};
+    CfgVars::dateInputMode = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::size_t boxesBefore = state.boxes.shown().size();
+        const std::string typed = c.typed;
+        whenShown<TextInputDialog>([typed](TextInputDialog& io_dialog) {
+            static_cast<QLineEdit*>(io_dialog.ctrl(INPUT_CTRLID))->setText(QString::fromStdString(typed));
+            io_dialog.command(ui::IDOK_DLGRESULT);
+        });
+        nav().goToAbsoluteDate();
+        EXPECT_EQ(displayPeriodStart, c.shownStart);
+        EXPECT_EQ(state.boxes.shown().size(), boxesBefore + c.boxes);
+    }
+    EXPECT_EQ(doc().curDate, CDate(24, 12, 2031));
 }
 
 TEST_F(NavigationCommandsTest, AJumpShowsTheDatesYearWithTheJumpMarkAndAHistoryEntry)

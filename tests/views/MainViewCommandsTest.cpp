@@ -1,6 +1,7 @@
 #include "ControllerFixture.h"
 #include "common/FakeNavPane.h"
 #include "dialogs/WebPages.h"
+#include "navigation/DateHistory.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"
 #include "render/ColourThemes.h"
@@ -119,7 +120,7 @@ TEST_F(MainViewCommandsTest, TheMainViewsOwnCommandsDecideAsTheirRulesSay)
              calendarDoc->markedDate = CDate(22, 3, 2025);
              dateHistoryLast = nullDate;
          },
-         [this] { storeCurrentDateAsHistoryEnd(vert); }, [] { EXPECT_EQ(dateHistoryLast, nullDate); }, false},
+         [this] { storeSelDateInHistory(&vert, calendarDoc->curDate, calendarDoc->markedDate); }, [] { EXPECT_EQ(dateHistoryLast, nullDate); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
