@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QtGlobal>
 
-// The Qt figures need a GUI application (a widget application for widgets), offscreen, for the
-// time of one benchmark.
+// The Qt figures need a GUI application (a widget one for widgets), offscreen, for the time of one
+// benchmark.
 template <typename Application>
 struct OffscreenApplication {
     int argc = 1;

@@ -5,6 +5,7 @@
 #include "datetime/LocalTimeZone.h"
 #include "event/ComputerIdentity.h"
 #include "fileformats/ExportUiInstall.h"
+#include "fileformats/ImportUiInstall.h"
 #include "foundation/textstore/StringMgr.h"
 #include "render/PrintDC.h"
 #include "settings/OptionValueTexts.h"
@@ -29,6 +30,7 @@ void constructGlobalObjects()
             activeViewController->getViewPrint()->onRestoreAfterPrintTimer();
     });
     installExportUi();
+    installImportUi();
     const StringMgr& store = theStringMgr();
     initProgNameAndVersionTexts();
     computeComputerIdentityStrs();

@@ -67,6 +67,13 @@ int getNumDaysInMonthOf(int i_month, int i_year)
     return daysInMonthTable[i_month];
 }
 
+bool isValidCalendarDate(const CDate& i_date)
+{
+    const int month = i_date.getMonth();
+    return month >= 1 && month <= 12 && i_date.getDay() >= 1 &&
+           i_date.getDay() <= getNumDaysInMonthOf(month, i_date.getYear()) && isValidYear(i_date.getYear());
+}
+
 int getNumDaysInMonthFeb29(int i_month, int i_year)
 {
     if (i_month == 2 && CfgVars::doAlwaysShow29Feb)

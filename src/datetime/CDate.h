@@ -147,6 +147,8 @@ bool isLeapYear(int i_year);
 bool isValidYear(int i_year);
 int getNumDaysInYearOf(int i_year);
 int getNumDaysInMonthOf(int i_month, int i_year);
+// A day the month has, a month 1..12 and a year 1601..9999.
+bool isValidCalendarDate(const CDate& i_date);
 int getNumDaysInMonthFeb29(int i_month, int i_year);
 int getNumDaysInMonthMax(int i_month);
 int calcDayOfYearOf(int i_day, int i_month, int i_year);

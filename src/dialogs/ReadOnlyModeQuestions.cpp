@@ -53,8 +53,11 @@ void askReadOnlyStartForNewerDataFormat()
 
 int showReadOnlyModeNotice()
 {
-    if (!isReadOnlyDataMode)
-        return 0;
+    return isReadOnlyDataMode ? showReadOnlyModeNoticeBox() : 0;
+}
+
+int showReadOnlyModeNoticeBox()
+{
     const StringMgr& texts = theStringMgr();
     return showHintNotice(texts.getStr(835), std::string(texts.getStr(834)) + texts.getStr(836), 680, 450);
 }

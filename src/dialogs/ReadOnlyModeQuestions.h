@@ -9,3 +9,5 @@ void askReadOnlyStartForNewerDataFormat();
 // Before an import or the cloud list: tells that it is not possible in read-only mode. Returns 0
 // without a box when the mode is off, else the answer; the caller then stops either way.
 int showReadOnlyModeNotice();
+// The same notice whatever the mode: for a calendar that may not be saved in this session either.
+int showReadOnlyModeNoticeBox();

@@ -4,11 +4,15 @@
 #include "entry/EntryGlobals.h"
 #include "entry/EntryTexts.h"
 #include "entry/EventInputSheet.h"
+#include "entry/PageCtrls.h"
 #include "event/EventCompareKey.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
+#include "views/OptionsDialogLauncher.h"
 
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QTimeEdit>
 #include <QWidget>
 
@@ -47,9 +51,6 @@ constexpr std::array fontCtrlIds{
     EIP_LEAD_TIME_UNIT_CTRLID, EIP_SUBJECT_CTRLID,         EIP_LOCATION_CTRLID,         EIP_NOTE_CTRLID,
     EIP_SUBJECT_LABEL_CTRLID, EIP_LOCATION_LABEL_CTRLID,   EIP_NOTE_LABEL_CTRLID,       EIP_NEXT_REMINDER_CTRLID};
 
-// Hint, date-change and notice lines.
-constexpr std::uint32_t hintLineColour = 0x909090;
-
 }  // namespace
 
 EventInputPage::EventInputPage() : EventInputPagesBase(pageTemplateId)
@@ -74,6 +75,43 @@ EventInputPage::EventInputPage() : EventInputPagesBase(pageTemplateId)
     startTimePicker = qobject_cast<QTimeEdit*>(ctrl(EIP_START_TIME_PICKER_CTRLID));
     endTimePicker = qobject_cast<QTimeEdit*>(ctrl(EIP_END_TIME_PICKER_CTRLID));
     connectDateTimeCtrls();
+    connectHandlers();
+}
+
+void EventInputPage::connectHandlers()
+{
+    onCommand(EIP_START_TIME_CHECK_CTRLID, [this] { onStartTimeBox(); });
+    onCommand(EIP_END_CHECK_CTRLID, [this] { onEndBox(); });
+    onCommand(EIP_ALL_DAY_CHECK_CTRLID, [this] { onAllDayBox(); });
+    onCommand(EIP_PRIVATE_CHECK_CTRLID, [this] { onPrivateBox(); });
+    onCommand(EIP_DIRECT_INPUT_CHECK_CTRLID, [this] { onDirectInputBox(); });
+    onCommand(EIP_REMINDER_CHECK_CTRLID, [this] { onReminderBox(); });
+    for (int style = 0; style < 4; ++style)
+        onCommand(EIP_STYLE_G_CTRLID + style, [this, style] { onStyleButton(style); });
+    onCommand(EIP_QUICK_ENTRY_INFO_CTRLID, [this] { onQuickEntryInfo(); });
+    onCommand(EIP_NOTICE_INFO_CTRLID, [this] { onSeriesEndDateInfo(); });
+    onCommand(EIP_CLOSE_HINT_CTRLID, [this] { onDeleteTzNote(); });
+    onCommand(EIP_CLOSE_NOTICE_CTRLID, [this] { onDeleteTzNote(); });
+    onCommand(EIP_INPUT_SETTINGS_CTRLID, [this] { onInputSettings(); });
+    enableCtrl(EIP_INPUT_SETTINGS_CTRLID, isOptionsDialogInstalled());
+
+    auto* leadTime = qobject_cast<QLineEdit*>(ctrl(EIP_LEAD_TIME_CTRLID));
+    QObject::connect(leadTime, &QLineEdit::textEdited, leadTime, [this] { onLeadTimeChange(); });
+    if (auto* spin = dynamic_cast<UpDownButtons*>(ctrl(EIP_LEAD_TIME_SPIN_CTRLID)))
+        spin->onStep = [this](int i_step) { onLeadTimeSpin(i_step); };
+    auto* unitList = qobject_cast<QComboBox*>(ctrl(EIP_LEAD_TIME_UNIT_CTRLID));
+    QObject::connect(unitList, &QComboBox::activated, unitList, [this] {
+        onLeadTimeUnitChange();
+        onLeadTimeUnitConfirm();
+    });
+    auto* styleList = qobject_cast<QComboBox*>(ctrl(EIP_STYLE_LIST_CTRLID));
+    QObject::connect(styleList, &QComboBox::activated, styleList, [this] { onStyleListChange(); });
+
+    onCommand(EIP_BIRTHDAY_CHECK_CTRLID, [this] { onBirthdayCheck(); });
+    onCommand(EIP_SERIES_CHECK_CTRLID, [this] { onSeriesCheck(); });
+    onCommand(EIP_RESET_TEXTS_CTRLID, [this] { resetTexts(); });
+    onCommand(EIP_CLEAR_TEXTS_CTRLID, [this] { clearTexts(); });
+    onCommand(EIP_DELETE_CTRLID, [this] { deleteEvent(); });
 }
 
 void EventInputPage::onInitDialog()
@@ -186,16 +224,4 @@ void EventInputPage::setPlainAppointmentValues(Event& io_event)
 void EventInputPage::setSingleAppointmentValues(Event& io_event)
 {
     io_event.makeSingleAppointment();
-}
-
-ui::CtlColours EventInputPage::ctlColours(int i_id, ui::CtlKind i_kind)
-{
-    switch (i_id) {
-    case EIP_NOTICE_LINE_CTRLID: return {noticeColour, pageColour};
-    case EIP_HINT_LINE_CTRLID: return {hintLineColour, pageColour};
-    case EIP_DATE_CHANGE_LINE_CTRLID:
-        return dateChangeLineIsWarning ? ui::CtlColours{orderNoticeColour, pageColour}
-                                       : EventInputPagesBase::ctlColours(i_id, i_kind);
-    default: return EventInputPagesBase::ctlColours(i_id, i_kind);
-    }
 }

@@ -9,8 +9,10 @@
 #include "event/Event.h"
 #include "event/TimeRangeParser.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -190,6 +192,47 @@ public:
     void setTabOrderPickers();
     void setTabOrderText();
 
+    // The switches: start time 1159, end 1154, all-day 1313, private 1105, direct input 1438.
+    void onStartTimeBox();
+    void onEndBox();
+    void onAllDayBox();
+    void onPrivateBox();
+    void onDirectInputBox();
+    // The reminder: its box 1155, the lead time 1172 with its up/down (i_step +1 up, -1 down) and
+    // its unit list 1173 (a chosen unit is tested against the lead time).
+    void onReminderBox();
+    void onLeadTimeChange();
+    void onLeadTimeSpin(int i_step);
+    void onLeadTimeUnitChange();
+    void onLeadTimeUnitConfirm();
+    // The highlight: the list 1174 and the buttons G, N, F, Y (i_style 0..3).
+    void onStyleListChange();
+    void onStyleButton(int i_style);
+    // The buttons: quick entry 1402, the info on series of several days 10, the two "X" that
+    // delete the imported-zone note, and the input settings 1385 (the options dialog at its page of
+    // the event-input defaults; the button is disabled while the program has no options dialog).
+    void onInputSettings();
+    void onQuickEntryInfo();
+    void onSeriesEndDateInfo();
+    void onDeleteTzNote();
+
+    // The page's own operations of the kind boxes and the text buttons.
+    virtual void onBirthdayCheck();
+    virtual void onSeriesCheck();
+    virtual void resetTexts();
+    virtual void clearTexts();
+    virtual void deleteEvent();
+
+    // The three texts of an event as the fields show them: double quotes unescaped, line breaks a
+    // blank in the location and a line end in the notes.
+    struct DisplayTexts {
+        std::string subject;
+        std::string location;
+        std::string note;
+    };
+    DisplayTexts getDisplayTexts(const Event& i_event) const;
+    void showDisplayTexts(const DisplayTexts& i_texts);
+
     std::string getSubjectText() const;
     std::string getLocationText() const;
     std::string getNoteText() const;
@@ -230,6 +273,16 @@ public:
     CDate lastValidStartDate{nullDate};
     CDate lastValidEndDate{nullDate};
     std::vector<std::string> locationLabels;
+    // The all-day box before the birthday box checked it.
+    bool allDayBeforeBirthday = false;
+    // The lead time last typed (unsetMark: none), and the user confirmed a lead-time unit.
+    int typedPrespan = unsetMark;
+    bool prespanUnitChosen = false;
+    // The start time box was on when the all-day box was switched on, and the start and end hour
+    // and minute as they were then (texts of the number fields, values of the pickers).
+    bool timeBeforeAllDay = false;
+    std::array<std::string, 4> timeTextsBeforeAllDay;
+    std::array<int, 4> timesBeforeAllDay{};
 
     // State of the start and end rows.
     bool loadStarted = false;
@@ -267,11 +320,15 @@ public:
 
 protected:
     ui::CtlColours ctlColours(int i_id, ui::CtlKind i_kind) override;
+    // The text colour of the date-change line: a warning, or the kind of the working copy.
+    std::optional<std::uint32_t> getDateChangeLineColour(std::uint32_t i_textGrey) const;
 
     // What the switches show of the working copy: the pickers or the number fields, the time
     // fields by the start time and end boxes, the style buttons by the style.
     void showEntryModeControls();
     void showTimeControls();
+    // The end date picker, the time pickers or their placeholders, by the two switches.
+    void showPickersOrPlaceholders(bool i_hasStartTime, bool i_hasEnd);
     void showStyle(int i_style);
 
     QDateEdit* startDatePicker = nullptr;
@@ -292,7 +349,23 @@ private:
     void askTimeOrAllDay(const ParsedTimeRange& i_parsed);
     void readTimeFields(DateTimeFieldsInput& io_result, int i_which);
 
+    // "Name" or "Betreff", and the location's label word, by the birthday box; the list of the three
+    // fields in the questions of the text buttons.
+    std::string getSubjectWord() const;
+    std::string getLocationWord() const;
+    std::string getTextFieldList() const;
+    bool areTextFieldsEmpty() const;
+    // The location label: the birthday row of the setting while the birthday box is checked.
+    void showLocationLabel();
+
     void buildControls();
+    void connectHandlers();
+    // The all-day box keeps the times it hides and gives them back.
+    void keepTimesBeforeAllDay();
+    void restoreTimesAfterAllDay();
+    // The date and time controls of the direct input (number fields) or of the pickers.
+    void showNumberFields();
+    void showPickers();
     void initialiseNewEvent();
     void initialiseStoredEvent();
     void loadFlagsFrom(const Event& i_source);

@@ -17,20 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTextEdit>
 #include <QTimeEdit>
 
 namespace {
-
-QLineEdit* makeNumberField(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id, int i_digits)
-{
-    auto* field = makeCtrl<QLineEdit>(io_page, i_parent, i_id);
-    field->setMaxLength(i_digits);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), field));
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(i_digits + 2, QLatin1Char('0'))));
-    return field;
-}
 
 QDateEdit* makeDatePicker(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id)
 {

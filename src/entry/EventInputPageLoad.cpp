@@ -106,11 +106,10 @@ void EventInputPage::loadData()
     for (const int id : {EIP_CLOSE_HINT_CTRLID, EIP_CLOSE_NOTICE_CTRLID, EIP_NOTICE_INFO_CTRLID})
         showCtrl(id, false);
     updateNoticeLine();
-    const std::size_t labelRow =
-        isCtrlChecked(EIP_BIRTHDAY_CHECK_CTRLID) ? static_cast<std::size_t>(CfgVars::locationLabelTextBirthdays) : 0;
-    setCtrlText(EIP_LOCATION_LABEL_CTRLID, locationLabelTexts[labelRow % locationLabelTexts.size()]);
+    showLocationLabel();
     if (firstLoad)
         keepLoadedCopies();
+    updateDateChangeLine(0);
     if (isReadOnlyDataMode)
         dialogTitleText += std::string("  (") + storeText(readOnlyTextNum) + ")";
     if (sheet != nullptr)
@@ -267,18 +266,28 @@ void EventInputPage::loadTexts()
             event.isAllDay = true;
         return;
     }
-    setCtrlText(EIP_SUBJECT_CTRLID, unescapeDoubleQuotes(event.text));
-    std::string location = unescapeDoubleQuotes(event.location);
-    replaceLineBreakMarks(location, " ");
-    setCtrlText(EIP_LOCATION_CTRLID, location);
-    std::string note = unescapeDoubleQuotes(event.note);
-    replaceLineBreakMarks(note, lineBreakText);
-    setCtrlText(EIP_NOTE_CTRLID, note);
+    showDisplayTexts(getDisplayTexts(event));
     switch (event.mainType) {
     case APP_MTYPE: dialogTitleText = "Termin bearbeiten"; break;
     case BIRTH_MTYPE: dialogTitleText = "Geburtstag bearbeiten"; break;
     default: dialogTitleText = "Event bearbeiten"; break;
     }
+}
+
+EventInputPage::DisplayTexts EventInputPage::getDisplayTexts(const Event& i_event) const
+{
+    DisplayTexts texts{unescapeDoubleQuotes(i_event.text), unescapeDoubleQuotes(i_event.location),
+                       unescapeDoubleQuotes(i_event.note)};
+    replaceLineBreakMarks(texts.location, " ");
+    replaceLineBreakMarks(texts.note, lineBreakText);
+    return texts;
+}
+
+void EventInputPage::showDisplayTexts(const DisplayTexts& i_texts)
+{
+    setCtrlText(EIP_SUBJECT_CTRLID, i_texts.subject);
+    setCtrlText(EIP_LOCATION_CTRLID, i_texts.location);
+    setCtrlText(EIP_NOTE_CTRLID, i_texts.note);
 }
 
 void EventInputPage::loadKind()
@@ -362,6 +371,7 @@ void EventInputPage::updateNoticeLine()
         tzNoteAppendAllowed = true;
     } else if (isMonthEnd) {
         showNotice(getMonthEndNoteText(), noticeRed, false);
+        monthEndNoteShown = true;
     } else if (event.isSerialAppointment() && event.hasEnd && event.selSubEventDate != event.serStartDate &&
                noTzInTextMode) {
         showNotice(storeText(seriesChangeTextNum), subtractColourSaturated(dialogColour, seriesNoticeDarkening), true);

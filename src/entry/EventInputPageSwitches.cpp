@@ -4,20 +4,15 @@
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EntryTexts.h"
-#include "entry/EventInputSheet.h"
 #include "entry/PageCtrls.h"
 #include "foundation/NumConv.h"
-#include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
-#include "settings/ReadOnlyDataMode.h"
 
 #include <QAbstractButton>
 
 #include <array>
 
 namespace {
-
-constexpr int readOnlyTextNum = 833;
 
 constexpr std::array pickerIds{EIP_START_DATE_PICKER_CTRLID, EIP_END_DATE_PICKER_CTRLID, EIP_START_TIME_PICKER_CTRLID,
                                EIP_END_TIME_PICKER_CTRLID,   EIP_START_TIME_HOLDER_CTRLID, EIP_END_DATE_HOLDER_CTRLID,
@@ -59,12 +54,7 @@ void EventInputPage::showTimeControls()
     const bool hasEnd = isCtrlChecked(EIP_END_CHECK_CTRLID);
     const Event& event = dialogEvent;
     if (dateEntryMode == 1) {
-        showCtrl(EIP_END_DATE_PICKER_CTRLID, hasEnd);
-        showCtrl(EIP_END_DATE_HOLDER_CTRLID, !hasEnd);
-        showCtrl(EIP_START_TIME_PICKER_CTRLID, hasStartTime);
-        showCtrl(EIP_START_TIME_HOLDER_CTRLID, !hasStartTime);
-        showCtrl(EIP_END_TIME_PICKER_CTRLID, hasStartTime && hasEnd);
-        showCtrl(EIP_END_TIME_HOLDER_CTRLID, !(hasStartTime && hasEnd));
+        showPickersOrPlaceholders(hasStartTime, hasEnd);
         setStartTimePicker(event.startTime);
         setEndTimePicker(event.endTime);
         return;
@@ -77,48 +67,49 @@ void EventInputPage::showTimeControls()
     enableCtrl(EIP_END_MINUTE_CTRLID, hasStartTime && hasEnd);
 }
 
+void EventInputPage::showPickersOrPlaceholders(bool i_hasStartTime, bool i_hasEnd)
+{
+    showCtrl(EIP_END_DATE_PICKER_CTRLID, i_hasEnd);
+    showCtrl(EIP_END_DATE_HOLDER_CTRLID, !i_hasEnd);
+    showCtrl(EIP_START_TIME_PICKER_CTRLID, i_hasStartTime);
+    showCtrl(EIP_START_TIME_HOLDER_CTRLID, !i_hasStartTime);
+    showCtrl(EIP_END_TIME_PICKER_CTRLID, i_hasStartTime && i_hasEnd);
+    showCtrl(EIP_END_TIME_HOLDER_CTRLID, !(i_hasStartTime && i_hasEnd));
+}
+
+void EventInputPage::showNumberFields()
+{
+    dateEntryMode = 0;
+    editsEnabled = true;
+    pickersEnabled = false;
+    for (const int id : pickerIds)
+        showCtrl(id, false);
+    for (const int id : numberFieldIds)
+        showCtrl(id, true);
+    writeDirectStartDate(dialogEvent.startDate);
+    writeDirectStartTime(dialogEvent.startTime);
+    setTabOrderText();
+}
+
+void EventInputPage::showPickers()
+{
+    dateEntryMode = 1;
+    editsEnabled = false;
+    pickersEnabled = true;
+    setCtrlText(EIP_HINT_LINE_CTRLID, dialogEvent.isSerialAppointment() ? partEventHintText : "");
+    for (const int id : numberFieldIds)
+        showCtrl(id, false);
+    showCtrl(EIP_START_DATE_PICKER_CTRLID, true);
+    showPickersOrPlaceholders(isStartTimeOn(), isEndOn());
+    setStartDatePicker(dialogEvent.startDate);
+    setStartTimePicker(dialogEvent.startTime);
+    setTabOrderPickers();
+}
+
 void EventInputPage::showStyle(int i_style)
 {
     for (std::size_t style = 0; style < styleButtonIds.size(); ++style) {
         if (auto* button = qobject_cast<QAbstractButton*>(ctrl(styleButtonIds[style])))
             button->setIcon(makeStyleButtonIcon(static_cast<int>(style), static_cast<int>(style) == i_style));
     }
-}
-
-void EventInputPage::updateHeaderTexts(int i_kind)
-{
-    Event& event = dialogEvent;
-    std::string caption;
-    if (i_kind == 0) {
-        event.evType = NORMAL_ETYPE;
-        event.mainType = APP_MTYPE;
-        event.serAppType = NO_SER_APP;
-        event.ivalUnit = DATE_UNIT_WEEK;
-        setCtrlText(EIP_START_LABEL_CTRLID, "Start:");
-        focusCtrl(EIP_SUBJECT_CTRLID);
-        for (const int id : {EIP_START_TIME_CHECK_CTRLID, EIP_START_HOUR_CTRLID, EIP_START_MINUTE_CTRLID,
-                             EIP_END_CHECK_CTRLID})
-            enableCtrl(id, true);
-        setCtrlText(EIP_SUBJECT_LABEL_CTRLID, "Betreff: ");
-        caption = "Termin-Eingabe";
-    } else {
-        event.makeBirthdaySeries();
-        setCtrlText(EIP_START_LABEL_CTRLID, "Geburtsdatum:");
-        focusCtrl(EIP_START_YEAR_CTRLID);
-        for (const int id : {EIP_START_TIME_CHECK_CTRLID, EIP_START_HOUR_CTRLID, EIP_START_MINUTE_CTRLID,
-                             EIP_END_CHECK_CTRLID})
-            enableCtrl(id, false);
-        setCtrlText(EIP_START_HOUR_CTRLID, "  ");
-        setCtrlText(EIP_START_MINUTE_CTRLID, "  ");
-        setCtrlChecked(EIP_START_TIME_CHECK_CTRLID, false);
-        setCtrlText(EIP_SUBJECT_LABEL_CTRLID, "Name: ");
-        event.endDate = event.startDate;
-        event.hasEnd = false;
-        event.endTime = event.startTime;
-        caption = "Geburtstags-Eingabe";
-    }
-    if (isReadOnlyDataMode)
-        caption += std::string("  (") + theStringMgr().getStr(readOnlyTextNum) + ")";
-    if (sheet != nullptr)
-        sheet->setCaption(caption);
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +33,15 @@ QLineEdit* makeReadOnlyField(ui::CtrlRegistry& io_page, QWidget* i_parent, int i
 {
     auto* field = makeCtrl<QLineEdit>(io_page, i_parent, i_id);
     field->setReadOnly(true);
+    return field;
+}
+
+QLineEdit* makeNumberField(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id, int i_digits)
+{
+    auto* field = makeCtrl<QLineEdit>(io_page, i_parent, i_id);
+    field->setMaxLength(i_digits);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), field));
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(i_digits + 2, QLatin1Char('0'))));
     return field;
 }
 

@@ -18,12 +18,6 @@ constexpr int periodOutsideFirstTextNum = 902;
 constexpr int periodOutsideLastTextNum = 905;
 constexpr int periodOutsideTitleTextNum = 906;
 
-bool isValidExportDate(const CDate& i_date)
-{
-    return i_date.getYear() >= 1601 && i_date.getYear() <= 9999 && i_date.getMonth() >= 1 &&
-           i_date.getMonth() <= 12 && i_date.getDay() >= 1 && i_date.getDay() <= i_date.getNumDaysInMonth();
-}
-
 TimeSpanSettings presetSpan()
 {
     TimeSpanSettings span;
@@ -32,7 +26,7 @@ TimeSpanSettings presetSpan()
     span.numAfter = CfgVars::postIvalExport;
     span.unitBefore = static_cast<DATE_UNIT>(CfgVars::relTimeUnitExportBefore);
     span.unitAfter = static_cast<DATE_UNIT>(CfgVars::relTimeUnitExportAfter);
-    if (isValidExportDate(exportPeriodStart) && isValidExportDate(exportPeriodEnd)) {
+    if (isValidCalendarDate(exportPeriodStart) && isValidCalendarDate(exportPeriodEnd)) {
         span.startDate = exportPeriodStart;
         span.endDate = exportPeriodEnd;
     } else {

@@ -24,19 +24,6 @@ constexpr int exportFailedCausesTextNum = 781;
 constexpr std::string_view reminderUnitTitle =
     "Die Zeiteinheit der Erinnerungsvorlaufzeit musste beim Export angepasst werden";
 
-// The report's last sentence: where the list is kept, or that the rest is listed there only.
-std::string buildReminderUnitNotice(int i_count)
-{
-    const std::string dir = getImExportProtocolDir();
-    const std::string file = "\"" + std::string(protocolFilePlaceHolder) + "\"";
-    if (i_count > importNoticeListLimit)
-        return std::string("Es folgen weitere Events, die hier nicht mehr aufgezählt werden können, aber "
-                           "vollständig\nin der Protokolldatei "_w1252) +
-               file + " im Verzeichnis \"" + dir + std::string("\" aufgezählt sind.\n"_w1252);
-    const std::string separator = dir.size() > 80 ? " im Verzeichnis " : "\nim Verzeichnis ";
-    return "Die Liste oben wurde gespeichert in der Datei " + file + separator + "\"" + dir + "\".\n";
-}
-
 // The report's text for the collector's count and dialog list, ending with i_notice.
 std::string buildReminderUnitReportText(int i_count, const std::string& i_dialogList, const std::string& i_notice)
 {
@@ -72,7 +59,7 @@ void reportReminderUnitChanges(const std::string& i_exportPath)
 {
     ImportNoticeList& collector = getImportNotices(ImportNoticeKind::exportNotice);
     if (collector.count > 0) {
-        const std::string notice = buildReminderUnitNotice(collector.count);
+        const std::string notice = buildProtocolListNotice(collector.count);
         reportWithProtocolFile(std::string(reminderUnitTitle),
                                buildReminderUnitReportText(collector.count, collector.dialogText, notice), notice,
                                collector.count, true, i_exportPath, true, collector.dialogText,

@@ -96,3 +96,15 @@ void reportWithProtocolFile(const std::string& i_title, const std::string& i_dia
     showMsgBoxDialog(i_title, text, 875, 425 + 55 * std::max(listed, 0), false, false, NORMAL_MBKIND);
     lowerOpenDialogCount();
 }
+
+std::string buildProtocolListNotice(int i_count)
+{
+    const std::string dir = getImExportProtocolDir();
+    const std::string file = "\"" + std::string(protocolFilePlaceHolder) + "\"";
+    if (i_count > importNoticeListLimit)
+        return std::string("Es folgen weitere Events, die hier nicht mehr aufgezählt werden können, aber "
+                           "vollständig\nin der Protokolldatei "_w1252) +
+               file + " im Verzeichnis \"" + dir + std::string("\" aufgezählt sind.\n"_w1252);
+    const std::string separator = dir.size() > 80 ? " im Verzeichnis " : "\nim Verzeichnis ";
+    return "Die Liste oben wurde gespeichert in der Datei " + file + separator + "\"" + dir + "\".\n";
+}

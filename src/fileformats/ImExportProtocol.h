@@ -26,3 +26,7 @@ void reportWithProtocolFile(const std::string& i_title, const std::string& i_dia
                             const std::string& i_leaveOut, int i_count, bool i_withHeader,
                             const std::string& i_otherFilePath, bool i_isExport, const std::string& i_toReplace,
                             const std::string& i_replacement);
+
+// The last sentence of a report that lists events: where the protocol file keeps the list, or,
+// above importNoticeListLimit events, that the rest is listed there only.
+std::string buildProtocolListNotice(int i_count);

@@ -14,6 +14,9 @@
 #include <vector>
 
 class JsonFile;
+class EventFile;
+class ImportMatchIndex;
+struct ImportResult;
 class DocViewIfc;
 class SelEvtList;
 namespace gfx {
@@ -130,6 +133,18 @@ public:
     bool findInvalidEvents(int& o_count, std::string& o_report, int i_maxReportLines = 5);
     // Copies the file as it is on disk to the backup folder and tells the user what was removed.
     void removeInvalidEvents(int i_count, int i_numReported, const std::string& i_report);
+
+    // --- importing events (DocBaseImport.cpp) -----------------------------------------------------
+    // Takes the events of io_importFile (i_format 1 a calendar data file, 2 an iCal file) into the
+    // calendar by importMode and saves the calendar once. The merge works on a copy of the stored
+    // arrays, unsaved edits included, and puts the result in place only when it is complete: a
+    // refused or unreadable file, a cancel or an exception leaves store and file as they were.
+    // o_firstDate: the start of the first imported record; null with i_directOpen or none.
+    ImportResult importEventFile(EventFile& io_importFile, int i_format, bool i_directOpen, CDate& o_firstDate);
+    // What importMode does with the stored namesake of the imported record io_read: 0 there is
+    // none, keep the record; 1 the namesake is replaced by it (noted in io_index); 2 the record
+    // is dropped.
+    int removeEventReplacedByImport(ImportMatchIndex& io_index, Event& io_read, int i_format);
 
     // The reader of the loaded calendar file; it stays while the calendar is loaded.
     std::unique_ptr<JsonFile> openJsonFile;

@@ -47,14 +47,6 @@ void showUnreadableFile(const std::string& i_path, const std::error_code& i_erro
     showMsgBoxDialog("Kalenderdatei kann nicht gelesen werden", text, 750, 480, false, false, NORMAL_MBKIND);
 }
 
-// Month 1..12, a day the month has, a year 1601..9999.
-bool isValidStoredDate(const CDate& i_date)
-{
-    const int month = i_date.getMonth();
-    return month >= 1 && month <= 12 && i_date.getDay() >= 1 && i_date.getDay() <= i_date.getNumDaysInMonth() &&
-           isValidYear(i_date.getYear());
-}
-
 bool isValidDayMinute(int i_minutes)
 {
     return i_minutes >= 0 && i_minutes <= maxDayMinutes;
@@ -62,9 +54,9 @@ bool isValidDayMinute(int i_minutes)
 
 bool isValidStoredEvent(const Event& i_event)
 {
-    if (!isValidStoredDate(i_event.startDate) || !isValidDayMinute(i_event.startTime.getMinutes()))
+    if (!isValidCalendarDate(i_event.startDate) || !isValidDayMinute(i_event.startTime.getMinutes()))
         return false;
-    return !i_event.hasEnd || (isValidStoredDate(i_event.endDate) && isValidDayMinute(i_event.endTime.getMinutes()));
+    return !i_event.hasEnd || (isValidCalendarDate(i_event.endDate) && isValidDayMinute(i_event.endTime.getMinutes()));
 }
 
 // Takes the invalid records out of an array, keeping the others in their order, and returns how

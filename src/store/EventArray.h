@@ -40,6 +40,12 @@ public:
     // A new block of i_capacity default records in place of the old one.
     void allocate(int i_capacity);
     void release();
+    // Hands the block over, records in place; the array is left without one.
+    EventRecords takeRecords()
+    {
+        isAllocated = false;
+        return std::exchange(records, EventRecords());
+    }
     // A block of i_capacity records that takes over records 0..i_lastIdx.
     void reallocate(int i_capacity, int i_lastIdx);
 

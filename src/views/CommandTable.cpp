@@ -2,6 +2,7 @@
 #include "app/ProgramEnd.h"
 #include "app/ReminderScan.h"
 #include "dialogs/InfoHints.h"
+#include "fileformats/EventImport.h"
 #include "fileformats/ExportState.h"
 #include "foundation/MainFrameWnd.h"
 #include "navigation/DateHistory.h"
@@ -110,7 +111,7 @@ const CommandSpec commands[] = {
     {33280, "Importieren vom Cloud-Server\tStrg+Umsch+M", B | K | S, P::file, {}, "cloud", action(11),
      nullptr /* the main view's cloud list */},
     {33265, "Zuletzt im&portierte Events als Liste anzeigen\tStrg+P", B | K, P::file, {}, {}, action(16),
-     nullptr /* the import */},
+     [](ViewBase& v) { showLastImportedEvents(&v); }},
     {22, "Zuletzt importierte Events in orange hervorheben", B | K, P::file, {}, {}, action(62),
      nullptr /* the main view's own handler */},
     {33243, "Durchsuchen des EXTUID-Feldes (z.B. nach Domainnamen)", B | K, P::file, {}, {}, loaded,

@@ -34,6 +34,11 @@ OptionsDialogRunner setOptionsDialogRunner(OptionsDialogRunner i_runner)
     return std::exchange(installedRunner(), std::move(i_runner));
 }
 
+bool isOptionsDialogInstalled()
+{
+    return static_cast<bool>(installedRunner());
+}
+
 int optionsStartPage(int i_page)
 {
     if (i_page != lastShownPageRequest)

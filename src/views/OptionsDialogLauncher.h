@@ -12,6 +12,9 @@ using OptionsDialogRunner = std::function<bool(int i_startPage)>;
 // be shown, and every start ends as if the dialog had been cancelled.
 OptionsDialogRunner setOptionsDialogRunner(OptionsDialogRunner i_runner);
 
+// Whether an options dialog is installed.
+bool isOptionsDialogInstalled();
+
 // The page to show for i_page: 16 the page shown last (the first page when that is not a page
 // of the dialog), any other value as it is.
 int optionsStartPage(int i_page);

@@ -11,6 +11,9 @@
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -96,6 +99,29 @@ protected:
         }
         whenShown<EventInputSheet>(std::move(i_action));
         return sheet.doModal();
+    }
+
+    static void click(ui::CtrlRegistry& io_page, int i_id)
+    {
+        static_cast<QAbstractButton*>(io_page.ctrl(i_id))->click();
+    }
+
+    // Replaces the text of a one-line field by typing, as the user does; an empty text deletes it.
+    static void typeInto(ui::CtrlRegistry& io_page, int i_id, const char* i_text)
+    {
+        auto* edit = static_cast<QLineEdit*>(io_page.ctrl(i_id));
+        edit->selectAll();
+        if (*i_text == '\0')
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, QString::fromLatin1(i_text));
+    }
+
+    // Clicks OK; whether the dialog stayed open.
+    static bool clickOkStaysOpen(EventInputSheet& io_sheet)
+    {
+        click(io_sheet, ui::IDOK_DLGRESULT);
+        return io_sheet.isVisible();
     }
 
     // Runs the dialog on i_stored and lets i_act type into the main page; the dialog is then

@@ -14,11 +14,6 @@ namespace {
 
 class EventInputSheetTest : public EntryFixture {};
 
-void click(ui::CtrlRegistry& io_registry, int i_id)
-{
-    static_cast<QAbstractButton*>(io_registry.ctrl(i_id))->click();
-}
-
 void type(ui::CtrlRegistry& io_registry, int i_id, const char* i_text)
 {
     static_cast<QLineEdit*>(io_registry.ctrl(i_id))->setText(QString::fromLatin1(i_text));

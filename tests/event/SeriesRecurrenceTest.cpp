@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -274,6 +275,44 @@ TEST_F(SeriesRecurrence, LastOccurrence)
     EXPECT_EQ(endless.getSeriesEndDate(0), nullDate);
     displayPeriodEnd = CDate(31, 12, 2025);
     EXPECT_EQ(endless.getSeriesEndDate(1), CDate(10, 10, 2024));
+}
+
+// The last occurrence of the whole calendar is computed, not stepped to: it must be the one that
+// stepping through the series from its first occurrence reaches.
+TEST_F(SeriesRecurrence, TheLastOccurrenceIsTheOneSteppingReaches)
+{
+    std::mt19937 random(46);
+    const DATE_UNIT units[] = {DATE_UNIT_DAY, DATE_UNIT_WEEK, DATE_UNIT_MONTH, DATE_UNIT_YEAR};
+    for (int i = 0; i < 400; ++i) {
+        const DATE_UNIT unit = units[random() % 4];
+        const int month = static_cast<int>(random() % 12) + 1;
+        const int year = static_cast<int>(random() % 8300) + 1601;
+        const CDate start(static_cast<int>(random() % getNumDaysInMonthOf(month, year)) + 1, month, year);
+        Event def = makeSeriesDef(start, unit, static_cast<int>(random() % 7) + 1);
+        const bool byTimes = random() % 2 == 0;
+        const int times = static_cast<int>(random() % 400) + 1;
+        CDate until = start;
+        until.addDays(static_cast<int>(random() % 3000));
+        def = byTimes ? withTimes(def, times) : withUntil(def, until);
+
+        // Stepping: the count's last occurrence, or the last one not after the until date, both
+        // within the calendar.
+        Event stepper = def;
+        CDate last = start;
+        for (int step = 1; byTimes ? step < times : true; ++step) {
+            stepper.stepForwardOneInterval();
+            const CDate placed = unit == DATE_UNIT_MONTH && stepper.startDate.getDay() > stepper.startDate.getNumDaysInMonth()
+                                     ? CDate(stepper.startDate.getNumDaysInMonth(), stepper.startDate.getMonth(),
+                                             stepper.startDate.getYear())
+                                     : stepper.startDate;
+            if (stepper.startDate.getYear() > 9999 || (!byTimes && placed > def.untilDate))
+                break;
+            last = stepper.startDate;
+        }
+        EXPECT_EQ(def.getLastSubEventDateUpToYear(9999, 0), last)
+            << start.getDateStr(4) << " unit " << unit << " every " << def.interval
+            << (byTimes ? " times " + std::to_string(times) : " until " + def.untilDate.getDateStr(4));
+    }
 }
 
 // From before the first occurrence, on it, on the last one and after it.

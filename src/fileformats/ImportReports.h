@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// The reports at the end of an iCal import: the reminders that had to be converted (lead times,
+// several reminders, e-mail reminders, absolute times), the recurrence rules not wholly taken and
+// the events without start, each with its protocol file, each only when its collector holds
+// notices. i_numImported is the number of events the import took in. Empties the collectors.
+void reportIcalImportNotices(const std::string& i_importPath, int i_numImported);

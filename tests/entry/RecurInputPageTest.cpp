@@ -1,0 +1,276 @@
+#include "EntryFixture.h"
+
+#include "entry/EntryCtrlIds.h"
+#include "entry/EventInputPage.h"
+#include "entry/RecurInputPage.h"
+#include "foundation/Cp1252.h"
+#include "foundation/InternalError.h"
+#include "foundation/MessageBoxes.h"
+
+#include <QComboBox>
+
+namespace {
+
+class RecurInputPageTest : public EntryFixture {
+protected:
+    // A weekly series from Monday 22.01.2024, 10:00-11:00, without end.
+    static Event makeSeries()
+    {
+        Event event = makeAppointment(CDate(22, 1, 2024), "Sport");
+        event.evType = SERIAL_ETYPE;
+        event.serAppType = SER_APP_DEF;
+        event.interval = 1;
+        event.ivalUnit = DATE_UNIT_WEEK;
+        event.repType = WITHOUT_END;
+        return event;
+    }
+
+    // Runs the dialog on i_stored with the recurrence page shown; i_action may leave it open.
+    void runOnRecurPage(Event& i_stored, const std::function<void(EventInputSheet&, RecurInputPage&)>& i_action)
+    {
+        runSheet(&i_stored, nullDate, [&](EventInputSheet& io_sheet) {
+            io_sheet.setActivePage(EventInputSheet::recurPageIndex);
+            i_action(io_sheet, io_sheet.getRecurPage());
+            if (io_sheet.isVisible())
+                io_sheet.endWithCancel();
+        });
+    }
+
+    std::string lastBoxText() const { return boxes.shown().empty() ? std::string() : boxes.shown().back().text; }
+};
+
+void chooseUnit(RecurInputPage& io_page, const char* i_word)
+{
+    auto* list = static_cast<QComboBox*>(io_page.ctrl(RIP_UNIT_CTRLID));
+    const int index = list->findText(QString::fromLatin1(i_word));
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+const std::string tooFewText(const std::string& i_field)
+{
+    return "Ein Serientermin muss mindestens 2 Mal auftreten.\n\nBitte korrigieren Sie Ihre Eingabe im Feld \"" +
+           i_field + "\"!";
+}
+
+}  // namespace
+
+TEST_F(RecurInputPageTest, APlainAppointmentShowsTheRuleDisabledAndTheBoxMakesAWeeklySeries)
+{
+    Event stored = makeAppointment(CDate(5, 2, 2024), "Arzt");
+    runOnRecurPage(stored, [](EventInputSheet& io_sheet, RecurInputPage& io_page) {
+        EXPECT_FALSE(io_page.isCtrlChecked(RIP_SERIES_CHECK_CTRLID));
+        for (const int id : {RIP_INTERVAL_CTRLID, RIP_UNIT_CTRLID, RIP_NO_END_RADIO_CTRLID, RIP_COUNT_RADIO_CTRLID,
+                             RIP_UNTIL_RADIO_CTRLID, RIP_COUNT_CTRLID, RIP_UNTIL_DATE_CTRLID})
+            EXPECT_FALSE(io_page.ctrl(id)->isEnabled()) << id;
+        EXPECT_EQ(io_page.getCtrlText(RIP_UNIT_CTRLID), "Wochen");
+        EXPECT_TRUE(io_page.isCtrlChecked(RIP_NO_END_RADIO_CTRLID));
+        EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_CTRLID), "");
+        EXPECT_EQ(io_page.getCtrlText(RIP_HEADER_B_CTRLID), " Keine Wiederholung");
+
+        click(io_page, RIP_SERIES_CHECK_CTRLID);
+        EXPECT_TRUE(dialogEvent.isSerialAppointment());
+        EXPECT_EQ(dialogEvent.serAppType, SER_APP_DEF);
+        EXPECT_EQ(dialogEvent.interval, 1);
+        EXPECT_EQ(dialogEvent.ivalUnit, DATE_UNIT_WEEK);
+        EXPECT_EQ(dialogEvent.repType, WITHOUT_END);
+        EXPECT_TRUE(io_page.ctrl(RIP_INTERVAL_CTRLID)->isEnabled());
+        EXPECT_TRUE(io_sheet.getMainPage().isCtrlChecked(EIP_SERIES_CHECK_CTRLID));
+        EXPECT_FALSE(clickOkStaysOpen(io_sheet));
+    });
+    EXPECT_EQ(dialogEvent.evType, SERIAL_ETYPE);
+    EXPECT_EQ(EventInputSheet::getChangeKind(), ENTRY_TYPE);
+}
+
+TEST_F(RecurInputPageTest, OkRefusesAnIntervalOutsideTheRangeOfItsUnit)
+{
+    Event stored = makeSeries();
+    runOnRecurPage(stored, [&](EventInputSheet& io_sheet, RecurInputPage& io_page) {
+        const int internalErrors = getInternalErrorCount();
+        struct Case {
+            const char* unit;
+            const char* typed;
+            std::string text;
+        };
+        const Case cases[] = {
+            {"Tage", "0", "Der Wert im Feld \"Alle\" muss im Bereich 1...9999 Tage liegen!"},
+            {"Jahre", "1001", "Der Wert im Feld \"Alle\" muss im Bereich 1...1000 Jahre liegen!"},
+            {"Wochen", "", std::string("Bitte füllen sie alle aktiven Felder aus"_w1252)},
+        };
+        for (const Case& c : cases) {
+            chooseUnit(io_page, c.unit);
+            typeInto(io_page, RIP_INTERVAL_CTRLID, c.typed);
+            EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_LAST_DATE_CTRLID), "");
+            EXPECT_TRUE(clickOkStaysOpen(io_sheet)) << c.typed;
+            ASSERT_FALSE(boxes.shown().empty());
+            EXPECT_EQ(boxes.shown().back().title, "Unzulässiger Wert für das \"Intervall\""_w1252);
+            EXPECT_EQ(lastBoxText(), c.text);
+            EXPECT_FALSE(io_page.isOkAccepted);
+        }
+        // Nothing stepped with the interval while it could not be stepped.
+        EXPECT_EQ(getInternalErrorCount(), internalErrors);
+        typeInto(io_page, RIP_INTERVAL_CTRLID, "10000");
+        EXPECT_EQ(io_page.getCtrlText(RIP_INTERVAL_CTRLID), "1000");
+        typeInto(io_page, RIP_INTERVAL_CTRLID, "2");
+        EXPECT_FALSE(clickOkStaysOpen(io_sheet));
+    });
+    EXPECT_EQ(dialogEvent.interval, 2);
+    EXPECT_EQ(dialogEvent.ivalUnit, DATE_UNIT_WEEK);
+}
+
+TEST_F(RecurInputPageTest, TheCountNeedsTwoOccurrences)
+{
+    Event stored = makeSeries();
+    stored.repType = WITH_END_NUM_TIMES;
+    stored.times = 5;
+    struct Case {
+        const char* typed;
+        std::string text;  // empty: accepted
+    };
+    const Case cases[] = {{"1", tooFewText("Begrenzte Anzahl")},
+                          {"", "Fehlende Eingabe im Feld \"Begrenzte Anzahl\"."},
+                          {"2", ""}};
+    for (const Case& c : cases) {
+        ScriptedMsgBoxPresenter caseBoxes;
+        runOnRecurPage(stored, [&](EventInputSheet& io_sheet, RecurInputPage& io_page) {
+            EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_CTRLID), "5");
+            typeInto(io_page, RIP_COUNT_CTRLID, c.typed);
+            EXPECT_EQ(clickOkStaysOpen(io_sheet), !c.text.empty()) << c.typed;
+        });
+        if (c.text.empty()) {
+            EXPECT_TRUE(caseBoxes.shown().empty());
+            EXPECT_EQ(dialogEvent.times, 2);
+            EXPECT_EQ(dialogEvent.repType, WITH_END_NUM_TIMES);
+        } else {
+            ASSERT_EQ(caseBoxes.shown().size(), 1u) << c.typed;
+            EXPECT_EQ(caseBoxes.shown().front().title, "Unzulässige Eingabe"_w1252);
+            EXPECT_EQ(caseBoxes.shown().front().text, c.text);
+        }
+    }
+}
+
+TEST_F(RecurInputPageTest, ABirthdayCountsItsBirthdaysAfterTheDayOfBirth)
+{
+    Event stored = makeBirthday(CDate(3, 4, 1950), "Oma Erna");
+    stored.repType = WITH_END_NUM_TIMES;
+    stored.times = 1;
+    runOnRecurPage(stored, [](EventInputSheet&, RecurInputPage& io_page) {
+        EXPECT_EQ(io_page.getCtrlText(RIP_UNIT_CTRLID), "Jahre");
+        EXPECT_FALSE(io_page.ctrl(RIP_UNIT_CTRLID)->isEnabled());
+        EXPECT_TRUE(io_page.isCtrlChecked(RIP_SERIES_CHECK_CTRLID));
+        EXPECT_FALSE(io_page.ctrl(RIP_SERIES_CHECK_CTRLID)->isEnabled());
+        EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_RADIO_CTRLID), "Bis einschließlich:"_w1252);
+        EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_LABEL_CTRLID), ". Geb.");
+        EXPECT_EQ(io_page.getCtrlText(RIP_UNTIL_RADIO_CTRLID), "Bis Todestag: *)");
+        EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_CTRLID), "0");
+        typeInto(io_page, RIP_COUNT_CTRLID, "5");
+        EXPECT_EQ(dialogEvent.times, 6);
+        EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_LAST_DATE_CTRLID), "So, 03.04.1955");
+    });
+}
+
+TEST_F(RecurInputPageTest, AnUntilDateMustLeaveASecondOccurrence)
+{
+    Event stored = makeSeries();
+    stored.repType = WITH_END_UNTIL_DATE;
+    stored.untilDate = CDate(26, 2, 2024);
+    const std::string opening =
+        "Das \"Bis-Datum\" d.h. das Datum, an dem bzw. vor dem der letzte Teiltermin einer Terminserie liegt, ";
+    struct Case {
+        const char* typed;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"22.01.2024",
+         opening +
+             std::string("darf nicht am Startdatum der Terminserie liegen!\n\nDenn sonst hätte die Terminserie nur einen einzigen "
+             "Teiltermin und wäre daher keine echte Terminserie mehr. Wählen Sie für einen solchen Fall besser einen "
+             "normalen Termin anstatt einer Terminserie!\n\nDer neue Wert \"22.01.2024\" wird verworfen.\nDer "
+             "bisherige Wert \"26.02.2024\" wird beibehalten."_w1252)},
+        {"15.01.2024", opening + "muss NACH dem Startdatum der Terminserie liegen!\n\nDer neue Wert \"15.01.2024\" "
+                                 "wird verworfen.\nDer bisherige Wert \"26.02.2024\" wird beibehalten."},
+        {"28.01.2024", tooFewText("Bis Datum")},
+        {"31.02.2024", std::string("Ungültige Eingabe im Feld \"Bis Datum\".\n\nDas bisherige Datum wurde beibehalten."_w1252)},
+        {"", "Fehlende Eingabe im Feld \"Bis Datum\".\n\nDas bisherige Datum wurde beibehalten."},
+    };
+    for (const Case& c : cases) {
+        ScriptedMsgBoxPresenter caseBoxes;
+        runOnRecurPage(stored, [&](EventInputSheet& io_sheet, RecurInputPage& io_page) {
+            EXPECT_EQ(io_page.getCtrlText(RIP_UNTIL_LAST_DATE_CTRLID), "Mo, 26.02.2024");
+            typeInto(io_page, RIP_UNTIL_DATE_CTRLID, c.typed);
+            EXPECT_TRUE(clickOkStaysOpen(io_sheet)) << c.typed;
+            ASSERT_EQ(caseBoxes.shown().size(), 1u) << c.typed;
+            EXPECT_EQ(caseBoxes.shown().front().text, c.text);
+            EXPECT_EQ(dialogEvent.untilDate, CDate(26, 2, 2024)) << c.typed;
+            if (c.text.find("wird beibehalten") != std::string::npos) {
+                EXPECT_EQ(io_page.getCtrlText(RIP_UNTIL_DATE_CTRLID), "26.02.2024");
+            }
+        });
+    }
+}
+
+TEST_F(RecurInputPageTest, ADateOfDeathInTheFutureIsKeptOnlyWhenTheUserInsists)
+{
+    Event stored = makeBirthday(CDate(3, 4, 1950), "Opa Karl");
+    for (const int answer : {IDYES_MBRESULT, IDNO_MBRESULT}) {
+        ScriptedMsgBoxPresenter caseBoxes;
+        caseBoxes.queueAnswer(answer);
+        bool stayedOpen = false;
+        runOnRecurPage(stored, [&](EventInputSheet& io_sheet, RecurInputPage& io_page) {
+            click(io_page, RIP_UNTIL_RADIO_CTRLID);
+            typeInto(io_page, RIP_UNTIL_DATE_CTRLID, "16.06.2025");
+            EXPECT_EQ(dialogEvent.untilDate, nullDate);
+            stayedOpen = clickOkStaysOpen(io_sheet);
+        });
+        ASSERT_FALSE(caseBoxes.shown().empty());
+        const platform::MsgBoxDesc& box = caseBoxes.shown().front();
+        EXPECT_EQ(box.title, "Todestag-Datum in der Zukunft nicht zulässig"_w1252);
+        ASSERT_EQ(box.buttons.size(), 2u);
+        EXPECT_EQ(stayedOpen, answer == IDYES_MBRESULT);
+        if (answer == IDNO_MBRESULT) {
+            EXPECT_EQ(dialogEvent.untilDate, CDate(16, 6, 2025));
+            EXPECT_EQ(dialogEvent.repType, WITH_END_UNTIL_DATE);
+        }
+    }
+}
+
+TEST_F(RecurInputPageTest, TheMonthEndHintComesOncePerDialog)
+{
+    CfgVars::doShowDlgToSerAppsOnEndOfMon = true;
+    Event stored = makeSeries();
+    stored.startDate = stored.endDate = stored.serStartDate = CDate(30, 1, 2025);
+    runOnRecurPage(stored, [&](EventInputSheet&, RecurInputPage& io_page) {
+        chooseUnit(io_page, "Monate");
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown().front().title, "Hinweis zu monatlichen Serienterminen am Ende eines Monats");
+        EXPECT_EQ(dialogEvent.ivalUnit, DATE_UNIT_MONTH);
+        chooseUnit(io_page, "Wochen");
+        chooseUnit(io_page, "Monate");
+        EXPECT_EQ(boxes.shown().size(), 1u);
+    });
+}
+
+TEST_F(RecurInputPageTest, TheLastOccurrenceFollowsTheCountAndNoEndEmptiesTheFields)
+{
+    struct Case {
+        int endDay;
+        const char* count;
+        std::string last;
+    };
+    const Case cases[] = {{22, "3", "Mo, 05.02.2024"}, {24, "3", "Mo, 05.02. - Mi, 07.02.2024"},
+                          {22, "0", ""}, {22, "50", "Mo, 30.12.2024"}, {22, "51", "Mo, 06.01.2025"}};
+    for (const Case& c : cases) {
+        Event stored = makeSeries();
+        stored.endDate = CDate(c.endDay, 1, 2024);
+        runOnRecurPage(stored, [&](EventInputSheet&, RecurInputPage& io_page) {
+            click(io_page, RIP_COUNT_RADIO_CTRLID);
+            typeInto(io_page, RIP_COUNT_CTRLID, c.count);
+            EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_LAST_DATE_CTRLID), c.last) << c.count;
+            click(io_page, RIP_NO_END_RADIO_CTRLID);
+            for (const int id : {RIP_COUNT_CTRLID, RIP_UNTIL_DATE_CTRLID, RIP_COUNT_LAST_DATE_CTRLID,
+                                 RIP_UNTIL_LAST_DATE_CTRLID})
+                EXPECT_EQ(io_page.getCtrlText(id), "") << id;
+            EXPECT_EQ(dialogEvent.repType, WITHOUT_END);
+        });
+    }
+}

@@ -1,0 +1,332 @@
+#include "IcalTestSupport.h"
+#include "common/FileBytes.h"
+#include "common/ScriptedFileChooser.h"
+#include "dialogs/ModalDriver.h"
+#include "dialogs/MsgBoxDialog.h"
+#include "dialogs/MsgBoxDialogPresenter.h"
+#include "fileformats/EventImport.h"
+#include "fileformats/EventJsonEntry.h"
+#include "fileformats/ImExportProtocol.h"
+#include "fileformats/IcalImportNotices.h"
+#include "fileformats/ImportDriverState.h"
+#include "fileformats/ImportJob.h"
+#include "fileformats/ImportMode.h"
+#include "fileformats/ImportNotices.h"
+#include "fileformats/ImportReports.h"
+#include "fileformats/ImportUi.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/textstore/StringMgr.h"
+#include "store/CalendarFileTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int modeAdd = IDYES_MBRESULT;
+constexpr int modeSync = IDNO_MBRESULT;
+
+std::string veventOn(const std::string& i_day, const std::string& i_uid, const std::string& i_summary)
+{
+    return icalEvent("UID:" + i_uid + "\r\nDTSTART;VALUE=DATE:" + i_day + "\r\nSUMMARY:" + i_summary +
+                     "\r\nLAST-MODIFIED:20240101T120000Z\r\n");
+}
+
+// What the driver asked of the program's windows.
+struct UiCalls {
+    int calendarSwitches = 0;
+    int lastImportedLists = 0;
+    std::vector<CDate> jumps;
+    int afterImports = 0;
+};
+
+class ImportDriverTest : public CalendarFileTest {
+protected:
+    ImportDriverTest()
+        : driverRestore(importMode, CfgVars::lastImportExt, CfgVars::doConfirmImportFinish,
+                        CfgVars::lastImportGoToAnswer, CfgVars::doConfirmImportsInitiatedByExtern,
+                        CfgVars::doShowFirstImportModeDlgPage, importDoneSinceStart, pendingExternalImportPath)
+    {
+        docViewController = &view;
+        importMode = ADD_IMODE;
+        CfgVars::lastImportExt = ".qzv";
+        CfgVars::doConfirmImportFinish = true;
+        CfgVars::doConfirmImportsInitiatedByExtern = false;
+        CfgVars::doShowFirstImportModeDlgPage = false;
+        importDoneSinceStart = false;
+        ImportUi ui;
+        ui.switchToCalendarView = [this](DocViewIfc*) { ++calls.calendarSwitches; };
+        ui.goToDate = [this](DocViewIfc*, float, const CDate& i_date) { calls.jumps.push_back(i_date); };
+        ui.showLastImportedList = [this](DocViewIfc*) { ++calls.lastImportedLists; };
+        ui.isCloudListShown = [this] { return isCloudListShown; };
+        ui.downloadFolder = [this] { return fromFsPath(downloads); };
+        ui.afterEventsImported = [this] { ++calls.afterImports; };
+        previousUi = setImportUi(std::move(ui));
+        fs::create_directories(downloads);
+        store({makeDatedEvent(CDate(1, 3, 2024), -1, "Gespeichert")}, {});
+        EXPECT_TRUE(doc.saveEventFile());
+        clearImportNotices();
+    }
+    ~ImportDriverTest() override
+    {
+        setImportUi(std::move(previousUi));
+        clearImportNotices();
+    }
+
+    std::string writeIcs(const std::string& i_name, const std::string& i_events)
+    {
+        const fs::path path = dir / i_name;
+        writeBytes(path, icalCalendar(i_events));
+        return fromFsPath(path);
+    }
+
+    int run(const std::string& i_path, const ImportJob& i_job = ImportJob())
+    {
+        return runEventImport(&view, &doc, i_path, i_job);
+    }
+
+    std::vector<std::string> shownTitles() const
+    {
+        std::vector<std::string> titles;
+        for (const platform::MsgBoxDesc& box : boxes.shown())
+            titles.push_back(box.title);
+        return titles;
+    }
+
+    RestoreOnExit<ImportMode, std::string, bool, int, bool, bool, bool, std::string> driverRestore;
+    FakeView view;
+    ScriptedFileChooser chooser;
+    UiCalls calls;
+    bool isCloudListShown = false;
+    fs::path downloads = dir / "downloads";
+    ImportUi previousUi;
+};
+
+TEST_F(ImportDriverTest, APathArgumentImportsWithoutDialogModeQuestionOrReport)
+{
+    importMode = SYNC_IMODE;
+    const std::string path = writeIcs("Ferien.ics", veventOn("20240405", "f1", "Ferien"));
+    EXPECT_EQ(run(path), 1);
+    EXPECT_TRUE(chooser.fileRequests.empty());
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(importMode, SYNC_IMODE);
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Ferien"}));
+    EXPECT_NE(readFileBytes(calendarFile()).find("Ferien"), std::string::npos);
+    EXPECT_TRUE(importDoneSinceStart);
+    EXPECT_FALSE(isImportRunning);
+    EXPECT_EQ(calls.afterImports, 1);
+}
+
+TEST_F(ImportDriverTest, ACalendarDataFileMeetsTheStoredEventsByTheirUids)
+{
+    const fs::path copy = dir / "Kopie.QZV";
+    fs::copy_file(calendarFile(), copy);
+    for (const ImportMode mode : {SYNC_IMODE, ADD_IMODE}) {
+        SCOPED_TRACE(mode);
+        importMode = mode;
+        EXPECT_EQ(run(fromFsPath(copy)), 1);
+        EXPECT_EQ(lastImportEventCount, mode == ADD_IMODE ? 1 : 0);
+    }
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Gespeichert"}));
+    EXPECT_NE(normEvtArray[0].uid, normEvtArray[1].uid);
+}
+
+TEST_F(ImportDriverTest, TheDialogAsksTheModeReportsAndRemembersTheEnding)
+{
+    const std::string path = writeIcs("Termine.ICS", veventOn("20240405", "t1", "Termin"));
+    chooser.queueAnswer(toFsPath(path));
+    boxes.queueAnswer(modeAdd);
+    boxes.queueAnswer(IDYES_MBRESULT);  // go to the first imported event
+    EXPECT_EQ(run(""), 0);
+    ASSERT_EQ(chooser.fileRequests.size(), 1U);
+    EXPECT_EQ(chooser.fileRequests[0].filters[0].pattern, "*.qzv");
+    EXPECT_EQ(CfgVars::lastImportExt, ".ICS");
+    EXPECT_EQ(boxes.shown().size(), 2U);
+    EXPECT_EQ(calls.jumps, std::vector<CDate>{CDate(5, 4, 2024)});
+    EXPECT_NE(normEvtArray[1].markFlags & importedMarkBit, 0);
+
+    // The next dialog starts with the iCal entry; a cancel ends the import before anything else.
+    EXPECT_EQ(run(""), 2);
+    ASSERT_EQ(chooser.fileRequests.size(), 2U);
+    EXPECT_EQ(chooser.fileRequests[1].filters[0].pattern, "*.ics");
+    EXPECT_EQ(boxes.shown().size(), 2U);
+}
+
+TEST_F(ImportDriverTest, AnImportThatAddsNothingSavesNothingAndLeavesTheCloudList)
+{
+    const std::string path = writeIcs("Doppelt.ics", veventOn("20240405", "d1", "Doppelt"));
+    ASSERT_EQ(run(path), 1);
+    const std::string saved = readFileBytes(calendarFile());
+    isCloudListShown = true;
+    chooser.queueAnswer(toFsPath(path));
+    boxes.queueAnswer(modeSync);
+    boxes.queueAnswer(IDNO_MBRESULT);
+    EXPECT_EQ(run(""), 1);
+    EXPECT_EQ(lastImportEventCount, 0);
+    EXPECT_EQ(readFileBytes(calendarFile()), saved);
+    EXPECT_EQ(calls.calendarSwitches, 1);
+}
+
+TEST_F(ImportDriverTest, ACancelledCloudQuestionDeletesTheDownload)
+{
+    const fs::path download = downloads / "3f9a1c";
+    writeBytes(download, icalCalendar(veventOn("20240405", "c1", "Cloud")));
+    rememberImportDownload(fromFsPath(download));
+    boxes.queueAnswer(IDCANCEL_MBRESULT);
+    EXPECT_EQ(run("", ImportJob(2, "Feiertage.ics", "3f9a1c")), 2);
+    EXPECT_FALSE(fs::exists(download));
+    EXPECT_EQ(storedTexts(), std::vector<std::string>{"Gespeichert"});
+}
+
+TEST_F(ImportDriverTest, ACloudJobReadsOnlyTheRecordedDownloadOfAnIcsName)
+{
+    struct CloudCase {
+        const char* catalogName;
+        const char* localName;
+        bool isRecorded;
+        int result;
+    };
+    const CloudCase cases[] = {
+        {"Feiertage.ICS", "a1", true, 1},    {"../Feiertage.ics", "a1", true, 2}, {"sub\\x.ics", "a1", true, 2},
+        {"Kalender.qzv", "a1", true, 2},     {"Feiertage.ics", "../a1", false, 2}, {"Feiertage.ics", "a1", false, 2},
+    };
+    for (const CloudCase& test : cases) {
+        SCOPED_TRACE(std::string(test.catalogName) + " " + test.localName);
+        const fs::path download = downloads / "a1";
+        writeBytes(download, icalCalendar(veventOn("20240405", "c1", "Cloud")));
+        if (test.isRecorded)
+            rememberImportDownload(fromFsPath(download));
+        const std::size_t shownBefore = boxes.shown().size();
+        if (test.result != 2) {
+            boxes.queueAnswer(modeAdd);
+            boxes.queueAnswer(IDNO_MBRESULT);
+        }
+        EXPECT_EQ(run("", ImportJob(2, test.catalogName, test.localName)), test.result);
+        EXPECT_EQ(fs::exists(download), !test.isRecorded);
+        if (test.result == 2) {
+            ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+            EXPECT_EQ(boxes.shown().back().text, theStringMgr().getStr(120));
+        }
+        deleteImportDownload(fromFsPath(download));
+    }
+}
+
+TEST_F(ImportDriverTest, OnlyRecordedPendingFilesAreDeletedAfterTheirImport)
+{
+    for (const bool isRecorded : {false, true}) {
+        SCOPED_TRACE(isRecorded);
+        const std::string path =
+            writeIcs("Urlaub-ZandrelTempImport-.ics", veventOn("20240405", "u1", "Urlaub"));
+        if (isRecorded)
+            rememberImportDownload(path);
+        pendingExternalImportPath = path;
+        EXPECT_EQ(run(""), 1);
+        EXPECT_TRUE(chooser.fileRequests.empty());
+        EXPECT_TRUE(pendingExternalImportPath.empty());
+        EXPECT_EQ(fs::exists(toFsPath(path)), !isRecorded);
+    }
+}
+
+TEST_F(ImportDriverTest, ADeclinedPendingFileImportsNothing)
+{
+    CfgVars::doConfirmImportsInitiatedByExtern = true;
+    pendingExternalImportPath = writeIcs("Extern.ics", veventOn("20240405", "e1", "Extern"));
+    boxes.queueAnswer(IDNO_MBRESULT);
+    EXPECT_EQ(run(""), 1);
+    EXPECT_EQ(storedTexts(), std::vector<std::string>{"Gespeichert"});
+    EXPECT_TRUE(importDoneSinceStart);
+}
+
+TEST_F(ImportDriverTest, RefusedStartsTellWhyAndChangeNothing)
+{
+    struct RefusalCase {
+        const char* name;
+        std::function<void()> setUp;
+        std::string path;
+        std::string title;
+    };
+    const std::string textFile = fromFsPath(dir / "Notizen.txt");
+    writeBytes(toFsPath(textFile), "Notizen");
+    const RefusalCase cases[] = {
+        {"read-only", [] { isReadOnlyDataMode = true; }, writeIcs("a.ics", ""), theStringMgr().getStr(835)},
+        {"incomplete", [] { isEventFileLoadIncomplete = true; }, writeIcs("b.ics", ""), theStringMgr().getStr(835)},
+        {"no calendar", [] { areEventArraysLoaded = false; }, writeIcs("c.ics", ""), theStringMgr().getStr(82)},
+        {"other ending", [] {}, textFile, theStringMgr().getStr(programNameTextNum)},
+    };
+    for (const RefusalCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        test.setUp();
+        EXPECT_EQ(run(test.path), 2);
+        isReadOnlyDataMode = false;
+        isEventFileLoadIncomplete = false;
+        areEventArraysLoaded = true;
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().back().title, test.title);
+        EXPECT_FALSE(importDoneSinceStart);
+        EXPECT_FALSE(isImportRunning);
+    }
+}
+
+TEST_F(ImportDriverTest, TheLastImportedEventsNeedAnImportFirst)
+{
+    showLastImportedEvents(&view);
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.shown()[0].title, "  Es wurden noch keine Events importiert");
+    EXPECT_EQ(calls.lastImportedLists, 0);
+    ASSERT_EQ(run(writeIcs("x.ics", veventOn("20240405", "x1", "X"))), 1);
+    showLastImportedEvents(&view);
+    EXPECT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(calls.lastImportedLists, 1);
+}
+
+TEST_F(ImportDriverTest, ReminderReportsNameTheirCountsAndKeepTheFullListInAProtocolFile)
+{
+    addIcalImportNotice(ImportNoticeKind::firstReminderOnly, "01.04.2024 Zahnarzt");
+    addIcalImportNotice(ImportNoticeKind::firstReminderOnly, "02.04.2024 Chor");
+    addIcalImportNotice(ImportNoticeKind::absoluteReminder, "03.04.2024 Flug");
+    reportIcalImportNotices("/tmp/Termine.ics", 7);
+
+    ASSERT_EQ(boxes.shown().size(), 2U);
+    const platform::MsgBoxDesc& several = boxes.shown()[0];
+    EXPECT_EQ(several.title, "Nur die erste von mehreren Erinnerungen konnte übernommen werden"_w1252);
+    EXPECT_EQ(several.text.rfind("Die mehrfachen Erinnerungen der folgenden 2 von 7 importierten Events konnten "
+                                 "nicht komplett zugewiesen werden, da Zandrel derzeit nur EINE Erinnerung pro "
+                                 "Event unterstützt:\n\n01.04.2024 Zahnarzt\n\n02.04.2024 Chor\n\n"
+                                 "Die Liste oben wurde gespeichert in der Datei \""_w1252,
+                                 0),
+              0U);
+    EXPECT_NE(several.text.find("Achtung: Bei mehreren Hinweisdialogen kann 1 Importvorgang zu mehreren "
+                                "Protokolldateien führen.\n\nZandrel übernimmt"_w1252),
+              std::string::npos);
+    EXPECT_EQ(boxes.shown()[1].title, "Übernahme von Erinnerung mit absoluter Zeitangabe nicht möglich"_w1252);
+    EXPECT_EQ(boxes.shown()[1].text.rfind("Die Erinnerungen der folgenden 1 von 7 importierten Events konnten "
+                                          "nicht zugewiesen werden, \nda Zandrel derzeit keine absoluten "
+                                          "Zeitangaben bei Erinnerungen unterstützt:\n\n03.04.2024 Flug\n\n"_w1252,
+                                          0),
+              0U);
+    EXPECT_EQ(getImportNotices(ImportNoticeKind::firstReminderOnly).count, 0);
+
+    std::vector<std::string> protocols;
+    for (const auto& entry : fs::directory_iterator(toFsPath(getImExportProtocolDir())))
+        protocols.push_back(readFileBytes(entry.path()));
+    ASSERT_EQ(protocols.size(), 2U);
+    for (const std::string& protocol : protocols) {
+        EXPECT_NE(protocol.find("/tmp/Termine.ics"), std::string::npos);
+        EXPECT_EQ(protocol.find("Achtung"), std::string::npos);
+    }
+
+    // The report box as the user sees it.
+    MsgBoxDialogPresenter presenter;
+    whenShown<MsgBoxDialog>([](MsgBoxDialog& io_dialog) {
+        saveRender(io_dialog, "ImportReminderReport");
+        io_dialog.done(IDOK_MBRESULT);
+    });
+    presenter.present(several);
+}
+
+}  // namespace

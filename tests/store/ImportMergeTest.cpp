@@ -1,0 +1,348 @@
+#include "CalendarFileTest.h"
+#include "common/FileBytes.h"
+#include "common/RestoreOnExit.h"
+#include "common/ScopedFileSizeLimit.h"
+#include "common/ScopedNoPermissionOverride.h"
+#include "fileformats/EventFile.h"
+#include "fileformats/IcalFile.h"
+#include "fileformats/ImportMode.h"
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/WriteSteps.h"
+#include "store/ImportMatchIndex.h"
+#include "store/ImportMergeState.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An import file that hands over the records it was given.
+class ListedImportFile final : public EventFile {
+public:
+    ListedImportFile(std::vector<Event> i_records, std::string i_formatName)
+        : records(std::move(i_records)), formatName(std::move(i_formatName))
+    {
+        fileName = "liste.ics";
+    }
+
+    void initFormat() override {}
+    std::optional<EventRecords> readAndCountAllEventLines(int& io_numNormal, int& io_numSerial, int) override
+    {
+        for (const Event& record : records)
+            countReadEvent(record, io_numNormal, io_numSerial);
+        return EventRecords(records.begin(), records.end());
+    }
+    void readAndCountRawLines(std::vector<std::string_view>&, bool) override {}
+    int getNumHeaderLines() const override { return 0; }
+    void writeHeader(int, bool) override {}
+    void setPeriod(const CDate&, const CDate&) override {}
+    bool writeEvent(const Event&) override { return false; }
+    bool beginDayBlock(const Event&) override { return false; }
+    void writeExtraLine() override {}
+    void writeEmptyLine() override {}
+    void writeDayBlock(const CDate&) override {}
+    void writeTrailer(int) override {}
+    int getNumRawLines() const override { return static_cast<int>(records.size()); }
+    std::string getFormatName() const override { return formatName; }
+    bool isDataLine(std::string_view) const override { return true; }
+
+private:
+    std::vector<Event> records;
+    std::string formatName;
+};
+
+// A record of a table row: subject, id, a series definition or not, and the day of January 2024
+// it was last changed.
+struct Rec {
+    std::string text;
+    std::string id;
+    bool isSerial = false;
+    int lastModDay = 1;
+};
+
+Event makeRecord(const Rec& i_rec, int i_format)
+{
+    Event ev = makeDatedEvent(CDate(1, 5, 2024), -1, i_rec.text);
+    if (i_rec.isSerial) {
+        ev.evType = SERIAL_ETYPE;
+        ev.ivalUnit = DATE_UNIT_WEEK;
+    }
+    (i_format == 1 ? ev.uid : ev.extUid) = i_rec.id;
+    ev.lastModDT = QorDateTime(CDate(i_rec.lastModDay, 1, 2024));
+    return ev;
+}
+
+std::vector<Event> makeRecords(const std::vector<Rec>& i_recs, int i_format, bool i_isSerial)
+{
+    std::vector<Event> records;
+    for (const Rec& rec : i_recs) {
+        if (rec.isSerial == i_isSerial)
+            records.push_back(makeRecord(rec, i_format));
+    }
+    return records;
+}
+
+// "A B | S": the subjects of the normal array, then of the serial array.
+std::string describeStore()
+{
+    std::string text;
+    for (int i = 0; i <= lastNormEvtIdx; ++i)
+        text += normEvtArray[i].text + " ";
+    text += "|";
+    for (int i = 0; i <= lastSerEvtIdx; ++i)
+        text += " " + serEvtArray[i].text;
+    return text;
+}
+
+class ImportMergeTest : public CalendarFileTest {
+protected:
+    ImportMergeTest() : modeRestore(importMode) { docViewController = &view; }
+
+    // Stores the records; for a calendar data file their ids are the stored uids.
+    void storeRecords(const std::vector<Rec>& i_recs, int i_format)
+    {
+        store(makeRecords(i_recs, i_format, false), makeRecords(i_recs, i_format, true));
+        if (i_format != 1)
+            return;
+        int normIdx = 0;
+        int serIdx = 0;
+        for (const Rec& rec : i_recs)
+            (rec.isSerial ? serEvtArray[serIdx++] : normEvtArray[normIdx++]).uid = rec.id;
+    }
+
+    ImportResult import(const std::vector<Rec>& i_recs, int i_format, ImportMode i_mode)
+    {
+        std::vector<Event> records;
+        for (const Rec& rec : i_recs)
+            records.push_back(makeRecord(rec, i_format));
+        ListedImportFile file(std::move(records), i_format == 1 ? "JSON" : "ICAL");
+        importMode = i_mode;
+        CDate first;
+        return doc.importEventFile(file, i_format, false, first);
+    }
+
+    RestoreOnExit<ImportMode> modeRestore;
+    FakeView view;
+};
+
+struct MergeCase {
+    const char* name;
+    ImportMode mode;
+    int format;
+    std::vector<Rec> stored;
+    std::vector<Rec> imported;
+    const char* storeAfter;
+    int numAdded;
+};
+
+TEST_F(ImportMergeTest, ModesMeetStoredEventsByTheirIds)
+{
+    const MergeCase cases[] = {
+        {"add keeps both", ADD_IMODE, 2, {{"A", "x"}}, {{"B", "x"}}, "B A |", 1},
+        {"sync later replaces", SYNC_IMODE, 2, {{"A", "x", false, 2}}, {{"B", "x", false, 3}}, "B |", 1},
+        {"sync equal keeps", SYNC_IMODE, 2, {{"A", "x", false, 2}}, {{"B", "x", false, 2}}, "A |", 0},
+        {"sync earlier keeps", SYNC_IMODE, 2, {{"A", "x", false, 2}}, {{"B", "x", false, 1}}, "A |", 0},
+        {"overwrite earlier replaces", OVERWRITE_IMODE, 2, {{"A", "x", false, 2}}, {{"B", "x", false, 1}}, "B |", 1},
+        {"other case is one id", OVERWRITE_IMODE, 2, {{"A", "UiD-7"}}, {{"B", "uId-7"}}, "B |", 1},
+        {"empty ids never match", OVERWRITE_IMODE, 2, {{"A", ""}}, {{"B", ""}}, "B A |", 1},
+        {"empty imported id", SYNC_IMODE, 2, {{"A", "x"}}, {{"B", "", false, 9}}, "B A |", 1},
+        {"empty stored id", OVERWRITE_IMODE, 2, {{"A", ""}, {"C", "x"}}, {{"B", "x"}}, "B A |", 1},
+        {"series definition replaced", OVERWRITE_IMODE, 2, {{"S", "x", true}}, {{"B", "x"}}, "B |", 1},
+        {"normal before series", OVERWRITE_IMODE, 2, {{"A", "x"}, {"S", "x", true}}, {{"B", "x"}}, "B | S", 1},
+        {"two stored, one replaced", OVERWRITE_IMODE, 2, {{"A", "x"}, {"C", "x"}}, {{"B", "x"}}, "B C |", 1},
+        {"id twice in the file", OVERWRITE_IMODE, 2, {{"A", "x"}}, {{"B", "x"}, {"D", "x"}}, "B D |", 2},
+        {"twice, both stored", OVERWRITE_IMODE, 2, {{"A", "x"}, {"C", "X"}}, {{"B", "x"}, {"D", "x"}}, "B D |", 2},
+        {"calendar file by uid", OVERWRITE_IMODE, 1, {{"A", "Uid-1"}, {"C", "Uid-2"}}, {{"B", "uid-1"}}, "B C |", 1},
+        {"calendar file sync", SYNC_IMODE, 1, {{"A", "Uid-1", false, 5}}, {{"B", "UID-1", false, 4}}, "A |", 0},
+    };
+    for (const MergeCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        storeRecords(test.stored, test.format);
+        const ImportResult result = import(test.imported, test.format, test.mode);
+        EXPECT_EQ(describeStore(), test.storeAfter);
+        EXPECT_EQ(result.numRead, static_cast<int>(test.imported.size()));
+        EXPECT_EQ(result.numAdded, test.numAdded);
+        EXPECT_EQ(result.refused, 0);
+        EXPECT_TRUE(boxes.shown().empty());
+    }
+}
+
+TEST_F(ImportMergeTest, OverwriteOfICalKeepsStyleAndHiddenOfNormalEventsOnly)
+{
+    for (const int format : {1, 2}) {
+        SCOPED_TRACE(format);
+        storeRecords({{"A", "x"}, {"S", "y", true}}, format);
+        for (Event* stored : {&normEvtArray[0], &serEvtArray[0]}) {
+            stored->style = 3;
+            stored->isHidden = true;
+        }
+        import({{"B", "x"}, {"T", "y"}}, format, OVERWRITE_IMODE);
+        ASSERT_EQ(describeStore(), "B T |");
+        EXPECT_EQ(normEvtArray[0].style, format == 2 ? 3 : 1);
+        EXPECT_EQ(normEvtArray[0].isHidden, format == 2);
+        EXPECT_EQ(normEvtArray[1].style, 1);
+        EXPECT_FALSE(normEvtArray[1].isHidden);
+        EXPECT_NE(normEvtArray[0].markFlags & importedMarkBit, 0);
+    }
+}
+
+TEST_F(ImportMergeTest, AnUnsavedEditIsInTheSavedFileAndTheFileIsWrittenOnce)
+{
+    storeRecords({{"Gespeichert", "a"}}, 2);
+    ASSERT_TRUE(doc.saveEventFile());
+    Event edit = makeDatedEvent(CDate(3, 5, 2024), 600, "Ungespeichert");
+    edit.makeUniqueUid();
+    insertEventAt(normEvtArray.data(), edit, 1, 1);
+    lastNormEvtIdx = 1;
+    numNormEvts = 2;
+    markEventDataModified();
+    int writes = 0;
+    const auto previousHook = writeStepHook().install(
+        [&writes](WriteStep i_step) { writes += i_step == WriteStep::calendarFileWritten ? 1 : 0; });
+
+    import({{"Neu", "n"}}, 2, ADD_IMODE);
+
+    const std::string bytes = readFileBytes(calendarFile());
+    EXPECT_NE(bytes.find("Gespeichert"), std::string::npos);
+    EXPECT_NE(bytes.find("Ungespeichert"), std::string::npos);
+    EXPECT_NE(bytes.find("Neu"), std::string::npos);
+    writeStepHook().install(previousHook);
+    EXPECT_EQ(writes, 1);
+    EXPECT_FALSE(isEventDataModified);
+}
+
+TEST_F(ImportMergeTest, LongImportsAskAndTheLongestAreRefused)
+{
+    struct Threshold {
+        int numStored;
+        int numRead;
+        int answer;  // 0: no question
+        int refused;
+    };
+    const Threshold cases[] = {
+        {4000, 5000, 0, 0},
+        {4000, 5001, IDNO_MBRESULT, 1},
+        {4000, 5001, IDYES_MBRESULT, 0},
+        {20000, 30001, IDYES_MBRESULT, 1},
+    };
+    for (const Threshold& test : cases) {
+        SCOPED_TRACE(test.numRead);
+        // Stored with ids of their own: a unique uid for each would be made the slow way.
+        EventRecords stored(static_cast<std::size_t>(test.numStored), makeRecord({"A", "s"}, 2));
+        for (std::size_t idx = 0; idx < stored.size(); ++idx)
+            stored[idx].uid = "u" + std::to_string(idx);
+        ASSERT_EQ(doc.loadEventFile(1, &stored), EventLoadResult::loaded);
+        const std::size_t shownBefore = boxes.shown().size();
+        if (test.answer != 0)
+            boxes.queueAnswer(test.answer);
+        const ImportResult result =
+            import(std::vector<Rec>(static_cast<std::size_t>(test.numRead), Rec{"B", "r"}), 2, OVERWRITE_IMODE);
+        EXPECT_EQ(boxes.shown().size() - shownBefore, test.answer != 0 ? 1U : 0U);
+        EXPECT_EQ(result.refused, test.refused);
+        EXPECT_EQ(lastNormEvtIdx + 1, test.refused == 1 ? test.numStored : test.numStored + test.numRead);
+    }
+}
+
+TEST_F(ImportMergeTest, TheReplacementPassShowsItsProgressInTenthsAndClearsIt)
+{
+    std::vector<std::string> messages;
+    int clears = 0;
+    const auto previousShow = showImportProgressMsg.install([&messages](const std::string& i_text) {
+        messages.push_back(i_text);
+    });
+    const auto previousClear = clearImportProgressMsg.install([&clears] { ++clears; });
+    storeRecords({{"A", "a"}}, 2);
+    import(std::vector<Rec>(25, Rec{"B", "b"}), 2, SYNC_IMODE);
+    showImportProgressMsg.install(previousShow);
+    clearImportProgressMsg.install(previousClear);
+
+    // A step is a tenth of the 25 records, cut to 2: the steps are reached after 2, 5, 7, ... records.
+    ASSERT_EQ(messages.size(), 10U);
+    EXPECT_EQ(messages.front(), "Import läuft: 8 % erledigt"_w1252);
+    EXPECT_EQ(messages.back(), "Import läuft: 100 % erledigt"_w1252);
+    EXPECT_EQ(clears, 1);
+}
+
+// The store and the calendar file of a calendar with one saved event.
+class ImportFailureTest : public ImportMergeTest {
+protected:
+    ImportFailureTest()
+    {
+        storeRecords({{"Gespeichert", "a"}}, 2);
+        EXPECT_TRUE(doc.saveEventFile());
+        savedBytes = readFileBytes(calendarFile());
+    }
+
+    ImportResult importIcs(const std::string& i_content)
+    {
+        const fs::path path = dir / "import.ics";
+        std::ofstream(path, std::ios::binary) << i_content;
+        IcalFile file(fromFsPath(path), IN_FDIR, true);
+        importMode = ADD_IMODE;
+        CDate first;
+        return doc.importEventFile(file, 2, false, first);
+    }
+
+    std::string savedBytes;
+};
+
+constexpr const char* oneEventIcs = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:neu\r\n"
+                                    "DTSTART;TZID=Nirgendwo/Stadt:20240501T100000\r\nSUMMARY:Neu\r\nEND:VEVENT\r\n"
+                                    "END:VCALENDAR\r\n";
+
+TEST_F(ImportFailureTest, ReadingFailuresLeaveStoreAndFileAsTheyWere)
+{
+    const std::string cases[] = {
+        "Dies ist keine Kalenderdatei.\r\n",
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:neu\r\nDTSTART:2024",
+        oneEventIcs,  // its zone is unknown, and the zone dialog is cancelled
+    };
+    for (const std::string& content : cases) {
+        SCOPED_TRACE(content);
+        boxes.queueAnswer(IDCANCEL_MBRESULT);
+        const ImportResult result = importIcs(content);
+        EXPECT_EQ(result.numAdded, 0);
+        EXPECT_EQ(result.refused, 1);
+        EXPECT_EQ(describeStore(), "Gespeichert |");
+        EXPECT_EQ(readFileBytes(calendarFile()), savedBytes);
+        EXPECT_FALSE(boxes.shown().empty());
+    }
+}
+
+TEST_F(ImportFailureTest, AFailedSaveKeepsTheOldFileAndTheDataMarkedChanged)
+{
+    for (const bool isFolderReadOnly : {true, false}) {
+        SCOPED_TRACE(isFolderReadOnly);
+        {
+            const ScopedNoPermissionOverride noOverride;
+            const ScopedFileSizeLimit limit(isFolderReadOnly ? 1 << 30 : 100);
+            if (isFolderReadOnly)
+                fs::permissions(dir.get(), fs::perms::owner_write, fs::perm_options::remove);
+            const ImportResult result = import({{"Neu", "n"}}, 2, ADD_IMODE);
+            fs::permissions(dir.get(), fs::perms::owner_write, fs::perm_options::add);
+            EXPECT_EQ(result.numAdded, 1);
+        }
+        EXPECT_EQ(readFileBytes(calendarFile()), savedBytes);
+        EXPECT_TRUE(isEventDataModified);
+        EXPECT_FALSE(boxes.shown().empty());
+    }
+}
+
+TEST_F(ImportFailureTest, AnIncompletelyLoadedCalendarTakesNoImport)
+{
+    isEventFileLoadIncomplete = true;
+    const ImportResult result = import({{"Neu", "n"}}, 2, ADD_IMODE);
+    EXPECT_EQ(result.refused, 1);
+    EXPECT_EQ(result.numRead, 0);
+    EXPECT_EQ(describeStore(), "Gespeichert |");
+    EXPECT_EQ(boxes.shown().size(), 1U);
+}
+
+}  // namespace
