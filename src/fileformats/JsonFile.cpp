@@ -4,6 +4,7 @@
 #include "datetime/QorDateTime.h"
 #include "dialogs/ScratchHintFlag.h"
 #include "event/Event.h"
+#include "fileformats/CalendarEntrySnapshot.h"
 #include "fileformats/CalendarFileDamage.h"
 #include "fileformats/CalendarFileShape.h"
 #include "fileformats/EventJsonEntry.h"
@@ -26,7 +27,6 @@
 #include <cstring>
 #include <system_error>
 #include <thread>
-#include <unordered_set>
 
 int progDataFmtNumber = 17;
 std::string progDataFmtText = "1.7";
@@ -274,31 +274,26 @@ std::size_t bucketOf(std::uint64_t i_tail)
 
 // Entries first..last, each but the very first after its separator, in one buffer sized up front:
 // an entry takes about its texts and some two hundred bytes.
-std::string formatEntryRange(std::span<const Event* const> i_entries, std::size_t i_first, std::size_t i_last,
+std::string formatEntryRange(const CalendarEntrySnapshot& i_entries, std::size_t i_first, std::size_t i_last,
                              const JsonEntryOptions& i_options)
 {
-    std::size_t estimate = 0;
-    for (std::size_t i = i_first; i < i_last; ++i) {
-        const Event& record = *i_entries[i];
-        estimate += 256 + record.text.size() + record.location.size() + record.note.size() + record.extUid.size() +
-                    record.tzid.size() + record.tzData.size();
-    }
     std::string bytes;
-    bytes.reserve(estimate);
+    bytes.reserve(256 * (i_last - i_first) + i_entries.textBytes(i_first, i_last));
+    CalendarEntrySnapshot::RestoredRecord record;
     for (std::size_t i = i_first; i < i_last; ++i) {
         if (i > 0) {
             bytes += jsonEntrySeparator;
             bytes += jsonLineEnd;
         }
-        i_entries[i]->appendJsonEntry(bytes, 2, i_options);
+        i_entries.restore(i, record);
+        record.get().appendJsonEntry(bytes, 2, i_options);
     }
     return bytes;
 }
 
-// A large calendar is formatted in parts on several threads while the caller waits: the records
-// only are read, and nothing changes them meanwhile, since their owner is the waiting thread.
-// Parts whose thread cannot start are formatted on the caller's thread.
-std::vector<std::string> formatEntriesInParts(std::span<const Event* const> i_entries,
+// A large calendar is formatted in parts on several threads while the caller waits: the snapshot
+// is only read. Parts whose thread cannot start are formatted on the caller's thread.
+std::vector<std::string> formatEntriesInParts(const CalendarEntrySnapshot& i_entries,
                                               const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
     constexpr std::size_t minEntriesPerPart = 8192;
@@ -649,21 +644,13 @@ void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_h
     line({"  \"EVENT_DATA\":["});
 }
 
-std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
+std::string formatCalendarDataFile(const CalendarEntrySnapshot& i_entries, const CalendarFileHeader& i_header,
                                    const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
-    // Each series once: a record of a series whose definition is written adds nothing.
-    std::vector<const Event*> entries;
-    entries.reserve(i_records.size());
-    std::unordered_set<const Event*> writtenSeries;
-    for (const Event* record : i_records)
-        if (record->evType != SERIAL_ETYPE || writtenSeries.insert(record->serDef).second)
-            entries.push_back(record);
-
     // The count in the head is what the list holds, or the file's own load would refuse it as damaged.
     CalendarFileHeader header = i_header;
-    header.numEvents = static_cast<int>(entries.size());
-    std::vector<std::string> parts = formatEntriesInParts(entries, i_options, i_maxParts);
+    header.numEvents = static_cast<int>(i_entries.size());
+    std::vector<std::string> parts = formatEntriesInParts(i_entries, i_options, i_maxParts);
     std::size_t size = 1024;
     for (const std::string& part : parts)
         size += part.size();
@@ -675,6 +662,12 @@ std::string formatCalendarDataFile(std::span<const Event* const> i_records, cons
     bytes += jsonLineEnd;
     bytes += trailerText;
     return bytes;
+}
+
+std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
+                                   const JsonEntryOptions& i_options, std::size_t i_maxParts)
+{
+    return formatCalendarDataFile(CalendarEntrySnapshot(i_records), i_header, i_options, i_maxParts);
 }
 
 bool writeCalendarDataFile(const std::string& i_path, std::span<const Event> i_records)
