@@ -8,10 +8,10 @@
 #include <span>
 #include <vector>
 
-// What the entries of the calendar file read of the records, copied in the file's order into two
-// blocks: one plain value per entry and one buffer with all their texts, so that the copy costs
-// no allocation per record or text. It is made on the thread that owns the records and formatted
-// later on any other, since it shares nothing with them.
+// What the entries of the calendar file read of the records, copied in the file's order into
+// plain values and text buffers, so that the copy costs no allocation per record or text. It is
+// made on the thread that owns the records (a large calendar in parts on several threads while
+// that thread waits) and formatted later on any other, since it shares nothing with them.
 class CalendarEntrySnapshot {
 public:
     CalendarEntrySnapshot();
@@ -45,8 +45,16 @@ public:
 
 private:
     struct Entry;
-    void add(const Event& i_record);
+    // The entries of a run of records, and their texts one after the other.
+    struct Part {
+        std::vector<Entry, LargeBlockAllocator<Entry>> entries;
+        std::vector<char, LargeBlockAllocator<char>> texts;
+    };
+    // Copies the records into io_part.
+    static void copyPart(std::span<const Event* const> i_records, Part& io_part);
+    const Entry& entryAt(std::size_t i_idx) const;
 
-    std::vector<Entry, LargeBlockAllocator<Entry>> entries;
-    std::vector<char, LargeBlockAllocator<char>> texts;
+    std::vector<Part> parts;
+    // The index of each part's first entry.
+    std::vector<std::size_t> partStarts;
 };

@@ -16,6 +16,7 @@
 #include "foundation/PathParts.h"
 #include "foundation/TextLineCursor.h"
 #include "foundation/UsrError.h"
+#include "foundation/WorkInParts.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
@@ -26,7 +27,6 @@
 #include <array>
 #include <cstring>
 #include <system_error>
-#include <thread>
 
 int progDataFmtNumber = 17;
 std::string progDataFmtText = "1.7";
@@ -292,32 +292,16 @@ std::string formatEntryRange(const CalendarEntrySnapshot& i_entries, std::size_t
 }
 
 // A large calendar is formatted in parts on several threads while the caller waits: the snapshot
-// is only read. Parts whose thread cannot start are formatted on the caller's thread.
+// is only read. i_maxParts 1 formats on the caller's thread alone.
 std::vector<std::string> formatEntriesInParts(const CalendarEntrySnapshot& i_entries,
                                               const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
-    constexpr std::size_t minEntriesPerPart = 8192;
-    const std::size_t hardwareThreads = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t numParts = std::clamp(i_entries.size() / minEntriesPerPart, std::size_t{1},
-                                            std::max(std::size_t{1}, std::min(i_maxParts, hardwareThreads)));
+    const std::size_t numParts = numWorkParts(i_entries.size(), 8192, i_maxParts);
     std::vector<std::string> parts(numParts);
-    const auto formatPart = [&](std::size_t i_part) {
+    runWorkParts(numParts, numParts, [&](std::size_t i_part) {
         parts[i_part] = formatEntryRange(i_entries, i_entries.size() * i_part / numParts,
                                          i_entries.size() * (i_part + 1) / numParts, i_options);
-    };
-    std::size_t numStarted = 1;
-    {
-        std::vector<std::jthread> helpers;
-        try {
-            for (; numStarted < numParts; ++numStarted)
-                helpers.emplace_back(formatPart, numStarted);
-        } catch (const std::system_error&) {
-            // Fewer threads: the rest below.
-        }
-        formatPart(0);
-        for (std::size_t part = numStarted; part < numParts; ++part)
-            formatPart(part);
-    }
+    });
     return parts;
 }
 

@@ -88,7 +88,7 @@ void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_h
 
 // The bytes of a calendar data file that holds the entries of the snapshot; the head counts them,
 // whatever i_header says. It reads nothing but its arguments and changes nothing. A large calendar
-// is formatted in up to i_maxParts parts on as many threads while the caller waits. The options
+// is formatted in up to i_maxParts parts on several threads while the caller waits. The options
 // are those of the calendar file or of an export of whole records: the start of a cut piece
 // (writeOrigStartOfCutPieces) needs the record itself.
 std::string formatCalendarDataFile(const CalendarEntrySnapshot& i_entries, const CalendarFileHeader& i_header,

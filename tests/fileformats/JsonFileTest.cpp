@@ -377,8 +377,8 @@ TEST_F(JsonFileTest, DataLinesAndFilter)
 
 }  // namespace
 
-// A calendar large enough to be formatted in parts gives the same bytes as in one part, with each
-// series once.
+// A calendar large enough to be copied and formatted in parts gives the same bytes as in one part,
+// and as its records format, with each series once.
 TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
 {
     const std::vector<Event> golden = makeGoldenEvents();
@@ -398,6 +398,12 @@ TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
     const std::string inOne = formatCalendarDataFile(pointers, header, calendarFileEntryOptions(), 1);
     EXPECT_EQ(formatCalendarDataFile(pointers, header, calendarFileEntryOptions()), inOne);
     EXPECT_NE(inOne.find("Anna 39999"), std::string::npos);
+    std::string direct;
+    for (std::size_t i = 0; i + 1 < pointers.size(); ++i) {
+        direct += i > 0 ? ",\r\n" : "";
+        pointers[i]->appendJsonEntry(direct, 2, calendarFileEntryOptions());
+    }
+    EXPECT_NE(inOne.find(direct), std::string::npos);
 }
 
 // A save formats from a snapshot of what the entries read: records restored from it give the
