@@ -1,14 +1,18 @@
 #include "fileformats/CalendarEntrySnapshot.h"
 
+#include "foundation/LargeBlockAllocator.h"
 #include "foundation/WorkInParts.h"
 
-#include <algorithm>
 #include <array>
+#include <cstring>
+#include <new>
+#include <type_traits>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -73,9 +77,9 @@ void prefetchTexts(const Event& i_record)
 }
 
 // A part copies this many records at least; a large calendar makes many small parts, so that the
-// caller, which waits for the parts its helper has begun, never waits long. One helper halves the
-// copy; more gain little, since the copy waits for memory, and on a busy machine each one more is
-// one more part to wait for.
+// caller, which waits for the parts its helper has begun, never waits long. A second thread
+// shortens the copy where a core is free; more gain little, since the copy mostly waits for
+// memory, and on a busy machine each helper is one more part that may keep the caller waiting.
 constexpr std::size_t minRecordsPerPart = 4096;
 constexpr std::size_t maxParts = 32;
 constexpr std::size_t maxCopyThreads = 2;
@@ -104,14 +108,35 @@ struct CalendarEntrySnapshot::Entry {
     // The dates of the series definition, which a series' entry gives as its own.
     CDate definitionStart;
     CDate definitionEnd;
-    // The texts stand one after the other from here on, in their part's buffer.
-    const char* texts = nullptr;
+    // The texts stand one after the other from here on.
+    std::size_t textsAt = 0;
     std::array<std::uint32_t, entryTextMembers.size()> textLengths{};
 };
 
+void CalendarEntrySnapshot::BlockFree::operator()(void* i_block) const noexcept
+{
+    freeLargeBlock(i_block, bytes);
+}
+
 CalendarEntrySnapshot::CalendarEntrySnapshot() = default;
-CalendarEntrySnapshot::CalendarEntrySnapshot(CalendarEntrySnapshot&&) noexcept = default;
-CalendarEntrySnapshot& CalendarEntrySnapshot::operator=(CalendarEntrySnapshot&&) noexcept = default;
+
+CalendarEntrySnapshot::CalendarEntrySnapshot(CalendarEntrySnapshot&& io_other) noexcept
+    : entries(std::move(io_other.entries)),
+      numEntries(std::exchange(io_other.numEntries, 0)),
+      texts(std::move(io_other.texts)),
+      numTextBytes(std::exchange(io_other.numTextBytes, 0))
+{
+}
+
+CalendarEntrySnapshot& CalendarEntrySnapshot::operator=(CalendarEntrySnapshot&& io_other) noexcept
+{
+    entries = std::move(io_other.entries);
+    numEntries = std::exchange(io_other.numEntries, 0);
+    texts = std::move(io_other.texts);
+    numTextBytes = std::exchange(io_other.numTextBytes, 0);
+    return *this;
+}
+
 CalendarEntrySnapshot::~CalendarEntrySnapshot() = default;
 
 CalendarEntrySnapshot::CalendarEntrySnapshot(std::span<const Event* const> i_records)
@@ -119,66 +144,67 @@ CalendarEntrySnapshot::CalendarEntrySnapshot(std::span<const Event* const> i_rec
     const std::optional<std::vector<const Event*>> kept = withoutRepeatedSeries(i_records);
     const std::span<const Event* const> records = kept ? std::span<const Event* const>(*kept) : i_records;
     const std::size_t numParts = numWorkParts(records.size(), minRecordsPerPart, maxParts);
-    parts.resize(numParts);
-    for (std::size_t part = 0; part < numParts; ++part)
-        partStarts.push_back(records.size() * part / numParts);
+    std::vector<PartStart> starts(numParts + 1);
+    for (std::size_t part = 0; part <= numParts; ++part)
+        starts[part].record = records.size() * part / numParts;
+    const auto partRecords = [&](std::size_t i_part) {
+        return records.subspan(starts[i_part].record, starts[i_part + 1].record - starts[i_part].record);
+    };
+    // Both blocks are sized first, so that each part fills its own stretch of them in one pass.
+    std::vector<std::size_t> partTextBytes(numParts);
     runWorkParts(numParts, maxCopyThreads, [&](std::size_t i_part) {
-        const std::size_t end = i_part + 1 < numParts ? partStarts[i_part + 1] : records.size();
-        copyPart(records.subspan(partStarts[i_part], end - partStarts[i_part]), parts[i_part]);
+        for (const Event* record : partRecords(i_part))
+            partTextBytes[i_part] += textBytesOf(*record);
     });
+    for (std::size_t part = 0; part < numParts; ++part)
+        starts[part + 1].textByte = starts[part].textByte + partTextBytes[part];
+    // The block of entries is freed without a destructor call for each.
+    static_assert(std::is_trivially_destructible_v<Entry>);
+    numEntries = records.size();
+    numTextBytes = starts[numParts].textByte;
+    entries = {static_cast<Entry*>(allocateLargeBlock(numEntries * sizeof(Entry))), {numEntries * sizeof(Entry)}};
+    texts = {static_cast<char*>(allocateLargeBlock(numTextBytes)), {numTextBytes}};
+    runWorkParts(numParts, maxCopyThreads, [&](std::size_t i_part) { copyPart(partRecords(i_part), starts[i_part]); });
 }
 
-void CalendarEntrySnapshot::copyPart(std::span<const Event* const> i_records, Part& io_part)
+void CalendarEntrySnapshot::copyPart(std::span<const Event* const> i_records, const PartStart& i_start)
 {
-    // Both blocks sized first, so that they are filled in one pass and their texts stay in place.
-    std::size_t numTextBytes = 0;
-    for (const Event* record : i_records)
-        numTextBytes += textBytesOf(*record);
-    io_part.entries.reserve(i_records.size());
-    io_part.texts.reserve(numTextBytes);
+    std::size_t textsAt = i_start.textByte;
     for (std::size_t i = 0; i < i_records.size(); ++i) {
         if (i + textPrefetchDistance < i_records.size())
             prefetchTexts(*i_records[i + textPrefetchDistance]);
         const Event& record = *i_records[i];
-        Entry& entry = io_part.entries.emplace_back(Entry{takeValues(record, entryValueIndexes),
-                                                          record.serDef->startDate, record.serDef->endDate,
-                                                          io_part.texts.data() + io_part.texts.size(), {}});
+        Entry* const entry = new (entries.get() + i_start.record + i) Entry{
+            takeValues(record, entryValueIndexes), record.serDef->startDate, record.serDef->endDate, textsAt, {}};
         for (std::size_t text = 0; text < entryTextMembers.size(); ++text) {
             const std::string& value = record.*entryTextMembers[text];
-            io_part.texts.insert(io_part.texts.end(), value.begin(), value.end());
-            entry.textLengths[text] = static_cast<std::uint32_t>(value.size());
+            std::memcpy(texts.get() + textsAt, value.data(), value.size());
+            textsAt += value.size();
+            entry->textLengths[text] = static_cast<std::uint32_t>(value.size());
         }
     }
 }
 
 std::size_t CalendarEntrySnapshot::size() const
 {
-    return parts.empty() ? 0 : partStarts.back() + parts.back().entries.size();
-}
-
-const CalendarEntrySnapshot::Entry& CalendarEntrySnapshot::entryAt(std::size_t i_idx) const
-{
-    const std::size_t part =
-        static_cast<std::size_t>(std::upper_bound(partStarts.begin(), partStarts.end(), i_idx) - partStarts.begin()) - 1;
-    return parts[part].entries[i_idx - partStarts[part]];
+    return numEntries;
 }
 
 std::size_t CalendarEntrySnapshot::textBytes(std::size_t i_first, std::size_t i_last) const
 {
-    std::size_t bytes = 0;
-    for (std::size_t i = i_first; i < i_last; ++i)
-        for (const std::uint32_t length : entryAt(i).textLengths)
-            bytes += length;
-    return bytes;
+    const auto startOf = [this](std::size_t i_idx) {
+        return i_idx < numEntries ? entries.get()[i_idx].textsAt : numTextBytes;
+    };
+    return startOf(i_last) - startOf(i_first);
 }
 
 void CalendarEntrySnapshot::restore(std::size_t i_idx, RestoredRecord& io_target) const
 {
-    const Entry& entry = entryAt(i_idx);
+    const Entry& entry = entries.get()[i_idx];
     putValues(entry.values, io_target.record, entryValueIndexes);
     io_target.definition.startDate = entry.definitionStart;
     io_target.definition.endDate = entry.definitionEnd;
-    const char* text = entry.texts;
+    const char* text = texts.get() + entry.textsAt;
     for (std::size_t i = 0; i < entryTextMembers.size(); ++i) {
         (io_target.record.*entryTextMembers[i]).assign(text, entry.textLengths[i]);
         text += entry.textLengths[i];

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "event/Event.h"
-#include "foundation/LargeBlockAllocator.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 // What the entries of the calendar file read of the records, copied in the file's order into
-// plain values and text buffers, so that the copy costs no allocation per record or text. It is
+// one block of plain values and one of texts, so that the copy costs no allocation per record or
+// text. It is
 // made on the thread that owns the records (a large calendar in parts on several threads while
 // that thread waits) and formatted later on any other, since it shares nothing with them.
 class CalendarEntrySnapshot {
@@ -45,16 +45,21 @@ public:
 
 private:
     struct Entry;
-    // The entries of a run of records, and their texts one after the other.
-    struct Part {
-        std::vector<Entry, LargeBlockAllocator<Entry>> entries;
-        std::vector<char, LargeBlockAllocator<char>> texts;
+    // Frees a block of allocateLargeBlock.
+    struct BlockFree {
+        std::size_t bytes;
+        void operator()(void* i_block) const noexcept;
     };
-    // Copies the records into io_part.
-    static void copyPart(std::span<const Event* const> i_records, Part& io_part);
-    const Entry& entryAt(std::size_t i_idx) const;
+    // Where each part of the copy begins: its first record and the first byte of its texts.
+    struct PartStart {
+        std::size_t record = 0;
+        std::size_t textByte = 0;
+    };
+    void copyPart(std::span<const Event* const> i_records, const PartStart& i_start);
 
-    std::vector<Part> parts;
-    // The index of each part's first entry.
-    std::vector<std::size_t> partStarts;
+    // The entries, and their texts one after the other in the entries' order.
+    std::unique_ptr<Entry, BlockFree> entries;
+    std::size_t numEntries = 0;
+    std::unique_ptr<char, BlockFree> texts;
+    std::size_t numTextBytes = 0;
 };
