@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/EventInputTexts.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -15,6 +17,20 @@ inline constexpr std::string_view inputModeHintText =
 // The label of the location field by CfgVars::locationLabelTextBirthdays (row 0 for appointments).
 inline constexpr std::array<std::string_view, 4> locationLabelTexts{"Ort: ", "Geburtsort: ", "Wohnort: ",
                                                                     "Adresse: "};
+
+// The texts of the main page's notice line on the order of start and end, by row 1..9 (row 0
+// is empty): rows 1..6 on the times, rows 7..9 on the dates.
+inline constexpr std::array<std::string_view, 10> noticeRowTexts{
+    "",
+    startTimeAfterEndCorrectMsgStr,
+    startTimeAfterEndLimitedMsgStr,
+    startTimeAfterEndDateMovedMsgStr,
+    endTimeBeforeStartCorrectMsgStr,
+    endTimeBeforeStartLimitedMsgStr,
+    endTimeBeforeStartResetMsgStr,
+    endDateBeforeStartCorrectMsgStr,
+    endDateBeforeStartResetMsgStr,
+    endDateMovedUnconfiguredMsgStr};
 
 // A blank and the subject as the user typed it, or the note that there is none yet.
 std::string getSubjectLine(const Event& i_event);

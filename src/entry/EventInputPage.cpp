@@ -73,6 +73,7 @@ EventInputPage::EventInputPage() : EventInputPagesBase(pageTemplateId)
     endDatePicker = qobject_cast<QDateEdit*>(ctrl(EIP_END_DATE_PICKER_CTRLID));
     startTimePicker = qobject_cast<QTimeEdit*>(ctrl(EIP_START_TIME_PICKER_CTRLID));
     endTimePicker = qobject_cast<QTimeEdit*>(ctrl(EIP_END_TIME_PICKER_CTRLID));
+    connectDateTimeCtrls();
 }
 
 void EventInputPage::onInitDialog()
@@ -192,6 +193,9 @@ ui::CtlColours EventInputPage::ctlColours(int i_id, ui::CtlKind i_kind)
     switch (i_id) {
     case EIP_NOTICE_LINE_CTRLID: return {noticeColour, pageColour};
     case EIP_HINT_LINE_CTRLID: return {hintLineColour, pageColour};
+    case EIP_DATE_CHANGE_LINE_CTRLID:
+        return dateChangeLineIsWarning ? ui::CtlColours{orderNoticeColour, pageColour}
+                                       : EventInputPagesBase::ctlColours(i_id, i_kind);
     default: return EventInputPagesBase::ctlColours(i_id, i_kind);
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "datetime/CDate.h"
+#include "datetime/QorDateTime.h"
+#include "datetime/QorTime.h"
 #include "entry/DateTimeFieldsInput.h"
 #include "entry/EventInputPagesBase.h"
 #include "entry/TextCheckResult.h"
@@ -8,6 +10,7 @@
 #include "event/TimeRangeParser.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +27,12 @@ public:
     static constexpr int pageTemplateId = 143;
     // A colour that keeps the notice line's colour.
     static constexpr std::uint32_t keepNoticeColour = 0x7FFFFFFF;
+    // The colour of the notices on the order of start and end, RGB(184, 0, 0).
+    static constexpr std::uint32_t orderNoticeColour = 184;
 
     EventInputPage();
+    // Stops the fields' focus reports first: a field destroyed with the focus reports its loss.
+    ~EventInputPage() override;
 
     std::string getCaption() const override { return " Termin-Einstellungen "; }
     void onInitDialog() override;
@@ -71,8 +78,102 @@ public:
     // button when i_withInfo.
     void showNotice(std::string_view i_text, std::uint32_t i_colour, bool i_withInfo);
 
-    // The next reminder of the working copy in line 1488; empty without a reminder.
-    void refreshNextAlarmText();
+    // The next reminder of the working copy in line 1488; empty without a reminder. i_useDefaults:
+    // while the user has chosen no lead time, the text uses the default lead time.
+    void refreshNextAlarmText(bool i_useDefaults = false);
+
+    // --- start and end rows ---------------------------------------------------------------------
+    // Every handler writes the new value into the working copy first and then shows it in the
+    // other controls; the page's own writes never reach the handlers.
+
+    // The date and time pickers changed (pickers mode).
+    void onStartDatePicked();
+    void onEndDatePicked();
+    // The time pickers spin hour and minute separately without carrying; these carry a minute
+    // step into the hour and an hour step across midnight into the date, keep the direction of
+    // a quick series of steps, let the end follow the start and refuse or report an end before
+    // the start.
+    void onStartTimePicked();
+    void onEndTimePicked();
+    // The work of the start time box (1159) and the end box (1154) after they changed: with the
+    // pickers, and with the number fields.
+    void applyStartTimeSwitch();
+    void applyEndSwitch();
+    void applyStartTimeSwitchText();
+    void applyEndSwitchText();
+    // The end proposed when the end is switched on, from the start date and start time read by
+    // the two sources; the working copy takes it.
+    QorDateTime proposeEnd(const std::function<CDate()>& i_startDate, const std::function<QorTime()>& i_startTime);
+    // The end after the start time was switched on: start plus the default duration, or the
+    // end time the user chose. i_source 1 reads the end date picker, else the end date fields.
+    void setEndToStartPlusDuration(int i_source);
+    // The lead time field changed.
+    void onLeadTimeEdited(bool i_useDefaults);
+
+    // The notice line: empty it; whether it shows one of the time-order texts (rows 1..6) or
+    // one of the date-order texts (rows 7..9); row 4 while the end lies before the start on
+    // the same day.
+    void clearNotice();
+    bool isTimeOrderNoticeShown() const;
+    bool isDateOrderNoticeShown() const;
+    void checkEndTimeNotice();
+    bool isEndTimeBeforeStartSameDay() const;
+
+    // The date-change line 1175: a text (a warning is highlighted), or where the event now lies
+    // after its start (i_kind 0) or its end (1, 2) changed.
+    void setDateChangeLine(std::string_view i_text, bool i_isWarning);
+    void updateDateChangeLine(int i_kind);
+    // The note on monthly series on a day some months lack, in the notice line.
+    void updateMonthEndNote();
+
+    // The pickers: read (the null date or 00:00 without the control) and written with their
+    // change notification blocked.
+    CDate getPickerDate(int i_id) const;
+    QorTime getPickerTime(int i_id) const;
+    void setStartDatePicker(const CDate& i_date);
+    void setEndDatePicker(const CDate& i_date);
+    void setStartTimePicker(const QorTime& i_time);
+    void setEndTimePicker(const QorTime& i_time);
+
+    // The number fields. readDirectDate reads the start row (or the end row) while the user
+    // types: o_complete is false while a part is still missing. readDirectStartTime sets back
+    // an hour or minute out of range at once.
+    CDate readDirectDate(bool i_isEnd, bool& o_complete);
+    QorTime readDirectStartTime(bool& o_complete);
+    void writeDirectStartDate(const CDate& i_date);
+    void writeDirectEndDate(const CDate& i_date);
+    void writeDirectStartTime(const QorTime& i_time);
+    void writeDirectEndTime(const QorTime& i_time);
+    CDate readStartDateFields() const;
+    QorTime readStartTimeFields() const;
+    // The start date from the number fields or the picker, as box 1438 chooses.
+    CDate getStartDateFromControls() const;
+    // The range warning of the date-change line for the wrong part (0 day, 1 month, 2 year).
+    void showDateRangeWarning(int i_part, const CDate& i_date);
+
+    // The number fields changed or lost the focus.
+    void onStartDateFieldChange();
+    void onStartDayKillFocus();
+    void onStartMonthKillFocus();
+    void onStartYearKillFocus();
+    void onStartTimeFieldChange();
+    void onStartHourKillFocus();
+    void onStartMinuteKillFocus();
+    void onEndHourChange();
+    void onEndMinuteChange();
+    void onEndHourKillFocus();
+    void onEndMinuteKillFocus();
+    void onEndDayChange();
+    void onEndMonthChange();
+    void onEndYearChange();
+    void onEndDayKillFocus();
+    void onEndMonthKillFocus();
+    void onEndYearKillFocus();
+
+    bool isStartTimeOn() const;
+    bool isEndOn() const;
+    bool isAllDayOn() const;
+    bool isBirthdayOn() const;
     // The labels and the kind for an appointment (i_kind 0) or a birthday (1).
     void updateHeaderTexts(int i_kind);
     // The imported-zone note: the zone an imported event came from.
@@ -130,6 +231,40 @@ public:
     CDate lastValidEndDate{nullDate};
     std::vector<std::string> locationLabels;
 
+    // State of the start and end rows.
+    bool loadStarted = false;
+    // The page writes one of its number fields.
+    bool writingFields = false;
+    // The handler of box 1438 is switching the entry mode.
+    bool modeSwitching = false;
+    bool editsEnabled = false;
+    bool pickersEnabled = true;
+    bool reminderEditable = false;
+    // The user picked or typed a start or end date or time in this dialog, and what it was.
+    bool startDateChanged = false;
+    bool endDateChanged = false;
+    bool startTimeChanged = false;
+    bool endTimeChanged = false;
+    CDate pickedStartDate{nullDate};
+    CDate pickedEndDate{nullDate};
+    QorTime pickedStartTime;
+    QorTime pickedEndTime;
+    // The end was proposed as the start plus a duration.
+    bool endProposed = false;
+    bool allDaySwitchedOff = false;
+    // The user switched the start time on (not the page for itself).
+    bool startTimeSwitchedByUser = false;
+    // The check state the page passes when it runs the time box's handler itself; 0 otherwise.
+    int simulatedCheckState = 0;
+    // What a wrong day, month or year in the number fields is set back to.
+    CDate restoreStartDate{nullDate};
+    CDate restoreEndDate{nullDate};
+    // The end was moved forward together with the start.
+    bool endShiftedWithStart = false;
+    std::string dateChangeLineText;
+    bool dateChangeLineIsWarning = false;
+    bool monthEndNoteShown = false;
+
 protected:
     ui::CtlColours ctlColours(int i_id, ui::CtlKind i_kind) override;
 
@@ -170,4 +305,28 @@ private:
     void writeDateFields(const CDate& i_date, int i_dayId, int i_monthId, int i_yearId);
     CDate readDate(const QDateEdit* i_picker, int i_dayId, int i_monthId, int i_yearId) const;
     int readMinutes(const QTimeEdit* i_picker, int i_hourId, int i_minuteId) const;
+
+    // The start and end rows (see the public part).
+    void connectDateTimeCtrls();
+    // The working copy's start or end date in the picker, the weekday and, with the number
+    // fields, in the date fields.
+    void showStartDate();
+    void showEndDate();
+    // Writes a number field as the page (writingFields set meanwhile).
+    void writeField(int i_id, std::string_view i_text);
+    // The working copy's part of the start time box: on, the start time the user chose, the
+    // event had or the default; off, an event over several days becomes all-day.
+    void takeStartTimeSwitch(bool i_on);
+    bool endTimeFollowsStart() const;
+    void addDefaultDurationToEnd();
+    // Moves the start date; a coupled end moves by the same number of days.
+    void moveStartWithEnd(const CDate& i_newStart);
+    // The user's new start date: remembered, and the lines that show it refreshed.
+    void takeStartDateChange(const CDate& i_date);
+    void endDateFieldChanged(int i_part);
+    void dateFieldLeft(bool i_isEnd, int i_part);
+    void acceptStartDate(const CDate& i_date);
+    void acceptEndDate(const CDate& i_date);
+    void endTimeFieldChanged(int i_part);
+    void timeFieldLeft(bool i_isEnd, int i_part);
 };

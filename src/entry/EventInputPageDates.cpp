@@ -4,7 +4,9 @@
 #include "datetime/DateNames.h"
 #include "datetime/DateTexts.h"
 #include "entry/EntryCtrlIds.h"
+#include "entry/DateRowCtrls.h"
 #include "entry/EntryGlobals.h"
+#include "entry/FieldText.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
@@ -35,19 +37,6 @@ public:
 constexpr int maxSpanYears = 100;
 constexpr std::string_view correctDatesText = "\n\nBitte korrigieren Sie die Datums- oder Zeitangaben!\n";
 
-struct RowCtrlIds {
-    int day;
-    int month;
-    int year;
-    int hour;
-    int minute;
-};
-constexpr std::array<RowCtrlIds, 2> rowCtrlIds{
-    RowCtrlIds{EIP_START_DAY_CTRLID, EIP_START_MONTH_CTRLID, EIP_START_YEAR_CTRLID, EIP_START_HOUR_CTRLID,
-               EIP_START_MINUTE_CTRLID},
-    RowCtrlIds{EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_END_YEAR_CTRLID, EIP_END_HOUR_CTRLID,
-               EIP_END_MINUTE_CTRLID}};
-
 std::string_view suffixText(int i_suffixKind)
 {
     switch (i_suffixKind) {
@@ -60,11 +49,6 @@ std::string_view suffixText(int i_suffixKind)
 void showInputError(std::string_view i_title, std::string_view i_text, int i_width, int i_height)
 {
     showMsgBoxDialog(i_title, i_text, i_width, i_height, true, false, NORMAL_MBKIND);
-}
-
-bool isBlank(const std::string& i_text)
-{
-    return i_text.find_first_not_of(" \t") == std::string::npos;
 }
 
 std::string monthLengthText(const CDate& i_date, int i_days, std::string_view i_suffix)
@@ -105,7 +89,7 @@ constexpr std::array<TimeFieldRule, 2> timeFieldRules{
 int readTimeField(const std::string& i_text, const TimeFieldRule& i_rule, DateTimeFieldsInput& io_result)
 {
     const int value = atoiStr(i_text);
-    if (isBlank(i_text)) {
+    if (isBlankText(i_text)) {
         io_result.complete = false;
         io_result.errorText += i_rule.emptyNote;
     } else if (value < 0 || value > i_rule.maxValue) {
@@ -142,16 +126,16 @@ DateTimeFieldsInput EventInputPage::readDateTimeFields(int i_which, int i_suffix
         const std::string dayText = getItemText(ids.day);
         const std::string monthText = getItemText(ids.month);
         const std::string yearText = getItemText(ids.year);
-        result.complete = !isBlank(dayText) && !isBlank(monthText);
+        result.complete = !isBlankText(dayText) && !isBlankText(monthText);
         const int day = atoiStr(dayText);
         const int month = atoiStr(monthText);
-        if (!isBlank(dayText) && (day < 1 || day > 31)) {
+        if (!isBlankText(dayText) && (day < 1 || day > 31)) {
             showInputError("Eingabefehler", std::string("Für das Datum sind nur Tage von 1...31 zulässig!\n\n"_w1252) + suffix, 540,
                            360);
             result.valid = false;
             return result;
         }
-        if (!isBlank(monthText) && (month < 1 || month > 12)) {
+        if (!isBlankText(monthText) && (month < 1 || month > 12)) {
             showInputError("Eingabefehler", std::string("Für das Datum sind nur Monate von 1...12 zulässig!\n\n"_w1252) + suffix,
                            540, 360);
             result.valid = false;
@@ -244,11 +228,11 @@ void EventInputPage::correctDateOrder(CDate i_start, CDate i_end, bool i_alwaysS
     if (kind == 2)
         return;
     if (kind == 0) {
-        endDatePicker->setDate(QDate(corrected.getYear(), corrected.getMonth(), corrected.getDay()));
-        writeDateFields(corrected, EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_END_YEAR_CTRLID);
+        setEndDatePicker(corrected);
+        writeDirectEndDate(corrected);
     } else {
-        startDatePicker->setDate(QDate(corrected.getYear(), corrected.getMonth(), corrected.getDay()));
-        writeDateFields(corrected, EIP_START_DAY_CTRLID, EIP_START_MONTH_CTRLID, EIP_START_YEAR_CTRLID);
+        setStartDatePicker(corrected);
+        writeDirectStartDate(corrected);
     }
     dateOrderMsgShown = false;
 }

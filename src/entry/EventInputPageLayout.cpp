@@ -5,6 +5,7 @@
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryTexts.h"
 #include "entry/PageCtrls.h"
+#include "entry/TimeSpinPicker.h"
 #include "event/EventUnitWords.h"
 #include "foundation/Cp1252.h"
 
@@ -42,7 +43,7 @@ QDateEdit* makeDatePicker(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id
 
 QTimeEdit* makeTimePicker(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id)
 {
-    auto* picker = makeCtrl<QTimeEdit>(io_page, i_parent, i_id);
+    auto* picker = makeCtrl<TimeSpinPicker>(io_page, i_parent, i_id);
     picker->setDisplayFormat(QStringLiteral("HH:mm"));
     return picker;
 }

@@ -17,7 +17,6 @@
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 
-#include <QDateEdit>
 
 #include <array>
 
@@ -36,11 +35,6 @@ const char* storeText(int i_number)
     return theStringMgr().getStr(i_number);
 }
 
-QDate toQDate(const CDate& i_date)
-{
-    return QDate(i_date.getYear(), i_date.getMonth(), i_date.getDay());
-}
-
 std::string twoDigits(int i_value)
 {
     return intToStrPadded(i_value, 2, true);
@@ -56,6 +50,7 @@ bool hasEndDateOrTime(const Event& i_event)
 
 void EventInputPage::loadData()
 {
+    loadStarted = true;
     if (currentInputPage == 1) {
         saveData(false);
         return;
@@ -214,9 +209,9 @@ void EventInputPage::loadLeadTime()
 
 void EventInputPage::writeDateFields(const CDate& i_date, int i_dayId, int i_monthId, int i_yearId)
 {
-    setCtrlText(i_dayId, twoDigits(i_date.getDay()));
-    setCtrlText(i_monthId, twoDigits(i_date.getMonth()));
-    setCtrlText(i_yearId, i_date.getYear() == 0 ? std::string() : intToStrPadded(i_date.getYear(), 4, true));
+    writeField(i_dayId, twoDigits(i_date.getDay()));
+    writeField(i_monthId, twoDigits(i_date.getMonth()));
+    writeField(i_yearId, i_date.getYear() == 0 ? std::string() : intToStrPadded(i_date.getYear(), 4, true));
 }
 
 void EventInputPage::loadDates()
@@ -224,8 +219,8 @@ void EventInputPage::loadDates()
     const Event& event = dialogEvent;
     writeDateFields(event.startDate, EIP_START_DAY_CTRLID, EIP_START_MONTH_CTRLID, EIP_START_YEAR_CTRLID);
     writeDateFields(event.endDate, EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_END_YEAR_CTRLID);
-    startDatePicker->setDate(toQDate(event.startDate));
-    endDatePicker->setDate(toQDate(event.endDate));
+    setStartDatePicker(event.startDate);
+    setEndDatePicker(event.endDate);
     setCtrlText(EIP_START_WEEKDAY_CTRLID, event.startDate.getWeekdayShortStr());
     if (event.hasEnd)
         setCtrlText(EIP_END_WEEKDAY_CTRLID, event.endDate.getWeekdayShortStr());
@@ -321,9 +316,11 @@ void EventInputPage::keepLoadedCopies()
     lastValidStartDate = dialogEvent.startDate;
     lastValidEndDate = dialogEvent.startDate;
     lastValidEndDate.addDays(dialogEvent.getDefDayCountStartToEnd());
+    restoreStartDate = dialogEvent.startDate;
+    restoreEndDate = dialogEvent.endDate;
 }
 
-void EventInputPage::refreshNextAlarmText()
+void EventInputPage::refreshNextAlarmText(bool i_useDefaults)
 {
     if (!dialogEvent.doShowAlarm) {
         setCtrlText(EIP_NEXT_REMINDER_CTRLID, "");
@@ -331,7 +328,13 @@ void EventInputPage::refreshNextAlarmText()
     }
     if (!pageReady)
         return;
-    const Event copy(dialogEvent);
+    Event copy(dialogEvent);
+    // No lead time chosen yet: the reminder the default lead time would give.
+    if (i_useDefaults && !reminderEditable && isCtrlChecked(EIP_REMINDER_CHECK_CTRLID) &&
+        rememberedPrespanUnit == unsetMark) {
+        copy.alarmPrespan = CfgVars::alarmPreSpanDefault;
+        copy.prespanUnit = static_cast<PRESPAN_UNIT>(CfgVars::preSpanUnitDefault);
+    }
     setCtrlText(EIP_NEXT_REMINDER_CTRLID, copy.getNextAlarmText(isCtrlChecked(EIP_START_TIME_CHECK_CTRLID), true, true,
                                                                 dialogFontPoints < 13, true));
 }

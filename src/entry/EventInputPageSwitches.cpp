@@ -12,7 +12,6 @@
 #include "settings/ReadOnlyDataMode.h"
 
 #include <QAbstractButton>
-#include <QTimeEdit>
 
 #include <array>
 
@@ -28,11 +27,6 @@ constexpr std::array numberFieldIds{EIP_START_DAY_CTRLID,   EIP_START_MONTH_CTRL
                                     EIP_END_MONTH_CTRLID,   EIP_END_YEAR_CTRLID,     EIP_END_HOUR_CTRLID,
                                     EIP_END_MINUTE_CTRLID};
 constexpr std::array styleButtonIds{EIP_STYLE_G_CTRLID, EIP_STYLE_N_CTRLID, EIP_STYLE_F_CTRLID, EIP_STYLE_Y_CTRLID};
-
-QTime toQTime(const QorTime& i_time)
-{
-    return QTime(i_time.getHour() % 24, i_time.getMin());
-}
 
 std::string twoDigits(int i_value)
 {
@@ -71,8 +65,8 @@ void EventInputPage::showTimeControls()
         showCtrl(EIP_START_TIME_HOLDER_CTRLID, !hasStartTime);
         showCtrl(EIP_END_TIME_PICKER_CTRLID, hasStartTime && hasEnd);
         showCtrl(EIP_END_TIME_HOLDER_CTRLID, !(hasStartTime && hasEnd));
-        startTimePicker->setTime(toQTime(event.startTime));
-        endTimePicker->setTime(toQTime(event.endTime));
+        setStartTimePicker(event.startTime);
+        setEndTimePicker(event.endTime);
         return;
     }
     enableCtrl(EIP_START_HOUR_CTRLID, hasStartTime);

@@ -5,6 +5,7 @@
 #include "dialogs/ModalDriver.h"
 #include "dialogs/ScreenSnapshot.h"
 #include "entry/EntryGlobals.h"
+#include "entry/EventInputPage.h"
 #include "entry/EventInputSheet.h"
 #include "event/Event.h"
 #include "settings/CfgVars.h"
@@ -53,6 +54,16 @@ protected:
         return event;
     }
 
+    // An appointment from i_start at i_from to i_end at i_to.
+    static Event makeSpan(const CDate& i_start, const CDate& i_end, QorTime i_from, QorTime i_to)
+    {
+        Event event = makeAppointment(i_start, "Termin");
+        event.endDate = i_end;
+        event.startTime = i_from;
+        event.endTime = i_to;
+        return event;
+    }
+
     // A birthday on i_date, as the store keeps one.
     static Event makeBirthday(const CDate& i_date, const std::string& i_name)
     {
@@ -85,6 +96,17 @@ protected:
         }
         whenShown<EventInputSheet>(std::move(i_action));
         return sheet.doModal();
+    }
+
+    // Runs the dialog on i_stored and lets i_act type into the main page; the dialog is then
+    // cancelled unless i_act ended it.
+    void onMainPage(Event& io_stored, const std::function<void(EventInputSheet&, EventInputPage&)>& i_act)
+    {
+        runSheet(&io_stored, nullDate, [&](EventInputSheet& io_sheet) {
+            i_act(io_sheet, io_sheet.getMainPage());
+            if (!io_sheet.isEnded())
+                io_sheet.endWithCancel();
+        });
     }
 
     ScreenSnapshot screen;

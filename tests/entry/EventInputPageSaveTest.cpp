@@ -65,17 +65,6 @@ protected:
     // A save reads the zone rule of the process's time zone, which some tests set.
     ~EventInputPageSaveTest() override { updateActiveZoneRule(); }
 
-    // Runs the dialog on i_stored and lets i_act type into the main page; the dialog is then
-    // cancelled unless i_act ended it.
-    void onMainPage(Event& io_stored, const std::function<void(EventInputSheet&, EventInputPage&)>& i_act)
-    {
-        runSheet(&io_stored, nullDate, [&](EventInputSheet& io_sheet) {
-            i_act(io_sheet, io_sheet.getMainPage());
-            if (!io_sheet.isEnded())
-                io_sheet.endWithCancel();
-        });
-    }
-
     std::string lastText() const { return boxes.shown().empty() ? std::string() : boxes.shown().back().text; }
 
     std::string gatheredErrors() const
@@ -333,6 +322,8 @@ TEST_F(EventInputPageSaveTest, TheSpanMayNotReachTheNextPartEventNorExceedAHundr
 
 TEST_F(EventInputPageSaveTest, AnEndTimeBeforeTheStartGoesIntoTheGatheredBox)
 {
+    // Without the end following the start, the page keeps the end and only reports it.
+    CfgVars::endDtFollowsStartDtOnExceed = false;
     Event stored = makeAppointment(CDate(10, 5, 2025), "Treffen");
     bool okAccepted = true;
     onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
@@ -374,6 +365,9 @@ TEST_F(EventInputPageSaveTest, TimesInTheSkippedOrDoubledHourAreRefused)
         Event stored = makeAppointment(CDate(30, 3, 2025), "Nachtschicht");
         stored.hasEnd = c.hasEnd;
         stored.endDate = c.hasEnd ? CDate(26, 10, 2025) : stored.startDate;
+        // Without an end of its own the start time alone is shown; an end would follow the start.
+        if (!c.hasEnd)
+            stored.endTime = stored.startTime;
         const std::size_t before = boxes.shown().size();
         bool accepted = false;
         onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
@@ -388,7 +382,7 @@ TEST_F(EventInputPageSaveTest, TimesInTheSkippedOrDoubledHourAreRefused)
             ASSERT_EQ(boxes.shown().size(), before + 1);
             EXPECT_TRUE(contains(lastText(), c.boxPart)) << lastText();
         } else {
-            EXPECT_EQ(boxes.shown().size(), before);
+            EXPECT_EQ(boxes.shown().size(), before) << lastText();
         }
     }
 }

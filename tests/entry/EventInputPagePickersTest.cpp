@@ -1,0 +1,339 @@
+#include "EntryFixture.h"
+
+#include "entry/EntryCtrlIds.h"
+#include "entry/EntryTexts.h"
+#include "entry/EventInputPage.h"
+
+#include <QDateEdit>
+#include <QTimeEdit>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QDateEdit* datePicker(const EventInputPage& i_page, int i_id)
+{
+    return static_cast<QDateEdit*>(i_page.ctrl(i_id));
+}
+
+QTimeEdit* timePicker(const EventInputPage& i_page, int i_id)
+{
+    return static_cast<QTimeEdit*>(i_page.ctrl(i_id));
+}
+
+// One click of a time picker's spin button on the hour or the minute; i_steps above 1 stands
+// for a held button whose notifications skipped values.
+void spin(const EventInputPage& i_page, int i_id, QDateTimeEdit::Section i_section, int i_steps)
+{
+    QTimeEdit* picker = timePicker(i_page, i_id);
+    picker->setCurrentSection(i_section);
+    picker->stepBy(i_steps);
+}
+
+constexpr QDateTimeEdit::Section hourSection = QDateTimeEdit::HourSection;
+constexpr QDateTimeEdit::Section minuteSection = QDateTimeEdit::MinuteSection;
+
+class EventInputPagePickersTest : public EntryFixture {
+protected:
+    EventInputPagePickersTest()
+    {
+        // The pickers remember their last spin for the whole run: each test starts long after
+        // the one before, so that no spin counts as the quick follower of an earlier one.
+        static std::int64_t epoch = 0;
+        epoch += 10'000'000;
+        clock.advanceMs(epoch);
+    }
+
+    // A quick follower of the previous spin (a held button), or a spin after a pause.
+    void quickly() { clock.advanceMs(50); }
+    void afterPause() { clock.advanceMs(2000); }
+};
+
+std::string notice(const EventInputPage& i_page)
+{
+    return i_page.noticeText;
+}
+
+}  // namespace
+
+// --- date pickers ------------------------------------------------------------------------------
+
+TEST_F(EventInputPagePickersTest, TheStartDateAlreadySetChangesNothing)
+{
+    Event stored = makeSpan(CDate(10, 5, 2025), CDate(11, 5, 2025), QorTime(10, 0), QorTime(11, 0));
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        io_page.setCtrlText(EIP_START_WEEKDAY_CTRLID, "xx");
+        io_page.onStartDatePicked();
+        EXPECT_EQ(io_page.getCtrlText(EIP_START_WEEKDAY_CTRLID), "xx");
+        EXPECT_FALSE(io_page.startDateChanged);
+        EXPECT_EQ(dialogEvent.endDate, CDate(11, 5, 2025));
+    });
+}
+
+TEST_F(EventInputPagePickersTest, AMovedStartTakesTheEndAlongOrPullsItUp)
+{
+    struct StartCase {
+        bool coupled;
+        CDate end;
+        std::string endWeekday;
+        std::string_view notice;
+    };
+    const std::vector<StartCase> cases{
+        {true, CDate(13, 5, 2025), "Di", ""},
+        {false, CDate(12, 5, 2025), "Mo", noticeRowTexts[9]},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.coupled);
+        CfgVars::doCoupleStartWithEndDt = c.coupled;
+        Event stored = makeSpan(CDate(10, 5, 2025), CDate(11, 5, 2025), QorTime(10, 0), QorTime(11, 0));
+        stored.serStartDate = CDate(10, 5, 2025);
+        onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+            datePicker(io_page, EIP_START_DATE_PICKER_CTRLID)->setDate(QDate(2025, 5, 12));
+            EXPECT_EQ(dialogEvent.startDate, CDate(12, 5, 2025));
+            EXPECT_EQ(dialogEvent.serStartDate, CDate(12, 5, 2025));
+            EXPECT_EQ(io_page.getCtrlText(EIP_START_WEEKDAY_CTRLID), "Mo");
+            EXPECT_EQ(dialogEvent.endDate, c.end);
+            EXPECT_EQ(io_page.getPickerDate(EIP_END_DATE_PICKER_CTRLID), c.end);
+            EXPECT_EQ(io_page.getCtrlText(EIP_END_WEEKDAY_CTRLID), c.endWeekday);
+            EXPECT_EQ(notice(io_page), c.notice);
+        });
+    }
+}
+
+TEST_F(EventInputPagePickersTest, AnEndMovedBackAcrossTheStartReturns)
+{
+    Event stored = makeSpan(CDate(10, 5, 2025), CDate(14, 5, 2025), QorTime(10, 0), QorTime(11, 0));
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        datePicker(io_page, EIP_END_DATE_PICKER_CTRLID)->setDate(QDate(2025, 5, 9));
+        EXPECT_EQ(io_page.getPickerDate(EIP_END_DATE_PICKER_CTRLID), CDate(14, 5, 2025));
+        EXPECT_EQ(dialogEvent.endDate, CDate(14, 5, 2025));
+        EXPECT_EQ(io_page.getCtrlText(EIP_END_WEEKDAY_CTRLID), "Mi");
+        EXPECT_EQ(notice(io_page), noticeRowTexts[8]);
+        // Without the end following the start, the date is kept and the line warns.
+        CfgVars::endDtFollowsStartDtOnExceed = false;
+        datePicker(io_page, EIP_END_DATE_PICKER_CTRLID)->setDate(QDate(2025, 5, 8));
+        EXPECT_EQ(dialogEvent.endDate, CDate(8, 5, 2025));
+        EXPECT_EQ(io_page.getCtrlText(EIP_DATE_CHANGE_LINE_CTRLID), endDateBeforeStartDateMsgStr);
+    });
+}
+
+TEST_F(EventInputPagePickersTest, AnEndPickedBeforeTheStartIsToldApart)
+{
+    Event stored = makeSpan(CDate(10, 5, 2025), CDate(12, 5, 2025), QorTime(10, 0), QorTime(11, 0));
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        // The end already lies before the start: the picker and the working copy take the start.
+        dialogEvent.endDate = CDate(8, 5, 2025);
+        datePicker(io_page, EIP_END_DATE_PICKER_CTRLID)->setDate(QDate(2025, 5, 7));
+        EXPECT_EQ(notice(io_page), noticeRowTexts[9]);
+        EXPECT_EQ(dialogEvent.endDate, CDate(10, 5, 2025));
+        EXPECT_EQ(io_page.getPickerDate(EIP_END_DATE_PICKER_CTRLID), CDate(10, 5, 2025));
+        // Back on the start day with an earlier end time.
+        dialogEvent.endTime = QorTime(9, 0);
+        datePicker(io_page, EIP_END_DATE_PICKER_CTRLID)->setDate(QDate(2025, 5, 11));
+        datePicker(io_page, EIP_END_DATE_PICKER_CTRLID)->setDate(QDate(2025, 5, 10));
+        EXPECT_EQ(dialogEvent.endDate, CDate(10, 5, 2025));
+        EXPECT_EQ(notice(io_page), noticeRowTexts[4]);
+        EXPECT_EQ(io_page.lastValidEndDate, CDate(10, 5, 2025));
+    });
+}
+
+TEST_F(EventInputPagePickersTest, TheStartTimeSwitchedOnForANewEventProposesTheDefaultTime)
+{
+    runSheet(nullptr, CDate(20, 6, 2025), [](EventInputSheet& io_sheet) {
+        EventInputPage& page = io_sheet.getMainPage();
+        page.setCtrlChecked(EIP_START_TIME_CHECK_CTRLID, true);
+        page.applyStartTimeSwitch();
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), 720);
+        EXPECT_TRUE(dialogEvent.hasTime);
+        EXPECT_EQ(timePicker(page, EIP_START_TIME_PICKER_CTRLID)->time(), QTime(12, 0));
+        io_sheet.endWithCancel();
+    });
+}
+
+TEST_F(EventInputPagePickersTest, TheEndSwitchedOffKeepsTheWorkingCopysEnd)
+{
+    Event stored = makeSpan(CDate(10, 5, 2025), CDate(12, 5, 2025), QorTime(10, 0), QorTime(15, 30));
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        io_page.setCtrlChecked(EIP_END_CHECK_CTRLID, false);
+        io_page.applyEndSwitch();
+        EXPECT_FALSE(dialogEvent.hasEnd);
+        EXPECT_EQ(dialogEvent.endDate, CDate(12, 5, 2025));
+        EXPECT_EQ(dialogEvent.endTime.getMinutes(), 15 * 60 + 30);
+        for (const int id : {EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_END_YEAR_CTRLID, EIP_END_HOUR_CTRLID,
+                             EIP_END_MINUTE_CTRLID})
+            EXPECT_EQ(io_page.getCtrlText(id), "  ") << id;
+        EXPECT_EQ(io_page.getCtrlText(EIP_END_WEEKDAY_CTRLID), "");
+        // Switched on again, the end comes back.
+        io_page.setCtrlChecked(EIP_END_CHECK_CTRLID, true);
+        io_page.applyEndSwitch();
+        EXPECT_TRUE(dialogEvent.hasEnd);
+        EXPECT_EQ(io_page.getPickerDate(EIP_END_DATE_PICKER_CTRLID), CDate(12, 5, 2025));
+        EXPECT_EQ(timePicker(io_page, EIP_END_TIME_PICKER_CTRLID)->time(), QTime(15, 30));
+    });
+}
+
+// --- spinning the time pickers -----------------------------------------------------------------
+
+TEST_F(EventInputPagePickersTest, AMinuteSpunPastMidnightMovesTheStartDates)
+{
+    Event stored = makeSpan(CDate(10, 5, 2025), CDate(10, 5, 2025), QorTime(23, 59), QorTime(23, 59));
+    stored.hasEnd = false;
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        afterPause();
+        spin(io_page, EIP_START_TIME_PICKER_CTRLID, minuteSection, 1);
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), 0);
+        for (const CDate& date : {dialogEvent.startDate, dialogEvent.serStartDate, dialogEvent.selSubEventDate})
+            EXPECT_EQ(date, CDate(11, 5, 2025));
+        // Shown at once: a save reads the date from the picker.
+        EXPECT_EQ(io_page.getPickerDate(EIP_START_DATE_PICKER_CTRLID), CDate(11, 5, 2025));
+        EXPECT_EQ(io_page.getCtrlText(EIP_START_WEEKDAY_CTRLID), "So");
+        EXPECT_EQ(timePicker(io_page, EIP_START_TIME_PICKER_CTRLID)->time(), QTime(0, 0));
+    });
+}
+
+TEST_F(EventInputPagePickersTest, AMinuteStepCarriesIntoTheHourOnlyWhenCoupled)
+{
+    struct MinuteCase {
+        bool coupled;
+        QorTime from;
+        int steps;
+        QTime result;
+    };
+    const std::vector<MinuteCase> cases{
+        {false, QorTime(10, 15), 1, QTime(10, 16)},
+        {false, QorTime(10, 59), 1, QTime(10, 0)},
+        {true, QorTime(10, 59), 1, QTime(11, 0)},
+        {true, QorTime(11, 0), -1, QTime(10, 59)},
+    };
+    for (const MinuteCase& c : cases) {
+        SCOPED_TRACE(c.from.getMinutes());
+        CfgVars::doCoupleMinuteWithHour = c.coupled;
+        Event stored = makeSpan(CDate(10, 5, 2025), CDate(10, 5, 2025), c.from, QorTime(20, 0));
+        onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+            afterPause();
+            spin(io_page, EIP_START_TIME_PICKER_CTRLID, minuteSection, c.steps);
+            EXPECT_EQ(timePicker(io_page, EIP_START_TIME_PICKER_CTRLID)->time(), c.result);
+            EXPECT_EQ(dialogEvent.startTime.getMinutes(), c.result.hour() * 60 + c.result.minute());
+            EXPECT_EQ(dialogEvent.startDate, CDate(10, 5, 2025));
+        });
+    }
+}
+
+TEST_F(EventInputPagePickersTest, AHeldHourButtonMovesOneHourPerNotification)
+{
+    Event stored = makeSpan(CDate(10, 5, 2025), CDate(10, 5, 2025), QorTime(10, 0), QorTime(10, 0));
+    stored.hasEnd = false;
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        afterPause();
+        spin(io_page, EIP_START_TIME_PICKER_CTRLID, hourSection, 1);
+        EXPECT_EQ(dialogEvent.startTime.getHour(), 11);
+        quickly();
+        spin(io_page, EIP_START_TIME_PICKER_CTRLID, hourSection, 3);
+        EXPECT_EQ(dialogEvent.startTime.getHour(), 12);
+        EXPECT_EQ(timePicker(io_page, EIP_START_TIME_PICKER_CTRLID)->time(), QTime(12, 0));
+        quickly();
+        spin(io_page, EIP_START_TIME_PICKER_CTRLID, hourSection, 1);
+        EXPECT_EQ(dialogEvent.startTime.getHour(), 13);
+        // After a pause the picker's value counts again.
+        afterPause();
+        spin(io_page, EIP_START_TIME_PICKER_CTRLID, hourSection, 3);
+        EXPECT_EQ(dialogEvent.startTime.getHour(), 16);
+    });
+}
+
+TEST_F(EventInputPagePickersTest, AnEndSpunAcrossMidnightBeforeTheStartIsRefusedOrKept)
+{
+    for (const bool dateCoupled : {false, true}) {
+        SCOPED_TRACE(dateCoupled);
+        CfgVars::doCoupleTimeWithDatePicker = dateCoupled;
+        Event stored = makeSpan(CDate(10, 5, 2025), CDate(9, 5, 2025), QorTime(8, 0), QorTime(23, 30));
+        onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+            afterPause();
+            spin(io_page, EIP_END_TIME_PICKER_CTRLID, hourSection, 1);
+            if (!dateCoupled) {
+                EXPECT_EQ(notice(io_page), noticeRowTexts[6]);
+                EXPECT_EQ(dialogEvent.endTime.getMinutes(), 23 * 60 + 30);
+                EXPECT_EQ(dialogEvent.endDate, CDate(9, 5, 2025));
+                EXPECT_EQ(timePicker(io_page, EIP_END_TIME_PICKER_CTRLID)->time(), QTime(23, 30));
+                return;
+            }
+            EXPECT_EQ(notice(io_page), noticeRowTexts[4]);
+            EXPECT_EQ(dialogEvent.endTime.getMinutes(), 30);
+            EXPECT_EQ(dialogEvent.endDate, CDate(10, 5, 2025));
+            EXPECT_EQ(io_page.getPickerDate(EIP_END_DATE_PICKER_CTRLID), CDate(10, 5, 2025));
+            EXPECT_NE(io_page.getCtrlText(EIP_DATE_CHANGE_LINE_CTRLID).find("Sa, 10.05.2025"), std::string::npos)
+                << io_page.getCtrlText(EIP_DATE_CHANGE_LINE_CTRLID);
+        });
+    }
+}
+
+TEST_F(EventInputPagePickersTest, TheEndMinuteSpunDownFromTheFullHourCarries)
+{
+    Event stored = makeSpan(CDate(10, 5, 2025), CDate(10, 5, 2025), QorTime(9, 0), QorTime(10, 0));
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        afterPause();
+        spin(io_page, EIP_END_TIME_PICKER_CTRLID, minuteSection, -1);
+        EXPECT_EQ(dialogEvent.endTime.getMinutes(), 9 * 60 + 59);
+        EXPECT_EQ(timePicker(io_page, EIP_END_TIME_PICKER_CTRLID)->time(), QTime(9, 59));
+        EXPECT_TRUE(io_page.endTimeChanged);
+    });
+}
+
+TEST_F(EventInputPagePickersTest, TheEndFollowsAStartSpunLater)
+{
+    struct FollowCase {
+        bool coupled;
+        QorTime end;
+        int hours;
+        QTime endAfter;
+        std::string_view notice;
+    };
+    const std::vector<FollowCase> cases{
+        {true, QorTime(11, 30), 1, QTime(12, 30), ""},
+        {false, QorTime(11, 0), 3, QTime(12, 0), noticeRowTexts[3]},
+    };
+    for (const FollowCase& c : cases) {
+        SCOPED_TRACE(c.coupled);
+        CfgVars::doCoupleStartWithEndDt = c.coupled;
+        Event stored = makeSpan(CDate(10, 5, 2025), CDate(10, 5, 2025), QorTime(9, 0), c.end);
+        onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+            afterPause();
+            spin(io_page, EIP_START_TIME_PICKER_CTRLID, hourSection, c.hours);
+            EXPECT_EQ(timePicker(io_page, EIP_END_TIME_PICKER_CTRLID)->time(), c.endAfter);
+            EXPECT_EQ(dialogEvent.endTime.getMinutes(), c.endAfter.hour() * 60 + c.endAfter.minute());
+            EXPECT_EQ(notice(io_page), c.notice);
+        });
+    }
+}
+
+TEST_F(EventInputPagePickersTest, ATypedTimeIsTakenAsItIs)
+{
+    Event stored = makeSpan(CDate(10, 5, 2025), CDate(10, 5, 2025), QorTime(10, 0), QorTime(11, 0));
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        timePicker(io_page, EIP_START_TIME_PICKER_CTRLID)->setTime(QTime(14, 45));
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), 14 * 60 + 45);
+        EXPECT_EQ(dialogEvent.endTime.getMinutes(), 15 * 60 + 45);
+        EXPECT_EQ(dialogEvent.startDate, CDate(10, 5, 2025));
+    });
+}
+
+TEST_F(EventInputPagePickersTest, TheNoticeRowsAreToldApartExactly)
+{
+    runSheet(nullptr, CDate(20, 6, 2025), [](EventInputSheet& io_sheet) {
+        EventInputPage& page = io_sheet.getMainPage();
+        for (std::size_t row = 1; row < noticeRowTexts.size(); ++row) {
+            SCOPED_TRACE(row);
+            page.showNotice(noticeRowTexts[row], EventInputPage::orderNoticeColour, false);
+            EXPECT_EQ(page.isTimeOrderNoticeShown(), row <= 6);
+            EXPECT_EQ(page.isDateOrderNoticeShown(), row >= 7);
+            // A text that only begins like a row is none of them.
+            page.showNotice(std::string(noticeRowTexts[row]) + " ", EventInputPage::keepNoticeColour, false);
+            EXPECT_FALSE(page.isTimeOrderNoticeShown() || page.isDateOrderNoticeShown());
+        }
+        page.clearNotice();
+        EXPECT_EQ(page.noticeColour, EventInputPage::orderNoticeColour);
+        EXPECT_FALSE(page.isTimeOrderNoticeShown() || page.isDateOrderNoticeShown());
+        io_sheet.endWithCancel();
+    });
+}
