@@ -13,8 +13,8 @@
 // A save of the calendar file runs in two halves: the GUI thread prepares it (checks, asks about a
 // full drive, copies what the file's entries read of the stored arrays), then any thread makes the
 // file's bytes from that copy and writes them. The writing half reads nothing but its job: no
-// stored array, no setting, no shared object of the file formats; it never shows anything. What it must tell the user comes back in the job and
-// its result, which the GUI thread reports.
+// stored array, no setting, no shared object of the file formats; it never shows anything. What
+// it must tell the user comes back in the job and its result, which the GUI thread reports.
 
 // The most records one save writes; a larger calendar is not written at all, since a file cut
 // short would lose the rest.
