@@ -272,35 +272,36 @@ std::size_t bucketOf(std::uint64_t i_tail)
     return static_cast<std::uint32_t>(i_tail >> 32) * 0x9E3779B1U >> 27;
 }
 
-// Entries first..last, each but the very first after its separator, in one buffer sized up front:
-// an entry takes about its texts and some two hundred bytes.
-std::string formatEntryRange(const CalendarEntrySnapshot& i_entries, std::size_t i_first, std::size_t i_last,
-                             const JsonEntryOptions& i_options)
+// Entries first..last, each but the very first after its separator, appended to io_bytes.
+void appendEntryRange(std::string& io_bytes, const CalendarEntrySnapshot& i_entries, std::size_t i_first,
+                      std::size_t i_last, const JsonEntryOptions& i_options)
 {
-    std::string bytes;
-    bytes.reserve(256 * (i_last - i_first) + i_entries.textBytes(i_first, i_last));
     CalendarEntrySnapshot::RestoredRecord record;
     for (std::size_t i = i_first; i < i_last; ++i) {
         if (i > 0) {
-            bytes += jsonEntrySeparator;
-            bytes += jsonLineEnd;
+            io_bytes += jsonEntrySeparator;
+            io_bytes += jsonLineEnd;
         }
         i_entries.restore(i, record);
-        record.get().appendJsonEntry(bytes, 2, i_options);
+        record.get().appendJsonEntry(io_bytes, 2, i_options);
     }
-    return bytes;
 }
 
 // A large calendar is formatted in parts on several threads while the caller waits: the snapshot
-// is only read. i_maxParts 1 formats on the caller's thread alone.
+// is only read. i_maxParts 1 formats on the caller's thread alone. Each part's buffer is sized up
+// front on the caller's thread (an entry takes about its texts and some two hundred bytes), so
+// that its memory goes back to the caller's heap, not to a helper's, which would keep it.
 std::vector<std::string> formatEntriesInParts(const CalendarEntrySnapshot& i_entries,
                                               const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
     const std::size_t numParts = numWorkParts(i_entries.size(), 8192, i_maxParts);
+    const auto firstOf = [&](std::size_t i_part) { return i_entries.size() * i_part / numParts; };
     std::vector<std::string> parts(numParts);
+    for (std::size_t part = 0; part < numParts; ++part)
+        parts[part].reserve(256 * (firstOf(part + 1) - firstOf(part)) +
+                            i_entries.textBytes(firstOf(part), firstOf(part + 1)));
     runWorkParts(numParts, numParts, [&](std::size_t i_part) {
-        parts[i_part] = formatEntryRange(i_entries, i_entries.size() * i_part / numParts,
-                                         i_entries.size() * (i_part + 1) / numParts, i_options);
+        appendEntryRange(parts[i_part], i_entries, firstOf(i_part), firstOf(i_part + 1), i_options);
     });
     return parts;
 }
