@@ -11,6 +11,7 @@ ZANDREL_PACKAGES=(
   python3-html5lib
   libical-dev
   tango-icon-theme
+  poppler-utils
 )
 
 zandrel_as_root() {

@@ -11,6 +11,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
+#include "store/CalendarFilePaths.h"
 #include "system/ShellFolders.h"
 
 #include <filesystem>
@@ -91,6 +92,16 @@ std::string lockWarningText()
     return text;
 }
 
+std::string foreignLockOnOpenText()
+{
+    std::string text = "Die Kalenderdatei\n\n" + evDataFileFullPathStr;
+    text += "\n\nwird gerade von einem anderen Zandrel-Programm verwendet (Lock-Datei "_w1252;
+    text += getLockFilePath();
+    text += ").\n\nDamit dessen Änderungen nicht überschrieben werden, wird die Kalenderdatei im "
+            "Nur-Lesen-Modus geöffnet: Ihre Änderungen werden nicht gespeichert."_w1252;
+    return text;
+}
+
 // The warning on a foreign lock; true when the user chose to end the program.
 bool askEndAtForeignLock()
 {
@@ -121,21 +132,45 @@ LockOwner judgeLockFile(const LockFileLines& i_lines, int i_dataFmtNumber, const
     return isOwn ? LockOwner::own : LockOwner::foreign;
 }
 
-void verifyLockFileAtStart()
+namespace {
+
+// Takes the lock of the calendar file unless another copy holds it; false then, nothing changed.
+bool takeLockUnlessForeign()
 {
     if (!lockFileExists()) {
+        // Without a lock the program still runs: the file is not held from other copies then.
         writeLockFile();
-        return;
+        return true;
     }
     jsonDataFmtVersDataFile = dataFmtNumberOf(readQzvHeaderValue("DATA_FMT_VERS"), jsonDataFmtVersDataFile);
     lastSaverIdentity = jsonDataFmtVersDataFile > 0 ? readQzvHeaderValue("LATEST_UIDAPPDIX") : std::string{};
     if (judgeLockFile(readLockFileLines(), jsonDataFmtVersDataFile, lastSaverIdentity) == LockOwner::own) {
         writeLockFile();
-        return;
+        return true;
     }
+    return false;
+}
+
+}  // namespace
+
+void verifyLockFileAtStart()
+{
+    if (takeLockUnlessForeign())
+        return;
     if (askEndAtForeignLock())
         throw ProgramExit(1);
     isReadOnlyDataMode = true;
+}
+
+void verifyLockFileOnOpen()
+{
+    if (takeLockUnlessForeign())
+        return;
+    // The other copy's lock stays; the lock of the file used before is given up.
+    deleteLockFile();
+    isReadOnlyDataMode = true;
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), foreignLockOnOpenText(), 720, 420, false, false,
+                     NORMAL_MBKIND);
 }
 
 void cleanUpFormerLockFile()

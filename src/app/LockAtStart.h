@@ -23,6 +23,9 @@ extern std::string lastSaverIdentity;
 // foreign one brings the warning: its first button ends the program (ProgramExit with code 1),
 // the other answers start with the calendar read-only and leave the lock alone.
 void verifyLockFileAtStart();
+// The same decision when the user opens another calendar file: a foreign lock is told, stays as
+// it is, and the file is used read-only.
+void verifyLockFileOnOpen();
 
 // After the calendar file is loaded: removes the lock of the former scheme (named by the computer's
 // second identity in the user's cache folder) when the file's format is 13 or older, and keeps a

@@ -1,6 +1,7 @@
 #include "app/StartupConstruction.h"
 
 #include "app/GlobalStateDefaults.h"
+#include "app/GuiTimerWork.h"
 #include "datetime/LocalTimeZone.h"
 #include "event/ComputerIdentity.h"
 #include "fileformats/ExportUiInstall.h"
@@ -9,6 +10,8 @@
 #include "settings/OptionValueTexts.h"
 #include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
 
 namespace {
 
@@ -21,6 +24,10 @@ void constructGlobalObjects()
     initGlobalStateDefaults();
     curPrintDC = PrintDC();
     docResetHook.install(resetDrawingForDocument);
+    timerWork::restoreAfterPrint.install([] {
+        if (activeViewController != nullptr)
+            activeViewController->getViewPrint()->onRestoreAfterPrintTimer();
+    });
     installExportUi();
     const StringMgr& store = theStringMgr();
     initProgNameAndVersionTexts();

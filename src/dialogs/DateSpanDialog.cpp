@@ -28,6 +28,13 @@ DateSpanDialog::DateSpanDialog() : QorDialogBase(180, FRAME_CTRLID)
     buildTemplate();
 }
 
+void DateSpanDialog::setDates(const CDate& i_a, const CDate& i_b)
+{
+    const bool inOrder = !(i_b < i_a);
+    firstDate = inOrder ? i_a : i_b;
+    secondDate = inOrder ? i_b : i_a;
+}
+
 void DateSpanDialog::buildTemplate()
 {
     setWindowTitle(QStringLiteral("Zeitspanne zwischen 2 Events berechnen"));

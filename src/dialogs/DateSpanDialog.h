@@ -14,6 +14,9 @@ class DateSpanDialog : public QorDialogBase {
 public:
     DateSpanDialog();
 
+    // The earlier date becomes the first, the other the second; on equal dates i_a is the first.
+    void setDates(const CDate& i_a, const CDate& i_b);
+
     // Empty dates open on today.
     CDate firstDate{0, 0, 0};
     CDate secondDate{0, 0, 0};

@@ -131,7 +131,7 @@ void DocList::drawListHeader(gfx::Surface& io_surface)
         selectNormalDisplayFont(io_surface);
     ViewList& view = listView();
     if (printing)
-        view.getViewPrint()->drawPageHeader(io_surface, 0);
+        view.getViewPrint()->drawPageHeader(io_surface, 2);
     else
         view.drawRowDecoration(curPrintDC, io_surface, paintPass == 1 ? 1 : 0);
     maxWidth = curPrintDC.lineStartX + io_surface.measureText(view.getListTitleText()).width;

@@ -77,14 +77,16 @@ void SpanScreenCalVert::drawSpanBar(int i_x, int i_width, const Event& i_event, 
         return;
     const OpaqueScope opaque(*dc);
 
-    const int x0 = i_x - avgCharWidth / 4;
-    const int x1 = i_x + i_width + avgCharWidth / 4;
+    // The table's places are the cursor's; a printed page moves them by its margins.
+    const int xOrg = cursor != nullptr ? cursor->xOrg : 0;
+    const int x0 = xOrg + i_x - avgCharWidth / 4;
+    const int x1 = xOrg + i_x + i_width + avgCharWidth / 4;
     const int gradientEnd = maxBarWidth < x1 - x0 ? x0 + maxBarWidth : x1;
 
     const int lineHeight = view->getLineHeight();
     const int rest = CfgVars::rowDiffRest;
     const int cut = 0.6f * static_cast<float>(lineHeight) < static_cast<float>(2 * rest) ? rest / 4 : rest / 2 + 1;
-    const int top = i_event.pos.y + 1;
+    const int top = (cursor != nullptr ? cursor->yOrg : 0) + i_event.pos.y + 1;
     const int firstRowHeight = lineHeight - cut;
     const bool losesCut = i_event.yearSpanMark == 0 || i_event.yearSpanMark == 3;
     const int fullHeight = i_numDays * lineHeight - (losesCut ? cut : 0);
@@ -141,9 +143,10 @@ void SpanScreenCalVert::drawDownArrow(int i_x, int i_y, bool i_emphasised)
                                   printScaleFactorY);
     }
 
-    const int tipX = i_x - 2;
-    const int tipY = i_y + lineHeight;
-    dc->fillRect(tipX, i_y, penWidth, lineHeight, colour);
+    const int tipX = (cursor != nullptr ? cursor->xOrg : 0) + i_x - 2;
+    const int top = (cursor != nullptr ? cursor->yOrg : 0) + i_y;
+    const int tipY = top + lineHeight;
+    dc->fillRect(tipX, top, penWidth, lineHeight, colour);
     const gfx::Pen pen{colour, penWidth, gfx::PenStyle::Solid};
     dc->drawLine(tipX, tipY, tipX - leftSpread - spread, tipY - length, pen);
     dc->drawLine(tipX, tipY, tipX + penWidth + spread, tipY - length, pen);

@@ -57,7 +57,8 @@ extern int relTimeSpanEveryBeforeScreen;
 extern int relTimeSpanEveryAfterPrint;
 extern int relTimeSpanEveryAfterScreen;
 extern int actView;
-// actView while the list view is active.
+// actView while the calendar view, respectively the list view, is active.
+inline constexpr int calViewNum = 2;
 inline constexpr int listViewNum = 3;
 extern int actViewCateg;
 extern int actNoteHint;

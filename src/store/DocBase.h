@@ -248,6 +248,14 @@ public:
     // " N<number>)" with a footnote for the first shown occurrence of a series.
     void addNoteFootnote(std::string& io_text, int i_dispIdx, bool i_newFootnote);
 
+    // --- the printed period (DocBasePrintRange.cpp) ------------------------------------------------
+    // Once per print job: keeps the display period and shows the printed one, from the first to
+    // the last selected event when two or more are selected, else the configured print interval
+    // (also in place of a null bound, which is reported). Always true.
+    bool setPrintRangeFromSelection();
+    // Puts the kept display period back after the print job; nothing when none is kept.
+    void restoreDisplayPeriodAfterPrint();
+
     // Message texts of the store (text store 231, 268, 269).
     std::string msgIndexNotFound;
     std::string msgCannotCreateFile;

@@ -11,20 +11,6 @@
 
 namespace {
 
-// A year the calendar can show; outside 1601..9999 the user is told and false returned.
-bool acceptsYear(int i_year)
-{
-    if (i_year < 1601) {
-        showYearBelowMinMsg();
-        return false;
-    }
-    if (i_year > 9999) {
-        showYearAboveMaxMsg();
-        return false;
-    }
-    return true;
-}
-
 // The rows a year shift adds to the scroll position: a 29 February row that goes moves the
 // rows after it up by one, one that comes moves them down.
 int leapRowShift(int i_oldYear, int i_newYear, int i_lineHeight)
@@ -42,7 +28,7 @@ void DocBase::showYearWithOffset(int i_offset)
     if (!isEventFileOpen)
         return;
     const int year = displayPeriodStart.getYear() + i_offset;
-    if (!acceptsYear(year))
+    if (!acceptsShownYear(year))
         return;
     if (docViewController != nullptr)
         docViewController->getSelectionList()->deselectAllAndClear();
@@ -60,7 +46,7 @@ void DocBase::showYearWithOffset(int i_offset)
 void DocBase::shiftPeriodByYears(int i_years)
 {
     const int startYear = displayPeriodStart.getYear() + i_years;
-    if (!acceptsYear(startYear))
+    if (!acceptsShownYear(startYear))
         return;
     const int oldEndYear = displayPeriodEnd.getYear();
     displayPeriodStart.set(displayPeriodStart.getDay(), displayPeriodStart.getMonth(), startYear);

@@ -26,3 +26,16 @@ void showYearAboveMaxMsg()
 {
     showYearOutOfRangeMsg(87, "9999");
 }
+
+bool acceptsShownYear(int i_year)
+{
+    if (i_year < 1601) {
+        showYearBelowMinMsg();
+        return false;
+    }
+    if (i_year > 9999) {
+        showYearAboveMaxMsg();
+        return false;
+    }
+    return true;
+}

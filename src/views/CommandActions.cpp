@@ -35,14 +35,11 @@ QString toolTipOf(const QString& i_text)
 
 void applyRule(QAction& io_action, const CommandSpec& i_spec, const CommandStateRecord& i_state)
 {
-    switch (i_spec.update.kind) {
-    case UpdateKind::none: return;
-    case UpdateKind::loaded: io_action.setEnabled(i_state.isDataFileLoaded); return;
-    case UpdateKind::action: break;
-    }
+    if (const std::optional<bool> enable = ruleEnabledState(i_spec, i_state))
+        io_action.setEnabled(*enable);
+    if (i_spec.update.kind != UpdateKind::action)
+        return;
     const ActionCheckState rule = getActionCheckState(i_state, i_spec.update.action);
-    if (rule.enable)
-        io_action.setEnabled(*rule.enable);
     // An unchecked command shows no mark, as long as it never showed one.
     if (rule.check == 1)
         io_action.setCheckable(true);
@@ -62,6 +59,16 @@ void bindAccelerators(const std::map<int, QAction*>& i_actions)
 }
 
 }  // namespace
+
+std::optional<bool> ruleEnabledState(const CommandSpec& i_spec, const CommandStateRecord& i_state)
+{
+    switch (i_spec.update.kind) {
+    case UpdateKind::none: return std::nullopt;
+    case UpdateKind::loaded: return i_state.isDataFileLoaded;
+    case UpdateKind::action: break;
+    }
+    return getActionCheckState(i_state, i_spec.update.action).enable;
+}
 
 CommandActions::CommandActions(QObject& i_parent) : QObject(&i_parent)
 {
@@ -189,12 +196,7 @@ CommandStateRecord gatherCommandState()
 
 bool isCommandEnabled(const CommandSpec& i_spec, const CommandStateRecord& i_state)
 {
-    switch (i_spec.update.kind) {
-    case UpdateKind::none: return true;
-    case UpdateKind::loaded: return i_state.isDataFileLoaded;
-    case UpdateKind::action: break;
-    }
-    return getActionCheckState(i_state, i_spec.update.action).enable.value_or(true);
+    return ruleEnabledState(i_spec, i_state).value_or(true);
 }
 
 void dispatchCommand(int i_id)

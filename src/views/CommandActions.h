@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <map>
+#include <optional>
 #include <string_view>
 
 class QAction;
@@ -51,6 +52,8 @@ void applyCommandStates();
 
 // What the command rules read, taken from the program's state and the active controller.
 CommandStateRecord gatherCommandState();
+// The enabled state the rule of i_spec gives its command; nothing when it leaves it as it is.
+std::optional<bool> ruleEnabledState(const CommandSpec& i_spec, const CommandStateRecord& i_state);
 // Whether the rule of i_spec lets the command run; a rule that leaves the state untouched does.
 bool isCommandEnabled(const CommandSpec& i_spec, const CommandStateRecord& i_state);
 // Runs the command i_id on the active controller, unless its rule disables it; then applies the

@@ -4,11 +4,18 @@
 #include "dialogs/InfoHints.h"
 #include "fileformats/ExportState.h"
 #include "foundation/MainFrameWnd.h"
+#include "navigation/DateHistory.h"
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
+#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/CommandSpec.h"
+#include "views/DemoEventCommands.h"
+#include "views/PrintRoad.h"
+#include "views/SharedPrinter.h"
 #include "views/FwViewIfc.h"
+#include "views/MainViewCommands.h"
+#include "views/OptionsDialogLauncher.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -34,6 +41,28 @@ constexpr UpdateRule none{UpdateKind::none, 0};
 // Keys that the key handler takes as its own.
 constexpr int returnKey = 13;
 constexpr int escapeKey = 27;
+// The options dialog's page of the navigation pane.
+constexpr int navPaneOptionsPage = 9;
+
+// The current and the second selected day of the controller's document.
+CDate curDateOf(const ViewBase& i_view)
+{
+    const DocBase* doc = i_view.getCurrentDoc();
+    return doc != nullptr ? doc->curDate : nullDate;
+}
+
+CDate secondDateOf(const ViewBase& i_view)
+{
+    const DocBase* doc = i_view.getCurrentDoc();
+    return doc != nullptr ? doc->markedDate : nullDate;
+}
+
+// The history commands do not tell whether they moved.
+bool& unusedShown()
+{
+    static bool shown = false;
+    return shown;
+}
 
 // The exit commands end through the main frame's close; without a frame the end is asked for at
 // once.
@@ -76,7 +105,8 @@ const CommandSpec commands[] = {
      [](ViewBase& v) { v.fileOpen(); }, true},
     {57602, "&Schließen - der aktuell geöffneten Kalenderdatei\tStrg+F4", B, P::file, {}, {}, loaded,
      [](ViewBase& v) { v.fileClose(); }, true},
-    {33039, "I&mportieren aus Datei\tStrg+M", B, P::file, {}, {}, loaded, nullptr /* the import */, true},
+    {33039, "I&mportieren aus Datei\tStrg+M", B, P::file, {}, {}, loaded, [](ViewBase& v) { v.runImportFromFile(); },
+     true},
     {33280, "Importieren vom Cloud-Server\tStrg+Umsch+M", B | K | S, P::file, {}, "cloud", action(11),
      nullptr /* the main view's cloud list */},
     {33265, "Zuletzt im&portierte Events als Liste anzeigen\tStrg+P", B | K, P::file, {}, {}, action(16),
@@ -98,10 +128,12 @@ const CommandSpec commands[] = {
      loaded, [](ViewBase& v) { v.runExport(ALL_SHOWN_EXPTRG); }},
     {32992, "Exportieren &aller Events insgesamt - auch der nicht angezeigten \t(ohne Ansichtsdaten)", B, P::file,
      {}, {}, loaded, [](ViewBase& v) { v.runExport(ALL_EVTS_EXPTRG); }},
-    {57606, "Drucker&einrichtung", B, P::file, {}, {}, loaded, nullptr /* the printing */},
+    {57606, "Drucker&einrichtung", B, P::file, {}, {}, loaded,
+     [](ViewBase& v) { filePrintSetup(v, sharedPrinter()); }},
     {57609, "Druck&vorschau (Seitenansicht)\tStrg+Umsch+P", B | S, P::file, {}, "document-print-preview", action(64),
-     nullptr /* the printing */},
-    {57607, "&Drucken", B | S, P::file, {}, "document-print", action(63), nullptr /* the printing */},
+     [](ViewBase& v) { filePrintPreview(v); }},
+    {57607, "&Drucken", B | S, P::file, {}, "document-print", action(63),
+     [](ViewBase& v) { filePrint(v, sharedPrinter(), true); }},
     {33061, "Sichtbares &Fenster schließen  (Erinnerungen weiter möglich vom System Tray aus)\tStrg+W", B, P::file,
      {}, {}, loaded,
      [](ViewBase&) {
@@ -119,7 +151,7 @@ const CommandSpec commands[] = {
 
     // " &Bearbeiten "
     {32860, "&Neues Event eingeben\tEingabe/Doppelklick", B | T, P::edit, {}, "appointment-new", loaded,
-     [](ViewBase& v) { v.newEvent(); }},
+     [](ViewBase& v) { newEventFromViewOrTray(v); }},
     {23, "Ausgewähltes Event bearbeiten    \tEingabe/Doppelklick", B, P::edit, {}, {}, action(44),
      [](ViewBase& v) { v.getKeyHdlr().onKeyDown(returnKey, 1, 0); }},
     {57635, "Aus&schneiden\tStrg+X", B | K, P::edit, {}, "edit-cut", action(45),
@@ -233,9 +265,9 @@ const CommandSpec commands[] = {
     {33145, "Türkis", B, P::view, themeMenu, {}, action(79), &viewTheme<9>},
     {33135, "Blau", B, P::view, themeMenu, {}, action(80), &viewTheme<10>},
     {33136, "Violett", B, P::view, themeMenu, {}, action(81), &viewTheme<11>},
-    {33139, "Nächsten Stil wählen\tStrg+TAB", B, P::view, themeMenu, {}, none, nullptr /* the main view's own */},
+    {33139, "Nächsten Stil wählen\tStrg+TAB", B, P::view, themeMenu, {}, none, [](ViewBase& v) { nextViewLook(v); }},
     {33140, "Vorigen Stil wählen\tStrg+Umsch+TAB", B, P::view, themeMenu, {}, none,
-     nullptr /* the main view's own */},
+     [](ViewBase& v) { prevViewLook(v); }},
     {216, "schwarz-braun", B, P::view, schemeMenu, {}, action(83), &frameScheme<216>},
     {215, "blau", B, P::view, schemeMenu, {}, action(84), &frameScheme<215>},
     {217, "silber", B, P::view, schemeMenu, {}, action(85), &frameScheme<217>},
@@ -244,89 +276,90 @@ const CommandSpec commands[] = {
     {209, "grau 1", B, P::view, schemeMenu, {}, action(87), &frameScheme<209>},
     {210, "grau 2", B, P::view, schemeMenu, {}, action(88), &frameScheme<210>},
     {208, "türkis", B, P::view, schemeMenu, {}, action(86), &frameScheme<208>},
-    {33087, "Nächsten Stil wählen\tStrg+T", B, P::view, schemeMenu, {}, action(90), nullptr /* the main view's own */},
+    {33087, "Nächsten Stil wählen\tStrg+T", B, P::view, schemeMenu, {}, action(90), [](ViewBase&) { nextAppLook(); }},
     {33088, "Vorherigen Stil wählen\tStrg+Umsch+T", B, P::view, schemeMenu, {}, action(91),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { prevAppLook(); }},
 
     // " &Ansicht ", navigation pane
     {33120, "Navigationsbereich anzeigen\tF5", B | S, P::view, navPaneMenu, "nav-pane", action(31),
      [](ViewBase& v) { v.toggleNavPane(); }},
-    {33100, "Nur 1 Monat", B | N, P::view, navPaneMenu, {}, action(32), nullptr /* the main view's own */},
+    {33100, "Nur 1 Monat", B | N, P::view, navPaneMenu, {}, action(32), [](ViewBase&) { setNavPaneMonths(1); }},
     {33101, "Maximal  2 Monate (1 oder 2)", B | N, P::view, navPaneMenu, {}, action(33),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { setNavPaneMonths(2); }},
     {33102, "Maximal  3 Monate (1,2 oder 3)", B | N, P::view, navPaneMenu, {}, action(34),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { setNavPaneMonths(3); }},
     {33103, "Maximal  6 Monate (1,2,3 oder 6)", B | N, P::view, navPaneMenu, {}, action(35),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { setNavPaneMonths(6); }},
     {33104, "Maximal 12 Monate (1,2,3,6 oder 12)", B | N, P::view, navPaneMenu, {}, action(36),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { setNavPaneMonths(12); }},
     {33063, "... dabei auch andere Zahlen zulassen (4,5,7,8,9 oder 10)", B | N, P::view, navPaneMenu, {}, action(37),
-     nullptr /* the main view's own */},
+     [](ViewBase&) { toggleUnusualNavMonths(); }},
     {33224, "Die nächste Farbvariante (A,B,C) dieses Farbthemas wählen", B | N, P::view, navPaneMenu, {}, none,
-     nullptr /* the main view's own */},
+     [](ViewBase& v) { nextNavColorVariant(v); }},
     {33204, "Schriftgröße vergrößern\tStrg+F8", B | N, P::view, navPaneMenu, {}, action(39),
      [](ViewBase& v) { v.stepNavPaneFontSize(+1); }},
     {33203, "Schriftgröße verkleinern\tStrg+F7", B | N, P::view, navPaneMenu, {}, action(40),
      [](ViewBase& v) { v.stepNavPaneFontSize(-1); }},
     {1449, "Ausrichtung, Schriftgröße, Breitenanpassung und mehr einstellen", B | N, P::view, navPaneMenu, {},
-     action(38), nullptr /* the options dialog */},
+     action(38), [](ViewBase&) { showOptionsDialog(navPaneOptionsPage); }},
     // The main frame's bars.
     {59392, "Toolbar anzeigen", B, P::view, "S&ymbolleisten", {}, none, nullptr},
     {59393, "Status&leiste anzeigen", B, P::view, "S&ymbolleisten", {}, none, nullptr},
 
     // " &Gehe zu "
-    {32820, "&Heute\tH, Strg+H", B | K | N | S, P::goTo, {}, "go-home", action(66), nullptr /* the navigation */},
+    {32820, "&Heute\tH, Strg+H", B | K | N | S, P::goTo, {}, "go-home", action(66),
+     [](ViewBase& v) { v.getNavigation().goToToday(false); }},
     {32839, "&Absolutem Datum  (Kalenderansicht)\tStrg+G", B | K | N, P::goTo, {}, {}, action(24),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToAbsoluteDate(); }},
     {33001, "&Relativem Datum  (Kalenderansicht)\tStrg+R", B | K | N, P::goTo, {}, {}, action(24),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToRelativeDate(0); }},
     {33234, "Rückwärts durch Verlauf: vom Ende zum Anfang\tBackspace", B | K | N, P::goTo, {}, {}, loaded,
-     nullptr /* the main view's own */},
+     [](ViewBase& v) { stepBackInDateHistory(&v, curDateOf(v), unusedShown()); }},
     {33235, "Vorwärts durch Verlauf: vom Anfang zum Ende\tUmsch+Backspace", B | K | N, P::goTo, {}, {}, loaded,
-     nullptr /* the main view's own */},
+     [](ViewBase& v) { stepForwardInDateHistory(&v, curDateOf(v), unusedShown()); }},
     {33232, "Direkt zum Verlauf-Anfang (VA)\tStrg+1", B | K | N, P::goTo, {}, {}, action(92),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { goToDateHistoryStart(&v, curDateOf(v), unusedShown()); }},
     {33233, "Direkt zum Verlauf-Ende (VE)\tStrg+2", B | K | N, P::goTo, {}, {}, action(93),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { goToDateHistoryEnd(&v, curDateOf(v), unusedShown()); }},
     {33237, "Ausgewähltes Datum im Verlauf als VE speichern\tUmsch+linke Maustaste / Strg+S", B | K | N, P::goTo, {},
-     {}, action(96), nullptr /* the main view's own */},
+     {}, action(96), [](ViewBase& v) { storeSelDateInHistory(&v, curDateOf(v), secondDateOf(v)); }},
     // The settings are not marked as changed.
     {33238, "Automatische Speicherung im Verlauf aktivieren   (überschreibt manuelle)", B | K | N, P::goTo, {}, {},
      action(97), [](ViewBase&) { CfgVars::doAutoStoreToDateHistory = !CfgVars::doAutoStoreToDateHistory; }},
     {33236, "Infodialog zum Verlauf anzeigen", B | K | N, P::goTo, {}, {}, loaded,
      [](ViewBase&) { showDateHistoryInfo(); }},
     {33164, "1 Woche vorwärts / 7 Events vorwärts  (Kalend./Listenans.)\t Umsch+Pfeil Abwärts", B, P::goTo, {}, {},
-     loaded, nullptr /* the navigation */},
+     loaded, [](ViewBase& v) { v.getNavigation().stepWeeks(1); }},
     {33165, "1 Woche rückwärts / 7 Events zurück  (Kalend./Listenans.)\tUmsch+Pfeil Aufwärts", B, P::goTo, {}, {},
-     loaded, nullptr /* the navigation */},
+     loaded, [](ViewBase& v) { v.getNavigation().stepWeeks(-1); }},
     {33166, "14 Tage vorwärts / 14 Events vorwärts  (Kalend./Listenans.)\t Umsch+Strg+Pfeil Abwärts", B, P::goTo, {},
-     {}, loaded, nullptr /* the navigation */},
+     {}, loaded, [](ViewBase& v) { v.getNavigation().stepWeeks(2); }},
     {33167, "14 Tage zurück / 14 Events rückwärts  (Kalend./Listenans.)\t Umsch+Strg+Pfeil Aufwärts", B, P::goTo, {},
-     {}, loaded, nullptr /* the navigation */},
+     {}, loaded, [](ViewBase& v) { v.getNavigation().stepWeeks(-2); }},
     {32828, "&Nächstem Monatsanfang / 3 x Bild abwärts  (Kalend./Listenans.)\t(Umsch+) Bild Abwärts", B | N | S,
      P::goTo, {}, "go-down", loaded, [](ViewBase& v) { v.getNavigation().goToNextMonthStart(); }},
     {32829, "&Vorigem Monatsanfang / 3 x Bild aufwärts  (Kalend./Listenans.)\t(Umsch+) Bild Aufwärts", B | N | S,
      P::goTo, {}, "go-up", loaded, [](ViewBase& v) { v.getNavigation().goToPrevMonthStart(); }},
     {32819, "Nächstem Jahr - Anfang  (Kalenderansicht)\tStrg+Bild Abwärts", B | N | S, P::goTo, {}, "go-last",
-     action(24), nullptr /* the navigation */},
+     action(24), [](ViewBase& v) { v.getNavigation().goToNextYearStart(); }},
     {32821, "Vorigem Jahr - Ende  (Kalenderansicht)\tStrg+Bild Aufwärts", B | N | S, P::goTo, {}, "go-first",
-     action(24), nullptr /* the navigation */},
+     action(24), [](ViewBase& v) { v.getNavigation().goToPrevYearEnd(); }},
     {32824, "Nächstem Jahr - gleicher Tag und Monat  (Kalenderansicht)\tStrg+Pfeil Rechts", B | N | S, P::goTo, {},
-     "go-next", action(24), nullptr /* the navigation */},
+     "go-next", action(24), [](ViewBase& v) { v.getNavigation().goToNextYearSameDay(); }},
     {32825, "Vorigem Jahr - gleicher Tag und Monat  (Kalenderansicht)\tStrg+Pfeil Links", B | N | S, P::goTo, {},
-     "go-previous", action(24), nullptr /* the navigation */},
+     "go-previous", action(24), [](ViewBase& v) { v.getNavigation().goToPrevYearSameDay(); }},
     {33098, "Erstem Teiltermin der Serie  (Kalenderansicht)\tStrg+Umsch+1", B | K, P::goTo, {}, {}, action(25),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(0, false); }},
     {33269, "Vorigem Teiltermin der Serie  (Kalenderansicht)\t1", B | K, P::goTo, {}, {}, action(25),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(1, false); }},
     {33270, "Nächstem Teiltermin der Serie  (Kalenderansicht)\t2", B | K, P::goTo, {}, {}, action(25),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(2, false); }},
     {33105, "Letztem Teiltermin der Serie  (Kalenderansicht)\tStrg+Umsch+2", B | K, P::goTo, {}, {}, action(25),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(3, false); }},
     {33271, "Teiltermin-Nr in Statusleiste anzeigen\t0", B | K, P::goTo, {}, {}, action(26),
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(4, false); }},
     {32995, "Event in &Kalenderansicht  (Listenansicht)\tStrg+LinkeMausTaste / Strg+Umsch+K/C", B | K, P::goTo, {},
-     {}, action(67), nullptr /* the navigation */},
+     {}, action(67), [](ViewBase& v) { v.getNavigation().showEventInCalView(true); }},
     {32937, {}, S, P::none, {}, "go-top", action(68), [](ViewBase& v) { v.getNavigation().goToViewStart(); }},
     {32936, {}, S, P::none, {}, "go-bottom", action(69), [](ViewBase& v) { v.getNavigation().goToViewEnd(); }},
 
@@ -334,31 +367,31 @@ const CommandSpec commands[] = {
     {32774, "&Optionen\tO, Strg+Umsch+O", B | K | S | T, P::extras, {}, "preferences-system", none,
      [](ViewBase& v) { v.getFwViewIfc()->showOptionsOnLastPage(); }},
     {33006, "Berechne &rel. Datum zu 1 Tag / Event\tStrg+Umsch+R", B | K, P::extras, {}, {}, loaded,
-     nullptr /* the navigation */},
+     [](ViewBase& v) { v.getNavigation().goToRelativeDate(1); }},
     {32998, "Berechne &Diff.-Zeitspanne zw. 2 Tagen / Events\tStrg+Umsch+D", B | K, P::extras, {}, {}, loaded,
      [](ViewBase& v) { v.showDateSpan(); }},
-    {33106, "Einfügen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},
-    {33107, "Löschen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},
-    {33109, "Anzeigen", B, P::extras, "De&mo-Events", {}, loaded, nullptr /* the demo events */},
+    {33106, "Einfügen", B, P::extras, "De&mo-Events", {}, loaded, [](ViewBase&) { insertDemoEvents(); }},
+    {33107, "Löschen", B, P::extras, "De&mo-Events", {}, loaded, [](ViewBase&) { deleteDemoEvents(); }},
+    {33109, "Anzeigen", B, P::extras, "De&mo-Events", {}, loaded, [](ViewBase&) { showDemoEvents(); }},
     {33183, "Fällige &Erinnerungen anzeigen\tStrg+Umsch+E", B, P::extras, {}, {}, loaded,
      [](ViewBase&) { showDueRemindersNow(); }},
 
     // " &Zandrel "
-    {33181, "Auf &Updates prüfen\tStrg+Umsch+U", B | K, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
-    {33182, "&Feedback geben", B, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
+    {33181, "Auf &Updates prüfen\tStrg+Umsch+U", B | K, P::zandrel, {}, {}, none, [](ViewBase&) { checkForUpdates(); }},
+    {33182, "&Feedback geben", B, P::zandrel, {}, {}, none, [](ViewBase&) { openWebPage(136, true); }},
     {32909, "&Lizenzvereinbarung (AGB/EULA)", B, P::zandrel, {}, {}, none,
      [](ViewBase& v) { v.openTermsDocument(); }},
-    {33205, "Daten&schutzerklärung", B, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
-    {33170, "Zandrel &Home-Webseite", B, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
-    {33217, "Zandrel &Download-Webseite", B, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
-    {33176, "Zandrel &News-Webseite", B, P::zandrel, {}, {}, none, nullptr /* the main view's own */},
+    {33205, "Daten&schutzerklärung", B, P::zandrel, {}, {}, none, [](ViewBase&) { openWebPage(139, false); }},
+    {33170, "Zandrel &Home-Webseite", B, P::zandrel, {}, {}, none, [](ViewBase&) { openWebPage(126, false); }},
+    {33217, "Zandrel &Download-Webseite", B, P::zandrel, {}, {}, none, [](ViewBase&) { openWebPage(129, false); }},
+    {33176, "Zandrel &News-Webseite", B, P::zandrel, {}, {}, none, [](ViewBase&) { openWebPage(127, false); }},
 
     // " &Hilfe "
     {33174, "H&ilfe PDF  (Standard, empfohlen)\tF1", B | S, P::help, {}, "help-browser", none,
      nullptr /* the system integration */},
     {32808, "&Hilfe HTML  (alternativ)\tStrg+F1", B | T, P::help, {}, {}, none, nullptr /* the system integration */},
     {33267, "&Tastenkombinationen (Shortcuts-Webseite)\tUmsch+F1", B, P::help, {}, {}, none,
-     nullptr /* the main view's own */},
+     [](ViewBase&) { openWebPage(138, false); }},
     {33154, "&Diagnosedaten in Datei ausgeben", B, P::help, {}, {}, none, nullptr /* the system integration */},
     {57664, "Über &Zandrel\tF12", B | K | S | T, P::help, {}, "dialog-information", none,
      [](ViewBase& v) { v.showAboutBox(); }},

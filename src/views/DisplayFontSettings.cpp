@@ -27,6 +27,20 @@ int templateHeightFromSettings(float i_scale)
     return static_cast<int>(-i_scale * static_cast<float>(limit));
 }
 
+// The display font of the settings at the handler's scale, committed.
+void buildDisplayFontFromSettings(FontHandler& io_handler)
+{
+    gfx::FontSpec spec;
+    spec.face = CfgVars::fontName.empty() ? std::string("Courier")
+                                          : CfgVars::fontName.substr(0, gfx::FontSpec::maxFaceLength);
+    spec.height = templateHeightFromSettings(io_handler.getScale());
+    const int weight = CfgVars::fontWeight;
+    spec.weight = weight == normalWeight || weight == boldWeight ? weight : normalWeight;
+    spec.italic = CfgVars::isFontItalic != 0;
+    displayFontTemplate = spec;
+    io_handler.createDisplayFont(displayFontTemplate, 0, false, 0, true);
+}
+
 }  // namespace
 
 void rebuildDisplayFontFromSettings()
@@ -34,15 +48,14 @@ void rebuildDisplayFontFromSettings()
     FontHandler* handler = sharedFontHandler;
     if (handler == nullptr)
         return;
-    gfx::FontSpec spec;
-    spec.face = CfgVars::fontName.empty() ? std::string("Courier")
-                                          : CfgVars::fontName.substr(0, gfx::FontSpec::maxFaceLength);
-    spec.height = templateHeightFromSettings(handler->getScale());
-    const int weight = CfgVars::fontWeight;
-    spec.weight = weight == normalWeight || weight == boldWeight ? weight : normalWeight;
-    spec.italic = CfgVars::isFontItalic != 0;
-    displayFontTemplate = spec;
-    handler->createDisplayFont(displayFontTemplate, 0, false, 0, true);
+    // While a page is printed the font of the settings is built at the screen's scale and then
+    // scaled for the page, so that the settings never take a printer's size.
+    const bool printScaled = handler->getScale() != 1.0f;
+    if (printScaled)
+        handler->resetPrintScale();
+    buildDisplayFontFromSettings(*handler);
+    if (printScaled)
+        handler->applyPrintScale();
 }
 
 void setDefaultDisplayFontHeight()

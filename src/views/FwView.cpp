@@ -167,8 +167,3 @@ void FwView::createControllers()
     listController->setVScrollPosAndTopDate(CfgVars::lastYPosListView);
 }
 
-void FwView::requestContextMenu(int i_screenX, int i_screenY) const
-{
-    if (contextMenuHandler)
-        contextMenuHandler(i_screenX, i_screenY);
-}

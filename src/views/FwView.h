@@ -46,7 +46,7 @@ public:
     void onInitialUpdate();
     // Stops the GUI timers and the background thread; the exit procedure calls it first.
     void stopTimers();
-    // Installs what opens the context menu.
+    // Installs what opens the context menu in place of the view's own menu.
     void setContextMenuHandler(ContextMenuHandler i_handler);
 
     // --- FwViewIfc ------------------------------------------------------------------------------
@@ -59,13 +59,14 @@ public:
     void updateWindow() override;
     void invalidateAllAndUpdate(bool i_erase) override;
     void invalidateRectAndUpdate(const ViewRect& i_rect, bool i_erase) override;
-    void startPrintPreview() override {}
+    // The preview window of the active controller's printout (FwViewPrint.cpp).
+    void startPrintPreview() override;
     int getVScrollPos() const override;
     int getHScrollPos() const override;
     void storeScrollRows() override;
     CheckTimerEvents* getCheckTimerEvents() override;
-    void showNavPaneContextMenu(int /*i_screenX*/, int /*i_screenY*/) override {}
-    void showOptionsOnLastPage() override {}
+    void showNavPaneContextMenu(int i_screenX, int i_screenY) override;
+    void showOptionsOnLastPage() override;
     void onVScroll(int i_code, int i_pos) override;
     void onHScroll(int i_code, int i_pos) override;
     QWidget* getViewWnd() override;
@@ -92,7 +93,12 @@ private:
     void createControllers();
     // Sets the scroll bars' ranges from the sizes and the viewport.
     void applyScrollRanges();
-    void requestContextMenu(int i_screenX, int i_screenY) const;
+    // The view's context menu at a point in screen coordinates, after the click is recorded as
+    // the last right click; an installed handler takes the place of the menu.
+    void requestContextMenu(int i_screenX, int i_screenY);
+    // The last right click: the document position under the screen point.
+    void recordRightClick(int i_screenX, int i_screenY) const;
+    void showViewContextMenu(int i_screenX, int i_screenY);
     // A change of the pinch scale by i_scaleDelta (0.1 is a tenth larger) at the client point.
     void zoomBy(double i_scaleDelta, QPointF i_at);
 

@@ -68,7 +68,8 @@ void FwView::keyPressEvent(QKeyEvent* i_event)
         i_event->ignore();
         return;
     }
-    activeViewController->onKeyDown(key, std::max(1, i_event->count()), keyFlagsOf(*i_event));
+    const unsigned repeat = i_event->isAutoRepeat() ? KF_REPEAT : 0;
+    activeViewController->onKeyDown(key, std::max(1, i_event->count()), keyFlagsOf(*i_event) | repeat);
 }
 
 void FwView::keyReleaseEvent(QKeyEvent* i_event)

@@ -17,8 +17,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+class DateSpanDialog;
 class DocBase;
 class FindSettings;
 class MainFrameWnd;
@@ -40,9 +42,9 @@ public:
     // --- ViewIfc --------------------------------------------------------------------------------
     FwViewIfc* getFwViewIfc() const override;
     QorQuickInfo* getQuickInfo() const override { return quickInfo; }
-    void fileNew() override {}
-    void fileOpen() override {}
-    void fileClose() override {}
+    void fileNew() override;
+    void fileOpen() override;
+    bool fileClose() override;
     int getLineHeight() const override;
     SelEvtList* getSelectionList() override { return &selEvtList; }
     int getTimeColumnX() const override { return metrics.timeColumnX; }
@@ -64,7 +66,7 @@ public:
     int getTextAreaWidth() const override { return metrics.textAreaWidth; }
     int getScrollWidth() const override { return scrollWidth; }
     int getScrollHeight() const override { return scrollHeight; }
-    void chooseDisplayFont() override {}
+    void chooseDisplayFont() override;
     Event& getClearedScratchEvent() override;
     int getScaledLineHeight() const override;
     void requestRelayout() override;
@@ -85,8 +87,18 @@ public:
     virtual void showWholeYearInList();
     virtual void showCustomListInterval();
     // One export of the kind i_trigger (ExportTriggerType) of the current document's events and
-    // this controller's selection, through the export the program installed.
-    void runExport(int i_trigger);
+    // this controller's selection, through the export the program installed; what the export
+    // answers.
+    int runExport(int i_trigger);
+    // One import of events from a file the import asks for into the open calendar.
+    void runImportFromFile();
+    // The dialog road of fileNew: the name of the new file, the questions before an existing
+    // file is overwritten, then the empty calendar under that name.
+    void createNewDataFile();
+    // Makes the file at i_path the open calendar file; an iCal file becomes a calendar file
+    // beside it that holds its events. False when the user cancelled, the file open before
+    // could not be closed or the old calendar file of the target name could not be deleted.
+    bool openDataFileByPath(const std::string& i_path);
     // Key messages, passed on to the key handler unchanged.
     virtual void onKeyDown(int i_keyCode, int i_repeatCount, unsigned i_flags);
     virtual void onKeyUp(int i_keyCode, int i_repeatCount, unsigned i_flags);
@@ -112,12 +124,15 @@ public:
     virtual void pasteEvents();
     // Selects every shown event; given again, unselects them all.
     virtual void selectAllShown();
-    virtual void showAboutBox() {}
-    // i_step +1 or -1.
-    virtual void changeEventGap(int /*i_step*/) {}
-    virtual void changeLineSpacing(int /*i_step*/) {}
-    virtual void changeFontSize(int /*i_step*/) {}
-    virtual void restoreNormalSizes() {}
+    // The program, its version and where its files lie, in a message box (ViewBaseAbout.cpp).
+    virtual void showAboutBox();
+    // i_step +1 or -1. The gap between the events of a calendar day (1-32 blanks), the line
+    // spacing (1-16), the font size; each keeps the view's place.
+    virtual void changeEventGap(int i_step);
+    virtual void changeLineSpacing(int i_step);
+    virtual void changeFontSize(int i_step);
+    // Default font height, line spacing and gap; the day at the top stays there.
+    virtual void restoreNormalSizes();
     // Mouse messages with the button and modifier flags (MK_...) and the client position. A press
     // selects, a Shift press selects a range, a Ctrl press adds to the selection and its release
     // on a selected event takes it out; a release far from the press moves the selection to the
@@ -139,7 +154,9 @@ public:
     virtual bool onPanGesture(int i_x1, int i_y1, int i_x2, int i_y2);
     virtual void toggleNavPane();
     virtual void toggleBirthdays();
-    virtual void showDateSpan() {}
+    // The span between two proposed days, adjusted in a dialog, as a sentence; the user may go
+    // to the end date or copy the sentence (ViewBaseDateSpan.cpp).
+    virtual void showDateSpan();
     virtual void toggleNormalEvents();
     virtual void toggleSeriesEvents();
     virtual void switchToListView();
@@ -377,6 +394,20 @@ public:
     const CDate& getCurrentDate() const { return currentDate; }
     const CDate& getMarkedDate() const { return markedDate; }
     bool isViewSearchActive() const { return viewSearchActive; }
+    // The navigation's bookkeeping: the day the calendar returns to, today as the last paint
+    // took it, the press that has not selected yet, and the pane's refresh after a scroll.
+    void rememberCalendarDate(const CDate& i_date) { rememberedCalDate = i_date; }
+    const CDate& getRememberedCalDate() const { return rememberedCalDate; }
+    const CDate& getPaintToday() const { return paintToday; }
+    void clearPendingClickSelection() { selectedByThisPress = false; }
+    void requestNavPaneRefresh(std::int64_t i_clock)
+    {
+        navPaneUpdatePending = true;
+        navPaneUpdateClock = i_clock;
+    }
+    int getMarkOpCount() const { return markOpCount; }
+    int getUnmarkOpCount() const { return unmarkOpCount; }
+    void countMarkOp() { ++markOpCount; }
     EVT_TYPE getScratchEventType() const { return scratchEvent.evType; }
 
 
@@ -456,6 +487,13 @@ protected:
     static void refreshController(ViewBase& io_controller, NavStep i_step);
 
 private:
+    // The steps of openDataFileByPath: the calendar file an iCal file's events go into (nothing
+    // when the user cancelled); the load of the file with its lock; the import of the iCal file;
+    // the view of the opened file at today.
+    std::optional<std::string> chooseIcalTargetPath(const std::string& i_icalPath);
+    void loadDataFile(const std::string& i_path);
+    void importIntoNewCalendar(const std::string& i_icalPath);
+    void showOpenedFile();
     // Steps of the display switches: keep the scroll position to return to (not in a special
     // list), repaint with the status line, flip a switch with both and mark the settings.
     void rememberScrollPosition();
@@ -513,6 +551,9 @@ private:
     void scrollToMatch(const Event& i_hit, int i_dir, bool i_restarted);
     // The number of days of the display period.
     static int getDisplayPeriodDays();
+    // The two days the date-span dialog starts with, from the selection or the marked days.
+    void proposeDateSpan(DateSpanDialog& io_dialog);
+    void goToSpanEndDate(const CDate& i_end);
     // Whether the style change of the selection needs the whole view repainted.
     bool styleChangeNeedsWholeView();
 };

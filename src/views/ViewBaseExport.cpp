@@ -1,7 +1,7 @@
 #include "fileformats/EventExportCommand.h"
 #include "views/ViewBase.h"
 
-void ViewBase::runExport(int i_trigger)
+int ViewBase::runExport(int i_trigger)
 {
-    runEventExportCommand(getCurrentDoc(), &selEvtList, i_trigger);
+    return runEventExportCommand(getCurrentDoc(), &selEvtList, i_trigger);
 }

@@ -18,10 +18,11 @@ class ViewIfc : public DocViewIfc {
 public:
     virtual FwViewIfc* getFwViewIfc() const = 0;
     virtual QorQuickInfo* getQuickInfo() const = 0;
-    // Commands on the calendar file: a new one, open one, save and close the open one.
+    // Commands on the calendar file: a new one, open one, save and close the open one. The close
+    // answers false when the open file's changes could not be saved: it then stays open.
     virtual void fileNew() = 0;
     virtual void fileOpen() = 0;
-    virtual void fileClose() = 0;
+    virtual bool fileClose() = 0;
     int getLineHeight() const override = 0;
     // Height and width of the drawn content.
     virtual int calcContentHeight() = 0;

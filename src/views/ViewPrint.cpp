@@ -11,10 +11,13 @@
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 #include "store/EventEditState.h"
+#include "store/ViewState.h"
+#include "views/FontHandler.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -22,7 +25,10 @@ namespace {
 constexpr float cmPerInch = 2.54f;
 constexpr gfx::Colour webLinkBlue = 0xff0000;
 constexpr int calendarViewId = 2;
+constexpr int listViewId = 3;
 constexpr int wednesday = 3;
+constexpr int titleKind = 2;
+constexpr int recordOnlyKind = 1;
 
 int cmToPx(float i_cm, int i_pxPerInch)
 {
@@ -35,13 +41,86 @@ float sideMargins(const PrintPageGeometry& i_page)
     return i_page.marginLeft + i_page.marginRight;
 }
 
-// The display font's size in points scaled to the page's lines.
+// The display font's size; the settings keep it as a negative height.
+int displayFontSize()
+{
+    return std::abs(CfgVars::fontPointSize);
+}
+
+// The display font's size scaled to the page's lines.
 int printLineStep()
 {
-    return static_cast<int>(static_cast<float>(CfgVars::fontPointSize + 5) * printScaleFactorY);
+    return static_cast<int>(static_cast<float>(displayFontSize() + 5) * printScaleFactorY);
+}
+
+float pxToCm(int i_px, int i_pxPerInch)
+{
+    return i_pxPerInch > 0 ? static_cast<float>(i_px) / static_cast<float>(i_pxPerInch) * cmPerInch : 0.0f;
+}
+
+// The largest display font, by the side margins, that still prints four-digit years.
+int headerSizeLimit(float i_sideMargins)
+{
+    if (i_sideMargins <= 2.05f)
+        return 22;
+    return i_sideMargins <= 5.05f ? 20 : 18;
+}
+
+// Where the header text starts: at the time column of the calendar, or behind the text column of
+// the list, where the font and the margins leave room; else at the left edge.
+int chooseHeaderX(const ViewBase& i_view, int i_font, float i_sides, int i_sizeLimit)
+{
+    if (CfgVars::actView == calendarViewId) {
+        const bool room = (i_font <= 24 && i_sides <= 6.01f) || (i_font <= 28 && i_sides <= 5.01f) ||
+                          (i_font <= 30 && i_sides <= 4.01f) || (i_font <= 32 && i_sides <= 3.01f);
+        return room ? static_cast<int>(static_cast<float>(i_view.getTimeColumnX()) -
+                                       0.75f * static_cast<float>(i_view.getSpaceWidth()))
+                    : 0;
+    }
+    if (i_view.isPrinting() && !CfgVars::doShowBirth && !isAnyAppointmentShown)
+        return 0;
+    const bool room = (i_font <= 20 && i_sides <= 5.01f) || (i_font <= 24 && i_sides <= 4.01f) ||
+                      (i_font <= 26 && i_sides <= 3.01f) || (i_font <= 27 && i_sides <= 2.01f) ||
+                      (CfgVars::isFilterActive && i_sizeLimit >= i_font);
+    return room ? i_view.getTextColumnX() + 2 * i_view.getSpaceWidth() : 0;
 }
 
 }  // namespace
+
+bool restorePrintRangeOnNextDialog = false;
+
+PrintPageGeometry computePageGeometry(const PrinterCaps& i_caps)
+{
+    PrintPageGeometry page;
+    page.pxPerInchX = i_caps.pxPerInchX;
+    page.pxPerInchY = i_caps.pxPerInchY;
+    page.marginTop = CfgVars::printMarginUpper;
+    page.marginLeft = CfgVars::printMarginLeft;
+    page.marginRight = CfgVars::printMarginRight;
+    page.marginBottom = CfgVars::printMarginLower;
+    page.paperWidthPx = i_caps.paperWidthPx;
+    page.paperHeightPx = i_caps.paperHeightPx;
+    page.paperWidthCm = pxToCm(i_caps.paperWidthPx, i_caps.pxPerInchX);
+    page.paperHeightCm = pxToCm(i_caps.paperHeightPx, i_caps.pxPerInchY);
+    page.offsetXCm = pxToCm(i_caps.offsetXPx, i_caps.pxPerInchX);
+    page.offsetYCm = pxToCm(i_caps.offsetYPx, i_caps.pxPerInchY);
+    page.printableWidthCm = i_caps.printableWidthMm / 10.0f;
+    page.printableHeightCm = i_caps.printableHeightMm / 10.0f;
+    page.printableWidthPx =
+        static_cast<int>(page.printableWidthCm * static_cast<float>(i_caps.pxPerInchX) / cmPerInch);
+    page.printableHeightPx =
+        static_cast<int>(page.printableHeightCm * static_cast<float>(i_caps.pxPerInchY) / cmPerInch);
+    page.effTop = std::max(page.marginTop, page.offsetYCm);
+    page.effLeft = std::max(page.marginLeft, page.offsetXCm);
+    page.effRight = std::max(page.marginRight, page.offsetXCm);
+    page.effBottom = std::max(page.marginBottom, page.offsetYCm);
+    return page;
+}
+
+ViewPrint::ViewPrint(ViewBase& i_owner) : printTime(0), owner(i_owner)
+{
+    printDate.setToday();
+}
 
 MarginOffsets ViewPrint::getMarginOffsets()
 {
@@ -54,19 +133,48 @@ MarginOffsets ViewPrint::getMarginOffsets()
     return offsets;
 }
 
-void ViewPrint::drawPageHeader(gfx::Surface& /*io_dc*/, int i_kind)
+void ViewPrint::drawPageHeader(gfx::Surface& io_dc, int i_kind)
 {
+    const int fontSize = displayFontSize();
+    const float sides = sideMargins(pageGeometry);
+    const int sizeLimit = headerSizeLimit(sides);
+    const int yearLimit = CfgVars::actView == listViewId ? sizeLimit - 2 : sizeLimit;
+    const int yearDigits = fontSize <= yearLimit ? 4 : 2;
+    headerX = chooseHeaderX(owner, fontSize, sides, sizeLimit);
+    curPrintDC.x = headerX;
     printDate.setToday();
     printTime.setToNow();
-    if (i_kind == 1)
+    todayDate = printDate;
+    if (i_kind == titleKind)
+        printHeaderTitle(io_dc, sizeLimit, yearDigits);
+    if (i_kind == recordOnlyKind)
         return;
-    const float font = static_cast<float>(CfgVars::fontPointSize + 5);
+    const float font = static_cast<float>(fontSize + 5);
     const int below = static_cast<int>(printScaleFactorY * 1.5f * font);
     // A first Wednesday row has its week label above it: the header leaves it room.
     const bool weekLabelAbove = headerX == 0 && CfgVars::actView == calendarViewId &&
                                 owner.getCurrentDoc() != nullptr && displayPeriodStart.getWeekday() == wednesday;
     curPrintDC.y += weekLabelAbove ? static_cast<int>(printScaleFactorY * 0.5f * font + static_cast<float>(below))
                                    : below;
+}
+
+void ViewPrint::printHeaderTitle(gfx::Surface& io_dc, int i_sizeLimit, int i_yearDigits)
+{
+    const int fontSize = displayFontSize();
+    const std::string title = owner.getHeadingText(i_yearDigits, 2);
+    selectBoldDisplayFont(io_dc);
+    curPrintDC.printText(title, false);
+    selectNormalDisplayFont(io_dc);
+    int m = i_sizeLimit;
+    if (CfgVars::actView == listViewId && sideMargins(pageGeometry) > 1.01f)
+        m -= 2;
+    const std::string stampStart = "    Stand: " + getWeekdayShortStrOfDate(printDate, 0) + ", ";
+    if (m + 2 >= fontSize)
+        curPrintDC.printText(stampStart + printDate.getDateStr(i_yearDigits) + ", " + printTime.getTimeStr() +
+                                 (m >= fontSize ? " Uhr" : ""),
+                             false);
+    else if (i_sizeLimit + 4 >= fontSize)
+        curPrintDC.printText(stampStart + printDate.getDateStr(2), false);
 }
 
 void ViewPrint::drawNoteFootnotes(gfx::Surface& /*io_dc*/, int i_x, int i_count)
@@ -100,7 +208,7 @@ void ViewPrint::drawPageFooter(gfx::Surface& /*io_dc*/, int i_x)
     setBkModeSaved(gfx::BackgroundMode::Transparent);
     curPrintDC.xOrg = 0;
     curPrintDC.x = i_x;
-    const int font = CfgVars::fontPointSize;
+    const int font = displayFontSize();
     const float sides = sideMargins(pageGeometry);
     const StringMgr& texts = theStringMgr();
     const int weekday = std::clamp(printDate.getWeekday(), 0, static_cast<int>(weekdayNames.size()) - 1);

@@ -4,6 +4,8 @@
 #include "datetime/QorTime.h"
 #include "views/FwViewIfc.h"
 
+#include <string>
+
 class DocBase;
 class FontHandler;
 class ViewBase;
@@ -30,9 +32,27 @@ struct PrintPageGeometry {
     int paperHeightPx = 0;
     float offsetXCm = 0.0f;
     float offsetYCm = 0.0f;
+    float printableWidthCm = 0.0f;
+    float printableHeightCm = 0.0f;
     int printableWidthPx = 0;
     int printableHeightPx = 0;
 };
+
+// What a printer tells of its page, in its own pixels and millimetres.
+struct PrinterCaps {
+    int pxPerInchX = 0;
+    int pxPerInchY = 0;
+    int paperWidthPx = 0;
+    int paperHeightPx = 0;
+    // Where the printable area starts on the paper.
+    int offsetXPx = 0;
+    int offsetYPx = 0;
+    float printableWidthMm = 0.0f;
+    float printableHeightMm = 0.0f;
+};
+
+// The page a printer gives, with the margins of the settings.
+PrintPageGeometry computePageGeometry(const PrinterCaps& i_caps);
 
 // The page's top and left margin in device pixels.
 struct MarginOffsets {
@@ -41,10 +61,14 @@ struct MarginOffsets {
 };
 
 // The printing component of a view controller: it prints the shown view with the shared display
-// font, framed by the page's margins, header and footer.
+// font, framed by the page's margins, header and footer, on one page. A job runs: the range
+// question (askPrintRange), the option hints (showPrintOptionHint), preparePrintJob, the page
+// (beginPage, then the controller's paint on the printer), endPrinting; 207 ms later timer 4
+// (onRestoreAfterPrintTimer) refreshes the view once more.
 class ViewPrint {
 public:
-    explicit ViewPrint(ViewBase& i_owner) : owner(i_owner) {}
+    explicit ViewPrint(ViewBase& i_owner);
+    virtual ~ViewPrint() = default;
     ViewPrint(const ViewPrint&) = delete;
     ViewPrint& operator=(const ViewPrint&) = delete;
 
@@ -57,6 +81,39 @@ public:
     // The printing asks the next paint pass to lay the document out again; that pass clears it.
     bool isRelayoutRequested() const { return relayoutRequested; }
     void setRelayoutRequested(bool i_requested) { relayoutRequested = i_requested; }
+
+    // --- the print job (ViewPrintJob.cpp) -----------------------------------------------------------
+    // The print settings dialog titled i_caption, unless this job has its answer already (then
+    // false without asking).
+    virtual bool askPrintRange(const std::string& i_caption);
+    // Puts back the printed period that a change for the current printout only replaced, with
+    // the date texts of the settings.
+    virtual void restorePrintRange();
+    // The print settings dialog, from the selection with two or more selected events; a cancel
+    // refreshes the view. True when confirmed.
+    bool runPrintCustomDialog(const std::string& i_caption);
+    // The preview's question; when confirmed the hints follow and the preview starts.
+    void askRangeForPreview();
+    // Saves the two options the hints may change, warns about a misleading combination, shows
+    // the printed period and marks the printing.
+    void showPrintOptionHint();
+    // The colour choice, the printed period and the holidays of its year; always true.
+    bool preparePrintJob();
+    // The page set-up and the print scale before the page is painted: the font is scaled.
+    void beginPage(const PrinterCaps& i_caps);
+    // Everything back after a job, printed, cancelled or a closed preview; starts timer 4.
+    void endPrinting(bool i_force);
+    // The view after a printout: search mark and selection gone, rebuilt and repainted.
+    void refreshViewAfterPrint();
+    // Timer 4: stops itself, then refreshes the view unless a preview's range is pending.
+    void onRestoreAfterPrintTimer();
+
+    bool isPreviewRangeAsked() const { return previewRangeAsked; }
+    void setPreviewRangeAsked(bool i_asked) { previewRangeAsked = i_asked; }
+    bool isRangeAnswered() const { return rangeAnswer; }
+    bool hasJobEnded() const { return jobEnded; }
+    // The print settings dialog changed the range for this printout only.
+    void setRestoreRangeAfterJob(bool i_restore) { restoreRangeAfterJob = i_restore; }
 
     // --- what a document draws on a printed page ---------------------------------------------------
     // While a print job runs the top and left margin, which become the cursor's origin; else 0.
@@ -87,7 +144,25 @@ public:
     QorTime printTime;
 
 private:
+    // The title line with the time stamp of a printed page; i_sizeLimit and i_yearDigits as the
+    // header chose them.
+    void printHeaderTitle(gfx::Surface& io_dc, int i_sizeLimit, int i_yearDigits);
+    // The holiday table follows the display period's start year.
+    void syncHolidayYear() const;
+
     ViewBase& owner;
     FontHandler* fontHandler = nullptr;
     bool relayoutRequested = false;
+    bool jobEnded = false;
+    // The dialog's answer for the job in progress; while set the range is not asked again.
+    bool rangeAnswer = false;
+    bool restoreRangeAfterJob = false;
+    bool previewRangeAsked = false;
+    // The options the hints may change for one job.
+    bool savedShowSpanDurations = false;
+    bool savedAppendEndDateText = false;
 };
+
+// The printed period changed for one printout is put back when the print settings dialog next
+// opens.
+extern bool restorePrintRangeOnNextDialog;

@@ -52,3 +52,6 @@ enum VirtualKey : int {
     VK_OEM_MINUS = 0xBD,
     VK_OEM_PERIOD = 0xBE,
 };
+
+// Key flag of a press that a held key repeats.
+inline constexpr unsigned KF_REPEAT = 0x4000;

@@ -37,13 +37,13 @@ public:
         invalidateRect(i_rect, i_erase);
         updateWindow();
     }
-    void startPrintPreview() override {}
+    void startPrintPreview() override { ++printPreviews; }
     int getVScrollPos() const override { return vScrollPos; }
     int getHScrollPos() const override { return hScrollPos; }
     void storeScrollRows() override {}
     CheckTimerEvents* getCheckTimerEvents() override { return nullptr; }
     void showNavPaneContextMenu(int, int) override {}
-    void showOptionsOnLastPage() override {}
+    void showOptionsOnLastPage() override { ++optionsShown; }
     void onVScroll(int i_code, int i_pos) override
     {
         vScrolls.push_back({i_code, i_pos});
@@ -56,6 +56,8 @@ public:
     }
     QWidget* getViewWnd() override { return nullptr; }
 
+    int printPreviews = 0;
+    int optionsShown = 0;
     int clientWidth = 800;
     int clientHeight = 600;
     int vScrollPos = 0;

@@ -1,6 +1,7 @@
 #include "navigation/KeyHdlr.h"
 
 #include "common/FakeFwViewIfc.h"
+#include "common/ScopedViewsReady.h"
 #include "views/SharedViewObjects.h"
 #include "views/ViewList.h"
 #include "views/VirtualKeys.h"
@@ -11,6 +12,7 @@ namespace {
 
 class KeyHdlrTest : public ::testing::Test {
 protected:
+    ScopedViewsReady ready;
     FakeFwViewIfc view;
     SharedViewObjects shared;
     ViewList controller{view};
@@ -23,10 +25,10 @@ TEST_F(KeyHdlrTest, APressRecordsTheHeldModifiersAndOnlyAReleaseClearsThem)
     EXPECT_TRUE(keys.isCtrlHeld());
     EXPECT_FALSE(keys.isShiftHeld());
     // A later key without the modifier leaves the record as it is.
-    keys.onKeyDown('A', 1, MK_SHIFT);
+    keys.onKeyDown('Z', 1, MK_SHIFT);
     EXPECT_TRUE(keys.isCtrlHeld());
     EXPECT_TRUE(keys.isShiftHeld());
-    EXPECT_EQ(keys.getLastVirtualKey(), 'A');
+    EXPECT_EQ(keys.getLastVirtualKey(), 'Z');
 
     struct Case {
         int key;

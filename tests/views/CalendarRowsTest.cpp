@@ -289,7 +289,9 @@ TEST_F(CalendarJumpTest, TheYearBoundaryBrakesUntilTheDelayHasPassed)
     EXPECT_FALSE(stepMoves(1, 100));
     EXPECT_FALSE(stepMoves(1, 199));
     EXPECT_TRUE(stepMoves(1, 1));
-    // The brake starts again for the next crossing.
+    // The brake starts again for the next crossing; the step moved the marked day, which is put
+    // back before the year's end.
+    vert.setCurrentDate(CDate(15, 12, 2023));
     EXPECT_FALSE(stepMoves(1, 50));
 }
 
@@ -298,7 +300,8 @@ TEST_F(CalendarJumpTest, AStepTheOtherWayCancelsTheBrake)
     vert.setCurrentDate(CDate(15, 12, 2023));
     EXPECT_FALSE(stepMoves(1));
     EXPECT_TRUE(stepMoves(-1, 350));
-    // Forward again: a new brake, though the first one began long enough ago.
+    // Forward again from the year's end: a new brake, though the first one began long enough ago.
+    vert.setCurrentDate(CDate(15, 12, 2023));
     EXPECT_FALSE(stepMoves(1, 50));
     EXPECT_FALSE(stepMoves(1, 299));
     EXPECT_TRUE(stepMoves(1, 1));

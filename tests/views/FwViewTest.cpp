@@ -3,6 +3,7 @@
 #include "app/RealThreadTimers.h"
 #include "common/FakeMainFrame.h"
 #include "common/FakeViewHooks.h"
+#include "common/ScopedViewsReady.h"
 #include "common/RecordingSurface.h"
 #include "event/Event.h"
 #include "foundation/Cp1252.h"
@@ -13,6 +14,7 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/FwView.h"
+#include "views/MouseState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -211,6 +213,27 @@ TEST_F(FwViewTest, OnlyAShortRightDragAsksForTheContextMenu)
     EXPECT_EQ(menuRequests, 1);
 }
 
+TEST_F(FwViewTest, TheContextMenuRecordsTheDocumentPositionOfTheClick)
+{
+    FwView view;
+    view.resize(400, 300);
+    view.setContextMenuHandler([](int, int) {});
+    ScriptedController controller(view);
+    activeViewController = &controller;
+    view.setScrollSizes({2000, 5000}, {100, 100}, {10, 10});
+    view.onVScroll(SB_THUMBPOSITION, 500);
+    view.onHScroll(SB_THUMBPOSITION, 30);
+    ASSERT_EQ(view.getVScrollPos(), 500);
+    ASSERT_EQ(view.getHScrollPos(), 30);
+
+    controller.rightDragDistance = 0;
+    sendMouse(*view.viewport(), QEvent::MouseButtonPress, Qt::RightButton, {50, 60});
+    lastRightClick = {};
+    sendMouse(*view.viewport(), QEvent::MouseButtonRelease, Qt::RightButton, {50, 60});
+    EXPECT_EQ(lastRightClick.x, 80);
+    EXPECT_EQ(lastRightClick.y, 560);
+}
+
 TEST_F(FwViewTest, TheWheelGoesToTheControllerOnlyWhileCtrlIsRecorded)
 {
     FwView view;
@@ -218,6 +241,7 @@ TEST_F(FwViewTest, TheWheelGoesToTheControllerOnlyWhileCtrlIsRecorded)
     view.setScrollSizes({400, 5000}, {300, 200}, {10, 10});
     ScriptedController controller(view);
     activeViewController = &controller;
+    const ScopedViewsReady ready;
 
     sendWheelDown(*view.viewport());
     const int scrolled = view.getVScrollPos();

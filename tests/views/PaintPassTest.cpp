@@ -283,9 +283,10 @@ TEST_F(PaintPassTest, DisplayModesDrawTheDocumentTheReportOrNothing)
     struct Step {
         int mode;
         bool relaysPane;  // the navigation pane is laid out again and selects the current day
+        bool startsView;  // the view goes to its start, whose 1 January the pane shows
     };
     // 0 -> 3 -> 1 -> 2 -> 0, each followed by two paints; once without a navigation pane, once with.
-    const Step steps[] = {{3, true}, {1, true}, {2, false}, {0, false}};
+    const Step steps[] = {{3, true, true}, {1, true, true}, {2, false, true}, {0, false, false}};
     FakeNavPane pane;
     const RestoreOnExit<NavPaneCalendar*> shownPaneGuard{navPaneView};
     NavPaneCalendar* const panes[] = {nullptr, &pane};
@@ -300,8 +301,12 @@ TEST_F(PaintPassTest, DisplayModesDrawTheDocumentTheReportOrNothing)
             EXPECT_EQ(vert.getDisplayMode(), s.mode);
             EXPECT_EQ(view.wholeInvalidations, 1);
             EXPECT_EQ(view.windowUpdates, 1);
-            const bool isPaneAsked = s.relaysPane && shownPane != nullptr;
-            EXPECT_EQ(pane.calls, isPaneAsked ? std::vector<std::string>{"update layout"} : std::vector<std::string>{});
+            std::vector<std::string> paneCalls;
+            if (s.relaysPane && shownPane != nullptr)
+                paneCalls.emplace_back("update layout");
+            if (s.startsView && shownPane != nullptr)
+                paneCalls.emplace_back("scroll to 1.1");
+            EXPECT_EQ(pane.calls, paneCalls);
 
             calendar.passes.clear();
             view.vScrolls.clear();

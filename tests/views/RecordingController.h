@@ -16,7 +16,11 @@ public:
 
     void fileNew() override { record("fileNew"); }
     void fileOpen() override { record("fileOpen"); }
-    void fileClose() override { record("fileClose"); }
+    bool fileClose() override
+    {
+        record("fileClose");
+        return true;
+    }
     void chooseDisplayFont() override { record("chooseDisplayFont"); }
     void toggleListIntervalAbsRel() override { record("toggleListIntervalAbsRel"); }
     void showWholeYearInList() override { record("showWholeYearInList"); }

@@ -1,4 +1,5 @@
 #include "EventCommandTestSupport.h"
+#include "common/ScopedViewsReady.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EventInputDialog.h"
 #include "foundation/Cp1252.h"
@@ -267,6 +268,7 @@ protected:
     FakeFwViewIfc view;
     SharedViewObjects shared;
     StepRecordingVert vert{view};
+    ScopedViewsReady ready;
 };
 
 TEST_F(ViewWheelAndGestureTest, TheFirstCtrlWheelNotchIsGatheredAndTheSecondGrowsTheFont)
@@ -315,3 +317,4 @@ TEST_F(ViewWheelAndGestureTest, ASidewaysPanScrollsTheViewWithTheFinger)
 }
 
 }  // namespace
+

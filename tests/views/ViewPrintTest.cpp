@@ -154,4 +154,74 @@ TEST_F(ViewPrintTest, TheCalendarFillsThePageBetweenItsSideMarginsWhileAJobRuns)
     EXPECT_NE(calendar.view.calcContentHeight(), 2100);
 }
 
+TEST_F(ViewPrintTest, APrintersOffsetLargerThanAMarginWins)
+{
+    RestoreOnExit<float, float, float, float> margins{CfgVars::printMarginLeft, CfgVars::printMarginRight,
+                                                      CfgVars::printMarginUpper, CfgVars::printMarginLower};
+    CfgVars::printMarginLeft = CfgVars::printMarginRight = 0.5f;
+    CfgVars::printMarginUpper = CfgVars::printMarginLower = 2.0f;
+    // A4 at 600 dpi with an unprintable edge of 100 px (0.42 cm) left and 600 px (2.54 cm) on top.
+    const PrintPageGeometry page = computePageGeometry({600, 600, 4960, 7016, 100, 600, 200.0f, 280.0f});
+    EXPECT_FLOAT_EQ(page.paperWidthCm, 4960.0f / 600.0f * 2.54f);
+    EXPECT_FLOAT_EQ(page.offsetXCm, 100.0f / 600.0f * 2.54f);
+    EXPECT_FLOAT_EQ(page.effLeft, 0.5f) << "the margin is larger";
+    EXPECT_FLOAT_EQ(page.effRight, 0.5f);
+    EXPECT_FLOAT_EQ(page.effTop, 2.54f) << "the offset is larger";
+    EXPECT_FLOAT_EQ(page.effBottom, 2.54f);
+    EXPECT_EQ(page.printableWidthPx, 4724);  // 20 cm
+    EXPECT_EQ(page.printableHeightPx, 6614);
+}
+
+TEST_F(ViewPrintTest, ThePageScalesFromTheReferenceOf144DotsPerInch)
+{
+    RestoreOnExit<float> factor{CfgVars::dpiFactor};
+    struct Case {
+        float dpiFactor;
+        float scale;
+    };
+    for (const Case c : {Case{1.0f, 600.0f / 144.0f}, Case{0.5f, 300.0f / 144.0f}}) {
+        CfgVars::dpiFactor = c.dpiFactor;
+        print.beginPage({600, 600, 4960, 7016, 0, 0, 210.0f, 297.0f});
+        EXPECT_FLOAT_EQ(printScaleFactor, c.scale) << c.dpiFactor;
+        EXPECT_FLOAT_EQ(printScaleFactorY, c.scale) << c.dpiFactor;
+        EXPECT_TRUE(isPrintJobActive);
+    }
+    print.endPrinting(false);
+    EXPECT_EQ(printScaleFactor, 1.0f);
+    EXPECT_FALSE(isPrintJobActive);
+}
+
+TEST_F(ViewPrintTest, TheHeaderChoosesYearDigitsStampAndPlaceByFontAndMargins)
+{
+    RestoreOnExit<int> view{CfgVars::actView};
+    struct Case {
+        int actView;
+        int font;
+        float sideMargin;  // each side
+        std::string stamp;  // "" for none
+        bool atTimeColumn;
+    };
+    // Friday, 14 March 2025, 9:30 by the test's clock.
+    for (const Case& c : {Case{2, 12, 0.5f, "    Stand: Fr, 14.03.2025, 09:30 Uhr", true},
+                          Case{2, 23, 0.5f, "    Stand: Fr, 14.03.25, 09:30", true},
+                          Case{2, 26, 0.5f, "    Stand: Fr, 14.03.25", true},
+                          Case{2, 34, 0.5f, "", false},
+                          Case{3, 24, 3.0f, "", false}}) {
+        CfgVars::actView = c.actView;
+        CfgVars::fontPointSize = -c.font;
+        print.pageGeometry.marginLeft = print.pageGeometry.marginRight = c.sideMargin;
+        calendar.surface.clearLog();
+        curPrintDC.y = 0;
+        print.drawPageHeader(calendar.surface, 2);
+        const auto& texts = calendar.surface.texts;
+        const auto stamp = std::find_if(texts.begin(), texts.end(),
+                                        [](const Text& i_t) { return i_t.text.find("Stand:") != std::string::npos; });
+        EXPECT_EQ(stamp == texts.end() ? std::string() : stamp->text, c.stamp) << c.font;
+        const int timeColumnX = static_cast<int>(static_cast<float>(calendar.view.getTimeColumnX()) - 0.75f * 4.0f);
+        EXPECT_EQ(print.headerX, c.atTimeColumn ? timeColumnX : 0) << c.font;
+        EXPECT_EQ(curPrintDC.y, static_cast<int>(1.5f * static_cast<float>(c.font + 5))) << c.font;
+        EXPECT_EQ(todayDate, CDate(14, 3, 2025));
+    }
+}
+
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "views/CommandStates.h"
+
+#include <span>
+
+class QMenu;
+class QWidget;
+struct CommandSpec;
+
+// The two context menus of the main view, made of the shared commands: the view's own menu and
+// the navigation pane's.
+
+// A command the view's context menu enables by the action number i_action before it opens.
+struct ContextMenuRow {
+    int id = 0;
+    int action = 0;
+};
+std::span<const ContextMenuRow> viewContextMenuRows();
+
+// Whether the item of i_spec is enabled when the view's menu opens: the command's own rule
+// where it decides, else the menu's row; an item of neither is enabled.
+bool isViewMenuItemEnabled(const CommandSpec& i_spec, const CommandStateRecord& i_state);
+// Whether the item of i_spec is enabled in the navigation pane's menu: the other month counts only
+// for a pane that shows 6 or 12 months, the month counts always, any other item by its rule.
+bool isNavPaneMenuItemEnabled(const CommandSpec& i_spec, const CommandStateRecord& i_state);
+
+// The menus with their items in the order of the command table, enabled by the rules above. The
+// items run their commands through the shared actions.
+void buildViewContextMenu(QMenu& io_menu, const CommandStateRecord& i_state);
+void buildNavPaneContextMenu(QMenu& io_menu, const CommandStateRecord& i_state);

@@ -1,0 +1,39 @@
+#include "views/DataFileNames.h"
+
+#include "foundation/TextCase.h"
+
+namespace {
+
+constexpr std::string_view qzvExtension = ".qzv";
+constexpr std::string_view icsExtension = ".ics";
+
+}  // namespace
+
+std::string ensureQzvExtension(const std::string& i_path)
+{
+    const std::size_t slash = i_path.find_last_of('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::string_view name = std::string_view(i_path).substr(nameStart);
+    if (name.find(qzvExtension) != std::string_view::npos)
+        return i_path;
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos)
+        return i_path + std::string(qzvExtension);
+    return i_path.substr(0, nameStart + dot) + std::string(qzvExtension);
+}
+
+bool isIcalFilePath(const std::string& i_path)
+{
+    return i_path.size() >= icsExtension.size() &&
+           toLowerStr(std::string_view(i_path).substr(i_path.size() - icsExtension.size())) == icsExtension;
+}
+
+std::string icalToQzvPath(const std::string& i_path)
+{
+    return i_path.substr(0, i_path.size() - icsExtension.size()) + std::string(qzvExtension);
+}
+
+bool containsNoCase(const std::string& i_text, const std::string& i_part)
+{
+    return toLowerStr(i_text).find(toLowerStr(i_part)) != std::string::npos;
+}

@@ -1,0 +1,111 @@
+#include "views/PrintRoad.h"
+
+#include "foundation/textstore/StringMgr.h"
+#include "render/QtSurface.h"
+#include "store/EventStoreState.h"
+#include "views/PaintPassState.h"
+#include "views/ViewGlobals.h"
+#include "views/ViewBase.h"
+#include "views/ViewPrint.h"
+
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+constexpr int printCaptionTextNum = 9;
+
+// What the printer tells of its page.
+PrinterCaps capsOf(const QPrinter& i_printer)
+{
+    const QRect paper = i_printer.paperRect(QPrinter::DevicePixel).toRect();
+    const QRect printable = i_printer.pageRect(QPrinter::DevicePixel).toRect();
+    const QRectF printableMm = i_printer.pageRect(QPrinter::Millimeter);
+    return {i_printer.logicalDpiX(),
+            i_printer.logicalDpiY(),
+            paper.width(),
+            paper.height(),
+            printable.x() - paper.x(),
+            printable.y() - paper.y(),
+            static_cast<float>(printableMm.width()),
+            static_cast<float>(printableMm.height())};
+}
+
+}  // namespace
+
+void printViewPage(QPrinter& io_printer, ViewBase& io_controller)
+{
+    ViewPrint& print = *io_controller.getViewPrint();
+    QPainter painter;
+    if (!painter.begin(&io_printer))
+        return;
+    print.beginPage(capsOf(io_printer));
+    gfx::QtSurface surface(painter);
+    // The first pass after the refresh measures at the printer's scale, the second draws.
+    paintPassCount = 0;
+    io_controller.paint(surface);
+    io_controller.paint(surface);
+    painter.end();
+    // Until the job ends the screen's paints wait.
+    isPrintJobActive = false;
+}
+
+void runPrintJob(QPrinter& io_printer, ViewBase& io_controller)
+{
+    ViewPrint& print = *io_controller.getViewPrint();
+    print.preparePrintJob();
+    printViewPage(io_printer, io_controller);
+    print.endPrinting(false);
+}
+
+void filePrint(ViewBase& io_controller, QPrinter& io_printer, bool i_askPrinter)
+{
+    ViewPrint& print = *io_controller.getViewPrint();
+    if (!print.isPreviewRangeAsked() && !print.askPrintRange(theStringMgr().getStr(printCaptionTextNum)))
+        return;
+    print.showPrintOptionHint();
+    print.preparePrintJob();
+    bool chosen = true;
+    if (i_askPrinter) {
+        QPrintDialog dialog(&io_printer, io_controller.getFwViewIfc() != nullptr
+                                             ? io_controller.getFwViewIfc()->getViewWnd()
+                                             : nullptr);
+        chosen = dialog.exec() == QDialog::Accepted;
+    }
+    if (chosen)
+        runPrintJob(io_printer, io_controller);
+    print.setPreviewRangeAsked(false);
+    print.endPrinting(true);
+}
+
+void filePrintSetup(ViewBase& io_controller, QPrinter& io_printer)
+{
+    QPageSetupDialog setup(&io_printer,
+                           io_controller.getFwViewIfc() != nullptr ? io_controller.getFwViewIfc()->getViewWnd() : nullptr);
+    setup.exec();
+}
+
+void filePrintPreview(ViewBase& io_controller)
+{
+    if (areEventArraysLoaded)
+        io_controller.getViewPrint()->askRangeForPreview();
+}
+
+void showPrintPreview(ViewBase& io_controller, QPrinter& io_printer)
+{
+    ViewPrint& print = *io_controller.getViewPrint();
+    QPrintPreviewDialog preview(&io_printer,
+                                io_controller.getFwViewIfc() != nullptr ? io_controller.getFwViewIfc()->getViewWnd()
+                                                                        : nullptr);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* io_pagePrinter) {
+        print.preparePrintJob();
+        printViewPage(*io_pagePrinter, io_controller);
+    });
+    // The preview's own print button prints and closes it: the range is then used up.
+    if (preview.exec() == QDialog::Accepted)
+        print.setPreviewRangeAsked(false);
+    print.endPrinting(false);
+}

@@ -1,0 +1,201 @@
+// The commands of the "Datei" menu on the calendar file: new, open and close.
+#include "app/DataFileDialog.h"
+#include "app/ReminderTickState.h"
+#include "app/StartupProcedure.h"
+#include "fileformats/EventFile.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileChecks.h"
+#include "foundation/MainFrameWnd.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/PathParts.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "foundation/textstore/StringMgr.h"
+#include "platform/Clock.h"
+#include "settings/CfgVars.h"
+#include "settings/Persistent.h"
+#include "settings/ProgNameTexts.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "store/CalendarFilePaths.h"
+#include "store/CalendarLockFile.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "system/ShellFolders.h"
+#include "system/TextFieldLimitBackup.h"
+#include "views/DataFileNames.h"
+#include "views/FileRemoval.h"
+#include "views/ViewBase.h"
+
+namespace {
+
+constexpr int newFileTitleTextNum = 158;
+constexpr std::int64_t dataSaveBudgetMs = 4000;
+constexpr std::int64_t settingsSaveBudgetMs = 3000;
+
+std::int64_t nowMs()
+{
+    return platform::clock().monotonicMs();
+}
+
+// The folder the file dialogs start in, with i_pattern as the name.
+std::string dialogStartPath(bool i_publicFolderLast, const std::string& i_pattern)
+{
+    std::string folder;
+    if (!CfgVars::lastOpenNewEvDataFilePath.empty())
+        folder = getDirPart(CfgVars::lastOpenNewEvDataFilePath);
+    else if (!evDataFileFullPathStr.empty())
+        folder = getDirPart(evDataFileFullPathStr);
+    else if (i_publicFolderLast)
+        folder = getPublicDocumentsPathStr();
+    return folder + "/" + i_pattern;
+}
+
+void tellAdjustedName(const std::string& i_entered, const std::string& i_adjusted)
+{
+    std::string text("Der von Ihnen ausgewählte oder eingegebene Dateiname\n\""_w1252);
+    text += i_entered;
+    text += "\"\nenthielt NICHT die Dateiendung *.QZV !\n\nDer Name wurde daher angepasst auf:\n\"";
+    text += i_adjusted + "\"";
+    showMsgBoxDialog(applicationNameStr, text, 600, 400, false, false, NORMAL_MBKIND);
+}
+
+// The two questions before the open calendar file i_path is overwritten; true to go on.
+bool confirmOverwriteOpenFile(const std::string& i_path)
+{
+    std::string text = "ACHTUNG: Der ausgewählte Dateinamen:\n\"" + i_path;
+    text += "\"\nentspricht genau dem der jetzt geöffneten Kalenderdatei!\n\nWollen Sie wirklich fortfahren und "
+            "die aktuell geöffnete Kalenderdatei überschreiben und löschen?"_w1252;
+    bool unusedFlag = false;
+    const int answer = showYesNoDlgBoundToSetting(
+        "ACHTUNG: Diese Aktion würde die aktuell geöffnete Kalenderdatei überschreiben!"_w1252, text, 680, 453,
+        "NEIN, Vorgang abbrechen", "JA, überschreiben und fortfahren"_w1252, true, true, "", unusedFlag, true, 2);
+    return answer != IDYES_MBRESULT && answer != IDCANCEL_MBRESULT;
+}
+
+bool confirmOverwriteFile(const std::string& i_path)
+{
+    std::string text = "Die folgende von Ihnen ausgewählte Kalenderdatei ist bereits vorhanden:\n" + i_path;
+    text += "\n\nWenn Sie die Datei überschreiben, werden alle in dieser Datei gespeicherten Events für immer "
+            "gelöscht!\n\nMöchten Sie die Kalenderdatei wirklich überschreiben?"_w1252;
+    return showYesNoDlgWithCheckBox(applicationNameStr, text, 600, 400, false, "", "") == IDYES_MBRESULT;
+}
+
+// The open file's changes, saved before it is closed: again while a save of the background runs,
+// within the time budget. False when they are still unsaved although they could be written.
+bool saveDataBeforeClose()
+{
+    if (isEventFileLoadIncomplete || !areEventArraysLoaded || currentDoc == nullptr)
+        return true;
+    const std::int64_t start = nowMs();
+    while (isEventDataModified && !isReadOnlyDataMode && nowMs() - start < dataSaveBudgetMs) {
+        waitWhileEventSaveRuns();
+        if (!currentDoc->saveEventFile() && !isEventSaveRunning)
+            break;
+    }
+    return !isEventDataModified || isReadOnlyDataMode;
+}
+
+void saveSettingsBeforeClose()
+{
+    if (thePersistent == nullptr)
+        return;
+    const std::int64_t start = nowMs();
+    while (!isReadOnlyDataMode && settingsChanged && nowMs() - start < settingsSaveBudgetMs) {
+        thePersistent->saveSettings();
+        if (settingsSaveFailed)
+            break;
+    }
+}
+
+void tellCloseRefused()
+{
+    std::string text = "Die Kalenderdatei\n\n" + evDataFileFullPathStr;
+    text += "\n\nkonnte nicht gespeichert werden. Damit Ihre Änderungen nicht verloren gehen, bleibt sie geöffnet."
+            "\n\nBitte prüfen Sie den Speicherort (freier Speicherplatz, Schreibrechte) und versuchen Sie es "
+            "danach noch einmal."_w1252;
+    showMsgBoxDialog(applicationNameStr, text, 600, 400, false, false, NORMAL_MBKIND);
+}
+
+}  // namespace
+
+void ViewBase::fileNew()
+{
+    const std::string title = std::string("  ") + theStringMgr().getStr(newFileTitleTextNum);
+    const int answer = showMsgBoxDialog(title,
+                                        "Bitte geben Sie im folgenden Datei-Auswahldialog einen Dateinamen ein, unter "
+                                        "dem die neue Datei gespeichert wird, die Ihre Eventdaten aufnehmen soll!",
+                                        540, 400, true, true, NORMAL_MBKIND);
+    if (answer != IDCANCEL_MBRESULT)
+        createNewDataFile();
+}
+
+void ViewBase::createNewDataFile()
+{
+    const std::string chosen = chooseDataFileDialog(1, dialogStartPath(true, "*.qzv"), "*.qzv");
+    if (chosen.empty() || chosen == dataFileDialogCancelled)
+        return;
+    const std::string name = ensureQzvExtension(chosen);
+    if (name != chosen)
+        tellAdjustedName(chosen, name);
+    if (fileExists(name)) {
+        if (!confirmOverwriteFile(name))
+            return;
+        if (name == evDataFileFullPathStr) {
+            if (!confirmOverwriteOpenFile(name) || !fileClose())
+                return;
+        }
+        if (!removeFileOrTell(name))
+            return;
+    }
+    if (areEventArraysLoaded && !fileClose())
+        return;
+    openDataFileByPath(name);
+}
+
+void ViewBase::fileOpen()
+{
+    const std::string chosen = chooseDataFileDialog(0, dialogStartPath(false, "*.qzv;*.ics"), "*.qzv;*.ics");
+    if (chosen == dataFileDialogCancelled)
+        return;
+    if (chosen.empty()) {
+        showMsgBoxDialog(applicationNameStr,
+                         "Sie haben anscheinend den Dateinamen einer nicht existierenden Datei eingegeben!\n\n"
+                         "Das Öffnen der Datei wird abgebrochen."_w1252,
+                         600, 400, true, true, NORMAL_MBKIND);
+        return;
+    }
+    if (!containsNoCase(chosen, ".qzv") && !containsNoCase(chosen, ".ics")) {
+        showMsgBoxDialog(applicationNameStr,
+                         "Ungültiger Dateityp!\nNur *.qzv-Dateien können von Zandrel geöffnet werden.\n\n"
+                         "Andere Dateitypen können nur über \"Importieren aus Datei\" ZUSÄTZLICH zu den vorhandenen "
+                         "Events eingelesen werden, nicht aber über \"Öffnen\" als Standard-Kalenderdatei geöffnet "
+                         "werden."_w1252,
+                         600, 400, true, true, NORMAL_MBKIND);
+        return;
+    }
+    if (openDataFileByPath(chosen)) {
+        const int numLimited = isIcalFilePath(chosen) ? numIcalEventsTextLimited : numJsonEventsTextLimited;
+        if (numLimited > 0)
+            limitEventTextFieldLengthsWithBackup(numLimited);
+        checkDataFormatVersionAndTitle();
+    }
+    requestReminderCheckSoon();
+}
+
+bool ViewBase::fileClose()
+{
+    if (!saveDataBeforeClose()) {
+        tellCloseRefused();
+        return false;
+    }
+    saveSettingsBeforeClose();
+    if (currentDoc != nullptr)
+        currentDoc->freeAllEventArrays();
+    deleteLockFile();
+    evDataFileFullPathStr.clear();
+    evDataFileNameStr.clear();
+    if (mainFrameWnd != nullptr)
+        mainFrameWnd->setWindowTitle(std::string("Keine Datei mit Eventdaten geöffnet"_w1252));
+    navigation.goToViewStart();
+    getFwViewIfc()->invalidateAllAndUpdate(true);
+    return true;
+}

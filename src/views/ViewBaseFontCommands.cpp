@@ -1,0 +1,139 @@
+// The commands on the display font, the line spacing and the gap between events; each keeps the
+// view's place while the layout changes.
+#include "foundation/LayoutSizes.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "navigation/NavPaneCalendar.h"
+#include "navigation/NavPaneView.h"
+#include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
+#include "settings/EventSpacing.h"
+#include "store/EventStoreState.h"
+#include "views/DisplayFontSettings.h"
+#include "views/FontHandler.h"
+#include "views/PaintPassState.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int minRowDiffWideness = 1;
+constexpr int maxRowDiffWideness = 16;
+constexpr int minEventGap = 1;
+constexpr int maxEventGap = 32;
+
+// The navigation pane's calendar follows the display font's size.
+void followNavPaneFontSize()
+{
+    if (CfgVars::calCtrlFontSizeMode == 1 && navPaneView != nullptr)
+        navPaneView->layoutNavigationPane(1);
+}
+
+// io_value stepped by i_step; false, with the value held at the nearer limit, when the step
+// leaves min..max.
+bool stepWithin(int& io_value, int i_step, int i_min, int i_max)
+{
+    io_value += i_step;
+    if (io_value < i_min || io_value > i_max) {
+        io_value = io_value < i_min ? i_min : i_max;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ViewBase::chooseDisplayFont()
+{
+    // A cancelled dialog changes no font, but the view is refreshed all the same.
+    if (sharedFontHandler != nullptr)
+        sharedFontHandler->createDisplayFont(displayFontTemplate, 0, true, 0, true);
+    isFontChanged = true;
+    if (areEventArraysLoaded)
+        refreshAfterStyleChange();
+    if (vScrollPos < 0)
+        navigation.goToViewStart();
+    else if (!isCloudFileListMode)
+        navigation.scrollToYPos(vScrollPos);
+}
+
+void ViewBase::changeFontSize(int i_step)
+{
+    const int height = std::abs(CfgVars::fontPointSize);
+    if ((height < FontHandler::minFontHeight + 1 && i_step < 0) ||
+        (height > FontHandler::maxFontHeight - 1 && i_step > 0) || !areEventArraysLoaded || sharedFontHandler == nullptr)
+        return;
+    if (!sharedFontHandler->createDisplayFont(displayFontTemplate, 0, false, i_step, true))
+        return;
+    isFontChanged = true;
+    requestRelayout();
+    const int oldContentHeight = calcContentHeight();
+    FwViewIfc* const view = getFwViewIfc();
+    view->invalidateAll(true);
+    const int workAreaHeight = getWorkAreaHeight();
+    const int scrollPos = view->getVScrollPos();
+    const bool isShrinking = i_step < 0;
+    if (isShrinking && oldContentHeight > workAreaHeight && scrollPos > oldContentHeight - workAreaHeight) {
+        navigation.goToViewStart();
+        setVScrollPosAndTopDate(scrollPos);
+        navigation.restoreYPos();
+    }
+    if (isSearchResultListMode) {
+        if (isShrinking)
+            view->invalidateAllAndUpdate(true);
+        navigation.goToViewEnd();
+    } else if (vScrollPos < 0) {
+        navigation.goToViewStart();
+    } else {
+        navigation.restoreYPos();
+    }
+    followNavPaneFontSize();
+}
+
+void ViewBase::changeLineSpacing(int i_step)
+{
+    if (!stepWithin(CfgVars::rowDiffWideness, i_step, minRowDiffWideness, maxRowDiffWideness) ||
+        !areEventArraysLoaded || sharedFontHandler == nullptr)
+        return;
+    FwViewIfc* const view = getFwViewIfc();
+    const int scrollPos = view->getVScrollPos();
+    const int oldRowHeight = CfgVars::rowDiffRest + displayFontHeight;
+    sharedFontHandler->createDisplayFont(displayFontTemplate, 0, false, 0, true);
+    view->invalidateAll(true);
+    // The same place: the position scaled by the new row height.
+    const int newRowHeight = CfgVars::rowDiffRest + displayFontHeight;
+    if (oldRowHeight > 0)
+        navigation.scrollToYPos(static_cast<int>(static_cast<long long>(scrollPos) * newRowHeight / oldRowHeight));
+    const int contentHeight = calcContentHeight();
+    const int workAreaHeight = getWorkAreaHeight();
+    const int newScrollPos = view->getVScrollPos();
+    const bool listShrank = CfgVars::actView == CfgVars::listViewNum && i_step < 0;
+    if (listShrank || (contentHeight > workAreaHeight && newScrollPos > contentHeight - workAreaHeight))
+        view->invalidateAllAndUpdate(true);
+}
+
+void ViewBase::changeEventGap(int i_step)
+{
+    if (CfgVars::actView != CfgVars::calViewNum || !areEventArraysLoaded)
+        return;
+    if (!stepWithin(CfgVars::spacesBetweenEvts, i_step, minEventGap, maxEventGap))
+        return;
+    setIndentWidth(CfgVars::spacesBetweenEvts);
+    requestRelayout();
+    getFwViewIfc()->invalidateAll(true);
+}
+
+void ViewBase::restoreNormalSizes()
+{
+    bool isExtraRow = false;
+    bool isHeadingRow = false;
+    const CDate topDate = hitTestY(getFwViewIfc()->getVScrollPos(), isExtraRow, isHeadingRow);
+    setDefaultDisplayFontHeight();
+    rebuildDisplayFontFromSettings();
+    followNavPaneFontSize();
+    if (CfgVars::actView == CfgVars::calViewNum)
+        centerDateRow(topDate);
+    else if (areEventArraysLoaded)
+        refreshAfterStyleChange();
+}

@@ -1,0 +1,163 @@
+// Opening a calendar file by its path, and the road of an iCal file into a calendar file.
+#include "app/LockAtStart.h"
+#include "app/StartupProcedure.h"
+#include "datetime/DisplayPeriod.h"
+#include "dialogs/TextInputDialog.h"
+#include "fileformats/EventFile.h"
+#include "fileformats/EventImportCommand.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileChecks.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MainFrameWnd.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/PathParts.h"
+#include "settings/CfgVars.h"
+#include "settings/ProgNameTexts.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "store/CalendarFilePaths.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+#include "views/DataFileNames.h"
+#include "views/FileRemoval.h"
+#include "views/ViewBase.h"
+
+namespace {
+
+std::string icalRoadText(const std::string& i_icalPath, const std::string& i_qzvPath)
+{
+    std::string text("Sie möchten eine ICAL-Datei mit der Dateiendung *.ics öffnen!\n\n"_w1252);
+    text += applicationNameStr + " kann die ICAL-Datei \"" + getFileNamePart(i_icalPath) + "\" ";
+    text += "direkt öffnen, speichert sie aber für die weitere Bearbeitung als Datei " + i_qzvPath + " im ";
+    text += applicationNameStr + " eigenen QZV-Format ab!\n\n";
+    text += "Wenn Sie die ICAL-Datei nur kurz anschauen wollten und deshalb nicht längerfristig mit der daraus "
+            "von Zandrel erzeugten QZV-Datei "_w1252;
+    text += i_qzvPath;
+    text += " arbeiten möchten, so müssen Sie die QZV-Datei nach Beendigung von Zandrel selbst löschen, sofern "
+            "Sie sie nicht behalten wollen."_w1252;
+    return text;
+}
+
+void showNotice(const std::string& i_text)
+{
+    showMsgBoxDialog(applicationNameStr, i_text, 540, 400, true, true, NORMAL_MBKIND);
+}
+
+// The name of the calendar file the iCal file's events go into, asked until it names no file;
+// nothing when the user gave none.
+std::optional<std::string> promptCalendarFileName(const std::string& i_icalPath)
+{
+    for (;;) {
+        TextInputDialog dialog;
+        dialog.setTitleStr("Bitte Dateinamen eingeben");
+        dialog.setLabel1Text("Bitte reinen Dateinamen OHNE Verzeichnispfad eingeben:");
+        dialog.setLabel2Text(" ");
+        // An empty name is answered below, whichever button ended the dialog.
+        dialog.allowEmptyText = true;
+        dialog.doModal();
+        if (dialog.inputText.empty()) {
+            showNotice("Sie haben keine Eingabe gemacht!\n\nDer Vorgang wird abgebrochen.");
+            return std::nullopt;
+        }
+        // Only a name: a folder part would take the file elsewhere.
+        const std::string candidate =
+            joinPath(getDirPart(i_icalPath), ensureQzvExtension(getFileNamePart(dialog.inputText)));
+        if (!fileExists(candidate))
+            return candidate;
+        showNotice("Diese Datei existiert ebenfalls schon.\n\nBitte versuchen Sie es noch einmal.");
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> ViewBase::chooseIcalTargetPath(const std::string& i_icalPath)
+{
+    const std::string qzvPath = icalToQzvPath(i_icalPath);
+    std::string text = icalRoadText(i_icalPath, qzvPath);
+    if (!fileExists(qzvPath)) {
+        if (showYesNoDlgWithCheckBox(applicationNameStr, text, 720, 480, false, "", "") != IDYES_MBRESULT)
+            return std::nullopt;
+        return qzvPath;
+    }
+    text += "\n\nAllerdings ist der folgende Dateinamen der von Zandrel zu erstellenden Arbeitsdatei bereits "
+            "vorhanden:\n";
+    text += qzvPath;
+    text += "\n\nMöchten Sie die Datei wirklich überschreiben?"_w1252;
+    if (showYesNoDlgWithCheckBox(applicationNameStr, text, 750, 560, false, "", "") == IDYES_MBRESULT) {
+        if (qzvPath == evDataFileFullPathStr && areEventArraysLoaded && !fileClose())
+            return std::nullopt;
+        if (!removeFileOrTell(qzvPath))
+            return std::nullopt;
+        return qzvPath;
+    }
+    const int answer = showMsgBoxDialog(applicationNameStr,
+                                        "Dann wählen Sie bitte einen anderen Dateinamen mit der Endung *.qzv aus oder "
+                                        "wählen Sie Abbrechen, wenn Sie den Vorgang abbrechen möchten",
+                                        540, 400, true, true, NORMAL_MBKIND);
+    if (answer == IDNO_MBRESULT || answer == IDCANCEL_MBRESULT)
+        return std::nullopt;
+    return promptCalendarFileName(i_icalPath);
+}
+
+bool ViewBase::openDataFileByPath(const std::string& i_path)
+{
+    if (currentDoc == nullptr)
+        return false;
+    const bool isIcal = isIcalFilePath(i_path);
+    std::string target = i_path;
+    if (isIcal) {
+        numIcalEventsTextLimited = 0;
+        std::optional<std::string> chosen = chooseIcalTargetPath(i_path);
+        if (!chosen)
+            return false;
+        target = *chosen;
+    } else {
+        numJsonEventsTextLimited = 0;
+    }
+    if (areEventArraysLoaded && !fileClose())
+        return false;
+    loadDataFile(target);
+    if (isIcal)
+        importIntoNewCalendar(i_path);
+    showOpenedFile();
+    return true;
+}
+
+void ViewBase::loadDataFile(const std::string& i_path)
+{
+    evDataFileFullPathStr = i_path;
+    // Each file decides anew whether it may be written.
+    isReadOnlyDataMode = false;
+    verifyLockFileOnOpen();
+    CfgVars::lastOpenNewEvDataFilePath = i_path;
+    evDataFileNameStr = getFileNamePart(i_path);
+    // A file that could not be loaded is never written: it is shown read-only.
+    if (currentDoc->loadEventFile(0, nullptr) != EventLoadResult::loaded)
+        isReadOnlyDataMode = true;
+    int numInvalid = 0;
+    currentDoc->checkLoadedEvents(true, numInvalid);
+    eventArraysReady = true;
+    currentDoc->buildDisplayEventArray(displayPeriodStart, displayPeriodEnd, 0);
+    if (mainFrameWnd != nullptr)
+        mainFrameWnd->setWindowTitle("");
+}
+
+void ViewBase::importIntoNewCalendar(const std::string& i_icalPath)
+{
+    // Events imported into a calendar that can never be saved would be lost.
+    if (isReadOnlyDataMode || isEventFileLoadIncomplete || !areEventArraysLoaded)
+        return;
+    runEventImportCommand(this, currentDoc, i_icalPath);
+    markEventDataModified();
+}
+
+void ViewBase::showOpenedFile()
+{
+    currentDoc->rebuildEventArrays(false, false);
+    normEvtArray.resetLayoutPositions(lastNormEvtIdx);
+    serAppElemArray.resetLayoutPositions(lastSerAppElemIdx);
+    serEvtArray.resetLayoutPositions(lastSerEvtIdx);
+    if (selEvtList.getCount() > 0)
+        selEvtList.deselectAllAndClear();
+    getFwViewIfc()->invalidateAllAndUpdate(true);
+    centerDateRow(refreshTodayDate());
+}

@@ -1,0 +1,81 @@
+#include "common/FakeMainFrame.h"
+#include "common/FakeViewHooks.h"
+#include "common/ScopedViewsReady.h"
+#include "settings/CfgVarsSnapshot.h"
+#include "views/FwView.h"
+#include "views/ViewTestSupport.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A list controller that counts the left clicks that reach it.
+class ClickCountingList final : public ViewList {
+public:
+    using ViewList::ViewList;
+
+    void onLButtonDown(unsigned, int, int) override { ++clicks; }
+
+    int clicks = 0;
+};
+
+void postRepeatedDown(QWidget& io_view, int i_count)
+{
+    for (int i = 0; i < i_count; ++i)
+        QApplication::postEvent(&io_view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true));
+}
+
+class KeyRepeatTest : public ::testing::Test {
+protected:
+    KeyRepeatTest() { mainFrame.shown = {MAINWND_SHOWN_NORMAL, 800, 600, true, true, true, 0}; }
+    ~KeyRepeatTest() override
+    {
+        areEventArraysLoaded = false;
+        activeViewController = nullptr;
+    }
+
+    ViewStateGuard state;
+    CfgVarsSnapshot cfg;
+    FakeMainFrame mainFrame;
+    FakeViewHooks hooks;
+    ScopedViewsReady ready;
+};
+
+TEST_F(KeyRepeatTest, RepeatsThatPileUpDuringAStepAreDroppedButAQueuedClickIsDelivered)
+{
+    FwView view;
+    view.resize(400, 300);
+    view.setScrollSizes({400, 5000}, {300, 200}, {10, 10});
+    ClickCountingList controller(view);
+    activeViewController = &controller;
+    CfgVars::actView = 3;
+    CfgVars::actViewCateg = 2;
+    CfgVars::scrollDelayDayMs = 5;
+    areEventArraysLoaded = true;
+
+    QKeyEvent firstPress(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(&view, &firstPress);
+    EXPECT_EQ(view.getVScrollPos(), 10);
+
+    // The held key's repeats arrive before the step's pace has passed, with a click among them.
+    postRepeatedDown(view, 3);
+    const QPoint at(20, 20);
+    QApplication::postEvent(view.viewport(), new QMouseEvent(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at),
+                                                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    postRepeatedDown(view, 3);
+    QApplication::processEvents();
+    EXPECT_EQ(controller.clicks, 1);
+    EXPECT_EQ(view.getVScrollPos(), 10);
+
+    // Once the pace has passed the held key steps again.
+    state.clock.advanceMs(5);
+    postRepeatedDown(view, 2);
+    QApplication::processEvents();
+    EXPECT_EQ(view.getVScrollPos(), 20);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include "NavigationFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using ScrollCall = FakeFwViewIfc::ScrollCall;
+
+class ScrollBookkeepingTest : public NavigationFixture {};
+
+TEST_F(ScrollBookkeepingTest, LineStepsCrossTheBoundaryAndThe29FebruaryRows)
+{
+    struct Case {
+        CDate from;
+        bool alwaysShow29Feb;
+        int code;
+        int lineScrolls;
+        CDate to;
+    };
+    const Case cases[] = {
+        {CDate(15, 3, 2025), false, SB_LINEDOWN, 1, CDate(16, 3, 2025)},
+        {CDate(31, 1, 2025), false, SB_LINEDOWN, 2, CDate(1, 2, 2025)},
+        {CDate(28, 2, 2025), false, SB_LINEDOWN, 2, CDate(1, 3, 2025)},
+        {CDate(28, 2, 2025), true, SB_LINEDOWN, 3, CDate(1, 3, 2025)},
+        {CDate(1, 3, 2025), true, SB_LINEUP, 3, CDate(28, 2, 2025)},
+        {CDate(1, 4, 2025), false, SB_LINEUP, 2, CDate(31, 3, 2025)},
+        // The period holds the marked date.
+        {CDate(31, 12, 2025), false, SB_LINEDOWN, 2, CDate(31, 12, 2025)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from.getDateCStr(4) + (c.alwaysShow29Feb ? " with 29 February" : ""));
+        CfgVars::doAlwaysShow29Feb = c.alwaysShow29Feb;
+        selectDay(c.from);
+        mainView.vScrollPos = 2000;
+        takeScrolls();
+        EXPECT_EQ(nav().scrollView(c.code, 1, true, true, nullDate), 1);
+        const std::vector<ScrollCall> scrolls = takeScrolls();
+        EXPECT_EQ(scrolls.size(), static_cast<std::size_t>(c.lineScrolls));
+        for (const ScrollCall& call : scrolls)
+            EXPECT_EQ(call.code, c.code);
+        EXPECT_EQ(vert.getCurrentDate(), c.to);
+        EXPECT_EQ(doc().curDate, c.to) << "selected along";
+    }
+}
+
+TEST_F(ScrollBookkeepingTest, APageMovesTheMarkedDateOnceByTheRowsOfAPage)
+{
+    selectDay(CDate(1, 3, 2025));
+    nav().scrollView(SB_PAGEDOWN, 3, false, true, nullDate);
+    EXPECT_EQ(takeScrolls(), std::vector<ScrollCall>(3, {SB_PAGEDOWN, 3}));
+    EXPECT_EQ(vert.getCurrentDate(), CDate(30, 3, 2025));
+    EXPECT_EQ(doc().curDate, CDate(1, 3, 2025)) << "not selected along";
+
+    selectDay(CDate(20, 12, 2025));
+    nav().scrollView(SB_PAGEDOWN, 1, false, true, nullDate);
+    EXPECT_EQ(vert.getCurrentDate(), CDate(31, 12, 2025));
+    selectDay(CDate(10, 1, 2025));
+    nav().scrollView(SB_PAGEUP, 1, false, true, nullDate);
+    EXPECT_EQ(vert.getCurrentDate(), CDate(1, 1, 2025));
+    EXPECT_EQ(vert.getRememberedVScrollPos(), mainView.vScrollPos);
+}
+
+TEST_F(ScrollBookkeepingTest, TheTopRowDateFollowsEveryScroll)
+{
+    nav().scrollView(SB_THUMBPOSITION, headingY(CDate(1, 5, 2025)), false, true, CDate(1, 5, 2025));
+    EXPECT_EQ(calTopRowDate, CDate(1, 5, 2025));
+    EXPECT_EQ(vert.getCurrentDate(), CDate(1, 5, 2025));
+    EXPECT_TRUE(vert.isNavPaneUpdatePending());
+}
+
+TEST_F(ScrollBookkeepingTest, TheNavigationPaneStepLeavesTheMarkedDateAlone)
+{
+    selectDay(CDate(1, 3, 2025));
+    isNavSyncNavigating = true;
+    nav().scrollView(SB_PAGEDOWN, 1, false, true, nullDate);
+    isNavSyncNavigating = false;
+    EXPECT_EQ(vert.getCurrentDate(), CDate(1, 3, 2025));
+}
+
+class ArrowKeyTest : public NavigationFixture {
+protected:
+    // The arrow key of i_days days (Down +1, Shift+Down +7) i_afterMs after the last one.
+    void pressDown(int i_days, int i_afterMs = 0)
+    {
+        state.clock.advanceMs(i_afterMs);
+        nav().stepByArrowKey(i_days, !CfgVars::doStopDayWeekScrollOnViewBorder, false, true);
+    }
+};
+
+TEST_F(ArrowKeyTest, DownFromTheYearsLastDayWithTheStopDoesNothing)
+{
+    CfgVars::doStopDayWeekScrollOnViewBorder = true;
+    selectDay(CDate(31, 12, 2025));
+    pressDown(1);
+    EXPECT_TRUE(takeScrolls().empty());
+    EXPECT_EQ(displayPeriodStart.getYear(), 2025);
+}
+
+TEST_F(ArrowKeyTest, WithoutTheStopAHeldKeyShowsTheNextYearAfterTheResistance)
+{
+    CfgVars::doStopDayWeekScrollOnViewBorder = false;
+    CfgVars::resistDelayYearChangeMs = 300;
+    selectDay(CDate(31, 12, 2025));
+    pressDown(1);
+    pressDown(1, 150);
+    pressDown(1, 150);
+    EXPECT_EQ(displayPeriodStart.getYear(), 2025) << "300 ms are still within the resistance";
+    pressDown(1, 1);
+    EXPECT_EQ(displayPeriodStart.getYear(), 2026);
+    EXPECT_EQ(doc().curDate, CDate(1, 1, 2026));
+    EXPECT_EQ(vert.getCurrentDate(), CDate(1, 1, 2026));
+    EXPECT_TRUE(isJumpMarkOn);
+}
+
+TEST_F(ArrowKeyTest, AWeekStepStopsAtTheYearsEdgeWithTheStop)
+{
+    CfgVars::doStopDayWeekScrollOnViewBorder = true;
+    struct Case {
+        CDate from;
+        int days;
+        CDate to;
+        std::size_t lines;
+    };
+    const Case cases[] = {{CDate(28, 12, 2025), 7, CDate(31, 12, 2025), 3}, {CDate(3, 1, 2025), -7, CDate(1, 1, 2025), 2}};
+    for (const Case& c : cases) {
+        selectDay(c.from);
+        pressDown(c.days);
+        EXPECT_EQ(vert.getCurrentDate(), c.to);
+        EXPECT_EQ(takeScrolls().size(), c.lines);
+        EXPECT_EQ(displayPeriodStart.getYear(), 2025);
+    }
+}
+
+TEST_F(ArrowKeyTest, StepsWithinTheYearMoveAndSelectTheDay)
+{
+    selectDay(CDate(30, 1, 2025));
+    pressDown(7);
+    EXPECT_EQ(doc().curDate, CDate(6, 2, 2025));
+    EXPECT_EQ(vert.getCurrentDate(), CDate(6, 2, 2025));
+    EXPECT_EQ(takeScrolls().size(), 8u) << "seven days and February's heading";
+    // Ctrl+Up scrolls a line and leaves the dates.
+    nav().stepByArrowKey(-1, false, true, false);
+    EXPECT_EQ(takeScrolls(), (std::vector<ScrollCall>{{SB_LINEUP, 1}}));
+    EXPECT_EQ(vert.getCurrentDate(), CDate(6, 2, 2025));
+}
+
+TEST_F(ScrollBookkeepingTest, TheViewsEndsAndPositionsOutsideTheContent)
+{
+    nav().goToViewEnd();
+    EXPECT_EQ(takeScrolls().front().code, SB_BOTTOM);
+    EXPECT_EQ(doc().curDate, CDate(31, 12, 2025));
+    EXPECT_EQ(vert.getCurrentDate(), CDate(31, 12, 2025));
+
+    nav().goToViewStart();
+    EXPECT_EQ(takeScrolls().front().code, SB_TOP);
+    EXPECT_EQ(doc().curDate, CDate(1, 1, 2025));
+
+    nav().scrollToYPos(-5);
+    EXPECT_EQ(takeScrolls().front().code, SB_BOTTOM);
+    EXPECT_EQ(doc().curDate, CDate(31, 12, 2025));
+}
+
+}  // namespace

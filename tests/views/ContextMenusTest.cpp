@@ -1,0 +1,123 @@
+#include "ControllerFixture.h"
+#include "common/FileBytes.h"
+#include "common/ScopedUserFolders.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "platform/XdgFolders.h"
+#include "views/CommandActions.h"
+#include "views/CommandSpec.h"
+#include "views/ContextMenus.h"
+#include "views/OptionsDialogLauncher.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+const CommandSpec& specOf(int i_id)
+{
+    const CommandSpec* spec = findCommandSpec(i_id);
+    EXPECT_NE(spec, nullptr) << i_id;
+    static const CommandSpec none{};
+    return spec != nullptr ? *spec : none;
+}
+
+}  // namespace
+
+TEST(ContextMenus, WithoutACalendarEveryRowOfTheViewMenuIsGreyedAboutIncluded)
+{
+    const CommandStateRecord noFile;
+    CommandStateRecord loaded;
+    loaded.isDataFileLoaded = true;
+    loaded.selectedCount = 1;
+    for (const ContextMenuRow& row : viewContextMenuRows()) {
+        const CommandSpec* spec = findCommandSpec(row.id);
+        if (spec == nullptr)
+            continue;
+        EXPECT_FALSE(isViewMenuItemEnabled(*spec, noFile)) << row.id;
+    }
+    for (int id : {57664, 57635, 32920})
+        EXPECT_TRUE(isViewMenuItemEnabled(specOf(id), loaded)) << id;
+
+    QObject owner;
+    commandActions(owner);
+    QMenu menu;
+    buildViewContextMenu(menu, noFile);
+    ASSERT_FALSE(menu.actions().isEmpty());
+    for (const QAction* item : menu.actions())
+        EXPECT_FALSE(item->isEnabled() && item->text().contains(QStringLiteral("Zandrel"))) << item->text().toStdString();
+}
+
+TEST(ContextMenus, OtherMonthCountsNeedAPaneOfSixOrTwelveMonths)
+{
+    struct Case {
+        bool hasPane;
+        int months;
+        bool enabled;
+    };
+    const Case cases[] = {{true, 6, true}, {true, 12, true}, {true, 3, false}, {false, 6, false}};
+    for (const Case& c : cases) {
+        CommandStateRecord state;
+        state.hasNavPane = c.hasPane;
+        state.navPaneMonths = c.months;
+        EXPECT_EQ(isNavPaneMenuItemEnabled(specOf(33063), state), c.enabled) << c.months;
+        EXPECT_TRUE(isNavPaneMenuItemEnabled(specOf(33100), state));
+    }
+}
+
+class OptionsLauncherTest : public ControllerFixture {
+protected:
+    OptionsLauncherTest()
+    {
+        previous = setOptionsDialogRunner([this](int i_page) {
+            pages.push_back(i_page);
+            return answerOk;
+        });
+    }
+    ~OptionsLauncherTest() override { setOptionsDialogRunner(previous); }
+
+    std::filesystem::path autoStartEntry() const { return platform::userConfigFolder() / "autostart" / "zandrel.desktop"; }
+
+    ScopedUserFolders user;
+    RestoreOnExit<int, bool> settings{CfgVars::lastUsedOptionsDlgTab, CfgVars::doAutoStart};
+    OptionsDialogRunner previous;
+    std::vector<int> pages;
+    bool answerOk = true;
+};
+
+TEST_F(OptionsLauncherTest, TheLastPageIsShownOnlyWhenItIsAPageOfTheDialog)
+{
+    struct Case {
+        int lastTab;
+        int request;
+        int page;
+    };
+    const Case cases[] = {{15, 16, 0}, {4, 16, 4}, {-1, 16, 0}, {4, 9, 9}};
+    for (const Case& c : cases) {
+        CfgVars::lastUsedOptionsDlgTab = c.lastTab;
+        pages.clear();
+        showOptionsDialog(c.request);
+        EXPECT_EQ(pages, std::vector<int>{c.page}) << c.lastTab << " " << c.request;
+    }
+}
+
+TEST_F(OptionsLauncherTest, AnAutostartEntryLeftWithTheOptionOffGoesAfterOk)
+{
+    std::filesystem::create_directories(autoStartEntry().parent_path());
+    writeFileBytes(autoStartEntry(), "[Desktop Entry]\nExec=/alt/zandrel -auto\n");
+    CfgVars::doAutoStart = false;
+
+    answerOk = false;
+    settingsChanged = false;
+    showOptionsDialog(16);
+    EXPECT_TRUE(std::filesystem::exists(autoStartEntry()));
+    EXPECT_TRUE(settingsChanged);
+
+    answerOk = true;
+    showOptionsDialog(16);
+    EXPECT_FALSE(std::filesystem::exists(autoStartEntry()));
+    EXPECT_TRUE(isLayoutDirty);
+}

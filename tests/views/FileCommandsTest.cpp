@@ -1,0 +1,343 @@
+#include "ControllerFixture.h"
+#include "common/FileBytes.h"
+#include "common/ScopedFileSizeLimit.h"
+#include "common/ScopedTempDir.h"
+#include "common/ScopedUserFolders.h"
+#include "common/ScriptedFileChooser.h"
+#include "dialogs/DialogCtrlIds.h"
+#include "dialogs/ModalDriver.h"
+#include "dialogs/TextInputDialog.h"
+#include "event/ComputerIdentity.h"
+#include "fileformats/EventImportCommand.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "settings/SettingsAtStart.h"
+#include "store/CalendarFilePaths.h"
+#include "store/CalendarLockFile.h"
+#include "views/DataFileNames.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string ownIdentity = "0123456789ABCDEF0123456789ABCDEF";
+const std::string foreignLock = "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n";
+
+// Both controllers in a temporary folder of calendar files: the calendar view active, a user of
+// the test's own, scripted file dialogs and message boxes, and an import that records its calls.
+class FileCommandsTest : public ControllerFixture {
+protected:
+    FileCommandsTest()
+    {
+        settingsFilePathStr = fromFsPath(dir / "zandrel.ini");
+        evDataFileFullPathStr.clear();
+        evDataFileNameStr.clear();
+        CfgVars::lastOpenNewEvDataFilePath.clear();
+        CfgVars::lockFilePraefixStr = "lock-";
+        CfgVars::lockFileSuffixStr = "";
+        computerIdentityStr = ownIdentity;
+        isReadOnlyDataMode = false;
+        isEventFileLoadIncomplete = false;
+        previousImport = setEventImportCommand([this](DocViewIfc*, DocBase*, const std::string& i_path) {
+            imports.push_back({i_path, evDataFileFullPathStr, numNormEvts});
+            return 1;
+        });
+    }
+    ~FileCommandsTest() override
+    {
+        setEventImportCommand(previousImport);
+        deleteLockFile();
+        isReadOnlyDataMode = false;
+        isEventFileLoadIncomplete = false;
+    }
+
+    std::string path(const std::string& i_name) const { return fromFsPath(dir / i_name); }
+    fs::path lockOf(const std::string& i_name) const { return dir / ("lock-" + i_name); }
+
+    // Opens i_name (an empty calendar when it does not exist) with one event, unsaved.
+    void openWithEvent(const std::string& i_name)
+    {
+        ASSERT_TRUE(vert.openDataFileByPath(path(i_name)));
+        EventRecords records{makeDatedEvent(CDate(14, 3, 2025), -1, "Zahnarzt")};
+        records[0].makeUniqueUid();
+        ASSERT_EQ(calendarDoc->loadEventFile(1, &records), EventLoadResult::loaded);
+        markEventDataModified();
+    }
+    // The boxes shown from i_first on, by their text's start.
+    std::vector<std::string> boxTexts(std::size_t i_first = 0) const
+    {
+        std::vector<std::string> texts;
+        for (std::size_t i = i_first; i < state.boxes.shown().size(); ++i)
+            texts.push_back(state.boxes.shown()[i].text.substr(0, 40));
+        return texts;
+    }
+
+    struct ImportCall {
+        std::string icalPath;
+        std::string openFile;
+        int eventsBefore = 0;
+    };
+    ScopedUserFolders user;
+    ScopedTempDir tempDir;
+    fs::path dir = tempDir.get();
+    RestoreOnExit<std::string, std::string, std::string, std::string, std::string, std::string, std::string, bool>
+        restore{settingsFilePathStr,         evDataFileFullPathStr,   evDataFileNameStr,   CfgVars::lastOpenNewEvDataFilePath,
+                CfgVars::lockFilePraefixStr, CfgVars::lockFileSuffixStr, computerIdentityStr, CfgVars::firstDataSaveDone};
+    ScriptedFileChooser chooser;
+    EventImportCommand previousImport;
+    std::vector<ImportCall> imports;
+};
+
+}  // namespace
+
+TEST(DataFileNames, TheCalendarExtensionIsPutOnTheFileNameOnly)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"/k/Termine", "/k/Termine.qzv"},
+        {"/k/Termine.txt", "/k/Termine.qzv"},
+        {"/k/Termine.qzv.bak", "/k/Termine.qzv.bak"},
+        {"/k/TERMINE.QZV", "/k/TERMINE.qzv"},
+        {"/k/Termine.qzv", "/k/Termine.qzv"},
+        {"/home/a.b/Termine", "/home/a.b/Termine.qzv"},
+        {"Termine", "Termine.qzv"},
+    };
+    for (const auto& [entered, adjusted] : cases)
+        EXPECT_EQ(ensureQzvExtension(entered), adjusted) << entered;
+}
+
+TEST(DataFileNames, AnICalFileIsKnownByItsEndingInAnyCase)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"/k/Urlaub.ics", true}, {"/k/Urlaub.ICS", true}, {"/k/Urlaub.qzv", false}, {"/k/x.icsx", false},
+        {"ics", false},          {"", false},             {".ics", true},
+    };
+    for (const auto& [path, isIcal] : cases)
+        EXPECT_EQ(isIcalFilePath(path), isIcal) << path;
+    EXPECT_EQ(icalToQzvPath("/k/Urlaub.ICS"), "/k/Urlaub.qzv");
+}
+
+TEST_F(FileCommandsTest, NewOnTheOpenFileGoesOnOnlyAfterTheSecondQuestionsOverwriteButton)
+{
+    openWithEvent("Termine.qzv");
+    ASSERT_TRUE(calendarDoc->saveEventFile());
+    const std::string saved = readFileBytes(dir / "Termine.qzv");
+
+    // The hint, the file, the overwrite question, then the first button of the second question.
+    for (int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDYES_MBRESULT})
+        state.boxes.queueAnswer(answer);
+    chooser.queueAnswer(dir / "Termine.qzv");
+    vert.fileNew();
+    ASSERT_EQ(state.boxes.shown().size(), 3u);
+    EXPECT_EQ(state.boxes.shown()[2].buttons.at(1).text, "JA, überschreiben und fortfahren"_w1252);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), saved);
+    EXPECT_EQ(numNormEvts, 1);
+
+    for (int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDNO_MBRESULT})
+        state.boxes.queueAnswer(answer);
+    chooser.queueAnswer(dir / "Termine.qzv");
+    normEvtArray[0].text = "Geändert"_w1252;
+    markEventDataModified();
+    vert.fileNew();
+    EXPECT_EQ(state.boxes.shown().size(), 6u);
+    // Saved, deleted and replaced by an empty calendar under the same name.
+    EXPECT_FALSE(fs::exists(dir / "Termine.qzv"));
+    EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+    EXPECT_TRUE(areEventArraysLoaded);
+    EXPECT_EQ(numNormEvts, 0);
+    EXPECT_TRUE(fs::exists(lockOf("Termine.qzv")));
+}
+
+TEST_F(FileCommandsTest, OpenRefusesAMissingFileAndAWrongTypeAndTakesTheICalRoadForICS)
+{
+    writeFileBytes(dir / "notizen.txt", "x");
+    writeFileBytes(dir / "Urlaub.ICS", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    chooser.queueAnswer(dir / "fehlt.qzv");
+    chooser.queueAnswer(dir / "notizen.txt");
+    chooser.queueAnswer(dir / "Urlaub.ICS");
+    for (int i = 0; i < 3; ++i)
+        vert.fileOpen();
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Sie haben anscheinend den Dateinamen ein",
+                                                    "Ungültiger Dateityp!\nNur *.qzv-Dateien k"_w1252.data(),
+                                                    "Sie möchten eine ICAL-Datei mit der Date"_w1252.data()}));
+    EXPECT_EQ(state.boxes.shown()[2].width, 720);
+    EXPECT_EQ(state.boxes.shown()[2].height, 480);
+    EXPECT_TRUE(evDataFileFullPathStr.empty());
+    EXPECT_TRUE(imports.empty());
+}
+
+TEST_F(FileCommandsTest, CloseSavesUnsavedChangesBeforeItFreesTheCalendar)
+{
+    openWithEvent("Termine.qzv");
+    ASSERT_TRUE(vert.fileClose());
+    EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
+    EXPECT_FALSE(areEventArraysLoaded);
+    EXPECT_TRUE(evDataFileFullPathStr.empty());
+    EXPECT_EQ(mainFrame.title, "Keine Datei mit Eventdaten geöffnet"_w1252);
+    EXPECT_FALSE(fs::exists(lockOf("Termine.qzv")));
+}
+
+TEST_F(FileCommandsTest, ACloseWhoseSaveFailsKeepsTheFileOpenAndStopsNew)
+{
+    openWithEvent("Termine.qzv");
+    {
+        const ScopedFileSizeLimit limit(16);
+        EXPECT_FALSE(vert.fileClose());
+        EXPECT_TRUE(isEventDataModified);
+        EXPECT_TRUE(areEventArraysLoaded);
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+
+        const std::size_t before = state.boxes.shown().size();
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        chooser.queueAnswer(dir / "Neu.qzv");
+        vert.fileNew();
+        EXPECT_GT(state.boxes.shown().size(), before + 1);
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+        EXPECT_EQ(numNormEvts, 1);
+    }
+    EXPECT_TRUE(vert.fileClose());
+}
+
+TEST_F(FileCommandsTest, CloseWritesNothingForAReadOnlyOrIncompleteCalendar)
+{
+    struct Case {
+        const char* name;
+        void (*spoil)();
+    };
+    const Case cases[] = {{"read-only", [] { isReadOnlyDataMode = true; }},
+                          {"incomplete", [] { isEventFileLoadIncomplete = true; }}};
+    for (const Case& c : cases) {
+        openWithEvent("Termine.qzv");
+        c.spoil();
+        EXPECT_TRUE(vert.fileClose()) << c.name;
+        EXPECT_FALSE(fs::exists(dir / "Termine.qzv")) << c.name;
+        EXPECT_FALSE(areEventArraysLoaded) << c.name;
+        isReadOnlyDataMode = false;
+        isEventFileLoadIncomplete = false;
+    }
+}
+
+TEST_F(FileCommandsTest, AForeignLockOpensReadOnlyAndOutlivesTheClose)
+{
+    writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
+    ASSERT_TRUE(vert.openDataFileByPath(path("Geteilt.qzv")));
+    EXPECT_TRUE(isReadOnlyDataMode);
+    ASSERT_EQ(state.boxes.shown().size(), 1u);
+    EXPECT_NE(state.boxes.shown()[0].text.find("Nur-Lesen-Modus"), std::string::npos);
+    ASSERT_TRUE(vert.fileClose());
+    EXPECT_EQ(readFileBytes(lockOf("Geteilt.qzv")), foreignLock);
+
+    // A file of its own is opened writable again, and its lock goes with the close.
+    ASSERT_TRUE(vert.openDataFileByPath(path("Eigen.qzv")));
+    EXPECT_FALSE(isReadOnlyDataMode);
+    EXPECT_TRUE(fs::exists(lockOf("Eigen.qzv")));
+    ASSERT_TRUE(vert.fileClose());
+    EXPECT_FALSE(fs::exists(lockOf("Eigen.qzv")));
+}
+
+TEST_F(FileCommandsTest, ACalendarThatCannotBeSavedIsShownReadOnlyAndGetsNoImport)
+{
+    writeFileBytes(dir / "Kaputt.qzv", "kein Kalender");
+    ASSERT_TRUE(vert.openDataFileByPath(path("Kaputt.qzv")));
+    EXPECT_TRUE(isReadOnlyDataMode);
+    vert.fileClose();
+    EXPECT_EQ(readFileBytes(dir / "Kaputt.qzv"), "kein Kalender");
+
+    // The calendar an iCal file would go into is another copy's.
+    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(lockOf("Urlaub.qzv"), foreignLock);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    ASSERT_TRUE(vert.openDataFileByPath(path("Urlaub.ics")));
+    EXPECT_TRUE(isReadOnlyDataMode);
+    EXPECT_TRUE(imports.empty());
+    EXPECT_FALSE(isEventDataModified);
+}
+
+TEST_F(FileCommandsTest, TheICalRoadCreatesTheCalendarBesideItAndImports)
+{
+    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    ASSERT_TRUE(vert.openDataFileByPath(path("Urlaub.ics")));
+    ASSERT_EQ(state.boxes.shown().size(), 1u);
+    EXPECT_EQ(state.boxes.shown()[0].width, 720);
+    EXPECT_EQ(state.boxes.shown()[0].height, 480);
+    ASSERT_EQ(imports.size(), 1u);
+    EXPECT_EQ(imports[0].icalPath, path("Urlaub.ics"));
+    EXPECT_EQ(imports[0].openFile, path("Urlaub.qzv"));
+    EXPECT_TRUE(isEventDataModified);
+}
+
+TEST_F(FileCommandsTest, TheICalRoadOverTheOpenCalendarClosesDeletesAndRecreatesIt)
+{
+    openWithEvent("Urlaub.qzv");
+    ASSERT_TRUE(calendarDoc->saveEventFile());
+    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    ASSERT_TRUE(vert.openDataFileByPath(path("Urlaub.ics")));
+    EXPECT_EQ(state.boxes.shown()[0].height, 560);
+    ASSERT_EQ(imports.size(), 1u);
+    EXPECT_EQ(imports[0].openFile, path("Urlaub.qzv"));
+    EXPECT_EQ(imports[0].eventsBefore, 0);
+}
+
+TEST_F(FileCommandsTest, TheICalRoadAsksForAnotherNameUntilItIsNew)
+{
+    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "Urlaub.qzv", "alt");
+    writeFileBytes(dir / "Reise.qzv", "alt");
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    const auto enter = [](const char* i_name) {
+        return [i_name](TextInputDialog& io_dialog) {
+            static_cast<QLineEdit*>(io_dialog.ctrl(INPUT_CTRLID))->setText(QString::fromLatin1(i_name));
+            io_dialog.command(ui::IDOK_DLGRESULT);
+        };
+    };
+    whenShown<TextInputDialog>([&](TextInputDialog& io_dialog) {
+        whenShown<TextInputDialog>(enter("Ferien"));
+        enter("Reise")(io_dialog);
+    });
+    ASSERT_TRUE(vert.openDataFileByPath(path("Urlaub.ics")));
+    EXPECT_EQ(evDataFileFullPathStr, path("Ferien.qzv"));
+    EXPECT_EQ(boxTexts(2).front(), "Diese Datei existiert ebenfalls schon.\n\n");
+    EXPECT_EQ(readFileBytes(dir / "Urlaub.qzv"), "alt");
+    ASSERT_EQ(imports.size(), 1u);
+
+    // An empty name, or none, ends the road with its message.
+    for (const auto& answer : {std::function<void(TextInputDialog&)>(enter("")),
+                               std::function<void(TextInputDialog&)>([](TextInputDialog& io_dialog) {
+                                   io_dialog.command(ui::IDCANCEL_DLGRESULT);
+                               })}) {
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        whenShown<TextInputDialog>(answer);
+        const std::size_t before = state.boxes.shown().size();
+        EXPECT_FALSE(vert.openDataFileByPath(path("Urlaub.ics")));
+        EXPECT_EQ(boxTexts(before).back(), "Sie haben keine Eingabe gemacht!\n\nDer Vo");
+        EXPECT_EQ(evDataFileFullPathStr, path("Ferien.qzv"));
+    }
+}
+
+TEST_F(FileCommandsTest, AFailedDeleteStopsTheICalRoad)
+{
+    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    // A folder with something in it cannot be deleted as a file.
+    fs::create_directories(dir / "Urlaub.qzv");
+    writeFileBytes(dir / "Urlaub.qzv" / "inhalt", "x");
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    EXPECT_FALSE(vert.openDataFileByPath(path("Urlaub.ics")));
+    EXPECT_EQ(boxTexts(1).front(), "Die vorhandene Datei\n\n" + path("Urlaub.qzv").substr(0, 18));
+    EXPECT_TRUE(imports.empty());
+    EXPECT_TRUE(evDataFileFullPathStr.empty());
+}

@@ -1,0 +1,148 @@
+// Prints the real main view over a calendar file of 2024 into PDF files, on the road the print
+// command takes, and reads them back with poppler's tools.
+#include "PrintJobTest.h"
+#include "common/CommandOutput.h"
+
+#include <QImage>
+#include <QPrinter>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool containsLine(const std::vector<std::string>& i_lines, const std::string& i_text)
+{
+    return std::any_of(i_lines.begin(), i_lines.end(),
+                       [&](const std::string& i_line) { return i_line.find(i_text) != std::string::npos; });
+}
+
+// pdftotext writes a run of blanks as one: a pattern of one line.
+bool matchesLine(const std::vector<std::string>& i_lines, const std::string& i_pattern)
+{
+    const std::regex pattern(i_pattern);
+    return std::any_of(i_lines.begin(), i_lines.end(),
+                       [&](const std::string& i_line) { return std::regex_search(i_line, pattern); });
+}
+
+Event* findStoredEvent(const std::string& i_text)
+{
+    for (int i = 0; i <= lastNormEvtIdx; ++i)
+        if (normEvtArray[i].text == i_text)
+            return &normEvtArray[i];
+    return nullptr;
+}
+
+class PrintToPdfTest : public PrintJobFixture {
+protected:
+    // Prints the active view and gives the PDF's path; the range is asked once.
+    std::string printPdf(const std::string& i_name)
+    {
+        EXPECT_EQ(PrintJobFixture::printToPdf(i_name), 1);
+        return outputPath(i_name);
+    }
+
+    // The PDF's text as pdftotext lays it out, in UTF-8.
+    static std::vector<std::string> pdfText(const std::string& i_path)
+    {
+        return runCommandLines("pdftotext -layout '" + i_path + "' -", "pdftotext");
+    }
+
+    static void expectOnePage(const std::string& i_path)
+    {
+        const std::vector<std::string> info = runCommandLines("pdfinfo '" + i_path + "'", "pdfinfo");
+        EXPECT_TRUE(containsLine(info, "Pages:           1")) << i_path;
+    }
+
+    // A PNG of the PDF's page for review, beside it.
+    static QImage renderPng(const std::string& i_path)
+    {
+        const std::string base = i_path.substr(0, i_path.size() - 4);
+        runCommandLines("pdftoppm -png -r 80 -singlefile '" + i_path + "' '" + base + "'", "pdftoppm");
+        return QImage(QString::fromStdString(base + ".png"));
+    }
+};
+
+TEST_F(PrintToPdfTest, TheCalendarOfTwoWeeksWithNotesOnOnePage)
+{
+    FwView view;
+    showView(view);
+    Event* dentist = findStoredEvent("Zahnarzt Dr. Berger");
+    ASSERT_NE(dentist, nullptr);
+    dentist->note = "Erste_~Zeile\tmit Tab";
+    currentDoc->rebuildEventArrays(false, false);
+    ViewPrint& print = *calendarViewController->getViewPrint();
+
+    const std::string path = printPdf("calendar-two-weeks");
+    expectOnePage(path);
+    renderPng(path);
+    const std::vector<std::string> text = pdfText(path);
+    EXPECT_TRUE(containsLine(text, "April")) << "the month heading";
+    EXPECT_TRUE(containsLine(text, "Zandrel-Events vom Mo, 25.03.2024 - So, 07.04.2024")) << "the caption";
+    EXPECT_TRUE(matchesLine(text, "Stand: Mi, 27\\.03\\.2024, 09:30 Uhr"));
+    EXPECT_TRUE(containsLine(text, "Zahnarzt Dr. Berger N1)"));
+    EXPECT_TRUE(containsLine(text, "Zandrel 1.7.6.5")) << "the footer's program name and version";
+    EXPECT_TRUE(containsLine(text, "Notizen zu den mit Nx) gekennzeichneten Events:"));
+    EXPECT_TRUE(matchesLine(text, "N1\\) Erste Zeile +mit Tab$")) << "the note on one line";
+    EXPECT_FALSE(containsLine(text, "Teamrunde")) << "January lies outside the printed range";
+
+    EXPECT_FALSE(isPrintingNow);
+    EXPECT_FALSE(isPrintJobActive);
+    EXPECT_EQ(printScaleFactor, 1.0f);
+    EXPECT_EQ(CfgVars::fontPointSize, -12) << "the settings keep the screen's font";
+    EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2024)) << "the display period is back";
+    EXPECT_TRUE(print.hasJobEnded());
+    EXPECT_FALSE(print.isRangeAnswered());
+}
+
+TEST_F(PrintToPdfTest, TheListOfTheRangeOnOnePage)
+{
+    FwView view;
+    showView(view);
+    activeViewController->switchToListView();
+    ASSERT_EQ(activeViewController, listViewController);
+
+    const std::string path = printPdf("list-two-weeks");
+    expectOnePage(path);
+    renderPng(path);
+    const std::vector<std::string> text = pdfText(path);
+    EXPECT_TRUE(containsLine(text, "Zahnarzt Dr. Berger"));
+    EXPECT_TRUE(containsLine(text, "Osterreise"));
+    EXPECT_TRUE(containsLine(text, "Stand:"));
+    EXPECT_TRUE(containsLine(text, "Zandrel 1.7.6.5"));
+    EXPECT_FALSE(containsLine(text, "Teamrunde")) << "January lies outside the printed range";
+}
+
+// Pixels whose channels differ by more than a grey's.
+int countColouredPixels(const QImage& i_image)
+{
+    int count = 0;
+    for (int y = 0; y < i_image.height(); ++y)
+        for (int x = 0; x < i_image.width(); ++x) {
+            const QColor c = i_image.pixelColor(x, y);
+            const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            count += spread > 40 ? 1 : 0;
+        }
+    return count;
+}
+
+TEST_F(PrintToPdfTest, ABlackAndWhitePrintHasNoColour)
+{
+    FwView view;
+    showView(view);
+    CfgVars::doPrintBlackWhite = true;
+    const std::string path = printPdf("calendar-black-white");
+    expectOnePage(path);
+    const QImage page = renderPng(path);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(countColouredPixels(page), 0);
+    EXPECT_TRUE(containsLine(pdfText(path), "https://www.zandrel.example/")) << "the web page, in black";
+    EXPECT_TRUE(printInColor) << "colour is back after the job";
+
+    CfgVars::doPrintBlackWhite = false;
+    EXPECT_GT(countColouredPixels(renderPng(printPdf("calendar-colour"))), 1000);
+}
+
+}  // namespace
