@@ -222,8 +222,9 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
     job.writeSeam = calendarFileWriteSeam;
     job.changeCount = isEventDataModified.getChangeCount();
     const std::vector<const Event*> records = recordsInFileOrder();
-    job.fileBytes = formatCalendarDataFile(records, makeCalendarFileHeader(static_cast<int>(records.size())),
-                                           calendarFileEntryOptions());
+    job.entries = CalendarEntrySnapshot(records);
+    job.header = makeCalendarFileHeader(static_cast<int>(records.size()));
+    job.entryOptions = calendarFileEntryOptions();
     return job;
 }
 
@@ -233,6 +234,10 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
     if (!claim.claimed() || io_job.changeCount < lastWrittenChangeCount.load())
         return EventSaveResult::notRun;
 
+    if (io_job.fileBytes.empty()) {
+        io_job.fileBytes = formatCalendarDataFile(io_job.entries, io_job.header, io_job.entryOptions);
+        io_job.entries = {};
+    }
     removeStaleTempFilesBeside(io_job);
     if (io_job.targetPath == io_job.dataFilePath) {
         if (!putCalendarBytes(io_job, io_job.dataFilePath, io_job.writeSeam))
