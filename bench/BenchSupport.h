@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -35,4 +36,14 @@ inline void reportPeakMemory(benchmark::State& io_state)
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     io_state.counters["peakRssMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The memory the process holds now, as the counter rssMiB: what stays after the timed work.
+inline void reportResidentMemory(benchmark::State& io_state)
+{
+    std::ifstream statm("/proc/self/statm");
+    double totalPages = 0;
+    double residentPages = 0;
+    statm >> totalPages >> residentPages;
+    io_state.counters["rssMiB"] = residentPages * 4096.0 / (1024.0 * 1024.0);
 }

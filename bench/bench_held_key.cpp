@@ -73,6 +73,11 @@ static void BM_HeldDownKey(benchmark::State& state)
         doc.setCurDate(CDate(1, 1, 2026));
         controller.setMarkedDate(CDate(1, 1, 2026));
         view.vScrollPos = 0;
+        // The fake view records every scroll and repaint; kept for the whole run, their growth
+        // would be timed as slow steps.
+        view.vScrolls.clear();
+        view.hScrolls.clear();
+        view.invalidatedRects.clear();
         handled = 0;
         for (int i = 0; i < steps; ++i) {
             const CDate before = doc.curDate;

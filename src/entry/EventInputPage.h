@@ -377,7 +377,6 @@ private:
     void keepLoadedCopies();
     void writeDateFields(const CDate& i_date, int i_dayId, int i_monthId, int i_yearId);
     CDate readDate(const QDateEdit* i_picker, int i_dayId, int i_monthId, int i_yearId) const;
-    int readMinutes(const QTimeEdit* i_picker, int i_hourId, int i_minuteId) const;
 
     // The start and end rows (see the public part).
     void connectDateTimeCtrls();

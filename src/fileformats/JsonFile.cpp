@@ -4,6 +4,7 @@
 #include "datetime/QorDateTime.h"
 #include "dialogs/ScratchHintFlag.h"
 #include "event/Event.h"
+#include "fileformats/CalendarEntrySnapshot.h"
 #include "fileformats/CalendarFileDamage.h"
 #include "fileformats/CalendarFileShape.h"
 #include "fileformats/EventJsonEntry.h"
@@ -15,6 +16,7 @@
 #include "foundation/PathParts.h"
 #include "foundation/TextLineCursor.h"
 #include "foundation/UsrError.h"
+#include "foundation/WorkInParts.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
@@ -25,8 +27,6 @@
 #include <array>
 #include <cstring>
 #include <system_error>
-#include <thread>
-#include <unordered_set>
 
 int progDataFmtNumber = 17;
 std::string progDataFmtText = "1.7";
@@ -272,57 +272,37 @@ std::size_t bucketOf(std::uint64_t i_tail)
     return static_cast<std::uint32_t>(i_tail >> 32) * 0x9E3779B1U >> 27;
 }
 
-// Entries first..last, each but the very first after its separator, in one buffer sized up front:
-// an entry takes about its texts and some two hundred bytes.
-std::string formatEntryRange(std::span<const Event* const> i_entries, std::size_t i_first, std::size_t i_last,
-                             const JsonEntryOptions& i_options)
+// Entries first..last, each but the very first after its separator, appended to io_bytes.
+void appendEntryRange(std::string& io_bytes, const CalendarEntrySnapshot& i_entries, std::size_t i_first,
+                      std::size_t i_last, const JsonEntryOptions& i_options)
 {
-    std::size_t estimate = 0;
-    for (std::size_t i = i_first; i < i_last; ++i) {
-        const Event& record = *i_entries[i];
-        estimate += 256 + record.text.size() + record.location.size() + record.note.size() + record.extUid.size() +
-                    record.tzid.size() + record.tzData.size();
-    }
-    std::string bytes;
-    bytes.reserve(estimate);
+    CalendarEntrySnapshot::RestoredRecord record;
     for (std::size_t i = i_first; i < i_last; ++i) {
         if (i > 0) {
-            bytes += jsonEntrySeparator;
-            bytes += jsonLineEnd;
+            io_bytes += jsonEntrySeparator;
+            io_bytes += jsonLineEnd;
         }
-        i_entries[i]->appendJsonEntry(bytes, 2, i_options);
+        i_entries.restore(i, record);
+        record.get().appendJsonEntry(io_bytes, 2, i_options);
     }
-    return bytes;
 }
 
-// A large calendar is formatted in parts on several threads while the caller waits: the records
-// only are read, and nothing changes them meanwhile, since their owner is the waiting thread.
-// Parts whose thread cannot start are formatted on the caller's thread.
-std::vector<std::string> formatEntriesInParts(std::span<const Event* const> i_entries,
+// A large calendar is formatted in parts on several threads while the caller waits: the snapshot
+// is only read. i_maxParts 1 formats on the caller's thread alone. Each part's buffer is sized up
+// front on the caller's thread (an entry takes about its texts and some two hundred bytes), so
+// that its memory goes back to the caller's heap, not to a helper's, which would keep it.
+std::vector<std::string> formatEntriesInParts(const CalendarEntrySnapshot& i_entries,
                                               const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
-    constexpr std::size_t minEntriesPerPart = 8192;
-    const std::size_t hardwareThreads = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t numParts = std::clamp(i_entries.size() / minEntriesPerPart, std::size_t{1},
-                                            std::max(std::size_t{1}, std::min(i_maxParts, hardwareThreads)));
+    const std::size_t numParts = numWorkParts(i_entries.size(), 8192, i_maxParts);
+    const auto firstOf = [&](std::size_t i_part) { return i_entries.size() * i_part / numParts; };
     std::vector<std::string> parts(numParts);
-    const auto formatPart = [&](std::size_t i_part) {
-        parts[i_part] = formatEntryRange(i_entries, i_entries.size() * i_part / numParts,
-                                         i_entries.size() * (i_part + 1) / numParts, i_options);
-    };
-    std::size_t numStarted = 1;
-    {
-        std::vector<std::jthread> helpers;
-        try {
-            for (; numStarted < numParts; ++numStarted)
-                helpers.emplace_back(formatPart, numStarted);
-        } catch (const std::system_error&) {
-            // Fewer threads: the rest below.
-        }
-        formatPart(0);
-        for (std::size_t part = numStarted; part < numParts; ++part)
-            formatPart(part);
-    }
+    for (std::size_t part = 0; part < numParts; ++part)
+        parts[part].reserve(256 * (firstOf(part + 1) - firstOf(part)) +
+                            i_entries.textBytes(firstOf(part), firstOf(part + 1)));
+    runWorkParts(numParts, numParts, [&](std::size_t i_part) {
+        appendEntryRange(parts[i_part], i_entries, firstOf(i_part), firstOf(i_part + 1), i_options);
+    });
     return parts;
 }
 
@@ -649,21 +629,13 @@ void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_h
     line({"  \"EVENT_DATA\":["});
 }
 
-std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
+std::string formatCalendarDataFile(const CalendarEntrySnapshot& i_entries, const CalendarFileHeader& i_header,
                                    const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
-    // Each series once: a record of a series whose definition is written adds nothing.
-    std::vector<const Event*> entries;
-    entries.reserve(i_records.size());
-    std::unordered_set<const Event*> writtenSeries;
-    for (const Event* record : i_records)
-        if (record->evType != SERIAL_ETYPE || writtenSeries.insert(record->serDef).second)
-            entries.push_back(record);
-
     // The count in the head is what the list holds, or the file's own load would refuse it as damaged.
     CalendarFileHeader header = i_header;
-    header.numEvents = static_cast<int>(entries.size());
-    std::vector<std::string> parts = formatEntriesInParts(entries, i_options, i_maxParts);
+    header.numEvents = static_cast<int>(i_entries.size());
+    std::vector<std::string> parts = formatEntriesInParts(i_entries, i_options, i_maxParts);
     std::size_t size = 1024;
     for (const std::string& part : parts)
         size += part.size();
@@ -675,6 +647,12 @@ std::string formatCalendarDataFile(std::span<const Event* const> i_records, cons
     bytes += jsonLineEnd;
     bytes += trailerText;
     return bytes;
+}
+
+std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
+                                   const JsonEntryOptions& i_options, std::size_t i_maxParts)
+{
+    return formatCalendarDataFile(CalendarEntrySnapshot(i_records), i_header, i_options, i_maxParts);
 }
 
 bool writeCalendarDataFile(const std::string& i_path, std::span<const Event> i_records)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileformats/CalendarEntrySnapshot.h"
+#include "fileformats/CalendarFileHeader.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/EventJsonEntry.h"
 
@@ -78,31 +80,20 @@ private:
     [[noreturn]] void throwDataFileError(std::size_t i_lineIdx, const std::string& i_message) const;
 };
 
-// What the head of a calendar file tells besides its events.
-struct CalendarFileHeader {
-    std::string programVersion;
-    // The program's release date as YYYYMMDD.
-    std::string releaseDate;
-    std::string exeFileName;
-    // The moment of writing: local date (DD.MM.YYYY) and time (HH:MM), and in UTC
-    // (YYYYMMDDTHHMMSSZ).
-    std::string saveDate;
-    std::string saveTime;
-    std::string saveStampUtc;
-    // The number of records the writer was given.
-    int numEvents = 0;
-};
-
 // The head of a file written now, for i_numEvents records. It takes the moment from the clock and
 // refreshes today by it.
 CalendarFileHeader makeCalendarFileHeader(int i_numEvents);
 // The file's comment lines and its frame up to the line that opens the list of entries.
 void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_header);
 
-// The bytes of a calendar data file that holds the records in their order, each series once, as
-// its definition; the head counts the entries written, whatever i_header says. It reads nothing but
-// its arguments (the records and their series definitions) and changes nothing. A large calendar
-// is formatted in up to i_maxParts parts on as many threads while the caller waits.
+// The bytes of a calendar data file that holds the entries of the snapshot; the head counts them,
+// whatever i_header says. It reads nothing but its arguments and changes nothing. A large calendar
+// is formatted in up to i_maxParts parts on several threads while the caller waits. The options
+// are those of the calendar file or of an export of whole records: the start of a cut piece
+// (writeOrigStartOfCutPieces) needs the record itself.
+std::string formatCalendarDataFile(const CalendarEntrySnapshot& i_entries, const CalendarFileHeader& i_header,
+                                   const JsonEntryOptions& i_options, std::size_t i_maxParts = 8);
+// The same for the records in their order, each series once, as its definition.
 std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
                                    const JsonEntryOptions& i_options, std::size_t i_maxParts = 8);
 // Writes the records so as a calendar data file with the options of the settings, now; true when

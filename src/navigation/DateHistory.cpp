@@ -14,8 +14,6 @@
 
 #include <cstdlib>
 
-CDate lastJumpDate{nullDate};
-
 namespace {
 
 constexpr float jumpFraction = 0.3f;

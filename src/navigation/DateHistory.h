@@ -1,11 +1,7 @@
 #pragma once
 
-#include "datetime/CDate.h"
-
+class CDate;
 class ViewBase;
-
-// The day the user last went to; the absolute-date dialog offers it.
-extern CDate lastJumpDate;
 
 // The two-entry date history of the calendar view: a new date enters as its end VE
 // (dateHistoryLast), the previous end becomes its start VA (dateHistoryFirst).

@@ -15,6 +15,7 @@
 #include "store/DocViewIfc.h"
 #include "store/EventSort.h"
 #include "store/EventStoreState.h"
+#include "store/FileOrderWalk.h"
 #include "store/ImportMatchIndex.h"
 #include "store/ImportMergeState.h"
 #include "store/StoreBusyScope.h"
@@ -111,8 +112,7 @@ EventRecords keptRecords(EventRecords& io_read, const std::vector<bool>& i_isDro
 }
 
 // Copies of the stored records that no imported record replaces, in the order of the calendar
-// file: by start date, a normal event before a series definition of the same date. The marks of
-// an earlier import go: the new marks tell the last import.
+// file. The marks of an earlier import go: the new marks tell the last import.
 EventRecords storedRecordsKept(const ImportMatchIndex* i_index)
 {
     EventRecords kept;
@@ -123,17 +123,7 @@ EventRecords storedRecordsKept(const ImportMatchIndex* i_index)
         Event& copy = kept.emplace_back((i_isSerial ? serEvtArray : normEvtArray)[i_idx]);
         copy.markFlags &= ~importedMarkBit;
     };
-    int normIdx = 0;
-    int serIdx = 0;
-    while (normIdx <= lastNormEvtIdx || serIdx <= lastSerEvtIdx) {
-        const bool takeNormal =
-            serIdx > lastSerEvtIdx ||
-            (normIdx <= lastNormEvtIdx && normEvtArray[normIdx].startDate <= serEvtArray[serIdx].startDate);
-        if (takeNormal)
-            keep(false, normIdx++);
-        else
-            keep(true, serIdx++);
-    }
+    walkStoredInFileOrder(keep);
     return kept;
 }
 

@@ -24,6 +24,7 @@
 #include "store/CalendarLockFile.h"
 #include "store/ChecksumFile.h"
 #include "store/EventStoreState.h"
+#include "store/FileOrderWalk.h"
 
 #include <atomic>
 #include <filesystem>
@@ -60,20 +61,14 @@ private:
     bool isClaimed;
 };
 
-// The stored arrays merged by start date (day, month and year; times are not compared), a normal
-// event before a series definition of the same date.
+// The stored records in the order of the calendar file.
 std::vector<const Event*> recordsInFileOrder()
 {
     std::vector<const Event*> records;
     records.reserve(static_cast<std::size_t>(std::max(0, lastNormEvtIdx + 1) + std::max(0, lastSerEvtIdx + 1)));
-    int normIdx = 0;
-    int serIdx = 0;
-    while (normIdx <= lastNormEvtIdx || serIdx <= lastSerEvtIdx) {
-        const bool takeNormal =
-            serIdx > lastSerEvtIdx ||
-            (normIdx <= lastNormEvtIdx && normEvtArray[normIdx].startDate <= serEvtArray[serIdx].startDate);
-        records.push_back(takeNormal ? &normEvtArray[normIdx++] : &serEvtArray[serIdx++]);
-    }
+    walkStoredInFileOrder([&records](bool i_isSerial, int i_idx) {
+        records.push_back(&(i_isSerial ? serEvtArray : normEvtArray)[i_idx]);
+    });
     return records;
 }
 
@@ -222,8 +217,9 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
     job.writeSeam = calendarFileWriteSeam;
     job.changeCount = isEventDataModified.getChangeCount();
     const std::vector<const Event*> records = recordsInFileOrder();
-    job.fileBytes = formatCalendarDataFile(records, makeCalendarFileHeader(static_cast<int>(records.size())),
-                                           calendarFileEntryOptions());
+    job.entries = CalendarEntrySnapshot(records);
+    job.header = makeCalendarFileHeader(static_cast<int>(records.size()));
+    job.entryOptions = calendarFileEntryOptions();
     return job;
 }
 
@@ -233,6 +229,10 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
     if (!claim.claimed() || io_job.changeCount < lastWrittenChangeCount.load())
         return EventSaveResult::notRun;
 
+    if (io_job.fileBytes.empty()) {
+        io_job.fileBytes = formatCalendarDataFile(io_job.entries, io_job.header, io_job.entryOptions);
+        io_job.entries = {};
+    }
     removeStaleTempFilesBeside(io_job);
     if (io_job.targetPath == io_job.dataFilePath) {
         if (!putCalendarBytes(io_job, io_job.dataFilePath, io_job.writeSeam))

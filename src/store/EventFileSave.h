@@ -1,5 +1,8 @@
 #pragma once
 
+#include "fileformats/CalendarEntrySnapshot.h"
+#include "fileformats/CalendarFileHeader.h"
+#include "fileformats/EventJsonEntry.h"
 #include "foundation/CheckedFileWrite.h"
 
 #include <cstdint>
@@ -8,10 +11,10 @@
 #include <system_error>
 
 // A save of the calendar file runs in two halves: the GUI thread prepares it (checks, asks about a
-// full drive, turns the stored arrays into the file's bytes), then any thread writes those bytes.
-// The writing half reads nothing but its job: no stored array, no setting, no shared object of
-// the file formats; it never shows anything. What it must tell the user comes back in the job and
-// its result, which the GUI thread reports.
+// full drive, copies what the file's entries read of the stored arrays), then any thread makes the
+// file's bytes from that copy and writes them. The writing half reads nothing but its job: no
+// stored array, no setting, no shared object of the file formats; it never shows anything. What
+// it must tell the user comes back in the job and its result, which the GUI thread reports.
 
 // The most records one save writes; a larger calendar is not written at all, since a file cut
 // short would lose the rest.
@@ -21,7 +24,12 @@ inline constexpr std::size_t maxSaveMergeSteps = 2000000;
 inline constexpr std::string_view networkLocalCopyName = "standardEventsLocalCopy.qzv";
 
 struct EventSaveJob {
-    // The calendar file as it is to stand on disk.
+    // The entries in the file's order, the head and the entries' options as the GUI thread took
+    // them; the writing half formats them into fileBytes and frees the entries.
+    CalendarEntrySnapshot entries;
+    CalendarFileHeader header;
+    JsonEntryOptions entryOptions;
+    // The calendar file as it is to stand on disk; empty until the writing half made it.
     std::string fileBytes;
     // The changes the bytes hold (isEventDataModified's count when they were made).
     std::uint64_t changeCount = 0;

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudCatalogClicks.h"
 #include "event/SelEvtList.h"
+#include "fileformats/ImportDriverState.h"
 #include "navigation/NavPaneView.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
@@ -189,6 +190,7 @@ CommandStateRecord gatherCommandState()
     s.isSearchResultListShown = isSearchResultListMode;
     s.isLastImportListShown = isLastImportListMode;
     s.isCloudFileListShown = isCloudFileListShown;
+    s.hasImportedSinceStart = importDoneSinceStart;
     s.highlightLastImported = highlightLastImported;
     s.clipboardCount = static_cast<int>(clipboardEvtList.getCount());
     return s;

@@ -113,7 +113,7 @@ const CommandSpec commands[] = {
     {33265, "Zuletzt im&portierte Events als Liste anzeigen\tStrg+P", B | K, P::file, {}, {}, action(16),
      [](ViewBase& v) { showLastImportedEvents(&v); }},
     {22, "Zuletzt importierte Events in orange hervorheben", B | K, P::file, {}, {}, action(62),
-     nullptr /* the main view's own handler */},
+     [](ViewBase& v) { toggleImportHighlight(v); }},
     {33243, "Durchsuchen des EXTUID-Feldes (z.B. nach Domainnamen)", B | K, P::file, {}, {}, loaded,
      [](ViewBase& v) {
          // The filters let through the events whose external id matches, whatever else they say.

@@ -63,7 +63,7 @@ void insertDemoEvents()
     currentDoc->insertSampleEvents();
     showChangedEvents();
     if (activeViewController != nullptr)
-        activeViewController->centerDateRow(refreshTodayDate());
+        activeViewController->getNavigation().goToToday(true);
 }
 
 void deleteDemoEvents()

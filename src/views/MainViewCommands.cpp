@@ -1,6 +1,7 @@
 #include "views/MainViewCommands.h"
 
 #include "dialogs/WebPages.h"
+#include "fileformats/ImportDriverState.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
@@ -12,6 +13,7 @@
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
+#include "store/EventStoreState.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -108,6 +110,17 @@ void prevAppLook()
 {
     if (mainFrameWnd != nullptr)
         applyAppLook(selectPrevAppLook());
+}
+
+void toggleImportHighlight(ViewBase& io_view)
+{
+    if (!importDoneSinceStart)
+        return;
+    highlightLastImported = !highlightLastImported;
+    if (!areEventArraysLoaded)
+        return;
+    io_view.rebuildShownEvents();
+    io_view.refreshStatusLine(false);
 }
 
 void openWebPage(int i_page, bool i_withVersion)

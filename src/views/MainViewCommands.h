@@ -7,6 +7,8 @@ class ViewBase;
 
 // A new event: from the tray (the window hidden there) for today, else for the selected day.
 void newEventFromViewOrTray(ViewBase& io_view);
+// The orange mark of the events of the last import, on or off; nothing before an import.
+void toggleImportHighlight(ViewBase& io_view);
 // The navigation pane shows at most i_months months (1, 2, 3, 6, 12); the settings are marked
 // only when the count changed.
 void setNavPaneMonths(int i_months);

@@ -233,6 +233,9 @@ public:
     // Also ends the controller's display of the search position.
     void resetFindState() override;
     void refreshStatusLine(bool i_forced) override;
+    // The search mark and the selection go, the arrays are rebuilt and the whole view repainted;
+    // nothing without a loaded calendar.
+    void rebuildShownEvents();
     int getVScrollPos() const override;
     void scrollToYPos(int i_y) override { navigation.scrollToYPos(i_y); }
     void goToViewStart() override { navigation.goToViewStart(); }
@@ -480,6 +483,7 @@ protected:
     // The list shows its period anew: the search mark and the selection go, the arrays are
     // rebuilt and the whole view repainted at its position.
     void refreshList();
+
     // After the text filter changed: rebuilt, repainted, the selection emptied, the status line
     // forced; the list keeps its position.
     void refreshAfterFilterChange();

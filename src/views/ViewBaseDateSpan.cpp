@@ -10,6 +10,7 @@
 #include "navigation/NavPaneView.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
+#include "settings/SettingsDates.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/DateSpanText.h"
@@ -80,7 +81,7 @@ void ViewBase::showDateSpan()
 void ViewBase::goToSpanEndDate(const CDate& i_end)
 {
     if (CfgVars::actViewCateg == calendarCategory) {
-        scrollDateIntoView(i_end, true, false, endDateScreenFraction);
+        navigation.showDateInCalView(i_end, {}, true, endDateScreenFraction);
         setSelectedDate(i_end, true);
     } else {
         showMsgBoxDialog(applicationNameStr, theStringMgr().getStr(listJumpHintTextNum), 640, 427, true, true,
@@ -88,5 +89,6 @@ void ViewBase::goToSpanEndDate(const CDate& i_end)
     }
     if (CfgVars::doAutoStoreToDateHistory)
         storeDateAsHistoryEnd(i_end, this, false);
-    lastJumpDate = i_end;
+    // The absolute-date dialog offers it next.
+    goToDate = i_end;
 }

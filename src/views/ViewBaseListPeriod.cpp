@@ -23,7 +23,7 @@ constexpr int termsPageTextNum = 554;
 
 }  // namespace
 
-void ViewBase::refreshList()
+void ViewBase::rebuildShownEvents()
 {
     if (!areEventArraysLoaded || currentDoc == nullptr)
         return;
@@ -33,6 +33,13 @@ void ViewBase::refreshList()
     currentDoc->rebuildEventArrays(false, false);
     paintPassCount = 0;
     getFwViewIfc()->invalidateAllAndUpdate(false);
+}
+
+void ViewBase::refreshList()
+{
+    if (!areEventArraysLoaded || currentDoc == nullptr)
+        return;
+    rebuildShownEvents();
     navigation.restoreViewPosition();
     updateStatusLine(false);
 }

@@ -1,5 +1,6 @@
 #include "fileformats/JsonFile.h"
 
+#include "common/EveryKeyEntryLines.h"
 #include "common/FakeClock.h"
 #include "common/FileBytes.h"
 #include "common/ScopedTempDir.h"
@@ -376,8 +377,8 @@ TEST_F(JsonFileTest, DataLinesAndFilter)
 
 }  // namespace
 
-// A calendar large enough to be formatted in parts gives the same bytes as in one part, with each
-// series once.
+// A calendar large enough to be copied and formatted in parts gives the same bytes as in one part,
+// and as its records format, with each series once.
 TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
 {
     const std::vector<Event> golden = makeGoldenEvents();
@@ -397,4 +398,57 @@ TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
     const std::string inOne = formatCalendarDataFile(pointers, header, calendarFileEntryOptions(), 1);
     EXPECT_EQ(formatCalendarDataFile(pointers, header, calendarFileEntryOptions()), inOne);
     EXPECT_NE(inOne.find("Anna 39999"), std::string::npos);
+    std::string direct;
+    for (std::size_t i = 0; i + 1 < pointers.size(); ++i) {
+        direct += i > 0 ? ",\r\n" : "";
+        pointers[i]->appendJsonEntry(direct, 2, calendarFileEntryOptions());
+    }
+    EXPECT_NE(inOne.find(direct), std::string::npos);
+}
+
+// A save formats from a snapshot of what the entries read: records restored from it give the
+// entries of the records themselves, whatever the options, for the golden records, records that
+// use every key of the file, and a birthday occurrence that names its age.
+TEST_F(JsonFileTest, TheSnapshotOfASaveKeepsEveryMemberThatTheEntriesRead)
+{
+    const std::vector<Event> golden = makeGoldenEvents();
+    std::vector<Event> records;
+    records.reserve(golden.size() + everyKeyEntryLines.size() + 1);
+    records.insert(records.end(), golden.begin(), golden.end());
+    isImportRunning = true;
+    for (const std::string_view line : everyKeyEntryLines) {
+        Event& record = records.emplace_back();
+        record.readFromJsonLine(line, false);
+        std::string entry;
+        record.appendJsonEntry(entry, 2, calendarFileEntryOptions());
+        EXPECT_EQ(entry, line);
+    }
+    isImportRunning = false;
+    Event& birthday = records.back();
+    Event& occurrence = records.emplace_back(birthday);
+    occurrence.setIsElemCopy(1);
+    occurrence.serDef = &birthday;
+    occurrence.serStartDate = birthday.startDate;
+    occurrence.startDate = CDate(12, 7, 2024);
+    occurrence.endDate = occurrence.startDate;
+
+    const JsonEntryOptions options[] = {
+        calendarFileEntryOptions(),
+        {true, true, 2},
+        {false, false, 1, true},
+    };
+    for (const JsonEntryOptions& option : options) {
+        for (const Event& record : records) {
+            SCOPED_TRACE(record.text);
+            std::string direct;
+            record.appendJsonEntry(direct, 2, option);
+            const Event* const pointer = &record;
+            const CalendarEntrySnapshot snapshot({&pointer, 1});
+            CalendarEntrySnapshot::RestoredRecord restored;
+            snapshot.restore(0, restored);
+            std::string fromSnapshot;
+            restored.get().appendJsonEntry(fromSnapshot, 2, option);
+            EXPECT_EQ(fromSnapshot, direct);
+        }
+    }
 }

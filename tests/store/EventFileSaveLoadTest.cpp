@@ -1,5 +1,6 @@
 #include "CalendarFileTest.h"
 #include "DisplayArrayTestSupport.h"
+#include "common/EveryKeyEntryLines.h"
 #include "common/FakeClock.h"
 #include "common/FakeDiskSpaceProbe.h"
 #include "common/FileBytes.h"
@@ -194,6 +195,43 @@ TEST_F(EventFileSaveLoadTest, AChangeDuringABackgroundSaveStaysMarked)
     EXPECT_FALSE(isEventDataModified);
 }
 
+// A save copies what the entries read of the stored records and formats that copy on the writing
+// thread: a calendar whose records use every key of the file is written as it was read, and as
+// the records themselves format.
+TEST_F(EventFileSaveLoadTest, ASaveWritesEveryFieldOfTheLoadedRecords)
+{
+    std::string file;
+    appendCalendarFileHeader(file, makeCalendarFileHeader(static_cast<int>(everyKeyEntryLines.size())));
+    for (const std::string_view line : everyKeyEntryLines) {
+        file += line;
+        file += ",\r\n";
+    }
+    file.replace(file.size() - 3, 3, "\r\n  ]\r\n}\r\n");
+    writeFileBytes(calendarFile(), file);
+    const RestoreOnExit<bool> restoreImport(isImportRunning);
+    isImportRunning = true;  // so that the reminder show states are read as well
+    ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+    isImportRunning = false;
+    ASSERT_EQ(lastSerEvtIdx, 1);
+    std::string directEntries;
+    for (const Event* record : {&serEvtArray[0], &serEvtArray[1]}) {
+        directEntries += directEntries.empty() ? "" : ",\r\n";
+        record->appendJsonEntry(directEntries, 2, calendarFileEntryOptions());
+    }
+
+    markEventDataModified();
+    std::optional<EventSaveJob> job = doc.prepareEventSave();
+    ASSERT_TRUE(job.has_value());
+    EventSaveResult result = EventSaveResult::notRun;
+    std::thread writer([&] { result = doc.writeEventSave(*job); });
+    writer.join();
+    EXPECT_EQ(result, EventSaveResult::saved);
+    EXPECT_EQ(job->entries.size(), 0u);
+    const std::string written = readFileBytes(calendarFile());
+    EXPECT_EQ(written, file);
+    EXPECT_NE(written.find(directEntries), std::string::npos);
+}
+
 // The cause as the box quotes it: the system's own text in the user's language.
 std::string quotedCause(const char* i_english, const char* i_german)
 {
@@ -299,9 +337,9 @@ TEST_F(EventFileSaveLoadTest, TheCalendarAndItsCopiesArePrivate)
     EXPECT_EQ(permissionsOf(toFsPath(backupPath).parent_path()), 0700u);
 }
 
-// The background save shares nothing with the GUI thread: while it writes, the GUI thread
-// imports a calendar file, makes file objects and changes the settings that entries are written
-// with, and none of it reaches the file (ThreadSanitizer watches the rest).
+// The background save shares nothing with the GUI thread: while it formats and writes, the GUI
+// thread imports a calendar file into the store, makes file objects and changes the settings that
+// entries are written with, and none of it reaches the file (ThreadSanitizer watches the rest).
 TEST_F(EventFileSaveLoadTest, TheBackgroundSaveSharesNothingWithAnImportMeanwhile)
 {
     const RestoreOnExit<bool, int, bool> restoreSettings(CfgVars::doWriteAllJsonFields, CfgVars::birthdayShowTextIdx,
@@ -312,6 +350,8 @@ TEST_F(EventFileSaveLoadTest, TheBackgroundSaveSharesNothingWithAnImportMeanwhil
     Event longText = makeDatedEvent(CDate(2, 5, 2024), 600, std::string(1200, 't'));
     store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins"), longText}, {makeSeries(CDate(3, 5, 2024), "Chor"), birthday});
     ASSERT_TRUE(doc.saveEventFile());
+    // The clock stands still: the background save writes the same bytes.
+    const std::string expectedBytes = readFileBytes(calendarFile());
     const std::string importPath = fromFsPath(dir / "Import.qzv");
     fs::copy_file(calendarFile(), toFsPath(importPath));
 
@@ -321,7 +361,6 @@ TEST_F(EventFileSaveLoadTest, TheBackgroundSaveSharesNothingWithAnImportMeanwhil
     markEventDataModified();
     std::optional<EventSaveJob> job = doc.prepareEventSave();
     ASSERT_TRUE(job.has_value());
-    const std::string expectedBytes = job->fileBytes;
 
     EventSaveResult result = EventSaveResult::notRun;
     std::thread worker([&] { result = doc.writeEventSave(*job); });

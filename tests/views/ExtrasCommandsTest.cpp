@@ -8,6 +8,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/DateHistory.h"
 #include "settings/DemoEventTexts.h"
+#include "settings/SettingsDates.h"
 #include "store/CalendarFilePaths.h"
 #include "views/DateSpanText.h"
 #include "views/DemoEventCommands.h"
@@ -71,7 +72,7 @@ protected:
         vert().showDateSpan();
     }
 
-    RestoreOnExit<CDate, bool, int, int> jump{lastJumpDate, CfgVars::doAutoStoreToDateHistory, screenWidthPx,
+    RestoreOnExit<CDate, bool, int, int> jump{goToDate, CfgVars::doAutoStoreToDateHistory, screenWidthPx,
                                               screenHeightPx};
 };
 
@@ -103,7 +104,7 @@ TEST_F(ExtrasCommandsTest, GoingToTheEndDateFromTheListOnlyTellsButKeepsTheDate)
     runDateSpan();
     ASSERT_EQ(state.boxes.shown().size(), 2u);
     EXPECT_EQ(state.boxes.shown()[1].text, theStringMgr().getStr(150));
-    EXPECT_EQ(lastJumpDate, CDate(14, 3, 2025));
+    EXPECT_EQ(goToDate, CDate(14, 3, 2025));
 }
 
 TEST_F(ExtrasCommandsTest, TheAboutBoxFitsTheScreenAndNamesMissingFiles)

@@ -1,6 +1,7 @@
 #include "ControllerFixture.h"
 #include "common/FakeNavPane.h"
 #include "dialogs/WebPages.h"
+#include "fileformats/ImportDriverState.h"
 #include "navigation/DateHistory.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"
@@ -41,10 +42,11 @@ protected:
     }
 
     FakeNavPane pane;
-    RestoreOnExit<int, bool, int, int, int, bool, CDate, CDate> settings{
+    RestoreOnExit<int, bool, int, int, int, bool, CDate, CDate, bool, bool> settings{
         CfgVars::numCalCtrlMonths, CfgVars::doAllowUnusualNumCals, CfgVars::calCtrlTextColorMode,
         CfgVars::viewLook,         CfgVars::appLook,               CfgVars::doShowUpdateChkHint,
-        dateHistoryFirst,          dateHistoryLast};
+        dateHistoryFirst,          dateHistoryLast,                importDoneSinceStart,
+        highlightLastImported};
 };
 
 }  // namespace
@@ -114,6 +116,36 @@ TEST_F(MainViewCommandsTest, TheMainViewsOwnCommandsDecideAsTheirRulesSay)
          [] { EXPECT_EQ(openedPages, std::vector<std::string>{getWebPageUrlStr(136) + programVersionText}); }, false},
         {"the privacy page does not", [] {}, [] { openWebPage(139, false); },
          [] { EXPECT_EQ(openedPages, std::vector<std::string>{getWebPageUrlStr(139)}); }, false},
+        {"the import mark cannot be switched before an import",
+         [] {
+             importDoneSinceStart = false;
+             highlightLastImported = false;
+         },
+         [this] { toggleImportHighlight(vert); }, [] { EXPECT_FALSE(highlightLastImported); }, false},
+        {"after an import it switches and, without a calendar, repaints nothing",
+         [] {
+             importDoneSinceStart = true;
+             highlightLastImported = false;
+             areEventArraysLoaded = false;
+         },
+         [this] { toggleImportHighlight(vert); },
+         [this] {
+             EXPECT_TRUE(highlightLastImported);
+             EXPECT_EQ(mainView.wholeInvalidations, 0);
+         },
+         false},
+        {"with a calendar it repaints the whole view",
+         [] {
+             importDoneSinceStart = true;
+             highlightLastImported = true;
+             areEventArraysLoaded = true;
+         },
+         [this] { toggleImportHighlight(vert); },
+         [this] {
+             EXPECT_FALSE(highlightLastImported);
+             EXPECT_EQ(mainView.wholeInvalidations, 1);
+         },
+         false},
         {"no history end while a second day is marked",
          [this] {
              calendarDoc->curDate = CDate(20, 3, 2025);
@@ -126,6 +158,7 @@ TEST_F(MainViewCommandsTest, TheMainViewsOwnCommandsDecideAsTheirRulesSay)
         SCOPED_TRACE(c.what);
         c.setUp();
         pane.calls.clear();
+        mainView.wholeInvalidations = 0;
         openedPages.clear();
         settingsChanged = false;
         c.run();
