@@ -3,9 +3,11 @@
 #include "app/CheckTimerEvents.h"
 
 #include "app/CMainFrame.h"
+#include "app/CommandLine.h"
 #include "app/NavPaneSyncTick.h"
 #include "app/QorSplitterWnd.h"
 #include "datetime/DisplayPeriod.h"
+#include "fileformats/ImportDriverState.h"
 #include "foundation/FlagHold.h"
 #include "foundation/MainFrameWnd.h"
 #include "navigation/NavPaneCalendar.h"
@@ -22,6 +24,9 @@
 #include "views/FwViewIfc.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
+
+#include <string>
+#include <utility>
 
 bool navSyncBusy = false;
 bool navSyncFirstPass = true;
@@ -87,12 +92,25 @@ void navigateAtStart(ViewBase& io_view)
     startupNavDone = true;
 }
 
+// A file named on the command line is imported once the view stands at its start position; the
+// import takes it as a file handed over from outside.
+void importCommandLineFile()
+{
+    std::string path = std::exchange(cmdLineImportFilePath, std::string());
+    if (path.empty() || activeViewController == nullptr)
+        return;
+    pendingExternalImportPath = std::move(path);
+    activeViewController->runImportFromFile();
+    pendingExternalImportPath.clear();
+}
+
 void runStartupNavigation(NavPaneCalendar& io_pane)
 {
     io_pane.updateLayout(1);
     if (activeViewController != nullptr && !startupNavDone)
         navigateAtStart(*activeViewController);
     startupNavPending = false;
+    importCommandLineFile();
 }
 
 void keepPaneInStep(NavPaneCalendar& io_pane)

@@ -1,9 +1,12 @@
 #include "app/CheckTimerEvents.h"
+#include "app/CommandLine.h"
 #include "app/NavPaneSyncTick.h"
 #include "common/FakeClock.h"
 #include "common/FakeNavPane.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "fileformats/EventImportCommand.h"
+#include "fileformats/ImportDriverState.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/QorCalCtrl.h"
 #include "navigation/VeskCtrlView.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -178,3 +182,23 @@ TEST_F(NavPaneSyncTest, NoLayoutWithoutAResizeAndAClosedColumnWhileSwitchedOff)
 }
 
 }  // namespace
+
+TEST_F(NavPaneSyncTest, AFileNamedOnTheCommandLineIsImportedOnceAfterTheStartUpNavigation)
+{
+    RestoreOnExit<std::string> path{cmdLineImportFilePath};
+    std::vector<std::string> imported;
+    const EventImportCommand before = setEventImportCommand([&](DocViewIfc*, DocBase*, const std::string& i_path) {
+        // The import takes the handed-over file when it is given no path.
+        imported.push_back(i_path.empty() ? pendingExternalImportPath : i_path);
+        return 1;
+    });
+    cmdLineImportFilePath = "/home/anna/Ferien.ics";
+    startupNavPending = true;
+    startupNavDone = false;
+    tick();
+    tick();
+    setEventImportCommand(before);
+    EXPECT_EQ(imported, std::vector<std::string>{"/home/anna/Ferien.ics"});
+    EXPECT_TRUE(cmdLineImportFilePath.empty());
+    EXPECT_TRUE(pendingExternalImportPath.empty());
+}
