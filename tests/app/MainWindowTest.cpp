@@ -2,6 +2,7 @@
 // its splitter, title, placement and colours.
 #include "MainWindowTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/CheckTimerEvents.h"
 #include "app/FwApp.h"
 #include "app/MainFrameLook.h"
 #include "app/MainWindowTitle.h"
@@ -96,6 +97,9 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     EXPECT_TRUE(panes[2]->text().contains("27.03.2024, 09:30")) << panes[2]->text().toStdString();
     QCoreApplication::processEvents();  // the status bar lays its panes out anew
 
+    // Timer 3's first step lays the navigation pane out, as 77 ms after the start.
+    frame.getFwView()->getCheckTimerEvents()->onNavPaneSyncTick();
+    QCoreApplication::processEvents();
     frame.grab();  // the first pass after a change only measures
     const QImage image = frame.grab().toImage();
     const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/window-renders");
