@@ -109,7 +109,7 @@ const CommandSpec commands[] = {
     {33039, "I&mportieren aus Datei\tStrg+M", B, P::file, {}, {}, loaded, [](ViewBase& v) { v.runImportFromFile(); },
      true},
     {33280, "Importieren vom Cloud-Server\tStrg+Umsch+M", B | K | S, P::file, {}, "cloud", action(11),
-     nullptr /* the main view's cloud list */},
+     [](ViewBase& v) { showCloudCatalog(v); }},
     {33265, "Zuletzt im&portierte Events als Liste anzeigen\tStrg+P", B | K, P::file, {}, {}, action(16),
      [](ViewBase& v) { showLastImportedEvents(&v); }},
     {22, "Zuletzt importierte Events in orange hervorheben", B | K, P::file, {}, {}, action(62),

@@ -1,17 +1,21 @@
 #include "views/MainViewCommands.h"
 
+#include "cloud/CloudCatalogClicks.h"
+#include "cloud/CloudCatalogView.h"
 #include "dialogs/WebPages.h"
 #include "fileformats/ImportDriverState.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/FindCommands.h"
 #include "navigation/NavPaneCalendar.h"
 #include "navigation/NavPaneView.h"
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
+#include "settings/ReadOnlyDataMode.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/ViewBase.h"
@@ -23,6 +27,7 @@ constexpr int updateHintTextNum = 133;
 constexpr int updateHintTitleTextNum = 134;
 constexpr int updateHintCheckBoxTextNum = 135;
 constexpr int updateCheckPage = 132;
+constexpr int listViewNum = 3;
 
 int nextColorVariant(int i_mode)
 {
@@ -110,6 +115,20 @@ void prevAppLook()
 {
     if (mainFrameWnd != nullptr)
         applyAppLook(selectPrevAppLook());
+}
+
+void showCloudCatalog(ViewBase& io_view)
+{
+    const bool wasShown = isCloudFileListShown;
+    if (!isReadOnlyDataMode) {
+        if (!wasShown) {
+            savedActView = CfgVars::actView;
+            savedActViewCateg = CfgVars::actViewCateg;
+        }
+        if (activeViewController != nullptr && CfgVars::actView == listViewNum)
+            activeViewController->rememberListPosition();
+    }
+    showCloudCatalogInView(&io_view, io_view.getCurrentDoc(), true, wasShown);
 }
 
 void toggleImportHighlight(ViewBase& io_view)

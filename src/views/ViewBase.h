@@ -236,6 +236,8 @@ public:
     // The search mark and the selection go, the arrays are rebuilt and the whole view repainted;
     // nothing without a loaded calendar.
     void rebuildShownEvents();
+    // The list's scroll position, kept for the way back from a special list and in the settings.
+    void rememberListPosition();
     int getVScrollPos() const override;
     void scrollToYPos(int i_y) override { navigation.scrollToYPos(i_y); }
     void goToViewStart() override { navigation.goToViewStart(); }

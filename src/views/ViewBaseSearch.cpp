@@ -192,13 +192,18 @@ void ViewBase::scrollToMatch(const Event& i_hit, int i_dir, bool i_restarted)
         navigation.scrollView(SB_THUMBPOSITION, target, true, true, nullDate);
 }
 
+void ViewBase::rememberListPosition()
+{
+    vScrollPos = getVScrollPos();
+    CfgVars::lastYPosListView = vScrollPos;
+}
+
 void ViewBase::runSearchAll(int i_kind, int i_mode, const std::string& i_term)
 {
     if (isCloudFileListMode)
         return;
     if (CfgVars::actViewCateg == listCategory) {
-        vScrollPos = getVScrollPos();
-        CfgVars::lastYPosListView = vScrollPos;
+        rememberListPosition();
     } else if (CfgVars::actViewCateg == calendarCategory && !isSearchResultListMode && !isLastImportListMode) {
         setVScrollPosAndTopDate(getVScrollPos());
     }

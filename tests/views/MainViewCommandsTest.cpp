@@ -3,10 +3,12 @@
 #include "dialogs/WebPages.h"
 #include "fileformats/ImportDriverState.h"
 #include "navigation/DateHistory.h"
+#include "navigation/FindCommands.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"
 #include "render/ColourThemes.h"
 #include "settings/ProgNameTexts.h"
+#include "settings/ReadOnlyDataMode.h"
 #include "views/MainViewCommands.h"
 
 #include <gtest/gtest.h>
@@ -42,11 +44,13 @@ protected:
     }
 
     FakeNavPane pane;
-    RestoreOnExit<int, bool, int, int, int, bool, CDate, CDate, bool, bool> settings{
+    RestoreOnExit<int, bool, int, int, int, bool, CDate, CDate, bool, bool, int, int, int, int, int, ViewBase*> settings{
         CfgVars::numCalCtrlMonths, CfgVars::doAllowUnusualNumCals, CfgVars::calCtrlTextColorMode,
         CfgVars::viewLook,         CfgVars::appLook,               CfgVars::doShowUpdateChkHint,
         dateHistoryFirst,          dateHistoryLast,                importDoneSinceStart,
-        highlightLastImported};
+        highlightLastImported,     CfgVars::actView,               CfgVars::actViewCateg,
+        CfgVars::lastYPosListView, savedActView,                   savedActViewCateg,
+        activeViewController};
 };
 
 }  // namespace
@@ -116,6 +120,38 @@ TEST_F(MainViewCommandsTest, TheMainViewsOwnCommandsDecideAsTheirRulesSay)
          [] { EXPECT_EQ(openedPages, std::vector<std::string>{getWebPageUrlStr(136) + programVersionText}); }, false},
         {"the privacy page does not", [] {}, [] { openWebPage(139, false); },
          [] { EXPECT_EQ(openedPages, std::vector<std::string>{getWebPageUrlStr(139)}); }, false},
+        {"the cloud list keeps the list view and its position for the way back",
+         [this] {
+             CfgVars::actView = 3;
+             CfgVars::actViewCateg = 2;
+             activeViewController = &list;
+             mainView.vScrollPos = 500;
+             isReadOnlyDataMode = false;
+         },
+         [this] { showCloudCatalog(list); },
+         [this] {
+             EXPECT_EQ(savedActView, 3);
+             EXPECT_EQ(savedActViewCateg, 2);
+             EXPECT_EQ(list.getRememberedVScrollPos(), 500);
+             EXPECT_EQ(CfgVars::lastYPosListView, 500);
+         },
+         false},
+        {"a read-only calendar keeps nothing",
+         [this] {
+             CfgVars::actView = 3;
+             CfgVars::actViewCateg = 2;
+             activeViewController = &list;
+             mainView.vScrollPos = 700;
+             isReadOnlyDataMode = true;
+             savedActView = 0;
+         },
+         [this] { showCloudCatalog(list); },
+         [this] {
+             EXPECT_EQ(savedActView, 0);
+             EXPECT_NE(list.getRememberedVScrollPos(), 700);
+             isReadOnlyDataMode = false;
+         },
+         false},
         {"the import mark cannot be switched before an import",
          [] {
              importDoneSinceStart = false;

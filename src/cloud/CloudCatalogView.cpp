@@ -1,0 +1,5 @@
+#include "cloud/CloudCatalogView.h"
+
+void showCloudCatalogInView(ViewBase* /*i_controller*/, DocBase* /*i_doc*/, bool /*i_connect*/, bool /*i_listShown*/)
+{
+}
