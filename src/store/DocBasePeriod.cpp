@@ -49,7 +49,9 @@ void DocBase::computeDisplayPeriod()
         const CDate last = std::max(lastSerStartOf(normEvtArray, lastNormEvtIdx), lastSerStartOf(serEvtArray, lastSerEvtIdx));
         setDisplayPeriod(1, 1, 1601, 31, 12, last.getYear());
     } else if (docViewController != nullptr && docViewController->isPrinting()) {
-        setDisplayPeriod(getIntervalStartDate(PRINT_INTERVAL), getIntervalEndDate(PRINT_INTERVAL));
+        // A range taken from the selection stays for the whole print job.
+        if (!isPrintRangeFromSelection)
+            setDisplayPeriod(getIntervalStartDate(PRINT_INTERVAL), getIntervalEndDate(PRINT_INTERVAL));
     } else if (CfgVars::doShowWholeYear) {
         setDisplayPeriodToThisYear();
     } else {

@@ -87,3 +87,21 @@ TEST_F(PrintRangeTest, ASelectionWithoutADateIsReportedAndTheConfiguredRangePrin
 }
 
 }  // namespace
+
+TEST_F(PrintRangeTest, APrintedListKeepsTheRangeOfTheSelection)
+{
+    view.printing = true;
+    select(CDate(2, 3, 2026), CDate(9, 3, 2026));
+    doc.setPrintRangeFromSelection();
+    // The list lays its period out again for the page.
+    doc.computeDisplayPeriod();
+    EXPECT_EQ(displayPeriod.start, CDate(2, 3, 2026));
+    EXPECT_EQ(displayPeriod.end, CDate(9, 3, 2026));
+    doc.restoreDisplayPeriodAfterPrint();
+
+    // Without a selection the configured range is printed.
+    doc.computeDisplayPeriod();
+    EXPECT_EQ(displayPeriod.start, CDate(1, 5, 2026));
+    EXPECT_EQ(displayPeriod.end, CDate(31, 5, 2026));
+    view.printing = false;
+}
