@@ -1,27 +1,15 @@
 # The program is built as three libraries, one per layer; each links only the ones below it
-# (docs/architecture.md). A folder under src/ belongs to one layer, whose library takes its files;
-# the folder's CMakeLists.txt names the files that go to another layer's library instead: MODEL for
-# widget-free files of a program folder that the model uses, GUI for the Qt widget backends of a
-# lower folder. A header goes with the .cpp file of its name, or else with its folder.
+# (docs/architecture.md). A folder under src/ belongs to exactly one layer, whose library takes all
+# of its files: the folder lists in the top CMakeLists.txt are the whole rule.
 
 set(zandrel_layer_libraries zandrel_base zandrel_model zandrel_gui)
 set(zandrel_layer_names base model program)
 
-# Adds the folder's .cpp and .h files to the libraries of their layers. ZANDREL_FOLDER_LIBRARY is
-# the library of the folder's layer, set by zandrel_add_layer_folders.
+# Adds the folder's .cpp and .h files to the library of its layer, ZANDREL_FOLDER_LIBRARY, which
+# zandrel_add_layer_folders sets.
 function(zandrel_subsystem_sources)
-  cmake_parse_arguments(ARG "" "" "MODEL;GUI" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  foreach(path IN LISTS sources)
-    get_filename_component(stem ${path} NAME_WE)
-    set(library ${ZANDREL_FOLDER_LIBRARY})
-    if("${stem}.cpp" IN_LIST ARG_MODEL)
-      set(library zandrel_model)
-    elseif("${stem}.cpp" IN_LIST ARG_GUI)
-      set(library zandrel_gui)
-    endif()
-    target_sources(${library} PRIVATE ${path})
-  endforeach()
+  target_sources(${ZANDREL_FOLDER_LIBRARY} PRIVATE ${sources})
 endfunction()
 
 # Adds the folders under src/ that exist, each to i_library.

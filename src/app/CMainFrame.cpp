@@ -16,7 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/RegistryStore.h"
 #include "platform/ScreenInfo.h"
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiText.h"
 #include "settings/CfgVars.h"
 #include "views/CommandMenus.h"
 #include "views/FwView.h"

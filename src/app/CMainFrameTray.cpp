@@ -3,10 +3,10 @@
 
 #include "app/MainFrameLook.h"
 #include "app/WindowPlacement.h"
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiText.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 #include "views/CommandActions.h"

@@ -5,7 +5,7 @@
 #include "datetime/ClockReadings.h"
 #include "datetime/LocalTimeZone.h"
 #include "datetime/SysZoneInfo.h"
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "event/ReminderScanGuard.h"
 #include "fileformats/EventJsonEntry.h"
 #include "foundation/FlagHold.h"

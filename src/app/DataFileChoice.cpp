@@ -2,7 +2,7 @@
 
 #include "app/DataFileDialog.h"
 #include "app/ProgramExit.h"
-#include "dialogs/HintBoxes.h"
+#include "messages/HintBoxes.h"
 #include "event/Event.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"

@@ -7,7 +7,7 @@
 #include "dialogs/MsgWithYesNoAndCheckBoxDialog.h"
 #include "dialogs/SaveWaitBox.h"
 #include "dialogs/SaveWaitMsgDialog.h"
-#include "dialogs/TrayAndExitQuestions.h"
+#include "messages/TrayAndExitQuestions.h"
 #include "datetime/NowStamps.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"

@@ -3,7 +3,7 @@
 #include "app/ProgramExit.h"
 #include "app/RemovableMediaMarker.h"
 #include "app/WritableFolder.h"
-#include "dialogs/HintBoxes.h"
+#include "messages/HintBoxes.h"
 #include "dialogs/SingleMultiUserChoiceDialog.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"

@@ -5,7 +5,7 @@
 #include "cloud/CloudStatusGlobals.h"
 #include "datetime/DateNames.h"
 #include "datetime/LocalTimeZone.h"
-#include "dialogs/DlgFontDesc.h"
+#include "messages/DlgFontDesc.h"
 #include "fileformats/EventFile.h"
 #include "foundation/TextCase.h"
 #include "foundation/TextEscape.h"

@@ -1,6 +1,6 @@
 #include "app/MainFrameLook.h"
 
-#include "platform/ui/UiColour.h"
+#include "qtplatform/UiColour.h"
 #include "render/ColourThemes.h"
 
 #include <QColor>

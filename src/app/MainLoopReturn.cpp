@@ -1,6 +1,6 @@
 #include "app/MainLoopReturn.h"
 
-#include "platform/ui/IdDialog.h"
+#include "qtplatform/IdDialog.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "app/MainStatusBar.h"
 
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiText.h"
 
 #include <QLabel>
 #include <QStatusBar>

@@ -2,7 +2,7 @@
 
 #include "app/ReminderKey.h"
 #include "datetime/QorDateTime.h"
-#include "dialogs/TrayAndExitQuestions.h"
+#include "messages/TrayAndExitQuestions.h"
 #include "entry/EntryGlobals.h"
 #include "event/Event.h"
 #include "event/ReminderScanGuard.h"

@@ -7,7 +7,7 @@
 #include "app/StartupProcedure.h"
 #include "datetime/DisplayPeriod.h"
 #include "datetime/QorDateTime.h"
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "event/Event.h"
 #include "event/EventReminders.h"
 #include "event/ReminderAlarm.h"

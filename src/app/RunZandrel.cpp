@@ -10,9 +10,9 @@
 #include "app/TerminationSignals.h"
 #include "dialogs/MsgBoxDialogPresenter.h"
 #include "foundation/FileChecks.h"
-#include "platform/QtClipboard.h"
-#include "platform/QtFileChooser.h"
-#include "platform/QtScreenInfo.h"
+#include "qtplatform/QtClipboard.h"
+#include "qtplatform/QtFileChooser.h"
+#include "qtplatform/QtScreenInfo.h"
 
 #include <QApplication>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
 #include "app/StartupKindHints.h"
 
-#include "dialogs/HintBoxes.h"
+#include "messages/HintBoxes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"

@@ -1,6 +1,6 @@
 #include "app/WritableFolder.h"
 
-#include "dialogs/HintBoxes.h"
+#include "messages/HintBoxes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"

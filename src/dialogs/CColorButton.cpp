@@ -1,6 +1,6 @@
 #include "dialogs/CColorButton.h"
 
-#include "platform/ui/UiColour.h"
+#include "qtplatform/UiColour.h"
 
 #include <QPainter>
 #include <QStyle>

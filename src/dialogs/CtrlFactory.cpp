@@ -1,7 +1,7 @@
 #include "dialogs/CtrlFactory.h"
 
 #include "dialogs/FillComboBox.h"
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiText.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dialogs/DialogCtrlIds.h"
-#include "platform/ui/IdDialog.h"
+#include "qtplatform/IdDialog.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "dialogs/DateSpanDialog.h"
 
 #include "dialogs/CtrlFactory.h"
-#include "dialogs/DialogFontSizes.h"
+#include "messages/DialogFontSizes.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsDates.h"
 

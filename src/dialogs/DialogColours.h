@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CtlColours.h"
+#include "qtplatform/CtlColours.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "dialogs/DlgFontState.h"
 
-#include "dialogs/DialogFontSizes.h"
+#include "messages/DialogFontSizes.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"

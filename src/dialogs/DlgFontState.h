@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/DlgFontDesc.h"
+#include "messages/DlgFontDesc.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "dialogs/FillComboBox.h"
 
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiText.h"
 
 #include <QComboBox>
 

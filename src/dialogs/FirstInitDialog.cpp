@@ -1,6 +1,6 @@
 #include "dialogs/FirstInitDialog.h"
 
-#include "datetime/CityComboBox.h"
+#include "dialogs/CityComboBox.h"
 #include "datetime/CityTable.h"
 #include "datetime/HolidayRegions.h"
 #include "datetime/LocationSettings.h"

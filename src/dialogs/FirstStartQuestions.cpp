@@ -1,6 +1,6 @@
 #include "dialogs/FirstStartQuestions.h"
 
-#include "dialogs/HintBoxes.h"
+#include "messages/HintBoxes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"

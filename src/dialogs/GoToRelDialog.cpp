@@ -1,7 +1,7 @@
 #include "dialogs/GoToRelDialog.h"
 
 #include "dialogs/CtrlFactory.h"
-#include "dialogs/DialogFontSizes.h"
+#include "messages/DialogFontSizes.h"
 #include "dialogs/GoToRelChecks.h"
 #include "event/EventUnitWords.h"
 #include "foundation/Cp1252.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/MsgBoxSizing.h"
 #include "foundation/ScreenMetrics.h"
-#include "platform/ui/UiFont.h"
+#include "qtplatform/UiFont.h"
 #include "settings/CfgVars.h"
 
 #include <QCheckBox>

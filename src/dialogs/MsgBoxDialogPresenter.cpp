@@ -1,9 +1,9 @@
 #include "dialogs/MsgBoxDialogPresenter.h"
 
-#include "dialogs/DialogFontSizes.h"
+#include "messages/DialogFontSizes.h"
 #include "dialogs/MsgWithYesNoAndCheckBoxDialog.h"
 #include "dialogs/SysModalMsgBoxDialog.h"
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiText.h"
 #include "settings/CfgVars.h"
 
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "dialogs/MsgBoxSizing.h"
 
-#include "dialogs/DialogFontSizes.h"
+#include "messages/DialogFontSizes.h"
 #include "dialogs/DlgFontState.h"
 #include "foundation/LayoutSizes.h"
 #include "foundation/ScreenMetrics.h"

@@ -2,10 +2,10 @@
 
 #include "dialogs/DateEntry.h"
 #include "dialogs/MsgBoxSizing.h"
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "foundation/ScreenMetrics.h"
-#include "platform/ui/UiColour.h"
-#include "platform/ui/UiFont.h"
+#include "qtplatform/UiColour.h"
+#include "qtplatform/UiFont.h"
 #include "settings/CfgVars.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "dialogs/DialogCtrlIds.h"
 #include "dialogs/DlgFontState.h"
 #include "dialogs/InputValidation.h"
-#include "platform/ui/IdDialog.h"
+#include "qtplatform/IdDialog.h"
 
 #include <QFont>
 

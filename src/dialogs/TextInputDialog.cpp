@@ -1,6 +1,6 @@
 #include "dialogs/TextInputDialog.h"
 
-#include "dialogs/DialogFontSizes.h"
+#include "messages/DialogFontSizes.h"
 #include "dialogs/MsgBoxSizing.h"
 #include "foundation/ScreenMetrics.h"
 

@@ -1,8 +1,8 @@
 #include "entry/DetailsPage.h"
 
 #include "dialogs/CtrlFactory.h"
-#include "dialogs/DialogFontSizes.h"
-#include "dialogs/InfoHints.h"
+#include "messages/DialogFontSizes.h"
+#include "messages/InfoHints.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EntryTexts.h"

@@ -3,7 +3,7 @@
 #include "datetime/LocalTimeZone.h"
 #include "datetime/QorDateTime.h"
 #include "datetime/ZoneConversions.h"
-#include "dialogs/SummerTimeInputMsg.h"
+#include "messages/SummerTimeInputMsg.h"
 #include "event/Event.h"
 
 namespace {

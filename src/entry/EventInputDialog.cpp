@@ -1,6 +1,6 @@
 #include "entry/EventInputDialog.h"
 
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 // the time zone an imported event came with.
 #include "entry/EventInputPage.h"
 
-#include "dialogs/CommandHints.h"
-#include "dialogs/QuickEntryInfo.h"
+#include "messages/CommandHints.h"
+#include "messages/QuickEntryInfo.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryTexts.h"
 #include "foundation/Cp1252.h"

@@ -1,7 +1,7 @@
 // Loading the main page from the working copy, and its notice and hint lines.
 #include "entry/EventInputPage.h"
 
-#include "dialogs/DialogFontSizes.h"
+#include "messages/DialogFontSizes.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EntryTexts.h"

@@ -1,7 +1,7 @@
 // The main page's buttons that reset or clear the three texts and delete the event.
 #include "entry/EventInputPage.h"
 
-#include "dialogs/HintBoxes.h"
+#include "messages/HintBoxes.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EventInputSheet.h"

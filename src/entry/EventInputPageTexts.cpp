@@ -2,8 +2,8 @@
 // line breaks and the empty subject.
 #include "entry/EventInputPage.h"
 
-#include "dialogs/HintBoxes.h"
-#include "dialogs/ScratchHintFlag.h"
+#include "messages/HintBoxes.h"
+#include "messages/ScratchHintFlag.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/StoredText.h"
 #include "foundation/Cp1252.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CtrlRegistry.h"
+#include "qtplatform/CtrlRegistry.h"
 
 #include <QFont>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "entry/EventInputSheet.h"
 
 #include "dialogs/CtrlFactory.h"
-#include "dialogs/HighlightHints.h"
+#include "messages/HighlightHints.h"
 #include "entry/DetailsPage.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EventInputPage.h"
@@ -9,7 +9,7 @@
 #include "event/Event.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiText.h"
 #include "render/ColourThemes.h"
 #include "settings/CfgVars.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "entry/EventInputDialog.h"
-#include "platform/ui/IdDialog.h"
+#include "qtplatform/IdDialog.h"
 
 #include <array>
 #include <cstdint>

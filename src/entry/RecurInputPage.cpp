@@ -1,7 +1,7 @@
 #include "entry/RecurInputPage.h"
 
 #include "datetime/DateTexts.h"
-#include "dialogs/MonthEndHint.h"
+#include "messages/MonthEndHint.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EntryTexts.h"

@@ -3,7 +3,7 @@
 #include "entry/RecurInputPage.h"
 
 #include "datetime/DateTexts.h"
-#include "dialogs/ScratchHintFlag.h"
+#include "messages/ScratchHintFlag.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
 #include "event/Event.h"

@@ -1,6 +1,6 @@
 #include "event/LeadTimeLimit.h"
 
-#include "dialogs/HintBoxes.h"
+#include "messages/HintBoxes.h"
 #include "event/EventTimes.h"
 #include "event/EventUnitWords.h"
 #include "foundation/Cp1252.h"

@@ -1,6 +1,6 @@
 #include "event/PastAlarmActivation.h"
 
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "event/Event.h"
 #include "event/EventDisplayTexts.h"
 #include "event/EventUnitWords.h"

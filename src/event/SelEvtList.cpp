@@ -1,6 +1,6 @@
 #include "event/SelEvtList.h"
 
-#include "dialogs/CommandHints.h"
+#include "messages/CommandHints.h"
 #include "event/Event.h"
 #include "event/SelectionOwner.h"
 #include "foundation/Cp1252.h"

@@ -1,7 +1,7 @@
 #include "fileformats/IcalFile.h"
 
 #include "datetime/LocalTimeZone.h"
-#include "dialogs/ImportFileRefusals.h"
+#include "messages/ImportFileRefusals.h"
 #include "event/Event.h"
 #include "fileformats/IcalTimeZones.h"
 #include "fileformats/IcalVEventReader.h"

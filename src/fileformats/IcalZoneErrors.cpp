@@ -1,7 +1,7 @@
 #include "fileformats/IcalZoneErrors.h"
 
 #include "datetime/NowStamps.h"
-#include "dialogs/ScratchHintFlag.h"
+#include "messages/ScratchHintFlag.h"
 #include "fileformats/IcalFile.h"
 #include "fileformats/IcalTimeZones.h"
 #include "foundation/AtomicFileWrite.h"

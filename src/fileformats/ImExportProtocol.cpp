@@ -1,7 +1,7 @@
 #include "fileformats/ImExportProtocol.h"
 
 #include "datetime/NowStamps.h"
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/ImportNotices.h"
 #include "foundation/Cp1252.h"

@@ -2,7 +2,7 @@
 
 #include "datetime/NowStamps.h"
 #include "datetime/QorDateTime.h"
-#include "dialogs/ScratchHintFlag.h"
+#include "messages/ScratchHintFlag.h"
 #include "event/Event.h"
 #include "fileformats/CalendarEntrySnapshot.h"
 #include "fileformats/CalendarFileDamage.h"

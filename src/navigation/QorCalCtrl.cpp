@@ -6,7 +6,7 @@
 #include "navigation/StatusLine.h"
 #include "navigation/VeskCtrlView.h"
 #include "platform/Clock.h"
-#include "platform/ui/UiColour.h"
+#include "qtplatform/UiColour.h"
 #include "settings/CfgVars.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"

@@ -7,7 +7,7 @@
 #include "navigation/QorCalCtrl.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
-#include "platform/ui/UiColour.h"
+#include "qtplatform/UiColour.h"
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"

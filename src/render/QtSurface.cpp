@@ -1,8 +1,8 @@
 #include "render/QtSurface.h"
 
-#include "platform/ui/UiColour.h"
-#include "platform/ui/UiFont.h"
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiColour.h"
+#include "qtplatform/UiFont.h"
+#include "qtplatform/UiText.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>

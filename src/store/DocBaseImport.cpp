@@ -1,8 +1,8 @@
 #include "store/DocBase.h"
 
-#include "dialogs/ImportFileRefusals.h"
-#include "dialogs/ImportQuestions.h"
-#include "dialogs/ReadOnlyModeQuestions.h"
+#include "messages/ImportFileRefusals.h"
+#include "messages/ImportQuestions.h"
+#include "messages/ReadOnlyModeQuestions.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "fileformats/EventFile.h"

@@ -1,6 +1,6 @@
 #include "store/StoredEventEdits.h"
 
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "event/Event.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"

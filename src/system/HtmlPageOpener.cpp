@@ -1,6 +1,6 @@
 #include "system/HtmlPageOpener.h"
 
-#include "dialogs/WebPages.h"
+#include "messages/WebPages.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
 #include "foundation/MessageBoxes.h"

@@ -1,7 +1,7 @@
 // The commands of the main window. Texts are UTF-8 here; they go to the widgets only.
 #include "app/ProgramEnd.h"
 #include "app/ReminderScan.h"
-#include "dialogs/InfoHints.h"
+#include "messages/InfoHints.h"
 #include "fileformats/EventImport.h"
 #include "fileformats/ExportState.h"
 #include "foundation/MainFrameWnd.h"

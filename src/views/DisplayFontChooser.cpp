@@ -1,7 +1,7 @@
 #include "views/DisplayFontChooser.h"
 
-#include "platform/ui/UiFont.h"
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiFont.h"
+#include "qtplatform/UiText.h"
 
 #include <QApplication>
 #include <QFontDialog>

@@ -2,7 +2,7 @@
 
 #include "cloud/CloudCatalogClicks.h"
 #include "cloud/CloudCatalogView.h"
-#include "dialogs/WebPages.h"
+#include "messages/WebPages.h"
 #include "fileformats/ImportDriverState.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/MessageBoxes.h"

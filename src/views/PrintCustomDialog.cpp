@@ -3,7 +3,7 @@
 #include "dialogs/AbsRelTimeSpanDialog.h"
 #include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
-#include "dialogs/InfoHints.h"
+#include "messages/InfoHints.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "foundation/MessageBoxes.h"

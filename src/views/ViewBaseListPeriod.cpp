@@ -3,7 +3,7 @@
 
 #include "dialogs/AbsRelTimeSpanDialog.h"
 #include "dialogs/TextInputDialog.h"
-#include "dialogs/WebPages.h"
+#include "messages/WebPages.h"
 #include "foundation/Cp1252.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"

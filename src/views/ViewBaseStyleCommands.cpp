@@ -1,7 +1,7 @@
 #include "views/ViewBase.h"
 
 #include "datetime/DisplayPeriod.h"
-#include "dialogs/HighlightHints.h"
+#include "messages/HighlightHints.h"
 #include "foundation/Cp1252.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"

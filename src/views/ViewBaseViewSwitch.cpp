@@ -1,6 +1,6 @@
 // Switching between the calendar and the list, and the day a new event starts on.
 #include "cloud/CloudCatalogClicks.h"
-#include "dialogs/CommandHints.h"
+#include "messages/CommandHints.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"

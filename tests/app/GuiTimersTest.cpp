@@ -6,7 +6,7 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "datetime/LocalTimeZone.h"
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "store/EventStoreState.h"
 #include "views/ControllerFixture.h"
 #include "views/ViewGlobals.h"

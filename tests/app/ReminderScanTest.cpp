@@ -5,7 +5,7 @@
 #include "app/ReminderTickState.h"
 #include "app/StartupProcedure.h"
 #include "datetime/SummerTimeRule.h"
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "event/ReminderAlarm.h"
 #include "event/ReminderScanGuard.h"
 #include "event/PastAlarmActivation.h"

@@ -1,4 +1,4 @@
-#include "datetime/CityComboBox.h"
+#include "dialogs/CityComboBox.h"
 
 #include "datetime/LocationGuard.h"
 #include "foundation/Cp1252.h"

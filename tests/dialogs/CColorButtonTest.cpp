@@ -1,7 +1,7 @@
 #include "dialogs/CColorButton.h"
 
 #include "ModalDriver.h"
-#include "platform/ui/UiColour.h"
+#include "qtplatform/UiColour.h"
 
 #include <QEnterEvent>
 #include <QImage>

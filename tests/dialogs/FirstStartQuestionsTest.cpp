@@ -1,6 +1,6 @@
 #include "dialogs/FirstStartQuestions.h"
 
-#include "HintTestSupport.h"
+#include "messages/HintTestSupport.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedEnv.h"
 #include "common/ScopedTempDir.h"

@@ -1,7 +1,7 @@
 #include "dialogs/MsgBoxDialog.h"
 #include "dialogs/MsgBoxDialogPresenter.h"
 #include "dialogs/MsgWithYesNoAndCheckBoxDialog.h"
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "dialogs/SaveWaitMsgDialog.h"
 #include "dialogs/SysModalMsgBoxDialog.h"
 #include "foundation/MessageBoxes.h"
@@ -12,7 +12,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiText.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
 

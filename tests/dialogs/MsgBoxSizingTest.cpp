@@ -1,7 +1,7 @@
 #include "dialogs/MsgBoxSizing.h"
 
 #include "ScreenSnapshot.h"
-#include "dialogs/DialogFontSizes.h"
+#include "messages/DialogFontSizes.h"
 #include "dialogs/DlgFontState.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"

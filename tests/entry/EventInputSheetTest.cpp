@@ -1,6 +1,6 @@
 #include "EntryFixture.h"
 
-#include "dialogs/OpenDialogCount.h"
+#include "messages/OpenDialogCount.h"
 #include "entry/DetailsPage.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"

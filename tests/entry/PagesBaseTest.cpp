@@ -1,6 +1,6 @@
 #include "EntryFixture.h"
 
-#include "dialogs/DialogFontSizes.h"
+#include "messages/DialogFontSizes.h"
 #include "entry/DetailsPage.h"
 #include "entry/EntryCtrlIds.h"
 #include "foundation/Cp1252.h"

@@ -4,7 +4,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Clipboard.h"
-#include "platform/QtClipboard.h"
+#include "qtplatform/QtClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/QtScreenInfo.h"
+#include "qtplatform/QtScreenInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "render/QtSurface.h"
 
 #include "foundation/Cp1252.h"
-#include "platform/ui/UiFont.h"
-#include "platform/ui/UiText.h"
+#include "qtplatform/UiFont.h"
+#include "qtplatform/UiText.h"
 
 #include <gtest/gtest.h>
 

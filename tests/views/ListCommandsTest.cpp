@@ -6,7 +6,7 @@
 #include "dialogs/AbsRelTimeSpanDialog.h"
 #include "dialogs/ModalDriver.h"
 #include "dialogs/TextInputDialog.h"
-#include "dialogs/WebPages.h"
+#include "messages/WebPages.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "foundation/ScreenMetrics.h"

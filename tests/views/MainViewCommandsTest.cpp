@@ -1,6 +1,6 @@
 #include "ControllerFixture.h"
 #include "common/FakeNavPane.h"
-#include "dialogs/WebPages.h"
+#include "messages/WebPages.h"
 #include "fileformats/ImportDriverState.h"
 #include "navigation/DateHistory.h"
 #include "navigation/FindCommands.h"

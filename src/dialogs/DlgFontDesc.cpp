@@ -1,3 +1,0 @@
-#include "dialogs/DlgFontDesc.h"
-
-DlgFontDesc globalDlgFontDesc{16, 400, "Tahoma"};

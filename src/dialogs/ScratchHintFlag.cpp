@@ -1,3 +1,0 @@
-#include "dialogs/ScratchHintFlag.h"
-
-bool scratchHintFlag = true;

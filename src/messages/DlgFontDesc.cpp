@@ -1,0 +1,3 @@
+#include "messages/DlgFontDesc.h"
+
+DlgFontDesc globalDlgFontDesc{16, 400, "Tahoma"};

@@ -1,0 +1,3 @@
+#include "messages/ScratchHintFlag.h"
+
+bool scratchHintFlag = true;

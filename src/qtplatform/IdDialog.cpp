@@ -1,0 +1,104 @@
+#include "qtplatform/IdDialog.h"
+
+#include "qtplatform/UiText.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QPointer>
+#include <QPushButton>
+
+namespace ui {
+
+IdDialog::IdDialog(QWidget* i_parent) : QDialog(i_parent) {}
+
+int IdDialog::doModal()
+{
+    onInitDialog();
+    applyCtlColours();
+    return exec();
+}
+
+void IdDialog::onOk()
+{
+    exchangeData(true);
+    endDialog(IDOK_DLGRESULT);
+}
+
+void IdDialog::endDialog(int i_code)
+{
+    done(i_code);
+}
+
+void IdDialog::endDialogFromAnyThread(int i_code)
+{
+    QMetaObject::invokeMethod(this, [this, i_code] { endDialog(i_code); }, Qt::QueuedConnection);
+}
+
+void IdDialog::setCaption(std::string_view i_text)
+{
+    setWindowTitle(toQString(i_text));
+}
+
+void IdDialog::defaultCommand(int i_id)
+{
+    if (i_id == IDOK_DLGRESULT)
+        onOk();
+    else if (i_id == IDCANCEL_DLGRESULT)
+        onCancel();
+}
+
+void IdDialog::applyCtlColours()
+{
+    applyColours(this, DIALOG_CTLKIND, ctlColours(0, DIALOG_CTLKIND));
+    colourCtrls([this](int i_id, CtlKind i_kind) { return ctlColours(i_id, i_kind); });
+}
+
+CtlColours IdDialog::ctlColours(int, CtlKind)
+{
+    return {};
+}
+
+void IdDialog::keyPressEvent(QKeyEvent* i_event)
+{
+    if (i_event->modifiers() == Qt::NoModifier || i_event->modifiers() == Qt::KeypadModifier) {
+        switch (i_event->key()) {
+        case Qt::Key_Escape:
+            command(IDCANCEL_DLGRESULT);
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            for (QPushButton* button : findChildren<QPushButton*>()) {
+                if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                    button->click();
+                    return;
+                }
+            }
+            command(IDOK_DLGRESULT);
+            return;
+        }
+        default:
+            break;
+        }
+    }
+    QDialog::keyPressEvent(i_event);
+}
+
+void IdDialog::closeEvent(QCloseEvent* i_event)
+{
+    if (!isVisible()) {
+        i_event->accept();
+        return;
+    }
+    const QPointer<IdDialog> alive(this);
+    onClose();
+    if (alive && isVisible())
+        i_event->ignore();
+}
+
+void IdDialog::reject()
+{
+    command(IDCANCEL_DLGRESULT);
+}
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#include "qtplatform/UiFont.h"
+
+#include "platform/Surface.h"
+#include "qtplatform/UiText.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+constexpr int normalWeight = 400;
+
+bool isCourierFace(const std::string& i_face)
+{
+    return i_face.starts_with("Courier");
+}
+
+}  // namespace
+
+QFont makeFont(int i_height, int i_weight, const std::string& i_face, bool i_italic)
+{
+    const std::string face = i_face.substr(0, gfx::FontSpec::maxFaceLength);
+    QFont font(toQString(face));
+    font.setStyleHint(isCourierFace(face) ? QFont::TypeWriter : QFont::SansSerif);
+    const int weight = i_weight == 0 ? normalWeight : i_weight;
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
+    font.setItalic(i_italic);
+    if (i_height == 0)
+        return font;
+    const int magnitude = std::abs(i_height);
+    font.setPixelSize(magnitude);
+    if (i_height > 0) {
+        // Scale the characters down until a line is as high as asked.
+        const int lineHeight = QFontMetrics(font).height();
+        if (lineHeight > magnitude)
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(double(magnitude) * magnitude / lineHeight))));
+    }
+    return font;
+}
+
+}  // namespace ui

@@ -1,0 +1,192 @@
+#include "fileui/ExportToFileDialog.h"
+
+#include "common/RestoreOnExit.h"
+#include "common/ScopedTempDir.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "dialogs/ModalDriver.h"
+#include "fileformats/ExportFileTypes.h"
+#include "fileformats/ExportState.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "settings/CfgVars.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileDialog>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ExportPanel : public ::testing::Test {
+protected:
+    ExportPanel()
+    {
+        CfgVars::doAllowSpecFeatureExpTrView = true;
+        CfgVars::doAllowSpecFeatureExpTrSel = false;
+        CfgVars::doExportWeekdayTextCsv = true;
+        CfgVars::exportSerTypeTrSel = 1;
+        CfgVars::doExportAllJsonFlds = true;
+        CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport = true;
+        CfgVars::addEndTimeUnit = 1;
+        doNotExportReminders = false;
+    }
+
+    RestoreOnExit<bool, bool, bool, int, bool, bool, int, int, bool> settings{
+        CfgVars::doAllowSpecFeatureExpTrView, CfgVars::doAllowSpecFeatureExpTrSel, CfgVars::doExportWeekdayTextCsv,
+        CfgVars::exportSerTypeTrSel,          CfgVars::doExportAllJsonFlds,
+        CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport,
+        CfgVars::addEndTimeUnit,              CfgVars::addEndTimeNum,    doNotExportReminders};
+    ScriptedMsgBoxPresenter boxes;
+};
+
+TEST_F(ExportPanel, PresetsFollowTheKindAndTheType)
+{
+    struct Case {
+        int kind;
+        int type;
+        ExportPanelPreset preset;
+    };
+    // Series radios, weekday box, view-data box enabled; series choice; view data; weekday.
+    const Case cases[] = {
+        {0, 0, {true, false, false, 2, true, false}},  {3, 0, {true, false, false, 2, true, false}},
+        {0, 1, {false, true, false, 1, false, false}}, {0, 2, {false, true, false, 1, true, true}},
+        {3, 3, {true, false, true, 2, true, false}},   {0, 4, {false, true, true, 1, true, true}},
+        {1, 0, {false, false, false, 2, false, false}}, {1, 3, {false, false, false, 2, false, false}},
+        {1, 1, {false, true, false, 2, false, true}},  {1, 2, {false, true, false, 2, false, true}},
+        {1, 4, {false, true, true, 1, false, true}},   {2, 0, {true, false, false, 2, false, false}},
+        {2, 1, {false, true, false, 1, false, true}},  {2, 2, {false, true, false, 1, false, true}},
+        {2, 3, {true, false, true, 1, false, false}},  {2, 4, {false, true, true, 1, false, true}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exportPanelPreset(c.kind, c.type), c.preset) << "kind " << c.kind << ", type " << c.type;
+}
+
+TEST_F(ExportPanel, TheTypeRulesSetTheBoxes)
+{
+    struct Case {
+        int type;
+        bool viewDataEnabled;
+        bool weekdayEnabled;
+        bool remindersEnabled;
+        bool allJsonEnabled;
+        bool icalOnly;
+    };
+    const ExportPanelPreset preset{true, true, true, 2, true, true};
+    for (const Case c : {Case{QZV_EXPTYPE, false, false, true, true, false}, Case{CSV_EXPTYPE, true, true, false, false, false},
+                         Case{ICAL_EXPTYPE, true, false, true, false, true}, Case{HTML_EXPTYPE, true, true, false, false, false}}) {
+        SCOPED_TRACE(c.type);
+        const ExportPanelControls panel = exportPanelControls(c.type, preset);
+        EXPECT_EQ(panel.of(EXP_VIEWDATA_CTRLID).enabled, c.viewDataEnabled);
+        EXPECT_EQ(panel.of(EXP_VIEWDATA_CTRLID).checked, c.viewDataEnabled);
+        EXPECT_EQ(panel.of(EXP_WEEKDAY_CTRLID).enabled, c.weekdayEnabled);
+        EXPECT_EQ(panel.of(EXP_REMINDERS_CTRLID).checked, c.remindersEnabled);
+        EXPECT_EQ(panel.of(EXP_ALLJSON_CTRLID).enabled, c.allJsonEnabled);
+        for (const int id : {EXP_WHOLEDAY_CTRLID, EXP_ENDTIME_CTRLID, EXP_ENDNUM_CTRLID, EXP_EXTUID_CTRLID})
+            EXPECT_EQ(panel.of(id).enabled, c.icalOnly) << id;
+        EXPECT_EQ(panel.endTimeNote.empty(), !c.icalOnly);
+    }
+}
+
+// A dialog of the export kind i_kind preset for type i_type, shown until i_action ends it.
+int runDialog(int i_kind, int i_type, std::function<void(ExportToFileDialog&)> i_action)
+{
+    const ScopedTempDir folder;
+    ExportToFileDialog dialog("*." + exportTypeExtension(i_type),
+                              fromFsPath(folder / ("Termine." + exportTypeExtension(i_type))),
+                              exportFileFilterText(i_kind));
+    dialog.selectFilterEntry(i_type + 1);
+    dialog.updateForType(i_kind, i_type);
+    whenShown<ExportToFileDialog>(std::move(i_action));
+    return dialog.doModal();
+}
+
+bool isEnabled(ExportToFileDialog& i_dialog, int i_id)
+{
+    return i_dialog.ctrl(i_id)->isEnabled();
+}
+
+TEST_F(ExportPanel, SwitchingToTheCalendarDataFileFollowsItsRules)
+{
+    runDialog(ALL_SHOWN_EXPTRG, TXT_EXPTYPE, [](ExportToFileDialog& io_dialog) {
+        EXPECT_TRUE(isEnabled(io_dialog, EXP_WEEKDAY_CTRLID));
+        EXPECT_FALSE(isEnabled(io_dialog, EXP_REMINDERS_CTRLID));
+        // The user picks the first entry of the type list.
+        QFileDialog& files = io_dialog.getFileDialog();
+        auto* types = files.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_NE(types, nullptr);
+        types->setCurrentIndex(0);
+        emit types->activated(0);
+        emit types->textActivated(types->itemText(0));
+        EXPECT_EQ(io_dialog.getChosenType(), QZV_EXPTYPE);
+        EXPECT_EQ(files.defaultSuffix(), QStringLiteral("qzv"));
+        EXPECT_FALSE(isEnabled(io_dialog, EXP_VIEWDATA_CTRLID));
+        EXPECT_FALSE(io_dialog.isCtrlChecked(EXP_VIEWDATA_CTRLID));
+        EXPECT_FALSE(isEnabled(io_dialog, EXP_WEEKDAY_CTRLID));
+        EXPECT_TRUE(isEnabled(io_dialog, EXP_REMINDERS_CTRLID));
+        EXPECT_TRUE(io_dialog.isCtrlChecked(EXP_REMINDERS_CTRLID));
+        EXPECT_TRUE(isEnabled(io_dialog, EXP_ALLJSON_CTRLID));
+        EXPECT_TRUE(io_dialog.isCtrlChecked(EXP_ALLJSON_CTRLID));
+        io_dialog.command(ui::IDCANCEL_DLGRESULT);
+    });
+}
+
+TEST_F(ExportPanel, SingleEventsForICalAskFirst)
+{
+    struct Case {
+        int answer;
+        int seriesChoice;
+    };
+    for (const Case c : {Case{IDYES_MBRESULT, 2}, Case{IDNO_MBRESULT, 1}}) {
+        boxes.queueAnswer(c.answer);
+        int choice = 0;
+        runDialog(ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, [&choice](ExportToFileDialog& io_dialog) {
+            static_cast<QAbstractButton*>(io_dialog.ctrl(EXP_SINGLE_CTRLID))->click();
+            choice = io_dialog.getSeriesChoice();
+            EXPECT_EQ(io_dialog.isCtrlChecked(EXP_SERIES_CTRLID), choice == 2);
+            io_dialog.command(ui::IDCANCEL_DLGRESULT);
+        });
+        EXPECT_EQ(choice, c.seriesChoice);
+        EXPECT_EQ(boxes.shown().back().title, "Export-Warnung");
+    }
+}
+
+TEST_F(ExportPanel, AnEndTimeUnitOfYearsSelectsNoUnit)
+{
+    CfgVars::addEndTimeUnit = 5;
+    runDialog(ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, [](ExportToFileDialog& io_dialog) {
+        EXPECT_EQ(static_cast<QComboBox*>(io_dialog.ctrl(EXP_UNIT_CTRLID))->currentIndex(), -1);
+        io_dialog.command(ui::IDCANCEL_DLGRESULT);
+    });
+    EXPECT_EQ(CfgVars::addEndTimeUnit, 5);
+}
+
+TEST_F(ExportPanel, OptionsChangedInThePanelStayAfterCancel)
+{
+    const int result = runDialog(SELECTED_EXPTRG, QZV_EXPTYPE, [](ExportToFileDialog& io_dialog) {
+        static_cast<QAbstractButton*>(io_dialog.ctrl(EXP_ALLJSON_CTRLID))->click();
+        static_cast<QAbstractButton*>(io_dialog.ctrl(EXP_REMINDERS_CTRLID))->click();
+        io_dialog.command(ui::IDCANCEL_DLGRESULT);
+    });
+    EXPECT_EQ(result, ui::IDCANCEL_DLGRESULT);
+    EXPECT_FALSE(CfgVars::doExportAllJsonFlds);
+    EXPECT_TRUE(doNotExportReminders);
+    // Turning the reminders off warns.
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text.rfind("ACHTUNG WARNHINWEIS", 0), 0u);
+}
+
+TEST_F(ExportPanel, RendersForTheCalendarDataFileAndICal)
+{
+    for (const auto& [type, name] : {std::pair{QZV_EXPTYPE, "ExportToFileDialog-qzv"},
+                                     std::pair{ICAL_EXPTYPE, "ExportToFileDialog-ical"}}) {
+        runDialog(ALL_SHOWN_EXPTRG, type, [name](ExportToFileDialog& io_dialog) {
+            saveRender(io_dialog, name);
+            io_dialog.command(ui::IDCANCEL_DLGRESULT);
+        });
+    }
+}
+
+}  // namespace

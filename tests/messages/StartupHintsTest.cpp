@@ -1,0 +1,123 @@
+#include "messages/StartupHints.h"
+
+#include "HintTestSupport.h"
+#include "messages/ReadOnlyModeQuestions.h"
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/ScreenMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class StartupHints : public HintTest {};
+
+}  // namespace
+
+// 200 % (192) is the limit of a standard screen, 250 % (240) that of a screen of 130 pixels per
+// inch or more.
+TEST_F(StartupHints, ScalingHintAboveTheLimitOfTheScreen)
+{
+    struct Case {
+        int dpiX;
+        int ppi;
+        bool outOfRange;
+    };
+    const Case cases[] = {
+        {192, 96, false}, {193, 96, true},  {192, 129, false}, {193, 129, true},
+        {193, 130, false}, {240, 130, false}, {241, 130, true}, {241, 200, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isWindowsScalingOutOfRange(c.dpiX, c.ppi), c.outOfRange) << c.dpiX << " dpi, " << c.ppi << " ppi";
+
+    screenDpiX = 241;
+    boxes.queueAnswer(IDYES_MBRESULT);
+    showWindowsScalingOutOfRangeHint();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "Windows-Skalierung von 251% außerhalb des akzeptablen Bereichs"_w1252);
+    EXPECT_EQ(boxes.shown()[0].text.rfind("Ihre Windows-Skalierung von 251%, ", 0), 0u);
+    EXPECT_EQ(windowsScalingPercent(120), 125);
+}
+
+TEST_F(StartupHints, UpgradeNoticeOnlyWhenCrossingVersion1721)
+{
+    struct Case {
+        int previous;
+        int running;
+        bool due;
+    };
+    const Case cases[] = {{1720, 1721, true}, {1721, 1721, false}, {1721, 1800, false}, {1650, 1765, true},
+                          {1720, 1720, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(isUpgradeNotice1721Due(c.previous, c.running), c.due) << c.previous << " -> " << c.running;
+}
+
+TEST_F(StartupHints, DemoOfferForAnAlmostEmptyCalendarAtAFirstStart)
+{
+    struct Case {
+        const char* what;
+        bool settingsFileRead;
+        int numEvents;
+        bool hasDemoEvents;
+        bool due;
+    };
+    const Case cases[] = {
+        {"4 events", false, 4, false, true},
+        {"5 events", false, 5, false, false},
+        {"a settings file read", true, 4, false, false},
+        {"demo events present", false, 0, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isDemoEventsOfferDue(c.settingsFileRead, c.numEvents, c.hasDemoEvents), c.due) << c.what;
+}
+
+// Only "  NEIN  " keeps the calendar as it is; the box cannot be closed otherwise, but whatever
+// ends it inserts.
+TEST_F(StartupHints, EveryAnswerButNoInsertsTheDemoEvents)
+{
+    struct Case {
+        ScriptedAnswer answer;
+        int insertions;
+    };
+    const Case cases[] = {{{IDNO_MBRESULT}, 0}, {{IDYES_MBRESULT}, 1}, {{}, 1}};
+    for (const Case& c : cases) {
+        int insertions = 0;
+        queue(c.answer);
+        askAddDemoEvents([&insertions] { ++insertions; });
+        EXPECT_EQ(insertions, c.insertions) << "answer " << c.answer.code;
+    }
+}
+
+TEST_F(StartupHints, ReadOnlyStartByTheAnswerSequence)
+{
+    struct Case {
+        const char* what;
+        std::vector<ScriptedAnswer> answers;
+        bool readOnlyBefore;
+        bool readOnlyAfter;
+    };
+    const Case cases[] = {
+        {"read-only at once", {{IDYES_MBRESULT}}, false, true},
+        {"normal start twice", {{IDNO_MBRESULT}, {IDNO_MBRESULT}}, true, false},
+        {"normal, then read-only", {{IDNO_MBRESULT}, {IDYES_MBRESULT}}, false, true},
+    };
+    for (const Case& c : cases) {
+        isReadOnlyDataMode = c.readOnlyBefore;
+        const std::size_t shownBefore = boxes.shown().size();
+        for (const ScriptedAnswer& answer : c.answers)
+            queue(answer);
+        askReadOnlyStartForNewerDataFormat();
+        EXPECT_EQ(isReadOnlyDataMode.load(), c.readOnlyAfter) << c.what;
+        EXPECT_EQ(boxes.shown().size() - shownBefore, c.answers.size()) << c.what;
+    }
+}
+
+TEST_F(StartupHints, ReadOnlyNoticeOnlyInReadOnlyMode)
+{
+    isReadOnlyDataMode = false;
+    EXPECT_EQ(showReadOnlyModeNotice(), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+}

@@ -1,0 +1,102 @@
+#include "qtplatform/QtFileChooser.h"
+
+#include "common/ScopedTempDir.h"
+#include "dialogs/ModalDriver.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+QString qPath(const fs::path& i_path)
+{
+    return QString::fromStdString(i_path.string());
+}
+
+// What the user types into the dialog's name field.
+void typeName(QFileDialog& io_dialog, const char* i_name)
+{
+    auto* field = io_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setText(QString::fromUtf8(i_name));
+}
+
+// Runs i_action on the file dialog about to be shown; ending it goes through QDialog, whose
+// accept and reject are public.
+void whenFileDialogShown(std::function<void(QFileDialog&, QDialog&)> i_action)
+{
+    whenShown<QDialog>([i_action](QDialog& io_dialog) {
+        auto* fileDialog = qobject_cast<QFileDialog*>(&io_dialog);
+        ASSERT_NE(fileDialog, nullptr);
+        i_action(*fileDialog, io_dialog);
+    });
+}
+
+}  // namespace
+
+TEST(QtFileChooser, FileDialogsShowTheRequestAndGiveTheChosenPath)
+{
+    const ScopedTempDir dir;
+    std::ofstream(dir / "Termine.qzv") << "x";
+    platform::QtFileChooser chooser;
+
+    platform::FileRequest open;
+    open.title = "Vorhandene Kalenderdatei ausw\xE4hlen";
+    open.initialPath = dir / "*.qzv";
+    open.filters = {{"Zandrel-Daten(*.qzv)", "*.qzv"}, {"*.txt", "*.txt"}};
+    open.defaultSuffix = "qzv";
+    whenFileDialogShown([&dir](QFileDialog& io_dialog, QDialog& io_ending) {
+        EXPECT_EQ(io_dialog.windowTitle(), QStringLiteral("Vorhandene Kalenderdatei auswählen"));
+        EXPECT_EQ(io_dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(io_dialog.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(io_dialog.nameFilters(), QStringList({"Zandrel-Daten(*.qzv)", "*.txt (*.txt)"}));
+        EXPECT_EQ(io_dialog.directory().absolutePath(), qPath(dir.get()));
+        typeName(io_dialog, "Termine.qzv");
+        io_ending.accept();
+    });
+    EXPECT_EQ(chooser.chooseFile(open), dir / "Termine.qzv");
+
+    platform::FileRequest save;
+    save.mode = platform::FileRequest::Mode::Save;
+    save.initialPath = dir / "Neu.qzv";
+    whenFileDialogShown([&dir](QFileDialog& io_dialog, QDialog& io_ending) {
+        EXPECT_EQ(io_dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(io_dialog.selectedFiles(), QStringList(qPath(dir / "Neu.qzv")));
+        io_ending.accept();
+    });
+    EXPECT_EQ(chooser.chooseFile(save), dir / "Neu.qzv");
+
+    whenFileDialogShown([](QFileDialog&, QDialog& io_ending) { io_ending.reject(); });
+    EXPECT_EQ(chooser.chooseFile(save), std::nullopt) << "cancelled";
+}
+
+TEST(QtFileChooser, FolderDialogGivesAnExistingFolder)
+{
+    const ScopedTempDir dir;
+    fs::create_directories(dir / "daten");
+    platform::QtFileChooser chooser;
+    whenFileDialogShown([&dir](QFileDialog& io_dialog, QDialog& io_ending) {
+        EXPECT_EQ(io_dialog.windowTitle(), QStringLiteral("Ordner"));
+        EXPECT_EQ(io_dialog.fileMode(), QFileDialog::Directory);
+        EXPECT_EQ(io_dialog.directory().absolutePath(), qPath(dir.get()));
+        typeName(io_dialog, "daten");
+        io_ending.accept();
+    });
+    EXPECT_EQ(chooser.chooseFolder("Ordner", dir.get()), dir / "daten");
+
+    whenFileDialogShown([](QFileDialog&, QDialog& io_ending) { io_ending.reject(); });
+    EXPECT_EQ(chooser.chooseFolder("Ordner", dir.get()), std::nullopt);
+}
+
+TEST(FileChooser, WithoutAnInstalledChooserEveryDialogIsCancelled)
+{
+    EXPECT_EQ(platform::fileChooser().chooseFile({}), std::nullopt);
+    EXPECT_EQ(platform::fileChooser().chooseFolder("Ordner", "/"), std::nullopt);
+}
