@@ -7,8 +7,12 @@ set(zandrel_layer_names base model program)
 
 # Adds the folder's .cpp and .h files to the library of its layer, ZANDREL_FOLDER_LIBRARY, which
 # zandrel_add_layer_folders sets.
+# The text store's codec files are compiled once, for the build tool too: the base takes their
+# objects (tools/textstore_gen).
 function(zandrel_subsystem_sources)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  get_target_property(codec_sources zandrel_textstore_codec SOURCES)
+  list(REMOVE_ITEM sources ${codec_sources})
   target_sources(${ZANDREL_FOLDER_LIBRARY} PRIVATE ${sources})
 endfunction()
 
@@ -28,7 +32,10 @@ function(zandrel_write_layer_list i_path)
   set(lines "")
   foreach(library layer IN ZIP_LISTS zandrel_layer_libraries zandrel_layer_names)
     get_target_property(sources ${library} SOURCES)
-    if(library STREQUAL "zandrel_gui")
+    if(library STREQUAL "zandrel_base")
+      get_target_property(codec_sources zandrel_textstore_codec SOURCES)
+      list(APPEND sources ${codec_sources})
+    elseif(library STREQUAL "zandrel_gui")
       get_target_property(program_sources zandrel SOURCES)
       list(APPEND sources ${program_sources})
     endif()

@@ -8,6 +8,8 @@ source scripts/deps.sh
 zandrel_install_deps
 
 export QT_QPA_PLATFORM=offscreen
+# Both builds use precompiled headers, which ccache caches only with these allowances.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 # ZANDREL_JOBS limits the build and test jobs on a shared machine.
 jobs=${ZANDREL_JOBS:-$(nproc)}
 
@@ -24,9 +26,9 @@ configure() {
 # The settings save, the event store's save flags and the text store are used from the
 # background thread too, which also ends the save-wait box; the main view starts and joins that
 # thread, and the shell's background save and exit hand work to it. A large calendar file is
-# formatted on several threads.
+# formatted on several threads. This build compiles only the test files that hold these cases.
 echo "== Thread tests (ThreadSanitizer)"
-configure build/tsan thread -DZANDREL_BUILD_BENCH=OFF
+configure build/tsan thread -DZANDREL_BUILD_BENCH=OFF -DZANDREL_THREAD_TESTS_ONLY=ON
 thread_programs=(test_settings test_store test_foundation test_views test_dialogs test_app test_fileformats)
 # The dialog tests run Qt's own worker threads, which ThreadSanitizer cannot see into; of them only
 # the save-wait box meets the background thread. A main view or main window shown on the screen is

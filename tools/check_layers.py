@@ -4,9 +4,10 @@
 Reads every #include "..." of the .h and .cpp files under the source folder and fails, naming the
 file, the line and the two folders, when
   - an include points up a layer (base < model < program), or
-  - inside the model layer, an include goes against the folder order written in the architecture
-    page and is not one of the crossings listed there. Since every other include follows the
-    order, no folder cycle can form beyond the listed crossings.
+  - inside the model or the program layer, an include goes against that layer's folder order
+    written in the architecture page and is not one of the crossings listed there. Since every
+    other include follows the order, no folder cycle can form beyond the listed crossings, or
+  - one folder's files are built into the libraries of two layers.
 
 Which layer a file belongs to comes from the build: the layer list that CMake writes holds one line
 "<layer> <path below the source folder>" per file of each layer's library.
@@ -19,7 +20,7 @@ from pathlib import Path
 
 LAYERS = ("base", "model", "program")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
-ORDER_LINE = re.compile(r"^Model order:\s*(.+)$")
+ORDER_LINE = re.compile(r"^(Model|Program) order:\s*(.+)$")
 CROSSINGS_HEADING = re.compile(r"^#+\s+Crossings\b")
 TABLE_ROW = re.compile(r"^\|\s*`?([\w/]+)`?\s*\|\s*`?([\w/]+)`?\s*\|")
 
@@ -38,14 +39,16 @@ def read_layer_list(path, problems):
 
 
 def read_architecture(path, problems):
-    """The model folders in their order, and the listed crossings as (from, to) pairs."""
-    order = None
+    """The folders of the model and of the program layer in their order, and the listed crossings
+    as (from, to) pairs."""
+    orders = {}
     crossings = set()
     in_crossings = False
     for line in path.read_text(encoding="utf-8").splitlines():
         match = ORDER_LINE.match(line.strip())
-        if match and order is None:
-            order = [name.strip(" `") for name in match.group(1).split("→")]
+        if match:
+            layer = match.group(1).lower()
+            orders.setdefault(layer, [name.strip(" `") for name in match.group(2).split("→")])
             continue
         if line.startswith("#"):
             in_crossings = bool(CROSSINGS_HEADING.match(line))
@@ -53,11 +56,23 @@ def read_architecture(path, problems):
         row = TABLE_ROW.match(line.strip()) if in_crossings else None
         if row:
             crossings.add((row.group(1), row.group(2)))
-    if not order:
-        problems.append(f"{path}: no line 'Model order: a → b → ...'")
-        order = []
+    for layer in ("model", "program"):
+        if layer not in orders:
+            problems.append(f"{path}: no line '{layer.capitalize()} order: a → b → ...'")
+            orders[layer] = []
     # The table's heading row names no folders.
-    return order, {pair for pair in crossings if set(pair) <= set(order)}
+    ordered = [set(order) for order in orders.values()]
+    return orders, {pair for pair in crossings if any(set(pair) <= folders for folders in ordered)}
+
+
+def check_one_layer_per_folder(layers, problems):
+    folder_layers = {}
+    for file, layer in layers.items():
+        folder_layers.setdefault(folder_of(file), set()).add(layer)
+    for folder, found in sorted(folder_layers.items()):
+        if len(found) > 1:
+            problems.append(f"{folder}: its files are built into the libraries of {len(found)} layers "
+                            f"({', '.join(sorted(found, key=LAYERS.index))}); a folder belongs to one")
 
 
 def folder_of(file):
@@ -78,11 +93,12 @@ def includes_of(src, file):
 
 
 class IncludeCheck:
-    """Judges one include at a time against the layers and the model order."""
+    """Judges one include at a time against the layers and the folder orders inside them."""
 
-    def __init__(self, layers, order, crossings):
+    def __init__(self, layers, orders, crossings):
         self.layers = layers
-        self.position = {folder: i for i, folder in enumerate(order)}
+        self.positions = {layer: {folder: i for i, folder in enumerate(order)}
+                          for layer, order in orders.items()}
         self.crossings = crossings
         self.used_crossings = set()
 
@@ -95,15 +111,17 @@ class IncludeCheck:
         folder, target_folder = folder_of(file), folder_of(target)
         if LAYERS.index(target_layer) > LAYERS.index(layer):
             return f"{folder} ({layer}) includes {target} of {target_folder} ({target_layer}), a higher layer"
-        if layer != "model" or target_layer != "model" or folder == target_folder:
+        # The program's main file sits on top of every folder.
+        if "/" not in file or layer not in self.positions or target_layer != layer or folder == target_folder:
             return None
+        position = self.positions[layer]
         for name in (folder, target_folder):
-            if name not in self.position:
-                return f"model folder {name} is missing from the model order"
-        if self.position[target_folder] < self.position[folder]:
+            if name not in position:
+                return f"{layer} folder {name} is missing from the {layer} order"
+        if position[target_folder] < position[folder]:
             return None
         if (folder, target_folder) not in self.crossings:
-            return f"{folder} includes {target} of {target_folder}, against the model order and not a listed crossing"
+            return f"{folder} includes {target} of {target_folder}, against the {layer} order and not a listed crossing"
         self.used_crossings.add((folder, target_folder))
         return None
 
@@ -111,9 +129,10 @@ class IncludeCheck:
         return self.crossings - self.used_crossings
 
 
-def check(src, layers, order, crossings, problems):
+def check(src, layers, orders, crossings, problems):
     """Judges every include under src; returns the listed crossings that no include needs."""
-    include_check = IncludeCheck(layers, order, crossings)
+    check_one_layer_per_folder(layers, problems)
+    include_check = IncludeCheck(layers, orders, crossings)
     for file in source_files(src):
         if file not in layers:
             problems.append(f"{file}: built into no library, so it has no layer")
@@ -134,15 +153,15 @@ def main():
 
     problems = []
     layers = read_layer_list(args.layers, problems)
-    order, crossings = read_architecture(args.architecture, problems)
-    unused = check(args.src, layers, order, crossings, problems)
+    orders, crossings = read_architecture(args.architecture, problems)
+    unused = check(args.src, layers, orders, crossings, problems)
 
     for pair in sorted(unused):
         print(f"note: the listed crossing {pair[0]} → {pair[1]} no longer occurs")
     for problem in problems:
         print(problem)
     if problems:
-        print(f"{len(problems)} include(s) break the layers")
+        print(f"{len(problems)} problem(s) with the layers")
         return 1
     print("The includes keep to the layers.")
     return 0

@@ -4,7 +4,7 @@
 #include "app/ConfigFileSearch.h"
 #include "app/DataFileSearch.h"
 #include "app/FirstStartLocation.h"
-#include "app/ProgramExit.h"
+#include "system/ProgramExit.h"
 #include "app/RemovableMediaMarker.h"
 #include "dialogs/FirstStartQuestions.h"
 #include "foundation/Cp1252.h"

@@ -1,7 +1,7 @@
 #include "app/DataFileChoice.h"
 
 #include "app/DataFileDialog.h"
-#include "app/ProgramExit.h"
+#include "system/ProgramExit.h"
 #include "messages/HintBoxes.h"
 #include "event/Event.h"
 #include "fileformats/JsonFile.h"

@@ -1,8 +1,8 @@
 #include "app/FirstStartLocation.h"
 
-#include "app/ProgramExit.h"
+#include "system/ProgramExit.h"
 #include "app/RemovableMediaMarker.h"
-#include "app/WritableFolder.h"
+#include "dialogs/WritableFolder.h"
 #include "messages/HintBoxes.h"
 #include "dialogs/SingleMultiUserChoiceDialog.h"
 #include "foundation/Cp1252.h"

@@ -1,6 +1,6 @@
 #include "app/LockAtStart.h"
 
-#include "app/ProgramExit.h"
+#include "system/ProgramExit.h"
 #include "event/ComputerIdentity.h"
 #include "event/UidStr.h"
 #include "fileformats/JsonFile.h"

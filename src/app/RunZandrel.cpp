@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/FwApp.h"
 #include "app/ProgramEnd.h"
-#include "app/ProgramExit.h"
+#include "system/ProgramExit.h"
 #include "app/SingleInstance.h"
 #include "app/StartupConstruction.h"
 #include "app/TerminationSignals.h"

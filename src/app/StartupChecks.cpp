@@ -2,7 +2,7 @@
 
 #include "app/LockAtStart.h"
 #include "app/ProgramEnd.h"
-#include "app/ProgramExit.h"
+#include "system/ProgramExit.h"
 #include "app/StartupKindHints.h"
 #include "app/StartupProcedure.h"
 #include "messages/CalFileStartNotices.h"

@@ -1,6 +1,6 @@
 #include "dialogs/SingleMultiUserChoiceDialog.h"
 
-#include "app/WritableFolder.h"
+#include "dialogs/WritableFolder.h"
 #include "dialogs/CtrlFactory.h"
 #include "dialogs/DataLocationChoiceTexts.h"
 #include "dialogs/DialogColours.h"

@@ -1,6 +1,6 @@
 #include "system/SystemQueries.h"
 
-#include "app/ProgramExit.h"
+#include "system/ProgramExit.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Utf8Conv.h"

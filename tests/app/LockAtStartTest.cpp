@@ -1,5 +1,5 @@
 #include "app/LockAtStart.h"
-#include "app/ProgramExit.h"
+#include "system/ProgramExit.h"
 
 #include "common/ChildProcess.h"
 #include "common/FileBytes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ProgramExit.h"
+#include "system/ProgramExit.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedUserFolders.h"
 #include "common/ScriptedFileChooser.h"

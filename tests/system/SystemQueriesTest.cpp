@@ -1,6 +1,6 @@
 #include "system/SystemQueries.h"
 
-#include "app/ProgramExit.h"
+#include "system/ProgramExit.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "foundation/Cp1252.h"
 #include "platform/DiskSpaceProbe.h"

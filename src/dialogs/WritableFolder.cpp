@@ -1,4 +1,4 @@
-#include "app/WritableFolder.h"
+#include "dialogs/WritableFolder.h"
 
 #include "messages/HintBoxes.h"
 #include "foundation/Cp1252.h"

@@ -1,6 +1,6 @@
-#include "app/WritableFolder.h"
+#include "dialogs/WritableFolder.h"
 
-#include "StartChoiceTest.h"
+#include "app/StartChoiceTest.h"
 #include "common/FileBytes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
