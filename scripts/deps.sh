@@ -2,7 +2,7 @@
 # Sourced by run.sh and test.sh; does nothing when everything is already there.
 
 ZANDREL_PACKAGES=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache mold pkg-config
   qt6-base-dev libgl-dev
   libssh2-1-dev libssl-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
