@@ -142,7 +142,8 @@ TEST(SingleInstance, SaysWhyTheStartEndsWhenTheRunningCopyDoesNotAnswer)
     ASSERT_EQ(boxes.shown().size(), 1u);
     const platform::MsgBoxDesc& box = boxes.shown().front();
     EXPECT_EQ(box.title, "Zandrel ist schon aktiv");
-    EXPECT_EQ(box.text.size(), 1814u);
+    EXPECT_EQ(box.text.size(), 1808u);
+    EXPECT_NE(box.text.find("im System Tray d.h. im Infobereich der Kontrollleiste"), std::string::npos);
     EXPECT_EQ(box.width, 1000);
     EXPECT_EQ(box.height, 725);
 }
