@@ -11,6 +11,7 @@
 #include "foundation/ScreenMetrics.h"
 #include "render/ColourArithmetic.h"
 #include "settings/CfgVars.h"
+#include "settings/DefaultFontFace.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -290,7 +291,7 @@ void fillAlarmDialogTexts(AlarmDialog& io_dialog, const QorDateTime& i_eventStar
 
     if (CfgVars::alarmDlgFontMode == 1)
         io_dialog.fonts.fontDesc = DlgFontDesc{-pointSizeToPixelHeight(CfgVars::alarmDlgFontPointSizeUserSpec), 400,
-                                               "Tahoma"};
+                                               defaultFontFace};
     io_dialog.fonts.setMaxFontPx(getStdFontHeightByScreen());
     io_dialog.fonts.setMinFontPx(screenWidthPx >= 2560 && screenHeightPx >= 1440 ? 16 : 12);
 

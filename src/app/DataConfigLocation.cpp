@@ -114,6 +114,9 @@ std::string chooseFirstStartFolder()
         folder = showAndEvalUserChoiceDialog(dataFilePath, iniFilePath);
     }
     platform::makePrivateFolder(toFsPath(folder));
+    // The report names the files of the chosen folder, which this start then uses.
+    settingsFilePathStr = joinPath(folder, iniFileNameStr);
+    evDataFileFullPathStr = joinPath(folder, evDataFileNameStr);
     checkAndReportRegCfgDataPath(folder);
     return folder;
 }

@@ -43,7 +43,7 @@ ExpertAnswer runExpertDialog()
 std::string firstQuestionText()
 {
     return std::string("Wie möchten Sie die Pfade für die Eventdaten und die Konfiguration auswählen?\n\n"
-                       "a) automatisch Ihr Windows-Benutzerdatenverzeichnis als Speicherort festlegen lassen. Jeder "
+                       "a) automatisch Ihren persönlichen Datenordner als Speicherort festlegen lassen. Jeder "
                        "Benutzer hat seine eigene Konfiguration.\nEMPFOHLEN FÜR DIE MEISTEN ANWENDER.\n\n"
                        "b) manuell in einem umfangreichen Experten-Dialog aus vielen Optionen auswählen, z.B. der "
                        "Option Zandrel portabel auf einem USB-Stick zu installieren.\nNUR FÜR FORTGESCHRITTENE "

@@ -13,6 +13,7 @@
 #include "platform/ScreenInfo.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "settings/DefaultFontFace.h"
 #include "settings/FindSettings.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/Persistent.h"
@@ -49,7 +50,7 @@ void initDisplayAndDateDefaults()
     dateHistoryFirst = nullDate;
     dateHistoryLast = today;
 
-    globalDlgFontDesc = DlgFontDesc{16, 400, "Tahoma"};
+    globalDlgFontDesc = DlgFontDesc{16, 400, defaultFontFace};
     resetCloudStatusGlobals();
     refreshLocalTimeZone(true);
 }

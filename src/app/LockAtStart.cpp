@@ -61,8 +61,8 @@ std::string lockWarningText()
             "Die vorgefundene Lock-Datei kann aus den folgenden Gründen hier vorhanden sein:\n"
             "a) Bei der letzten Benutzung ist Zandrel abgestürzt und konnte daher seine selbst angelegte "
             "Lock-Datei beim Beenden nicht wieder löschen.\n"
-            "b) Sie haben Zandrel aktiv von extern aus beendet, z.B. über den Windows-Taskmanager. Auch in einem "
-            "solchen Fall kann Zandrel beim Beenden seine Lock-Datei nicht wieder löschen.\n"
+            "b) Sie haben Zandrel aktiv von extern aus beendet, z.B. über die Prozessverwaltung des Systems. Auch "
+            "in einem solchen Fall kann Zandrel beim Beenden seine Lock-Datei nicht wieder löschen.\n"
             "c) Außer Ihnen greift aktuell noch ein anderer Nutzer von "_w1252;
     text += programName;
     text += " auf Ihre Kalenderdatei zu, z.B. weil Sie diese auf einem zentralen Rechner (Server, NAS, Cloud, "

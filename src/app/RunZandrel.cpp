@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
+#include "app/DesktopSession.h"
 #include "app/FwApp.h"
 #include "app/ProgramEnd.h"
 #include "system/ProgramExit.h"
@@ -13,6 +14,7 @@
 #include "qtplatform/QtClipboard.h"
 #include "qtplatform/QtFileChooser.h"
 #include "qtplatform/QtScreenInfo.h"
+#include "qtplatform/QtTranslations.h"
 
 #include <QApplication>
 #include <QMetaObject>
@@ -59,8 +61,16 @@ int runApplication(QApplication& io_application, SingleInstance& io_instance, co
 
 int runZandrel(int i_argc, char** i_argv)
 {
+    if (!hasDesktopSession()) {
+        reportNoDesktopSession();
+        return noDesktopSessionExitCode;
+    }
+    DesktopSessionGuard desktopGuard;
     QApplication application(i_argc, i_argv);
+    desktopGuard.release();
     QApplication::setApplicationName(QStringLiteral("Zandrel"));
+    // Qt's own dialogs (print, preview, files, fonts, colours) in the user's language.
+    const platform::QtTranslations qtTexts(QLocale::system());
     // The program ends by its own request only: a box that closes while the main window is in the
     // tray is no reason to end.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -172,16 +172,16 @@ void showAlreadyRunningMsg()
         "Zandrel ist schon aktiv",
         "Es kann nur eine Instanz von Zandrel gleichzeitig laufen!\n\n"
         "Wahrscheinlich haben Sie Zandrel zuvor über \"Sichtbares Fenster schließen\" minimiert, so dass es nun "
-        "noch im Hintergrund im System Tray d.h. im Infobereich der Windows-Taskleiste aktiv ist.\n\n"
+        "noch im Hintergrund im System Tray d.h. im Infobereich der Kontrollleiste aktiv ist.\n\n"
         "Solange Zandrel aber noch im Hintergrund aktiv ist, können Sie Zandrel nicht erneut starten, denn um die "
         "Integrität der Kalenderdaten sicherzustellen, arbeitet in Zandrel ein Mehrfach-Aufrufschutz, der "
         "verhindert, dass mehrere Zandrel-Programme gleichzeitig aktiv sind und dadurch gleichzeitig in die "
         "gleiche Kalenderdatei schreiben.\n\n"
         "Anstatt also Zandrel nochmal zu starten, gehen Sie bitte stattdessen in den System Tray d.h. in den "
-        "Infobereich der Windows-Taskleiste und klicken dort das Kerzen-Symbol von Zandrel an, um das noch aktive "
+        "Infobereich der Kontrollleiste und klicken dort das Kerzen-Symbol von Zandrel an, um das noch aktive "
         "Zandrel aus dem Hintergrund wieder in den Vordergrund zu holen.\n\n"
         "Wenn Sie Zandrel dagegen wirklich dauerhaft beenden wollen, dann wählen Sie bitte im Menü \"Datei\" den "
-        "Eintrag \"Beenden NORMAL\"oder \"Beenden LASTPOS\" anstatt dem Eintrag \"Sichtbares Fenster schließen\". "
+        "Eintrag \"Beenden NORMAL\" oder \"Beenden LASTPOS\" anstatt dem Eintrag \"Sichtbares Fenster schließen\". "
         "Allerdings sind nach dem Beenden von Zandrel KEINE Erinnerungen mehr möglich.\n\n"
         "Eine andere, etwas seltenere, aber ebenfalls mögliche Ursache für das Erscheinen dieses Dialogs ist "
         "folgende:   Falls Sie gerade versuchen, von einer anderen Software aus (Internet-Browser, Mail-Software, "
@@ -189,7 +189,7 @@ void showAlreadyRunningMsg()
         "Zandrel und starten Sie den Vorgang dann erneut, indem Sie in Ihrer anderen Software erneut auf das Icon "
         "oder den Link der zu importierenden ICAL-Datei doppelklicken! Dafür muss Zandrel aber wirklich beendet "
         "und nicht nur minimiert werden!\n\n"
-        "Denn der Mehrfach-Aufrufschutz von Zandrel verhindert auch in diesem Fall, dass Zandre erneut gestartet "
+        "Denn der Mehrfach-Aufrufschutz von Zandrel verhindert auch in diesem Fall, dass Zandrel erneut gestartet "
         "wird, wenn es schon läuft."_w1252,
         1000, 725, true, true, NORMAL_MBKIND);
 }

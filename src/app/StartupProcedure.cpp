@@ -57,7 +57,7 @@ std::string storeText(int i_number)
 void askAboutChangedAutoStartEntry()
 {
     const int answer = askSwitchableHint(
-        "Autostart-Registry-Einstellung wurde verändert"_w1252, storeText(autoStartChangedTextNum), 720, 540,
+        "Autostart-Eintrag wurde verändert"_w1252, storeText(autoStartChangedTextNum), 720, 540,
         "    JA    ", "   NEIN   ", "Nicht erneut fragen\nEMPFEHLUNG: Checkbox NICHT betätigen!"_w1252,
         CfgVars::canShowAutoStartContradiction, 2);
     if (!CfgVars::canShowAutoStartContradiction) {

@@ -32,7 +32,7 @@ const std::array<CopyElement, MultiCheckBoxDialog::maxItems> copyElements{{
 }};
 
 constexpr std::string_view introText =
-    "Wählen Sie die Elemente eines Events aus, die in die WINDOWS-ZWISCHENABLAGE kopiert werden, um sie\n"
+    "Wählen Sie die Elemente eines Events aus, die in die ZWISCHENABLAGE DES SYSTEMS kopiert werden, um sie\n"
     "in andere Programme einzufügen.\n\n"
     "In die ZANDREL-ZWISCHENABLAGE werden aber immer ALLE Elemente kopiert, um vollständige Events innerhalb von "
     "Zandrel kopieren zu können."_w1252;

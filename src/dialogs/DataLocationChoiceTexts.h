@@ -9,7 +9,7 @@
 
 inline constexpr std::string_view dataLocationIntroStr =
     "Der Speicherort der Eventdaten ist besonders wichtig im Fall der Benutzung des Programms von mehreren "
-    "Windows-Benutzerkonten aus. Bitte aufmerksam lesen und dann EINEN DER BUTTONS 1 BIS 4 ANKLICKEN!\n"
+    "Benutzerkonten aus. Bitte aufmerksam lesen und dann EINEN DER BUTTONS 1 BIS 4 ANKLICKEN!\n"
     "Im Zweifelsfall empfehlen wir die Wahl von Button 1."_w1252;
 
 // One column per choice: its header, its button and the labels below it.
@@ -21,20 +21,20 @@ struct DataLocationColumnTexts {
 
 inline constexpr std::array<DataLocationColumnTexts, 4> dataLocationColumnStrs{{
     {"  INDIVIDUELLER KALENDER"_w1252,
-     "1. SEPARATE Daten + Konfiguration\nfür jeden Benutzer.\n\nSPEICHERORT: Im separaten "
-     "Benutzerdatenverzeichnis\nvon Windows\n\n= EMPFOHLENE AUSWAHL"_w1252,
+     "1. SEPARATE Daten + Konfiguration\nfür jeden Benutzer.\n\nSPEICHERORT: Im persönlichen "
+     "Datenordner\njedes Benutzers\n\n= EMPFOHLENE AUSWAHL"_w1252,
      {"EMPFOHLEN bei:\n\nPriorität von Unabhängigkeit, Einfachheit (weniger Personen = weniger Termine im "
       "Kalender) und (relativer) Vertraulichkeit *)"_w1252}},
     {"INDIVIDUELLER SPEICHERORT"_w1252,
      "2. SEPARATE ODER GEMEINSAME Daten + Konfiguration\nBEIDES JEDERZEIT MÖGLICH\n\nSPEICHERORT:\nVom Benutzer "
      "auszuwählen\n z.B. auf eigener Datenpartition oder in eigenem Datenverzeichnis"_w1252,
-     {"EMPFOHLEN bei\n\na) Wunsch nach maximaler Flexibilität hinsichlich gemeinsamer oder separater "
+     {"EMPFOHLEN bei\n\na) Wunsch nach maximaler Flexibilität hinsichtlich gemeinsamer oder separater "
       "Datennutzung auch nach der Installation oder\n\nb) Wunsch nach Trennung von Daten und Programmen"_w1252,
       "WICHTIG:\nWenn hier mehrere Benutzer jeweils den gleichen Pfad auswählen, wird der Kalender gemeinsam "
       "genutzt, andernfalls separat."_w1252}},
     {"GEMEINSAMER KALENDER"_w1252,
-     "3. GEMEINSAME Daten + Konfiguration\nfür alle Benutzer.\n\nSPEICHERORT: Im öffentlichen "
-     "Dokumentenverzeichnis von Windows"_w1252,
+     "3. GEMEINSAME Daten + Konfiguration\nfür alle Benutzer.\n\nSPEICHERORT: Im gemeinsamen "
+     "Ordner\n/var/local/zandrel"_w1252,
      {"EMPFOHLEN bei\n\nPriorität von gemeinsamer Nutzung mit Überblick über die Termine aller Personen, "
       "Offenheit und Transparenz. Sie haben Vertrauen in die anderen Nutzer Ihres PCs oder Netzwerks."_w1252,
       "ACHTUNG:\nWenn Sie Teil eines Heim- oder Firmennetzwerks sind und Ihre öffentlichen Ordner im Netzwerk "
@@ -65,12 +65,12 @@ inline constexpr std::array<std::string_view, 5> otherDataLocationWaysStrs{
     "2. Sofern schon eine *.qzv Daten-Datei existiert:\nFühren Sie einen Doppelklick auf die *.qzv-Datei mit den "
     "Eventdaten aus.  Oder ...\n\n"_w1252,
     "3. Egal ob schon eine *.qzv Daten-Datei existiert oder nicht:\nRufen Sie von der Kommandozeile aus das "
-    "Programm mit dem kompletten Pfad der Event-Daten Datei als Argument auf oder legen Sie eine Verknüpfung auf "
-    "Zandrel.exe mit dem Pfad als Argument an.\nFalls die Kalenderdatei noch nicht existiert, wird Ihnen die "
+    "Programm mit dem kompletten Pfad der Event-Daten Datei als Argument auf oder legen Sie einen Starter für "
+    "Zandrel mit dem Pfad als Argument an.\nFalls die Kalenderdatei noch nicht existiert, wird Ihnen die "
     "Software im Verlauf zur Auswahl stellen, diese neu anzulegen.  Oder ...\n\n"_w1252,
-    "4. Egal ob schon eine *.qzv Daten-Datei existiert oder nicht:\nLegen Sie eine Verknüpfung auf Zandrel an, "
-    "die als Argument den Pfad der Datei mit den Eventdaten enthält und in der Zeile \"Ziel\" z.B. aussieht wie "
-    "folgt:\n\"C:\\Programme\\Zandrel\\Zandrel.exe\" \"d:\\Meine Daten\\Termine\\standardEvents.qzv\".\nFalls "
-    "die Kalenderdatei noch nicht existiert, wird Ihnen die Zandrel im Verlauf zur Auswahl stellen, diese neu "
+    "4. Egal ob schon eine *.qzv Daten-Datei existiert oder nicht:\nLegen Sie einen Starter für Zandrel an, "
+    "dessen Befehl als Argument den Pfad der Datei mit den Eventdaten enthält und in der Zeile \"Befehl\" z.B. "
+    "aussieht wie folgt:\nzandrel \"/home/anna/Meine Daten/Termine/standardEvents.qzv\"\nFalls "
+    "die Kalenderdatei noch nicht existiert, wird Ihnen Zandrel im Verlauf zur Auswahl stellen, diese neu "
     "anzulegen."_w1252,
 };

@@ -3,6 +3,7 @@
 #include "messages/DialogFontSizes.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
+#include "settings/DefaultFontFace.h"
 #include "settings/DisplayFont.h"
 
 #include <algorithm>
@@ -16,8 +17,8 @@ int withSignOf(int i_reference, int i_magnitude)
     return i_reference < 0 ? -i_magnitude : i_magnitude;
 }
 
-// The templates whose font stays "Tahoma" whatever face the user chose: the message boxes.
-bool keepsTahoma(int i_templateId)
+// The templates whose font keeps the default face whatever face the user chose: the message boxes.
+bool keepsDefaultFace(int i_templateId)
 {
     return i_templateId == 240 || i_templateId == 183 || i_templateId == 241;
 }
@@ -57,10 +58,10 @@ int DlgFontState::calcFontHeight(int i_templateId, int i_mode, int i_points, int
     if (i_mode == 1 && i_points != 0) {
         const int points = std::clamp(i_points, 10, isHighResScreen ? 12 : 13);
         height = points * screenDpiY / 72;
-        o_face = "Tahoma";
+        o_face = defaultFontFace;
     } else {
         getDlgFontHeightAndName(i_mode == 0 && i_points != 0 ? i_points : 13, height, o_face,
-                                keepsTahoma(i_templateId));
+                                keepsDefaultFace(i_templateId));
     }
 
     if (isHighResScreen) {

@@ -22,13 +22,13 @@ constexpr int programRegKeyTextNum = 386;
 
 std::string usbStickQuestionText(const std::string& i_foundConfigPath, const std::string& i_programFolder)
 {
-    std::string text = "Zandrel wurde nicht vom Laufwerk C: aus gestartet aber gleichzeitig wurde eine vorhandene "
-                       "Konfigurationsdatei im Pfad ";
+    std::string text("Zandrel wurde nicht vom Datenträger Ihres persönlichen Ordners aus gestartet, aber "
+                     "gleichzeitig wurde eine vorhandene Konfigurationsdatei im Pfad "_w1252);
     text += inQuotes(i_foundConfigPath) + " gefunden!\n\n";
-    text += "Haben Sie Zandrel.exe nur auf einen anderen Laufwerksbuchstaben verschoben oder an anderer Stelle neu "
+    text += "Haben Sie Zandrel nur auf einen anderen Datenträger verschoben oder an anderer Stelle neu "
             "installiert und sollen die bestehenden Konfigurationsdaten und - sofern vorhanden - Eventdaten aus dem "
             "obigen Pfad geladen werden, so wählen Sie bitte \"VORHANDENE NUTZEN\".\n\n"_w1252;
-    text += "Haben Sie Zandrel.exe dagegen von einem Wechselmedium wie z.B. einem USB-Stick aus gestartet und "
+    text += "Haben Sie Zandrel dagegen von einem Wechselmedium wie z.B. einem USB-Stick aus gestartet und "
             "möchten Sie eine neue Konfigurations-"_w1252;
     if (!fileExists(joinPath(i_programFolder, evDataFileNameStr)))
         text += " und Kalender-";

@@ -70,13 +70,12 @@ std::string notWritableText(const std::string& i_folder)
 {
     return std::string("In das ausgewählte Verzeichnis "_w1252) + inQuotes(i_folder) +
            std::string(" konnte nicht geschrieben werden. Bitte wählen Sie ein anderes Verzeichnis aus!\n\n"
-                       "Hinweis: Falls Sie eines der Standard-Programm-Verzeichnisse von Windows ausgewählt haben "
-                       "wie \"c:\\Programme\", \"c:\\Program Files\", \"c:\\Program Files (x86), ... :\n"
-                       "In diese Verzeichnisse könnten Sie als Standardbenutzer ohne Administratorreche prinzipiell "
-                       "nicht schreiben.Und selbst mit einem Administratorkonto können Sie dort bei neueren Windows "
-                       "Versionen (Windows 8 oder höher) nur schreiben, wenn auch das Programm explizit als "
-                       "Administrator ausgeführt wird.\n n;Wir empfehlen daher stark, die Benutzerdaten NICHT in einem "
-                       "dieser Windows-Programmverzeichnisse abzulegen."_w1252);
+                       "Hinweis: Falls Sie einen der Systemordner wie \"/usr\", \"/opt\" oder \"/var\" oder den "
+                       "Ordner eines anderen Benutzers ausgewählt haben:\n"
+                       "In diese Ordner können Sie als normaler Benutzer prinzipiell nicht schreiben. Und nur "
+                       "deswegen Zandrel als Systemverwalter (root) auszuführen, ist keine gute Lösung, denn die "
+                       "Dateien gehörten dann root und nicht mehr Ihnen.\n\nWir empfehlen daher stark, die "
+                       "Benutzerdaten NICHT in einem dieser Systemordner abzulegen."_w1252);
 }
 
 }  // namespace

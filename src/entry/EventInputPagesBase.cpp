@@ -11,6 +11,7 @@
 #include "render/ColourArithmetic.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "settings/DefaultFontFace.h"
 #include "views/FwViewIfc.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -57,7 +58,7 @@ EventInputPagesBase::EventInputPagesBase(int i_templateId)
 {
     otherInputPageShown = false;
     // The template's font until the font settings ask for another one.
-    setFont(ui::makeFont(-pointSizeToPixelHeight(10), 400, "Tahoma"));
+    setFont(ui::makeFont(-pointSizeToPixelHeight(10), 400, defaultFontFace));
 }
 
 void EventInputPagesBase::onInitDialog()

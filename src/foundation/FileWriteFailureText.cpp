@@ -6,11 +6,9 @@ std::string buildFileWriteFailureCausesText()
 {
     std::string text("Mögliche Ursachen:\n"_w1252);
     text += "1. Die Datei könnte schon in einem anderen Programm geöffnet sein.\n"_w1252;
-    text += "2. Es könnte kein Speicherplatz mehr frei sein auf dem Laufwerk, auf dem die Datei liegt.\n"_w1252;
-    text += "3. Wenn die Datei in einem der Windows-Systemverzeichnisse (\"Programme\", \"Windows\", ...) liegt, "_w1252;
-    text += "dann muss Zandrel als Administrator ausgeführt werden, um dort hinein schreiben zu können!\n"_w1252;
-    text += "Ab Windows 8 reicht dafür aber nicht mehr die Benutzung eines Administratorkontos, sondern Sie müssen dort "_w1252;
-    text += "Zandrel explizit als Administrator starten bzw. von einem anderen Programm (z.B. Explorer) aus aufrufen, "_w1252;
-    text += "das explizit als Administrator gestartet wurde.\n\n"_w1252;
+    text += "2. Es könnte kein Speicherplatz mehr frei sein auf dem Datenträger, auf dem die Datei liegt.\n"_w1252;
+    text += "3. Wenn die Datei in einem Systemordner wie \"/usr\" oder \"/opt\" oder im Ordner eines anderen "_w1252;
+    text += "Benutzers liegt, dann dürfen Sie dort als normaler Benutzer nicht schreiben. Speichern Sie die Datei "_w1252;
+    text += "dann bitte in einem Ordner, der Ihnen gehört, z.B. in Ihrem persönlichen Ordner.\n\n"_w1252;
     return text;
 }

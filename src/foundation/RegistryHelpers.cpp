@@ -37,7 +37,7 @@ std::string hkcuKeyName(const std::string& i_keyPath)
 void createRegKeyHkcu(const std::string& i_keyPath)
 {
     if (!registryStore().createKey(platform::HKEY_CURRENT_USER, i_keyPath))
-        showTextMsgBox(std::string("Registry-Schlüssel\n"_w1252) + hkcuKeyName(i_keyPath) +
+        showTextMsgBox(std::string("Programmeinstellungs-Schlüssel\n"_w1252) + hkcuKeyName(i_keyPath) +
                        std::string("\nkann nicht geöffnet werden!"_w1252));
 }
 
@@ -46,7 +46,7 @@ void setRegStrValueHkcu(const std::string& i_keyPath, const std::string& i_value
     if (!registryStore().canOpenKey(platform::HKEY_CURRENT_USER, i_keyPath, RegAccess::All))
         return;
     if (!registryStore().setStrValue(platform::HKEY_CURRENT_USER, i_keyPath, i_valueName, i_text))
-        showTextMsgBox("Registry-Eintrag " + hkcuKeyName(i_keyPath) + "\\" + i_valueName +
+        showTextMsgBox("Programmeinstellungs-Eintrag " + hkcuKeyName(i_keyPath) + "\\" + i_valueName +
                        "\nkann nicht gesetzt werden!");
 }
 

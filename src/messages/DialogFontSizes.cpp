@@ -3,6 +3,7 @@
 #include "foundation/ScreenMetrics.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
+#include "settings/DefaultFontFace.h"
 #include "settings/DisplayFont.h"
 
 #include <algorithm>
@@ -58,9 +59,9 @@ int pointSizeToPixelHeight(int i_points)
 
 int dialogFontPoints = 11;
 
-void getDlgFontHeightAndName(int i_maxPoints, int& o_height, std::string& o_face, bool i_useTahoma)
+void getDlgFontHeightAndName(int i_maxPoints, int& o_height, std::string& o_face, bool i_useDefaultFace)
 {
-    o_face = "Tahoma";
+    o_face = defaultFontFace;
     if (CfgVars::mainDlgsFontSizeMode == 0) {
         dialogFontPoints = 11;
         o_height = pointSizeToPixelHeight(11);
@@ -74,7 +75,7 @@ void getDlgFontHeightAndName(int i_maxPoints, int& o_height, std::string& o_face
     // 13 pt come out one pixel too small at about 120 dots per inch.
     if (points == 13 && o_height == 21 && screenDpiX >= 109 && screenDpiX <= 131)
         o_height = 22;
-    if (CfgVars::mainDlgsFontSizeMode == 3 && !i_useTahoma)
+    if (CfgVars::mainDlgsFontSizeMode == 3 && !i_useDefaultFace)
         o_face = CfgVars::fontName;
 }
 

@@ -13,8 +13,8 @@ extern int dialogFontPoints;
 
 // The height and face of the main dialogs' font by CfgVars::mainDlgsFontSizeMode: a fixed 11 pt,
 // the user's points, or points chosen by the display font's height, at most i_maxPoints (except
-// for the fixed size). i_useTahoma keeps "Tahoma" where the mode would take the user's face.
-void getDlgFontHeightAndName(int i_maxPoints, int& o_height, std::string& o_face, bool i_useTahoma);
+// for the fixed size). i_useDefaultFace keeps the default face where the mode would take the user's face.
+void getDlgFontHeightAndName(int i_maxPoints, int& o_height, std::string& o_face, bool i_useDefaultFace);
 
 // The points of the small input dialogs (text, dates): 13 from 108 dots per inch, else 12.
 int getInputDlgPointSize();

@@ -1,3 +1,3 @@
 #include "messages/DlgFontDesc.h"
 
-DlgFontDesc globalDlgFontDesc{16, 400, "Tahoma"};
+DlgFontDesc globalDlgFontDesc{16, 400, defaultFontFace};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/DefaultFontFace.h"
+
 #include <string>
 
 // Height, weight and face of a dialog font. The height is negative for a character height in
@@ -7,7 +9,7 @@
 struct DlgFontDesc {
     int height = -16;
     int weight = 400;
-    std::string face{"Tahoma"};
+    std::string face{defaultFontFace};
 };
 
 // The font description the message dialogs start from; the start-up gives it height 16.

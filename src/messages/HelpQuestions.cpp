@@ -63,8 +63,7 @@ std::string missingHelpFileText(const std::string& i_shownPath)
             inQuotes(getFileNamePart(i_shownPath));
     text += " enthält.\n\n"_w1252;
     text += "Falls Sie die Datei nicht manuell dorthin kopieren können, so nehmen Sie ggf. eine erneute, "
-            "benutzerspezfische Installation vor, bei der Sie nach dem Aufruf der ausführbaren Zandrel-Setup-Datei, "
-            "ihren benutzerspezifischen Pfad angeben."_w1252;
+            "benutzerspezifische Installation vor, bei der Sie Ihren benutzerspezifischen Pfad angeben."_w1252;
     return text;
 }
 

@@ -35,7 +35,7 @@ constexpr std::string_view optionText =
 
 constexpr std::string_view overrideWarning =
     "Eine Überstimmung der automatisch ermittelten Einstellung kann bei hochauflösenden Monitoren evtl. negative "
-    "optische Folgeffekte haben wie z.B. Buttontexte, die bei hohen Windows-Skalierungen teilweise zu groß sind, "
+    "optische Folgeeffekte haben wie z.B. Buttontexte, die bei hohen Bildschirmskalierungen teilweise zu groß sind, "
     "um noch vollständig innerhalb des Buttons dargestellt werden zu können!\n"_w1252;
 
 // The diagonal with one decimal and a German comma; "unbekannt" when the screen does not tell it.
@@ -98,7 +98,7 @@ std::string overrideText()
 
 constexpr std::string_view logicalDensityNote =
     "\nHINWEIS 2:  Zandrel verwendet als Grenze die logische Pixeldichte, nicht die physikalische Pixeldichte "
-    "Ihres Monitors, d.h. die von Ihnen eingestellte Windows-Bildschirmauflösung beeinflusst diesen Wert und die "
+    "Ihres Monitors, d.h. die von Ihnen eingestellte Bildschirmskalierung beeinflusst diesen Wert und die "
     "darauf aufbauenden Einstellungen sowie die Hinweise oben."_w1252;
 
 std::string monitorOptionText()

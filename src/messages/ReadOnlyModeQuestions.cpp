@@ -46,7 +46,7 @@ void askReadOnlyStartForNewerDataFormat()
         return;
     }
     const int second =
-        askWithoutCheckBox("Wir empfehlen, Zandre mit dieser Kalenderdatei im NUR-LESEN-Modus zu starten",
+        askWithoutCheckBox("Wir empfehlen, Zandrel mit dieser Kalenderdatei im NUR-LESEN-Modus zu starten",
                            areYouSureText, 900, 600, readOnlyButton, normalStartButton, false, true, 2);
     isReadOnlyDataMode = second == IDYES_MBRESULT;
 }

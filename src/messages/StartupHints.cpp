@@ -21,7 +21,7 @@ constexpr int minEventsWithoutOffer = 5;
 
 std::string scalingHintText(int i_percent)
 {
-    std::string text = "Ihre Windows-Skalierung von " + std::to_string(i_percent) + "%, ";
+    std::string text = "Ihre Bildschirmskalierung von " + std::to_string(i_percent) + "%, ";
     text += "die die Größe von Text, Apps und anderen grafischen Elementen bestimmt, "_w1252;
     text += "ist sehr hoch und liegt oberhalb des für Zandrel noch akzeptablen Bereichs!\n\n"_w1252;
     text += "Zandrel kann zwar auch mit dieser Skalierung ausgeführt werden, davon wird aber dringend abgeraten: "
@@ -44,7 +44,7 @@ std::string scalingHintText(int i_percent)
 
 std::string demoEventsOfferText()
 {
-    std::string text = applicationNameStr;
+    std::string text = "Um " + applicationNameStr;
     text += " einfacher zu testen und die Möglichkeiten der Software zu erkunden, können Sie automatisch "
             "generierte Beispiel-Events (Demo-Events) einfügen lassen.\n\n"_w1252;
     text += "Die Demo-Events können später - wann immer Sie möchten - entweder manuell oder noch einfacher unter "_w1252;
@@ -89,7 +89,7 @@ int showEvDataFileSearchModeChangedNotice()
 void showWindowsScalingOutOfRangeHint()
 {
     const int percent = windowsScalingPercent(screenDpiX);
-    const std::string title = "Windows-Skalierung von " + std::to_string(percent) +
+    const std::string title = "Bildschirmskalierung von " + std::to_string(percent) +
                               std::string("% außerhalb des akzeptablen Bereichs"_w1252);
     askSwitchableHint(title, scalingHintText(percent), 980, 725, "    OK    ", " Abbrechen ",
                       "Diesen Hinweis nicht mehr anzeigen", CfgVars::doShowMonScaleTooBigHintAgain, 2);

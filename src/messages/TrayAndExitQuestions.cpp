@@ -14,7 +14,7 @@ constexpr std::string_view dontShowAgainText = "Diese Meldung nicht mehr zeigen"
 
 constexpr std::string_view moveToSysTrayText =
     "Das Programm wird jetzt minimiert und in den Hintergrund verschoben und erscheint danach nur noch im "
-    "System Tray, dem Infobereich der Windows-Taskleiste.\n\n"
+    "System Tray, dem Infobereich der Kontrollleiste.\n\n"
     "Erinnerungen an fällige Termine werden auch weiterhin vom System Tray aus angezeigt.\n\n"
     "Solange das Programm im Hintergrund läuft, kann es nicht ein zweites Mal gestartet werden: Der Schutz "
     "vor mehreren gleichzeitig laufenden Programmen verhindert, dass zwei Programme in dieselbe "

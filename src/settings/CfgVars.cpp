@@ -1,5 +1,6 @@
 #include "settings/CfgVars.h"
 
+#include "settings/DefaultFontFace.h"
 #include "settings/FileNameParts.h"
 
 // Defaults that depend on today, the screen or the program's texts are computed at start-up,
@@ -172,7 +173,7 @@ bool icalDoAlwaysExpStdTz = true;
 int highResoMonDetType = 0;
 bool isFilterActive = false;
 bool isFilterInverted = false;
-std::string fontName{"Tahoma"};
+std::string fontName{defaultFontFace};
 int fontPointSize = -15;
 int fontWeight = 400;
 int isFontItalic = 0;

@@ -15,9 +15,8 @@ namespace {
 
 // A system newer than every release the version codes name.
 constexpr int newerSystemVersionCode = 19;
-// The oldest release the program runs on: Windows XP.
+// The code of the oldest release the program runs on.
 constexpr int minVersionCode = 3;
-constexpr int unknownVersionNameTextNum = 421;
 constexpr int tooOldTextNum1 = 431;
 constexpr int tooOldTextNum2 = 433;
 
@@ -26,12 +25,6 @@ constexpr int tooOldTextNum2 = 433;
 int getWindowsVersionCode()
 {
     return newerSystemVersionCode;
-}
-
-const char* getWindowsVersionNameStr(int i_code)
-{
-    const unsigned code = static_cast<unsigned>(i_code);
-    return theStringMgr().getStr(code <= 19 ? 420 - static_cast<int>(code) : unknownVersionNameTextNum);
 }
 
 void exitIfWindowsTooOld()
@@ -45,8 +38,7 @@ void exitIfSystemTooOld(int i_versionCode)
         return;
     const StringMgr& texts = theStringMgr();
     showPlainMsgBox(texts.getStr(programNameTextNum), std::string(texts.getStr(programNameTextNum)) +
-                                                          texts.getStr(tooOldTextNum1) +
-                                                          getWindowsVersionNameStr(minVersionCode) +
+                                                          texts.getStr(tooOldTextNum1) + getSystemNameStr() +
                                                           texts.getStr(tooOldTextNum2));
     throw ProgramExit(1);
 }

@@ -8,10 +8,8 @@
 // The program's code of the Windows release it runs on, 0 to 20. This system is newer than every
 // release the codes name, so it is always 19.
 int getWindowsVersionCode();
-// The name of a version code (texts 401 to 420 of the text store); text 421 for any other value.
-const char* getWindowsVersionNameStr(int i_code);
-// Ends the program (ProgramExit with code 1) after a plain box that names the oldest release it
-// runs on, when the version code is below that release's (Windows XP); returns otherwise.
+// Ends the program (ProgramExit with code 1) after a plain box that names the system it runs on
+// as too old, when the version code is below the oldest release's (3); returns otherwise.
 void exitIfWindowsTooOld();
 void exitIfSystemTooOld(int i_versionCode);
 // The name of the operating system and its kernel, which the diagnostic report shows in place of

@@ -39,7 +39,7 @@ void ViewBase::showAboutBox()
     text += texts.getStr(25) + evDataFileFullPathStr + "\n";
     text += texts.getStr(113) + getExeFolderStr() + "/" + texts.getStr(554) + "\n";
     text += texts.getStr(114) + (helpPath.empty() ? std::string(texts.getStr(385)) : helpPath) + "\n\n";
-    text += "1) Wichtige Hifsdateien zur DATEN-Kalenderdatei im gleichen Verzeichnis wie diese:\n";
+    text += "1) Wichtige Hilfsdateien zur DATEN-Kalenderdatei im gleichen Verzeichnis wie diese:\n";
     text += evDataFileNameStr + ".checksum, " + evDataFileNameStr + ".lastState, " + evDataFileNameStr +
             ".lastState.checksum.\n";
     text += "Mehr Infos dazu in der Hilfe im Kapitel \"Sicherheitsmaßnahmen zum Schutz Ihrer aktiven "

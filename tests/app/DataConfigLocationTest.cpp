@@ -10,6 +10,7 @@
 #include "foundation/ExecutablePath.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsStoreState.h"
 #include "system/ProgramRegistryValues.h"
@@ -107,6 +108,31 @@ TEST_F(DataConfigLocation, FindsTheSettingsInTheFirstFolderOfTheOrder)
     cmdLineEvDataFilePath = argFolder + "/Termine.qzv";
     EXPECT_EQ(findConfigFileByOrder(INI_FILE, "zandrel.ini"), argFolder);
     EXPECT_EQ(detectedPathTypes[INI_FILE], "by argument path");
+}
+
+// The first start's report names the files of the folder just chosen: the settings file made new,
+// the calendar file made new or found.
+TEST_F(DataConfigLocation, TheFirstStartReportNamesTheFilesOfTheChosenFolder)
+{
+    const StringMgr& texts = theStringMgr();
+    const std::string settingsMadeNew =
+        texts.getStr(606) + std::string("zandrel.ini") + texts.getStr(605) + texts.getStr(607);
+    for (const bool calendarThere : {false, true}) {
+        SCOPED_TRACE(calendarThere ? "calendar there" : "fresh");
+        settingsFilePathStr.clear();
+        evDataFileFullPathStr.clear();
+        if (calendarThere)
+            writeFileBytes(fs::path(folder(appDataFolder())) / "Termine.qzv", "");
+        boxes.queueAnswer(IDYES_MBRESULT);  // the automatic choice
+        boxes.queueAnswer(IDYES_MBRESULT);  // the report
+
+        EXPECT_EQ(handleFirstInstall().folder, appDataFolder());
+
+        const std::string& report = boxes.shown().back().text;
+        EXPECT_NE(report.find(settingsMadeNew), std::string::npos) << report;
+        const std::string calendarLine = "Termine.qzv" + std::string(texts.getStr(calendarThere ? 604 : 605)) + "\n";
+        EXPECT_NE(report.find(texts.getStr(607) + calendarLine), std::string::npos) << report;
+    }
 }
 
 TEST_F(DataConfigLocation, TheSettingsBesideTheProgramCountOnlyOnAStickOfItsOwn)

@@ -7,6 +7,7 @@
 #include "common/ScopedTempDir.h"
 #include "common/ScopedUserFolders.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "common/WindowsWording.h"
 #include "event/ComputerIdentity.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/FileSystemNames.h"
@@ -213,6 +214,7 @@ TEST_F(LockAtStart, WarnsOfAForeignLockInTheWordingThatFitsTheLastSaver)
                   std::string::npos);
         EXPECT_NE(box.text.find(each.wording), std::string::npos) << each.wording;
         EXPECT_NE(box.text.find("ZANDREL IST"), std::string::npos);
+        EXPECT_EQ(windows_wording::windowsWordsIn(box.text), std::vector<std::string>{});
         EXPECT_EQ(box.height, each.height);
         ASSERT_EQ(box.buttons.size(), 2u);
         EXPECT_EQ(box.buttons[0].text, each.endButton);

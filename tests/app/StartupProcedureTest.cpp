@@ -248,7 +248,7 @@ TEST_F(StartupTest, ALostAutostartEntryIsAskedForAndWrittenAgain)
         ASSERT_TRUE(app.createMainWindow());
     }
     ASSERT_EQ(boxesShown().size(), 1u);
-    EXPECT_EQ(boxesShown()[0].title, "Autostart-Registry-Einstellung wurde verändert"_w1252);
+    EXPECT_EQ(boxesShown()[0].title, "Autostart-Eintrag wurde verändert"_w1252);
     EXPECT_TRUE(CfgVars::doAutoStart);
     EXPECT_EQ(getAutoStartProgramPath(), getExecutableFullPathStr());
     // With the entry in place the next start asks nothing.

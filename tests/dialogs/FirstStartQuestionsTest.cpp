@@ -117,6 +117,24 @@ TEST_F(FirstStartQuestions, ReportRepairsACalendarPathWithoutFolder)
     }
 }
 
+// The report's line of the settings file: its name, and whether it is used or made.
+TEST_F(FirstStartQuestions, ReportNamesTheSettingsFileFoundOrMadeNew)
+{
+    const StringMgr& texts = theStringMgr();
+    settingsFilePathStr = pathOf(dir / "chosen" / "zandrel.ini");
+    evDataFileFullPathStr = pathOf(dir / "chosen" / "Kalender.qzv");
+    fs::create_directories(dir / "chosen");
+    for (const bool exists : {false, true}) {
+        if (exists)
+            touch(dir / "chosen" / "zandrel.ini");
+        boxes.queueAnswer(IDYES_MBRESULT);
+        checkAndReportRegCfgDataPath(pathOf(dir / "chosen"));
+        const std::string expected = std::string(texts.getStr(606)) + "zandrel.ini" +
+                                     (exists ? " - vorhanden und wird verwendet" : " - wird neu angelegt") + ".\n";
+        EXPECT_NE(boxes.shown().back().text.find(expected), std::string::npos) << boxes.shown().back().text;
+    }
+}
+
 TEST_F(FirstStartQuestions, ReportMakesTheMissingCalendarFolder)
 {
     settingsFilePathStr = pathOf(dir / "zandrel.ini");

@@ -17,6 +17,7 @@
 #include "settings/CfgVarsSnapshot.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -121,6 +122,23 @@ TEST_F(MsgBoxDialogs, MessageAnswersByButtonKeyAndCloseBox)
     for (int i = 1; i <= 30; ++i)
         longText += "\nZeile " + std::to_string(i) + ": ein langer Text, der umbrochen werden muss, weil er nicht in eine Zeile passt.";
     EXPECT_EQ(showMsgBoxDialog("Hinweis", longText, 540, 360, false, true, NORMAL_MBKIND), IDYES_MBRESULT);
+}
+
+// The desktop lacks the face the boxes once asked for ("Tahoma"), and Qt would draw in whatever
+// face it finds instead: the boxes ask for the default face, and Qt draws in that face.
+TEST_F(MsgBoxDialogs, TextsAreDrawnInTheDefaultFace)
+{
+    whenShown<MsgBoxDialog>([](MsgBoxDialog& io_dialog) {
+        for (const int id : {static_cast<int>(MESSAGE_CTRLID), static_cast<int>(MSG_BUTTON1_CTRLID)}) {
+            const QFont font = io_dialog.ctrl(id)->font();
+            EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans")) << id;
+            EXPECT_EQ(QFontInfo(font).family(), font.family()) << id;
+        }
+        saveRender(io_dialog, "MsgBoxDialog-default-face");
+        act(io_dialog, CLICK1);
+    });
+    EXPECT_EQ(showMsgBoxDialog("Hinweis", "Die Schrift der Hinweisdialoge", 540, 360, true, true, NORMAL_MBKIND),
+              IDYES_MBRESULT);
 }
 
 TEST_F(MsgBoxDialogs, ThreeButtons)

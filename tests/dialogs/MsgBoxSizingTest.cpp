@@ -5,6 +5,7 @@
 #include "dialogs/DlgFontState.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
+#include "settings/DefaultFontFace.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST(MsgBoxSizing, FitToTextWithTheGlobalFont)
     fonts.setMinFontPx(getMsgDlgFontHeight());
     EXPECT_EQ(fitWindowToText(240, {805, 605}, fonts, {}), (WindowSize{805, 605}));
     EXPECT_EQ(fonts.fontDesc.height, -16);
-    EXPECT_EQ(fonts.fontDesc.face, "Tahoma");
+    EXPECT_EQ(fonts.fontDesc.face, defaultFontFace);
 
     // Index 7 counts as large: a long text adds its share to the height (0.92 + 0.026).
     CfgVars::msgDlgsFontSizeFixIdx = 7;

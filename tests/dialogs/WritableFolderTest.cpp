@@ -2,6 +2,7 @@
 
 #include "app/StartChoiceTest.h"
 #include "common/FileBytes.h"
+#include "common/WindowsWording.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 
@@ -43,6 +44,8 @@ TEST_F(WritableFolder, AFolderThatCannotBeWrittenIsNamedAndTheUserMayGiveUp)
     ASSERT_EQ(boxes.shown().size(), 1u);
     const platform::MsgBoxDesc& box = boxes.shown()[0];
     EXPECT_TRUE(box.text.starts_with(std::string("In das ausgewählte Verzeichnis \""_w1252) + missing + "\" konnte nicht"));
+    EXPECT_NE(box.text.find("Systemordner wie \"/usr\", \"/opt\""), std::string::npos) << "the rule of Linux";
+    EXPECT_EQ(windows_wording::windowsWordsIn(box.text), std::vector<std::string>{});
     ASSERT_EQ(box.buttons.size(), 2u);
     EXPECT_EQ(box.buttons[0].text, "Neu auswählen"_w1252);
     EXPECT_EQ(box.buttons[1].text, "Abbrechen");

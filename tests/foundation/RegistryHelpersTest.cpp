@@ -119,10 +119,11 @@ TEST_F(RegistryHelpers, FailedWritesAreReportedInGerman)
     }
     const auto& shown = presenter.shown();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].text, std::string("Registry-Schlüssel\nHKEY_CURRENT_USER\\Software\\Neu\n"
+    EXPECT_EQ(shown[0].text, std::string("Programmeinstellungs-Schlüssel\nHKEY_CURRENT_USER\\Software\\Neu\n"
                                          "kann nicht geöffnet werden!"_w1252));
-    EXPECT_EQ(shown[1].text, "Registry-Eintrag HKEY_CURRENT_USER\\Software\\Zandrel\\Zandrel\\configDataPath\n"
-                             "kann nicht gesetzt werden!");
+    EXPECT_EQ(shown[1].text,
+              "Programmeinstellungs-Eintrag HKEY_CURRENT_USER\\Software\\Zandrel\\Zandrel\\configDataPath\n"
+              "kann nicht gesetzt werden!");
     for (const platform::MsgBoxDesc& box : shown) {
         EXPECT_EQ(box.title, theStringMgr().getStr(326));
         ASSERT_EQ(box.buttons.size(), 1u);

@@ -5,6 +5,7 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
+#include "settings/DefaultFontFace.h"
 
 #include <gtest/gtest.h>
 
@@ -97,28 +98,28 @@ TEST(DialogFontSizes, MainDialogFontByMode)
         int dpi;
         bool highRes;
         int maxPoints;
-        bool useTahoma;
+        bool useDefaultFace;
         int height;
         const char* face;
     };
     const Case cases[] = {
-        {0, 1, 11, 15, 96, false, 10, false, 14, "Tahoma"},  // fixed 11 pt, the maximum is ignored
-        {0, 1, 11, 15, 120, false, 13, false, 18, "Tahoma"},
-        {1, 1, 9, 15, 96, false, 13, false, 13, "Tahoma"},   // user points held at 10..13
-        {1, 1, 20, 15, 96, false, 13, false, 17, "Tahoma"},
-        {1, 1, 13, 15, 96, false, 12, false, 16, "Tahoma"},  // and at the maximum
-        {2, 1, 11, 13, 96, false, 13, false, 13, "Tahoma"},  // by display font: below 14 gives 10 pt
-        {2, 1, 11, 15, 96, false, 13, false, 14, "Tahoma"},  // 11 pt
-        {2, 1, 11, 20, 96, false, 13, false, 16, "Tahoma"},  // 12 pt
-        {2, 1, 11, 26, 96, false, 13, false, 17, "Tahoma"},  // 13 pt
-        {2, 0, 11, 15, 96, false, 13, false, 13, "Tahoma"},
-        {2, 2, 11, 15, 96, false, 13, false, 14, "Tahoma"},
-        {2, 5, 11, 40, 96, false, 13, false, 13, "Tahoma"},  // an unknown table: 10 pt
-        {2, 1, 11, 20, 144, true, 13, false, 20, "Tahoma"},  // thresholds raised by 4 and 3
-        {2, 1, 11, 26, 120, false, 13, false, 22, "Tahoma"}, // 13 pt at 120 dpi: 21 pixels become 22
-        {2, 1, 11, 30, 132, false, 13, false, 23, "Tahoma"}, // not at 132 dpi
+        {0, 1, 11, 15, 96, false, 10, false, 14, defaultFontFace},  // fixed 11 pt, the maximum is ignored
+        {0, 1, 11, 15, 120, false, 13, false, 18, defaultFontFace},
+        {1, 1, 9, 15, 96, false, 13, false, 13, defaultFontFace},   // user points held at 10..13
+        {1, 1, 20, 15, 96, false, 13, false, 17, defaultFontFace},
+        {1, 1, 13, 15, 96, false, 12, false, 16, defaultFontFace},  // and at the maximum
+        {2, 1, 11, 13, 96, false, 13, false, 13, defaultFontFace},  // by display font: below 14 gives 10 pt
+        {2, 1, 11, 15, 96, false, 13, false, 14, defaultFontFace},  // 11 pt
+        {2, 1, 11, 20, 96, false, 13, false, 16, defaultFontFace},  // 12 pt
+        {2, 1, 11, 26, 96, false, 13, false, 17, defaultFontFace},  // 13 pt
+        {2, 0, 11, 15, 96, false, 13, false, 13, defaultFontFace},
+        {2, 2, 11, 15, 96, false, 13, false, 14, defaultFontFace},
+        {2, 5, 11, 40, 96, false, 13, false, 13, defaultFontFace},  // an unknown table: 10 pt
+        {2, 1, 11, 20, 144, true, 13, false, 20, defaultFontFace},  // thresholds raised by 4 and 3
+        {2, 1, 11, 26, 120, false, 13, false, 22, defaultFontFace}, // 13 pt at 120 dpi: 21 pixels become 22
+        {2, 1, 11, 30, 132, false, 13, false, 23, defaultFontFace}, // not at 132 dpi
         {3, 1, 11, 15, 96, false, 13, false, 14, "Arial"},   // the user's face
-        {3, 1, 11, 15, 96, false, 13, true, 14, "Tahoma"},
+        {3, 1, 11, 15, 96, false, 13, true, 14, defaultFontFace},
     };
     const ScreenSnapshot screen;
     const CfgVarsSnapshot settings;
@@ -131,7 +132,7 @@ TEST(DialogFontSizes, MainDialogFontByMode)
         CfgVars::dlgFontPointSizePtsUserSpec = c.userPoints;
         int height = 0;
         std::string face;
-        getDlgFontHeightAndName(c.maxPoints, height, face, c.useTahoma);
+        getDlgFontHeightAndName(c.maxPoints, height, face, c.useDefaultFace);
         EXPECT_EQ(height, c.height) << "mode " << c.mode << " display " << c.displayHeight << " dpi " << c.dpi;
         EXPECT_EQ(face, c.face) << "mode " << c.mode;
     }
@@ -150,16 +151,16 @@ TEST(DialogFontSizes, DialogFontHeightByCallerMode)
         const char* face;
     };
     const Case cases[] = {
-        {165, 1, 14, 0, 96, false, 17, "Tahoma"},   // 13 pt at most
-        {165, 1, 9, 0, 96, false, 13, "Tahoma"},
-        {165, 1, 13, 0, 144, true, 24, "Tahoma"},   // 12 pt at most on a high-resolution screen
+        {165, 1, 14, 0, 96, false, 17, defaultFontFace},   // 13 pt at most
+        {165, 1, 9, 0, 96, false, 13, defaultFontFace},
+        {165, 1, 13, 0, 144, true, 24, defaultFontFace},   // 12 pt at most on a high-resolution screen
         {165, 0, 12, 0, 96, false, 14, "Arial"},    // the main dialogs' rule: 11 pt by the display font
-        {240, 0, 12, 0, 96, false, 14, "Tahoma"},   // message boxes keep Tahoma
+        {240, 0, 12, 0, 96, false, 14, defaultFontFace},   // message boxes keep the default face
         {165, 1, 0, 0, 96, false, 14, "Arial"},     // no points: the main rule with 13 pt at most
         {165, 2, 0, 0, 192, true, 24, "Arial"},     // 10 pt are 26 pixels, capped at 24
         {165, 2, 0, 4, 192, true, 20, "Arial"},
         {165, 2, 0, 7, 96, false, 14, "Arial"},     // shrink beyond 6 does nothing
-        {165, 1, 12, 3, 96, false, 13, "Tahoma"},
+        {165, 1, 12, 3, 96, false, 13, defaultFontFace},
     };
     const ScreenSnapshot screen;
     const CfgVarsSnapshot settings;
@@ -234,5 +235,5 @@ TEST(DialogFontSizes, DialogStartsFromTheDisplayFont)
     CfgVars::msgDlgsFontSizeFixIdx = 0;
     fonts.applyGlobalDlgFont();
     EXPECT_EQ(fonts.fontDesc.height, -18) << "22 - 4, above the smallest 16";
-    EXPECT_EQ(fonts.fontDesc.face, "Tahoma");
+    EXPECT_EQ(fonts.fontDesc.face, defaultFontFace);
 }

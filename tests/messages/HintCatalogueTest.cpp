@@ -1,5 +1,6 @@
 #include "HintTestSupport.h"
 #include "common/RestoreOnExit.h"
+#include "common/WindowsWording.h"
 #include "common/ScopedTempDir.h"
 #include "messages/CalFileStartNotices.h"
 #include "messages/CloudFileDescription.h"
@@ -41,6 +42,7 @@
 
 using platform::MsgBoxButton;
 using platform::MsgBoxForm;
+using windows_wording::windowsWordsIn;
 
 namespace {
 
@@ -116,8 +118,8 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
          storeText(641) + storeText(642), 840, 600, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false,
          closed},
         {"showWindowsScalingOutOfRangeHint", none(showWindowsScalingOutOfRangeHint), {{no, true}},
-         w1252("Windows-Skalierung von 100% außerhalb des akzeptablen Bereichs"_w1252),
-         w1252("Ihre Windows-Skalierung von 100%, die die Größe von Text, Apps und anderen grafischen Elementen "
+         w1252("Bildschirmskalierung von 100% außerhalb des akzeptablen Bereichs"_w1252),
+         w1252("Ihre Bildschirmskalierung von 100%, die die Größe von Text, Apps und anderen grafischen Elementen "
                "bestimmt, ist sehr hoch und liegt oberhalb des für Zandrel noch akzeptablen Bereichs!\n\n"_w1252),
          980, 725, MsgBoxForm::YesNoCheckBox, {{"    OK    ", yes}, {" Abbrechen ", no}}, true,
          "Diesen Hinweis nicht mehr anzeigen", &CfgVars::doShowMonScaleTooBigHintAgain, false, 0},
@@ -128,7 +130,7 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
          {{"   Start im NUR-LESEN-Modus (EMPFOHLEN)   ", yes}, {w1252("Normaler Start (DATENVERLUST möglich)"_w1252), no}},
          false, "", &scratchHintFlag, true, 0},
         {"askReadOnlyStartForNewerDataFormat, second box", none(askReadOnlyStartForNewerDataFormat),
-         {{no}, {no}}, "Wir empfehlen, Zandre mit dieser Kalenderdatei im NUR-LESEN-Modus zu starten",
+         {{no}, {no}}, "Wir empfehlen, Zandrel mit dieser Kalenderdatei im NUR-LESEN-Modus zu starten",
          w1252("Sind Sie sicher?\n\nWir empfehlen NACHDRÜCKLICH, diese Kalenderdatei nur im NUR-LESEN-Modus zu "
                "starten!"_w1252),
          900, 600, MsgBoxForm::YesNoCheckBox,
@@ -144,21 +146,22 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
         {"askUsbStickParallelToInstallation",
          [&] { return askUsbStickParallelToInstallation("/media/anna/alt/zandrel.ini", programFolder); }, {{}},
          "   Zandrel USB-Stick-Betrieb parallel zu Festinstallation?",
-         "Zandrel wurde nicht vom Laufwerk C: aus gestartet aber gleichzeitig wurde eine vorhandene "
-         "Konfigurationsdatei im Pfad \"/media/anna/alt/zandrel.ini\" gefunden!\n\n",
+         w1252("Zandrel wurde nicht vom Datenträger Ihres persönlichen Ordners aus gestartet, aber gleichzeitig "
+               "wurde eine vorhandene Konfigurationsdatei im Pfad \"/media/anna/alt/zandrel.ini\" gefunden!\n\n"_w1252),
          780, 600, MsgBoxForm::YesNoCheckBox,
          {{" Vorhandene nutzen ", yes}, {" Neue auf USB-Stick anlegen ", no}}, true, "", nullptr, false, closed},
         {"checkAndReportRegCfgDataPath", none([&] { checkAndReportRegCfgDataPath(programFolder); }), {{yes}},
          applicationNameStr, storeText(602) + programFolder + storeText(603) + storeText(606), 850, 605,
          MsgBoxForm::Message, {{"", yes}}, false, "", nullptr, false, 0},
         {"askAddDemoEvents", [&] { return askAddDemoEvents([&] { ++demoInsertions; }); }, {{no}},
-         "Beispiel-Events eingeben?", applicationNameStr + w1252(" einfacher zu testen und die Möglichkeiten"_w1252),
+         "Beispiel-Events eingeben?",
+         "Um " + applicationNameStr + w1252(" einfacher zu testen und die Möglichkeiten"_w1252),
          720, 500, MsgBoxForm::YesNoCheckBox, {{" JA  (empfohlen) ", yes}, {"  NEIN  ", no}}, false, "",
          &scratchHintFlag, true, no},
         {"askMoveToSysTray", askMoveToSysTray, {{yes}},
          w1252("   Sichtbares Fenster schließen und in den System Tray verschieben"_w1252),
          "Das Programm wird jetzt minimiert und in den Hintergrund verschoben und erscheint danach nur noch im "
-         "System Tray, dem Infobereich der Windows-Taskleiste.",
+         "System Tray, dem Infobereich der Kontrollleiste.",
          980, 720, MsgBoxForm::YesNoCheckBox, {{"In Hintergrund verschieben", yes}, {"  Abbrechen  ", no}}, true,
          "Diese Meldung nicht mehr zeigen", &CfgVars::doShowSysTrayHint, true, 1},
         {"askQuitProgram", askQuitProgram, {{yes, true}}, w1252("   Programm beenden  (KEINE Erinnerungen mehr möglich)"_w1252),
@@ -202,7 +205,7 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
          {{" Cloud-Server-Inhalte anzeigen ", yes}, {w1252(" Datenschutzerklärung anzeigen "_w1252), no}}, true,
          "Vor Aufruf des Cloud-Servers nicht mehr fragen", &CfgVars::doShowCloudAccessStartHint, true, closed},
         {"showDateHistoryInfo", showDateHistoryInfo, {{yes}}, "Info zum Datum-Verlauf",
-         w1252("Ein einfach gehaltener, zweistufiger Datum-Verlauf in Zandre erlaubt es Ihnen, sehr schnell per "
+         w1252("Ein einfach gehaltener, zweistufiger Datum-Verlauf in Zandrel erlaubt es Ihnen, sehr schnell per "
                "Hotkey zu den zwei zuletzt ausgewählten Datums-Positionen im Kalender zurückzugehen oder zwischen "
                "ihnen hin und her zu springen."_w1252),
          1050, 860, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, yes},
@@ -420,4 +423,13 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
         }
     }
     EXPECT_EQ(demoInsertions, 0) << "\"  NEIN  \" inserts no demo events";
+
+    // Every box the catalogue showed speaks of the Linux desktop, in all its texts.
+    for (const platform::MsgBoxDesc& box : boxes.shown()) {
+        std::vector<std::string> texts{box.title, box.text, box.checkBoxText};
+        for (const MsgBoxButton& button : box.buttons)
+            texts.push_back(button.text);
+        for (const std::string& text : texts)
+            EXPECT_EQ(windowsWordsIn(text), std::vector<std::string>{}) << text;
+    }
 }

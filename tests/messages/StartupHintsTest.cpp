@@ -37,8 +37,8 @@ TEST_F(StartupHints, ScalingHintAboveTheLimitOfTheScreen)
     boxes.queueAnswer(IDYES_MBRESULT);
     showWindowsScalingOutOfRangeHint();
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].title, "Windows-Skalierung von 251% außerhalb des akzeptablen Bereichs"_w1252);
-    EXPECT_EQ(boxes.shown()[0].text.rfind("Ihre Windows-Skalierung von 251%, ", 0), 0u);
+    EXPECT_EQ(boxes.shown()[0].title, "Bildschirmskalierung von 251% außerhalb des akzeptablen Bereichs"_w1252);
+    EXPECT_EQ(boxes.shown()[0].text.rfind("Ihre Bildschirmskalierung von 251%, ", 0), 0u);
     EXPECT_EQ(windowsScalingPercent(120), 125);
 }
 

@@ -108,7 +108,7 @@ TEST(CfgVars, BuiltInDefaults)
     EXPECT_FLOAT_EQ(CfgVars::latitude, 50.1f);
     EXPECT_FLOAT_EQ(CfgVars::longitude, 8.66f);
     EXPECT_EQ(CfgVars::geoCoordCityName, "Frankfurt am Main");
-    EXPECT_EQ(CfgVars::fontName, "Tahoma");
+    EXPECT_EQ(CfgVars::fontName, "DejaVu Sans") << "a face the desktop has";
     EXPECT_EQ(CfgVars::lastCldGlobAccCntrDate, "00.00.0000");
     EXPECT_EQ(CfgVars::lastImportExt, ".qzv");
     EXPECT_EQ(CfgVars::appLook, 216);

@@ -135,6 +135,12 @@ TEST_F(PersistentTest, SettingsStayAlikeOverThreeStarts)
         // The kept line never becomes the setting "actNoteHint".
         {"CR in a key", "[Common]\r\nsoftwareVersion=1.7.6.5\r\nactNote\rHint=5\r\n",
          [] { EXPECT_EQ(CfgVars::actNoteHint, 0); }},
+        // A face the desktop lacks stays the user's choice; only the drawing falls back.
+        {"a stored face", "[Common]\r\nsoftwareVersion=1.7.6.5\r\nfontName=Tahoma\r\n",
+         [this] {
+             EXPECT_EQ(CfgVars::fontName, "Tahoma");
+             EXPECT_TRUE(contains(fileBytes(), "\r\nfontName=Tahoma\r\n"));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,23 +31,13 @@ private:
 
 }  // namespace
 
-TEST(SystemQueries, VersionCodeAndNames)
+TEST(SystemQueries, VersionCodeAndSystemName)
 {
     EXPECT_EQ(getWindowsVersionCode(), 19) << "newer than every release the codes name";
-    struct Case {
-        int code;
-        std::string name;
-    };
-    const Case cases[] = {
-        {0, "Windows 95/98/Me"}, {3, "Windows XP"},       {10, "Windows Home Server"},
-        {19, "Windows (neuere Version)"}, {20, "unbekannte Windows-Version"}, {-1, "unbekannte Windows-Version"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(getWindowsVersionNameStr(c.code), c.name) << c.code;
     EXPECT_FALSE(getSystemNameStr().empty());
 }
 
-TEST(SystemQueries, OnlyASystemOlderThanXpEndsTheProgram)
+TEST(SystemQueries, OnlyASystemBelowTheOldestReleaseEndsTheProgram)
 {
     ScriptedMsgBoxPresenter boxes;
     exitIfWindowsTooOld();
@@ -62,8 +52,8 @@ TEST(SystemQueries, OnlyASystemOlderThanXpEndsTheProgram)
         EXPECT_EQ(exit.getExitCode(), 1);
     }
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.shown()[0].text,
-              std::string("Zandrel benötigt mindestens Windows XP oder neuer und wird daher jetzt beendet!"_w1252));
+    EXPECT_EQ(boxes.shown()[0].text, std::string("Zandrel benötigt ein neueres Betriebssystem als "_w1252) +
+                                         getSystemNameStr() + " und wird daher jetzt beendet!");
 }
 
 TEST(SystemQueries, EnoughDiskSpaceMeansMoreThanNeeded)

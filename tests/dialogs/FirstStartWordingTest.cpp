@@ -1,0 +1,31 @@
+#include "common/WindowsWording.h"
+#include "dialogs/DataLocationChoiceTexts.h"
+#include "dialogs/FirstInitTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+using windows_wording::windowsWordsIn;
+
+// The texts a new user reads first: the first-start dialog and the choice of where the data live.
+TEST(FirstStartWording, TheFirstStartTextsSpeakOfTheLinuxDesktop)
+{
+    std::vector<std::string_view> texts{firstInitCaptionStr,       firstInitIntroStr,
+                                        firstInitAutoStartStr,     firstInitNoAutoStartStr,
+                                        firstInitAutoStartNoteStr, firstInitColourPrinterStr,
+                                        firstInitBlackWhitePrinterStr, firstInitPrinterNoteStr,
+                                        firstInitRegionStr,        firstInitRegionNoteStr,
+                                        firstInitLocationStr,      firstInitOnceNoteStr,
+                                        dataLocationIntroStr,      dataLocationNoteStr};
+    texts.insert(texts.end(), otherDataLocationWaysStrs.begin(), otherDataLocationWaysStrs.end());
+    for (const DataLocationColumnTexts& column : dataLocationColumnStrs) {
+        texts.push_back(column.header);
+        texts.push_back(column.button);
+        texts.insert(texts.end(), column.labels.begin(), column.labels.end());
+    }
+    for (const std::string_view text : texts)
+        EXPECT_EQ(windowsWordsIn(text), std::vector<std::string>{}) << text;
+}
