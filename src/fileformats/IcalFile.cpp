@@ -3,6 +3,7 @@
 #include "datetime/LocalTimeZone.h"
 #include "messages/ImportFileRefusals.h"
 #include "event/Event.h"
+#include "fileformats/IcalEventLimits.h"
 #include "fileformats/IcalTimeZones.h"
 #include "fileformats/IcalVEventReader.h"
 #include "foundation/Cp1252.h"
@@ -202,7 +203,10 @@ bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_num
             continue;
         Event& event = o_events.emplace_back();
         const bool usesTzid = readIcalVEvent(vevent, event);
-        countReadEvent(event, io_numNormal, io_numSerial);
+        if (keepIcalEventWithinStoredLimits(event))
+            countReadEvent(event, io_numNormal, io_numSerial);
+        else
+            o_events.pop_back();
         if (usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk)
             return true;
     }
