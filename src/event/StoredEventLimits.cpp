@@ -54,8 +54,10 @@ StoredLimitsOutcome holdToStoredLimits(Event& io_event)
         io_event.evType = NORMAL_ETYPE;
         io_event.serAppType = NO_SER_APP;
     }
+    // A change stamp at 24:00 or later reads back as another moment: it is no real one.
     for (QorDateTime* const stamp : {&io_event.createdDT, &io_event.lastModDT}) {
-        if (!isStorableMoment(stamp->getDate(), stamp->getTime()) || stamp->getMinutes() >= storedLimits::maxDayMinute)
+        if (!isStorableDate(stamp->getDate()) || !isStorableDayMinute(stamp->getMinutes()) ||
+            stamp->getMinutes() == storedLimits::maxDayMinute)
             stamp->setToNowUtc();
     }
     if (!isStorableMoment(io_event.startDate, io_event.startTime)) {
