@@ -1,12 +1,15 @@
 #include "app/CommandLine.h"
 
+#include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 std::string cmdLineEvDataFilePath;
-std::string cmdLineImportFilePath;
+std::filesystem::path cmdLineImportFilePath;
 
 namespace {
 
@@ -14,7 +17,9 @@ constexpr std::size_t maxArgPathLength = 1024;
 constexpr std::string_view autoStartFlag = "-auto";
 constexpr std::string_view importFlag = "-i";
 
-bool isUsablePath(const std::string& i_arg)
+using Arguments = std::array<std::string_view, 3>;
+
+bool isUsablePath(std::string_view i_arg)
 {
     return !i_arg.empty() && i_arg.size() <= maxArgPathLength;
 }
@@ -26,53 +31,74 @@ std::string_view extensionOf(std::string_view i_path)
     return dot == std::string_view::npos ? std::string_view{} : i_path.substr(dot + 1);
 }
 
-std::string makeAbsolute(const std::string& i_path, const std::string& i_workingDir)
+std::filesystem::path makeAbsolute(std::string_view i_path, const std::filesystem::path& i_workingDir)
 {
-    if (i_path.empty() || i_path.front() == '/' || i_workingDir.empty())
-        return i_path;
-    return joinPath(i_workingDir, i_path);
+    const std::filesystem::path path(i_path);
+    if (i_path.empty() || path.is_absolute() || i_workingDir.empty())
+        return path;
+    return i_workingDir / path;
 }
 
-std::string importPathOf(const std::array<std::string, 3>& i_arg)
+std::string_view importPathOf(const Arguments& i_arg)
 {
     if (i_arg[0] == importFlag)
-        return isUsablePath(i_arg[1]) ? i_arg[1] : std::string{};
+        return isUsablePath(i_arg[1]) ? i_arg[1] : std::string_view{};
     if (i_arg[1] == importFlag)
-        return isUsablePath(i_arg[2]) ? i_arg[2] : std::string{};
+        return isUsablePath(i_arg[2]) ? i_arg[2] : std::string_view{};
     if (isUsablePath(i_arg[0]) && i_arg[1].empty() && extensionOf(i_arg[0]) == "ics")
         return i_arg[0];
     return {};
 }
 
-std::string calendarPathOf(const std::array<std::string, 3>& i_arg)
+std::string_view calendarPathOf(const Arguments& i_arg)
 {
     if (i_arg[0].empty() || i_arg[0] == importFlag)
         return {};
     if (i_arg[0] == autoStartFlag || i_arg[0].size() > maxArgPathLength) {
         // "-i" starts the import option; it names no calendar file.
-        return isUsablePath(i_arg[1]) && i_arg[1] != importFlag ? i_arg[1] : std::string{};
+        return isUsablePath(i_arg[1]) && i_arg[1] != importFlag ? i_arg[1] : std::string_view{};
     }
-    return extensionOf(i_arg[0]) == "qzv" ? i_arg[0] : std::string{};
+    return extensionOf(i_arg[0]) == "qzv" ? i_arg[0] : std::string_view{};
+}
+
+// The program's text that names the path exactly; none when no Windows-1252 text does.
+std::optional<std::string> exactTextOf(const std::filesystem::path& i_path)
+{
+    std::string text = fromFsPath(i_path);
+    if (toFsPath(text) != i_path)
+        return std::nullopt;
+    return text;
+}
+
+void showCalendarPathNotStorable(const std::filesystem::path& i_path)
+{
+    std::string text("Der Pfad der als Programm-Argument übergebenen Kalenderdatei\n\n     \""_w1252);
+    text += fromFsPath(i_path);
+    text += "\"\n\nenthält Zeichen, die Zandrel in seiner Einstellungsdatei nicht genau speichern kann. Die Datei "
+            "wird daher nicht als Kalenderdatei verwendet; Zandrel startet mit der bisherigen Kalenderdatei.\n\n"
+            "Bitte benennen Sie die Datei oder ihren Ordner um, oder importieren Sie ihre Termine."_w1252;
+    showMsgBoxDialog("Kalenderdatei kann nicht verwendet werden", text, 720, 420, true, true, NORMAL_MBKIND);
 }
 
 }  // namespace
 
-std::vector<std::string> argumentsOf(int i_argc, const char* const* i_argv)
+std::vector<std::filesystem::path> argumentsOf(int i_argc, const char* const* i_argv)
 {
-    std::vector<std::string> args;
+    std::vector<std::filesystem::path> args;
     for (int i = 1; i < i_argc; ++i)
-        args.push_back(fromFsPath(std::filesystem::path(i_argv[i])));
+        args.emplace_back(i_argv[i]);
     return args;
 }
 
-CommandLineArgs parseCommandLine(const std::vector<std::string>& i_args, const std::string& i_workingDir)
+CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_args,
+                                 const std::filesystem::path& i_workingDir)
 {
-    std::array<std::string, 3> arg;
+    Arguments arg;
     for (std::size_t i = 0; i < arg.size() && i < i_args.size(); ++i)
-        arg[i] = i_args[i];
+        arg[i] = i_args[i].native();
 
     CommandLineArgs result;
-    for (const std::string& each : arg)
+    for (const std::string_view each : arg)
         result.isAutoStartCall = result.isAutoStartCall || each == autoStartFlag;
     result.importFilePath = makeAbsolute(importPathOf(arg), i_workingDir);
     result.evDataFilePath = makeAbsolute(calendarPathOf(arg), i_workingDir);
@@ -81,7 +107,13 @@ CommandLineArgs parseCommandLine(const std::vector<std::string>& i_args, const s
 
 bool applyCommandLine(const CommandLineArgs& i_args)
 {
-    cmdLineEvDataFilePath = i_args.evDataFilePath;
+    cmdLineEvDataFilePath.clear();
+    if (!i_args.evDataFilePath.empty()) {
+        if (const std::optional<std::string> text = exactTextOf(i_args.evDataFilePath))
+            cmdLineEvDataFilePath = *text;
+        else
+            showCalendarPathNotStorable(i_args.evDataFilePath);
+    }
     cmdLineImportFilePath = i_args.importFilePath;
     return i_args.isAutoStartCall;
 }

@@ -1,31 +1,39 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-// The program's command line (Windows-1252 texts). Only the first three arguments count:
-// "-auto" (started by the desktop's autostart), "-i" followed by an iCal file to import, a calendar
-// file ending in "qzv" (first argument, or second after "-auto"), or a single "ics" file to import.
-// Extensions are compared case-sensitively; a path longer than 1024 characters is ignored.
+// The program's command line. Only the first three arguments count: "-auto" (started by the
+// desktop's autostart), "-i" followed by a file to import, a calendar file ending in "qzv" (first
+// argument, or second after "-auto"), or a single "ics" file to import. Extensions are compared
+// case-sensitively; a path longer than 1024 bytes is ignored.
+//
+// Paths stay in the file system's own bytes from argv to the file they name: a name with
+// characters Windows-1252 lacks, or with bytes that are no UTF-8, still names its own file.
 
 struct CommandLineArgs {
     bool isAutoStartCall = false;
     // Absolute paths; empty when none was given.
-    std::string evDataFilePath;
-    std::string importFilePath;
+    std::filesystem::path evDataFilePath;
+    std::filesystem::path importFilePath;
 };
 
-// The arguments after the program's path, converted from the file system's encoding.
-std::vector<std::string> argumentsOf(int i_argc, const char* const* i_argv);
+// The arguments after the program's path, byte for byte.
+std::vector<std::filesystem::path> argumentsOf(int i_argc, const char* const* i_argv);
 
 // Reads i_args (the arguments after the program's path). A relative path is taken relative to
 // i_workingDir, the folder the program was started in, so that it still names the same file when
 // another process (the copy already running) receives it.
-CommandLineArgs parseCommandLine(const std::vector<std::string>& i_args, const std::string& i_workingDir);
+CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_args,
+                                 const std::filesystem::path& i_workingDir);
 
-// The calendar file and the iCal file given at this start; empty when none.
+// The calendar file given at this start, as the program's text (it goes into the settings), and
+// the file to import given at this start; empty when none.
 extern std::string cmdLineEvDataFilePath;
-extern std::string cmdLineImportFilePath;
+extern std::filesystem::path cmdLineImportFilePath;
 
-// Takes the two paths into the globals above and returns whether the start came from the autostart.
+// Takes the two paths into the globals above and returns whether the start came from the
+// autostart. A calendar path that no Windows-1252 text names exactly cannot be kept in the
+// settings: it is refused with a message, and the start goes on as without it.
 bool applyCommandLine(const CommandLineArgs& i_args);

@@ -51,7 +51,7 @@ FwApp::~FwApp()
         theFwApp = nullptr;
 }
 
-bool FwApp::InitInstance(const std::vector<std::string>& i_arguments, const std::string& i_workingDir)
+bool FwApp::InitInstance(const std::vector<std::filesystem::path>& i_arguments, const std::filesystem::path& i_workingDir)
 {
     isAutoStartCall = applyCommandLine(parseCommandLine(i_arguments, i_workingDir));
     determineDataAndConfigPaths();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ public:
     // Reads the command line i_arguments (without the program's path, i_workingDir the folder the
     // program was started in), locates and loads the settings, then creates the main window.
     // False when the program must end at once; the exit code is then in requestedProgramEnd.
-    bool InitInstance(const std::vector<std::string>& i_arguments, const std::string& i_workingDir);
+    bool InitInstance(const std::vector<std::filesystem::path>& i_arguments, const std::filesystem::path& i_workingDir);
     // The second half of InitInstance, once the settings are loaded: builds the main window, which
     // loads the calendar, and shows it (or only the tray icon for a start by the desktop's
     // autostart).

@@ -14,7 +14,11 @@
 #include "store/CalendarFilePaths.h"
 #include "system/ShellFolders.h"
 
+#include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <limits>
+#include <string_view>
 #include <system_error>
 
 std::string lastSaverIdentity;
@@ -34,19 +38,24 @@ bool isOwnHolder(const platform::ProcessMark& i_holder)
 }
 
 // The data-format number of "DATA_FMT_VERS" ("1.7" gives 17); i_stored when the text has no dot.
+// A major number too large for the result gives the largest number: a format newer than any.
 int dataFmtNumberOf(const std::string& i_version, int i_stored)
 {
     const std::size_t dot = i_version.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 >= i_version.size())
         return i_stored;
-    int major = 0;
-    for (std::size_t i = 0; i < dot; ++i) {
-        if (i_version[i] < '0' || i_version[i] > '9')
-            return i_stored;
-        major = major * 10 + (i_version[i] - '0');
-    }
     const char minor = i_version[dot + 1];
-    return minor < '0' || minor > '9' ? i_stored : major * 10 + (minor - '0');
+    if (minor < '0' || minor > '9')
+        return i_stored;
+    const std::string_view majorText(i_version.data(), dot);
+    if (!std::all_of(majorText.begin(), majorText.end(), [](char i_ch) { return i_ch >= '0' && i_ch <= '9'; }))
+        return i_stored;
+    constexpr int largest = std::numeric_limits<int>::max();
+    int major = 0;
+    const std::from_chars_result read = std::from_chars(majorText.data(), majorText.data() + majorText.size(), major);
+    if (read.ec == std::errc::result_out_of_range || major > (largest - 9) / 10)
+        return largest;
+    return major * 10 + (minor - '0');
 }
 
 std::string lockWarningText()

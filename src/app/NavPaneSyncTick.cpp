@@ -96,7 +96,7 @@ void navigateAtStart(ViewBase& io_view)
 // import takes it as a file handed over from outside.
 void importCommandLineFile()
 {
-    std::string path = std::exchange(cmdLineImportFilePath, std::string());
+    std::filesystem::path path = std::exchange(cmdLineImportFilePath, std::filesystem::path());
     if (path.empty() || activeViewController == nullptr)
         return;
     pendingExternalImportPath = std::move(path);

@@ -85,7 +85,7 @@ int runZandrel(int i_argc, char** i_argv)
     platform::QtFileChooser fileChooser;
     const platform::ScopedFileChooser installedFileChooser(fileChooser);
     // Nothing is read or written before it is clear that this is the only copy.
-    const HandedOverStart thisStart{argumentsOf(i_argc, i_argv), getCurrentDirStr()};
+    const HandedOverStart thisStart{argumentsOf(i_argc, i_argv), getCurrentDir()};
     SingleInstance instance;
     switch (instance.claim(thisStart)) {
     case SingleInstance::Role::first: break;

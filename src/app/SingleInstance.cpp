@@ -30,10 +30,10 @@ QByteArray encodeStart(const HandedOverStart& i_start)
 {
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
-    out << startMessageMark << QByteArray::fromStdString(i_start.workingDir)
+    out << startMessageMark << QByteArray::fromStdString(i_start.workingDir.native())
         << static_cast<quint32>(i_start.args.size());
-    for (const std::string& arg : i_start.args)
-        out << QByteArray::fromStdString(arg);
+    for (const std::filesystem::path& arg : i_start.args)
+        out << QByteArray::fromStdString(arg.native());
     return message;
 }
 
@@ -47,11 +47,11 @@ bool decodeStart(QLocalSocket& i_socket, HandedOverStart& o_start, bool& o_isBro
     quint32 count = 0;
     QByteArray workingDir;
     in >> mark >> workingDir >> count;
-    std::vector<std::string> args;
+    std::vector<std::filesystem::path> args;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QByteArray arg;
         in >> arg;
-        args.push_back(arg.toStdString());
+        args.emplace_back(arg.toStdString());
     }
     if (!in.commitTransaction()) {
         o_isBroken = i_socket.bytesAvailable() > maxStartMessageBytes;
@@ -60,7 +60,7 @@ bool decodeStart(QLocalSocket& i_socket, HandedOverStart& o_start, bool& o_isBro
     o_isBroken = mark != startMessageMark;
     if (o_isBroken)
         return false;
-    o_start = HandedOverStart{std::move(args), workingDir.toStdString()};
+    o_start = HandedOverStart{std::move(args), std::filesystem::path(workingDir.toStdString())};
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QLocalServer>
 #include <QLockFile>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,10 +13,11 @@
 // runtime folder and listens on a local socket beside it; a later start hands its arguments and
 // working folder to the first and ends, so that a calendar file is never written by two copies.
 
-// What a later start hands over (Windows-1252 texts, as argumentsOf gives them).
+// What a later start hands over: its arguments and working folder byte for byte, as argumentsOf
+// gives them, so that a path names the same file in the running copy.
 struct HandedOverStart {
-    std::vector<std::string> args;
-    std::string workingDir;
+    std::vector<std::filesystem::path> args;
+    std::filesystem::path workingDir;
 };
 
 class SingleInstance {

@@ -6,6 +6,7 @@
 #include "messages/ScratchHintFlag.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/StoredText.h"
+#include "event/StoredEventLimits.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/TextEscape.h"
@@ -16,8 +17,8 @@
 namespace {
 
 constexpr int timeInMultiDaySubjectTextNum = 768;
-constexpr std::size_t oneLineTextLimit = 1000;
-constexpr std::size_t multiLineTextLimit = 4000;
+constexpr std::size_t oneLineTextLimit = storedLimits::maxSubjectLen;
+constexpr std::size_t multiLineTextLimit = storedLimits::maxNoteLen;
 
 // The two answers of a question about a text field: 6 takes the automatic way.
 int askAboutText(const std::string& i_text, std::string_view i_autoButton, std::string_view i_manualButton)

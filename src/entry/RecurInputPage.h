@@ -3,6 +3,7 @@
 #include "datetime/CDate.h"
 #include "entry/EventInputPagesBase.h"
 #include "entry/RecurCheckResult.h"
+#include "event/StoredEventLimits.h"
 
 #include <string>
 
@@ -19,9 +20,9 @@ public:
     static constexpr int pageTemplateId = 156;
     // The largest interval: years, and every other unit.
     static constexpr int maxYearInterval = 1000;
-    static constexpr int maxInterval = 9999;
-    // The most digits of the count field: a daily series over the whole calendar fits.
-    static constexpr int maxCountDigits = 7;
+    static constexpr int maxInterval = storedLimits::maxInterval;
+    // The most digits of the count field: no more than the calendar file holds.
+    static constexpr int maxCountDigits = storedLimits::maxTimesDigits;
 
     RecurInputPage();
 

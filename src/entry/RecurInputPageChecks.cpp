@@ -78,6 +78,13 @@ RecurCheckResult RecurInputPage::checkNumTimes()
         result.focusCtrlId = RIP_COUNT_CTRLID;
         return result;
     }
+    if (dialogEvent.times > storedLimits::maxTimes) {
+        showInputMsg(std::string("Eine Serie kann höchstens "_w1252) + intToStr(storedLimits::maxTimes) +
+                     " Termine haben. Bitte geben Sie im Feld \"Begrenzte Anzahl\" einen kleineren Wert ein.");
+        result.hasError = true;
+        result.focusCtrlId = RIP_COUNT_CTRLID;
+        return result;
+    }
     if (getItemInt(RIP_COUNT_CTRLID) < 2) {
         showTooFewOccurrencesMsg(std::string(inputTitle), "Begrenzte Anzahl");
         result.isDateValid = true;

@@ -54,15 +54,22 @@ EventFile::~EventFile() = default;
 
 void EventFile::initialOpen(const std::string& i_path, int i_direction, bool i_reportFailure)
 {
+    initialOpen(toFsPath(i_path), i_direction, i_reportFailure);
+}
+
+void EventFile::initialOpen(const std::filesystem::path& i_file, int i_direction, bool i_reportFailure)
+{
     if (isOpen) {
         showPlainMsgBox(theStringMgr().getStr(programNameTextNum),
-                        "EventFile::initialOpen(): File " + i_path + " is already open!");
+                        "EventFile::initialOpen(): File " + fromFsPath(i_file) + " is already open!");
         return;
     }
+    filePath = i_file;
+    fileName = fromFsPath(i_file);
     direction = i_direction;
     doReportFailure = i_reportFailure;
     if (i_direction == IN_FDIR) {
-        readBytes = readWholeFile(toFsPath(i_path), openError);
+        readBytes = readWholeFile(filePath, openError);
         if (!readBytes) {
             if (i_reportFailure)
                 showOpenFailure("Lesen");
@@ -104,7 +111,7 @@ bool EventFile::closeFile()
     isOpen = false;
     if (direction != OUT_FDIR)
         return true;
-    if (writeFileChecked(toFsPath(fileName), writeBuffer.view(), openError, bytesWriter))
+    if (writeFileChecked(filePath, writeBuffer.view(), openError, bytesWriter))
         return true;
     if (doReportFailure)
         showOpenFailure("Schreiben");
@@ -142,7 +149,7 @@ std::string_view EventFile::getReadBytes()
 {
     if (!readBytes) {
         std::error_code ignored;
-        readBytes = readWholeFile(toFsPath(fileName), ignored).value_or(FileBytes());
+        readBytes = readWholeFile(filePath, ignored).value_or(FileBytes());
     }
     return *readBytes;
 }

@@ -4,6 +4,7 @@
 #include "event/EventRecords.h"
 #include "foundation/CheckedFileWrite.h"
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -34,8 +35,11 @@ public:
     EventFile& operator=(const EventFile&) = delete;
 
     // Opens the file in one direction; see hasOpenFailed afterwards. With i_reportFailure a
-    // failure to read, or later to write, is shown to the user.
+    // failure to read, or later to write, is shown to the user. i_path is a program text.
     void initialOpen(const std::string& i_path, int i_direction, bool i_reportFailure);
+    // The same for a path in the file system's own bytes, which a program text may not name
+    // exactly; fileName becomes the text shown for it.
+    void initialOpen(const std::filesystem::path& i_file, int i_direction, bool i_reportFailure);
 
     virtual void initFormat() = 0;
     // One record per event line; none when the format refuses the file. The counts are raised.
@@ -87,7 +91,9 @@ public:
     int numEventLines = -1;
     int numAllLines = -1;
     int numDataLines = -1;
+    // The file's name as shown to the user, and the file itself.
     std::string fileName;
+    std::filesystem::path filePath;
     bool isOpen = false;
     bool hasOpenFailed = false;
     // Why the last open for reading, or the write of closeFile, failed.

@@ -72,10 +72,10 @@ std::string lowerEnding(const std::string& i_path, std::size_t i_length)
 
 // What one import works on.
 struct ImportSource {
-    std::string path;        // the path reported to the user
-    std::string readPath;    // the file actually read
-    std::string cloudCopy;   // the download of a cloud job, deleted after reading
-    std::string externCopy;  // a put-aside file of a pending path, deleted at the end
+    std::string path;                    // the path reported to the user
+    std::filesystem::path readPath;      // the file actually read
+    std::string cloudCopy;               // the download of a cloud job, deleted after reading
+    std::string externCopy;              // a put-aside file of a pending path, deleted at the end
     bool isPathArgument = false;
     bool isCloud = false;
 };
@@ -92,13 +92,13 @@ std::optional<ImportSource> takeCloudJob(const ImportJob& i_job)
     const bool isLocalNameSafe = !i_job.localFileName.empty() && !hasPathSeparator(i_job.localFileName) &&
                                  i_job.localFileName != "." && i_job.localFileName != "..";
     if (isLocalNameSafe) {
-        source.readPath = folder + "/" + i_job.localFileName;
-        source.cloudCopy = source.readPath;
+        source.cloudCopy = folder + "/" + i_job.localFileName;
+        source.readPath = toFsPath(source.cloudCopy);
     }
     const std::string& name = i_job.catalogFileName;
     const bool isCatalogNameSafe =
         !hasPathSeparator(name) && name.size() > 4 && lowerEnding(name, 4) == ".ics";
-    if (!isCatalogNameSafe || !isLocalNameSafe || !isImportDownload(source.readPath)) {
+    if (!isCatalogNameSafe || !isLocalNameSafe || !isImportDownload(source.cloudCopy)) {
         showWrongFileType();
         deleteImportDownload(source.cloudCopy);
         return std::nullopt;
@@ -107,7 +107,7 @@ std::optional<ImportSource> takeCloudJob(const ImportJob& i_job)
 }
 
 // The file of the open-file dialog; none when cancelled. Remembers its ending for the next time.
-std::optional<std::string> chooseImportFile()
+std::optional<std::filesystem::path> chooseImportFile()
 {
     platform::FileRequest request;
     request.title = "Importieren von Events aus Datei";
@@ -121,10 +121,9 @@ std::optional<std::string> chooseImportFile()
     lowerOpenDialogCount();
     if (!chosen)
         return std::nullopt;
-    const std::string path = fromFsPath(*chosen);
-    const std::string name = getFileNamePart(path);
+    const std::string name = fromFsPath(chosen->filename());
     CfgVars::lastImportExt = name.size() >= 4 ? name.substr(name.size() - 4) : name;
-    return path;
+    return chosen;
 }
 
 // The mode question: false when it was left without a choice.
@@ -143,8 +142,8 @@ bool askAndSetImportMode(bool i_isCloud)
 std::optional<ImportSource> takePendingPath()
 {
     ImportSource source;
-    source.path = std::exchange(pendingExternalImportPath, std::string());
-    source.readPath = source.path;
+    source.readPath = std::exchange(pendingExternalImportPath, std::filesystem::path());
+    source.path = fromFsPath(source.readPath);
     if (isImportDownload(source.path))
         source.externCopy = source.path;
     if (CfgVars::doConfirmImportsInitiatedByExtern) {
@@ -165,7 +164,7 @@ std::optional<ImportSource> chooseSource(const std::string& i_path, const Import
         pendingExternalImportPath.clear();
         ImportSource source;
         source.path = i_path;
-        source.readPath = i_path;
+        source.readPath = toFsPath(i_path);
         source.isPathArgument = true;
         return source;
     }
@@ -177,8 +176,8 @@ std::optional<ImportSource> chooseSource(const std::string& i_path, const Import
     std::optional<ImportSource> source;
     if (i_job.isCloudJob()) {
         source = takeCloudJob(i_job);
-    } else if (const std::optional<std::string> chosen = chooseImportFile()) {
-        source = ImportSource{*chosen, *chosen, {}, {}, false, false};
+    } else if (const std::optional<std::filesystem::path> chosen = chooseImportFile()) {
+        source = ImportSource{fromFsPath(*chosen), *chosen, {}, {}, false, false};
     }
     if (source && !askAndSetImportMode(source->isCloud)) {
         deleteImportDownload(source->cloudCopy);
@@ -201,7 +200,7 @@ std::optional<ReadOutcome> readAndMerge(DocBase& io_doc, const ImportSource& i_s
     int format = 1;
     const std::string ending = lowerEnding(i_source.path, 3);
     if (ending == "qzv" && !i_source.isCloud) {
-        file = std::make_unique<JsonFile>(i_source.readPath, IN_FDIR, true);
+        file = std::make_unique<JsonFile>(i_source.readPath);
     } else if (ending == "ics") {
         file = std::make_unique<IcalFile>(i_source.readPath, IN_FDIR, true);
         format = 2;

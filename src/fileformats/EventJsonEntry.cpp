@@ -7,6 +7,7 @@
 #include "event/EventTimes.h"
 #include "event/EventUnitWords.h"
 #include "event/ReminderAlarm.h"
+#include "event/StoredEventLimits.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/ImportMode.h"
 #include "fileformats/JsonFile.h"
@@ -35,11 +36,11 @@ constexpr int limitNoticeTextNums[] = {358, 359, 360, 361};
 constexpr int moreLimitNoticesTextNums[] = {371, 372, 373};
 constexpr int maxAlarmLimitNotices = 3;
 
-constexpr int maxSubjectLen = 1000;
-constexpr int maxLocationLen = 1000;
-constexpr int maxNoteLen = 4000;
-constexpr int maxZoneTextLen = 1000;
-constexpr std::size_t maxExtUidLen = 256;
+using storedLimits::maxExtUidLen;
+using storedLimits::maxLocationLen;
+using storedLimits::maxNoteLen;
+using storedLimits::maxSubjectLen;
+using storedLimits::maxZoneTextLen;
 constexpr std::size_t uidHexDigits = 32;
 // Data format 1.0 named two keys differently.
 constexpr int oldKeyNamesDataFmt = 10;
@@ -482,7 +483,7 @@ void readUntilDate(EntryReader& io_reader, Event& io_event)
     int day = 0;
     splitCompactDateStr(text, year, month, day);
     const CDate date(day, month, year);
-    if (isCompactDateStr(text) && date.isValidWithMsg(false))
+    if (isCompactDateStr(text) && isStorableDate(date))
         io_event.untilDate = date;
     else
         io_reader.addError("UNTIL");
@@ -503,7 +504,7 @@ void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyName
     }
     const std::string_view unitKey = i_isOldKeyNames ? "IVALUNIT\":" : "IVUNIT\":";
     const std::string_view unitName = i_isOldKeyNames ? "IVALUNIT" : "IVUNIT";
-    const BoundedUint parsedInterval = parseBoundedUint(*interval, 10000);
+    const BoundedUint parsedInterval = parseBoundedUint(*interval, storedLimits::maxInterval + 1);
     io_event.interval = parsedInterval.value;
     if (parsedInterval.failed || io_event.interval < 1)
         io_reader.addError("IVAL");
@@ -511,7 +512,7 @@ void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyName
     if (io_event.ivalUnit == DATE_UNIT_WEEKDAY_IN_MONTH)
         io_reader.addError(unitName);
     const std::size_t errorsBeforeTimes = io_reader.errors.size();
-    io_event.times = io_reader.readNumber("TIMES\":", "TIMES", 100000);
+    io_event.times = io_reader.readNumber("TIMES\":", "TIMES", storedLimits::maxTimes + 1);
     io_event.repType = static_cast<REP_TYPE>(io_reader.readNumber("REPTYPE\":", "REPTYPE", NUM_REP_TYPES));
     if (io_event.repType == WITH_END_NUM_TIMES && io_event.times < 1 && io_event.ivalUnit != DATE_UNIT_ONCE &&
         io_reader.errors.find("TIMES", errorsBeforeTimes) == std::string::npos)

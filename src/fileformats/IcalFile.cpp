@@ -3,6 +3,7 @@
 #include "datetime/LocalTimeZone.h"
 #include "messages/ImportFileRefusals.h"
 #include "event/Event.h"
+#include "fileformats/IcalEventLimits.h"
 #include "fileformats/IcalTimeZones.h"
 #include "fileformats/IcalVEventReader.h"
 #include "foundation/Cp1252.h"
@@ -30,24 +31,30 @@ void refreshZonesForImport()
 }  // namespace
 
 IcalFile::IcalFile(const std::string& i_path, int i_direction, bool i_reportFailure)
+    : IcalFile(toFsPath(i_path), i_direction, i_reportFailure)
 {
-    fileName = i_path;
+}
+
+IcalFile::IcalFile(const std::filesystem::path& i_file, int i_direction, bool i_reportFailure)
+{
+    fileName = fromFsPath(i_file);
+    filePath = i_file;
     refreshZonesForImport();
     icalVTimezoneRulesOk = true;
     initFormat();
     if (i_direction == IN_FDIR) {
         std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(toFsPath(i_path), error);
+        const std::uintmax_t size = std::filesystem::file_size(i_file, error);
         if (!error && size > maxIcalFileBytes) {
             tooLargeSize = size;
             return;
         }
     }
     try {
-        initialOpen(i_path, i_direction, i_reportFailure);
+        initialOpen(i_file, i_direction, i_reportFailure);
     } catch (const std::bad_alloc&) {
         std::error_code error;
-        tooLargeSize = std::max<std::uintmax_t>(1, std::filesystem::file_size(toFsPath(i_path), error));
+        tooLargeSize = std::max<std::uintmax_t>(1, std::filesystem::file_size(i_file, error));
     }
 }
 
@@ -202,7 +209,10 @@ bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_num
             continue;
         Event& event = o_events.emplace_back();
         const bool usesTzid = readIcalVEvent(vevent, event);
-        countReadEvent(event, io_numNormal, io_numSerial);
+        if (keepIcalEventWithinStoredLimits(event))
+            countReadEvent(event, io_numNormal, io_numSerial);
+        else
+            o_events.pop_back();
         if (usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk)
             return true;
     }

@@ -5,6 +5,7 @@
 #include "fileformats/IcalExportContext.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ public:
     // Opens the file at i_path (a program text) for IN_FDIR or OUT_FDIR, and resets the shared zone
     // state for the file.
     IcalFile(const std::string& i_path, int i_direction, bool i_reportFailure);
+    // The same for a path in the file system's own bytes.
+    IcalFile(const std::filesystem::path& i_file, int i_direction, bool i_reportFailure);
 
     void initFormat() override;
     // The events of the file, sorted by isIcalEventEarlier; none when the file is empty, no iCal

@@ -2,6 +2,7 @@
 
 #include "datetime/LocalTimeZone.h"
 #include "datetime/ZoneNameMaps.h"
+#include "event/StoredEventLimits.h"
 #include "event/UidStr.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/IcalBirthdays.h"
@@ -22,10 +23,10 @@ namespace {
 constexpr std::string_view noSubjectText = "(Kein Betreff)";
 constexpr std::string_view unknownZoneText = "   UNBEKANNTE ZEITZONE \"";
 constexpr std::string_view notConvertedText = "\": Zeit wurde NICHT in die lokale Zeitzone umgewandelt!";
-constexpr int maxSubjectLength = 1000;
-constexpr int maxLocationLength = 1000;
-constexpr int maxNoteLength = 4000;
-constexpr std::size_t maxExtUidLength = 256;
+constexpr int maxSubjectLength = storedLimits::maxSubjectLen;
+constexpr int maxLocationLength = storedLimits::maxLocationLen;
+constexpr int maxNoteLength = storedLimits::maxNoteLen;
+constexpr std::size_t maxExtUidLength = storedLimits::maxExtUidLen;
 constexpr std::size_t ownUidLength = 32;
 
 // One time of the event as the file gives it: its property value, the moment read and its zone.

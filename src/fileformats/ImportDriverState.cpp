@@ -6,7 +6,7 @@
 #include <set>
 
 bool importDoneSinceStart = false;
-std::string pendingExternalImportPath;
+std::filesystem::path pendingExternalImportPath;
 std::string lastImportFilePath;
 int lastImportFileDuration = 0;
 

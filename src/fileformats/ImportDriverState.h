@@ -1,13 +1,15 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // What the import driver keeps between imports. GUI thread.
 
 // An import got past its file choice since the program started.
 extern bool importDoneSinceStart;
-// A file to import that the start-up was given; emptied when it is taken.
-extern std::string pendingExternalImportPath;
+// A file to import that the start-up was given, in the file system's own bytes; emptied when it
+// is taken.
+extern std::filesystem::path pendingExternalImportPath;
 // The last imported file and how long its import took, for the diagnostic report.
 extern std::string lastImportFilePath;
 extern int lastImportFileDuration;

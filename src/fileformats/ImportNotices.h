@@ -14,8 +14,9 @@ enum class ImportNoticeKind {
     exportNotice,        // notices of an export
     recurrenceIncomplete,  // recurrence rules of an imported event not wholly taken
     eventWithoutStart,     // an iCal event without start, left out of the import
+    outsideStoredLimits,   // an iCal event beyond what the calendar file holds: cut back or left out
 };
-inline constexpr std::size_t importNoticeKindCount = 7;
+inline constexpr std::size_t importNoticeKindCount = 8;
 
 struct ImportNoticeList {
     std::string protocolText;

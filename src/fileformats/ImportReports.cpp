@@ -51,6 +51,10 @@ constexpr ImportReport importReports[] = {
      ""},
     {ImportNoticeKind::eventWithoutStart, "Events ohne Beginn wurden nicht importiert",
      "Die folgenden N Events der ICAL-Datei haben keinen Beginn (DTSTART) und wurden nicht importiert:\n\n", ""},
+    {ImportNoticeKind::outsideStoredLimits, "Events außerhalb der Grenzen der Kalenderdatei"_w1252,
+     "Die folgenden N Events der ICAL-Datei gehen über das hinaus, was die Kalenderdatei speichern kann. Sie wurden "
+     "angepasst oder nicht importiert, damit die Kalenderdatei wieder geladen werden kann:\n\n"_w1252,
+     ""},
 };
 
 // i_text with N, M and P, each where it stands as a word of its own, replaced.

@@ -357,20 +357,38 @@ std::optional<std::string_view> JsonLineKeys::find(std::string_view i_key) const
     return jsonValueAt(line, i_key, keyPos);
 }
 
+namespace {
+
+JsonEntryOptions calendarEntryOptions()
+{
+    return {doWriteHiddenEventsInFull.load() != 0, CfgVars::doWriteAllJsonFields, CfgVars::birthdayShowTextIdx};
+}
+
+}  // namespace
+
 JsonFile::JsonFile(const std::string& i_path, int i_direction, bool i_reportFailure)
-    : JsonFile(i_path, i_direction, i_reportFailure,
-               {doWriteHiddenEventsInFull.load() != 0, CfgVars::doWriteAllJsonFields, CfgVars::birthdayShowTextIdx})
+    : JsonFile(toFsPath(i_path), i_direction, i_reportFailure, calendarEntryOptions())
 {
 }
 
 JsonFile::JsonFile(const std::string& i_path, int i_direction, bool i_reportFailure,
                    const JsonEntryOptions& i_entryOptions)
+    : JsonFile(toFsPath(i_path), i_direction, i_reportFailure, i_entryOptions)
+{
+}
+
+JsonFile::JsonFile(const std::filesystem::path& i_file)
+    : JsonFile(i_file, IN_FDIR, true, calendarEntryOptions())
+{
+}
+
+JsonFile::JsonFile(const std::filesystem::path& i_file, int i_direction, bool i_reportFailure,
+                   const JsonEntryOptions& i_entryOptions)
     : entryOptions(i_entryOptions)
 {
     extraLineText = std::string(jsonEntrySeparator);
-    fileName = i_path;
     initFormat();
-    initialOpen(i_path, i_direction, i_reportFailure);
+    initialOpen(i_file, i_direction, i_reportFailure);
 }
 
 void JsonFile::initFormat()

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,10 @@ public:
     // The same with the entries' options given: an export writes by its own choices, never by
     // globals that the calendar file's writing reads too.
     JsonFile(const std::string& i_path, int i_direction, bool i_reportFailure, const JsonEntryOptions& i_entryOptions);
+    // Opens a file named by a path in the file system's own bytes for reading (an import).
+    explicit JsonFile(const std::filesystem::path& i_file);
+    JsonFile(const std::filesystem::path& i_file, int i_direction, bool i_reportFailure,
+             const JsonEntryOptions& i_entryOptions);
 
     void initFormat() override;
     // i_readOption 0: the load of the calendar file, 1: an import. Data errors throw UsrError

@@ -41,11 +41,16 @@ bool isRegularFile(const std::string& i_path)
     return ::stat(toFsPath(i_path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string getCurrentDirStr()
+std::filesystem::path getCurrentDir()
 {
     std::error_code error;
-    const std::filesystem::path current = std::filesystem::current_path(error);
-    return error ? std::string() : fromFsPath(current);
+    std::filesystem::path current = std::filesystem::current_path(error);
+    return error ? std::filesystem::path() : current;
+}
+
+std::string getCurrentDirStr()
+{
+    return fromFsPath(getCurrentDir());
 }
 
 bool findFileInDirContaining(const std::string& i_dirPath, const std::string& i_part1, const std::string& i_part2)

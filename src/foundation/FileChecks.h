@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 // Existence tests and a folder search. Paths are Windows-1252 program texts.
@@ -15,6 +16,7 @@ bool dirExists(const std::string& i_path);
 // named pipe and for anything that cannot be examined.
 bool isRegularFile(const std::string& i_path);
 // The process's current folder; empty when it cannot be read.
+std::filesystem::path getCurrentDir();
 std::string getCurrentDirStr();
 
 // True when a name in the folder ("." and ".." left out) contains both parts (case-sensitive).

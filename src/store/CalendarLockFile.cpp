@@ -9,11 +9,13 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarFilePaths.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -29,6 +31,7 @@ std::string ownLockPath;
 std::string ownLockContent;
 
 constexpr std::string_view lineEnd = "\r\n";
+constexpr std::size_t maxLockFileBytes = 4096;
 
 std::optional<std::string> readFileContent(const std::string& i_path)
 {
@@ -94,13 +97,24 @@ bool lockFileExists()
 
 LockFileLines readLockFileLines()
 {
-    LockFileLines lines;
+    // A lock file is a few hundred bytes; only its start is read, so that a damaged one of any
+    // size is judged like one of unknown origin.
+    std::string start(maxLockFileBytes, '\0');
     std::ifstream file(toFsPath(getLockFilePath()), std::ios::binary);
+    file.read(start.data(), static_cast<std::streamsize>(start.size()));
+    start.resize(static_cast<std::size_t>(file.gcount()));
+
+    LockFileLines lines;
+    std::string_view rest = start;
     for (std::string* each : {&lines.identity, &lines.stamp, &lines.holder}) {
-        if (!std::getline(file, *each))
+        if (rest.empty())
             break;
-        if (!each->empty() && each->back() == '\r')
-            each->pop_back();
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        *each = line;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     return lines;
 }
@@ -183,7 +197,8 @@ std::string readQzvHeaderValue(const std::string& i_key)
         std::string value;
         try {
             parseJsonFieldValue(line, keyText, value);
-        } catch (const std::exception&) {
+        } catch (const UsrError&) {
+            // A cut or damaged header line decides nothing about the lock.
             return {};
         }
         return value;

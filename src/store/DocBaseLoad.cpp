@@ -1,6 +1,7 @@
 #include "store/DocBase.h"
 
 #include "event/Event.h"
+#include "event/StoredEventLimits.h"
 #include "fileformats/CalendarFileDamage.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
@@ -29,7 +30,6 @@ int evtFileReadTimeMs = 0;
 namespace {
 
 constexpr int maxCountedNotes = 256;
-constexpr int maxDayMinutes = 1440;
 
 // The file is not there at all (as opposed to there but unreadable).
 bool isMissingFile(const std::error_code& i_openError)
@@ -47,18 +47,6 @@ void showUnreadableFile(const std::string& i_path, const std::error_code& i_erro
     showMsgBoxDialog("Kalenderdatei kann nicht gelesen werden", text, 750, 480, false, false, NORMAL_MBKIND);
 }
 
-bool isValidDayMinute(int i_minutes)
-{
-    return i_minutes >= 0 && i_minutes <= maxDayMinutes;
-}
-
-bool isValidStoredEvent(const Event& i_event)
-{
-    if (!isValidCalendarDate(i_event.startDate) || !isValidDayMinute(i_event.startTime.getMinutes()))
-        return false;
-    return !i_event.hasEnd || (isValidCalendarDate(i_event.endDate) && isValidDayMinute(i_event.endTime.getMinutes()));
-}
-
 // Takes the invalid records out of an array, keeping the others in their order, and returns how
 // many went; each is counted in io_count and described in io_report while the count stays within
 // the limit. Right after a load no record is selected, so the selection mark can tell them.
@@ -67,7 +55,7 @@ int dropInvalidEvents(EventArray& io_array, int& io_lastIdx, int& io_count, std:
 {
     for (int idx = 0; idx <= io_lastIdx; ++idx) {
         Event& record = io_array[idx];
-        record.isSelected = !isValidStoredEvent(record);
+        record.isSelected = !hasStorableTimes(record);
         if (record.isSelected && ++io_count <= i_maxReportLines)
             io_report += record.getReportLine() + "\n";
     }

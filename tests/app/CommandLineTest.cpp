@@ -1,21 +1,26 @@
 #include "app/CommandLine.h"
 #include "app/StartWindowMode.h"
 
+#include "common/ScriptedMsgBoxPresenter.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct ParseCase {
-    std::vector<std::string> args;
+    std::vector<fs::path> args;
     bool isAutoStartCall;
-    std::string evDataFilePath;
-    std::string importFilePath;
+    fs::path evDataFilePath;
+    fs::path importFilePath;
 };
 
-const std::string workDir = "/home/anna/docs";
+const fs::path workDir = "/home/anna/docs";
 const std::string longPath = "/" + std::string(1024, 'x') + ".qzv";
 
 }  // namespace
@@ -45,29 +50,57 @@ TEST(CommandLine, TakesTheFirstThreeArgumentsAsTheTableSays)
         {{longPath, "/k/b.qzv"}, false, "/k/b.qzv", ""},
         {{"-auto", longPath}, true, "", ""},
         {{"/ordner.qzv/datei"}, false, "", ""},
+        // Names outside Windows-1252 and bytes that are no UTF-8 stay as they are.
+        {{"Kalender_日本.ics"}, false, "", "/home/anna/docs/Kalender_日本.ics"},
+        {{"-i", "Termine-Ωμέγα.qzv"}, false, "", "/home/anna/docs/Termine-Ωμέγα.qzv"},
+        {{"/k/Termine-Ωμέγα.qzv"}, false, "/k/Termine-Ωμέγα.qzv", ""},
+        {{"/t/Datei-\xff.ics"}, false, "", "/t/Datei-\xff.ics"},
     };
     for (const ParseCase& each : cases) {
         const CommandLineArgs parsed = parseCommandLine(each.args, workDir);
-        const std::string label = each.args.empty() ? "(none)" : each.args.front();
+        const std::string label = each.args.empty() ? "(none)" : each.args.front().native();
         EXPECT_EQ(parsed.isAutoStartCall, each.isAutoStartCall) << label;
-        EXPECT_EQ(parsed.evDataFilePath, each.evDataFilePath) << label;
-        EXPECT_EQ(parsed.importFilePath, each.importFilePath) << label;
+        EXPECT_EQ(parsed.evDataFilePath.native(), each.evDataFilePath.native()) << label;
+        EXPECT_EQ(parsed.importFilePath.native(), each.importFilePath.native()) << label;
     }
 }
 
-TEST(CommandLine, ConvertsArgumentsFromTheFileSystemsEncoding)
+TEST(CommandLine, KeepsTheArgumentsByteForByte)
 {
-    const char* const argv[] = {"/usr/bin/zandrel", "/k/M\xc3\xa4rz.qzv", "-auto"};
-    EXPECT_EQ(argumentsOf(3, argv), (std::vector<std::string>{"/k/M\xe4rz.qzv", "-auto"}));
+    const char* const argv[] = {"/usr/bin/zandrel", "/k/M\xc3\xa4rz.qzv", "-i", "/k/Kalender_日本.ics", "/k/\xff.ics"};
+    const std::vector<fs::path> args = argumentsOf(5, argv);
+    ASSERT_EQ(args.size(), 4u);
+    for (std::size_t i = 0; i < args.size(); ++i)
+        EXPECT_EQ(args[i].native(), argv[i + 1]);
 }
 
 TEST(CommandLine, FillsTheProgramsPaths)
 {
+    ScriptedMsgBoxPresenter boxes;
     EXPECT_TRUE(applyCommandLine(parseCommandLine({"-auto", "/k/a.qzv"}, workDir)));
     EXPECT_EQ(cmdLineEvDataFilePath, "/k/a.qzv");
+    EXPECT_FALSE(applyCommandLine(parseCommandLine({"/k/M\xc3\xa4rz.qzv", "-i", "/t/\xff.ics"}, workDir)));
+    EXPECT_EQ(cmdLineEvDataFilePath, "/k/M\xe4rz.qzv");
+    EXPECT_EQ(cmdLineImportFilePath.native(), "/t/\xff.ics");
     EXPECT_FALSE(applyCommandLine(parseCommandLine({}, workDir)));
     EXPECT_EQ(cmdLineEvDataFilePath, "");
-    EXPECT_EQ(cmdLineImportFilePath, "");
+    EXPECT_TRUE(cmdLineImportFilePath.empty());
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The calendar's path goes into the settings file, which holds Windows-1252 texts only: a path
+// that no such text names exactly is refused with a message, never replaced by another one.
+TEST(CommandLine, RefusesACalendarPathTheSettingsCannotHoldExactly)
+{
+    for (const char* const path : {"/k/Termine-Ωμέγα.qzv", "/k/Datei-\xff.qzv"}) {
+        ScriptedMsgBoxPresenter boxes;
+        EXPECT_FALSE(applyCommandLine(parseCommandLine({path, "-i", "/t/Kalender_日本.ics"}, workDir))) << path;
+        EXPECT_EQ(cmdLineEvDataFilePath, "") << path;
+        EXPECT_EQ(cmdLineImportFilePath.native(), "/t/Kalender_日本.ics") << path;
+        ASSERT_EQ(boxes.shown().size(), 1u) << path;
+        EXPECT_NE(boxes.shown().front().text.find("nicht genau speichern"), std::string::npos);
+    }
+    applyCommandLine({});
 }
 
 TEST(StartWindowMode, HidesBehindTheTrayOnlyForAnAutostartWithTheTrayOnlySetting)

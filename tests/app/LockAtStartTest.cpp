@@ -319,3 +319,48 @@ TEST_F(LockAtStart, MovesTheLockWithTheCalendarFile)
     deleteLockFile();
     EXPECT_FALSE(fs::exists(dir.get() / "lock-Neu.qzv"));
 }
+
+TEST_F(LockAtStart, ADamagedLockOrCalendarHeaderNeverEndsTheStart)
+{
+    const std::string ownDeadLock =
+        ownIdentityLine + "\r\n20240320T093000Z\r\n" + holderLine(deadProcessOfThisUser()) + "\r\n";
+    const std::string header17 = "{\"DATA_FMT_VERS\":\"1.7\",\"NUM_FILE_EVENTS\":0,\r\n\"EVENT_DATA\":[\r\n]}\r\n";
+    const struct {
+        const char* name;
+        std::string calendar;
+        std::string lock;
+        std::uintmax_t zerosAfterLock;  // a sparse tail of NUL bytes
+        bool isWarned;                  // else the lock is taken over silently
+    } cases[] = {
+        {"empty lock", header17, "", 0, true},
+        {"lock cut in its first line", header17, ownIdentityLine.substr(0, 13), 0, true},
+        {"lock cut in its holder line", header17, ownDeadLock.substr(0, ownDeadLock.size() - 9), 0, true},
+        {"binary lock", header17, std::string("\0\xff\xfe\x01\r\n\x80\x9d", 8), 0, true},
+        {"oversized lock without a line end", header17, "", std::uintmax_t{256} << 20, true},
+        {"own lock with an oversized tail", header17, ownDeadLock, std::uintmax_t{256} << 20, false},
+        {"version line cut in its value", "{\"DATA_FMT_VERS\":\"1.", ownDeadLock, 0, false},
+        {"version line cut, two-line lock", "{\"DATA_FMT_VERS\":\"1.7", ownIdentityLine + "\r\n2024", 0, false},
+        {"version beyond every int", "{\"DATA_FMT_VERS\":\"99999999999.7\",\r\n", ownIdentityLine + "\r\n2024\r\n",
+         0, false},
+        {"version of 4000 digits", "{\"DATA_FMT_VERS\":\"" + std::string(4000, '9') + ".7\",\r\n",
+         ownIdentityLine + "\r\n2024\r\n", 0, false},
+        {"last saver cut in its value", "{\"DATA_FMT_VERS\":\"1.3\",\r\n\"LATEST_UIDAPPDIX\":\"A1B2",
+         otherIdentityLine + "\r\n2024\r\n", 0, true},
+    };
+    for (const auto& each : cases) {
+        writeFileBytes(dir.get() / "Kalender.qzv", each.calendar);
+        writeFileBytes(lockFile(), each.lock);
+        if (each.zerosAfterLock > 0)
+            fs::resize_file(lockFile(), each.lock.size() + each.zerosAfterLock);
+        jsonDataFmtVersDataFile = 17;
+        isReadOnlyDataMode = false;
+        ScriptedMsgBoxPresenter answers;
+        answers.queueAnswer(7);
+        verifyLockFileAtStart();
+        EXPECT_EQ(answers.shown().size(), each.isWarned ? 1u : 0u) << each.name;
+        EXPECT_EQ(isReadOnlyDataMode, each.isWarned) << each.name;
+        EXPECT_EQ(isLockStillOurs(), !each.isWarned) << each.name;
+        deleteLockFile();
+        fs::remove(lockFile());
+    }
+}

@@ -185,11 +185,11 @@ TEST_F(NavPaneSyncTest, NoLayoutWithoutAResizeAndAClosedColumnWhileSwitchedOff)
 
 TEST_F(NavPaneSyncTest, AFileNamedOnTheCommandLineIsImportedOnceAfterTheStartUpNavigation)
 {
-    RestoreOnExit<std::string> path{cmdLineImportFilePath};
+    RestoreOnExit<std::filesystem::path> path{cmdLineImportFilePath};
     std::vector<std::string> imported;
     const EventImportCommand before = setEventImportCommand([&](DocViewIfc*, DocBase*, const std::string& i_path) {
         // The import takes the handed-over file when it is given no path.
-        imported.push_back(i_path.empty() ? pendingExternalImportPath : i_path);
+        imported.push_back(i_path.empty() ? pendingExternalImportPath.native() : i_path);
         return 1;
     });
     cmdLineImportFilePath = "/home/anna/Ferien.ics";

@@ -16,6 +16,10 @@
 #include <sstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -95,6 +99,32 @@ TEST_F(SingleInstanceTest, ALaterStartHandsItsArgumentsToTheFirstAndEndsWritingN
     EXPECT_EQ(nextLine(first), workDir.get().string() + "\t-auto\tKalender.qzv");
     EXPECT_EQ(snapshotOf(runtimeDir.get()), before);
     EXPECT_TRUE(snapshotOf(workDir.get()).empty());
+}
+
+// Names in other scripts and bytes that are no UTF-8 reach the running copy byte for byte, as the
+// later start's argv held them.
+TEST_F(SingleInstanceTest, PathsReachTheRunningCopyByteForByte)
+{
+    QProcess& first = start("serve", {});
+    ASSERT_EQ(nextLine(first), "first");
+    const std::string folder = workDir.get().string();
+    const std::string runtime = runtimeDir.get().string();
+    for (const char* const name : {"Kalender_日本.ics", "Termine-Ωμέγα.qzv", "Datei-\xff.ics"}) {
+        // QProcess takes its arguments as texts; an exec takes bytes.
+        const pid_t later = ::fork();
+        if (later == 0) {
+            const int devNull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devNull, 1);
+            if (::chdir(folder.c_str()) == 0)
+                ::execl(SINGLE_INSTANCE_HELPER, SINGLE_INSTANCE_HELPER, runtime.c_str(), "2000", "serve", "-i", name,
+                        static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = -1;
+        ::waitpid(later, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
+        EXPECT_EQ(nextLine(first), folder + "\t-i\t" + name);
+    }
 }
 
 TEST_F(SingleInstanceTest, OfTwoStartsAtOnceOneRuns)

@@ -149,6 +149,31 @@ TEST_F(RecurInputPageTest, TheCountNeedsTwoOccurrences)
     }
 }
 
+// The count goes into the calendar file, whose reader takes no more than 99999 occurrences; a
+// birthday's field shows one less than its occurrences.
+TEST_F(RecurInputPageTest, TheCountStaysWithinWhatTheCalendarFileHolds)
+{
+    for (const bool isBirthday : {false, true}) {
+        Event stored = isBirthday ? makeBirthday(CDate(3, 4, 1950), "Oma Erna") : makeSeries();
+        stored.repType = WITH_END_NUM_TIMES;
+        stored.times = 5;
+        ScriptedMsgBoxPresenter caseBoxes;
+        runOnRecurPage(stored, [&](EventInputSheet& io_sheet, RecurInputPage& io_page) {
+            typeInto(io_page, RIP_COUNT_CTRLID, "1234567");
+            EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_CTRLID), "12345");
+            typeInto(io_page, RIP_COUNT_CTRLID, "99999");
+            EXPECT_EQ(clickOkStaysOpen(io_sheet), isBirthday);
+        });
+        if (isBirthday) {
+            ASSERT_EQ(caseBoxes.shown().size(), 1u);
+            EXPECT_NE(caseBoxes.shown().front().text.find("höchstens 99999 Termine"_w1252), std::string::npos);
+        } else {
+            EXPECT_TRUE(caseBoxes.shown().empty());
+            EXPECT_EQ(dialogEvent.times, 99999);
+        }
+    }
+}
+
 TEST_F(RecurInputPageTest, ABirthdayCountsItsBirthdaysAfterTheDayOfBirth)
 {
     Event stored = makeBirthday(CDate(3, 4, 1950), "Oma Erna");

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ protected:
         return titles;
     }
 
-    RestoreOnExit<ImportMode, std::string, bool, int, bool, bool, bool, std::string> driverRestore;
+    RestoreOnExit<ImportMode, std::string, bool, int, bool, bool, bool, fs::path> driverRestore;
     FakeView view;
     ScriptedFileChooser chooser;
     UiCalls calls;
@@ -230,6 +231,41 @@ TEST_F(ImportDriverTest, OnlyRecordedPendingFilesAreDeletedAfterTheirImport)
         EXPECT_TRUE(pendingExternalImportPath.empty());
         EXPECT_EQ(fs::exists(toFsPath(path)), !isRecorded);
     }
+}
+
+// A handed-over file is read from its own name, also where no Windows-1252 text can write it:
+// characters of other scripts, a byte that is no UTF-8.
+TEST_F(ImportDriverTest, AHandedOverFileNamedInAnyScriptIsImportedFromItsOwnFile)
+{
+    // What a conversion to Windows-1252 would turn the names into.
+    writeBytes(dir / "Kalender_??.ics", icalCalendar(veventOn("20240407", "w1", "Falsch")));
+    writeBytes(dir / "Datei-\xc3\xbf.ics", icalCalendar(veventOn("20240407", "w2", "Falsch")));
+    const struct {
+        const char* name;
+        const char* subject;
+    } cases[] = {
+        {"Kalender_日本.ics", "Japan"},
+        {"Termine-Ωμέγα.qzv", "Gespeichert"},
+        {"Datei-\xff.ics", "Byte"},
+    };
+    for (const auto& each : cases) {
+        const fs::path file = dir / each.name;
+        if (file.extension() == ".qzv")
+            fs::copy_file(calendarFile(), file);  // one event: "Gespeichert"
+        else
+            writeBytes(file, icalCalendar(veventOn("20240406", each.subject, each.subject)));
+    }
+    for (const auto& each : cases) {
+        const fs::path file = dir / each.name;
+        const std::size_t storedBefore = storedTexts().size();
+        pendingExternalImportPath = file;
+        EXPECT_EQ(run(""), 1) << each.name;
+        const std::vector<std::string> texts = storedTexts();
+        EXPECT_EQ(texts.size(), storedBefore + 1) << each.name;
+        EXPECT_NE(std::find(texts.begin(), texts.end(), each.subject), texts.end()) << each.name;
+    }
+    const std::vector<std::string> texts = storedTexts();
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Falsch"), texts.end());
 }
 
 TEST_F(ImportDriverTest, ADeclinedPendingFileImportsNothing)

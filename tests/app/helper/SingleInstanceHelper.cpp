@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv)
         return 2;
     QCoreApplication app(argc, argv);
     const std::string mode = argv[3];
-    HandedOverStart thisStart{std::vector<std::string>(argv + 4, argv + argc), {}};
+    HandedOverStart thisStart{std::vector<std::filesystem::path>(argv + 4, argv + argc), {}};
     char cwd[4096] = {};
     if (::getcwd(cwd, sizeof cwd) != nullptr)
         thisStart.workingDir = cwd;
@@ -51,9 +52,9 @@ int main(int argc, char** argv)
         return 0;
     }
     instance.setHandler([](const HandedOverStart& i_start) {
-        std::string line = i_start.workingDir;
-        for (const std::string& arg : i_start.args)
-            line += '\t' + arg;
+        std::string line = i_start.workingDir.native();
+        for (const std::filesystem::path& arg : i_start.args)
+            line += '\t' + arg.native();
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });

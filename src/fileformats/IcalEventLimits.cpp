@@ -1,0 +1,22 @@
+#include "fileformats/IcalEventLimits.h"
+
+#include "event/Event.h"
+#include "event/StoredEventLimits.h"
+#include "fileformats/IcalImportNotices.h"
+
+bool keepIcalEventWithinStoredLimits(Event& io_event)
+{
+    const StoredLimitsOutcome outcome = holdToStoredLimits(io_event);
+    if (outcome.isRefused()) {
+        addIcalImportNotice(ImportNoticeKind::outsideStoredLimits,
+                            shortIcalNoticeHead(io_event) + "Nicht importiert: " + outcome.refusal);
+        return false;
+    }
+    if (!outcome.clamps.empty()) {
+        std::string list;
+        for (const std::string& clamp : outcome.clamps)
+            list += (list.empty() ? "" : ", ") + clamp;
+        addIcalImportNotice(ImportNoticeKind::outsideStoredLimits, shortIcalNoticeHead(io_event) + list);
+    }
+    return true;
+}
