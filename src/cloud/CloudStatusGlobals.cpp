@@ -1,8 +1,8 @@
 #include "cloud/CloudStatusGlobals.h"
 
-#include "settings/CfgVars.h"
+#include "cloud/CloudStatus.h"
 
 void resetCloudStatusGlobals()
 {
-    CfgVars::lastCldGlobAccCntrDate = "00.00.0000";
+    resetCloudStatus();
 }
