@@ -2,6 +2,7 @@
 
 #include "cloud/CloudAccessLock.h"
 #include "cloud/CloudAccessSettings.h"
+#include "cloud/CloudCounters.h"
 #include "cloud/CloudErrorMessage.h"
 #include "cloud/CloudResultCodes.h"
 #include "cloud/CloudSftp.h"
@@ -24,7 +25,6 @@ bool cloudLastConnectFailed = false;
 bool cloudStatusReadOnce = false;
 QorDateTime cloudStatusReadTime(CDate(0, 0, 0), QorTime(), false);
 int cloudLastStatusCode = 0;
-InstalledHook<int&, const std::string&> countCloudAccess;
 
 namespace {
 
@@ -34,13 +34,6 @@ constexpr int statusFileTextNum = 874;
 constexpr int addressReuseMinutes = 30;
 constexpr std::size_t statusNumberMaxDigits = 9;
 
-QorDateTime nowToTheMinute()
-{
-    QorDateTime now;
-    now.setSeconds(0);
-    return now;
-}
-
 bool isToday(const QorDateTime& i_time, const QorDateTime& i_now)
 {
     return i_time.getHasTime() && i_time.getDate() == i_now.getDate();
@@ -48,7 +41,7 @@ bool isToday(const QorDateTime& i_time, const QorDateTime& i_now)
 
 bool canReuseAddress()
 {
-    const QorDateTime now = nowToTheMinute();
+    const QorDateTime now = cloudTimeNow();
     return !cloudServerAddressHex.empty() && isToday(cloudAddressTime, now) &&
            now.getMinutes() - cloudAddressTime.getMinutes() <= addressReuseMinutes && !cloudLastConnectFailed;
 }
@@ -146,7 +139,7 @@ int checkServerStatus(bool& o_messageShown)
 {
     int code = 0;
     parseCloudStatusFile(code);
-    cloudStatusReadTime = nowToTheMinute();
+    cloudStatusReadTime = cloudTimeNow();
     if (code != 0)
         return code;
     checkCloudStatusCompatibility(0, code, o_messageShown);
@@ -165,8 +158,8 @@ void countFirstAccessOfDay()
     counted.setFromDateStr(CfgVars::lastCldGlobAccCntrDate, false);
     if (counted == today)
         return;
-    int counterCode = 0;
-    countCloudAccess(counterCode, dailyAccessCounterName);
+    // The counter's own code stays out of the code of the operation that connected.
+    incrementCloudCounterFile(dailyAccessCounterName);
     CfgVars::lastCldGlobAccCntrDate = today.getDateStr(4);
 }
 
@@ -187,7 +180,7 @@ std::string cloudConnectAndCheckStatus(int& io_code, bool& o_messageShown)
     showStatusLineMsg(theStringMgr().getStr(connectingTextNum));
     io_code = sftpConnectAndLogin();
     if (io_code == 0)
-        cloudAddressTime = nowToTheMinute();
+        cloudAddressTime = cloudTimeNow();
     clearStatusLineMsg(true);
     if (io_code != 0) {
         cloudServerAddressHex.clear();
@@ -209,6 +202,21 @@ std::string cloudConnectAndCheckStatus(int& io_code, bool& o_messageShown)
     cloudConnected = true;
     countFirstAccessOfDay();
     return cloudServerAddressHex;
+}
+
+bool cloudConnectIfNeeded(int& io_code, bool& o_messageShown)
+{
+    if (cloudConnected)
+        return true;
+    const std::string address = cloudConnectAndCheckStatus(io_code, o_messageShown);
+    return !address.empty() && io_code == 0;
+}
+
+QorDateTime cloudTimeNow()
+{
+    QorDateTime now;
+    now.setSeconds(0);
+    return now;
 }
 
 void parseCloudStatusFile(int& o_code)
@@ -253,13 +261,13 @@ void checkCloudStatusCompatibility(int i_mode, int& io_code, bool& o_messageShow
 
 bool isCloudStatusStaleByHour()
 {
-    const QorDateTime now = nowToTheMinute();
+    const QorDateTime now = cloudTimeNow();
     return !isToday(cloudStatusReadTime, now) || cloudStatusReadTime.getMinutes() / 60 != now.getMinutes() / 60;
 }
 
 bool isCloudStatusStaleByMinute()
 {
-    const QorDateTime now = nowToTheMinute();
+    const QorDateTime now = cloudTimeNow();
     return !isToday(cloudStatusReadTime, now) || cloudStatusReadTime.getMinutes() % 60 != now.getMinutes() % 60;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "datetime/QorDateTime.h"
-#include "foundation/InstalledHook.h"
 
 #include <array>
 #include <string>
@@ -33,9 +32,7 @@ extern QorDateTime cloudStatusReadTime;
 // 0 or 160..168.
 extern int cloudLastStatusCode;
 
-// The daily access count: raises the counter file named (the counters' code, which stays out of
-// the connecting caller's code). The counter files install it.
-extern InstalledHook<int&, const std::string&> countCloudAccess;
+// The counter of the first access of each day.
 inline constexpr const char* dailyAccessCounterName = "globDailyCloudAccess.cnt";
 
 // Connects when not connected and checks the server's status (reusing a recent address and a
@@ -43,6 +40,12 @@ inline constexpr const char* dailyAccessCounterName = "globDailyCloudAccess.cnt"
 // step has shown its message. The result is the server's address, empty when none is known.
 // A failed status check closes the connection again.
 std::string cloudConnectAndCheckStatus(int& io_code, bool& o_messageShown);
+
+// Connects (and checks the status) unless connected; false when that failed.
+bool cloudConnectIfNeeded(int& io_code, bool& o_messageShown);
+
+// The current date and minute of day, seconds 0: the cloud's time stamps.
+QorDateTime cloudTimeNow();
 
 // Reads the status file into the slots: 160 when it cannot be read, 161 for a field whose number
 // is not 1 to 9 decimal digits after a label and a colon (each shown).

@@ -230,27 +230,6 @@ TEST_F(CloudStatusTest, TheNextAddressIsTriedWhenOneIsMissing)
     EXPECT_EQ(code, 0);
 }
 
-TEST_F(CloudStatusTest, TheFirstAccessOfADayIsCountedOnceWithoutTouchingTheCallersCode)
-{
-    std::vector<std::string> counted;
-    const auto previous = countCloudAccess.install([&](int& io_code, const std::string& i_name) {
-        counted.push_back(i_name);
-        io_code = cloudcode::readOpenFailed;
-    });
-    EXPECT_EQ(connect(), 0);
-    sftpShutdown();
-    EXPECT_EQ(connect(), 0);
-    EXPECT_EQ(counted, std::vector<std::string>{"globDailyCloudAccess.cnt"});
-    EXPECT_EQ(CfgVars::lastCldGlobAccCntrDate, "10.03.2026");
-
-    clock.setLocal(2026, 3, 11, 9, 0);
-    sftpShutdown();
-    EXPECT_EQ(connect(), 0);
-    EXPECT_EQ(counted.size(), 2U);
-    EXPECT_EQ(CfgVars::lastCldGlobAccCntrDate, "11.03.2026");
-    countCloudAccess.install(previous);
-}
-
 TEST_F(CloudStatusTest, AConnectFailureForgetsTheAddressAndShowsNothingItself)
 {
     fake.connectCode = cloudcode::loginTimedOut;

@@ -1,6 +1,9 @@
 #include "CloudTestSetup.h"
 
 #include "cloud/CloudAccessSettings.h"
+#include "cloud/CloudCatalogDownload.h"
+#include "cloud/CloudCheckValue.h"
+#include "cloud/CloudCounters.h"
 #include "cloud/CloudConfigFiles.h"
 #include "cloud/CloudLimits.h"
 #include "cloud/CloudLocalCopy.h"
@@ -74,6 +77,7 @@ protected:
             return;
         server = std::make_unique<LoopbackSshd>();
         server->putFile("status.txt", statusText);
+        server->makeAccountFolder("zaehler");
     }
     static void TearDownTestSuite() { server.reset(); }
 
@@ -238,10 +242,10 @@ TEST_F(SftpTransportTest, FilesAreReadUpToTheLimitWithEveryByte)
     ASSERT_EQ(connect(), 0);
 
     int code = 0;
-    EXPECT_EQ(sftpReadFile("largest.ics", true, false, code), largest);
+    EXPECT_TRUE(sftpReadFile("largest.ics", true, false, code) == largest) << "every byte, the zero byte too";
     EXPECT_EQ(code, 0);
     const std::filesystem::path copy = cloudLocalCopyPath("largest.ics");
-    EXPECT_EQ(readFileBytes(copy), largest);
+    EXPECT_TRUE(readFileBytes(copy) == largest);
     std::filesystem::remove(copy);
 
     EXPECT_EQ(sftpReadFile("too-large.ics", true, false, code), "");
@@ -309,6 +313,69 @@ TEST_F(SftpTransportTest, AWriteTheServerRefusesGives80)
     sftpWriteFile("status.txt", "a:0,", code);
     EXPECT_EQ(code, cloudcode::writeOpenFailed);
     EXPECT_EQ(server->readServedFile("status.txt"), statusText);
+    EXPECT_TRUE(setup->boxes.shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class CloudServerFilesTest : public SftpTransportTest {};
+
+TEST_F(CloudServerFilesTest, AFolderFileLandsPrivatelyInTheCacheAndVerifies)
+{
+    const std::string calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
+    server->putFile("Sport/Bundesliga.ics", calendar);
+    ASSERT_EQ(connect(), 0);
+    cloudListLevel = 2;
+    cloudCurrentFolder = "Sport";
+    int code = 0;
+    bool shown = false;
+    EXPECT_EQ(downloadCloudFileStr("Bundesliga.ics", code, shown), calendar);
+    EXPECT_EQ(code, 0);
+    const std::filesystem::path copy = setup->user.cacheHome() / "zandrel" / getHashedLocalFileNameStr("Bundesliga.ics");
+    EXPECT_EQ(cloudLocalCopyPath("Sport/Bundesliga.ics"), copy);
+    EXPECT_EQ(readFileBytes(copy), calendar);
+    struct stat info {};
+    ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600U);
+    ASSERT_EQ(::stat(copy.parent_path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700U);
+    CloudCatalogEntry entry;
+    entry.checkValue = computeCloudCheckValue("BEGIN:VCALENDAR\nVERSION:2.0\nEND:VCALENDAR\n", 32);
+    EXPECT_TRUE(verifyCloudFileCheckValue(readFileBytes(copy), entry));
+    std::filesystem::remove(copy);
+}
+
+TEST_F(CloudServerFilesTest, TheCountersOnTheServerChange)
+{
+    std::filesystem::remove(server->servedFolder() / "zaehler" / "globDailyCloudAccess.cnt");
+    std::filesystem::remove(server->servedFolder() / "zaehler" / "globIcalDownloadCntr.cnt");
+    server->makeAccountFolder("Sport/zaehler");
+    ASSERT_EQ(connect(), 0);
+    sftpShutdown();
+    ASSERT_EQ(connect(), 0);
+    EXPECT_EQ(server->readServedFile("zaehler/globDailyCloudAccess.cnt"), "1") << "once a day";
+
+    EXPECT_EQ(incrementCloudCounterFile("globIcalDownloadCntr.cnt"), 0);
+    EXPECT_EQ(incrementCloudCounterFile("globIcalDownloadCntr.cnt"), 0);
+    EXPECT_EQ(server->readServedFile("zaehler/globIcalDownloadCntr.cnt"), "2");
+
+    cloudListLevel = 2;
+    cloudCurrentFolder = "Sport";
+    EXPECT_EQ(incrementCloudFileDownloadCounter("Bundesliga.ics"), 0);
+    EXPECT_EQ(server->readServedFile("Sport/zaehler/Bundesliga.cnt"), "1");
+}
+
+TEST_F(CloudServerFilesTest, ACounterTheAccountCannotReadStaysUntouched)
+{
+    server->putFile("zaehler/gesperrt.cnt", "41");
+    std::filesystem::permissions(server->servedFolder() / "zaehler" / "gesperrt.cnt", std::filesystem::perms::owner_read |
+                                                                                          std::filesystem::perms::owner_write);
+    ASSERT_EQ(connect(), 0);
+    EXPECT_NE(incrementCloudCounterFile("gesperrt.cnt"), 0);
+    EXPECT_EQ(server->readServedFile("zaehler/gesperrt.cnt"), "41");
+    EXPECT_TRUE(cloudConnected);
     EXPECT_TRUE(setup->boxes.shown().empty());
 }
 
