@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,6 +78,16 @@ TEST_F(CloudAccessSettingsTest, APasswordIsTakenOnlyFromAFileOthersCannotRead)
     }
     setup.writeAccessSettings("Password=geheim\n", 0400);
     EXPECT_EQ(loadCloudAccessSettings().password, "geheim");
+}
+
+TEST_F(CloudAccessSettingsTest, APasswordInAFileOfAnotherUserIsIgnored)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "handing a file to another user needs root";
+    setup.writeAccessSettings("Host=h\nPassword=geheim\n");
+    ASSERT_EQ(::chown(cloudAccessSettingsPath().c_str(), 65534, 65534), 0);
+    EXPECT_EQ(loadCloudAccessSettings().host, "h");
+    EXPECT_FALSE(loadCloudAccessSettings().password);
 }
 
 TEST_F(CloudAccessSettingsTest, ALinkIsNotFollowed)

@@ -5,7 +5,6 @@
 #include "cloud/CloudStatus.h"
 #include "common/FakeClock.h"
 #include "common/FakeCloudTransport.h"
-#include "settings/CfgVars.h"
 
 #include <gtest/gtest.h>
 
