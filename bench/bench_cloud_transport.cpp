@@ -7,6 +7,7 @@
 #include "cloud/CloudStatusGlobals.h"
 #include "common/LoopbackSshd.h"
 #include "common/ScopedEnv.h"
+#include "settings/CfgVars.h"
 #include "settings/SettingsStoreState.h"
 
 #include <memory>
@@ -26,6 +27,7 @@ public:
     {
         server.putFile("status.txt", "min:1500,newest:1500,max:3,offered:3,lines:3,a:1,b:1,c:1,");
         server.putFile("large.ics", std::string(512 * 1024, 'x'));
+        server.makeAccountFolder("zaehler");
         writeCloudConfigFile(cloudAccessSettingsPath(), "Host=127.0.0.1\nPort=" + std::to_string(server.port()) +
                                                             "\nUser=" + server.user() +
                                                             "\nPassword=" + server.password() + "\n");
@@ -62,7 +64,11 @@ void BM_CloudConnectAndStatusCheck(benchmark::State& io_state)
     if (!server)
         return;
     for (auto _ : io_state) {
+        // Every connect resolves, logs in and reads the status file anew; the day's access is
+        // counted only once, as in the program.
+        const std::string countedDay = CfgVars::lastCldGlobAccCntrDate;
         resetCloudStatusGlobals();
+        CfgVars::lastCldGlobAccCntrDate = countedDay;
         int code = 0;
         bool shown = false;
         cloudConnectAndCheckStatus(code, shown);
