@@ -12,6 +12,7 @@ ZANDREL_PACKAGES=(
   libical-dev
   tango-icon-theme
   poppler-utils
+  openssh-server
 )
 
 zandrel_as_root() {

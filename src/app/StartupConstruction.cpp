@@ -2,6 +2,7 @@
 
 #include "app/GlobalStateDefaults.h"
 #include "app/GuiTimerWork.h"
+#include "cloud/CloudDisconnect.h"
 #include "datetime/LocalTimeZone.h"
 #include "event/ComputerIdentity.h"
 #include "fileui/ExportUiInstall.h"
@@ -31,6 +32,7 @@ void constructGlobalObjects()
     });
     installExportUi();
     installImportUi();
+    installCloudHooks();
     const StringMgr& store = theStringMgr();
     initProgNameAndVersionTexts();
     computeComputerIdentityStrs();

@@ -1,8 +1,13 @@
 #include "cloud/CloudStatusGlobals.h"
 
-#include "settings/CfgVars.h"
+#include "cloud/CloudAccessLock.h"
+#include "cloud/CloudCatalogDownload.h"
+#include "cloud/CloudStatus.h"
 
 void resetCloudStatusGlobals()
 {
-    CfgVars::lastCldGlobAccCntrDate = "00.00.0000";
+    resetCloudStatus();
+    resetCloudCatalogState();
+    cloudLastAccessTime = QorDateTime(CDate(0, 0, 0), QorTime(), false);
+    cloudLastAccessMs = 0;
 }

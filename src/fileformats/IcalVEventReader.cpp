@@ -10,9 +10,11 @@
 #include "fileformats/IcalImportNotices.h"
 #include "fileformats/IcalProperties.h"
 #include "fileformats/IcalTimeZones.h"
+#include "fileformats/ImportUi.h"
 #include "foundation/Cp1252.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextEscape.h"
+#include "foundation/TextSearch.h"
 #include "foundation/Utf8Conv.h"
 
 #include <algorithm>
@@ -183,8 +185,15 @@ void readUid(const IcalComponent& i_vevent, Event& io_event)
     createNewUidStr(io_event.uid);
     std::string uid;
     getIcalPropValue(i_vevent, "UID", uid);
-    if (!uid.empty() && uid.size() <= maxExtUidLength)
-        io_event.extUid = utf8ToCp1252(uid);
+    if (uid.empty() || uid.size() > maxExtUidLength)
+        return;
+    io_event.extUid = utf8ToCp1252(uid);
+    // A calendar file from the cloud list keeps its identity without path separators and umlauts.
+    const ImportUi& ui = importUi();
+    if (ui.isCloudListShown && ui.isCloudListShown()) {
+        slashesToDashes(io_event.extUid);
+        replaceUmlautsByAscii(io_event.extUid);
+    }
 }
 
 // A TEXT property in Windows-1252 with line breaks as the line-break mark, cut to i_maxLen.

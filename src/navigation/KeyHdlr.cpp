@@ -1,5 +1,7 @@
 #include "navigation/KeyHdlr.h"
 
+#include "cloud/CloudCatalogClicks.h"
+#include "cloud/CloudDisconnect.h"
 #include "event/SelEvtList.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/SettingsChangeFlags.h"
@@ -201,6 +203,11 @@ void KeyHdlr::returnToLastView()
             }
             owner.refreshAfterChange(static_cast<int>(NavStep::none), 0, false, false, -1, false);
             return;
+        }
+        if (wasCloudList) {
+            // Leaving the cloud list ends its connection.
+            cloudDisconnect();
+            isCloudFileListShown = false;
         }
         isSearchResultListMode = false;
         isLastImportListMode = false;

@@ -4,6 +4,7 @@
 #include "fileformats/EventFile.h"
 #include "fileformats/IcalVEventReader.h"
 #include "fileformats/ImportNotices.h"
+#include "fileformats/ImportUi.h"
 #include "foundation/Utf8Conv.h"
 #include "settings/CfgVars.h"
 
@@ -148,6 +149,17 @@ TEST_F(IcalVEventReader, UidsTextsAndLimits)
     EXPECT_EQ(limited.location.size(), 1000U);
     EXPECT_EQ(limited.note.size(), 4000U);
     EXPECT_EQ(numIcalEventsTextLimited, 1);
+}
+
+TEST_F(IcalVEventReader, AFileFromTheCloudListGetsAnExtUidWithoutSlashesAndUmlauts)
+{
+    const std::string properties = "DTSTART:20250310T093000\r\nUID:Feiertage/M\xC3\xBCnchen/2025\r\n";
+    EXPECT_EQ(readEvent(properties).extUid, "Feiertage/M\xFCnchen/2025");
+    ImportUi cloudListShown;
+    cloudListShown.isCloudListShown = [] { return true; };
+    const ImportUi previous = setImportUi(cloudListShown);
+    EXPECT_EQ(readEvent(properties).extUid, "Feiertage-Muenchen-2025");
+    setImportUi(previous);
 }
 
 TEST_F(IcalVEventReader, NoticeTexts)

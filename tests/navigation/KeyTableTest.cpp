@@ -1,5 +1,9 @@
+#include "cloud/CloudCatalogClicks.h"
+#include "cloud/CloudSftp.h"
+#include "common/FakeCloudTransport.h"
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
+#include "common/RestoreOnExit.h"
 #include "common/ScopedViewsReady.h"
 #include "dialogs/GoToRelDialog.h"
 #include "dialogs/ModalDriver.h"
@@ -184,6 +188,23 @@ TEST_F(KeyTableTest, TheCloudListLetsOnlyItsKeysThrough)
     EXPECT_EQ(press('M', ctrl), "");
     EXPECT_EQ(press('M', ctrlShift), "cmd 33280");
     EXPECT_EQ(press(VK_F1 + 4, none), "");
+}
+
+TEST_F(KeyTableTest, EscapeLeavesTheCloudListAndClosesItsConnection)
+{
+    FakeCloudTransport server;
+    ASSERT_EQ(server.connectAndLogin("7F000001", {}, [] { return std::optional<std::string>("geheim"); }), 0);
+    const RestoreOnExit<int, bool, bool> kept(CfgVars::actView, isCloudFileListShown, cloudConnected);
+    CfgVars::actView = CfgVars::listViewNum;
+    isCloudFileListMode = true;
+    isCloudFileListShown = true;
+    cloudConnected = true;
+    press(VK_ESCAPE, none);
+    EXPECT_FALSE(cloudConnected);
+    EXPECT_FALSE(server.hasSession());
+    EXPECT_EQ(server.shutdownCount, 1);
+    EXPECT_FALSE(isCloudFileListMode);
+    EXPECT_FALSE(isCloudFileListShown);
 }
 
 TEST_F(KeyTableTest, TShowsTheNoticeWhileTheColoursFollowTheView)

@@ -1,0 +1,38 @@
+#include "cloud/CloudDisconnect.h"
+
+#include "app/ExitProcedure.h"
+#include "app/GuiTimerWork.h"
+#include "cloud/CloudAccessLock.h"
+#include "cloud/CloudCounters.h"
+#include "cloud/CloudSftp.h"
+#include "cloud/CloudStatus.h"
+#include "datetime/CDate.h"
+#include "platform/Clock.h"
+
+namespace {
+
+constexpr std::int64_t idleLimitMs = 3 * 60 * 1000;
+
+}  // namespace
+
+void cloudDisconnect()
+{
+    if (cloudConnected)
+        sftpShutdown();
+}
+
+bool cloudDisconnectIfIdle()
+{
+    refreshCachedToday();
+    if (platform::clock().monotonicMs() - cloudLastAccessMs <= idleLimitMs || cloudAccessLockCount > 0 ||
+        !cloudConnected)
+        return false;
+    cloudDisconnect();
+    return true;
+}
+
+void installCloudHooks()
+{
+    timerWork::dropIdleCloudConnection.install([] { cloudDisconnectIfIdle(); });
+    cloudDisconnectAtExit.install(cloudDisconnect);
+}

@@ -1,0 +1,108 @@
+#include "cloud/CloudSftp.h"
+
+#include "cloud/CloudAccessSettings.h"
+#include "cloud/CloudErrorMessage.h"
+#include "cloud/CloudLocalCopy.h"
+#include "cloud/CloudPasswordPrompt.h"
+#include "cloud/CloudResultCodes.h"
+#include "cloud/CloudTransport.h"
+#include "foundation/textstore/StringMgr.h"
+
+#include <optional>
+
+bool cloudConnected = false;
+std::string cloudServerAddressHex;
+
+namespace {
+
+constexpr int readErrorTitleTextNum = 866;
+
+bool lastReadFoundNoFile = false;
+
+std::string failedRead(int i_code, int& o_code)
+{
+    sftpShutdown();
+    o_code = i_code;
+    showCloudErrorMessage(theStringMgr().getStr(readErrorTitleTextNum), i_code);
+    return {};
+}
+
+}  // namespace
+
+std::string resolveCloudServerAddress(const std::string& i_host, bool& o_noMoreAddresses, bool& o_failed,
+                                      int i_attempt)
+{
+    const CloudAddressLookup lookup = cloudTransport().resolve(i_host, i_attempt);
+    o_noMoreAddresses = lookup.noMoreAddresses;
+    o_failed = lookup.failed;
+    return lookup.addressHex;
+}
+
+int sftpConnectAndLogin()
+{
+    const CloudAccessSettings settings = loadCloudAccessSettings();
+    std::optional<std::string> typed;
+    // Asked only once the host key passed, so a password never goes to a server the user did not accept.
+    const CloudPasswordSource password = [&]() -> std::optional<std::string> {
+        if (settings.password)
+            return settings.password;
+        typed = askCloudPassword(settings.host, settings.user);
+        return typed;
+    };
+    const int code = cloudTransport().connectAndLogin(cloudServerAddressHex, settings, password);
+    if (code == 0 && typed)
+        storeCloudPassword(*typed);
+    else if (code == cloudcode::loginRefused && settings.password)
+        forgetCloudPassword();
+    return code;
+}
+
+std::string sftpReadFile(const std::string& i_remotePath, bool i_keepLocalCopy, bool i_quiet, int& io_code)
+{
+    lastReadFoundNoFile = false;
+    CloudTransport& transport = cloudTransport();
+    if (!transport.hasSession()) {
+        io_code = cloudcode::readWithoutSession;
+        showCloudErrorMessage(theStringMgr().getStr(readErrorTitleTextNum), io_code);
+        return {};
+    }
+    CloudFileRead read = transport.readFile(i_remotePath, cloudReadLimitBytes);
+    if (read.code != 0) {
+        lastReadFoundNoFile = read.noSuchFile;
+        const bool cannotOpen = read.code == cloudcode::readOpenFailed || read.code == cloudcode::readOpenTimedOut;
+        if (cannotOpen && i_quiet) {
+            io_code = read.code;
+            return {};
+        }
+        return failedRead(read.code, io_code);
+    }
+    if (i_keepLocalCopy && !keepCloudLocalCopy(i_remotePath, read.bytes))
+        return failedRead(cloudcode::localCopyFailed, io_code);
+    return std::move(read.bytes);
+}
+
+bool sftpLastReadFoundNoFile()
+{
+    return lastReadFoundNoFile;
+}
+
+void sftpWriteFile(const std::string& i_remotePath, std::string_view i_data, int& io_code)
+{
+    CloudTransport& transport = cloudTransport();
+    // The limit is checked before the file is opened: opening truncates it.
+    int code = cloudcode::writeFailed;
+    if (!transport.hasSession())
+        code = cloudcode::writeOpenFailed;
+    else if (i_data.size() <= cloudWriteLimitBytes)
+        code = transport.writeFile(i_remotePath, i_data);
+    if (code == 0)
+        return;
+    sftpShutdown();
+    io_code = code;
+}
+
+void sftpShutdown()
+{
+    cloudTransport().shutdown();
+    cloudConnected = false;
+}
