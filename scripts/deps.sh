@@ -12,6 +12,7 @@ ZANDREL_PACKAGES=(
   libical-dev
   tango-icon-theme
   poppler-utils
+  desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info
 )
 
 zandrel_as_root() {

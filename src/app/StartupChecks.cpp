@@ -20,6 +20,7 @@
 #include "store/CalendarFileProbe.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "system/FileTypeLinkCheck.h"
 #include "system/SystemQueries.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -128,6 +129,7 @@ void runChecksAfterViewCreation()
         if (requestedProgramEnd)
             return;
         showStartHints();
+        checkAndRegisterFileTypeLinks();
         makeDatedBackupIfDue();
     } catch (const ProgramExit& exit) {
         requestProgramEnd(exit.getExitCode());
