@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::string_view entryGroup = "Desktop Entry";
 constexpr std::string_view defaultAppsGroup = "Default Applications";
 constexpr std::chrono::seconds toolTimeLimit{5};
 
@@ -146,8 +145,7 @@ FileTypeLinkFacts readFileTypeLinkFacts(std::string_view i_ext)
     if (!application)
         return facts;
     facts.hasDefaultEntry = true;
-    const std::optional<std::string> entry = readDesktopFile(application->entryFile);
-    const std::optional<std::string> exec = entry ? desktopEntryValue(*entry, entryGroup, "Exec") : std::nullopt;
+    const std::optional<std::string> exec = desktopEntryExec(application->entryFile);
     if (!exec || exec->empty())
         return facts;
     facts.hasOpenCommand = true;

@@ -129,3 +129,9 @@ std::optional<DefaultApplication> findDefaultApplication(std::string_view i_mime
     }
     return std::nullopt;
 }
+
+std::optional<std::string> desktopEntryExec(const std::filesystem::path& i_entryFile)
+{
+    const std::optional<std::string> text = readDesktopFile(i_entryFile);
+    return text ? desktopEntryValue(*text, "Desktop Entry", "Exec") : std::nullopt;
+}

@@ -33,3 +33,6 @@ struct DefaultApplication {
 // The default application of the type: the first installed entry named for it in the
 // "Default Applications" group of the first mimeapps.list that names an installed one.
 std::optional<DefaultApplication> findDefaultApplication(std::string_view i_mimeType);
+
+// The raw Exec value of the desktop entry file; nothing when it cannot be read or has none.
+std::optional<std::string> desktopEntryExec(const std::filesystem::path& i_entryFile);
