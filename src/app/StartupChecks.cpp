@@ -21,6 +21,7 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "system/FileTypeLinkCheck.h"
+#include "system/SysInfoSnapshot.h"
 #include "system/SystemQueries.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -131,6 +132,7 @@ void runChecksAfterViewCreation()
         showStartHints();
         checkAndRegisterFileTypeLinks();
         makeDatedBackupIfDue();
+        noteProgramStartupDone();
     } catch (const ProgramExit& exit) {
         requestProgramEnd(exit.getExitCode());
     }
