@@ -13,6 +13,7 @@ ZANDREL_PACKAGES=(
   tango-icon-theme
   poppler-utils
   openssh-server
+  desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info
 )
 
 zandrel_as_root() {

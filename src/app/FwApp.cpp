@@ -22,6 +22,7 @@
 #include "store/EventStoreState.h"
 #include "store/StaleTempFileSweep.h"
 #include "system/HtmlPageOpener.h"
+#include "system/SysInfo.h"
 #include "views/FwView.h"
 #include "views/ViewGlobals.h"
 
@@ -67,6 +68,7 @@ bool FwApp::createMainWindow()
     installReminderAlarms();
     installStartupChecks();
     installHtmlPageOpener();
+    installSysInfoReport();
     installEventInputSheet();
     mainFrame = std::make_unique<CMainFrame>();
     if (requestedProgramEnd)

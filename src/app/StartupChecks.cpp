@@ -20,6 +20,8 @@
 #include "store/CalendarFileProbe.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "system/FileTypeLinkCheck.h"
+#include "system/SysInfoSnapshot.h"
 #include "system/SystemQueries.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -128,7 +130,9 @@ void runChecksAfterViewCreation()
         if (requestedProgramEnd)
             return;
         showStartHints();
+        checkAndRegisterFileTypeLinks();
         makeDatedBackupIfDue();
+        noteProgramStartupDone();
     } catch (const ProgramExit& exit) {
         requestProgramEnd(exit.getExitCode());
     }

@@ -1,7 +1,48 @@
 #include "system/HelpFiles.h"
 
-std::string getHelpFilePathStr(std::string_view /*i_extension*/)
+#include "foundation/ExecutablePath.h"
+#include "foundation/FileChecks.h"
+#include "foundation/textstore/StringMgr.h"
+#include "system/HtmlPageOpener.h"
+
+#include <array>
+
+namespace {
+
+constexpr int helpFileBaseNameTextNum = 384;
+// The program speaks German only.
+constexpr std::string_view helpLanguageCode = "de";
+
+}  // namespace
+
+std::string getHelpFileNameStr(std::string_view i_extension)
 {
-    // No help files are installed with the program.
+    return std::string(theStringMgr().getStr(helpFileBaseNameTextNum)) + std::string(helpLanguageCode) + "." +
+           std::string(i_extension);
+}
+
+std::string getHelpDirPathStr(std::string_view i_extension)
+{
+    const std::string name = getHelpFileNameStr(i_extension);
+    const std::string& programFolder = getExeFolderStr();
+    for (const std::string& folder : std::array{programFolder + "/help", programFolder})
+        if (isRegularFile(folder + "/" + name))
+            return folder;
     return {};
+}
+
+std::string getHelpFilePathStr(std::string_view i_extension)
+{
+    const std::string folder = getHelpDirPathStr(i_extension);
+    return folder.empty() ? std::string() : folder + "/" + getHelpFileNameStr(i_extension);
+}
+
+void openHtmlHelp()
+{
+    showHtmlPageInBrowserOnDesktop(getHelpFilePathStr("html"));
+}
+
+void openPdfHelp()
+{
+    showPdfFileInReader(getHelpFilePathStr("pdf"));
 }

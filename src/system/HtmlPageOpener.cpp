@@ -1,19 +1,30 @@
 #include "system/HtmlPageOpener.h"
 
-#include "messages/WebPages.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/TextCase.h"
 #include "foundation/Utf8Conv.h"
+#include "messages/HelpQuestions.h"
+#include "messages/WebPages.h"
+#include "settings/CfgVars.h"
+#include "settings/ProgNameTexts.h"
 
-#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
-constexpr int failureMsgWidth = 520;
-constexpr int failureMsgHeight = 220;
+constexpr int failureMsgWidth = 600;
+constexpr int failureMsgHeight = 400;
+
+DesktopLauncher installedLauncher = &launchWithXdgOpen;
 
 bool hasScheme(const QString& i_address)
 {
@@ -21,28 +32,87 @@ bool hasScheme(const QString& i_address)
     return scheme.match(i_address).hasMatch();
 }
 
-}  // namespace
-
-QUrl htmlPageUrl(const std::string& i_address)
+// The local file a target names, for the existence test.
+QString localFileOf(const std::string& i_target)
 {
-    const QString address = QString::fromStdString(cp1252ToUtf8Plain(i_address));
-    if (hasScheme(address))
-        return QUrl(address);
-    if (QDir::isAbsolutePath(address))
-        return QUrl::fromLocalFile(address);
-    const QDir programFolder(QString::fromStdString(cp1252ToUtf8Plain(getExeFolderStr())));
-    return QUrl::fromLocalFile(programFolder.filePath(address));
+    return htmlPageUrl(i_target).toLocalFile();
 }
 
-void openHtmlPageWithDesktop(const std::string& i_address)
+int showOpenerFailure(const std::string& i_target, std::string_view i_programKind)
 {
-    if (QDesktopServices::openUrl(htmlPageUrl(i_address)))
-        return;
-    showAppMsgBox("Die Seite \"" + i_address + std::string("\" konnte nicht geöffnet werden: Es wurde kein Browser gefunden."_w1252),
-                  failureMsgWidth, failureMsgHeight);
+    return showMsgBoxDialog(applicationNameStr,
+                            "Konnte die Datei " + i_target + " nicht anzeigen, da kein gültiger "_w1252.data() +
+                                std::string(i_programKind) + " auf Ihrem System gefunden wurde!"_w1252.data(),
+                            failureMsgWidth, failureMsgHeight, true, true, NORMAL_MBKIND);
+}
+
+bool declined(int i_answer)
+{
+    return i_answer == IDNO_MBRESULT || i_answer == IDCANCEL_MBRESULT;
+}
+
+}  // namespace
+
+DesktopLauncher setDesktopLauncher(DesktopLauncher i_launcher)
+{
+    return std::exchange(installedLauncher, std::move(i_launcher));
+}
+
+bool launchWithXdgOpen(const QUrl& i_url)
+{
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {i_url.toString(QUrl::FullyEncoded)});
+}
+
+bool isWebAddress(std::string_view i_target)
+{
+    const std::string start = toLowerStr(i_target.substr(0, 8));
+    return std::ranges::any_of(std::array<std::string_view, 3>{"http://", "https://", "www."},
+                               [&start](std::string_view i_prefix) { return start.starts_with(i_prefix); });
+}
+
+QUrl htmlPageUrl(const std::string& i_target)
+{
+    const QString target = QString::fromStdString(cp1252ToUtf8Plain(i_target));
+    if (isWebAddress(i_target) && !hasScheme(target))
+        return QUrl(QStringLiteral("https://") + target);
+    if (hasScheme(target))
+        return QUrl(target);
+    if (QDir::isAbsolutePath(target))
+        return QUrl::fromLocalFile(target);
+    const QDir programFolder(QString::fromStdString(cp1252ToUtf8Plain(getExeFolderStr())));
+    return QUrl::fromLocalFile(programFolder.filePath(target));
+}
+
+int showHtmlPageInBrowserOnDesktop(const std::string& i_target)
+{
+    const bool isWeb = isWebAddress(i_target);
+    if (!i_target.empty() && (isWeb ? CfgVars::doShowBrowsersStartHint : CfgVars::doShowLocalWebPageHint)) {
+        const int answer = askStartBrowserForHelp(i_target, isWeb ? "Webseite" : "HTML-Datei", isWeb);
+        if (declined(answer))
+            return answer;
+    }
+    if (!isWeb && (i_target.empty() || !QFileInfo(localFileOf(i_target)).isFile()))
+        return showCannotOpenFileOrUrlMsg("HTML", i_target);
+    if (!installedLauncher(htmlPageUrl(i_target)))
+        return showOpenerFailure(i_target, "Browser");
+    return IDYES_MBRESULT;
+}
+
+int showPdfFileInReader(const std::string& i_path)
+{
+    if (CfgVars::doShowPdfReaderStartHint && !i_path.empty()) {
+        const int answer = askStartPdfReaderForHelp(i_path);
+        if (declined(answer))
+            return answer;
+    }
+    if (i_path.empty() || !QFileInfo(localFileOf(i_path)).isFile())
+        return showCannotOpenFileOrUrlMsg("PDF", i_path);
+    if (!installedLauncher(htmlPageUrl(i_path)))
+        return showOpenerFailure(i_path, "PDF-Reader");
+    return IDYES_MBRESULT;
 }
 
 void installHtmlPageOpener()
 {
-    setHtmlPageOpener(&openHtmlPageWithDesktop);
+    setHtmlPageOpener([](const std::string& i_address) { showHtmlPageInBrowserOnDesktop(i_address); });
 }

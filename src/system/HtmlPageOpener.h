@@ -2,15 +2,32 @@
 
 #include <QUrl>
 
+#include <functional>
 #include <string>
+#include <string_view>
 
-// Opens the program's web pages and local HTML files in the user's browser through the desktop,
-// never through a shell.
+// The one road by which the program opens web pages, local HTML files and PDF files: the desktop's
+// xdg-open, started with the target's URL as its only argument, never through a shell.
+// Targets are Windows-1252 program texts.
 
-// The address as a URL: an address with a scheme as it stands, a file path as a file URL, a
-// relative one inside the program's folder. i_address is Windows-1252.
-QUrl htmlPageUrl(const std::string& i_address);
-// Opens the page; tells the user when no program could open it.
-void openHtmlPageWithDesktop(const std::string& i_address);
-// Makes openHtmlPageWithDesktop the opener of showHtmlPageInBrowser.
+// Starts the desktop's opener for the URL; false when it could not be started.
+using DesktopLauncher = std::function<bool(const QUrl& i_url)>;
+// Installs another launcher (tests record what would open) and returns the one it replaces.
+DesktopLauncher setDesktopLauncher(DesktopLauncher i_launcher);
+// The real launcher: xdg-open on PATH, detached, so a browser that keeps running holds nothing.
+bool launchWithXdgOpen(const QUrl& i_url);
+
+// A web address begins with "http://", "https://" or "www." (in any letter case).
+bool isWebAddress(std::string_view i_target);
+// The target as a URL: a web address as it stands ("https://" before a bare "www."), a file URL as
+// it stands, a file path as a file URL, a relative one inside the program's folder.
+QUrl htmlPageUrl(const std::string& i_target);
+
+// Opens a web address or a local HTML file, asking first where the settings say so; a missing
+// local file and an opener that cannot start are told. Returns the last answer (6 when opened).
+int showHtmlPageInBrowserOnDesktop(const std::string& i_target);
+// Opens a PDF file in the same way.
+int showPdfFileInReader(const std::string& i_path);
+
+// Makes showHtmlPageInBrowserOnDesktop the opener of showHtmlPageInBrowser.
 void installHtmlPageOpener();

@@ -10,6 +10,8 @@
 #include "settings/FindSettings.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "system/HelpFiles.h"
+#include "system/SysInfo.h"
 #include "views/CommandSpec.h"
 #include "views/DemoEventCommands.h"
 #include "views/PrintRoad.h"
@@ -389,11 +391,12 @@ const CommandSpec commands[] = {
 
     // " &Hilfe "
     {33174, "H&ilfe PDF  (Standard, empfohlen)\tF1", B | S, P::help, {}, "help-browser", none,
-     nullptr /* the system integration */},
-    {32808, "&Hilfe HTML  (alternativ)\tStrg+F1", B | T, P::help, {}, {}, none, nullptr /* the system integration */},
+     [](ViewBase&) { openPdfHelp(); }},
+    {32808, "&Hilfe HTML  (alternativ)\tStrg+F1", B | T, P::help, {}, {}, none, [](ViewBase&) { openHtmlHelp(); }},
     {33267, "&Tastenkombinationen (Shortcuts-Webseite)\tUmsch+F1", B, P::help, {}, {}, none,
      [](ViewBase&) { openWebPage(138, false); }},
-    {33154, "&Diagnosedaten in Datei ausgeben", B, P::help, {}, {}, none, nullptr /* the system integration */},
+    {33154, "&Diagnosedaten in Datei ausgeben", B, P::help, {}, {}, none,
+     [](ViewBase&) { SysInfo::onCmdWriteSysInfoFile(); }},
     {57664, "Über &Zandrel\tF12", B | K | S | T, P::help, {}, "dialog-information", none,
      [](ViewBase& v) { v.showAboutBox(); }},
 

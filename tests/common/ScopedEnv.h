@@ -4,14 +4,17 @@
 #include <optional>
 #include <string>
 
-// Sets an environment variable for the lifetime of this object.
+// Sets an environment variable (removes it for a null value) for the lifetime of this object.
 class ScopedEnv {
 public:
     ScopedEnv(const char* i_name, const char* i_value) : name(i_name)
     {
         if (const char* old = std::getenv(i_name))
             previous = old;
-        ::setenv(i_name, i_value, 1);
+        if (i_value != nullptr)
+            ::setenv(i_name, i_value, 1);
+        else
+            ::unsetenv(i_name);
     }
     ~ScopedEnv()
     {

@@ -1,13 +1,17 @@
+#include "common/FileBytes.h"
+#include "common/ScopedNoPermissionOverride.h"
 #include "common/ScopedUserFolders.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
+#include "foundation/SystemErrorText.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "system/AutoStartEntry.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,11 +26,11 @@ TEST(AutoStartEntryTest, ProgramPathOfTheExecLine)
     for (const Case& c : std::vector<Case>{
              {"[Desktop Entry]\nExec=/usr/bin/zandrel -auto\n", "/usr/bin/zandrel"},
              {"[Desktop Entry]\r\nExec=\"/opt/Mein Programm/zandrel\" -auto\r\n", "/opt/Mein Programm/zandrel"},
-             {"Exec=\"/opt/a \\\"b\\\"/zandrel\" -auto\n", "/opt/a \"b\"/zandrel"},
-             {"Exec=/usr/bin/zandrel\n", "/usr/bin/zandrel"},
-             // Only a trailing " -auto" goes, not the last characters of a path that holds it.
-             {"Exec=/home/ich/bin -automatik/zandrel\n", "/home/ich/bin -automatik/zandrel"},
+             {"[Desktop Entry]\nExec=\"/opt/a \\\\\"b\\\\\"/zandrel\" \"-auto\"\n", "/opt/a \"b\"/zandrel"},
+             {"[Desktop Entry]\nExec=\"/home/ich/bin -automatik/zandrel\" -auto\n", "/home/ich/bin -automatik/zandrel"},
+             {"[Desktop Entry]\nExec=\"/opt/100%%\\\\\\\\x/zandrel\" -auto\n", "/opt/100%\\x/zandrel"},
              {"[Desktop Entry]\nName=Zandrel\n", ""},
+             {"[Desktop Entry]\nExec=\"/opt/offen -auto\n", ""},
          }) {
         SCOPED_TRACE(c.entry);
         EXPECT_EQ(parseAutoStartProgramPath(c.entry), c.expected);
@@ -41,16 +45,47 @@ TEST(AutoStartEntryTest, FollowsTheSetting)
     updateAutoStartRegistryEntry();
     const std::filesystem::path entry = user.home() / ".config" / "autostart" / "zandrel.desktop";
     ASSERT_TRUE(std::filesystem::exists(entry));
-    std::ifstream file(entry);
-    std::ostringstream text;
-    text << file.rdbuf();
-    EXPECT_NE(text.str().find("-auto\n"), std::string::npos);
+    EXPECT_NE(readFileBytes(entry).find(" \"-auto\"\n"), std::string::npos);
     EXPECT_EQ(getAutoStartProgramPath(), getExecutableFullPathStr());
+    EXPECT_EQ(getAutoStartRegistrySettingStr(), getExecutableFullPathStr() + " -auto");
+    EXPECT_TRUE(isAutoStartRegistryEntrySet());
 
     CfgVars::doAutoStart = false;
     updateAutoStartRegistryEntry();
     EXPECT_FALSE(std::filesystem::exists(entry));
     EXPECT_EQ(getAutoStartProgramPath(), "");
+    EXPECT_EQ(getAutoStartRegistrySettingStr(), "");
+    EXPECT_FALSE(isAutoStartRegistryEntrySet());
+}
+
+TEST(AutoStartEntryTest, FailuresAreToldWithFileAndReason)
+{
+    ScopedUserFolders user;
+    CfgVarsSnapshot settings;
+    ScriptedMsgBoxPresenter presenter;
+    const std::filesystem::path folder = user.home() / ".config" / "autostart";
+    const std::filesystem::path entry = folder / "zandrel.desktop";
+    std::filesystem::create_directories(folder);
+    writeFileBytes(entry, "[Desktop Entry]\nExec=/alt/zandrel -auto\n");
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        const ScopedNoPermissionOverride noOverride;
+        CfgVars::doAutoStart = true;
+        updateAutoStartRegistryEntry();
+        CfgVars::doAutoStart = false;
+        updateAutoStartRegistryEntry();
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+
+    ASSERT_EQ(presenter.shown().size(), 2u);
+    const std::string reason = systemErrorText(std::make_error_code(std::errc::permission_denied));
+    for (const platform::MsgBoxDesc& box : presenter.shown()) {
+        EXPECT_NE(box.text.find("\n" + entry.string() + "\n"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find(reason), std::string::npos) << box.text;
+    }
+    EXPECT_NE(presenter.shown()[0].text.find("geschrieben"), std::string::npos);
+    EXPECT_NE(presenter.shown()[1].text.find("gelöscht"_w1252), std::string::npos);
+    EXPECT_EQ(getAutoStartProgramPath(), "/alt/zandrel");
 }
 
 }  // namespace

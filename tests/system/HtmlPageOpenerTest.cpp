@@ -1,14 +1,56 @@
-#include "system/HtmlPageOpener.h"
-
+#include "common/FileBytes.h"
+#include "common/ScopedEnv.h"
+#include "common/ScopedTempDir.h"
+#include "common/ScopedUserFolders.h"
+#include "common/ScriptedMsgBoxPresenter.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/Utf8Conv.h"
+#include "settings/CfgVars.h"
+#include "settings/CfgVarsSnapshot.h"
+#include "system/HelpFiles.h"
+#include "system/HtmlPageOpener.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Puts a launcher in place that records what would open.
+class RecordingLauncher {
+public:
+    explicit RecordingLauncher(bool i_starts = true)
+        : previous(setDesktopLauncher([this, i_starts](const QUrl& i_url) {
+              opened.push_back(i_url);
+              return i_starts;
+          }))
+    {
+    }
+    ~RecordingLauncher() { setDesktopLauncher(previous); }
+    RecordingLauncher(const RecordingLauncher&) = delete;
+    RecordingLauncher& operator=(const RecordingLauncher&) = delete;
+
+    std::vector<QUrl> opened;
+
+private:
+    DesktopLauncher previous;
+};
+
+void setAskSettings(bool i_ask)
+{
+    CfgVars::doShowBrowsersStartHint = i_ask;
+    CfgVars::doShowLocalWebPageHint = i_ask;
+    CfgVars::doShowPdfReaderStartHint = i_ask;
+}
 
 TEST(HtmlPageOpener, AddressesBecomeUrlsAndPathsFileUrls)
 {
@@ -18,6 +60,8 @@ TEST(HtmlPageOpener, AddressesBecomeUrlsAndPathsFileUrls)
         QUrl url;
     } cases[] = {
         {"https://www.zandrel.example/agb.html", QUrl(QStringLiteral("https://www.zandrel.example/agb.html"))},
+        {"www.zandrel.example/agb.html", QUrl(QStringLiteral("https://www.zandrel.example/agb.html"))},
+        {"file:///usr/share/doc/a%20b.html", QUrl::fromLocalFile(QStringLiteral("/usr/share/doc/a b.html"))},
         {"/usr/share/doc/zandrel/Hilfe.html", QUrl::fromLocalFile(QStringLiteral("/usr/share/doc/zandrel/Hilfe.html"))},
         {std::string("Nutzungsbedingungen für Zandrel.html"_w1252),
          QUrl::fromLocalFile(QDir(programFolder).filePath(QString::fromUtf8("Nutzungsbedingungen für Zandrel.html")))},
@@ -27,3 +71,178 @@ TEST(HtmlPageOpener, AddressesBecomeUrlsAndPathsFileUrls)
     for (const auto& c : cases)
         EXPECT_EQ(htmlPageUrl(c.address), c.url) << c.address;
 }
+
+TEST(HtmlPageOpener, WebAddressesByTheirStartOnly)
+{
+    for (const char* web : {"http://a.example", "HTTPS://a.example/x", "www.a.example", "WWW.a.example"})
+        EXPECT_TRUE(isWebAddress(web)) << web;
+    for (const char* local : {"/home/u/www.x/a.html", "file:///home/u/www.x/a.html", "", "ftp://a.example", "wwwx"})
+        EXPECT_FALSE(isWebAddress(local)) << local;
+}
+
+TEST(HtmlPageOpener, AsksTestsAndOpensAsTheSettingsSay)
+{
+    ScopedTempDir dir;
+    fs::create_directories(dir.get() / "www.privat");
+    const fs::path present = dir.get() / "www.privat" / "Seite.html";
+    writeFileBytes(present, "<html></html>");
+    const std::string presentPath = present.string();
+    const std::string missingPath = (dir.get() / "fehlt.html").string();
+    struct Target {
+        std::string text;
+        bool isWeb;
+        bool exists;  // for a local file
+    };
+    const std::vector<Target> targets{
+        {"https://www.zandrel.example/", true, false},
+        {"www.zandrel.example/neu", true, false},
+        {presentPath, false, true},
+        {missingPath, false, false},
+        {"file://" + presentPath, false, true},
+        {"file://" + missingPath, false, false},
+    };
+    for (const Target& target : targets) {
+        for (const bool ask : {true, false}) {
+            for (const int answer : {IDYES_MBRESULT, IDNO_MBRESULT, IDCANCEL_MBRESULT}) {
+                SCOPED_TRACE(target.text + (ask ? " asked, answer " : " not asked, answer ") + std::to_string(answer));
+                CfgVarsSnapshot settings;
+                setAskSettings(ask);
+                ScriptedMsgBoxPresenter presenter;
+                presenter.queueAnswer(answer);
+                presenter.queueAnswer(IDOK_MBRESULT);
+                RecordingLauncher launcher;
+                showHtmlPageInBrowserOnDesktop(target.text);
+
+                const bool goesOn = !ask || answer == IDYES_MBRESULT;
+                const bool opens = goesOn && (target.isWeb || target.exists);
+                ASSERT_EQ(presenter.shown().size(), (ask ? 1u : 0u) + (goesOn && !opens ? 1u : 0u));
+                if (ask) {
+                    EXPECT_NE(presenter.shown()[0].text.find(target.isWeb ? "Webseite" : "HTML-Datei"), std::string::npos);
+                }
+                if (goesOn && !opens) {
+                    EXPECT_NE(presenter.shown().back().text.find("konnte nicht geöffnet werden"_w1252), std::string::npos);
+                }
+                ASSERT_EQ(launcher.opened.size(), opens ? 1u : 0u);
+                if (opens) {
+                    EXPECT_EQ(launcher.opened[0], htmlPageUrl(target.text));
+                }
+            }
+        }
+    }
+}
+
+TEST(HtmlPageOpener, PdfFilesAreTestedThenOpened)
+{
+    ScopedTempDir dir;
+    const fs::path pdf = dir.get() / "Hilfe.pdf";
+    writeFileBytes(pdf, "%PDF-1.4");
+    for (const bool exists : {true, false}) {
+        for (const bool ask : {true, false}) {
+            for (const int answer : {IDYES_MBRESULT, IDNO_MBRESULT, IDCANCEL_MBRESULT}) {
+                SCOPED_TRACE(std::to_string(exists) + std::to_string(ask) + std::to_string(answer));
+                CfgVarsSnapshot settings;
+                setAskSettings(ask);
+                ScriptedMsgBoxPresenter presenter;
+                presenter.queueAnswer(answer);
+                RecordingLauncher launcher;
+                const std::string path = exists ? pdf.string() : (dir.get() / "fehlt.pdf").string();
+                showPdfFileInReader(path);
+                const bool goesOn = !ask || answer == IDYES_MBRESULT;
+                EXPECT_EQ(presenter.shown().size(), (ask ? 1u : 0u) + (goesOn && !exists ? 1u : 0u));
+                EXPECT_EQ(launcher.opened.size(), goesOn && exists ? 1u : 0u);
+            }
+        }
+    }
+}
+
+TEST(HtmlPageOpener, AnOpenerThatCannotStartIsTold)
+{
+    CfgVarsSnapshot settings;
+    setAskSettings(false);
+    ScriptedMsgBoxPresenter presenter;
+    RecordingLauncher launcher(false);
+    showHtmlPageInBrowserOnDesktop("https://www.zandrel.example/");
+    ScopedTempDir dir;
+    writeFileBytes(dir.get() / "a.pdf", "%PDF");
+    showPdfFileInReader((dir.get() / "a.pdf").string());
+    ASSERT_EQ(presenter.shown().size(), 2u);
+    EXPECT_EQ(presenter.shown()[0].text, "Konnte die Datei https://www.zandrel.example/ nicht anzeigen, da kein "
+                                         "gültiger Browser auf Ihrem System gefunden wurde!"_w1252);
+    EXPECT_EQ(presenter.shown()[1].text, "Konnte die Datei " + (dir.get() / "a.pdf").string() +
+                                             " nicht anzeigen, da kein gültiger PDF-Reader auf Ihrem System "
+                                             "gefunden wurde!"_w1252.data());
+    EXPECT_EQ(presenter.shown()[0].width, 600);
+    EXPECT_EQ(presenter.shown()[0].height, 400);
+}
+
+TEST(HtmlPageOpener, XdgOpenGetsTheTargetAsItsOnlyArgument)
+{
+    ScopedTempDir dir;
+    const fs::path bin = dir.get() / "bin";
+    const fs::path log = dir.get() / "xdg-open.log";
+    fs::create_directories(bin);
+    writeFileBytes(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" + log.string() + ".tmp\"\nmv \"" +
+                                         log.string() + ".tmp\" \"" + log.string() + "\"\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const fs::path page = dir.get() / "a b;$(touch x)`touch y`.html";
+    writeFileBytes(page, "<html></html>");
+    CfgVarsSnapshot settings;
+    setAskSettings(false);
+    ScriptedMsgBoxPresenter presenter;
+    {
+        const ScopedEnv path{"PATH", (bin.string() + ":/usr/bin:/bin").c_str()};
+        showHtmlPageInBrowserOnDesktop(page.string());
+    }
+    for (int i = 0; i < 500 && !fs::exists(log); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string arguments = readFileBytes(log);
+    const std::size_t feed = arguments.find('\n');
+    ASSERT_NE(feed, std::string::npos) << arguments;
+    EXPECT_EQ(arguments.substr(0, feed), "1");
+    const QUrl url(QString::fromStdString(arguments.substr(feed + 1, arguments.size() - feed - 2)));
+    EXPECT_EQ(url.scheme(), "file");
+    EXPECT_EQ(url.toLocalFile().toStdString(), page.string());
+    EXPECT_FALSE(fs::exists("x"));
+    EXPECT_FALSE(fs::exists("y"));
+    EXPECT_FALSE(fs::exists(dir.get() / "x"));
+    EXPECT_TRUE(presenter.shown().empty());
+
+    const ScopedEnv noOpener{"PATH", dir.get().c_str()};
+    showHtmlPageInBrowserOnDesktop(page.string());
+    ASSERT_EQ(presenter.shown().size(), 1u);
+    EXPECT_NE(presenter.shown()[0].text.find("da kein gültiger Browser"_w1252), std::string::npos);
+}
+
+TEST(HelpFiles, HelpFolderBeforeProgramFolder)
+{
+    ScopedUserFolders user;
+    const std::string name = getHelpFileNameStr("pdf");
+    EXPECT_EQ(name, "Zandrel-Hilfe-de.pdf");
+    EXPECT_EQ(getHelpFilePathStr("pdf"), "");
+
+    writeFileBytes(user.programFolder() / name, "%PDF");
+    EXPECT_EQ(getHelpFilePathStr("pdf"), (user.programFolder() / name).string());
+    fs::create_directories(user.programFolder() / "help");
+    writeFileBytes(user.programFolder() / "help" / name, "%PDF");
+    EXPECT_EQ(getHelpDirPathStr("pdf"), (user.programFolder() / "help").string());
+    EXPECT_EQ(getHelpFilePathStr("pdf"), (user.programFolder() / "help" / name).string());
+    EXPECT_EQ(getHelpFilePathStr("html"), "");
+}
+
+TEST(HelpFiles, NoHelpFileIsExplained)
+{
+    ScopedUserFolders user;
+    CfgVarsSnapshot settings;
+    setAskSettings(true);
+    ScriptedMsgBoxPresenter presenter;
+    RecordingLauncher launcher;
+    openPdfHelp();
+    openHtmlHelp();
+    // No question for an empty target, only the explanation.
+    ASSERT_EQ(presenter.shown().size(), 2u);
+    EXPECT_NE(presenter.shown()[0].text.find("Die PDF-Datei \"\" konnte nicht"), std::string::npos);
+    EXPECT_NE(presenter.shown()[1].text.find("Die HTML-Datei \"\" konnte nicht"), std::string::npos);
+    EXPECT_TRUE(launcher.opened.empty());
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "common/FileBytes.h"
+#include "common/RecordingSurface.h"
+#include "common/RestoreOnExit.h"
+#include "common/ScopedNoPermissionOverride.h"
+#include "common/ScopedUserFolders.h"
+#include "common/ScriptedMsgBoxPresenter.h"
+#include "app/CommandLine.h"
+#include "fileformats/JsonFile.h"
+#include "foundation/MessageBoxes.h"
+#include "render/QtSurface.h"
+#include "settings/CfgVars.h"
+#include "settings/CfgVarsSnapshot.h"
+#include "settings/SettingsAtStart.h"
+#include "settings/SettingsStoreState.h"
+#include "system/AutoStartEntry.h"
+#include "system/SysInfo.h"
+#include "views/PaintPassState.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Fixed facts, as a snapshot holds them.
+SysInfoSnapshot fixedFacts()
+{
+    SysInfoSnapshot facts;
+    facts.programName = "Zandrel";
+    facts.programVersion = "1.7.6.5";
+    facts.numNormEvents = 120;
+    facts.numSeriesEvents = 7;
+    facts.progStartCount = 42;
+    facts.pathLines = {{"PATH VARIABLES:", "", false}, {"iniFilePathStr", "/home/u/.config/zandrel/zandrel.ini"}};
+    facts.registryLines = {{"REGISTRY-ENTRIES:", "", false}, {"qzvFileCheckDiagStr", "isQzvFileLinked=true"}};
+    facts.systemLines = {{"SYSTEMS-INFOS:", "", false}, {"Kernel-Version", "6.1.0"}, {"Prozessor-Architektur: x64 (64 Bit)", "", false}};
+    facts.timingLines = {"loadCfgTimeMs  = 12 ms", "saveCfgTimeMs  < 1 ms"};
+    facts.jsonLines = {"jsonProgName = Zandrel", "jsonDataFmtVersDataFile = 1.7"};
+    facts.localZoneLines = {"timeZoneLocalStr:  BEGIN:VTIMEZONE", "timeZoneLocalStr:  END:VTIMEZONE"};
+    facts.homeZoneLines = {"timeZoneHomeStr: BEGIN:VTIMEZONE", "timeZoneHomeStr: END:VTIMEZONE"};
+    facts.areBothZonesSame = true;
+    return facts;
+}
+
+TEST(SysInfo, FileTextMatchesTheGoldenFile)
+{
+    const RestoreOnExit<int, int> state{sysInfoLineHeight, reportLineCount};
+    sysInfoLineHeight = 20;
+    const std::string text = SysInfo(fixedFacts()).buildReportFileText("15.12.2026, 10:30", 24);
+    const std::string golden = readFileBytes(fs::path(ZANDREL_TEST_DATA_DIR) / "system" / "sysinfo-report.txt");
+    EXPECT_EQ(text, golden);
+}
+
+TEST(SysInfo, DrawnReportStartsWithTheYellowBlock)
+{
+    const RestoreOnExit<int, int> state{sysInfoLineHeight, reportLineCount};
+    sysInfoLineHeight = 20;
+    RecordingSurface surface;
+    SysInfo(fixedFacts()).writeCompleteSysInfoReport(&surface, 0, "", 24);
+    ASSERT_GE(surface.texts.size(), 4u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(surface.texts[i].backColour, 0x00FFFFu);
+        EXPECT_EQ(surface.texts[i].textColour, gfx::blackColour);
+        EXPECT_EQ(surface.texts[i].y, 20 * (i + 1));
+    }
+    EXPECT_EQ(surface.texts[0].text, "*****************");
+    // The note 1.25 lines below the second asterisk line, then one empty line.
+    EXPECT_EQ(surface.texts[3].y, 60 + 25);
+    EXPECT_EQ(surface.texts[4].y, 60 + 25 + 40);
+    for (const auto& line : surface.texts) {
+        EXPECT_EQ(line.x, 15);
+        EXPECT_EQ(line.text.find("Bericht erstellt am"), std::string::npos);
+    }
+    EXPECT_EQ(surface.texts.back().text, "areBothZonesSame: true");
+    // The view's line height steps the lines after the event counts.
+    const auto kernel = std::ranges::find_if(surface.texts, [](const auto& t) { return t.text == "Kernel-Version = 6.1.0"; });
+    ASSERT_NE(kernel, surface.texts.end());
+    EXPECT_EQ(std::next(kernel)->y - kernel->y, 24);
+    const auto count = std::ranges::find_if(surface.texts, [](const auto& t) { return t.text.starts_with("Anzahl der Berichtszeilen"); });
+    ASSERT_NE(count, surface.texts.end());
+    EXPECT_EQ(reportLineCount, (count->y + 3 * 24) / 24);
+}
+
+TEST(SysInfo, SnapshotValuesFollowTheRules)
+{
+    ScopedUserFolders user;
+    CfgVarsSnapshot settings;
+    const RestoreOnExit<std::string, int> globals{cmdLineEvDataFilePath, jsonDataFmtVersDataFile};
+    struct Case {
+        std::int64_t loadMs;
+        std::int64_t saveMs;
+        int formatVersion;
+        const char* loadLine;
+        const char* saveLine;
+        const char* formatLine;
+    };
+    const std::int64_t oldLoad = loadCfgTimeMs;
+    const std::int64_t oldSave = saveCfgTimeMs;
+    for (const Case& c : {Case{12, 0, 17, "loadCfgTimeMs  = 12 ms", "saveCfgTimeMs  < 1 ms", "jsonDataFmtVersDataFile = 1.7"},
+                          Case{0, 3, 9, "loadCfgTimeMs  < 1 ms", "saveCfgTimeMs  = 3 ms", "jsonDataFmtVersDataFile = 0.9"}}) {
+        loadCfgTimeMs = c.loadMs;
+        saveCfgTimeMs = c.saveMs;
+        jsonDataFmtVersDataFile = c.formatVersion;
+        cmdLineEvDataFilePath.clear();
+        const SysInfoSnapshot facts = takeSysInfoSnapshot();
+        EXPECT_NE(std::ranges::find(facts.timingLines, c.loadLine), facts.timingLines.end()) << c.loadLine;
+        EXPECT_NE(std::ranges::find(facts.timingLines, c.saveLine), facts.timingLines.end()) << c.saveLine;
+        EXPECT_NE(std::ranges::find(facts.jsonLines, c.formatLine), facts.jsonLines.end()) << c.formatLine;
+        const auto passed = std::ranges::find_if(facts.pathLines, [](const SysInfoLine& l) { return l.label == "passedFullDataFilePath"; });
+        ASSERT_NE(passed, facts.pathLines.end());
+        EXPECT_EQ(passed->value, " (empty, when called without argument)");
+        EXPECT_TRUE(facts.areBothZonesSame || !facts.localZoneLines.empty());
+    }
+    loadCfgTimeMs = oldLoad;
+    saveCfgTimeMs = oldSave;
+}
+
+TEST(SysInfo, PaintDrawsTheSnapshotTakenOnEntering)
+{
+    ScopedUserFolders user;
+    CfgVarsSnapshot settings;
+    const RestoreOnExit<int, int> state{sysInfoLineHeight, reportLineCount};
+    installSysInfoReport();
+    CfgVars::doAutoStart = true;
+    updateAutoStartRegistryEntry();
+    sysInfoReportEntered();
+    RecordingSurface before;
+    writeCompleteSysInfoReport(0, before);
+    CfgVars::doAutoStart = false;
+    updateAutoStartRegistryEntry();
+    RecordingSurface after;
+    writeCompleteSysInfoReport(0, after);
+    EXPECT_EQ(before.texts, after.texts);
+    EXPECT_EQ(sysInfoLineCount, reportLineCount);
+    const auto autostart = std::ranges::find_if(after.texts, [](const auto& t) { return t.text.starts_with("getAutoStartRegistrySettingStr() = "); });
+    ASSERT_NE(autostart, after.texts.end());
+    EXPECT_NE(autostart->text.find(" -auto"), std::string::npos);
+    writeCompleteSysInfoReport.install(nullptr);
+    sysInfoReportEntered.install(nullptr);
+}
+
+TEST(SysInfo, ReportFileIsWrittenOrTheFailureTold)
+{
+    ScopedUserFolders user;
+    CfgVarsSnapshot settings;
+    const RestoreOnExit<std::string> settingsPath{settingsFilePathStr};
+    const fs::path folder = user.home() / "einstellungen";
+    fs::create_directories(folder);
+    settingsFilePathStr = (folder / "zandrel.ini").string();
+    const fs::path report = folder / "Zandrel-Systeminformationen.txt";
+
+    ScriptedMsgBoxPresenter presenter;
+    presenter.queueAnswer(IDYES_MBRESULT);
+    presenter.queueAnswer(IDOK_MBRESULT);
+    SysInfo::onCmdWriteSysInfoFile();
+    ASSERT_EQ(presenter.shown().size(), 2u);
+    EXPECT_NE(presenter.shown()[1].text.find(report.string()), std::string::npos);
+    const std::string written = readFileBytes(report);
+    EXPECT_TRUE(written.starts_with("ZANDREL - SYSTEMINFORMATIONEN\r\n\r\nProgramm: "));
+    EXPECT_EQ(fs::status(report).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        const ScopedNoPermissionOverride noOverride;
+        presenter.queueAnswer(IDYES_MBRESULT);
+        presenter.queueAnswer(IDOK_MBRESULT);
+        SysInfo::onCmdWriteSysInfoFile();
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+    ASSERT_EQ(presenter.shown().size(), 4u);
+    EXPECT_NE(presenter.shown()[3].text.find("konnte nicht geschrieben werden"), std::string::npos);
+    EXPECT_EQ(readFileBytes(report), written);
+}
+
+TEST(SysInfo, RendersIntoAnImage)
+{
+    const RestoreOnExit<int, int> state{sysInfoLineHeight, reportLineCount};
+    QImage image(900, 1200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        gfx::QtSurface surface(painter);
+        SysInfo(fixedFacts()).writeCompleteSysInfoReport(&surface, 0, "", 20);
+    }
+    fs::create_directories(ZANDREL_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(image.save(QString::fromStdString((fs::path(ZANDREL_TEST_OUTPUT_DIR) / "sysinfo-report.png").string())));
+    EXPECT_EQ(image.pixelColor(17, 22), QColor(255, 255, 0));
+}
+
+}  // namespace
