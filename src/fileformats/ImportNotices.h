@@ -14,8 +14,10 @@ enum class ImportNoticeKind {
     exportNotice,        // notices of an export
     recurrenceIncomplete,  // recurrence rules of an imported event not wholly taken
     eventWithoutStart,     // an iCal event without start, left out of the import
+    eventWithUnreadableTime,  // an iCal event whose start or end is no moment, left out
+    charactersReplaced,       // texts of imported iCal events that lost characters to "?"
 };
-inline constexpr std::size_t importNoticeKindCount = 7;
+inline constexpr std::size_t importNoticeKindCount = 9;
 
 struct ImportNoticeList {
     std::string protocolText;
