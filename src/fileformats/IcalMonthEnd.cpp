@@ -1,9 +1,13 @@
 #include "fileformats/IcalMonthEnd.h"
 
 #include "fileformats/IcalTimeZones.h"
+#include "settings/CfgVars.h"
 
 std::string icalMonthEndDayParts(int i_startDay)
 {
+    // Without the placing on the last day the program skips those months, as a plain rule does.
+    if (!CfgVars::doPlaceMonthlySerEvtOnLastOfMon)
+        return {};
     switch (i_startDay) {
     case 29:
         return "BYMONTHDAY=28,29;BYSETPOS=-1";

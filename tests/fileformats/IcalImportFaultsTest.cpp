@@ -2,10 +2,9 @@
 // as libical reads them, characters that Windows-1252 lacks, unreadable times, events outside a
 // VCALENDAR, the older vCalendar form, zone names with umlauts.
 
+#include "IcalExportSupport.h"
 #include "IcalImportSupport.h"
-#include "IcalTestSupport.h"
 
-#include "common/CommandOutput.h"
 #include "common/ScopedTimeZone.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Utf8Conv.h"
@@ -23,9 +22,7 @@ namespace fs = std::filesystem;
 std::vector<std::string> libicalSummaries(const fs::path& i_file)
 {
     std::vector<std::string> summaries;
-    for (const std::string& line :
-         runCommandLines(std::string("'") + ZANDREL_LIBICAL_READER + "' '" + i_file.string() + "'", "libical"))
-    {
+    for (const std::string& line : readWithLibical(i_file)) {
         // ["start", "end", "summary", ...]: the third quoted field, its JSON escapes undone.
         std::size_t pos = 0;
         for (int field = 0; field < 2; ++field)
