@@ -8,6 +8,9 @@
 #include "store/DisplayArrayTestSupport.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -181,6 +184,151 @@ TEST_F(IcalExportSeries, BlankTextsAreNotWritten)
     for (const std::string& line : lines)
         EXPECT_FALSE(line.starts_with("LOCATION") || line.starts_with("DESCRIPTION")) << line;
     EXPECT_EQ(readWithLibical(file), Lines{fieldsLine("20260310T090000Z", "20260310T100000Z", "(Kein Betreff)")});
+}
+
+}  // namespace
+
+namespace {
+
+// A seeded calendar of single events and series of the four units, with and without end, timed
+// (never in the hour a switch repeats or skips) and all-day, each with a subject of its own.
+class SeededSeries {
+public:
+    explicit SeededSeries(unsigned i_seed) : random(i_seed) {}
+
+    Event next(int i_number)
+    {
+        CDate start(1, 6, 2024);
+        start.addDays(pick(1300));
+        Event event;
+        event.text = "E" + std::to_string(i_number);
+        event.uid = "seeded-" + std::to_string(i_number);
+        event.startDate = event.endDate = event.serStartDate = start;
+        if (pick(4) == 0) {
+            event.isAllDay = true;
+        } else {
+            const int hour = std::array{0, 1, 3, 5, 8, 12, 17, 21, 22, 23}[static_cast<std::size_t>(pick(10))];
+            event.hasTime = true;
+            event.startTime = QorTime(hour * 60 + 5 * pick(12));
+            event.endTime = QorTime(std::min(event.startTime.getMinutes() + 30, 23 * 60 + 59));
+        }
+        if (pick(3) == 0)
+            makeSeries(event);
+        return event;
+    }
+
+private:
+    int pick(int i_count) { return std::uniform_int_distribution<int>(0, i_count - 1)(random); }
+
+    void makeSeries(Event& io_event)
+    {
+        io_event.evType = SERIAL_ETYPE;
+        io_event.serAppType = SER_APP_DEF;
+        static constexpr DATE_UNIT units[] = {DATE_UNIT_DAY, DATE_UNIT_WEEK, DATE_UNIT_MONTH, DATE_UNIT_YEAR};
+        io_event.ivalUnit = units[pick(4)];
+        io_event.interval = 1 + pick(io_event.ivalUnit == DATE_UNIT_DAY ? 9 : 3);
+        // A yearly series on 29 February is a case of its own.
+        if (io_event.ivalUnit == DATE_UNIT_YEAR && io_event.startDate.getMonth() == 2 && io_event.startDate.getDay() == 29)
+            io_event.ivalUnit = DATE_UNIT_MONTH;
+        switch (pick(3)) {
+        case 0:
+            io_event.repType = WITH_END_NUM_TIMES;
+            io_event.times = 2 + pick(30);
+            break;
+        case 1:
+            io_event.repType = WITH_END_UNTIL_DATE;
+            io_event.untilDate = io_event.startDate;
+            io_event.untilDate.addDays(10 + pick(900));
+            break;
+        default:
+            io_event.repType = WITHOUT_END;
+        }
+    }
+
+    std::mt19937 random;
+};
+
+// The start of the event's k-th occurrence as the program places it.
+CDate occurrenceDate(const Event& i_event, int i_k)
+{
+    CDate date = i_event.startDate;
+    switch (i_event.ivalUnit) {
+    case DATE_UNIT_DAY:
+        date.addDays(i_k * i_event.interval);
+        return date;
+    case DATE_UNIT_WEEK:
+        date.addDays(7 * i_k * i_event.interval);
+        return date;
+    default: {
+        const int months = i_k * i_event.interval * (i_event.ivalUnit == DATE_UNIT_YEAR ? 12 : 1);
+        const int monthIndex = date.getMonth() - 1 + months;
+        const int year = date.getYear() + monthIndex / 12;
+        const int month = monthIndex % 12 + 1;
+        return {std::min(date.getDay(), getNumDaysInMonthOf(month, year)), month, year};
+    }
+    }
+}
+
+// The occurrences in [i_first, i_last] as the occurrence script prints them.
+void addOccurrences(const Event& i_event, const CDate& i_first, const CDate& i_last, Lines& io_lines)
+{
+    const std::string time = i_event.hasTime ? i_event.startTime.getTimeStr() : std::string("00:00");
+    const std::string hhmm = time.substr(0, 2) + time.substr(3, 2);
+    for (int k = 0;; ++k) {
+        const CDate date = i_event.evType == SERIAL_ETYPE ? occurrenceDate(i_event, k) : i_event.startDate;
+        if (date > i_last || (i_event.evType == SERIAL_ETYPE && i_event.repType == WITH_END_NUM_TIMES && k >= i_event.times) ||
+            (i_event.repType == WITH_END_UNTIL_DATE && i_event.evType == SERIAL_ETYPE && date > i_event.untilDate))
+            return;
+        if (date >= i_first)
+            io_lines.push_back(i_event.text + " " + date.getCompactDateStr() + "T" + hhmm);
+        if (i_event.evType != SERIAL_ETYPE)
+            return;
+    }
+}
+
+class IcalExportSeeded : public IcalExportTest {
+protected:
+    IcalExportSeeded() { CfgVars::doPlaceMonthlySerEvtOnLastOfMon = true; }
+
+    RestoreOnExit<bool, int> calendarState{CfgVars::doPlaceMonthlySerEvtOnLastOfMon, numSerEvts};
+};
+
+// 20,000 seeded events in all four time forms: their occurrences over two years by python3-icalendar
+// and dateutil's rrule are the program's, and libical finds no fault in the whole export.
+TEST_F(IcalExportSeeded, TwentyThousandEventsOccurAsTheProgramPlacesThemInEveryTimeForm)
+{
+    SeededSeries calendar(20261215);
+    std::vector<Event> events;
+    events.reserve(20'000);
+    for (int i = 0; i < 20'000; ++i)
+        events.push_back(calendar.next(i));
+    numSerEvts = 0;
+    for (Event& event : events) {
+        event.serDef = &event;
+        numSerEvts += event.evType == SERIAL_ETYPE ? 1 : 0;
+    }
+    const CDate first(1, 1, 2026);
+    const CDate last(31, 12, 2027);
+    Lines expected;
+    for (const Event& event : events)
+        addOccurrences(event, first, last, expected);
+    expected = sorted(expected);
+    for (const int timeForm : {0, 1, 2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        CfgVars::icalExpTimeFmt = timeForm;
+        for (Event& event : events)
+            event.isWrittenToFile = false;
+        const std::filesystem::path file = dir / ("seeded-" + std::to_string(timeForm) + ".ics");
+        writeBytes(file, exportText(events));
+        const Lines occurrences =
+            sorted(runTestScript("ical_occurrences.py", {file.string(), compactDay(first), compactDay(last)}));
+        EXPECT_EQ(occurrences.size(), expected.size());
+        Lines missing;
+        std::set_symmetric_difference(occurrences.begin(), occurrences.end(), expected.begin(), expected.end(),
+                                      std::back_inserter(missing));
+        EXPECT_TRUE(missing.empty()) << missing.size() << " differ, first " << missing.front();
+        EXPECT_EQ(readWithLibical(file).size(), events.size());
+    }
 }
 
 }  // namespace

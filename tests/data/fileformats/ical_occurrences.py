@@ -39,8 +39,7 @@ def occurrences(event, begin, end):
             parts.append(part)
         walls = rrulestr(";".join(parts), dtstart=wall).between(begin - datetime.timedelta(days=2),
                                                                   end + datetime.timedelta(days=2), inc=True)
-    moments = [localize(zone, moment) if zone else moment for moment in walls]
-    return [moment for moment in moments if begin <= moment.replace(tzinfo=None) < end]
+    return [localize(zone, moment) if zone else moment for moment in walls]
 
 
 def main(path, first, last):
@@ -51,8 +50,9 @@ def main(path, first, last):
     end = datetime.datetime.strptime(last, "%Y%m%d") + datetime.timedelta(days=1)
     for event in calendar.walk("VEVENT"):
         for moment in occurrences(event, begin, end):
-            shown = moment.astimezone(local_zone) if moment.tzinfo else moment
-            print(str(event.get("SUMMARY")) + " " + shown.strftime("%Y%m%dT%H%M"))
+            shown = moment.astimezone(local_zone).replace(tzinfo=None) if moment.tzinfo else moment
+            if begin <= shown < end:
+                print(str(event.get("SUMMARY")) + " " + shown.strftime("%Y%m%dT%H%M"))
     return 0
 
 
