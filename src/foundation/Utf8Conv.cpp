@@ -67,6 +67,27 @@ char closeCp1252FormOf(char32_t i_codePoint)
     }
 }
 
+// Every UTF-8 character of the text through i_append; a byte that begins no well-formed
+// sequence is kept as the Windows-1252 character it is.
+template <typename Append>
+std::string utf8ToCp1252Each(std::string_view i_text, Append i_append)
+{
+    std::string text;
+    text.reserve(i_text.size());
+    std::size_t pos = 0;
+    while (pos < i_text.size()) {
+        char32_t codePoint = 0;
+        const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
+        if (length == 0) {
+            text += i_text[pos++];
+            continue;
+        }
+        i_append(text, codePoint);
+        pos += length;
+    }
+    return text;
+}
+
 bool isHighSurrogate(char16_t i_unit)
 {
     return i_unit >= 0xD800 && i_unit <= 0xDBFF;
@@ -90,48 +111,23 @@ std::string cp1252ToUtf8Plain(std::string_view i_text)
 
 std::string utf8ToCp1252Plain(std::string_view i_text)
 {
-    std::string text;
-    text.reserve(i_text.size());
-    std::size_t pos = 0;
-    while (pos < i_text.size()) {
-        char32_t codePoint = 0;
-        const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
-        if (length == 0) {
-            text += i_text[pos];
-            ++pos;
-        } else {
-            appendCp1252(text, codePoint);
-            pos += length;
-        }
-    }
-    return text;
+    return utf8ToCp1252Each(i_text, [](std::string& io_text, char32_t i_codePoint) { appendCp1252(io_text, i_codePoint); });
 }
 
 std::string utf8ToCp1252Nearest(std::string_view i_text, int& o_numLost)
 {
     o_numLost = 0;
-    std::string text;
-    text.reserve(i_text.size());
-    std::size_t pos = 0;
-    while (pos < i_text.size()) {
-        char32_t codePoint = 0;
-        const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
-        if (length == 0) {
-            text += i_text[pos++];
-            continue;
+    return utf8ToCp1252Each(i_text, [&o_numLost](std::string& io_text, char32_t i_codePoint) {
+        if (const int byte = cp1252::fromUnicode(i_codePoint); byte >= 0) {
+            io_text += static_cast<char>(byte);
+            return;
         }
-        pos += length;
-        if (const int byte = cp1252::fromUnicode(codePoint); byte >= 0) {
-            text += static_cast<char>(byte);
-            continue;
-        }
-        const char closeForm = closeCp1252FormOf(codePoint);
+        const char closeForm = closeCp1252FormOf(i_codePoint);
         if (closeForm == unmappableChar)
             ++o_numLost;
         if (closeForm != droppedChar)
-            text += closeForm;
-    }
-    return text;
+            io_text += closeForm;
+    });
 }
 
 std::optional<std::string> utf8ToCp1252Strict(std::string_view i_text)
