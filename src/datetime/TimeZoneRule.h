@@ -49,6 +49,9 @@ public:
     // The iCalendar VTIMEZONE block, every line ended by "\n". Mode 0 dates the switches by the
     // start members, mode 1 computes them for the first rule year; other modes give "".
     std::string getVTimezoneStr(int i_mode) const;
+    // The block of mode 1 with its first switches in i_firstYear; for the home zone before 1996
+    // with the earlier end of summer time that getUtcOffsetAt applies in those years.
+    std::string getVTimezoneStrFrom(int i_firstYear) const;
     // 1996 for European zones (and offsets of 0 to 2 hours), else 1601.
     int getFirstRuleYear() const;
     // The switch of the year, with time; 1.1.1601 0:00 for a rule without that switch.
@@ -63,6 +66,10 @@ public:
     bool hasTimeZoneSummerTime = false;
     SysTime rruleDl;
     SysTime rruleStd;
+
+private:
+    std::string vTimezoneText(const QorDateTime& i_stdStart, const QorDateTime& i_dlStart,
+                              const std::string& i_earlierParts) const;
 };
 
 // Two switch rules on the same occurrence of the same weekday in the same month.

@@ -1,5 +1,7 @@
 #include "datetime/ZoneRuleTexts.h"
 
+#include "datetime/CDate.h"
+#include "datetime/LocalTimeZone.h"
 #include "foundation/NumConv.h"
 #include "settings/IcalWeekdayMaps.h"
 
@@ -196,18 +198,45 @@ void TimeZoneRule::setFromRuleStr(const std::string& i_idStr, std::string_view i
 
 std::string TimeZoneRule::getVTimezoneStr(int i_mode) const
 {
-    if (i_mode != 0 && i_mode != 1)
+    if (i_mode == 1)
+        return getVTimezoneStrFrom(getFirstRuleYear());
+    if (i_mode != 0)
         return {};
-    const int firstYear = getFirstRuleYear();
-    const QorDateTime stdStart = i_mode == 0 ? stdDtStart : getStdStartInYear(firstYear);
-    std::string text = "BEGIN:VTIMEZONE\nTZID:" + tzidStr + "\nBEGIN:STANDARD\n" + icalDtStartLine(stdStart);
+    return vTimezoneText(stdDtStart, dlDtStart, "");
+}
+
+std::string TimeZoneRule::getVTimezoneStrFrom(int i_firstYear) const
+{
+    const int stdMonth = rruleStd.wMonth;
+    // The home zone's summer time ended a month earlier before 1996 (getUtcOffsetAt): those years
+    // get a standard observance of their own.
+    if (!hasTimeZoneSummerTime || tzidStr != homeZoneKeyName || i_firstYear >= 1996 || stdMonth <= 1)
+        return vTimezoneText(getStdStartInYear(i_firstYear), getDlStartInYear(i_firstYear), "");
+    SysTime earlyRule = rruleStd;
+    earlyRule.wMonth = stdMonth - 1;
+    const int earlyDay = getNthWeekdayDayOfMonth(i_firstYear, earlyRule.wMonth, earlyRule.wDay,
+                                                 weekdayFromSystemWeekday(earlyRule.wDayOfWeek));
+    const QorDateTime earlyStart(CDate(earlyDay, earlyRule.wMonth, i_firstYear), getStdStartInYear(1996).getTime(), 0);
+    std::string earlyEnd = icalRruleLine(earlyRule);
+    // A COUNT, as readers that cannot take an UTC UNTIL beside a local DTSTART read it too.
+    earlyEnd.insert(earlyEnd.size() - 1, ";COUNT=" + intToStr(1996 - i_firstYear));
+    const std::string earlyPart = "BEGIN:STANDARD\n" + icalDtStartLine(earlyStart) + earlyEnd + "TZOFFSETFROM:" +
+                                  icalOffsetStr(dlTzOffsetMin) + "\nTZOFFSETTO:" + icalOffsetStr(stdTzOffsetMin) +
+                                  "\nEND:STANDARD\n";
+    return vTimezoneText(getStdStartInYear(1996), getDlStartInYear(i_firstYear), earlyPart);
+}
+
+std::string TimeZoneRule::vTimezoneText(const QorDateTime& i_stdStart, const QorDateTime& i_dlStart,
+                                        const std::string& i_earlierParts) const
+{
+    std::string text = "BEGIN:VTIMEZONE\nTZID:" + tzidStr + "\n" + i_earlierParts + "BEGIN:STANDARD\n" +
+                       icalDtStartLine(i_stdStart);
     if (hasTimeZoneSummerTime)
         text += icalRruleLine(rruleStd);
     text += "TZOFFSETFROM:" + icalOffsetStr(dlTzOffsetMin) + "\nTZOFFSETTO:" + icalOffsetStr(stdTzOffsetMin) +
             "\nEND:STANDARD\n";
     if (hasTimeZoneSummerTime) {
-        const QorDateTime dlStart = i_mode == 0 ? dlDtStart : getDlStartInYear(firstYear);
-        text += "BEGIN:DAYLIGHT\n" + icalDtStartLine(dlStart) + icalRruleLine(rruleDl) +
+        text += "BEGIN:DAYLIGHT\n" + icalDtStartLine(i_dlStart) + icalRruleLine(rruleDl) +
                 "TZOFFSETFROM:" + icalOffsetStr(stdTzOffsetMin) + "\nTZOFFSETTO:" + icalOffsetStr(dlTzOffsetMin) +
                 "\nEND:DAYLIGHT\n";
     }

@@ -251,31 +251,42 @@ int getMaxPrespanValue(int i_prespanUnit)
     }
 }
 
-std::pair<int, int> getStartEndMinsInOrigZone(const Event& i_event, int& o_dayShift)
+namespace {
+
+// The minute of day of the local moment in the zone of the event's rule text, and the day shift
+// that takes it there (-1, 0, +1); INT_MAX without a usable rule text.
+int minuteInOrigZone(const Event& i_event, const QorDateTime& i_local, int& o_dayShift)
 {
     o_dayShift = 0;
     if (i_event.tzData.empty())
-        return {INT_MAX, INT_MAX};
+        return INT_MAX;
     const TimeZoneRule& localRule = CfgVars::doAlwaysUseHomeTimeZone ? homeZoneRule : computerZoneRule;
     TimeZoneRule eventRule;
     // A rule text that cannot be read leaves the rule as it is: without an offset.
     eventRule.stdTzOffsetMin = INT_MIN;
     eventRule.setFromRuleStr(i_event.tzid, i_event.tzData, i_event.startDate.getYear());
     if (eventRule.stdTzOffsetMin == INT_MIN)
-        return {INT_MAX, INT_MAX};
-
-    const QorDateTime start(i_event.startDate, i_event.startTime, true);
-    const int shift = eventRule.getUtcOffsetAt(start) - localRule.getUtcOffsetAt(start);
-    int startMin = i_event.startTime.getMinutes() + shift;
-    if (startMin > minutesPerDay) {
-        startMin -= minutesPerDay;
+        return INT_MAX;
+    int minute = i_local.getTime().getMinutes() + eventRule.getUtcOffsetAt(i_local) - localRule.getUtcOffsetAt(i_local);
+    if (minute >= minutesPerDay) {
+        minute -= minutesPerDay;
         o_dayShift = 1;
-    } else if (startMin < 0) {
-        startMin += minutesPerDay;
+    } else if (minute < 0) {
+        minute += minutesPerDay;
         o_dayShift = -1;
     }
-    int endMin = i_event.endTime.getMinutes() + shift;
-    if (endMin > minutesPerDay)
+    return minute;
+}
+
+}  // namespace
+
+std::pair<int, int> getStartEndMinsInOrigZone(const Event& i_event, int& o_dayShift)
+{
+    const int startMin = minuteInOrigZone(i_event, QorDateTime(i_event.startDate, i_event.startTime, true), o_dayShift);
+    if (startMin == INT_MAX)
+        return {INT_MAX, INT_MAX};
+    int endMin = i_event.endTime.getMinutes() + startMin - i_event.startTime.getMinutes();
+    if (endMin >= minutesPerDay)
         endMin -= minutesPerDay;
     else if (endMin < 0)
         endMin += minutesPerDay;
@@ -285,13 +296,16 @@ std::pair<int, int> getStartEndMinsInOrigZone(const Event& i_event, int& o_daySh
 QorDateTime getDateTimeInOrigZone(const Event& i_event, bool i_ofEnd)
 {
     CDate date = i_ofEnd ? i_event.endDate : i_event.startDate;
+    const QorTime time = i_ofEnd ? i_event.endTime : i_event.startTime;
     if (i_event.tzid.empty() && i_event.tzData.empty())
-        return QorDateTime(date, i_ofEnd ? i_event.endTime : i_event.startTime, i_event.hasTime);
+        return QorDateTime(date, time, i_event.hasTime);
 
+    // Each end by the offsets at its own moment: its own date, and the other side of a switch.
     int dayShift = 0;
-    const std::pair<int, int> minutes = i_event.tzData.empty() ? i_event.getStartEndMinsInLocalZone(dayShift)
-                                                               : getStartEndMinsInOrigZone(i_event, dayShift);
-    const int minute = i_ofEnd ? minutes.second : minutes.first;
+    const QorDateTime local(date, time, true);
+    const int minute = i_event.tzData.empty()
+                           ? ::getStartEndMinsInLocalZone(local, time, i_event.tzid, dayShift).first
+                           : minuteInOrigZone(i_event, local, dayShift);
     if (minute == INT_MAX)
         return QorDateTime(nullDate, QorTime(0), true);
     date.addDays(dayShift);

@@ -19,5 +19,6 @@ std::pair<int, int> getStartEndMinsInOrigZone(const Event& i_event, int& o_daySh
 
 // The start (i_ofEnd false) or end of an event as the zone it came from reads it, with a time and
 // seconds 0; an event without zone data gives its own date, minute and has-time flag, an
-// unconvertible one the null date at minute 0. The end date moves by the start's day shift too.
+// unconvertible one the null date at minute 0. Start and end are each converted by the offsets at
+// their own moment.
 QorDateTime getDateTimeInOrigZone(const Event& i_event, bool i_ofEnd);

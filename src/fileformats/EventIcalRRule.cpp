@@ -2,6 +2,7 @@
 
 #include "event/Event.h"
 
+#include "fileformats/IcalMonthEnd.h"
 #include "fileformats/IcalTimeZones.h"
 #include "settings/IcalWeekdayMaps.h"
 
@@ -112,9 +113,13 @@ std::vector<std::string> Event::parseIcalRRule(const std::string& i_rrule)
         }
     }
 
+    // The month-end form of a series on day 29 to 31 means what the program does with it.
+    const bool isMonthEndForm = ivalUnit == DATE_UNIT_MONTH && hasIcalMonthEndDayParts(i_rrule, startDate.getDay());
     for (const std::string_view part : splitRRuleParts(i_rrule)) {
         const std::string_view name = part.substr(0, part.find('='));
         if (std::find(std::begin(takenParts), std::end(takenParts), name) != std::end(takenParts))
+            continue;
+        if (isMonthEndForm && (name == "BYMONTHDAY" || name == "BYSETPOS"))
             continue;
         const std::string value = getRRulePartValue(i_rrule, name);
         if (!isImpliedByStart(name, value, ivalUnit, startDate))

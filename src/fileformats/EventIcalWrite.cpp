@@ -8,6 +8,7 @@
 #include "event/UidStr.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/IcalExportContext.h"
+#include "fileformats/IcalMonthEnd.h"
 #include "fileformats/IcalTextValues.h"
 #include "fileformats/ImportNotices.h"
 #include "foundation/NumConv.h"
@@ -48,7 +49,7 @@ std::string subjectOf(const Event& i_event)
 {
     if (isMaskedOnExport(i_event))
         return std::string(maskedExportSubject(i_event));
-    std::string subject = i_event.text;
+    std::string subject = isBlankIcalText(i_event.text) ? std::string(icalNoSubjectText) : i_event.text;
     if (i_event.mainType == BIRTH_MTYPE)
         i_event.appendBirthdayAgeText(subject);
     return subject;
@@ -101,6 +102,8 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
         break;
     case DATE_UNIT_MONTH:
         rule = "MONTHLY;INTERVAL=" + n;
+        if (const std::string monthEnd = icalMonthEndDayParts(i_event.startDate.getDay()); !monthEnd.empty())
+            rule += ";" + monthEnd;
         break;
     case DATE_UNIT_YEAR:
         rule = "YEARLY;INTERVAL=" + n;
@@ -194,16 +197,20 @@ bool convertToOwnZone(const Event& i_event, LocalSpan& io_span, const IcalExport
     return true;
 }
 
-// The time form of a timed event, its span converted to it.
-IcalTimeForm timeFormOf(const Event& i_event, LocalSpan& io_span, const IcalExportContext& i_context)
+// The time form of a timed event, its span converted to it. A series keeps its local time across
+// the summer-time switches and its weekday only in a zone: it is written in its own zone, else in
+// the local one, in every time form but the floating one (in UTC only where the file holds no
+// block of the local zone).
+IcalTimeForm timeFormOf(const Event& i_event, bool i_asSeries, LocalSpan& io_span, const IcalExportContext& i_context)
 {
     IcalTimeForm form;
     const int format = i_context.timeFormat;
+    const bool inZone = format == 3 || (i_asSeries && format != 0);
     if (format == 0) {
         form.kind = IcalTimeForm::floating;
-    } else if ((format == 2 || format == 3) && convertToOwnZone(i_event, io_span, i_context, form.zoneName)) {
+    } else if ((format == 2 || inZone) && convertToOwnZone(i_event, io_span, i_context, form.zoneName)) {
         form.kind = IcalTimeForm::zone;
-    } else if (format == 3) {
+    } else if (format == 3 || (inZone && i_context.zoneBlockNames.contains(i_context.localZone.tzidStr))) {
         form.kind = IcalTimeForm::zone;
         form.zoneName = i_context.localZone.tzidStr;
     } else {
@@ -278,9 +285,9 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
 
     writeIcalLine(o_out, "SUMMARY;CHARSET=UTF-8:" + icalTextValue(subjectOf(*this)));
     if (!isMaskedOnExport(*this)) {
-        if (!location.empty())
+        if (!isBlankIcalText(location))
             writeIcalLine(o_out, "LOCATION;CHARSET=UTF-8:" + icalTextValue(location));
-        if (!note.empty())
+        if (!isBlankIcalText(note))
             writeIcalLine(o_out, "DESCRIPTION;CHARSET=UTF-8:" + icalTextValue(note));
     }
 
@@ -289,7 +296,7 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
     IcalTimeForm form;
     if (!allDay) {
         span = localSpanOf(*this, i_seriesMode);
-        form = timeFormOf(*this, span, i_context);
+        form = timeFormOf(*this, asSeries, span, i_context);
     }
     if (asSeries) {
         const std::string rule = rruleValue(*this, allDay, form);

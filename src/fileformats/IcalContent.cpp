@@ -43,8 +43,14 @@ enum class ComponentKind { calendar, event, timeZone, alarm, zonePart, skipped }
 ComponentKind childKindOf(const ComponentKind* i_parent, std::string_view i_name)
 {
     const auto is = [i_name](std::string_view i_other) { return equalsIgnoringAsciiCase(i_name, i_other); };
-    if (i_parent == nullptr)
-        return is("VCALENDAR") ? ComponentKind::calendar : ComponentKind::skipped;
+    // VEVENTs and their zones outside any VCALENDAR, as some programs write them, are read too.
+    if (i_parent == nullptr) {
+        if (is("VCALENDAR"))
+            return ComponentKind::calendar;
+        if (is("VEVENT"))
+            return ComponentKind::event;
+        return is("VTIMEZONE") ? ComponentKind::timeZone : ComponentKind::skipped;
+    }
     switch (*i_parent) {
     case ComponentKind::calendar:
         if (is("VEVENT"))

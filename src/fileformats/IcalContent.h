@@ -53,7 +53,7 @@ public:
     // Reads the bytes of a whole file in one pass: CR LF or LF line ends, a UTF-8 byte order mark,
     // folded lines (a line beginning with a blank or a tab continues the one before, without that
     // character), empty lines ignored. Of every VCALENDAR it keeps its own properties, its VEVENTs
-    // (with their VALARMs) and its VTIMEZONEs; VTODO, VJOURNAL, VFREEBUSY, X- and other components
+    // (with their VALARMs) and its VTIMEZONEs, and so of VEVENTs and VTIMEZONEs outside any; VTODO, VJOURNAL, VFREEBUSY, X- and other components
     // are skipped whole. Throws IcalParseError for a file cut short or badly nested, IcalTooManyLines
     // above i_maxPhysicalLines.
     void parse(std::string_view i_bytes, int i_maxPhysicalLines);

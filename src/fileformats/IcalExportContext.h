@@ -21,8 +21,12 @@ struct IcalExportContext {
     // The TZIDs of the VTIMEZONE blocks written: a DTSTART or DTEND names no other.
     std::set<std::string> zoneBlockNames;
 
+    // Series may be written in the local zone (time forms 1 and 2 with series of the calendar
+    // written as series).
+    bool writesSeriesInLocalZone = false;
+
     // The local zone's block is written: the file holds a time form that names it.
-    bool namesLocalZone() const { return timeFormat == 3; }
+    bool namesLocalZone() const { return timeFormat == 3 || writesSeriesInLocalZone; }
 };
 
 // The context as the clock and the settings stand now, before any zone block is written.

@@ -10,6 +10,7 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/NumConv.h"
 #include "foundation/UsrError.h"
+#include "foundation/Utf8Conv.h"
 #include "platform/TzProvider.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ void IcalFile::initFormat()
     seriesWriteMode = 2;
     icalUsesTzid = false;
     icalFileHasVTimezone = false;
-    icalTimeZoneMap.clear();
+    clearIcalTimeZones();
 }
 
 void IcalFile::throwUnreadable(const std::string& i_reason, int i_lineNumber) const
@@ -84,7 +85,8 @@ void IcalFile::readContent()
 {
     hasVCalendar = false;
     versionAccepted = false;
-    icalTimeZoneMap.clear();
+    refusedVersion.clear();
+    clearIcalTimeZones();
     content = std::make_unique<IcalCalendarData>();
     if (tooLargeSize > 0) {
         throwUnreadable("Die Datei ist mit " + std::to_string(tooLargeSize / (1 << 20)) +
@@ -113,8 +115,13 @@ void IcalFile::readContent()
 
 void IcalFile::readVersion()
 {
-    if (!hasVCalendar || content->events.empty())
+    if (content->events.empty())
         return;
+    // Events that stand outside any VCALENDAR have no version to check.
+    if (!hasVCalendar) {
+        versionAccepted = true;
+        return;
+    }
     const auto version = std::find_if(content->calendarProperties.begin(), content->calendarProperties.end(),
                                       [](const IcalContentLine& i_line) {
                                           return equalsIgnoringAsciiCase(i_line.name, "VERSION");
@@ -128,6 +135,8 @@ void IcalFile::readVersion()
                         version->lineNumber);
     fileFormatVersion = version->value.front() - '0';
     versionAccepted = fileFormatVersion >= minFileFormatVersion;
+    if (!versionAccepted)
+        refusedVersion = utf8ToCp1252Plain(version->value);
 }
 
 void IcalFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force)
@@ -166,8 +175,13 @@ std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNorma
             file.releaseReadBytes();
         }
     } const release{*this};
-    if (numEventLines <= 0 || !hasVCalendar || !versionAccepted)
+    if (numEventLines <= 0)
         return std::nullopt;
+    if (!versionAccepted) {
+        if (!refusedVersion.empty())
+            showIcalOldVersionMsg(fileName, refusedVersion);
+        return std::nullopt;
+    }
 
     icalUnsupportedZoneEvents.clear();
     icalUndefinedZoneEvents.clear();
@@ -208,12 +222,13 @@ bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_num
         if (!hasIcalEventStart(vevent))
             continue;
         Event& event = o_events.emplace_back();
-        const bool usesTzid = readIcalVEvent(vevent, event);
-        if (keepIcalEventWithinStoredLimits(event))
-            countReadEvent(event, io_numNormal, io_numSerial);
-        else
+        const IcalVEventRead read = readIcalVEvent(vevent, event);
+        if (read.isRefused || !keepIcalEventWithinStoredLimits(event)) {
             o_events.pop_back();
-        if (usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk)
+            continue;
+        }
+        countReadEvent(event, io_numNormal, io_numSerial);
+        if (read.usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk)
             return true;
     }
     return false;

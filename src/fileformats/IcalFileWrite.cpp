@@ -8,8 +8,11 @@
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
+#include "store/EventStoreState.h"
 #include "store/ExportTimeZones.h"
 
+#include <algorithm>
+#include <climits>
 #include <ostream>
 
 namespace {
@@ -34,18 +37,35 @@ void writeVTimezoneText(std::ostream& o_out, const std::string& i_text)
     }
 }
 
+// The year of the earliest event of the calendar; INT_MAX without events.
+int earliestEventYear()
+{
+    int year = INT_MAX;
+    for (int idx = 0; idx <= lastNormEvtIdx; ++idx)
+        year = std::min(year, normEvtArray[idx].startDate.getYear());
+    for (int idx = 0; idx <= lastSerEvtIdx; ++idx)
+        year = std::min(year, serEvtArray[idx].startDate.getYear());
+    return year;
+}
+
 }  // namespace
 
 void IcalFile::writeZoneBlock(const TimeZoneRule& i_rule)
 {
     if (!exportContext.zoneBlockNames.insert(i_rule.tzidStr).second)
         return;
-    writeVTimezoneText(getStream(), i_rule.getVTimezoneStr(1));
+    // Readers apply nothing before a zone's first onset: it lies before every event, the
+    // switches of the year before the earliest one.
+    const int earliestYear = earliestEventYear();
+    const int firstYear = earliestYear == INT_MAX ? i_rule.getFirstRuleYear()
+                                                  : std::clamp(earliestYear - 1, 1601, i_rule.getFirstRuleYear());
+    writeVTimezoneText(getStream(), i_rule.getVTimezoneStrFrom(firstYear));
 }
 
 void IcalFile::writeHeader(int, bool)
 {
     exportContext = takeIcalExportContext();
+    exportContext.writesSeriesInLocalZone = exportContext.timeFormat != 0 && seriesWriteMode != 1 && numSerEvts > 0;
     std::ostream& out = getStream();
     writeIcalLine(out, "BEGIN:VCALENDAR");
     writeIcalLine(out, cp1252ToUtf8Plain(icalProdIdLine));

@@ -17,6 +17,7 @@
 #include <optional>
 
 std::map<std::string, TimeZoneRule> icalTimeZoneMap;
+std::map<std::string, IcalZoneObservances> icalZoneObservances;
 bool icalUsesTzid = false;
 bool icalFileHasVTimezone = false;
 bool icalVTimezoneRulesOk = true;
@@ -111,6 +112,23 @@ int icalZoneOffsetToLocal(const QorDateTime& i_moment, const std::string& i_tzid
         return convertOffsetDateTimeToLocal(i_moment, convLocalZoneRule, *zoneOffset, true);
     o_zoneError = true;
     return 0;
+}
+
+// The offset east of UTC of a zone of the file at a time in that zone, by its observances.
+std::optional<int> fileZoneOffsetAt(const QorDateTime& i_moment, const std::string& i_tzid)
+{
+    if (i_tzid.empty() || !icalTimeZoneMap.contains(i_tzid))
+        return std::nullopt;
+    const auto observances = icalZoneObservances.find(i_tzid);
+    return observances == icalZoneObservances.end() ? std::nullopt : observances->second.offsetAtLocal(i_moment);
+}
+
+// A value that is no moment: today without time, and true.
+bool setUnreadable(QorDateTime& o_dt)
+{
+    o_dt = QorDateTime(CDate(), QorTime(0), false);
+    o_dt.date.setToday();
+    return true;
 }
 
 }  // namespace
@@ -222,11 +240,18 @@ TimeZoneRule parseVTimezone(const IcalComponent& i_zone)
     return rule;
 }
 
+void clearIcalTimeZones()
+{
+    icalTimeZoneMap.clear();
+    icalZoneObservances.clear();
+}
+
 void addVTimezoneToZoneMap(const IcalComponent& i_zone)
 {
     TimeZoneRule rule = parseVTimezone(i_zone);
     const std::string tzid = rule.tzidStr;
-    icalTimeZoneMap.try_emplace(tzid, std::move(rule));
+    if (icalTimeZoneMap.try_emplace(tzid, std::move(rule)).second)
+        icalZoneObservances.insert_or_assign(tzid, IcalZoneObservances(i_zone));
 }
 
 void addUsedTzid(const std::string& i_tzid)
@@ -257,19 +282,28 @@ bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mo
         dt = dt.substr(0, 8);
     const bool hasTime = dt.size() > 8;
     int isLocal = 1;
-    if (hasTime ? !isIcalDateTimeStr(dt, isLocal) : !isCompactDateStr(dt)) {
-        o_dt = QorDateTime(CDate(), QorTime(0), false);
-        o_dt.date.setToday();
-        return true;
-    }
+    if (hasTime ? !isIcalDateTimeStr(dt, isLocal) : !isCompactDateStr(dt))
+        return setUnreadable(o_dt);
     const auto number = [dt](std::size_t i_pos, std::size_t i_len) { return atoiStr(dt.substr(i_pos, i_len)); };
     const int seconds = dt.size() >= 15 ? number(13, 2) : 0;
-    o_dt = QorDateTime(CDate(number(6, 2), number(4, 2), number(0, 4)),
-                       QorTime(hasTime ? number(9, 2) * 60 + number(11, 2) : 0), hasTime);
+    const CDate date(number(6, 2), number(4, 2), number(0, 4));
+    const int hour = hasTime ? number(9, 2) : 0;
+    const int minute = hasTime ? number(11, 2) : 0;
+    // 30 February or 25:00 is no moment: taken as it stands it would become a broken event.
+    if (!isValidCalendarDate(date) || hour > 23 || minute > 59 || seconds > 60)
+        return setUnreadable(o_dt);
+    o_dt = QorDateTime(date, QorTime(hour * 60 + minute), hasTime);
     if (!hasTime)
         return false;
     if (isUtc) {
         o_dt.seconds = seconds;
+        if (i_mode == 1)
+            o_dt.toLocalByZoneRule();
+        return false;
+    }
+    if (const std::optional<int> zoneOffset = fileZoneOffsetAt(o_dt, o_tzid)) {
+        // The moment in UTC, then as every UTC value.
+        o_dt.subMins(*zoneOffset);
         if (i_mode == 1)
             o_dt.toLocalByZoneRule();
         return false;

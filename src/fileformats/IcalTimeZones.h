@@ -3,6 +3,7 @@
 #include "datetime/QorDateTime.h"
 #include "datetime/TimeZoneRule.h"
 #include "fileformats/IcalContent.h"
+#include "fileformats/IcalZoneObservances.h"
 #include "settings/ImportExportTexts.h"
 #include "platform/SysTime.h"
 
@@ -18,6 +19,10 @@
 
 // The zones of the file read (by TZID, the first definition winning), or of the events exported.
 extern std::map<std::string, TimeZoneRule> icalTimeZoneMap;
+// The observances of the file's zones (by TZID, as icalTimeZoneMap), by which their times are read.
+extern std::map<std::string, IcalZoneObservances> icalZoneObservances;
+// Empties icalTimeZoneMap and icalZoneObservances.
+void clearIcalTimeZones();
 // Some value with a TZID was read.
 extern bool icalUsesTzid;
 // The file has a VTIMEZONE.
@@ -49,7 +54,8 @@ bool parseVTimezoneRRule(std::string_view i_rrule, SysTime& o_rule);
 // kind the latest whose RRULE runs on without UNTIL or COUNT; a zone without such a pair keeps the
 // one offset of its latest part. Switch rules that cannot be read clear icalVTimezoneRulesOk.
 TimeZoneRule parseVTimezone(const IcalComponent& i_zone);
-// Adds the zone's rule to icalTimeZoneMap unless its TZID is there already.
+// Adds the zone's rule to icalTimeZoneMap, and its observances to icalZoneObservances, unless its
+// TZID is there already.
 void addVTimezoneToZoneMap(const IcalComponent& i_zone);
 void addUsedTzid(const std::string& i_tzid);
 

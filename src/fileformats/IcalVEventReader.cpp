@@ -8,7 +8,9 @@
 #include "fileformats/IcalBirthdays.h"
 #include "fileformats/IcalDuration.h"
 #include "fileformats/IcalImportNotices.h"
+#include "fileformats/IcalMonthEnd.h"
 #include "fileformats/IcalProperties.h"
+#include "fileformats/IcalTextValues.h"
 #include "fileformats/IcalTimeZones.h"
 #include "fileformats/ImportUi.h"
 #include "foundation/Cp1252.h"
@@ -19,10 +21,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view noSubjectText = "(Kein Betreff)";
 constexpr std::string_view unknownZoneText = "   UNBEKANNTE ZEITZONE \"";
 constexpr std::string_view notConvertedText = "\": Zeit wurde NICHT in die lokale Zeitzone umgewandelt!";
 constexpr int maxSubjectLength = storedLimits::maxSubjectLen;
@@ -39,6 +41,8 @@ struct IcalEventTime {
     bool isZoneUnresolved = false;
     // VALUE=DATE, or a value of eight digits: a whole day.
     bool isDate = false;
+    // A value is there, but it is cut short or no moment at all ("20240230T1000").
+    bool isUnreadable = false;
 };
 
 bool isDateOnlyValue(std::string_view i_text)
@@ -56,7 +60,12 @@ IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_na
     getIcalPropValue(i_vevent, i_name, time.value);
     if (!i_keepOnShort)
         time.moment = QorDateTime(nullDate, QorTime(0), false);
-    parseIcalDateTimeValue(time.value, time.moment, 1, i_keepOnShort, time.isZoneUnresolved, time.tzid);
+    const bool isNoMoment =
+        parseIcalDateTimeValue(time.value, time.moment, 1, i_keepOnShort, time.isZoneUnresolved, time.tzid);
+    std::string_view params;
+    std::string_view value;
+    splitIcalParamsAndValue(time.value, params, value);
+    time.isUnreadable = isNoMoment || (!value.empty() && value.size() < 8);
     time.isDate = !time.value.empty() && isDateOnlyValue(time.value);
     return time;
 }
@@ -69,14 +78,15 @@ std::string zoneErrorDetailLine(std::string_view i_name, const IcalEventTime& i_
         line += ";";
     line += i_time.value;
     if (i_time.isZoneUnresolved)
-        line += std::string(i_indent) + std::string(unknownZoneText) + i_time.tzid + std::string(notConvertedText);
+        line += std::string(i_indent) + std::string(unknownZoneText) + utf8ToCp1252Plain(i_time.tzid) +
+                std::string(notConvertedText);
     return line + "\n";
 }
 
 void fileZoneError(const Event& i_event, const IcalEventTime& i_start, const IcalEventTime& i_end)
 {
     const std::string& zone = i_start.isZoneUnresolved ? i_start.tzid : i_end.tzid;
-    std::string entry = "Zeitzone \"" + zone + "\" in Event: " + i_event.getDateRangeText(1, 4) + ": " +
+    std::string entry = "Zeitzone \"" + utf8ToCp1252Plain(zone) + "\" in Event: " + i_event.getDateRangeText(1, 4) + ": " +
                         i_event.text + std::string(icalZoneDetailsMark) + "\n" +
                         zoneErrorDetailLine("DTSTART", i_start, "");
     if (!i_end.value.empty())
@@ -101,7 +111,7 @@ void takeStartZone(const IcalEventTime& i_start, Event& io_event)
         io_event.setTzData(icalTimeZoneMap.at(i_start.tzid).getRuleStr());
     if (!i_start.isZoneUnresolved && differs) {
         const std::string key = getZoneKeyOfName(i_start.tzid);
-        io_event.setTzid(key.empty() ? i_start.tzid : key);
+        io_event.setTzid(key.empty() ? utf8ToCp1252Plain(i_start.tzid) : key);
     }
 }
 
@@ -196,24 +206,50 @@ void readUid(const IcalComponent& i_vevent, Event& io_event)
     }
 }
 
-// A TEXT property in Windows-1252 with line breaks as the line-break mark, cut to i_maxLen.
-bool readText(const IcalComponent& i_vevent, std::string_view i_name, std::string_view i_newline, int i_maxLen,
-              std::string& o_text)
+// What reading the texts of one event changed.
+struct TextChanges {
+    bool isLimited = false;
+    // The texts that lost characters to "?", by name.
+    std::vector<std::string_view> lossyTexts;
+};
+
+// A TEXT property in Windows-1252 with line breaks as the line-break mark, cut to i_maxLen. The
+// escapes are undone here, once.
+void readText(const IcalComponent& i_vevent, std::string_view i_name, std::string_view i_newline, int i_maxLen,
+              std::string& o_text, TextChanges& io_changes, std::string_view i_label)
 {
     std::string value;
-    o_text = utf8ToCp1252(cleanIcalTextValue(getIcalPropValue(i_vevent, i_name, value), i_newline));
-    return limitEventTextLength(o_text, i_maxLen);
+    int numLost = 0;
+    // Converted first, so that the close forms of quotes are held like every other quote.
+    o_text = cleanIcalTextValue(utf8ToCp1252Nearest(getIcalPropValue(i_vevent, i_name, value), numLost), i_newline);
+    if (numLost > 0)
+        io_changes.lossyTexts.push_back(i_label);
+    io_changes.isLimited = limitEventTextLength(o_text, i_maxLen) || io_changes.isLimited;
+}
+
+void noteLostCharacters(const Event& i_event, const std::vector<std::string_view>& i_texts)
+{
+    std::string list;
+    for (const std::string_view text : i_texts)
+        list += (list.empty() ? "" : ", ") + std::string(text);
+    addIcalImportNotice(ImportNoticeKind::charactersReplaced,
+                        shortIcalNoticeHead(i_event) + "Zeichen ohne Entsprechung in Windows-1252 wurden durch \"?\" "
+                                                       "ersetzt in: " + list,
+                        static_cast<int>(i_texts.size()));
 }
 
 void readTexts(const IcalComponent& i_vevent, Event& io_event)
 {
-    bool isLimited = readText(i_vevent, "SUMMARY", "\\n", maxSubjectLength, io_event.text);
+    TextChanges changes;
+    readText(i_vevent, "SUMMARY", "\\n", maxSubjectLength, io_event.text, changes, "Betreff");
     if (io_event.text.empty())
-        io_event.text = noSubjectText;
-    isLimited = readText(i_vevent, "LOCATION", lineBreakMarkStr, maxLocationLength, io_event.location) || isLimited;
-    isLimited = readText(i_vevent, "DESCRIPTION", lineBreakMarkStr, maxNoteLength, io_event.note) || isLimited;
-    if (isLimited)
+        io_event.text = icalNoSubjectText;
+    readText(i_vevent, "LOCATION", lineBreakMarkStr, maxLocationLength, io_event.location, changes, "Ort");
+    readText(i_vevent, "DESCRIPTION", lineBreakMarkStr, maxNoteLength, io_event.note, changes, "Notiz");
+    if (changes.isLimited)
         ++numIcalEventsTextLimited;
+    if (!changes.lossyTexts.empty())
+        noteLostCharacters(io_event, changes.lossyTexts);
 }
 
 bool hasProperty(const IcalComponent& i_component, std::string_view i_name)
@@ -233,11 +269,12 @@ void noteRecurrenceNotTaken(const Event& i_event, const std::vector<std::string>
 }
 
 // A monthly series on a day that some months lack repeats here on the last day of the shorter
-// month; the rule skips those months.
-void noteDaysMissingInSomeMonths(const Event& i_event, std::vector<std::string>& io_notTaken)
+// month; a rule without the month-end form skips those months.
+void noteDaysMissingInSomeMonths(const Event& i_event, const std::string& i_rrule, std::vector<std::string>& io_notTaken)
 {
     const CDate& start = i_event.startDate;
-    if (i_event.evType == SERIAL_ETYPE && i_event.ivalUnit == DATE_UNIT_MONTH && start.getDay() > 28)
+    if (i_event.evType == SERIAL_ETYPE && i_event.ivalUnit == DATE_UNIT_MONTH && start.getDay() > 28 &&
+        !hasIcalMonthEndDayParts(i_rrule, start.getDay()))
         io_notTaken.push_back("Monatstag " + std::to_string(start.getDay()) + " (in kürzeren Monaten am Monatsende)");
 }
 
@@ -263,7 +300,7 @@ void readRecurrence(const IcalComponent& i_vevent, Event& io_event)
             io_event.mainType = APP_MTYPE;
         if (std::any_of(notTaken.begin(), notTaken.end(), isUnreadableNumberPart))
             io_event.makeSingleAppointment();
-        noteDaysMissingInSomeMonths(io_event, notTaken);
+        noteDaysMissingInSomeMonths(io_event, rrule, notTaken);
     }
     for (const std::string_view name : {"EXDATE", "RDATE", "RECURRENCE-ID"}) {
         if (hasProperty(i_vevent, name))
@@ -319,26 +356,46 @@ void readReminder(const IcalComponent& i_vevent, Event& io_event)
     }
 }
 
+// The subject of an event that is left out, for its notice.
+std::string subjectOfLeftOut(const IcalComponent& i_vevent)
+{
+    std::string summary;
+    const std::string text = utf8ToCp1252Plain(cleanIcalTextValue(getIcalPropValue(i_vevent, "SUMMARY", summary)));
+    return text.empty() ? std::string(icalNoSubjectText) : text;
+}
+
+void noteUnreadableTime(const IcalComponent& i_vevent, std::string_view i_what, const IcalEventTime& i_time)
+{
+    std::string_view params;
+    std::string_view value;
+    splitIcalParamsAndValue(i_time.value, params, value);
+    addIcalImportNotice(ImportNoticeKind::eventWithUnreadableTime,
+                        "Event \"" + subjectOfLeftOut(i_vevent) + "\": " + std::string(i_what) + " \"" +
+                            utf8ToCp1252Plain(value) + std::string("\" ist kein gültiger Zeitpunkt; das Event wurde "
+                                                                   "nicht importiert."_w1252));
+}
+
 }  // namespace
 
 bool hasIcalEventStart(const IcalComponent& i_vevent)
 {
     if (hasProperty(i_vevent, "DTSTART"))
         return true;
-    Event event;
-    std::string summary;
-    event.text = utf8ToCp1252(cleanIcalTextValue(getIcalPropValue(i_vevent, "SUMMARY", summary)));
     addIcalImportNotice(ImportNoticeKind::eventWithoutStart,
-                        "Event \"" + (event.text.empty() ? std::string(noSubjectText) : event.text) +
-                            "\" ohne Beginn (DTSTART) wurde nicht importiert.");
+                        "Event \"" + subjectOfLeftOut(i_vevent) + "\" ohne Beginn (DTSTART) wurde nicht importiert.");
     return false;
 }
 
-bool readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
+IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
 {
     IcalEventTime start;
     IcalEventTime end;
     readTimes(i_vevent, o_event, start, end);
+    if (start.isUnreadable || end.isUnreadable) {
+        noteUnreadableTime(i_vevent, start.isUnreadable ? "Beginn (DTSTART)" : "Ende (DTEND)",
+                           start.isUnreadable ? start : end);
+        return {.isRefused = true};
+    }
     readStamp(i_vevent, "CREATED", o_event.createdDT);
     readStamp(i_vevent, "LAST-MODIFIED", o_event.lastModDT);
     readUid(i_vevent, o_event);
@@ -349,7 +406,7 @@ bool readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
     readReminder(i_vevent, o_event);
     if (start.isZoneUnresolved || end.isZoneUnresolved)
         fileZoneError(o_event, start, end);
-    return !start.tzid.empty() || !end.tzid.empty();
+    return {.usesTzid = !start.tzid.empty() || !end.tzid.empty()};
 }
 
 bool isIcalZoneDefined(const std::string& i_tzid)

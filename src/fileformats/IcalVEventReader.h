@@ -10,8 +10,14 @@
 // within their limits, CLASS, recurrence and birthdays, the first reminder, and, for a time whose
 // zone cannot be converted, an entry in the zone-error lists (IcalTimeZones.h). Notices go into the
 // import collectors (ImportNotices.h). TZIDs that no VTIMEZONE of the file defines go into
-// icalUsedTzids. Returns whether the start or the end names a TZID.
-bool readIcalVEvent(const IcalComponent& i_vevent, Event& o_event);
+// icalUsedTzids. An event whose DTSTART or DTEND is there but no readable moment is refused, with
+// a notice naming it.
+struct IcalVEventRead {
+    bool isRefused = false;
+    // The start or the end names a TZID.
+    bool usesTzid = false;
+};
+IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event);
 
 // A VEVENT without DTSTART is left out of the import: false, with a notice naming it.
 bool hasIcalEventStart(const IcalComponent& i_vevent);

@@ -15,8 +15,10 @@ enum class ImportNoticeKind {
     recurrenceIncomplete,  // recurrence rules of an imported event not wholly taken
     eventWithoutStart,     // an iCal event without start, left out of the import
     outsideStoredLimits,   // an iCal event beyond what the calendar file holds: cut back or left out
+    eventWithUnreadableTime,  // an iCal event whose start or end is no moment, left out
+    charactersReplaced,       // texts of imported iCal events that lost characters to "?"
 };
-inline constexpr std::size_t importNoticeKindCount = 8;
+inline constexpr std::size_t importNoticeKindCount = 10;
 
 struct ImportNoticeList {
     std::string protocolText;

@@ -55,6 +55,14 @@ constexpr ImportReport importReports[] = {
      "Die folgenden N Events der ICAL-Datei gehen über das hinaus, was die Kalenderdatei speichern kann. Sie wurden "
      "angepasst oder nicht importiert, damit die Kalenderdatei wieder geladen werden kann:\n\n"_w1252,
      ""},
+    {ImportNoticeKind::eventWithUnreadableTime, "Events mit unlesbarem Beginn oder Ende wurden nicht importiert",
+     "Beginn (DTSTART) oder Ende (DTEND) der folgenden N Events der ICAL-Datei sind kein gültiger Zeitpunkt; "
+     "die Events wurden nicht importiert:\n\n"_w1252,
+     ""},
+    {ImportNoticeKind::charactersReplaced, "Zeichen wurden beim Import durch \"?\" ersetzt",
+     "N Texte der importierten Events enthielten Zeichen, die der Zeichensatz der Kalenderdatei (Windows-1252) "
+     "nicht kennt und die darin keine ähnliche Form haben. Sie wurden durch \"?\" ersetzt:\n\n"_w1252,
+     ""},
 };
 
 // i_text with N, M and P, each where it stands as a word of its own, replaced.

@@ -30,6 +30,64 @@ void appendCp1252(std::string& io_text, char32_t i_codePoint)
     io_text += byte < 0 ? unmappableChar : static_cast<char>(byte);
 }
 
+// Marks a character that has no visible form and goes without a trace.
+constexpr char droppedChar = '\0';
+
+// The Windows-1252 byte of a character that Windows-1252 lacks but has a close form of.
+char closeCp1252FormOf(char32_t i_codePoint)
+{
+    switch (i_codePoint) {
+    case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2043': case U'\u2212': case U'\uFE63':
+    case U'\uFF0D':
+        return '-';
+    case U'\u2015': case U'\u2E3A': case U'\u2E3B':
+        return '\x97';  // em dash
+    case U'\u2000': case U'\u2001': case U'\u2002': case U'\u2003': case U'\u2004': case U'\u2005':
+    case U'\u2006': case U'\u2007': case U'\u2008': case U'\u2009': case U'\u200A': case U'\u202F':
+    case U'\u205F': case U'\u3000':
+        return ' ';
+    case U'\u200B': case U'\u200C': case U'\u200D': case U'\u2060': case U'\uFEFF':
+        return droppedChar;
+    case U'\u201B': case U'\u275B':
+        return '\x91';  // left single quotation mark
+    case U'\u275C':
+        return '\x92';  // right single quotation mark
+    case U'\u201F': case U'\u275D': case U'\u301D':
+        return '\x93';  // left double quotation mark
+    case U'\u275E': case U'\u301E':
+        return '\x94';  // right double quotation mark
+    case U'\u2032': case U'\uFF07':
+        return '\'';
+    case U'\u2033': case U'\uFF02':
+        return '"';
+    case U'\u2024':
+        return '.';
+    default:
+        return unmappableChar;
+    }
+}
+
+// Every UTF-8 character of the text through i_append; a byte that begins no well-formed
+// sequence is kept as the Windows-1252 character it is.
+template <typename Append>
+std::string utf8ToCp1252Each(std::string_view i_text, Append i_append)
+{
+    std::string text;
+    text.reserve(i_text.size());
+    std::size_t pos = 0;
+    while (pos < i_text.size()) {
+        char32_t codePoint = 0;
+        const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
+        if (length == 0) {
+            text += i_text[pos++];
+            continue;
+        }
+        i_append(text, codePoint);
+        pos += length;
+    }
+    return text;
+}
+
 bool isHighSurrogate(char16_t i_unit)
 {
     return i_unit >= 0xD800 && i_unit <= 0xDBFF;
@@ -53,21 +111,23 @@ std::string cp1252ToUtf8Plain(std::string_view i_text)
 
 std::string utf8ToCp1252Plain(std::string_view i_text)
 {
-    std::string text;
-    text.reserve(i_text.size());
-    std::size_t pos = 0;
-    while (pos < i_text.size()) {
-        char32_t codePoint = 0;
-        const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
-        if (length == 0) {
-            text += i_text[pos];
-            ++pos;
-        } else {
-            appendCp1252(text, codePoint);
-            pos += length;
+    return utf8ToCp1252Each(i_text, [](std::string& io_text, char32_t i_codePoint) { appendCp1252(io_text, i_codePoint); });
+}
+
+std::string utf8ToCp1252Nearest(std::string_view i_text, int& o_numLost)
+{
+    o_numLost = 0;
+    return utf8ToCp1252Each(i_text, [&o_numLost](std::string& io_text, char32_t i_codePoint) {
+        if (const int byte = cp1252::fromUnicode(i_codePoint); byte >= 0) {
+            io_text += static_cast<char>(byte);
+            return;
         }
-    }
-    return text;
+        const char closeForm = closeCp1252FormOf(i_codePoint);
+        if (closeForm == unmappableChar)
+            ++o_numLost;
+        if (closeForm != droppedChar)
+            io_text += closeForm;
+    });
 }
 
 std::optional<std::string> utf8ToCp1252Strict(std::string_view i_text)

@@ -13,6 +13,10 @@
 // a well-formed UTF-8 sequence as the Windows-1252 character it is.
 std::string cp1252ToUtf8Plain(std::string_view i_text);
 std::string utf8ToCp1252Plain(std::string_view i_text);
+// The same for texts from other programs: a character that Windows-1252 lacks takes its close
+// form where it has one (typographic dashes, blanks and quotes; zero-width characters go), else
+// "?"; o_numLost counts the characters that became "?".
+std::string utf8ToCp1252Nearest(std::string_view i_text, int& o_numLost);
 // Nothing when the text is not well-formed UTF-8 or holds a character Windows-1252 cannot hold.
 std::optional<std::string> utf8ToCp1252Strict(std::string_view i_text);
 

@@ -217,11 +217,11 @@ TEST_F(EventTimes, OriginalZoneTimes)
     EXPECT_EQ(getStartEndMinsInOrigZone(ev, shift), std::pair(30, 90));
     EXPECT_EQ(shift, 1);
     EXPECT_EQ(getDateTimeInOrigZone(ev, false), QorDateTime(2026, 1, 16, 0, 30));
-    EXPECT_EQ(getDateTimeInOrigZone(ev, true), QorDateTime(2026, 1, 17, 1, 30));
+    EXPECT_EQ(getDateTimeInOrigZone(ev, true), QorDateTime(2026, 1, 16, 1, 30)) << "the end by its own date";
 
     ev.startTime = QorTime(23, 0);
-    EXPECT_EQ(getStartEndMinsInOrigZone(ev, shift).first, 1440);
-    EXPECT_EQ(shift, 0);
+    EXPECT_EQ(getStartEndMinsInOrigZone(ev, shift).first, 0) << "midnight is the next day's";
+    EXPECT_EQ(shift, 1);
 
     // An hour behind, in summer time on both sides.
     Event summer = timed(CDate(15, 7, 2026), 30, CDate(15, 7, 2026), 90);

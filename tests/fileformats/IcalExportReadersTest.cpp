@@ -11,43 +11,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines sorted(Lines i_lines)
-{
-    std::sort(i_lines.begin(), i_lines.end());
-    return i_lines;
-}
-
-// The output lines of the libical reader.
-Lines readWithLibical(const std::filesystem::path& i_file)
-{
-    return runCommandLines(std::string("'") + ZANDREL_LIBICAL_READER + "' '" + i_file.string() + "'",
-                           "the libical reader refused the file");
-}
-
-Lines readWithPython(const std::filesystem::path& i_file)
-{
-    return runTestScript("ical_export_fields.py", {i_file.string()});
-}
-
-// One line of the readers: the fields as a JSON array.
-std::string fieldsLine(const std::string& i_start, const std::string& i_end, const std::string& i_summary,
-                       const std::string& i_rrule = "", const std::string& i_triggers = "")
-{
-    std::string line = "[";
-    for (const std::string* field : {&i_start, &i_end, &i_summary, &i_rrule, &i_triggers}) {
-        line += "\"";
-        for (const char c : *field) {
-            if (c == '"' || c == '\\')
-                line += '\\';
-            line += c == '\n' ? std::string("\\n") : std::string(1, c);
-        }
-        line += field == &i_triggers ? "\"]" : "\", ";
-    }
-    return line;
-}
-
 Event timed(Event i_event, int i_start, int i_end)
 {
     i_event.hasTime = true;

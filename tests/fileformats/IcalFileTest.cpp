@@ -94,13 +94,14 @@ TEST_F(IcalFileTest, TheVersionDecidesWhetherTheFileIsRead)
     EXPECT_EQ(file.getFileFormatVersion(), 1);
     EXPECT_EQ(file.getMinFileFormatVersion(), 2);
     EXPECT_EQ(file.getFormatName(), "ICAL");
+    EXPECT_EQ(presenter.shown().size(), 1U) << "the older form is named";
 
     const std::string withoutVersion = "BEGIN:VCALENDAR\r\n" + body + "END:VCALENDAR\r\n";
     presenter.queueAnswer(IDNO_MBRESULT);
     EXPECT_TRUE(read(withoutVersion).has_value()) << "imported anyway when the user says so";
     presenter.queueAnswer(IDYES_MBRESULT);
     EXPECT_FALSE(read(withoutVersion).has_value());
-    EXPECT_EQ(presenter.shown().size(), 2U);
+    EXPECT_EQ(presenter.shown().size(), 3U);
 
     const std::string message = refusalOf("BEGIN:VCALENDAR\r\nPRODID:x\r\nVERSION:x.0\r\n" + body + "END:VCALENDAR\r\n");
     EXPECT_NE(message.find("Zeile 3"), std::string::npos) << message;
@@ -121,7 +122,6 @@ TEST_F(IcalFileTest, FilesThatAreNoICalFilesGiveNoEvents)
         {"calendar data file", dataFileBytes},
         {"binary junk", junk},
         {"NUL bytes in a calendar", icalCalendar(icalEvent(std::string("SUMMARY:a\0b\r\n", 13)))},
-        {"events without calendar", icalEvent("DTSTART:20240301T080000\r\n")},
     };
     for (const auto& [what, bytes] : cases) {
         writeBytes(dir / "import.ics", bytes);

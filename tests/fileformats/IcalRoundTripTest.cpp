@@ -1,6 +1,7 @@
 #include "IcalExportSupport.h"
 
 #include "event/UidStr.h"
+#include "fileformats/IcalTextValues.h"
 
 #include <gtest/gtest.h>
 
@@ -129,8 +130,11 @@ std::string keptFields(const Event& i_event)
     out << i_event.startDate.getDateStr(4) << (i_event.hasTime ? " " + i_event.startTime.getTimeStr() : "");
     if (i_event.hasEnd)
         out << " - " << i_event.endDate.getDateStr(4) << (i_event.hasTime ? " " + i_event.endTime.getTimeStr() : "");
-    out << (i_event.isAllDay ? " ganztags" : "") << (i_event.isHidden ? " privat" : "") << " | " << i_event.text
-        << " | " << i_event.location << " | " << i_event.note;
+    // A text of blanks alone goes as none, a subject as "(Kein Betreff)".
+    const auto written = [](const std::string& i_text) { return isBlankIcalText(i_text) ? std::string() : i_text; };
+    const std::string subject = isBlankIcalText(i_event.text) ? std::string(icalNoSubjectText) : i_event.text;
+    out << (i_event.isAllDay ? " ganztags" : "") << (i_event.isHidden ? " privat" : "") << " | " << subject << " | "
+        << written(i_event.location) << " | " << written(i_event.note);
     if (i_event.evType == SERIAL_ETYPE) {
         out << " | serie " << i_event.ivalUnit << "/" << i_event.interval << " r" << i_event.repType;
         if (i_event.repType == WITH_END_NUM_TIMES)
@@ -159,10 +163,10 @@ TEST_F(IcalExportTest, TwoThousandEventsComeBackAsTheyWereWritten)
     }
     for (Event& event : events)
         event.serDef = &event;
-    // Monthly series on a day some months lack are noted: the rule would skip those months.
-    const auto lateMonthly = std::count_if(events.begin(), events.end(), [](const Event& i_event) {
+    // Monthly series on a day some months lack are among them: their month-end rule reads back whole.
+    ASSERT_TRUE(std::any_of(events.begin(), events.end(), [](const Event& i_event) {
         return i_event.evType == SERIAL_ETYPE && i_event.ivalUnit == DATE_UNIT_MONTH && i_event.startDate.getDay() > 28;
-    });
+    }));
     // In UTC, in the local zone by TZID and floating.
     for (const int timeForm : {1, 3, 0}) {
         SCOPED_TRACE(timeForm);
@@ -186,7 +190,7 @@ TEST_F(IcalExportTest, TwoThousandEventsComeBackAsTheyWereWritten)
                 break;
         }
         EXPECT_EQ(getImportNotices(ImportNoticeKind::leadTimeConverted).count, 0);
-        EXPECT_EQ(getImportNotices(ImportNoticeKind::recurrenceIncomplete).count, lateMonthly);
+        EXPECT_EQ(getImportNotices(ImportNoticeKind::recurrenceIncomplete).count, 0);
     }
 }
 

@@ -60,11 +60,12 @@ public:
 
 private:
     ZoneStateGuard zones;
-    RestoreOnExit<std::map<std::string, TimeZoneRule>, bool, bool, bool, std::set<std::string>,
-                  std::vector<std::string>, std::vector<std::string>, int, std::string>
-        restore{icalTimeZoneMap,          icalUsesTzid,            icalFileHasVTimezone,
-                icalVTimezoneRulesOk,     icalUsedTzids,           icalUnsupportedZoneEvents,
-                icalUndefinedZoneEvents,  icalZoneErrorCount,      settingsFilePathStr};
+    RestoreOnExit<std::map<std::string, TimeZoneRule>, std::map<std::string, IcalZoneObservances>, bool, bool, bool,
+                  std::set<std::string>, std::vector<std::string>, std::vector<std::string>, int, std::string>
+        restore{icalTimeZoneMap,          icalZoneObservances,     icalUsesTzid,
+                icalFileHasVTimezone,     icalVTimezoneRulesOk,    icalUsedTzids,
+                icalUnsupportedZoneEvents, icalUndefinedZoneEvents, icalZoneErrorCount,
+                settingsFilePathStr};
 };
 
 // Reads an iCal file as the import does; the counts start at 0.

@@ -169,7 +169,11 @@ TEST_F(IcalTimeZones, DateTimeValuesOfEveryForm)
         {"TZID=Europe/London;VALUE=DATE:20240715", 1, false, false, "20240715T0000", false, "Europe/London"},
         {"2024", 1, false, false, "", false, ""},
         {"abcdefghijkl", 1, false, true, "today", false, ""},
-        {"20241315T2359", 1, false, false, "20241315T2359", true, ""},
+        {"20241315T2359", 1, false, true, "today", false, ""},
+        {"20240230T1000", 1, false, true, "today", false, ""},
+        {"20240229T2460", 1, false, true, "today", false, ""},
+        {"VALUE=DATE:20230229", 1, false, true, "today", false, ""},
+        {"20240229T2359", 1, false, false, "20240229T2359", true, ""},
     };
     for (const Case& c : cases) {
         QorDateTime dt(CDate(1, 2, 2003), QorTime(4, 5), true);
@@ -219,7 +223,7 @@ TEST_F(IcalTimeZones, TimesInOtherZonesBecomeLocalTimeAsZoneinfoSays)
     for (const char* localZone : {"Europe/Berlin", "America/New_York"}) {
         const ScopedTimeZone tz(localZone);
         refreshLocalTimeZone(false);
-        icalTimeZoneMap.clear();
+        clearIcalTimeZones();
         icalTimeZoneMap["Berliner Zeit"] = zoneRuleOf("TZID:Berliner Zeit\r\n" + berlinParts);
         std::vector<std::string> args;
         for (const Zone& zone : zones)
@@ -239,6 +243,106 @@ TEST_F(IcalTimeZones, TimesInOtherZonesBecomeLocalTimeAsZoneinfoSays)
                 EXPECT_EQ(compactMoment(dt), expected[i++]) << localZone << ": " << zone.tzid << " " << moment;
             }
         }
+    }
+}
+
+std::string zonePartFromTo(const char* i_kind, const std::string& i_lines, const char* i_from, const char* i_to)
+{
+    return std::string("BEGIN:") + i_kind + "\r\n" + i_lines + "TZOFFSETFROM:" + i_from + "\r\nTZOFFSETTO:" + i_to +
+           "\r\nEND:" + i_kind + "\r\n";
+}
+
+// VTIMEZONEs as groupware servers, phones and other readers write them: a yearly rule from a
+// placeholder start, switches dated one by one, RDATE lists. Times in them read as Python's
+// zoneinfo gives them, month by month over several years.
+TEST_F(IcalTimeZones, ObservancesOfEveryFormReadAsZoneinfoSays)
+{
+    struct ZoneCase {
+        const char* what;
+        const char* tzid;
+        const char* tzName;
+        std::string parts;
+        int firstYear;
+        int lastYear;
+    };
+    const std::vector<ZoneCase> cases = {
+        {"placeholder 1601 with yearly rule", "(UTC-08:00) Pacific Time (US & Canada)", "America/Los_Angeles",
+         zonePartFromTo("STANDARD", "DTSTART:16010101T020000\r\nRRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=11\r\n", "-0700",
+                        "-0800") +
+             zonePartFromTo("DAYLIGHT", "DTSTART:16010101T020000\r\nRRULE:FREQ=YEARLY;BYDAY=2SU;BYMONTH=3\r\n",
+                            "-0800", "-0700"),
+         2008, 2027},
+        {"placeholder 1970 with yearly rule", "Mitteleuropa", "Europe/Berlin",
+         zonePartFromTo("STANDARD", "DTSTART:19700101T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n",
+                        "+0200", "+0100") +
+             zonePartFromTo("DAYLIGHT", "DTSTART:19700101T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n",
+                            "+0100", "+0200"),
+         1996, 2027},
+        {"dated switches", "Berlin datiert", "Europe/Berlin",
+         zonePartFromTo("DAYLIGHT", "DTSTART:20240331T020000\r\n", "+0100", "+0200") +
+             zonePartFromTo("STANDARD", "DTSTART:20241027T030000\r\n", "+0200", "+0100") +
+             zonePartFromTo("DAYLIGHT", "DTSTART:20250330T020000\r\n", "+0100", "+0200") +
+             zonePartFromTo("STANDARD", "DTSTART:20251026T030000\r\n", "+0200", "+0100"),
+         2024, 2025},
+        {"RDATE lists", "Sydney RDATE", "Australia/Sydney",
+         zonePartFromTo("STANDARD", "DTSTART:20230402T030000\r\nRDATE:20240407T030000,20250406T030000\r\n", "+1100",
+                        "+1000") +
+             zonePartFromTo("DAYLIGHT", "DTSTART:20231001T020000\r\nRDATE:20241006T020000\r\nRDATE:20251005T020000\r\n",
+                            "+1000", "+1100"),
+         2024, 2025},
+        {"rules that end, then a new one", "New York", "America/New_York",
+         zonePartFromTo("DAYLIGHT",
+                        "DTSTART:19870405T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=4;BYDAY=1SU;UNTIL=20060402T070000Z\r\n",
+                        "-0500", "-0400") +
+             zonePartFromTo("STANDARD",
+                            "DTSTART:19671029T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU;UNTIL=20061029T060000Z\r\n",
+                            "-0400", "-0500") +
+             zonePartFromTo("DAYLIGHT", "DTSTART:20070311T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=2SU\r\n", "-0500",
+                            "-0400") +
+             zonePartFromTo("STANDARD", "DTSTART:20071104T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=11;BYDAY=1SU\r\n",
+                            "-0400", "-0500"),
+         2000, 2012},
+    };
+    const ScopedTimeZone tz("Europe/Berlin");
+    refreshLocalTimeZone(false);
+    for (const ZoneCase& c : cases) {
+        clearIcalTimeZones();
+        const std::string bytes =
+            icalCalendar("BEGIN:VTIMEZONE\r\nTZID:" + std::string(c.tzid) + "\r\n" + c.parts + "END:VTIMEZONE\r\n");
+        IcalCalendarData data;
+        data.parse(bytes, 1000);
+        ASSERT_EQ(data.timeZones.size(), 1U);
+        addVTimezoneToZoneMap(data.timeZones[0]);
+        std::vector<std::string> args;
+        std::vector<std::string> moments;
+        for (int year = c.firstYear; year <= c.lastYear; ++year) {
+            for (int month = 1; month <= 12; ++month) {
+                // Days on both sides of the switches of the zones above, at varied hours.
+                for (const char* dayAndTime : {"01T1200", "09T0630", "30T2300"}) {
+                    if (month == 2 && dayAndTime[0] == '3')
+                        continue;
+                    const std::string moment = std::to_string(year) + (month < 10 ? "0" : "") +
+                                               std::to_string(month) + dayAndTime;
+                    moments.push_back(moment);
+                    args.push_back(std::string(c.tzName) + "," + moment);
+                }
+            }
+        }
+        const std::vector<std::string> expected = runTestScript("zoneinfo_local_times.py", args);
+        ASSERT_EQ(expected.size(), moments.size()) << c.what;
+        int numWrong = 0;
+        for (std::size_t i = 0; i < moments.size(); ++i) {
+            QorDateTime dt;
+            bool zoneError = false;
+            std::string tzid;
+            parseIcalDateTimeValue("TZID=\"" + std::string(c.tzid) + "\":" + moments[i] + "00", dt, 1, false,
+                                   zoneError, tzid);
+            EXPECT_FALSE(zoneError) << c.what;
+            if (compactMoment(dt) != expected[i] && ++numWrong <= 3)
+                ADD_FAILURE() << c.what << ": " << moments[i] << " read " << compactMoment(dt) << ", zoneinfo "
+                              << expected[i];
+        }
+        EXPECT_EQ(numWrong, 0) << c.what;
     }
 }
 

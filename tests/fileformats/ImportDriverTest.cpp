@@ -308,6 +308,26 @@ TEST_F(ImportDriverTest, RefusedStartsTellWhyAndChangeNothing)
     }
 }
 
+// An impossible date of an imported file is the file's fault: the event is refused at reading and
+// named in the import report; the user's calendar is neither blamed nor backed up for it.
+TEST_F(ImportDriverTest, AnImpossibleDateIsRefusedAtReadingNotBlamedOnTheCalendar)
+{
+    const std::string path = writeIcs("Fehler.ics", veventOn("20240405", "g1", "Gut") +
+                                                        icalEvent("UID:b1\r\nDTSTART:20240230T100000\r\nSUMMARY:Kaputt\r\n"));
+    chooser.queueAnswer(toFsPath(path));
+    boxes.queueAnswer(modeAdd);
+    boxes.queueAnswer(IDNO_MBRESULT);  // no jump to the first imported event
+    EXPECT_EQ(run(""), 1);
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Gut"}));
+    const std::vector<std::string> titles = shownTitles();
+    for (const std::string& title : titles)
+        EXPECT_EQ(title.find("Kalenderdatei"), std::string::npos) << title;
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Events mit unlesbarem Beginn oder Ende wurden nicht importiert"),
+              titles.end());
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir.get()))
+        EXPECT_EQ(entry.path().filename().string().find("invalid-events"), std::string::npos) << entry.path();
+}
+
 TEST_F(ImportDriverTest, TheLastImportedEventsNeedAnImportFirst)
 {
     showLastImportedEvents(&view);

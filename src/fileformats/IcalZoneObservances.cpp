@@ -1,0 +1,270 @@
+#include "fileformats/IcalZoneObservances.h"
+
+#include "datetime/CDate.h"
+#include "datetime/DateTimeTexts.h"
+#include "datetime/ZoneRuleTexts.h"
+#include "fileformats/IcalTimeZones.h"
+#include "foundation/NumConv.h"
+#include "settings/IcalWeekdayMaps.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int minutesPerDay = 1440;
+constexpr int maxWeekOfMonth = 5;
+
+// A DATE or DATE-TIME value of a zone part ("19701025T030000", "19701025T030000Z", "19701025");
+// o_isUtc tells a final "Z". None for a value that is no moment.
+std::optional<QorDateTime> readMoment(std::string_view i_value, bool& o_isUtc)
+{
+    o_isUtc = !i_value.empty() && i_value.back() == 'Z';
+    const std::string_view body = o_isUtc ? i_value.substr(0, i_value.size() - 1) : i_value;
+    int isLocal = 1;
+    const bool hasTime = body.size() > 8;
+    if (hasTime ? !isIcalDateTimeStr(body, isLocal) : !isCompactDateStr(body))
+        return std::nullopt;
+    const auto number = [body](std::size_t i_pos) { return atoiStr(body.substr(i_pos, i_pos == 0 ? 4 : 2)); };
+    const CDate date(number(6), number(4), number(0));
+    const int minutes = hasTime ? number(9) * 60 + number(11) : 0;
+    if (!isValidCalendarDate(date) || minutes >= minutesPerDay)
+        return std::nullopt;
+    return QorDateTime(date, QorTime(minutes), hasTime);
+}
+
+// The minute key of a part's moment in the local time before its onset: a UTC value moves by
+// the offset it switches from.
+std::optional<long long> readOnsetKey(std::string_view i_value, int i_offsetFrom)
+{
+    bool isUtc = false;
+    const std::optional<QorDateTime> moment = readMoment(i_value, isUtc);
+    if (!moment)
+        return std::nullopt;
+    return icalMinuteKey(*moment) + (isUtc ? i_offsetFrom : 0);
+}
+
+std::vector<std::string_view> splitList(std::string_view i_text)
+{
+    std::vector<std::string_view> items;
+    std::size_t start = 0;
+    while (start <= i_text.size()) {
+        const std::size_t comma = std::min(i_text.find(',', start), i_text.size());
+        if (comma > start)
+            items.push_back(i_text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return items;
+}
+
+// A signed whole number, "+1", "-1" or "2"; none for anything else.
+std::optional<int> readSignedNumber(std::string_view i_text)
+{
+    const bool isNegative = i_text.starts_with('-');
+    if (isNegative || i_text.starts_with('+'))
+        i_text.remove_prefix(1);
+    if (i_text.empty() || i_text.size() > 2 || !std::all_of(i_text.begin(), i_text.end(), isDecDigit))
+        return std::nullopt;
+    const int number = atoiStr(i_text);
+    return isNegative ? -number : number;
+}
+
+int offsetOf(const IcalComponent& i_part, std::string_view i_name)
+{
+    const IcalContentLine* line = i_part.findProperty(i_name);
+    const std::optional<int> offset = line == nullptr ? std::nullopt : readIcalUtcOffset(line->value);
+    return offset.value_or(0);
+}
+
+// The day of the month of the i_nth weekday, counted from the end when negative; 0 when the month
+// has no such day.
+int nthWeekdayOfMonth(int i_year, int i_month, int i_nth, int i_weekday)
+{
+    if (i_nth > 0) {
+        const int day = getNthWeekdayDayOfMonth(i_year, i_month, std::min(i_nth, maxWeekOfMonth), i_weekday);
+        return i_nth < maxWeekOfMonth || day > 3 * 7 ? day : 0;
+    }
+    const int last = getNthWeekdayDayOfMonth(i_year, i_month, maxWeekOfMonth, i_weekday);
+    const int day = last - 7 * (-i_nth - 1);
+    return day >= 1 ? day : 0;
+}
+
+int yearOfKey(long long i_key)
+{
+    CDate date;
+    date.setFromAbsDayNum(static_cast<int>(i_key / minutesPerDay));
+    return date.getYear();
+}
+
+}  // namespace
+
+long long icalMinuteKey(const QorDateTime& i_moment)
+{
+    return static_cast<long long>(i_moment.getDate().getAbsDayNum()) * minutesPerDay + i_moment.getTime().getMinutes();
+}
+
+IcalZoneObservances::IcalZoneObservances(const IcalComponent& i_zone)
+{
+    for (const IcalComponent& part : i_zone.subComponents) {
+        if (std::optional<Observance> observance = readObservance(part))
+            observances.push_back(std::move(*observance));
+    }
+}
+
+std::optional<IcalZoneObservances::Observance> IcalZoneObservances::readObservance(const IcalComponent& i_part)
+{
+    const IcalContentLine* startLine = i_part.findProperty("DTSTART");
+    bool isUtc = false;
+    const std::optional<QorDateTime> start =
+        startLine == nullptr ? std::nullopt : readMoment(startLine->value, isUtc);
+    if (!start)
+        return std::nullopt;
+    const int offsetFrom = offsetOf(i_part, "TZOFFSETFROM");
+    Observance observance;
+    observance.offsetFrom = offsetFrom;
+    observance.offsetTo = offsetOf(i_part, "TZOFFSETTO");
+    observance.startKey = icalMinuteKey(*start) + (isUtc ? offsetFrom : 0);
+    observance.onsets.push_back(observance.startKey);
+    for (const IcalContentLine& line : i_part.properties) {
+        if (!equalsIgnoringAsciiCase(line.name, "RDATE"))
+            continue;
+        for (const std::string_view item : splitList(line.value)) {
+            // A PERIOD begins at its onset.
+            if (const std::optional<long long> key = readOnsetKey(item.substr(0, item.find('/')), offsetFrom))
+                observance.onsets.push_back(*key);
+        }
+    }
+    const IcalContentLine* rrule = i_part.findProperty("RRULE");
+    if (rrule != nullptr)
+        observance.rule = readYearlyRule(rrule->value, *start, offsetFrom);
+    if (observance.rule) {
+        // The years of a COUNT begin with the first onset at or after DTSTART.
+        const std::string count = getRRulePartValue(rrule->value, "COUNT");
+        if (!count.empty() && std::all_of(count.begin(), count.end(), isDecDigit) && count.size() < 5) {
+            const int startYear = start->getDate().getYear();
+            const std::optional<long long> first = ruleOnsetInYear(*observance.rule, startYear);
+            const int firstYear = first && *first >= observance.startKey ? startYear : startYear + 1;
+            observance.rule->lastYear = std::min(observance.rule->lastYear, firstYear + atoiStr(count) - 1);
+        }
+    }
+    return observance;
+}
+
+std::optional<IcalZoneObservances::YearlyRule> IcalZoneObservances::readYearlyRule(std::string_view i_rrule,
+                                                                                   const QorDateTime& i_start,
+                                                                                   int i_offsetFrom)
+{
+    if (getRRulePartValue(i_rrule, "FREQ") != "YEARLY")
+        return std::nullopt;
+    YearlyRule rule;
+    rule.minuteOfDay = i_start.getTime().getMinutes();
+    const std::string month = getRRulePartValue(i_rrule, "BYMONTH");
+    rule.month = month.empty() ? i_start.getDate().getMonth() : atoiStr(month);
+    if (rule.month < 1 || rule.month > 12)
+        return std::nullopt;
+    const std::string monthDays = getRRulePartValue(i_rrule, "BYMONTHDAY");
+    for (const std::string_view item : splitList(monthDays)) {
+        const std::optional<int> day = readSignedNumber(item);
+        if (!day || *day == 0)
+            return std::nullopt;
+        rule.monthDays.push_back(*day);
+    }
+    const std::string byDay = getRRulePartValue(i_rrule, "BYDAY");
+    const std::vector<std::string_view> days = splitList(byDay);
+    if (!days.empty()) {
+        const std::string_view day = days.front();
+        if (day.size() < 2)
+            return std::nullopt;
+        const std::optional<int> weekday = icalWeekdayIsoNumMap.find(day.substr(day.size() - 2));
+        const std::optional<int> nth =
+            day.size() == 2 ? std::optional<int>(0) : readSignedNumber(day.substr(0, day.size() - 2));
+        if (!weekday || !nth || *nth > maxWeekOfMonth || *nth < -maxWeekOfMonth)
+            return std::nullopt;
+        rule.weekday = *weekday;
+        rule.nth = *nth;
+    }
+    if (rule.weekday == 0 && rule.monthDays.empty())
+        rule.monthDays.push_back(i_start.getDate().getDay());
+    const std::string until = getRRulePartValue(i_rrule, "UNTIL");
+    if (!until.empty()) {
+        const std::optional<long long> key = readOnsetKey(until, i_offsetFrom);
+        if (!key)
+            return std::nullopt;
+        // A date alone ends with its day.
+        rule.untilKey = until.size() == 8 ? *key + minutesPerDay - 1 : *key;
+        rule.lastYear = yearOfKey(rule.untilKey);
+    }
+    return rule;
+}
+
+std::optional<long long> IcalZoneObservances::ruleOnsetInYear(const YearlyRule& i_rule, int i_year)
+{
+    if (!isValidYear(i_year))
+        return std::nullopt;
+    const int numDays = getNumDaysInMonthOf(i_rule.month, i_year);
+    int day = 0;
+    if (i_rule.weekday != 0 && i_rule.nth != 0) {
+        day = nthWeekdayOfMonth(i_year, i_rule.month, i_rule.nth, i_rule.weekday);
+    } else {
+        std::vector<int> candidates;
+        for (const int monthDay : i_rule.monthDays) {
+            const int resolved = monthDay > 0 ? monthDay : numDays + 1 + monthDay;
+            if (resolved >= 1 && resolved <= numDays)
+                candidates.push_back(resolved);
+        }
+        if (i_rule.monthDays.empty()) {
+            for (int d = 1; d <= numDays; ++d)
+                candidates.push_back(d);
+        }
+        std::sort(candidates.begin(), candidates.end());
+        const auto match = std::find_if(candidates.begin(), candidates.end(), [&](int i_day) {
+            return i_rule.weekday == 0 || getWeekdayOf(i_day, i_rule.month, i_year) == i_rule.weekday;
+        });
+        day = match == candidates.end() ? 0 : *match;
+    }
+    if (day < 1)
+        return std::nullopt;
+    return static_cast<long long>(CDate(day, i_rule.month, i_year).getAbsDayNum()) * minutesPerDay +
+           i_rule.minuteOfDay;
+}
+
+std::optional<long long> IcalZoneObservances::latestOnset(const Observance& i_observance, long long i_key)
+{
+    std::optional<long long> latest;
+    for (const long long onset : i_observance.onsets) {
+        if (onset <= i_key && (!latest || onset > *latest))
+            latest = onset;
+    }
+    if (!i_observance.rule)
+        return latest;
+    const YearlyRule& rule = *i_observance.rule;
+    const int lastYear = std::min(yearOfKey(i_key), rule.lastYear);
+    for (const int year : {lastYear, lastYear - 1}) {
+        const std::optional<long long> onset = ruleOnsetInYear(rule, year);
+        if (onset && *onset >= i_observance.startKey && *onset <= rule.untilKey && *onset <= i_key &&
+            (!latest || *onset > *latest))
+            latest = onset;
+    }
+    return latest;
+}
+
+std::optional<int> IcalZoneObservances::offsetAtLocal(const QorDateTime& i_local) const
+{
+    const long long key = icalMinuteKey(i_local);
+    const Observance* inForce = nullptr;
+    long long inForceOnset = 0;
+    for (const Observance& observance : observances) {
+        const std::optional<long long> onset = latestOnset(observance, key);
+        if (onset && (inForce == nullptr || *onset >= inForceOnset)) {
+            inForce = &observance;
+            inForceOnset = *onset;
+        }
+    }
+    if (inForce != nullptr)
+        return inForce->offsetTo;
+    // Before every onset: the offset that the first switch leaves.
+    const auto first = std::min_element(observances.begin(), observances.end(),
+                                        [](const Observance& i_a, const Observance& i_b) { return i_a.startKey < i_b.startKey; });
+    if (first == observances.end())
+        return std::nullopt;
+    return first->offsetFrom;
+}

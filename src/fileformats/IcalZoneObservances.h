@@ -1,0 +1,56 @@
+#pragma once
+
+#include "datetime/QorDateTime.h"
+#include "fileformats/IcalContent.h"
+
+#include <climits>
+#include <optional>
+#include <vector>
+
+// The observances of one VTIMEZONE (its STANDARD and DAYLIGHT parts) as readers of iCal files
+// apply them: at a local time the offset of the observance whose latest onset lies at or before
+// it, over all parts with their DTSTART, RDATEs and yearly RRULEs. The switch dates of a yearly
+// rule come from its BYMONTH and BYDAY (or BYMONTHDAY), not from DTSTART's month and day, so a
+// placeholder start such as 16010101T030000 does no harm.
+class IcalZoneObservances {
+public:
+    IcalZoneObservances() = default;
+    explicit IcalZoneObservances(const IcalComponent& i_zone);
+
+    // The offset east of UTC in minutes in force at i_local (before every onset, the offset the
+    // first one leaves); none when the zone has no observance.
+    std::optional<int> offsetAtLocal(const QorDateTime& i_local) const;
+
+private:
+    // A yearly switch: in its month, on the n-th (from the end when negative) weekday, or on the
+    // first of its month days that is that weekday, or on that month day.
+    struct YearlyRule {
+        int month = 0;
+        int nth = 0;
+        int weekday = 0;  // 1 Monday .. 7 Sunday; 0: none
+        std::vector<int> monthDays;
+        int minuteOfDay = 0;
+        int lastYear = INT_MAX;
+        long long untilKey = LLONG_MAX;
+    };
+    struct Observance {
+        int offsetFrom = 0;
+        int offsetTo = 0;
+        long long startKey = 0;
+        // DTSTART and the RDATEs, as minute keys of local time.
+        std::vector<long long> onsets;
+        std::optional<YearlyRule> rule;
+    };
+
+    static std::optional<Observance> readObservance(const IcalComponent& i_part);
+    static std::optional<YearlyRule> readYearlyRule(std::string_view i_rrule, const QorDateTime& i_start,
+                                                    int i_offsetFrom);
+    // The latest onset of the observance at or before i_key; none when there is none.
+    static std::optional<long long> latestOnset(const Observance& i_observance, long long i_key);
+    static std::optional<long long> ruleOnsetInYear(const YearlyRule& i_rule, int i_year);
+
+    std::vector<Observance> observances;
+};
+
+// A local moment as minutes since the start of year 1; the seconds are left out.
+long long icalMinuteKey(const QorDateTime& i_moment);

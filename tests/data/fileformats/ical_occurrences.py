@@ -1,0 +1,60 @@
+"""Prints the occurrences of every VEVENT of an iCalendar file as python3-icalendar reads it and
+dateutil's rrule expands its RRULE, one line per occurrence: SUMMARY, a blank and the start as
+YYYYMMDDTHHMM in the process's local zone (the TZ variable); a floating or all-day start as it
+stands. Arguments: the file, the first and the last day (YYYYMMDD) of the occurrences."""
+
+import datetime
+import os
+import sys
+from zoneinfo import ZoneInfo
+
+import icalendar
+from dateutil.rrule import rrulestr
+
+
+def localize(zone, wall):
+    """A wall-clock time in the zone: pytz zones (icalendar's) take localize, others the tzinfo."""
+    if hasattr(zone, "localize"):
+        return zone.localize(wall)
+    return wall.replace(tzinfo=zone)
+
+
+def occurrences(event, begin, end):
+    start = event.get("DTSTART").dt
+    if not isinstance(start, datetime.datetime):
+        start = datetime.datetime(start.year, start.month, start.day)
+    zone = start.tzinfo
+    wall = start.replace(tzinfo=None)
+    rule = event.get("RRULE")
+    if rule is None:
+        walls = [wall]
+    else:
+        # The rule runs on wall-clock times, so that a zone's switches move no occurrence; an
+        # UNTIL in UTC becomes the wall-clock time it stands for.
+        parts = []
+        for part in rule.to_ical().decode("utf-8").split(";"):
+            if part.startswith("UNTIL=") and part.endswith("Z"):
+                until = datetime.datetime.strptime(part[6:], "%Y%m%dT%H%M%SZ").replace(tzinfo=datetime.timezone.utc)
+                part = "UNTIL=" + (until.astimezone(zone) if zone else until).strftime("%Y%m%dT%H%M%S")
+            parts.append(part)
+        walls = rrulestr(";".join(parts), dtstart=wall).between(begin - datetime.timedelta(days=2),
+                                                                  end + datetime.timedelta(days=2), inc=True)
+    return [localize(zone, moment) if zone else moment for moment in walls]
+
+
+def main(path, first, last):
+    local_zone = ZoneInfo(os.environ["TZ"])
+    with open(path, "rb") as source:
+        calendar = icalendar.Calendar.from_ical(source.read())
+    begin = datetime.datetime.strptime(first, "%Y%m%d")
+    end = datetime.datetime.strptime(last, "%Y%m%d") + datetime.timedelta(days=1)
+    for event in calendar.walk("VEVENT"):
+        for moment in occurrences(event, begin, end):
+            shown = moment.astimezone(local_zone).replace(tzinfo=None) if moment.tzinfo else moment
+            if begin <= shown < end:
+                print(str(event.get("SUMMARY")) + " " + shown.strftime("%Y%m%dT%H%M"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:4]))

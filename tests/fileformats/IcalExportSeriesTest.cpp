@@ -1,0 +1,334 @@
+// Series, zones and texts of an export as other readers take them: occurrences over two years by
+// python3-icalendar and dateutil's rrule, fields and restrictions by libical.
+
+#include "IcalExportSupport.h"
+
+#include "datetime/DisplayPeriod.h"
+#include "fileformats/EventExporter.h"
+#include "store/DisplayArrayTestSupport.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <random>
+
+namespace {
+
+// The rule text of an imported zone "New York", whose summer time starts weeks before Europe's.
+std::string newYorkRuleText()
+{
+    TimeZoneRule rule;
+    rule.tzidStr = "New York";
+    rule.stdDtStart = QorDateTime(CDate(1, 11, 2026), QorTime(2, 0), 0);
+    rule.dlDtStart = QorDateTime(CDate(8, 3, 2026), QorTime(2, 0), 0);
+    rule.stdTzOffsetMin = -300;
+    rule.dlTzOffsetMin = -240;
+    rule.hasTimeZoneSummerTime = true;
+    rule.rruleStd = SysTime{0, 11, 0, 1, 2, 0, 0, 0};
+    rule.rruleDl = SysTime{0, 3, 0, 2, 2, 0, 0, 0};
+    return rule.getRuleStr();
+}
+
+Event timedEvent(Event i_event, int i_start, int i_end)
+{
+    i_event.hasTime = true;
+    i_event.startTime = QorTime(i_start);
+    i_event.endTime = QorTime(i_end);
+    return i_event;
+}
+
+std::string compactDay(const CDate& i_date)
+{
+    return i_date.getCompactDateStr();
+}
+
+// Local time is Central European; the calendar holds the events each test stores, exported whole.
+class IcalExportSeries : public DisplayArrayTest {
+protected:
+    IcalExportSeries() { CfgVars::doPlaceMonthlySerEvtOnLastOfMon = true; }
+
+    std::filesystem::path exportAll(int i_timeForm)
+    {
+        showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
+        exporter.takeSources(&doc, &view.selection);
+        CfgVars::icalExpTimeFmt = i_timeForm;
+        const std::filesystem::path file = dir / ("export-" + std::to_string(i_timeForm) + ".ics");
+        EXPECT_TRUE(exporter.writeFile(file.string(), ALL_EVTS_EXPTRG, ICAL_EXPTYPE, 2, false, false));
+        return file;
+    }
+
+    const ScopedTimeZone tz{"Europe/Berlin"};
+    IcalTestState icalState;
+    IcalExportSettings exportSettings;
+    ScopedTempDir dir;
+    EventExporter exporter;
+    RestoreOnExit<bool> placing{CfgVars::doPlaceMonthlySerEvtOnLastOfMon};
+};
+
+// Timed series keep their local time across the summer-time switches and their weekday near
+// midnight, monthly series on day 29 to 31 fall on the last day of shorter months, and a series
+// of another zone keeps that zone's time, in every time form: dateutil's occurrences over two
+// years are the program's.
+TEST_F(IcalExportSeries, SeriesOccurrencesOverTwoYearsAreTheProgramsInEveryTimeForm)
+{
+    store(timedEvent(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Woche"), 23 * 60 + 30, 23 * 60 + 45));
+    for (const int day : {29, 30, 31})
+        store(timedEvent(makeSeriesEvent(CDate(day, 1, 2026), DATE_UNIT_MONTH, 1, "Tag" + std::to_string(day)), 600, 660));
+    store(timedEvent(withUntil(makeSeriesEvent(CDate(1, 3, 2026), DATE_UNIT_DAY, 3, "Dreitage"), CDate(30, 6, 2027)),
+                     8 * 60, 9 * 60));
+    Event newYork = timedEvent(makeSeriesEvent(CDate(4, 3, 2026), DATE_UNIT_WEEK, 1, "NewYork"), 15 * 60, 16 * 60);
+    newYork.tzid = "New York";
+    newYork.tzData = newYorkRuleText();
+    store(newYork);
+
+    const CDate first(1, 3, 2026);
+    const CDate last(29, 2, 2028);
+    Lines local;
+    std::vector<std::string> newYorkWalls;
+    for (CDate day = first; day <= last; day.addDays(1)) {
+        const std::string compact = compactDay(day);
+        if (day.getWeekday() == 1)
+            local.push_back("Woche " + compact + "T2330");
+        for (const int seriesDay : {29, 30, 31}) {
+            if (day.getDay() == std::min(seriesDay, day.getNumDaysInMonth()))
+                local.push_back("Tag" + std::to_string(seriesDay) + " " + compact + "T1000");
+        }
+        if (day <= CDate(30, 6, 2027) && getAbsDayDiff(first, day) % 3 == 0)
+            local.push_back("Dreitage " + compact + "T0800");
+        if (day.getWeekday() == 3 && day >= CDate(4, 3, 2026))
+            newYorkWalls.push_back("America/New_York," + compact + "T0900");
+    }
+    Lines inOwnZone = local;
+    for (const std::string& moment : runTestScript("zoneinfo_local_times.py", newYorkWalls))
+        inOwnZone.push_back("NewYork " + moment);
+
+    for (const int timeForm : {0, 1, 2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        const std::filesystem::path file = exportAll(timeForm);
+        Lines expected = local;
+        if (timeForm == 0) {
+            // Floating: the local time as it stands.
+            for (const std::string& wall : newYorkWalls)
+                expected.push_back("NewYork " + wall.substr(wall.find(',') + 1, 9) + "1500");
+        } else {
+            expected = inOwnZone;
+        }
+        const Lines occurrences =
+            runTestScript("ical_occurrences.py", {file.string(), compactDay(first), compactDay(last)});
+        EXPECT_EQ(sorted(occurrences), sorted(expected));
+        EXPECT_FALSE(readWithLibical(file).empty()) << "libical reads it without errors";
+    }
+}
+
+// An event of another zone written in that zone: start and end each converted on their own, so
+// a start that moves to the day before there takes its end with it no more.
+TEST_F(IcalExportSeries, StartAndEndInTheOwnZoneEachOnTheirOwn)
+{
+    Event late = timedEvent(makeDatedEvent(CDate(14, 3, 2026), -1, "Spaet"), 22 * 60 + 30, 23 * 60 + 30);
+    late.tzid = "New York";
+    late.tzData = newYorkRuleText();
+    Event night = timedEvent(makeDatedEvent(CDate(20, 3, 2026), -1, "Nacht"), 4 * 60, 6 * 60);
+    night.tzid = "New York";
+    night.tzData = newYorkRuleText();
+    store(late);
+    store(night);
+    for (const int timeForm : {2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        const std::filesystem::path file = exportAll(timeForm);
+        const Lines lines = icalLogicalLines(readFileBytes(file));
+        // New York's summer time has begun, Europe's not: five hours behind.
+        for (const char* line : {"DTSTART;TZID=New York:20260314T173000", "DTEND;TZID=New York:20260314T183000",
+                                 "DTSTART;TZID=New York:20260319T230000", "DTEND;TZID=New York:20260320T010000"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        const Lines expected = sorted({fieldsLine("20260314T213000Z", "20260314T223000Z", "Spaet"),
+                                       fieldsLine("20260320T030000Z", "20260320T050000Z", "Nacht")});
+        EXPECT_EQ(sorted(readWithPython(file)), expected);
+        EXPECT_EQ(sorted(readWithLibical(file)), expected);
+    }
+}
+
+// Readers apply nothing before a zone's first onset: the VTIMEZONE reaches back before the
+// earliest event, with the home zone's earlier end of summer time before 1996.
+TEST_F(IcalExportSeries, ZoneBlocksReachBackBeforeTheEarliestEvent)
+{
+    store(timedEvent(makeDatedEvent(CDate(15, 7, 1985), -1, "Sommer85"), 600, 660));
+    store(timedEvent(makeDatedEvent(CDate(15, 10, 1990), -1, "Oktober90"), 600, 660));
+    store(timedEvent(makeDatedEvent(CDate(15, 1, 1992), -1, "Winter92"), 600, 660));
+    store(timedEvent(makeDatedEvent(CDate(15, 10, 2020), -1, "Oktober20"), 600, 660));
+    const std::filesystem::path file = exportAll(3);
+    Lines expected;
+    for (const Event* event : {&normEvtArray[0], &normEvtArray[1], &normEvtArray[2], &normEvtArray[3]}) {
+        QorDateTime start(event->startDate, event->startTime, true);
+        QorDateTime end(event->endDate, event->endTime, true);
+        start.toUtcByZoneRule();
+        end.toUtcByZoneRule();
+        expected.push_back(fieldsLine(start.getIcalDateTimeNoSecStr() + "00Z", end.getIcalDateTimeNoSecStr() + "00Z",
+                                      event->text));
+    }
+    EXPECT_EQ(expected[1], fieldsLine("19901015T090000Z", "19901015T100000Z", "Oktober90")) << "standard time";
+    EXPECT_EQ(sorted(readWithPython(file)), sorted(expected));
+    EXPECT_EQ(sorted(readWithLibical(file)), sorted(expected));
+}
+
+// Texts of blanks alone: no LOCATION or DESCRIPTION, and the subject of an event without one.
+TEST_F(IcalExportSeries, BlankTextsAreNotWritten)
+{
+    Event blank = timedEvent(makeDatedEvent(CDate(10, 3, 2026), -1, "   "), 600, 660);
+    blank.uid = "ohne-betreff";
+    blank.location = "  ";
+    blank.note = " \t ";
+    store(blank);
+    const std::filesystem::path file = exportAll(1);
+    const Lines lines = icalLogicalLines(readFileBytes(file));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "SUMMARY;CHARSET=UTF-8:(Kein Betreff)"), lines.end());
+    for (const std::string& line : lines)
+        EXPECT_FALSE(line.starts_with("LOCATION") || line.starts_with("DESCRIPTION")) << line;
+    EXPECT_EQ(readWithLibical(file), Lines{fieldsLine("20260310T090000Z", "20260310T100000Z", "(Kein Betreff)")});
+}
+
+}  // namespace
+
+namespace {
+
+// A seeded calendar of single events and series of the four units, with and without end, timed
+// (never in the hour a switch repeats or skips) and all-day, each with a subject of its own.
+class SeededSeries {
+public:
+    explicit SeededSeries(unsigned i_seed) : random(i_seed) {}
+
+    Event next(int i_number)
+    {
+        CDate start(1, 6, 2024);
+        start.addDays(pick(1300));
+        Event event;
+        event.text = "E" + std::to_string(i_number);
+        event.uid = "seeded-" + std::to_string(i_number);
+        event.startDate = event.endDate = event.serStartDate = start;
+        if (pick(4) == 0) {
+            event.isAllDay = true;
+        } else {
+            const int hour = std::array{0, 1, 3, 5, 8, 12, 17, 21, 22, 23}[static_cast<std::size_t>(pick(10))];
+            event.hasTime = true;
+            event.startTime = QorTime(hour * 60 + 5 * pick(12));
+            event.endTime = QorTime(std::min(event.startTime.getMinutes() + 30, 23 * 60 + 59));
+        }
+        if (pick(3) == 0)
+            makeSeries(event);
+        return event;
+    }
+
+private:
+    int pick(int i_count) { return std::uniform_int_distribution<int>(0, i_count - 1)(random); }
+
+    void makeSeries(Event& io_event)
+    {
+        io_event.evType = SERIAL_ETYPE;
+        io_event.serAppType = SER_APP_DEF;
+        static constexpr DATE_UNIT units[] = {DATE_UNIT_DAY, DATE_UNIT_WEEK, DATE_UNIT_MONTH, DATE_UNIT_YEAR};
+        io_event.ivalUnit = units[pick(4)];
+        io_event.interval = 1 + pick(io_event.ivalUnit == DATE_UNIT_DAY ? 9 : 3);
+        // A yearly series on 29 February is a case of its own.
+        if (io_event.ivalUnit == DATE_UNIT_YEAR && io_event.startDate.getMonth() == 2 && io_event.startDate.getDay() == 29)
+            io_event.ivalUnit = DATE_UNIT_MONTH;
+        switch (pick(3)) {
+        case 0:
+            io_event.repType = WITH_END_NUM_TIMES;
+            io_event.times = 2 + pick(30);
+            break;
+        case 1:
+            io_event.repType = WITH_END_UNTIL_DATE;
+            io_event.untilDate = io_event.startDate;
+            io_event.untilDate.addDays(10 + pick(900));
+            break;
+        default:
+            io_event.repType = WITHOUT_END;
+        }
+    }
+
+    std::mt19937 random;
+};
+
+// The start of the event's k-th occurrence as the program places it.
+CDate occurrenceDate(const Event& i_event, int i_k)
+{
+    CDate date = i_event.startDate;
+    switch (i_event.ivalUnit) {
+    case DATE_UNIT_DAY:
+        date.addDays(i_k * i_event.interval);
+        return date;
+    case DATE_UNIT_WEEK:
+        date.addDays(7 * i_k * i_event.interval);
+        return date;
+    default: {
+        const int months = i_k * i_event.interval * (i_event.ivalUnit == DATE_UNIT_YEAR ? 12 : 1);
+        const int monthIndex = date.getMonth() - 1 + months;
+        const int year = date.getYear() + monthIndex / 12;
+        const int month = monthIndex % 12 + 1;
+        return {std::min(date.getDay(), getNumDaysInMonthOf(month, year)), month, year};
+    }
+    }
+}
+
+// The occurrences in [i_first, i_last] as the occurrence script prints them.
+void addOccurrences(const Event& i_event, const CDate& i_first, const CDate& i_last, Lines& io_lines)
+{
+    const std::string time = i_event.hasTime ? i_event.startTime.getTimeStr() : std::string("00:00");
+    const std::string hhmm = time.substr(0, 2) + time.substr(3, 2);
+    for (int k = 0;; ++k) {
+        const CDate date = i_event.evType == SERIAL_ETYPE ? occurrenceDate(i_event, k) : i_event.startDate;
+        if (date > i_last || (i_event.evType == SERIAL_ETYPE && i_event.repType == WITH_END_NUM_TIMES && k >= i_event.times) ||
+            (i_event.repType == WITH_END_UNTIL_DATE && i_event.evType == SERIAL_ETYPE && date > i_event.untilDate))
+            return;
+        if (date >= i_first)
+            io_lines.push_back(i_event.text + " " + date.getCompactDateStr() + "T" + hhmm);
+        if (i_event.evType != SERIAL_ETYPE)
+            return;
+    }
+}
+
+class IcalExportSeeded : public IcalExportTest {
+protected:
+    IcalExportSeeded() { CfgVars::doPlaceMonthlySerEvtOnLastOfMon = true; }
+
+    RestoreOnExit<bool, int> calendarState{CfgVars::doPlaceMonthlySerEvtOnLastOfMon, numSerEvts};
+};
+
+// 20,000 seeded events in all four time forms: their occurrences over two years by python3-icalendar
+// and dateutil's rrule are the program's, and libical finds no fault in the whole export.
+TEST_F(IcalExportSeeded, TwentyThousandEventsOccurAsTheProgramPlacesThemInEveryTimeForm)
+{
+    SeededSeries calendar(20261215);
+    std::vector<Event> events;
+    events.reserve(20'000);
+    for (int i = 0; i < 20'000; ++i)
+        events.push_back(calendar.next(i));
+    numSerEvts = 0;
+    for (Event& event : events) {
+        event.serDef = &event;
+        numSerEvts += event.evType == SERIAL_ETYPE ? 1 : 0;
+    }
+    const CDate first(1, 1, 2026);
+    const CDate last(31, 12, 2027);
+    Lines expected;
+    for (const Event& event : events)
+        addOccurrences(event, first, last, expected);
+    expected = sorted(expected);
+    for (const int timeForm : {0, 1, 2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        CfgVars::icalExpTimeFmt = timeForm;
+        for (Event& event : events)
+            event.isWrittenToFile = false;
+        const std::filesystem::path file = dir / ("seeded-" + std::to_string(timeForm) + ".ics");
+        writeBytes(file, exportText(events));
+        const Lines occurrences =
+            sorted(runTestScript("ical_occurrences.py", {file.string(), compactDay(first), compactDay(last)}));
+        EXPECT_EQ(occurrences.size(), expected.size());
+        Lines missing;
+        std::set_symmetric_difference(occurrences.begin(), occurrences.end(), expected.begin(), expected.end(),
+                                      std::back_inserter(missing));
+        EXPECT_TRUE(missing.empty()) << missing.size() << " differ, first " << missing.front();
+        EXPECT_EQ(readWithLibical(file).size(), events.size());
+    }
+}
+
+}  // namespace
