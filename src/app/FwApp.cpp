@@ -13,6 +13,7 @@
 #include "entry/EventInputSheet.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
+#include "options/OptionsDialog.h"
 #include "render/ViewLookPalette.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
@@ -68,6 +69,7 @@ bool FwApp::createMainWindow()
     installStartupChecks();
     installHtmlPageOpener();
     installEventInputSheet();
+    installOptionsDialog();
     mainFrame = std::make_unique<CMainFrame>();
     if (requestedProgramEnd)
         return false;
