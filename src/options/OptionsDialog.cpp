@@ -4,6 +4,7 @@
 #include "foundation/ScreenMetrics.h"
 #include "messages/OpenDialogCount.h"
 #include "options/OptAllViewsFilterPage.h"
+#include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsPagesBase.h"
 #include "qtplatform/UiText.h"
@@ -34,6 +35,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
 {
     switch (i_index) {
     case OptStartEndPathes::pageIndex: return std::make_unique<OptStartEndPathes>();
+    case OptReminderPage::pageIndex: return std::make_unique<OptReminderPage>();
     case OptAllViewsFilterPage::pageIndex: return std::make_unique<OptAllViewsFilterPage>();
     default: return nullptr;
     }

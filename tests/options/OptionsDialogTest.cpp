@@ -57,9 +57,10 @@ TEST_F(SheetTest, TreeListsTheBuiltPagesAndTheSheetCountsAsOpenDialog)
         EXPECT_EQ(openDialogCount, openBefore + 1);
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Optionen einstellen"));
         QTreeWidget& tree = *sheet.getTree();
-        ASSERT_EQ(tree.topLevelItemCount(), 2);
+        ASSERT_EQ(tree.topLevelItemCount(), 3);
         EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral(" Starten, Beenden und Pfade"));
-        EXPECT_EQ(tree.topLevelItem(1)->text(0), QStringLiteral(" Alle Ansichten - Filter"));
+        EXPECT_EQ(tree.topLevelItem(1)->text(0), QStringLiteral(" Erinnerungen"));
+        EXPECT_EQ(tree.topLevelItem(2)->text(0), QStringLiteral(" Alle Ansichten - Filter"));
         EXPECT_EQ(tree.width(), 195);
         EXPECT_EQ(sheet.pageAt(2), nullptr) << "not built yet";
     }
@@ -90,7 +91,7 @@ TEST_F(SheetTest, ClickingATreeEntryShowsItsPageAndRemembersIt)
 {
     runSheet(0, [&](OptionsDialog& io_sheet) {
         EXPECT_FALSE(io_sheet.pageAt(5)->wasInitialised()) << "controls are made when first shown";
-        io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(1));
+        io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(2));
         EXPECT_EQ(io_sheet.getActiveIndex(), 5);
         EXPECT_TRUE(io_sheet.pageAt(5)->wasInitialised());
         EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, 5);
