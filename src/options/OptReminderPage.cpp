@@ -111,7 +111,7 @@ bool OptReminderPage::checkFontSize()
     const std::optional<int> size = parseWholeNumber(text);
     if (!isFontSize(size)) {
         showMsgBoxDialog("Eingegebener Wert liegt außerhalb des zulässigen Bereichs"_w1252,
-                         "Der Wert für die Schriftgröße der Texte im Erinnerungsdialog muss liegen im Bereich [" +
+                         std::string("Der Wert für die Schriftgröße der Texte im Erinnerungsdialog muss liegen im Bereich ["_w1252) +
                              intToStr(minFontSize) + "..." + intToStr(maxFontSize) + "] Punkte.",
                          540, 360, true, true, NORMAL_MBKIND);
         isInputValid = false;

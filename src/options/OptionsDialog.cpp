@@ -4,6 +4,7 @@
 #include "foundation/ScreenMetrics.h"
 #include "messages/OpenDialogCount.h"
 #include "options/OptAllViewsFilterPage.h"
+#include "options/OptConfirmPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsPagesBase.h"
@@ -37,6 +38,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptStartEndPathes::pageIndex: return std::make_unique<OptStartEndPathes>();
     case OptReminderPage::pageIndex: return std::make_unique<OptReminderPage>();
     case OptAllViewsFilterPage::pageIndex: return std::make_unique<OptAllViewsFilterPage>();
+    case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
     default: return nullptr;
     }
 }

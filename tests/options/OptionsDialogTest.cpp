@@ -57,7 +57,8 @@ TEST_F(SheetTest, TreeListsTheBuiltPagesAndTheSheetCountsAsOpenDialog)
         EXPECT_EQ(openDialogCount, openBefore + 1);
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Optionen einstellen"));
         QTreeWidget& tree = *sheet.getTree();
-        ASSERT_EQ(tree.topLevelItemCount(), 3);
+        ASSERT_EQ(tree.topLevelItemCount(), 4);
+        EXPECT_EQ(tree.topLevelItem(3)->text(0), QStringLiteral(" Best\u00e4tigungen"));
         EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral(" Starten, Beenden und Pfade"));
         EXPECT_EQ(tree.topLevelItem(1)->text(0), QStringLiteral(" Erinnerungen"));
         EXPECT_EQ(tree.topLevelItem(2)->text(0), QStringLiteral(" Alle Ansichten - Filter"));
