@@ -5,6 +5,7 @@
 #include "messages/OpenDialogCount.h"
 #include "options/OptAllViewsFilterPage.h"
 #include "options/OptConfirmPage.h"
+#include "options/OptEventInputPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsPagesBase.h"
@@ -36,6 +37,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
 {
     switch (i_index) {
     case OptStartEndPathes::pageIndex: return std::make_unique<OptStartEndPathes>();
+    case OptEventInputPage::pageIndex: return std::make_unique<OptEventInputPage>();
     case OptReminderPage::pageIndex: return std::make_unique<OptReminderPage>();
     case OptAllViewsFilterPage::pageIndex: return std::make_unique<OptAllViewsFilterPage>();
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();

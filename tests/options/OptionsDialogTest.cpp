@@ -57,13 +57,14 @@ TEST_F(SheetTest, TreeListsTheBuiltPagesAndTheSheetCountsAsOpenDialog)
         EXPECT_EQ(openDialogCount, openBefore + 1);
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Optionen einstellen"));
         QTreeWidget& tree = *sheet.getTree();
-        ASSERT_EQ(tree.topLevelItemCount(), 4);
-        EXPECT_EQ(tree.topLevelItem(3)->text(0), QStringLiteral(" Best\u00e4tigungen"));
-        EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral(" Starten, Beenden und Pfade"));
-        EXPECT_EQ(tree.topLevelItem(1)->text(0), QStringLiteral(" Erinnerungen"));
-        EXPECT_EQ(tree.topLevelItem(2)->text(0), QStringLiteral(" Alle Ansichten - Filter"));
+        const QStringList expected{QStringLiteral(" Starten, Beenden und Pfade"), QStringLiteral(" Termin-Eingabe"),
+                                   QStringLiteral(" Erinnerungen"), QStringLiteral(" Alle Ansichten - Filter"),
+                                   QStringLiteral(" Best\u00e4tigungen")};
+        ASSERT_EQ(tree.topLevelItemCount(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(tree.topLevelItem(i)->text(0), expected[i]);
         EXPECT_EQ(tree.width(), 195);
-        EXPECT_EQ(sheet.pageAt(2), nullptr) << "not built yet";
+        EXPECT_EQ(sheet.pageAt(7), nullptr) << "not built yet";
     }
     EXPECT_EQ(openDialogCount, openBefore);
 }
@@ -92,7 +93,7 @@ TEST_F(SheetTest, ClickingATreeEntryShowsItsPageAndRemembersIt)
 {
     runSheet(0, [&](OptionsDialog& io_sheet) {
         EXPECT_FALSE(io_sheet.pageAt(5)->wasInitialised()) << "controls are made when first shown";
-        io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(2));
+        io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(3));
         EXPECT_EQ(io_sheet.getActiveIndex(), 5);
         EXPECT_TRUE(io_sheet.pageAt(5)->wasInitialised());
         EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, 5);
