@@ -59,7 +59,7 @@ TEST_F(SheetTest, TreeListsTheBuiltPagesAndTheSheetCountsAsOpenDialog)
         QTreeWidget& tree = *sheet.getTree();
         const QStringList expected{QStringLiteral(" Starten, Beenden und Pfade"), QStringLiteral(" Termin-Eingabe"),
                                    QStringLiteral(" Erinnerungen"), QStringLiteral(" Alle Ansichten - Filter"),
-                                   QStringLiteral(" Best\u00e4tigungen")};
+                                   QStringLiteral(" Nur Listenansicht "), QStringLiteral(" Best\u00e4tigungen")};
         ASSERT_EQ(tree.topLevelItemCount(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             EXPECT_EQ(tree.topLevelItem(i)->text(0), expected[i]);
