@@ -24,14 +24,7 @@ protected:
     // Runs the sheet on the page; i_act acts on it; then OK. Whether the sheet stayed open.
     bool okStaysOpenAfter(const std::function<void(Page&)>& i_act)
     {
-        bool stayed = false;
-        runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
-            i_act(pageOf<Page>(io_sheet));
-            stayed = clickOkStaysOpen(io_sheet);
-            if (stayed)
-                click(io_sheet, ui::IDCANCEL_DLGRESULT);
-        });
-        return stayed;
+        return okStaysOpenOn<Page>(i_act);
     }
 
     static void step(Page& io_page, int i_spinId, int i_step)

@@ -25,12 +25,7 @@ protected:
     // Runs the sheet on the page; i_act acts on it; the sheet is then cancelled unless it ended.
     void onInputPage(const std::function<void(OptionsDialog&, Page&)>& i_act)
     {
-        runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
-            QApplication::setActiveWindow(&io_sheet);
-            i_act(io_sheet, pageOf<Page>(io_sheet));
-            if (io_sheet.isVisible())
-                click(io_sheet, ui::IDCANCEL_DLGRESULT);
-        });
+        onPage<Page>(i_act);
     }
 
     // Types into a field and leaves it for the birthday list, as the user does.

@@ -18,12 +18,7 @@ protected:
 
     void onListPage(const std::function<void(OptionsDialog&, Page&)>& i_act)
     {
-        runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
-            QApplication::setActiveWindow(&io_sheet);
-            i_act(io_sheet, pageOf<Page>(io_sheet));
-            if (io_sheet.isVisible())
-                click(io_sheet, ui::IDCANCEL_DLGRESULT);
-        });
+        onPage<Page>(i_act);
     }
 
     static void typeAndLeave(Page& io_page, int i_id, const char* i_text)

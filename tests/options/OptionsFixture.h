@@ -19,6 +19,7 @@
 #include "views/ViewGlobals.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
@@ -75,6 +76,31 @@ protected:
     static Page& pageOf(OptionsDialog& io_sheet)
     {
         return dynamic_cast<Page&>(*io_sheet.pageAt(Page::pageIndex));
+    }
+
+    // Runs the sheet on Page, the sheet's window active; i_act acts on the page; the sheet is then
+    // cancelled unless it ended.
+    template <typename Page>
+    static void onPage(const std::function<void(OptionsDialog&, Page&)>& i_act)
+    {
+        runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
+            QApplication::setActiveWindow(&io_sheet);
+            i_act(io_sheet, pageOf<Page>(io_sheet));
+            if (io_sheet.isVisible())
+                click(io_sheet, ui::IDCANCEL_DLGRESULT);
+        });
+    }
+
+    // The same with OK after i_act; whether the sheet stayed open.
+    template <typename Page>
+    static bool okStaysOpenOn(const std::function<void(Page&)>& i_act)
+    {
+        bool stayed = false;
+        onPage<Page>([&](OptionsDialog& io_sheet, Page& io_page) {
+            i_act(io_page);
+            stayed = clickOkStaysOpen(io_sheet);
+        });
+        return stayed;
     }
 
     ScreenSnapshot screen;

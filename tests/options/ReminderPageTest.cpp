@@ -20,15 +20,10 @@ protected:
         CfgVars::defaultRemindButtonIdx = 1;
     }
 
-    // Runs the sheet on the page; i_act acts on it, then the sheet gets i_end (or is cancelled
-    // when OK left it open).
+    // Runs the sheet on the page; i_act acts on it; the sheet is then cancelled unless it ended.
     void onReminderPage(const std::function<void(OptionsDialog&, Page&)>& i_act)
     {
-        runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
-            i_act(io_sheet, pageOf<Page>(io_sheet));
-            if (io_sheet.isVisible())
-                click(io_sheet, ui::IDCANCEL_DLGRESULT);
-        });
+        onPage<Page>(i_act);
     }
 
     // Types into the size field and leaves it for the weight list, as the user does.

@@ -41,14 +41,7 @@ protected:
     // stayed open after OK.
     bool okStaysOpenAfter(const std::function<void(Page&)>& i_act)
     {
-        bool stayed = false;
-        runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
-            i_act(pageOf<Page>(io_sheet));
-            stayed = clickOkStaysOpen(io_sheet);
-            if (stayed)
-                click(io_sheet, ui::IDCANCEL_DLGRESULT);
-        });
-        return stayed;
+        return okStaysOpenOn<Page>(i_act);
     }
 
     void markPortable() const
