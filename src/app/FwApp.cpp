@@ -13,6 +13,7 @@
 #include "entry/EventInputSheet.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
+#include "options/OptionsDialog.h"
 #include "render/ViewLookPalette.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
@@ -70,6 +71,7 @@ bool FwApp::createMainWindow()
     installHtmlPageOpener();
     installSysInfoReport();
     installEventInputSheet();
+    installOptionsDialog();
     mainFrame = std::make_unique<CMainFrame>();
     if (requestedProgramEnd)
         return false;

@@ -7,6 +7,7 @@
 #include "entry/PageCtrls.h"
 #include "event/EventCompareKey.h"
 #include "foundation/MessageBoxes.h"
+#include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"
 #include "views/OptionsDialogLauncher.h"
 
@@ -97,7 +98,7 @@ void EventInputPage::connectHandlers()
 
     auto* leadTime = qobject_cast<QLineEdit*>(ctrl(EIP_LEAD_TIME_CTRLID));
     QObject::connect(leadTime, &QLineEdit::textEdited, leadTime, [this] { onLeadTimeChange(); });
-    if (auto* spin = dynamic_cast<UpDownButtons*>(ctrl(EIP_LEAD_TIME_SPIN_CTRLID)))
+    if (auto* spin = dynamic_cast<ui::UpDownButtons*>(ctrl(EIP_LEAD_TIME_SPIN_CTRLID)))
         spin->onStep = [this](int i_step) { onLeadTimeSpin(i_step); };
     auto* unitList = qobject_cast<QComboBox*>(ctrl(EIP_LEAD_TIME_UNIT_CTRLID));
     QObject::connect(unitList, &QComboBox::activated, unitList, [this] {

@@ -8,6 +8,7 @@
 #include "entry/TimeSpinPicker.h"
 #include "event/EventUnitWords.h"
 #include "foundation/Cp1252.h"
+#include "qtplatform/UpDownButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,7 +126,7 @@ void EventInputPage::buildControls()
     auto* reminder = new QHBoxLayout;
     reminder->addWidget(makeCtrl<QCheckBox>(*this, this, EIP_REMINDER_CHECK_CTRLID, "Erinnerung (*) mit Vorlaufzeit:"));
     reminder->addWidget(makeNumberField(*this, this, EIP_LEAD_TIME_CTRLID, 6));
-    auto* spin = new UpDownButtons(this);
+    auto* spin = new ui::UpDownButtons(this);
     addCtrl(EIP_LEAD_TIME_SPIN_CTRLID, spin);
     reminder->addWidget(spin);
     reminder->addWidget(makeDropDownList(*this, this, EIP_LEAD_TIME_UNIT_CTRLID,

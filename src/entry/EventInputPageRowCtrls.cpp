@@ -5,7 +5,7 @@
 #include "entry/EventInputPage.h"
 
 #include "entry/DateRowCtrls.h"
-#include "entry/FocusLossWatch.h"
+#include "qtplatform/FocusLossWatch.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

@@ -6,6 +6,7 @@
 #include "event/Event.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextCase.h"
+#include "qtplatform/PageFonts.h"
 #include "qtplatform/UiFont.h"
 #include "qtplatform/UiColour.h"
 #include "render/ColourArithmetic.h"
@@ -65,10 +66,7 @@ void EventInputPagesBase::onInitDialog()
 {
     if (CfgVars::mainDlgsFontSizeMode == 0)
         return;
-    int height = 0;
-    std::string face;
-    getDlgFontHeightAndName(13, height, face, false);
-    pageFont = ui::makeFont(height, 400, face);
+    pageFont = ui::makePageFonts(13).page;
     pageFont2 = pageFont;
 }
 

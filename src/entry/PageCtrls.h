@@ -3,8 +3,6 @@
 #include <QIcon>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QLineEdit;
 
@@ -23,11 +21,3 @@ QLineEdit* makeNumberField(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_i
 // The picture of a style button: its letter in the style's look (0 greyed "G", 1 normal "N",
 // 2 bold "F", 3 bold on yellow "Y"), framed and pressed in when the style is the chosen one.
 QIcon makeStyleButtonIcon(int i_style, bool i_selected);
-
-// The up/down buttons beside a number field: each click reports its step (+1 up, -1 down).
-class UpDownButtons : public QWidget {
-public:
-    explicit UpDownButtons(QWidget* i_parent);
-
-    std::function<void(int)> onStep;
-};

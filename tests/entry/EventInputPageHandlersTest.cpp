@@ -4,6 +4,7 @@
 #include "entry/EntryTexts.h"
 #include "entry/EventInputPage.h"
 #include "entry/PageCtrls.h"
+#include "qtplatform/UpDownButtons.h"
 #include "settings/EventInputTexts.h"
 #include "views/OptionsDialogLauncher.h"
 
@@ -48,7 +49,7 @@ void chooseListEntry(EventInputPage& io_page, int i_id, const char* i_text)
 
 void spin(EventInputPage& io_page, int i_step)
 {
-    dynamic_cast<UpDownButtons&>(*io_page.ctrl(EIP_LEAD_TIME_SPIN_CTRLID)).onStep(i_step);
+    dynamic_cast<ui::UpDownButtons&>(*io_page.ctrl(EIP_LEAD_TIME_SPIN_CTRLID)).onStep(i_step);
 }
 
 QImage iconImage(const QIcon& i_icon)

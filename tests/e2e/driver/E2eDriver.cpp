@@ -11,8 +11,12 @@
 #include "entry/EventInputSheet.h"
 #include "event/Event.h"
 #include "foundation/Cp1252.h"
+#include "options/OptAllViewsFilterPage.h"
+#include "options/OptionsDialog.h"
 #include "store/DocBase.h"
 #include "views/CommandActions.h"
+#include "views/FwViewIfc.h"
+#include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
 #include <QAbstractButton>
@@ -25,6 +29,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +40,7 @@ namespace {
 constexpr int newEventCommand = 32860;
 constexpr int exitCommand = 57665;
 constexpr int failedExitCode = 3;
+constexpr int optionsRun = 3;
 
 std::string envOr(const char* i_name, const char* i_fallback)
 {
@@ -70,7 +76,10 @@ public:
     }
 
 private:
-    enum class Step { waitForViews, entering, entered, exiting };
+    enum class Step { waitForViews, entering, entered, settingOptions, exiting };
+
+    // The runs that find a fresh home: the first start's questions come.
+    bool isFirstRun() const { return run != 2; }
 
     void tick()
     {
@@ -93,7 +102,10 @@ private:
             return;
         switch (step) {
         case Step::waitForViews:
-            if (run == 1) {
+            if (run == optionsRun) {
+                step = Step::settingOptions;
+                openOptionsByKey();
+            } else if (run == 1) {
                 step = Step::entering;
                 note("new event");
                 trigger(newEventCommand);
@@ -107,6 +119,10 @@ private:
                 note("the entered event is in the store");
                 startExit();
             }
+            break;
+        case Step::settingOptions:
+            if (optionsConfirmed)
+                startExit();
             break;
         case Step::entering:
         case Step::exiting: break;
@@ -129,6 +145,44 @@ private:
         QTimer::singleShot(0, action, &QAction::trigger);
     }
 
+    void openOptionsByKey()
+    {
+        QWidget* view = activeViewController != nullptr && activeViewController->getFwViewIfc() != nullptr
+                            ? activeViewController->getFwViewIfc()->getViewWnd()
+                            : nullptr;
+        if (view == nullptr)
+            fail("no main view for the options key");
+        note("Strg+Umsch+O");
+        QTimer::singleShot(0, view, [view] {
+            QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        });
+    }
+
+    void untickHolidays(OptionsDialog& io_sheet)
+    {
+        if (step != Step::settingOptions)
+            fail("an options dialog nobody asked for");
+        QTreeWidget& tree = *io_sheet.getTree();
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            if (tree.topLevelItem(i)->text(0) == QStringLiteral(" Alle Ansichten - Filter"))
+                tree.setCurrentItem(tree.topLevelItem(i));
+        }
+        OptionsPagesBase* page = io_sheet.pageAt(OptAllViewsFilterPage::pageIndex);
+        auto* box = page != nullptr ? qobject_cast<QAbstractButton*>(page->ctrl(OptAllViewsFilterPage::holidaysId))
+                                    : nullptr;
+        if (box == nullptr || !box->isVisible() || box->text() != QStringLiteral("Feiertage anzeigen"))
+            fail("the filter page does not show \"Feiertage anzeigen\"");
+        if (!box->isChecked())
+            fail("\"Feiertage anzeigen\" is not ticked at the start");
+        note("untick \"Feiertage anzeigen\", OK");
+        optionsConfirmed = true;
+        // On the box's square: the row is wider than its text.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        if (box->isChecked())
+            fail("\"Feiertage anzeigen\" stays ticked after the click");
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDOK_DLGRESULT)), Qt::LeftButton);
+    }
+
     bool hasEnteredEvent() const
     {
         const Event* event = curDocBase == nullptr
@@ -143,7 +197,9 @@ private:
             answerBox(*box);
         } else if (auto* sheet = dynamic_cast<EventInputSheet*>(&io_modal)) {
             enterEvent(*sheet);
-        } else if (auto* dialog = dynamic_cast<ui::IdDialog*>(&io_modal); dialog != nullptr && run == 1) {
+        } else if (auto* options = dynamic_cast<OptionsDialog*>(&io_modal)) {
+            untickHolidays(*options);
+        } else if (auto* dialog = dynamic_cast<ui::IdDialog*>(&io_modal); dialog != nullptr && isFirstRun()) {
             // The first start's settings dialog: its proposals are taken.
             note("dialog \"" + dialog->windowTitle().toStdString() + "\": OK");
             QTest::mouseClick(qobject_cast<QAbstractButton*>(dialog->ctrl(ui::IDOK_DLGRESULT)), Qt::LeftButton);
@@ -161,7 +217,7 @@ private:
             buttons += " [" + button->text().toStdString() + (button->isDefault() ? "*" : "") + "]";
         note("box \"" + title.toStdString() + "\"" + buttons);
         if (title.contains(QStringLiteral("Wahl zwischen automatischer"))) {
-            if (run != 1)
+            if (!isFirstRun())
                 fail("the first-start question came again");
             click(io_box, QStringLiteral("AUTOMATISCH"));
             return;
@@ -212,6 +268,7 @@ private:
     QTimer ticker;
     Step step = Step::waitForViews;
     QWidget* handledModal = nullptr;
+    bool optionsConfirmed = false;
 };
 
 void startDriver()

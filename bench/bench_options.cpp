@@ -1,0 +1,101 @@
+#include "OffscreenDrawing.h"
+#include "SeededCalendarView.h"
+
+#include "options/OptAllViewsFilterPage.h"
+#include "options/OptStartEndPathes.h"
+#include "options/OptionsDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Runs the sheet at i_startIndex until its first page is painted, then ends it.
+void openUntilPainted(int i_startIndex)
+{
+    OptionsDialog sheet(i_startIndex);
+    QTimer::singleShot(0, &sheet, [&sheet] {
+        sheet.repaint();
+        sheet.done(ui::IDCANCEL_DLGRESULT);
+    });
+    sheet.doModal();
+}
+
+}  // namespace
+
+// Opening the options sheet until its first page is painted (goal: 150 ms).
+static void BM_OptionsSheetOpen(benchmark::State& state)
+{
+    const OffscreenApplication<QApplication> widgets;
+    for (auto _ : state)
+        openUntilPainted(static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_OptionsSheetOpen)->Arg(OptStartEndPathes::pageIndex)->Arg(OptAllViewsFilterPage::pageIndex)
+    ->Unit(benchmark::kMillisecond);
+
+// A page switch with the new page painted (goal: 16 ms): a first visit makes the page's controls
+// (argument 1), a later one only fills them (0).
+static void BM_OptionsPageSwitch(benchmark::State& state)
+{
+    const OffscreenApplication<QApplication> widgets;
+    const bool firstVisit = state.range(0) != 0;
+    OptionsDialog sheet(OptStartEndPathes::pageIndex);
+    QTimer::singleShot(0, &sheet, [&] {
+        int target = OptAllViewsFilterPage::pageIndex;
+        for (auto _ : state) {
+            if (firstVisit) {
+                state.PauseTiming();
+                // A fresh sheet each round, so that the filter page is new again.
+                auto fresh = std::make_unique<OptionsDialog>(OptStartEndPathes::pageIndex);
+                fresh->show();
+                fresh->showPageOfIndex(OptStartEndPathes::pageIndex);
+                state.ResumeTiming();
+                fresh->showPageOfIndex(OptAllViewsFilterPage::pageIndex);
+                fresh->repaint();
+                state.PauseTiming();
+                fresh.reset();
+                state.ResumeTiming();
+            } else {
+                sheet.showPageOfIndex(target);
+                sheet.repaint();
+                target = target == OptAllViewsFilterPage::pageIndex ? OptStartEndPathes::pageIndex
+                                                                    : OptAllViewsFilterPage::pageIndex;
+            }
+        }
+        sheet.done(ui::IDCANCEL_DLGRESULT);
+    });
+    sheet.doModal();
+}
+BENCHMARK(BM_OptionsPageSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// "Geburtstage anzeigen" ticked on the filter page with the seeded calendar open (argument 1),
+// against the view menu's toggle of the same setting (0); each with the view's refresh (goal: the
+// page at most 1.1 times the menu).
+static void BM_BirthdayFilterTick(benchmark::State& state)
+{
+    const OffscreenApplication<QApplication> widgets;
+    SeededCalendarView calendar;
+    currentDoc = &calendar.doc;
+    curDocBase = &calendar.doc;
+    const bool onPage = state.range(0) != 0;
+    OptionsDialog sheet(OptAllViewsFilterPage::pageIndex);
+    QTimer::singleShot(0, &sheet, [&] {
+        auto* box = qobject_cast<QAbstractButton*>(
+            sheet.pageAt(OptAllViewsFilterPage::pageIndex)->ctrl(OptAllViewsFilterPage::birthdaysId));
+        for (auto _ : state) {
+            if (onPage)
+                box->click();
+            else
+                calendar.view.toggleBirthdays();
+            calendar.refresh(calendar.surface);
+        }
+        sheet.done(ui::IDCANCEL_DLGRESULT);
+    });
+    sheet.doModal();
+    currentDoc = nullptr;
+    CfgVars::doShowBirth = true;
+}
+BENCHMARK(BM_BirthdayFilterTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

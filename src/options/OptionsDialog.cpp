@@ -1,0 +1,251 @@
+#include "options/OptionsDialog.h"
+
+#include "dialogs/CtrlFactory.h"
+#include "foundation/ScreenMetrics.h"
+#include "messages/OpenDialogCount.h"
+#include "options/OptAllViewsFilterPage.h"
+#include "options/OptConfirmPage.h"
+#include "options/OptEventInputPage.h"
+#include "options/OptListViewPage.h"
+#include "options/OptReminderPage.h"
+#include "options/OptStartEndPathes.h"
+#include "options/OptionsPagesBase.h"
+#include "qtplatform/UiText.h"
+#include "render/ColourThemes.h"
+#include "render/ViewLookPalette.h"
+#include "settings/CfgVars.h"
+#include "settings/OptionValueTexts.h"
+#include "store/ViewState.h"
+#include "views/OptionsDialogLauncher.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <tuple>
+
+namespace {
+
+constexpr std::uint32_t plainSheetColour = 0xE4E4E4;
+constexpr int birthdayPagesStart = 7;
+
+std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
+{
+    switch (i_index) {
+    case OptStartEndPathes::pageIndex: return std::make_unique<OptStartEndPathes>();
+    case OptEventInputPage::pageIndex: return std::make_unique<OptEventInputPage>();
+    case OptReminderPage::pageIndex: return std::make_unique<OptReminderPage>();
+    case OptAllViewsFilterPage::pageIndex: return std::make_unique<OptAllViewsFilterPage>();
+    case OptListViewPage::pageIndex: return std::make_unique<OptListViewPage>();
+    case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
+    default: return nullptr;
+    }
+}
+
+// The settings the palette is computed from.
+auto colourSettings()
+{
+    return std::tuple(CfgVars::viewLook, CfgVars::appLook, CfgVars::calCtrlTextColorMode,
+                      CfgVars::doBrightenWeekendHoliDayLine, CfgVars::doShowColoredDialogs);
+}
+
+}  // namespace
+
+OptionsDialog::OptionsDialog(int i_startIndex)
+    : sheetColour(computeSheetColour()),
+      treeWidth(computeTreeWidth(screenDpiX, screenWidthPx)),
+      startIndex(i_startIndex)
+{
+    stack = new QStackedWidget(this);
+    for (int index = 0; index < numOptionsPages; ++index) {
+        // The calendar pages show the birthday label samples.
+        if (index == birthdayPagesStart)
+            fillBirthdayLabelStyleTexts();
+        if (std::unique_ptr<OptionsPagesBase> page = makeOptionsPage(index)) {
+            page->setParentSheet(this);
+            pages[static_cast<std::size_t>(index)] = page.get();
+            stack->addWidget(page.release());
+        }
+    }
+    raiseOpenDialogCount();
+
+    tree = new QTreeWidget(this);
+    tree->setHeaderHidden(true);
+    tree->setRootIsDecorated(false);
+    tree->setFixedWidth(treeWidth);
+    buildTree();
+
+    auto* column = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(tree);
+    row->addWidget(stack, 1);
+    column->addLayout(row, 1);
+    column->addLayout(makeOkCancelRow(*this, this));
+    setCaption("Optionen einstellen");
+    connect(tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* i_current) { onTreeItemChanged(i_current); });
+}
+
+OptionsDialog::~OptionsDialog()
+{
+    disconnect(tree, nullptr, this, nullptr);
+    lowerOpenDialogCount();
+}
+
+int OptionsDialog::computeTreeWidth(int i_dpi, int i_screenWidth)
+{
+    if (i_dpi <= 96)
+        return i_screenWidth < 1200 ? 180 : 195;
+    if (i_dpi <= 120)
+        return i_screenWidth < 1366 ? 208 : 212;
+    if (i_dpi <= 144)
+        return i_screenWidth < 1200 ? 200 : i_screenWidth < 1366 ? 238 : 244;
+    if (i_dpi <= 192)
+        return i_screenWidth < 1600 ? 325 : 332;
+    return 400;
+}
+
+std::uint32_t OptionsDialog::computeSheetColour()
+{
+    return CfgVars::doShowColoredDialogs ? getAppLookDarkColour(CfgVars::appLook) : plainSheetColour;
+}
+
+void OptionsDialog::buildTree()
+{
+    for (const int index : optionsPagesInTreeOrder()) {
+        if (pageAt(index) == nullptr)
+            continue;
+        auto* item = new QTreeWidgetItem(tree);
+        item->setText(0, ui::toQString(optionsPageTable[static_cast<std::size_t>(index)].caption));
+        item->setData(0, Qt::UserRole, index);
+    }
+}
+
+OptionsPagesBase* OptionsDialog::pageAt(int i_index) const
+{
+    if (i_index < 0 || i_index >= numOptionsPages)
+        return nullptr;
+    return pages[static_cast<std::size_t>(i_index)];
+}
+
+void OptionsDialog::onInitDialog()
+{
+    enlargeOkCancelButtons();
+    const int first = tree->topLevelItem(0)->data(0, Qt::UserRole).toInt();
+    showPageOfIndex(pageAt(startIndex) != nullptr ? startIndex : first);
+}
+
+void OptionsDialog::enlargeOkCancelButtons()
+{
+    const bool large = CfgVars::mainDlgsFontSizeMode != 0;
+    const int extraWidth = large ? 56 : 28;
+    const int extraHeight = large ? 20 : 10;
+    for (const int id : {ui::IDOK_DLGRESULT, ui::IDCANCEL_DLGRESULT}) {
+        if (QWidget* button = ctrl(id))
+            button->setMinimumSize(button->sizeHint() + QSize(extraWidth, extraHeight));
+    }
+}
+
+bool OptionsDialog::showPageOfIndex(int i_index)
+{
+    OptionsPagesBase* page = pageAt(i_index);
+    if (page == nullptr)
+        return false;
+    if (i_index == activeIndex)
+        return true;
+    if (OptionsPagesBase* left = pageAt(activeIndex); left != nullptr && !left->onKillActive()) {
+        selectTreeEntry(activeIndex);
+        return false;
+    }
+    activeIndex = i_index;
+    selectTreeEntry(i_index);
+    if (!page->wasInitialised()) {
+        page->onInitDialog();
+        // The sheet grows to the largest page shown so far, as its wrapped texts need.
+        resize(size().expandedTo(sizeHint()));
+    }
+    stack->setCurrentWidget(page);
+    page->onSetActive();
+    return true;
+}
+
+void OptionsDialog::selectTreeEntry(int i_index)
+{
+    const QSignalBlocker blocker(tree);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        if (item->data(0, Qt::UserRole).toInt() == i_index)
+            tree->setCurrentItem(item);
+    }
+}
+
+void OptionsDialog::onTreeItemChanged(QTreeWidgetItem* i_current)
+{
+    if (i_current != nullptr)
+        showPageOfIndex(i_current->data(0, Qt::UserRole).toInt());
+}
+
+void OptionsDialog::applyAllPagesAndClose()
+{
+    // OK by Enter leaves the focused field without losing its focus: its rule runs here.
+    if (OptionsPagesBase* shown = pageAt(activeIndex); shown != nullptr && !shown->runFocusedLeaveRule())
+        return;
+    int firstRefusing = -1;
+    for (int index = 0; index < numOptionsPages; ++index) {
+        OptionsPagesBase* page = pageAt(index);
+        if (page == nullptr || !page->wasInitialised())
+            continue;
+        page->onOk();
+        if (!page->getIsInputValid() && firstRefusing < 0)
+            firstRefusing = index;
+    }
+    if (firstRefusing < 0)
+        endSheet(ui::IDOK_DLGRESULT);
+    else
+        showPageOfIndex(firstRefusing);
+}
+
+void OptionsDialog::onCancel()
+{
+    endSheet(ui::IDCANCEL_DLGRESULT);
+}
+
+void OptionsDialog::endSheet(int i_code)
+{
+    for (OptionsPagesBase* page : pages) {
+        if (page != nullptr)
+            page->stopLeaveRules();
+    }
+    endDialog(i_code);
+}
+
+ui::CtlColours OptionsDialog::ctlColours(int i_id, ui::CtlKind i_kind)
+{
+    if (i_id == 0 && i_kind == ui::DIALOG_CTLKIND)
+        return {std::nullopt, sheetColour};
+    return {};
+}
+
+void installOptionsDialog()
+{
+    setOptionsDialogRunner([](int i_startPage) {
+        const auto coloursBefore = colourSettings();
+        bool ok = false;
+        {
+            OptionsDialog sheet(i_startPage);
+            ok = sheet.doModal() == ui::IDOK_DLGRESULT;
+        }
+        // The filter page's boxes change the two kinds at once; the captions follow them now.
+        isAnyAppointmentShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
+        if (ok && colourSettings() != coloursBefore) {
+            computeViewLookPalette(CfgVars::viewLook);
+            getAppLookAccentColour();
+        }
+        return ok;
+    });
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "options/OptionsPageTable.h"
+#include "qtplatform/IdDialog.h"
+
+#include <array>
+#include <cstdint>
+
+class OptionsPagesBase;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The options sheet "Optionen einstellen": a tree of the pages beside the shown page, OK and
+// "Abbrechen" (no Apply). The pages are made with the sheet, each page's controls when it is first
+// shown. Leaving a page runs its kill-active rule, which may keep it shown. OK asks every page
+// shown so far and closes only when all of them are valid; Cancel asks none (what pages applied at
+// once stays).
+class OptionsDialog final : public ui::IdDialog {
+public:
+    // i_startIndex is a page's start index (0-14); any other value, or a page not built, opens
+    // the first page of the tree.
+    explicit OptionsDialog(int i_startIndex);
+    ~OptionsDialog() override;
+
+    // The OK command.
+    virtual void applyAllPagesAndClose();
+
+    // Shows the page of the start index, as a click on its tree entry does; false when the page
+    // left refused, or there is no such page.
+    bool showPageOfIndex(int i_index);
+    int getActiveIndex() const { return activeIndex; }
+    // The page of the start index; null for a page not built.
+    OptionsPagesBase* pageAt(int i_index) const;
+    QTreeWidget* getTree() const { return tree; }
+
+    static int computeTreeWidth(int i_dpi, int i_screenWidth);
+    static std::uint32_t computeSheetColour();
+
+    const std::uint32_t sheetColour;
+    const int treeWidth;
+
+protected:
+    void onInitDialog() override;
+    void onOk() override { applyAllPagesAndClose(); }
+    void onCancel() override;
+    ui::CtlColours ctlColours(int i_id, ui::CtlKind i_kind) override;
+
+private:
+    void buildTree();
+    void enlargeOkCancelButtons();
+    void onTreeItemChanged(QTreeWidgetItem* i_current);
+    void selectTreeEntry(int i_index);
+    void endSheet(int i_code);
+
+    std::array<OptionsPagesBase*, numOptionsPages> pages{};
+    QTreeWidget* tree = nullptr;
+    QStackedWidget* stack = nullptr;
+    const int startIndex;
+    int activeIndex = -1;
+};
+
+// Installs the sheet as the options dialog the program runs.
+void installOptionsDialog();

@@ -1,0 +1,277 @@
+#include "options/OptionsPagesBase.h"
+
+#include "foundation/Cp1252.h"
+#include "foundation/FlagHold.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/NumConv.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "options/WholeNumber.h"
+#include "qtplatform/FocusLossWatch.h"
+#include "qtplatform/UiColour.h"
+#include "qtplatform/UiFont.h"
+#include "render/ViewLookPalette.h"
+#include "settings/CfgVars.h"
+#include "store/DocBase.h"
+#include "views/FwViewIfc.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QRegularExpressionValidator>
+#include <QTimeEdit>
+
+bool optionsTouched = false;
+
+namespace {
+
+constexpr int pickerCtrlId = 33254;
+constexpr int directFontCheckId = 1502;
+constexpr int minimumPageWidth = 600;
+
+std::uint32_t computePageBgColour()
+{
+    return CfgVars::doShowColoredDialogs ? dialogColour : OptionsPagesBase::plainPageColour;
+}
+
+std::uint32_t computeEditBgColour()
+{
+    return CfgVars::doShowOsBgColorForEditFlds ? ui::toColourRef(QApplication::palette().color(QPalette::Base))
+                                               : OptionsPagesBase::plainEditColour;
+}
+
+std::string makeRangeMessage(const std::string& i_input, int i_value, int i_min, int i_max, std::string_view i_unit,
+                             std::string_view i_description)
+{
+    return "Die Eingabe \"" + i_input + "\" " + std::string(i_unit) + " " + std::string(i_description) +
+           std::string(" liegt außerhalb des zulässigen Bereichs von ["_w1252) + intToStr(i_min) + "..." +
+           intToStr(i_max) + "] !\n\nDer bisherige Wert \"" + intToStr(i_value) + "\" wird daher beibehalten.";
+}
+
+}  // namespace
+
+OptionsPagesBase::OptionsPagesBase(int i_templateId, int i_startIndex)
+    : templateId(i_templateId),
+      startIndex(i_startIndex),
+      pageBgColour(computePageBgColour()),
+      editBgColour(computeEditBgColour())
+{
+    // About the width of the pages' templates, so that their texts wrap as there.
+    setMinimumWidth(minimumPageWidth);
+}
+
+void OptionsPagesBase::onInitDialog()
+{
+    initialised = true;
+    fonts = ui::makePageFonts(13);
+    buildControls();
+    if (CfgVars::mainDlgsFontSizeMode != 0)
+        setPageFonts();
+    applyCtlColours();
+    doDataExchange(false);
+    hasExchanged = true;
+}
+
+void OptionsPagesBase::onSetActive()
+{
+    CfgVars::lastUsedOptionsDlgTab = startIndex;
+    doDataExchange(false);
+}
+
+bool OptionsPagesBase::onKillActive()
+{
+    return doDataExchange(true);
+}
+
+void OptionsPagesBase::onOk()
+{
+    isApplyingOk = true;
+    doDataExchange(true);
+}
+
+bool OptionsPagesBase::runFocusedLeaveRule()
+{
+    for (const auto& [id, rule] : leaveRules) {
+        if (QWidget* field = ctrl(id); field != nullptr && field->hasFocus())
+            return runLeaveRule(id);
+    }
+    return true;
+}
+
+bool OptionsPagesBase::runLeaveRule(int i_id)
+{
+    // The rule's own message box takes the focus from the field: that is no second leave.
+    if (leaveRuleRunning || leaveRulesStopped)
+        return true;
+    const FlagHold running(leaveRuleRunning);
+    return leaveRules.at(i_id)();
+}
+
+void OptionsPagesBase::addLeaveRule(int i_id, std::function<bool()> i_rule)
+{
+    QWidget* field = ctrl(i_id);
+    if (field == nullptr)
+        return;
+    leaveRules[i_id] = std::move(i_rule);
+    new FocusLossWatch(field, [this, i_id] { runLeaveRule(i_id); }, FocusLossWatch::Scope::withinWindowOnly);
+}
+
+QLineEdit* OptionsPagesBase::makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits)
+{
+    auto* field = new QLineEdit(i_parent);
+    const QString pattern = QStringLiteral("[0-9]{0,%1}").arg(i_maxDigits);
+    // The validator refuses other characters as they are typed and a paste that holds any.
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
+    addCtrl(i_id, field);
+    return field;
+}
+
+bool OptionsPagesBase::checkEditRangeOnKillFocus(int i_id, int& io_value, int i_min, int i_max,
+                                                 std::string_view i_unit, std::string_view i_description)
+{
+    const std::string text = getCtrlText(i_id);
+    const std::optional<int> number = parseWholeNumber(text);
+    if (number && *number >= i_min && *number <= i_max) {
+        io_value = *number;
+        return true;
+    }
+    const std::string shown = number ? intToStr(*number) : text;
+    showAppMsgBox(makeRangeMessage(shown, io_value, i_min, i_max, i_unit, i_description), 670, 450);
+    setCtrlText(i_id, intToStr(io_value));
+    return false;
+}
+
+bool OptionsPagesBase::onSpinDeltaPos(int i_id, int& io_value, int i_min, int i_max, int i_delta)
+{
+    const std::optional<int> typed = parseWholeNumber(getCtrlText(i_id));
+    const int start = !typed || (*typed == 0 && io_value != 0) ? io_value : *typed;
+    const long long next = static_cast<long long>(start) - i_delta;
+    optionsTouched = true;
+    if (next < i_min || next > i_max) {
+        setCtrlText(i_id, intToStr(io_value));
+        return false;
+    }
+    io_value = static_cast<int>(next);
+    setCtrlText(i_id, intToStr(io_value));
+    return true;
+}
+
+void OptionsPagesBase::onComboSelEndOk(int i_id, int& io_value)
+{
+    auto* list = qobject_cast<QComboBox*>(ctrl(i_id));
+    if (list == nullptr)
+        return;
+    const int index = list->currentIndex();
+    if (index < 0 || index >= list->count())
+        return;
+    if (index != io_value) {
+        io_value = index;
+        markSettingsChanged();
+    }
+}
+
+bool OptionsPagesBase::isCalendarShown()
+{
+    return curDocBase != nullptr && activeViewController != nullptr &&
+           activeViewController->getFwViewIfc() != nullptr;
+}
+
+void OptionsPagesBase::applySettingByToggle(bool& io_setting, bool i_value, void (ViewBase::*i_toggle)())
+{
+    // The toggle flips the setting and gives the view the refresh it needs for the new value
+    // (arrays, layout, bars); a toggle that does not apply in the current view leaves it as it was.
+    if (i_toggle != nullptr && io_setting != i_value && isCalendarShown())
+        (activeViewController->*i_toggle)();
+    io_setting = i_value;
+}
+
+void OptionsPagesBase::applyCheckBoxAtOnce(bool& io_setting, int& io_copy, int i_id, void (ViewBase::*i_toggle)())
+{
+    io_copy = isCtrlChecked(i_id) ? 1 : 0;
+    applySettingByToggle(io_setting, io_copy != 0, i_toggle);
+    refreshDocumentAndView(true, false);
+    optionsTouched = true;
+}
+
+void OptionsPagesBase::applyCheckBoxIf(bool& io_setting, int i_id, int i_mode)
+{
+    io_setting = isCtrlChecked(i_id);
+    if (i_mode == 1)
+        refreshDocumentAndView(true, false);
+    optionsTouched = true;
+}
+
+void OptionsPagesBase::refreshDocumentAndView(bool i_erase, bool i_rebuild)
+{
+    if (!isCalendarShown())
+        return;
+    if (i_rebuild)
+        curDocBase->rebuildEventArrays(true, false);
+    activeViewController->getFwViewIfc()->invalidateAllAndUpdate(i_erase);
+}
+
+void OptionsPagesBase::enableByDirectFontCheck(int i_id)
+{
+    enableCtrl(i_id, isCtrlChecked(directFontCheckId));
+}
+
+int OptionsPagesBase::getTimeFromPicker() const
+{
+    const auto* picker = qobject_cast<const QTimeEdit*>(ctrl(pickerCtrlId));
+    if (picker == nullptr)
+        return 0;
+    return picker->time().hour() * 60 + picker->time().minute();
+}
+
+void OptionsPagesBase::exchangeCheckBox(int i_id, int& io_copy, bool i_save)
+{
+    if (i_save)
+        io_copy = isCtrlChecked(i_id) ? 1 : 0;
+    else
+        setCtrlChecked(i_id, io_copy != 0);
+}
+
+void OptionsPagesBase::exchangeRadioGroup(int i_firstId, int i_count, int& io_choice, bool i_save)
+{
+    for (int i = 0; i < i_count; ++i) {
+        if (!i_save)
+            setCtrlChecked(i_firstId + i, i == io_choice);
+        else if (isCtrlChecked(i_firstId + i))
+            io_choice = i;
+    }
+}
+
+void OptionsPagesBase::setDlgItemPageFont(std::initializer_list<int> i_ids)
+{
+    for (const int id : i_ids)
+        setCtrlFont(id, fonts.page);
+}
+
+void OptionsPagesBase::setDlgItemHeadingFont18(int i_id)
+{
+    setCtrlFont(i_id, fonts.points > 11 ? fonts.heading18 : fonts.page);
+}
+
+void OptionsPagesBase::setDlgItemHeadingFont20(int i_id)
+{
+    setCtrlFont(i_id, fonts.points > 12 ? fonts.heading20 : fonts.page);
+}
+
+ui::CtlColours OptionsPagesBase::ctlColours(int i_id, ui::CtlKind i_kind) const
+{
+    if (i_kind == ui::EDIT_CTLKIND || i_kind == ui::LISTBOX_CTLKIND)
+        return {textColourOf(i_id), editBgColour};
+    if (i_kind == ui::BUTTON_CTLKIND)
+        return {};
+    return {textColourOf(i_id), pageBgColour};
+}
+
+void OptionsPagesBase::applyCtlColours()
+{
+    setAutoFillBackground(true);
+    applyColours(this, ui::DIALOG_CTLKIND, ctlColours(0, ui::DIALOG_CTLKIND));
+    colourCtrls([this](int i_id, ui::CtlKind i_kind) { return ctlColours(i_id, i_kind); });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+// The up/down buttons beside a number field: each click reports its step (+1 up, -1 down).
+class UpDownButtons : public QWidget {
+public:
+    explicit UpDownButtons(QWidget* i_parent);
+
+    std::function<void(int)> onStep;
+};
+
+}  // namespace ui

@@ -1,0 +1,170 @@
+#include "OptionsFixture.h"
+
+#include "event/EventTypes.h"
+#include "options/OptEventInputPage.h"
+#include "qtplatform/UpDownButtons.h"
+
+#include <QComboBox>
+#include <QTimeEdit>
+
+namespace {
+
+using Page = OptEventInputPage;
+
+class EventInputPageTest : public OptionsFixture {
+protected:
+    EventInputPageTest()
+    {
+        CfgVars::defaultEvtDuration = 10;
+        CfgVars::defaultUnitEvtDuration = 2;
+        CfgVars::alarmPreSpanDefault = 15;
+        CfgVars::preSpanUnitDefault = PRESPAN_UNIT_MIN;
+        CfgVars::defaultSetTime = 600;
+    }
+
+    // Runs the sheet on the page; i_act acts on it; the sheet is then cancelled unless it ended.
+    void onInputPage(const std::function<void(OptionsDialog&, Page&)>& i_act)
+    {
+        onPage<Page>(i_act);
+    }
+
+    // Types into a field and leaves it for the birthday list, as the user does.
+    static void typeAndLeave(Page& io_page, int i_id, const char* i_text)
+    {
+        io_page.ctrl(i_id)->setFocus();
+        typeInto(io_page, i_id, i_text);
+        io_page.ctrl(Page::birthdayLabelId)->setFocus();
+    }
+
+    static void choose(Page& io_page, int i_listId, const char* i_entry)
+    {
+        auto* list = static_cast<QComboBox*>(io_page.ctrl(i_listId));
+        io_page.setCtrlText(i_listId, i_entry);
+        ASSERT_GE(list->currentIndex(), 0) << i_entry;
+        emit list->activated(list->currentIndex());
+    }
+
+    static void step(Page& io_page, int i_spinId, int i_step)
+    {
+        dynamic_cast<ui::UpDownButtons&>(*io_page.ctrl(i_spinId)).onStep(i_step);
+    }
+
+    std::string lastTitle() const { return boxes.shown().empty() ? "" : boxes.shown().back().title; }
+};
+
+TEST_F(EventInputPageTest, DurationIsCheckedAgainstItsUnit)
+{
+    onInputPage([&](OptionsDialog&, Page& io_page) {
+        typeAndLeave(io_page, Page::durationId, "32");
+        EXPECT_EQ(lastTitle(), "Zahlenwert zu gro\xdf");
+        EXPECT_EQ(io_page.getCtrlText(Page::durationId), "10");
+        EXPECT_EQ(CfgVars::defaultEvtDuration, 10);
+        typeAndLeave(io_page, Page::durationId, "31");
+        EXPECT_EQ(CfgVars::defaultEvtDuration, 31);
+        step(io_page, Page::durationSpinId, 1);
+        EXPECT_EQ(CfgVars::defaultEvtDuration, 31) << "the up-down stops at the unit's limit";
+        choose(io_page, Page::durationUnitId, "Minute(n)");
+        EXPECT_EQ(CfgVars::defaultUnitEvtDuration, 0);
+        typeAndLeave(io_page, Page::durationId, "0");
+        EXPECT_EQ(lastTitle(), "Zahlenwert zu klein");
+        EXPECT_EQ(CfgVars::defaultEvtDuration, 31);
+        typeAndLeave(io_page, Page::durationId, "90");
+        EXPECT_EQ(CfgVars::defaultEvtDuration, 90);
+        const std::size_t shownBefore = boxes.shown().size();
+        choose(io_page, Page::durationUnitId, "Tag(e)");
+        EXPECT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_EQ(lastTitle(), "Zahlenwert zu gro\xdf") << "90 days would be beyond the limit";
+        EXPECT_EQ(CfgVars::defaultUnitEvtDuration, 0);
+        EXPECT_EQ(io_page.getCtrlText(Page::durationUnitId), "Minute(n)");
+    });
+    EXPECT_EQ(CfgVars::defaultEvtDuration, 90) << "kept after Cancel";
+}
+
+TEST_F(EventInputPageTest, LeadTimeIsCheckedAgainstItsUnit)
+{
+    onInputPage([&](OptionsDialog& io_sheet, Page& io_page) {
+        typeAndLeave(io_page, Page::leadTimeId, "0");
+        EXPECT_EQ(CfgVars::alarmPreSpanDefault, 0);
+        typeAndLeave(io_page, Page::leadTimeId, "1");
+        step(io_page, Page::leadTimeSpinId, -1);
+        EXPECT_EQ(io_page.getCtrlText(Page::leadTimeId), "1") << "the up-down never reaches 0";
+        typeAndLeave(io_page, Page::leadTimeId, "");
+        EXPECT_EQ(io_page.getCtrlText(Page::leadTimeId), "1") << "no number takes nothing";
+        EXPECT_EQ(CfgVars::alarmPreSpanDefault, 1);
+        typeAndLeave(io_page, Page::leadTimeId, "30");
+        const std::size_t shownBefore = boxes.shown().size();
+        choose(io_page, Page::leadTimeUnitId, "Monat(e)");
+        EXPECT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_EQ(CfgVars::preSpanUnitDefault, PRESPAN_UNIT_MIN);
+        EXPECT_EQ(io_page.getCtrlText(Page::leadTimeUnitId), "Minute(n)");
+        choose(io_page, Page::leadTimeUnitId, "Tag(e)");
+        EXPECT_EQ(CfgVars::preSpanUnitDefault, PRESPAN_UNIT_DAY);
+        typeAndLeave(io_page, Page::leadTimeId, "400");
+        EXPECT_EQ(boxes.shown().size(), shownBefore + 2) << "the limit message";
+        EXPECT_EQ(io_page.getCtrlText(Page::leadTimeId), "400") << "the text stays";
+        EXPECT_EQ(CfgVars::alarmPreSpanDefault, 30);
+        EXPECT_FALSE(clickOkStaysOpen(io_sheet)) << "a refused lead time does not keep the sheet open";
+    });
+    EXPECT_EQ(CfgVars::alarmPreSpanDefault, 30);
+    EXPECT_EQ(CfgVars::preSpanUnitDefault, PRESPAN_UNIT_DAY);
+}
+
+TEST_F(EventInputPageTest, StartTimeIsTakenByEveryExchange)
+{
+    onInputPage([&](OptionsDialog& io_sheet, Page& io_page) {
+        static_cast<QTimeEdit*>(io_page.ctrl(Page::startTimeId))->setTime(QTime(7, 45));
+        ASSERT_TRUE(io_sheet.showPageOfIndex(5));
+        EXPECT_EQ(CfgVars::defaultSetTime, 465);
+    });
+    EXPECT_EQ(CfgVars::defaultSetTime, 465) << "kept after Cancel";
+    onInputPage([&](OptionsDialog&, Page& io_page) {
+        static_cast<QTimeEdit*>(io_page.ctrl(Page::startTimeId))->setTime(QTime(9, 0));
+    });
+    EXPECT_EQ(CfgVars::defaultSetTime, 465) << "Cancel on the page takes nothing";
+}
+
+TEST_F(EventInputPageTest, BirthdayLabelsAndBoxesApplyAtOnce)
+{
+    CfgVars::defaultHasTime = false;
+    onInputPage([&](OptionsDialog& io_sheet, Page& io_page) {
+        for (int visit = 0; visit < 5; ++visit) {
+            ASSERT_TRUE(io_sheet.showPageOfIndex(5));
+            ASSERT_TRUE(io_sheet.showPageOfIndex(Page::pageIndex));
+        }
+        EXPECT_EQ(static_cast<QComboBox*>(io_page.ctrl(Page::birthdayLabelId))->count(), 4);
+        choose(io_page, Page::birthdayLabelId, "Wohnort");
+        click(io_page, Page::hasTimeId);
+    });
+    EXPECT_EQ(CfgVars::locationLabelTextBirthdays, 2);
+    EXPECT_TRUE(CfgVars::defaultHasTime);
+    EXPECT_TRUE(optionsTouched);
+}
+
+// OK by Enter leaves the focused field without a loss of focus: its rule runs first, takes a good
+// number and keeps the sheet open on a refusal.
+TEST_F(EventInputPageTest, OkByEnterRunsTheFocusedFieldsRule)
+{
+    for (const char* typed : {"32", "20"}) {
+        SCOPED_TRACE(typed);
+        bool stayed = false;
+        onInputPage([&](OptionsDialog& io_sheet, Page& io_page) {
+            QWidget* field = io_page.ctrl(Page::durationId);
+            field->setFocus();
+            io_page.setCtrlText(Page::durationId, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+            stayed = io_sheet.isVisible();
+        });
+        EXPECT_EQ(stayed, std::string(typed) == "32");
+    }
+    EXPECT_EQ(CfgVars::defaultEvtDuration, 20);
+}
+
+TEST_F(EventInputPageTest, Renders)
+{
+    runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
+        saveRender(io_sheet, "OptionsDialog-02");
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+}
+
+}  // namespace

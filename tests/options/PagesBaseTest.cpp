@@ -1,0 +1,169 @@
+#include "OptionsFixture.h"
+
+#include "foundation/Cp1252.h"
+#include "foundation/SettingsChangeFlags.h"
+#include "options/WholeNumber.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <optional>
+
+namespace {
+
+constexpr int numberId = 1001;
+constexpr int comboId = 1003;
+
+// A page with one number field and one drop-down list, as the option pages bind them.
+class ProbePage final : public OptionsPagesBase {
+public:
+    ProbePage() : OptionsPagesBase(999, 0) {}
+
+    void buildControls() override
+    {
+        makeDigitsField(this, numberId);
+        auto* list = new QComboBox(this);
+        list->addItems({QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
+        addCtrl(comboId, list);
+        addLeaveRule(numberId, [this] {
+            return checkEditRangeOnKillFocus(numberId, value, minimum, 31, "Tag(e)", "als Probe");
+        });
+    }
+    bool doDataExchange(bool) override { return true; }
+
+    int value = 7;
+    int minimum = 0;
+};
+
+class PagesBaseTest : public OptionsFixture {
+protected:
+    PagesBaseTest() { page.onInitDialog(); }
+
+    ProbePage page;
+};
+
+TEST(WholeNumber, ReadsOnlyWholeNumbersOfAtMostNineDigits)
+{
+    struct Case {
+        const char* text;
+        std::optional<int> number;
+    };
+    for (const Case& c : {Case{"31", 31}, Case{" 32 ", 32}, Case{"-5", -5}, Case{"000000012", 12},
+                          Case{"999999999", 999999999}, Case{"", std::nullopt}, Case{"  ", std::nullopt},
+                          Case{"abc", std::nullopt}, Case{"1a", std::nullopt}, Case{"12 3", std::nullopt},
+                          Case{"-", std::nullopt}, Case{"+3", std::nullopt}, Case{"1234567890", std::nullopt},
+                          Case{"99999999999", std::nullopt}}) {
+        EXPECT_EQ(parseWholeNumber(c.text), c.number) << '"' << c.text << '"';
+    }
+}
+
+// The range check on leaving a field: a number in range is taken, anything else is named in the
+// message (a number as read, other text as typed) and the old value returns.
+TEST_F(PagesBaseTest, RangeCheckTakesNumbersInRangeAndRestoresTheOldValue)
+{
+    struct Case {
+        const char* typed;
+        int minimum;
+        bool taken;
+        const char* named;
+    };
+    for (const Case& c : {Case{"abc", 0, false, "abc"}, Case{"abc", 1, false, "abc"}, Case{"", 0, false, ""},
+                          Case{"", 1, false, ""}, Case{"99999999999", 0, false, "99999999999"},
+                          Case{"32", 0, false, "32"}, Case{"32", 1, false, "32"}, Case{"31", 0, true, nullptr},
+                          Case{"31", 1, true, nullptr}, Case{"0", 0, true, nullptr}, Case{"0", 1, false, "0"}}) {
+        SCOPED_TRACE(std::string(c.typed) + " on " + std::to_string(c.minimum) + "-31");
+        page.value = 7;
+        page.minimum = c.minimum;
+        page.setCtrlText(numberId, c.typed);
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_EQ(page.checkEditRangeOnKillFocus(numberId, page.value, c.minimum, 31, "Tag(e)", "als Probe"),
+                  c.taken);
+        if (c.taken) {
+            EXPECT_EQ(page.value, std::stoi(c.typed));
+            EXPECT_EQ(boxes.shown().size(), shownBefore);
+            continue;
+        }
+        EXPECT_EQ(page.value, 7);
+        EXPECT_EQ(page.getCtrlText(numberId), "7");
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        const std::string expected =
+            "Die Eingabe \"" + std::string(c.named) + "\" Tag(e) als Probe liegt au\xdf" "erhalb des zul\xe4ssigen " +
+            "Bereichs von [" + std::to_string(c.minimum) + "...31] !\n\nDer bisherige Wert \"7\" wird daher beibehalten.";
+        EXPECT_EQ(boxes.shown().back().text, expected);
+        EXPECT_EQ(boxes.shown().back().width, 670);
+        EXPECT_EQ(boxes.shown().back().height, 450);
+    }
+}
+
+TEST_F(PagesBaseTest, DigitsFieldRefusesOtherCharactersTypedOrPasted)
+{
+    auto* field = static_cast<QLineEdit*>(page.ctrl(numberId));
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("1a2-3"));
+    EXPECT_EQ(field->text(), QStringLiteral("123"));
+    field->clear();
+    field->insert(QStringLiteral("4x"));
+    EXPECT_EQ(field->text(), QString());
+    QTest::keyClicks(field, QStringLiteral("12345678901"));
+    EXPECT_EQ(field->text(), QStringLiteral("123456789")) << "nine digits at most";
+}
+
+TEST_F(PagesBaseTest, UpDownStepsFromTheFieldWithinTheRange)
+{
+    struct Case {
+        const char* shown;
+        int value;
+        int delta;  // -1 the up arrow, +1 the down arrow
+        bool moved;
+        int after;
+    };
+    for (const Case& c : {Case{"31", 31, -1, false, 31}, Case{"1", 1, 1, false, 1}, Case{"30", 30, -1, true, 31},
+                          Case{"2", 2, 1, true, 1}, Case{"", 5, -1, true, 6}, Case{"abc", 5, 1, true, 4},
+                          Case{"12", 5, -1, true, 13}, Case{"0", 5, -1, true, 6}}) {
+        SCOPED_TRACE(std::string(c.shown) + " / " + std::to_string(c.value));
+        int value = c.value;
+        page.setCtrlText(numberId, c.shown);
+        EXPECT_EQ(page.onSpinDeltaPos(numberId, value, 1, 31, c.delta), c.moved);
+        EXPECT_EQ(value, c.after);
+        EXPECT_EQ(page.getCtrlText(numberId), std::to_string(c.after));
+    }
+    EXPECT_TRUE(optionsTouched);
+}
+
+TEST_F(PagesBaseTest, ChoosingTheStoredEntryAgainMarksNothing)
+{
+    auto* list = static_cast<QComboBox*>(page.ctrl(comboId));
+    int value = 1;
+    settingsChanged = false;
+    list->setCurrentIndex(1);
+    page.onComboSelEndOk(comboId, value);
+    EXPECT_FALSE(settingsChanged);
+    list->setCurrentIndex(2);
+    page.onComboSelEndOk(comboId, value);
+    EXPECT_EQ(value, 2);
+    EXPECT_TRUE(settingsChanged);
+    settingsChanged = false;
+}
+
+// OK by Enter leaves the focused field without losing its focus: the sheet runs its rule first.
+TEST_F(PagesBaseTest, TheFocusedFieldsRuleRunsAsIfLeft)
+{
+    page.show();
+    QApplication::setActiveWindow(&page);
+    auto* field = static_cast<QLineEdit*>(page.ctrl(numberId));
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    page.setCtrlText(numberId, "45");
+    EXPECT_FALSE(page.runFocusedLeaveRule());
+    EXPECT_EQ(page.value, 7);
+    EXPECT_EQ(boxes.shown().size(), 1U);
+    page.setCtrlText(numberId, "12");
+    EXPECT_TRUE(page.runFocusedLeaveRule());
+    EXPECT_EQ(page.value, 12);
+    page.stopLeaveRules();
+    page.setCtrlText(numberId, "45");
+    EXPECT_TRUE(page.runFocusedLeaveRule()) << "the sheet is ending";
+    EXPECT_EQ(page.value, 12);
+}
+
+}  // namespace

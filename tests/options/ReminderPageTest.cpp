@@ -1,0 +1,130 @@
+#include "OptionsFixture.h"
+
+#include "foundation/SettingsChangeFlags.h"
+#include "options/OptReminderPage.h"
+#include "qtplatform/UpDownButtons.h"
+
+#include <QComboBox>
+
+namespace {
+
+using Page = OptReminderPage;
+
+class ReminderPageTest : public OptionsFixture {
+protected:
+    ReminderPageTest()
+    {
+        CfgVars::alarmDlgFontMode = 1;
+        CfgVars::alarmDlgFontPointSizeUserSpec = 11;
+        CfgVars::alarmDlgFontWeight = 0;
+        CfgVars::defaultRemindButtonIdx = 1;
+    }
+
+    // Runs the sheet on the page; i_act acts on it; the sheet is then cancelled unless it ended.
+    void onReminderPage(const std::function<void(OptionsDialog&, Page&)>& i_act)
+    {
+        onPage<Page>(i_act);
+    }
+
+    // Types into the size field and leaves it for the weight list, as the user does.
+    static void typeSizeAndLeave(Page& io_page, const std::string& i_text)
+    {
+        io_page.ctrl(Page::fontSizeId)->setFocus();
+        io_page.setCtrlText(Page::fontSizeId, i_text);
+        io_page.ctrl(Page::fontWeightId)->setFocus();
+    }
+};
+
+// The size field: a size in 10 to 15 is taken on leaving it; anything else is named, stays in
+// the field for correcting and keeps the sheet open on OK.
+TEST_F(ReminderPageTest, FontSizeIsCheckedOnLeavingTheField)
+{
+    struct Case {
+        const char* typed;
+        bool taken;
+    };
+    for (const Case& c : {Case{"16", false}, Case{"9", false}, Case{"abc", false}, Case{"99999999999", false},
+                          Case{"12", true}, Case{"15", true}}) {
+        SCOPED_TRACE(c.typed);
+        CfgVars::alarmDlgFontPointSizeUserSpec = 11;
+        const std::size_t shownBefore = boxes.shown().size();
+        bool stayed = false;
+        onReminderPage([&](OptionsDialog& io_sheet, Page& io_page) {
+            QApplication::setActiveWindow(&io_sheet);
+            typeSizeAndLeave(io_page, c.typed);
+            EXPECT_EQ(CfgVars::alarmDlgFontPointSizeUserSpec, c.taken ? std::stoi(c.typed) : 11);
+            EXPECT_EQ(io_page.getCtrlText(Page::fontSizeId), c.typed);
+            stayed = clickOkStaysOpen(io_sheet);
+        });
+        EXPECT_EQ(stayed, !c.taken);
+        EXPECT_EQ(boxes.shown().size(), shownBefore + (c.taken ? 0 : 2)) << "on leaving and on OK";
+        if (!c.taken) {
+            EXPECT_EQ(boxes.shown().back().title, "Eingegebener Wert liegt au\xdf" "erhalb des zul\xe4ssigen Bereichs");
+        }
+    }
+}
+
+// Without the direct choice the size does not count: unticking after a refusal lets OK close.
+TEST_F(ReminderPageTest, UntickingTheDirectChoiceReleasesARefusedSize)
+{
+    bool stayed = true;
+    onReminderPage([&](OptionsDialog& io_sheet, Page& io_page) {
+        io_page.setCtrlText(Page::fontSizeId, "16");
+        EXPECT_FALSE(io_page.checkFontSize());
+        EXPECT_TRUE(clickOkStaysOpen(io_sheet));
+        click(io_page, Page::directFontId);
+        EXPECT_FALSE(io_page.ctrl(Page::fontSizeId)->isEnabled());
+        EXPECT_FALSE(io_page.ctrl(Page::fontWeightId)->isEnabled());
+        EXPECT_EQ(io_page.getCtrlText(Page::fontSizeId), "11");
+        stayed = clickOkStaysOpen(io_sheet);
+    });
+    EXPECT_FALSE(stayed);
+    EXPECT_EQ(CfgVars::alarmDlgFontMode, 0);
+    EXPECT_EQ(CfgVars::alarmDlgFontPointSizeUserSpec, 11);
+}
+
+TEST_F(ReminderPageTest, UpDownStepsTheSizeWithinItsRange)
+{
+    CfgVars::alarmDlgFontPointSizeUserSpec = 14;
+    onReminderPage([&](OptionsDialog& io_sheet, Page& io_page) {
+        auto& spin = dynamic_cast<ui::UpDownButtons&>(*io_page.ctrl(Page::fontSizeSpinId));
+        spin.onStep(1);
+        spin.onStep(1);
+        EXPECT_EQ(io_page.getCtrlText(Page::fontSizeId), "15");
+        click(io_sheet, ui::IDOK_DLGRESULT);
+    });
+    EXPECT_EQ(CfgVars::alarmDlgFontPointSizeUserSpec, 15);
+}
+
+TEST_F(ReminderPageTest, WeightAppliesAtOnceAndDefaultButtonOnOk)
+{
+    settingsChanged = false;
+    onReminderPage([&](OptionsDialog&, Page& io_page) {
+        EXPECT_EQ(io_page.getCtrlText(Page::defaultButtonId), "  JA, nochmal  ");
+        auto* weight = static_cast<QComboBox*>(io_page.ctrl(Page::fontWeightId));
+        weight->setCurrentIndex(1);
+        emit weight->activated(1);
+        EXPECT_EQ(CfgVars::alarmDlgFontWeight, 1);
+    });
+    EXPECT_EQ(CfgVars::alarmDlgFontWeight, 1) << "kept after Cancel";
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_EQ(CfgVars::defaultRemindButtonIdx, 1);
+    onReminderPage([&](OptionsDialog& io_sheet, Page& io_page) {
+        EXPECT_EQ(io_page.getCtrlText(Page::fontWeightId), " Fett ");
+        io_page.setCtrlText(Page::defaultButtonId, " NEIN, nicht mehr ");
+        click(io_page, Page::beepId);
+        click(io_sheet, ui::IDOK_DLGRESULT);
+    });
+    EXPECT_EQ(CfgVars::defaultRemindButtonIdx, 0);
+    settingsChanged = false;
+}
+
+TEST_F(ReminderPageTest, Renders)
+{
+    runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
+        saveRender(io_sheet, "OptionsDialog-03");
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+}
+
+}  // namespace
