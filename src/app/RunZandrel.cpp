@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
 #include "app/FwApp.h"
+#include "app/HandedOverFiles.h"
 #include "app/ProgramEnd.h"
 #include "app/ProgramExit.h"
 #include "app/SingleInstance.h"
@@ -19,15 +20,13 @@
 
 namespace {
 
-// A later start of the program: the window comes back as a tray click brings it, and an iCal file
-// given to it waits for the import.
+// A later start of the program: the window comes back as a tray click brings it, and the files
+// given to it are opened or imported here.
 void takeOverLaterStart(FwApp& io_app, const HandedOverStart& i_start)
 {
-    const CommandLineArgs arguments = parseCommandLine(i_start.args, i_start.workingDir);
     if (CMainFrame* frame = io_app.getMainFrame())
         frame->restoreFromTray();
-    if (!arguments.importFilePath.empty())
-        cmdLineImportFilePath = arguments.importFilePath;
+    queueHandedOverFiles(parseCommandLine(i_start.args, i_start.workingDir));
 }
 
 int runApplication(QApplication& io_application, SingleInstance& io_instance, const HandedOverStart& i_start)
