@@ -238,8 +238,9 @@ TEST_P(EndToEndTest, AnEventEnteredInTheRealProgramIsStoredAndFoundAgain)
     expectNoLock();
 }
 
-// (b) Started by the autostart entry with the tray-only setting, the window is never drawn; the
-// reminder due an hour ago still comes at once, and its answer is in the file after the end.
+// (b) Started by the autostart entry with the tray-only setting, the window is never drawn (the
+// offscreen desktop has no tray, so it starts minimised and says so); the reminder due an hour ago
+// still comes at once, and its answer is in the file after the end.
 TEST_P(EndToEndTest, AStartByTheAutostartEntryShowsADueReminder)
 {
     ASSERT_NO_FATAL_FAILURE(startAsAfterTheFirstStart());
@@ -254,11 +255,15 @@ TEST_P(EndToEndTest, AStartByTheAutostartEntryShowsADueReminder)
         if (entry.path().extension() == ".ini")
             settings = entry.path();
     std::string ini = readFileBytes(settings);
-    ASSERT_FALSE(ini.empty());
-    ini += "\r\ndoAutoStart=1\r\nautoStartType=0\r\n";
+    for (const auto& [key, value] : {std::pair{"\ndoAutoStart=", "1"}, std::pair{"\nautoStartType=", "0"}}) {
+        const std::size_t start = ini.find(key);
+        ASSERT_NE(start, std::string::npos) << key;
+        const std::size_t valueStart = start + std::string(key).size();
+        ini.replace(valueStart, ini.find('\r', valueStart) - valueStart, value);
+    }
     writeFileBytes(settings, ini);
 
-    ASSERT_EQ(runProgram({"tray", {"-auto"}, "?Infobereich=>\n?Autostart=>\n", {}}), 0);
+    ASSERT_EQ(runProgram({"tray", {"-auto"}, "keinen Infobereich=>\n?Autostart=>\n", {}}), 0);
     const std::vector<Event> saved = readCalendar(calendarPath);
     ASSERT_EQ(saved.size(), 4U);
     const Event* reminded = findByText(saved, "Zahnarzt");
