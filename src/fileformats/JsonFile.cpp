@@ -455,8 +455,9 @@ std::optional<EventRecords> JsonFile::readAndCountAllEventLines(int& io_numNorma
         JsonFile& file;
         ~BytesRelease() { file.releaseReadBytes(); }
     } const release{*this};
-    // The file is not there: a calendar without events. One that is there but cannot be read
-    // was refused by the caller.
+    // The file is not there: a calendar without events, which announces none. One that is there
+    // but cannot be read was refused by the caller.
+    fileNumEvents = -1;
     if (hasOpenFailed)
         return EventRecords();
     if (const std::string_view encoding = foreignTextEncodingOf(getReadBytes()); !encoding.empty()) {

@@ -68,8 +68,9 @@ void reportDamagedCalendarFile(const std::string& i_path, const CalendarFileDama
 void reportDifferingEventCount(const std::string& i_path, int i_numAnnounced, int i_numRead)
 {
     std::string text = "Die Kalenderdatei\n\"" + i_path + "\"\n";
-    text += std::string("kündigt in ihrem Dateikopf "_w1252) + intToStr(i_numAnnounced) + " Events an, enthält aber " +
-            intToStr(i_numRead) + std::string(" vollständige Events.\n\n"_w1252);
+    text += std::string("kündigt in ihrem Dateikopf "_w1252) + intToStr(i_numAnnounced) +
+            std::string(" Events an, enthält aber "_w1252) + intToStr(i_numRead) +
+            std::string(" vollständige Events.\n\n"_w1252);
     text += "Alle " + intToStr(i_numRead) +
             std::string(" Events wurden geladen. Beim nächsten Speichern wird die richtige Zahl in die Datei "
                         "geschrieben."_w1252);
