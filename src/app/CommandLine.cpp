@@ -82,6 +82,14 @@ void showCalendarPathNotStorable(const std::filesystem::path& i_path)
 
 }  // namespace
 
+std::optional<std::string> calendarPathTextOrRefusal(const std::filesystem::path& i_path)
+{
+    std::optional<std::string> text = exactTextOf(i_path);
+    if (!text)
+        showCalendarPathNotStorable(i_path);
+    return text;
+}
+
 std::vector<std::filesystem::path> argumentsOf(int i_argc, const char* const* i_argv)
 {
     std::vector<std::filesystem::path> args;
@@ -108,12 +116,8 @@ CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_arg
 bool applyCommandLine(const CommandLineArgs& i_args)
 {
     cmdLineEvDataFilePath.clear();
-    if (!i_args.evDataFilePath.empty()) {
-        if (const std::optional<std::string> text = exactTextOf(i_args.evDataFilePath))
-            cmdLineEvDataFilePath = *text;
-        else
-            showCalendarPathNotStorable(i_args.evDataFilePath);
-    }
+    if (!i_args.evDataFilePath.empty())
+        cmdLineEvDataFilePath = calendarPathTextOrRefusal(i_args.evDataFilePath).value_or(std::string());
     cmdLineImportFilePath = i_args.importFilePath;
     return i_args.isAutoStartCall;
 }

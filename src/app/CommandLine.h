@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,10 @@ std::vector<std::filesystem::path> argumentsOf(int i_argc, const char* const* i_
 // another process (the copy already running) receives it.
 CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_args,
                                  const std::filesystem::path& i_workingDir);
+
+// The program's text for a calendar file named from outside, which goes into the settings; none,
+// after a message, when no Windows-1252 text names the path exactly.
+std::optional<std::string> calendarPathTextOrRefusal(const std::filesystem::path& i_path);
 
 // The calendar file given at this start, as the program's text (it goes into the settings), and
 // the file to import given at this start; empty when none.

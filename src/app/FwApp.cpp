@@ -86,10 +86,13 @@ bool FwApp::showMainWindowAtStart()
     switch (decideStartWindowMode(CfgVars::doAutoStart, isAutoStartCall, CfgVars::autoStartType,
                                   QSystemTrayIcon::isSystemTrayAvailable())) {
     case StartWindowMode::shown: return true;
-    case StartWindowMode::trayOnly: mainFrame->hideWindowToTray(); return false;
-    case StartWindowMode::minimizedNoTray: mainFrame->showMinimisedWithoutTray(); return false;
+    case StartWindowMode::trayOnly: mainFrame->hideWindowToTray(); break;
+    case StartWindowMode::minimizedNoTray: mainFrame->showMinimisedWithoutTray(); break;
     }
-    return true;
+    // A window that is not shown is never drawn: the reminders, which wait for the first drawing,
+    // must still come from the first minute on.
+    isViewDrawnOnce = true;
+    return false;
 }
 
 int FwApp::ExitInstance()

@@ -4,10 +4,10 @@
 
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
+#include "app/HandedOverFiles.h"
 #include "app/NavPaneSyncTick.h"
 #include "app/QorSplitterWnd.h"
 #include "datetime/DisplayPeriod.h"
-#include "fileformats/ImportDriverState.h"
 #include "foundation/FlagHold.h"
 #include "foundation/MainFrameWnd.h"
 #include "navigation/NavPaneCalendar.h"
@@ -92,25 +92,14 @@ void navigateAtStart(ViewBase& io_view)
     startupNavDone = true;
 }
 
-// A file named on the command line is imported once the view stands at its start position; the
-// import takes it as a file handed over from outside.
-void importCommandLineFile()
-{
-    std::filesystem::path path = std::exchange(cmdLineImportFilePath, std::filesystem::path());
-    if (path.empty() || activeViewController == nullptr)
-        return;
-    pendingExternalImportPath = std::move(path);
-    activeViewController->runImportFromFile();
-    pendingExternalImportPath.clear();
-}
-
+// A file named on the command line is imported once the view stands at its start position.
 void runStartupNavigation(NavPaneCalendar& io_pane)
 {
     io_pane.updateLayout(1);
     if (activeViewController != nullptr && !startupNavDone)
         navigateAtStart(*activeViewController);
     startupNavPending = false;
-    importCommandLineFile();
+    importExternalFile(std::exchange(cmdLineImportFilePath, std::filesystem::path()));
 }
 
 void keepPaneInStep(NavPaneCalendar& io_pane)
@@ -161,6 +150,7 @@ void CheckTimerEvents::onNavPaneSyncTick()
     const FlagHold busy(navSyncBusy);
     if (!busy.held())
         return;
+    takeNextHandedOverFile();
     NavPaneCalendar* pane = navPaneView;
     if (!areEventArraysLoaded) {
         if (pane != nullptr && pane->isLayoutDue()) {

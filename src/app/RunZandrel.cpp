@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopSession.h"
 #include "app/FwApp.h"
+#include "app/HandedOverFiles.h"
 #include "app/ProgramEnd.h"
 #include "system/ProgramExit.h"
 #include "app/SingleInstance.h"
@@ -21,15 +22,13 @@
 
 namespace {
 
-// A later start of the program: the window comes back as a tray click brings it, and an iCal file
-// given to it waits for the import.
+// A later start of the program: the window comes back as a tray click brings it, and the files
+// given to it are opened or imported here.
 void takeOverLaterStart(FwApp& io_app, const HandedOverStart& i_start)
 {
-    const CommandLineArgs arguments = parseCommandLine(i_start.args, i_start.workingDir);
     if (CMainFrame* frame = io_app.getMainFrame())
         frame->restoreFromTray();
-    if (!arguments.importFilePath.empty())
-        cmdLineImportFilePath = arguments.importFilePath;
+    queueHandedOverFiles(parseCommandLine(i_start.args, i_start.workingDir));
 }
 
 int runApplication(QApplication& io_application, SingleInstance& io_instance, const HandedOverStart& i_start)

@@ -28,6 +28,7 @@ int numAlarmLimitNotices = 0;
 int numVeryOldReminders = 0;
 int oldReminderYearLimit = 0;
 bool isImportRunning = false;
+bool keepOverlongEventTexts = false;
 
 namespace {
 
@@ -454,20 +455,35 @@ void readStyleAndHidden(EntryReader& io_reader, Event& io_event)
     io_reader.readFlag("HIDDEN\":", "HIDDEN", io_event.isHidden);
 }
 
-// TEXT, LOC and NOTE, each cut to its limit; a record without a subject gets a standard one and
+bool isOverlongText(const std::string& i_text, int i_maxLen)
+{
+    if (i_text.size() <= static_cast<std::size_t>(i_maxLen))
+        return false;
+    std::string cut = i_text;
+    return limitEventTextLength(cut, i_maxLen);
+}
+
+bool hasOverlongTextField(const Event& i_event)
+{
+    return isOverlongText(i_event.text, maxSubjectLen) || isOverlongText(i_event.location, maxLocationLen) ||
+           isOverlongText(i_event.note, maxNoteLen);
+}
+
+// TEXT, LOC and NOTE, each cut to its limit unless the calendar's own load keeps them whole (an
+// over-long record is counted either way); a record without a subject gets a standard one and
 // counts as changed now.
 void readTexts(const EntryReader& i_reader, Event& io_event)
 {
-    bool wasCut = takeLimitedText(io_event.text, i_reader.value("TEXT\":"), maxSubjectLen);
+    io_event.text.assign(i_reader.value("TEXT\":"));
     if (io_event.text.empty()) {
         io_event.text = "Kein Betreff eingegeben";
         io_event.createdDT.setToNowUtc();
         io_event.lastModDT = io_event.createdDT;
         markEventDataModified();
     }
-    wasCut = takeLimitedText(io_event.location, i_reader.value(",\"LOC\":"), maxLocationLen) || wasCut;
-    wasCut = takeLimitedText(io_event.note, i_reader.value("NOTE\":"), maxNoteLen) || wasCut;
-    if (wasCut)
+    io_event.location.assign(i_reader.value(",\"LOC\":"));
+    io_event.note.assign(i_reader.value("NOTE\":"));
+    if (keepOverlongEventTexts ? hasOverlongTextField(io_event) : limitEventTextFields(io_event))
         ++numJsonEventsTextLimited;
 }
 
@@ -562,4 +578,11 @@ void Event::readFromJsonLine(std::string_view i_line, bool i_importMark)
         showLeadTimeLimitNotice(*this, limitNotice);
     if (!reader.errors.empty())
         throw UsrError("Invalid data value(s) in field(s) " + reader.errors, 0, 1);
+}
+
+bool limitEventTextFields(Event& io_event)
+{
+    bool wasCut = limitEventTextLength(io_event.text, maxSubjectLen);
+    wasCut = limitEventTextLength(io_event.location, maxLocationLen) || wasCut;
+    return limitEventTextLength(io_event.note, maxNoteLen) || wasCut;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+class Event;
+
 // Helpers, options and counters of the event entries of the calendar data file. The entry's
 // writer and reader are members of Event (appendJsonEntry, writeJsonLine, readFromJsonLine).
 
@@ -33,6 +35,22 @@ extern int oldReminderYearLimit;    // this year - 1
 
 // An import reads the entries: the reminder show states are taken from the file then.
 extern bool isImportRunning;
+// The load of the calendar file reads the entries: over-long texts are counted but kept whole,
+// since they may only be cut once a backup of the file exists (WholeTextsRead).
+extern bool keepOverlongEventTexts;
+
+// While it lives, the entries read keep over-long texts whole.
+class WholeTextsRead {
+public:
+    WholeTextsRead() { keepOverlongEventTexts = true; }
+    ~WholeTextsRead() { keepOverlongEventTexts = false; }
+    WholeTextsRead(const WholeTextsRead&) = delete;
+    WholeTextsRead& operator=(const WholeTextsRead&) = delete;
+};
+
+// Cuts the subject, location and note of i_event to their limits, each ending in the notice;
+// true when any of them was cut.
+bool limitEventTextFields(Event& io_event);
 
 void resetEventReadCounters();
 

@@ -473,8 +473,9 @@ std::optional<EventRecords> JsonFile::readAndCountAllEventLines(int& io_numNorma
         JsonFile& file;
         ~BytesRelease() { file.releaseReadBytes(); }
     } const release{*this};
-    // The file is not there: a calendar without events. One that is there but cannot be read
-    // was refused by the caller.
+    // The file is not there: a calendar without events, which announces none. One that is there
+    // but cannot be read was refused by the caller.
+    fileNumEvents = -1;
     if (hasOpenFailed)
         return EventRecords();
     if (const std::string_view encoding = foreignTextEncodingOf(getReadBytes()); !encoding.empty()) {
@@ -487,8 +488,7 @@ std::optional<EventRecords> JsonFile::readAndCountAllEventLines(int& io_numNorma
     return readEventsFromLines(lines, io_numNormal, io_numSerial, i_readOption);
 }
 
-JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>& i_lines, std::size_t i_pos,
-                                            int i_readOption) const
+JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>& i_lines, std::size_t i_pos) const
 {
     while (i_pos < i_lines.size() && i_lines[i_pos].find("EVENT_DATA") == std::string_view::npos)
         ++i_pos;
@@ -522,12 +522,12 @@ JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>&
     }
     if (!damagedLine.empty())
         throw CalendarFileDamage(fileName, damagedLine, numWhole);
-    // Every event line of the file must lie in the list, and the load takes the file only with as
-    // many events as its header announces.
-    const bool isCountAnnounced = i_readOption == 0 && fileNumEvents >= 0;
-    if (numWholeEvents != numEventLines || (isCountAnnounced && numWholeEvents != fileNumEvents)) {
-        throw CalendarFileDamage(
-            fileName, std::string("Die Zahl der Events stimmt nicht mit der angekündigten überein."_w1252), numWhole);
+    // Every event line of the file must lie in the list. The count the header announces is no
+    // proof of damage: earlier writers counted the records handed to them, series occurrences
+    // that write no entry included (the load tells of a count that differs).
+    if (numWholeEvents != numEventLines) {
+        throw CalendarFileDamage(fileName, "Nicht jede Event-Zeile der Datei liegt in der Liste der Events.",
+                                 numWhole);
     }
     return list;
 }
@@ -553,7 +553,7 @@ std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std:
         readBlock("UID_DATA", i_lines, pos, readLatestUidAppendix);
     else if (!isOldFormat)
         readBlock("EVENT_APPENDIXES", i_lines, pos, readNumFileEvents);
-    const EntryList list = findEntryList(i_lines, pos, i_readOption);
+    const EntryList list = findEntryList(i_lines, pos);
 
     if (i_readOption == 0) {
         jsonDataFmtVersDataFile = readDataFmtNumber;

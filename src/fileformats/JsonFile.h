@@ -77,9 +77,8 @@ private:
                                                           int& io_numNormal, int& io_numSerial, int i_readOption);
     // The list of entries after the EVENT_DATA line searched from i_pos on. Throws
     // CalendarFileDamage unless the list is closed, each of its lines is one whole entry, and its
-    // events are as many as the file's event lines and, for the load (i_readOption 0), as its
-    // header announces.
-    EntryList findEntryList(const std::vector<std::string_view>& i_lines, std::size_t i_pos, int i_readOption) const;
+    // events are as many as the file's event lines. The count the header announces may differ.
+    EntryList findEntryList(const std::vector<std::string_view>& i_lines, std::size_t i_pos) const;
     EventRecords readEntries(const std::vector<std::string_view>& i_lines, const EntryList& i_list, int& io_numNormal,
                              int& io_numSerial, int i_readOption) const;
     [[noreturn]] void throwDataFileError(std::size_t i_lineIdx, const std::string& i_message) const;

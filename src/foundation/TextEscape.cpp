@@ -116,10 +116,13 @@ std::string htmlEntitiesToCp1252(std::string_view i_text)
 
 std::string quoteCsvField(std::string_view i_text, char i_separator)
 {
+    constexpr std::string_view formulaStarts = "=+-@\t\r";
+    const bool isFormulaLike = !i_text.empty() && formulaStarts.find(i_text.front()) != std::string_view::npos;
     const char special[] = {i_separator, '"', '\r', '\n'};
-    if (i_text.find_first_of(std::string_view(special, std::size(special))) == std::string_view::npos)
+    if (!isFormulaLike &&
+        i_text.find_first_of(std::string_view(special, std::size(special))) == std::string_view::npos)
         return std::string(i_text);
-    std::string field = "\"";
+    std::string field = isFormulaLike ? "\"'" : "\"";
     for (const char ch : i_text) {
         if (ch == '"')
             field += '"';

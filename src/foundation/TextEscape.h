@@ -21,6 +21,8 @@ std::string doubleAmpersands(std::string_view i_text);
 
 // A field of a character-separated file: a text holding the separator, a double quote, CR or LF
 // is put in double quotes with every inner double quote doubled; any other text stays as it is.
+// A text that a spreadsheet would run as a formula (one starting with "=", "+", "-", "@", TAB or
+// CR) gets a leading apostrophe inside the quotes, so that it is shown, never run.
 std::string quoteCsvField(std::string_view i_text, char i_separator);
 // The text of an HTML page: "&", "<", ">", '"' and "'" become character references.
 std::string escapeHtml(std::string_view i_text);

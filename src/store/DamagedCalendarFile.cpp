@@ -64,3 +64,15 @@ void reportDamagedCalendarFile(const std::string& i_path, const CalendarFileDama
     text += std::string(texts.getStr(notOverwrittenTextNum)) + "\n" + texts.getStr(adviceTextNum);
     showMsgBoxDialog("Kalenderdatei beschädigt"_w1252, text, 750, 520, false, false, NORMAL_MBKIND);
 }
+
+void reportDifferingEventCount(const std::string& i_path, int i_numAnnounced, int i_numRead)
+{
+    std::string text = "Die Kalenderdatei\n\"" + i_path + "\"\n";
+    text += std::string("kündigt in ihrem Dateikopf "_w1252) + intToStr(i_numAnnounced) +
+            std::string(" Events an, enthält aber "_w1252) + intToStr(i_numRead) +
+            std::string(" vollständige Events.\n\n"_w1252);
+    text += "Alle " + intToStr(i_numRead) +
+            std::string(" Events wurden geladen. Beim nächsten Speichern wird die richtige Zahl in die Datei "
+                        "geschrieben."_w1252);
+    showMsgBoxDialog("Zahl der Events in der Kalenderdatei", text, 640, 400, false, false, NORMAL_MBKIND);
+}

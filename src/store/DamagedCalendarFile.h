@@ -11,3 +11,8 @@ class CalendarFileDamage;
 // is, and that the calendar is neither loaded nor saved in this session.
 void reportDamagedCalendarFile(const std::string& i_path, const CalendarFileDamage& i_damage, int i_numAnnounced,
                                int i_numEventLines);
+
+// GUI thread, after a load of a whole calendar file whose header announces i_numAnnounced events
+// while it holds i_numRead whole ones (earlier versions counted series occurrences too): tells the
+// user both numbers and that every event was loaded and the next save writes the true count.
+void reportDifferingEventCount(const std::string& i_path, int i_numAnnounced, int i_numRead);

@@ -3,6 +3,7 @@
 #include "event/Event.h"
 #include "event/StoredEventLimits.h"
 #include "fileformats/CalendarFileDamage.h"
+#include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
@@ -115,6 +116,7 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
         const std::int64_t startMs = platform::clock().monotonicMs();
         std::optional<EventRecords> read;
         try {
+            const WholeTextsRead wholeTexts;
             read = openJsonFile->readAndCountAllEventLines(numNormEvts, numSerEvts, i_readOption);
         } catch (const CalendarFileDamage& damage) {
             numNormEvts = 0;
@@ -137,6 +139,10 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
             return EventLoadResult::conversionDeclined;
         }
         records = std::move(*read);
+        if (fileNumEvents >= 0 && fileNumEvents != static_cast<int>(records.size())) {
+            reportDifferingEventCount(evDataFileFullPathStr, fileNumEvents, static_cast<int>(records.size()));
+            markEventDataModified();
+        }
     }
 
     if (!distributeReadEvents(records)) {

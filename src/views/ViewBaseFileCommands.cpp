@@ -23,6 +23,7 @@
 #include "system/TextFieldLimitBackup.h"
 #include "views/DataFileNames.h"
 #include "views/FileRemoval.h"
+#include "views/OpenChosenDataFile.h"
 #include "views/ViewBase.h"
 
 namespace {
@@ -172,8 +173,13 @@ void ViewBase::fileOpen()
                          600, 400, true, true, NORMAL_MBKIND);
         return;
     }
-    if (openDataFileByPath(chosen)) {
-        const int numLimited = isIcalFilePath(chosen) ? numIcalEventsTextLimited : numJsonEventsTextLimited;
+    openChosenDataFile(*this, chosen);
+}
+
+void openChosenDataFile(ViewBase& io_view, const std::string& i_path)
+{
+    if (io_view.openDataFileByPath(i_path)) {
+        const int numLimited = isIcalFilePath(i_path) ? numIcalEventsTextLimited : numJsonEventsTextLimited;
         if (numLimited > 0)
             limitEventTextFieldLengthsWithBackup(numLimited);
         checkDataFormatVersionAndTitle();

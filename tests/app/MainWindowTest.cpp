@@ -248,6 +248,10 @@ TEST_F(MainFrameTest, AutostartWithoutTrayShowsTheWindowMinimisedAndSaysSoOnce)
     EXPECT_FALSE(app.mainWindowShownAtStart);
     EXPECT_TRUE(frame.isMinimized());
     EXPECT_FALSE(frame.isTrayIconShown());
+    // The window is never drawn, yet the reminder check is armed from the first tick on.
+    ASSERT_NE(checkTimerEventsDlg, nullptr);
+    checkTimerEventsDlg->onReminderTick();
+    EXPECT_TRUE(checkTimerEventsDlg->reminderTickArmed);
     frame.hideWindowToTray();
     ASSERT_EQ(boxesShown().size(), 1u);
     EXPECT_NE(boxesShown()[0].text.find("keinen Infobereich"), std::string::npos);

@@ -43,6 +43,7 @@ protected:
         CfgVars::actView = 2;
         // The calendar's format as this program writes it, whatever file an earlier test read.
         jsonDataFmtVersDataFile = progDataFmtNumber;
+        isViewDrawnOnce = false;
         resetExitState();
     }
     ~MainWindowTest() override
@@ -56,6 +57,7 @@ protected:
         isEventFileOpen = false;
         isEventFileLoadIncomplete = false;
         windowPlacementRestored = false;
+        isViewDrawnOnce = false;
         settingsChanged = false;
     }
 

@@ -1,5 +1,6 @@
 #include "app/CheckTimerEvents.h"
 #include "app/CommandLine.h"
+#include "app/HandedOverFiles.h"
 #include "app/NavPaneSyncTick.h"
 #include "common/FakeClock.h"
 #include "common/FakeNavPane.h"
@@ -7,6 +8,7 @@
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "fileformats/EventImportCommand.h"
 #include "fileformats/ImportDriverState.h"
+#include "messages/OpenDialogCount.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/QorCalCtrl.h"
 #include "navigation/VeskCtrlView.h"
@@ -200,5 +202,28 @@ TEST_F(NavPaneSyncTest, AFileNamedOnTheCommandLineIsImportedOnceAfterTheStartUpN
     setEventImportCommand(before);
     EXPECT_EQ(imported, std::vector<std::string>{"/home/anna/Ferien.ics"});
     EXPECT_TRUE(cmdLineImportFilePath.empty());
+    EXPECT_TRUE(pendingExternalImportPath.empty());
+}
+
+// A later start hands an iCal file to the running copy: the next step imports it as a file from
+// outside, but not while a dialog is open, and only once.
+TEST_F(NavPaneSyncTest, AFileHandedOverByALaterStartIsImportedOnceNoDialogIsOpen)
+{
+    std::vector<std::string> imported;
+    const EventImportCommand before = setEventImportCommand([&](DocViewIfc*, DocBase*, const std::string& i_path) {
+        imported.push_back(i_path.empty() ? pendingExternalImportPath : i_path);
+        return 1;
+    });
+    CommandLineArgs handedOver;
+    handedOver.importFilePath = "/home/anna/Sommerfest.ics";
+    queueHandedOverFiles(handedOver);
+    raiseOpenDialogCount();
+    tick();
+    EXPECT_TRUE(imported.empty()) << "a dialog is open";
+    lowerOpenDialogCount();
+    tick();
+    tick();
+    setEventImportCommand(before);
+    EXPECT_EQ(imported, std::vector<std::string>{"/home/anna/Sommerfest.ics"});
     EXPECT_TRUE(pendingExternalImportPath.empty());
 }

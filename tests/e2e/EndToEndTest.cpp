@@ -1,17 +1,28 @@
-// The real program, run twice as a child process on a home folder of its own: the first run
-// finds the calendar by the automatic first-start choice, takes a new event through the entry
-// dialog and ends by its exit command; the second run finds everything without questions.
+// The real program as a child process on a home folder of its own, offscreen, in the C and the
+// German locale, with a driver that acts as its user and fails the run at any box its script does
+// not name. The runs: the first start takes a new event and a later start finds it; a start by
+// the autostart entry shows a due reminder although its window is never drawn; a second start
+// hands an iCal file to the running copy; a signal to end during a background save leaves a whole
+// calendar and no lock.
+#include "common/FileBytes.h"
 #include "common/ScopedTempDir.h"
 #include "event/Event.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/FileSystemNames.h"
 
+#include <QDateTime>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <map>
+#include <utility>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +30,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* enteredSubject = "Ablesung Wasserzaehler";
-constexpr const char* enteredDate = "14.07.2031";
-// Generous for a sanitized build on a busy machine: a run normally takes seconds.
-constexpr int driverTimeoutSeconds = 240;
-constexpr int processTimeoutMs = (driverTimeoutSeconds + 60) * 1000;
+// Generous for a sanitized build on a busy machine: a run normally takes a few seconds.
+constexpr int driverTimeoutSeconds = 90;
+constexpr int processTimeoutMs = (driverTimeoutSeconds + 30) * 1000;
+
+// The boxes of a first start: the automatic location, no sample events, the settings' proposals,
+// the note on the calendar's check files and the one before the end (both not again).
+constexpr const char* firstStartBoxes = "Wahl zwischen automatischer=>AUTOMATISCH\n"
+                                        "Beispiel-Events=>NEIN\n"
+                                        "?Einstellungen=>OK\n"
+                                        "Schutz Ihrer Kalenderdatei=>[x]\n"
+                                        "Programm beenden=>[x]Beenden\n";
 
 std::vector<Event> readCalendar(const fs::path& i_path)
 {
@@ -43,56 +60,156 @@ const Event* findByText(const std::vector<Event>& i_events, const std::string& i
     return nullptr;
 }
 
-class EndToEndTest : public ::testing::Test {
-protected:
-    EndToEndTest()
+// A run of the program: its name for the driver, its arguments and script.
+struct ProgramRun {
+    std::string name;
+    QStringList arguments;
+    std::string boxes;
+    std::map<std::string, std::string> values;
+};
+
+// A folder tree that stands for the user: home, the XDG folders and the runtime folder.
+class UserTree {
+public:
+    UserTree()
     {
         for (const char* sub : {"home", "config", "data", "cache", "runtime", "state"})
             fs::create_directories(root / sub);
         fs::permissions(root / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    }
+    // The tree of i_other, copied as it is (the runtime folder stays empty).
+    void copyFrom(const UserTree& i_other) const
+    {
+        for (const char* sub : {"home", "config", "data", "cache", "state"})
+            fs::copy(i_other.root / sub, root / sub, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    fs::path path(const char* i_sub) const { return root / i_sub; }
+
+private:
+    ScopedTempDir root;
+};
+
+class EndToEndTest : public ::testing::TestWithParam<const char*> {
+protected:
+    EndToEndTest()
+    {
         fs::create_directories(calendarFolder);
         fs::copy_file(ZANDREL_TEST_DATA_DIR "/e2e/Zandrel.qzv", calendarPath);
     }
 
-    // Runs the program with its driver; returns the exit code, -1 when it did not end in time.
-    int runProgram(int i_run)
+    QProcessEnvironment environment(const ProgramRun& i_run) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", QString::fromStdString((root / "home").string()));
-        env.insert("XDG_CONFIG_HOME", QString::fromStdString((root / "config").string()));
-        env.insert("XDG_DATA_HOME", QString::fromStdString((root / "data").string()));
-        env.insert("XDG_CACHE_HOME", QString::fromStdString((root / "cache").string()));
-        env.insert("XDG_STATE_HOME", QString::fromStdString((root / "state").string()));
-        env.insert("XDG_RUNTIME_DIR", QString::fromStdString((root / "runtime").string()));
+        const std::pair<const char*, const char*> folders[] = {
+            {"XDG_CONFIG_HOME", "config"}, {"XDG_DATA_HOME", "data"},      {"XDG_CACHE_HOME", "cache"},
+            {"XDG_STATE_HOME", "state"},   {"XDG_RUNTIME_DIR", "runtime"},
+        };
+        for (const auto& [variable, sub] : folders)
+            env.insert(variable, QString::fromStdString(user.path(sub).string()));
+        env.insert("HOME", QString::fromStdString(user.path("home").string()));
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("ZANDREL_E2E_RUN", QString::number(i_run));
-        env.insert("ZANDREL_E2E_SUBJECT", enteredSubject);
-        env.insert("ZANDREL_E2E_DATE", enteredDate);
+        env.insert("LANG", GetParam());
+        env.insert("LC_ALL", GetParam());
+        env.insert("ZANDREL_E2E_RUN", QString::fromStdString(i_run.name));
+        env.insert("ZANDREL_E2E_BOXES", QString::fromStdString(i_run.boxes));
         env.insert("ZANDREL_E2E_TIMEOUT_S", QString::number(driverTimeoutSeconds));
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(QString::fromStdString((root / "home").string()));
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(E2E_DRIVER, {});
-        if (!program.waitForStarted() || !program.waitForFinished(processTimeoutMs)) {
-            program.kill();
-            program.waitForFinished();
-            return -1;
-        }
-        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2;
+        for (const auto& [key, value] : i_run.values)
+            env.insert(QString::fromStdString("ZANDREL_E2E_" + key), QString::fromStdString(value));
+        return env;
     }
 
-    ScopedTempDir root;
-    const fs::path calendarFolder = root / "data" / "zandrel";
+    std::unique_ptr<QProcess> start(const ProgramRun& i_run) const
+    {
+        auto program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(environment(i_run));
+        program->setWorkingDirectory(QString::fromStdString(user.path("home").string()));
+        program->setProcessChannelMode(QProcess::ForwardedChannels);
+        program->start(E2E_DRIVER, i_run.arguments);
+        return program;
+    }
+
+    // The exit code; -1 when the program did not end in time, -2 when it crashed.
+    static int finish(QProcess& io_program)
+    {
+        if (!io_program.waitForFinished(processTimeoutMs)) {
+            io_program.kill();
+            io_program.waitForFinished();
+            return -1;
+        }
+        return io_program.exitStatus() == QProcess::NormalExit ? io_program.exitCode() : -2;
+    }
+
+    int runProgram(const ProgramRun& i_run) const
+    {
+        const std::unique_ptr<QProcess> program = start(i_run);
+        if (!program->waitForStarted())
+            return -3;
+        return finish(*program);
+    }
+
+    // Waits for the driver's sign that the run waits for the test.
+    static bool waitForReady(const fs::path& i_ready, QProcess& io_program)
+    {
+        for (int waited = 0; waited < processTimeoutMs; waited += 50) {
+            if (fs::exists(i_ready))
+                return true;
+            if (io_program.state() == QProcess::NotRunning)
+                return false;
+            io_program.waitForFinished(50);
+        }
+        return false;
+    }
+
+    // The state of a user after a first start that asked its questions and ended: the same for
+    // every run that is not about the first start, so it is made once per locale.
+    void startAsAfterTheFirstStart()
+    {
+        static std::map<std::string, std::unique_ptr<UserTree>> afterFirstStart;
+        std::unique_ptr<UserTree>& seed = afterFirstStart[GetParam()];
+        if (seed == nullptr) {
+            ASSERT_EQ(runProgram({"again", {}, firstStartBoxes, {}}), 0);
+            seed = std::make_unique<UserTree>();
+            seed->copyFrom(user);
+        } else {
+            user.copyFrom(*seed);
+        }
+    }
+
+    // Puts the fixture calendar with i_entries added in place of the calendar; the check files of
+    // the last save go, as after a change by another program.
+    void writeCalendarWith(const std::vector<std::string>& i_entries) const
+    {
+        std::string bytes = readFileBytes(ZANDREL_TEST_DATA_DIR "/e2e/Zandrel.qzv");
+        std::string lines;
+        for (const std::string& entry : i_entries)
+            lines += ",\r\n    " + entry;
+        const std::size_t listEnd = bytes.rfind("}\r\n  ]");
+        bytes.insert(listEnd + 1, lines);
+        const std::string countKey = "\"NUM_FILE_EVENTS\":\"3\"";
+        bytes.replace(bytes.find(countKey), countKey.size(),
+                      "\"NUM_FILE_EVENTS\":\"" + std::to_string(3 + i_entries.size()) + "\"");
+        writeFileBytes(calendarPath, bytes);
+        for (const char* companion : {".checksum", ".lastState", ".lastState.checksum"})
+            fs::remove(calendarPath.string() + companion);
+    }
+
+    void expectNoLock() const { EXPECT_FALSE(fs::exists(calendarFolder / "lock-Zandrel.qzv")); }
+
+    UserTree user;
+    const fs::path calendarFolder = user.path("data") / "zandrel";
     const fs::path calendarPath = calendarFolder / "Zandrel.qzv";
 };
 
-TEST_F(EndToEndTest, AnEventEnteredInTheRealProgramIsStoredAndFoundAgain)
+// (a) The first start finds the calendar by the automatic choice, takes a new event through the
+// entry dialog and ends by its exit command; the next start finds everything without questions.
+TEST_P(EndToEndTest, AnEventEnteredInTheRealProgramIsStoredAndFoundAgain)
 {
     const std::vector<Event> fixture = readCalendar(calendarPath);
     ASSERT_EQ(fixture.size(), 3U);
+    const std::string enteredSubject = "Ablesung Wasserzaehler";
 
-    ASSERT_EQ(runProgram(1), 0);
+    ASSERT_EQ(runProgram({"first", {}, firstStartBoxes + std::string("Info zur Eingabe neuer Events=>[x]\n"), {{"SUBJECT", enteredSubject}, {"DATE", "14.07.2031"}}}), 0);
     const std::vector<Event> saved = readCalendar(calendarPath);
     ASSERT_EQ(saved.size(), fixture.size() + 1);
     for (const Event& before : fixture) {
@@ -114,11 +231,96 @@ TEST_F(EndToEndTest, AnEventEnteredInTheRealProgramIsStoredAndFoundAgain)
     EXPECT_EQ(entered->uid.size(), 32U);
     for (const char* companion : {".checksum", ".lastState", ".lastState.checksum"})
         EXPECT_TRUE(fs::exists(calendarPath.string() + companion)) << companion;
-    EXPECT_FALSE(fs::exists(calendarFolder / "lock-Zandrel.qzv"));
+    expectNoLock();
 
-    ASSERT_EQ(runProgram(2), 0);
+    ASSERT_EQ(runProgram({"again", {}, {}, {}}), 0);
     EXPECT_EQ(readCalendar(calendarPath).size(), saved.size());
-    EXPECT_FALSE(fs::exists(calendarFolder / "lock-Zandrel.qzv"));
+    expectNoLock();
 }
+
+// (b) Started by the autostart entry with the tray-only setting, the window is never drawn (the
+// offscreen desktop has no tray, so it starts minimised and says so); the reminder due an hour ago
+// still comes at once, and its answer is in the file after the end.
+TEST_P(EndToEndTest, AStartByTheAutostartEntryShowsADueReminder)
+{
+    ASSERT_NO_FATAL_FAILURE(startAsAfterTheFirstStart());
+    const QDateTime start = QDateTime::currentDateTime().addSecs(2 * 3600);
+    const QString stamp = QStringLiteral("yyyyMMdd'T'HHmm");
+    writeCalendarWith({"{\"DTSTART\":\"" + start.toString(stamp).toStdString() + "\",\"DTEND\":\"" +
+                       start.addSecs(3600).toString(stamp).toStdString() +
+                       "\",\"CREATED\":\"20251201T100000Z\",\"UID\":\"000000000000000000000000E2E00004\","
+                       "\"HASTIME\":1,\"ALARM\":1,\"ALPRESPAN\":3,\"PSUNIT\":1,\"TEXT\":\"Zahnarzt\"}"});
+    fs::path settings;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(user.path("data")))
+        if (entry.path().extension() == ".ini")
+            settings = entry.path();
+    std::string ini = readFileBytes(settings);
+    for (const auto& [key, value] : {std::pair{"\ndoAutoStart=", "1"}, std::pair{"\nautoStartType=", "0"}}) {
+        const std::size_t start = ini.find(key);
+        ASSERT_NE(start, std::string::npos) << key;
+        const std::size_t valueStart = start + std::string(key).size();
+        ini.replace(valueStart, ini.find('\r', valueStart) - valueStart, value);
+    }
+    writeFileBytes(settings, ini);
+
+    ASSERT_EQ(runProgram({"tray", {"-auto"}, "keinen Infobereich=>\n?Autostart=>\n", {}}), 0);
+    const std::vector<Event> saved = readCalendar(calendarPath);
+    ASSERT_EQ(saved.size(), 4U);
+    const Event* reminded = findByText(saved, "Zahnarzt");
+    ASSERT_NE(reminded, nullptr);
+    EXPECT_FALSE(reminded->doShowAlarm) << "the answer not to be reminded again switched the reminder off";
+    expectNoLock();
+}
+
+// (c) A file manager opens an iCal file while the program runs: the second start hands it over,
+// and the running copy imports it after asking.
+TEST_P(EndToEndTest, AnICalFileHandedToTheRunningCopyIsImportedThere)
+{
+    ASSERT_NO_FATAL_FAILURE(startAsAfterTheFirstStart());
+    const fs::path ready = user.path("state") / "ready";
+    const std::unique_ptr<QProcess> first =
+        start({"handover", {}, "extern ausgel\xC3\xB6sten Import=>Importieren\nEvents wurden importiert=>\n", {{"SUBJECT", "Sommerfest"}, {"READY", ready.string()}}});
+    ASSERT_TRUE(waitForReady(ready, *first));
+    EXPECT_EQ(runProgram({"later", {ZANDREL_TEST_DATA_DIR "/e2e/Sommerfest.ics"}, {}, {}}), 0);
+    ASSERT_EQ(finish(*first), 0);
+
+    const std::vector<Event> saved = readCalendar(calendarPath);
+    EXPECT_EQ(saved.size(), 5U);
+    ASSERT_NE(findByText(saved, "Sommerfest"), nullptr);
+    EXPECT_EQ(findByText(saved, "Sommerfest")->startDate, CDate(18, 7, 2031));
+    EXPECT_NE(findByText(saved, "Abbau"), nullptr);
+    expectNoLock();
+}
+
+// (f) A signal to end while a background save is under way: the program ends in order, the file
+// is whole with the change, and the lock is gone.
+TEST_P(EndToEndTest, ASignalDuringABackgroundSaveLeavesAWholeFileAndNoLock)
+{
+    ASSERT_NO_FATAL_FAILURE(startAsAfterTheFirstStart());
+    std::vector<std::string> many;
+    for (int i = 0; i < 3000; ++i) {
+        const std::string uid = QString::number(0xE2E10000 + i, 16).toUpper().rightJustified(32, '0').toStdString();
+        many.push_back("{\"DTSTART\":\"2027" + std::string(i % 12 < 9 ? "0" : "") + std::to_string(i % 12 + 1) +
+                       "10T0000\",\"CREATED\":\"20251201T100000Z\",\"UID\":\"" + uid +
+                       "\",\"TEXT\":\"Eintrag " + std::to_string(i) + "\"}");
+    }
+    writeCalendarWith(many);
+    const fs::path ready = user.path("state") / "ready";
+    const std::unique_ptr<QProcess> program =
+        start({"sigterm", {}, {}, {{"SUBJECT", "Nach dem Signal"}, {"READY", ready.string()}}});
+    ASSERT_TRUE(waitForReady(ready, *program));
+    ::kill(static_cast<pid_t>(program->processId()), SIGTERM);
+    ASSERT_EQ(finish(*program), 0);
+
+    const std::vector<Event> saved = readCalendar(calendarPath);
+    EXPECT_EQ(saved.size(), many.size() + 3);
+    EXPECT_NE(findByText(saved, "Nach dem Signal"), nullptr);
+    expectNoLock();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EndToEndTest, ::testing::Values("C", "de_DE.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& i_info) {
+                             return std::string(i_info.param) == "C" ? std::string("C") : std::string("German");
+                         });
 
 }  // namespace

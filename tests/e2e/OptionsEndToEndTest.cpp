@@ -52,7 +52,11 @@ TEST(OptionsEndToEnd, AFilterUntickedInTheOptionsIsInTheSettingsFile)
                                         std::pair{"XDG_STATE_HOME", "state"}, std::pair{"XDG_RUNTIME_DIR", "runtime"}})
         env.insert(variable, QString::fromStdString((root / sub).string()));
     env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("ZANDREL_E2E_RUN", "3");
+    env.insert("ZANDREL_E2E_RUN", "options");
+    // A fresh home: the questions of a first start may come.
+    env.insert("ZANDREL_E2E_BOXES", "?Wahl zwischen automatischer=>AUTOMATISCH\n?Beispiel-Events=>NEIN\n"
+                                    "?Einstellungen=>OK\n?Schutz Ihrer Kalenderdatei=>[x]\n"
+                                    "?Programm beenden=>[x]Beenden\n");
     env.insert("ZANDREL_E2E_TIMEOUT_S", QString::number(driverTimeoutSeconds));
     QProcess program;
     program.setProcessEnvironment(env);

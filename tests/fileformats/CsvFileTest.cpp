@@ -5,6 +5,7 @@
 #include "common/PythonScript.h"
 #include "common/ScopedTempDir.h"
 #include "foundation/Cp1252.h"
+#include "foundation/TextEscape.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -114,6 +116,39 @@ TEST_F(CsvExport, PythonsCsvModuleReadsEveryFieldBack)
     EXPECT_EQ(seriesFields[6].toString().toStdString(), "Serie; \"wichtig\"");
     EXPECT_EQ(seriesFields[9].toString().toStdString(), series.getSeriesEndText());
     EXPECT_EQ(seriesFields[10].toString().toStdString(), series.getRepeatText());
+}
+
+// Imported subjects a spreadsheet would run as formulas are written as text: an apostrophe leads
+// them inside their quotes, so that no field read back starts with a formula character.
+TEST_F(CsvExport, FieldsThatLookLikeFormulasAreNeverRunByASpreadsheet)
+{
+    const std::vector<std::string> formulas = {"=HYPERLINK(\"http://x\";\"y\")", "+49 30 1234", "-2+3",
+                                               "@SUM(A1:A2)", "\tTab", "\rCR"};
+    std::vector<Event> records;
+    for (const std::string& formula : formulas) {
+        Event ev = appointment(CDate(3, 3, 2026), CDate(3, 3, 2026));
+        ev.text = escapeDoubleQuotes(formula);
+        ev.location = escapeDoubleQuotes(formula);
+        ev.note = escapeDoubleQuotes(formula);
+        records.push_back(ev);
+    }
+    writeCsv(records, false);
+
+    const std::vector<std::string> rows = runPythonScript("fileformats/csv_rows.py", {path}, "python3");
+    ASSERT_EQ(rows.size(), records.size() + 1);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const QJsonArray fields = QJsonDocument::fromJson(QByteArray::fromStdString(rows[i])).array();
+        ASSERT_EQ(fields.size(), 7) << rows[i];
+        for (const QJsonValue& field : fields) {
+            const std::string text = field.toString().toStdString();
+            EXPECT_TRUE(text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+                << rows[i];
+        }
+        for (int column = 4; column < 7; ++column)
+            EXPECT_EQ(fields[column].toString().toStdString(), "'" + formulas[i - 1]) << rows[i];
+    }
+    // A text that only holds such a character later stays as it is.
+    EXPECT_EQ(quoteCsvField("a-b=c", ';'), "a-b=c");
 }
 
 TEST_F(CsvExport, TheExportCommandWritesACsvFile)

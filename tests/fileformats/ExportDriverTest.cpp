@@ -3,12 +3,16 @@
 #include "common/ScopedFileSizeLimit.h"
 #include "FileFormatsTestSupport.h"
 #include "common/ScopedTempDir.h"
+#include "fileformats/JsonFile.h"
 #include "foundation/TextFiles.h"
+#include "store/CalendarFilePaths.h"
+#include "store/EventStoreState.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +148,38 @@ TEST_F(ExportDriver, AnEmptySelectionAsksNothingAndTakesNoPeriod)
     EXPECT_EQ(exportPeriodEnd, nullDate);
     EXPECT_EQ(boxTitles(), std::vector<std::string>{textOf(164)});
     EXPECT_NE(readFileToStr(pathOf("leer.qzv")).find("\"NUM_FILE_EVENTS\":\"0\""), std::string::npos);
+}
+
+// An export of the shown events as a calendar file counts the shown records, occurrences of a
+// series included, while the series is written once: the file opens as a calendar with every
+// entry, and an import reads every entry as well.
+TEST_F(ExportDriver, AnExportOfShownEventsOpensAndImportsWhole)
+{
+    const RestoreOnExit<std::string> calendarPath{evDataFileFullPathStr};
+    const std::string path = pathOf("gezeigt.qzv");
+    ui.fileChoice = chosenFile(QZV_EXPTYPE, 2, path);
+    boxes.queueAnswer(IDNO_MBRESULT);  // hidden events in full
+    run(ALL_SHOWN_EXPTRG);
+    const std::string written = readFileToStr(path);
+    ASSERT_NE(written.find("Sport"), std::string::npos);
+
+    int numImportNormal = 0;
+    int numImportSerial = 0;
+    JsonFile importFile(path, IN_FDIR, false);
+    const std::optional<EventRecords> imported = importFile.readAndCountAllEventLines(numImportNormal, numImportSerial, 1);
+    ASSERT_TRUE(imported.has_value());
+    EXPECT_EQ(numImportNormal, 2);
+    EXPECT_EQ(numImportSerial, 1);
+
+    evDataFileFullPathStr = path;
+    doc.freeAllEventArrays();
+    const std::size_t shownBefore = boxes.shown().size();
+    ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+    EXPECT_EQ(lastNormEvtIdx + 1, 2);
+    EXPECT_EQ(lastSerEvtIdx + 1, 1);
+    EXPECT_FALSE(isEventFileLoadIncomplete);
+    EXPECT_LE(boxes.shown().size(), shownBefore + 1) << "at most the notice of the count";
+    isEventDataModified.clear();
 }
 
 TEST_F(ExportDriver, AChosenPeriodIsCutToTheViewOrRefusedAndAskedAgain)

@@ -561,11 +561,9 @@ TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsCopiedAsideToldAndNeverSaved)
         {"a missing block", replaced(good, "  \"EVENT_APPENDIXES\":\r\n    {\"NUM_FILE_EVENTS\":\"3\"},\r\n", ""),
          "Es fehlt der Block EVENT_APPENDIXES.", ""},
         {"an empty file", "", "Es fehlt der Block VERSION_DATA.", ""},
-        {"a count larger than the entries", replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"50\""),
-         "stimmt nicht mit der angek\xFCndigten \xFC" "berein",
-         "angek\xFCndigte Events: 50\nEvent-Zeilen in der Datei: 3\nVollst\xE4ndig lesbare Events: 3\n"},
-        {"a count smaller than the entries", replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"2\""),
-         "stimmt nicht mit der angek\xFCndigten \xFC" "berein", "angek\xFCndigte Events: 2\n"},
+        {"a count and a cut frame", upTo(replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"50\""),
+                                         firstEntryEnd),
+         "abgeschnitten", "angek\xFCndigte Events: 50\nEvent-Zeilen in der Datei: 1\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -597,6 +595,42 @@ TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsCopiedAsideToldAndNeverSaved)
         EXPECT_FALSE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
     }
+}
+
+// Earlier writers counted the records handed to them, series occurrences included: a whole file
+// whose header announces another count loads every entry, tells both numbers once, and the next
+// save writes the true count.
+TEST_F(EventFileSaveLoadTest, AnAnnouncedCountThatDiffersLoadsWholeWithOneNotice)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins"), makeDatedEvent(CDate(2, 5, 2024), -1, "Zwei")},
+          {makeSeries(CDate(3, 5, 2024), "Chor")});
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string good = readFileBytes(calendarFile());
+    for (const char* announced : {"50", "2", "0"}) {
+        SCOPED_TRACE(announced);
+        writeFileBytes(calendarFile(),
+                       replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"" + std::string(announced) + "\""));
+        doc.freeAllEventArrays();
+        isEventDataModified.clear();
+        const std::size_t shownBefore = boxes.shown().size();
+        ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+        EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Eins", "Zwei", "Chor"}));
+        EXPECT_FALSE(isEventFileLoadIncomplete);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        const std::string& text = boxes.shown().back().text;
+        EXPECT_NE(text.find(std::string(" ") + announced + " Events an"), std::string::npos) << text;
+        EXPECT_NE(text.find(" 3 vollst\xE4ndige Events"), std::string::npos) << text;
+        EXPECT_TRUE(damagedCopies(dir.get()).empty());
+        ASSERT_TRUE(isEventDataModified) << "the true count is written soon";
+        ASSERT_TRUE(doc.saveEventFile());
+        EXPECT_NE(readFileBytes(calendarFile()).find("\"NUM_FILE_EVENTS\":\"3\""), std::string::npos);
+    }
+    // The file as this program writes it loads without a word.
+    writeFileBytes(calendarFile(), good);
+    doc.freeAllEventArrays();
+    const std::size_t shownBefore = boxes.shown().size();
+    ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+    EXPECT_EQ(boxes.shown().size(), shownBefore);
 }
 
 // Line ends of CR alone or LF alone, as other systems leave them, read as the program's own; the

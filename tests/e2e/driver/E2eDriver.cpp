@@ -1,19 +1,35 @@
 // The real program with a driver that acts as its user, for the end-to-end test. The driver starts
-// with the application object and then answers the boxes of the start, enters one event through the
-// entry dialog (first run only) and ends the program through its exit command. Its steps go to
-// standard error. The run is chosen by ZANDREL_E2E_RUN (1 or 2); the subject and the date of the
-// entered event by ZANDREL_E2E_SUBJECT and ZANDREL_E2E_DATE (DD.MM.YYYY). Any surprise, or no end
-// within ZANDREL_E2E_TIMEOUT_S seconds, ends the process with exit code 3.
+// with the application object, plays the run named by ZANDREL_E2E_RUN and answers exactly the
+// boxes its script names; any other box or dialog ends the process with exit code 3 and its text.
+//
+// The script, from the environment:
+//   ZANDREL_E2E_RUN      first, again, tray, handover, later (the start that hands over), sigterm
+//                        or options (Strg+Umsch+O, "Feiertage anzeigen" unticked, OK)
+//   ZANDREL_E2E_BOXES    the expected boxes, one a line: "<title or text part>=><button text part>";
+//                        an empty button part takes the default button, "[x]" before it ticks
+//                        the box's check box ("do not show again") first; a leading "?" marks a
+//                        box that may not come; every other box must come once at least
+//   ZANDREL_E2E_SUBJECT  the subject entered (first), awaited in the store (handover) or changed
+//                        into (sigterm)
+//   ZANDREL_E2E_DATE     the date of the entered event, DD.MM.YYYY (first)
+//   ZANDREL_E2E_READY    a file the driver creates when the run waits for the test (handover,
+//                        sigterm)
+//   ZANDREL_E2E_TIMEOUT_S  the longest the run may take
+// Its steps go to standard error.
+#include "app/AlarmDialog.h"
+#include "app/BackgroundSave.h"
 #include "app/RunZandrel.h"
 #include "dialogs/MsgBoxDialog.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
 #include "entry/EventInputSheet.h"
 #include "event/Event.h"
-#include "foundation/Cp1252.h"
 #include "options/OptAllViewsFilterPage.h"
 #include "options/OptionsDialog.h"
+#include "qtplatform/UiText.h"
 #include "store/DocBase.h"
+#include "store/EventChangeFlag.h"
+#include "store/EventStoreState.h"
 #include "views/CommandActions.h"
 #include "views/FwViewIfc.h"
 #include "views/ViewBase.h"
@@ -21,9 +37,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -34,18 +52,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int newEventCommand = 32860;
 constexpr int exitCommand = 57665;
 constexpr int failedExitCode = 3;
-constexpr int optionsRun = 3;
+constexpr qint64 alarmDeadlineMs = 30000;
 
 std::string envOr(const char* i_name, const char* i_fallback)
 {
     const char* value = std::getenv(i_name);
     return value != nullptr ? value : i_fallback;
+}
+
+QStringList envLines(const char* i_name)
+{
+    return QString::fromStdString(envOr(i_name, "")).split('\n', Qt::SkipEmptyParts);
 }
 
 [[noreturn]] void fail(const std::string& i_why)
@@ -61,11 +85,67 @@ void note(const std::string& i_what)
     std::fflush(stderr);
 }
 
+std::string utf8(const std::string& i_cp1252)
+{
+    return ui::toQString(i_cp1252).toStdString();
+}
+
+// One box the script expects and the button that answers it.
+struct ExpectedBox {
+    QString pattern;
+    QString button;
+    bool optional = false;
+    int seen = 0;
+};
+
+std::vector<ExpectedBox> expectedBoxes()
+{
+    std::vector<ExpectedBox> boxes;
+    for (QString line : envLines("ZANDREL_E2E_BOXES")) {
+        ExpectedBox box;
+        box.optional = line.startsWith('?');
+        if (box.optional)
+            line.remove(0, 1);
+        const qsizetype arrow = line.indexOf("=>");
+        if (arrow < 0)
+            fail("a box line without its answer: " + line.toStdString());
+        box.pattern = line.left(arrow);
+        box.button = line.mid(arrow + 2);
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+// What the run met; it outlives the application object, so that the end can be checked.
+struct RunRecord {
+    const std::string run = envOr("ZANDREL_E2E_RUN", "later");
+    std::vector<ExpectedBox> boxes = expectedBoxes();
+    bool alarmAnswered = false;
+
+    // After the main loop: every box the script awaits has come.
+    void checkAllBoxesSeen() const
+    {
+        for (const ExpectedBox& box : boxes) {
+            if (!box.optional && box.seen == 0)
+                fail("the box \"" + box.pattern.toStdString() + "\" never came");
+        }
+        if (run == "tray" && !alarmAnswered)
+            fail("no alarm dialog came");
+        note("run " + run + " ended");
+    }
+};
+
+RunRecord& record()
+{
+    static RunRecord theRecord;
+    return theRecord;
+}
+
 class E2eDriver final : public QObject {
 public:
     E2eDriver()
         : QObject(qApp),
-          run(std::stoi(envOr("ZANDREL_E2E_RUN", "1"))),
+          run(record().run),
           subject(envOr("ZANDREL_E2E_SUBJECT", "Probe")),
           date(QDate::fromString(QString::fromStdString(envOr("ZANDREL_E2E_DATE", "14.07.2031")), "dd.MM.yyyy")),
           timeoutMs(1000LL * std::stoi(envOr("ZANDREL_E2E_TIMEOUT_S", "120")))
@@ -76,16 +156,15 @@ public:
     }
 
 private:
-    enum class Step { waitForViews, entering, entered, settingOptions, exiting };
-
-    // The runs that find a fresh home: the first start's questions come.
-    bool isFirstRun() const { return run != 2; }
+    enum class Step { waitForViews, working, waiting, exiting };
 
     void tick()
     {
         if (clock.elapsed() > timeoutMs)
-            fail(step == Step::entered ? "the entered event is not in the store"
-                                       : "no end within the time-out, step " + std::to_string(static_cast<int>(step)));
+            fail("no end within the time-out, run " + run + ", step " + std::to_string(static_cast<int>(step)));
+        // A due reminder comes at the first reminder check, whether the window was drawn or not.
+        if (run == "tray" && !record().alarmAnswered && clock.elapsed() > alarmDeadlineMs)
+            fail("no alarm within " + std::to_string(alarmDeadlineMs / 1000) + " seconds");
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr) {
             if (modal != handledModal) {
@@ -100,33 +179,47 @@ private:
         handledModal = nullptr;
         if (!viewsReady)
             return;
-        switch (step) {
-        case Step::waitForViews:
-            if (run == optionsRun) {
-                step = Step::settingOptions;
-                openOptionsByKey();
-            } else if (run == 1) {
-                step = Step::entering;
-                note("new event");
-                trigger(newEventCommand);
-            } else {
-                step = Step::entered;
-            }
-            break;
-        case Step::entered:
-            // The view stores the event once the dialog's loop has returned: a later tick sees it.
-            if (hasEnteredEvent()) {
-                note("the entered event is in the store");
-                startExit();
-            }
-            break;
-        case Step::settingOptions:
-            if (optionsConfirmed)
-                startExit();
-            break;
-        case Step::entering:
-        case Step::exiting: break;
+        if (step == Step::waitForViews) {
+            step = Step::working;
+            note("views ready, run " + run);
+            startRun();
+            return;
         }
+        if (step == Step::waiting && isWaitOver())
+            startExit();
+    }
+
+    void startRun()
+    {
+        if (run == "first") {
+            trigger(newEventCommand);
+        } else if (run == "sigterm") {
+            changeAnEventAndSave();
+            signalReady();
+            step = Step::waiting;
+        } else if (run == "handover") {
+            signalReady();
+            step = Step::waiting;
+        } else if (run == "options") {
+            openOptionsByKey();
+            step = Step::waiting;
+        } else {
+            step = Step::waiting;
+        }
+    }
+
+    // The run's own end: what it waited for is there.
+    bool isWaitOver()
+    {
+        if (run == "first" || run == "handover")
+            return hasEventWithSubject();
+        if (run == "tray")
+            return record().alarmAnswered;
+        if (run == "options")
+            return optionsConfirmed;
+        if (run == "sigterm")
+            return false;  // ends by the signal
+        return true;
     }
 
     void startExit()
@@ -141,6 +234,7 @@ private:
         QAction* action = commandAction(i_command);
         if (action == nullptr)
             fail("no action for command " + std::to_string(i_command));
+        note("command " + std::to_string(i_command));
         // Outside the tick: the command may run a modal dialog of its own.
         QTimer::singleShot(0, action, &QAction::trigger);
     }
@@ -160,7 +254,7 @@ private:
 
     void untickHolidays(OptionsDialog& io_sheet)
     {
-        if (step != Step::settingOptions)
+        if (run != "options" || optionsConfirmed)
             fail("an options dialog nobody asked for");
         QTreeWidget& tree = *io_sheet.getTree();
         for (int i = 0; i < tree.topLevelItemCount(); ++i) {
@@ -183,60 +277,118 @@ private:
         QTest::mouseClick(qobject_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDOK_DLGRESULT)), Qt::LeftButton);
     }
 
-    bool hasEnteredEvent() const
+    void signalReady() const
     {
-        const Event* event = curDocBase == nullptr
-                                 ? nullptr
-                                 : curDocBase->findNormalEventByDate(date.day(), date.month(), date.year());
-        return event != nullptr && event->text == subject;
+        const std::string path = envOr("ZANDREL_E2E_READY", "");
+        QFile ready(QString::fromStdString(path));
+        if (path.empty() || !ready.open(QIODevice::WriteOnly))
+            fail("cannot signal readiness at \"" + path + "\"");
+        note("ready");
+    }
+
+    bool hasEventWithSubject() const
+    {
+        for (int i = 0; i <= lastNormEvtIdx; ++i) {
+            if (utf8(normEvtArray[i].text) == subject)
+                return true;
+        }
+        for (int i = 0; i <= lastSerEvtIdx; ++i) {
+            if (utf8(serEvtArray[i].text) == subject)
+                return true;
+        }
+        return false;
+    }
+
+    // The first stored event gets the subject, and the background save is asked for at once.
+    void changeAnEventAndSave()
+    {
+        if (lastNormEvtIdx < 0)
+            fail("no event to change");
+        normEvtArray[0].text = ui::fromQString(QString::fromStdString(subject));
+        markEventDataModified();
+        requestImmediateDataSave();
+        note("changed an event, save requested");
     }
 
     void handleModal(QWidget& io_modal)
     {
-        if (auto* box = dynamic_cast<MsgBoxDialog*>(&io_modal)) {
-            answerBox(*box);
+        if (auto* alarm = dynamic_cast<AlarmDialog*>(&io_modal)) {
+            answerAlarm(*alarm);
+        } else if (auto* box = dynamic_cast<MsgBoxDialog*>(&io_modal)) {
+            answerBox(*box, box->titleStr, box->textStr);
         } else if (auto* sheet = dynamic_cast<EventInputSheet*>(&io_modal)) {
             enterEvent(*sheet);
         } else if (auto* options = dynamic_cast<OptionsDialog*>(&io_modal)) {
             untickHolidays(*options);
-        } else if (auto* dialog = dynamic_cast<ui::IdDialog*>(&io_modal); dialog != nullptr && isFirstRun()) {
-            // The first start's settings dialog: its proposals are taken.
-            note("dialog \"" + dialog->windowTitle().toStdString() + "\": OK");
-            QTest::mouseClick(qobject_cast<QAbstractButton*>(dialog->ctrl(ui::IDOK_DLGRESULT)), Qt::LeftButton);
+        } else if (auto* dialog = dynamic_cast<ui::IdDialog*>(&io_modal)) {
+            answerDialog(*dialog);
         } else {
             fail("unexpected dialog " + std::string(io_modal.metaObject()->className()) + " \"" +
                  io_modal.windowTitle().toStdString() + "\"");
         }
     }
 
-    void answerBox(MsgBoxDialog& io_box)
+    ExpectedBox* findExpected(const QString& i_title, const QString& i_text)
     {
-        const QString title = io_box.windowTitle();
-        std::string buttons;
-        for (QPushButton* button : io_box.findChildren<QPushButton*>())
-            buttons += " [" + button->text().toStdString() + (button->isDefault() ? "*" : "") + "]";
-        note("box \"" + title.toStdString() + "\"" + buttons);
-        if (title.contains(QStringLiteral("Wahl zwischen automatischer"))) {
-            if (!isFirstRun())
-                fail("the first-start question came again");
-            click(io_box, QStringLiteral("AUTOMATISCH"));
-            return;
+        for (ExpectedBox& box : record().boxes) {
+            if (i_title.contains(box.pattern) || i_text.contains(box.pattern))
+                return &box;
         }
-        // The fixture is the calendar under test: no sample events join it.
-        if (title.contains(QStringLiteral("Beispiel-Events"))) {
-            click(io_box, QStringLiteral("NEIN"));
-            return;
-        }
-        click(io_box, {});
+        return nullptr;
     }
 
-    // Clicks the button whose text holds i_text, or else the default button.
+    void answerBox(QWidget& io_box, const std::string& i_title, const std::string& i_text)
+    {
+        const QString title = ui::toQString(i_title);
+        const QString text = ui::toQString(i_text);
+        ExpectedBox* expected = findExpected(title, text);
+        if (expected == nullptr)
+            fail("unexpected box \"" + title.toStdString() + "\": " + text.toStdString());
+        ++expected->seen;
+        note("box \"" + title.toStdString() + "\" (" + text.left(60).simplified().toStdString() + "...) => [" +
+             expected->button.toStdString() + "]");
+        QString button = expected->button;
+        if (button.startsWith(QStringLiteral("[x]"))) {
+            button.remove(0, 3);
+            for (QCheckBox* checkBox : io_box.findChildren<QCheckBox*>())
+                checkBox->setChecked(true);
+        }
+        click(io_box, button);
+    }
+
+    // A dialog of the dialog kit that the script names by its title: its OK button.
+    void answerDialog(ui::IdDialog& io_dialog)
+    {
+        ExpectedBox* expected = findExpected(io_dialog.windowTitle(), {});
+        if (expected == nullptr)
+            fail("unexpected dialog \"" + io_dialog.windowTitle().toStdString() + "\"");
+        ++expected->seen;
+        note("dialog \"" + io_dialog.windowTitle().toStdString() + "\": OK");
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(io_dialog.ctrl(ui::IDOK_DLGRESULT)), Qt::LeftButton);
+    }
+
+    // The reminder's second answer: no reminder again, the reminder goes off.
+    void answerAlarm(AlarmDialog& io_alarm)
+    {
+        if (run != "tray")
+            fail("an alarm nobody expected: " + utf8(io_alarm.textStr));
+        auto* notAgain = qobject_cast<QAbstractButton*>(io_alarm.ctrl(AlarmDialog::SECOND_BUTTON_CTRLID));
+        if (notAgain == nullptr)
+            fail("the alarm dialog has no second answer");
+        note("alarm \"" + utf8(io_alarm.titleStr) + "\": [" + notAgain->text().toStdString() + "]");
+        record().alarmAnswered = true;
+        QTest::mouseClick(notAgain, Qt::LeftButton);
+    }
+
+    // Clicks the visible button whose text holds i_text, or else the default button.
     static void click(QWidget& io_dialog, const QString& i_text)
     {
-        for (QPushButton* button : io_dialog.findChildren<QPushButton*>()) {
-            if (!button->isVisible())
+        for (QAbstractButton* button : io_dialog.findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || qobject_cast<QCheckBox*>(button) != nullptr)
                 continue;
-            if (i_text.isEmpty() ? button->isDefault() : button->text().contains(i_text)) {
+            auto* pushButton = qobject_cast<QPushButton*>(button);
+            const bool isDefault = pushButton != nullptr && pushButton->isDefault();
+            if (i_text.isEmpty() ? isDefault : button->text().remove('&').contains(i_text)) {
                 QTest::mouseClick(button, Qt::LeftButton);
                 return;
             }
@@ -246,7 +398,7 @@ private:
 
     void enterEvent(EventInputSheet& io_sheet)
     {
-        if (step != Step::entering)
+        if (run != "first" || step != Step::working)
             fail("an entry dialog nobody asked for");
         EventInputPage& page = io_sheet.getMainPage();
         auto* subjectField = qobject_cast<QLineEdit*>(page.ctrl(EIP_SUBJECT_CTRLID));
@@ -255,12 +407,12 @@ private:
             fail("the entry dialog lacks its subject or date field");
         QTest::keyClicks(subjectField, QString::fromStdString(subject));
         datePicker->setDate(date);
-        step = Step::entered;
+        step = Step::waiting;
         note("OK in the entry dialog");
         QTest::mouseClick(qobject_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDOK_DLGRESULT)), Qt::LeftButton);
     }
 
-    const int run;
+    const std::string run;
     const std::string subject;
     const QDate date;
     const qint64 timeoutMs;
@@ -282,5 +434,8 @@ Q_COREAPP_STARTUP_FUNCTION(startDriver)
 
 int main(int argc, char** argv)
 {
-    return runZandrel(argc, argv);
+    const int exitCode = runZandrel(argc, argv);
+    if (exitCode == 0)
+        record().checkAllBoxesSeen();
+    return exitCode;
 }
