@@ -38,8 +38,6 @@ namespace {
 
 constexpr float showDateFraction = 0.3f;
 constexpr int nudgeWaitMs = 5000;
-constexpr int calendarView = 2;
-constexpr int listView = 3;
 
 // The view follows a day clicked in the month calendar; a day chosen by key is only marked.
 void followCalendar(NavPaneCalendar& io_pane)
@@ -74,7 +72,7 @@ void navigateAtStart(ViewBase& io_view)
             navigation.scrollToToday();
         else
             navigation.goToViewStart();
-    } else if (CfgVars::actView == calendarView) {
+    } else if (CfgVars::actView == CfgVars::calViewNum) {
         if (guiDate.getNumValidParts() != 3) {
             navigation.goToViewStart();
         } else {
@@ -83,7 +81,7 @@ void navigateAtStart(ViewBase& io_view)
             if (lastMarkedDate.getNumValidParts() == 3)
                 io_view.setCurrentDateAndRedraw(lastMarkedDate);
         }
-    } else if (CfgVars::actView == listView && CfgVars::lastYPosListView >= 0) {
+    } else if (CfgVars::actView == CfgVars::listViewNum && CfgVars::lastYPosListView >= 0) {
         navigation.scrollToYPos(CfgVars::lastYPosListView);
     } else {
         navigation.goToViewStart();

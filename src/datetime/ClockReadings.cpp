@@ -16,11 +16,6 @@ platform::BrokenDownTime utcNow()
     return platform::clock().utcNow();
 }
 
-std::string twoDigits(int i_value)
-{
-    return intToStrPadded(i_value, 2, true);
-}
-
 }  // namespace
 
 std::string getCurrTimeCStr()

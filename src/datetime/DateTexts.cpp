@@ -3,20 +3,6 @@
 #include "datetime/TextFields.h"
 #include "foundation/NumConv.h"
 
-namespace {
-
-std::string twoDigits(int i_value)
-{
-    return intToStrPadded(i_value, 2, true);
-}
-
-bool isDigit(char i_char)
-{
-    return i_char >= '0' && i_char <= '9';
-}
-
-}  // namespace
-
 std::string CDate::getDateStr(int i_yearDigits) const
 {
     std::string text = getDayMonthCStr();

@@ -15,16 +15,6 @@ constexpr std::size_t dateTimeSecLength = 19;  // DD.MM.YYYY HH:MM:SS
 constexpr std::size_t icalLength = 13;         // YYYYMMDDTHHMM
 constexpr std::size_t icalSecLength = 15;      // YYYYMMDDTHHMMSS
 
-bool isDigit(char i_char)
-{
-    return i_char >= '0' && i_char <= '9';
-}
-
-std::string twoDigits(int i_value)
-{
-    return intToStrPadded(i_value, 2, true);
-}
-
 // The checks have passed, so the field holds digits only.
 int fieldValue(const std::string& i_text, std::size_t i_pos, std::size_t i_width)
 {

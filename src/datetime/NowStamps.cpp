@@ -14,11 +14,6 @@ QorDateTime toDateTime(const platform::BrokenDownTime& i_moment)
             i_moment.second};
 }
 
-std::string twoDigits(int i_value)
-{
-    return intToStrPadded(i_value, 2, true);
-}
-
 std::string threeDigits(int i_value)
 {
     return intToStrPadded(i_value, 3, true);

@@ -1,10 +1,9 @@
 #include "datetime/QorDateTime.h"
 
+#include "datetime/DayMinutes.h"
 #include "platform/Clock.h"
 
 namespace {
-
-constexpr int minutesPerDay = 1440;
 
 int sign(int i_value)
 {

@@ -1,5 +1,6 @@
 #include "datetime/QorTime.h"
 
+#include "datetime/DayMinutes.h"
 #include "datetime/TextFields.h"
 #include "foundation/Cp1252.h"
 #include "foundation/NumConv.h"
@@ -9,8 +10,6 @@
 #include <charconv>
 
 namespace {
-
-constexpr int minutesPerDay = 1440;
 
 // YYYYMMDDTHHMM: the hour at 9 and the minute at 11, two digits each.
 constexpr std::size_t icalHourPos = 9;

@@ -5,11 +5,6 @@
 
 namespace {
 
-bool isDigit(char i_char)
-{
-    return i_char >= '0' && i_char <= '9';
-}
-
 bool isBlankSpace(char i_char)
 {
     return i_char == ' ' || (i_char >= '\t' && i_char <= '\r');
@@ -18,6 +13,11 @@ bool isBlankSpace(char i_char)
 constexpr std::size_t maxQuotedChars = 40;
 
 }  // namespace
+
+bool isDigit(char i_char)
+{
+    return i_char >= '0' && i_char <= '9';
+}
 
 std::string cutField(std::string_view i_text, std::size_t i_pos, std::size_t i_width)
 {

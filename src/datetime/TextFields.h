@@ -7,6 +7,9 @@
 // Helpers of the date and time readers: fixed-position fields of short texts, read without
 // ever stepping past the end of the text.
 
+// An ASCII digit, whatever the locale.
+bool isDigit(char i_char);
+
 // The characters from i_pos on, at most i_width of them; empty when the text ends before i_pos.
 std::string cutField(std::string_view i_text, std::size_t i_pos, std::size_t i_width);
 

@@ -1,6 +1,7 @@
 #include "datetime/ZoneConversions.h"
 
 #include "datetime/ClockReadings.h"
+#include "datetime/DayMinutes.h"
 #include "datetime/LocalTimeZone.h"
 #include "datetime/SysZoneInfo.h"
 #include "datetime/TzNameTables.h"
@@ -12,8 +13,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int minutesPerDay = 1440;
 
 // The rule that the program's own conversions use, as it stands.
 const TimeZoneRule& activeChoiceRule()

@@ -90,11 +90,6 @@ std::string weekdayCode(int i_sysWeekday)
     return std::string(icalWeekdayCodes[static_cast<std::size_t>(i_sysWeekday)]);
 }
 
-std::string twoDigits(int i_value)
-{
-    return intToStrPadded(i_value, 2, true);
-}
-
 std::string signOf(int i_offset)
 {
     return i_offset < 0 ? "-" : "+";

@@ -14,11 +14,6 @@
 
 namespace {
 
-std::string twoDigits(int i_value)
-{
-    return intToStrPadded(i_value, 2, true);
-}
-
 // A year field's text that is still being typed: empty, 0, or the first three digits of a year
 // from 1900 to 2099.
 bool isYearIncomplete(std::string_view i_text, int i_year)

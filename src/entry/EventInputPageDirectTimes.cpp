@@ -28,11 +28,6 @@ int partOf(const QorTime& i_time, int i_part)
     return i_part == HOUR_PART ? i_time.getHour() : i_time.getMin();
 }
 
-std::string twoDigits(int i_value)
-{
-    return intToStrPadded(i_value, 2, true);
-}
-
 }  // namespace
 
 void EventInputPage::onStartTimeFieldChange()

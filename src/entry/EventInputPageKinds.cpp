@@ -9,12 +9,6 @@
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 
-namespace {
-
-constexpr int readOnlyTextNum = 833;
-
-}  // namespace
-
 void EventInputPage::showLocationLabel()
 {
     const std::size_t row =

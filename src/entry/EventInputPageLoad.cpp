@@ -27,17 +27,11 @@ constexpr std::uint32_t tzNoteGrey = 0x707070;
 constexpr std::uint32_t seriesNoticeDarkening = 0x505050;
 constexpr int fromReminderTextNum = 778;
 constexpr int seriesChangeTextNum = 798;
-constexpr int readOnlyTextNum = 833;
 constexpr int readOnlyNoticeTextNum = 837;
 
 const char* storeText(int i_number)
 {
     return theStringMgr().getStr(i_number);
-}
-
-std::string twoDigits(int i_value)
-{
-    return intToStrPadded(i_value, 2, true);
 }
 
 // The end lies on another day than the start, or the event has an end of its own.

@@ -4,6 +4,7 @@
 // user means.
 #include "entry/EventInputPage.h"
 
+#include "datetime/DayMinutes.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EntryTexts.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int minutesPerDay = 1440;
 // A change this soon after the previous one belongs to a held spin button.
 constexpr std::int64_t quickSpinMs = 160;
 

@@ -16,11 +16,6 @@ namespace {
 constexpr std::array timeFieldIds{EIP_START_HOUR_CTRLID, EIP_START_MINUTE_CTRLID, EIP_END_HOUR_CTRLID,
                                   EIP_END_MINUTE_CTRLID};
 
-std::string twoDigits(int i_value)
-{
-    return intToStrPadded(i_value, 2, true);
-}
-
 // Sets a flag for the lifetime of the guard.
 class FlagGuard {
 public:

@@ -23,11 +23,6 @@ constexpr std::array numberFieldIds{EIP_START_DAY_CTRLID,   EIP_START_MONTH_CTRL
                                     EIP_END_MINUTE_CTRLID};
 constexpr std::array styleButtonIds{EIP_STYLE_G_CTRLID, EIP_STYLE_N_CTRLID, EIP_STYLE_F_CTRLID, EIP_STYLE_Y_CTRLID};
 
-std::string twoDigits(int i_value)
-{
-    return intToStrPadded(i_value, 2, true);
-}
-
 }  // namespace
 
 void EventInputPage::showEntryModeControls()

@@ -2,6 +2,7 @@
 
 #include "datetime/DateNames.h"
 #include "datetime/DateSpans.h"
+#include "datetime/DayMinutes.h"
 #include "datetime/QorDateTime.h"
 #include "event/Event.h"
 #include "foundation/TextEscape.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int minutesPerDay = 1440;
 constexpr int halfDayMinutes = 720;
 constexpr int birthdayWordTextNum = 214;
 constexpr int highDpiLimit = 108;

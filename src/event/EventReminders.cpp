@@ -1,4 +1,5 @@
 #include "event/Event.h"
+#include "datetime/DayMinutes.h"
 #include "event/EventReminders.h"
 #include "event/ReminderScanGuard.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int minutesPerDay = 1440;
 constexpr int hoursPerDay = 24;
 
 bool isSet(const QorDateTime& i_moment)

@@ -1,4 +1,5 @@
 #include "event/Event.h"
+#include "datetime/DayMinutes.h"
 #include "event/EventTimes.h"
 
 #include "datetime/ExportScanDates.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int minutesPerDay = 1440;
 // A duration one more than a day: the record is no timed one-day record.
 constexpr int noDayDuration = 1441;
 

@@ -1,5 +1,6 @@
 #include "event/SampleEvents.h"
 
+#include "datetime/DayMinutes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/TextEscape.h"
 #include "settings/DemoEventTexts.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int noTime = -1;
-constexpr int minutesPerDay = 1440;
 
 // One sample record. weekday 1 = Monday .. 7 = Sunday of the week that lies i_weeks from the
 // current one; yearsBack moves a birthday to its birth year; days is the length of a multi-day

@@ -103,6 +103,11 @@ std::string intToStrPadded(int i_value, int i_width, bool i_zeroFill)
     return text;
 }
 
+std::string twoDigits(int i_value)
+{
+    return intToStrPadded(i_value, 2, true);
+}
+
 std::string intToPaddedCStr(int i_value, int i_width, bool i_zeroFill)
 {
     return intToStrPadded(i_value, i_width, i_zeroFill);

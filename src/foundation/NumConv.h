@@ -15,6 +15,8 @@ std::string intToStr(int i_value);
 // blanks; a minus sign stands before the fill and is not counted: (-5, 4, true) gives "-0005".
 // A number is never cut.
 std::string intToStrPadded(int i_value, int i_width, bool i_zeroFill);
+// i_value with at least two digits, a leading zero where needed ("07").
+std::string twoDigits(int i_value);
 // The same text; the short fixed-width fields of dates, times and reports are written with it.
 std::string intToPaddedCStr(int i_value, int i_width, bool i_zeroFill);
 std::string uintToStr(unsigned i_value);

@@ -1,5 +1,7 @@
 #include "foundation/TempFileNames.h"
 
+#include "foundation/NumConv.h"
+
 #include <atomic>
 #include <charconv>
 #include <fstream>
@@ -16,9 +18,9 @@ constexpr std::string_view tempNameMark = ".zandrel-tmp-";
 // Keeps the names of temporary files apart when two threads write at once.
 std::atomic<unsigned> tempNameCounter{0};
 
-bool isAllDigits(std::string_view i_text)
+bool isNumberField(std::string_view i_text)
 {
-    return !i_text.empty() && i_text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !i_text.empty() && isAllDigits(i_text);
 }
 
 std::filesystem::path procEntry(pid_t i_pid, const char* i_entry)
@@ -64,7 +66,7 @@ pid_t tempFileWriterPid(const std::filesystem::path& i_fileName)
         return 0;
     const std::string_view rest = std::string_view(name).substr(mark + tempNameMark.size());
     const std::size_t dash = rest.find('-');
-    if (dash == std::string_view::npos || !isAllDigits(rest.substr(0, dash)) || !isAllDigits(rest.substr(dash + 1)))
+    if (dash == std::string_view::npos || !isNumberField(rest.substr(0, dash)) || !isNumberField(rest.substr(dash + 1)))
         return 0;
     pid_t pid = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr float jumpFraction = 0.3f;
 
 // The height of a taskbar along the top or bottom edge of the screen; 0 for one at a side.
 int horizontalTaskbarHeight()
@@ -54,7 +53,7 @@ void showHistoryEntry(ViewBase* i_owner, const CDate& i_entry, const CDate& i_cu
         o_shown = false;
         return;
     }
-    i_owner->getNavigation().showDateInCalView(i_entry, {}, true, jumpFraction);
+    i_owner->getNavigation().showDateInCalView(i_entry, {}, true, navsteps::jumpFraction);
     i_owner->setSelectedDate(i_entry, true);
     o_shown = true;
 }

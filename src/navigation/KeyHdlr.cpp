@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int calendarView = 2;
-constexpr int listView = 3;
 
 KeyHdlr::CommandRunner& commandRunner()
 {
@@ -194,7 +192,7 @@ void KeyHdlr::returnToLastView()
         owner.updateStatusLineClearingModeText(true);
     DocBase* doc = owner.getCurrentDoc();
     const bool wasCloudList = isCloudFileListMode;
-    if (isSpecialListShown() && CfgVars::actView == listView) {
+    if (isSpecialListShown() && CfgVars::actView == CfgVars::listViewNum) {
         if (accepted) {
             owner.clearSelectionState();
             if (doc != nullptr) {
@@ -213,7 +211,7 @@ void KeyHdlr::returnToLastView()
         isLastImportListMode = false;
         isCloudFileListMode = false;
         owner.resetFindState();
-        if (savedActView == calendarView)
+        if (savedActView == CfgVars::calViewNum)
             owner.switchToCalendarView(true, false);
         else if (CfgVars::doMoveToToday)
             owner.refreshAfterChange(static_cast<int>(NavStep::scrollToToday), 0, false, false, -1, false);

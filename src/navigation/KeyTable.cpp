@@ -27,8 +27,6 @@ namespace keytable {
 
 namespace {
 
-constexpr int calendarView = 2;
-constexpr int listView = 3;
 constexpr int moreThanOneSelectedTextNum = 29;
 
 // Command ids whose work a key does exactly as the menu.
@@ -57,12 +55,12 @@ bool inCalendarCategory()
 
 bool inCalendarView()
 {
-    return CfgVars::actView == calendarView;
+    return CfgVars::actView == CfgVars::calViewNum;
 }
 
 bool inListView()
 {
-    return CfgVars::actView == listView;
+    return CfgVars::actView == CfgVars::listViewNum;
 }
 
 bool notInSearchOrImportList()
@@ -319,9 +317,9 @@ const KeyRow keyRows[] = {
     {'H', ctrlShift, nullptr, ACT(ownerOf(k).toggleHighlightEmphasis()), FlagClear::no},
     {'I', toggle, nullptr, ACT(ownerOf(k).toggleTextFilter()), FlagClear::yes},
     {'I', ctrl, nullptr, ACT(ownerOf(k).editTextFilter()), FlagClear::yes},
-    {'K', plainWithLetters | ctrl, nullptr, ACT(switchUnlessShown(k, calendarView)), FlagClear::yes},
+    {'K', plainWithLetters | ctrl, nullptr, ACT(switchUnlessShown(k, CfgVars::calViewNum)), FlagClear::yes},
     {'K', ctrlShift, nullptr, ACT(navOf(k).showEventInCalView(true)), FlagClear::yes},
-    {'L', plainWithLetters | ctrl, nullptr, ACT(switchUnlessShown(k, listView)), FlagClear::yes},
+    {'L', plainWithLetters | ctrl, nullptr, ACT(switchUnlessShown(k, CfgVars::listViewNum)), FlagClear::yes},
     {'M', ctrl, notInCloudList, command<importFromFileCmd>, FlagClear::yes},
     {'M', ctrlShift, nullptr, command<cloudImportCmd>, FlagClear::yes},
     {'N', toggle, nullptr, ACT(ownerOf(k).toggleNormalEvents()), FlagClear::yes},

@@ -37,7 +37,6 @@ using navsteps::isListView;
 
 namespace {
 
-constexpr float jumpFraction = 0.3f;
 
 bool isInDisplayPeriod(const CDate& i_date)
 {
@@ -243,7 +242,7 @@ void Navigation::stepCalendarMonth(int i_direction)
     const CDate target = i_direction > 0 ? CDate(1, 1, monthRef.getYear() + 1) : CDate(1, 12, monthRef.getYear() - 1);
     if (!acceptsShownYear(target.getYear()))
         return;
-    showDateInCalView(target, {}, true, jumpFraction);
+    showDateInCalView(target, {}, true, navsteps::jumpFraction);
     owner.setSelectedDate(target, true);
     scrollDateRowToTop(target);
     owner.updateWindow();
@@ -264,11 +263,11 @@ void Navigation::stepWeeks(int i_weeks)
         CDate target = doc->curDate;
         target.addDays(7 * i_weeks);
         if (acceptsShownYear(target.getYear()))
-            showDateInCalView(target, {}, true, jumpFraction);
+            showDateInCalView(target, {}, true, navsteps::jumpFraction);
     } else {
         const CDate& today = owner.getPaintToday();
         const bool isTodayInside = today > displayPeriodStart && today < displayPeriodEnd;
-        showDateInCalView(isTodayInside ? today : displayPeriodStart, {}, true, jumpFraction);
+        showDateInCalView(isTodayInside ? today : displayPeriodStart, {}, true, navsteps::jumpFraction);
     }
     owner.updateStatusLineClearingModeText(false);
 }
@@ -346,7 +345,7 @@ void Navigation::showEventInCalView(bool i_forced)
     viewIfc.invalidateAllAndUpdate(false);
     calendar->setMarkedDate(start);
     calendar->rememberCalendarDate(start);
-    calendar->scrollDateIntoView(start, false, true, jumpFraction);
+    calendar->scrollDateIntoView(start, false, true, navsteps::jumpFraction);
     calendar->syncNavPaneToDate(start);
     pendingReminderCheckKind = 1;
     owner.rememberCalendarDate(nullDate);

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr float jumpFraction = 0.3f;
 constexpr int resultTitleTextNum = 148;
 // Title and the two labels of the dialog: jumping (mode 0) and computing (mode 1).
 constexpr std::array<std::array<int, 3>, 2> relDialogTextNums{{{101, 103, 104}, {102, 105, 106}}};
@@ -136,7 +135,7 @@ void Navigation::goToAbsoluteDate()
         return;
     const CDate date = dialog.inputDate;
     if (acceptsShownYear(date.getYear()))
-        goToDate(jumpFraction, date);
+        goToDate(navsteps::jumpFraction, date);
 }
 
 void Navigation::goToRelativeDate(int i_mode)
@@ -175,7 +174,7 @@ void Navigation::applyRelativeDate(int i_mode, const CDate& i_start, int i_amoun
     if (!acceptsShownYear(target.getYear()))
         return;
     if (i_mode == 0) {
-        showDateInCalView(target, {}, false, jumpFraction);
+        showDateInCalView(target, {}, false, navsteps::jumpFraction);
         if (CfgVars::doAutoStoreToDateHistory)
             storeDateAsHistoryEnd(target, &owner, true);
         return;
@@ -186,7 +185,7 @@ void Navigation::applyRelativeDate(int i_mode, const CDate& i_start, int i_amoun
         showMsgBoxWithDontShowAgain(theStringMgr().getStr(resultTitleTextNum), result, 725, 387,
                                     "Schließe Dialog"_w1252, "Gehe zu Enddatum", "Ergebnis in Zwischenablage", false);
     if (answer == IDNO_MBRESULT) {
-        showDateInCalView(target, {}, false, jumpFraction);
+        showDateInCalView(target, {}, false, navsteps::jumpFraction);
         owner.setSelectedDate(target, true);
         if (CfgVars::doAutoStoreToDateHistory)
             storeDateAsHistoryEnd(target, &owner, true);

@@ -18,8 +18,6 @@ namespace navsteps {
 
 namespace {
 
-constexpr int calendarView = 2;
-constexpr int listView = 3;
 
 void showTabHint()
 {
@@ -65,12 +63,12 @@ bool isCalendarLoaded()
 
 bool isCalendarView()
 {
-    return CfgVars::actView == calendarView;
+    return CfgVars::actView == CfgVars::calViewNum;
 }
 
 bool isListView()
 {
-    return CfgVars::actView == listView;
+    return CfgVars::actView == CfgVars::listViewNum;
 }
 
 void tabToNextEvent(ViewBase& io_owner, FwViewIfc& io_view, Navigation& io_navigation, int i_direction)

@@ -8,6 +8,9 @@ class ViewBase;
 // Small steps shared by the navigation's commands, scrolling and keys.
 namespace navsteps {
 
+// Where a jump puts its day: this fraction of the window's height from the top.
+inline constexpr float jumpFraction = 0.3f;
+
 // A calendar file is loaded and its arrays are built.
 bool isCalendarLoaded();
 // The calendar view (CfgVars::actView 2) and the list view (3) are shown.

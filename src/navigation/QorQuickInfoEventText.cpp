@@ -3,6 +3,7 @@
 
 #include "datetime/DateSpans.h"
 #include "datetime/ClockReadings.h"
+#include "datetime/DayMinutes.h"
 #include "datetime/DisplayPeriod.h"
 #include "datetime/QorDateTime.h"
 #include "datetime/TimeTexts.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int minutesPerDay = 1440;
 constexpr gfx::Colour seriesHintColour = 208;
 
 // Whether the box is wide enough for " Uhr" after the reminder time.

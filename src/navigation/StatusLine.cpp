@@ -2,6 +2,7 @@
 
 #include "datetime/CDate.h"
 #include "datetime/ClockReadings.h"
+#include "datetime/DayMinutes.h"
 #include "datetime/QorTime.h"
 #include "foundation/InstalledHook.h"
 #include "foundation/LayoutSizes.h"
@@ -26,7 +27,6 @@ StatusBarPanes* statusBarPanes = nullptr;
 namespace {
 
 constexpr std::int64_t rebuildThrottleMs = 150;
-constexpr int minutesPerDay = 1440;
 constexpr double cmPerInch = 2.54;
 
 // 0 below 132 dots per inch, 1 up to 167, 2 from 168 on.

@@ -42,7 +42,6 @@ enum StatusText : std::size_t {
 };
 constexpr std::array<int, statusTextCount> statusTextNumbers{93, 94, 96, 97, 98, 791, 792, 793, 794, 795, 796, 797};
 constexpr int eventCountTextNum = 95;
-constexpr int readOnlyTextNum = 833;
 
 std::array<std::string, statusTextCount> statusTexts;
 bool areStatusTextsLoaded = false;
@@ -53,7 +52,6 @@ const std::string& text(StatusText i_text)
     return statusTexts[i_text];
 }
 
-constexpr int listCategory = 2;
 constexpr std::size_t longMessageLength = 50;
 constexpr int wideMainWindow = 1440;
 
@@ -88,7 +86,7 @@ std::string buildSettingsPart()
     if (isReadOnlyDataMode)
         out += theStringMgr().getStr(readOnlyTextNum) + sep;
     out += text(kindsLabel) + buildShownKindsText() + sep;
-    if (CfgVars::actViewCateg == listCategory)
+    if (CfgVars::actViewCateg == CfgVars::listViewCateg)
         out += text(periodLabel) + (CfgVars::doShowWholeYear ? "akt.Jahr" : "ben.def") + sep;
     out += text(hiddenLabel) + (CfgVars::doShowHiddenOnly ? "nur" : CfgVars::doShowHiddenAlso ? "ja" : "nein") + sep;
     out += text(greyedLabel) + (CfgVars::doShowGreyedOutEvts ? "ja" : "nein") + sep;

@@ -29,7 +29,6 @@ bool isNavSelByProgram = false;
 
 namespace {
 
-constexpr int calendarCategory = 1;
 constexpr int cloudListDisplayMode = 3;
 constexpr int colGap = 7;
 const CDate firstAllowedDate(1, 1, 1601);
@@ -120,7 +119,7 @@ void VeskCtrlView::setInitialPaneWidth()
 
 bool VeskCtrlView::showsMonths() const
 {
-    return CfgVars::actViewCateg == calendarCategory &&
+    return CfgVars::actViewCateg == CfgVars::calViewCateg &&
            !(activeViewController != nullptr && activeViewController->getDisplayMode() == cloudListDisplayMode);
 }
 
@@ -190,7 +189,7 @@ void VeskCtrlView::createCalCtrlFont(const CDate& i_date)
 
 void VeskCtrlView::onRButtonDown(QPoint i_at)
 {
-    if (CfgVars::actViewCateg != calendarCategory || activeViewController == nullptr)
+    if (CfgVars::actViewCateg != CfgVars::calViewCateg || activeViewController == nullptr)
         return;
     if (FwViewIfc* fw = activeViewController->getFwViewIfc()) {
         const QPoint screen = mapToGlobal(i_at);

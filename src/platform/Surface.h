@@ -8,6 +8,10 @@
 
 namespace gfx {
 
+// Font weights as the settings store them.
+inline constexpr int normalWeight = 400;
+inline constexpr int boldWeight = 700;
+
 enum class PenStyle { Solid, Dotted };
 
 struct Pen {
@@ -29,7 +33,7 @@ struct FontSpec {
     // Below 0 the height of the characters in device pixels, above 0 the height of the whole cell
     // (ascent and descent), 0 the device's default size.
     int height = 0;
-    int weight = 400;  // 400 normal, 700 bold
+    int weight = normalWeight;
     bool italic = false;
     std::string face;  // empty: the default face; "Courier" is a fixed-pitch face
 

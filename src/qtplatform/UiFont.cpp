@@ -14,7 +14,6 @@ namespace ui {
 
 namespace {
 
-constexpr int normalWeight = 400;
 
 bool isCourierFace(const std::string& i_face)
 {
@@ -38,7 +37,7 @@ QFont makeFont(int i_height, int i_weight, const std::string& i_face, bool i_ita
     const std::string face = i_face.substr(0, gfx::FontSpec::maxFaceLength);
     QFont font(availableFace(face));
     font.setStyleHint(isCourierFace(face) ? QFont::TypeWriter : QFont::SansSerif);
-    const int weight = i_weight == 0 ? normalWeight : i_weight;
+    const int weight = i_weight == 0 ? gfx::normalWeight : i_weight;
     font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
     font.setItalic(i_italic);
     if (i_height == 0)

@@ -7,6 +7,7 @@
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/GoToLine.h"
+#include "platform/Surface.h"
 #include "render/CurPrintDC.h"
 #include "render/EventLineColours.h"
 #include "render/PrintDC.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr gfx::Colour importMarkBgColour = 0x00A0FF;
 constexpr int textOfUnknownBirthYear = 173;
 constexpr int textOfDeathDay = 217;
-constexpr int boldWeight = 700;
 constexpr const char* unknownMainTypeText = "Event::isEarlierThan(): Unknown mainType";
 constexpr int unknownMainTypeBoxWidth = 420;
 constexpr int unknownMainTypeBoxHeight = 150;
@@ -180,7 +180,7 @@ void DocCal::buildEventText(std::string& o_text, int i_index, bool i_pass2)
 
 bool DocCal::selectEventFont(const Event& i_event, gfx::Surface& io_surface) const
 {
-    const bool bold = i_event.style > 1 && CfgVars::doMarkMarkedEvts && io_surface.getFont().weight < boldWeight;
+    const bool bold = i_event.style > 1 && CfgVars::doMarkMarkedEvts && io_surface.getFont().weight < gfx::boldWeight;
     if (bold)
         selectBoldDisplayFont(io_surface);
     return bold;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int boldWeight = 700;
 
 int measureWidth(const gfx::Surface& i_surface, const std::string& i_text, int i_length)
 {
@@ -148,9 +147,9 @@ void drawNoFileOpenBanner(PrintDC i_cursor)
     const std::string banner("Keine Datei mit Eventdaten geöffnet"_w1252);
 
     const gfx::FontSpec savedFont = surface->getFont();
-    if (savedFont.weight < boldWeight) {
+    if (savedFont.weight < gfx::boldWeight) {
         gfx::FontSpec bold = savedFont;
-        bold.weight = boldWeight;
+        bold.weight = gfx::boldWeight;
         surface->selectFont(bold);
     }
     const gfx::TextExtent extent = surface->measureText(banner);
@@ -164,7 +163,7 @@ void drawNoFileOpenBanner(PrintDC i_cursor)
     i_cursor.y = static_cast<int>(0.33 * usableHeight) - extent.height / 2;
     i_cursor.printWrappedText(banner, gfx::blackColour, surface->getBackgroundColour());
 
-    if (savedFont.weight < boldWeight)
+    if (savedFont.weight < gfx::boldWeight)
         surface->selectFont(savedFont);
 }
 

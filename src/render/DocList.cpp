@@ -6,6 +6,7 @@
 #include "foundation/ScreenMetrics.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/QorQuickInfo.h"
+#include "platform/Surface.h"
 #include "render/CurPrintDC.h"
 #include "render/DocCal.h"
 #include "render/DocDrawing.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int longListRows = 2500;
 constexpr int tooManyListedEvents = 20000;
-constexpr int boldWeight = 700;
 constexpr int textOfInvalidMainType = 191;
 constexpr int longIntervalBoxWidth = 640;
 constexpr int longIntervalBoxHeight = 427;
@@ -127,7 +127,7 @@ void DocList::startPass()
 
 void DocList::drawListHeader(gfx::Surface& io_surface)
 {
-    if (io_surface.getFont().weight < boldWeight)
+    if (io_surface.getFont().weight < gfx::boldWeight)
         selectNormalDisplayFont(io_surface);
     ViewList& view = listView();
     if (printing)

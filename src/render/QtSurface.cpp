@@ -48,11 +48,6 @@ void addPageCaps(const QPagedPaintDevice& i_device, DeviceCaps& io_caps)
 // of the GUI thread.
 constexpr std::size_t maxCachedWidths = 200000;
 
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view i_text) const { return std::hash<std::string_view>{}(i_text); }
-};
-
 // Laying a text out (shaping) costs more than drawing its glyphs: the texts drawn last are kept
 // laid out as well, so that a repaint of the same rows only draws. Fewer of them, for each holds
 // its glyphs.
@@ -61,6 +56,11 @@ constexpr std::size_t maxCachedLayouts = 20000;
 }  // namespace
 
 struct TextWidthCache {
+    // Looks a text up by a view of it, without making a string.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view i_text) const { return std::hash<std::string_view>{}(i_text); }
+    };
     std::unordered_map<std::string, int, TextHash, std::equal_to<>> widths;
     std::unordered_map<std::string, QStaticText, TextHash, std::equal_to<>> layouts;
 };

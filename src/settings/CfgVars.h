@@ -61,6 +61,9 @@ extern int actView;
 inline constexpr int calViewNum = 2;
 inline constexpr int listViewNum = 3;
 extern int actViewCateg;
+// actViewCateg for the calendar's kind of view, respectively the lists'.
+inline constexpr int calViewCateg = 1;
+inline constexpr int listViewCateg = 2;
 extern int actNoteHint;
 extern bool doShowNoteHintScreen;
 extern bool doShowNoteHintPrint;

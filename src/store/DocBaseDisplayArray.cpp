@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int calendarCategory = 1;
 
 struct DisplaySet {
     const EventArray& occurrences;
@@ -174,7 +173,7 @@ bool DocBase::buildDisplayEventArray(const CDate& i_start, const CDate& i_end, i
     if (CfgVars::sortInByTime || CfgVars::doShowSpanEvtsLeftMost)
         orderSameDayEvents(set.target.data(), set.lastTarget);
     if (forView) {
-        if (CfgVars::actViewCateg == calendarCategory && CfgVars::doShowSpanDurations)
+        if (CfgVars::actViewCateg == CfgVars::calViewCateg && CfgVars::doShowSpanDurations)
             markMultiDayEventDays();
         // The listed records now lie in the new array.
         rebindControllerSelection();

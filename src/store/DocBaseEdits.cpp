@@ -34,7 +34,6 @@ constexpr int invalidKindTextNum = 260;
 // actViewCateg of the list views.
 constexpr int listViewCateg = 2;
 // actView of the list view.
-constexpr int listView = 3;
 // refreshAfterChange's invalidation that marks nothing for repainting.
 constexpr int noInvalidation = 2;
 
@@ -285,7 +284,7 @@ bool DocBase::isRowRepaintEnough(const Event* i_stored) const
     if (i_stored == nullptr || !i_stored->differsFrom(emptyEvent) || dayRowNeedsRelayout(i_stored->startDate))
         return false;
     if (i_stored->mainType == BIRTH_MTYPE)
-        return CfgVars::actView != listView || getDisplayPeriodNumDays() <= 365;
+        return CfgVars::actView != CfgVars::listViewNum || getDisplayPeriodNumDays() <= 365;
     return i_stored->evType != SERIAL_ETYPE;
 }
 

@@ -1,11 +1,10 @@
 #include "views/CommandStates.h"
+#include "settings/CfgVars.h"
 
 #include <array>
 
 namespace {
 
-constexpr int calendarView = 2;
-constexpr int listView = 3;
 
 ActionCheckState enabledWith(bool i_enable, int i_check)
 {
@@ -26,7 +25,7 @@ bool isSeriesPartSelected(const CommandStateRecord& i_state)
 
 bool isNavPaneShownInCalendar(const CommandStateRecord& i_state)
 {
-    return i_state.actView == calendarView && i_state.doShowCalCtrlBar;
+    return i_state.actView == CfgVars::calViewNum && i_state.doShowCalCtrlBar;
 }
 
 // The months 1, 2, 3, 6 and 12 of actions 32-36.
@@ -56,7 +55,7 @@ ActionCheckState displayState(const CommandStateRecord& i_state, int i_action)
 {
     const CommandStateRecord& s = i_state;
     const bool loaded = s.isDataFileLoaded;
-    const bool listLoaded = loaded && s.actView == listView;
+    const bool listLoaded = loaded && s.actView == CfgVars::listViewNum;
     switch (i_action) {
     case 1: return enabledWith(loaded, checkOf(s.actViewCateg == 1));
     case 2: return enabledWith(loaded, checkOf(s.actViewCateg == 2));
@@ -64,7 +63,7 @@ ActionCheckState displayState(const CommandStateRecord& i_state, int i_action)
     case 4: return enabledWith(loaded, checkOf(s.doShowNormalApp));
     case 5: return enabledWith(loaded, checkOf(s.doShowSerApp));
     case 7: {
-        const bool enable = loaded && s.actView != listView;
+        const bool enable = loaded && s.actView != CfgVars::listViewNum;
         return enabledWith(enable, enable ? checkOf(s.doShowSunTimes) : 2);
     }
     case 8: return enabledWith(loaded, checkOf(s.doShowHolidays));
@@ -80,12 +79,12 @@ ActionCheckState displayState(const CommandStateRecord& i_state, int i_action)
     case 21: return enabledWith(listLoaded, listLoaded ? checkOf(!s.doShowWholeYear) : 2);
     case 22: return enabledWith(listLoaded, checkOf(s.doShowWholeYear));
     case 23: return enabledWith(listLoaded, checkOf(!s.doShowWholeYear));
-    case 24: return enabledWith(loaded && s.actView == calendarView, 2);
-    case 25: return enabledWith(isSeriesPartSelected(s) && s.actView != listView, 2);
+    case 24: return enabledWith(loaded && s.actView == CfgVars::calViewNum, 2);
+    case 25: return enabledWith(isSeriesPartSelected(s) && s.actView != CfgVars::listViewNum, 2);
     case 26: return enabledWith(isSeriesPartSelected(s), 2);
     case 28: return enabledWith(listLoaded && !s.doShowWholeYear, 0);
     case 29:
-    case 30: return enabledWith(loaded && s.actView == calendarView, 2);
+    case 30: return enabledWith(loaded && s.actView == CfgVars::calViewNum, 2);
     case 31: return enabledWith(true, checkOf(s.doShowCalCtrlBar));
     case 32:
     case 33:
@@ -132,7 +131,7 @@ ActionCheckState eventAndLookState(const CommandStateRecord& i_state, int i_acti
     case 66:
     case 68:
     case 69: return enabledWith(loaded, 2);
-    case 67: return enabledWith(s.actView == listView && s.selectedCount == 1, 2);
+    case 67: return enabledWith(s.actView == CfgVars::listViewNum && s.selectedCount == 1, 2);
     case 90:
     case 91: return enabledWith(isFrameSchemeChoosable(s), 2);
     case 92:
@@ -169,12 +168,12 @@ bool isActionPossible(const CommandStateRecord& i_state, int i_action)
     case 18:
     case 19:
     case 20: return s.scratchEventType != INVALID_ETYPE || s.selectedCount >= 1;
-    case 24: return s.actView != listView;
-    case 25: return isSeriesPartSelected(s) && s.actView != listView;
+    case 24: return s.actView != CfgVars::listViewNum;
+    case 25: return isSeriesPartSelected(s) && s.actView != CfgVars::listViewNum;
     case 26: return isSeriesPartSelected(s);
     case 44: return s.selectedCount == 1;
     case 47: return s.clipboardCount >= 1;
-    case 57: return s.actView != calendarView && s.selectedCount == 1;
+    case 57: return s.actView != CfgVars::calViewNum && s.selectedCount == 1;
     case 62: return s.hasImportedSinceStart;
     default: return false;
     }

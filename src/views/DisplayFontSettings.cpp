@@ -1,6 +1,7 @@
 #include "views/DisplayFontSettings.h"
 
 #include "foundation/ScreenMetrics.h"
+#include "platform/Surface.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
 #include "views/FontHandler.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int normalWeight = 400;
-constexpr int boldWeight = 700;
 
 // The stored height brought within the handler's limits at the handler's scale.
 int templateHeightFromSettings(float i_scale)
@@ -35,7 +34,7 @@ void buildDisplayFontFromSettings(FontHandler& io_handler)
                                           : CfgVars::fontName.substr(0, gfx::FontSpec::maxFaceLength);
     spec.height = templateHeightFromSettings(io_handler.getScale());
     const int weight = CfgVars::fontWeight;
-    spec.weight = weight == normalWeight || weight == boldWeight ? weight : normalWeight;
+    spec.weight = weight == gfx::normalWeight || weight == gfx::boldWeight ? weight : gfx::normalWeight;
     spec.italic = CfgVars::isFontItalic != 0;
     displayFontTemplate = spec;
     io_handler.createDisplayFont(displayFontTemplate, 0, false, 0, true);

@@ -1,6 +1,7 @@
 #include "views/FontHandler.h"
 
 #include "foundation/ScreenMetrics.h"
+#include "platform/Surface.h"
 #include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
@@ -16,8 +17,6 @@ gfx::FontSpec displayFontTemplate;
 
 namespace {
 
-constexpr int normalWeight = 400;
-constexpr int boldWeight = 700;
 constexpr double pointsPerInch = 72.0;
 
 // Pixels between rows, half of them, and the part of a row above its event line.
@@ -97,7 +96,7 @@ void keepRelativeViewPosition(int i_oldRowHeight)
 void selectDisplayFontWeight(gfx::Surface& io_surface, bool i_bold)
 {
     FontHandler* handler = sharedFontHandler;
-    if (handler == nullptr || handler->getWeight() == boldWeight)
+    if (handler == nullptr || handler->getWeight() == gfx::boldWeight)
         return;
     i_bold ? handler->selectBoldWeight() : handler->selectNormalWeight();
     io_surface.selectFont(*handler->getFont());
@@ -163,12 +162,12 @@ void FontHandler::tellOwnerVisibleRows() const
 
 void FontHandler::selectBoldWeight()
 {
-    createDisplayFont(displayFontTemplate, boldWeight, false, 0, false);
+    createDisplayFont(displayFontTemplate, gfx::boldWeight, false, 0, false);
 }
 
 void FontHandler::selectNormalWeight()
 {
-    createDisplayFont(displayFontTemplate, normalWeight, false, 0, false);
+    createDisplayFont(displayFontTemplate, gfx::normalWeight, false, 0, false);
 }
 
 void FontHandler::applyPrintScale()

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int calendarView = 2;
-constexpr int listView = 3;
 
 // Without the background thread nothing would save the calendar: the program ends instead of
 // opening one.
@@ -42,8 +40,8 @@ void reportBackgroundThreadFailure(const std::system_error& i_error)
 // A stored view other than the calendar and the list starts as the calendar.
 void normaliseStoredView()
 {
-    if (CfgVars::actView != calendarView && CfgVars::actView != listView)
-        CfgVars::actView = calendarView;
+    if (CfgVars::actView != CfgVars::calViewNum && CfgVars::actView != CfgVars::listViewNum)
+        CfgVars::actView = CfgVars::calViewNum;
     if (CfgVars::actViewCateg == 0)
         CfgVars::actViewCateg = 1;
 }
@@ -92,9 +90,9 @@ FwView::~FwView()
 
 void FwView::setActiveViewController(int i_kind)
 {
-    const bool isList = i_kind == listView;
+    const bool isList = i_kind == CfgVars::listViewNum;
     ViewBase* controller = isList ? static_cast<ViewBase*>(listViewController) : calendarViewController;
-    CfgVars::actView = isList ? listView : calendarView;
+    CfgVars::actView = isList ? CfgVars::listViewNum : CfgVars::calViewNum;
     CfgVars::actViewCateg = isList ? 2 : 1;
     if (controller == nullptr)
         return;

@@ -18,12 +18,6 @@
 
 #include <string>
 
-namespace {
-
-constexpr int listCategory = 2;
-
-}  // namespace
-
 ViewBase::ViewBase(FwViewIfc& i_viewIfc)
     : viewPrint(*this),
       keyHdlr(*this, i_viewIfc),
@@ -132,7 +126,7 @@ DocBase* ViewBase::createDocuments()
 void ViewBase::setRowOffset(int i_firstRowIndex)
 {
     firstRowIndex = i_firstRowIndex;
-    if (CfgVars::actViewCateg == listCategory)
+    if (CfgVars::actViewCateg == CfgVars::listViewCateg)
         CfgVars::rowTodayListView = i_firstRowIndex;
 }
 

@@ -23,7 +23,6 @@ constexpr int fromTextNum = 224;
 constexpr int allTextNum = 225;
 constexpr int thisYearTextNum = 226;
 constexpr int dativeCase = 3;
-constexpr int listCategory = 2;
 
 // A relative interval: so many units before and after today.
 struct RelativeSpan {
@@ -86,7 +85,7 @@ void ViewBase::updateCaption(std::string& o_text, const CDate& i_start, const CD
         prefix = doc->getShownEventKindsText(i_upperKinds);
     const std::string marker = CfgVars::isFilterActive ? ", GEFILTERT" : "";
 
-    if (!printing && !i_forPrint && CfgVars::doShowWholeYear && CfgVars::actViewCateg == listCategory) {
+    if (!printing && !i_forPrint && CfgVars::doShowWholeYear && CfgVars::actViewCateg == CfgVars::listViewCateg) {
         o_text = std::string("  ") + textCache.get(allTextNum) + prefix + textCache.get(thisYearTextNum) + marker +
                  "  ";
         return;
@@ -125,7 +124,7 @@ const std::string& ViewBase::getHeadingText(int i_yearDigits, int i_mode)
         return listTitleText;
     }
     listTitleText = "Anzeige aller Arten von Events deaktiviert";
-    if (printing || !(CfgVars::doShowWholeYear && CfgVars::actViewCateg == listCategory))
+    if (printing || !(CfgVars::doShowWholeYear && CfgVars::actViewCateg == CfgVars::listViewCateg))
         listTitleText += " von " + weekdayAndDate(first, i_yearDigits) + " - " + weekdayAndDate(last, i_yearDigits);
     else
         listTitleText += textCache.get(thisYearTextNum);

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int calendarCategory = 1;
 // A day row takes no more items than this.
 constexpr float maxItemsOfDay = 200.0f;
 constexpr int fullDayFirstTextNum = 368;
@@ -136,7 +135,7 @@ void ViewBase::cutSelectedEvents()
 
 void ViewBase::pasteEvents()
 {
-    if (!viewsReady || CfgVars::actViewCateg != calendarCategory || currentDoc == nullptr ||
+    if (!viewsReady || CfgVars::actViewCateg != CfgVars::calViewCateg || currentDoc == nullptr ||
         clipboardEvtList.getCount() == 0)
         return;
     if (!hasOnePasteDay(*currentDoc))

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int calendarCategory = 1;
 constexpr int splitBarGap = 8;
 
 }  // namespace
@@ -17,7 +16,7 @@ constexpr int splitBarGap = 8;
 int ViewBase::getContentHeight()
 {
     ViewBase& layoutController = currentCalViewController != nullptr ? *currentCalViewController : *this;
-    if (CfgVars::actViewCateg != calendarCategory) {
+    if (CfgVars::actViewCateg != CfgVars::calViewCateg) {
         if (isSearchResultListMode)
             return layoutController.getListHeightA();
         if (isLastImportListMode)

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int calendarCategory = 1;
 constexpr int resultTitleTextNum = 149;
 constexpr int listJumpHintTextNum = 150;
 constexpr float endDateScreenFraction = 0.3f;
@@ -80,7 +79,7 @@ void ViewBase::showDateSpan()
 
 void ViewBase::goToSpanEndDate(const CDate& i_end)
 {
-    if (CfgVars::actViewCateg == calendarCategory) {
+    if (CfgVars::actViewCateg == CfgVars::calViewCateg) {
         navigation.showDateInCalView(i_end, {}, true, endDateScreenFraction);
         setSelectedDate(i_end, true);
     } else {

@@ -29,7 +29,6 @@ constexpr int oneEventTextNum = 43;
 constexpr int maxEventsForRowRepaint = 32;
 constexpr int maxDaysForRowRepaint = 30;
 
-constexpr int listView = 3;
 
 }  // namespace
 
@@ -93,7 +92,7 @@ bool ViewBase::invalidateBeforeDelete()
         getFwViewIfc()->invalidateAll(true);
         return true;
     };
-    if (isSearchResultListMode || CfgVars::actView == listView ||
+    if (isSearchResultListMode || CfgVars::actView == CfgVars::listViewNum ||
         static_cast<int>(selEvtList.getCount()) > maxEventsForRowRepaint)
         return repaintAll();
 

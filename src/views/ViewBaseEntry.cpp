@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int calendarCategory = 1;
 constexpr int noFileOpenTextNum = 28;
 
 // The kinds the display shows at the moment.
@@ -127,7 +126,7 @@ void ViewBase::prepareEntryForNew(const CDate& i_date)
     navPaneUpdateClock = platform::clock().monotonicMs();
     entryPresetDate = i_date;
     // In the list a new event started from the event texts rather than from a date is for today.
-    if (CfgVars::actViewCateg != calendarCategory && quickInfo != nullptr && getFwViewIfc() != nullptr) {
+    if (CfgVars::actViewCateg != CfgVars::calViewCateg && quickInfo != nullptr && getFwViewIfc() != nullptr) {
         const int mouseDocX = quickInfo->getLastMouseX() + getFwViewIfc()->getHScrollPos();
         if (mouseDocX >= getEventTextX())
             entryPresetDate = refreshTodayDate();

@@ -17,15 +17,13 @@
 
 namespace {
 
-constexpr int calendarView = 2;
-constexpr int listView = 3;
 // A paste that reaches further than a month repaints the whole view.
 constexpr int maxPasteRowDays = 31;
 
 // A valid event drawn over several rows of the calendar.
 bool isMultiDayInCalendar(const Event* i_event)
 {
-    return i_event != nullptr && i_event->evType != INVALID_ETYPE && CfgVars::actView == calendarView &&
+    return i_event != nullptr && i_event->evType != INVALID_ETYPE && CfgVars::actView == CfgVars::calViewNum &&
            i_event->isDrawnAsSpan();
 }
 
@@ -118,7 +116,7 @@ bool ViewBase::invalidateSelectedEvents(bool i_seriesForceFull, bool i_toRightEd
     int bottom = firstPos.y;
     int top = firstPos.y - rowTopMargin;
     if (needsFullRepaint(selEvtList, !i_seriesForceFull) ||
-        (CfgVars::actView != calendarView && CfgVars::actView != listView)) {
+        (CfgVars::actView != CfgVars::calViewNum && CfgVars::actView != CfgVars::listViewNum)) {
         getFwViewIfc()->invalidateAll(false);
         return false;
     }
@@ -193,9 +191,9 @@ bool ViewBase::needsFullRepaint(const SelEvtList& i_list, bool i_check) const
     if ((isLastImportListMode || isSearchResultListMode) && allShownSelected)
         return true;
     const int periodDays = std::abs(displayPeriodEnd.getAbsDayNum() - displayPeriodStart.getAbsDayNum());
-    if (CfgVars::actView == calendarView)
+    if (CfgVars::actView == CfgVars::calViewNum)
         return i_list.hasSeriesWithIntervalBelow(APP_MTYPE, i_check, i_check ? periodDays + 1 : 0);
-    if (CfgVars::actView == listView) {
+    if (CfgVars::actView == CfgVars::listViewNum) {
         // A shorter list is repainted whole: a partial repaint of it is not known to be right.
         return periodDays < 365 || i_list.hasBirthday();
     }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int listView = 3;
 // Ordinary text of 64 characters, as often as they come in it: its mean is the average width.
 constexpr std::array<std::string_view, 5> averageSamples{":.,-_   ", "nnnrrsstd", "eeeeeaaiiou", "1234567890",
                                                          "abcdefghijklmnopqrstuvwxyz"};
@@ -47,7 +46,7 @@ void ViewBase::measureTextMetrics(const gfx::Surface& i_surface)
     m.twoDigitWidth = width("22");
     m.shortDateWidth = width("22,2.");
     m.dayNumberWidth = width("22.");
-    const bool isFourDigitYear = CfgVars::actView == listView && CfgVars::doShowFourYearDigitsInListView;
+    const bool isFourDigitYear = CfgVars::actView == CfgVars::listViewNum && CfgVars::doShowFourYearDigitsInListView;
     m.yearWidth = width(isFourDigitYear ? "2222" : "22");
     m.colonWidth = width(":");
     m.hourWidth = width("2:");

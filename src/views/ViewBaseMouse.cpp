@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int calendarView = 2;
-constexpr int calendarCategory = 1;
 constexpr int rangeHintTextNum = 31;
 // The span rows of 28 February and 1 March of a common year, between which a leap year's
 // 29 February lies.
@@ -96,7 +94,7 @@ void ViewBase::onLButtonDblClk(unsigned i_flags, int i_x, int i_y)
     bool isExtraRow = false;
     bool isHeadingRow = false;
     const CDate day = hitTestY(dy, isExtraRow, isHeadingRow);
-    if (CfgVars::actView == calendarView && dx < getTextColumnX() && doc->curDate.isNullDate()) {
+    if (CfgVars::actView == CfgVars::calViewNum && dx < getTextColumnX() && doc->curDate.isNullDate()) {
         setCurrentDateAndRedraw(day);
         updateWindow();
     }
@@ -109,14 +107,14 @@ void ViewBase::onLButtonDblClk(unsigned i_flags, int i_x, int i_y)
         runEventInputDialog(&hit, false, nullDate);
         return;
     }
-    if (CfgVars::doAlwaysShow29Feb && isExtraRow && CfgVars::actView == calendarView) {
+    if (CfgVars::doAlwaysShow29Feb && isExtraRow && CfgVars::actView == CfgVars::calViewNum) {
         // A bar across the row is still opened below.
         if (isXRangeFreeOnSpanRow(dx, dx, spanRowBefore29Feb) || isXRangeFreeOnSpanRow(dx, dx, spanRowAfter29Feb)) {
             show29FebNotice(day.getYear());
             return;
         }
     }
-    if (CfgVars::doShowSpanDurations && CfgVars::actView == calendarView) {
+    if (CfgVars::doShowSpanDurations && CfgVars::actView == CfgVars::calViewNum) {
         if (Event* bar = barEventAt(dx, day)) {
             bar->selSubEventDate = bar->startDate;
             if (bar->serDef != nullptr)
@@ -155,7 +153,7 @@ void ViewBase::onLButtonDown(unsigned /*i_flags*/, int i_x, int i_y)
     if (isCloudFileListShown && onCloudCatalogEntryClicked(dx, dy) == 1)
         return;
     Event* hit = &eventAtPoint(*doc, dx, dy);
-    const bool isCalendar = CfgVars::actView == calendarView;
+    const bool isCalendar = CfgVars::actView == CfgVars::calViewNum;
     const bool isRowFree = isXRangeFreeOnSpanRow(dx, dx, row);
     if (isCalendar && hit->evType == INVALID_ETYPE && isRowFree) {
         pressOnEmptyDay(*doc, day);
@@ -202,7 +200,7 @@ void ViewBase::pressOnEmptyDay(DocBase& io_doc, const CDate& i_day)
         updateWindow();
     }
     if (i_day != io_doc.curDate) {
-        if (!keyHdlr.isCtrlHeld() && CfgVars::actViewCateg == calendarCategory && navPaneView != nullptr) {
+        if (!keyHdlr.isCtrlHeld() && CfgVars::actViewCateg == CfgVars::calViewCateg && navPaneView != nullptr) {
             currentDate = i_day;
             syncNavPaneToDate(i_day);
         }
@@ -320,7 +318,7 @@ void ViewBase::unselectOnCtrlRelease(DocBase& io_doc, int i_x, int i_y)
     bool isExtraRow = false;
     bool isHeadingRow = false;
     Event* hit = &eventAtPoint(io_doc, i_x, i_y);
-    if (hit->evType == INVALID_ETYPE && CfgVars::actView == calendarView) {
+    if (hit->evType == INVALID_ETYPE && CfgVars::actView == CfgVars::calViewNum) {
         hit = barEventAt(i_x, hitTestY(i_y, isExtraRow, isHeadingRow));
         if (hit == nullptr)
             return;
@@ -343,7 +341,7 @@ void ViewBase::unselectOnCtrlRelease(DocBase& io_doc, int i_x, int i_y)
 void ViewBase::dropSelection(DocBase& io_doc, bool i_copy, int i_x, int i_y)
 {
     // Only the calendar has days to drop on; a drop outside them changes nothing.
-    if (CfgVars::actView != calendarView || calendarViewController == nullptr)
+    if (CfgVars::actView != CfgVars::calViewNum || calendarViewController == nullptr)
         return;
     const int year = displayPeriodStart.getYear();
     const CDate dropDay = calendarViewController->rowToDate(i_y, year);

@@ -31,10 +31,6 @@
 
 namespace {
 
-constexpr int calendarCategory = 1;
-constexpr int listCategory = 2;
-constexpr int calendarView = 2;
-constexpr int listView = 3;
 // Display modes: the document, the diagnostic report, or two kinds of an empty view.
 constexpr int normalMode = 0;
 constexpr int reportMode = 3;
@@ -128,9 +124,9 @@ void ViewBase::paint(gfx::Surface& io_surface)
 DocBase* ViewBase::pickPaintDocument()
 {
     DocBase* doc = nullptr;
-    if (CfgVars::actViewCateg == listCategory)
+    if (CfgVars::actViewCateg == CfgVars::listViewCateg)
         doc = listDoc;
-    else if (CfgVars::actViewCateg == calendarCategory)
+    else if (CfgVars::actViewCateg == CfgVars::calViewCateg)
         doc = calendarDoc;
     else
         return currentDoc;
@@ -177,9 +173,9 @@ ViewExtent ViewBase::calcScrollSize()
 {
     const ViewBase& layoutController = currentCalViewController != nullptr ? *currentCalViewController : *this;
     int width = layoutController.getContentWidth();
-    if (CfgVars::actView == calendarView) {
+    if (CfgVars::actView == CfgVars::calViewNum) {
         width = layoutController.getTotalWidth();
-    } else if (CfgVars::actView == listView) {
+    } else if (CfgVars::actView == CfgVars::listViewNum) {
         // The first pass after a refresh measures the list's lines anew.
         if (paintPassCount != 1)
             width = layoutController.getTotalWidth();
@@ -205,9 +201,9 @@ void ViewBase::fillBackground(gfx::Surface& io_surface) const
 {
     const gfx::Colour colour = isPrintingNow ? gfx::whiteColour : viewBgColour;
     int right = scrollWidth;
-    if (isPrintingNow && CfgVars::actViewCateg == listCategory)
+    if (isPrintingNow && CfgVars::actViewCateg == CfgVars::listViewCateg)
         right = static_cast<int>(static_cast<float>(scrollWidth) * printScaleFactor);
-    if (!isPrintingNow || CfgVars::actViewCateg == listCategory)
+    if (!isPrintingNow || CfgVars::actViewCateg == CfgVars::listViewCateg)
         io_surface.fillRect(backgroundOrigin, backgroundOrigin, right - backgroundOrigin,
                             scrollHeight - backgroundOrigin, colour);
     io_surface.setBackgroundColour(colour);
@@ -246,10 +242,10 @@ void ViewBase::drawDocument(DocBase& io_doc, gfx::Surface& io_surface)
 void ViewBase::followFirstPasses(const DocBase* i_doc)
 {
     const int category = CfgVars::actViewCateg;
-    if (category == calendarCategory && i_doc != nullptr)
+    if (category == CfgVars::calViewCateg && i_doc != nullptr)
         horizontalSlack = std::max(0, i_doc->maxDrawnX - getContentWidth());
     FwViewIfc* const view = getFwViewIfc();
-    const bool isViewCategory = category == calendarCategory || category == listCategory;
+    const bool isViewCategory = category == CfgVars::calViewCateg || category == CfgVars::listViewCateg;
     if (paintPassCount <= 1 && isViewCategory && view != nullptr)
         view->invalidateAll(false);
 }

@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr int calendarView = 2;
-constexpr int calendarCategory = 1;
-constexpr int listCategory = 2;
 constexpr int viewSearchKind = 2;  // of searchInView
 constexpr int uidSearchKind = 1;   // of runSearchAll
 constexpr int demoSearchKind = 2;
@@ -69,7 +66,7 @@ void storeFindSettings()
 CDate ViewBase::getFindStartDate()
 {
     const CDate docDate = currentDoc != nullptr ? currentDoc->curDate : nullDate;
-    CDate start = CfgVars::actView == calendarView ? docDate : findLastHitDate;
+    CDate start = CfgVars::actView == CfgVars::calViewNum ? docDate : findLastHitDate;
     if (selEvtList.getCount() == 1) {
         const CDate selected = selEvtList.getFirst().startDate;
         if (!(selected != docDate && !docDate.isNullDate() && CfgVars::actView != CfgVars::listViewNum))
@@ -163,7 +160,7 @@ bool ViewBase::stepToMatch(const FindSettings& i_settings, const CDate& i_start,
     const bool startInRange = isInsideMatchRange(i_start);
     if (!startInRange)
         setSelectedDate(hitDate, true);
-    if (hitDate == previousHitDate && startInRange && CfgVars::actView == calendarView)
+    if (hitDate == previousHitDate && startInRange && CfgVars::actView == CfgVars::calViewNum)
         invalidateEventArea(hit->pos, 0, false, hit);
     else
         scrollToMatch(*hit, i_dir, i_restarted);
@@ -202,9 +199,9 @@ void ViewBase::runSearchAll(int i_kind, int i_mode, const std::string& i_term)
 {
     if (isCloudFileListMode)
         return;
-    if (CfgVars::actViewCateg == listCategory) {
+    if (CfgVars::actViewCateg == CfgVars::listViewCateg) {
         rememberListPosition();
-    } else if (CfgVars::actViewCateg == calendarCategory && !isSearchResultListMode && !isLastImportListMode) {
+    } else if (CfgVars::actViewCateg == CfgVars::calViewCateg && !isSearchResultListMode && !isLastImportListMode) {
         setVScrollPosAndTopDate(getVScrollPos());
     }
     runFindAll(this, i_kind, i_mode, i_term);

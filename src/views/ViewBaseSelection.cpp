@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int calendarCategory = 1;
-constexpr int listCategory = 2;
 // The part of invalidateEventArea that repaints a date cell.
 constexpr int dateCellPart = 6;
 
@@ -26,11 +24,11 @@ void ViewBase::setSelectedDate(const CDate& i_date, bool i_follow)
     DocBase* doc = getCurrentDoc();
     if (doc == nullptr)
         return;
-    if (CfgVars::actViewCateg == listCategory) {
+    if (CfgVars::actViewCateg == CfgVars::listViewCateg) {
         doc->setCurDate(i_date);
         return;
     }
-    if (CfgVars::actViewCateg != calendarCategory || navPaneView == nullptr || i_date.isNullDate())
+    if (CfgVars::actViewCateg != CfgVars::calViewCateg || navPaneView == nullptr || i_date.isNullDate())
         return;
     currentDate = i_date;
     if (!doc->curDate.isNullDate()) {

@@ -12,13 +12,6 @@
 #include "views/ViewGlobals.h"
 #include "views/ViewVert.h"
 
-namespace {
-
-constexpr int calendarCategory = 1;
-constexpr int listCategory = 2;
-
-}  // namespace
-
 void ViewBase::updateWindow()
 {
     if (FwViewIfc* view = getFwViewIfc())
@@ -81,7 +74,7 @@ void ViewBase::showFindPosition(bool i_noFurtherMatch, int i_direction)
 void ViewBase::setVScrollPosAndTopDate(int i_pos)
 {
     vScrollPos = i_pos;
-    if (CfgVars::actViewCateg == calendarCategory && i_pos >= 0 && !displayPeriodStart.isNullDate() &&
+    if (CfgVars::actViewCateg == CfgVars::calViewCateg && i_pos >= 0 && !displayPeriodStart.isNullDate() &&
         calendarViewController != nullptr)
         calTopRowDate = calendarViewController->rowToDate(i_pos, displayPeriodStart.getYear());
 }
@@ -94,7 +87,7 @@ void ViewBase::updateTopDateFromScrollPos()
 
 void storeLastPositionForRestart()
 {
-    if (isDateOutOfRange(calTopRowDate) && CfgVars::actViewCateg != listCategory)
+    if (isDateOutOfRange(calTopRowDate) && CfgVars::actViewCateg != CfgVars::listViewCateg)
         return;
     CfgVars::doMoveToTodayOnStart = false;
     markSettingsChanged();

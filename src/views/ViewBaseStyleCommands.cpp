@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int calendarView = 2;
-constexpr int listView = 3;
 // Beyond this span a style change without series or bars repaints the selection's rows only.
 constexpr int maxDaysForBarCheck = 30;
 constexpr int greyedMsgDurationMs = 30000;
@@ -92,7 +90,7 @@ bool ViewBase::styleChangeNeedsWholeView()
         // A series that repeats within the period shows the change in rows far from the selection.
         const bool isDense = event->evType == SERIAL_ETYPE && event->getMinIntervalDays() < periodDays &&
                              !(isWholeYear && isYearlySeries(*event));
-        if (CfgVars::actView == calendarView && currentDoc != nullptr && currentDoc->isEventInSpanLayout(event) &&
+        if (CfgVars::actView == CfgVars::calViewNum && currentDoc != nullptr && currentDoc->isEventInSpanLayout(event) &&
             event->styleNeedsRelayout)
             return isDense || CfgVars::doShowSpanDurations;
         if (isDense)
@@ -113,7 +111,7 @@ void ViewBase::repaintAfterStyleChange()
     if (selEvtList.getCount() == 1 && !only.isDrawnAsSpan()) {
         invalidateEventArea(only.pos, 3, false, &only);
     } else if (!isSearchResultListMode) {
-        invalidateSelectedEvents(false, CfgVars::actView == listView, true);
+        invalidateSelectedEvents(false, CfgVars::actView == CfgVars::listViewNum, true);
     } else {
         for (const Event* event = &selEvtList.getFirst(); event->evType != INVALID_ETYPE;
              event = &selEvtList.getNext())

@@ -12,14 +12,6 @@
 #include "views/ViewGlobals.h"
 #include "views/RefreshSteps.h"
 
-namespace {
-
-constexpr int listView = 3;
-constexpr int calendarCategory = 1;
-constexpr int listCategory = 2;
-
-}  // namespace
-
 void ViewBase::toggleNavPane()
 {
     CfgVars::doShowCalCtrlBar = !CfgVars::doShowCalCtrlBar;
@@ -57,7 +49,7 @@ void ViewBase::toggleSunTimes()
         return;
     rememberScrollPosition();
     // The list shows no sun times: the switch keeps its state there.
-    if (CfgVars::actView == listView && viewsReady)
+    if (CfgVars::actView == CfgVars::listViewNum && viewsReady)
         return;
     flipAndRepaint(CfgVars::doShowSunTimes);
 }
@@ -155,9 +147,9 @@ void ViewBase::toggleEventKind(bool& io_setting, void (DocBase::*i_hideInDisplay
 void ViewBase::refreshAfterKindToggle()
 {
     if (areEventArraysLoaded) {
-        if (CfgVars::actViewCateg == calendarCategory)
+        if (CfgVars::actViewCateg == CfgVars::calViewCateg)
             refreshController(*this, NavStep::none);
-        else if (CfgVars::actViewCateg == listCategory)
+        else if (CfgVars::actViewCateg == CfgVars::listViewCateg)
             refreshController(*this, NavStep::restoreViewPosition);
     }
     // The list then goes to today when the settings ask for it; that jump comes with the

@@ -17,13 +17,6 @@
 #include "views/ViewList.h"
 #include "views/ViewVert.h"
 
-namespace {
-
-constexpr int calendarView = 2;
-constexpr int listView = 3;
-
-}  // namespace
-
 void ViewBase::refreshController(ViewBase& io_controller, NavStep i_step)
 {
     io_controller.refreshAfterChange(static_cast<int>(i_step), static_cast<int>(RefreshInvalidation::repaint), false,
@@ -36,13 +29,13 @@ void ViewBase::switchToListView()
         return;
     paintDC = nullptr;
     selEvtList.deselectAllAndClear();
-    if (CfgVars::actView == listView) {
+    if (CfgVars::actView == CfgVars::listViewNum) {
         updateStatusLine(false);
         return;
     }
     if (navPaneView != nullptr)
         navFirstClickTick = 0;
-    FwView::setActiveViewController(listView);
+    FwView::setActiveViewController(CfgVars::listViewNum);
     currentCalViewController = listViewController;
     if (listViewController == nullptr)
         return;
@@ -73,13 +66,13 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
         return;
     paintDC = nullptr;
     selEvtList.deselectAllAndClear();
-    if (CfgVars::actView == calendarView) {
+    if (CfgVars::actView == CfgVars::calViewNum) {
         updateStatusLine(false);
         return;
     }
     if (isSearchResultListMode)
         return;
-    FwView::setActiveViewController(calendarView);
+    FwView::setActiveViewController(CfgVars::calViewNum);
     if (calendarDoc != nullptr)
         currentSpanTable = &calendarDoc->getSpanTable();
     currentCalViewController = calendarViewController;
@@ -111,9 +104,9 @@ void ViewBase::toggleCalendarListView()
         return;
     paintDC = nullptr;
     selEvtList.deselectAllAndClear();
-    if (CfgVars::actView == calendarView)
+    if (CfgVars::actView == CfgVars::calViewNum)
         switchToListView();
-    else if (CfgVars::actView == listView)
+    else if (CfgVars::actView == CfgVars::listViewNum)
         switchToCalendarView(true, true);
 }
 
@@ -128,7 +121,7 @@ CDate ViewBase::getNewEventDate() const
 
 CDate ViewBase::getNewEventDateViaEnter() const
 {
-    if (CfgVars::actView != listView) {
+    if (CfgVars::actView != CfgVars::listViewNum) {
         if (const DocBase* doc = getCurrentDoc(); doc != nullptr && !doc->curDate.isNullDate())
             return doc->curDate;
         // The day of the last right click or context menu in the view.

@@ -8,12 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int listView = 3;
-
-}  // namespace
-
 ViewCalBase::ViewCalBase(FwViewIfc& i_viewIfc) : ViewBase(i_viewIfc)
 {
     lineHeightScale = 0.75f;
@@ -44,7 +38,7 @@ int ViewCalBase::getListHeightC() const
 CDate ViewCalBase::rowToDate(int i_y, int i_year) const
 {
     const int lineHeight = getLineHeight();
-    if (CfgVars::actView == listView || lineHeight <= 0)
+    if (CfgVars::actView == CfgVars::listViewNum || lineHeight <= 0)
         return nullDate;
     const int row = i_y / lineHeight;
     int month = 1;

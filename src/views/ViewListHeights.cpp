@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int listCategory = 2;
 constexpr int smallCloudCatalogue = 10;
 
 ListCounts lastListCounts()
@@ -30,7 +29,7 @@ int ViewList::storeHeight(int i_height) const
 
 void ViewList::assertListCategory(int i_line) const
 {
-    if (CfgVars::actViewCateg != listCategory)
+    if (CfgVars::actViewCateg != CfgVars::listViewCateg)
         reportInternalError("CfgVars::actViewCateg == VIEWCATEG_EVENTLIST", "SrcDocView\\View\\ViewList", i_line);
 }
 

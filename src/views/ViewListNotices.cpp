@@ -2,6 +2,7 @@
 #include "views/ViewList.h"
 
 #include "foundation/Cp1252.h"
+#include "platform/Surface.h"
 #include "render/ColourArithmetic.h"
 #include "render/PrintDC.h"
 #include "render/TextColourScope.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int boldWeight = 700;
 constexpr char bullet = '\x95';
 
 // Writes i_text at curPrintDC in i_colour on i_backColour; the colours and the background mode
@@ -90,7 +90,7 @@ void ViewList::drawCloudListHeader()
     curPrintDC.y += line;
     curPrintDC.x = curPrintDC.lineStartX;
     writer.setBaseColour(adjustColourLightness(weekendBgColour, true, 1.32f));
-    const bool wasBold = surface->getFont().weight >= boldWeight;
+    const bool wasBold = surface->getFont().weight >= gfx::boldWeight;
     if (!wasBold)
         selectBoldDisplayFont(*surface);
     const std::array<std::string_view, 6> ways{

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int previewCaptionTextNum = 8;
-constexpr int calendarCategory = 1;
 constexpr int referencePxPerInch = 144;
 // The second print-option box is smaller than the first.
 constexpr int barsHintWidth = 940;
@@ -61,7 +60,7 @@ bool ViewPrint::runPrintCustomDialog(const std::string& i_caption)
     dialog.doModal();
     if (dialog.isAccepted())
         return true;
-    const NavStep step = CfgVars::actViewCateg == calendarCategory ? NavStep::none : NavStep::restoreViewPosition;
+    const NavStep step = CfgVars::actViewCateg == CfgVars::calViewCateg ? NavStep::none : NavStep::restoreViewPosition;
     owner.refreshAfterChange(static_cast<int>(step), static_cast<int>(RefreshInvalidation::invalidateAll), false,
                              false, 0, false);
     return false;

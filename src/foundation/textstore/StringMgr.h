@@ -12,6 +12,8 @@
 inline constexpr int programNameTextNum = 326;
 // The number of the default calendar file's name.
 inline constexpr int defaultCalendarNameTextNum = 365;
+// The read-only marker of the status line and of window and dialog titles.
+inline constexpr int readOnlyTextNum = 833;
 
 // The text store: the program's texts by number (0..906), kept enciphered in the program's
 // data. A text is deciphered on its first request and kept for the rest of the run; every later
