@@ -1,7 +1,7 @@
 #include "common/RecordingSurface.h"
 #include "common/ScopedEnv.h"
 #include "common/ScopedUserFolders.h"
-#include "system/SysInfo.h"
+#include "app/SysInfo.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "store/CalendarFilePaths.h"
 
 #include <array>
 #include <optional>
 #include <string_view>
 
-std::string cmdLineEvDataFilePath;
 std::filesystem::path cmdLineImportFilePath;
 
 namespace {

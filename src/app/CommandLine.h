@@ -33,9 +33,8 @@ CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_arg
 // after a message, when no Windows-1252 text names the path exactly.
 std::optional<std::string> calendarPathTextOrRefusal(const std::filesystem::path& i_path);
 
-// The calendar file given at this start, as the program's text (it goes into the settings), and
-// the file to import given at this start; empty when none.
-extern std::string cmdLineEvDataFilePath;
+// The file to import given at this start; empty when none. The calendar file given at this start
+// is cmdLineEvDataFilePath (store/CalendarFilePaths.h).
 extern std::filesystem::path cmdLineImportFilePath;
 
 // Takes the two paths into the globals above and returns whether the start came from the

@@ -23,7 +23,7 @@
 #include "store/EventStoreState.h"
 #include "store/StaleTempFileSweep.h"
 #include "system/HtmlPageOpener.h"
-#include "system/SysInfo.h"
+#include "app/SysInfo.h"
 #include "views/FwView.h"
 #include "views/ViewGlobals.h"
 

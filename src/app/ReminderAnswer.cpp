@@ -2,6 +2,7 @@
 
 #include "app/ReminderKey.h"
 #include "datetime/QorDateTime.h"
+#include "event/ReminderAlarm.h"
 #include "messages/TrayAndExitQuestions.h"
 #include "entry/EntryGlobals.h"
 #include "event/Event.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int firstButton = 6;
 constexpr int secondButton = 7;
-constexpr int closedResult = 2;
 
 const QorDateTime noMoment(CDate(nullDate), QorTime(0), false);
 

@@ -27,7 +27,6 @@ bool reminderScanRunning = false;
 
 namespace {
 
-constexpr int closedResult = 2;
 constexpr int displaySet = 0;
 
 // The array of a set as it is now.

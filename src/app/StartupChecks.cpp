@@ -21,7 +21,7 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "system/FileTypeLinkCheck.h"
-#include "system/SysInfoSnapshot.h"
+#include "app/SysInfoSnapshot.h"
 #include "system/SystemQueries.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"

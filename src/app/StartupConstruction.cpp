@@ -1,6 +1,7 @@
 #include "app/StartupConstruction.h"
 
 #include "app/GlobalStateDefaults.h"
+#include "app/ExitProcedure.h"
 #include "app/GuiTimerWork.h"
 #include "cloud/CloudDisconnect.h"
 #include "datetime/LocalTimeZone.h"
@@ -32,7 +33,9 @@ void constructGlobalObjects()
     });
     installExportUi();
     installImportUi();
-    installCloudHooks();
+    // An idle cloud connection is dropped by timer 5, and the exit closes it.
+    timerWork::dropIdleCloudConnection.install([] { cloudDisconnectIfIdle(); });
+    cloudDisconnectAtExit.install(cloudDisconnect);
     const StringMgr& store = theStringMgr();
     initProgNameAndVersionTexts();
     computeComputerIdentityStrs();

@@ -1,7 +1,5 @@
 #include "cloud/CloudDisconnect.h"
 
-#include "app/ExitProcedure.h"
-#include "app/GuiTimerWork.h"
 #include "cloud/CloudAccessLock.h"
 #include "cloud/CloudCounters.h"
 #include "cloud/CloudSftp.h"
@@ -29,10 +27,4 @@ bool cloudDisconnectIfIdle()
         return false;
     cloudDisconnect();
     return true;
-}
-
-void installCloudHooks()
-{
-    timerWork::dropIdleCloudConnection.install([] { cloudDisconnectIfIdle(); });
-    cloudDisconnectAtExit.install(cloudDisconnect);
 }

@@ -8,6 +8,3 @@ void cloudDisconnect();
 // Closes the connection when no operation runs and none has run for more than 3 minutes (on the
 // monotonic clock, so a change of the wall clock keeps nothing up). True when it closed it.
 bool cloudDisconnectIfIdle();
-
-// Installs the idle rule into timer 5 and the disconnect into the exit.
-void installCloudHooks();

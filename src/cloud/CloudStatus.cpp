@@ -83,18 +83,18 @@ void refuseStatusFile(int& o_code)
 // The first failing test's code; 0 when all pass.
 int failedCompatibilityTest()
 {
-    const auto& slots = cloudStatusSlots;
-    if (slots[minProgramVersion] > 0 && runningVersionNumber < slots[minProgramVersion])
+    const auto& statusSlots = cloudStatusSlots;
+    if (statusSlots[minProgramVersion] > 0 && runningVersionNumber < statusSlots[minProgramVersion])
         return cloudcode::programTooOld;
-    if (slots[maxDataVersion] > 3)
+    if (statusSlots[maxDataVersion] > 3)
         return cloudcode::dataTooNew;
-    if (slots[offeredDataVersion] > 0 && slots[offeredDataVersion] < 2)
+    if (statusSlots[offeredDataVersion] > 0 && statusSlots[offeredDataVersion] < 2)
         return cloudcode::programTooNew;
-    if (slots[accessSwitchA] == 0)
+    if (statusSlots[accessSwitchA] == 0)
         return cloudcode::accessSwitchAOff;
-    if (slots[accessSwitchB] == 0)
+    if (statusSlots[accessSwitchB] == 0)
         return cloudcode::accessSwitchBOff;
-    if (slots[accessSwitchC] == 0)
+    if (statusSlots[accessSwitchC] == 0)
         return cloudcode::accessSwitchCOff;
     return 0;
 }

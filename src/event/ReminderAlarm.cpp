@@ -4,8 +4,6 @@ namespace {
 
 ReminderAlarmFn installedHandler = nullptr;
 
-constexpr int closedResult = 2;
-
 }  // namespace
 
 void setReminderAlarmHandler(ReminderAlarmFn i_handler)

@@ -14,6 +14,9 @@ using ReminderAlarmFn = int (*)(const QorDateTime& i_eventStart, const QorDateTi
                                 Event& io_event, int i_numFurther, int i_dueKind, bool i_closingAllowed,
                                 bool* o_edited);
 
+// The result of an alarm dialog closed without an answer.
+inline constexpr int closedResult = 2;
+
 void setReminderAlarmHandler(ReminderAlarmFn i_handler);
 int showReminderAlarm(const QorDateTime& i_eventStart, const QorDateTime& i_alarm, const QorDateTime& i_now,
                       Event& io_event, int i_numFurther, int i_dueKind, bool i_closingAllowed, bool* o_edited);

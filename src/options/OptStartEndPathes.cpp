@@ -1,6 +1,6 @@
 #include "options/OptStartEndPathes.h"
 
-#include "app/DataFileDialog.h"
+#include "dialogs/DataFileDialog.h"
 #include "dialogs/CtrlFactory.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileChecks.h"

@@ -1,4 +1,5 @@
 #include "store/CalendarFilePaths.h"
 
 std::string evDataFileFullPathStr;
+std::string cmdLineEvDataFilePath;
 std::string evDataFileNameStr;

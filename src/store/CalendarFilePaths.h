@@ -6,3 +6,6 @@
 // Its full path, and its file name alone.
 extern std::string evDataFileFullPathStr;
 extern std::string evDataFileNameStr;
+// The calendar file given on the command line at this start, as the program's text (it goes into
+// the settings); empty when none.
+extern std::string cmdLineEvDataFilePath;

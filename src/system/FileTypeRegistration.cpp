@@ -1,10 +1,10 @@
 #include "system/FileTypeRegistration.h"
 
-#include "app/CommandLine.h"
 #include "foundation/ExecutablePath.h"
 #include "foundation/Utf8Conv.h"
 #include "platform/XdgFolders.h"
 #include "settings/ProgNameTexts.h"
+#include "store/CalendarFilePaths.h"
 #include "system/DesktopEntryText.h"
 #include "system/DesktopExec.h"
 #include "system/DesktopFiles.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr std::string_view defaultAppsGroup = "Default Applications";
 constexpr std::chrono::seconds toolTimeLimit{5};
 
 struct FileTypeDesc {

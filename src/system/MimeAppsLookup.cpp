@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::string_view defaultAppsGroup = "Default Applications";
 
 // The non-empty items of a list separated by i_separator.
 std::vector<std::string_view> listItems(std::string_view i_list, char i_separator)

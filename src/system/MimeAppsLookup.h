@@ -9,6 +9,9 @@
 // Which application the desktop opens a MIME type with: the lookup of the freedesktop.org MIME
 // Applications Associations specification over the mimeapps.list files.
 
+// The group of a mimeapps.list that names each type's default application.
+inline constexpr std::string_view defaultAppsGroup = "Default Applications";
+
 // The mimeapps.list files from the most to the least important: the configuration folders
 // ($XDG_CONFIG_HOME, then $XDG_CONFIG_DIRS), then the applications folders of the data folders
 // ($XDG_DATA_HOME, then $XDG_DATA_DIRS), in each the files of the desktops named by

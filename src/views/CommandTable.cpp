@@ -11,7 +11,7 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "system/HelpFiles.h"
-#include "system/SysInfo.h"
+#include "app/SysInfo.h"
 #include "views/CommandSpec.h"
 #include "views/DemoEventCommands.h"
 #include "views/PrintRoad.h"

@@ -2,6 +2,7 @@
 #include "app/StartWindowMode.h"
 
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "store/CalendarFilePaths.h"
 
 #include <gtest/gtest.h>
 

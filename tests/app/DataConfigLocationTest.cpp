@@ -13,6 +13,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsStoreState.h"
+#include "store/CalendarFilePaths.h"
 #include "system/ProgramRegistryValues.h"
 
 #include <gtest/gtest.h>

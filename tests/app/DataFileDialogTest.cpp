@@ -1,4 +1,4 @@
-#include "app/DataFileDialog.h"
+#include "dialogs/DataFileDialog.h"
 
 #include "StartChoiceTest.h"
 #include "common/FileBytes.h"

@@ -150,7 +150,8 @@ TEST_F(CloudCountersTest, TheTimerAndTheExitDropTheConnection)
 {
     const auto timer = timerWork::dropIdleCloudConnection.install({});
     const auto exit = cloudDisconnectAtExit.install({});
-    installCloudHooks();
+    timerWork::dropIdleCloudConnection.install([] { cloudDisconnectIfIdle(); });
+    cloudDisconnectAtExit.install(cloudDisconnect);
     connect();
     clock.advanceMs(4 * 60 * 1000);
     timerWork::dropIdleCloudConnection();

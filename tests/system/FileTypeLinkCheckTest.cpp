@@ -15,6 +15,7 @@
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/FileNameParts.h"
+#include "store/CalendarFilePaths.h"
 #include "system/AutoStartEntry.h"
 #include "system/DesktopFiles.h"
 #include "system/FileTypeLinkCheck.h"

@@ -1,4 +1,4 @@
-#include "system/SysInfo.h"
+#include "app/SysInfo.h"
 
 #include "datetime/CDate.h"
 #include "datetime/ClockReadings.h"

@@ -1,4 +1,4 @@
-#include "system/SysInfoSnapshot.h"
+#include "app/SysInfoSnapshot.h"
 
 #include "app/CommandLine.h"
 #include "app/ConfigFileSearch.h"

@@ -1,4 +1,4 @@
-#include "app/DataFileDialog.h"
+#include "dialogs/DataFileDialog.h"
 
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"

@@ -12,8 +12,9 @@
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/SettingsAtStart.h"
 #include "settings/SettingsStoreState.h"
+#include "store/CalendarFilePaths.h"
 #include "system/AutoStartEntry.h"
-#include "system/SysInfo.h"
+#include "app/SysInfo.h"
 #include "views/PaintPassState.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "system/SysInfoSnapshot.h"
+#include "app/SysInfoSnapshot.h"
 
 #include <string>
 
