@@ -5,7 +5,7 @@
 #include "fileformats/ExportState.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/textstore/StringMgr.h"
-#include "navigation/GoToLine.h"
+#include "store/JumpMark.h"
 #include "navigation/QorQuickInfo.h"
 #include "render/CurPrintDC.h"
 #include "render/DocDrawing.h"
@@ -94,6 +94,9 @@ void DocCal::draw(gfx::Surface& io_surface)
     if (!beginDocumentDraw(*this, io_surface) || dynamic_cast<ViewIfc*>(docViewController) == nullptr)
         return;
     setUpDraw(io_surface);
+    countingDraw = !printing && !isWritingViewTextFile();
+    if (countingDraw)
+        displayCounters = {};
     const int rowsTop = curPrintDC.y;
     drawRowFrames(io_surface);
     if (!printing)
@@ -449,6 +452,8 @@ void DocCal::drawRowContents(gfx::Surface& io_surface)
             if (rowDate.getMonth() != 1 || printing)
                 curPrintDC.y += lineHeight;
         }
+        if (countingDraw)
+            countRowItems(index);
         const auto day = static_cast<std::size_t>(dayIndex);
         const bool covered = CfgVars::doShowSpanDurations && dayTables.dayCoveredBySpan[day] != 0;
         const bool near = covered || isRowNearVisibleArea(rowIndex);

@@ -188,7 +188,7 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
     view.drawSearchSummary(curPrintDC, paintPass == 2);
     if (paintPass == 2) {
         repaintQuickInfo(io_surface);
-        view.applyListScrollSize();
+        view.applyScrollSize();
     }
     if (printing)
         finishPrintedPage(io_surface);

@@ -105,8 +105,7 @@ void ViewBase::paint(gfx::Surface& io_surface)
     if (isLayoutDue())
         layOut(doc, io_surface);
     lastWorkAreaWidth = getWorkAreaWidth();
-    const ViewExtent size = calcScrollSize();
-    navigation.setScrollSizes(size.width, size.height);
+    applyScrollSize();
 
     if (displayMode == reportMode)
         io_surface.setBackgroundMode(gfx::BackgroundMode::Opaque);
@@ -171,6 +170,12 @@ void ViewBase::layOut(DocBase* io_doc, gfx::Surface& io_surface)
     isFontChanged = false;
     viewPrint.setRelayoutRequested(false);
     isCalLayoutDirty = false;
+}
+
+void ViewBase::applyScrollSize()
+{
+    const ViewExtent size = calcScrollSize();
+    navigation.setScrollSizes(size.width, size.height);
 }
 
 ViewExtent ViewBase::calcScrollSize()
