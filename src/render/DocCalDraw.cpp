@@ -434,9 +434,11 @@ void DocCal::printDateText(gfx::Colour i_textColour, gfx::Colour i_bkColour, boo
         curPrintDC.printWrappedText(piece(text, 0, weekdayPieceLen), i_textColour, i_bkColour);
         pos = weekdayPieceLen;
     }
-    curPrintDC.x = timeColumnX + view.getShortDateWidth();
+    // Each piece stands at its column; writing a piece moves the cursor behind it.
+    const int dayX = timeColumnX + view.getShortDateWidth();
+    curPrintDC.x = dayX;
     curPrintDC.printWrappedText(piece(text, pos, dayPieceLen), i_textColour, i_bkColour);
-    curPrintDC.x += view.getDayNumberWidth();
+    curPrintDC.x = dayX + view.getDayNumberWidth();
     curPrintDC.printWrappedText(piece(text, pos + dayPieceLen, dayPieceLen), i_textColour, i_bkColour);
 }
 
