@@ -108,8 +108,11 @@ void DocCal::draw(gfx::Surface& io_surface)
     drawRowContents(io_surface);
     if (repaintRows.partial)
         spanTable->restoreAfter(repaintRows.lastDay);
-    if (!printing && !isWritingViewTextFile())
+    if (!printing && !isWritingViewTextFile()) {
         placedKey = key;
+        // The rows of the whole year keep their places, drawn now or before.
+        noteDisplayIndicesDrawn(0, lastDispEvtIdx);
+    }
     rowDate = prevRowDate;
     if (drawLines && paintPass == 2)
         drawSeparatorLine(io_surface, false, 0);

@@ -102,11 +102,10 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
     keyHdlr.clearModifiers();
     // The calendar controller comes back to the position it kept, whichever controller switched.
     ViewBase& calendar = calendarViewController != nullptr ? *calendarViewController : *this;
-    if (i_refresh) {
-        // The main view still scrolls over the list's height.
-        calendar.applyScrollSize();
+    // The main view still scrolls over the list's height.
+    calendar.applyScrollSize();
+    if (i_refresh)
         refreshController(calendar, NavStep::restoreViewPosition);
-    }
     if (const DocBase* doc = getCurrentDoc(); doc != nullptr && doc->curDate.isValidWithMsg(false)) {
         const CDate day = doc->curDate;
         setCurrentDateAndRedraw(day);

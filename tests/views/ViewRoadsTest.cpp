@@ -177,7 +177,8 @@ TEST_F(ViewRoadsTest, TheRowOfAJumpIsMarkedUntilAClick)
         paint();
         const int y = calendar().getRowYOfDate(i_day);
         for (const Text& text : textsAt(view, view.getVScrollPos())) {
-            if (text.x < calendar().getTextColumnX() && text.y >= y && text.y < y + calendar().getLineHeight())
+            if (text.x >= calendar().getTimeColumnX() && text.x < calendar().getTextColumnX() && text.y >= y &&
+                text.y < y + calendar().getLineHeight())
                 return text;
         }
         return Text{};
@@ -201,21 +202,21 @@ TEST_F(ViewRoadsTest, ACtrlClickOnTheSelectedEventOfTheListOpensItInTheCalendar)
     typeCtrl(Qt::Key_L);
     ASSERT_EQ(CfgVars::actView, 3);
     paint();
-    Event* dentist = nullptr;
-    for (int i = 0; i <= lastDispEvtIdx; ++i)
-        if (dispEvtArray[i].text == "Zahnarzt Dr. Berger")
-            dentist = &dispEvtArray[i];
-    ASSERT_NE(dentist, nullptr);
-    ASSERT_GE(dentist->pos.xStart, 0);
-    const int x = (dentist->pos.xStart + dentist->pos.xEnd) / 2;
-    const int y = dentist->pos.y;
-    view.verticalScrollBar()->setValue(std::max(0, y - 200));
-    paint();
-    clickAt(x, y + 2);
+    // The first event row of the list in sight.
+    const Event* shown = nullptr;
+    for (int i = 0; i <= lastDispEvtIdx && shown == nullptr; ++i)
+        if (dispEvtArray[i].pos.y > view.getVScrollPos() && dispEvtArray[i].pos.xStart >= 0)
+            shown = &dispEvtArray[i];
+    ASSERT_NE(shown, nullptr);
+    const std::string text = shown->text;
+    const int x = (shown->pos.xStart + shown->pos.xEnd) / 2;
+    const int y = shown->pos.y + 2;
+    clickAt(x, y);
     ASSERT_EQ(listViewController->getSelectionList()->getCount(), 1u);
-    clickAt(x, y + 2, Qt::ControlModifier);
+    ASSERT_EQ(listViewController->getSelectionList()->getFirst().text, text);
+    clickAt(x, y, Qt::ControlModifier);
     ASSERT_EQ(CfgVars::actView, 2);
-    EXPECT_EQ(calendar().getSelectionList()->getFirst().text, "Zahnarzt Dr. Berger");
+    EXPECT_EQ(calendar().getSelectionList()->getFirst().text, text);
 }
 
 // A click ends the search position: the next search counts again from the start.
