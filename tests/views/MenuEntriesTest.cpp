@@ -1,7 +1,6 @@
 // Every entry the user can reach in the menus, the toolbar, the tray and the two context menus:
 // an enabled one runs something, and the context menus keep their order, groups and headings.
-#include "ViewTestSupport.h"
-#include "common/FakeMainFrame.h"
+#include "ControllerFixture.h"
 #include "store/EventStoreState.h"
 #include "views/CommandActions.h"
 #include "views/CommandMenus.h"
@@ -61,7 +60,7 @@ std::vector<std::string> linesOf(const QMenu& i_menu)
     return lines;
 }
 
-class MenuEntriesTest : public ::testing::Test {
+class MenuEntriesTest : public ControllerFixture {
 protected:
     MenuEntriesTest()
     {
@@ -88,8 +87,7 @@ protected:
         return entries;
     }
 
-    ViewStateGuard state;
-    FakeMainFrame frame;
+    FakeMainFrame& frame = mainFrame;
     struct LoadedReset {
         ~LoadedReset() { areEventArraysLoaded = false; }
     } loadedReset;
