@@ -277,6 +277,9 @@ void DocCal::drawRowFrames(gfx::Surface& io_surface)
 {
     const int dateColumnWidth = dynamic_cast<const ViewBase&>(drawView()).getTimeColumnWidth(io_surface);
     const CDate periodEnd = getDisplayPeriodEndDate();
+    // Rows before the first month heading (a period from the middle of a month) start behind the
+    // week column too.
+    setRowX(dateColumnWidth);
     for (startYear(displayPeriodStart); rowDate <= periodEnd; advanceRowDate()) {
         drawMonthHeading(io_surface, dateColumnWidth);
         const int weekday = rowDate.getWeekday();
