@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -112,10 +113,13 @@ void ViewBase::paint(gfx::Surface& io_surface)
     fillBackground(io_surface);
     if (doc != nullptr)
         doc->paintToday = todayDate;
+    const std::array<int, 4> countersBefore = doc != nullptr ? doc->getDisplayCounters() : std::array<int, 4>{};
     drawByDisplayMode(doc, io_surface);
 
-    if (paintPassCount == 1)
-        updateStatusLine(false);
+    // The status line shows what the drawing counted.
+    const bool countersChanged = doc != nullptr && doc->getDisplayCounters() != countersBefore;
+    if (paintPassCount == 1 || countersChanged)
+        updateStatusLine(countersChanged);
     isFirstPaint = false;
     activateViewOnFirstPaint(getFwViewIfc());
     followFirstPasses(doc);
