@@ -165,6 +165,30 @@ void CMainFrame::setActiveView(QWidget* i_view)
         i_view->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+bool CMainFrame::isBarShown(Bar i_bar) const
+{
+    const QWidget* bar = i_bar == Bar::toolBar ? static_cast<const QWidget*>(toolBar) : statusBar();
+    return bar != nullptr && !bar->isHidden();
+}
+
+void CMainFrame::showBar(Bar i_bar, bool i_show)
+{
+    QWidget* bar = i_bar == Bar::toolBar ? static_cast<QWidget*>(toolBar) : statusBar();
+    if (bar != nullptr)
+        bar->setVisible(i_show);
+}
+
+// Two panes: the next one and the previous one are the same.
+void CMainFrame::focusNextPane(bool /*i_forward*/)
+{
+    QWidget* const focused = QApplication::focusWidget();
+    const bool paneShown = navPane != nullptr && navPane->isVisible();
+    const bool inPane = paneShown && (navPane == focused || navPane->isAncestorOf(focused));
+    QWidget* const target = paneShown && !inPane ? static_cast<QWidget*>(navPane) : static_cast<QWidget*>(fwView);
+    if (target != nullptr)
+        target->setFocus(Qt::TabFocusReason);
+}
+
 void CMainFrame::layoutSplitterColumns(bool i_hideNavPane)
 {
     splitterLayoutPending = true;

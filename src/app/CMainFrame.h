@@ -50,6 +50,9 @@ public:
     void restoreFromTray() override;
     void hideToTray() override;
     void closeForExit() override;
+    bool isBarShown(Bar i_bar) const override;
+    void showBar(Bar i_bar, bool i_show) override;
+    void focusNextPane(bool i_forward) override;
 
     // --- MainFrameInfo ---------------------------------------------------------------------------
     std::optional<MainWndPlacement> placement() const override;

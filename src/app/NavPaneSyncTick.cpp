@@ -62,6 +62,16 @@ void followCalendar(NavPaneCalendar& io_pane)
     navSyncFirstPass = false;
 }
 
+// The selected day was moved onto today: the calendar shows today. Before the start position is
+// reached the start navigation decides what is shown.
+void showPendingToday()
+{
+    ViewBase* view = activeViewController;
+    if (view == nullptr || !view->takeTodayJumpPending() || startupNavPending)
+        return;
+    view->getNavigation().showDateInCalView(todayDate, std::string(), true, showDateFraction);
+}
+
 void navigateAtStart(ViewBase& io_view)
 {
     Navigation& navigation = io_view.getNavigation();
@@ -160,6 +170,7 @@ void CheckTimerEvents::onNavPaneSyncTick()
     }
     if (pane != nullptr && !isNavSelByProgram)
         followCalendar(*pane);
+    showPendingToday();
     if (pane != nullptr)
         keepPaneInStep(*pane);
     closeHiddenPaneColumn();

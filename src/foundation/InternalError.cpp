@@ -33,6 +33,15 @@ void reportInternalError(std::string_view i_expression, std::string_view i_sourc
     std::cerr << line << std::flush;
 }
 
+void reportInternalProblem(std::string_view i_description)
+{
+    internalErrorCount.fetch_add(1, std::memory_order_relaxed);
+    std::string line = "Interner Fehler: ";
+    line += i_description;
+    line += '\n';
+    std::cerr << line << std::flush;
+}
+
 int getInternalErrorCount()
 {
     return internalErrorCount.load(std::memory_order_relaxed);

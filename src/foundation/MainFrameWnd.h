@@ -29,6 +29,13 @@ public:
     // Ends the program as asked for by the exit commands: the close of the frame, with the quit
     // question when it is switched on, and the orderly exit.
     virtual void closeForExit() = 0;
+
+    // The frame's bars, which the view menu shows and hides.
+    enum class Bar { toolBar, statusBar };
+    virtual bool isBarShown(Bar i_bar) const = 0;
+    virtual void showBar(Bar i_bar, bool i_show) = 0;
+    // F6 and Shift+F6: the keyboard focus to the next or the previous pane.
+    virtual void focusNextPane(bool i_forward) = 0;
 };
 
 // The main frame; null until it exists.

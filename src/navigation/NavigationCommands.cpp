@@ -283,8 +283,7 @@ void Navigation::showDateInCalView(const CDate& i_date, const std::string& i_uid
     owner.invalidateDateRow(doc->curDate);
     doc->curDate = nullDate;
     doc->markedDate = nullDate;
-    isJumpMarkOn = true;
-    jumpMarkDate = i_date;
+    setJumpMark(i_date);
     doc->setDisplayPeriod(1, 1, i_date.getYear(), 31, 12, i_date.getYear());
     doc->setCurDate(i_date);
     owner.scrollDateIntoView(i_date, i_refresh, true, i_fraction);
@@ -328,7 +327,10 @@ void Navigation::showEventInCalView(bool i_forced)
     owner.rememberCalendarDate(start);
     if (CfgVars::doAutoStoreToDateHistory)
         storeDateAsHistoryEnd(start, &owner, true);
+    // The special list ends here: the calendar shows the event, not the view before the list.
     isSearchResultListMode = false;
+    isLastImportListMode = false;
+    isCloudFileListMode = false;
     owner.switchToCalendarView(false, false);
     ViewBase* calendar = calendarViewController;
     DocBase* doc = calendar != nullptr ? calendar->getCurrentDoc() : nullptr;

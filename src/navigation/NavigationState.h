@@ -1,13 +1,9 @@
 #pragma once
 
-#include "datetime/CDate.h"
+#include "store/JumpMark.h"
 
 // Process-wide state of the navigation; GUI thread only.
 
-// The day the last jump showed: the calendar highlights its row while isJumpMarkOn is set;
-// Escape clears it.
-extern bool isJumpMarkOn;
-extern CDate jumpMarkDate;
 // Set while the navigation pane moves the view; scrolling then leaves the marked date alone.
 extern bool isNavSyncNavigating;
 // The kind of the last vertical scroll for the next paint: 1 line, 2 page, 3 thumb position,

@@ -48,6 +48,9 @@ public:
     bool hitTestPeriodMarker(int i_x, int i_y, EventLayoutPos& o_pos, CDate& o_date) const override;
     bool hitTestDayRow(int i_x, int i_y, EventLayoutPos& o_pos, CDate& o_date) const override;
     bool isEventInSpanLayout(const Event* i_event) const override;
+    // What the last draw on the screen showed: events that pass the filters, events of the shown
+    // rows, holiday texts and summer-time changes.
+    std::array<int, 4> getDisplayCounters() const override { return displayCounters; }
 
     // Rows between the start and the end of the event that are no day rows: month headings and,
     // with i_count29Feb, the 29 February row of a common year.
@@ -145,6 +148,9 @@ private:
     void drawRowContents(gfx::Surface& io_surface);
     void repaintQuickInfo(gfx::Surface& io_surface);
     void skipDayEvents(int& io_index, const CDate& i_rowDate) const;
+    // Adds the row's events, holiday and summer-time change to the display counters; the events
+    // are those from i_index on that fall on the row.
+    void countRowItems(int i_index);
     // Passes the row's events as their row was placed before, numbering them as a draw does.
     void passPlacedDayEvents(int& io_index, const CDate& i_rowDate);
     // The event was drawn at its layout position: its number, index and series position.
@@ -179,6 +185,9 @@ private:
     std::string dateText;
     std::string lastDayItemText;
     bool unknownMainTypeMet = false;
+    // Only a draw on the screen counts; a page or a text file leaves the counters alone.
+    bool countingDraw = false;
+    std::array<int, 4> displayCounters{};
     MarginOffsets printMargins;
     // The document y range in sight and its first and last day rows (-1 for none).
     int sightTop = 0;

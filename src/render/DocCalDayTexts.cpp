@@ -3,7 +3,7 @@
 #include "datetime/HolidayRegions.h"
 #include "datetime/SunTimes.h"
 #include "fileformats/ExportState.h"
-#include "navigation/GoToLine.h"
+#include "store/JumpMark.h"
 #include "render/DocDrawing.h"
 #include "render/PrintDC.h"
 #include "render/PrintRows.h"

@@ -5,7 +5,7 @@
 #include "fileformats/ExportState.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/textstore/StringMgr.h"
-#include "navigation/GoToLine.h"
+#include "store/JumpMark.h"
 #include "navigation/QorQuickInfo.h"
 #include "render/CurPrintDC.h"
 #include "render/DocDrawing.h"
@@ -94,6 +94,9 @@ void DocCal::draw(gfx::Surface& io_surface)
     if (!beginDocumentDraw(*this, io_surface) || dynamic_cast<ViewIfc*>(docViewController) == nullptr)
         return;
     setUpDraw(io_surface);
+    countingDraw = !printing && !isWritingViewTextFile();
+    if (countingDraw)
+        displayCounters = {};
     const int rowsTop = curPrintDC.y;
     drawRowFrames(io_surface);
     if (!printing)
@@ -105,8 +108,11 @@ void DocCal::draw(gfx::Surface& io_surface)
     drawRowContents(io_surface);
     if (repaintRows.partial)
         spanTable->restoreAfter(repaintRows.lastDay);
-    if (!printing && !isWritingViewTextFile())
+    if (!printing && !isWritingViewTextFile()) {
         placedKey = key;
+        // The rows of the whole year keep their places, drawn now or before.
+        noteDisplayIndicesDrawn(0, lastDispEvtIdx);
+    }
     rowDate = prevRowDate;
     if (drawLines && paintPass == 2)
         drawSeparatorLine(io_surface, false, 0);
@@ -271,6 +277,9 @@ void DocCal::drawRowFrames(gfx::Surface& io_surface)
 {
     const int dateColumnWidth = dynamic_cast<const ViewBase&>(drawView()).getTimeColumnWidth(io_surface);
     const CDate periodEnd = getDisplayPeriodEndDate();
+    // Rows before the first month heading (a period from the middle of a month) start behind the
+    // week column too.
+    setRowX(dateColumnWidth);
     for (startYear(displayPeriodStart); rowDate <= periodEnd; advanceRowDate()) {
         drawMonthHeading(io_surface, dateColumnWidth);
         const int weekday = rowDate.getWeekday();
@@ -431,9 +440,11 @@ void DocCal::printDateText(gfx::Colour i_textColour, gfx::Colour i_bkColour, boo
         curPrintDC.printWrappedText(piece(text, 0, weekdayPieceLen), i_textColour, i_bkColour);
         pos = weekdayPieceLen;
     }
-    curPrintDC.x = timeColumnX + view.getShortDateWidth();
+    // Each piece stands at its column; writing a piece moves the cursor behind it.
+    const int dayX = timeColumnX + view.getShortDateWidth();
+    curPrintDC.x = dayX;
     curPrintDC.printWrappedText(piece(text, pos, dayPieceLen), i_textColour, i_bkColour);
-    curPrintDC.x += view.getDayNumberWidth();
+    curPrintDC.x = dayX + view.getDayNumberWidth();
     curPrintDC.printWrappedText(piece(text, pos + dayPieceLen, dayPieceLen), i_textColour, i_bkColour);
 }
 
@@ -449,6 +460,8 @@ void DocCal::drawRowContents(gfx::Surface& io_surface)
             if (rowDate.getMonth() != 1 || printing)
                 curPrintDC.y += lineHeight;
         }
+        if (countingDraw)
+            countRowItems(index);
         const auto day = static_cast<std::size_t>(dayIndex);
         const bool covered = CfgVars::doShowSpanDurations && dayTables.dayCoveredBySpan[day] != 0;
         const bool near = covered || isRowNearVisibleArea(rowIndex);

@@ -6,7 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
-#include "navigation/GoToLine.h"
+#include "store/JumpMark.h"
 #include "platform/Surface.h"
 #include "render/CurPrintDC.h"
 #include "render/EventLineColours.h"
@@ -17,6 +17,7 @@
 #include "settings/EventStoreTexts.h"
 #include "settings/OptionValueTexts.h"
 #include "store/EventStoreState.h"
+#include "views/CalRowLayout.h"
 #include "views/FontHandler.h"
 #include "views/PaintNotices.h"
 #include "views/ViewGlobals.h"
@@ -119,6 +120,28 @@ void DocCal::passPlacedDayEvents(int& io_index, const CDate& i_rowDate)
         if (order == 0 && event.isShownByFilters())
             noteDrawnEvent(event, io_index);
     }
+}
+
+void DocCal::countRowItems(int i_index)
+{
+    for (int index = i_index; index <= lastDispEvtIdx; ++index) {
+        const Event& event = dispEvtArray[index];
+        if (!isKnownMainType(event))
+            continue;
+        const int order = compareWithRow(event, rowDate);
+        if (order > 0)
+            break;
+        if (order < 0)
+            continue;
+        ++displayCounters[1];
+        if (event.isShownByFilters())
+            ++displayCounters[0];
+    }
+    const bool isExtraRow = calrows::isExtraFeb29Row(rowDate);
+    if (CfgVars::doShowHolidays && !isExtraRow && rowDate.getYear() >= 1601 && getHolidayTable().getDay(dayIndex).isHoliday)
+        ++displayCounters[2];
+    if (CfgVars::doShowSummerTimes && rowDate.isSummerTimeSwitchDay())
+        ++displayCounters[3];
 }
 
 void DocCal::noteDrawnEvent(Event& io_event, int i_index)

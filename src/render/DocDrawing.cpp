@@ -10,6 +10,7 @@
 #include "store/DocBase.h"
 #include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
+#include "store/ViewQueryState.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -178,4 +179,10 @@ void buildHolidayHeaderText(const gfx::Surface& i_surface, HolidayTable& io_holi
             break;
     }
     io_holidays.getDay(i_dayOfYear).listForm = form;
+}
+
+void noteDisplayIndicesDrawn(int i_first, int i_last)
+{
+    firstDrawnDispIdx = i_first;
+    lastDrawnDispIdx = i_last;
 }

@@ -23,6 +23,10 @@ extern unsigned documentDrawCount;
 // A black line across the cursor line from the column's x (0 the left edge, 1 the time column,
 // 2 the text column) to the content's end; on paper a thick one is 4 pixels high and a thin one
 // dotted when the setting asks for it.
+// The clicks look for events among the display indices i_first .. i_last that the last paint on
+// the screen drew.
+void noteDisplayIndicesDrawn(int i_first, int i_last);
+
 void drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column);
 
 // Cuts io_text so that its measure comes near i_width, starting from i_startLen characters and

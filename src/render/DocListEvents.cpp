@@ -77,10 +77,14 @@ void DocList::drawEventList(gfx::Surface& io_surface)
     const CDate periodEnd = getDisplayPeriodEndDate();
     CDate nextGapDay = displayPeriodStart;
     int linesOnPage = 0;
+    int firstDrawn = 0;
+    int lastDrawn = -1;
     for (int idx = 0; dispEvtArray.exists() && idx <= lastDispEvtIdx; ++idx) {
         Event& event = dispEvtArray[idx];
         if (event.endDate < displayPeriodStart)
             continue;
+        // A record left out here keeps no place from the calendar's drawing for the clicks.
+        event.pos = EventLayoutPos{};
         if (!isKnownMainType(event)) {
             if (event.mainType != INVALID_MTYPE)
                 noteInvalidMainType();
@@ -101,6 +105,9 @@ void DocList::drawEventList(gfx::Surface& io_surface)
         if (paintPass == 1 || isRowInDrawBand() || isWritingViewTextFile()) {
             setRowDate(rowDate);
             drawEventLine(event, idx, rowDate.getYear(), io_surface);
+            if (lastDrawn < 0)
+                firstDrawn = idx;
+            lastDrawn = idx;
         } else {
             ++counts.eventLines;
             curPrintDC.y += lineHeight;
@@ -110,6 +117,8 @@ void DocList::drawEventList(gfx::Surface& io_surface)
     }
     if (!(periodEnd < nextGapDay))
         drawGapDays(io_surface, nextGapDay, periodEnd);
+    if (!printing && !isWritingViewTextFile())
+        noteDisplayIndicesDrawn(firstDrawn, lastDrawn);
     if (paintPass == 2)
         repaintQuickInfo(io_surface);
 
@@ -188,7 +197,7 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
     view.drawSearchSummary(curPrintDC, paintPass == 2);
     if (paintPass == 2) {
         repaintQuickInfo(io_surface);
-        view.applyListScrollSize();
+        view.applyScrollSize();
     }
     if (printing)
         finishPrintedPage(io_surface);

@@ -8,6 +8,8 @@
 #include "views/ViewIfc.h"
 #include "views/ViewPrint.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr gfx::Colour pureRed = 0x0000FF;
@@ -30,10 +32,18 @@ bool isPrinting()
 }
 
 // The right edge of a row fill, relative to xOrg.
+// The right frame line of the printed page, relative to xOrg.
+int printedRightEdge(ViewIfc& i_view)
+{
+    return i_view.getViewPrint()->getRightFrameX() - curPrintDC.xOrg;
+}
+
 int rowFillRight(ViewIfc& i_view, gfx::Colour i_colour, bool i_wideFill)
 {
-    if (!i_view.isPrinting() || CfgVars::doPrintDataAreaColoredOnly)
+    if (!i_view.isPrinting())
         return i_view.getScrollWidth();
+    if (CfgVars::doPrintDataAreaColoredOnly)
+        return printedRightEdge(i_view);
     if (i_wideFill)
         return static_cast<int>(static_cast<float>(i_view.getTextColumnX()) * wideFillFactor);
     if (i_colour == pureRed && isSearchResultListMode && isPrintJobActive)
@@ -126,7 +136,12 @@ void fillRectBelowCursor(gfx::Colour i_colour, int i_height, int i_leftX, int i_
 {
     if (curPrintDC.cdc == nullptr || !curPrintDC.drawEnabled)
         return;
-    curPrintDC.cdc->fillRect(i_leftX, curPrintDC.y + curPrintDC.yOrg + 1, i_rightX - i_leftX, i_height, i_colour);
+    // On a page the stroke stays between the frame lines.
+    int right = i_rightX;
+    if (curPrintDC.view != nullptr && curPrintDC.view->isPrinting())
+        right = std::min(right, printedRightEdge(*curPrintDC.view));
+    curPrintDC.cdc->fillRect(curPrintDC.xOrg + i_leftX, curPrintDC.y + curPrintDC.yOrg + 1, right - i_leftX, i_height,
+                             i_colour);
 }
 
 void drawVerticalPenLine(gfx::Surface& io_dc, int i_x, int i_topY, int i_length, gfx::PenStyle i_style)

@@ -7,6 +7,7 @@
 #include "store/BackupSaveHook.h"
 #include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
+#include "store/JumpMark.h"
 
 DocBase* curDocBase = nullptr;
 CDate curDateCopy{nullDate};
@@ -56,6 +57,7 @@ void DocBase::reset()
 
     setDisplayPeriodToThisYear();
     holidayTable.buildForYear(docCurDate.getYear());
+    clearJumpMark();
 
     curDate = nullDate;
     markedDate = nullDate;

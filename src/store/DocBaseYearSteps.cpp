@@ -7,6 +7,7 @@
 #include "settings/CfgVars.h"
 #include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
+#include "store/JumpMark.h"
 #include "store/YearLimitMsgs.h"
 
 namespace {
@@ -32,6 +33,7 @@ void DocBase::showYearWithOffset(int i_offset)
         return;
     if (docViewController != nullptr)
         docViewController->getSelectionList()->deselectAllAndClear();
+    clearJumpMark();
     setDisplayPeriod(1, 1, year, 31, 12, year);
     holidayTable.buildForYear(year);
     if (docViewController == nullptr)
@@ -49,6 +51,7 @@ void DocBase::shiftPeriodByYears(int i_years)
     if (!acceptsShownYear(startYear))
         return;
     const int oldEndYear = displayPeriodEnd.getYear();
+    clearJumpMark();
     displayPeriodStart.set(displayPeriodStart.getDay(), displayPeriodStart.getMonth(), startYear);
     displayPeriodEnd.set(displayPeriodEnd.getDay(), displayPeriodEnd.getMonth(), oldEndYear + i_years);
     holidayTable.buildForYear(startYear);

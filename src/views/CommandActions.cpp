@@ -3,6 +3,7 @@
 #include "cloud/CloudCatalogClicks.h"
 #include "event/SelEvtList.h"
 #include "fileformats/ImportDriverState.h"
+#include "foundation/MainFrameWnd.h"
 #include "navigation/NavPaneView.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
@@ -34,10 +35,20 @@ QString toolTipOf(const QString& i_text)
     return tip.trimmed();
 }
 
+bool isFrameBarShown(const CommandStateRecord& i_state, int i_bar)
+{
+    return i_bar == 0 ? i_state.isToolBarShown : i_state.isStatusBarShown;
+}
+
 void applyRule(QAction& io_action, const CommandSpec& i_spec, const CommandStateRecord& i_state)
 {
     if (const std::optional<bool> enable = ruleEnabledState(i_spec, i_state))
         io_action.setEnabled(*enable);
+    if (i_spec.update.kind == UpdateKind::frameBar) {
+        io_action.setCheckable(true);
+        io_action.setChecked(isFrameBarShown(i_state, i_spec.update.action));
+        return;
+    }
     if (i_spec.update.kind != UpdateKind::action)
         return;
     const ActionCheckState rule = getActionCheckState(i_state, i_spec.update.action);
@@ -63,9 +74,12 @@ void bindAccelerators(const std::map<int, QAction*>& i_actions)
 
 std::optional<bool> ruleEnabledState(const CommandSpec& i_spec, const CommandStateRecord& i_state)
 {
+    if (i_spec.handler == nullptr)
+        return false;
     switch (i_spec.update.kind) {
     case UpdateKind::none: return std::nullopt;
     case UpdateKind::loaded: return i_state.isDataFileLoaded;
+    case UpdateKind::frameBar: return i_state.hasMainFrame;
     case UpdateKind::action: break;
     }
     return getActionCheckState(i_state, i_spec.update.action).enable;
@@ -80,6 +94,7 @@ CommandActions::CommandActions(QObject& i_parent) : QObject(&i_parent)
         // The keys named after the tab are the key handler's; only the accelerators are bound.
         action->setShortcutContext(Qt::WindowShortcut);
         const int id = spec.id;
+        action->setData(id);
         connect(action, &QAction::triggered, this, [id] { dispatchCommand(id); });
         actions.emplace(id, action);
     }
@@ -190,6 +205,11 @@ CommandStateRecord gatherCommandState()
     s.isSearchResultListShown = isSearchResultListMode;
     s.isLastImportListShown = isLastImportListMode;
     s.isCloudFileListShown = isCloudFileListShown;
+    s.hasMainFrame = mainFrameWnd != nullptr;
+    if (mainFrameWnd != nullptr) {
+        s.isToolBarShown = mainFrameWnd->isBarShown(MainFrameWnd::Bar::toolBar);
+        s.isStatusBarShown = mainFrameWnd->isBarShown(MainFrameWnd::Bar::statusBar);
+    }
     s.hasImportedSinceStart = importDoneSinceStart;
     s.highlightLastImported = highlightLastImported;
     s.clipboardCount = static_cast<int>(clipboardEvtList.getCount());

@@ -18,8 +18,10 @@ enum CommandMenu : unsigned {
 enum class MenuPopup { none, file, edit, view, goTo, extras, zandrel, help };
 
 // How a command's enabled state and check mark are found: by the rule of an action number,
-// enabled exactly while a calendar file is loaded, or always enabled.
-enum class UpdateKind { action, loaded, none };
+// enabled exactly while a calendar file is loaded, always enabled, or enabled with the main frame
+// and checked while its bar (action 0 the toolbar, 1 the status bar) is shown. A command without
+// a handler is disabled whatever its rule.
+enum class UpdateKind { action, loaded, none, frameBar };
 
 struct UpdateRule {
     UpdateKind kind = UpdateKind::none;
@@ -31,8 +33,8 @@ using CommandHandler = void (*)(ViewBase& io_view);
 
 // One command: its id, its text as the menu bar (or its first menu) shows it, with "&" before
 // the mnemonic and the keys after a tab, where it appears, its icon, its state rule and its
-// handler. A command without a handler does nothing in the view: an information line, a command
-// of the main frame, or one whose operation belongs to a part of the program built later.
+// handler. A command without a handler is an information line or a heading, a key the framework
+// handles itself, or one whose operation is not built yet: its entries are disabled.
 struct CommandSpec {
     int id = 0;
     std::string_view text;

@@ -51,6 +51,11 @@ struct CommandStateRecord {
     bool isLastImportListShown = false;
     bool isCloudFileListShown = false;
 
+    // The main frame and its bars.
+    bool hasMainFrame = false;
+    bool isToolBarShown = false;
+    bool isStatusBarShown = false;
+
     bool hasImportedSinceStart = false;
     bool highlightLastImported = false;
     int clipboardCount = 0;

@@ -6,6 +6,7 @@
 #include "fileformats/ExportState.h"
 #include "foundation/MainFrameWnd.h"
 #include "navigation/DateHistory.h"
+#include "navigation/FindCommands.h"
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
 #include "store/DocBase.h"
@@ -40,6 +41,12 @@ constexpr UpdateRule action(int i_number)
 }
 constexpr UpdateRule loaded{UpdateKind::loaded, 0};
 constexpr UpdateRule none{UpdateKind::none, 0};
+constexpr int toolBar = 0;
+constexpr int statusBar = 1;
+constexpr UpdateRule frameBar(int i_bar)
+{
+    return {UpdateKind::frameBar, i_bar};
+}
 
 // Keys that the key handler takes as its own.
 constexpr int returnKey = 13;
@@ -75,6 +82,18 @@ void closeForExit()
         mainFrameWnd->closeForExit();
     else
         requestProgramEnd(0);
+}
+
+void toggleFrameBar(MainFrameWnd::Bar i_bar)
+{
+    if (mainFrameWnd != nullptr)
+        mainFrameWnd->showBar(i_bar, !mainFrameWnd->isBarShown(i_bar));
+}
+
+void focusNextPane(bool i_forward)
+{
+    if (mainFrameWnd != nullptr)
+        mainFrameWnd->focusNextPane(i_forward);
 }
 
 template <int Theme>
@@ -201,7 +220,7 @@ const CommandSpec commands[] = {
      [](ViewBase& v) { v.runSearchAll(0, 0, std::string()); }},
     {33047, "Suche nächstes\tF3", K, P::none, {}, {}, action(18), [](ViewBase& v) { v.searchInView(1, 1); }},
     {33048, "Suche vorheriges\tStrg+F3", K, P::none, {}, {}, action(19), [](ViewBase& v) { v.searchInView(1, -1); }},
-    {33195, "Suchoptionen anzeigen / einstellen", K, P::none, {}, {}, loaded, nullptr /* the search */},
+    {33195, "Suchoptionen anzeigen / einstellen", K, P::none, {}, {}, loaded, [](ViewBase&) { editFindOptionsCmd(); }},
 
     // " &Ansicht "
     {32869, "&Kalenderansicht\t(K), Strg+K", B, P::view, {}, {}, action(1),
@@ -306,8 +325,10 @@ const CommandSpec commands[] = {
     {1449, "Ausrichtung, Schriftgröße, Breitenanpassung und mehr einstellen", B | N, P::view, navPaneMenu, {},
      action(38), [](ViewBase&) { showOptionsDialog(navPaneOptionsPage); }},
     // The main frame's bars.
-    {59392, "Toolbar anzeigen", B, P::view, "S&ymbolleisten", {}, none, nullptr},
-    {59393, "Status&leiste anzeigen", B, P::view, "S&ymbolleisten", {}, none, nullptr},
+    {59392, "Toolbar anzeigen", B, P::view, "S&ymbolleisten", {}, frameBar(toolBar),
+     [](ViewBase&) { toggleFrameBar(MainFrameWnd::Bar::toolBar); }},
+    {59393, "Status&leiste anzeigen", B, P::view, "S&ymbolleisten", {}, frameBar(statusBar),
+     [](ViewBase&) { toggleFrameBar(MainFrameWnd::Bar::statusBar); }},
 
     // " &Gehe zu "
     {32820, "&Heute\tH, Strg+H", B | K | N | S, P::goTo, {}, "go-home", action(66),
@@ -407,10 +428,11 @@ const CommandSpec commands[] = {
              mainFrameWnd->restoreFromTray();
      }},
 
-    // Keys of the accelerator table that the framework handles itself: undo, next and previous pane.
+    // Keys of the accelerator table that the main frame handles: undo (nothing to undo in the
+    // view), next and previous pane.
     {57643, {}, 0, P::none, {}, {}, none, nullptr},
-    {57680, {}, 0, P::none, {}, {}, none, nullptr},
-    {57681, {}, 0, P::none, {}, {}, none, nullptr},
+    {57680, {}, 0, P::none, {}, {}, none, [](ViewBase&) { focusNextPane(true); }},
+    {57681, {}, 0, P::none, {}, {}, none, [](ViewBase&) { focusNextPane(false); }},
 
     // Information lines of the menus: text only.
     {33213, "NAVIGATIONSBEREICH-EINSTELLUNGEN :", N, P::none, {}, {}, none, nullptr},

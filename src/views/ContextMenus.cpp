@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -21,6 +22,49 @@ const ContextMenuRow viewRows[] = {
     {33022, 51}, {33023, 50}, {33024, 49}, {22, 62},     {57664, 0},
 };
 
+constexpr std::string_view highlightMenu = "&Hervorhebung";
+constexpr std::string_view hideMenu = "Ver&bergen";
+constexpr std::string_view reminderMenu = "&Erinnerung";
+constexpr std::string_view historyMenu = "Gehe zu Verlauf-Datum  (Kalenderansicht)";
+
+// The view's menu: the event first, then its clipboard, its look, the search, the jumps, import
+// and export, the calculations and the program.
+const ContextMenuLine viewLayout[] = {
+    {33040, {}},
+    {0, {}},
+    {57635, {}}, {57634, {}}, {57637, {}}, {32920, {}},
+    {0, {}},
+    {33025, highlightMenu}, {33022, highlightMenu}, {33023, highlightMenu}, {33024, highlightMenu},
+    {32928, hideMenu}, {32929, hideMenu}, {32902, hideMenu},
+    {33010, reminderMenu}, {33011, reminderMenu}, {33184, reminderMenu},
+    {0, {}},
+    {33046, {}}, {33047, {}}, {33048, {}}, {33195, {}},
+    {0, {}},
+    {32820, {}}, {32839, {}}, {33001, {}}, {32995, {}},
+    {33234, historyMenu}, {33235, historyMenu}, {33232, historyMenu}, {33233, historyMenu},
+    {33237, historyMenu}, {33238, historyMenu}, {33236, historyMenu},
+    {0, {}},
+    {33098, {}}, {33269, {}}, {33270, {}}, {33105, {}}, {33271, {}},
+    {0, {}},
+    {33280, {}}, {33265, {}}, {22, {}}, {33243, {}}, {32988, {}},
+    {0, {}},
+    {33006, {}}, {32998, {}},
+    {0, {}},
+    {32774, {}}, {33181, {}}, {57664, {}},
+};
+
+// The navigation pane's menu: its settings, then the jumps, each under its heading.
+const ContextMenuLine navPaneLayout[] = {
+    {33213, {}},
+    {33100, {}}, {33101, {}}, {33102, {}}, {33103, {}}, {33104, {}}, {33063, {}},
+    {33224, {}}, {33204, {}}, {33203, {}}, {1449, {}},
+    {0, {}},
+    {33191, {}},
+    {32828, {}}, {32829, {}}, {32819, {}}, {32821, {}}, {32824, {}}, {32825, {}}, {32820, {}}, {32839, {}}, {33001, {}},
+    {33234, historyMenu}, {33235, historyMenu}, {33232, historyMenu}, {33233, historyMenu},
+    {33237, historyMenu}, {33238, historyMenu}, {33236, historyMenu},
+};
+
 const ContextMenuRow* findViewRow(int i_id)
 {
     const auto found = std::ranges::find(viewRows, i_id, &ContextMenuRow::id);
@@ -34,10 +78,35 @@ void addItem(QMenu& io_menu, const CommandSpec& i_spec, bool i_enabled)
     if (shared == nullptr)
         return;
     QAction* item = io_menu.addAction(shared->icon(), shared->text());
+    item->setData(i_spec.id);
     item->setEnabled(i_enabled);
     item->setCheckable(shared->isCheckable());
     item->setChecked(shared->isChecked());
     QObject::connect(item, &QAction::triggered, shared, &QAction::trigger);
+}
+
+// The lines of i_layout into io_menu, the runs of a submenu into one submenu each.
+template <typename IsEnabled>
+void fillMenu(QMenu& io_menu, std::span<const ContextMenuLine> i_layout, IsEnabled i_isEnabled)
+{
+    QMenu* submenu = nullptr;
+    std::string_view submenuTitle;
+    for (const ContextMenuLine& line : i_layout) {
+        if (line.id == 0) {
+            io_menu.addSeparator();
+            continue;
+        }
+        const CommandSpec* spec = findCommandSpec(line.id);
+        if (spec == nullptr)
+            continue;
+        if (line.submenu.empty()) {
+            submenu = nullptr;
+        } else if (submenu == nullptr || submenuTitle != line.submenu) {
+            submenu = io_menu.addMenu(commandUiText(line.submenu));
+            submenuTitle = line.submenu;
+        }
+        addItem(submenu != nullptr ? *submenu : io_menu, *spec, i_isEnabled(*spec));
+    }
 }
 
 }  // namespace
@@ -64,20 +133,25 @@ bool isNavPaneMenuItemEnabled(const CommandSpec& i_spec, const CommandStateRecor
     return ruleEnabledState(i_spec, i_state).value_or(true);
 }
 
+std::span<const ContextMenuLine> viewContextMenuLayout()
+{
+    return viewLayout;
+}
+
+std::span<const ContextMenuLine> navPaneContextMenuLayout()
+{
+    return navPaneLayout;
+}
+
 void buildViewContextMenu(QMenu& io_menu, const CommandStateRecord& i_state)
 {
     io_menu.setTitle(QStringLiteral("Kontextmenü"));
-    for (const CommandSpec& spec : commandTable()) {
-        if ((spec.menus & inViewMenu) != 0)
-            addItem(io_menu, spec, isViewMenuItemEnabled(spec, i_state));
-    }
+    fillMenu(io_menu, viewLayout, [&i_state](const CommandSpec& i_spec) { return isViewMenuItemEnabled(i_spec, i_state); });
 }
 
 void buildNavPaneContextMenu(QMenu& io_menu, const CommandStateRecord& i_state)
 {
     io_menu.setTitle(QStringLiteral("CalCtrl-Kontextmenü"));
-    for (const CommandSpec& spec : commandTable()) {
-        if ((spec.menus & inNavPaneMenu) != 0)
-            addItem(io_menu, spec, isNavPaneMenuItemEnabled(spec, i_state));
-    }
+    fillMenu(io_menu, navPaneLayout,
+             [&i_state](const CommandSpec& i_spec) { return isNavPaneMenuItemEnabled(i_spec, i_state); });
 }

@@ -3,6 +3,7 @@
 #include "views/CommandStates.h"
 
 #include <span>
+#include <string_view>
 
 class QMenu;
 class QWidget;
@@ -25,7 +26,15 @@ bool isViewMenuItemEnabled(const CommandSpec& i_spec, const CommandStateRecord& 
 // for a pane that shows 6 or 12 months, the month counts always, any other item by its rule.
 bool isNavPaneMenuItemEnabled(const CommandSpec& i_spec, const CommandStateRecord& i_state);
 
-// The menus with their items in the order of the command table, enabled by the rules above. The
-// items run their commands through the shared actions.
+// A line of a context menu: a command, in a submenu when one is named, or a separator (id 0).
+struct ContextMenuLine {
+    int id = 0;
+    std::string_view submenu;
+};
+std::span<const ContextMenuLine> viewContextMenuLayout();
+std::span<const ContextMenuLine> navPaneContextMenuLayout();
+
+// The menus with their lines in the order above, enabled by the rules above; headings have no
+// handler and stay disabled. The items run their commands through the shared actions.
 void buildViewContextMenu(QMenu& io_menu, const CommandStateRecord& i_state);
 void buildNavPaneContextMenu(QMenu& io_menu, const CommandStateRecord& i_state);

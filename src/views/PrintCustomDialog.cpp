@@ -316,45 +316,58 @@ void PrintCustomDialog::changePrintRange()
     }
 }
 
-bool PrintCustomDialog::takePercent(std::string& o_message)
+std::optional<float> PrintCustomDialog::readPercent(std::string& o_message) const
 {
     // 10 % .. 1000 %, compared as whole percents so that both ends hold exactly.
     const std::optional<int> percent = leadingNumber(getCtrlText(PCD_PERCENT_CTRLID));
     if (!percent || *percent < 10 || *percent > 1000) {
         o_message = percentMessage;
-        return false;
+        return std::nullopt;
     }
-    CfgVars::dpiFactor = static_cast<float>(*percent) * 0.01f;
-    return true;
+    return static_cast<float>(*percent) * 0.01f;
 }
 
-bool PrintCustomDialog::takeMargin(int i_id, const char* i_side, float& io_setting, std::string& o_message)
+std::optional<float> PrintCustomDialog::readMargin(int i_id, const char* i_side, float i_current,
+                                                   std::string& o_message) const
 {
     const std::string text = getCtrlText(i_id);
-    const float value = text.empty() ? io_setting : commaToDot(text);
+    const float value = text.empty() ? i_current : commaToDot(text);
     if (text.empty() || value < 0.0f || value > maxMargin) {
         o_message = "Unzulässiger Wert für den Seitenrand "_w1252;
         o_message += std::string(i_side) + "!\nNur Werte von 0 ... 3 cm sind zulässig." +
                      "\n\nIhr eingestellter Wert: " + floatToStr3Dec(value) + " cm.";
-        return false;
+        return std::nullopt;
     }
-    io_setting = value;
-    return true;
+    return value;
 }
 
+// Every field is checked before any is stored: a refused value leaves all settings as they were.
 void PrintCustomDialog::onOk()
 {
     std::string message;
-    bool valid = takePercent(message);
-    for (const auto& [id, side, setting] : {std::tuple{PCD_MARGIN_LEFT_CTRLID, "links", &CfgVars::printMarginLeft},
-                                            std::tuple{PCD_MARGIN_RIGHT_CTRLID, "rechts", &CfgVars::printMarginRight},
-                                            std::tuple{PCD_MARGIN_TOP_CTRLID, "oben", &CfgVars::printMarginUpper},
-                                            std::tuple{PCD_MARGIN_BOTTOM_CTRLID, "unten", &CfgVars::printMarginLower}})
-        valid = takeMargin(id, side, *setting, message) && valid;
+    const std::optional<float> percent = readPercent(message);
+    struct Margin {
+        int id;
+        const char* side;
+        float* setting;
+        std::optional<float> value;
+    };
+    std::array<Margin, 4> margins{{{PCD_MARGIN_LEFT_CTRLID, "links", &CfgVars::printMarginLeft, {}},
+                                   {PCD_MARGIN_RIGHT_CTRLID, "rechts", &CfgVars::printMarginRight, {}},
+                                   {PCD_MARGIN_TOP_CTRLID, "oben", &CfgVars::printMarginUpper, {}},
+                                   {PCD_MARGIN_BOTTOM_CTRLID, "unten", &CfgVars::printMarginLower, {}}}};
+    bool valid = percent.has_value();
+    for (Margin& margin : margins) {
+        margin.value = readMargin(margin.id, margin.side, *margin.setting, message);
+        valid = margin.value.has_value() && valid;
+    }
     if (!valid) {
         showMsgBoxDialog(applicationNameStr, message, messageWidth, messageHeight, true, true, NORMAL_MBKIND);
         return;
     }
+    CfgVars::dpiFactor = *percent;
+    for (const Margin& margin : margins)
+        *margin.setting = *margin.value;
     CfgVars::doPrintBlackWhite = isCtrlChecked(PCD_BLACK_WHITE_CTRLID);
     CfgVars::doPrintDottedLines = isCtrlChecked(PCD_DOTTED_LINES_CTRLID);
     accepted = true;

@@ -2,6 +2,7 @@
 
 #include "dialogs/QorDialogBase.h"
 
+#include <optional>
 #include <string>
 
 class CColorButton;
@@ -71,10 +72,10 @@ private:
     void fillRangeTextsFromCaption();
     void storeOptionBoxes();
     void changePrintRange();
-    // The percent field's value in dpiFactor; false with the message set.
-    bool takePercent(std::string& o_message);
-    // One margin field into its setting; false with the message set.
-    bool takeMargin(int i_id, const char* i_side, float& io_setting, std::string& o_message);
+    // The percent field's value as a factor; nothing with the message set.
+    std::optional<float> readPercent(std::string& o_message) const;
+    // One margin field's value in cm (the current one for an empty field); nothing with the message set.
+    std::optional<float> readMargin(int i_id, const char* i_side, float i_current, std::string& o_message) const;
 
     ViewPrint& owner;
     DocBase* document = nullptr;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class DateSpanDialog;
 class DocBase;
@@ -293,6 +294,8 @@ public:
     // After Home, End and the page keys: unselects all, repainting the first one's area.
     void clearSelectionAfterJump();
     bool isTodayJumpPending() const { return todayJumpPending; }
+    // The pending today jump, which ends with this question.
+    bool takeTodayJumpPending() { return std::exchange(todayJumpPending, false); }
 
     // --- the navigation pane (ViewBaseNavPane.cpp) ------------------------------------------------
     // Selects i_date in the pane's month calendar; nothing while the pane does not exist.
@@ -347,6 +350,9 @@ public:
     void paint(gfx::Surface& io_surface);
     // The size the view scrolls over, kept as the scroll width and height.
     ViewExtent calcScrollSize();
+    // The scroll size computed again and given to the main view, so that a scroll before the next
+    // paint reaches every row.
+    void applyScrollSize();
     // Measures the sample texts of the display font on i_surface, which the paint pass has
     // selected it into, and the columns that follow from them.
     void measureTextMetrics(const gfx::Surface& i_surface);
@@ -544,6 +550,8 @@ private:
     void pressOnBar(DocBase& io_doc, Event& io_bar, int i_numSelected);
     void pressOnEvent(DocBase& io_doc, Event& io_hit, const CDate& i_day, int i_numSelected);
     void pressOnEmptySpace(DocBase& io_doc, const CDate& i_day, int i_numSelected);
+    // A click ends the jump mark; an inverted line is drawn anew.
+    void endJumpMark();
     void finishPress();
     // Adds the events from the range anchor to i_end to the selection.
     void selectLayoutRangeTo(const Event& i_end);

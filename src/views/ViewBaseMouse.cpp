@@ -7,15 +7,18 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "navigation/DateHistory.h"
+#include "navigation/FindState.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/QorQuickInfo.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
 #include "render/SpanBase.h"
 #include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
 #include "store/DocBase.h"
 #include "store/EventEditState.h"
 #include "store/EventStoreState.h"
+#include "store/JumpMark.h"
 #include "views/MouseState.h"
 #include "views/PaintPassState.h"
 #include "views/SelectionActions.h"
@@ -138,6 +141,8 @@ void ViewBase::onLButtonDown(unsigned /*i_flags*/, int i_x, int i_y)
     clearStatusModeText();
     if (displayMode == 3)
         return;
+    resetFindPosition(false);
+    endJumpMark();
 
     const int dx = i_x + getFwViewIfc()->getHScrollPos();
     const int dy = i_y + getFwViewIfc()->getVScrollPos();
@@ -175,6 +180,17 @@ void ViewBase::onLButtonDown(unsigned /*i_flags*/, int i_x, int i_y)
     }
     pressOnEvent(*doc, *hit, day, numSelected);
     finishPress();
+}
+
+void ViewBase::endJumpMark()
+{
+    if (!isJumpMarkOn)
+        return;
+    clearJumpMark();
+    if (!CfgVars::doInvertCompleteGoToLine || CfgVars::actView != CfgVars::calViewNum)
+        return;
+    const int y = getRowYOfDate(jumpMarkDate);
+    invalidateDocRect(0, scrollWidth + 3, y - rowTopMargin, y + 2);
 }
 
 void ViewBase::finishPress()
@@ -234,6 +250,13 @@ void ViewBase::pressOnEvent(DocBase& io_doc, Event& io_hit, const CDate& i_day, 
 {
     const bool ctrl = keyHdlr.isCtrlHeld();
     const bool shift = keyHdlr.isShiftHeld();
+    // Ctrl+click on the one selected event of the list shows it in the calendar; the navigation
+    // jumps only when the click lies on that event.
+    if (ctrl && i_numSelected == 1 && CfgVars::actView == CfgVars::listViewNum && lastLeftClick.x > getTextColumnX()) {
+        navigation.showEventInCalView(false);
+        if (CfgVars::actView != CfgVars::listViewNum)
+            return;
+    }
     if (io_hit.evType == INVALID_ETYPE) {
         pressOnEmptySpace(io_doc, i_day, i_numSelected);
         return;

@@ -27,6 +27,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -101,18 +102,20 @@ void ViewBase::paint(gfx::Surface& io_surface)
     if (isLayoutDue())
         layOut(doc, io_surface);
     lastWorkAreaWidth = getWorkAreaWidth();
-    const ViewExtent size = calcScrollSize();
-    navigation.setScrollSizes(size.width, size.height);
+    applyScrollSize();
 
     if (displayMode == reportMode)
         io_surface.setBackgroundMode(gfx::BackgroundMode::Opaque);
     fillBackground(io_surface);
     if (doc != nullptr)
         doc->paintToday = todayDate;
+    const std::array<int, 4> countersBefore = doc != nullptr ? doc->getDisplayCounters() : std::array<int, 4>{};
     drawByDisplayMode(doc, io_surface);
 
-    if (paintPassCount == 1)
-        updateStatusLine(false);
+    // The status line shows what the drawing counted.
+    const bool countersChanged = doc != nullptr && doc->getDisplayCounters() != countersBefore;
+    if (paintPassCount == 1 || countersChanged)
+        updateStatusLine(countersChanged);
     isFirstPaint = false;
     activateViewOnFirstPaint(getFwViewIfc());
     followFirstPasses(doc);
@@ -167,6 +170,12 @@ void ViewBase::layOut(DocBase* io_doc, gfx::Surface& io_surface)
     isFontChanged = false;
     viewPrint.setRelayoutRequested(false);
     isCalLayoutDirty = false;
+}
+
+void ViewBase::applyScrollSize()
+{
+    const ViewExtent size = calcScrollSize();
+    navigation.setScrollSizes(size.width, size.height);
 }
 
 ViewExtent ViewBase::calcScrollSize()

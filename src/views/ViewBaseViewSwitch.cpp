@@ -35,6 +35,10 @@ void ViewBase::switchToListView()
     }
     if (navPaneView != nullptr)
         navFirstClickTick = 0;
+    // The calendar keeps the place it showed for the way back; scrolling by the bar or the wheel
+    // does not tell it.
+    if (calendarViewController != nullptr && getFwViewIfc() != nullptr)
+        calendarViewController->setVScrollPosAndTopDate(getFwViewIfc()->getVScrollPos());
     FwView::setActiveViewController(CfgVars::listViewNum);
     currentCalViewController = listViewController;
     if (listViewController == nullptr)
@@ -60,10 +64,11 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
 {
     if (!areEventArraysLoaded)
         return;
-    // The last import's list and the cloud file list are left for the view shown before them by
-    // the key handler's return, which comes with the navigation's own commands.
-    if (isLastImportListMode || (isCloudFileListShown && i_leaveCloudList))
+    // The last import's list and the cloud file list are left for the view shown before them.
+    if (isLastImportListMode || (isCloudFileListShown && i_leaveCloudList)) {
+        keyHdlr.returnToLastView();
         return;
+    }
     paintDC = nullptr;
     selEvtList.deselectAllAndClear();
     if (CfgVars::actView == CfgVars::calViewNum) {
@@ -72,6 +77,8 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
     }
     if (isSearchResultListMode)
         return;
+    if (listViewController != nullptr && getFwViewIfc() != nullptr)
+        listViewController->rememberScrollPosition();
     FwView::setActiveViewController(CfgVars::calViewNum);
     if (calendarDoc != nullptr)
         currentSpanTable = &calendarDoc->getSpanTable();
@@ -86,8 +93,12 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
     if (currentDoc != nullptr)
         currentDoc->setDisplayPeriod(CDate(1, 1, year), CDate(31, 12, year));
     keyHdlr.clearModifiers();
+    // The calendar controller comes back to the position it kept, whichever controller switched.
+    ViewBase& calendar = calendarViewController != nullptr ? *calendarViewController : *this;
+    // The main view still scrolls over the list's height.
+    calendar.applyScrollSize();
     if (i_refresh)
-        refreshController(*this, NavStep::restoreViewPosition);
+        refreshController(calendar, NavStep::restoreViewPosition);
     if (const DocBase* doc = getCurrentDoc(); doc != nullptr && doc->curDate.isValidWithMsg(false)) {
         const CDate day = doc->curDate;
         setCurrentDateAndRedraw(day);
@@ -100,8 +111,12 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
 
 void ViewBase::toggleCalendarListView()
 {
-    if (!areEventArraysLoaded || isLastImportListMode || isCloudFileListShown)
+    if (!areEventArraysLoaded)
         return;
+    if (isLastImportListMode || isCloudFileListShown) {
+        keyHdlr.returnToLastView();
+        return;
+    }
     paintDC = nullptr;
     selEvtList.deselectAllAndClear();
     if (CfgVars::actView == CfgVars::calViewNum)

@@ -81,12 +81,6 @@ void ViewList::scrollByPage(int i_steps)
         navigation.scrollView(i_steps > 0 ? SB_PAGEDOWN : SB_PAGEUP, 3, true, true, nullDate);
 }
 
-void ViewList::applyListScrollSize()
-{
-    const ViewExtent size = calcScrollSize();
-    navigation.setScrollSizes(size.width, size.height);
-}
-
 void ViewList::setCloudListCounts(int i_entries, int i_lines, int i_format)
 {
     cloudCatalogEntries = i_entries;

@@ -96,8 +96,6 @@ public:
     const std::vector<std::string>& getSummaryLines() const { return summaryLines; }
     // The rows of the normal list as the last height query counted them.
     int getContentRowCount() const { return contentRowCount; }
-    // The scroll size of the list computed again and given to the main view.
-    void applyListScrollSize();
     // What the drawing of the cloud file list found: the catalogue's entries, the lines drawn and
     // the catalogue's format (1 folders, 2 files).
     void setCloudListCounts(int i_entries, int i_lines, int i_format);
@@ -114,7 +112,7 @@ private:
     // The height queries store their result; it is the last computed content height.
     int storeHeight(int i_height) const;
     // The three special lists are asked for their heights only in the list category.
-    void assertListCategory(int i_line) const;
+    void assertListCategory() const;
 
     std::array<int, 4> listMargins{-1, -1, -1, -1};
     int listTitleHeight = 0;

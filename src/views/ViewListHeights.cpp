@@ -27,10 +27,10 @@ int ViewList::storeHeight(int i_height) const
     return i_height;
 }
 
-void ViewList::assertListCategory(int i_line) const
+void ViewList::assertListCategory() const
 {
     if (CfgVars::actViewCateg != CfgVars::listViewCateg)
-        reportInternalError("CfgVars::actViewCateg == VIEWCATEG_EVENTLIST", "SrcDocView\\View\\ViewList", i_line);
+        reportInternalProblem("Die Liste wird vermessen, obwohl die Kalenderansicht eingestellt ist.");
 }
 
 int ViewList::calcContentHeight()
@@ -43,7 +43,7 @@ int ViewList::calcContentHeight()
 
 int ViewList::getListHeightA() const
 {
-    assertListCategory(203);
+    assertListCategory();
     const ListCounts counts = lastListCounts();
     const int line = getLineHeight();
     const int kindGap = truncated(line * 2.5);
@@ -64,7 +64,7 @@ int ViewList::getListHeightA() const
 
 int ViewList::getListHeightB() const
 {
-    assertListCategory(239);
+    assertListCategory();
     const ListCounts counts = lastListCounts();
     const int line = getLineHeight();
     const int kindGap = truncated(line * 2.5);
@@ -83,7 +83,7 @@ int ViewList::getListHeightB() const
 
 int ViewList::getListHeightC() const
 {
-    assertListCategory(274);
+    assertListCategory();
     const double factor = cloudCatalogEntries < smallCloudCatalogue ? 1.6 : 1.3;
     const int cloudLine = truncated(getLineHeight() * factor);
     int height = (cloudHeaderLines + cloudListLines + 3) * cloudLine;

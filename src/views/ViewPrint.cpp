@@ -227,6 +227,14 @@ void ViewPrint::drawPageFooter(gfx::Surface& /*io_dc*/, int i_x)
     printTextInColor(texts.getStr(126), CfgVars::doPrintBlackWhite ? gfx::blackColour : webLinkBlue, false);
 }
 
+int ViewPrint::getRightFrameX() const
+{
+    const PrintPageGeometry& page = pageGeometry;
+    if (page.marginRight == 0.0f)
+        return page.paperWidthPx;
+    return cmToPx(page.paperWidthCm - page.offsetXCm - page.effRight - 0.2f, page.pxPerInchX);
+}
+
 ViewRect ViewPrint::blankOutsideMargins(gfx::Surface& io_dc)
 {
     if (!isPrintJobActive)
@@ -235,7 +243,7 @@ ViewRect ViewPrint::blankOutsideMargins(gfx::Surface& io_dc)
     curPrintDC.x = curPrintDC.y = curPrintDC.xOrg = curPrintDC.yOrg = 0;
     ViewRect rect{0, 0, page.paperWidthPx, page.paperHeightPx};
     if (page.marginRight != 0.0f) {
-        const int xr = cmToPx(page.paperWidthCm - page.offsetXCm - page.effRight - 0.2f, page.pxPerInchX);
+        const int xr = getRightFrameX();
         if (curPrintDC.drawEnabled)
             io_dc.fillRect(xr, 0, page.paperWidthPx - xr, page.paperHeightPx, gfx::whiteColour);
         rect.right = xr;

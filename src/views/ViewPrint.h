@@ -77,6 +77,9 @@ public:
     void setFontHandler(FontHandler* i_fontHandler) { fontHandler = i_fontHandler; }
     // The paper's width in the printer's pixels, as the last printed page found it.
     int getPaperWidthPx() const { return pageGeometry.paperWidthPx; }
+    // The x of the page's right frame line, where the blank right margin begins, in the page's
+    // device pixels.
+    int getRightFrameX() const;
     void setPaperWidthPx(int i_width) { pageGeometry.paperWidthPx = i_width; }
     // The printing asks the next paint pass to lay the document out again; that pass clears it.
     bool isRelayoutRequested() const { return relayoutRequested; }

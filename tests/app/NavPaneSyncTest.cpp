@@ -15,6 +15,7 @@
 #include "settings/CfgVars.h"
 #include "settings/SettingsDates.h"
 #include "store/EventStoreState.h"
+#include "store/JumpMark.h"
 #include "views/ControllerFixture.h"
 #include "views/ViewGlobals.h"
 
@@ -227,3 +228,30 @@ TEST_F(NavPaneSyncTest, AFileHandedOverByALaterStartIsImportedOnceNoDialogIsOpen
     EXPECT_EQ(imported, std::vector<std::string>{"/home/anna/Sommerfest.ics"});
     EXPECT_TRUE(pendingExternalImportPath.empty());
 }
+
+namespace {
+
+// A day moved onto today by key: the next step shows today in the calendar, once.
+TEST_F(NavPaneSyncTest, TheSelectedDayMovedOntoTodayBringsTheViewToToday)
+{
+    RestoreOnExit<CDate, bool, CDate> today{todayDate, isJumpMarkOn, jumpMarkDate};
+    todayDate = CDate(14, 3, 2025);
+    vert.setMarkedDate(CDate(10, 3, 2025));
+    pane.selected = CDate(10, 3, 2025);
+    lastSyncedNavDate = CDate(10, 3, 2025);
+    tick();
+
+    pane.selected = todayDate;
+    const std::size_t scrolls = mainView.vScrolls.size();
+    tick();
+    EXPECT_FALSE(vert.isTodayJumpPending());
+    EXPECT_GT(mainView.vScrolls.size(), scrolls) << "the view scrolled to today";
+    EXPECT_EQ(jumpMarkDate, todayDate);
+    EXPECT_EQ(vert.getCurrentDoc()->curDate, todayDate);
+
+    const std::size_t after = mainView.vScrolls.size();
+    tick();
+    EXPECT_EQ(mainView.vScrolls.size(), after) << "once";
+}
+
+}  // namespace

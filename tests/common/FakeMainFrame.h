@@ -25,6 +25,9 @@ public:
     void restoreFromTray() override { ++trayRestores; }
     void hideToTray() override { ++trayHides; }
     void closeForExit() override { ++exitCloses; }
+    bool isBarShown(Bar i_bar) const override { return i_bar == Bar::toolBar ? toolBarShown : statusBarShown; }
+    void showBar(Bar i_bar, bool i_show) override { (i_bar == Bar::toolBar ? toolBarShown : statusBarShown) = i_show; }
+    void focusNextPane(bool i_forward) override { paneSteps += i_forward ? 1 : -1; }
 
     MainWndPlacement shown;
     std::string title;
@@ -36,6 +39,9 @@ public:
     int trayHides = 0;
     int exitCloses = 0;
     int viewActivations = 0;
+    bool toolBarShown = true;
+    bool statusBarShown = true;
+    int paneSteps = 0;
 
 private:
     ScopedMainFrameInfo installed{*this};

@@ -2,7 +2,7 @@
 
 #include "datetime/CDate.h"
 #include "fileformats/ExportState.h"
-#include "navigation/GoToLine.h"
+#include "store/JumpMark.h"
 #include "navigation/QorQuickInfo.h"
 #include "views/PaintPassState.h"
 #include "render/ViewLookPalette.h"
@@ -20,6 +20,7 @@
 #include "store/EventStoreState.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -403,33 +404,32 @@ TEST_F(DrawnEvents, SelectedEventsAreInvertedAndImportedOnesMarked)
     EXPECT_EQ(dispEvtArray[1].guiIdx, 1);
 }
 
-TEST_F(DrawnEvents, TheGoToLineIsDrawnInverted)
+// The calendar counts what it shows for the status line: events that pass the filters, events of
+// the shown rows, holidays and summer-time changes; a page or a text file leaves the counts alone.
+TEST_F(DrawnEvents, TheDrawCountsWhatTheRowsShow)
 {
-    RestoreOnExit<CDate, bool, bool> goToLine{goToLineDate, goToLineActive, CfgVars::doInvertCompleteGoToLine};
-    const CDate day(12, 3, 2025);
-    goToLineDate = day;
-    goToLineActive = true;
-    show({{makeDatedEvent(day, -1, "Gewaehlt"), nullptr}, {makeDatedEvent(day, -1, "Offen"), nullptr}});
-    dispEvtArray[0].isSelected = true;
-    struct Case {
-        bool setting;
-        bool inverted;
-    };
-    for (const Case c : {Case{true, true}, Case{false, false}}) {
-        CfgVars::doInvertCompleteGoToLine = c.setting;
-        draw();
-        const int y = rowY(day) + curPrintDC.textYOffset;
-        const auto dateParts =
-            textsWhere([&](const Text& i_t) { return i_t.y == y && i_t.x < cal.view.getTextColumnX(); });
-        ASSERT_FALSE(dateParts.empty());
-        EXPECT_EQ(dateParts[0].textColour, c.inverted ? viewBgColour : gfx::blackColour) << c.setting;
-        EXPECT_EQ(dateParts[0].backColour, c.inverted ? gfx::blackColour : viewBgColour) << c.setting;
-        // On the go-to line a selected event looks unselected and the others selected.
-        const auto row = textsOfRow(day);
-        ASSERT_EQ(row.size(), 2u);
-        EXPECT_EQ(row[0].backColour == gfx::blackColour, !c.inverted) << c.setting;
-        EXPECT_EQ(row[1].backColour == gfx::blackColour, c.inverted) << c.setting;
-    }
+    RestoreOnExit<bool, bool> shown{CfgVars::doShowHiddenAlso, CfgVars::doShowHiddenOnly};
+    CfgVars::doShowHiddenAlso = CfgVars::doShowHiddenOnly = false;
+    CfgVars::doShowHolidays = true;
+    CfgVars::doShowSummerTimes = true;
+    Event hidden = makeDatedEvent(CDate(12, 3, 2025), -1, "Verborgen");
+    hidden.isHidden = true;
+    show({{makeDatedEvent(CDate(12, 3, 2025), -1, "Eins"), nullptr},
+          {hidden, nullptr},
+          {makeDatedEvent(CDate(2, 10, 2025), -1, "Zwei"), nullptr}});
+    cal.doc.getHolidayTable().buildForYear(2025);
+    int holidays = 0;
+    for (int day = 1; day <= 365; ++day)
+        holidays += cal.doc.getHolidayTable().getDay(day).isHoliday ? 1 : 0;
+    ASSERT_GT(holidays, 5);
+
+    draw();
+    EXPECT_EQ(cal.doc.getDisplayCounters(), (std::array<int, 4>{2, 3, holidays, 2}));
+
+    CfgVars::doShowHolidays = false;
+    CfgVars::doShowSummerTimes = false;
+    draw();
+    EXPECT_EQ(cal.doc.getDisplayCounters(), (std::array<int, 4>{2, 3, 0, 0}));
 }
 
 TEST_F(DrawnEvents, ACrowdedDayDrawsEveryTextInOrder)

@@ -209,6 +209,7 @@ std::string updateOf(const UpdateRule& i_rule)
     case UpdateKind::action: return "a" + std::to_string(i_rule.action);
     case UpdateKind::loaded: return "loaded";
     case UpdateKind::none: return "none";
+    case UpdateKind::frameBar: return "bar" + std::to_string(i_rule.action);
     }
     return {};
 }
@@ -233,13 +234,18 @@ TEST(CommandTableTest, EachIdHasOneRowAndTheRestAreInformationLinesKeysOrFrameCo
     std::set<int> others = ids;
     for (const ExpectedCommand& expected : expectedCommands)
         others.erase(expected.id);
-    // Information lines, the keys the framework handles itself, and the main frame's bars.
-    const std::set<int> notOfTheView{32989, 11,    33148, 33149, 33147, 33150, 33249, 33244, 33245, 33246,
-                                     33247, 33248, 33239, 33240, 33241, 33242, 33225, 33191, 33213, 57643,
-                                     57680, 57681, 59392, 59393};
+    // Information lines and undo have no handler; the panes' keys and the bars are the main
+    // frame's.
+    const std::set<int> withoutHandler{32989, 11,    33148, 33149, 33147, 33150, 33249, 33244, 33245, 33246,
+                                       33247, 33248, 33239, 33240, 33241, 33242, 33225, 33191, 33213, 57643};
+    const std::set<int> ofTheFrame{57680, 57681, 59392, 59393};
+    std::set<int> notOfTheView = withoutHandler;
+    notOfTheView.insert(ofTheFrame.begin(), ofTheFrame.end());
     EXPECT_EQ(others, notOfTheView);
-    for (const int id : notOfTheView)
+    for (const int id : withoutHandler)
         EXPECT_EQ(findCommandSpec(id)->handler, nullptr) << id;
+    for (const int id : ofTheFrame)
+        EXPECT_NE(findCommandSpec(id)->handler, nullptr) << id;
 }
 
 TEST(CommandTableTest, TheCloudCommandAndTheHiddenEventsHaveASecondPlaceWithTheirOwnText)

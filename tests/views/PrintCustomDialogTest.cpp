@@ -136,6 +136,28 @@ TEST_F(PrintCustomDialogTest, MarginsMustLieBetween0And3Centimetres)
     }
 }
 
+// A refused OK stores nothing: the valid fields beside a bad one are gone after Cancel.
+TEST_F(PrintCustomDialogTest, ARefusedOkKeepsEveryValueAsItWas)
+{
+    struct Case {
+        const char* percent;
+        const char* left;
+        const char* bottom;
+    };
+    for (const Case& c : {Case{"5", "2", "1,5"}, Case{"150", "2", "7"}, Case{"150", "9", "1"}}) {
+        const bool accepted = run([&](PrintCustomDialog& io_dialog) {
+            type(io_dialog, PCD_PERCENT_CTRLID, c.percent);
+            type(io_dialog, PCD_MARGIN_LEFT_CTRLID, c.left);
+            type(io_dialog, PCD_MARGIN_BOTTOM_CTRLID, c.bottom);
+            io_dialog.command(OK_CTRLID);
+        });
+        EXPECT_FALSE(accepted) << c.percent << " " << c.left << " " << c.bottom;
+        EXPECT_FLOAT_EQ(CfgVars::dpiFactor, 1.0f);
+        EXPECT_FLOAT_EQ(CfgVars::printMarginLeft, 0.5f);
+        EXPECT_FLOAT_EQ(CfgVars::printMarginLower, 0.5f);
+    }
+}
+
 TEST_F(PrintCustomDialogTest, OptionBoxesAreStoredAtOnceAndStayAfterCancel)
 {
     CfgVars::doPrintSepLines = false;

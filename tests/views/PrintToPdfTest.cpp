@@ -97,6 +97,104 @@ TEST_F(PrintToPdfTest, TheCalendarOfTwoWeeksWithNotesOnOnePage)
     EXPECT_FALSE(print.isRangeAnswered());
 }
 
+bool isWhite(const QColor& i_colour)
+{
+    return i_colour.red() > 245 && i_colour.green() > 245 && i_colour.blue() > 245;
+}
+
+bool isDark(const QColor& i_colour)
+{
+    return i_colour.red() < 100 && i_colour.green() < 100 && i_colour.blue() < 100;
+}
+
+// Columns 0 .. i_width - 1 of the page hold nothing but paper.
+bool isLeftMarginBlank(const QImage& i_page, int i_width)
+{
+    for (int y = 0; y < i_page.height(); ++y)
+        for (int x = 0; x < i_width; ++x)
+            if (!isWhite(i_page.pixelColor(x, y)))
+                return false;
+    return true;
+}
+
+// The right frame line: the rightmost mark on the page.
+int rightFrameX(const QImage& i_page)
+{
+    int frame = -1;
+    for (int y = 0; y < i_page.height(); ++y)
+        for (int x = i_page.width() - 1; x > frame; --x)
+            if (!isWhite(i_page.pixelColor(x, y))) {
+                frame = x;
+                break;
+            }
+    return frame;
+}
+
+// The first row below i_fromY whose pixel at i_x is neither white nor dark: a filled row.
+int firstFilledRowY(const QImage& i_page, int i_x, int i_fromY)
+{
+    // A fill is a patch of one colour, not the edge of a letter or a line.
+    for (int y = i_fromY; y + 3 < i_page.height(); ++y) {
+        const QColor c = i_page.pixelColor(i_x, y);
+        if (!isWhite(c) && !isDark(c) && i_page.pixelColor(i_x, y + 3) == c && i_page.pixelColor(i_x + 20, y) == c)
+            return y;
+    }
+    return -1;
+}
+
+// The first filled row's colour reaches the right frame line; gives a y inside that row.
+int expectFirstRowFilledToFrame(const QImage& i_page)
+{
+    // Far right, where no text of a row reaches.
+    const int firstRow = firstFilledRowY(i_page, i_page.width() * 4 / 5, 50);
+    EXPECT_GT(firstRow, 0);
+    const int y = std::max(0, firstRow) + 3;
+    const int frame = rightFrameX(i_page);
+    EXPECT_GT(frame, i_page.width() * 4 / 5);
+    EXPECT_FALSE(isWhite(i_page.pixelColor(std::max(0, frame - 3), y))) << "the fill reaches the frame line";
+    return y;
+}
+
+// At 80 dots per inch the margin of 1 cm is 31 pixels wide.
+constexpr int marginPx = 31;
+
+// A print from the middle of a month: the first week keeps its column, no stroke reaches into the
+// left margin and the row colours reach the right frame line.
+TEST_F(PrintToPdfTest, ThePageKeepsItsMarginsFrameAndWeekColumn)
+{
+    FwView view;
+    showView(view);
+    CfgVars::doPrintSepLines = true;
+    CfgVars::doPrintDataAreaColoredOnly = true;
+    const std::string path = printPdf("calendar-geometry");
+    const QImage page = renderPng(path);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(isLeftMarginBlank(page, marginPx - 2));
+
+    const std::vector<std::string> text = pdfText(path);
+    EXPECT_TRUE(matchesLine(text, "KW")) << "the label";
+
+    // The row of 25 March: its colour runs from the date column to the right frame line.
+    const int y = expectFirstRowFilledToFrame(page);
+    // Left of the date column, in the week column, the paper stays white.
+    int weekColumnWhite = 0;
+    for (int x = marginPx + 3; x < marginPx + 12; ++x)
+        weekColumnWhite += isWhite(page.pixelColor(x, y)) ? 1 : 0;
+    EXPECT_GE(weekColumnWhite, 7) << "the week column is not filled";
+}
+
+TEST_F(PrintToPdfTest, TheListRowsReachTheRightFrameLine)
+{
+    FwView view;
+    showView(view);
+    activeViewController->switchToListView();
+    CfgVars::doPrintDataAreaColoredOnly = true;
+    const QImage page = renderPng(printPdf("list-geometry"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_TRUE(isLeftMarginBlank(page, marginPx - 2));
+    expectFirstRowFilledToFrame(page);
+}
+
 TEST_F(PrintToPdfTest, TheListOfTheRangeOnOnePage)
 {
     FwView view;

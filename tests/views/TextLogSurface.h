@@ -13,6 +13,9 @@ public:
         int x;
         int y;
         std::string text;
+        int width;                // as the target measures it
+        gfx::Colour textColour;   // the colours when it was drawn
+        gfx::Colour backColour;
     };
 
     explicit TextLogSurface(gfx::Surface& io_target) : target(io_target) {}
@@ -28,7 +31,8 @@ public:
     }
     void textOut(int i_x, int i_y, std::string_view i_text) override
     {
-        texts.push_back({i_x, i_y, std::string(i_text)});
+        texts.push_back({i_x, i_y, std::string(i_text), target.measureText(i_text).width, target.getTextColour(),
+                         target.getBackgroundColour()});
         target.textOut(i_x, i_y, i_text);
     }
     gfx::Colour getTextColour() const override { return target.getTextColour(); }

@@ -76,8 +76,12 @@ TEST_F(ListController, HeightQueriesOutsideTheListAreReported)
     showWindow(150);
     CfgVars::actViewCateg = 1;
     const int reports = getInternalErrorCount();
+    testing::internal::CaptureStderr();
     EXPECT_GT(view.getListHeightB(), 0);
+    const std::string report = testing::internal::GetCapturedStderr();
     EXPECT_EQ(getInternalErrorCount(), reports + 1);
+    // In the program's own words, without a source path or line.
+    EXPECT_EQ(report, "Interner Fehler: Die Liste wird vermessen, obwohl die Kalenderansicht eingestellt ist.\n");
 }
 
 TEST_F(ListController, HitTestFindsTheFirstEventOfARow)

@@ -147,7 +147,9 @@ TEST_F(ViewTogglesTest, TheCalendarShowsTheRememberedYearUnlessItIsUnsetOrTheFir
         EXPECT_EQ(activeViewController, &vert);
         EXPECT_EQ(displayPeriod.start, CDate(1, 1, c.year));
         EXPECT_EQ(displayPeriod.end, CDate(31, 12, c.year));
-        EXPECT_EQ(list.navSteps.back(), 6);
+        // The calendar controller comes back to its own position, not the list.
+        ASSERT_FALSE(vert.navSteps.empty());
+        EXPECT_EQ(vert.navSteps.back(), 6);
     }
     // With the move to today on the remembered year is passed over; the document's day becomes
     // the calendar's selected day.

@@ -1,0 +1,262 @@
+// Roads through the real main view over the calendar file of 2024, by keys and clicks as the user
+// takes them: the way back from the list, the special lists, the jump mark, the Ctrl+click in the
+// list and the sun-time column.
+#include "ReviewRenderFixture.h"
+#include "fileformats/ImportDriverState.h"
+#include "navigation/FindCommands.h"
+#include "navigation/FindState.h"
+#include "navigation/Navigation.h"
+#include "render/ViewLookPalette.h"
+#include "store/JumpMark.h"
+#include "views/CommandActions.h"
+
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Text = TextLogSurface::Text;
+
+class ViewRoadsTest : public ReviewRenderFixture {
+protected:
+    ViewRoadsTest()
+    {
+        CfgVars::doMoveToToday = false;
+        CfgVars::doShowSunTimes = false;
+        view.resize(1600, 1000);
+        view.onInitialUpdate();
+        viewsReady = true;
+    }
+    ~ViewRoadsTest() override { viewsReady = false; }
+
+    // A key with Ctrl (and Shift), pressed and released as the keyboard does it.
+    void typeCtrl(Qt::Key i_key, bool i_shift = false)
+    {
+        const Qt::KeyboardModifiers mods = i_shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+        QTest::keyPress(&view, Qt::Key_Control, Qt::ControlModifier);
+        if (i_shift)
+            QTest::keyPress(&view, Qt::Key_Shift, mods);
+        QTest::keyClick(&view, i_key, mods);
+        if (i_shift)
+            QTest::keyRelease(&view, Qt::Key_Shift, Qt::ControlModifier);
+        QTest::keyRelease(&view, Qt::Key_Control, Qt::NoModifier);
+    }
+
+    // A left click at document position (i_x, i_y) of the active view, with the modifiers held.
+    void clickAt(int i_x, int i_y, Qt::KeyboardModifiers i_mods = Qt::NoModifier)
+    {
+        if (i_mods.testFlag(Qt::ControlModifier))
+            QTest::keyPress(&view, Qt::Key_Control, Qt::ControlModifier);
+        const QPoint at(i_x - view.getHScrollPos(), i_y - view.getVScrollPos());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, i_mods, at);
+        if (i_mods.testFlag(Qt::ControlModifier))
+            QTest::keyRelease(&view, Qt::Key_Control, Qt::NoModifier);
+    }
+
+    void paint() { view.viewport()->grab(); }
+
+    // The dates of the day rows the view shows, from the date cells it draws.
+    std::vector<std::string> datesInSight()
+    {
+        paint();
+        std::vector<std::string> dates;
+        const int textX = activeViewController->getTextColumnX();
+        const int top = view.getVScrollPos();
+        for (const Text& text : textsAt(view, top)) {
+            if (text.x < textX && text.y >= top && text.y < top + view.viewport()->height() &&
+                text.text.size() == 3 && text.text[2] == '.')
+                dates.push_back(std::to_string(text.y) + ":" + text.text);
+        }
+        return dates;
+    }
+
+    ViewBase& calendar() { return *calendarViewController; }
+
+    FwView view;
+    RestoreOnExit<bool, bool, bool, bool, int, int> modes{isLastImportListMode, isSearchResultListMode,
+                                                           isCloudFileListMode, isJumpMarkOn, savedActView,
+                                                           savedActViewCateg};
+    RestoreOnExit<bool, bool, bool> settingsToo{CfgVars::doInvertCompleteGoToLine, importDoneSinceStart,
+                                                CfgVars::enablePureLetterShortcuts};
+};
+
+// Back from the list the calendar shows the rows it showed before, the selected day among them.
+TEST_F(ViewRoadsTest, BackFromTheListTheCalendarShowsTheSameRows)
+{
+    const CDate day(15, 12, 2024);
+    view.verticalScrollBar()->setValue(calendar().getRowYOfDate(CDate(1, 12, 2024)));
+    paint();
+    clickAt(1500, calendar().getRowYOfDate(day) + 2);
+    ASSERT_EQ(currentDoc->curDate, day);
+    const int top = view.getVScrollPos();
+    const std::vector<std::string> before = datesInSight();
+    ASSERT_FALSE(before.empty());
+
+    typeCtrl(Qt::Key_L);
+    ASSERT_EQ(CfgVars::actView, 3);
+    paint();
+    typeCtrl(Qt::Key_K);
+    ASSERT_EQ(CfgVars::actView, 2);
+    EXPECT_EQ(view.getVScrollPos(), top);
+    EXPECT_EQ(datesInSight(), before);
+    EXPECT_EQ(calendarDoc->curDate, day);
+}
+
+// The last import's list is left by Ctrl+K, K, the menu entry and the toolbar button, for the
+// view shown before it.
+TEST_F(ViewRoadsTest, TheLastImportListIsLeftByEveryWayToTheCalendar)
+{
+    importDoneSinceStart = true;
+    const std::vector<std::function<void()>> ways{
+        [this] { typeCtrl(Qt::Key_K); },
+        [this] {
+            CfgVars::enablePureLetterShortcuts = true;
+            QTest::keyClick(&view, Qt::Key_K);
+        },
+        [] { dispatchCommand(32869); },
+        [] { dispatchCommand(32812); },
+    };
+    QMainWindow window;
+    commandActions(window);
+    for (std::size_t way = 0; way < ways.size(); ++way) {
+        SCOPED_TRACE(way);
+        ASSERT_EQ(CfgVars::actView, 2);
+        savedActView = CfgVars::actView;
+        savedActViewCateg = CfgVars::actViewCateg;
+        isLastImportListMode = true;
+        activeViewController->switchToListView();
+        ASSERT_EQ(CfgVars::actView, 3);
+        ways[way]();
+        EXPECT_FALSE(isLastImportListMode);
+        EXPECT_EQ(CfgVars::actView, 2);
+        EXPECT_EQ(activeViewController, calendarViewController);
+    }
+}
+
+// "Event in Kalenderansicht" from the last import's list shows the event in the calendar, and
+// does not leave the list on the screen with the calendar's period changed behind it.
+TEST_F(ViewRoadsTest, TheEventOfTheLastImportListIsShownInTheCalendar)
+{
+    savedActView = 3;
+    savedActViewCateg = 2;
+    activeViewController->switchToListView();
+    isLastImportListMode = true;
+    listViewController->refreshAfterChange(0, 0, false, false, -1, false);
+    paint();
+    Event* dentist = nullptr;
+    for (int i = 0; i <= lastNormEvtIdx; ++i)
+        if (normEvtArray[i].text == "Zahnarzt Dr. Berger")
+            dentist = &normEvtArray[i];
+    ASSERT_NE(dentist, nullptr);
+    listViewController->getSelectionList()->add(dentist);
+
+    typeCtrl(Qt::Key_K, true);
+    EXPECT_FALSE(isLastImportListMode);
+    ASSERT_EQ(CfgVars::actView, 2);
+    EXPECT_EQ(calendar().getSelectionList()->getCount(), 1u);
+    EXPECT_EQ(calendar().getSelectionList()->getFirst().text, "Zahnarzt Dr. Berger");
+    const int rowY = calendar().getRowYOfDate(CDate(27, 3, 2024));
+    EXPECT_GE(rowY, view.getVScrollPos());
+    EXPECT_LT(rowY, view.getVScrollPos() + view.viewport()->height());
+}
+
+// The row a jump went to is drawn inverted, with the setting, until a click ends the mark.
+TEST_F(ViewRoadsTest, TheRowOfAJumpIsMarkedUntilAClick)
+{
+    CfgVars::doInvertCompleteGoToLine = true;
+    const CDate day(20, 6, 2024);
+    calendar().getNavigation().showDateInCalView(day, std::string(), true, 0.3f);
+    EXPECT_TRUE(isJumpMarkOn);
+    EXPECT_EQ(jumpMarkDate, day);
+    const auto dateCellOf = [this](const CDate& i_day) {
+        paint();
+        const int y = calendar().getRowYOfDate(i_day);
+        for (const Text& text : textsAt(view, view.getVScrollPos())) {
+            if (text.x >= calendar().getTimeColumnX() && text.x < calendar().getTextColumnX() && text.y >= y &&
+                text.y < y + calendar().getLineHeight())
+                return text;
+        }
+        return Text{};
+    };
+    const Text marked = dateCellOf(day);
+    const Text next = dateCellOf(day.getNextDay());
+    ASSERT_FALSE(marked.text.empty());
+    EXPECT_EQ(marked.textColour, next.backColour) << "text and background change places";
+    EXPECT_EQ(marked.backColour, next.textColour);
+
+    clickAt(1500, calendar().getRowYOfDate(CDate(25, 6, 2024)) + 2);
+    EXPECT_FALSE(isJumpMarkOn);
+    const Text after = dateCellOf(day);
+    EXPECT_EQ(after.textColour, next.textColour);
+    EXPECT_EQ(after.backColour, next.backColour);
+}
+
+// Ctrl+click on the selected event of the list shows it in the calendar.
+TEST_F(ViewRoadsTest, ACtrlClickOnTheSelectedEventOfTheListOpensItInTheCalendar)
+{
+    typeCtrl(Qt::Key_L);
+    ASSERT_EQ(CfgVars::actView, 3);
+    paint();
+    // The first event row of the list in sight.
+    const Event* shown = nullptr;
+    for (int i = 0; i <= lastDispEvtIdx && shown == nullptr; ++i)
+        if (dispEvtArray[i].pos.y > view.getVScrollPos() && dispEvtArray[i].pos.xStart >= 0)
+            shown = &dispEvtArray[i];
+    ASSERT_NE(shown, nullptr);
+    const std::string text = shown->text;
+    const int x = (shown->pos.xStart + shown->pos.xEnd) / 2;
+    const int y = shown->pos.y + 2;
+    clickAt(x, y);
+    ASSERT_EQ(listViewController->getSelectionList()->getCount(), 1u);
+    ASSERT_EQ(listViewController->getSelectionList()->getFirst().text, text);
+    clickAt(x, y, Qt::ControlModifier);
+    ASSERT_EQ(CfgVars::actView, 2);
+    EXPECT_EQ(calendar().getSelectionList()->getFirst().text, text);
+}
+
+// A click ends the search position: the next search counts again from the start.
+TEST_F(ViewRoadsTest, AClickResetsTheSearchPosition)
+{
+    findHitIndex = 3;
+    firstHitDate = CDate(1, 3, 2024);
+    lastHitDate = CDate(1, 4, 2024);
+    clickAt(1500, calendar().getRowYOfDate(CDate(5, 1, 2024)) + 2);
+    EXPECT_EQ(findHitIndex, -1);
+    EXPECT_TRUE(firstHitDate.isNullDate());
+    EXPECT_TRUE(lastHitDate.isNullDate());
+}
+
+// The sun times begin behind the date column at every font size: no date text overlaps them.
+TEST_F(ViewRoadsTest, TheSunTimesBeginBehindTheDateColumnAtEveryFontSize)
+{
+    for (const int points : {-8, -12, -16, -24}) {
+        SCOPED_TRACE(points);
+        CfgVars::fontPointSize = points;
+        CfgVars::doShowSunTimes = true;
+        FwView sized;
+        sized.resize(1600, 1000);
+        sized.onInitialUpdate();
+        const QImage image = render(sized, calendar().getRowYOfDate(CDate(10, 11, 2024)),
+                                    QStringLiteral("FwView-sun-times-%1").arg(-points));
+        const std::vector<Text> texts = textsAt(sized, sized.getVScrollPos());
+        int pairs = 0;
+        for (const Text& sun : texts) {
+            if (sun.text.find(':') == std::string::npos || sun.x > calendar().getEventTextX())
+                continue;
+            for (const Text& date : texts) {
+                if (date.y != sun.y || date.x >= sun.x || date.text.find(':') != std::string::npos)
+                    continue;
+                ++pairs;
+                EXPECT_LE(date.x + date.width, sun.x) << date.text << " / " << sun.text;
+            }
+        }
+        EXPECT_GT(pairs, 20);
+    }
+}
+
+}  // namespace
