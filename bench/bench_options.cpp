@@ -2,6 +2,9 @@
 #include "SeededCalendarView.h"
 
 #include "options/OptAllViewsFilterPage.h"
+#include "options/OptConfirmPage.h"
+#include "options/OptEventInputPage.h"
+#include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsDialog.h"
 
@@ -36,40 +39,47 @@ static void BM_OptionsSheetOpen(benchmark::State& state)
 BENCHMARK(BM_OptionsSheetOpen)->Arg(OptStartEndPathes::pageIndex)->Arg(OptAllViewsFilterPage::pageIndex)
     ->Unit(benchmark::kMillisecond);
 
-// A page switch with the new page painted (goal: 16 ms): a first visit makes the page's controls
-// (argument 1), a later one only fills them (0).
+// A page switch from the start page to the page of argument 0, with that page painted (goal:
+// 16 ms): a first visit makes the page's controls (argument 1 is 1), a later one only fills them
+// (0; the way back to the start page is measured too). grab() paints the whole sheet whether or not
+// the offscreen window has been exposed yet.
 static void BM_OptionsPageSwitch(benchmark::State& state)
 {
     const OffscreenApplication<QApplication> widgets;
-    const bool firstVisit = state.range(0) != 0;
+    const int page = static_cast<int>(state.range(0));
+    const bool firstVisit = state.range(1) != 0;
     OptionsDialog sheet(OptStartEndPathes::pageIndex);
     QTimer::singleShot(0, &sheet, [&] {
-        int target = OptAllViewsFilterPage::pageIndex;
+        int target = page;
         for (auto _ : state) {
             if (firstVisit) {
                 state.PauseTiming();
-                // A fresh sheet each round, so that the filter page is new again.
+                // A fresh sheet each round, so that the page is new again.
                 auto fresh = std::make_unique<OptionsDialog>(OptStartEndPathes::pageIndex);
                 fresh->show();
                 fresh->showPageOfIndex(OptStartEndPathes::pageIndex);
                 state.ResumeTiming();
-                fresh->showPageOfIndex(OptAllViewsFilterPage::pageIndex);
-                fresh->repaint();
+                fresh->showPageOfIndex(page);
+                (void)fresh->grab();
                 state.PauseTiming();
                 fresh.reset();
                 state.ResumeTiming();
             } else {
                 sheet.showPageOfIndex(target);
-                sheet.repaint();
-                target = target == OptAllViewsFilterPage::pageIndex ? OptStartEndPathes::pageIndex
-                                                                    : OptAllViewsFilterPage::pageIndex;
+                (void)sheet.grab();
+                target = target == page ? OptStartEndPathes::pageIndex : page;
             }
         }
         sheet.done(ui::IDCANCEL_DLGRESULT);
     });
     sheet.doModal();
 }
-BENCHMARK(BM_OptionsPageSwitch)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptionsPageSwitch)
+    ->ArgNames({"page", "first"})
+    ->ArgsProduct({{OptAllViewsFilterPage::pageIndex, OptEventInputPage::pageIndex, OptReminderPage::pageIndex,
+                    OptConfirmPage::pageIndex},
+                   {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 // "Geburtstage anzeigen" ticked on the filter page with the seeded calendar open (argument 1),
 // against the view menu's toggle of the same setting (0); each with the view's refresh (goal: the
