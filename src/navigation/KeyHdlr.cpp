@@ -207,7 +207,7 @@ void KeyHdlr::returnToLastView()
         if (wasCloudList) {
             // Leaving the cloud list ends its connection.
             cloudDisconnect();
-            isCloudFileListShown = false;
+            leaveCloudListMode();
         }
         isSearchResultListMode = false;
         isLastImportListMode = false;

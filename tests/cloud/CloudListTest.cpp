@@ -1,11 +1,13 @@
 #include "CloudTestSetup.h"
 
+#include "cloud/CloudCatalogClicks.h"
 #include "cloud/CloudCatalogView.h"
 #include "cloud/CloudListHitRects.h"
 #include "cloud/CloudLocalCopy.h"
 #include "common/RestoreOnExit.h"
 #include "foundation/FileSystemNames.h"
 #include "settings/DisplayFont.h"
+#include "store/EventStoreState.h"
 #include "system/ShellFolders.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,17 @@ TEST_F(CloudListHitTest, NoRecordsHitNothing)
 {
     cloudListHitRects.clear();
     EXPECT_EQ(findCloudListEntryAt(10, 20), -1);
+}
+
+TEST(CloudListMode, ShowingAndLeavingKeepBothFlagsInStep)
+{
+    const RestoreOnExit<bool, bool> kept(isCloudFileListShown, isCloudFileListMode);
+    showCloudListMode();
+    EXPECT_TRUE(isCloudFileListShown);
+    EXPECT_TRUE(isCloudFileListMode);
+    leaveCloudListMode();
+    EXPECT_FALSE(isCloudFileListShown);
+    EXPECT_FALSE(isCloudFileListMode);
 }
 
 TEST(CloudLeftoverCopies, OpeningTheListRemovesOnlyHashedRegularFiles)
