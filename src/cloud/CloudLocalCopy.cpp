@@ -37,3 +37,31 @@ bool keepCloudLocalCopy(const std::string& i_remotePath, std::string_view i_byte
     rememberImportDownload(fromFsPath(path));
     return true;
 }
+
+namespace {
+
+bool isHashedLocalFileName(const std::string& i_name)
+{
+    if (i_name.size() != localNameDigits)
+        return false;
+    for (const char c : i_name) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void removeLeftoverCloudLocalCopies()
+{
+    std::error_code error;
+    std::filesystem::directory_iterator item(toFsPath(getEnvVarDirStr()), error);
+    for (; !error && item != std::filesystem::directory_iterator(); item.increment(error)) {
+        std::error_code statusError;
+        if (item->is_symlink(statusError) || !item->is_regular_file(statusError))
+            continue;
+        if (isHashedLocalFileName(fromFsPath(item->path().filename())))
+            std::filesystem::remove(item->path(), statusError);
+    }
+}

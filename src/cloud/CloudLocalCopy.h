@@ -17,3 +17,7 @@ std::filesystem::path cloudLocalCopyPath(const std::string& i_remotePath);
 // Writes the complete file under a temporary name and renames it only then, private to the user,
 // and records it as the import's download. False, with nothing left behind, on any failure.
 bool keepCloudLocalCopy(const std::string& i_remotePath, std::string_view i_bytes);
+
+// Removes the copies a killed run left in the download folder: regular files named by exactly
+// 32 lower-case hex digits. Links and other names are left alone.
+void removeLeftoverCloudLocalCopies();

@@ -205,7 +205,7 @@ void KeyHdlr::returnToLastView()
         if (wasCloudList) {
             // Leaving the cloud list ends its connection.
             cloudDisconnect();
-            isCloudFileListShown = false;
+            leaveCloudListMode();
         }
         isSearchResultListMode = false;
         isLastImportListMode = false;

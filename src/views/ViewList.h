@@ -58,7 +58,8 @@ public:
     virtual void drawImportedScreenOnlyNotice();
     virtual void drawCloudListScreenOnlyNotice();
     // The hints above the cloud file list and the six ways back to the calendar.
-    virtual void drawCloudListHeader();
+    // Returns the width the header needs from the document's left edge.
+    virtual int drawCloudListHeader();
     int getIndentedTextX() const override { return 0; }
     // Built of the widths the last measuring found: two day numbers, the year, a short date and
     // room for the days to today (the relative-days text on the screen when it is shown, a digit

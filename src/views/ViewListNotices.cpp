@@ -11,6 +11,7 @@
 #include "views/ListColours.h"
 #include "views/ListTextWriter.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -32,6 +33,18 @@ void printNotice(std::string_view i_text, gfx::Colour i_colour, gfx::Colour i_ba
     std::vector<std::string> lines;
     ListTextWriter writer(curPrintDC, i_lineHeight, i_colour, lines);
     writer.write(i_text);
+}
+
+// The width of the widest of i_text's lines in the surface's font.
+int widestLineWidth(const gfx::Surface& i_surface, std::string_view i_text)
+{
+    int widest = 0;
+    for (std::size_t start = 0; start < i_text.size();) {
+        const std::size_t end = std::min(i_text.find('\n', start), i_text.size());
+        widest = std::max(widest, i_surface.measureText(i_text.substr(start, end - start)).width);
+        start = end + 1;
+    }
+    return widest;
 }
 
 }  // namespace
@@ -63,23 +76,28 @@ void ViewList::drawCloudListScreenOnlyNotice()
                 listColours::notice, listColours::noticeBack, getLineHeight());
 }
 
-void ViewList::drawCloudListHeader()
+int ViewList::drawCloudListHeader()
 {
     gfx::Surface* surface = curPrintDC.cdc;
     if (surface == nullptr)
-        return;
+        return 0;
     const int line = getLineHeight();
     const TextColourScope restored(*surface);
     curPrintDC.setBkColor(viewBgColour);
     curPrintDC.y += truncated(line * 0.85);
     std::vector<std::string> lines;
     ListTextWriter writer(curPrintDC, line, listColours::cloudHeader, lines);
+    int right = 0;
+    const auto writeHints = [&](std::string_view i_hints) {
+        right = std::max(right, curPrintDC.lineStartX + widestLineWidth(*surface, i_hints));
+        writer.write(i_hints);
+    };
     if (cloudCatalogFormat == 1) {
-        writer.write("Wechseln in ein Cloud-Unterverzeichnis:  Mausklick auf Cloud-Verzeichnis-Eintrag (blau)\n"
+        writeHints("Wechseln in ein Cloud-Unterverzeichnis:  Mausklick auf Cloud-Verzeichnis-Eintrag (blau)\n"
                      "Zurück ins zuletzt angesehene Cloud-Unterverzeichnis: Umsch + BACKSPACE-Taste oder erneuter "
                      "Mausklick\n"_w1252);
     } else if (cloudCatalogFormat == 2) {
-        writer.write("Kurzbeschreibung anzeigen oder Kalenderdatei importieren:  Mausklick auf Cloud-Datei-Eintrag "
+        writeHints("Kurzbeschreibung anzeigen oder Kalenderdatei importieren:  Mausklick auf Cloud-Datei-Eintrag "
                      "(orange)\nZurück zur obersten Cloud-Verzeichnis-Ebene: Mausklick auf obersten Eintrag oder "
                      "BACKSPACE-Taste\n(vorher ggf.in Ansicht klicken)\n"_w1252);
     }
@@ -87,6 +105,7 @@ void ViewList::drawCloudListHeader()
     curPrintDC.y += truncated(line * 0.65);
     curPrintDC.x = curPrintDC.lineStartX;
     writer.write("Zurück zur letzten lokalen Ansicht:  Einen dieser 6 Wege wählen:"_w1252);
+    right = std::max(right, curPrintDC.x);
     curPrintDC.y += line;
     curPrintDC.x = curPrintDC.lineStartX;
     writer.setBaseColour(adjustColourLightness(weekendBgColour, true, 1.32f));
@@ -103,10 +122,12 @@ void ViewList::drawCloudListHeader()
     };
     for (const std::string_view way : ways) {
         writer.write(std::string(1, bullet) + "  " + std::string(way));
+        right = std::max(right, curPrintDC.x);
         curPrintDC.y += line;
         curPrintDC.x = curPrintDC.lineStartX;
     }
     cloudHeaderLines = 10;
     if (!wasBold)
         selectNormalDisplayFont(*surface);
+    return right;
 }

@@ -196,8 +196,7 @@ TEST_F(KeyTableTest, EscapeLeavesTheCloudListAndClosesItsConnection)
     ASSERT_EQ(server.connectAndLogin("7F000001", {}, [] { return std::optional<std::string>("geheim"); }), 0);
     const RestoreOnExit<int, bool, bool> kept(CfgVars::actView, isCloudFileListShown, cloudConnected);
     CfgVars::actView = CfgVars::listViewNum;
-    isCloudFileListMode = true;
-    isCloudFileListShown = true;
+    showCloudListMode();
     cloudConnected = true;
     press(VK_ESCAPE, none);
     EXPECT_FALSE(cloudConnected);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -68,6 +70,26 @@ TEST_F(ListController, CloudCataloguesOfTenEntriesGetNarrowerLines)
     EXPECT_EQ(view.getListHeightC(), 8 * static_cast<int>(line * 1.6));
     view.setCloudListCounts(10, 5, 1);
     EXPECT_EQ(view.getListHeightC(), 8 * static_cast<int>(line * 1.3));
+}
+
+// The header tells how wide it is: as far as its widest drawn line reaches, for both levels.
+TEST_F(ListController, TheCloudListHeaderReturnsTheRightEndOfItsWidestLine)
+{
+    const RestoreOnExit<PrintDC> cursor(curPrintDC);
+    for (const int level : {1, 2}) {
+        list.surface.texts.clear();
+        curPrintDC = PrintDC(&list.surface, &view);
+        curPrintDC.xOrg = curPrintDC.yOrg = 0;
+        curPrintDC.x = curPrintDC.lineStartX = 25;
+        curPrintDC.y = 0;
+        view.setCloudListCounts(3, 5, level);
+        const int width = view.drawCloudListHeader();
+        int right = 0;
+        for (const RecordingSurface::Text& text : list.surface.texts)
+            right = std::max(right, text.x + text.width);
+        ASSERT_FALSE(list.surface.texts.empty());
+        EXPECT_EQ(width, right) << level;
+    }
 }
 
 // Asked outside the list the queries report the inconsistency and still answer.
