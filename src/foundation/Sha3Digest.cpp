@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -101,9 +102,14 @@ void Sha3Digest::reset()
 void Sha3Digest::absorbBlock(const std::uint8_t* i_block)
 {
     for (std::size_t lane = 0; lane < rateBytes / 8; ++lane) {
+        // A lane is its eight bytes in little-endian order: on such a machine one load.
         std::uint64_t value = 0;
-        for (std::size_t i = 0; i < 8; ++i)
-            value |= std::uint64_t{i_block[8 * lane + i]} << (8 * i);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, i_block + 8 * lane, sizeof(value));
+        } else {
+            for (std::size_t i = 0; i < 8; ++i)
+                value |= std::uint64_t{i_block[8 * lane + i]} << (8 * i);
+        }
         lanes[lane] ^= value;
     }
     keccakF1600(lanes);
