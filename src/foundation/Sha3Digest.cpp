@@ -54,7 +54,7 @@ static_assert(roundConstants[0] == 0x0000000000000001 && roundConstants[1] == 0x
               roundConstants[23] == 0x8000000080008008);
 static_assert(rhoOffsets[1] == 1 && rhoOffsets[2] == 62 && rhoOffsets[24] == 14);
 
-// The lane that the pi step moves into each place (index x + 5 * y), and its rho rotation.
+// The lane whose value the pi step moves to each place (index x + 5 * y).
 constexpr std::array<std::size_t, 25> makePiSources()
 {
     std::array<std::size_t, 25> sources{};
