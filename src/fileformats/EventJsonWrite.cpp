@@ -87,28 +87,40 @@ void appendKey(std::string& io_out, std::string_view i_key)
     io_out += "\":";
 }
 
+// The characters of a stored text that its entry cannot take as they are.
+constexpr std::array<bool, 256> entryTextSpecials = [] {
+    std::array<bool, 256> specials{};
+    specials[static_cast<unsigned char>('\r')] = true;
+    specials[static_cast<unsigned char>('\n')] = true;
+    specials[static_cast<unsigned char>('"')] = true;
+    return specials;
+}();
+
 // Stored texts hold a line break as the line-break mark and a double quote with a backslash
 // before it. A text that does not keep to this would break its line or its quotes and lose
-// every field after it, so it is brought into that form on the way out.
+// every field after it, so it is brought into that form on the way out. The runs between such
+// characters are copied whole.
 void appendEntryText(std::string& io_out, std::string_view i_text)
 {
-    if (i_text.find_first_of("\r\n\"") == std::string_view::npos) {
-        io_out += i_text;
-        return;
-    }
     const std::size_t start = io_out.size();
+    std::size_t runStart = 0;
     for (std::size_t i = 0; i < i_text.size(); ++i) {
         const char ch = i_text[i];
-        if (ch == '\r' || ch == '\n') {
+        if (!entryTextSpecials[static_cast<unsigned char>(ch)])
+            continue;
+        io_out.append(i_text.data() + runStart, i - runStart);
+        if (ch == '"') {
+            if (io_out.size() == start || io_out.back() != '\\')
+                io_out += '\\';
+            io_out += ch;
+        } else {
             if (ch == '\r' && i + 1 < i_text.size() && i_text[i + 1] == '\n')
                 ++i;
             io_out += lineBreakMarkStr;
-        } else {
-            if (ch == '"' && (io_out.size() == start || io_out.back() != '\\'))
-                io_out += '\\';
-            io_out += ch;
         }
+        runStart = i + 1;
     }
+    io_out.append(i_text.data() + runStart, i_text.size() - runStart);
 }
 
 void appendQuotedText(std::string& io_out, std::string_view i_key, std::string_view i_text)

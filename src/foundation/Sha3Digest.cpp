@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace {
 
@@ -53,36 +54,46 @@ static_assert(roundConstants[0] == 0x0000000000000001 && roundConstants[1] == 0x
               roundConstants[23] == 0x8000000080008008);
 static_assert(rhoOffsets[1] == 1 && rhoOffsets[2] == 62 && rhoOffsets[24] == 14);
 
-// Keccak-f[1600]: theta, rho, pi, chi and iota for each of the 24 rounds.
+// The lane whose value the pi step moves to each place (index x + 5 * y).
+constexpr std::array<std::size_t, 25> makePiSources()
+{
+    std::array<std::size_t, 25> sources{};
+    for (std::size_t x = 0; x < 5; ++x) {
+        for (std::size_t y = 0; y < 5; ++y)
+            sources[x + 5 * y] = (x + 3 * y) % 5 + 5 * x;
+    }
+    return sources;
+}
+
+constexpr std::array<std::size_t, 25> piSources = makePiSources();
+
+// Keccak-f[1600]: theta, rho, pi, chi and iota for each of the 24 rounds. The loops have fixed
+// counts and are unrolled whole, so that the lanes stay in registers.
 void keccakF1600(std::array<std::uint64_t, 25>& io_lanes)
 {
+    std::array<std::uint64_t, 25> lanes = io_lanes;
     for (const std::uint64_t roundConstant : roundConstants) {
         std::array<std::uint64_t, 5> column;
+#pragma GCC unroll 5
         for (std::size_t x = 0; x < 5; ++x)
-            column[x] = io_lanes[x] ^ io_lanes[x + 5] ^ io_lanes[x + 10] ^ io_lanes[x + 15] ^ io_lanes[x + 20];
-        for (std::size_t x = 0; x < 5; ++x) {
-            const std::uint64_t d = column[(x + 4) % 5] ^ std::rotl(column[(x + 1) % 5], 1);
-            for (std::size_t y = 0; y < 5; ++y)
-                io_lanes[x + 5 * y] ^= d;
-        }
-
+            column[x] = lanes[x] ^ lanes[x + 5] ^ lanes[x + 10] ^ lanes[x + 15] ^ lanes[x + 20];
         std::array<std::uint64_t, 25> moved;
-        for (std::size_t x = 0; x < 5; ++x) {
-            for (std::size_t y = 0; y < 5; ++y) {
-                const std::size_t from = (x + 3 * y) % 5 + 5 * x;
-                moved[x + 5 * y] = std::rotl(io_lanes[from], rhoOffsets[from]);
-            }
+#pragma GCC unroll 25
+        for (std::size_t to = 0; to < 25; ++to) {
+            const std::size_t from = piSources[to];
+            const std::size_t x = from % 5;
+            const std::uint64_t d = column[(x + 4) % 5] ^ std::rotl(column[(x + 1) % 5], 1);
+            moved[to] = std::rotl(lanes[from] ^ d, rhoOffsets[from]);
         }
-
-        for (std::size_t y = 0; y < 5; ++y) {
-            for (std::size_t x = 0; x < 5; ++x) {
-                io_lanes[x + 5 * y] =
-                    moved[x + 5 * y] ^ (~moved[(x + 1) % 5 + 5 * y] & moved[(x + 2) % 5 + 5 * y]);
-            }
+#pragma GCC unroll 25
+        for (std::size_t to = 0; to < 25; ++to) {
+            const std::size_t x = to % 5;
+            const std::size_t row = to - x;
+            lanes[to] = moved[to] ^ (~moved[row + (x + 1) % 5] & moved[row + (x + 2) % 5]);
         }
-
-        io_lanes[0] ^= roundConstant;
+        lanes[0] ^= roundConstant;
     }
+    io_lanes = lanes;
 }
 
 }  // namespace
@@ -101,9 +112,14 @@ void Sha3Digest::reset()
 void Sha3Digest::absorbBlock(const std::uint8_t* i_block)
 {
     for (std::size_t lane = 0; lane < rateBytes / 8; ++lane) {
+        // A lane is its eight bytes in little-endian order: on such a machine one load.
         std::uint64_t value = 0;
-        for (std::size_t i = 0; i < 8; ++i)
-            value |= std::uint64_t{i_block[8 * lane + i]} << (8 * i);
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&value, i_block + 8 * lane, sizeof(value));
+        } else {
+            for (std::size_t i = 0; i < 8; ++i)
+                value |= std::uint64_t{i_block[8 * lane + i]} << (8 * i);
+        }
         lanes[lane] ^= value;
     }
     keccakF1600(lanes);

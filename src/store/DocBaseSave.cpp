@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <system_error>
 #include <vector>
 
@@ -101,9 +102,8 @@ bool putCalendarBytes(EventSaveJob& io_job, const std::string& i_path, FileWrite
 
 // The checksum file, the last-state copy and its checksum file, each tried; false, with the first
 // file that failed and its cause in the job, when one of them could not be written.
-bool writeSideFiles(EventSaveJob& io_job)
+bool writeSideFiles(EventSaveJob& io_job, const std::string& i_digest)
 {
-    const std::string digest = digestTextToHex(io_job.fileBytes);
     const std::string lastStatePath = io_job.dataFilePath + std::string(lastStateFileSuffixStr);
     const auto noteFailure = [&io_job](const std::string& i_path, const std::error_code& i_error) {
         if (io_job.failedSideFile.empty()) {
@@ -112,13 +112,25 @@ bool writeSideFiles(EventSaveJob& io_job)
         }
     };
     std::error_code error;
-    if (!writeChecksumFile(io_job.dataFilePath, digest, error))
+    if (!writeChecksumFile(io_job.dataFilePath, i_digest, error))
         noteFailure(checksumFilePath(io_job.dataFilePath), error);
     if (!writeFileChecked(toFsPath(lastStatePath), io_job.fileBytes, error))
         noteFailure(lastStatePath, error);
-    else if (!writeChecksumFile(lastStatePath, digest, error))
+    else if (!writeChecksumFile(lastStatePath, i_digest, error))
         noteFailure(checksumFilePath(lastStatePath), error);
     return io_job.failedSideFile.empty();
+}
+
+// The digest of the calendar's bytes, made on a thread of its own while the calendar file is written
+// and synced, which mostly waits for the disk; made when asked for where no thread can be started.
+std::future<std::string> startDigestOf(const std::string& i_bytes)
+{
+    const auto digest = [&i_bytes] { return digestTextToHex(i_bytes); };
+    try {
+        return std::async(std::launch::async, digest);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, digest);
+    }
 }
 
 // What the system gave as the cause of i_error, as the boxes on failed writes quote it.
@@ -233,6 +245,7 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
         io_job.fileBytes = formatCalendarDataFile(io_job.entries, io_job.header, io_job.entryOptions);
         io_job.entries = {};
     }
+    std::future<std::string> digest = startDigestOf(io_job.fileBytes);
     removeStaleTempFilesBeside(io_job);
     if (io_job.targetPath == io_job.dataFilePath) {
         if (!putCalendarBytes(io_job, io_job.dataFilePath, io_job.writeSeam))
@@ -247,7 +260,7 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
         removeFile(io_job.targetPath);
     }
     announceWriteStep(WriteStep::calendarFileWritten);
-    const bool areSideFilesWritten = writeSideFiles(io_job);
+    const bool areSideFilesWritten = writeSideFiles(io_job, digest.get());
 
     std::uint64_t written = lastWrittenChangeCount.load();
     while (written < io_job.changeCount && !lastWrittenChangeCount.compare_exchange_weak(written, io_job.changeCount)) {

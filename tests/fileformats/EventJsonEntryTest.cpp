@@ -328,6 +328,37 @@ TEST_F(EventJsonEntryTest, RawLineBreaksAndBareQuotesCannotBreakTheLine)
     EXPECT_EQ(back.note, "x");
 }
 
+// The written value of each text, byte for byte: clean runs as they are, every line break (CR LF,
+// LF or CR alone) as one mark, a quote without its backslash given one.
+TEST_F(EventJsonEntryTest, TextsAreWrittenInTheHeldForm)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"clean", "Zahnarzt M\xFCller", "Zahnarzt M\xFCller"},
+        {"bare quotes", "\"a\" b \"", "\\\"a\\\" b \\\""},
+        {"escaped quotes kept", "a \\\"b\\\"", "a \\\"b\\\""},
+        {"line breaks of each kind", "1\r\n2\n3\r4\n\r5", "1_~2_~3_~4_~_~5"},
+        {"quote after a line break", "a\n\"b", "a_~\\\"b"},
+        {"backslash at the end", "\"x\\", "\\\"x\\"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        Event event;
+        event.startDate = CDate(15, 3, 2024);
+        event.mainType = APP_MTYPE;
+        event.evType = NORMAL_ETYPE;
+        event.uid = "0123456789ABCDEF0123456789ABCDEF";
+        event.text = testCase.text;
+        event.note = testCase.text;
+        const std::string entry = entryOf(event);
+        EXPECT_NE(entry.find("\"TEXT\":\"" + testCase.written + "\",\"NOTE\""), std::string::npos) << entry;
+        EXPECT_NE(entry.find("\"NOTE\":\"" + testCase.written + "\""), std::string::npos) << entry;
+    }
+}
+
 // --- write and read back many random events --------------------------------------------------
 
 class RandomEvents {
