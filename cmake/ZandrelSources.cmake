@@ -9,11 +9,18 @@ set(zandrel_layer_names base model program)
 # zandrel_add_layer_folders sets.
 # The text store's codec files are compiled once, for the build tool too: the base takes their
 # objects (tools/textstore_gen).
+# NO_UNITY keeps the folder's files out of the batches of the unity build: its files name their
+# own helpers alike, one set a file.
 function(zandrel_subsystem_sources)
+  cmake_parse_arguments(ARG "NO_UNITY" "" "" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   get_target_property(codec_sources zandrel_textstore_codec SOURCES)
   list(REMOVE_ITEM sources ${codec_sources})
   target_sources(${ZANDREL_FOLDER_LIBRARY} PRIVATE ${sources})
+  if(ARG_NO_UNITY)
+    set_source_files_properties(${sources} TARGET_DIRECTORY ${ZANDREL_FOLDER_LIBRARY}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 endfunction()
 
 # Adds the folders under src/ that exist, each to i_library.

@@ -63,7 +63,7 @@ TEST(CloudCatalogLine, GrammarTable)
         {"ORDNER,20260310T1200,.", 2, CLOUD_UNRECOGNISED_KIND, ".", "", faulty},
         {"ORDNER,20260310T1200,", 2, CLOUD_UNRECOGNISED_KIND, "", "", faulty},
     };
-    const RestoreOnExit<std::array<int, 8>> slots(cloudStatusSlots);
+    const RestoreOnExit<std::array<int, 8>> savedSlots(cloudStatusSlots);
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.line);
         cloudStatusSlots[catalogLineVersion] = c.lineVersion;

@@ -20,7 +20,7 @@ struct StatusCase {
     const char* name;
     std::string fileText;
     int code;
-    std::array<int, 8> slots;
+    std::array<int, 8> statusSlots;
 };
 
 class CloudStatusTest : public ::testing::Test {
@@ -72,7 +72,7 @@ TEST_F(CloudStatusTest, StatusFileFillsTheSlotsOrIsRefused)
         int code = 0;
         parseCloudStatusFile(code);
         EXPECT_EQ(code, c.code);
-        EXPECT_EQ(cloudStatusSlots, c.slots);
+        EXPECT_EQ(cloudStatusSlots, c.statusSlots);
         EXPECT_EQ(setup.boxes.shown().size() - boxesBefore, c.code == 0 ? 0U : 1U);
     }
 }
@@ -96,7 +96,7 @@ TEST_F(CloudStatusTest, CompatibilityChecksTakeTheFirstFailingTest)
 {
     struct Case {
         const char* name;
-        std::array<int, 8> slots;
+        std::array<int, 8> statusSlots;
         int code;
     };
     const std::vector<Case> cases{
@@ -113,7 +113,7 @@ TEST_F(CloudStatusTest, CompatibilityChecksTakeTheFirstFailingTest)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cloudStatusSlots = c.slots;
+        cloudStatusSlots = c.statusSlots;
         const std::size_t boxesBefore = setup.boxes.shown().size();
         int code = 0;
         bool shown = false;
