@@ -8,6 +8,7 @@
 namespace {
 
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t typicalEventProperties = 12;
 
 char toUpperAscii(char i_char)
 {
@@ -122,6 +123,9 @@ private:
         OpenComponent& added = open.emplace_back(OpenComponent{{}, kind, i_offset});
         added.component.name = i_name;
         added.component.beginLine = i_lineNumber;
+        // Room for the dozen properties a VEVENT usually has, without growing step by step.
+        if (kind == ComponentKind::event)
+            added.component.properties.reserve(typicalEventProperties);
     }
 
     void end(std::string_view i_name, int i_lineNumber, std::size_t i_endOffset)

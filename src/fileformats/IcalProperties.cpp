@@ -1,5 +1,6 @@
 #include "fileformats/IcalProperties.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -16,26 +17,28 @@ std::size_t maxValueLengthOf(std::string_view i_key)
 }
 
 // Cuts before the UTF-8 character that would go past i_maxLength bytes.
-void cutAtCharacter(std::string& io_value, std::size_t i_maxLength)
+std::string_view cutAtCharacter(std::string_view i_value, std::size_t i_maxLength)
 {
-    if (io_value.size() <= i_maxLength)
-        return;
+    if (i_value.size() <= i_maxLength)
+        return i_value;
     std::size_t length = i_maxLength;
-    while (length > 0 && (static_cast<unsigned char>(io_value[length]) & 0xC0) == 0x80)
+    while (length > 0 && (static_cast<unsigned char>(i_value[length]) & 0xC0) == 0x80)
         --length;
-    io_value.resize(length);
+    return i_value.substr(0, length);
 }
 
 }  // namespace
 
 const std::string& getIcalPropValue(const IcalComponent& i_component, std::string_view i_key, std::string& o_value)
 {
-    o_value.clear();
-    if (const IcalContentLine* line = i_component.findProperty(i_key)) {
-        o_value.assign(line->afterName);
-        cutAtCharacter(o_value, maxValueLengthOf(i_key));
-    }
+    o_value.assign(getIcalPropView(i_component, i_key));
     return o_value;
+}
+
+std::string_view getIcalPropView(const IcalComponent& i_component, std::string_view i_key)
+{
+    const IcalContentLine* line = i_component.findProperty(i_key);
+    return line == nullptr ? std::string_view() : cutAtCharacter(line->afterName, maxValueLengthOf(i_key));
 }
 
 bool isIcalParamStart(std::string_view i_text)
@@ -54,25 +57,32 @@ std::string cleanIcalTextValue(std::string_view i_value, std::string_view i_newl
         splitIcalParamsAndValue(i_value, params, i_value);
     }
     std::string text;
-    text.reserve(i_value.size());
-    for (std::size_t i = 0; i < i_value.size(); ++i) {
-        const char c = i_value[i];
-        if (c == '"') {
+    text.reserve(i_value.size() + 8);
+    // Plain runs go in whole; only quotes and backslashes need a look.
+    const auto nextSpecial = [i_value](std::size_t i_from) {
+        const auto found = std::find_if(i_value.begin() + static_cast<std::ptrdiff_t>(i_from), i_value.end(),
+                                        [](char c) { return c == '"' || c == '\\'; });
+        return found == i_value.end() ? std::string_view::npos : static_cast<std::size_t>(found - i_value.begin());
+    };
+    std::size_t runStart = 0;
+    for (std::size_t i = nextSpecial(0); i != std::string_view::npos; i = nextSpecial(runStart)) {
+        text.append(i_value, runStart, i - runStart);
+        runStart = i + 1;
+        if (i_value[i] == '"') {
             text += "\\\"";
-        } else if (c == '\\' && i + 1 < i_value.size()) {
-            const char next = i_value[++i];
-            if (next == 'n' || next == 'N') {
-                text += i_newline;
-            } else if (next == '\\' || next == ';' || next == ',') {
-                text += next;
-            } else {
-                // Not an escape: the backslash stays, and the character after it is read as any other.
-                text += c;
-                --i;
-            }
+        } else if (i + 1 == i_value.size()) {
+            text += '\\';
+        } else if (const char next = i_value[i + 1]; next == 'n' || next == 'N') {
+            text += i_newline;
+            ++runStart;
+        } else if (next == '\\' || next == ';' || next == ',') {
+            text += next;
+            ++runStart;
         } else {
-            text += c;
+            // Not an escape: the backslash stays, and the character after it is read as any other.
+            text += '\\';
         }
     }
+    text.append(i_value, runStart);
     return text;
 }

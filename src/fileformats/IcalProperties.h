@@ -12,6 +12,8 @@
 // no such property. SUMMARY and LOCATION are cut to 4000 bytes, DESCRIPTION to 5000, at the start
 // of a UTF-8 character.
 const std::string& getIcalPropValue(const IcalComponent& i_component, std::string_view i_key, std::string& o_value);
+// The same value as a view into the component's text, without a copy.
+std::string_view getIcalPropView(const IcalComponent& i_component, std::string_view i_key);
 
 // A TEXT value ready for storage: a leading CHARSET, ENCODING, LANGUAGE or ALTREP parameter is
 // removed, the escapes "\\", "\;" and "\," are undone, "\n" and "\N" become i_newline (by default

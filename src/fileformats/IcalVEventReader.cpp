@@ -35,7 +35,8 @@ constexpr std::size_t ownUidLength = 32;
 
 // One time of the event as the file gives it: its property value, the moment read and its zone.
 struct IcalEventTime {
-    std::string value;
+    // A view into the event's component.
+    std::string_view value;
     QorDateTime moment;
     std::string tzid;
     bool isZoneUnresolved = false;
@@ -57,7 +58,7 @@ bool isDateOnlyValue(std::string_view i_text)
 IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_name, bool i_keepOnShort)
 {
     IcalEventTime time;
-    getIcalPropValue(i_vevent, i_name, time.value);
+    time.value = getIcalPropView(i_vevent, i_name);
     if (!i_keepOnShort)
         time.moment = QorDateTime(nullDate, QorTime(0), false);
     const bool isNoMoment =
@@ -160,8 +161,7 @@ void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
     if (!o_end.tzid.empty() && !isIcalZoneDefined(o_end.tzid))
         addUsedTzid(o_end.tzid);
 
-    std::string uid;
-    getIcalPropValue(i_vevent, "UID", uid);
+    const std::string_view uid = getIcalPropView(i_vevent, "UID");
     const bool isOwnUidForm = uid.size() == ownUidLength && isHexDigitsStr(uid);
     if (o_start.isDate && (o_end.value.empty() || o_end.isDate || hasDuration)) {
         io_event.isAllDay = true;
@@ -178,8 +178,7 @@ void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
 
 void readStamp(const IcalComponent& i_vevent, std::string_view i_name, QorDateTime& o_stamp)
 {
-    std::string value;
-    getIcalPropValue(i_vevent, i_name, value);
+    const std::string_view value = getIcalPropView(i_vevent, i_name);
     if (value.empty()) {
         o_stamp = QorDateTime();
         o_stamp.toUtcByRegionRule();
@@ -193,8 +192,7 @@ void readStamp(const IcalComponent& i_vevent, std::string_view i_name, QorDateTi
 void readUid(const IcalComponent& i_vevent, Event& io_event)
 {
     createNewUidStr(io_event.uid);
-    std::string uid;
-    getIcalPropValue(i_vevent, "UID", uid);
+    const std::string_view uid = getIcalPropView(i_vevent, "UID");
     if (uid.empty() || uid.size() > maxExtUidLength)
         return;
     io_event.extUid = utf8ToCp1252(uid);
@@ -218,10 +216,9 @@ struct TextChanges {
 void readText(const IcalComponent& i_vevent, std::string_view i_name, std::string_view i_newline, int i_maxLen,
               std::string& o_text, TextChanges& io_changes, std::string_view i_label)
 {
-    std::string value;
     int numLost = 0;
     // Converted first, so that the close forms of quotes are held like every other quote.
-    o_text = cleanIcalTextValue(utf8ToCp1252Nearest(getIcalPropValue(i_vevent, i_name, value), numLost), i_newline);
+    o_text = cleanIcalTextValue(utf8ToCp1252Nearest(getIcalPropView(i_vevent, i_name), numLost), i_newline);
     if (numLost > 0)
         io_changes.lossyTexts.push_back(i_label);
     io_changes.isLimited = limitEventTextLength(o_text, i_maxLen) || io_changes.isLimited;
@@ -400,8 +397,7 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
     readStamp(i_vevent, "LAST-MODIFIED", o_event.lastModDT);
     readUid(i_vevent, o_event);
     readTexts(i_vevent, o_event);
-    std::string eventClass;
-    o_event.isHidden = getIcalPropValue(i_vevent, "CLASS", eventClass) == "PRIVATE";
+    o_event.isHidden = getIcalPropView(i_vevent, "CLASS") == "PRIVATE";
     readRecurrence(i_vevent, o_event);
     readReminder(i_vevent, o_event);
     if (start.isZoneUnresolved || end.isZoneUnresolved)

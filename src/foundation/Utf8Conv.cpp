@@ -2,6 +2,7 @@
 
 #include "foundation/Cp1252.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -76,6 +77,14 @@ std::string utf8ToCp1252Each(std::string_view i_text, Append i_append)
     text.reserve(i_text.size());
     std::size_t pos = 0;
     while (pos < i_text.size()) {
+        // ASCII is the same in both: a run of it goes in whole.
+        const std::size_t asciiEnd = std::find_if(i_text.begin() + static_cast<std::ptrdiff_t>(pos), i_text.end(),
+                                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) -
+                                     i_text.begin();
+        text.append(i_text, pos, asciiEnd - pos);
+        pos = asciiEnd;
+        if (pos == i_text.size())
+            break;
         char32_t codePoint = 0;
         const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
         if (length == 0) {
