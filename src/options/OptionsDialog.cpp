@@ -6,6 +6,7 @@
 #include "options/OptAllViewsFilterPage.h"
 #include "options/OptConfirmPage.h"
 #include "options/OptEventInputPage.h"
+#include "options/OptHolidaysWeekendPage.h"
 #include "options/OptListViewPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
@@ -41,6 +42,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptEventInputPage::pageIndex: return std::make_unique<OptEventInputPage>();
     case OptReminderPage::pageIndex: return std::make_unique<OptReminderPage>();
     case OptAllViewsFilterPage::pageIndex: return std::make_unique<OptAllViewsFilterPage>();
+    case OptHolidaysWeekendPage::pageIndex: return std::make_unique<OptHolidaysWeekendPage>();
     case OptListViewPage::pageIndex: return std::make_unique<OptListViewPage>();
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
     default: return nullptr;

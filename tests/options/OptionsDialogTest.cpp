@@ -58,7 +58,8 @@ TEST_F(SheetTest, TreeListsTheBuiltPagesAndTheSheetCountsAsOpenDialog)
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Optionen einstellen"));
         QTreeWidget& tree = *sheet.getTree();
         const QStringList expected{QStringLiteral(" Starten, Beenden und Pfade"), QStringLiteral(" Termin-Eingabe"),
-                                   QStringLiteral(" Erinnerungen"), QStringLiteral(" Alle Ansichten - Filter"),
+                                   QStringLiteral(" Erinnerungen"), QStringLiteral(" Feiertage & Wochenende"),
+                                   QStringLiteral(" Alle Ansichten - Filter"),
                                    QStringLiteral(" Nur Listenansicht "), QStringLiteral(" Best\u00e4tigungen")};
         ASSERT_EQ(tree.topLevelItemCount(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
@@ -93,7 +94,7 @@ TEST_F(SheetTest, ClickingATreeEntryShowsItsPageAndRemembersIt)
 {
     runSheet(0, [&](OptionsDialog& io_sheet) {
         EXPECT_FALSE(io_sheet.pageAt(5)->wasInitialised()) << "controls are made when first shown";
-        io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(3));
+        io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(4));
         EXPECT_EQ(io_sheet.getActiveIndex(), 5);
         EXPECT_TRUE(io_sheet.pageAt(5)->wasInitialised());
         EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, 5);
