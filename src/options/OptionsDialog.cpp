@@ -4,6 +4,7 @@
 #include "foundation/ScreenMetrics.h"
 #include "messages/OpenDialogCount.h"
 #include "options/OptAllViewsFilterPage.h"
+#include "options/OptCalViewPage.h"
 #include "options/OptConfirmPage.h"
 #include "options/OptEventInputPage.h"
 #include "options/OptHolidaysWeekendPage.h"
@@ -43,6 +44,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptReminderPage::pageIndex: return std::make_unique<OptReminderPage>();
     case OptAllViewsFilterPage::pageIndex: return std::make_unique<OptAllViewsFilterPage>();
     case OptHolidaysWeekendPage::pageIndex: return std::make_unique<OptHolidaysWeekendPage>();
+    case OptCalViewPage::pageIndex: return std::make_unique<OptCalViewPage>();
     case OptListViewPage::pageIndex: return std::make_unique<OptListViewPage>();
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
     default: return nullptr;
