@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenSnapshot.h"
+#include "dialogs/ScreenSnapshot.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "messages/HighlightHints.h"
 #include "messages/ScratchHintFlag.h"
