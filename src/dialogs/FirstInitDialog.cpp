@@ -1,13 +1,12 @@
 #include "dialogs/FirstInitDialog.h"
 
 #include "dialogs/CityComboBox.h"
-#include "datetime/CityTable.h"
 #include "datetime/HolidayRegions.h"
 #include "datetime/LocationSettings.h"
-#include "datetime/SunTimes.h"
 #include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
 #include "dialogs/FirstInitTexts.h"
+#include "dialogs/LocationInput.h"
 #include "dialogs/MsgBoxSizing.h"
 #include "foundation/NumConv.h"
 #include "foundation/SettingsChangeFlags.h"
@@ -176,12 +175,8 @@ void FirstInitDialog::takeValues()
 
     locationMode = isCtrlChecked(FID_DIRECT_INPUT_CTRLID) ? 1 : 0;
     enableLocationCtrls();
-    CfgVars::latitude = commaToDot(getCtrlText(FID_LATITUDE_CTRLID));
-    CfgVars::longitude = commaToDot(getCtrlText(FID_LONGITUDE_CTRLID));
-    getCityNameOfLocation(true);
-    setLocationCity(getCtrlText(FID_CITY_CTRLID), locationMode == 1);
-    // The sunrise and sunset times follow the coordinates just stored.
-    updateLocationRadians();
+    storeLocation(getCtrlText(FID_LATITUDE_CTRLID), getCtrlText(FID_LONGITUDE_CTRLID), getCtrlText(FID_CITY_CTRLID),
+                  locationMode == 1);
     markSettingsChanged();
 }
 
@@ -211,21 +206,10 @@ void FirstInitDialog::onLocationModeClicked(int i_mode)
         onCitySelected();
 }
 
-bool FirstInitDialog::checkCoordinate(int i_id, bool i_isLatitude)
-{
-    // The check keeps the old value for its message; the settings change only after both passed.
-    float checked = i_isLatitude ? CfgVars::latitude : CfgVars::longitude;
-    const std::string restored = validateLatLonInput(getCtrlText(i_id), checked, i_isLatitude);
-    if (restored.empty())
-        return true;
-    setCtrlText(i_id, restored);
-    return false;
-}
-
 void FirstInitDialog::onOk()
 {
-    const bool latitudeOk = checkCoordinate(FID_LATITUDE_CTRLID, true);
-    const bool longitudeOk = checkCoordinate(FID_LONGITUDE_CTRLID, false);
+    const bool latitudeOk = checkCoordinateField(*this, FID_LATITUDE_CTRLID, true);
+    const bool longitudeOk = checkCoordinateField(*this, FID_LONGITUDE_CTRLID, false);
     if (latitudeOk && longitudeOk)
         QorDialogBase::onOk();
 }

@@ -61,7 +61,6 @@ private:
     void onLocationModeClicked(int i_mode);
     void setLatLonTexts(const LatLonStrs& i_texts);
     // Checks a coordinate field; a refused value is replaced by the text the check gives back.
-    bool checkCoordinate(int i_id, bool i_isLatitude);
 
     bool isCityComboFilled = false;
     CColorButton* coordInfoButton = nullptr;

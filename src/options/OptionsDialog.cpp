@@ -4,8 +4,11 @@
 #include "foundation/ScreenMetrics.h"
 #include "messages/OpenDialogCount.h"
 #include "options/OptAllViewsFilterPage.h"
+#include "options/OptAllViewsPresentPage.h"
+#include "options/OptCalViewPage.h"
 #include "options/OptConfirmPage.h"
 #include "options/OptEventInputPage.h"
+#include "options/OptHolidaysWeekendPage.h"
 #include "options/OptListViewPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
@@ -41,6 +44,9 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptEventInputPage::pageIndex: return std::make_unique<OptEventInputPage>();
     case OptReminderPage::pageIndex: return std::make_unique<OptReminderPage>();
     case OptAllViewsFilterPage::pageIndex: return std::make_unique<OptAllViewsFilterPage>();
+    case OptHolidaysWeekendPage::pageIndex: return std::make_unique<OptHolidaysWeekendPage>();
+    case OptCalViewPage::pageIndex: return std::make_unique<OptCalViewPage>();
+    case OptAllViewsPresentPage::pageIndex: return std::make_unique<OptAllViewsPresentPage>();
     case OptListViewPage::pageIndex: return std::make_unique<OptListViewPage>();
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
     default: return nullptr;

@@ -110,7 +110,8 @@ TEST_F(FirstInitDialogs, RefusedCoordinatesKeepTheDialogOpen)
         const char* longitude;
         std::size_t boxes;  // both fields are checked, also when the first fails
     };
-    const Case cases[] = {{"91", "8,7", 1}, {"abc", "8,7", 1}, {"91", "200", 2}};
+    // An empty field is asked for and refused, not read as 0 degrees.
+    const Case cases[] = {{"91", "8,7", 1}, {"abc", "8,7", 1}, {"91", "200", 2}, {"", "8,7", 1}};
     for (const Case& c : cases) {
         Dialog dialog;
         const std::size_t before = boxes.shown().size();
@@ -121,7 +122,10 @@ TEST_F(FirstInitDialogs, RefusedCoordinatesKeepTheDialogOpen)
             click(io_dialog, OK_CTRLID);
             EXPECT_TRUE(io_dialog.isVisible()) << c.latitude;
             EXPECT_EQ(boxes.shown().size() - before, c.boxes) << c.latitude;
-            EXPECT_EQ(boxes.shown().back().title, "Unzulässiger Zahlenwert"_w1252);
+            if (*c.latitude == '\0')
+                EXPECT_NE(boxes.shown().back().text.find("Bitte geben Sie einen Wert"), std::string::npos);
+            else
+                EXPECT_EQ(boxes.shown().back().title, "Unzulässiger Zahlenwert"_w1252);
             EXPECT_EQ(io_dialog.getCtrlText(FID_LATITUDE_CTRLID), "50.10") << "the old value is back";
             typeInto(io_dialog, FID_LONGITUDE_CTRLID, "8,7");
             click(io_dialog, OK_CTRLID);

@@ -58,13 +58,15 @@ TEST_F(SheetTest, TreeListsTheBuiltPagesAndTheSheetCountsAsOpenDialog)
         EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Optionen einstellen"));
         QTreeWidget& tree = *sheet.getTree();
         const QStringList expected{QStringLiteral(" Starten, Beenden und Pfade"), QStringLiteral(" Termin-Eingabe"),
-                                   QStringLiteral(" Erinnerungen"), QStringLiteral(" Alle Ansichten - Filter"),
+                                   QStringLiteral(" Erinnerungen"), QStringLiteral(" Feiertage & Wochenende"),
+                                   QStringLiteral(" Alle Ansichten - Filter"),
+                                   QStringLiteral(" Alle Ansichten - Darstellung"), QStringLiteral(" Nur Kalenderansicht "),
                                    QStringLiteral(" Nur Listenansicht "), QStringLiteral(" Best\u00e4tigungen")};
         ASSERT_EQ(tree.topLevelItemCount(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             EXPECT_EQ(tree.topLevelItem(i)->text(0), expected[i]);
         EXPECT_EQ(tree.width(), 195);
-        EXPECT_EQ(sheet.pageAt(7), nullptr) << "not built yet";
+        EXPECT_EQ(sheet.pageAt(1), nullptr) << "not built yet";
     }
     EXPECT_EQ(openDialogCount, openBefore);
 }
@@ -76,7 +78,7 @@ TEST_F(SheetTest, StartIndexChoosesTheFirstShownPage)
     struct Case {
         int startIndex, shown;
     };
-    for (const Case& c : {Case{0, 0}, Case{5, 5}, Case{15, 0}, Case{-1, 0}, Case{16, 0}, Case{7, 0}}) {
+    for (const Case& c : {Case{0, 0}, Case{5, 5}, Case{15, 0}, Case{-1, 0}, Case{16, 0}, Case{1, 0}}) {
         SCOPED_TRACE(c.startIndex);
         CfgVars::lastUsedOptionsDlgTab = 7;
         runSheet(c.startIndex, [&](OptionsDialog& io_sheet) {
@@ -93,7 +95,7 @@ TEST_F(SheetTest, ClickingATreeEntryShowsItsPageAndRemembersIt)
 {
     runSheet(0, [&](OptionsDialog& io_sheet) {
         EXPECT_FALSE(io_sheet.pageAt(5)->wasInitialised()) << "controls are made when first shown";
-        io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(3));
+        io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(4));
         EXPECT_EQ(io_sheet.getActiveIndex(), 5);
         EXPECT_TRUE(io_sheet.pageAt(5)->wasInitialised());
         EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, 5);

@@ -1,0 +1,168 @@
+#include "OptionsFixture.h"
+
+#include "options/OptAllViewsPresentPage.h"
+#include "qtplatform/UpDownButtons.h"
+#include "settings/OptionValueTexts.h"
+#include "settings/SettingsStoreState.h"
+
+#include <QComboBox>
+
+namespace {
+
+using Page = OptAllViewsPresentPage;
+
+class AllViewsPresentPageTest : public OptionsFixture {
+protected:
+    AllViewsPresentPageTest()
+    {
+        CfgVars::rowDiffWideness = 5;
+        CfgVars::doShowColonAfterBirthdayName = false;
+        birthdayNameSeparator.clear();
+    }
+
+    ~AllViewsPresentPageTest() override { fillBirthdayLabelStyleTexts(); }
+
+    static void leave(Page& io_page) { io_page.ctrl(Page::markedId)->setFocus(); }
+
+    RestoreOnExit<std::string> separator{birthdayNameSeparator};
+};
+
+TEST_F(AllViewsPresentPageTest, LineSpacingIsKeptWithinItsRange)
+{
+    struct Case {
+        const char* typed;
+        bool pasted;  // set as a whole, as a paste does
+        const char* shownAfterLeaving;
+        int stored;
+    };
+    const Case cases[] = {
+        {"0", false, "1", 1},      {"40", false, "16", 16}, {"12", false, "12", 12},
+        {"1a", true, "5", 5},      {"99999999999", false, "16", 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CfgVars::rowDiffWideness = 5;
+        onPage<Page>([&](OptionsDialog&, Page& io_page) {
+            io_page.ctrl(Page::spacingId)->setFocus();
+            if (c.pasted)
+                io_page.setCtrlText(Page::spacingId, c.typed);
+            else
+                typeInto(io_page, Page::spacingId, c.typed);
+            leave(io_page);
+            EXPECT_EQ(io_page.getCtrlText(Page::spacingId), c.shownAfterLeaving);
+        });
+        EXPECT_EQ(CfgVars::rowDiffWideness, c.stored);
+    }
+}
+
+TEST_F(AllViewsPresentPageTest, SpacingAppliesWhileTypingAndTheUpDownStopsAtItsEnds)
+{
+    onPage<Page>([&](OptionsDialog&, Page& io_page) {
+        io_page.ctrl(Page::spacingId)->setFocus();
+        typeInto(io_page, Page::spacingId, "12");
+        EXPECT_EQ(CfgVars::rowDiffWideness, 12) << "while typing";
+        EXPECT_TRUE(optionsTouched);
+        auto* spin = io_page.ctrl(Page::spacingSpinId);
+        for (const auto& [start, step] : {std::pair{"16", 1}, std::pair{"1", -1}}) {
+            io_page.setCtrlText(Page::spacingId, start);
+            static_cast<ui::UpDownButtons*>(spin)->onStep(step);
+            EXPECT_EQ(io_page.getCtrlText(Page::spacingId), start);
+        }
+        static_cast<ui::UpDownButtons*>(spin)->onStep(1);
+        EXPECT_EQ(CfgVars::rowDiffWideness, 2);
+    });
+}
+
+TEST_F(AllViewsPresentPageTest, BoxesApplyAtOnceWithTheirRepaint)
+{
+    struct Case {
+        int id;
+        bool* setting;
+        bool touches;
+    };
+    const Case cases[] = {{Page::markedId, &CfgVars::doMarkMarkedEvts, true},
+                          {Page::endDateId, &CfgVars::doAppendEndDateText, true},
+                          {Page::midnightId, &CfgVars::doUseRealSpanDurationMethods, true},
+                          {Page::noteScreenId, &CfgVars::doShowNoteHintScreen, true},
+                          {Page::moveToTodayId, &CfgVars::doMoveToToday, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const bool before = *c.setting;
+        optionsTouched = false;
+        const OpenCalendar calendar;
+        onPage<Page>([&](OptionsDialog&, Page& io_page) {
+            click(io_page, c.id);
+            EXPECT_NE(*c.setting, before);
+            EXPECT_EQ(calendar.view.windowUpdates, c.id == Page::moveToTodayId ? 0 : 1);
+            EXPECT_EQ(optionsTouched, c.touches);
+        });
+        EXPECT_NE(*c.setting, before) << "kept after Cancel";
+    }
+}
+
+TEST_F(AllViewsPresentPageTest, DependentBoxesFollowTheirMasters)
+{
+    CfgVars::doShowSpanDurations = true;
+    CfgVars::doAppendEndDateText = true;
+    onPage<Page>([&](OptionsDialog&, Page& io_page) {
+        EXPECT_TRUE(io_page.ctrl(Page::allDayBarsId)->isEnabled());
+        click(io_page, Page::barsId);
+        EXPECT_FALSE(CfgVars::doShowSpanDurations);
+        EXPECT_FALSE(optionsTouched);
+        EXPECT_FALSE(io_page.ctrl(Page::allDayBarsId)->isEnabled());
+        click(io_page, Page::endDateId);
+        EXPECT_FALSE(io_page.ctrl(Page::endTimeId)->isEnabled());
+    });
+}
+
+TEST_F(AllViewsPresentPageTest, CouplingFlipsAndAppliesTheThemeAgain)
+{
+    CfgVars::doAdaptAppLookToViewLook = false;
+    const OpenCalendar calendar;
+    onPage<Page>([&](OptionsDialog&, Page& io_page) {
+        EXPECT_FALSE(io_page.ctrl(Page::manualLookId)->isEnabled());
+        click(io_page, Page::adaptLookId);
+        EXPECT_TRUE(CfgVars::doAdaptAppLookToViewLook);
+        EXPECT_TRUE(io_page.ctrl(Page::manualLookId)->isEnabled());
+        EXPECT_FALSE(optionsTouched);
+    });
+    ASSERT_FALSE(calendar.controller.calls.empty());
+    EXPECT_NE(calendar.controller.calls.back().find("setViewColorTheme"), std::string::npos);
+}
+
+TEST_F(AllViewsPresentPageTest, ColonGoesIntoEverySampleButTheLastAndKeepsTheStyle)
+{
+    CfgVars::birthdayShowTextIdx = 7;
+    onPage<Page>([&](OptionsDialog&, Page& io_page) {
+        click(io_page, Page::colonId);
+        EXPECT_EQ(birthdayNameSeparator, ":");
+        auto* list = static_cast<QComboBox*>(io_page.ctrl(Page::birthdayStyleId));
+        ASSERT_EQ(list->count(), 11);
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(list->itemText(i).startsWith(QStringLiteral("Name:"))) << i;
+        EXPECT_EQ(list->itemText(10), QStringLiteral("Name"));
+        EXPECT_EQ(list->currentIndex(), 7);
+        list->setCurrentIndex(2);
+        emit list->activated(2);
+        EXPECT_EQ(CfgVars::birthdayShowTextIdx, 2);
+    });
+    EXPECT_TRUE(CfgVars::doShowColonAfterBirthdayName);
+}
+
+TEST_F(AllViewsPresentPageTest, FontButtonOpensTheViewsFontChoice)
+{
+    const OpenCalendar calendar;
+    onPage<Page>([&](OptionsDialog&, Page& io_page) { click(io_page, Page::fontId); });
+    ASSERT_FALSE(calendar.controller.calls.empty());
+    EXPECT_EQ(calendar.controller.calls.back(), "chooseDisplayFont()");
+}
+
+TEST_F(AllViewsPresentPageTest, Renders)
+{
+    runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
+        saveRender(io_sheet, "OptionsDialog-06");
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+}
+
+}  // namespace
