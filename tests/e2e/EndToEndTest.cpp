@@ -2,8 +2,9 @@
 // German locale, with a driver that acts as its user and fails the run at any box its script does
 // not name. The runs: the first start takes a new event and a later start finds it; a start by
 // the autostart entry shows a due reminder although its window is never drawn; a second start
-// hands an iCal file to the running copy; a signal to end during a background save leaves a whole
-// calendar and no lock.
+// hands an iCal file to the running copy; a real-world calendar imported by the menu exports as
+// iCal, CSV and HTML that other readers read; a search shows its match in the status line; a
+// signal to end during a background save leaves a whole calendar and no lock.
 #include "common/FileBytes.h"
 #include "common/PythonScript.h"
 #include "common/ScopedTempDir.h"
