@@ -27,6 +27,8 @@
 #include "views/FwView.h"
 #include "views/PaintPassState.h"
 #include "views/ViewGlobals.h"
+#include "views/ViewList.h"
+#include "views/ViewVert.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -137,6 +139,13 @@ void ExitSteps::stopBackgroundThread()
 
 void ExitSteps::freeEventArrays()
 {
+    // The views' selections point into the arrays, and the command states read them once more
+    // after the exit command: they are emptied while their events still exist.
+    for (ViewBase* view : {activeViewController, static_cast<ViewBase*>(calendarViewController),
+                           static_cast<ViewBase*>(listViewController)}) {
+        if (view != nullptr)
+            view->getSelectionList()->deselectAllAndClear();
+    }
     if (currentDoc != nullptr)
         currentDoc->freeAllEventArrays();
 }

@@ -2,9 +2,11 @@
 // German locale, with a driver that acts as its user and fails the run at any box its script does
 // not name. The runs: the first start takes a new event and a later start finds it; a start by
 // the autostart entry shows a due reminder although its window is never drawn; a second start
-// hands an iCal file to the running copy; a signal to end during a background save leaves a whole
-// calendar and no lock.
+// hands an iCal file to the running copy; a real-world calendar imported by the menu exports as
+// iCal, CSV and HTML that other readers read; a search shows its match in the status line; a
+// signal to end during a background save leaves a whole calendar and no lock.
 #include "common/FileBytes.h"
+#include "common/PythonScript.h"
 #include "common/ScopedTempDir.h"
 #include "event/Event.h"
 #include "fileformats/JsonFile.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -41,6 +44,9 @@ constexpr const char* firstStartBoxes = "Wahl zwischen automatischer=>AUTOMATISC
                                         "?Einstellungen=>OK\n"
                                         "Schutz Ihrer Kalenderdatei=>[x]\n"
                                         "Programm beenden=>[x]Beenden\n";
+
+// The boxes of an import by the menu command and of the three exports that follow.
+constexpr const char* importAndExportBoxes = "Import-Modi=>\nEvents wurden importiert=>\nExport abgeschlossen=>\n";
 
 std::vector<Event> readCalendar(const fs::path& i_path)
 {
@@ -290,6 +296,55 @@ TEST_P(EndToEndTest, AnICalFileHandedToTheRunningCopyIsImportedThere)
     EXPECT_EQ(findByText(saved, "Sommerfest")->startDate, CDate(18, 7, 2031));
     EXPECT_NE(findByText(saved, "Abbau"), nullptr);
     expectNoLock();
+}
+
+// (d) A real-world calendar imported by the menu command and the whole calendar exported as iCal,
+// CSV and HTML: each export reads back with a reader of its own.
+TEST_P(EndToEndTest, AnImportedCalendarExportsToFilesThatOtherReadersRead)
+{
+    const fs::path sample = "/work/shared/ics-samples/icaljs__utc_negative_zero.ics";
+    if (!fs::exists(sample))
+        GTEST_SKIP() << "no samples here";
+    ASSERT_NO_FATAL_FAILURE(startAsAfterTheFirstStart());
+    const fs::path out = user.path("home");
+    // All events as iCal and CSV; HTML is offered for the shown events, which here are all.
+    const std::string exports = "32992 iCal=>" + (out / "alle.ics").string() + "\n32992 CSV=>" +
+                                (out / "alle.csv").string() + "\n33115 HTML=>" + (out / "alle.html").string() + "\n";
+    ASSERT_EQ(runProgram({"import", {}, importAndExportBoxes, {{"SUBJECT", "And another"}, {"FILE", sample.string()}, {"EXPORTS", exports}}}), 0);
+
+    const std::vector<Event> saved = readCalendar(calendarPath);
+    ASSERT_EQ(saved.size(), 4U);
+    ASSERT_NE(findByText(saved, "And another"), nullptr);
+    EXPECT_EQ(findByText(saved, "And another")->startDate, CDate(21, 8, 2012));
+    expectNoLock();
+
+    const std::vector<std::string> ical =
+        runPythonScript("fileformats/ical_export_fields.py", {(out / "alle.ics").string()}, "python3-icalendar");
+    const std::vector<std::string> csv =
+        runPythonScript("fileformats/csv_rows.py", {(out / "alle.csv").string()}, "python3");
+    const std::vector<std::string> html =
+        runPythonScript("fileformats/html_cells.py", {(out / "alle.html").string()}, "python3-html5lib");
+    const auto holds = [](const std::vector<std::string>& i_lines, const char* i_subject) {
+        return std::any_of(i_lines.begin(), i_lines.end(),
+                           [i_subject](const std::string& i_line) { return i_line.find(i_subject) != std::string::npos; });
+    };
+    for (const char* subject : {"And another", "Teamrunde", "Messe", "Anna"}) {
+        EXPECT_TRUE(holds(ical, subject)) << subject;
+        EXPECT_TRUE(holds(csv, subject)) << subject;
+    }
+    // The shown events: after an import, its list.
+    EXPECT_TRUE(holds(html, "And another"));
+}
+
+// (e) A search in the view for a subject: the status line tells the match.
+TEST_P(EndToEndTest, ASearchShowsItsMatchInTheStatusLine)
+{
+    ASSERT_NO_FATAL_FAILURE(startAsAfterTheFirstStart());
+    // Today, so that the search forward from today finds it within the shown period.
+    const std::string today = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd")).toStdString();
+    writeCalendarWith({"{\"DTSTART\":\"" + today + "T2300\",\"CREATED\":\"20251201T100000Z\",\"UID\":"
+                       "\"000000000000000000000000E2E00005\",\"HASTIME\":1,\"TEXT\":\"Sprechstunde\"}"});
+    ASSERT_EQ(runProgram({"search", {}, {}, {{"TERM", "Sprechstunde"}, {"STATUS", "Fundstelle Nr. 1 von 1"}}}), 0);
 }
 
 // (f) A signal to end while a background save is under way: the program ends in order, the file

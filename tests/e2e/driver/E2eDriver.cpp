@@ -3,8 +3,9 @@
 // boxes its script names; any other box or dialog ends the process with exit code 3 and its text.
 //
 // The script, from the environment:
-//   ZANDREL_E2E_RUN      first, again, tray, handover, later (the start that hands over), sigterm
-//                        or options (Strg+Umsch+O, "Feiertage anzeigen" unticked, OK)
+//   ZANDREL_E2E_RUN      first, again, tray, handover, later (the start that hands over), sigterm,
+//                        import (imports a file by the menu, then exports), search or options
+//                        (Strg+Umsch+O, "Feiertage anzeigen" unticked, OK)
 //   ZANDREL_E2E_BOXES    the expected boxes, one a line: "<title or text part>=><button text part>";
 //                        an empty button part takes the default button, "[x]" before it ticks
 //                        the box's check box ("do not show again") first; a leading "?" marks a
@@ -14,16 +15,22 @@
 //   ZANDREL_E2E_DATE     the date of the entered event, DD.MM.YYYY (first)
 //   ZANDREL_E2E_READY    a file the driver creates when the run waits for the test (handover,
 //                        sigterm)
+//   ZANDREL_E2E_FILE     the file the import's file dialog is answered with (import)
+//   ZANDREL_E2E_EXPORTS  the exports, one a line: "<export command> <file type part>=><path>" (import)
+//   ZANDREL_E2E_TERM     the text searched for (search)
+//   ZANDREL_E2E_STATUS   a text the status line must show after the search (search)
 //   ZANDREL_E2E_TIMEOUT_S  the longest the run may take
 // Its steps go to standard error.
 #include "app/AlarmDialog.h"
 #include "app/BackgroundSave.h"
 #include "app/RunZandrel.h"
 #include "dialogs/MsgBoxDialog.h"
+#include "dialogs/TextInputDialog.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
 #include "entry/EventInputSheet.h"
 #include "event/Event.h"
+#include "fileui/ExportToFileDialog.h"
 #include "options/OptAllViewsFilterPage.h"
 #include "options/OptionsDialog.h"
 #include "qtplatform/UiText.h"
@@ -42,9 +49,13 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -58,6 +69,8 @@ namespace {
 
 constexpr int newEventCommand = 32860;
 constexpr int exitCommand = 57665;
+constexpr int importFromFileCommand = 33039;
+constexpr int searchInViewCommand = 32868;
 constexpr int failedExitCode = 3;
 constexpr qint64 alarmDeadlineMs = 30000;
 
@@ -203,6 +216,12 @@ private:
         } else if (run == "options") {
             openOptionsByKey();
             step = Step::waiting;
+        } else if (run == "import") {
+            trigger(importFromFileCommand);
+            step = Step::waiting;
+        } else if (run == "search") {
+            trigger(searchInViewCommand);
+            step = Step::waiting;
         } else {
             step = Step::waiting;
         }
@@ -219,7 +238,55 @@ private:
             return optionsConfirmed;
         if (run == "sigterm")
             return false;  // ends by the signal
+        if (isCommandRunning)
+            return false;
+        if (run == "import")
+            return hasEventWithSubject() && !startNextExport();
+        if (run == "search")
+            return hasStatusLineText();
         return true;
+    }
+
+    // True while an export is started; false when all are done.
+    bool startNextExport()
+    {
+        if (exportsToDo.isEmpty())
+            return false;
+        const QString line = exportsToDo.takeFirst();
+        const qsizetype space = line.indexOf(' ');
+        currentExport = line.mid(space + 1);
+        trigger(line.left(space).toInt());
+        return true;
+    }
+
+    // The status line's first pane after the search; the run fails when it does not show the
+    // awaited text within a few seconds.
+    bool hasStatusLineText()
+    {
+        const QString awaited = QString::fromStdString(envOr("ZANDREL_E2E_STATUS", ""));
+        const QString shown = statusLineText();
+        if (!awaited.isEmpty() && shown.contains(awaited)) {
+            note("status line: " + shown.toStdString());
+            return true;
+        }
+        if (searchEndMs < 0)
+            searchEndMs = clock.elapsed();
+        if (clock.elapsed() - searchEndMs > 3000)
+            fail("the status line shows \"" + shown.toStdString() + "\", not \"" + awaited.toStdString() + "\"");
+        return false;
+    }
+
+    static QString statusLineText()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* main = qobject_cast<QMainWindow*>(window);
+            if (main == nullptr || main->statusBar() == nullptr)
+                continue;
+            const QList<QLabel*> panes = main->statusBar()->findChildren<QLabel*>();
+            if (!panes.isEmpty())
+                return panes.constFirst()->text();
+        }
+        return {};
     }
 
     void startExit()
@@ -236,7 +303,11 @@ private:
             fail("no action for command " + std::to_string(i_command));
         note("command " + std::to_string(i_command));
         // Outside the tick: the command may run a modal dialog of its own.
-        QTimer::singleShot(0, action, &QAction::trigger);
+        isCommandRunning = true;
+        QTimer::singleShot(0, action, [this, action] {
+            action->trigger();
+            isCommandRunning = false;
+        });
     }
 
     void openOptionsByKey()
@@ -320,6 +391,12 @@ private:
             enterEvent(*sheet);
         } else if (auto* options = dynamic_cast<OptionsDialog*>(&io_modal)) {
             untickHolidays(*options);
+        } else if (auto* exportDialog = dynamic_cast<ExportToFileDialog*>(&io_modal)) {
+            answerExport(*exportDialog);
+        } else if (auto* input = dynamic_cast<TextInputDialog*>(&io_modal)) {
+            enterSearchTerm(*input);
+        } else if (auto* fileDialog = qobject_cast<QFileDialog*>(&io_modal)) {
+            answerFileDialog(*fileDialog);
         } else if (auto* dialog = dynamic_cast<ui::IdDialog*>(&io_modal)) {
             answerDialog(*dialog);
         } else {
@@ -396,6 +473,63 @@ private:
         fail("no button \"" + i_text.toStdString() + "\" in \"" + io_dialog.windowTitle().toStdString() + "\"");
     }
 
+    // The import's file dialog: the script's file.
+    void answerFileDialog(QFileDialog& io_dialog)
+    {
+        const QString path = QString::fromStdString(envOr("ZANDREL_E2E_FILE", ""));
+        if (run != "import" || path.isEmpty())
+            fail("a file dialog nobody expected: \"" + io_dialog.windowTitle().toStdString() + "\"");
+        note("file dialog \"" + io_dialog.windowTitle().toStdString() + "\": " + path.toStdString());
+        acceptFileName(io_dialog, path);
+    }
+
+    // Types i_path into the dialog's name field, as a user does, and accepts. selectFile() is no
+    // way to do it: it leaves the field alone while the field has the focus, as it has in an open
+    // dialog, and the dialog then takes no file and stays open.
+    static void acceptFileName(QFileDialog& io_dialog, const QString& i_path)
+    {
+        auto* name = io_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr)
+            fail("the file dialog \"" + io_dialog.windowTitle().toStdString() + "\" has no name field");
+        name->setText(i_path);
+        if (io_dialog.selectedFiles().value(0) != i_path)
+            fail("the file dialog took \"" + io_dialog.selectedFiles().join(", ").toStdString() + "\"");
+        // QFileDialog's own accept, which checks the name as its button does.
+        static_cast<QDialog&>(io_dialog).accept();
+    }
+
+    // The export's save dialog: the file type and the path of the current export line.
+    void answerExport(ExportToFileDialog& io_dialog)
+    {
+        const qsizetype arrow = currentExport.indexOf("=>");
+        if (run != "import" || arrow < 0)
+            fail("an export dialog nobody expected");
+        const QString type = currentExport.left(arrow);
+        const QString path = currentExport.mid(arrow + 2);
+        QFileDialog& files = io_dialog.getFileDialog();
+        const QStringList filters = files.nameFilters().filter(type, Qt::CaseInsensitive);
+        if (filters.isEmpty())
+            fail("no file type \"" + type.toStdString() + "\" in " + files.nameFilters().join(" | ").toStdString());
+        files.selectNameFilter(filters.constFirst());
+        // Qt reports only a type the user picks; the dialog follows it as after a click.
+        emit files.filterSelected(filters.constFirst());
+        note("export \"" + filters.constFirst().toStdString() + "\" to " + path.toStdString());
+        acceptFileName(files, path);
+    }
+
+    void enterSearchTerm(TextInputDialog& io_dialog)
+    {
+        if (run != "search")
+            fail("a text dialog nobody expected: \"" + io_dialog.windowTitle().toStdString() + "\"");
+        auto* field = io_dialog.findChild<QLineEdit*>();
+        if (field == nullptr)
+            fail("the search dialog has no text field");
+        field->clear();
+        QTest::keyClicks(field, QString::fromStdString(envOr("ZANDREL_E2E_TERM", "")));
+        note("search term entered");
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(io_dialog.ctrl(ui::IDOK_DLGRESULT)), Qt::LeftButton);
+    }
+
     void enterEvent(EventInputSheet& io_sheet)
     {
         if (run != "first" || step != Step::working)
@@ -419,7 +553,13 @@ private:
     QElapsedTimer clock;
     QTimer ticker;
     Step step = Step::waitForViews;
-    QWidget* handledModal = nullptr;
+    // A guarded pointer: the next dialog may be built where the last one was, and a bare address
+    // would take it for the one already answered.
+    QPointer<QWidget> handledModal;
+    bool isCommandRunning = false;
+    QStringList exportsToDo = envLines("ZANDREL_E2E_EXPORTS");
+    QString currentExport;
+    qint64 searchEndMs = -1;
     bool optionsConfirmed = false;
 };
 
