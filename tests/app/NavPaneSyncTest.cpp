@@ -212,7 +212,7 @@ TEST_F(NavPaneSyncTest, AFileHandedOverByALaterStartIsImportedOnceNoDialogIsOpen
 {
     std::vector<std::string> imported;
     const EventImportCommand before = setEventImportCommand([&](DocViewIfc*, DocBase*, const std::string& i_path) {
-        imported.push_back(i_path.empty() ? pendingExternalImportPath : i_path);
+        imported.push_back(i_path.empty() ? pendingExternalImportPath.string() : i_path);
         return 1;
     });
     CommandLineArgs handedOver;
