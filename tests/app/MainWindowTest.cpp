@@ -269,8 +269,8 @@ TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
                 ids.push_back(action->data().toInt());
         return ids;
     };
-    // The line that only closes the menu has no command; the help is not built yet and greyed.
-    const std::vector<int> trayLines{33071, 32860, 32774, 57664, 0, 57665};
+    // The line that only closes the menu has no command.
+    const std::vector<int> trayLines{33071, 32860, 32774, 32808, 57664, 0, 57665};
     EXPECT_EQ(enabledIds(), trayLines);
     raiseOpenDialogCount();
     EXPECT_TRUE(enabledIds().empty());

@@ -193,7 +193,8 @@ TEST(SysInfo, RendersIntoAnImage)
     }
     fs::create_directories(ZANDREL_TEST_OUTPUT_DIR);
     EXPECT_TRUE(image.save(QString::fromStdString((fs::path(ZANDREL_TEST_OUTPUT_DIR) / "sysinfo-report.png").string())));
-    EXPECT_EQ(image.pixelColor(17, 22), QColor(255, 255, 0));
+    // The yellow block of the heading, right of its stars.
+    EXPECT_EQ(image.pixelColor(140, 30), QColor(255, 255, 0));
 }
 
 }  // namespace

@@ -54,7 +54,10 @@ protected:
         } catch (const UsrError&) {
             return outcome;  // a file the reader refuses as a whole imports nothing
         }
-        outcome.numNoticed = getImportNotices(ImportNoticeKind::outsideStoredLimits).count;
+        // Named in the report: cut back or left out for the calendar's limits, or left out for a
+        // start or end that is no moment.
+        outcome.numNoticed = getImportNotices(ImportNoticeKind::outsideStoredLimits).count +
+                             getImportNotices(ImportNoticeKind::eventWithUnreadableTime).count;
         if (outcome.numImported == 0)
             return outcome;
         const int numStored = storedCount();
@@ -178,12 +181,14 @@ TEST_F(ImportRoundTrip, EventsBeyondTheCalendarsLimitsAreCutBackOrLeftOut)
         const char* name;
         const char* lines;
         int numImported;
+        int numNoticed;
     } cases[] = {
-        {"until in the year 1013", "DTSTART:20240105T090000\r\nRRULE:FREQ=WEEKLY;UNTIL=10130105T090000Z\r\n", 0},
-        {"count of 100000", "DTSTART:20240105T090000\r\nRRULE:FREQ=DAILY;COUNT=100000\r\n", 1},
-        {"interval of 10000", "DTSTART:20240105T090000\r\nRRULE:FREQ=DAILY;INTERVAL=10000\r\n", 0},
-        {"all-day end in month 00", "DTSTART;VALUE=DATE:20020105\r\nDTEND;VALUE=DATE:20020026\r\n", 1},
-        {"start in the year 1013", "DTSTART:10130105T090000\r\n", 0},
+        // A series whose end lies before its start has its start alone.
+        {"until in the year 1013", "DTSTART:20240105T090000\r\nRRULE:FREQ=WEEKLY;UNTIL=10130105T090000Z\r\n", 1, 0},
+        {"count of 100000", "DTSTART:20240105T090000\r\nRRULE:FREQ=DAILY;COUNT=100000\r\n", 1, 1},
+        {"interval of 10000", "DTSTART:20240105T090000\r\nRRULE:FREQ=DAILY;INTERVAL=10000\r\n", 0, 1},
+        {"all-day end in month 00", "DTSTART;VALUE=DATE:20020105\r\nDTEND;VALUE=DATE:20020026\r\n", 0, 1},
+        {"start in the year 1013", "DTSTART:10130105T090000\r\n", 0, 1},
     };
     for (const auto& each : cases) {
         const std::string ics = calendarOf("BEGIN:VEVENT\r\nUID:x\r\n" + std::string(each.lines) +
@@ -192,7 +197,7 @@ TEST_F(ImportRoundTrip, EventsBeyondTheCalendarsLimitsAreCutBackOrLeftOut)
                                            "END:VEVENT\r\n");
         const Outcome outcome = roundTrip(ics, each.name);
         EXPECT_EQ(outcome.numImported, 1 + each.numImported) << each.name;
-        EXPECT_EQ(outcome.numNoticed, 1) << each.name;
+        EXPECT_EQ(outcome.numNoticed, each.numNoticed) << each.name;
     }
     // The count is cut to the largest one the calendar holds.
     roundTrip(calendarOf("BEGIN:VEVENT\r\nDTSTART:20240105T090000\r\nRRULE:FREQ=DAILY;COUNT=100000\r\n"
@@ -214,7 +219,8 @@ TEST_F(ImportRoundTrip, GeneratedCalendarsLoadAgainAsTheyWereSaved)
         if (HasFailure())
             return;
     }
-    EXPECT_GT(numImported, 30);
+    // Events with impossible dates are left out at reading; most others come in.
+    EXPECT_GT(numImported, 20);
 }
 
 TEST_F(ImportRoundTrip, RealWorldCalendarsAndTheirMutantsLoadAgainAsTheyWereSaved)

@@ -122,7 +122,7 @@ TEST_F(MenuEntriesTest, WhatIsNotBuiltYetAndTheHeadingsAreGreyed)
 {
     areEventArraysLoaded = true;
     const std::vector<const QAction*> entries = allEntries(gatherCommandState());
-    for (const int id : {33174, 32808, 33154, 33213, 33191}) {
+    for (const int id : {33213, 33191}) {
         int seen = 0;
         for (const QAction* entry : entries) {
             if (entry->data().toInt() == id) {
