@@ -5,8 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// The Exec value of a desktop entry (freedesktop.org Desktop Entry Specification): the command the
-// desktop starts, written and read by the same rules so that any program path or file name comes
+// The Exec value of a freedesktop.org desktop entry: the command the desktop starts, written and read by the same rules so that any program path or file name comes
 // back as it went in. Texts here are UTF-8, as in the entry file.
 
 struct ExecArgument {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// Which application the desktop opens a MIME type with: the lookup of the freedesktop.org MIME
-// Applications Associations specification over the mimeapps.list files.
+// Which application the desktop opens a MIME type with: the freedesktop.org lookup over the
+// mimeapps.list files.
 
 // The group of a mimeapps.list that names each type's default application.
 inline constexpr std::string_view defaultAppsGroup = "Default Applications";
