@@ -7,6 +7,7 @@
 #include "foundation/ScreenMetrics.h"
 #include "render/DocCal.h"
 #include "settings/CfgVars.h"
+#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/PaintPassState.h"
 #include "views/ViewGlobals.h"
@@ -40,7 +41,12 @@ struct SeededCalendarView : MeasuredCalendar {
         areEventArraysLoaded = true;
         mainView.vScrollPos = midYearRow * view.lineHeight;
     }
-    ~SeededCalendarView() { doc.freeAllEventArrays(); }
+    ~SeededCalendarView()
+    {
+        doc.freeAllEventArrays();
+        activeViewController = nullptr;
+        calendarDoc = nullptr;
+    }
     SeededCalendarView(const SeededCalendarView&) = delete;
     SeededCalendarView& operator=(const SeededCalendarView&) = delete;
 
@@ -52,4 +58,20 @@ struct SeededCalendarView : MeasuredCalendar {
         view.paint(io_surface);
         view.paint(io_surface);
     }
+};
+
+// The seeded calendar as the program's open document, for dialogs that act on it.
+struct OpenSeededCalendar : SeededCalendarView {
+    OpenSeededCalendar()
+    {
+        currentDoc = &doc;
+        curDocBase = &doc;
+    }
+    ~OpenSeededCalendar()
+    {
+        currentDoc = nullptr;
+        curDocBase = nullptr;
+    }
+    OpenSeededCalendar(const OpenSeededCalendar&) = delete;
+    OpenSeededCalendar& operator=(const OpenSeededCalendar&) = delete;
 };

@@ -2,8 +2,12 @@
 #include "SeededCalendarView.h"
 
 #include "options/OptAllViewsFilterPage.h"
+#include "options/OptAllViewsPresentPage.h"
+#include "options/OptCalViewPage.h"
 #include "options/OptConfirmPage.h"
 #include "options/OptEventInputPage.h"
+#include "options/OptHolidaysWeekendPage.h"
+#include "options/OptListViewPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsDialog.h"
@@ -77,7 +81,8 @@ static void BM_OptionsPageSwitch(benchmark::State& state)
 BENCHMARK(BM_OptionsPageSwitch)
     ->ArgNames({"page", "first"})
     ->ArgsProduct({{OptAllViewsFilterPage::pageIndex, OptEventInputPage::pageIndex, OptReminderPage::pageIndex,
-                    OptConfirmPage::pageIndex},
+                    OptConfirmPage::pageIndex, OptHolidaysWeekendPage::pageIndex, OptAllViewsPresentPage::pageIndex,
+                    OptCalViewPage::pageIndex, OptListViewPage::pageIndex},
                    {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
@@ -87,9 +92,7 @@ BENCHMARK(BM_OptionsPageSwitch)
 static void BM_BirthdayFilterTick(benchmark::State& state)
 {
     const OffscreenApplication<QApplication> widgets;
-    SeededCalendarView calendar;
-    currentDoc = &calendar.doc;
-    curDocBase = &calendar.doc;
+    OpenSeededCalendar calendar;
     const bool onPage = state.range(0) != 0;
     OptionsDialog sheet(OptAllViewsFilterPage::pageIndex);
     QTimer::singleShot(0, &sheet, [&] {
@@ -105,7 +108,6 @@ static void BM_BirthdayFilterTick(benchmark::State& state)
         sheet.done(ui::IDCANCEL_DLGRESULT);
     });
     sheet.doModal();
-    currentDoc = nullptr;
     CfgVars::doShowBirth = true;
 }
 BENCHMARK(BM_BirthdayFilterTick)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
