@@ -83,6 +83,8 @@ public:
     // Sunrise and sunset; returns the x step added after them.
     int drawSunTimes();
     void drawHolidayText(gfx::Surface& io_surface);
+    // The coloured output's colour of the row's holiday, legal in the selected state or not.
+    gfx::Colour holidayColourOfRow(bool i_legal) const;
     void drawDstText(gfx::Surface& io_surface);
     // The length a day-row text may keep on the row by the text limit setting; with i_cut the
     // text is cut in place and marked.

@@ -69,17 +69,21 @@ int DocCal::drawSunTimes()
     return step;
 }
 
+gfx::Colour DocCal::holidayColourOfRow(bool i_legal) const
+{
+    if (!holidayRulesHold(rowDate.getYear()))
+        return oldHolidayGrey;
+    return i_legal ? legalHolidayGreen : otherHolidayGreen;
+}
+
 void DocCal::drawHolidayText(gfx::Surface& io_surface)
 {
     HolidayDayEntry& holiday = getHolidayTable().getDay(dayIndex);
     if (calrows::isExtraFeb29Row(rowDate) || !holiday.isHoliday)
         return;
     gfx::Colour colour = gfx::blackColour;
-    if (printInColor) {
-        const bool legal = holiday.legalKind == 0 || getHolidayTable().isLegalHolidayInSelRegion(dayIndex);
-        colour = holidayRulesHold(rowDate.getYear()) ? (legal ? legalHolidayGreen : otherHolidayGreen)
-                                                     : oldHolidayGrey;
-    }
+    if (printInColor)
+        colour = holidayColourOfRow(getHolidayTable().isLegalHolidayInSelRegion(dayIndex));
     if (paintPass == 2 && holiday.legalKind == 1)
         buildHolidayHeaderText(io_surface, getHolidayTable(), dayIndex);
     if (CfgVars::boldHolidays)

@@ -400,7 +400,7 @@ void DocCal::drawDateCell(gfx::Surface& io_surface)
         std::swap(textColour, bkColour);
     const bool invert = CfgVars::invertHolidays && (printing || !isToday);
     if (invert && holidayShown && (legalHere || CfgVars::invertNonLegalHolidaysAlso))
-        textColour = printInColor ? getHolidayTable().getHolidayColour(dayIndex, 0x404040) : 0x404040;
+        textColour = printInColor ? holidayColourOfRow(legalHere) : 0x404040;
     else if (invert && !holidayShown && CfgVars::doShowSummerTimes && rowDate.isSummerTimeSwitchDay())
         textColour = printInColor ? dstChangeColour : 0x606060;
 

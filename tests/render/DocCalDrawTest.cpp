@@ -1,6 +1,7 @@
 #include "CalendarTestDoc.h"
 
 #include "datetime/CDate.h"
+#include "datetime/HolidayRegions.h"
 #include "fileformats/ExportState.h"
 #include "store/JumpMark.h"
 #include "navigation/QorQuickInfo.h"
@@ -258,6 +259,49 @@ TEST_F(DrawnCalendar, SummerTimeTextStandsRightOfTheHolidayOnItsDay)
     EXPECT_EQ(row[1].textColour, dstChangeColour);
     EXPECT_EQ(cal.doc.summerStartDate, day);
     EXPECT_EQ(cal.doc.summerStartTextPos.xStart, row[1].x);
+}
+
+// With highlighting on, a holiday's date takes the colour of its name: dark green where the
+// holiday is legal in the selected state, light green for another one highlighted too, grey in the
+// years before today's rules.
+TEST_F(DrawnCalendar, AHighlightedHolidaysDateTakesTheColourOfItsName)
+{
+    CfgVars::doShowHolidays = true;
+    CfgVars::invertHolidays = true;
+    const RestoreOnExit<bool, int> highlighting{CfgVars::invertNonLegalHolidaysAlso, selRegionMask};
+    constexpr int bayern = 2;
+    constexpr int niedersachsen = 9;
+    constexpr int sachsen = 13;
+    struct Case {
+        int region;
+        bool nonLegalToo;
+        CDate day;
+        gfx::Colour colour;
+    };
+    const Case cases[] = {{bayern, false, CDate(6, 1, 2024), 0x008000},
+                          {niedersachsen, true, CDate(6, 1, 2024), 0x00C020},
+                          {niedersachsen, false, CDate(1, 1, 2024), 0x008000},
+                          {sachsen, false, CDate(1, 1, 1985), 0x404040}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.day.getDateStr(4));
+        CfgVars::region = c.region;
+        CfgVars::invertNonLegalHolidaysAlso = c.nonLegalToo;
+        refreshSelRegionMask();
+        showYear(c.day.getYear());
+        cal.doc.getHolidayTable().buildForYear(c.day.getYear());
+        draw();
+        const int y = rowY(c.day) + curPrintDC.textYOffset;
+        const auto date = textsWhere([&](const Text& i_t) {
+            return i_t.y == y && i_t.x >= cal.view.getTimeColumnX() && i_t.x < cal.view.eventTextX;
+        });
+        const auto name = textsWhere([&](const Text& i_t) { return i_t.y == y && i_t.x >= cal.view.eventTextX; });
+        ASSERT_FALSE(date.empty());
+        ASSERT_FALSE(name.empty());
+        EXPECT_EQ(name[0].text, cal.doc.getHolidayTable().getName(c.day.getDayOfYear()));
+        EXPECT_EQ(name[0].textColour, c.colour);
+        for (const Text& piece : date)
+            EXPECT_EQ(piece.textColour, c.colour) << piece.text;
+    }
 }
 
 class DrawnEvents : public DrawnCalendar {
