@@ -83,9 +83,14 @@ static void BM_ViewSizeKeystroke(benchmark::State& io_state)
     const bool gap = io_state.range(0) != 0;
     const int pageIndex = gap ? OptCalViewPage::pageIndex : OptAllViewsPresentPage::pageIndex;
     const int fieldId = gap ? OptCalViewPage::gapId : OptAllViewsPresentPage::spacingId;
-    timeChangeOnPage(io_state, pageIndex,
-                     [fieldId](OptionsPagesBase& io_page, int i_round) { typeIntoOneField(io_page, fieldId, i_round); });
-    io_state.counters["spacing"] = CfgVars::rowDiffWideness;
-    io_state.counters["gap"] = CfgVars::spacesBetweenEvts;
+    const int& setting = gap ? CfgVars::spacesBetweenEvts : CfgVars::rowDiffWideness;
+    int applied = 0;
+    timeChangeOnPage(io_state, pageIndex, [&](OptionsPagesBase& io_page, int i_round) {
+        const int before = setting;
+        typeIntoOneField(io_page, fieldId, i_round);
+        applied += setting != before ? 1 : 0;
+    });
+    // 1 when every keystroke reached the setting.
+    io_state.counters["applied"] = benchmark::Counter(applied, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ViewSizeKeystroke)->ArgName("gap")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
