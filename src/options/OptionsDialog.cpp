@@ -9,6 +9,7 @@
 #include "options/OptConfirmPage.h"
 #include "options/OptEventInputPage.h"
 #include "options/OptHolidaysWeekendPage.h"
+#include "options/OptImExportPage.h"
 #include "options/OptListViewPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
@@ -49,6 +50,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptAllViewsPresentPage::pageIndex: return std::make_unique<OptAllViewsPresentPage>();
     case OptListViewPage::pageIndex: return std::make_unique<OptListViewPage>();
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
+    case OptImExportPage::pageIndex: return std::make_unique<OptImExportPage>();
     default: return nullptr;
     }
 }
