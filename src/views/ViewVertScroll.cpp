@@ -2,24 +2,15 @@
 #include "views/ViewVert.h"
 
 #include "foundation/ScreenMetrics.h"
+#include "navigation/NavigationSteps.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
-#include "store/EventStoreState.h"
 #include "views/CalRowLayout.h"
 #include "views/FwViewIfc.h"
 #include "views/PaintPassState.h"
 #include "views/SelectionRecords.h"
-
-namespace {
-
-bool isCalendarLoaded()
-{
-    return areEventArraysLoaded.load();
-}
-
-}  // namespace
 
 void ViewVert::scrollDateIntoView(const CDate& i_date, bool i_refresh, bool i_select, float i_screenFraction)
 {
@@ -36,7 +27,7 @@ void ViewVert::scrollDateIntoView(const CDate& i_date, bool i_refresh, bool i_se
 
 void ViewVert::refreshBeforeJump()
 {
-    if (!isCalendarLoaded())
+    if (!navsteps::isCalendarLoaded())
         return;
     viewSearchActive = false;
     deselectStoredRecords(selEvtList);
@@ -51,7 +42,7 @@ void ViewVert::centerDateRow(const CDate& i_date)
     const int y = getLineHeight() * (calrows::rowOfDate(i_date) + 1);
     if (y < 0 || y > calcContentHeight())
         return;
-    if (isCalendarLoaded()) {
+    if (navsteps::isCalendarLoaded()) {
         viewSearchActive = false;
         paintPassCount = 0;
         getFwViewIfc()->invalidateAllAndUpdate(false);
