@@ -8,6 +8,7 @@
 #include "options/OptCalViewPage.h"
 #include "options/OptConfirmPage.h"
 #include "options/OptEventInputPage.h"
+#include "options/OptFastNavigPage.h"
 #include "options/OptHolidaysWeekendPage.h"
 #include "options/OptListViewPage.h"
 #include "options/OptReminderPage.h"
@@ -49,6 +50,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptAllViewsPresentPage::pageIndex: return std::make_unique<OptAllViewsPresentPage>();
     case OptListViewPage::pageIndex: return std::make_unique<OptListViewPage>();
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
+    case OptFastNavigPage::pageIndex: return std::make_unique<OptFastNavigPage>();
     default: return nullptr;
     }
 }
