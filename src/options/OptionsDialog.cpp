@@ -11,6 +11,7 @@
 #include "options/OptFastNavigPage.h"
 #include "options/OptHolidaysWeekendPage.h"
 #include "options/OptListViewPage.h"
+#include "options/OptNavigViewPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsPagesBase.h"
@@ -50,6 +51,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptAllViewsPresentPage::pageIndex: return std::make_unique<OptAllViewsPresentPage>();
     case OptListViewPage::pageIndex: return std::make_unique<OptListViewPage>();
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
+    case OptNavigViewPage::pageIndex: return std::make_unique<OptNavigViewPage>();
     case OptFastNavigPage::pageIndex: return std::make_unique<OptFastNavigPage>();
     default: return nullptr;
     }

@@ -61,7 +61,8 @@ TEST_F(SheetTest, TreeListsTheBuiltPagesAndTheSheetCountsAsOpenDialog)
                                    QStringLiteral(" Erinnerungen"), QStringLiteral(" Feiertage & Wochenende"),
                                    QStringLiteral(" Alle Ansichten - Filter"),
                                    QStringLiteral(" Alle Ansichten - Darstellung"), QStringLiteral(" Nur Kalenderansicht "),
-                                   QStringLiteral(" Nur Listenansicht "), QStringLiteral(" Schnelle Navigation"),
+                                   QStringLiteral(" Nur Listenansicht "), QStringLiteral(" Navigationsbereich"),
+                                   QStringLiteral(" Schnelle Navigation"),
                                    QStringLiteral(" Best\u00e4tigungen")};
         ASSERT_EQ(tree.topLevelItemCount(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
