@@ -3,7 +3,10 @@
 
 #include "options/OptAllViewsFilterPage.h"
 #include "options/OptConfirmPage.h"
+#include "options/OptDialogPage.h"
 #include "options/OptEventInputPage.h"
+#include "options/OptFastNavigPage.h"
+#include "options/OptNavigViewPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsDialog.h"
@@ -77,7 +80,8 @@ static void BM_OptionsPageSwitch(benchmark::State& state)
 BENCHMARK(BM_OptionsPageSwitch)
     ->ArgNames({"page", "first"})
     ->ArgsProduct({{OptAllViewsFilterPage::pageIndex, OptEventInputPage::pageIndex, OptReminderPage::pageIndex,
-                    OptConfirmPage::pageIndex},
+                    OptConfirmPage::pageIndex, OptDialogPage::pageIndex, OptNavigViewPage::pageIndex,
+                    OptFastNavigPage::pageIndex},
                    {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
