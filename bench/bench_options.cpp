@@ -5,9 +5,12 @@
 #include "options/OptAllViewsPresentPage.h"
 #include "options/OptCalViewPage.h"
 #include "options/OptConfirmPage.h"
+#include "options/OptDialogPage.h"
 #include "options/OptEventInputPage.h"
+#include "options/OptFastNavigPage.h"
 #include "options/OptHolidaysWeekendPage.h"
 #include "options/OptListViewPage.h"
+#include "options/OptNavigViewPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsDialog.h"
@@ -82,7 +85,8 @@ BENCHMARK(BM_OptionsPageSwitch)
     ->ArgNames({"page", "first"})
     ->ArgsProduct({{OptAllViewsFilterPage::pageIndex, OptEventInputPage::pageIndex, OptReminderPage::pageIndex,
                     OptConfirmPage::pageIndex, OptHolidaysWeekendPage::pageIndex, OptAllViewsPresentPage::pageIndex,
-                    OptCalViewPage::pageIndex, OptListViewPage::pageIndex},
+                    OptCalViewPage::pageIndex, OptListViewPage::pageIndex, OptDialogPage::pageIndex,
+                    OptNavigViewPage::pageIndex, OptFastNavigPage::pageIndex},
                    {1, 0}})
     ->Unit(benchmark::kMillisecond);
 

@@ -61,13 +61,15 @@ TEST_F(SheetTest, TreeListsTheBuiltPagesAndTheSheetCountsAsOpenDialog)
                                    QStringLiteral(" Erinnerungen"), QStringLiteral(" Feiertage & Wochenende"),
                                    QStringLiteral(" Alle Ansichten - Filter"),
                                    QStringLiteral(" Alle Ansichten - Darstellung"), QStringLiteral(" Nur Kalenderansicht "),
-                                   QStringLiteral(" Nur Listenansicht "), QStringLiteral(" Best\u00e4tigungen"),
-                                   QStringLiteral(" Import / Export"), QStringLiteral(" Sonstige Optionen")};
+                                   QStringLiteral(" Nur Listenansicht "), QStringLiteral(" Navigationsbereich"),
+                                   QStringLiteral(" Schnelle Navigation"), QStringLiteral(" Dialog-Darstellung"),
+                                   QStringLiteral(" Best\u00e4tigungen"), QStringLiteral(" Import / Export"),
+                                   QStringLiteral(" Sonstige Optionen")};
         ASSERT_EQ(tree.topLevelItemCount(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             EXPECT_EQ(tree.topLevelItem(i)->text(0), expected[i]);
         EXPECT_EQ(tree.width(), 195);
-        EXPECT_EQ(sheet.pageAt(1), nullptr) << "not built yet";
+        EXPECT_EQ(sheet.pageAt(numOptionsPages), nullptr);
     }
     EXPECT_EQ(openDialogCount, openBefore);
 }
@@ -79,7 +81,7 @@ TEST_F(SheetTest, StartIndexChoosesTheFirstShownPage)
     struct Case {
         int startIndex, shown;
     };
-    for (const Case& c : {Case{0, 0}, Case{5, 5}, Case{15, 0}, Case{-1, 0}, Case{16, 0}, Case{1, 0}}) {
+    for (const Case& c : {Case{0, 0}, Case{5, 5}, Case{15, 0}, Case{-1, 0}, Case{16, 0}, Case{1, 1}}) {
         SCOPED_TRACE(c.startIndex);
         CfgVars::lastUsedOptionsDlgTab = 7;
         runSheet(c.startIndex, [&](OptionsDialog& io_sheet) {
