@@ -2,6 +2,7 @@
 #include "views/ViewVert.h"
 
 #include "foundation/ScreenMetrics.h"
+#include "navigation/NavigationSteps.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
@@ -12,14 +13,7 @@
 #include "views/PaintPassState.h"
 #include "views/SelectionRecords.h"
 
-namespace {
-
-bool isCalendarLoaded()
-{
-    return areEventArraysLoaded.load();
-}
-
-}  // namespace
+using navsteps::isCalendarLoaded;
 
 void ViewVert::scrollDateIntoView(const CDate& i_date, bool i_refresh, bool i_select, float i_screenFraction)
 {
