@@ -36,8 +36,8 @@ protected:
     {
         setup.writeAccessSettings("Password=geheim\n");
         fake.files["status.txt"] = "min:0,new:0,max:3,offered:3,lines:3,a:1,b:1,c:1,";
-        fake.files["katalog03.txt"] = "V:3\nN:2\nORDNER,20240301T1000,Sport\nKALENDER,20240302T1000," +
-                                      computeCloudCheckValue(feiertage, 20) + ",Feiertage.ics\n";
+        fake.files["katalog03.txt"] = "V:3\nN:3\nORDNER,20240301T1000,Sport\nKALENDER,20240302T1000," +
+                                      computeCloudCheckValue(feiertage, 20) + ",Feiertage.ics\nORDNER,,..\n";
         fake.files["Sport/ordnerkatalog03.txt"] = "V:3\nN:2\nORDNER,,..\nKALENDER,20240303T1000," +
                                                   computeCloudCheckValue(bundesliga, 32) +
                                                   ",Bundesliga.ics,'Alle Heimspiele',0,FFFFFF,\n";
@@ -116,6 +116,32 @@ protected:
 
     // Opens the list as command 33280 does.
     void openList() { showCloudCatalogInView(&view, true, isCloudFileListShown); }
+
+    // Where a drawing would put the lines: one every 30 pixels from y 20, x 10 to 300.
+    static int lineY(std::size_t i_index) { return 20 + 30 * static_cast<int>(i_index); }
+    static void placeLines()
+    {
+        for (std::size_t i = 0; i < cloudCatalogEntries.size(); ++i)
+            recordCloudListLine(i, cloudCatalogEntries[i].name, 10, 300, lineY(i));
+    }
+    // A click on the line of the entry named i_name, once the lines are placed.
+    int click(const std::string& i_name)
+    {
+        placeLines();
+        for (std::size_t i = 0; i < cloudCatalogEntries.size(); ++i) {
+            if (cloudCatalogEntries[i].name == i_name)
+                return onCloudCatalogEntryClicked(&view, &doc, 50, lineY(i));
+        }
+        ADD_FAILURE() << i_name << " is not listed";
+        return -1;
+    }
+    std::vector<std::string> shownNames() const
+    {
+        std::vector<std::string> names;
+        for (const CloudCatalogEntry& entry : cloudCatalogEntries)
+            names.push_back(entry.name);
+        return names;
+    }
 
     CloudTestSetup setup;
     FakeCloudTransport fake;

@@ -98,10 +98,8 @@ TEST_F(CloudListShowTest, TheRootListIsShownAtTheTopOfTheListView)
     openList();
     EXPECT_TRUE(isCloudFileListShown);
     EXPECT_TRUE(isCloudFileListMode);
-    ASSERT_EQ(cloudCatalogEntries.size(), 2U);
-    EXPECT_EQ(cloudCatalogEntries[0].name, "Sport");
-    EXPECT_EQ(cloudCatalogEntries[1].name, "Feiertage");
-    ASSERT_EQ(cloudListHitRects.size(), 2U) << "one undrawn record per entry";
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"Sport", "Feiertage", ".."}));
+    ASSERT_EQ(cloudListHitRects.size(), 3U) << "one undrawn record per entry";
     EXPECT_EQ(cloudListHitRects[0].leftX, -1);
     EXPECT_EQ(calls, std::vector<std::string>{"list view"});
     EXPECT_EQ(view.calls, (std::vector<std::string>{"refresh 1", "view start"}));
