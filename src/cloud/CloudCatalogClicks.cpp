@@ -1,6 +1,7 @@
 #include "cloud/CloudCatalogClicks.h"
 
 #include "cloud/CloudCatalogDownload.h"
+#include "cloud/CloudCatalogList.h"
 #include "cloud/CloudCatalogParser.h"
 #include "cloud/CloudCatalogView.h"
 #include "cloud/CloudCheckValue.h"
@@ -9,7 +10,6 @@
 #include "cloud/CloudErrorMessage.h"
 #include "cloud/CloudListHitRects.h"
 #include "cloud/CloudLocalCopy.h"
-#include "cloud/CloudStatus.h"
 #include "fileformats/EventImport.h"
 #include "fileformats/ImportDriverState.h"
 #include "fileformats/ImportJob.h"
@@ -96,9 +96,8 @@ void describe(std::size_t i_index, const std::string& i_text)
     catalogue.reserve(cloudCatalogEntries.size());
     for (const CloudCatalogEntry& entry : cloudCatalogEntries)
         catalogue.push_back({entry.name, entry.dateTime.getDate()});
-    // The clicked entry's own note, in catalogues and lines that carry notes.
-    const bool showNote = cloudCatalogVersion >= 3 && cloudStatusSlots[catalogLineVersion] >= 3;
-    showCloudCalFileDescription(catalogue, static_cast<int>(i_index), i_text, showNote,
+    // The clicked entry's own note.
+    showCloudCalFileDescription(catalogue, static_cast<int>(i_index), i_text, areCloudCatalogNotesShown(),
                                 cloudCatalogEntries[i_index].note);
 }
 

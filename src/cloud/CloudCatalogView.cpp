@@ -2,6 +2,7 @@
 
 #include "cloud/CloudCatalogClicks.h"
 #include "cloud/CloudCatalogDownload.h"
+#include "cloud/CloudCatalogList.h"
 #include "cloud/CloudErrorMessage.h"
 #include "cloud/CloudListHitRects.h"
 #include "cloud/CloudListUi.h"
@@ -17,8 +18,6 @@
 #include "store/EventStoreState.h"
 
 #include <utility>
-
-std::vector<CloudCatalogEntry> cloudCatalogEntries;
 
 namespace {
 

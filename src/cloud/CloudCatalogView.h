@@ -1,13 +1,6 @@
 #pragma once
 
-#include "cloud/CloudCatalogEntry.h"
-
-#include <vector>
-
 class DocViewIfc;
-
-// The entries of the shown cloud list, in catalogue order.
-extern std::vector<CloudCatalogEntry> cloudCatalogEntries;
 
 // Fetches the catalogue of the current list level and shows it in the list view of i_view's main
 // view. With i_ask the user is asked first (unless the hint is switched off); with

@@ -1,5 +1,6 @@
 #include "render/DocList.h"
 
+#include "cloud/CloudCatalogClicks.h"
 #include "event/Event.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
@@ -96,6 +97,10 @@ void DocList::draw(gfx::Surface& io_surface)
     // Text backgrounds are painted: the marks of a row lie behind its letters.
     setBkModeSaved(gfx::BackgroundMode::Opaque);
 
+    if (isCloudFileListShown) {
+        drawCloudCatalogList(io_surface);
+        return;
+    }
     if (isCloudFileListMode || (isSearchResultListMode && isLastImportListMode))
         return;
     if (isSearchResultListMode) {

@@ -114,6 +114,8 @@ private:
     void drawSearchResultList(gfx::Surface& io_surface);
     void drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i_normal);
     void drawLastImportedList(gfx::Surface& io_surface);
+    // The cloud catalogue instead of events (DocListCloud.cpp); on paper only a notice.
+    void drawCloudCatalogList(gfx::Surface& io_surface);
     // The records of one kind in one array, and whether the kind is shown.
     struct ImportedGroup {
         EventArray& array;

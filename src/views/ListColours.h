@@ -21,5 +21,7 @@ inline constexpr gfx::Colour notDone = 0x0000e0;
 inline constexpr gfx::Colour notice = 0x000000;
 inline constexpr gfx::Colour noticeBack = 0x5cffff;
 inline constexpr gfx::Colour cloudHeader = 0x505050;
+// The background of a list line that has no colour of its own.
+inline constexpr gfx::Colour lineBack = 0xc0ffff;
 
 }  // namespace listColours

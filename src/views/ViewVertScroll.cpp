@@ -13,8 +13,6 @@
 #include "views/PaintPassState.h"
 #include "views/SelectionRecords.h"
 
-using navsteps::isCalendarLoaded;
-
 void ViewVert::scrollDateIntoView(const CDate& i_date, bool i_refresh, bool i_select, float i_screenFraction)
 {
     const int y = getLineHeight() * calrows::rowOfDate(i_date);
@@ -30,7 +28,7 @@ void ViewVert::scrollDateIntoView(const CDate& i_date, bool i_refresh, bool i_se
 
 void ViewVert::refreshBeforeJump()
 {
-    if (!isCalendarLoaded())
+    if (!navsteps::isCalendarLoaded())
         return;
     viewSearchActive = false;
     deselectStoredRecords(selEvtList);
@@ -45,7 +43,7 @@ void ViewVert::centerDateRow(const CDate& i_date)
     const int y = getLineHeight() * (calrows::rowOfDate(i_date) + 1);
     if (y < 0 || y > calcContentHeight())
         return;
-    if (isCalendarLoaded()) {
+    if (navsteps::isCalendarLoaded()) {
         viewSearchActive = false;
         paintPassCount = 0;
         getFwViewIfc()->invalidateAllAndUpdate(false);

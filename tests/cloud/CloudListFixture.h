@@ -2,6 +2,7 @@
 
 #include "CloudTestSetup.h"
 #include "cloud/CloudCatalogClicks.h"
+#include "cloud/CloudCatalogList.h"
 #include "cloud/CloudCatalogView.h"
 #include "cloud/CloudCheckValue.h"
 #include "cloud/CloudListHitRects.h"

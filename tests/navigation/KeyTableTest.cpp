@@ -1,5 +1,6 @@
 #include "cloud/CloudCatalogClicks.h"
 #include "cloud/CloudCatalogDownload.h"
+#include "cloud/CloudCatalogList.h"
 #include "cloud/CloudCatalogView.h"
 #include "cloud/CloudTestSetup.h"
 #include "cloud/CloudSftp.h"
