@@ -25,7 +25,7 @@ constexpr int refreshToViewStart = 1;
 constexpr int refreshInvalidateAtOnce = 1;
 
 // A failed status check of the last minute is shown again instead of asking the server anew.
-bool showsRecentStatusError()
+bool showRecentStatusErrorAgain()
 {
     const int code = cloudLastStatusCode;
     if (code < cloudcode::statusUnreadable || code > cloudcode::programTooNew || isCloudStatusStaleByMinute())
@@ -76,7 +76,7 @@ void showCloudCatalogInView(DocViewIfc* i_view, bool i_ask, bool i_onlyWhenNotSh
     }
     if (isCloudFileListShown && i_onlyWhenNotShown)
         return;
-    if (showsRecentStatusError()) {
+    if (showRecentStatusErrorAgain()) {
         leaveCloudListForLastView(i_view);
         return;
     }

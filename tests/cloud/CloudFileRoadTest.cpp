@@ -109,11 +109,23 @@ TEST_F(CloudFileRoadTest, TwoDescriptionsDownloadOnceAndTheImportTakesThatDownlo
     EXPECT_EQ(importedCloudFileNames, std::vector<std::string>{"Bundesliga"});
 
     // The list is left for the view before it and the connection closed.
-    EXPECT_EQ(calls, std::vector<std::string>{"leave"});
+    EXPECT_EQ(calls, std::vector<std::string>{"leave after an import"});
     EXPECT_FALSE(isCloudFileListShown);
     EXPECT_FALSE(cloudConnected);
     EXPECT_FALSE(returnAfterCloudImportFlag);
     EXPECT_TRUE(downloadedFiles().empty());
+}
+
+TEST_F(CloudFileRoadTest, GoingToTheFirstImportedEventLeavesTheListThroughTheImport)
+{
+    setup.boxes.queueAnswer(import);
+    setup.boxes.queueAnswer(addMode);
+    setup.boxes.queueAnswer(IDYES_MBRESULT);
+    EXPECT_EQ(click("Bundesliga"), 1);
+    EXPECT_EQ(calls, std::vector<std::string>{"calendar view"});
+    EXPECT_FALSE(isCloudFileListShown);
+    EXPECT_FALSE(cloudConnected);
+    EXPECT_EQ(counter("Sport/zaehler/Bundesliga.cnt"), "1");
 }
 
 TEST_F(CloudFileRoadTest, AFileImportedTwiceCountsItsOwnCounterOnce)

@@ -53,7 +53,9 @@ protected:
             calls.push_back("list view");
             return i_view;
         };
-        listUi.leaveSpecialListMode = [this](DocViewIfc*) { calls.push_back("leave"); };
+        listUi.leaveSpecialListMode = [this](DocViewIfc*) {
+            calls.push_back(returnAfterCloudImportFlag ? "leave after an import" : "leave");
+        };
         previousListUi = setCloudListUi(std::move(listUi));
 
         ImportUi importUi;

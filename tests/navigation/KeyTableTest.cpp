@@ -222,6 +222,11 @@ TEST_F(KeyTableTest, BackspaceStepsBetweenTheRootListAndTheFolderOpenedLast)
                                                                         cloudCatalogEntries);
     CfgVars::actView = CfgVars::listViewNum;
     CfgVars::doShowCloudAccessStartHint = true;
+    // Shift+Backspace, and Shift let go again.
+    const auto shiftBack = [this] {
+        press(VK_BACK, shift);
+        controller.getKeyHdlr().onKeyUp(VK_SHIFT, 1, 0);
+    };
     const auto names = [] {
         std::string text;
         for (const CloudCatalogEntry& entry : cloudCatalogEntries)
@@ -233,7 +238,7 @@ TEST_F(KeyTableTest, BackspaceStepsBetweenTheRootListAndTheFolderOpenedLast)
 
     // Nothing to go back to from the root, and no folder opened yet to go into.
     press(VK_BACK, none);
-    press(VK_BACK, shift);
+    shiftBack();
     EXPECT_EQ(cloudListLevel, 1);
     EXPECT_EQ(names(), "Sport Kultur ");
 
@@ -241,12 +246,13 @@ TEST_F(KeyTableTest, BackspaceStepsBetweenTheRootListAndTheFolderOpenedLast)
     cloudCurrentFolder = cloudPreviousFolder = "Sport";
     showCloudCatalogInView(&controller, false, false);
     ASSERT_EQ(names(), ".. ");
-    press(VK_BACK, shift);
+    shiftBack();
     EXPECT_EQ(cloudListLevel, 2) << "Shift+Backspace acts only at the root";
     press(VK_BACK, none);
     EXPECT_EQ(cloudListLevel, 1);
     EXPECT_EQ(names(), "Sport Kultur ");
-    press(VK_BACK, shift);
+    cloudCurrentFolder.clear();
+    shiftBack();
     EXPECT_EQ(cloudListLevel, 2);
     EXPECT_EQ(cloudCurrentFolder, "Sport");
     EXPECT_EQ(names(), ".. ");
