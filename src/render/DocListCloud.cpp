@@ -70,19 +70,18 @@ struct CloudLineStyle {
 // that a click finds it; only the lines in the window are drawn.
 class CloudListPainter {
 public:
-    CloudListPainter(gfx::Surface& io_surface, ViewList& io_view)
+    CloudListPainter(gfx::Surface& io_surface, const ViewList& i_view)
         : surface(io_surface),
-          view(io_view),
           strings(theStringMgr()),
           notesShown(areCloudCatalogNotesShown()),
-          lineHeight(io_view.getLineHeight()),
+          lineHeight(i_view.getLineHeight()),
           spacing(cloudCatalogEntries.size() < cloudListShortBelow ? cloudShortListSpacing : cloudLongListSpacing),
           lineStep(static_cast<int>(spacing * lineHeight)),
-          avgCharWidth(io_view.getAvgCharWidth()),
-          startX(io_view.getTimeColumnX())
+          avgCharWidth(i_view.getAvgCharWidth()),
+          startX(i_view.getTimeColumnX())
     {
         filter.loadFromCfg();
-        const FwViewIfc* window = io_view.getFwViewIfc();
+        const FwViewIfc* window = i_view.getFwViewIfc();
         if (window != nullptr) {
             bandTop = window->getVScrollPos();
             bandBottom = bandTop + window->getClientHeight();
@@ -111,10 +110,10 @@ public:
 private:
     void drawHeading()
     {
-        std::string heading = cloudListLevel == 2 ? strings.getStr(textCloudFolderHeadingStart) + ("\"" +
-                                                        cloudCurrentFolder + "\"") +
-                                                        strings.getStr(textCloudFolderHeadingEnd)
-                                                  : std::string(strings.getStr(textCloudRootHeading));
+        std::string heading = strings.getStr(textCloudRootHeading);
+        if (cloudListLevel == 2)
+            heading = strings.getStr(textCloudFolderHeadingStart) + ("\"" + cloudCurrentFolder + "\"") +
+                      strings.getStr(textCloudFolderHeadingEnd);
         if (filter.active && !heading.empty()) {
             heading.pop_back();
             heading += strings.getStr(textCloudFilteredHeadingEnd);
@@ -212,7 +211,6 @@ private:
     }
 
     gfx::Surface& surface;
-    ViewList& view;
     const StringMgr& strings;
     TextFilterSpec filter;
     const bool notesShown;

@@ -1,6 +1,11 @@
 // Renders the real main view over the calendar file of 2024, switched to the list, for review,
 // and checks the order and the places of its rows.
 #include "ReviewRenderFixture.h"
+#include "cloud/CloudCatalogClicks.h"
+#include "cloud/CloudCatalogDownload.h"
+#include "cloud/CloudCatalogList.h"
+#include "cloud/CloudListHitRects.h"
+#include "cloud/CloudStatus.h"
 #include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
 #include "settings/FindSettings.h"
@@ -134,6 +139,58 @@ TEST_F(ListReviewRenderTest, LastImportedEvents)
     EXPECT_TRUE(has(std::string("Zurück zur letzten Ansicht: ESC-Taste oder Menü"_w1252)));
     for (int i = 0; i <= lastNormEvtIdx; ++i)
         normEvtArray[i].markFlags &= ~importedMarkBit;
+}
+
+// A folder of the cloud catalogue in the list: files in orange with their dates and notes, a text
+// line in its own colours, the filter's footer and the ways back.
+TEST_F(ListReviewRenderTest, CloudCatalogueFolder)
+{
+    FwView view;
+    showList(view);
+    RestoreOnExit<int, std::string, int, std::array<int, cloudStatusSlotCount>, bool, std::string> cloud{
+        cloudListLevel, cloudCurrentFolder, cloudCatalogVersion, cloudStatusSlots, CfgVars::isFilterActive,
+        CfgVars::filterTerm};
+    RestoreOnExit<bool, bool, std::vector<CloudCatalogEntry>, std::vector<CloudListHitRect>> shown{
+        isCloudFileListShown, isCloudFileListMode, cloudCatalogEntries, cloudListHitRects};
+    cloudListLevel = 2;
+    cloudCurrentFolder = "Feiertage";
+    cloudCatalogVersion = 3;
+    cloudStatusSlots[catalogLineVersion] = 3;
+    CfgVars::isFilterActive = true;
+    CfgVars::filterTerm = "ferien";
+    const auto entry = [](int i_kind, std::string i_name, std::string i_note, int i_text, int i_back) {
+        CloudCatalogEntry made;
+        made.kind = i_kind;
+        made.name = std::move(i_name);
+        made.extension = i_kind == CLOUD_CALENDAR_KIND ? "ics" : "";
+        made.dateTime = QorDateTime(CDate(12, 1, 2026));
+        made.note = std::move(i_note);
+        made.noteTextColour = i_text;
+        made.noteBackColour = i_back;
+        return made;
+    };
+    cloudCatalogEntries = {
+        entry(CLOUD_FOLDER_KIND, "..", "", -1, -1),
+        entry(CLOUD_TEXT_KIND, std::string("Neu: die Ferien 2027 aller Länder"_w1252), "", 0x006000, -1),
+        entry(CLOUD_CALENDAR_KIND, "Schulferien Bayern", "mit beweglichen Ferientagen", 0x800000, 0xf0f0f0),
+        entry(CLOUD_CALENDAR_KIND, "Schulferien Hessen", "", 0, 0xffffff),
+        entry(CLOUD_CALENDAR_KIND, "Feiertage Bayern", "", 0, 0xffffff),
+        entry(CLOUD_CALENDAR_KIND, "Herbstferien Sachsen", "nur Sachsen", -1, -1),
+    };
+    showCloudListMode();
+    paintPassCount = 0;
+    render(view, 0, "FwView-cloud-list");
+    const std::vector<TextLogSurface::Text> texts = textsAt(view, 0);
+    const auto has = [&](std::string_view i_text) {
+        return std::ranges::any_of(texts, [&](const TextLogSurface::Text& i_drawn) { return i_drawn.text == i_text; });
+    };
+    EXPECT_TRUE(has("Schulferien Bayern"));
+    EXPECT_TRUE(has("mit beweglichen Ferientagen"));
+    EXPECT_FALSE(has("Feiertage Bayern"));
+    EXPECT_TRUE(has(".."));
+    // A click on the drawn line finds it.
+    const CloudListHitRect& bavaria = cloudListHitRects[2];
+    EXPECT_EQ(findCloudListEntryAt(bavaria.leftX + 5, bavaria.topY + 5), 2);
 }
 
 }  // namespace
