@@ -3,6 +3,7 @@
 #include "cloud/CloudCatalogDownload.h"
 #include "cloud/CloudResultCodes.h"
 #include "common/FileBytes.h"
+#include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 
@@ -101,6 +102,8 @@ TEST_F(CloudFileRoadTest, TwoDescriptionsDownloadOnceAndTheImportTakesThatDownlo
     EXPECT_NE(boxes[1].text.find("Hinweis zu dieser Datei:   Alle Heimspiele"), std::string::npos)
         << "the clicked entry's own note";
 
+    EXPECT_EQ(boxes.size(), 7U) << "three questions, two descriptions, the mode and the end report";
+    EXPECT_EQ(importMode, ADD_IMODE);
     EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Heimspiel", "Auswaertsspiel"}));
     const std::string onDisk = readFileBytes(calendarFile());
     EXPECT_NE(onDisk.find("Auswaertsspiel"), std::string::npos);

@@ -16,6 +16,7 @@
 #include "cloud/CloudStatusGlobals.h"
 #include "common/LoopbackSshd.h"
 #include "dialogs/ModalDriver.h"
+#include "fileformats/ImportMode.h"
 #include "fileformats/ImportUi.h"
 #include "fileui/ImportUiInstall.h"
 #include "foundation/FileSystemNames.h"
@@ -49,12 +50,16 @@ const std::string bundesliga = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r
                                "UID:b2\r\nDTSTART;VALUE=DATE:20240413\r\nSUMMARY:Auswaertsspiel\r\nEND:VEVENT\r\n"
                                "END:VCALENDAR\r\n";
 
-std::map<int, std::string> openDescriptors()
+// The sockets and the files in i_home open in this process: what the cloud and the import open.
+// What the toolkit opens for itself on the way (fonts, for one) is not counted.
+std::map<int, std::string> openDescriptors(const std::filesystem::path& i_home)
 {
     std::map<int, std::string> open;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         std::error_code error;
-        open[std::stoi(entry.path().filename().string())] = std::filesystem::read_symlink(entry.path(), error).string();
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.starts_with("socket:") || target.starts_with(i_home.string()))
+            open[std::stoi(entry.path().filename().string())] = target;
     }
     return open;
 }
@@ -92,6 +97,8 @@ protected:
         resetCloudStatusGlobals();
         runningVersionNumber = 1500;
         CfgVars::doShowCloudAccessStartHint = true;
+        CfgVars::doShowFirstImportModeDlgPage = false;
+        CfgVars::doConfirmImportFinish = true;
         useCalendar("views/calendar-2024.qzv");
         previousImportUi = importUi();
         previousListUi = cloudListUi();
@@ -157,7 +164,7 @@ TEST_F(CloudListEndToEndTest, AFileOfAFolderIsImportedIntoTheCalendarOnDisk)
     FwApp app;
     ASSERT_TRUE(app.createMainWindow());
     app.getMainFrame()->grab();
-    const std::map<int, std::string> descriptorsBefore = openDescriptors();
+    const std::map<int, std::string> descriptorsBefore = openDescriptors(user.home());
 
     // The go-ahead, the server's key, the password typed into its dialog.
     state.boxes.queueAnswer(IDYES_MBRESULT);
@@ -195,6 +202,7 @@ TEST_F(CloudListEndToEndTest, AFileOfAFolderIsImportedIntoTheCalendarOnDisk)
     std::sort(saved.begin(), saved.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(saved, expected);
+    EXPECT_EQ(importMode, ADD_IMODE);
     EXPECT_EQ(server->readServedFile("zaehler/globDailyCloudAccess.cnt"), "1");
     EXPECT_EQ(server->readServedFile("zaehler/globIcalDownloadCntr.cnt"), "1");
     EXPECT_EQ(server->readServedFile("Sport/zaehler/Bundesliga.cnt"), "1");
@@ -202,7 +210,7 @@ TEST_F(CloudListEndToEndTest, AFileOfAFolderIsImportedIntoTheCalendarOnDisk)
     EXPECT_FALSE(isCloudFileListShown);
     EXPECT_FALSE(cloudConnected);
     EXPECT_EQ(CfgVars::actView, CfgVars::calViewNum) << "back in the view before the list";
-    EXPECT_EQ(openDescriptors(), descriptorsBefore) << "every socket and file is closed again";
+    EXPECT_EQ(openDescriptors(user.home()), descriptorsBefore) << "every socket and file is closed again";
     for (const platform::MsgBoxDesc& box : state.boxes.shown())
         EXPECT_EQ(box.text.find("Fehlercode"), std::string::npos) << box.text;
 }

@@ -46,6 +46,8 @@ protected:
         fake.files["Sport/Bundesliga.ics"] = bundesliga;
         CfgVars::doShowCloudAccessStartHint = false;
         CfgVars::doConfirmImportFinish = true;
+        // The mode question asks at once, without its page on the modes.
+        CfgVars::doShowFirstImportModeDlgPage = false;
         docViewController = &view;
 
         CloudListUi listUi;
@@ -152,9 +154,9 @@ protected:
     std::vector<std::string> calls;
 
 private:
-    RestoreOnExit<bool, bool, bool, std::vector<CloudCatalogEntry>> keptSettings{
-        CfgVars::doShowCloudAccessStartHint, CfgVars::doConfirmImportFinish, isSearchResultListMode,
-        cloudCatalogEntries};
+    RestoreOnExit<bool, bool, bool, bool, std::vector<CloudCatalogEntry>> keptSettings{
+        CfgVars::doShowCloudAccessStartHint, CfgVars::doConfirmImportFinish, CfgVars::doShowFirstImportModeDlgPage,
+        isSearchResultListMode, cloudCatalogEntries};
     CloudListUi previousListUi;
     ImportUi previousImportUi;
 };
