@@ -1,3 +1,4 @@
+#include "BenchListScreen.h"
 #include "CalendarGenerator.h"
 #include "OffscreenDrawing.h"
 
@@ -18,29 +19,13 @@
 
 namespace {
 
-constexpr int screenWidth = 1920;
-constexpr int screenHeight = 1080;
-constexpr int listCategory = 2;
-constexpr int listView = 3;
-
-
 // The list of the year 2026 of the seeded calendar in the main view of a 1920 x 1080 screen,
 // scrolled to mid-list.
 struct SeededListView : CursorTestView {
     SeededListView()
     {
-        view.lineHeight = 17;
-        view.scrollWidth = screenWidth - 20;
-        mainView.clientWidth = screenWidth;
-        mainView.clientHeight = screenHeight;
+        showListOnBenchScreen(*this, doc);
         surface.logging = false;
-        screenHeightPx = screenHeight;
-        activeViewController = &view;
-        listViewController = &view;
-        currentCalViewController = &view;
-        listDoc = &doc;
-        CfgVars::actViewCateg = listCategory;
-        CfgVars::actView = listView;
         CfgVars::doShowWholeYear = false;
         CfgVars::isRelIvalListScreen = false;
         CfgVars::doShowHolidays = true;
@@ -87,7 +72,7 @@ static void BM_ListRefreshQt(benchmark::State& state)
 {
     const OffscreenGuiApplication gui;
     SeededListView list;
-    QImage window(screenWidth, screenHeight, QImage::Format_RGB32);
+    QImage window(listBenchScreenWidth, listBenchScreenHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         ScreenImage screen(window, list.mainView.vScrollPos);
         list.refresh(screen.surface);

@@ -7,7 +7,6 @@
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
-#include "store/EventStoreState.h"
 #include "views/CalRowLayout.h"
 #include "views/FwViewIfc.h"
 #include "views/PaintPassState.h"
