@@ -13,6 +13,7 @@
 #include "settings/OptionValueTexts.h"
 #include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
+#include "views/CloudListUiInstall.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -33,6 +34,7 @@ void constructGlobalObjects()
     });
     installExportUi();
     installImportUi();
+    installCloudListUi();
     // An idle cloud connection is dropped by timer 5, and the exit closes it.
     timerWork::dropIdleCloudConnection.install([] { cloudDisconnectIfIdle(); });
     cloudDisconnectAtExit.install(cloudDisconnect);

@@ -1,9 +1,13 @@
 #pragma once
 
-class DocBase;
-class ViewBase;
+class DocViewIfc;
 
-// Starts the cloud access and switches the main view of i_controller to the catalogue of cloud
-// calendar files; i_listShown tells whether the list was shown before. No catalogue can be
-// reached yet, so the view stays as it is; copies a killed run left behind are removed.
-void showCloudCatalogInView(ViewBase* i_controller, DocBase* i_doc, bool i_connect, bool i_listShown);
+// Fetches the catalogue of the current list level and shows it in the list view of i_view's main
+// view. With i_ask the user is asked first (unless the hint is switched off); with
+// i_onlyWhenNotShown nothing happens while the list is shown. A failure is shown and leaves the
+// cloud list for the view before it. Copies a killed run left behind are removed when the list
+// opens.
+void showCloudCatalogInView(DocViewIfc* i_view, bool i_ask, bool i_onlyWhenNotShown);
+
+// Leaves the cloud list (and any other special list) for the view shown before it.
+void leaveCloudListForLastView(DocViewIfc* i_view);

@@ -1,5 +1,7 @@
 #include "navigation/KeyTable.h"
 
+#include "cloud/CloudCatalogDownload.h"
+#include "cloud/CloudCatalogView.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "foundation/Cp1252.h"
@@ -71,6 +73,11 @@ bool notInSearchOrImportList()
 bool notInCloudList()
 {
     return !isCloudFileListMode;
+}
+
+bool inCloudList()
+{
+    return isCloudFileListMode;
 }
 
 bool isColourAutoAdapted()
@@ -222,6 +229,25 @@ void showAutoAdaptedColourNotice(KeyHdlr&)
                      640, 480, true, false, NORMAL_MBKIND);
 }
 
+// Backspace in the cloud list: from a folder back to the root list; with Shift from the root list
+// into the folder opened last. Either shows the new list without asking.
+void cloudListToRoot(KeyHdlr& i_keys)
+{
+    if (cloudListLevel != 2)
+        return;
+    cloudListLevel = 1;
+    showCloudCatalogInView(&ownerOf(i_keys), false, false);
+}
+
+void cloudListToLastFolder(KeyHdlr& i_keys)
+{
+    if (cloudListLevel != 1 || cloudPreviousFolder.empty())
+        return;
+    cloudListLevel = 2;
+    cloudCurrentFolder = cloudPreviousFolder;
+    showCloudCatalogInView(&ownerOf(i_keys), false, false);
+}
+
 void historyStart(KeyHdlr& i_keys)
 {
     bool shown = false;
@@ -258,6 +284,8 @@ void switchUnlessShown(KeyHdlr& i_keys, int i_view)
 
 // clang-format off
 const KeyRow keyRows[] = {
+    {VK_BACK, plain, inCloudList, cloudListToRoot, FlagClear::no},
+    {VK_BACK, shift, inCloudList, cloudListToLastFolder, FlagClear::no},
     {VK_BACK, plain, inCalendarCategory, ACT(bool s = false; stepBackInDateHistory(&ownerOf(k), curDateOf(k), s)), FlagClear::no},
     {VK_BACK, shift, inCalendarCategory, ACT(k.clearShift(); bool s = false; stepForwardInDateHistory(&ownerOf(k), curDateOf(k), s)), FlagClear::no},
     {VK_TAB, plain, nullptr, ACT(tabStep(k, +1)), FlagClear::yes},

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr gfx::Colour importMarkBgColour = 0x00A0FF;
 constexpr int textOfUnknownBirthYear = 173;
 constexpr int textOfDeathDay = 217;
 constexpr const char* unknownMainTypeText = "Event::isEarlierThan(): Unknown mainType";
@@ -45,11 +44,6 @@ int compareWithRow(const Event& i_event, const CDate& i_rowDate)
     }
     const CDate day(start.getDay(), start.getMonth(), start.getYear());
     return day < i_rowDate ? -1 : (day == i_rowDate ? 0 : 1);
-}
-
-bool isKnownMainType(const Event& i_event)
-{
-    return i_event.mainType == APP_MTYPE || i_event.mainType == BIRTH_MTYPE;
 }
 
 bool isMultiDay(const Event& i_event)

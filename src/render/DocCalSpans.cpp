@@ -16,7 +16,7 @@ int dayDistance(const CDate& i_from, const CDate& i_to)
 }
 
 // A timed event that ends at 0:00 covers nothing of its last date, when spans go by the clock.
-bool endsAtMidnight(const Event& i_event)
+bool endsAtMidnightByClock(const Event& i_event)
 {
     return CfgVars::doUseRealSpanDurationMethods && i_event.hasTime && i_event.endTime.getMinutes() == 0;
 }
@@ -33,14 +33,14 @@ int spanDayDistance(const Event& i_event)
 int DocCal::getExtraRowsInSpan(const Event& i_event, bool i_count29Feb) const
 {
     CDate end = i_event.endDate;
-    if (endsAtMidnight(i_event))
+    if (endsAtMidnightByClock(i_event))
         end.subDays(1);
     end = std::min(end, displayPeriodEnd);
     const CDate& start = i_event.startDate;
 
     int rows = end.getMonth() - start.getMonth();
     const bool endsOnNewYearMidnight =
-        endsAtMidnight(i_event) && i_event.endDate.getDay() == 1 && i_event.endDate.getMonth() == 1;
+        endsAtMidnightByClock(i_event) && i_event.endDate.getDay() == 1 && i_event.endDate.getMonth() == 1;
     const bool addsYear = displayPeriodStart.getYear() != displayPeriodEnd.getYear() &&
                           start.getYear() < i_event.endDate.getYear() && !endsOnNewYearMidnight;
     if (addsYear)

@@ -9,6 +9,7 @@
 #include "navigation/QorQuickInfo.h"
 #include "render/CurPrintDC.h"
 #include "render/DocDrawing.h"
+#include "render/EventLineColours.h"
 #include "render/PrintDC.h"
 #include "render/PrintRows.h"
 #include "settings/CfgVars.h"
@@ -26,11 +27,6 @@ namespace {
 constexpr int maxPrintedLines = 180;
 constexpr gfx::Colour searchHighlightColour = 0x60F2FF;
 constexpr gfx::Colour searchHintColour = 0x0000B8;
-
-bool isKnownMainType(const Event& i_event)
-{
-    return i_event.mainType == APP_MTYPE || i_event.mainType == BIRTH_MTYPE;
-}
 
 // The event reaches into the period and the filters let it through.
 bool isListedInPeriod(const Event& i_event)

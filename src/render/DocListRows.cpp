@@ -22,7 +22,6 @@
 namespace {
 
 constexpr gfx::Colour markedDateRed = 0x0000B0;
-constexpr gfx::Colour importMarkBgColour = 0x00A0FF;
 constexpr gfx::Colour greySpanBgColour = 0xD0D0D0;
 constexpr gfx::Colour legalHolidayGreen = 0x008000;
 constexpr gfx::Colour otherHolidayGreen = 0x00C020;

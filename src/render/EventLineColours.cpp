@@ -180,3 +180,8 @@ gfx::Colour getPrintRowBgColour(bool i_freeDay, bool i_inDateArea)
         return CfgVars::doPrintBlackWhite ? 0xfcfcfc : viewBgColourBright;
     return whiteColour;
 }
+
+bool isKnownMainType(const Event& i_event)
+{
+    return i_event.mainType == APP_MTYPE || i_event.mainType == BIRTH_MTYPE;
+}

@@ -15,6 +15,12 @@ struct DayMarks {
 // day cell of the date column.
 enum EventLineKind { birthdayLine = 0, appointmentLine = 1, seriesLine = 2, dayCellLine = 3 };
 
+// An appointment or a birthday: the main types the documents draw.
+bool isKnownMainType(const Event& i_event);
+
+// The background that marks the events of the last import.
+inline constexpr gfx::Colour importMarkBgColour = 0x00A0FF;
+
 // The date of a 29 February row shown in a year without that day: greyed like a greyed
 // appointment.
 inline constexpr gfx::Colour extra29FebTextColour = 0x808080;

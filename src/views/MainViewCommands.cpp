@@ -128,7 +128,7 @@ void showCloudCatalog(ViewBase& io_view)
         if (activeViewController != nullptr && CfgVars::actView == listViewNum)
             activeViewController->rememberListPosition();
     }
-    showCloudCatalogInView(&io_view, io_view.getCurrentDoc(), true, wasShown);
+    showCloudCatalogInView(&io_view, true, wasShown);
 }
 
 void toggleImportHighlight(ViewBase& io_view)

@@ -361,6 +361,9 @@ public:
     // Shows the calendar view. With i_refresh the calendar is refreshed; with i_leaveCloudList a
     // shown cloud file list is left for the view before it.
     virtual void switchToCalendarView(bool i_refresh, bool i_leaveCloudList);
+    // Leaves a shown search result, the last imported events or the cloud list for the view
+    // shown before it, as the Escape key does.
+    void leaveSpecialListMode();
     // The day a new event gets when it is entered through the menu or with Enter.
     CDate getNewEventDate() const;
     CDate getNewEventDateViaEnter() const;

@@ -155,7 +155,7 @@ void ViewBase::onLButtonDown(unsigned /*i_flags*/, int i_x, int i_y)
     selectedByThisPress = false;
     const int numSelected = static_cast<int>(selEvtList.getCount());
 
-    if (isCloudFileListShown && onCloudCatalogEntryClicked(dx, dy) == 1)
+    if (isCloudFileListShown && onCloudCatalogEntryClicked(this, doc, dx, dy) == 1)
         return;
     Event* hit = &eventAtPoint(*doc, dx, dy);
     const bool isCalendar = CfgVars::actView == CfgVars::calViewNum;

@@ -109,6 +109,11 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
     updateStatusLineClearingModeText(true);
 }
 
+void ViewBase::leaveSpecialListMode()
+{
+    keyHdlr.returnToLastView();
+}
+
 void ViewBase::toggleCalendarListView()
 {
     if (!areEventArraysLoaded)

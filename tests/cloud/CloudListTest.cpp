@@ -1,11 +1,13 @@
-#include "CloudTestSetup.h"
+#include "CloudListFixture.h"
 
 #include "cloud/CloudCatalogClicks.h"
 #include "cloud/CloudCatalogView.h"
 #include "cloud/CloudListHitRects.h"
 #include "cloud/CloudLocalCopy.h"
 #include "common/RestoreOnExit.h"
+#include "cloud/CloudCatalogDownload.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
 #include "settings/DisplayFont.h"
 #include "store/EventStoreState.h"
 #include "system/ShellFolders.h"
@@ -87,11 +89,118 @@ TEST(CloudListMode, ShowingAndLeavingKeepBothFlagsInStep)
     EXPECT_FALSE(isCloudFileListMode);
 }
 
-TEST(CloudLeftoverCopies, OpeningTheListRemovesOnlyHashedRegularFiles)
+class CloudListShowTest : public CloudListFixture {};
+
+TEST_F(CloudListShowTest, TheRootListIsShownAtTheTopOfTheListView)
 {
-    CloudTestSetup setup;
-    const std::filesystem::path folder = toFsPath(getEnvVarDirStr());
-    std::filesystem::create_directories(folder);
+    resetCloudListHitRects(7);
+    cloudListHitRects[0].leftX = 3;
+    openList();
+    EXPECT_TRUE(isCloudFileListShown);
+    EXPECT_TRUE(isCloudFileListMode);
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"Sport", "Feiertage", ".."}));
+    ASSERT_EQ(cloudListHitRects.size(), 3U) << "one undrawn record per entry";
+    EXPECT_EQ(cloudListHitRects[0].leftX, -1);
+    EXPECT_EQ(calls, std::vector<std::string>{"list view"});
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"refresh 1", "view start"}));
+    EXPECT_TRUE(setup.boxes.shown().empty());
+
+    // The command again while the list is shown does nothing.
+    openList();
+    EXPECT_EQ(readsOf("katalog03.txt"), 1);
+    EXPECT_EQ(calls.size(), 1U);
+}
+
+TEST_F(CloudListShowTest, TheGoAheadQuestionDecides)
+{
+    CfgVars::doShowCloudAccessStartHint = true;
+    struct Case {
+        const char* name;
+        int answer;
+        bool shown;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"cancel", IDCANCEL_MBRESULT, false, {}},
+        {"privacy page, opened once", IDNO_MBRESULT, false, {"https://www.zandrel.example/cloud-datenschutz.html"}},
+        {"go on", IDYES_MBRESULT, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openedPages().clear();
+        setup.boxes.queueAnswer(c.answer);
+        openList();
+        EXPECT_EQ(isCloudFileListShown, c.shown);
+        EXPECT_EQ(openedPages(), c.opened);
+        EXPECT_EQ(fake.connectCount, c.shown ? 1 : 0);
+    }
+    EXPECT_EQ(setup.boxes.shown().size(), 3U);
+}
+
+TEST_F(CloudListShowTest, NothingIsAskedOrFetchedInReadOnlyMode)
+{
+    CfgVars::doShowCloudAccessStartHint = true;
+    isReadOnlyDataMode = true;
+    openList();
+    EXPECT_FALSE(isCloudFileListShown);
+    EXPECT_EQ(fake.connectCount, 0);
+    ASSERT_EQ(setup.boxes.shown().size(), 1U) << "only the read-only notice";
+}
+
+TEST_F(CloudListShowTest, FailuresAreShownAndLeaveTheList)
+{
+    struct Case {
+        const char* name;
+        std::string rootCatalogue;
+        int code;
+    };
+    const Case cases[] = {
+        {"no entries", "V:3\nN:0\n", 0},
+        {"unreadable", "", 49},
+        {"a faulty line", "V:3\nN:1\nPAKET,,0123456789abcdef,a.ics\n", 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cloudRootCatalogCache = {};
+        fake.files["katalog03.txt"] = c.rootCatalogue;
+        calls.clear();
+        const std::size_t boxesBefore = setup.boxes.shown().size();
+        openList();
+        EXPECT_FALSE(isCloudFileListShown);
+        EXPECT_FALSE(isCloudFileListMode);
+        EXPECT_EQ(calls, std::vector<std::string>{"leave"});
+        ASSERT_EQ(setup.boxes.shown().size(), boxesBefore + 1);
+        EXPECT_NE(setup.boxes.shown().back().text.find(codeText(c.code)), std::string::npos);
+    }
+}
+
+TEST_F(CloudListShowTest, AStatusErrorOfTheLastMinuteIsShownAgainWithoutAskingTheServer)
+{
+    fake.files["status.txt"] = "min:9999,new:9999,max:3,offered:3,lines:3,a:1,b:1,c:1,";
+    openList();
+    EXPECT_EQ(cloudLastStatusCode, cloudcode::programTooOld);
+    const std::size_t boxes = setup.boxes.shown().size();
+    const int connects = fake.connectCount;
+    calls.clear();
+    openList();
+    EXPECT_EQ(fake.connectCount, connects);
+    EXPECT_EQ(setup.boxes.shown().size(), boxes + 1);
+    EXPECT_EQ(setup.boxes.shown().back().text, setup.boxes.shown()[boxes - 1].text);
+    EXPECT_EQ(calls, std::vector<std::string>{"leave"});
+    EXPECT_FALSE(isCloudFileListShown);
+}
+
+TEST_F(CloudListShowTest, ASearchResultIsLeftFirst)
+{
+    isSearchResultListMode = true;
+    calls.clear();
+    openList();
+    EXPECT_EQ(calls, (std::vector<std::string>{"leave", "list view"}));
+}
+
+TEST_F(CloudListShowTest, OpeningTheListRemovesOnlyHashedRegularFiles)
+{
+    const std::filesystem::path folder = downloads();
     const std::string hashed = getHashedLocalFileNameStr("Feiertage.ics");
     const std::string kept[] = {"0123456789abcdef0123456789ABCDEF", "0123456789abcdef0123456789abcde",
                                 "Urlaub.ics", "0123456789abcdef0123456789abcdef0"};
@@ -101,7 +210,7 @@ TEST(CloudLeftoverCopies, OpeningTheListRemovesOnlyHashedRegularFiles)
     std::filesystem::create_directory(folder / "00000000000000000000000000000000");
     std::filesystem::create_symlink(folder / "Urlaub.ics", folder / "ffffffffffffffffffffffffffffffff");
 
-    showCloudCatalogInView(nullptr, nullptr, true, false);
+    openList();
 
     EXPECT_FALSE(std::filesystem::exists(folder / hashed));
     for (const std::string& name : kept)

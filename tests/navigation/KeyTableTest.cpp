@@ -1,4 +1,8 @@
 #include "cloud/CloudCatalogClicks.h"
+#include "cloud/CloudCatalogDownload.h"
+#include "cloud/CloudCatalogList.h"
+#include "cloud/CloudCatalogView.h"
+#include "cloud/CloudTestSetup.h"
 #include "cloud/CloudSftp.h"
 #include "common/FakeCloudTransport.h"
 #include "common/FakeFwViewIfc.h"
@@ -204,6 +208,58 @@ TEST_F(KeyTableTest, EscapeLeavesTheCloudListAndClosesItsConnection)
     EXPECT_EQ(server.shutdownCount, 1);
     EXPECT_FALSE(isCloudFileListMode);
     EXPECT_FALSE(isCloudFileListShown);
+}
+
+TEST_F(KeyTableTest, BackspaceStepsBetweenTheRootListAndTheFolderOpenedLast)
+{
+    CloudTestSetup cloud;
+    cloud.writeAccessSettings("Password=geheim\n");
+    FakeCloudTransport server;
+    server.files["status.txt"] = "min:0,new:0,max:3,offered:3,lines:3,a:1,b:1,c:1,";
+    server.files["katalog03.txt"] = "V:3\nN:2\nORDNER,,Sport\nORDNER,,Kultur\n";
+    server.files["Sport/ordnerkatalog03.txt"] = "V:3\nN:1\nORDNER,,..\n";
+    const RestoreOnExit<int, bool, std::vector<CloudCatalogEntry>> kept(CfgVars::actView, CfgVars::doShowCloudAccessStartHint,
+                                                                        cloudCatalogEntries);
+    CfgVars::actView = CfgVars::listViewNum;
+    CfgVars::doShowCloudAccessStartHint = true;
+    // Shift+Backspace, and Shift let go again.
+    const auto shiftBack = [this] {
+        press(VK_BACK, shift);
+        controller.getKeyHdlr().onKeyUp(VK_SHIFT, 1, 0);
+    };
+    const auto names = [] {
+        std::string text;
+        for (const CloudCatalogEntry& entry : cloudCatalogEntries)
+            text += entry.name + " ";
+        return text;
+    };
+    showCloudCatalogInView(&controller, false, false);
+    ASSERT_EQ(names(), "Sport Kultur ");
+
+    // Nothing to go back to from the root, and no folder opened yet to go into.
+    press(VK_BACK, none);
+    shiftBack();
+    EXPECT_EQ(cloudListLevel, 1);
+    EXPECT_EQ(names(), "Sport Kultur ");
+
+    cloudListLevel = 2;
+    cloudCurrentFolder = cloudPreviousFolder = "Sport";
+    showCloudCatalogInView(&controller, false, false);
+    ASSERT_EQ(names(), ".. ");
+    shiftBack();
+    EXPECT_EQ(cloudListLevel, 2) << "Shift+Backspace acts only at the root";
+    press(VK_BACK, none);
+    EXPECT_EQ(cloudListLevel, 1);
+    EXPECT_EQ(names(), "Sport Kultur ");
+    cloudCurrentFolder.clear();
+    shiftBack();
+    EXPECT_EQ(cloudListLevel, 2);
+    EXPECT_EQ(cloudCurrentFolder, "Sport");
+    EXPECT_EQ(names(), ".. ");
+    EXPECT_TRUE(isCloudFileListShown);
+    EXPECT_TRUE(cloud.boxes.shown().empty()) << "the keys never ask";
+    EXPECT_EQ(std::count(server.reads.begin(), server.reads.end(), "katalog03.txt"), 1) << "the cached root";
+    leaveCloudListMode();
 }
 
 TEST_F(KeyTableTest, TShowsTheNoticeWhileTheColoursFollowTheView)

@@ -1,0 +1,218 @@
+// The whole way through the program's main window against a real SSH server on loopback: the
+// cloud command, the go-ahead, the server's key and the typed password, the drawn lists, a folder,
+// a file and its direct import into the calendar on disk.
+#include "app/CMainFrame.h"
+#include "app/FwApp.h"
+#include "app/MainWindowTestSupport.h"
+#include "cloud/CloudCatalogClicks.h"
+#include "cloud/CloudCatalogDownload.h"
+#include "cloud/CloudCatalogList.h"
+#include "cloud/CloudCheckValue.h"
+#include "cloud/CloudConfigFiles.h"
+#include "cloud/CloudListHitRects.h"
+#include "cloud/CloudListUi.h"
+#include "cloud/CloudPasswordPrompt.h"
+#include "cloud/CloudSftp.h"
+#include "cloud/CloudStatusGlobals.h"
+#include "common/LoopbackSshd.h"
+#include "dialogs/ModalDriver.h"
+#include "fileformats/ImportMode.h"
+#include "fileformats/ImportUi.h"
+#include "fileui/ImportUiInstall.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "system/ShellFolders.h"
+#include "views/CloudListUiInstall.h"
+#include "views/CommandActions.h"
+#include "views/FwView.h"
+#include "views/FwViewIfc.h"
+#include "views/ViewGlobals.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int cloudCommand = 33280;
+
+const std::string bundesliga = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:b1\r\n"
+                               "DTSTART;VALUE=DATE:20240406\r\nSUMMARY:Heimspiel\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\n"
+                               "UID:b2\r\nDTSTART;VALUE=DATE:20240413\r\nSUMMARY:Auswaertsspiel\r\nEND:VEVENT\r\n"
+                               "END:VCALENDAR\r\n";
+
+// The sockets and the files in i_home open in this process: what the cloud and the import open.
+// What the toolkit opens for itself on the way (fonts, for one) is not counted.
+std::map<int, std::string> openDescriptors(const std::filesystem::path& i_home)
+{
+    std::map<int, std::string> open;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.starts_with("socket:") || target.starts_with(i_home.string()))
+            open[std::stoi(entry.path().filename().string())] = target;
+    }
+    return open;
+}
+
+std::vector<std::string> calendarTexts()
+{
+    int numNormal = 0;
+    int numSerial = 0;
+    JsonFile file(evDataFileFullPathStr, IN_FDIR, false);
+    std::vector<std::string> texts;
+    if (const std::optional<EventRecords> events = file.readAndCountAllEventLines(numNormal, numSerial, 0)) {
+        for (const Event& event : *events)
+            texts.push_back(event.text);
+    }
+    return texts;
+}
+
+class CloudListEndToEndTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        if (const auto reason = LoopbackSshd::whyUnavailable())
+            GTEST_SKIP() << *reason;
+        server = std::make_unique<LoopbackSshd>();
+        server->putFile("status.txt", "min:1500,newest:1500,max:3,offered:3,lines:3,a:1,b:1,c:1,");
+        server->putFile("katalog03.txt", "V:3\nN:1\nORDNER,20240301T1000,Sport\n");
+        server->putFile("Sport/ordnerkatalog03.txt", "V:3\nN:2\nORDNER,,..\nKALENDER,20240303T1000," +
+                                                         computeCloudCheckValue(bundesliga, 32) + ",Bundesliga.ics\n");
+        server->putFile("Sport/Bundesliga.ics", bundesliga);
+        server->makeAccountFolder("zaehler");
+        server->makeAccountFolder("Sport/zaehler");
+        writeCloudConfigFile(cloudAccessSettingsPath(), "Host=127.0.0.1\nPort=" + std::to_string(server->port()) +
+                                                            "\nUser=" + server->user() + "\n");
+
+        resetCloudStatusGlobals();
+        runningVersionNumber = 1500;
+        CfgVars::doShowCloudAccessStartHint = true;
+        CfgVars::doShowFirstImportModeDlgPage = false;
+        CfgVars::doConfirmImportFinish = true;
+        useCalendar("views/calendar-2024.qzv");
+        previousImportUi = importUi();
+        previousListUi = cloudListUi();
+        installImportUi();
+        installCloudListUi();
+    }
+    void TearDown() override
+    {
+        if (!server)
+            return;
+        sftpShutdown();
+        leaveCloudListMode();
+        setImportUi(std::move(previousImportUi));
+        setCloudListUi(std::move(previousListUi));
+        resetCloudStatusGlobals();
+        cloudCatalogEntries.clear();
+        cloudListHitRects.clear();
+        server.reset();
+    }
+
+    // Paints the window (the first pass after a change only measures) and clicks the line of the
+    // entry named i_name where the drawing put it.
+    void clickEntry(FwApp& io_app, const std::string& i_name)
+    {
+        FwView& view = *io_app.getMainFrame()->getFwView();
+        io_app.getMainFrame()->grab();
+        io_app.getMainFrame()->grab();
+        for (std::size_t i = 0; i < cloudCatalogEntries.size(); ++i) {
+            if (cloudCatalogEntries[i].name != i_name)
+                continue;
+            ASSERT_LT(i, cloudListHitRects.size());
+            const CloudListHitRect& line = cloudListHitRects[i];
+            ASSERT_TRUE(line.isDrawn()) << i_name << " was not drawn";
+            const QPointF at(line.leftX + 5 - view.getHScrollPos(), line.topY + 2 - view.getVScrollPos());
+            QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view.viewport(), &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view.viewport(), &release);
+            return;
+        }
+        FAIL() << i_name << " is not listed";
+    }
+
+    std::vector<std::string> shownNames() const
+    {
+        std::vector<std::string> names;
+        for (const CloudCatalogEntry& entry : cloudCatalogEntries)
+            names.push_back(entry.name);
+        return names;
+    }
+
+    std::unique_ptr<LoopbackSshd> server;
+    ImportUi previousImportUi;
+    CloudListUi previousListUi;
+};
+
+TEST_F(CloudListEndToEndTest, AFileOfAFolderIsImportedIntoTheCalendarOnDisk)
+{
+    const std::vector<std::string> before = calendarTexts();
+    ASSERT_FALSE(before.empty());
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    app.getMainFrame()->grab();
+    const std::map<int, std::string> descriptorsBefore = openDescriptors(user.home());
+
+    // The go-ahead, the server's key, the password typed into its dialog.
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    const std::string password = server->password();
+    whenShown<QInputDialog>([password](QInputDialog& io_dialog) {
+        QLineEdit* field = io_dialog.findChild<QLineEdit*>();
+        ASSERT_NE(field, nullptr);
+        for (const char c : password) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
+            QApplication::sendEvent(field, &key);
+        }
+        io_dialog.accept();
+    });
+    dispatchCommand(cloudCommand);
+    ASSERT_TRUE(isCloudFileListShown);
+    EXPECT_EQ(CfgVars::actView, CfgVars::listViewNum);
+    ASSERT_EQ(shownNames(), std::vector<std::string>{"Sport"});
+    ASSERT_GE(state.boxes.shown().size(), 2U);
+    EXPECT_NE(state.boxes.shown()[0].title.find("Zugriff auf Kalenderdateien"), std::string::npos);
+    EXPECT_EQ(state.boxes.shown()[0].buttons[0].text, " Cloud-Server-Inhalte anzeigen ");
+
+    ASSERT_NO_FATAL_FAILURE(clickEntry(app, "Sport"));
+    ASSERT_EQ(shownNames(), (std::vector<std::string>{"..", "Bundesliga"}));
+
+    // "Direkt importieren", the mode ADD, and staying in the view at the end.
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    ASSERT_NO_FATAL_FAILURE(clickEntry(app, "Bundesliga"));
+
+    std::vector<std::string> expected = before;
+    expected.insert(expected.end(), {"Heimspiel", "Auswaertsspiel"});
+    std::vector<std::string> saved = calendarTexts();
+    std::sort(saved.begin(), saved.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(saved, expected);
+    EXPECT_EQ(importMode, ADD_IMODE);
+    EXPECT_EQ(server->readServedFile("zaehler/globDailyCloudAccess.cnt"), "1");
+    EXPECT_EQ(server->readServedFile("zaehler/globIcalDownloadCntr.cnt"), "1");
+    EXPECT_EQ(server->readServedFile("Sport/zaehler/Bundesliga.cnt"), "1");
+    EXPECT_TRUE(std::filesystem::is_empty(toFsPath(getEnvVarDirStr()))) << "no download is left behind";
+    EXPECT_FALSE(isCloudFileListShown);
+    EXPECT_FALSE(cloudConnected);
+    EXPECT_EQ(CfgVars::actView, CfgVars::calViewNum) << "back in the view before the list";
+    EXPECT_EQ(openDescriptors(user.home()), descriptorsBefore) << "every socket and file is closed again";
+    for (const platform::MsgBoxDesc& box : state.boxes.shown())
+        EXPECT_EQ(box.text.find("Fehlercode"), std::string::npos) << box.text;
+}
+
+}  // namespace
