@@ -1,5 +1,7 @@
 #include "fileformats/EntryLineFields.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr bool isPrefixedKey(std::string_view i_keyText)
@@ -45,12 +47,18 @@ bool isKeyNameLetter(char i_ch)
     return i_ch >= 'A' && i_ch <= 'Z';
 }
 
-// Whether the key's name and the '":' after it stand at i_nameStart.
+// Whether the key's name and the '":' after it stand at i_nameStart. Names are short: a loop
+// costs less than a call of the C library's comparison.
 bool isKeyNameAt(std::string_view i_line, std::size_t i_nameStart, std::size_t i_key)
 {
     const std::string_view name = entryKeyNames[i_key];
-    return i_line.size() - i_nameStart > name.size() + 1 && i_line.compare(i_nameStart, name.size(), name) == 0 &&
-           i_line[i_nameStart + name.size()] == '"' && i_line[i_nameStart + name.size() + 1] == ':';
+    if (i_line.size() - i_nameStart <= name.size() + 1)
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (i_line[i_nameStart + i] != name[i])
+            return false;
+    }
+    return i_line[i_nameStart + name.size()] == '"' && i_line[i_nameStart + name.size() + 1] == ':';
 }
 
 // The key whose name stands at i_nameStart, looked for first where the writer's order expects it;
@@ -97,7 +105,8 @@ bool EntryLineFields::readPairs()
         if (value.end == std::string_view::npos)
             return false;
         // A double quote in a number could begin a pair that a search of the line would find.
-        if (!value.isQuoted && line.substr(value.start, value.end - value.start).find('"') != std::string_view::npos)
+        const std::string_view text = line.substr(value.start, value.end - value.start);
+        if (!value.isQuoted && std::any_of(text.begin(), text.end(), [](char i_ch) { return i_ch == '"'; }))
             return false;
         if (!isFound[key] && (isAfterComma || !isPrefixedKey(entryKeyTexts[key]))) {
             values[key] = value;
