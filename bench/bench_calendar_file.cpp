@@ -4,9 +4,11 @@
 #include "app/CheckTimerEvents.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/FileSystemNames.h"
+#include "settings/FileNameParts.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFileProbe.h"
 #include "store/CalendarFilePaths.h"
+#include "store/ChecksumFile.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/ViewGlobals.h"
@@ -84,15 +86,36 @@ static void BM_PrepareCalendarSave(benchmark::State& state)
 }
 BENCHMARK(BM_PrepareCalendarSave)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The load: the file read, every entry parsed, the records placed in the arrays.
+// The bytes the loaded records take: the records and the texts they hold outside themselves.
+double loadedRecordsMiB()
+{
+    std::size_t bytes = 0;
+    const auto add = [&bytes](const Event& i_record) {
+        bytes += sizeof(Event);
+        for (const std::string* text : {&i_record.uid, &i_record.extUid, &i_record.text, &i_record.location,
+                                        &i_record.note, &i_record.tzid, &i_record.tzData})
+            bytes += text->capacity() > std::string().capacity() ? text->capacity() + 1 : 0;
+    };
+    for (int idx = 0; idx <= lastNormEvtIdx; ++idx)
+        add(normEvtArray[idx]);
+    for (int idx = 0; idx <= lastSerEvtIdx; ++idx)
+        add(serEvtArray[idx]);
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+// The load: the file read, every entry parsed, the records placed in the arrays. The process's
+// peak memory starts anew before the loads, so that peakRssMiB is the peak of the loads (with all
+// that the process holds besides), to compare with recordsMiB.
 static void BM_LoadCalendarFile(benchmark::State& state)
 {
     DocBase& doc = fixture().doc;
+    std::ofstream("/proc/self/clear_refs") << "5";
     for (auto _ : state) {
         doc.freeAllEventArrays();
         benchmark::DoNotOptimize(doc.loadEventFile(0, nullptr));
     }
     state.SetItemsProcessed(state.iterations() * (numNormEvts + numSerEvts));
+    state.counters["recordsMiB"] = loadedRecordsMiB();
     reportPeakMemory(state);
     reportResidentMemory(state);
 }
@@ -142,6 +165,26 @@ static void BM_WriteCalendarBytesOnly(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 BENCHMARK(BM_WriteCalendarBytesOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The floor a whole save compares with: the calendar file's bytes and its last-state copy put on
+// disk as above, and the two checksum files with a digest computed beforehand; nothing is formatted
+// or digested.
+static void BM_WriteCalendarAndSideFilesOnly(benchmark::State& state)
+{
+    const FileBytes bytes = readWholeFile(fixture().folder / "Termine.qzv").value();
+    const std::string target = fromFsPath(fixture().folder / "Bytes.qzv");
+    const std::string lastState = target + std::string(lastStateFileSuffixStr);
+    const std::string digest(64, 'a');
+    for (auto _ : state) {
+        std::error_code error;
+        benchmark::DoNotOptimize(writeFileChecked(toFsPath(target), bytes, error));
+        benchmark::DoNotOptimize(writeChecksumFile(target, digest, error));
+        benchmark::DoNotOptimize(writeFileChecked(toFsPath(lastState), bytes, error));
+        benchmark::DoNotOptimize(writeChecksumFile(lastState, digest, error));
+    }
+    state.SetBytesProcessed(state.iterations() * 2 * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_WriteCalendarAndSideFilesOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // An edit on the GUI thread while the background thread writes a prepared save: the job owns its
 // bytes, so the edit waits for nothing.

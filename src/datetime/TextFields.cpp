@@ -14,11 +14,6 @@ constexpr std::size_t maxQuotedChars = 40;
 
 }  // namespace
 
-bool isDigit(char i_char)
-{
-    return i_char >= '0' && i_char <= '9';
-}
-
 std::string cutField(std::string_view i_text, std::size_t i_pos, std::size_t i_width)
 {
     if (i_pos >= i_text.size())

@@ -8,7 +8,10 @@
 // ever stepping past the end of the text.
 
 // An ASCII digit, whatever the locale.
-bool isDigit(char i_char);
+inline bool isDigit(char i_char)
+{
+    return i_char >= '0' && i_char <= '9';
+}
 
 // The characters from i_pos on, at most i_width of them; empty when the text ends before i_pos.
 std::string cutField(std::string_view i_text, std::size_t i_pos, std::size_t i_width);

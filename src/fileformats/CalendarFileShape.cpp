@@ -1,8 +1,22 @@
 #include "fileformats/CalendarFileShape.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr std::string_view startKey = "\"DTSTART\":";
+
+// Where the start key first stands in i_text from i_from on. The C library's search skips ahead
+// by the key's characters; a search by its first character would stop at every double quote.
+std::size_t findStartKey(std::string_view i_text, std::size_t i_from)
+{
+    if (i_from >= i_text.size())
+        return std::string_view::npos;
+    const void* const found =
+        ::memmem(i_text.data() + i_from, i_text.size() - i_from, startKey.data(), startKey.size());
+    return found == nullptr ? std::string_view::npos
+                            : static_cast<std::size_t>(static_cast<const char*>(found) - i_text.data());
+}
 
 }  // namespace
 
@@ -32,8 +46,13 @@ EntryLineShape entryLineShapeOf(std::string_view i_line)
     const std::string_view entry = trimBlanks(i_line);
     EntryLineShape shape;
     shape.isWhole = entry.starts_with('{') && (entry.ends_with('}') || entry.ends_with("},"));
-    const std::size_t start = entry.find(startKey);
+    const std::size_t start = findStartKey(entry, 0);
     shape.hasStart = start != std::string_view::npos;
-    shape.isJoined = shape.hasStart && entry.find(startKey, start + startKey.size()) != std::string_view::npos;
+    shape.isJoined = shape.hasStart && findStartKey(entry, start + startKey.size()) != std::string_view::npos;
     return shape;
+}
+
+bool hasEntryStart(std::string_view i_line)
+{
+    return findStartKey(i_line, 0) != std::string_view::npos;
 }

@@ -23,3 +23,5 @@ struct EntryLineShape {
     bool hasStart = false;
 };
 EntryLineShape entryLineShapeOf(std::string_view i_line);
+// The line holds the start key of an entry.
+bool hasEntryStart(std::string_view i_line);

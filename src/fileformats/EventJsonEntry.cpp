@@ -8,6 +8,7 @@
 #include "event/EventUnitWords.h"
 #include "event/ReminderAlarm.h"
 #include "event/StoredEventLimits.h"
+#include "fileformats/EntryLineFields.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/ImportMode.h"
 #include "fileformats/JsonFile.h"
@@ -129,13 +130,19 @@ bool readDateTimeParts(std::string_view i_text, DateTimeParts& o_parts)
     int isLocal = 0;
     if (!isIcalDateTimeStr(i_text, isLocal))
         return false;
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    splitBasicDateTimeText(i_text, year, month, day, hour, minute, second);
+    // Every character but the T is a digit now.
+    const auto numberAt = [i_text](std::size_t i_pos, std::size_t i_len) {
+        int value = 0;
+        for (const char digit : i_text.substr(i_pos, i_len))
+            value = 10 * value + (digit - '0');
+        return value;
+    };
+    int year = numberAt(0, 4);
+    int month = numberAt(4, 2);
+    int day = numberAt(6, 2);
+    int hour = numberAt(9, 2);
+    const int minute = numberAt(11, 2);
+    const int second = i_text.size() >= 15 ? numberAt(13, 2) : 0;
     o_parts.isLocal = isLocal == 1;
     o_parts.seconds = second;
     if (hour == 24) {
@@ -226,29 +233,6 @@ std::string boolToDigitStr(bool i_value)
     return i_value ? "1" : "0";
 }
 
-void splitBasicDateTimeText(std::string_view i_text, int& o_year, int& o_month, int& o_day, int& o_hour,
-                            int& o_minute, int& o_second)
-{
-    const auto numberAt = [i_text](std::size_t i_pos, std::size_t i_len) {
-        if (i_pos >= i_text.size())
-            return 0;
-        const std::string_view field = i_text.substr(i_pos, i_len);
-        // A field of digits alone, as in every date of the calendar file, needs no general reader.
-        if (field.size() != i_len || !isAllDigits(field))
-            return atoiStr(field);
-        int value = 0;
-        for (const char digit : field)
-            value = 10 * value + (digit - '0');
-        return value;
-    };
-    o_year = numberAt(0, 4);
-    o_month = numberAt(4, 2);
-    o_day = numberAt(6, 2);
-    o_hour = numberAt(9, 2);
-    o_minute = numberAt(11, 2);
-    o_second = i_text.size() >= 15 ? numberAt(13, 2) : 0;
-}
-
 BoundedUint parseBoundedUint(std::string_view i_text, int i_limit)
 {
     if (!isAllDigits(i_text))
@@ -268,14 +252,14 @@ namespace {
 // One line of the calendar file and the faulty fields found in it. A value is looked at where it
 // stands in the line; only the texts the record keeps are copied.
 struct EntryReader {
-    JsonLineKeys keys;
+    EntryLineFields fields;
     // The names of the faulty fields, each followed by a blank, in the order read.
     std::string errors;
 
     // The key's value; none when the line lacks the key.
-    std::optional<std::string_view> find(std::string_view i_key) const { return keys.find(i_key); }
+    std::optional<std::string_view> find(EntryKey i_key) const { return fields.find(i_key); }
     // The key's value; empty when the line lacks the key.
-    std::string_view value(std::string_view i_key) const { return find(i_key).value_or(std::string_view()); }
+    std::string_view value(EntryKey i_key) const { return find(i_key).value_or(std::string_view()); }
 
     void addError(std::string_view i_name)
     {
@@ -284,7 +268,7 @@ struct EntryReader {
     }
 
     // A 0/1 field; false when the line lacks it, leaving o_flag as it is.
-    bool readFlag(std::string_view i_key, std::string_view i_name, bool& o_flag)
+    bool readFlag(EntryKey i_key, std::string_view i_name, bool& o_flag)
     {
         const std::optional<std::string_view> text = find(i_key);
         if (!text)
@@ -296,7 +280,7 @@ struct EntryReader {
     }
 
     // A number below i_limit; 0 when the line lacks it or it is faulty.
-    int readNumber(std::string_view i_key, std::string_view i_name, int i_limit)
+    int readNumber(EntryKey i_key, std::string_view i_name, int i_limit)
     {
         const std::optional<std::string_view> text = find(i_key);
         if (!text)
@@ -320,7 +304,7 @@ void readStartAndEnd(EntryReader& io_reader, Event& io_event)
 {
     DateTimeParts parts;
     bool wasStartConverted = false;
-    if (readDateTimeParts(io_reader.value("DTSTART\":"), parts)) {
+    if (readDateTimeParts(io_reader.value(EntryKey::start), parts)) {
         io_event.startDate = parts.date;
         io_event.startTime = QorTime(parts.minutes);
         if (parts.wasHour24) {
@@ -333,7 +317,7 @@ void readStartAndEnd(EntryReader& io_reader, Event& io_event)
         io_reader.addError("DTSTART");
     }
     io_event.serStartDate = io_event.startDate;
-    const std::optional<std::string_view> end = io_reader.find("DTEND\":");
+    const std::optional<std::string_view> end = io_reader.find(EntryKey::end);
     if (!end) {
         io_event.endDate = io_event.startDate;
         io_event.endTime = io_event.startTime;
@@ -351,8 +335,8 @@ void readStartAndEnd(EntryReader& io_reader, Event& io_event)
 
 void readStamps(const EntryReader& i_reader, Event& io_event)
 {
-    io_event.createdDT = readUtcStamp(i_reader.value("CREATED\":"));
-    const std::optional<std::string_view> lastMod = i_reader.find("LASTMOD\":");
+    io_event.createdDT = readUtcStamp(i_reader.value(EntryKey::created));
+    const std::optional<std::string_view> lastMod = i_reader.find(EntryKey::lastModified);
     io_event.lastModDT = lastMod ? readUtcStamp(*lastMod) : io_event.createdDT;
     io_event.hasEnd = io_event.endDiffersFromStart();
 }
@@ -363,7 +347,7 @@ void readStamps(const EntryReader& i_reader, Event& io_event)
 void readIdentity(const EntryReader& i_reader, Event& io_event, bool i_importMark)
 {
     const bool isOldFormat = jsonDataFmtVersDataFile <= lastOldDataFmtNumber;
-    const std::string_view uidValue = i_reader.value(",\"UID\":");
+    const std::string_view uidValue = i_reader.value(EntryKey::uid);
     std::string_view keptDemoUid;
     if (!i_importMark && isUidText(uidValue)) {
         io_event.uid.assign(uidValue);
@@ -375,7 +359,7 @@ void readIdentity(const EntryReader& i_reader, Event& io_event, bool i_importMar
         else
             io_event.makeUniqueUid();
     }
-    io_event.extUid.assign(i_reader.value(",\"EXTUID\":").substr(0, maxExtUidLen));
+    io_event.extUid.assign(i_reader.value(EntryKey::extUid).substr(0, maxExtUidLen));
     if (io_event.extUid.empty() && !keptDemoUid.empty())
         io_event.extUid.assign(keptDemoUid);
 }
@@ -383,7 +367,7 @@ void readIdentity(const EntryReader& i_reader, Event& io_event, bool i_importMar
 // MTYPE (MAINTYPE in data format 1.0), HASTIME, ALLDAY and ALARM.
 void readKindAndFlags(EntryReader& io_reader, Event& io_event, bool i_isOldKeyNames)
 {
-    const std::string_view mainTypeKey = i_isOldKeyNames ? "MAINTYPE\":" : "MTYPE\":";
+    const EntryKey mainTypeKey = i_isOldKeyNames ? EntryKey::oldMainType : EntryKey::mainType;
     if (const std::optional<std::string_view> mainType = io_reader.find(mainTypeKey)) {
         const BoundedUint parsed = parseBoundedUint(*mainType, NUM_MTYPES);
         io_event.mainType = static_cast<MAIN_TYPE>(parsed.value);
@@ -394,11 +378,11 @@ void readKindAndFlags(EntryReader& io_reader, Event& io_event, bool i_isOldKeyNa
     } else {
         io_event.mainType = APP_MTYPE;
     }
-    io_reader.readFlag("HASTIME\":", "HASTIME", io_event.hasTime);
-    if (!io_reader.readFlag("ALLDAY\":", "ALLDAY", io_event.isAllDay))
+    io_reader.readFlag(EntryKey::hasTime, "HASTIME", io_event.hasTime);
+    if (!io_reader.readFlag(EntryKey::allDay, "ALLDAY", io_event.isAllDay))
         io_event.isAllDay =
             (io_event.endDate > io_event.startDate && !io_event.hasTime) || io_event.mainType == BIRTH_MTYPE;
-    io_reader.readFlag("ALARM\":", "ALARM", io_event.doShowAlarm);
+    io_reader.readFlag(EntryKey::alarm, "ALARM", io_event.doShowAlarm);
 }
 
 // The notice on a lead time beyond the unit's limit, which the record keeps.
@@ -417,14 +401,14 @@ std::string leadTimeLimitNotice(const Event& i_event)
 // lead time beyond its limit, or the empty text.
 std::string readReminder(EntryReader& io_reader, Event& io_event)
 {
-    if (const std::optional<std::string_view> unit = io_reader.find("PSUNIT\":")) {
+    if (const std::optional<std::string_view> unit = io_reader.find(EntryKey::leadTimeUnit)) {
         const BoundedUint parsed = parseBoundedUint(*unit, PRESPAN_UNIT_NUM_ELEM);
         io_event.prespanUnit = static_cast<PRESPAN_UNIT>(parsed.value);
         if (parsed.failed)
             io_reader.addError("PSUNIT");
     }
     std::string limitNotice;
-    if (const std::optional<std::string_view> prespan = io_reader.find("ALPRESPAN\":")) {
+    if (const std::optional<std::string_view> prespan = io_reader.find(EntryKey::leadTime)) {
         if (isAllDigits(*prespan)) {
             io_event.alarmPrespan = digitsToInt(*prespan);
             limitNotice = leadTimeLimitNotice(io_event);
@@ -433,12 +417,12 @@ std::string readReminder(EntryReader& io_reader, Event& io_event)
             io_reader.addError("ALPRESPAN");
         }
     }
-    io_event.lastAlarmDT = readLocalStamp(io_reader.value("LASTAL\":"));
-    io_event.nextAlarmDT = readLocalStamp(io_reader.value("NEXTAL\":"));
+    io_event.lastAlarmDT = readLocalStamp(io_reader.value(EntryKey::lastAlarm));
+    io_event.nextAlarmDT = readLocalStamp(io_reader.value(EntryKey::nextAlarm));
     if (isImportRunning) {
-        const std::string_view showState = io_reader.value("SALS\":");
+        const std::string_view showState = io_reader.value(EntryKey::alarmShowState);
         io_event.alarmShowState = isBoolDigitStr(showState) ? digitsToInt(showState) : 1;
-        const std::string_view again = io_reader.value("NALS\":");
+        const std::string_view again = io_reader.value(EntryKey::alarmAgain);
         io_event.alarmAgain = isBoolDigitStr(again) ? again == "1" : true;
     }
     return limitNotice;
@@ -446,13 +430,13 @@ std::string readReminder(EntryReader& io_reader, Event& io_event)
 
 void readStyleAndHidden(EntryReader& io_reader, Event& io_event)
 {
-    if (const std::optional<std::string_view> style = io_reader.find("STYLE\":")) {
+    if (const std::optional<std::string_view> style = io_reader.find(EntryKey::style)) {
         const BoundedUint parsed = parseBoundedUint(*style, 4);
         io_event.style = parsed.value;
         if (parsed.failed)
             io_reader.addError("STYLE");
     }
-    io_reader.readFlag("HIDDEN\":", "HIDDEN", io_event.isHidden);
+    io_reader.readFlag(EntryKey::hidden, "HIDDEN", io_event.isHidden);
 }
 
 bool isOverlongText(const std::string& i_text, int i_maxLen)
@@ -474,15 +458,15 @@ bool hasOverlongTextField(const Event& i_event)
 // counts as changed now.
 void readTexts(const EntryReader& i_reader, Event& io_event)
 {
-    io_event.text.assign(i_reader.value("TEXT\":"));
+    io_event.text.assign(i_reader.value(EntryKey::text));
     if (io_event.text.empty()) {
         io_event.text = "Kein Betreff eingegeben";
         io_event.createdDT.setToNowUtc();
         io_event.lastModDT = io_event.createdDT;
         markEventDataModified();
     }
-    io_event.location.assign(i_reader.value(",\"LOC\":"));
-    io_event.note.assign(i_reader.value("NOTE\":"));
+    io_event.location.assign(i_reader.value(EntryKey::location));
+    io_event.note.assign(i_reader.value(EntryKey::note));
     if (keepOverlongEventTexts ? hasOverlongTextField(io_event) : limitEventTextFields(io_event))
         ++numJsonEventsTextLimited;
 }
@@ -491,7 +475,7 @@ void readTexts(const EntryReader& i_reader, Event& io_event)
 // an end date; any other text is a faulty field, not a date made of its digits.
 void readUntilDate(EntryReader& io_reader, Event& io_event)
 {
-    const std::string_view text = io_reader.value("UNTIL\":");
+    const std::string_view text = io_reader.value(EntryKey::until);
     if (text.empty())
         return;
     int year = 0;
@@ -510,7 +494,7 @@ void readUntilDate(EntryReader& io_reader, Event& io_event)
 // are faulty fields as well. A record without them is a single event.
 void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyNames)
 {
-    const std::optional<std::string_view> interval = io_reader.find(",\"IVAL\":");
+    const std::optional<std::string_view> interval = io_reader.find(EntryKey::interval);
     if (!interval) {
         io_event.interval = 1;
         io_event.ivalUnit = DATE_UNIT_ONCE;
@@ -518,7 +502,7 @@ void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyName
         io_event.repType = WITH_END_NUM_TIMES;
         return;
     }
-    const std::string_view unitKey = i_isOldKeyNames ? "IVALUNIT\":" : "IVUNIT\":";
+    const EntryKey unitKey = i_isOldKeyNames ? EntryKey::oldIntervalUnit : EntryKey::intervalUnit;
     const std::string_view unitName = i_isOldKeyNames ? "IVALUNIT" : "IVUNIT";
     const BoundedUint parsedInterval = parseBoundedUint(*interval, storedLimits::maxInterval + 1);
     io_event.interval = parsedInterval.value;
@@ -528,8 +512,8 @@ void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyName
     if (io_event.ivalUnit == DATE_UNIT_WEEKDAY_IN_MONTH)
         io_reader.addError(unitName);
     const std::size_t errorsBeforeTimes = io_reader.errors.size();
-    io_event.times = io_reader.readNumber("TIMES\":", "TIMES", storedLimits::maxTimes + 1);
-    io_event.repType = static_cast<REP_TYPE>(io_reader.readNumber("REPTYPE\":", "REPTYPE", NUM_REP_TYPES));
+    io_event.times = io_reader.readNumber(EntryKey::times, "TIMES", storedLimits::maxTimes + 1);
+    io_event.repType = static_cast<REP_TYPE>(io_reader.readNumber(EntryKey::repetitionType, "REPTYPE", NUM_REP_TYPES));
     if (io_event.repType == WITH_END_NUM_TIMES && io_event.times < 1 && io_event.ivalUnit != DATE_UNIT_ONCE &&
         io_reader.errors.find("TIMES", errorsBeforeTimes) == std::string::npos)
         io_reader.errors.insert(errorsBeforeTimes, "TIMES ");
@@ -550,15 +534,15 @@ void setSeriesKind(Event& io_event)
 
 void readZone(const EntryReader& i_reader, Event& io_event)
 {
-    takeLimitedText(io_event.tzid, i_reader.value("TZID\":"), maxZoneTextLen);
-    takeLimitedText(io_event.tzData, i_reader.value("TZDAT\":"), maxZoneTextLen);
+    takeLimitedText(io_event.tzid, i_reader.value(EntryKey::zoneId), maxZoneTextLen);
+    takeLimitedText(io_event.tzData, i_reader.value(EntryKey::zoneData), maxZoneTextLen);
 }
 
 }  // namespace
 
 void Event::readFromJsonLine(std::string_view i_line, bool i_importMark)
 {
-    EntryReader reader{JsonLineKeys(i_line), {}};
+    EntryReader reader{EntryLineFields(i_line), {}};
     const bool isOldKeyNames = jsonDataFmtVersDataFile == oldKeyNamesDataFmt;
 
     readStartAndEnd(reader, *this);

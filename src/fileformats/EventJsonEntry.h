@@ -57,9 +57,6 @@ void resetEventReadCounters();
 // Exactly "0" or exactly "1".
 bool isBoolDigitStr(std::string_view i_text);
 std::string boolToDigitStr(bool i_value);
-// YYYYMMDDTHHMM[SS]: characters 1-4, 5-6, 7-8, 10-11, 12-13 and, when there, 14-15 as numbers.
-void splitBasicDateTimeText(std::string_view i_text, int& o_year, int& o_month, int& o_day, int& o_hour,
-                            int& o_minute, int& o_second);
 
 struct BoundedUint {
     int value = 0;

@@ -49,8 +49,6 @@ constexpr int releaseDateTextNum = 332;
 
 constexpr int firstUidDataFmtNumber = 11;
 
-constexpr std::size_t maxQuotedTextLen = 10000;
-constexpr std::size_t maxQuotedNoteLen = 40000;
 constexpr std::size_t maxNumberTextLen = 12;
 
 const std::string commentStarLine = "// " + std::string(79, '*');
@@ -182,38 +180,42 @@ int countBraceBalance(std::string_view i_line)
 
 }  // namespace
 
+JsonValueSpan jsonValueSpanAt(std::string_view i_line, std::size_t i_start)
+{
+    JsonValueSpan span;
+    span.start = i_start;
+    span.isQuoted = i_start < i_line.size() && i_line[i_start] == '"';
+    if (span.isQuoted) {
+        for (std::size_t pos = i_line.find('"', i_start + 1); pos != std::string_view::npos;
+             pos = i_line.find('"', pos + 1)) {
+            if (isClosingQuote(i_line, pos)) {
+                span.end = pos;
+                break;
+            }
+        }
+    } else {
+        span.end = i_line.find_first_of("},", i_start);
+    }
+    return span;
+}
+
+std::string_view jsonValueOf(std::string_view i_line, const JsonValueSpan& i_span, std::size_t i_quotedLimit)
+{
+    if (i_span.end == std::string_view::npos)
+        throw UsrError("Unterminated JSON field or line", 0, 1);
+    if (i_span.isQuoted)
+        return i_line.substr(i_span.start + 1, i_span.end - i_span.start - 1).substr(0, i_quotedLimit);
+    if (i_span.end - i_span.start > maxNumberTextLen)
+        throw UsrError("JSON number field exceeds the allowed maximum length", 0, 1);
+    return i_line.substr(i_span.start, i_span.end - i_span.start);
+}
+
 namespace {
 
 // The value of the key i_key that stands at i_keyPos (see parseJsonFieldValue).
 std::string_view jsonValueAt(std::string_view i_line, std::string_view i_key, std::size_t i_keyPos)
 {
-    const std::size_t start = i_keyPos + i_key.size();
-    std::size_t end = std::string_view::npos;
-    const bool isQuoted = start < i_line.size() && i_line[start] == '"';
-    if (isQuoted) {
-        for (std::size_t pos = i_line.find('"', start + 1); pos != std::string_view::npos;
-             pos = i_line.find('"', pos + 1)) {
-            if (isClosingQuote(i_line, pos)) {
-                end = pos;
-                break;
-            }
-        }
-    } else {
-        end = i_line.find_first_of("},", start);
-    }
-    if (end == std::string_view::npos)
-        throw UsrError("Unterminated JSON field or line", 0, 1);
-    if (isQuoted) {
-        std::string_view value = i_line.substr(start + 1, end - start - 1);
-        if (i_key.find("NOTE") != std::string_view::npos)
-            return value.substr(0, maxQuotedNoteLen);
-        if (i_key.find("TEXT") != std::string_view::npos || i_key.find("LOC") != std::string_view::npos)
-            return value.substr(0, maxQuotedTextLen);
-        return value;
-    }
-    if (end - start > maxNumberTextLen)
-        throw UsrError("JSON number field exceeds the allowed maximum length", 0, 1);
-    return i_line.substr(start, end - start);
+    return jsonValueOf(i_line, jsonValueSpanAt(i_line, i_keyPos + i_key.size()), jsonQuotedValueLimit(i_key));
 }
 
 constexpr std::string_view keyEnd = "\":";
@@ -421,7 +423,7 @@ void JsonFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool
             ++numOther;
             continue;
         }
-        if (line.find("\"DTSTART\":") != std::string_view::npos)
+        if (hasEntryStart(line))
             ++numEvents;
         o_lines.push_back(line);
         if (numEvents > maxEventFileLines)

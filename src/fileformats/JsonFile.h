@@ -148,6 +148,29 @@ extern int fileNumEvents;
 // text that ends in a backslash ("C:\Temp\") read back as it was written.
 void parseJsonFieldValue(std::string_view i_line, std::string_view i_key, std::string& o_value);
 
+// Where the value that begins at i_start ends: at the closing quote of a quoted value (as
+// parseJsonFieldValue finds it), else at the next "," or "}"; end is npos when the value is
+// unterminated.
+struct JsonValueSpan {
+    std::size_t start = 0;
+    std::size_t end = std::string_view::npos;
+    bool isQuoted = false;
+};
+JsonValueSpan jsonValueSpanAt(std::string_view i_line, std::size_t i_start);
+// The longest quoted value of the key i_key that the reader keeps: notes, subjects and places are
+// cut to their limits, other values are kept whole.
+constexpr std::size_t jsonQuotedValueLimit(std::string_view i_key)
+{
+    if (i_key.find("NOTE") != std::string_view::npos)
+        return 40000;
+    if (i_key.find("TEXT") != std::string_view::npos || i_key.find("LOC") != std::string_view::npos)
+        return 10000;
+    return std::string_view::npos;
+}
+// The value of the span as parseJsonFieldValue gives it, a quoted one cut to i_quotedLimit
+// characters, with the errors of parseJsonFieldValue.
+std::string_view jsonValueOf(std::string_view i_line, const JsonValueSpan& i_span, std::size_t i_quotedLimit);
+
 // The keys of one line, found where parseJsonFieldValue finds them (the first place at which the
 // key text occurs) without a search through the whole line for each: every key text ends in a
 // double quote and a colon, so only the places where that pair stands need a look.

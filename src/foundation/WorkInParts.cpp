@@ -52,7 +52,8 @@ std::size_t numWorkParts(std::size_t i_numItems, std::size_t i_minItemsPerPart, 
 void runWorkParts(std::size_t i_numParts, std::size_t i_maxThreads, std::function<void(std::size_t)> i_work)
 {
     const auto queue = std::make_shared<PartQueue>(i_numParts, std::move(i_work));
-    const std::size_t hardwareThreads = std::max(1U, std::thread::hardware_concurrency());
+    // Asked once: the system reads its list of processors for every question.
+    static const std::size_t hardwareThreads = std::max(1U, std::thread::hardware_concurrency());
     const std::size_t numHelpers = std::max(std::size_t{1}, std::min({i_numParts, hardwareThreads, i_maxThreads})) - 1;
     for (std::size_t i = 0; i < numHelpers; ++i) {
         try {

@@ -5,6 +5,7 @@
 #include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "fileformats/EntryLineFields.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/FileFormatsTestSupport.h"
 #include "fileformats/JsonFile.h"
@@ -182,6 +183,95 @@ TEST_F(EventJsonEntryTest, KeysAreFoundWhereASearchOfTheLineFindsThem)
                 EXPECT_EQ(error.getMessage(), expectedError);
             }
         }
+    }
+}
+
+// The value, or the error, that a search of the whole line gives for the key's text.
+std::string searchedValueOf(const std::string& i_line, std::string_view i_keyText)
+{
+    std::string value;
+    try {
+        parseJsonFieldValue(i_line, i_keyText, value);
+    } catch (const UsrError& error) {
+        return "error: " + error.getMessage();
+    }
+    return i_line.find(i_keyText) == std::string::npos ? "missing" : "value: " + value;
+}
+
+std::string entryValueOf(const EntryLineFields& i_fields, EntryKey i_key)
+{
+    try {
+        const std::optional<std::string_view> value = i_fields.find(i_key);
+        return value ? "value: " + std::string(*value) : "missing";
+    } catch (const UsrError& error) {
+        return "error: " + error.getMessage();
+    }
+}
+
+void expectEntryFieldsAsSearched(const std::string& i_line)
+{
+    const EntryLineFields fields(i_line);
+    for (std::size_t key = 0; key < numEntryKeys; ++key) {
+        SCOPED_TRACE(i_line + " / " + std::string(entryKeyTexts[key]));
+        EXPECT_EQ(entryValueOf(fields, static_cast<EntryKey>(key)), searchedValueOf(i_line, entryKeyTexts[key]));
+    }
+}
+
+// The entry reader's one pass over a line in the writer's form gives each value, and each error,
+// that a search of the line for the key gives; lines in any other form as well.
+TEST_F(EventJsonEntryTest, EntryFieldsAreFoundWhereASearchOfTheLineFindsThem)
+{
+    Event record;
+    record.startDate = CDate(15, 3, 2024);
+    record.startTime = QorTime(9, 30);
+    record.hasTime = true;
+    record.uid = "0123456789abcdef0123456789abcdef";
+    record.extUid = "ext";
+    record.text = "a \"NOTE\":\"b\", \"UID\":";
+    record.location = "C:\\Temp\\";
+    record.note = "Zeile\\nZwei \"TEXT\":";
+    record.tzid = "Europe/Berlin";
+    std::string written = entryOf(record);
+    while (!written.empty() && (written.back() == '\n' || written.back() == '\r'))
+        written.pop_back();
+    const std::string lines[] = {
+        written,
+        written + ",",
+        R"(    {"DTSTART":"20240315T0930","EXTUID":"e","UID":"u","TEXT":"x"})",
+        R"({"UID":"first","TEXT":"x",,"UID":"second","LOC":"l","IVAL":2})",
+        R"({"TEXT":"x","TEXT":"y","NOTE":"n\"","LOC":"C:\","IVAL":1})",
+        R"({"TEXT":"x":"y","NOTE":"n"})",
+        R"({"STYLE":1"TEXT":"hidden","TEXT":"x"})",
+        R"({"DTSTART":"20240315T0930""TEXT":"x"})",
+        R"({"DTSTART":"20240315T0930","XTEXT":"1","TEXT":"2"})",
+        R"({"ALPRESPAN":05,"PSUNIT":2,"IVAL":3,,"LOC":"ort"})",
+        R"({"STYLE":1234567890123,"TEXT":"x"})",
+        R"({"TEXT":"open)",
+        R"(x{"TEXT":"x"})",
+        R"({"TEXT":"x"} )",
+        R"({"TEXT":"x"},,)",
+        R"({"TEXT":"x",})",
+        R"({})",
+        R"("TEXT":"at the start")",
+    };
+    for (const std::string& line : lines)
+        expectEntryFieldsAsSearched(line);
+
+    // Lines of the writer's form with frame characters put in or taken out at random places.
+    std::mt19937 random(20241215u);
+    const std::string_view inserted = "\",:\\{} A";
+    for (int round = 0; round < 400; ++round) {
+        std::string line = written;
+        for (int change = 0; change < 2; ++change) {
+            const std::size_t pos = random() % line.size();
+            if (random() % 2 == 0)
+                line.erase(pos, 1);
+            else
+                line.insert(pos, 1, inserted[random() % inserted.size()]);
+        }
+        expectEntryFieldsAsSearched(line);
+        if (::testing::Test::HasFailure())
+            break;
     }
 }
 
