@@ -8,8 +8,6 @@ source scripts/deps.sh
 zandrel_install_deps
 
 export QT_QPA_PLATFORM=offscreen
-# ccache caches the files built with the tests' precompiled header only with these allowances.
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 # ZANDREL_JOBS limits the build and test jobs on a shared machine.
 jobs=${ZANDREL_JOBS:-$(nproc)}
 

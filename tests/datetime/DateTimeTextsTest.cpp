@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string show(const QorDateTime& i_value)
+std::string shownText(const QorDateTime& i_value)
 {
     const CDate d = i_value.getDate();
     return std::to_string(d.getDay()) + "." + std::to_string(d.getMonth()) + "." + std::to_string(d.getYear()) +
@@ -66,38 +66,38 @@ TEST(DateTimeTexts, EveryFormReadsBackWhatWasWritten)
         EXPECT_TRUE(isDateTimeStr(text)) << text;
         QorDateTime read = blank();
         read.setFromDateTimeStr(text);
-        EXPECT_EQ(show(read), show(noSeconds)) << text;
+        EXPECT_EQ(shownText(read), shownText(noSeconds)) << text;
 
         const std::string secText = value.getDateTimeSecStr();
         EXPECT_TRUE(isDateTimeStr(secText)) << secText;
         read = blank();
         read.setFromDateTimeSecStr(secText);
-        EXPECT_EQ(show(read), show(value)) << secText;
+        EXPECT_EQ(shownText(read), shownText(value)) << secText;
         // The reader without seconds takes the longer form too and leaves the seconds out.
         read = blank();
         read.setFromDateTimeStr(secText);
-        EXPECT_EQ(show(read), show(noSeconds)) << secText;
+        EXPECT_EQ(shownText(read), shownText(noSeconds)) << secText;
 
         const std::string ical = value.getIcalDateTimeNoSecStr();
         EXPECT_TRUE(isIcalDateTimeStr(ical, isLocal)) << ical;
         EXPECT_EQ(isLocal, 1) << ical;
         read = blank();
         read.setFromIcalStr(ical);
-        EXPECT_EQ(show(read), show(noSeconds)) << ical;
+        EXPECT_EQ(shownText(read), shownText(noSeconds)) << ical;
 
         const std::string icalSec = value.getIcalDateTimeStr();
         EXPECT_TRUE(isIcalDateTimeStr(icalSec, isLocal)) << icalSec;
         EXPECT_EQ(isLocal, 1) << icalSec;
         read = blank();
         read.setFromIcalStr(icalSec);
-        EXPECT_EQ(show(read), show(value)) << icalSec;
+        EXPECT_EQ(shownText(read), shownText(value)) << icalSec;
 
         const std::string icalUtc = icalSec + "Z";
         EXPECT_TRUE(isIcalDateTimeStr(icalUtc, isLocal)) << icalUtc;
         EXPECT_EQ(isLocal, 0) << icalUtc;
         read = blank();
         read.setFromIcalStr(icalUtc);
-        EXPECT_EQ(show(read), show(value)) << icalUtc;
+        EXPECT_EQ(shownText(read), shownText(value)) << icalUtc;
 
         EXPECT_TRUE(isCompactDateStr(value.getDate().getCompactDateStr()));
     }
@@ -112,7 +112,7 @@ TEST(DateTimeTexts, ReadersTakeValuesAsTheyStand)
     EXPECT_TRUE(read.getHasTime());
 
     read.setFromIcalStr("20240305T0907Z");
-    EXPECT_EQ(show(read), show(moment(5, 3, 2024, 9, 7, 0)));
+    EXPECT_EQ(shownText(read), shownText(moment(5, 3, 2024, 9, 7, 0)));
 }
 
 TEST(DateTimeTexts, ChecksOfTheForms)
@@ -172,12 +172,12 @@ TEST(DateTimeTexts, MalformedTextsRaiseUsrErrorAndChangeNothing)
         QorDateTime value = before;
         EXPECT_THROW(value.setFromDateTimeStr(text), UsrError) << text;
         EXPECT_THROW(value.setFromDateTimeSecStr(text), UsrError) << text;
-        EXPECT_EQ(show(value), show(before)) << text;
+        EXPECT_EQ(shownText(value), shownText(before)) << text;
     }
     for (const std::string& text : icalBad) {
         QorDateTime value = before;
         EXPECT_THROW(value.setFromIcalStr(text), UsrError) << text;
-        EXPECT_EQ(show(value), show(before)) << text;
+        EXPECT_EQ(shownText(value), shownText(before)) << text;
     }
 
     // The form without seconds is not read as one with seconds.

@@ -15,7 +15,7 @@
 
 namespace {
 
-QorDateTime at(int i_year, int i_month, int i_day, int i_hour, int i_minute)
+QorDateTime zonedAt(int i_year, int i_month, int i_day, int i_hour, int i_minute)
 {
     return QorDateTime(i_year, i_month, i_day, i_hour, i_minute);
 }
@@ -25,7 +25,7 @@ QorDateTime dayOnly(int i_year, int i_month, int i_day)
     return QorDateTime(CDate(i_day, i_month, i_year));
 }
 
-std::string show(const QorDateTime& i_dt)
+std::string zonedText(const QorDateTime& i_dt)
 {
     const CDate d = i_dt.getDate();
     return std::to_string(d.getDay()) + "." + std::to_string(d.getMonth()) + "." + std::to_string(d.getYear()) +
@@ -79,18 +79,18 @@ TEST_F(ZoneConversions, OffsetAroundTheCentralEuropeanSwitches)
         int offset;
     };
     const Case cases[] = {
-        {at(2024, 3, 31, 1, 59), 60},  {at(2024, 3, 31, 2, 0), 120},  {at(2024, 10, 27, 2, 59), 120},
-        {at(2024, 10, 27, 3, 0), 60},  {dayOnly(2024, 3, 31), 120},   {dayOnly(2024, 10, 27), 60},
-        {at(2024, 1, 15, 12, 0), 60},  {at(2024, 7, 15, 12, 0), 120}, {at(2024, 3, 30, 23, 59), 60},
-        {at(2030, 3, 31, 2, 0), 120},  {at(2030, 3, 31, 1, 59), 60},  {at(2030, 10, 27, 3, 0), 60},
+        {zonedAt(2024, 3, 31, 1, 59), 60},  {zonedAt(2024, 3, 31, 2, 0), 120},  {zonedAt(2024, 10, 27, 2, 59), 120},
+        {zonedAt(2024, 10, 27, 3, 0), 60},  {dayOnly(2024, 3, 31), 120},   {dayOnly(2024, 10, 27), 60},
+        {zonedAt(2024, 1, 15, 12, 0), 60},  {zonedAt(2024, 7, 15, 12, 0), 120}, {zonedAt(2024, 3, 30, 23, 59), 60},
+        {zonedAt(2030, 3, 31, 2, 0), 120},  {zonedAt(2030, 3, 31, 1, 59), 60},  {zonedAt(2030, 10, 27, 3, 0), 60},
         // Before 1996 summer time of the home zone ended on the last Sunday of September.
-        {at(1995, 10, 15, 12, 0), 60}, {at(1995, 9, 24, 2, 59), 120}, {at(1995, 9, 24, 3, 0), 60},
+        {zonedAt(1995, 10, 15, 12, 0), 60}, {zonedAt(1995, 9, 24, 2, 59), 120}, {zonedAt(1995, 9, 24, 3, 0), 60},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(rule.getUtcOffsetAt(c.dt), c.offset) << show(c.dt);
+        EXPECT_EQ(rule.getUtcOffsetAt(c.dt), c.offset) << zonedText(c.dt);
 
     homeZoneKeyName = "Somewhere Else Standard Time";
-    EXPECT_EQ(rule.getUtcOffsetAt(at(1995, 10, 15, 12, 0)), 120);
+    EXPECT_EQ(rule.getUtcOffsetAt(zonedAt(1995, 10, 15, 12, 0)), 120);
 }
 
 TEST_F(ZoneConversions, OffsetOnTheSouthernHemisphere)
@@ -101,74 +101,74 @@ TEST_F(ZoneConversions, OffsetOnTheSouthernHemisphere)
         int offset;
     };
     const Case cases[] = {
-        {at(2024, 1, 15, 12, 0), 660}, {at(2024, 6, 15, 12, 0), 600}, {at(2024, 12, 24, 20, 0), 660},
-        {at(2024, 4, 7, 2, 59), 660},  {at(2024, 4, 7, 3, 0), 600},   {at(2024, 10, 6, 1, 59), 600},
-        {at(2024, 10, 6, 2, 0), 660},
+        {zonedAt(2024, 1, 15, 12, 0), 660}, {zonedAt(2024, 6, 15, 12, 0), 600}, {zonedAt(2024, 12, 24, 20, 0), 660},
+        {zonedAt(2024, 4, 7, 2, 59), 660},  {zonedAt(2024, 4, 7, 3, 0), 600},   {zonedAt(2024, 10, 6, 1, 59), 600},
+        {zonedAt(2024, 10, 6, 2, 0), 660},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(sydney.getUtcOffsetAt(c.dt), c.offset) << show(c.dt);
+        EXPECT_EQ(sydney.getUtcOffsetAt(c.dt), c.offset) << zonedText(c.dt);
 }
 
 TEST_F(ZoneConversions, SummerTimeOfTheActiveRule)
 {
-    EXPECT_EQ(getSummerTimeStartOfYear(2024), at(2024, 3, 31, 2, 0));
-    EXPECT_EQ(getSummerTimeEndOfYear(2024), at(2024, 10, 27, 3, 0));
-    EXPECT_EQ(getSummerTimeEndOfYear(1995), at(1995, 9, 24, 3, 0));
+    EXPECT_EQ(getSummerTimeStartOfYear(2024), zonedAt(2024, 3, 31, 2, 0));
+    EXPECT_EQ(getSummerTimeEndOfYear(2024), zonedAt(2024, 10, 27, 3, 0));
+    EXPECT_EQ(getSummerTimeEndOfYear(1995), zonedAt(1995, 9, 24, 3, 0));
 
     struct Case {
         QorDateTime dt;
         bool summer;
     };
     const Case cases[] = {
-        {at(2024, 3, 31, 1, 59), false}, {at(2024, 3, 31, 2, 0), true},   {at(2024, 10, 27, 2, 59), true},
-        {at(2024, 10, 27, 3, 0), false}, {dayOnly(2024, 3, 31), true},    {dayOnly(2024, 10, 27), false},
+        {zonedAt(2024, 3, 31, 1, 59), false}, {zonedAt(2024, 3, 31, 2, 0), true},   {zonedAt(2024, 10, 27, 2, 59), true},
+        {zonedAt(2024, 10, 27, 3, 0), false}, {dayOnly(2024, 3, 31), true},    {dayOnly(2024, 10, 27), false},
         {dayOnly(2024, 1, 1), false},    {dayOnly(2024, 8, 1), true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.dt.isInSummerTimeByZoneRule(), c.summer) << show(c.dt);
-        EXPECT_EQ(c.dt.isInStdTimeByZoneRule(), !c.summer) << show(c.dt);
+        EXPECT_EQ(c.dt.isInSummerTimeByZoneRule(), c.summer) << zonedText(c.dt);
+        EXPECT_EQ(c.dt.isInStdTimeByZoneRule(), !c.summer) << zonedText(c.dt);
     }
 
-    const QorDateTime start = at(2024, 3, 31, 2, 0);
+    const QorDateTime start = zonedAt(2024, 3, 31, 2, 0);
     EXPECT_FALSE(start.isBeforeSummerTimeStart());
     EXPECT_FALSE(start.isAfterSummerTimeStart());
-    EXPECT_TRUE(at(2024, 3, 31, 1, 59).isBeforeSummerTimeStart());
-    EXPECT_TRUE(at(2024, 3, 31, 2, 1).isAfterSummerTimeStart());
-    EXPECT_TRUE(at(2024, 10, 27, 2, 59).isBeforeSummerTimeEnd());
-    EXPECT_TRUE(at(2024, 10, 27, 3, 1).isAfterSummerTimeEnd());
+    EXPECT_TRUE(zonedAt(2024, 3, 31, 1, 59).isBeforeSummerTimeStart());
+    EXPECT_TRUE(zonedAt(2024, 3, 31, 2, 1).isAfterSummerTimeStart());
+    EXPECT_TRUE(zonedAt(2024, 10, 27, 2, 59).isBeforeSummerTimeEnd());
+    EXPECT_TRUE(zonedAt(2024, 10, 27, 3, 1).isAfterSummerTimeEnd());
     EXPECT_FALSE(dayOnly(2024, 10, 27).isAfterSummerTimeEnd());
 }
 
 TEST_F(ZoneConversions, SouthernSummerSpansTheTurnOfTheYear)
 {
     moveComputerTo("AUS Eastern Standard Time");
-    EXPECT_TRUE(at(2024, 1, 15, 12, 0).isInSummerTimeByZoneRule());
-    EXPECT_FALSE(at(2024, 6, 15, 12, 0).isInSummerTimeByZoneRule());
-    EXPECT_TRUE(at(2024, 12, 15, 12, 0).isInSummerTimeByZoneRule());
-    EXPECT_TRUE(at(2024, 4, 7, 2, 59).isInSummerTimeByZoneRule());
-    EXPECT_FALSE(at(2024, 4, 7, 3, 0).isInSummerTimeByZoneRule());
-    EXPECT_FALSE(at(2024, 10, 6, 1, 59).isInSummerTimeByZoneRule());
-    EXPECT_TRUE(at(2024, 10, 6, 2, 0).isInSummerTimeByZoneRule());
+    EXPECT_TRUE(zonedAt(2024, 1, 15, 12, 0).isInSummerTimeByZoneRule());
+    EXPECT_FALSE(zonedAt(2024, 6, 15, 12, 0).isInSummerTimeByZoneRule());
+    EXPECT_TRUE(zonedAt(2024, 12, 15, 12, 0).isInSummerTimeByZoneRule());
+    EXPECT_TRUE(zonedAt(2024, 4, 7, 2, 59).isInSummerTimeByZoneRule());
+    EXPECT_FALSE(zonedAt(2024, 4, 7, 3, 0).isInSummerTimeByZoneRule());
+    EXPECT_FALSE(zonedAt(2024, 10, 6, 1, 59).isInSummerTimeByZoneRule());
+    EXPECT_TRUE(zonedAt(2024, 10, 6, 2, 0).isInSummerTimeByZoneRule());
 
-    QorDateTime dt = at(2024, 1, 15, 12, 0);
+    QorDateTime dt = zonedAt(2024, 1, 15, 12, 0);
     dt.toUtcByZoneRule();
-    EXPECT_EQ(dt, at(2024, 1, 15, 1, 0));
+    EXPECT_EQ(dt, zonedAt(2024, 1, 15, 1, 0));
 }
 
 TEST_F(ZoneConversions, ZoneWithoutSummerTime)
 {
     moveComputerTo("Tokyo Standard Time");
     EXPECT_FALSE(activeZoneRule.hasTimeZoneSummerTime);
-    for (QorDateTime dt = at(2024, 1, 1, 12, 0); dt.getDate().getYear() == 2024; dt.addHours(24)) {
-        ASSERT_FALSE(dt.isInSummerTimeByZoneRule()) << show(dt);
-        ASSERT_TRUE(dt.isInStdTimeByZoneRule()) << show(dt);
-        ASSERT_EQ(activeZoneRule.getUtcOffsetAt(dt), 540) << show(dt);
+    for (QorDateTime dt = zonedAt(2024, 1, 1, 12, 0); dt.getDate().getYear() == 2024; dt.addHours(24)) {
+        ASSERT_FALSE(dt.isInSummerTimeByZoneRule()) << zonedText(dt);
+        ASSERT_TRUE(dt.isInStdTimeByZoneRule()) << zonedText(dt);
+        ASSERT_EQ(activeZoneRule.getUtcOffsetAt(dt), 540) << zonedText(dt);
     }
-    QorDateTime dt = at(2024, 7, 15, 8, 0);
+    QorDateTime dt = zonedAt(2024, 7, 15, 8, 0);
     dt.toUtcByZoneRule();
-    EXPECT_EQ(dt, at(2024, 7, 14, 23, 0));
+    EXPECT_EQ(dt, zonedAt(2024, 7, 14, 23, 0));
     dt.toLocalByZoneRule();
-    EXPECT_EQ(dt, at(2024, 7, 15, 8, 0));
+    EXPECT_EQ(dt, zonedAt(2024, 7, 15, 8, 0));
 }
 
 TEST_F(ZoneConversions, LocalToUtcAndBackAroundTheSwitches)
@@ -178,26 +178,26 @@ TEST_F(ZoneConversions, LocalToUtcAndBackAroundTheSwitches)
         QorDateTime utc;
     };
     const Case cases[] = {
-        {at(2024, 7, 15, 12, 0), at(2024, 7, 15, 10, 0)},   {at(2024, 1, 16, 0, 30), at(2024, 1, 15, 23, 30)},
-        {at(2024, 3, 31, 1, 59), at(2024, 3, 31, 0, 59)},   {at(2024, 3, 31, 3, 0), at(2024, 3, 31, 1, 0)},
-        {at(2024, 10, 27, 1, 59), at(2024, 10, 26, 23, 59)}, {at(2024, 10, 27, 3, 0), at(2024, 10, 27, 2, 0)},
-        {at(2024, 10, 27, 3, 59), at(2024, 10, 27, 2, 59)},
+        {zonedAt(2024, 7, 15, 12, 0), zonedAt(2024, 7, 15, 10, 0)},   {zonedAt(2024, 1, 16, 0, 30), zonedAt(2024, 1, 15, 23, 30)},
+        {zonedAt(2024, 3, 31, 1, 59), zonedAt(2024, 3, 31, 0, 59)},   {zonedAt(2024, 3, 31, 3, 0), zonedAt(2024, 3, 31, 1, 0)},
+        {zonedAt(2024, 10, 27, 1, 59), zonedAt(2024, 10, 26, 23, 59)}, {zonedAt(2024, 10, 27, 3, 0), zonedAt(2024, 10, 27, 2, 0)},
+        {zonedAt(2024, 10, 27, 3, 59), zonedAt(2024, 10, 27, 2, 59)},
     };
     for (const Case& c : cases) {
         QorDateTime toUtc = c.local;
         toUtc.toUtcByZoneRule();
-        EXPECT_EQ(toUtc, c.utc) << show(c.local);
+        EXPECT_EQ(toUtc, c.utc) << zonedText(c.local);
         QorDateTime toLocal = c.utc;
         toLocal.toLocalByZoneRule();
-        EXPECT_EQ(toLocal, c.local) << show(c.utc);
+        EXPECT_EQ(toLocal, c.local) << zonedText(c.utc);
     }
     // The hour after the autumn switch is read as summer time on its first pass.
-    QorDateTime repeated = at(2024, 10, 27, 2, 30);
+    QorDateTime repeated = zonedAt(2024, 10, 27, 2, 30);
     repeated.toUtcByZoneRule();
-    EXPECT_EQ(repeated, at(2024, 10, 27, 0, 30));
-    QorDateTime secondPass = at(2024, 10, 27, 1, 30);
+    EXPECT_EQ(repeated, zonedAt(2024, 10, 27, 0, 30));
+    QorDateTime secondPass = zonedAt(2024, 10, 27, 1, 30);
     secondPass.toLocalByZoneRule();
-    EXPECT_EQ(secondPass, at(2024, 10, 27, 2, 30));
+    EXPECT_EQ(secondPass, zonedAt(2024, 10, 27, 2, 30));
 }
 
 // Every quarter hour of two years, checked against the C library's conversion under tzdata.
@@ -213,19 +213,19 @@ TEST_F(ZoneConversions, UtcToLocalAgreesWithTzdataForBerlin)
         std::tm localTm{};
         gmtime_r(&t, &utcTm);
         localtime_r(&t, &localTm);
-        const QorDateTime utc = at(utcTm.tm_year + 1900, utcTm.tm_mon + 1, utcTm.tm_mday, utcTm.tm_hour, utcTm.tm_min);
+        const QorDateTime utc = zonedAt(utcTm.tm_year + 1900, utcTm.tm_mon + 1, utcTm.tm_mday, utcTm.tm_hour, utcTm.tm_min);
         const QorDateTime local =
-            at(localTm.tm_year + 1900, localTm.tm_mon + 1, localTm.tm_mday, localTm.tm_hour, localTm.tm_min);
+            zonedAt(localTm.tm_year + 1900, localTm.tm_mon + 1, localTm.tm_mday, localTm.tm_hour, localTm.tm_min);
         QorDateTime toLocal = utc;
         toLocal.toLocalByZoneRule();
-        ASSERT_EQ(show(toLocal), show(local)) << "UTC " << show(utc);
+        ASSERT_EQ(zonedText(toLocal), zonedText(local)) << "UTC " << zonedText(utc);
         // Local times of the repeated hour name two moments; the conversion takes the first.
         if (localTm.tm_isdst == 0 && localTm.tm_mon == 9 && local.getMinutes() >= 120 && local.getMinutes() < 180 &&
             local.getDate() == getSummerTimeEndOfYear(local.getDate().getYear()).getDate())
             continue;
         QorDateTime toUtc = local;
         toUtc.toUtcByZoneRule();
-        ASSERT_EQ(show(toUtc), show(utc)) << "local " << show(local);
+        ASSERT_EQ(zonedText(toUtc), zonedText(utc)) << "local " << zonedText(local);
     }
 }
 
@@ -238,14 +238,14 @@ TEST_F(ZoneConversions, SpanCorrectionOnSwitchDays)
         int shift;
     };
     const Case cases[] = {
-        {at(2024, 3, 31, 4, 0), 1, 0, -60},   {at(2024, 3, 31, 4, 0), 2, 30, 0},  {at(2024, 3, 31, 2, 30), 1, 0, 0},
-        {at(2024, 3, 31, 1, 0), 4, 0, -60},   {at(2024, 10, 27, 5, 0), 1, 0, 60}, {at(2024, 10, 27, 1, 0), 4, 30, 60},
-        {at(2024, 10, 27, 2, 30), 1, 0, 0},   {at(2024, 7, 15, 5, 0), 1, 0, 0},   {at(2024, 3, 30, 4, 0), 1, 0, 0},
+        {zonedAt(2024, 3, 31, 4, 0), 1, 0, -60},   {zonedAt(2024, 3, 31, 4, 0), 2, 30, 0},  {zonedAt(2024, 3, 31, 2, 30), 1, 0, 0},
+        {zonedAt(2024, 3, 31, 1, 0), 4, 0, -60},   {zonedAt(2024, 10, 27, 5, 0), 1, 0, 60}, {zonedAt(2024, 10, 27, 1, 0), 4, 30, 60},
+        {zonedAt(2024, 10, 27, 2, 30), 1, 0, 0},   {zonedAt(2024, 7, 15, 5, 0), 1, 0, 0},   {zonedAt(2024, 3, 30, 4, 0), 1, 0, 0},
     };
     for (const Case& c : cases) {
         FakeClock clock(2024, 1, 1, c.nowHour, c.nowMinute);
         platform::ScopedClock installedClock(clock);
-        EXPECT_EQ(c.dt.getDstSwitchShiftMin(), c.shift) << show(c.dt) << " at " << c.nowHour << ":" << c.nowMinute;
+        EXPECT_EQ(c.dt.getDstSwitchShiftMin(), c.shift) << zonedText(c.dt) << " at " << c.nowHour << ":" << c.nowMinute;
     }
 }
 
@@ -256,8 +256,8 @@ TEST_F(ZoneConversions, FromAnotherZoneToLocal)
     TimeZoneRule invalid;
     invalid.tzidStr = std::string(invalidZoneIdStr);
     const TimeZoneRule newYork = listedRule("Eastern Standard Time");
-    const QorDateTime summer = at(2024, 7, 15, 12, 0);
-    const QorDateTime winter = at(2024, 1, 15, 12, 0);
+    const QorDateTime summer = zonedAt(2024, 7, 15, 12, 0);
+    const QorDateTime winter = zonedAt(2024, 1, 15, 12, 0);
     struct Case {
         QorDateTime dt;
         const TimeZoneRule* zoneRule;
@@ -281,13 +281,13 @@ TEST_F(ZoneConversions, FromAnotherZoneToLocal)
         {summer, &invalid, "", ZONENAME_KIND_RULE, 0},
         {summer, &newYork, "", ZONENAME_KIND_RULE, -360},
         {winter, &newYork, "", ZONENAME_KIND_RULE, -360},
-        {at(2024, 3, 20, 12, 0), &newYork, "", ZONENAME_KIND_RULE, -300},
+        {zonedAt(2024, 3, 20, 12, 0), &newYork, "", ZONENAME_KIND_RULE, -300},
         // Another kind gives no offset, and no key for the summer-time class.
         {summer, &none, "", 7, INT_MAX},
     };
     for (const Case& c : cases)
         EXPECT_EQ(convertZoneDateTimeToLocal(c.dt, local, *c.zoneRule, c.zoneName, c.nameKind, false, false), c.diff)
-            << show(c.dt) << " " << c.zoneName;
+            << zonedText(c.dt) << " " << c.zoneName;
 }
 
 // 27.10.2024 9:30 in Tokyo is 0:30 UTC, 2:30 summer time in Berlin: the local offset must be taken
@@ -296,25 +296,25 @@ TEST_F(ZoneConversions, OffsetsNearASwitchAreTakenAgain)
 {
     const TimeZoneRule local = convLocalZoneRule;
     const TimeZoneRule tokyo = listedRule("Tokyo Standard Time");
-    const QorDateTime beforeSwitch = at(2024, 10, 27, 9, 30);
+    const QorDateTime beforeSwitch = zonedAt(2024, 10, 27, 9, 30);
     EXPECT_EQ(convertZoneDateTimeToLocal(beforeSwitch, local, tokyo, "", ZONENAME_KIND_RULE, false, false), 480);
     EXPECT_EQ(convertZoneDateTimeToLocal(beforeSwitch, local, tokyo, "", ZONENAME_KIND_RULE, false, true), 420);
-    const QorDateTime afterSwitch = at(2024, 10, 27, 11, 30);
+    const QorDateTime afterSwitch = zonedAt(2024, 10, 27, 11, 30);
     EXPECT_EQ(convertZoneDateTimeToLocal(afterSwitch, local, tokyo, "", ZONENAME_KIND_RULE, false, true), 480);
 
     // Far from a switch nothing is taken again; near one, the rule decides at the moved time.
-    EXPECT_EQ(recheckLocalOffsetNearSwitch(at(2024, 7, 15, 1, 0), local, 600, 999), 999);
-    EXPECT_EQ(recheckLocalOffsetNearSwitch(at(2024, 10, 28, 1, 0), local, 1440, 999), 120);
-    EXPECT_EQ(recheckZoneOffsetNearSwitch(at(2024, 3, 30, 23, 0), local, 240, 999), 120);
-    EXPECT_EQ(recheckZoneOffsetNearSwitch(at(2024, 3, 29, 23, 0), local, 240, 999), 999);
+    EXPECT_EQ(recheckLocalOffsetNearSwitch(zonedAt(2024, 7, 15, 1, 0), local, 600, 999), 999);
+    EXPECT_EQ(recheckLocalOffsetNearSwitch(zonedAt(2024, 10, 28, 1, 0), local, 1440, 999), 120);
+    EXPECT_EQ(recheckZoneOffsetNearSwitch(zonedAt(2024, 3, 30, 23, 0), local, 240, 999), 120);
+    EXPECT_EQ(recheckZoneOffsetNearSwitch(zonedAt(2024, 3, 29, 23, 0), local, 240, 999), 999);
 }
 
 TEST_F(ZoneConversions, NearASwitchAcrossTheMonthsEdge)
 {
     // A rule that switches on the first Sunday of April: in 2029 that is 1.4., so 31.3. is near it.
     TimeZoneRule rule = listedRule("AUS Eastern Standard Time");
-    EXPECT_EQ(recheckZoneOffsetNearSwitch(at(2029, 3, 31, 12, 0), rule, 0, 999), 660);
-    EXPECT_EQ(recheckZoneOffsetNearSwitch(at(2029, 3, 30, 12, 0), rule, 0, 999), 999);
+    EXPECT_EQ(recheckZoneOffsetNearSwitch(zonedAt(2029, 3, 31, 12, 0), rule, 0, 999), 660);
+    EXPECT_EQ(recheckZoneOffsetNearSwitch(zonedAt(2029, 3, 30, 12, 0), rule, 0, 999), 999);
 }
 
 TEST_F(ZoneConversions, EventTimesInTheZoneOfTheirKey)
@@ -328,19 +328,19 @@ TEST_F(ZoneConversions, EventTimesInTheZoneOfTheirKey)
         int dayShift;
     };
     const Case cases[] = {
-        {at(2024, 1, 15, 23, 30), QorTime(23, 45), "MOSCOW", 90, 105, 1},
-        {at(2024, 7, 15, 10, 0), QorTime(11, 0), "LONDON", 540, 600, 0},
-        {at(2024, 1, 15, 0, 30), QorTime(1, 0), "LONDON", 1410, 0, -1},
-        {at(2024, 1, 15, 22, 0), QorTime(23, 0), "ETCGMT-1", 1320, 1380, 0},
-        {at(2024, 7, 15, 10, 0), QorTime(11, 0), "NEWYORK", INT_MAX, INT_MAX, 0},
-        {at(2024, 7, 15, 10, 0), QorTime(11, 0), "NOSUCHKEY", INT_MAX, INT_MAX, 0},
-        {at(2024, 7, 15, 10, 0), QorTime(11, 0), "", INT_MAX, INT_MAX, 0},
+        {zonedAt(2024, 1, 15, 23, 30), QorTime(23, 45), "MOSCOW", 90, 105, 1},
+        {zonedAt(2024, 7, 15, 10, 0), QorTime(11, 0), "LONDON", 540, 600, 0},
+        {zonedAt(2024, 1, 15, 0, 30), QorTime(1, 0), "LONDON", 1410, 0, -1},
+        {zonedAt(2024, 1, 15, 22, 0), QorTime(23, 0), "ETCGMT-1", 1320, 1380, 0},
+        {zonedAt(2024, 7, 15, 10, 0), QorTime(11, 0), "NEWYORK", INT_MAX, INT_MAX, 0},
+        {zonedAt(2024, 7, 15, 10, 0), QorTime(11, 0), "NOSUCHKEY", INT_MAX, INT_MAX, 0},
+        {zonedAt(2024, 7, 15, 10, 0), QorTime(11, 0), "", INT_MAX, INT_MAX, 0},
     };
     for (const Case& c : cases) {
         int dayShift = 99;
         const std::pair<int, int> mins = getStartEndMinsInLocalZone(c.start, c.end, c.tzid, dayShift);
-        EXPECT_EQ(mins, std::make_pair(c.startMin, c.endMin)) << c.tzid << " " << show(c.start);
-        EXPECT_EQ(dayShift, c.dayShift) << c.tzid << " " << show(c.start);
+        EXPECT_EQ(mins, std::make_pair(c.startMin, c.endMin)) << c.tzid << " " << zonedText(c.start);
+        EXPECT_EQ(dayShift, c.dayShift) << c.tzid << " " << zonedText(c.start);
     }
 }
 
@@ -349,10 +349,10 @@ TEST_F(ZoneConversions, EventTimesFromAComputerOutsideEurope)
 {
     moveComputerTo("Tokyo Standard Time");
     int dayShift = 99;
-    EXPECT_EQ(getStartEndMinsInLocalZone(at(2024, 7, 15, 12, 0), QorTime(13, 0), "MOSCOW", dayShift),
+    EXPECT_EQ(getStartEndMinsInLocalZone(zonedAt(2024, 7, 15, 12, 0), QorTime(13, 0), "MOSCOW", dayShift),
               std::make_pair(360, 420));
     EXPECT_EQ(dayShift, 0);
-    EXPECT_EQ(getStartEndMinsInLocalZone(at(2024, 7, 15, 6, 0), QorTime(7, 0), "BERLIN", dayShift),
+    EXPECT_EQ(getStartEndMinsInLocalZone(zonedAt(2024, 7, 15, 6, 0), QorTime(7, 0), "BERLIN", dayShift),
               std::make_pair(1380, 0));
     EXPECT_EQ(dayShift, -1);
 }

@@ -21,14 +21,13 @@
 
 namespace {
 
-using Dialog = AbsRelTimeSpanDialog;
 
-void click(Dialog& io_dialog, int i_id)
+void click(AbsRelTimeSpanDialog& io_dialog, int i_id)
 {
     static_cast<QAbstractButton*>(io_dialog.ctrl(i_id))->click();
 }
 
-void typeInto(Dialog& io_dialog, int i_id, const std::string& i_text)
+void typeInto(AbsRelTimeSpanDialog& io_dialog, int i_id, const std::string& i_text)
 {
     static_cast<QLineEdit*>(io_dialog.ctrl(i_id))->setText(QString::fromLatin1(i_text.c_str()));
 }
@@ -62,10 +61,10 @@ protected:
     }
 
     // Shows a dialog of i_caller on i_span, runs i_action on it and returns the end code.
-    int run(Dialog& io_dialog, const TimeSpanSettings& i_span, std::function<void(Dialog&)> i_action)
+    int run(AbsRelTimeSpanDialog& io_dialog, const TimeSpanSettings& i_span, std::function<void(AbsRelTimeSpanDialog&)> i_action)
     {
         io_dialog.setSpan(i_span);
-        whenShown<Dialog>(std::move(i_action));
+        whenShown<AbsRelTimeSpanDialog>(std::move(i_action));
         return io_dialog.doModal();
     }
 
@@ -96,9 +95,9 @@ TEST_F(TimeSpanDialogs, RelativeCounts)
     // The start lies so many days before today, the end so many after; the end must not come first.
     const Case cases[] = {{"10", "-3", true}, {"0", "0", true}, {"+2", "0", true}, {"-5", "-10", false}};
     for (const Case& c : cases) {
-        Dialog dialog(TimeSpanCaller::ListInterval);
+        AbsRelTimeSpanDialog dialog(TimeSpanCaller::ListInterval);
         const std::size_t before = boxes.shown().size();
-        const int code = run(dialog, relativeSpan(1, 1), [&c](Dialog& io_dialog) {
+        const int code = run(dialog, relativeSpan(1, 1), [&c](AbsRelTimeSpanDialog& io_dialog) {
             typeInto(io_dialog, TSD_NUM_BEFORE_CTRLID, c.before);
             typeInto(io_dialog, TSD_NUM_AFTER_CTRLID, c.after);
             click(io_dialog, OK_CTRLID);
@@ -126,9 +125,9 @@ TEST_F(TimeSpanDialogs, CountsOutsideTheRangeAreRefused)
     const std::string rangeMsg = "Bitte geben Sie eine Zahl im Bereich -9999 ... 9999 ein !";
     for (const char* refused : {"", "abc", "10000", "-10000", "4294967303", "+", "1 2"}) {
         for (const int field : {TSD_NUM_BEFORE_CTRLID, TSD_NUM_AFTER_CTRLID}) {
-            Dialog dialog(TimeSpanCaller::ListInterval);
+            AbsRelTimeSpanDialog dialog(TimeSpanCaller::ListInterval);
             const std::size_t before = boxes.shown().size();
-            run(dialog, relativeSpan(7, 8), [&](Dialog& io_dialog) {
+            run(dialog, relativeSpan(7, 8), [&](AbsRelTimeSpanDialog& io_dialog) {
                 typeInto(io_dialog, TSD_NUM_BEFORE_CTRLID, "9999");
                 typeInto(io_dialog, field, refused);
                 click(io_dialog, OK_CTRLID);
@@ -162,9 +161,9 @@ TEST_F(TimeSpanDialogs, LimitsOfTheAbsolutePeriod)
         {TimeSpanCaller::ExportPeriod, "24.12.2025", "24.12.2025", 0},
     };
     for (const Case& c : cases) {
-        Dialog dialog(c.caller);
+        AbsRelTimeSpanDialog dialog(c.caller);
         const std::size_t before = boxes.shown().size();
-        const int code = run(dialog, absoluteSpan(), [&c](Dialog& io_dialog) {
+        const int code = run(dialog, absoluteSpan(), [&c](AbsRelTimeSpanDialog& io_dialog) {
             typeInto(io_dialog, TSD_START_CTRLID, c.start);
             typeInto(io_dialog, TSD_END_CTRLID, c.end);
             click(io_dialog, OK_CTRLID);
@@ -205,9 +204,9 @@ TEST_F(TimeSpanDialogs, TypedDates)
         {"01.05.2025", "31.02.2026", nullDate, "Der Februar 2026 hat nur 28 Tage"},
     };
     for (const Case& c : cases) {
-        Dialog dialog(TimeSpanCaller::ListInterval);
+        AbsRelTimeSpanDialog dialog(TimeSpanCaller::ListInterval);
         const std::size_t before = boxes.shown().size();
-        run(dialog, absoluteSpan(), [&c](Dialog& io_dialog) {
+        run(dialog, absoluteSpan(), [&c](AbsRelTimeSpanDialog& io_dialog) {
             typeInto(io_dialog, TSD_START_CTRLID, c.start);
             typeInto(io_dialog, TSD_END_CTRLID, c.end);
             click(io_dialog, OK_CTRLID);
@@ -231,9 +230,9 @@ TEST_F(TimeSpanDialogs, EveryOkKeepsTheCountsForTheExport)
         for (const bool relative : {true, false}) {
             CfgVars::preIvalExport = 1;
             CfgVars::postIvalExport = 6;
-            Dialog dialog(caller);
+            AbsRelTimeSpanDialog dialog(caller);
             const TimeSpanSettings span = relative ? relativeSpan(4, 9) : absoluteSpan();
-            run(dialog, span, [](Dialog& io_dialog) { click(io_dialog, OK_CTRLID); });
+            run(dialog, span, [](AbsRelTimeSpanDialog& io_dialog) { click(io_dialog, OK_CTRLID); });
             EXPECT_TRUE(dialog.isOkConfirmed());
             EXPECT_EQ(CfgVars::preIvalExport, 4) << static_cast<int>(caller) << relative;
             EXPECT_EQ(CfgVars::postIvalExport, 9) << static_cast<int>(caller) << relative;
@@ -248,8 +247,8 @@ TEST_F(TimeSpanDialogs, CancelWritesNothing)
     const std::optional<TimeSpanSettings> printGroup = loadTimeSpanGroup(PRINT_SPAN_GROUP);
     const std::optional<TimeSpanSettings> listGroup = loadTimeSpanGroup(LIST_SPAN_GROUP);
     CfgVars::preIvalExport = 1;
-    Dialog dialog(TimeSpanCaller::PrintRange);
-    run(dialog, relativeSpan(4, 9), [](Dialog& io_dialog) {
+    AbsRelTimeSpanDialog dialog(TimeSpanCaller::PrintRange);
+    run(dialog, relativeSpan(4, 9), [](AbsRelTimeSpanDialog& io_dialog) {
         typeInto(io_dialog, TSD_NUM_BEFORE_CTRLID, "5");
         click(io_dialog, TSD_LOAD_CTRLID);
         pressKey(io_dialog, Qt::Key_Escape);
@@ -265,8 +264,8 @@ TEST_F(TimeSpanDialogs, ApplyWritesTheUnitsTheListsShow)
     TimeSpanSettings printGroup = relativeSpan(3, 6);
     printGroup.unitAfter = DATE_UNIT_WEEK;
     storeTimeSpanGroup(PRINT_SPAN_GROUP, printGroup);
-    Dialog dialog(TimeSpanCaller::ListInterval);
-    run(dialog, relativeSpan(2, 5), [this](Dialog& io_dialog) {
+    AbsRelTimeSpanDialog dialog(TimeSpanCaller::ListInterval);
+    run(dialog, relativeSpan(2, 5), [this](AbsRelTimeSpanDialog& io_dialog) {
         EXPECT_FALSE(io_dialog.ctrl(TSD_LOAD_FOR_PRINT_CTRLID)->isVisible());
         EXPECT_TRUE(io_dialog.ctrl(TSD_REL_INFO_CTRLID)->isVisible());
         EXPECT_FALSE(io_dialog.ctrl(TSD_PRINT_INFO_CTRLID)->isVisible());
@@ -296,8 +295,8 @@ TEST_F(TimeSpanDialogs, LoadingForTheCurrentPrintKeepsThePrintedPeriod)
     listGroup.endDate = CDate(28, 2, 2025);
     storeTimeSpanGroup(LIST_SPAN_GROUP, listGroup);
     const TimeSpanSettings printed = relativeSpan(3, 6);
-    Dialog dialog(TimeSpanCaller::PrintRange);
-    run(dialog, printed, [](Dialog& io_dialog) {
+    AbsRelTimeSpanDialog dialog(TimeSpanCaller::PrintRange);
+    run(dialog, printed, [](AbsRelTimeSpanDialog& io_dialog) {
         EXPECT_EQ(io_dialog.windowTitle(), QStringLiteral("Druckzeitraum verändern"));
         EXPECT_TRUE(io_dialog.ctrl(TSD_PRINT_INFO_CTRLID)->isVisible());
         EXPECT_FALSE(io_dialog.ctrl(TSD_REL_INFO_CTRLID)->isVisible());
@@ -318,8 +317,8 @@ TEST_F(TimeSpanDialogs, LoadingForTheCurrentPrintKeepsThePrintedPeriod)
 
 TEST_F(TimeSpanDialogs, TheExportPeriodHasNoLoadOrApply)
 {
-    Dialog dialog(TimeSpanCaller::ExportPeriod);
-    run(dialog, relativeSpan(1, 6), [](Dialog& io_dialog) {
+    AbsRelTimeSpanDialog dialog(TimeSpanCaller::ExportPeriod);
+    run(dialog, relativeSpan(1, 6), [](AbsRelTimeSpanDialog& io_dialog) {
         EXPECT_EQ(io_dialog.getCtrlText(TSD_UNIT_BEFORE_CTRLID), "Tage");
         for (const int id : {TSD_LOAD_FOR_PRINT_CTRLID, TSD_LOAD_CTRLID, TSD_APPLY_CTRLID})
             EXPECT_FALSE(io_dialog.ctrl(id)->isVisible()) << id;

@@ -17,7 +17,6 @@
 
 namespace {
 
-using Dialog = MultiCheckBoxDialog;
 
 // The twelve copy settings in the order of the dialog's items.
 const std::array<bool*, 12> copySettings{
@@ -27,7 +26,7 @@ const std::array<bool*, 12> copySettings{
     &CfgVars::doCopyNoteText,     &CfgVars::doCopyNoteHint,  &CfgVars::doCopyEndDateTime,
 };
 
-void click(Dialog& io_dialog, int i_id)
+void clickElement(MultiCheckBoxDialog& io_dialog, int i_id)
 {
     static_cast<QAbstractButton*>(io_dialog.ctrl(i_id))->click();
 }
@@ -48,16 +47,16 @@ protected:
     // ends the dialog with i_endId.
     static void changeAndEnd(int i_endId)
     {
-        whenShown<Dialog>([i_endId](Dialog& io_dialog) {
+        whenShown<MultiCheckBoxDialog>([i_endId](MultiCheckBoxDialog& io_dialog) {
             EXPECT_EQ(io_dialog.windowTitle(), "Elemente für die Kopie in die Zwischenablage auswählen");
-            EXPECT_EQ(io_dialog.getCtrlText(Dialog::itemIds[6]), "mit Leerzeichen füllen,\nwenn ohne Zeitangabe"_w1252);
-            EXPECT_TRUE(io_dialog.isCtrlChecked(Dialog::itemIds[1]));
-            EXPECT_FALSE(io_dialog.isCtrlChecked(Dialog::itemIds[11]));
+            EXPECT_EQ(io_dialog.getCtrlText(MultiCheckBoxDialog::itemIds[6]), "mit Leerzeichen füllen,\nwenn ohne Zeitangabe"_w1252);
+            EXPECT_TRUE(io_dialog.isCtrlChecked(MultiCheckBoxDialog::itemIds[1]));
+            EXPECT_FALSE(io_dialog.isCtrlChecked(MultiCheckBoxDialog::itemIds[11]));
             EXPECT_TRUE(io_dialog.ctrl(MCB_BOTTOM_CHECK_CTRLID)->isVisible());
-            click(io_dialog, Dialog::itemIds[1]);
-            click(io_dialog, Dialog::itemIds[11]);
-            click(io_dialog, MCB_BOTTOM_CHECK_CTRLID);
-            click(io_dialog, i_endId);
+            clickElement(io_dialog, MultiCheckBoxDialog::itemIds[1]);
+            clickElement(io_dialog, MultiCheckBoxDialog::itemIds[11]);
+            clickElement(io_dialog, MCB_BOTTOM_CHECK_CTRLID);
+            clickElement(io_dialog, i_endId);
         });
     }
 
@@ -90,10 +89,10 @@ TEST_F(ClipboardCopyElements, CancelKeepsTheChoicesButNotTheDialog)
 
 TEST_F(ClipboardCopyElements, FromTheOptionsWithoutTheExtraBox)
 {
-    whenShown<Dialog>([](Dialog& io_dialog) {
+    whenShown<MultiCheckBoxDialog>([](MultiCheckBoxDialog& io_dialog) {
         EXPECT_FALSE(io_dialog.ctrl(MCB_BOTTOM_CHECK_CTRLID)->isVisible());
         saveRender(io_dialog, "ClipboardCopyElementsDialog");
-        click(io_dialog, OK_CTRLID);
+        clickElement(io_dialog, OK_CTRLID);
     });
     EXPECT_TRUE(showClipboardCopyElementsDialog(false));
     EXPECT_TRUE(CfgVars::doShowMultipleCopyDlg);

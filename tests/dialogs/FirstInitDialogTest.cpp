@@ -27,20 +27,19 @@
 
 namespace {
 
-using Dialog = FirstInitDialog;
 
-void click(Dialog& io_dialog, int i_id)
+void click(FirstInitDialog& io_dialog, int i_id)
 {
     static_cast<QAbstractButton*>(io_dialog.ctrl(i_id))->click();
 }
 
-void typeInto(Dialog& io_dialog, int i_id, const char* i_text)
+void typeInto(FirstInitDialog& io_dialog, int i_id, const char* i_text)
 {
     static_cast<QLineEdit*>(io_dialog.ctrl(i_id))->setText(QString::fromLatin1(i_text));
 }
 
 // Chooses an entry of a drop-down list as the user does.
-void choose(Dialog& io_dialog, int i_id, std::string_view i_entry)
+void choose(FirstInitDialog& io_dialog, int i_id, std::string_view i_entry)
 {
     auto* list = static_cast<QComboBox*>(io_dialog.ctrl(i_id));
     io_dialog.setCtrlText(i_id, i_entry);
@@ -83,8 +82,8 @@ protected:
 
 TEST_F(FirstInitDialogs, TypedCoordinatesWithDecimalCommas)
 {
-    Dialog dialog;
-    whenShown<Dialog>([this](Dialog& io_dialog) {
+    FirstInitDialog dialog;
+    whenShown<FirstInitDialog>([this](FirstInitDialog& io_dialog) {
         EXPECT_FALSE(io_dialog.ctrl(FID_LATITUDE_CTRLID)->isEnabled()) << "the city list comes first";
         click(io_dialog, FID_DIRECT_INPUT_CTRLID);
         EXPECT_TRUE(io_dialog.ctrl(FID_LATITUDE_CTRLID)->isEnabled());
@@ -113,9 +112,9 @@ TEST_F(FirstInitDialogs, RefusedCoordinatesKeepTheDialogOpen)
     // An empty field is asked for and refused, not read as 0 degrees.
     const Case cases[] = {{"91", "8,7", 1}, {"abc", "8,7", 1}, {"91", "200", 2}, {"", "8,7", 1}};
     for (const Case& c : cases) {
-        Dialog dialog;
+        FirstInitDialog dialog;
         const std::size_t before = boxes.shown().size();
-        whenShown<Dialog>([&c, before, this](Dialog& io_dialog) {
+        whenShown<FirstInitDialog>([&c, before, this](FirstInitDialog& io_dialog) {
             click(io_dialog, FID_DIRECT_INPUT_CTRLID);
             typeInto(io_dialog, FID_LATITUDE_CTRLID, c.latitude);
             typeInto(io_dialog, FID_LONGITUDE_CTRLID, c.longitude);
@@ -145,8 +144,8 @@ TEST_F(FirstInitDialogs, StateAndItsHolidayMask)
     const Case cases[] = {{"Alle Bundesländer (nur bundesweite FT)"_w1252, 0, -1}, {"Bayern", 2, 2}, {"Berlin", 3, 4}};
     for (const Case& c : cases) {
         CfgVars::region = 16;
-        Dialog dialog;
-        whenShown<Dialog>([&c](Dialog& io_dialog) {
+        FirstInitDialog dialog;
+        whenShown<FirstInitDialog>([&c](FirstInitDialog& io_dialog) {
             EXPECT_EQ(io_dialog.getCtrlText(FID_REGION_CTRLID), "Thüringen"_w1252);
             choose(io_dialog, FID_REGION_CTRLID, c.entry);
             click(io_dialog, OK_CTRLID);
@@ -159,8 +158,8 @@ TEST_F(FirstInitDialogs, StateAndItsHolidayMask)
 
 TEST_F(FirstInitDialogs, OnlyOkEndsTheDialog)
 {
-    Dialog dialog;
-    whenShown<Dialog>([](Dialog& io_dialog) {
+    FirstInitDialog dialog;
+    whenShown<FirstInitDialog>([](FirstInitDialog& io_dialog) {
         pressKey(io_dialog, Qt::Key_Escape);
         EXPECT_TRUE(io_dialog.isVisible()) << "Esc";
         io_dialog.close();
@@ -173,8 +172,8 @@ TEST_F(FirstInitDialogs, OnlyOkEndsTheDialog)
 TEST_F(FirstInitDialogs, TheCityListReplacesTypedCoordinates)
 {
     const CityEntry munich = findCityByName(std::string("München"_w1252));
-    Dialog dialog;
-    whenShown<Dialog>([&munich](Dialog& io_dialog) {
+    FirstInitDialog dialog;
+    whenShown<FirstInitDialog>([&munich](FirstInitDialog& io_dialog) {
         EXPECT_EQ(io_dialog.getCtrlText(FID_CITY_CTRLID), "Frankfurt am Main");
         click(io_dialog, FID_DIRECT_INPUT_CTRLID);
         typeInto(io_dialog, FID_LATITUDE_CTRLID, "10");
@@ -205,8 +204,8 @@ TEST_F(FirstInitDialogs, AutostartAndPrinter)
             markRemovable();
         CfgVars::doAutoStart = c.autoStartBefore;
         CfgVars::doPrintBlackWhite = c.blackWhiteBefore;
-        Dialog dialog;
-        whenShown<Dialog>([&c](Dialog& io_dialog) {
+        FirstInitDialog dialog;
+        whenShown<FirstInitDialog>([&c](FirstInitDialog& io_dialog) {
             EXPECT_EQ(io_dialog.ctrl(FID_AUTOSTART_CTRLID)->isEnabled(), !c.removable);
             EXPECT_EQ(io_dialog.isCtrlChecked(FID_AUTOSTART_CTRLID), !c.removable);
             EXPECT_EQ(io_dialog.getCtrlText(FID_AUTOSTART_CTRLID).find("Wechsel-Medium") != std::string::npos,

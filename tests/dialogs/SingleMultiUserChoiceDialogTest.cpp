@@ -13,7 +13,6 @@
 
 namespace {
 
-using Dialog = SingleMultiUserChoiceDialog;
 
 // A dialog whose folder test answers as told and counts its calls.
 struct ChoiceRun {
@@ -22,7 +21,7 @@ struct ChoiceRun {
     int folderTests = 0;
 };
 
-void prepare(Dialog& io_dialog, ChoiceRun& io_run)
+void prepare(SingleMultiUserChoiceDialog& io_dialog, ChoiceRun& io_run)
 {
     io_dialog.isUserAdmin = io_run.isAdmin;
     io_dialog.testDirWritable = [&io_run](const std::string& i_dir) {
@@ -63,11 +62,11 @@ TEST_F(DataLocationChoice, EachButtonEndsWithItsChoice)
     };
     for (const Case& c : cases) {
         ChoiceRun run{c.isAdmin, c.folderWritable};
-        Dialog dialog;
+        SingleMultiUserChoiceDialog dialog;
         prepare(dialog, run);
         dialog.choiceResult = 7;
-        whenShown<Dialog>(
-            [&c](Dialog& io_dialog) { static_cast<QAbstractButton*>(io_dialog.ctrl(c.button))->click(); });
+        whenShown<SingleMultiUserChoiceDialog>(
+            [&c](SingleMultiUserChoiceDialog& io_dialog) { static_cast<QAbstractButton*>(io_dialog.ctrl(c.button))->click(); });
         EXPECT_EQ(dialog.doModal(), c.endCode) << c.button;
         EXPECT_EQ(dialog.choiceResult, c.choice) << c.button;
         EXPECT_EQ(run.folderTests, c.folderTests) << c.button << (c.isAdmin ? " as administrator" : "");
@@ -78,9 +77,9 @@ TEST_F(DataLocationChoice, EachButtonEndsWithItsChoice)
 TEST_F(DataLocationChoice, SharedDataNeedAWritableProgramFolder)
 {
     ChoiceRun run{false, false};
-    Dialog dialog;
+    SingleMultiUserChoiceDialog dialog;
     prepare(dialog, run);
-    whenShown<Dialog>([&run](Dialog& io_dialog) {
+    whenShown<SingleMultiUserChoiceDialog>([&run](SingleMultiUserChoiceDialog& io_dialog) {
         static_cast<QAbstractButton*>(io_dialog.ctrl(DLC_ALL_USERS_CTRLID))->click();
         EXPECT_TRUE(io_dialog.isVisible()) << "the user gave the folder up";
         EXPECT_EQ(run.folderTests, 1);
@@ -93,11 +92,11 @@ TEST_F(DataLocationChoice, SharedDataNeedAWritableProgramFolder)
 TEST_F(DataLocationChoice, EnterChoosesTheRecommendedButton)
 {
     ChoiceRun run;
-    Dialog dialog;
+    SingleMultiUserChoiceDialog dialog;
     prepare(dialog, run);
     dialog.choiceResult = 3;
     boxes.queueAnswer(6);
-    whenShown<Dialog>([this](Dialog& io_dialog) {
+    whenShown<SingleMultiUserChoiceDialog>([this](SingleMultiUserChoiceDialog& io_dialog) {
         static_cast<QAbstractButton*>(io_dialog.ctrl(DLC_OTHER_WAYS_CTRLID))->click();
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].width, 800);

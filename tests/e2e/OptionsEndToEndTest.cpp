@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int driverTimeoutSeconds = 240;
-constexpr int processTimeoutMs = (driverTimeoutSeconds + 60) * 1000;
+constexpr int optionsDriverTimeoutSeconds = 240;
+constexpr int optionsProcessTimeoutMs = (optionsDriverTimeoutSeconds + 60) * 1000;
 
 std::string readText(const fs::path& i_path)
 {
@@ -57,14 +57,14 @@ TEST(OptionsEndToEnd, AFilterUntickedInTheOptionsIsInTheSettingsFile)
     env.insert("ZANDREL_E2E_BOXES", "?Wahl zwischen automatischer=>AUTOMATISCH\n?Beispiel-Events=>NEIN\n"
                                     "?Einstellungen=>OK\n?Schutz Ihrer Kalenderdatei=>[x]\n"
                                     "?Programm beenden=>[x]Beenden\n");
-    env.insert("ZANDREL_E2E_TIMEOUT_S", QString::number(driverTimeoutSeconds));
+    env.insert("ZANDREL_E2E_TIMEOUT_S", QString::number(optionsDriverTimeoutSeconds));
     QProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(QString::fromStdString((root / "home").string()));
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(E2E_DRIVER, {});
     ASSERT_TRUE(program.waitForStarted());
-    if (!program.waitForFinished(processTimeoutMs)) {
+    if (!program.waitForFinished(optionsProcessTimeoutMs)) {
         program.kill();
         program.waitForFinished();
         FAIL() << "the program did not end in time";

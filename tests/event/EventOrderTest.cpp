@@ -12,7 +12,7 @@
 
 namespace {
 
-Event makeAppointment(const CDate& i_date, int i_hour = -1, const std::string& i_text = "")
+Event appointmentAt(const CDate& i_date, int i_hour = -1, const std::string& i_text = "")
 {
     Event ev;
     ev.evType = NORMAL_ETYPE;
@@ -28,7 +28,7 @@ Event makeAppointment(const CDate& i_date, int i_hour = -1, const std::string& i
 
 Event makeBirthday(const CDate& i_date, const std::string& i_text)
 {
-    Event ev = makeAppointment(i_date, -1, i_text);
+    Event ev = appointmentAt(i_date, -1, i_text);
     ev.makeBirthdaySeries();
     return ev;
 }
@@ -66,11 +66,11 @@ TEST(EventOrder, SameDayOrderWithAndWithoutTimes)
 {
     EventGlobalsGuard globals;
     const CDate day(7, 5, 2025);
-    const Event at8 = makeAppointment(day, 8);
-    const Event at14 = makeAppointment(day, 14);
-    const Event untimed = makeAppointment(day);
-    const Event otherUntimed = makeAppointment(day);
-    const Event dayBefore = makeAppointment(CDate(6, 5, 2025), 23);
+    const Event at8 = appointmentAt(day, 8);
+    const Event at14 = appointmentAt(day, 14);
+    const Event untimed = appointmentAt(day);
+    const Event otherUntimed = appointmentAt(day);
+    const Event dayBefore = appointmentAt(CDate(6, 5, 2025), 23);
 
     CfgVars::sortInByTime = false;
     for (const Event* a : {&at8, &at14, &untimed}) {
@@ -103,7 +103,7 @@ TEST(EventOrder, SameDayOrderWithAndWithoutTimes)
 
     // A day with an untimed birthday, an event at 14:00 and one at 09:00.
     const Event birthday = makeBirthday(day, "Anna");
-    const Event at9 = makeAppointment(day, 9);
+    const Event at9 = appointmentAt(day, 9);
     std::vector<const Event*> dayEvents{&birthday, &at14, &at9};
     std::stable_sort(dayEvents.begin(), dayEvents.end(),
                      [](const Event* a, const Event* b) { return a->isEarlierByDateTime(*b); });
@@ -112,7 +112,7 @@ TEST(EventOrder, SameDayOrderWithAndWithoutTimes)
 
 TEST(EventOrder, DiffersFromComparesIdentityStartAndTexts)
 {
-    Event base = makeAppointment(CDate(7, 5, 2025), 10, "Termin");
+    Event base = appointmentAt(CDate(7, 5, 2025), 10, "Termin");
     base.note = "Notiz";
     base.location = "Ort";
     const std::vector<std::pair<const char*, std::function<void(Event&)>>> cases{
@@ -145,12 +145,12 @@ TEST(EventOrder, DiffersFromComparesIdentityStartAndTexts)
 
 TEST_F(EventFilter, KindHiddenAndGreyedSwitches)
 {
-    const Event normal = makeAppointment(CDate(1, 6, 2025), -1, "Termin");
+    const Event normal = appointmentAt(CDate(1, 6, 2025), -1, "Termin");
     Event series = makeSeriesDef(CDate(1, 6, 2025), DATE_UNIT_WEEK, 1);
     const Event birthday = makeBirthday(CDate(2, 6, 1990), "Anna");
-    Event hidden = makeAppointment(CDate(1, 6, 2025), -1, "privat");
+    Event hidden = appointmentAt(CDate(1, 6, 2025), -1, "privat");
     hidden.isHidden = true;
-    Event greyed = makeAppointment(CDate(1, 6, 2025), -1, "grau");
+    Event greyed = appointmentAt(CDate(1, 6, 2025), -1, "grau");
     greyed.style = 0;
 
     struct Case {
@@ -185,7 +185,7 @@ TEST_F(EventFilter, KindHiddenAndGreyedSwitches)
 
 TEST_F(EventFilter, TextFilter)
 {
-    Event ev = makeAppointment(CDate(1, 6, 2025), -1, "Zahn");
+    Event ev = appointmentAt(CDate(1, 6, 2025), -1, "Zahn");
     ev.note = "arzt";
     ev.location = "Praxis Müller"_w1252;
     struct Case {
@@ -210,7 +210,7 @@ TEST_F(EventFilter, TextFilter)
     const Event birthday = makeBirthday(CDate(2, 6, 1990), "Anna");
     setTextFilter("geburtstag");
     EXPECT_TRUE(birthday.isShownByFilters());
-    EXPECT_FALSE(makeAppointment(CDate(2, 6, 1990), -1, "Anna").isShownByFilters());
+    EXPECT_FALSE(appointmentAt(CDate(2, 6, 1990), -1, "Anna").isShownByFilters());
     std::string filterText;
     birthday.getFilterText(filterText);
     EXPECT_EQ(filterText, "AnnaGeburtstag");
@@ -218,7 +218,7 @@ TEST_F(EventFilter, TextFilter)
 
 TEST_F(EventFilter, SearchResultAndImportLists)
 {
-    Event ev = makeAppointment(CDate(1, 6, 2025), -1, "Zahn");
+    Event ev = appointmentAt(CDate(1, 6, 2025), -1, "Zahn");
     ev.note = "arzt";
     ev.location = "Praxis";
     ev.extUid = "abc@example.org";

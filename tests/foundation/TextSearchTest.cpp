@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string w(std::string_view i_cp1252)
+std::string win1252(std::string_view i_cp1252)
 {
     return std::string(i_cp1252);
 }
@@ -21,13 +21,13 @@ TEST(TextSearch, IgnoringCaseWithUmlautsAndSharpS)
         bool found;
     };
     const Case cases[] = {
-        {w("Geburtstag Müller"_w1252), w("MÜLLER"_w1252), true},
-        {w("GEBURTSTAG MÜLLER"_w1252), w("müller"_w1252), true},
-        {w("Hauptstraße 5"_w1252), w("STRAßE"_w1252), true},
-        {w("HAUPTSTRAßE 5"_w1252), w("straße"_w1252), true},
-        {w("Öffnungszeiten"_w1252), w("öffnung"_w1252), true},
-        {w("Café"_w1252), w("CAFÉ"_w1252), false},  // accented letters other than ä ö ü keep their case
-        {w("Straße"_w1252), "STRASSE", false},     // ß stays one character, so positions hold
+        {win1252("Geburtstag Müller"_w1252), win1252("MÜLLER"_w1252), true},
+        {win1252("GEBURTSTAG MÜLLER"_w1252), win1252("müller"_w1252), true},
+        {win1252("Hauptstraße 5"_w1252), win1252("STRAßE"_w1252), true},
+        {win1252("HAUPTSTRAßE 5"_w1252), win1252("straße"_w1252), true},
+        {win1252("Öffnungszeiten"_w1252), win1252("öffnung"_w1252), true},
+        {win1252("Café"_w1252), win1252("CAFÉ"_w1252), false},  // accented letters other than ä ö ü keep their case
+        {win1252("Straße"_w1252), "STRASSE", false},     // ß stays one character, so positions hold
         {"Termin", "", true},
         {"", "", true},
         {"", "x", false},
@@ -42,7 +42,7 @@ TEST(TextSearch, IgnoringCaseWithUmlautsAndSharpS)
     EXPECT_EQ(findIgnoreCase("abcABC", "c", 6), -1);
     EXPECT_EQ(findIgnoreCase("abcABC", "c", 7), -1);
     EXPECT_EQ(findIgnoreCase("abc", "", 3), 3);
-    EXPECT_EQ(findIgnoreCase(w("Grüße an ÜBERMÄßIG"_w1252), w("übermäßig"_w1252), 0), 9);
+    EXPECT_EQ(findIgnoreCase(win1252("Grüße an ÜBERMÄßIG"_w1252), win1252("übermäßig"_w1252), 0), 9);
 
     EXPECT_EQ(findMaybeIgnoreCase("abcABC", "C", 0, true), 5);
     EXPECT_EQ(findMaybeIgnoreCase("abcABC", "C", 0, false), 2);
@@ -55,7 +55,7 @@ TEST(TextSearch, Counting)
     EXPECT_EQ(countOccurrences("aaaaa", "aa", true), 2);
     EXPECT_EQ(countOccurrences("aAaA", "aa", true), 0);
     EXPECT_EQ(countOccurrences("aAaA", "aa", false), 2);
-    EXPECT_EQ(countOccurrences(w("Ähre ähre ÄHRE"_w1252), w("äh"_w1252), false), 3);
+    EXPECT_EQ(countOccurrences(win1252("Ähre ähre ÄHRE"_w1252), win1252("äh"_w1252), false), 3);
     EXPECT_EQ(countOccurrences("abc", "", true), 0);
 
     EXPECT_TRUE(hasLineBreak("a\nb"));
@@ -114,7 +114,7 @@ TEST(TextSearch, ReplacingAndRemoving)
     tabsToTwoSpaces(text);
     EXPECT_EQ(text, "  a    b");
 
-    text = w("Äpfel, Öl, Übermaß: ärgerlich, öde, über €"_w1252);
+    text = win1252("Äpfel, Öl, Übermaß: ärgerlich, öde, über €"_w1252);
     replaceUmlautsByAscii(text);
-    EXPECT_EQ(text, w("Aepfel, Oel, Uebermass: aergerlich, oede, ueber €"_w1252));
+    EXPECT_EQ(text, win1252("Aepfel, Oel, Uebermass: aergerlich, oede, ueber €"_w1252));
 }

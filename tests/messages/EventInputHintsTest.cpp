@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int yes = IDYES_MBRESULT;
-constexpr int no = IDNO_MBRESULT;
 
 const std::string greyedTitle = w1252("Event wird zunächst nicht sichtbar sein"_w1252);
 const std::string highlightTitle = w1252("Ihre Aktion wird zunächst keine sichtbaren Auswirkungen haben"_w1252);

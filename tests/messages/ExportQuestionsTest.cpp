@@ -14,7 +14,7 @@ namespace {
 
 class ExportQuestions : public HintTest {};
 
-bool contains(const std::string& i_text, const std::string& i_part)
+bool mentions(const std::string& i_text, const std::string& i_part)
 {
     return i_text.find(i_part) != std::string::npos;
 }
@@ -58,7 +58,7 @@ TEST_F(ExportQuestions, PrivateDetailsQuestionByExportKind)
         EXPECT_EQ(askExportPrivateDetails(c.trigger, c.inShownPeriod), BUTTON3_MBRESULT);
         const platform::MsgBoxDesc& box = boxes.shown().back();
         EXPECT_EQ(box.text.rfind(c.opening, 0), 0u);
-        EXPECT_TRUE(contains(box.text, c.advice));
+        EXPECT_TRUE(mentions(box.text, c.advice));
         EXPECT_EQ(box.height, c.height);
         EXPECT_TRUE(box.keepButton3Height);
     }

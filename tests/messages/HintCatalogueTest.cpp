@@ -46,8 +46,6 @@ using windows_wording::windowsWordsIn;
 
 namespace {
 
-constexpr int yes = IDYES_MBRESULT;
-constexpr int no = IDNO_MBRESULT;
 constexpr int closed = IDCANCEL_MBRESULT;
 constexpr int button3 = BUTTON3_MBRESULT;
 
@@ -72,11 +70,6 @@ struct CatalogueRow {
 
 const std::vector<MsgBoxButton> okAndCancel{{"", yes}, {"", no}};
 const std::vector<MsgBoxButton> yesAndNo{{"", yes}, {"", no}};
-
-std::string storeText(int i_n)
-{
-    return theStringMgr().getStr(i_n);
-}
 
 class HintCatalogue : public HintTest {
 protected:

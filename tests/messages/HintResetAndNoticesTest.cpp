@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int yes = IDYES_MBRESULT;
-constexpr int no = IDNO_MBRESULT;
 
 // Every hint that the reset shows again.
 std::vector<bool*> resetHints()
@@ -38,11 +36,6 @@ std::vector<bool*> resetHints()
             &CfgVars::doShowDelTzHint,                 &CfgVars::doConfirmImportFinish,
             &CfgVars::doShowFirstImportModeDlgPage,    &CfgVars::canShowAutoStartContradiction,
             &CfgVars::doShowGoToPartEvtWarnDlgs,       &CfgVars::doShowDlgToSerAppsOnEndOfMon};
-}
-
-std::string storeText(int i_n)
-{
-    return theStringMgr().getStr(i_n);
 }
 
 class HintResetAndNotices : public HintTest {

@@ -4,7 +4,9 @@
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "messages/HighlightHints.h"
 #include "messages/ScratchHintFlag.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/ReadOnlyDataMode.h"
 
@@ -17,6 +19,16 @@
 inline std::string w1252(std::string_view i_text)
 {
     return std::string(i_text);
+}
+
+// The two answers the hint tables use most.
+inline constexpr int yes = IDYES_MBRESULT;
+inline constexpr int no = IDNO_MBRESULT;
+
+// A text of the program's text store, as the boxes show it.
+inline std::string storeText(int i_n)
+{
+    return theStringMgr().getStr(i_n);
 }
 
 // How the script answers one box: a button code with the check box ticked or not, or closed

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int yes = IDYES_MBRESULT;
-constexpr int no = IDNO_MBRESULT;
 constexpr int closed = IDCANCEL_MBRESULT;
 constexpr int button3 = BUTTON3_MBRESULT;
 

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr gfx::Colour blue = 0xFF0000;
-constexpr gfx::Colour red = 0x0000FF;
+constexpr gfx::Colour pureRed = 0x0000FF;
 
 int countPixels(const QImage& i_image, const QRect& i_area, QColor i_colour)
 {
@@ -62,8 +62,8 @@ TEST(QtSurface, FillsLinesAndTextCellsLandWhereAsked)
         EXPECT_EQ(surface.getBackgroundColour(), gfx::whiteColour);
         EXPECT_EQ(surface.getBackgroundMode(), gfx::BackgroundMode::Opaque);
 
-        surface.fillRect(5, 5, 20, 10, red);
-        surface.drawLine(40, 10, 200, 10, {red, 1, gfx::PenStyle::Solid});
+        surface.fillRect(5, 5, 20, 10, pureRed);
+        surface.drawLine(40, 10, 200, 10, {pureRed, 1, gfx::PenStyle::Solid});
         surface.drawLine(40, 20, 200, 20, {gfx::blackColour, 1, gfx::PenStyle::Dotted});
 
         surface.selectFont({-15, 400, false, "DejaVu Sans"});
@@ -119,7 +119,7 @@ TEST(QtSurface, TextsDrawAsThePainterDrawsThemAgainAndAgain)
             for (const gfx::FontSpec& font : fonts)
                 for (const std::string& text : texts) {
                     surface.selectFont(font);
-                    surface.setTextColour(y % 3 == 0 ? red : blue);
+                    surface.setTextColour(y % 3 == 0 ? pureRed : blue);
                     surface.textOut(10 + y % 7, y, text);
                     y += 22;
                 }

@@ -9,17 +9,17 @@
 
 namespace {
 
-int red(gfx::Colour i_colour)
+int redOf(gfx::Colour i_colour)
 {
     return static_cast<int>(i_colour & 0xFF);
 }
 
-int green(gfx::Colour i_colour)
+int greenOf(gfx::Colour i_colour)
 {
     return static_cast<int>((i_colour >> 8) & 0xFF);
 }
 
-int blue(gfx::Colour i_colour)
+int blueOf(gfx::Colour i_colour)
 {
     return static_cast<int>((i_colour >> 16) & 0xFF);
 }
@@ -87,13 +87,13 @@ TEST_F(SpanBars, AGreyedBarStartsLighterAndStepsAThirdAsFast)
     const std::vector<RecordingSurface::Fill> normal = drawGradient();
     event.style = 0;
     const std::vector<RecordingSurface::Fill> greyed = drawGradient();
-    EXPECT_EQ(red(normal[0].colour), 200);
-    EXPECT_EQ(red(greyed[0].colour), 231);
-    EXPECT_EQ(green(greyed[0].colour), 222);
-    EXPECT_EQ(blue(greyed[0].colour), 119);
+    EXPECT_EQ(redOf(normal[0].colour), 200);
+    EXPECT_EQ(redOf(greyed[0].colour), 231);
+    EXPECT_EQ(greenOf(greyed[0].colour), 222);
+    EXPECT_EQ(blueOf(greyed[0].colour), 119);
     // Over 27 steps the normal bar's blue climbs 127, the greyed one's a third of that.
-    EXPECT_EQ(blue(normal[27].colour) - blue(normal[0].colour), 127);
-    EXPECT_EQ(blue(greyed[27].colour) - blue(greyed[0].colour), 42);
+    EXPECT_EQ(blueOf(normal[27].colour) - blueOf(normal[0].colour), 127);
+    EXPECT_EQ(blueOf(greyed[27].colour) - blueOf(greyed[0].colour), 42);
 }
 
 TEST_F(SpanBars, NoChannelGoesAbove255)
@@ -102,7 +102,7 @@ TEST_F(SpanBars, NoChannelGoesAbove255)
         event.style = style;
         CfgVars::doColorTotalSpanInYellow = style == 3;
         for (const RecordingSurface::Fill& fill : drawGradient()) {
-            EXPECT_LE(red(fill.colour), 255);
+            EXPECT_LE(redOf(fill.colour), 255);
             EXPECT_EQ(fill.colour >> 24, 0U);
         }
     }

@@ -24,7 +24,7 @@
 
 namespace {
 
-const std::filesystem::path freshFixture = std::filesystem::path(ZANDREL_TEST_DATA_DIR) / "settings/fresh-defaults.ini";
+const std::filesystem::path freshDefaults = std::filesystem::path(ZANDREL_TEST_DATA_DIR) / "settings/fresh-defaults.ini";
 
 // i_text with the value of the line of i_key replaced.
 std::string withValue(std::string i_text, std::string_view i_key, std::string_view i_value)
@@ -40,7 +40,7 @@ std::string withValue(std::string i_text, std::string_view i_key, std::string_vi
     return i_text;
 }
 
-bool contains(const std::string& i_text, std::string_view i_part)
+bool holds(const std::string& i_text, std::string_view i_part)
 {
     return i_text.find(i_part) != std::string::npos;
 }
@@ -85,7 +85,7 @@ TEST_F(PersistentTest, FirstStartWritesTheDefaultsAndSecondStartReadsThem)
     EXPECT_TRUE(thePersistent->isLoadDone());
     EXPECT_FALSE(thePersistent->isFileMissing());
 
-    std::string expected = readFileBytes(freshFixture);
+    std::string expected = readFileBytes(freshDefaults);
     ASSERT_FALSE(expected.empty());
     expected = withValue(expected, "softwareVersion", "1.7.6.5");
     expected = withValue(expected, "lastGuiDateStr", "15.03.2024");
@@ -111,7 +111,7 @@ TEST_F(PersistentTest, FileWithoutSettingsCountsAsMissing)
 {
     writeFileBytes(settingsPath, "[Common]\r\n");
     EXPECT_FALSE(loadSettingsAtStart(settingsPathStr));
-    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=2\r\n"));
+    EXPECT_TRUE(holds(fileBytes(), "\r\nactView=2\r\n"));
     EXPECT_TRUE(loadSettingsAtStart(settingsPathStr));
 }
 
@@ -139,7 +139,7 @@ TEST_F(PersistentTest, SettingsStayAlikeOverThreeStarts)
         {"a stored face", "[Common]\r\nsoftwareVersion=1.7.6.5\r\nfontName=Tahoma\r\n",
          [this] {
              EXPECT_EQ(CfgVars::fontName, "Tahoma");
-             EXPECT_TRUE(contains(fileBytes(), "\r\nfontName=Tahoma\r\n"));
+             EXPECT_TRUE(holds(fileBytes(), "\r\nfontName=Tahoma\r\n"));
          }},
     };
     for (const auto& c : cases) {
@@ -155,8 +155,8 @@ TEST_F(PersistentTest, SettingsStayAlikeOverThreeStarts)
             CfgVars::lastProgStartDateTime = "Start " + std::to_string(start);
             markSettingsChanged();
             thePersistent->saveSettings();
-            EXPECT_TRUE(contains(fileBytes(), "\r\nsoftwareVersion=1.7.6.5\r\n"));
-            EXPECT_TRUE(contains(fileBytes(), "\r\nlastProgStartDateTime=Start " + std::to_string(start) + "\r\n"));
+            EXPECT_TRUE(holds(fileBytes(), "\r\nsoftwareVersion=1.7.6.5\r\n"));
+            EXPECT_TRUE(holds(fileBytes(), "\r\nlastProgStartDateTime=Start " + std::to_string(start) + "\r\n"));
         }
         EXPECT_EQ(countFolderEntries(dir.get()), 1);
     }
@@ -174,9 +174,9 @@ TEST_F(PersistentTest, SaveWritesChangesAndClearsTheFlag)
     EXPECT_FALSE(settingsChanged);
     EXPECT_FALSE(settingsSaveRunning);
     const std::string bytes = fileBytes();
-    EXPECT_TRUE(contains(bytes, "\r\nactView=3\r\n"));
-    EXPECT_TRUE(contains(bytes, "\r\nlastCfgSaveDateTime=15.03.2024 11:00:05\r\n"));
-    EXPECT_TRUE(contains(bytes, "\r\nlastGuiDateStr=24.12.2024\r\n"));
+    EXPECT_TRUE(holds(bytes, "\r\nactView=3\r\n"));
+    EXPECT_TRUE(holds(bytes, "\r\nlastCfgSaveDateTime=15.03.2024 11:00:05\r\n"));
+    EXPECT_TRUE(holds(bytes, "\r\nlastGuiDateStr=24.12.2024\r\n"));
 }
 
 // A change that comes while a save runs reaches that save or not, but the settings stay marked,
@@ -197,13 +197,13 @@ TEST_F(PersistentTest, ChangeDuringSaveStaysMarked)
     EXPECT_EQ(fileBytes(), before);
 
     thePersistent->writeSettingsSnapshot();
-    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=3\r\n"));
+    EXPECT_TRUE(holds(fileBytes(), "\r\nactView=3\r\n"));
     EXPECT_TRUE(settingsChanged);
     EXPECT_FALSE(settingsSaveRunning);
     EXPECT_TRUE(thePersistent->isBackgroundSaveDue());
 
     thePersistent->saveSettings();
-    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=4\r\n"));
+    EXPECT_TRUE(holds(fileBytes(), "\r\nactView=4\r\n"));
     EXPECT_FALSE(settingsChanged);
     EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
     EXPECT_TRUE(presenter.shown().empty());
@@ -223,11 +223,11 @@ TEST_F(PersistentTest, BackgroundSaveWhileTheGuiThreadChangesSettings)
         markSettingsChanged();
         writer.join();
         ASSERT_TRUE(settingsChanged);
-        ASSERT_TRUE(contains(fileBytes(), "\r\nmaxTextLen=" + std::to_string(round) + "\r\n"));
+        ASSERT_TRUE(holds(fileBytes(), "\r\nmaxTextLen=" + std::to_string(round) + "\r\n"));
     }
     thePersistent->saveSettings();
     EXPECT_FALSE(settingsChanged);
-    EXPECT_TRUE(contains(fileBytes(), "\r\nnumConfirmLimitDel=50\r\n"));
+    EXPECT_TRUE(holds(fileBytes(), "\r\nnumConfirmLimitDel=50\r\n"));
 }
 
 TEST_F(PersistentTest, NeedsSavingOnlyWithChangesAndNotInReadOnlyMode)
@@ -265,7 +265,7 @@ TEST_F(PersistentTest, FailedWriteKeepsTheOldFileAndTheMark)
     const std::string textStart =
         "Konnte die Datei  \"" + settingsPathStr + "\" mit den Programm-Einstellungen nicht speichern!\n\n";
     EXPECT_TRUE(box.text.starts_with(textStart));
-    EXPECT_TRUE(contains(box.text, "Mögliche Ursachen:"_w1252));
+    EXPECT_TRUE(holds(box.text, "Mögliche Ursachen:"_w1252));
 
     // The background save fails alike, but only the GUI thread tells it.
     markSettingsChanged();
@@ -285,7 +285,7 @@ TEST_F(PersistentTest, FailedWriteKeepsTheOldFileAndTheMark)
     markSettingsChanged();
     EXPECT_TRUE(thePersistent->isBackgroundSaveDue());
     thePersistent->saveSettings();
-    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=3\r\n"));
+    EXPECT_TRUE(holds(fileBytes(), "\r\nactView=3\r\n"));
     EXPECT_FALSE(settingsChanged);
     EXPECT_FALSE(thePersistent->isFileMissing());
 }
@@ -321,7 +321,7 @@ TEST_F(PersistentTest, FullDriveAsksAndKeepsTheMark)
     presenter.queueAnswer(IDYES_MBRESULT);
     thePersistent->saveSettings();
     EXPECT_EQ(presenter.shown().size(), 2u);
-    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=3\r\n"));
+    EXPECT_TRUE(holds(fileBytes(), "\r\nactView=3\r\n"));
     EXPECT_FALSE(settingsChanged);
 }
 
@@ -343,7 +343,7 @@ TEST_F(PersistentTest, FullDriveInTheBackgroundIsAskedOnTheGuiThread)
     probe.setFreeBytes(1 << 30);
     thePersistent->reportBackgroundSaveFailure();
     EXPECT_TRUE(presenter.shown().empty());  // room again: nothing to ask
-    EXPECT_TRUE(contains(fileBytes(), "\r\nactView=3\r\n"));
+    EXPECT_TRUE(holds(fileBytes(), "\r\nactView=3\r\n"));
     EXPECT_FALSE(settingsChanged);
 }
 

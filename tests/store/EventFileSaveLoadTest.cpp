@@ -116,7 +116,7 @@ bool failingWriter(const fs::path&, std::string_view, std::error_code& o_error)
     return false;
 }
 
-bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes, std::error_code&)
+bool corruptingSaveWriter(const fs::path& i_path, std::string_view i_bytes, std::error_code&)
 {
     std::string bytes(i_bytes);
     bytes[bytes.size() / 2] ^= 0x01;
@@ -140,7 +140,7 @@ TEST_F(EventFileSaveLoadTest, AFailedWriteKeepsTheOldFileAndTheChanges)
     normEvtArray[0].text = "Neu";
     markEventDataModified();
 
-    const FileBytesWriter writers[] = {&failingWriter, &corruptingWriter, &interruptedWriter};
+    const FileBytesWriter writers[] = {&failingWriter, &corruptingSaveWriter, &interruptedWriter};
     for (const FileBytesWriter writer : writers) {
         doc.calendarFileWriteSeam.bytesWriter = writer;
         const std::size_t shownBefore = boxes.shown().size();

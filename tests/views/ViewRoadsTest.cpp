@@ -20,7 +20,7 @@
 
 namespace {
 
-using Text = TextLogSurface::Text;
+using LoggedText = TextLogSurface::Text;
 
 class ViewRoadsTest : public ReviewRenderFixture {
 protected:
@@ -67,7 +67,7 @@ protected:
         std::vector<std::string> dates;
         const int textX = activeViewController->getTextColumnX();
         const int top = view.getVScrollPos();
-        for (const Text& text : textsAt(view, top)) {
+        for (const LoggedText& text : textsAt(view, top)) {
             if (text.x < textX && text.y >= top && text.y < top + view.viewport()->height() &&
                 text.text.size() == 3 && text.text[2] == '.')
                 dates.push_back(std::to_string(text.y) + ":" + text.text);
@@ -176,22 +176,22 @@ TEST_F(ViewRoadsTest, TheRowOfAJumpIsMarkedUntilAClick)
     const auto dateCellOf = [this](const CDate& i_day) {
         paint();
         const int y = calendar().getRowYOfDate(i_day);
-        for (const Text& text : textsAt(view, view.getVScrollPos())) {
+        for (const LoggedText& text : textsAt(view, view.getVScrollPos())) {
             if (text.x >= calendar().getTimeColumnX() && text.x < calendar().getTextColumnX() && text.y >= y &&
                 text.y < y + calendar().getLineHeight())
                 return text;
         }
-        return Text{};
+        return LoggedText{};
     };
-    const Text marked = dateCellOf(day);
-    const Text next = dateCellOf(day.getNextDay());
+    const LoggedText marked = dateCellOf(day);
+    const LoggedText next = dateCellOf(day.getNextDay());
     ASSERT_FALSE(marked.text.empty());
     EXPECT_EQ(marked.textColour, next.backColour) << "text and background change places";
     EXPECT_EQ(marked.backColour, next.textColour);
 
     clickAt(1500, calendar().getRowYOfDate(CDate(25, 6, 2024)) + 2);
     EXPECT_FALSE(isJumpMarkOn);
-    const Text after = dateCellOf(day);
+    const LoggedText after = dateCellOf(day);
     EXPECT_EQ(after.textColour, next.textColour);
     EXPECT_EQ(after.backColour, next.backColour);
 }
@@ -243,12 +243,12 @@ TEST_F(ViewRoadsTest, TheSunTimesBeginBehindTheDateColumnAtEveryFontSize)
         sized.onInitialUpdate();
         const QImage image = render(sized, calendar().getRowYOfDate(CDate(10, 11, 2024)),
                                     QStringLiteral("FwView-sun-times-%1").arg(-points));
-        const std::vector<Text> texts = textsAt(sized, sized.getVScrollPos());
+        const std::vector<LoggedText> texts = textsAt(sized, sized.getVScrollPos());
         int pairs = 0;
-        for (const Text& sun : texts) {
+        for (const LoggedText& sun : texts) {
             if (sun.text.find(':') == std::string::npos || sun.x > calendar().getEventTextX())
                 continue;
-            for (const Text& date : texts) {
+            for (const LoggedText& date : texts) {
                 if (date.y != sun.y || date.x >= sun.x || date.text.find(':') != std::string::npos)
                     continue;
                 ++pairs;

@@ -224,7 +224,7 @@ TEST_F(ViewTogglesTest, ANewEventThroughEnterInTheListStartsOnTheOnlySelectedEve
 }
 
 // An entry dialog that the user cancels at once.
-class CancelledEntryDialog final : public EventInputDialog {
+class CancelledToggleEntryDialog final : public EventInputDialog {
 public:
     int doModal() override { return IDCANCEL_MBRESULT; }
     int getReminderOutcome() const override { return 0; }
@@ -236,7 +236,7 @@ TEST_F(ViewTogglesTest, ANewEventAsksFirstAndStartsOnTheSelectedDay)
     int dialogs = 0;
     const EventInputDialogFactory previous = setEventInputDialogFactory([&dialogs] {
         ++dialogs;
-        return std::make_unique<CancelledEntryDialog>();
+        return std::make_unique<CancelledToggleEntryDialog>();
     });
     CfgVars::doShowNewEventInputHint = true;
     state.boxes.queueAnswer(IDCANCEL_MBRESULT);
