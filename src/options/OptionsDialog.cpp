@@ -10,6 +10,7 @@
 #include "options/OptEventInputPage.h"
 #include "options/OptHolidaysWeekendPage.h"
 #include "options/OptListViewPage.h"
+#include "options/OptQuickInfoPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsPagesBase.h"
@@ -48,6 +49,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptCalViewPage::pageIndex: return std::make_unique<OptCalViewPage>();
     case OptAllViewsPresentPage::pageIndex: return std::make_unique<OptAllViewsPresentPage>();
     case OptListViewPage::pageIndex: return std::make_unique<OptListViewPage>();
+    case OptQuickInfoPage::pageIndex: return std::make_unique<OptQuickInfoPage>();
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
     default: return nullptr;
     }

@@ -61,7 +61,8 @@ TEST_F(SheetTest, TreeListsTheBuiltPagesAndTheSheetCountsAsOpenDialog)
                                    QStringLiteral(" Erinnerungen"), QStringLiteral(" Feiertage & Wochenende"),
                                    QStringLiteral(" Alle Ansichten - Filter"),
                                    QStringLiteral(" Alle Ansichten - Darstellung"), QStringLiteral(" Nur Kalenderansicht "),
-                                   QStringLiteral(" Nur Listenansicht "), QStringLiteral(" Best\u00e4tigungen")};
+                                   QStringLiteral(" Nur Listenansicht "), QStringLiteral(" QuickInfos "),
+                                   QStringLiteral(" Best\u00e4tigungen")};
         ASSERT_EQ(tree.topLevelItemCount(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             EXPECT_EQ(tree.topLevelItem(i)->text(0), expected[i]);
