@@ -9,7 +9,9 @@
 #include "options/OptConfirmPage.h"
 #include "options/OptEventInputPage.h"
 #include "options/OptHolidaysWeekendPage.h"
+#include "options/OptImExportPage.h"
 #include "options/OptListViewPage.h"
+#include "options/OptOtherSettingsPage1.h"
 #include "options/OptQuickInfoPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
@@ -51,6 +53,8 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptListViewPage::pageIndex: return std::make_unique<OptListViewPage>();
     case OptQuickInfoPage::pageIndex: return std::make_unique<OptQuickInfoPage>();
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
+    case OptImExportPage::pageIndex: return std::make_unique<OptImExportPage>();
+    case OptOtherSettingsPage1::pageIndex: return std::make_unique<OptOtherSettingsPage1>();
     default: return nullptr;
     }
 }

@@ -62,7 +62,8 @@ TEST_F(SheetTest, TreeListsTheBuiltPagesAndTheSheetCountsAsOpenDialog)
                                    QStringLiteral(" Alle Ansichten - Filter"),
                                    QStringLiteral(" Alle Ansichten - Darstellung"), QStringLiteral(" Nur Kalenderansicht "),
                                    QStringLiteral(" Nur Listenansicht "), QStringLiteral(" QuickInfos "),
-                                   QStringLiteral(" Best\u00e4tigungen")};
+                                   QStringLiteral(" Best\u00e4tigungen"), QStringLiteral(" Import / Export"),
+                                   QStringLiteral(" Sonstige Optionen")};
         ASSERT_EQ(tree.topLevelItemCount(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             EXPECT_EQ(tree.topLevelItem(i)->text(0), expected[i]);
