@@ -1,11 +1,11 @@
 #include "options/OptQuickInfoPage.h"
 
-#include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "messages/InfoHints.h"
+#include "options/InfoButton.h"
 #include "options/WholeNumber.h"
 #include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"
@@ -89,10 +89,8 @@ void OptQuickInfoPage::buildControls()
         const int column = quickInfo.indented ? 1 : 0;
         grid->addWidget(makeCtrl<QCheckBox>(*this, this, quickInfo.id, quickInfo.caption), row, column, 1, 2 - column);
         if (box == enabling) {
-            auto* info = makeCtrl<CColorButton>(*this, this, infoId, "Info zu den QuickInfos");
-            info->setColors(0x00FFFF, 0x909090, 0x00FFFF, 0x303030);
+            grid->addWidget(makeInfoButton(*this, this, infoId, "Info zu den QuickInfos"), row, 2);
             onCommand(infoId, [] { showQuickInfoInfo(); });
-            grid->addWidget(info, row, 2);
         } else if (box == holidays) {
             QLineEdit* delay = makeDigitsField(this, delayId, 4);
             delay->setAlignment(Qt::AlignCenter);

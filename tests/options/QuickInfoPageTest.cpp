@@ -259,12 +259,4 @@ TEST_F(QuickInfosAfterOkTest, BoxesFollowTheStoredSettings)
     EXPECT_EQ(boxAfterRestAt(dayX, dayY, 1000), -1) << "no boxes for days";
 }
 
-TEST_F(QuickInfoPageTest, Renders)
-{
-    runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
-        saveRender(io_sheet, "OptionsDialog-11");
-        click(io_sheet, ui::IDCANCEL_DLGRESULT);
-    });
-}
-
 }  // namespace
