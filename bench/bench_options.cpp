@@ -26,6 +26,15 @@ void openUntilPainted(int i_startIndex)
     sheet.doModal();
 }
 
+// Whether the sheet has the page of i_index; a figure of a missing page would be that of another.
+bool skipUnlessBuilt(benchmark::State& io_state, int i_index)
+{
+    if (OptionsDialog(i_index).pageAt(i_index) != nullptr)
+        return false;
+    io_state.SkipWithError("the sheet has no such page");
+    return true;
+}
+
 }  // namespace
 
 // Opening the options sheet with its fifteen pages until the page of the start index (argument)
@@ -33,6 +42,8 @@ void openUntilPainted(int i_startIndex)
 static void BM_OptionsSheetOpen(benchmark::State& state)
 {
     const OffscreenApplication<QApplication> widgets;
+    if (skipUnlessBuilt(state, static_cast<int>(state.range(0))))
+        return;
     for (auto _ : state)
         openUntilPainted(static_cast<int>(state.range(0)));
 }
@@ -47,6 +58,8 @@ static void BM_OptionsPageSwitch(benchmark::State& state)
     const OffscreenApplication<QApplication> widgets;
     const int page = static_cast<int>(state.range(0));
     const bool firstVisit = state.range(1) != 0;
+    if (skipUnlessBuilt(state, page))
+        return;
     // The sheet opens on another page, so that the measured one is visited.
     const int home = page == OptStartEndPathes::pageIndex ? OptQuickInfoPage::pageIndex : OptStartEndPathes::pageIndex;
     OptionsDialog sheet(home);
