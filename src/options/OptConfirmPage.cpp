@@ -211,16 +211,10 @@ bool OptConfirmPage::askSwitchOff(Confirmation i_which)
 
 bool OptConfirmPage::readLimits(std::array<int, 6>& o_limits)
 {
-    for (std::size_t i = 0; i < numLimits; ++i) {
-        const std::optional<int> limit = parseWholeNumber(getCtrlText(confirmRows[i].limitId));
-        if (!limit) {
-            showAppMsgBox("Bitte geben Sie eine ganze Zahl ein!", 540, 360);
-            focusCtrl(confirmRows[i].limitId);
-            return false;
-        }
-        o_limits[i] = *limit;
-    }
-    return true;
+    std::array<int, numLimits> ids{};
+    for (std::size_t i = 0; i < numLimits; ++i)
+        ids[i] = confirmRows[i].limitId;
+    return readWholeNumberFields(ids, o_limits);
 }
 
 bool OptConfirmPage::doDataExchange(bool i_save)

@@ -7,10 +7,13 @@
 #include "options/OptAllViewsPresentPage.h"
 #include "options/OptCalViewPage.h"
 #include "options/OptConfirmPage.h"
+#include "options/OptDialogPage.h"
 #include "options/OptEventInputPage.h"
+#include "options/OptFastNavigPage.h"
 #include "options/OptHolidaysWeekendPage.h"
 #include "options/OptImExportPage.h"
 #include "options/OptListViewPage.h"
+#include "options/OptNavigViewPage.h"
 #include "options/OptOtherSettingsPage1.h"
 #include "options/OptQuickInfoPage.h"
 #include "options/OptReminderPage.h"
@@ -34,6 +37,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -44,6 +48,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
 {
     switch (i_index) {
     case OptStartEndPathes::pageIndex: return std::make_unique<OptStartEndPathes>();
+    case OptDialogPage::pageIndex: return std::make_unique<OptDialogPage>();
     case OptEventInputPage::pageIndex: return std::make_unique<OptEventInputPage>();
     case OptReminderPage::pageIndex: return std::make_unique<OptReminderPage>();
     case OptAllViewsFilterPage::pageIndex: return std::make_unique<OptAllViewsFilterPage>();
@@ -55,6 +60,8 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
     case OptImExportPage::pageIndex: return std::make_unique<OptImExportPage>();
     case OptOtherSettingsPage1::pageIndex: return std::make_unique<OptOtherSettingsPage1>();
+    case OptNavigViewPage::pageIndex: return std::make_unique<OptNavigViewPage>();
+    case OptFastNavigPage::pageIndex: return std::make_unique<OptFastNavigPage>();
     default: return nullptr;
     }
 }
@@ -184,6 +191,26 @@ bool OptionsDialog::showPageOfIndex(int i_index)
     stack->setCurrentWidget(page);
     page->onSetActive();
     return true;
+}
+
+void OptionsDialog::reloadPagesFromSettings()
+{
+    for (int index = 0; index < numOptionsPages; ++index) {
+        OptionsPagesBase* old = pageAt(index);
+        if (old == nullptr)
+            continue;
+        std::unique_ptr<OptionsPagesBase> page = makeOptionsPage(index);
+        page->setParentSheet(this);
+        stack->insertWidget(stack->indexOf(old), page.get());
+        if (old->wasInitialised())
+            page->onInitDialog();
+        pages[static_cast<std::size_t>(index)] = page.release();
+        old->stopLeaveRules();
+        stack->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    showPageOfIndex(std::exchange(activeIndex, -1));
 }
 
 void OptionsDialog::selectTreeEntry(int i_index)

@@ -26,6 +26,11 @@ public:
     // The OK command.
     virtual void applyAllPagesAndClose();
 
+    // Another sheet stored settings while this one was open: every page takes its working copies
+    // and controls from the settings again, so that OK here does not write older copies back.
+    // The pages are replaced; the old ones go once control returns to the event loop.
+    void reloadPagesFromSettings();
+
     // Shows the page of the start index, as a click on its tree entry does; false when the page
     // left refused, or there is no such page.
     bool showPageOfIndex(int i_index);

@@ -1,5 +1,6 @@
 #include "options/OptionsPagesBase.h"
 
+#include "dialogs/CtrlFactory.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FlagHold.h"
 #include "foundation/MessageBoxes.h"
@@ -9,6 +10,7 @@
 #include "qtplatform/FocusLossWatch.h"
 #include "qtplatform/UiColour.h"
 #include "qtplatform/UiFont.h"
+#include "qtplatform/UpDownButtons.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
@@ -18,7 +20,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRegularExpressionValidator>
@@ -129,6 +134,26 @@ QLineEdit* OptionsPagesBase::makeDigitsField(QWidget* i_parent, int i_id, int i_
     return field;
 }
 
+QHBoxLayout* OptionsPagesBase::makeSpinFieldRow(int i_fieldId, int i_maxDigits, int i_spinId,
+                                               std::function<void(int)> i_onStep, int i_unitId,
+                                               std::string_view i_unit)
+{
+    QLineEdit* field = makeDigitsField(this, i_fieldId, i_maxDigits);
+    field->setMaximumWidth(40);
+    field->setAlignment(Qt::AlignCenter);
+    auto* spin = new ui::UpDownButtons(this);
+    addCtrl(i_spinId, spin);
+    spin->onStep = std::move(i_onStep);
+    QLabel* unit = makeLabel(*this, this, i_unitId, i_unit);
+    unit->setWordWrap(false);
+    auto* row = new QHBoxLayout;
+    row->addWidget(field);
+    row->addWidget(spin);
+    row->addWidget(unit);
+    row->addStretch(1);
+    return row;
+}
+
 bool OptionsPagesBase::checkEditRangeOnKillFocus(int i_id, int& io_value, int i_min, int i_max,
                                                  std::string_view i_unit, std::string_view i_description)
 {
@@ -142,6 +167,20 @@ bool OptionsPagesBase::checkEditRangeOnKillFocus(int i_id, int& io_value, int i_
     showAppMsgBox(makeRangeMessage(shown, io_value, i_min, i_max, i_unit, i_description), 670, 450);
     setCtrlText(i_id, intToStr(io_value));
     return false;
+}
+
+bool OptionsPagesBase::readWholeNumberFields(std::span<const int> i_ids, std::span<int> o_values)
+{
+    for (std::size_t i = 0; i < i_ids.size(); ++i) {
+        const std::optional<int> number = parseWholeNumber(getCtrlText(i_ids[i]));
+        if (!number) {
+            showAppMsgBox("Bitte geben Sie eine ganze Zahl ein!", 540, 360);
+            focusCtrl(i_ids[i]);
+            return false;
+        }
+        o_values[i] = *number;
+    }
+    return true;
 }
 
 bool OptionsPagesBase::onSpinDeltaPos(int i_id, int& io_value, int i_min, int i_max, int i_delta)
@@ -241,6 +280,15 @@ void OptionsPagesBase::exchangeRadioGroup(int i_firstId, int i_count, int& io_ch
             setCtrlChecked(i_firstId + i, i == io_choice);
         else if (isCtrlChecked(i_firstId + i))
             io_choice = i;
+    }
+}
+
+void OptionsPagesBase::groupRadios(std::initializer_list<int> i_ids)
+{
+    auto* group = new QButtonGroup(this);
+    for (const int id : i_ids) {
+        if (auto* radio = qobject_cast<QAbstractButton*>(ctrl(id)))
+            group->addButton(radio);
     }
 }
 

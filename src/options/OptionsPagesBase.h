@@ -10,11 +10,13 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class OptionsDialog;
+class QHBoxLayout;
 class QLineEdit;
 class ViewBase;
 
@@ -109,11 +111,20 @@ protected:
 
     // Controls the pages share, registered under their numbers.
     QLineEdit* makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits = 9);
+    // A row of a number field of i_maxDigits digits, its up-down buttons (i_onStep gets each click's
+    // step, +1 up) and the label of its unit.
+    QHBoxLayout* makeSpinFieldRow(int i_fieldId, int i_maxDigits, int i_spinId, std::function<void(int)> i_onStep,
+                                  int i_unitId, std::string_view i_unit);
     // A field with its leave rule: i_rule runs when the user leaves the field and before OK.
     void addLeaveRule(int i_id, std::function<bool()> i_rule);
+    // The fields i_ids as whole numbers into o_values (as many); false, with a message and the field
+    // focused, at the first field that holds none.
+    bool readWholeNumberFields(std::span<const int> i_ids, std::span<int> o_values);
     // Check boxes and radio groups with their working copies.
     void exchangeCheckBox(int i_id, int& io_copy, bool i_save);
     void exchangeRadioGroup(int i_firstId, int i_count, int& io_choice, bool i_save);
+    // Radio buttons that exclude only one another, not the page's other radio buttons.
+    void groupRadios(std::initializer_list<int> i_ids);
     // The page font on the controls, when the font settings ask for it (mainDlgsFontSizeMode not 0).
     void setDlgItemPageFont(std::initializer_list<int> i_ids);
     // The heading fonts when the page's points are above 11 (18) or 12 (20), else the page font.

@@ -3,6 +3,7 @@
 #include "views/FwViewIfc.h"
 #include "views/ScrollTarget.h"
 
+#include <functional>
 #include <vector>
 
 // A main view without a window: a client area of the size a test gives it, scroll positions that
@@ -43,7 +44,12 @@ public:
     void storeScrollRows() override {}
     CheckTimerEvents* getCheckTimerEvents() override { return nullptr; }
     void showNavPaneContextMenu(int, int) override {}
-    void showOptionsOnLastPage() override { ++optionsShown; }
+    void showOptionsOnLastPage() override
+    {
+        ++optionsShown;
+        if (onShowOptions)
+            onShowOptions();
+    }
     void onVScroll(int i_code, int i_pos) override
     {
         vScrolls.push_back({i_code, i_pos});
@@ -56,6 +62,8 @@ public:
     }
     QWidget* getViewWnd() override { return nullptr; }
 
+    // What showing the options does besides counting (the real view runs the options dialog).
+    std::function<void()> onShowOptions;
     int printPreviews = 0;
     int optionsShown = 0;
     int clientWidth = 800;
