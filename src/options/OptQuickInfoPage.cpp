@@ -7,12 +7,10 @@
 #include "messages/InfoHints.h"
 #include "options/InfoButton.h"
 #include "options/WholeNumber.h"
-#include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -92,20 +90,10 @@ void OptQuickInfoPage::buildControls()
             grid->addWidget(makeInfoButton(*this, this, infoId, "Info zu den QuickInfos"), row, 2);
             onCommand(infoId, [] { showQuickInfoInfo(); });
         } else if (box == holidays) {
-            QLineEdit* delay = makeDigitsField(this, delayId, 4);
-            delay->setAlignment(Qt::AlignCenter);
-            delay->setMaximumWidth(60);
-            connect(delay, &QLineEdit::textEdited, this, [this] { onDelayTyped(); });
-            auto* spin = new ui::UpDownButtons(this);
-            addCtrl(delaySpinId, spin);
-            spin->onStep = [this](int i_step) { onDelayStep(i_step); };
-            auto* delayRow = new QHBoxLayout;
-            delayRow->addWidget(delay);
-            delayRow->addWidget(spin);
-            delayRow->addWidget(makeLabel(*this, this, delayLabelId,
-                                          "Wartezeit in Millisekunden bis zur Anzeige der QuickInfos"),
-                                1);
-            grid->addLayout(delayRow, ++row, 0, 1, 3);
+            grid->addLayout(makeSpinFieldRow(delayId, 4, delaySpinId, [this](int i_step) { onDelayStep(i_step); },
+                                             delayLabelId, "Wartezeit in Millisekunden bis zur Anzeige der QuickInfos"),
+                            ++row, 0, 1, 3);
+            connect(static_cast<QLineEdit*>(ctrl(delayId)), &QLineEdit::textEdited, this, [this] { onDelayTyped(); });
         }
         ++row;
     }
