@@ -134,7 +134,6 @@ OptDialogPage::OptDialogPage()
 {
     CfgVars::msgDlgsFontSizeFixIdx = std::min(CfgVars::msgDlgsFontSizeFixIdx, 8);
     optionsTouched = false;
-    isApplyingOk = false;
 }
 
 std::vector<std::string> OptDialogPage::buildMsgDlgFontSizeChoices()

@@ -1,6 +1,13 @@
 #include "OptionsFixture.h"
 
+#include "common/FakeMainFrame.h"
+#include "common/ScopedViewsReady.h"
+#include "navigation/KeyHdlr.h"
 #include "options/OptFastNavigPage.h"
+#include "store/EventStoreState.h"
+#include "store/StoreTestSupport.h"
+#include "views/ViewTestSupport.h"
+#include "views/VirtualKeys.h"
 
 #include <QComboBox>
 
@@ -142,6 +149,37 @@ TEST_F(FastNavigPageTest, StoredReferenceOutsideTheListSelectsNothing)
         EXPECT_TRUE(refDates.placeholderText().startsWith(QStringLiteral("Ung\u00fcltiger Wert")));
     });
     EXPECT_EQ(CfgVars::monthScrollRefDateType, 3);
+}
+
+// In the running program: after OK with "Nächster Bildschirmausschnitt", Bild ab without
+// Umschalt scrolls the calendar by one screen instead of to the next month's start.
+TEST_F(FastNavigPageTest, AfterOkBildAbWithoutUmschaltMovesOneScreen)
+{
+    ViewStateGuard viewState;
+    StoreStateGuard store;
+    FakeMainFrame mainFrame;
+    FakeFwViewIfc view;
+    SharedViewObjects shared;
+    RecordingController controller{view};
+    ScopedViewsReady ready;
+    RestoreOnExit<ViewVert*, ViewBase*> views{calendarViewController, activeViewController};
+    calendarViewController = &controller;
+    activeViewController = &controller;
+    controller.createDocuments();
+    areEventArraysLoaded = true;
+    view.setScrollSizes({1000, 20 * 800}, {750, 580}, {10, 20});
+    const auto pageDownScrollCode = [&] {
+        view.vScrolls.clear();
+        controller.getKeyHdlr().onKeyDown(VK_NEXT, 1, 0);
+        return view.vScrolls.empty() ? -1 : view.vScrolls.front().code;
+    };
+    EXPECT_NE(pageDownScrollCode(), SB_PAGEDOWN) << "the next month's start";
+    EXPECT_FALSE(okStaysOpenOn<Page>([](Page& io_page) {
+        list(io_page, Page::pageKeyId).setCurrentIndex(1);
+        emit list(io_page, Page::pageKeyId).activated(1);
+    }));
+    EXPECT_EQ(pageDownScrollCode(), SB_PAGEDOWN);
+    areEventArraysLoaded = false;
 }
 
 TEST_F(FastNavigPageTest, Renders)
