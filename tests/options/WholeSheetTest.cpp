@@ -3,10 +3,7 @@
 #include "OptionsFixture.h"
 
 #include "foundation/NumConv.h"
-#include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVarDesc.h"
-
-#include <QAbstractButton>
 
 #include <array>
 #include <map>
