@@ -550,6 +550,9 @@ private:
     void pressOnBar(DocBase& io_doc, Event& io_bar, int i_numSelected);
     void pressOnEvent(DocBase& io_doc, Event& io_hit, const CDate& i_day, int i_numSelected);
     void pressOnEmptySpace(DocBase& io_doc, const CDate& i_day, int i_numSelected);
+    // A click that leaves one series event or birthday selected names its part-event in the
+    // status line, when the settings ask for it.
+    void showPartEventNumberOfSelection();
     // A click ends the jump mark; an inverted line is drawn anew.
     void endJumpMark();
     void finishPress();

@@ -236,6 +236,7 @@ void ViewBase::pressOnBar(DocBase& io_doc, Event& io_bar, int i_numSelected)
     if (replacesSelection && !io_bar.isSelected && !deselectAllAfterConfirm())
         return;
     selEvtList.add(&io_bar);
+    showPartEventNumberOfSelection();
     lastClickedEventIndex = io_bar.index;
     rangeAnchorPos = selEvtList.getFirst().pos;
     if (i_numSelected <= 1 && io_bar.startDate != io_doc.curDate) {
@@ -277,6 +278,7 @@ void ViewBase::pressOnEvent(DocBase& io_doc, Event& io_hit, const CDate& i_day, 
         // A Ctrl-click on a selected event leaves it to the release, which unselects it.
         if (!io_hit.isSelected) {
             selectEvent(io_hit);
+            showPartEventNumberOfSelection();
             lastClickedEventIndex = io_hit.index;
             if (i_numSelected <= 1 && io_hit.startDate != io_doc.curDate)
                 setSelectedDate(io_hit.startDate, true);
@@ -286,6 +288,14 @@ void ViewBase::pressOnEvent(DocBase& io_doc, Event& io_hit, const CDate& i_day, 
         scratchEvent.copyDataFrom(io_hit);
         scratchEvent.copyTextsFrom(io_hit);
     }
+}
+
+void ViewBase::showPartEventNumberOfSelection()
+{
+    if (!CfgVars::doShowPartEvtNoInStatBar || selEvtList.getCount() != 1 ||
+        selEvtList.getOnlyOne().serAppType == NO_SER_APP)
+        return;
+    navigation.goToSeriesPartEvent(4, false);
 }
 
 void ViewBase::pressOnEmptySpace(DocBase& io_doc, const CDate& i_day, int i_numSelected)

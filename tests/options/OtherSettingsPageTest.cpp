@@ -1,8 +1,13 @@
 #include "OptionsFixture.h"
 
+#include "dialogs/MultiCheckBoxDialog.h"
 #include "options/OptOtherSettingsPage1.h"
 #include "options/OptReminderPage.h"
 #include "qtplatform/UpDownButtons.h"
+#include "views/EventCommandTestSupport.h"
+
+#include <QDialog>
+#include <QTimer>
 
 #include <array>
 
@@ -205,7 +210,64 @@ TEST_F(OtherSettingsPageTest, InfoButtonsExplain)
         EXPECT_EQ(boxes.shown()[0].text.rfind("F\xfcr einige Men\xfc" "funktionen", 0), 0u);
         click(io_page, Page::quickEntryInfoId);
         EXPECT_EQ(boxes.shown().size(), 2u);
+        // The copy elements dialog, from here without its box that switches it off.
+        bool copyDialogShown = false;
+        whenShown<MultiCheckBoxDialog>([&](MultiCheckBoxDialog& io_dialog) {
+            copyDialogShown = true;
+            EXPECT_FALSE(io_dialog.ctrl(MCB_BOTTOM_CHECK_CTRLID)->isVisible());
+            io_dialog.done(0);
+        });
+        click(io_page, Page::copyDialogButtonId);
+        EXPECT_TRUE(copyDialogShown);
     });
+}
+
+// The copy dialog switched on with a count of 3: copying three selected events shows it first,
+// copying two does not.
+class CopyAfterOkTest : public EventCommandTest {
+protected:
+    // Copies the selected events; whether a dialog was shown (it is cancelled).
+    bool copyShowsADialog()
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shown = true;
+                dialog->done(0);
+            }
+        });
+        vert().copySelectedEvents();
+        QApplication::processEvents();
+        return shown;
+    }
+
+    ScreenSnapshot screen;
+    CfgVarsSnapshot settings;
+    ScopedUserFolders user;
+};
+
+TEST_F(CopyAfterOkTest, TheCopyDialogComesFromTheCountChosenOnThePage)
+{
+    ScreenSnapshot::describe(1920, 1080, 96, false);
+    CfgVars::doShowMultipleCopyDlg = false;
+    CfgVars::numMinMarkedEvtsForDlg = 10;
+    {
+        OptionsDialog sheet(Page::pageIndex);
+        whenShown<OptionsDialog>([](OptionsDialog& io_sheet) {
+            auto& page = dynamic_cast<Page&>(*io_sheet.pageAt(Page::pageIndex));
+            static_cast<QAbstractButton*>(page.ctrl(Page::copyDialogId))->click();
+            page.setCtrlText(Page::countId, "3");
+            static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDOK_DLGRESULT))->click();
+        });
+        ASSERT_EQ(sheet.doModal(), ui::IDOK_DLGRESULT);
+    }
+    storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "A"), makeDatedEvent(CDate(4, 3, 2025), -1, "B"),
+              makeDatedEvent(CDate(5, 3, 2025), -1, "C")});
+    select({"A", "B"});
+    EXPECT_FALSE(copyShowsADialog());
+    select({"A", "B", "C"});
+    EXPECT_TRUE(copyShowsADialog());
+    EXPECT_EQ(clipboardEvtList.getCount(), 3u) << "the copy goes on after the dialog";
 }
 
 TEST_F(OtherSettingsPageTest, Renders)

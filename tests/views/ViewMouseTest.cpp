@@ -2,6 +2,7 @@
 #include "common/ScopedViewsReady.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EventInputDialog.h"
+#include "event/EventTestSupport.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
@@ -199,6 +200,44 @@ TEST_F(ViewMouseTest, ARightDragScrollsTheViewUnlessEventsAreSelected)
     vert().onRButtonDown(MK_RBUTTON, 300, 300);
     EXPECT_EQ(vert().onRButtonUp(MK_RBUTTON, 260, 300), 0);
     EXPECT_EQ(view.hScrolls.size(), 1u);
+}
+
+// With the setting on, a click that leaves one series event selected names the clicked
+// occurrence's part-event in the status line; a click on another event takes it away. With the
+// setting off nothing is named. Neither asks anything.
+TEST_F(ViewMouseTest, AClickOnASeriesEventNamesItsPartEventWhileTheSettingIsOn)
+{
+    RestoreOnExit<bool, bool> partEvent{CfgVars::doShowPartEvtNoInStatBar, CfgVars::doShowGoToPartEvtWarnDlgs};
+    CfgVars::doShowGoToPartEvtWarnDlgs = true;
+    Event series = makeSeriesDef(CDate(3, 3, 2025), DATE_UNIT_WEEK, 1);
+    series.text = "Sport";
+    storeAll({series, makeDatedEvent(CDate(4, 3, 2025), -1, "Arzt")});
+    layOut();
+    const auto clickOccurrence = [&](const CDate& i_day) {
+        for (int i = 0; i <= lastDispEvtIdx; ++i) {
+            const Event& record = dispEvtArray[i];
+            if (record.text == "Sport" && record.startDate == i_day) {
+                press(record.pos.xStart + 10, record.pos.y + 2);
+                vert().onLButtonUp(MK_LBUTTON, record.pos.xStart + 10, record.pos.y + 2);
+                return;
+            }
+        }
+        FAIL() << "no occurrence on " << i_day.getDateStr(4);
+    };
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        CfgVars::doShowPartEvtNoInStatBar = on;
+        clickOccurrence(CDate(17, 3, 2025));
+        ASSERT_EQ(selection().getCount(), 1u);
+        EXPECT_EQ(vert().isStatusModeTextOn(), on);
+        if (on) {
+            EXPECT_EQ(vert().getStatusModeText().rfind("Teiltermin Nr. 3 der Terminserie am 17.03.2025", 0), 0u)
+                << vert().getStatusModeText();
+        }
+        click("Arzt");
+        EXPECT_FALSE(vert().isStatusModeTextOn()) << "no series event selected";
+    }
+    EXPECT_EQ(state.boxes.shown().size(), 0u);
 }
 
 TEST_F(ViewMouseTest, TheReportModeIgnoresClicks)
