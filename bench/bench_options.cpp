@@ -2,18 +2,10 @@
 #include "SeededCalendarView.h"
 
 #include "options/OptAllViewsFilterPage.h"
-#include "options/OptAllViewsPresentPage.h"
-#include "options/OptCalViewPage.h"
-#include "options/OptConfirmPage.h"
-#include "options/OptDialogPage.h"
-#include "options/OptEventInputPage.h"
-#include "options/OptFastNavigPage.h"
-#include "options/OptHolidaysWeekendPage.h"
-#include "options/OptListViewPage.h"
-#include "options/OptNavigViewPage.h"
-#include "options/OptReminderPage.h"
+#include "options/OptQuickInfoPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsDialog.h"
+#include "options/OptionsPageTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,37 +26,52 @@ void openUntilPainted(int i_startIndex)
     sheet.doModal();
 }
 
+// Whether the sheet has the page of i_index; a figure of a missing page would be that of another.
+bool skipUnlessBuilt(benchmark::State& io_state, int i_index)
+{
+    if (OptionsDialog(i_index).pageAt(i_index) != nullptr)
+        return false;
+    io_state.SkipWithError("the sheet has no such page");
+    return true;
+}
+
 }  // namespace
 
-// Opening the options sheet until its first page is painted (goal: 150 ms).
+// Opening the options sheet with its fifteen pages until the page of the start index (argument)
+// is painted (goal: 150 ms).
 static void BM_OptionsSheetOpen(benchmark::State& state)
 {
     const OffscreenApplication<QApplication> widgets;
+    if (skipUnlessBuilt(state, static_cast<int>(state.range(0))))
+        return;
     for (auto _ : state)
         openUntilPainted(static_cast<int>(state.range(0)));
 }
-BENCHMARK(BM_OptionsSheetOpen)->Arg(OptStartEndPathes::pageIndex)->Arg(OptAllViewsFilterPage::pageIndex)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OptionsSheetOpen)->DenseRange(0, numOptionsPages - 1)->Unit(benchmark::kMillisecond);
 
-// A page switch from the start page to the page of argument 0, with that page painted (goal:
-// 16 ms): a first visit makes the page's controls (argument 1 is 1), a later one only fills them
-// (0; the way back to the start page is measured too). grab() paints the whole sheet whether or not
-// the offscreen window has been exposed yet.
+// A page switch to the page of argument 0, with that page painted (goal: 16 ms): a first visit
+// makes the page's controls (argument 1 is 1), a later one only fills them (0; the way back to the
+// page the sheet opened on is measured too). grab() paints the whole sheet whether or not the
+// offscreen window has been exposed yet.
 static void BM_OptionsPageSwitch(benchmark::State& state)
 {
     const OffscreenApplication<QApplication> widgets;
     const int page = static_cast<int>(state.range(0));
     const bool firstVisit = state.range(1) != 0;
-    OptionsDialog sheet(OptStartEndPathes::pageIndex);
+    if (skipUnlessBuilt(state, page))
+        return;
+    // The sheet opens on another page, so that the measured one is visited.
+    const int home = page == OptStartEndPathes::pageIndex ? OptQuickInfoPage::pageIndex : OptStartEndPathes::pageIndex;
+    OptionsDialog sheet(home);
     QTimer::singleShot(0, &sheet, [&] {
         int target = page;
         for (auto _ : state) {
             if (firstVisit) {
                 state.PauseTiming();
                 // A fresh sheet each round, so that the page is new again.
-                auto fresh = std::make_unique<OptionsDialog>(OptStartEndPathes::pageIndex);
+                auto fresh = std::make_unique<OptionsDialog>(home);
                 fresh->show();
-                fresh->showPageOfIndex(OptStartEndPathes::pageIndex);
+                fresh->showPageOfIndex(home);
                 state.ResumeTiming();
                 fresh->showPageOfIndex(page);
                 (void)fresh->grab();
@@ -74,7 +81,7 @@ static void BM_OptionsPageSwitch(benchmark::State& state)
             } else {
                 sheet.showPageOfIndex(target);
                 (void)sheet.grab();
-                target = target == page ? OptStartEndPathes::pageIndex : page;
+                target = target == page ? home : page;
             }
         }
         sheet.done(ui::IDCANCEL_DLGRESULT);
@@ -83,11 +90,7 @@ static void BM_OptionsPageSwitch(benchmark::State& state)
 }
 BENCHMARK(BM_OptionsPageSwitch)
     ->ArgNames({"page", "first"})
-    ->ArgsProduct({{OptAllViewsFilterPage::pageIndex, OptEventInputPage::pageIndex, OptReminderPage::pageIndex,
-                    OptConfirmPage::pageIndex, OptHolidaysWeekendPage::pageIndex, OptAllViewsPresentPage::pageIndex,
-                    OptCalViewPage::pageIndex, OptListViewPage::pageIndex, OptDialogPage::pageIndex,
-                    OptNavigViewPage::pageIndex, OptFastNavigPage::pageIndex},
-                   {1, 0}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, numOptionsPages - 1, 1), {1, 0}})
     ->Unit(benchmark::kMillisecond);
 
 // "Geburtstage anzeigen" ticked on the filter page with the seeded calendar open (argument 1),

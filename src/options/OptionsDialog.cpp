@@ -15,6 +15,7 @@
 #include "options/OptListViewPage.h"
 #include "options/OptNavigViewPage.h"
 #include "options/OptOtherSettingsPage1.h"
+#include "options/OptQuickInfoPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsPagesBase.h"
@@ -55,6 +56,7 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     case OptCalViewPage::pageIndex: return std::make_unique<OptCalViewPage>();
     case OptAllViewsPresentPage::pageIndex: return std::make_unique<OptAllViewsPresentPage>();
     case OptListViewPage::pageIndex: return std::make_unique<OptListViewPage>();
+    case OptQuickInfoPage::pageIndex: return std::make_unique<OptQuickInfoPage>();
     case OptConfirmPage::pageIndex: return std::make_unique<OptConfirmPage>();
     case OptImExportPage::pageIndex: return std::make_unique<OptImExportPage>();
     case OptOtherSettingsPage1::pageIndex: return std::make_unique<OptOtherSettingsPage1>();

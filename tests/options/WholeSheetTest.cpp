@@ -1,0 +1,197 @@
+// The sheet with all fifteen pages: where each start index opens, what OK and Cancel leave of a
+// change on every page, and a render of every page.
+#include "OptionsFixture.h"
+
+#include "foundation/NumConv.h"
+#include "settings/CfgVarDesc.h"
+
+#include <array>
+#include <map>
+#include <set>
+#include <variant>
+
+namespace {
+
+struct TreeEntry {
+    int startIndex;
+    int treePosition;  // 1 at the top
+    const char* caption;
+};
+
+const std::array<TreeEntry, 15> treeEntries{{
+    {0, 1, " Starten, Beenden und Pfade"},
+    {1, 11, " Dialog-Darstellung"},
+    {2, 2, " Termin-Eingabe"},
+    {3, 3, " Erinnerungen"},
+    {4, 4, " Feiertage & Wochenende"},
+    {5, 5, " Alle Ansichten - Filter"},
+    {6, 6, " Alle Ansichten - Darstellung"},
+    {7, 7, " Nur Kalenderansicht "},
+    {8, 8, " Nur Listenansicht "},
+    {9, 9, " Navigationsbereich"},
+    {10, 10, " Schnelle Navigation"},
+    {11, 12, " QuickInfos "},
+    {12, 13, " Best\xe4tigungen"},
+    {13, 14, " Import / Export"},
+    {14, 15, " Sonstige Optionen"},
+}};
+
+// One control changed on a page, and the settings key it edits: a key written at once or on
+// leaving the page stays set after Cancel, one written on OK does not.
+struct PageChange {
+    int startIndex;
+    int ctrlId;
+    // Empty: the control is a box or radio button and is clicked; else the text put into it.
+    const char* text;
+    CfgVarRef setting;
+    bool keptOnCancel;
+};
+
+const std::array<PageChange, 15> pageChanges{{
+    {0, 1289, "", &CfgVars::doRedirectCloseButtonToSysTray, false},
+    {1, 1275, "", &CfgVars::doShowOsBgColorForEditFlds, false},
+    {2, 1494, "45", &CfgVars::alarmPreSpanDefault, true},
+    {3, 1442, "", &CfgVars::doShowAlarmForLastEvtInThePast, false},
+    {4, 1416, "", &CfgVars::areSaSuBothWeekend, true},
+    {5, 1263, "", &CfgVars::doShowBirth, true},
+    {6, 1319, "", &CfgVars::doUseRealSpanDurationMethods, true},
+    {7, 33180, "", &CfgVars::sortInByTime, true},
+    {8, 48, "", &CfgVars::doShowFourYearDigitsInListView, true},
+    {9, 1313, "", &CfgVars::doAutoChangeCalCtrlSizeX, true},
+    {10, 1313, "", &CfgVars::doStopDayWeekScrollOnViewBorder, true},
+    {11, 1290, "", &CfgVars::doShowQuickInfoTextColored, false},
+    {12, 1103, "", &CfgVars::doConfirmCut, false},
+    {13, 1500, "", &CfgVars::doShowImportEvtsColored, true},
+    {14, 1507, "", &CfgVars::enablePureLetterShortcuts, false},
+}};
+
+using SettingValue = std::variant<int, bool, std::string, float>;
+
+std::string keyOf(const CfgVarRef& i_setting)
+{
+    for (const CfgVarDesc& desc : cfgVarDescTable) {
+        if (desc.variable == i_setting)
+            return desc.keyName;
+    }
+    ADD_FAILURE() << "a setting outside the table";
+    return {};
+}
+
+// Every key of the settings table with its value.
+std::map<std::string, SettingValue> takeSettings()
+{
+    std::map<std::string, SettingValue> values;
+    for (const CfgVarDesc& desc : cfgVarDescTable)
+        values[desc.keyName] = std::visit([](const auto* i_variable) -> SettingValue { return *i_variable; }, desc.variable);
+    return values;
+}
+
+// The keys whose values differ from i_before, but the page the sheet opens next.
+std::set<std::string> changedKeys(const std::map<std::string, SettingValue>& i_before)
+{
+    std::set<std::string> changed;
+    for (const auto& [key, value] : takeSettings()) {
+        if (value != i_before.at(key) && key != "lastUsedOptionsDlgTab")
+            changed.insert(key);
+    }
+    return changed;
+}
+
+class WholeSheetTest : public OptionsFixture {
+protected:
+    WholeSheetTest()
+    {
+        // A lead time in minutes, so that 45 is one.
+        CfgVars::alarmPreSpanDefault = 15;
+        CfgVars::preSpanUnitDefault = 0;
+    }
+
+    // Shows every page in the order of the tree and makes its change.
+    static void changeEveryPage(OptionsDialog& io_sheet)
+    {
+        for (int position = 0; position < io_sheet.getTree()->topLevelItemCount(); ++position) {
+            const int index = io_sheet.getTree()->topLevelItem(position)->data(0, Qt::UserRole).toInt();
+            SCOPED_TRACE(index);
+            ASSERT_TRUE(io_sheet.showPageOfIndex(index));
+            const PageChange& change = pageChanges[static_cast<std::size_t>(index)];
+            OptionsPagesBase& page = *io_sheet.pageAt(index);
+            ASSERT_TRUE(page.hasCtrl(change.ctrlId)) << change.ctrlId;
+            if (*change.text == '\0')
+                click(page, change.ctrlId);
+            else
+                page.setCtrlText(change.ctrlId, change.text);
+        }
+    }
+};
+
+TEST_F(WholeSheetTest, EachStartIndexOpensItsPageAtItsTreePosition)
+{
+    for (const TreeEntry& entry : treeEntries) {
+        SCOPED_TRACE(entry.startIndex);
+        runSheet(entry.startIndex, [&](OptionsDialog& io_sheet) {
+            QTreeWidget& tree = *io_sheet.getTree();
+            EXPECT_EQ(tree.topLevelItemCount(), 15);
+            EXPECT_EQ(io_sheet.getActiveIndex(), entry.startIndex);
+            EXPECT_EQ(tree.indexOfTopLevelItem(tree.currentItem()) + 1, entry.treePosition);
+            EXPECT_EQ(tree.currentItem()->text(0), QString::fromLatin1(entry.caption));
+            click(io_sheet, ui::IDCANCEL_DLGRESULT);
+        });
+        EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, entry.startIndex);
+    }
+}
+
+// Cancel after a change on every page: what the pages applied at once or on leaving stays, what
+// they write on OK does not; no other setting moves.
+TEST_F(WholeSheetTest, CancelKeepsOnlyWhatThePagesAppliedBeforeOk)
+{
+    const auto before = takeSettings();
+    const int result = runSheet(0, [&](OptionsDialog& io_sheet) {
+        changeEveryPage(io_sheet);
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+    EXPECT_EQ(result, ui::IDCANCEL_DLGRESULT);
+    std::set<std::string> expected;
+    for (const PageChange& change : pageChanges) {
+        if (change.keptOnCancel)
+            expected.insert(keyOf(change.setting));
+    }
+    EXPECT_EQ(changedKeys(before), expected);
+    EXPECT_EQ(boxes.shown().size(), 0u);
+}
+
+// OK with a threshold the confirmations page refuses: the sheet stays open on that page, and the
+// other pages, those before it in the order of their start index first, have stored their changes.
+TEST_F(WholeSheetTest, OkWithARefusedThresholdStaysOpenWhileTheOtherPagesStored)
+{
+    constexpr int confirmIndex = 12;
+    constexpr int cutLimitId = 1297;
+    const auto before = takeSettings();
+    runSheet(0, [&](OptionsDialog& io_sheet) {
+        changeEveryPage(io_sheet);
+        io_sheet.pageAt(confirmIndex)->setCtrlText(cutLimitId, "1");
+        EXPECT_TRUE(clickOkStaysOpen(io_sheet));
+        EXPECT_EQ(io_sheet.getActiveIndex(), confirmIndex);
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+    std::set<std::string> expected;
+    for (const PageChange& change : pageChanges) {
+        if (change.startIndex != confirmIndex || change.keptOnCancel)
+            expected.insert(keyOf(change.setting));
+    }
+    EXPECT_EQ(changedKeys(before), expected);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown().back().text, "Bitte geben Sie eine Zahl zwischen 2 und 99 ein!");
+}
+
+TEST_F(WholeSheetTest, RendersEveryPage)
+{
+    for (const TreeEntry& entry : treeEntries) {
+        runSheet(entry.startIndex, [&](OptionsDialog& io_sheet) {
+            EXPECT_EQ(io_sheet.getActiveIndex(), entry.startIndex);
+            saveRender(io_sheet, ("OptionsDialog-" + twoDigits(entry.startIndex)).c_str());
+            click(io_sheet, ui::IDCANCEL_DLGRESULT);
+        });
+    }
+}
+
+}  // namespace
