@@ -185,7 +185,10 @@ bool OptionsDialog::showPageOfIndex(int i_index)
     selectTreeEntry(i_index);
     if (!page->wasInitialised()) {
         page->onInitDialog();
-        // The sheet grows to the largest page shown so far, as its wrapped texts need.
+        // The sheet's layouts still hold the sizes from before the page had controls: renew them,
+        // then grow the sheet to the largest page shown so far, as its wrapped texts need.
+        layout()->invalidate();
+        layout()->activate();
         resize(size().expandedTo(sizeHint()));
     }
     stack->setCurrentWidget(page);

@@ -246,4 +246,19 @@ TEST_F(DialogPageTest, Renders)
     });
 }
 
+// Reached from a smaller page, in the mode with the main view's larger font, the sheet still grows
+// until the page has the room its controls need: none is cut or squashed.
+TEST_F(DialogPageTest, SheetGrowsToThePageReachedFromAnotherPage)
+{
+    CfgVars::mainDlgsFontSizeMode = 2;
+    runSheet(0, [&](OptionsDialog& io_sheet) {
+        ASSERT_TRUE(io_sheet.showPageOfIndex(Page::pageIndex));
+        const OptionsPagesBase& page = *io_sheet.pageAt(Page::pageIndex);
+        EXPECT_GE(page.width(), page.minimumSizeHint().width());
+        EXPECT_GE(page.height(), page.minimumSizeHint().height());
+        saveRender(io_sheet, "OptionsDialog-01-reached");
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+}
+
 }  // namespace
