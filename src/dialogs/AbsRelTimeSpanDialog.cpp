@@ -3,6 +3,7 @@
 #include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
 #include "dialogs/DateEntry.h"
+#include "dialogs/InfoButton.h"
 #include "dialogs/TimeSpanChecks.h"
 #include "dialogs/TimeSpanTexts.h"
 #include "event/EventUnitWords.h"
@@ -178,7 +179,7 @@ void AbsRelTimeSpanDialog::setupInfoButtons()
     const bool printMode = dlgMode == 1;
     CColorButton* shown = printMode ? printInfoButton : relInfoButton;
     CColorButton* hidden = printMode ? relInfoButton : printInfoButton;
-    shown->setColors(0x00FFFF, 0x909090, 0x00FFFF, 0x303030);
+    setInfoButtonColours(*shown);
     hidden->setColors(0x404040, 0x909090, 0x404040, 0x909090);
     shown->show();
     hidden->hide();

@@ -5,6 +5,7 @@
 #include "datetime/LocationSettings.h"
 #include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
+#include "dialogs/InfoButton.h"
 #include "dialogs/FirstInitTexts.h"
 #include "dialogs/LocationInput.h"
 #include "dialogs/MsgBoxSizing.h"
@@ -130,7 +131,7 @@ QWidget* FirstInitDialog::buildLocationPanel()
 
 void FirstInitDialog::onInitDialog()
 {
-    coordInfoButton->setColors(0x00FFFF, 0x909090, 0x00FFFF, 0x303030);
+    setInfoButtonColours(*coordInfoButton);
     focusCtrl(FID_AUTOSTART_CTRLID);
     if (isExecDirOnRemovableMedia(false)) {
         setCtrlText(FID_AUTOSTART_CTRLID, std::string(firstInitAutoStartStr) + std::string(firstInitNoAutoStartStr));

@@ -3,6 +3,7 @@
 #include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
 #include "dialogs/FillComboBox.h"
+#include "dialogs/InfoButton.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
@@ -129,8 +130,7 @@ void OptAllViewsPresentPage::buildControls()
             grid->addWidget(makeLabel(*this, this, moveToTodayNoteId, "(andernfalls zum zuletzt dargestellten Datum)"),
                             row, 4);
         if (box.id == Page::monthlyLastId) {
-            auto* info = makeCtrl<CColorButton>(*this, this, infoId, "Info");
-            info->setColors(0x00FFFF, 0x909090, 0x00FFFF, 0x303030);
+            auto* info = makeInfoButton(*this, this, infoId, "Info");
             onCommand(infoId, [] {
                 showMsgBoxDialog(monthlyInfoTitle, monthlyInfoText, 1000, 700, true, true, NORMAL_MBKIND);
             });

@@ -2,9 +2,9 @@
 
 #include "datetime/LocationSettings.h"
 #include "datetime/SunTimes.h"
-#include "dialogs/CColorButton.h"
 #include "dialogs/CityComboBox.h"
 #include "dialogs/CtrlFactory.h"
+#include "dialogs/InfoButton.h"
 #include "dialogs/LocationInput.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
@@ -81,8 +81,7 @@ void OptCalViewPage::buildControls()
         grid->addWidget(makeCtrl<QCheckBox>(*this, this, calBoxes[i].id, calBoxes[i].caption), row, 0, 1, 5);
         onCommand(calBoxes[i].id, [this, i] { onBoxClicked(i); });
         if (calBoxes[i].id == Page::feb29Id) {
-            auto* info = makeCtrl<CColorButton>(*this, this, feb29InfoId, "Info zur Anzeige des 29.02.");
-            info->setColors(0x00FFFF, 0x909090, 0x00FFFF, 0x303030);
+            auto* info = makeInfoButton(*this, this, feb29InfoId, "Info zur Anzeige des 29.02.");
             onCommand(feb29InfoId, [] { showFeb29DisplayHint(); });
             grid->addWidget(info, row, 5, Qt::AlignLeft);
         }
@@ -128,8 +127,7 @@ void OptCalViewPage::buildPlaceRows(QGridLayout& io_grid, int& io_row)
 {
     io_grid.addWidget(makeLabel(*this, this, placeLabelId, "Koordinaten für Sonnenaufgang/-untergang:"_w1252), io_row,
                       0, 1, 4);
-    auto* info = makeCtrl<CColorButton>(*this, this, coordInfoId, "Info zu Koord.");
-    info->setColors(0x00FFFF, 0x909090, 0x00FFFF, 0x303030);
+    auto* info = makeInfoButton(*this, this, coordInfoId, "Info zu Koord.");
     onCommand(coordInfoId, [] { showLocationHelpMsg(); });
     io_grid.addWidget(info, io_row++, 5, Qt::AlignLeft);
 

@@ -1,7 +1,7 @@
 #include "options/OptConfirmPage.h"
 
-#include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
+#include "dialogs/InfoButton.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
@@ -158,8 +158,7 @@ void OptConfirmPage::buildControls()
                     row++, 0, 1, 6);
     grid->addWidget(makeCtrl<QPushButton>(*this, this, reshowHintsId, "Hinweis-Dialoge wieder anzeigen"), row, 0);
     onCommand(reshowHintsId, [] { askReshowAllHintDialogs(); });
-    auto* info = makeCtrl<CColorButton>(*this, this, infoId, "Info");
-    info->setColors(0x00FFFF, 0x909090, 0x00FFFF, 0x303030);
+    auto* info = makeInfoButton(*this, this, infoId, "Info");
     onCommand(infoId, [] {
         showMsgBoxDialog("Info zur Demarkierungsgrenze, ab der ein Bestätigungsdialog erscheint"_w1252, unselectInfo, 850,
                          620, true, true, NORMAL_MBKIND);

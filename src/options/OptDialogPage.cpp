@@ -3,6 +3,7 @@
 #include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
 #include "dialogs/FillComboBox.h"
+#include "dialogs/InfoButton.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
@@ -167,7 +168,6 @@ void OptDialogPage::buildControls()
     for (const TestButton& button : testButtons)
         static_cast<CColorButton*>(ctrl(button.id))->setColors(button.colours[0], button.colours[1], button.colours[2],
                                                                 button.colours[3]);
-    static_cast<CColorButton*>(ctrl(monitorInfoId))->setColors(0x00FFFF, 0x909090, 0x00FFFF, 0x303030);
     enableCtrl(hintSizeId, CfgVars::msgDlgsFontSizeMode == 1);
     showFontMode(CfgVars::mainDlgsFontSizeMode);
     onHintModeClicked(CfgVars::msgDlgsFontSizeMode == 1 ? 1 : 0);
@@ -224,7 +224,7 @@ void OptDialogPage::buildMonitorRows(QGridLayout& io_grid, int& io_row)
     io_grid.addWidget(monitor, io_row, 0, 1, 2);
     io_grid.addWidget(makeLabel(*this, this, monitorLabelId, "Monitor als hochauflösend\nmit hoher Pixeldichte behandeln?"_w1252),
                       io_row, 2);
-    io_grid.addWidget(makeCtrl<CColorButton>(*this, this, monitorInfoId, "Info"), io_row++, 3, Qt::AlignLeft);
+    io_grid.addWidget(makeInfoButton(*this, this, monitorInfoId, "Info"), io_row++, 3, Qt::AlignLeft);
     onCommand(monitorInfoId, [this] { onMonitorInfo(); });
 }
 

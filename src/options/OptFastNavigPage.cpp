@@ -1,7 +1,7 @@
 #include "options/OptFastNavigPage.h"
 
-#include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
+#include "dialogs/InfoButton.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
@@ -116,8 +116,7 @@ void OptFastNavigPage::buildControls()
     connect(refDates, &QComboBox::activated, this,
             [this] { onComboSelEndOk(refDateId, CfgVars::monthScrollRefDateType); });
     grid->addWidget(refDates, row, 0, 1, 4);
-    auto* info = makeCtrl<CColorButton>(*this, this, infoId, "Info");
-    info->setColors(0x00FFFF, 0x909090, 0x00FFFF, 0x303030);
+    auto* info = makeInfoButton(*this, this, infoId, "Info");
     onCommand(infoId, [] { showMsgBoxDialog(infoTitle, infoText, 900, 685, true, true, NORMAL_MBKIND); });
     grid->addWidget(info, row++, 4, Qt::AlignLeft);
     addWide(makeLabel(*this, this, delaysTitleId,

@@ -1,9 +1,9 @@
 #include "options/OptImExportPage.h"
 
 #include "dialogs/CtrlFactory.h"
+#include "dialogs/InfoButton.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
-#include "options/InfoButton.h"
 #include "settings/CfgVars.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "options/OptNavigViewPage.h"
 
-#include "dialogs/CColorButton.h"
 #include "dialogs/CtrlFactory.h"
+#include "dialogs/InfoButton.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
@@ -154,8 +154,7 @@ void OptNavigViewPage::buildFontSizeRows(QGridLayout& io_grid, int& io_row)
     QHBoxLayout* sizeRow = makeSpinFieldRow(fontSizeId, 2, fontSizeSpinId, [this](int i_step) { onFontSizeStep(i_step); },
                                             fontSizeUnitId, "Punkte");
     io_grid.addLayout(sizeRow, io_row, 0, 1, 2);
-    auto* info = makeCtrl<CColorButton>(*this, this, infoId, "Info");
-    info->setColors(0x00FFFF, 0x909090, 0x00FFFF, 0x303030);
+    auto* info = makeInfoButton(*this, this, infoId, "Info");
     onCommand(infoId, [] { showMsgBoxDialog(infoTitle, makeFontSizeInfoText(), 750, 565, true, true, NORMAL_MBKIND); });
     io_grid.addWidget(info, io_row++, 2, Qt::AlignLeft);
     addLeaveRule(fontSizeId, [this] {

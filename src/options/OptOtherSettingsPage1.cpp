@@ -2,11 +2,11 @@
 
 #include "dialogs/ClipboardCopyElementsDialog.h"
 #include "dialogs/CtrlFactory.h"
+#include "dialogs/InfoButton.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "messages/QuickEntryInfo.h"
-#include "options/InfoButton.h"
 #include "options/WholeNumber.h"
 #include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"

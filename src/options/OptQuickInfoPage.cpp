@@ -1,11 +1,11 @@
 #include "options/OptQuickInfoPage.h"
 
 #include "dialogs/CtrlFactory.h"
+#include "dialogs/InfoButton.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "messages/InfoHints.h"
-#include "options/InfoButton.h"
 #include "options/WholeNumber.h"
 #include "settings/CfgVars.h"
 

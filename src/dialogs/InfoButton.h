@@ -8,5 +8,6 @@ namespace ui {
 class CtrlRegistry;
 }
 
-// The option pages' info buttons: a colour button in cyan on grey, dark grey under the mouse.
+// The dialogs' info buttons: cyan on grey, dark grey under the mouse.
+void setInfoButtonColours(CColorButton& io_button);
 CColorButton* makeInfoButton(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id, std::string_view i_caption);
