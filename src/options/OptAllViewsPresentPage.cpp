@@ -8,7 +8,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "options/WholeNumber.h"
-#include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/SettingsStoreState.h"
@@ -144,13 +143,9 @@ void OptAllViewsPresentPage::buildControls()
 
 void OptAllViewsPresentPage::buildSpacingRow(QGridLayout& io_grid, int& io_row)
 {
-    QLineEdit* spacing = makeDigitsField(this, spacingId, maxWholeNumberDigits + 2);
-    spacing->setAlignment(Qt::AlignCenter);
-    spacing->setMaximumWidth(40);
+    const auto [spacing, spin] =
+        makeSpinField(spacingId, maxWholeNumberDigits + 2, spacingSpinId, [this](int i_step) { onSpacingStep(i_step); });
     io_grid.addWidget(spacing, io_row, 0);
-    auto* spin = new ui::UpDownButtons(this);
-    addCtrl(spacingSpinId, spin);
-    spin->onStep = [this](int i_step) { onSpacingStep(i_step); };
     io_grid.addWidget(spin, io_row, 1);
     io_grid.addWidget(makeLabel(*this, this, spacingLabelId, "Zeilenabstand: 1 ... 16"), io_row, 2);
     auto* font = makeCtrl<CColorButton>(*this, this, fontId, "Schriftart einstellen");

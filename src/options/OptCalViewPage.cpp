@@ -11,7 +11,6 @@
 #include "foundation/NumConv.h"
 #include "messages/InfoHints.h"
 #include "options/WholeNumber.h"
-#include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"
 #include "settings/EventSpacing.h"
 #include "settings/ProgNameTexts.h"
@@ -105,13 +104,8 @@ void OptCalViewPage::buildControls()
 
 void OptCalViewPage::buildGapRow(QGridLayout& io_grid, int& io_row)
 {
-    QLineEdit* gap = makeDigitsField(this, gapId, 2);
-    gap->setAlignment(Qt::AlignCenter);
-    gap->setMaximumWidth(40);
+    const auto [gap, spin] = makeSpinField(gapId, 2, gapSpinId, [this](int i_step) { onGapStep(i_step); });
     io_grid.addWidget(gap, io_row, 0);
-    auto* spin = new ui::UpDownButtons(this);
-    addCtrl(gapSpinId, spin);
-    spin->onStep = [this](int i_step) { onGapStep(i_step); };
     io_grid.addWidget(spin, io_row, 1);
     io_grid.addWidget(makeLabel(*this, this, gapLabelId, "Zeichen horizontaler Abstand zwischen Events: [1 ... 32]"),
                       io_row++, 2, 1, 4);

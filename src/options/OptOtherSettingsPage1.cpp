@@ -8,7 +8,6 @@
 #include "foundation/NumConv.h"
 #include "messages/QuickEntryInfo.h"
 #include "options/WholeNumber.h"
-#include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"
 
 #include <QCheckBox>
@@ -130,13 +129,10 @@ void OptOtherSettingsPage1::buildControls()
             QLabel* from = makeLabel(*this, this, countFromLabelId, "ab");
             from->setWordWrap(false);
             countRow->addWidget(from);
-            QLineEdit* field = makeDigitsField(this, countId, 2);
-            field->setMaximumWidth(40);
-            field->setAlignment(Qt::AlignCenter);
+            const auto [field, spin] = makeSpinField(countId, 2, countSpinId, [this](int i_step) {
+                onSpinDeltaPos(countId, countShadow, minCount, maxCount, -i_step);
+            });
             countRow->addWidget(field);
-            auto* spin = new ui::UpDownButtons(this);
-            addCtrl(countSpinId, spin);
-            spin->onStep = [this](int i_step) { onSpinDeltaPos(countId, countShadow, minCount, maxCount, -i_step); };
             countRow->addWidget(spin);
             QLabel* events = makeLabel(*this, this, countEventsLabelId, "markierten\nEvents");
             events->setWordWrap(false);

@@ -134,9 +134,8 @@ QLineEdit* OptionsPagesBase::makeDigitsField(QWidget* i_parent, int i_id, int i_
     return field;
 }
 
-QHBoxLayout* OptionsPagesBase::makeSpinFieldRow(int i_fieldId, int i_maxDigits, int i_spinId,
-                                               std::function<void(int)> i_onStep, int i_unitId,
-                                               std::string_view i_unit)
+OptionsPagesBase::SpinField OptionsPagesBase::makeSpinField(int i_fieldId, int i_maxDigits, int i_spinId,
+                                                           std::function<void(int)> i_onStep)
 {
     QLineEdit* field = makeDigitsField(this, i_fieldId, i_maxDigits);
     field->setMaximumWidth(40);
@@ -144,6 +143,14 @@ QHBoxLayout* OptionsPagesBase::makeSpinFieldRow(int i_fieldId, int i_maxDigits, 
     auto* spin = new ui::UpDownButtons(this);
     addCtrl(i_spinId, spin);
     spin->onStep = std::move(i_onStep);
+    return {field, spin};
+}
+
+QHBoxLayout* OptionsPagesBase::makeSpinFieldRow(int i_fieldId, int i_maxDigits, int i_spinId,
+                                               std::function<void(int)> i_onStep, int i_unitId,
+                                               std::string_view i_unit)
+{
+    const auto [field, spin] = makeSpinField(i_fieldId, i_maxDigits, i_spinId, std::move(i_onStep));
     QLabel* unit = makeLabel(*this, this, i_unitId, i_unit);
     unit->setWordWrap(false);
     auto* row = new QHBoxLayout;

@@ -111,6 +111,13 @@ protected:
 
     // Controls the pages share, registered under their numbers.
     QLineEdit* makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits = 9);
+    // A centred number field of i_maxDigits digits and its up-down buttons (i_onStep gets each
+    // click's step, +1 up), both registered, for the caller to place.
+    struct SpinField {
+        QLineEdit* field;
+        QWidget* spin;
+    };
+    SpinField makeSpinField(int i_fieldId, int i_maxDigits, int i_spinId, std::function<void(int)> i_onStep);
     // A row of a number field of i_maxDigits digits, its up-down buttons (i_onStep gets each click's
     // step, +1 up) and the label of its unit.
     QHBoxLayout* makeSpinFieldRow(int i_fieldId, int i_maxDigits, int i_spinId, std::function<void(int)> i_onStep,
