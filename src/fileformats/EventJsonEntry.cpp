@@ -249,12 +249,14 @@ BoundedUint parseBoundedUint(std::string_view i_text, int i_limit)
 
 namespace {
 
-// One line of the calendar file and the faulty fields found in it. A value is looked at where it
-// stands in the line; only the texts the record keeps are copied.
+// One line of the calendar file, the faulty fields found in it and what its read leaves to be done
+// afterwards. A value is looked at where it stands in the line; only the texts the record keeps
+// are copied.
 struct EntryReader {
     EntryLineFields fields;
     // The names of the faulty fields, each followed by a blank, in the order read.
     std::string errors;
+    EntryReadFollowUp followUp;
 
     // The key's value; none when the line lacks the key.
     std::optional<std::string_view> find(EntryKey i_key) const { return fields.find(i_key); }
@@ -299,18 +301,14 @@ bool takeLimitedText(std::string& o_target, std::string_view i_value, int i_maxL
     return limitEventTextLength(o_target, i_maxLen);
 }
 
-// DTSTART and DTEND; an hour 24 is counted once per record as converted.
+// DTSTART and DTEND; an hour 24 in either marks the record as converted.
 void readStartAndEnd(EntryReader& io_reader, Event& io_event)
 {
     DateTimeParts parts;
-    bool wasStartConverted = false;
     if (readDateTimeParts(io_reader.value(EntryKey::start), parts)) {
         io_event.startDate = parts.date;
         io_event.startTime = QorTime(parts.minutes);
-        if (parts.wasHour24) {
-            wasStartConverted = true;
-            ++numEvents24hConverted;
-        }
+        io_reader.followUp.wasHour24Converted = parts.wasHour24;
     } else {
         io_event.startDate = CDate();
         io_event.startTime.setToNow();
@@ -324,8 +322,8 @@ void readStartAndEnd(EntryReader& io_reader, Event& io_event)
     } else if (DateTimeParts endParts; readDateTimeParts(*end, endParts)) {
         io_event.endDate = endParts.date;
         io_event.endTime = QorTime(endParts.minutes);
-        if (endParts.wasHour24 && !wasStartConverted)
-            ++numEvents24hConverted;
+        if (endParts.wasHour24)
+            io_reader.followUp.wasHour24Converted = true;
     } else {
         io_event.endDate = CDate();
         io_event.endTime.setToNow();
@@ -343,11 +341,11 @@ void readStamps(const EntryReader& i_reader, Event& io_event)
 
 // UID and EXTUID. The load of the calendar file keeps a valid UID; an import that matches events
 // by identity keeps the file's; every other record gets a new one, so that no two records share
-// an identity. The marked UID of an old demo event lives on as its external one.
-void readIdentity(const EntryReader& i_reader, Event& io_event, bool i_importMark)
+// an identity (drawn afterwards). The marked UID of an old demo event lives on as its external one.
+void readIdentity(EntryReader& io_reader, Event& io_event, bool i_importMark)
 {
     const bool isOldFormat = jsonDataFmtVersDataFile <= lastOldDataFmtNumber;
-    const std::string_view uidValue = i_reader.value(EntryKey::uid);
+    const std::string_view uidValue = io_reader.value(EntryKey::uid);
     std::string_view keptDemoUid;
     if (!i_importMark && isUidText(uidValue)) {
         io_event.uid.assign(uidValue);
@@ -357,9 +355,9 @@ void readIdentity(const EntryReader& i_reader, Event& io_event, bool i_importMar
         if (i_importMark && importMode != ADD_IMODE && !uidValue.empty())
             io_event.uid.assign(uidValue);
         else
-            io_event.makeUniqueUid();
+            io_reader.followUp.needsNewUid = true;
     }
-    io_event.extUid.assign(i_reader.value(EntryKey::extUid).substr(0, maxExtUidLen));
+    io_event.extUid.assign(io_reader.value(EntryKey::extUid).substr(0, maxExtUidLen));
     if (io_event.extUid.empty() && !keptDemoUid.empty())
         io_event.extUid.assign(keptDemoUid);
 }
@@ -397,9 +395,8 @@ std::string leadTimeLimitNotice(const Event& i_event)
            getPrespanUnitText(i_event.prespanUnit, maxValue, false) + ".\n\n" + textOf(limitNoticeTextNums[3]);
 }
 
-// PSUNIT, ALPRESPAN, LASTAL, NEXTAL and, while importing, SALS and NALS. Returns the notice on a
-// lead time beyond its limit, or the empty text.
-std::string readReminder(EntryReader& io_reader, Event& io_event)
+// PSUNIT, ALPRESPAN, LASTAL, NEXTAL and, while importing, SALS and NALS.
+void readReminder(EntryReader& io_reader, Event& io_event)
 {
     if (const std::optional<std::string_view> unit = io_reader.find(EntryKey::leadTimeUnit)) {
         const BoundedUint parsed = parseBoundedUint(*unit, PRESPAN_UNIT_NUM_ELEM);
@@ -407,11 +404,10 @@ std::string readReminder(EntryReader& io_reader, Event& io_event)
         if (parsed.failed)
             io_reader.addError("PSUNIT");
     }
-    std::string limitNotice;
     if (const std::optional<std::string_view> prespan = io_reader.find(EntryKey::leadTime)) {
         if (isAllDigits(*prespan)) {
             io_event.alarmPrespan = digitsToInt(*prespan);
-            limitNotice = leadTimeLimitNotice(io_event);
+            io_reader.followUp.hasLeadTime = true;
         } else {
             io_event.alarmPrespan = 0;
             io_reader.addError("ALPRESPAN");
@@ -425,7 +421,6 @@ std::string readReminder(EntryReader& io_reader, Event& io_event)
         const std::string_view again = io_reader.value(EntryKey::alarmAgain);
         io_event.alarmAgain = isBoolDigitStr(again) ? again == "1" : true;
     }
-    return limitNotice;
 }
 
 void readStyleAndHidden(EntryReader& io_reader, Event& io_event)
@@ -456,19 +451,19 @@ bool hasOverlongTextField(const Event& i_event)
 // TEXT, LOC and NOTE, each cut to its limit unless the calendar's own load keeps them whole (an
 // over-long record is counted either way); a record without a subject gets a standard one and
 // counts as changed now.
-void readTexts(const EntryReader& i_reader, Event& io_event)
+void readTexts(EntryReader& io_reader, Event& io_event)
 {
-    io_event.text.assign(i_reader.value(EntryKey::text));
+    io_event.text.assign(io_reader.value(EntryKey::text));
     if (io_event.text.empty()) {
         io_event.text = "Kein Betreff eingegeben";
         io_event.createdDT.setToNowUtc();
         io_event.lastModDT = io_event.createdDT;
-        markEventDataModified();
+        io_reader.followUp.hadNoSubject = true;
     }
-    io_event.location.assign(i_reader.value(EntryKey::location));
-    io_event.note.assign(i_reader.value(EntryKey::note));
-    if (keepOverlongEventTexts ? hasOverlongTextField(io_event) : limitEventTextFields(io_event))
-        ++numJsonEventsTextLimited;
+    io_event.location.assign(io_reader.value(EntryKey::location));
+    io_event.note.assign(io_reader.value(EntryKey::note));
+    io_reader.followUp.wasTextLimited =
+        keepOverlongEventTexts ? hasOverlongTextField(io_event) : limitEventTextFields(io_event);
 }
 
 // UNTIL: a date of the calendar as YYYYMMDD. A missing or empty one leaves the series without
@@ -540,28 +535,59 @@ void readZone(const EntryReader& i_reader, Event& io_event)
 
 }  // namespace
 
+EntryReadFollowUp readEntryLineFields(Event& io_event, std::string_view i_line, bool i_importMark)
+{
+    try {
+        EntryReader reader{EntryLineFields(i_line), {}, {}};
+        const bool isOldKeyNames = jsonDataFmtVersDataFile == oldKeyNamesDataFmt;
+        readStartAndEnd(reader, io_event);
+        readStamps(reader, io_event);
+        readIdentity(reader, io_event, i_importMark);
+        readKindAndFlags(reader, io_event, isOldKeyNames);
+        readReminder(reader, io_event);
+        readStyleAndHidden(reader, io_event);
+        readTexts(reader, io_event);
+        readRecurrence(reader, io_event, isOldKeyNames);
+        setSeriesKind(io_event);
+        readZone(reader, io_event);
+        if (!reader.errors.empty()) {
+            reader.followUp.error =
+                std::make_exception_ptr(UsrError("Invalid data value(s) in field(s) " + reader.errors, 0, 1));
+        }
+        return reader.followUp;
+    } catch (...) {
+        EntryReadFollowUp unreadable;
+        unreadable.error = std::current_exception();
+        unreadable.isUnreadable = true;
+        return unreadable;
+    }
+}
+
+void finishEntryRead(Event& io_event, const EntryReadFollowUp& i_followUp)
+{
+    if (i_followUp.isUnreadable)
+        std::rethrow_exception(i_followUp.error);
+    if (i_followUp.wasHour24Converted)
+        ++numEvents24hConverted;
+    if (i_followUp.wasTextLimited)
+        ++numJsonEventsTextLimited;
+    if (i_followUp.hadNoSubject)
+        markEventDataModified();
+    if (i_followUp.needsNewUid)
+        io_event.makeUniqueUid();
+    if (io_event.doShowAlarm)
+        showVeryOldReminder(io_event);
+    if (i_followUp.hasLeadTime) {
+        if (const std::string notice = leadTimeLimitNotice(io_event); !notice.empty())
+            showLeadTimeLimitNotice(io_event, notice);
+    }
+    if (i_followUp.error)
+        std::rethrow_exception(i_followUp.error);
+}
+
 void Event::readFromJsonLine(std::string_view i_line, bool i_importMark)
 {
-    EntryReader reader{EntryLineFields(i_line), {}};
-    const bool isOldKeyNames = jsonDataFmtVersDataFile == oldKeyNamesDataFmt;
-
-    readStartAndEnd(reader, *this);
-    readStamps(reader, *this);
-    readIdentity(reader, *this, i_importMark);
-    readKindAndFlags(reader, *this, isOldKeyNames);
-    const std::string limitNotice = readReminder(reader, *this);
-    readStyleAndHidden(reader, *this);
-    readTexts(reader, *this);
-    readRecurrence(reader, *this, isOldKeyNames);
-    setSeriesKind(*this);
-    readZone(reader, *this);
-
-    if (doShowAlarm)
-        showVeryOldReminder(*this);
-    if (!limitNotice.empty())
-        showLeadTimeLimitNotice(*this, limitNotice);
-    if (!reader.errors.empty())
-        throw UsrError("Invalid data value(s) in field(s) " + reader.errors, 0, 1);
+    finishEntryRead(*this, readEntryLineFields(*this, i_line, i_importMark));
 }
 
 bool limitEventTextFields(Event& io_event)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
 class Event;
 
 // Helpers, options and counters of the event entries of the calendar data file. The entry's
-// writer and reader are members of Event (appendJsonEntry, writeJsonLine, readFromJsonLine).
+// writer and reader are members of Event (appendJsonEntry, writeJsonLine, readFromJsonLine); the
+// reader also comes in two steps, so that a large file's lines can be read on several threads.
 
 // How the entries of a file are written, taken from the settings on the GUI thread when the
 // file's writing begins: an entry is written from the record and these options alone.
@@ -47,6 +49,28 @@ public:
     WholeTextsRead(const WholeTextsRead&) = delete;
     WholeTextsRead& operator=(const WholeTextsRead&) = delete;
 };
+
+// What reading an entry line leaves to the thread that owns the program's state, to be done in
+// the file's order: what shows a dialog, counts in the program's state or draws a new identity.
+struct EntryReadFollowUp {
+    // The line's error: one that kept the line from being read at all is thrown before anything
+    // else is done for it; one of faulty fields after the line's notices.
+    std::exception_ptr error;
+    bool isUnreadable = false;
+    bool needsNewUid = false;
+    bool hasLeadTime = false;
+    bool hadNoSubject = false;
+    bool wasTextLimited = false;
+    bool wasHour24Converted = false;
+};
+
+// Reads an entry line of the calendar file into io_event, touching nothing but the record: any
+// thread may read lines at once. A line that cannot be read gives the fault instead of throwing.
+EntryReadFollowUp readEntryLineFields(Event& io_event, std::string_view i_line, bool i_importMark);
+// The rest of the line's read, on the thread that owns the program's state: counters, a new UID,
+// the notices on overdue reminders and lead times. Throws UsrError for a faulty line, as
+// Event::readFromJsonLine does.
+void finishEntryRead(Event& io_event, const EntryReadFollowUp& i_followUp);
 
 // Cuts the subject, location and note of i_event to their limits, each ending in the notice;
 // true when any of them was cut.

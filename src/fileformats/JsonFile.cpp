@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <system_error>
 
 int progDataFmtNumber = 17;
@@ -308,6 +309,25 @@ std::vector<std::string> formatEntriesInParts(const CalendarEntrySnapshot& i_ent
     return parts;
 }
 
+// The entry lines read into their records, a large file in parts on several threads while the
+// caller waits; what each read leaves to the caller goes to its follow-up.
+void readEntryLinesInParts(std::span<const std::string_view> i_lines, EventRecords& o_events,
+                           std::vector<EntryReadFollowUp>& o_followUps, bool i_importMark)
+{
+    constexpr std::size_t minLinesPerPart = 2048;
+    constexpr std::size_t maxParts = 64;
+    const std::size_t numParts = numWorkParts(i_lines.size(), minLinesPerPart, maxParts);
+    runWorkParts(numParts, numParts, [&](std::size_t i_part) {
+        const std::size_t end = i_lines.size() * (i_part + 1) / numParts;
+        for (std::size_t i = i_lines.size() * i_part / numParts; i < end; ++i) {
+            o_followUps[i] = readEntryLineFields(o_events[i], i_lines[i], i_importMark);
+            // The caller stops at the first error: the lines after it are not needed.
+            if (o_followUps[i].error)
+                break;
+        }
+    });
+}
+
 }  // namespace
 
 JsonLineKeys::JsonLineKeys(std::string_view i_line) : line(i_line)
@@ -575,14 +595,19 @@ EventRecords JsonFile::readEntries(const std::vector<std::string_view>& i_lines,
 {
     resetEventReadCounters();
     const bool importMark = isImportRunning && i_readOption == 1;
+    const std::size_t numEntries = i_list.end - i_list.first;
     EventRecords events;
     // Room for the spare records of a stored array as well, so that the store takes the block over
     // as it is.
-    events.reserve(static_cast<std::size_t>(numEventLines) + eventArrayGrowStep);
-    for (std::size_t i = i_list.first; i < i_list.end; ++i) {
-        Event& event = events.emplace_back();
+    events.reserve(numEntries + eventArrayGrowStep);
+    events.resize(numEntries);
+    std::vector<EntryReadFollowUp> followUps(numEntries);
+    readEntryLinesInParts(std::span(i_lines).subspan(i_list.first, numEntries), events, followUps, importMark);
+    for (std::size_t entry = 0; entry < numEntries; ++entry) {
+        const std::size_t i = i_list.first + entry;
+        Event& event = events[entry];
         try {
-            event.readFromJsonLine(i_lines[i], importMark);
+            finishEntryRead(event, followUps[entry]);
             countReadEvent(event, io_numNormal, io_numSerial);
         } catch (const UsrError& error) {
             throw UsrError("Error in EventDataFile \"" + fileName + "\"\nLine " +

@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -404,6 +407,60 @@ TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
         pointers[i]->appendJsonEntry(direct, 2, calendarFileEntryOptions());
     }
     EXPECT_NE(inOne.find(direct), std::string::npos);
+}
+
+// A large file is read in parts on several threads. What a line leaves to be done afterwards (a
+// new identity, a notice, its error) is done in the file's order, and the read stops at the first
+// faulty line as a read line by line does: the notice of a later line is never shown.
+TEST_F(JsonFileTest, ALargeCalendarIsReadInPartsInTheFilesOrder)
+{
+    constexpr int numLines = 20000;
+    constexpr int leadTimeLines[] = {100, 16000};
+    const auto makeFile = [&](int i_faultyLine) {
+        std::string entries;
+        for (int i = 0; i < numLines; ++i) {
+            char uid[33];
+            std::snprintf(uid, sizeof uid, "%032X", i);
+            entries += std::string(i > 0 ? ",\r\n" : "") + R"(    {"DTSTART":"20240315T0930","UID":")" +
+                       (i % 1000 == 0 ? std::string("kein-uid") : std::string(uid)) + "\"";
+            if (std::ranges::count(leadTimeLines, i) > 0)
+                entries += R"(,"ALARM":1,"ALPRESPAN":600000)";
+            if (i == i_faultyLine)
+                entries += R"(,"STYLE":4)";
+            entries += R"(,"TEXT":"e)" + std::to_string(i) + "\"}";
+        }
+        writeFileBytes(tempDir / "large.qzv", calendarWithVersionLine("    {\"DATA_FMT_VERS\":\"1.7\"},", entries));
+    };
+    int numNormal = 0;
+    int numSerial = 0;
+    {
+        makeFile(-1);
+        const ScriptedMsgBoxPresenter boxes;
+        const EventRecords events = readCalendarFile(pathOf("large.qzv"), numNormal, numSerial);
+        ASSERT_EQ(events.size(), static_cast<std::size_t>(numLines));
+        EXPECT_EQ(numNormal, numLines);
+        EXPECT_EQ(boxes.shown().size(), 2U);
+        EXPECT_EQ(numAlarmLimitNotices, 2);
+        std::set<std::string> drawnUids;
+        for (int i = 0; i < numLines; ++i) {
+            const Event& event = events[static_cast<std::size_t>(i)];
+            ASSERT_EQ(event.text, "e" + std::to_string(i));
+            ASSERT_EQ(event.uid.size(), 32U);
+            if (i % 1000 == 0)
+                drawnUids.insert(event.uid);
+        }
+        EXPECT_EQ(drawnUids.size(), static_cast<std::size_t>(numLines / 1000));
+    }
+    makeFile(15000);
+    const ScriptedMsgBoxPresenter boxes;
+    try {
+        readCalendarFile(pathOf("large.qzv"), numNormal, numSerial);
+        FAIL() << "no error";
+    } catch (const UsrError& error) {
+        EXPECT_NE(error.getMessage().find("Line 15016:\n\nInvalid data value(s) in field(s) STYLE "), std::string::npos)
+            << error.getMessage();
+    }
+    EXPECT_EQ(boxes.shown().size(), 1U);
 }
 
 // A save formats from a snapshot of what the entries read: records restored from it give the
