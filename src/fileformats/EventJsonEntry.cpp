@@ -83,12 +83,17 @@ VeryOldReminder getVeryOldReminder(const Event& i_event)
     return reminder;
 }
 
+bool isVeryOldReminder(const VeryOldReminder& i_reminder)
+{
+    return i_reminder.moment.getDate().getYear() < oldReminderYearLimit;
+}
+
 // Reminders due before last year are shown while the file is read, the first seven of them; at
 // the eighth the user is told that the rest waits for the next start.
 void showVeryOldReminder(Event& io_event)
 {
     const VeryOldReminder reminder = getVeryOldReminder(io_event);
-    if (reminder.moment.getDate().getYear() >= oldReminderYearLimit)
+    if (!isVeryOldReminder(reminder))
         return;
     if (numVeryOldReminders < maxVeryOldRemindersShown) {
         QorDateTime now;
@@ -550,6 +555,7 @@ EntryReadFollowUp readEntryLineFields(Event& io_event, std::string_view i_line, 
         readRecurrence(reader, io_event, isOldKeyNames);
         setSeriesKind(io_event);
         readZone(reader, io_event);
+        reader.followUp.isVeryOldReminder = io_event.doShowAlarm && isVeryOldReminder(getVeryOldReminder(io_event));
         if (!reader.errors.empty()) {
             reader.followUp.error =
                 std::make_exception_ptr(UsrError("Invalid data value(s) in field(s) " + reader.errors, 0, 1));
@@ -575,7 +581,7 @@ void finishEntryRead(Event& io_event, const EntryReadFollowUp& i_followUp)
         markEventDataModified();
     if (i_followUp.needsNewUid)
         io_event.makeUniqueUid();
-    if (io_event.doShowAlarm)
+    if (i_followUp.isVeryOldReminder)
         showVeryOldReminder(io_event);
     if (i_followUp.hasLeadTime) {
         if (const std::string notice = leadTimeLimitNotice(io_event); !notice.empty())

@@ -62,14 +62,15 @@ struct EntryReadFollowUp {
     bool hadNoSubject = false;
     bool wasTextLimited = false;
     bool wasHour24Converted = false;
+    bool isVeryOldReminder = false;
 };
 
 // Reads an entry line of the calendar file into io_event, touching nothing but the record: any
 // thread may read lines at once. A line that cannot be read gives the fault instead of throwing.
 EntryReadFollowUp readEntryLineFields(Event& io_event, std::string_view i_line, bool i_importMark);
 // The rest of the line's read, on the thread that owns the program's state: counters, a new UID,
-// the notices on overdue reminders and lead times. Throws UsrError for a faulty line, as
-// Event::readFromJsonLine does.
+// the notices on overdue reminders and lead times. It looks at the record only where the follow-up
+// asks for it. Throws UsrError for a faulty line, as Event::readFromJsonLine does.
 void finishEntryRead(Event& io_event, const EntryReadFollowUp& i_followUp);
 
 // Cuts the subject, location and note of i_event to their limits, each ending in the notice;

@@ -310,22 +310,32 @@ std::vector<std::string> formatEntriesInParts(const CalendarEntrySnapshot& i_ent
 }
 
 // The entry lines read into their records, a large file in parts on several threads while the
-// caller waits; what each read leaves to the caller goes to its follow-up.
-void readEntryLinesInParts(std::span<const std::string_view> i_lines, EventRecords& o_events,
-                           std::vector<EntryReadFollowUp>& o_followUps, bool i_importMark)
+// caller waits; what each read leaves to the caller goes to its follow-up. Returns how many normal
+// records and series the lines gave, up to the first line with an error.
+std::pair<int, int> readEntryLinesInParts(std::span<const std::string_view> i_lines, EventRecords& o_events,
+                                          std::vector<EntryReadFollowUp>& o_followUps, bool i_importMark)
 {
     constexpr std::size_t minLinesPerPart = 2048;
     constexpr std::size_t maxParts = 64;
     const std::size_t numParts = numWorkParts(i_lines.size(), minLinesPerPart, maxParts);
+    std::vector<std::pair<int, int>> partCounts(numParts);
     runWorkParts(numParts, numParts, [&](std::size_t i_part) {
+        auto& [numNormal, numSerial] = partCounts[i_part];
         const std::size_t end = i_lines.size() * (i_part + 1) / numParts;
         for (std::size_t i = i_lines.size() * i_part / numParts; i < end; ++i) {
             o_followUps[i] = readEntryLineFields(o_events[i], i_lines[i], i_importMark);
             // The caller stops at the first error: the lines after it are not needed.
             if (o_followUps[i].error)
                 break;
+            ++(o_events[i].evType == SERIAL_ETYPE ? numSerial : numNormal);
         }
     });
+    std::pair<int, int> counts;
+    for (const auto& [numNormal, numSerial] : partCounts) {
+        counts.first += numNormal;
+        counts.second += numSerial;
+    }
+    return counts;
 }
 
 }  // namespace
@@ -602,13 +612,12 @@ EventRecords JsonFile::readEntries(const std::vector<std::string_view>& i_lines,
     events.reserve(numEntries + eventArrayGrowStep);
     events.resize(numEntries);
     std::vector<EntryReadFollowUp> followUps(numEntries);
-    readEntryLinesInParts(std::span(i_lines).subspan(i_list.first, numEntries), events, followUps, importMark);
+    const auto [numNormal, numSerial] =
+        readEntryLinesInParts(std::span(i_lines).subspan(i_list.first, numEntries), events, followUps, importMark);
     for (std::size_t entry = 0; entry < numEntries; ++entry) {
         const std::size_t i = i_list.first + entry;
-        Event& event = events[entry];
         try {
-            finishEntryRead(event, followUps[entry]);
-            countReadEvent(event, io_numNormal, io_numSerial);
+            finishEntryRead(events[entry], followUps[entry]);
         } catch (const UsrError& error) {
             throw UsrError("Error in EventDataFile \"" + fileName + "\"\nLine " +
                                std::to_string(static_cast<int>(i) + numHeaderLines + 1) + ":\n\n" +
@@ -616,6 +625,8 @@ EventRecords JsonFile::readEntries(const std::vector<std::string_view>& i_lines,
                            0, 1);
         }
     }
+    io_numNormal += numNormal;
+    io_numSerial += numSerial;
     if (numEvents24hConverted > 0)
         show24hConversionNotice();
     if (numVeryOldReminders > 0)
