@@ -89,13 +89,11 @@ bool isVeryOldReminder(const VeryOldReminder& i_reminder)
 }
 
 // Reminders due before last year are shown while the file is read, the first seven of them; at
-// the eighth the user is told that the rest waits for the next start.
+// the eighth the user is told that the rest waits for the next start. The record's reminder is one of them.
 void showVeryOldReminder(Event& io_event)
 {
-    const VeryOldReminder reminder = getVeryOldReminder(io_event);
-    if (!isVeryOldReminder(reminder))
-        return;
     if (numVeryOldReminders < maxVeryOldRemindersShown) {
+        const VeryOldReminder reminder = getVeryOldReminder(io_event);
         QorDateTime now;
         now.setToNow();
         // These cannot be put off: they are looked for only while a calendar file is read.
