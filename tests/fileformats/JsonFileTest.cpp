@@ -429,14 +429,7 @@ TEST_F(JsonFileTest, ALargeCalendarDamagedInSeveralPartsNamesItsFirstDamagedLine
 
     for (const std::string_view lineEnd : {"\r\n", "\n", "\r"}) {
         SCOPED_TRACE(lineEnd.size() == 2 ? "CR LF" : lineEnd == "\r" ? "CR" : "LF");
-        std::string text;
-        for (const char ch : crLfText) {
-            if (ch == '\n')
-                text += lineEnd;
-            else if (ch != '\r')
-                text += ch;
-        }
-        writeFileBytes(tempDir / "large.qzv", text);
+        writeFileBytes(tempDir / "large.qzv", withLineEnds(crLfText, lineEnd));
         JsonFile file(pathOf("large.qzv"), IN_FDIR, false);
         int numNormal = 0;
         int numSerial = 0;
