@@ -42,7 +42,8 @@ struct CalendarFileLines {
 };
 // The lines of i_bytes, split as TextLineCursor splits them. A large file is split in parts of at
 // least i_minPartBytes bytes, each begun at a line start, on up to i_maxParts threads while the
-// caller waits. Once the lines hold more than i_maxEntryStarts start keys the rest may be left
+// caller waits; beyond four, a thread's start costs about as much as its share of the work saves.
+// Once the lines hold more than i_maxEntryStarts start keys the rest may be left
 // unread: numEntryStarts is then above i_maxEntryStarts, and the lines are incomplete.
 CalendarFileLines splitCalendarFileLines(std::string_view i_bytes, std::size_t i_maxEntryStarts,
-                                         std::size_t i_maxParts = 8, std::size_t i_minPartBytes = 1 << 20);
+                                         std::size_t i_maxParts = 4, std::size_t i_minPartBytes = 1 << 20);
