@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
+#include <vector>
 
 // Plain looks at the bytes and lines of a calendar data file that tell a whole file from a damaged
 // one, before anything of it is read.
@@ -23,5 +25,25 @@ struct EntryLineShape {
     bool hasStart = false;
 };
 EntryLineShape entryLineShapeOf(std::string_view i_line);
-// The line holds the start key of an entry.
-bool hasEntryStart(std::string_view i_line);
+
+// A line that holds data: neither blank nor a comment.
+bool isCalendarDataLine(std::string_view i_line);
+
+// The lines of a calendar data file, each without its line end, and what the check of a whole
+// file needs to know of them.
+struct CalendarFileLines {
+    // The data lines in file order, and the shape of each.
+    std::vector<std::string_view> dataLines;
+    std::vector<EntryLineShape> dataLineShapes;
+    // Blank lines and comments.
+    std::size_t numOtherLines = 0;
+    // Data lines that hold the start key.
+    std::size_t numEntryStarts = 0;
+};
+// The lines of i_bytes, split as TextLineCursor splits them. A large file is split in parts of at
+// least i_minPartBytes bytes, each begun at a line start, on up to i_maxParts threads while the
+// caller waits; beyond four, a thread's start costs about as much as its share of the work saves.
+// Once the lines hold more than i_maxEntryStarts start keys the rest may be left
+// unread: numEntryStarts is then above i_maxEntryStarts, and the lines are incomplete.
+CalendarFileLines splitCalendarFileLines(std::string_view i_bytes, std::size_t i_maxEntryStarts,
+                                         std::size_t i_maxParts = 4, std::size_t i_minPartBytes = 1 << 20);

@@ -14,7 +14,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/PathParts.h"
-#include "foundation/TextLineCursor.h"
 #include "foundation/UsrError.h"
 #include "foundation/WorkInParts.h"
 #include "foundation/textstore/StringMgr.h"
@@ -434,34 +433,28 @@ void JsonFile::initFormat()
 
 bool JsonFile::isDataLine(std::string_view i_line) const
 {
-    const std::size_t first = i_line.find_first_not_of(" \t\r\n\v\f");
-    if (first == std::string_view::npos)
-        return false;
-    return i_line[first] != '#' && i_line[first] != '/';
+    return isCalendarDataLine(i_line);
 }
 
 void JsonFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force)
 {
+    std::vector<EntryLineShape> shapes;
+    readAndCountDataLines(o_lines, shapes, i_force);
+}
+
+void JsonFile::readAndCountDataLines(std::vector<std::string_view>& o_lines, std::vector<EntryLineShape>& o_shapes,
+                                     bool i_force)
+{
     if (numEventLines >= 0 && !i_force)
         return;
-    o_lines.clear();
-    int numOther = 0;
-    int numEvents = 0;
-    TextLineCursor lines(getReadBytes());
-    for (std::string_view line; lines.next(line);) {
-        if (!isDataLine(line)) {
-            ++numOther;
-            continue;
-        }
-        if (hasEntryStart(line))
-            ++numEvents;
-        o_lines.push_back(line);
-        if (numEvents > maxEventFileLines)
-            throwTooManyLines();
-    }
-    numEventLines = numEvents;
+    CalendarFileLines lines = splitCalendarFileLines(getReadBytes(), maxEventFileLines);
+    if (lines.numEntryStarts > maxEventFileLines)
+        throwTooManyLines();
+    o_lines = std::move(lines.dataLines);
+    o_shapes = std::move(lines.dataLineShapes);
+    numEventLines = static_cast<int>(lines.numEntryStarts);
     numDataLines = static_cast<int>(o_lines.size());
-    numAllLines = numDataLines + numOther;
+    numAllLines = numDataLines + static_cast<int>(lines.numOtherLines);
 }
 
 void JsonFile::throwDataFileError(std::size_t i_lineIdx, const std::string& i_message) const
@@ -499,7 +492,8 @@ std::optional<EventRecords> JsonFile::readAndCountAllEventLines(int& io_numNorma
                                                                int i_readOption)
 {
     std::vector<std::string_view> lines;
-    readAndCountRawLines(lines, false);
+    std::vector<EntryLineShape> shapes;
+    readAndCountDataLines(lines, shapes, false);
     // The lines point into the file's bytes, which are let go once the events are read from them.
     struct BytesRelease {
         JsonFile& file;
@@ -517,10 +511,11 @@ std::optional<EventRecords> JsonFile::readAndCountAllEventLines(int& io_numNorma
                                      "Zeichenkodierung Windows-1252.",
                                  -1);
     }
-    return readEventsFromLines(lines, io_numNormal, io_numSerial, i_readOption);
+    return readEventsFromLines(lines, shapes, io_numNormal, io_numSerial, i_readOption);
 }
 
-JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>& i_lines, std::size_t i_pos) const
+JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>& i_lines,
+                                            const std::vector<EntryLineShape>& i_shapes, std::size_t i_pos) const
 {
     while (i_pos < i_lines.size() && i_lines[i_pos].find("EVENT_DATA") == std::string_view::npos)
         ++i_pos;
@@ -537,7 +532,7 @@ JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>&
     int numWholeEvents = 0;
     std::string damagedLine;
     for (std::size_t i = list.first; i < list.end; ++i) {
-        const EntryLineShape shape = entryLineShapeOf(i_lines[i]);
+        const EntryLineShape& shape = i_shapes[i];
         if (shape.isWhole && !shape.isJoined) {
             ++numWhole;
             numWholeEvents += shape.hasStart ? 1 : 0;
@@ -565,6 +560,7 @@ JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>&
 }
 
 std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std::string_view>& i_lines,
+                                                          const std::vector<EntryLineShape>& i_shapes,
                                                           int& io_numNormal, int& io_numSerial, int i_readOption)
 {
     fileNumEvents = -1;
@@ -585,7 +581,7 @@ std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std:
         readBlock("UID_DATA", i_lines, pos, readLatestUidAppendix);
     else if (!isOldFormat)
         readBlock("EVENT_APPENDIXES", i_lines, pos, readNumFileEvents);
-    const EntryList list = findEntryList(i_lines, pos);
+    const EntryList list = findEntryList(i_lines, i_shapes, pos);
 
     if (i_readOption == 0) {
         jsonDataFmtVersDataFile = readDataFmtNumber;

@@ -2,6 +2,7 @@
 
 #include "fileformats/CalendarEntrySnapshot.h"
 #include "fileformats/CalendarFileHeader.h"
+#include "fileformats/CalendarFileShape.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/EventJsonEntry.h"
 
@@ -61,6 +62,9 @@ public:
     bool wasConversionDeclined = false;
 
 private:
+    // readAndCountRawLines, with the shape of each data line as an entry.
+    void readAndCountDataLines(std::vector<std::string_view>& o_lines, std::vector<EntryLineShape>& o_shapes,
+                               bool i_force);
     using BlockReader = void (*)(std::string_view i_line);
     // Hands the key-value lines of the block i_name, searched from io_pos on, to i_reader;
     // io_pos is left on the last of them. Throws UsrError when the block is missing or a line
@@ -72,13 +76,16 @@ private:
         std::size_t first = 0;
         std::size_t end = 0;
     };
-    // The events from the data lines, the frame searched as readAndCountAllEventLines says.
+    // The events from the data lines and their shapes, the frame searched as
+    // readAndCountAllEventLines says.
     std::optional<EventRecords> readEventsFromLines(const std::vector<std::string_view>& i_lines,
-                                                          int& io_numNormal, int& io_numSerial, int i_readOption);
+                                                    const std::vector<EntryLineShape>& i_shapes, int& io_numNormal,
+                                                    int& io_numSerial, int i_readOption);
     // The list of entries after the EVENT_DATA line searched from i_pos on. Throws
     // CalendarFileDamage unless the list is closed, each of its lines is one whole entry, and its
     // events are as many as the file's event lines. The count the header announces may differ.
-    EntryList findEntryList(const std::vector<std::string_view>& i_lines, std::size_t i_pos) const;
+    EntryList findEntryList(const std::vector<std::string_view>& i_lines, const std::vector<EntryLineShape>& i_shapes,
+                            std::size_t i_pos) const;
     EventRecords readEntries(const std::vector<std::string_view>& i_lines, const EntryList& i_list, int& io_numNormal,
                              int& io_numSerial, int i_readOption) const;
     [[noreturn]] void throwDataFileError(std::size_t i_lineIdx, const std::string& i_message) const;

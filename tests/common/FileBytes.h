@@ -19,6 +19,20 @@ inline void writeFileBytes(const std::filesystem::path& i_path, std::string_view
     file.write(i_bytes.data(), static_cast<std::streamsize>(i_bytes.size()));
 }
 
+// The text with every line end made i_lineEnd, as other systems leave a file: each LF becomes it,
+// each CR goes.
+inline std::string withLineEnds(std::string_view i_text, std::string_view i_lineEnd)
+{
+    std::string text;
+    for (const char ch : i_text) {
+        if (ch == '\n')
+            text += i_lineEnd;
+        else if (ch != '\r')
+            text += ch;
+    }
+    return text;
+}
+
 // The names in a folder, for checks that nothing was left behind.
 inline int countFolderEntries(const std::filesystem::path& i_folder)
 {

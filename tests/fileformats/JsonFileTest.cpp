@@ -6,6 +6,7 @@
 #include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "fileformats/CalendarFileDamage.h"
 #include "fileformats/FileFormatsTestSupport.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
@@ -507,5 +508,41 @@ TEST_F(JsonFileTest, TheSnapshotOfASaveKeepsEveryMemberThatTheEntriesRead)
             restored.get().appendJsonEntry(fromSnapshot, 2, option);
             EXPECT_EQ(fromSnapshot, direct);
         }
+    }
+}
+
+// A calendar large enough to be split in parts on several threads, damaged in two of them: the
+// first damaged line is named and the whole entries of every part are counted, with every kind of
+// line end.
+TEST_F(JsonFileTest, ALargeCalendarDamagedInSeveralPartsNamesItsFirstDamagedLine)
+{
+    constexpr int numEntries = 16000;
+    std::string crLfText;
+    appendCalendarFileHeader(crLfText, makeCalendarFileHeader(numEntries));
+    const std::string entry = "    {\"DTSTART\":\"20240315T0930\",\"TEXT\":\"" + std::string(180, 'x') + "\"}";
+    std::string joinedLine;
+    for (int i = 0; i < numEntries; ++i) {
+        if (i == numEntries / 2)
+            joinedLine = std::to_string(std::ranges::count(crLfText, '\n') + 1);
+        crLfText += i == numEntries * 9 / 10 ? entry.substr(0, 60) : entry;
+        crLfText += i == numEntries / 2 ? "," : ",\r\n";
+    }
+    crLfText += "  ]\r\n}\r\n";
+    ASSERT_GT(crLfText.size(), 3u << 20);
+
+    for (const std::string_view lineEnd : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(lineEnd.size() == 2 ? "CR LF" : lineEnd == "\r" ? "CR" : "LF");
+        writeFileBytes(tempDir / "large.qzv", withLineEnds(crLfText, lineEnd));
+        JsonFile file(pathOf("large.qzv"), IN_FDIR, false);
+        int numNormal = 0;
+        int numSerial = 0;
+        try {
+            file.readAndCountAllEventLines(numNormal, numSerial, 0);
+            ADD_FAILURE() << "read as whole";
+        } catch (const CalendarFileDamage& damage) {
+            EXPECT_EQ(damage.getReason(), "Zeile " + joinedLine + " enth\xE4lt mehr als ein Event.");
+            EXPECT_EQ(damage.getNumWholeEntries(), numEntries - 3);
+        }
+        EXPECT_EQ(file.numEventLines, numEntries - 1);
     }
 }

@@ -642,14 +642,7 @@ TEST_F(EventFileSaveLoadTest, CalendarsWithOtherLineEndsLoadWhole)
     const std::string good = readFileBytes(calendarFile());
     for (const char* const lineEnd : {"\r", "\n"}) {
         SCOPED_TRACE(lineEnd[0] == '\r' ? "CR" : "LF");
-        std::string bytes;
-        for (const char ch : good) {
-            if (ch == '\n')
-                bytes += lineEnd;
-            else if (ch != '\r')
-                bytes += ch;
-        }
-        writeFileBytes(calendarFile(), bytes);
+        writeFileBytes(calendarFile(), withLineEnds(good, lineEnd));
         doc.freeAllEventArrays();
         ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
         EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Eins", "Chor"}));
