@@ -42,11 +42,6 @@ constexpr bool isEachKeyFoundByItsNameAlone = [] {
 }();
 static_assert(isEachKeyFoundByItsNameAlone);
 
-bool isKeyNameLetter(char i_ch)
-{
-    return i_ch >= 'A' && i_ch <= 'Z';
-}
-
 // Whether the key's name and the '":' after it stand at i_nameStart. Names are short: a loop
 // costs less than a call of the C library's comparison.
 bool isKeyNameAt(std::string_view i_line, std::size_t i_nameStart, std::size_t i_key)
@@ -61,18 +56,17 @@ bool isKeyNameAt(std::string_view i_line, std::size_t i_nameStart, std::size_t i
     return i_line[i_nameStart + name.size()] == '"' && i_line[i_nameStart + name.size() + 1] == ':';
 }
 
-// The key whose name stands at i_nameStart, looked for first where the writer's order expects it;
-// numEntryKeys for a name the reader does not know.
+// The key whose name stands at i_nameStart, looked for first where the writer's order expects it
+// (a key left out by the writer only moves it on); numEntryKeys for a name the reader does not
+// know. Two keys never fit the same place: the name is followed by its '":'.
 std::size_t keyAt(std::string_view i_line, std::size_t i_nameStart, std::size_t i_expected)
 {
-    if (i_expected < numEntryKeys && isKeyNameAt(i_line, i_nameStart, i_expected))
-        return i_expected;
-    std::size_t nameEnd = i_nameStart;
-    while (nameEnd < i_line.size() && isKeyNameLetter(i_line[nameEnd]))
-        ++nameEnd;
-    const std::string_view name = i_line.substr(i_nameStart, nameEnd - i_nameStart);
-    for (std::size_t key = 0; key < numEntryKeys; ++key) {
-        if (entryKeyNames[key] == name && isKeyNameAt(i_line, i_nameStart, key))
+    for (std::size_t key = i_expected; key < numEntryKeys; ++key) {
+        if (isKeyNameAt(i_line, i_nameStart, key))
+            return key;
+    }
+    for (std::size_t key = 0; key < std::min(i_expected, numEntryKeys); ++key) {
+        if (isKeyNameAt(i_line, i_nameStart, key))
             return key;
     }
     return numEntryKeys;

@@ -319,7 +319,9 @@ std::pair<int, int> readEntryLinesInParts(std::span<const std::string_view> i_li
     const std::size_t numParts = numWorkParts(i_lines.size(), minLinesPerPart, maxParts);
     std::vector<std::pair<int, int>> partCounts(numParts);
     runWorkParts(numParts, numParts, [&](std::size_t i_part) {
-        auto& [numNormal, numSerial] = partCounts[i_part];
+        // Counted here and stored once: the parts' counts share a cache line.
+        int numNormal = 0;
+        int numSerial = 0;
         const std::size_t end = i_lines.size() * (i_part + 1) / numParts;
         for (std::size_t i = i_lines.size() * i_part / numParts; i < end; ++i) {
             o_followUps[i] = readEntryLineFields(o_events[i], i_lines[i], i_importMark);
@@ -328,6 +330,7 @@ std::pair<int, int> readEntryLinesInParts(std::span<const std::string_view> i_li
                 break;
             ++(o_events[i].evType == SERIAL_ETYPE ? numSerial : numNormal);
         }
+        partCounts[i_part] = {numNormal, numSerial};
     });
     std::pair<int, int> counts;
     for (const auto& [numNormal, numSerial] : partCounts) {
