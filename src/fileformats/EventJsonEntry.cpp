@@ -386,12 +386,15 @@ void readKindAndFlags(EntryReader& io_reader, Event& io_event, bool i_isOldKeyNa
     io_reader.readFlag(EntryKey::alarm, "ALARM", io_event.doShowAlarm);
 }
 
+bool isLeadTimeBeyondLimit(const Event& i_event)
+{
+    return i_event.alarmPrespan > getMaxPrespanValue(i_event.prespanUnit);
+}
+
 // The notice on a lead time beyond the unit's limit, which the record keeps.
 std::string leadTimeLimitNotice(const Event& i_event)
 {
     const int maxValue = getMaxPrespanValue(i_event.prespanUnit);
-    if (i_event.alarmPrespan <= maxValue)
-        return {};
     return std::string(textOf(limitNoticeTextNums[0])) + intToStr(i_event.alarmPrespan) + " " +
            getPrespanUnitText(i_event.prespanUnit, i_event.alarmPrespan, true) + textOf(limitNoticeTextNums[1]) +
            textOf(limitNoticeTextNums[2]) + intToStr(maxValue) + " " +
@@ -410,7 +413,7 @@ void readReminder(EntryReader& io_reader, Event& io_event)
     if (const std::optional<std::string_view> prespan = io_reader.find(EntryKey::leadTime)) {
         if (isAllDigits(*prespan)) {
             io_event.alarmPrespan = digitsToInt(*prespan);
-            io_reader.followUp.hasLeadTime = true;
+            io_reader.followUp.isLeadTimeBeyondLimit = isLeadTimeBeyondLimit(io_event);
         } else {
             io_event.alarmPrespan = 0;
             io_reader.addError("ALPRESPAN");
@@ -581,10 +584,8 @@ void finishEntryRead(Event& io_event, const EntryReadFollowUp& i_followUp)
         io_event.makeUniqueUid();
     if (i_followUp.isVeryOldReminder)
         showVeryOldReminder(io_event);
-    if (i_followUp.hasLeadTime) {
-        if (const std::string notice = leadTimeLimitNotice(io_event); !notice.empty())
-            showLeadTimeLimitNotice(io_event, notice);
-    }
+    if (i_followUp.isLeadTimeBeyondLimit)
+        showLeadTimeLimitNotice(io_event, leadTimeLimitNotice(io_event));
     if (i_followUp.error)
         std::rethrow_exception(i_followUp.error);
 }

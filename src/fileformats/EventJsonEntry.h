@@ -58,7 +58,7 @@ struct EntryReadFollowUp {
     std::exception_ptr error;
     bool isUnreadable = false;
     bool needsNewUid = false;
-    bool hasLeadTime = false;
+    bool isLeadTimeBeyondLimit = false;
     bool hadNoSubject = false;
     bool wasTextLimited = false;
     bool wasHour24Converted = false;
