@@ -3,6 +3,16 @@
 #include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 
+namespace {
+
+// Months have at most 31 days and years 12 months: the number grows with the date.
+int dateKeyOf(const CDate& i_date)
+{
+    return (i_date.getYear() * 16 + i_date.getMonth()) * 32 + i_date.getDay();
+}
+
+}  // namespace
+
 OccurrenceWalk::OccurrenceWalk(const Event* i_defs, int i_lastIdx, const CDate& i_from, const CDate& i_limit)
     : defs(i_defs), current(i_from)
 {
@@ -18,7 +28,7 @@ void OccurrenceWalk::pushNextOf(int i_idx)
         return;
     const CDate date = def.getNextSubEventDate(current, NEXT_ON_SAME_DAY_TOO, PLT_LIMIT_TO_ACT_PERIOD);
     if (!date.isNullDate())
-        heap.push({date, i_idx, current});
+        heap.push({date, dateKeyOf(date), i_idx, current});
 }
 
 void OccurrenceWalk::fillFromCurrent()

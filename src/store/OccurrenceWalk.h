@@ -30,13 +30,15 @@ public:
 private:
     struct Entry {
         CDate date;
+        // The date as one number in the dates' order, which the heap compares inline.
+        int dateKey;
         int idx;
         // The date the definition was asked from.
         CDate askedFrom;
         // The heap's order: earliest date first, equal dates in array order.
         bool operator>(const Entry& i_other) const
         {
-            return date != i_other.date ? date > i_other.date : idx > i_other.idx;
+            return dateKey != i_other.dateKey ? dateKey > i_other.dateKey : idx > i_other.idx;
         }
     };
 
