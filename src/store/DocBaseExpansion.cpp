@@ -14,6 +14,7 @@
 #include "store/ViewState.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // The series are expanded into occurrence records for a period and merged with the normal events
@@ -124,20 +125,20 @@ bool hasZoneDefinition(const std::vector<FoundOccurrence>& i_found)
 // the records are written once, in place.
 void orderFoundSameDay(std::vector<FoundOccurrence>& io_found)
 {
-    const auto keyOf = [](const FoundOccurrence& i_occurrence) {
-        return dayOrderKeyOf(*i_occurrence.def, i_occurrence.start, i_occurrence.end);
-    };
-    const auto isEarlier = [&keyOf](const FoundOccurrence& i_a, const FoundOccurrence& i_b) {
-        return keyOf(i_a) < keyOf(i_b);
-    };
-    for (auto first = io_found.begin(); first != io_found.end();) {
-        const auto end = std::find_if(first, io_found.end(), [&first](const FoundOccurrence& i_occurrence) {
-            return i_occurrence.start != first->start;
-        });
+    std::vector<std::pair<DayOrderKey, FoundOccurrence>> keyed;
+    keyed.reserve(io_found.size());
+    for (const FoundOccurrence& occurrence : io_found)
+        keyed.emplace_back(dayOrderKeyOf(*occurrence.def, occurrence.start, occurrence.end), occurrence);
+    const auto isEarlier = [](const auto& i_a, const auto& i_b) { return i_a.first < i_b.first; };
+    for (auto first = keyed.begin(); first != keyed.end();) {
+        const auto end = std::find_if(first, keyed.end(),
+                                      [&first](const auto& i_other) { return i_other.second.start != first->second.start; });
         if (!std::is_sorted(first, end, isEarlier))
             std::stable_sort(first, end, isEarlier);
         first = end;
     }
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        io_found[i] = keyed[i].second;
 }
 
 }  // namespace
