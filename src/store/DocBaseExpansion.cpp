@@ -131,8 +131,9 @@ void orderFoundSameDay(std::vector<FoundOccurrence>& io_found)
         keyed.emplace_back(dayOrderKeyOf(*occurrence.def, occurrence.start, occurrence.end), occurrence);
     const auto isEarlier = [](const auto& i_a, const auto& i_b) { return i_a.first < i_b.first; };
     for (auto first = keyed.begin(); first != keyed.end();) {
-        const auto end = std::find_if(first, keyed.end(),
-                                      [&first](const auto& i_other) { return i_other.second.start != first->second.start; });
+        const CDate day = first->second.start;
+        const auto end =
+            std::find_if(first, keyed.end(), [&day](const auto& i_other) { return i_other.second.start != day; });
         if (!std::is_sorted(first, end, isEarlier))
             std::stable_sort(first, end, isEarlier);
         first = end;
