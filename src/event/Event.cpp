@@ -1,5 +1,6 @@
 #include "event/Event.h"
 
+#include "event/EventValueCopy.h"
 #include "event/UidStr.h"
 #include "foundation/TextCase.h"
 #include "store/DocBase.h"
@@ -55,54 +56,59 @@ Event& Event::operator=(const Event& i_source)
     return *this;
 }
 
+void copyEventValues(const Event& i_source, Event& o_target)
+{
+    o_target.startDate = i_source.startDate;
+    o_target.startTime = i_source.startTime;
+    o_target.hasTime = i_source.hasTime;
+    o_target.endDate = i_source.endDate;
+    o_target.endTime = i_source.endTime;
+    o_target.isAllDay = i_source.isAllDay;
+    o_target.createdDT = i_source.createdDT;
+    o_target.lastModDT = i_source.lastModDT;
+    o_target.mainType = i_source.mainType;
+    o_target.alarmPrespan = i_source.alarmPrespan;
+    o_target.lastAlarmDT = i_source.lastAlarmDT;
+    o_target.nextAlarmDT = i_source.nextAlarmDT;
+    o_target.prespanUnit = i_source.prespanUnit;
+    o_target.style = i_source.style;
+    o_target.styleNeedsRelayout = i_source.styleNeedsRelayout;
+    o_target.searchRef = i_source.searchRef;
+    o_target.isHidden = i_source.isHidden;
+    o_target.yearSpanMark = i_source.yearSpanMark;
+    o_target.interval = i_source.interval;
+    o_target.ivalUnit = i_source.ivalUnit;
+    o_target.times = i_source.times;
+    o_target.repType = i_source.repType;
+    o_target.untilDate = i_source.untilDate;
+    o_target.hasEnd = i_source.hasEnd;
+    o_target.doShowAlarm = i_source.doShowAlarm;
+    o_target.alarmPending = i_source.alarmPending;
+    o_target.alarmShowState = i_source.alarmShowState;
+    o_target.alarmAgain = i_source.alarmAgain;
+    o_target.markFlags = i_source.markFlags;
+    o_target.serStartDate = i_source.serStartDate;
+    o_target.guiIdx = i_source.guiIdx;
+    o_target.index = i_source.index;
+    o_target.evType = i_source.evType;
+    o_target.serAppType = i_source.serAppType;
+    o_target.shownTextLen = i_source.shownTextLen;
+    o_target.fullTextLen = i_source.fullTextLen;
+    o_target.reservedDT = i_source.reservedDT;
+    o_target.pos = i_source.pos;
+    o_target.selSubEventDate = i_source.selSubEventDate;
+    o_target.lastSubEventStart = i_source.lastSubEventStart;
+    o_target.lastSubEventEnd = i_source.lastSubEventEnd;
+}
+
 void Event::copyDataFrom(const Event& i_source)
 {
-    startDate = i_source.startDate;
-    startTime = i_source.startTime;
-    hasTime = i_source.hasTime;
-    endDate = i_source.endDate;
-    endTime = i_source.endTime;
-    isAllDay = i_source.isAllDay;
-    createdDT = i_source.createdDT;
-    lastModDT = i_source.lastModDT;
-    mainType = i_source.mainType;
-    alarmPrespan = i_source.alarmPrespan;
-    lastAlarmDT = i_source.lastAlarmDT;
-    nextAlarmDT = i_source.nextAlarmDT;
-    prespanUnit = i_source.prespanUnit;
-    style = i_source.style;
-    styleNeedsRelayout = i_source.styleNeedsRelayout;
-    searchRef = i_source.searchRef;
-    isHidden = i_source.isHidden;
-    yearSpanMark = i_source.yearSpanMark;
-    interval = i_source.interval;
-    ivalUnit = i_source.ivalUnit;
-    times = i_source.times;
-    repType = i_source.repType;
-    untilDate = i_source.untilDate;
+    copyEventValues(i_source, *this);
     uid = i_source.uid;
     extUid = i_source.extUid;
-    hasEnd = i_source.hasEnd;
-    doShowAlarm = i_source.doShowAlarm;
-    alarmPending = i_source.alarmPending;
-    alarmShowState = i_source.alarmShowState;
-    alarmAgain = i_source.alarmAgain;
-    markFlags = i_source.markFlags;
-    serStartDate = i_source.serStartDate;
-    guiIdx = i_source.guiIdx;
-    index = i_source.index;
-    evType = i_source.evType;
-    serAppType = i_source.serAppType;
-    shownTextLen = i_source.shownTextLen;
-    fullTextLen = i_source.fullTextLen;
-    reservedDT = i_source.reservedDT;
-    pos = i_source.pos;
-    selSubEventDate = i_source.selSubEventDate;
-    layoutSlot = -1;
     tzid = i_source.tzid;
     tzData = i_source.tzData;
-    lastSubEventStart = i_source.lastSubEventStart;
-    lastSubEventEnd = i_source.lastSubEventEnd;
+    layoutSlot = -1;
 
     // A working copy of an occurrence keeps the way to its definition; any other copy is a
     // record of its own.

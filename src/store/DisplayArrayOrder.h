@@ -1,5 +1,8 @@
 #pragma once
 
+#include <tuple>
+
+class CDate;
 class Event;
 
 // Orders the records of each day among themselves, as the settings ask: with sortInByTime timed
@@ -7,3 +10,11 @@ class Event;
 // days first (a timed one stays among the timed while sorting by time). Otherwise records keep
 // their order.
 void orderSameDayEvents(Event* io_array, int i_lastIdx);
+
+// Whether the settings order the records of a day at all.
+bool isDayOrderWanted();
+
+// Where a record goes within its day, the smaller key first; of a series definition, where its
+// occurrence from i_start to i_end goes. orderSameDayEvents sorts each day stably by it.
+using DayOrderKey = std::tuple<int, int>;
+DayOrderKey dayOrderKeyOf(const Event& i_record, const CDate& i_start, const CDate& i_end);

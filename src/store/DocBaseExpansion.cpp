@@ -14,6 +14,8 @@
 #include "store/ViewState.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 // The series are expanded into occurrence records for a period and merged with the normal events
 // into the display array. Set 0 is the view's pair of arrays, set 1 the reminder scan's.
@@ -83,6 +85,63 @@ bool walkGoesOn(const SubEventHit& i_hit, const CDate& i_start, const CDate& i_e
     return i_start.getYear() + i_yearChanges < i_end.getYear();
 }
 
+// An occurrence the walk found, before it is written into the occurrence array.
+struct FoundOccurrence {
+    CDate start;
+    CDate end;
+    const Event* def;
+};
+
+// Whether the occurrence would be written as a record that differsFrom cannot tell from the one
+// written before it: the definition gives the series, time and texts of both.
+bool repeatsOccurrence(const FoundOccurrence& i_before, const FoundOccurrence& i_next)
+{
+    const Event& before = *i_before.def;
+    const Event& next = *i_next.def;
+    return i_before.start == i_next.start && before.serDef == next.serDef &&
+           before.startTime.getMinutes() == next.startTime.getMinutes() && before.text == next.text &&
+           before.note == next.note && before.location == next.location;
+}
+
+void writeOccurrence(const FoundOccurrence& i_found, Event& o_slot)
+{
+    const Event& def = *i_found.def;
+    o_slot.isElemCopy = 1;
+    o_slot.copyDataFrom(def);
+    o_slot.copyTextsFrom(def);
+    o_slot.serAppType = SER_APP_ELEM;
+    o_slot.startDate = i_found.start;
+    o_slot.endDate = i_found.end;
+    o_slot.isSelected = i_found.start == def.selSubEventDate && def.isSelected;
+}
+
+bool hasZoneDefinition(const std::vector<FoundOccurrence>& i_found)
+{
+    return std::any_of(i_found.begin(), i_found.end(),
+                       [](const FoundOccurrence& i_occurrence) { return !i_occurrence.def->tzid.empty(); });
+}
+
+// Puts the occurrences of each day into the order orderSameDayEvents gives their records, so that
+// the records are written once, in place.
+void orderFoundSameDay(std::vector<FoundOccurrence>& io_found)
+{
+    std::vector<std::pair<DayOrderKey, FoundOccurrence>> keyed;
+    keyed.reserve(io_found.size());
+    for (const FoundOccurrence& occurrence : io_found)
+        keyed.emplace_back(dayOrderKeyOf(*occurrence.def, occurrence.start, occurrence.end), occurrence);
+    const auto isEarlier = [](const auto& i_a, const auto& i_b) { return i_a.first < i_b.first; };
+    for (auto first = keyed.begin(); first != keyed.end();) {
+        const CDate day = first->second.start;
+        const auto end =
+            std::find_if(first, keyed.end(), [&day](const auto& i_other) { return i_other.second.start != day; });
+        if (!std::is_sorted(first, end, isEarlier))
+            std::stable_sort(first, end, isEarlier);
+        first = end;
+    }
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        io_found[i] = keyed[i].second;
+}
+
 }  // namespace
 
 void DocBase::rebuildEventArrays(bool i_keepSelection, bool i_clearSelection)
@@ -137,7 +196,7 @@ void DocBase::expandSeries(int i_startDay, int i_startMonth, int i_startYear, in
         if (hasZoneOccurrence(set.target, set.lastTarget))
             adjustSerAppElemsForTimeZone(set.target.data(), set.lastTarget);
     }
-    if (i_set == 0 && (CfgVars::sortInByTime || CfgVars::doShowSpanEvtsLeftMost))
+    if (i_set == 0)
         orderSameDayEvents(serAppElemArray.data(), lastSerAppElemIdx);
 }
 
@@ -156,8 +215,11 @@ int DocBase::buildSerAppElemArray(int i_set, const CDate& i_start, const CDate& 
         return -1;
     const CDate effStart = std::max(i_start, firstStart);
 
+    // The occurrences are found first, then written once each, in their final order.
     OccurrenceWalk walk(set.source.data(), set.lastSource, effStart, effEnd);
-    int written = 0;
+    std::vector<FoundOccurrence> found;
+    // The array grows as it would while the records were written one by one.
+    int capacity = set.target.getCapacity();
     int steps = 0;
     int yearChanges = 0;
     int lastYear = effStart.getYear();
@@ -169,27 +231,14 @@ int DocBase::buildSerAppElemArray(int i_set, const CDate& i_start, const CDate& 
         lastYear = hit.start.getYear();
 
         if (!hit.start.isNullDate() && hit.start <= effEnd && hit.end >= i_start) {
-            if (written + minFreeOccurrences > set.target.getCapacity()) {
-                set.lastTarget = written - 1;
-                growSerAppElemArray(written + minFreeOccurrences + eventArrayGrowStep, i_set);
-            }
-            const Event& def = *hit.serDef;
-            Event& slot = set.target[written];
-            slot.isElemCopy = 1;
-            slot.copyDataFrom(def);
-            slot.copyTextsFrom(def);
-            slot.serAppType = SER_APP_ELEM;
-            slot.startDate = hit.start;
-            slot.endDate = hit.end;
-            slot.isSelected = false;
-            if (hit.start == def.selSubEventDate) {
-                slot.isSelected = def.isSelected;
+            const int slot = static_cast<int>(found.size());
+            if (slot + minFreeOccurrences > capacity)
+                capacity = slot + minFreeOccurrences + eventArrayGrowStep;
+            if (hit.start == hit.serDef->selSubEventDate)
                 isSelOccurrenceRebuilt = true;
-            }
-            const bool repeatsLast = written > 0 && set.target[written - 1].startDate == slot.startDate &&
-                                     !set.target[written - 1].differsFrom(slot);
-            if (!repeatsLast)
-                ++written;
+            const FoundOccurrence occurrence{hit.start, hit.end, hit.serDef};
+            if (found.empty() || !repeatsOccurrence(found.back(), occurrence))
+                found.push_back(occurrence);
         }
         if (moreEqual)
             continue;
@@ -202,8 +251,18 @@ int DocBase::buildSerAppElemArray(int i_set, const CDate& i_start, const CDate& 
         if (!walkGoesOn(hit, i_start, i_end, effEnd, yearChanges))
             break;
     }
-    set.lastTarget = written - 1;
-    return written - 1;
+
+    if (capacity != set.target.getCapacity()) {
+        set.lastTarget = -1;
+        growSerAppElemArray(capacity, i_set);
+    }
+    // Records with a zone may still move to another day; they are ordered once they have.
+    if (i_set == 0 && isDayOrderWanted() && !hasZoneDefinition(found))
+        orderFoundSameDay(found);
+    for (std::size_t i = 0; i < found.size(); ++i)
+        writeOccurrence(found[i], set.target[static_cast<int>(i)]);
+    set.lastTarget = static_cast<int>(found.size()) - 1;
+    return set.lastTarget;
 }
 
 void DocBase::countSerAppElemsInPeriod()

@@ -78,6 +78,17 @@ void placeRecord(Event& io_source, Event& o_target)
     o_target.serDef = &o_target;
 }
 
+// The placing streams through a block larger than the caches, touching each record in several
+// places: the memory of a record some way ahead is asked for early.
+constexpr int placingLookAhead = 8;
+
+void prefetchRecord(const Event& i_record)
+{
+    const char* const bytes = reinterpret_cast<const char*>(&i_record);
+    for (std::size_t offset = 0; offset < sizeof(Event); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
 void showInvalidEventType(int i_readOrder)
 {
     const std::string text =
@@ -163,20 +174,20 @@ bool DocBase::distributeReadEvents(EventRecords& io_records)
     serEvtArray.allocate(numSerEvts + eventArrayGrowStep);
     lastSerEvtIdx = -1;
     lastNormEvtIdx = -1;
-    // The records before the first one of an unknown kind are placed.
-    const auto firstUnknown = std::find_if(io_records.begin(), io_records.end(), [](const Event& i_record) {
-        return i_record.evType != NORMAL_ETYPE && i_record.evType != SERIAL_ETYPE;
-    });
-    const auto numPlaced = static_cast<int>(firstUnknown - io_records.begin());
-    const bool hasUnknown = firstUnknown != io_records.end();
-
     // The normal records move to the front of their own block, which becomes the normal array
-    // with its spare records: a calendar is read into memory once, not copied.
+    // with its spare records: a calendar is read into memory once, not copied. The records before
+    // the first one of an unknown kind are placed.
     io_records.reserve(normCapacity);
+    const auto numRead = static_cast<int>(io_records.size());
     int numNormal = 0;
     int numSerial = 0;
-    for (int readOrder = 0; readOrder < numPlaced; ++readOrder) {
+    int readOrder = 0;
+    for (; readOrder < numRead; ++readOrder) {
         Event& source = io_records[static_cast<std::size_t>(readOrder)];
+        if (source.evType != NORMAL_ETYPE && source.evType != SERIAL_ETYPE)
+            break;
+        if (readOrder + placingLookAhead < numRead)
+            prefetchRecord(io_records[static_cast<std::size_t>(readOrder + placingLookAhead)]);
         const bool isNormal = source.evType == NORMAL_ETYPE;
         Event& placed = isNormal ? io_records[static_cast<std::size_t>(numNormal)] : serEvtArray[numSerial];
         placeRecord(source, placed);
@@ -195,6 +206,7 @@ bool DocBase::distributeReadEvents(EventRecords& io_records)
         if (!placed.note.empty() && numEvtsWithNote < maxCountedNotes)
             ++numEvtsWithNote;
     }
+    const int numPlaced = readOrder;
     io_records.resize(static_cast<std::size_t>(numNormal));
     io_records.resize(normCapacity);
     normEvtArray = EventArray(std::move(io_records));
@@ -202,7 +214,7 @@ bool DocBase::distributeReadEvents(EventRecords& io_records)
     lastSerEvtIdx = numSerial - 1;
     numNormEvts = numNormal;
     numSerEvts = numSerial;
-    if (hasUnknown) {
+    if (numPlaced < numRead) {
         showInvalidEventType(numPlaced);
         return false;
     }

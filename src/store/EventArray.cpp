@@ -1,5 +1,8 @@
 #include "store/EventArray.h"
 
+#include "event/EventValueCopy.h"
+
+#include <string>
 #include <utility>
 
 void EventArray::allocate(int i_capacity)
@@ -23,33 +26,29 @@ void EventArray::reallocate(int i_capacity, int i_lastIdx)
     isAllocated = true;
 }
 
+namespace {
+
+// Hands a text's buffer over; the source is left empty.
+void handOverText(std::string& io_source, std::string& o_target)
+{
+    o_target = std::move(io_source);
+    io_source.clear();
+}
+
+}  // namespace
+
 void moveEventRecord(Event& io_source, Event& o_target)
 {
-    // copyDataFrom copies these four texts; they are handed over instead.
-    std::string uid = std::move(io_source.uid);
-    std::string extUid = std::move(io_source.extUid);
-    std::string tzid = std::move(io_source.tzid);
-    std::string tzData = std::move(io_source.tzData);
-    o_target.copyDataFrom(io_source);
-    o_target.uid = std::move(uid);
-    o_target.extUid = std::move(extUid);
-    o_target.tzid = std::move(tzid);
-    o_target.tzData = std::move(tzData);
-    o_target.text = std::move(io_source.text);
-    o_target.location = std::move(io_source.location);
-    o_target.note = std::move(io_source.note);
-
-    // What a copy leaves at the target's own values moves too.
+    copyEventValues(io_source, o_target);
+    for (std::string Event::*text : {&Event::uid, &Event::extUid, &Event::text, &Event::location, &Event::note,
+                                     &Event::tzid, &Event::tzData})
+        handOverText(io_source.*text, o_target.*text);
     o_target.readOrder = io_source.readOrder;
     o_target.isElemCopy = io_source.isElemCopy;
     o_target.isWrittenToFile = io_source.isWrittenToFile;
     o_target.isSelected = io_source.isSelected;
     o_target.layoutSlot = io_source.layoutSlot;
     o_target.serDef = io_source.serDef == &io_source ? &o_target : io_source.serDef;
-
-    io_source.clearTexts();
-    io_source.uid.clear();
-    io_source.extUid.clear();
 }
 
 void growEventArray(EventArray& io_array, int i_lastIdx)

@@ -35,28 +35,26 @@ SortKey getSortKey(const Event& i_event, bool i_withTime)
     return {date.getYear(), date.getMonth(), date.getDay(), i_withTime ? getSortMinutes(i_event) : 0};
 }
 
-// Puts the record at position order[k] to position k, following each cycle of the permutation
-// with one record put aside.
-void applySortOrder(EventArray& io_array, const std::vector<int>& i_order)
+}  // namespace
+
+void applyRecordOrder(Event* io_first, const std::vector<int>& i_order)
 {
     std::vector<bool> isPlaced(i_order.size(), false);
     Event aside;
     for (int start = 0; start < static_cast<int>(i_order.size()); ++start) {
         if (isPlaced[start] || i_order[start] == start)
             continue;
-        moveEventRecord(io_array[start], aside);
+        moveEventRecord(io_first[start], aside);
         int gap = start;
         while (i_order[gap] != start) {
-            moveEventRecord(io_array[i_order[gap]], io_array[gap]);
+            moveEventRecord(io_first[i_order[gap]], io_first[gap]);
             isPlaced[gap] = true;
             gap = i_order[gap];
         }
-        moveEventRecord(aside, io_array[gap]);
+        moveEventRecord(aside, io_first[gap]);
         isPlaced[gap] = true;
     }
 }
-
-}  // namespace
 
 bool compareEventsBySortKey(SORT_KEY i_key, const Event& i_a, const Event& i_b)
 {
@@ -105,7 +103,7 @@ void sortEventArray(EventArray& io_array, int i_n, bool i_withTime)
     const std::vector<int> order = findStableSortOrder(i_n, [&](int i_a, int i_b) {
         return keys[static_cast<std::size_t>(i_a)] > keys[static_cast<std::size_t>(i_b)];
     });
-    applySortOrder(io_array, order);
+    applyRecordOrder(io_array.data(), order);
 }
 
 EventArray arrayMergeTwoInOne(EventArray& io_second, int i_nb, SORT_KEY i_key, EventArray& io_first, int i_na)

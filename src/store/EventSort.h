@@ -2,6 +2,8 @@
 
 #include "store/EventArray.h"
 
+#include <vector>
+
 // The order of the stored arrays: by start date, and with time on the same date by start time,
 // where a record without a time counts as 00:00.
 
@@ -31,6 +33,10 @@ bool isEventArraySorted(const EventArray& i_array, int i_n, bool i_withTime);
 // Puts the first i_n records in order, stably: records that compare equal keep their order.
 // Each record moves at most once, and an array in order is left untouched.
 void sortEventArray(EventArray& io_array, int i_n, bool i_withTime);
+
+// Puts the record at io_first[i_order[k]] to position k for each k: every record moves once,
+// following each cycle of the permutation with one record put aside.
+void applyRecordOrder(Event* io_first, const std::vector<int>& i_order);
 
 // Merges the first i_na records of io_first and the first i_nb records of io_second (sorted
 // first when it is out of order) into a new array of i_na + i_nb + 1 records, which is returned;

@@ -3,38 +3,96 @@
 #include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 
-OccurrenceWalk::OccurrenceWalk(const Event* i_defs, int i_lastIdx, const CDate& i_from, const CDate& i_limit)
-    : defs(i_defs), current(i_from)
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Months have at most 31 days and years 12 months: the number grows with the date.
+int dateKeyOf(const CDate& i_date)
 {
+    return (i_date.getYear() * 16 + i_date.getMonth()) * 32 + i_date.getDay();
+}
+
+CDate dateOfKey(int i_key)
+{
+    return {i_key % 32, i_key / 32 % 16, i_key / 512};
+}
+
+}  // namespace
+
+OccurrenceWalk::OccurrenceWalk(const Event* i_defs, int i_lastIdx, const CDate& i_from, const CDate& i_limit)
+    : defs(i_defs)
+{
+    moveTo(i_from);
     while (numDefs <= i_lastIdx && defs[numDefs].startDate.getYear() <= i_limit.getYear())
         ++numDefs;
     fillFromCurrent();
 }
 
-void OccurrenceWalk::pushNextOf(int i_idx)
+void OccurrenceWalk::moveTo(const CDate& i_date)
+{
+    current = i_date;
+    currentKey = dateKeyOf(i_date);
+}
+
+std::optional<OccurrenceWalk::Entry> OccurrenceWalk::nextEntryOf(int i_idx) const
 {
     const Event& def = defs[i_idx];
     if (isPastSingleDaySeries(def, current))
-        return;
+        return std::nullopt;
     const CDate date = def.getNextSubEventDate(current, NEXT_ON_SAME_DAY_TOO, PLT_LIMIT_TO_ACT_PERIOD);
-    if (!date.isNullDate())
-        heap.push({date, i_idx, current});
+    if (date.isNullDate())
+        return std::nullopt;
+    return Entry{dateKeyOf(date), i_idx, currentKey};
+}
+
+void OccurrenceWalk::pushNextOf(int i_idx)
+{
+    if (const std::optional<Entry> entry = nextEntryOf(i_idx)) {
+        heap.push_back(*entry);
+        std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    }
 }
 
 void OccurrenceWalk::fillFromCurrent()
 {
-    heap = {};
+    heap.clear();
     for (int i = 0; i < numDefs; ++i)
         pushNextOf(i);
 }
 
 void OccurrenceWalk::settleTop()
 {
-    while (!heap.empty() && heap.top().askedFrom != current) {
-        const int idx = heap.top().idx;
-        heap.pop();
-        pushNextOf(idx);
+    while (!heap.empty() && heap.front().askedFromKey != currentKey) {
+        if (const std::optional<Entry> renewed = nextEntryOf(heap.front().idx))
+            replaceTop(*renewed);
+        else
+            popTop();
     }
+}
+
+void OccurrenceWalk::popTop()
+{
+    const Entry last = heap.back();
+    heap.pop_back();
+    if (!heap.empty())
+        replaceTop(last);
+}
+
+void OccurrenceWalk::replaceTop(const Entry& i_entry)
+{
+    const std::size_t size = heap.size();
+    std::size_t hole = 0;
+    for (std::size_t child = 1; child < size; child = 2 * hole + 1) {
+        if (child + 1 < size && heap[child] > heap[child + 1])
+            ++child;
+        if (!(i_entry > heap[child]))
+            break;
+        heap[hole] = heap[child];
+        hole = child;
+    }
+    heap[hole] = i_entry;
 }
 
 bool OccurrenceWalk::next(SubEventHit& o_hit, bool& o_moreEqual)
@@ -42,18 +100,19 @@ bool OccurrenceWalk::next(SubEventHit& o_hit, bool& o_moreEqual)
     settleTop();
     if (heap.empty())
         return false;
-    const CDate date = heap.top().date;
-    const int idx = heap.top().idx;
-    heap.pop();
+    const int dateKey = heap.front().dateKey;
+    const int idx = heap.front().idx;
+    popTop();
     answeredToday.push_back(idx);
+    const CDate date = dateOfKey(dateKey);
     o_hit = makeSubEventHit(defs[idx], date);
 
     settleTop();
-    o_moreEqual = !heap.empty() && heap.top().date == date;
+    o_moreEqual = !heap.empty() && heap.front().dateKey == dateKey;
     if (o_moreEqual)
         return true;
 
-    current = date.getNextDay();
+    moveTo(date.getNextDay());
     // From the display period's first day a definition also answers with an occurrence that began
     // before it: there every definition is asked anew.
     if (current == displayPeriodStart) {

@@ -3,7 +3,7 @@
 #include "datetime/CDate.h"
 #include "event/SeriesArrays.h"
 
-#include <queue>
+#include <optional>
 #include <vector>
 
 class Event;
@@ -28,28 +28,36 @@ public:
     bool next(SubEventHit& o_hit, bool& o_moreEqual);
 
 private:
+    // A definition's next date and the date it was asked from, each as one number in the dates'
+    // order: small entries that the heap compares inline.
     struct Entry {
-        CDate date;
+        int dateKey;
         int idx;
-        // The date the definition was asked from.
-        CDate askedFrom;
+        int askedFromKey;
         // The heap's order: earliest date first, equal dates in array order.
         bool operator>(const Entry& i_other) const
         {
-            return date != i_other.date ? date > i_other.date : idx > i_other.idx;
+            return dateKey != i_other.dateKey ? dateKey > i_other.dateKey : idx > i_other.idx;
         }
     };
 
-    // Enters the definition's next date from the current date, when it has one.
+    void moveTo(const CDate& i_date);
+    // The definition's next date from the current date, when it has one.
+    std::optional<Entry> nextEntryOf(int i_idx) const;
     void pushNextOf(int i_idx);
     void fillFromCurrent();
     // Brings the top to a date asked from the current date, dropping definitions without one.
     void settleTop();
+    void popTop();
+    // Puts the entry in the top's place and lets it sink to where it belongs.
+    void replaceTop(const Entry& i_entry);
 
     const Event* defs;
     int numDefs = 0;
     CDate current;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> heap;
+    int currentKey = 0;
+    // A heap by std::greater: the earliest entry at the front.
+    std::vector<Entry> heap;
     // The definitions answered on the date being handled.
     std::vector<int> answeredToday;
 };

@@ -1,10 +1,12 @@
 #include "DisplayArrayTestSupport.h"
 #include "event/SeriesArrays.h"
+#include "store/DisplayArrayOrder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -190,6 +192,39 @@ TEST_F(SeriesExpansion, FastWalkGivesTheReferenceDisplayArrayOnRandomCalendars)
                     << ": record " << (mismatch.first - fast.begin()) << " of " << fast.size() << " is "
                     << (mismatch.first == fast.end() ? "none" : *mismatch.first) << " instead of "
                     << (mismatch.second == reference.end() ? "none" : *mismatch.second);
+            }
+        }
+    }
+}
+
+// The occurrences of a day stand in the order that ordering their records gives, whichever of the
+// day-order settings is on.
+TEST_F(SeriesExpansion, OccurrencesOfADayStandAsOrderingTheirRecordsGives)
+{
+    const auto describe = [](const Event& i_occurrence) {
+        return i_occurrence.text + " " + i_occurrence.startDate.getDateStr(4) + "-" +
+               i_occurrence.endDate.getDateStr(4) + " " + std::to_string(i_occurrence.startTime.getMinutes()) +
+               (i_occurrence.hasTime ? " timed" : "");
+    };
+    for (const auto& [byTime, spansFirst] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+        CfgVars::sortInByTime = byTime;
+        CfgVars::doShowSpanEvtsLeftMost = spansFirst;
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            StoreStateGuard calendarGuard;
+            RandomCalendar calendar(seed);
+            calendar.fill(0, 120);
+            const CDate start(1, 1, 2025);
+            const CDate end(31, 12, 2025);
+            std::vector<Event> reference = referenceOccurrences(start, end);
+            orderSameDayEvents(reference.data(), static_cast<int>(reference.size()) - 1);
+            doc.expandSeries(start.getDay(), start.getMonth(), start.getYear(), end.getDay(), end.getMonth(),
+                             end.getYear(), 0);
+            ASSERT_EQ(lastSerAppElemIdx + 1, static_cast<int>(reference.size())) << "seed " << seed;
+            for (int i = 0; i <= lastSerAppElemIdx; ++i) {
+                const Event& occurrence = serAppElemArray[i];
+                ASSERT_EQ(describe(occurrence), describe(reference[static_cast<std::size_t>(i)]))
+                    << "seed " << seed << ", by time " << byTime << ", spans first " << spansFirst << ", record " << i;
+                ASSERT_EQ(occurrence.serDef, reference[static_cast<std::size_t>(i)].serDef);
             }
         }
     }
