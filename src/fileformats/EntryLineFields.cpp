@@ -103,7 +103,7 @@ bool EntryLineFields::readPairs()
         if (!value.isQuoted && std::any_of(text.begin(), text.end(), [](char i_ch) { return i_ch == '"'; }))
             return false;
         if (!isFound[key] && (isAfterComma || !isPrefixedKey(entryKeyTexts[key]))) {
-            values[key] = value;
+            values[key] = {value.start, value.end, value.isQuoted};
             isFound[key] = true;
         }
         expected = key + 1;
@@ -124,5 +124,6 @@ std::optional<std::string_view> EntryLineFields::find(EntryKey i_key) const
         return searched->find(entryKeyTexts[key]);
     if (!isFound[key])
         return std::nullopt;
-    return jsonValueOf(line, values[key], quotedValueLimits[key]);
+    const FoundValue& value = values[key];
+    return jsonValueOf(line, {value.start, value.end, value.isQuoted}, quotedValueLimits[key]);
 }

@@ -40,8 +40,16 @@ private:
     // Reads the pairs of a line in the writer's form; false for any other line.
     bool readPairs();
 
+    // Where a found key's value stands. Left unset for the keys not found: a line is read in a
+    // fraction of the time that setting every entry of the table would take.
+    struct FoundValue {
+        std::size_t start;
+        std::size_t end;
+        bool isQuoted;
+    };
+
     std::string_view line;
-    std::array<JsonValueSpan, numEntryKeys> values;
+    std::array<FoundValue, numEntryKeys> values;
     std::array<bool, numEntryKeys> isFound{};
     std::optional<JsonLineKeys> searched;
 };

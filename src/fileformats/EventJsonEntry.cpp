@@ -256,7 +256,7 @@ namespace {
 // afterwards. A value is looked at where it stands in the line; only the texts the record keeps
 // are copied.
 struct EntryReader {
-    EntryLineFields fields;
+    const EntryLineFields& fields;
     // The names of the faulty fields, each followed by a blank, in the order read.
     std::string errors;
     EntryReadFollowUp followUp;
@@ -544,7 +544,8 @@ void readZone(const EntryReader& i_reader, Event& io_event)
 EntryReadFollowUp readEntryLineFields(Event& io_event, std::string_view i_line, bool i_importMark)
 {
     try {
-        EntryReader reader{EntryLineFields(i_line), {}, {}};
+        const EntryLineFields fields(i_line);
+        EntryReader reader{fields, {}, {}};
         const bool isOldKeyNames = jsonDataFmtVersDataFile == oldKeyNamesDataFmt;
         readStartAndEnd(reader, io_event);
         readStamps(reader, io_event);
