@@ -103,15 +103,18 @@ double loadedRecordsMiB()
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-// The load: the file read, every entry parsed, the records placed in the arrays. The process's
-// peak memory starts anew before the loads, so that peakRssMiB is the peak of the loads (with all
-// that the process holds besides), to compare with recordsMiB.
+// The load: the file read, every entry parsed, the records placed in the arrays. Letting go of the
+// calendar loaded before is not part of it (BM_FreeLoadedCalendar). The process's peak memory
+// starts anew before the loads, so that peakRssMiB is the peak of the loads (with all that the
+// process holds besides), to compare with recordsMiB.
 static void BM_LoadCalendarFile(benchmark::State& state)
 {
     DocBase& doc = fixture().doc;
     std::ofstream("/proc/self/clear_refs") << "5";
     for (auto _ : state) {
+        state.PauseTiming();
         doc.freeAllEventArrays();
+        state.ResumeTiming();
         benchmark::DoNotOptimize(doc.loadEventFile(0, nullptr));
     }
     state.SetItemsProcessed(state.iterations() * (numNormEvts + numSerEvts));
@@ -120,6 +123,21 @@ static void BM_LoadCalendarFile(benchmark::State& state)
     reportResidentMemory(state);
 }
 BENCHMARK(BM_LoadCalendarFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Letting go of a loaded calendar, as opening another one does before its load.
+static void BM_FreeLoadedCalendar(benchmark::State& state)
+{
+    DocBase& doc = fixture().doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.freeAllEventArrays();
+        doc.loadEventFile(0, nullptr);
+        state.ResumeTiming();
+        doc.freeAllEventArrays();
+    }
+    doc.loadEventFile(0, nullptr);
+}
+BENCHMARK(BM_FreeLoadedCalendar)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The floor a load compares with: the same bytes read line by line, nothing parsed.
 static void BM_ReadCalendarLinesOnly(benchmark::State& state)
