@@ -66,7 +66,7 @@ struct EntryReadFollowUp {
 };
 
 // Reads an entry line of the calendar file into io_event, touching nothing but the record: any
-// thread may read lines at once. A line that cannot be read gives the fault instead of throwing.
+// thread may read lines at once. Its errors come in the follow-up instead of being thrown.
 EntryReadFollowUp readEntryLineFields(Event& io_event, std::string_view i_line, bool i_importMark);
 // The rest of the line's read, on the thread that owns the program's state: counters, a new UID,
 // the notices on overdue reminders and lead times. It looks at the record only where the follow-up
