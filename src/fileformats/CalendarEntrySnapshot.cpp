@@ -76,6 +76,17 @@ void prefetchTexts(const Event& i_record)
         __builtin_prefetch((i_record.*member).data());
 }
 
+// The records themselves are asked for further ahead still, all their cache lines, so that the
+// places of their texts are at hand when those are asked for.
+constexpr std::size_t recordPrefetchDistance = 2 * textPrefetchDistance;
+
+void prefetchRecord(const Event& i_record)
+{
+    const auto* const bytes = reinterpret_cast<const char*>(&i_record);
+    for (std::size_t offset = 0; offset < sizeof(Event); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
 // A part copies this many records at least; a large calendar makes many small parts, so that the
 // caller, which waits for the parts its helper has begun, never waits long. A second thread
 // shortens the copy where a core is free; more gain little, since the copy mostly waits for
@@ -121,18 +132,20 @@ void CalendarEntrySnapshot::BlockFree::operator()(void* i_block) const noexcept
 CalendarEntrySnapshot::CalendarEntrySnapshot() = default;
 
 CalendarEntrySnapshot::CalendarEntrySnapshot(CalendarEntrySnapshot&& io_other) noexcept
-    : entries(std::move(io_other.entries)),
+    : block(std::move(io_other.block)),
+      entries(std::exchange(io_other.entries, nullptr)),
       numEntries(std::exchange(io_other.numEntries, 0)),
-      texts(std::move(io_other.texts)),
+      texts(std::exchange(io_other.texts, nullptr)),
       numTextBytes(std::exchange(io_other.numTextBytes, 0))
 {
 }
 
 CalendarEntrySnapshot& CalendarEntrySnapshot::operator=(CalendarEntrySnapshot&& io_other) noexcept
 {
-    entries = std::move(io_other.entries);
+    block = std::move(io_other.block);
+    entries = std::exchange(io_other.entries, nullptr);
     numEntries = std::exchange(io_other.numEntries, 0);
-    texts = std::move(io_other.texts);
+    texts = std::exchange(io_other.texts, nullptr);
     numTextBytes = std::exchange(io_other.numTextBytes, 0);
     return *this;
 }
@@ -162,8 +175,10 @@ CalendarEntrySnapshot::CalendarEntrySnapshot(std::span<const Event* const> i_rec
     static_assert(std::is_trivially_destructible_v<Entry>);
     numEntries = records.size();
     numTextBytes = starts[numParts].textByte;
-    entries = {static_cast<Entry*>(allocateLargeBlock(numEntries * sizeof(Entry))), {numEntries * sizeof(Entry)}};
-    texts = {static_cast<char*>(allocateLargeBlock(numTextBytes)), {numTextBytes}};
+    const std::size_t blockBytes = numEntries * sizeof(Entry) + numTextBytes;
+    block = {static_cast<char*>(allocateLargeBlock(blockBytes)), {blockBytes}};
+    entries = reinterpret_cast<Entry*>(block.get());
+    texts = block.get() + numEntries * sizeof(Entry);
     runWorkParts(numParts, maxCopyThreads, [&](std::size_t i_part) { copyPart(partRecords(i_part), starts[i_part]); });
 }
 
@@ -171,14 +186,16 @@ void CalendarEntrySnapshot::copyPart(std::span<const Event* const> i_records, co
 {
     std::size_t textsAt = i_start.textByte;
     for (std::size_t i = 0; i < i_records.size(); ++i) {
+        if (i + recordPrefetchDistance < i_records.size())
+            prefetchRecord(*i_records[i + recordPrefetchDistance]);
         if (i + textPrefetchDistance < i_records.size())
             prefetchTexts(*i_records[i + textPrefetchDistance]);
         const Event& record = *i_records[i];
-        Entry* const entry = new (entries.get() + i_start.record + i) Entry{
+        Entry* const entry = new (entries + i_start.record + i) Entry{
             takeValues(record, entryValueIndexes), record.serDef->startDate, record.serDef->endDate, textsAt, {}};
         for (std::size_t text = 0; text < entryTextMembers.size(); ++text) {
             const std::string& value = record.*entryTextMembers[text];
-            std::memcpy(texts.get() + textsAt, value.data(), value.size());
+            std::memcpy(texts + textsAt, value.data(), value.size());
             textsAt += value.size();
             entry->textLengths[text] = static_cast<std::uint32_t>(value.size());
         }
@@ -193,18 +210,18 @@ std::size_t CalendarEntrySnapshot::size() const
 std::size_t CalendarEntrySnapshot::textBytes(std::size_t i_first, std::size_t i_last) const
 {
     const auto startOf = [this](std::size_t i_idx) {
-        return i_idx < numEntries ? entries.get()[i_idx].textsAt : numTextBytes;
+        return i_idx < numEntries ? entries[i_idx].textsAt : numTextBytes;
     };
     return startOf(i_last) - startOf(i_first);
 }
 
 void CalendarEntrySnapshot::restore(std::size_t i_idx, RestoredRecord& io_target) const
 {
-    const Entry& entry = entries.get()[i_idx];
+    const Entry& entry = entries[i_idx];
     putValues(entry.values, io_target.record, entryValueIndexes);
     io_target.definition.startDate = entry.definitionStart;
     io_target.definition.endDate = entry.definitionEnd;
-    const char* text = texts.get() + entry.textsAt;
+    const char* text = texts + entry.textsAt;
     for (std::size_t i = 0; i < entryTextMembers.size(); ++i) {
         (io_target.record.*entryTextMembers[i]).assign(text, entry.textLengths[i]);
         text += entry.textLengths[i];

@@ -57,9 +57,11 @@ private:
     };
     void copyPart(std::span<const Event* const> i_records, const PartStart& i_start);
 
-    // The entries, and their texts one after the other in the entries' order.
-    std::unique_ptr<Entry, BlockFree> entries;
+    // One block for the entries and, after them, their texts one after the other in the entries'
+    // order: the block that the next save asks for is then the one this save gave back.
+    std::unique_ptr<char, BlockFree> block;
+    Entry* entries = nullptr;
     std::size_t numEntries = 0;
-    std::unique_ptr<char, BlockFree> texts;
+    char* texts = nullptr;
     std::size_t numTextBytes = 0;
 };

@@ -395,8 +395,8 @@ TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
     // The same series definition twice: written once.
     pointers.push_back(pointers.back());
     const CalendarFileHeader header = makeCalendarFileHeader(0);
-    const std::string inOne = formatCalendarDataFile(pointers, header, calendarFileEntryOptions(), 1);
-    EXPECT_EQ(formatCalendarDataFile(pointers, header, calendarFileEntryOptions()), inOne);
+    const std::string inOne(formatCalendarDataFile(pointers, header, calendarFileEntryOptions(), 1).view());
+    EXPECT_EQ(formatCalendarDataFile(pointers, header, calendarFileEntryOptions()).view(), inOne);
     EXPECT_NE(inOne.find("Anna 39999"), std::string::npos);
     std::string direct;
     for (std::size_t i = 0; i + 1 < pointers.size(); ++i) {
@@ -404,6 +404,36 @@ TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
         pointers[i]->appendJsonEntry(direct, 2, calendarFileEntryOptions());
     }
     EXPECT_NE(inOne.find(direct), std::string::npos);
+}
+
+// Entries much longer than their texts (every double quote gets a backslash) outgrow the room set
+// aside for their part: the file still holds the head, every entry in order and the trailer, in one
+// part and in several.
+TEST_F(JsonFileTest, EntriesLongerThanTheirRoomStillFormatWhole)
+{
+    const std::vector<Event> golden = makeGoldenEvents();
+    std::vector<Event> records;
+    records.reserve(20000);
+    for (int i = 0; i < 20000; ++i) {
+        records.push_back(golden[static_cast<std::size_t>(i) % golden.size()]);
+        records.back().serDef = &records.back();
+    }
+    // More than the room of the whole calendar (256 bytes an entry besides its texts), and of a part.
+    records[3].text = std::string(6000000, '"');
+    records[15000].note = std::string(1000000, '"');
+    std::vector<const Event*> pointers;
+    for (const Event& record : records)
+        pointers.push_back(&record);
+    const CalendarFileHeader header = makeCalendarFileHeader(static_cast<int>(records.size()));
+    std::string expected;
+    appendCalendarFileHeader(expected, header);
+    for (std::size_t i = 0; i < pointers.size(); ++i) {
+        expected += i > 0 ? ",\r\n" : "";
+        pointers[i]->appendJsonEntry(expected, 2, calendarFileEntryOptions());
+    }
+    expected += "\r\n  ]\r\n}\r\n";
+    for (const std::size_t maxParts : {1, 8})
+        EXPECT_EQ(formatCalendarDataFile(pointers, header, calendarFileEntryOptions(), maxParts).view(), expected);
 }
 
 // A save formats from a snapshot of what the entries read: records restored from it give the
