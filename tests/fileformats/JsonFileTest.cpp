@@ -377,21 +377,39 @@ TEST_F(JsonFileTest, DataLinesAndFilter)
 
 }  // namespace
 
+namespace {
+
+// i_count records taken from the golden ones in turn, each its own series definition.
+std::vector<Event> makeLargeCalendar(std::size_t i_count)
+{
+    const std::vector<Event> golden = makeGoldenEvents();
+    std::vector<Event> records;
+    records.reserve(i_count);
+    for (std::size_t i = 0; i < i_count; ++i) {
+        records.push_back(golden[i % golden.size()]);
+        records.back().serDef = &records.back();
+    }
+    return records;
+}
+
+std::vector<const Event*> pointersTo(const std::vector<Event>& i_records)
+{
+    std::vector<const Event*> pointers;
+    for (const Event& record : i_records)
+        pointers.push_back(&record);
+    return pointers;
+}
+
+}  // namespace
+
 // A calendar large enough to be copied and formatted in parts gives the same bytes as in one part,
 // and as its records format, with each series once.
 TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
 {
-    const std::vector<Event> golden = makeGoldenEvents();
-    std::vector<Event> records;
-    records.reserve(40000);
-    for (int i = 0; i < 40000; ++i) {
-        records.push_back(golden[static_cast<std::size_t>(i) % golden.size()]);
-        records.back().text += " " + std::to_string(i);
-        records.back().serDef = &records.back();
-    }
-    std::vector<const Event*> pointers;
-    for (const Event& record : records)
-        pointers.push_back(&record);
+    std::vector<Event> records = makeLargeCalendar(40000);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i].text += " " + std::to_string(i);
+    std::vector<const Event*> pointers = pointersTo(records);
     // The same series definition twice: written once.
     pointers.push_back(pointers.back());
     const CalendarFileHeader header = makeCalendarFileHeader(0);
@@ -411,19 +429,11 @@ TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
 // part and in several.
 TEST_F(JsonFileTest, EntriesLongerThanTheirRoomStillFormatWhole)
 {
-    const std::vector<Event> golden = makeGoldenEvents();
-    std::vector<Event> records;
-    records.reserve(20000);
-    for (int i = 0; i < 20000; ++i) {
-        records.push_back(golden[static_cast<std::size_t>(i) % golden.size()]);
-        records.back().serDef = &records.back();
-    }
+    std::vector<Event> records = makeLargeCalendar(20000);
     // More than the room of the whole calendar (256 bytes an entry besides its texts), and of a part.
     records[3].text = std::string(6000000, '"');
     records[15000].note = std::string(1000000, '"');
-    std::vector<const Event*> pointers;
-    for (const Event& record : records)
-        pointers.push_back(&record);
+    const std::vector<const Event*> pointers = pointersTo(records);
     const CalendarFileHeader header = makeCalendarFileHeader(static_cast<int>(records.size()));
     std::string expected;
     appendCalendarFileHeader(expected, header);
