@@ -132,20 +132,18 @@ void CalendarEntrySnapshot::BlockFree::operator()(void* i_block) const noexcept
 CalendarEntrySnapshot::CalendarEntrySnapshot() = default;
 
 CalendarEntrySnapshot::CalendarEntrySnapshot(CalendarEntrySnapshot&& io_other) noexcept
-    : block(std::move(io_other.block)),
-      entries(std::exchange(io_other.entries, nullptr)),
+    : entries(std::move(io_other.entries)),
       numEntries(std::exchange(io_other.numEntries, 0)),
-      texts(std::exchange(io_other.texts, nullptr)),
+      texts(std::move(io_other.texts)),
       numTextBytes(std::exchange(io_other.numTextBytes, 0))
 {
 }
 
 CalendarEntrySnapshot& CalendarEntrySnapshot::operator=(CalendarEntrySnapshot&& io_other) noexcept
 {
-    block = std::move(io_other.block);
-    entries = std::exchange(io_other.entries, nullptr);
+    entries = std::move(io_other.entries);
     numEntries = std::exchange(io_other.numEntries, 0);
-    texts = std::exchange(io_other.texts, nullptr);
+    texts = std::move(io_other.texts);
     numTextBytes = std::exchange(io_other.numTextBytes, 0);
     return *this;
 }
@@ -175,10 +173,8 @@ CalendarEntrySnapshot::CalendarEntrySnapshot(std::span<const Event* const> i_rec
     static_assert(std::is_trivially_destructible_v<Entry>);
     numEntries = records.size();
     numTextBytes = starts[numParts].textByte;
-    const std::size_t blockBytes = numEntries * sizeof(Entry) + numTextBytes;
-    block = {static_cast<char*>(allocateLargeBlock(blockBytes)), {blockBytes}};
-    entries = reinterpret_cast<Entry*>(block.get());
-    texts = block.get() + numEntries * sizeof(Entry);
+    entries = {static_cast<Entry*>(allocateLargeBlock(numEntries * sizeof(Entry))), {numEntries * sizeof(Entry)}};
+    texts = {static_cast<char*>(allocateLargeBlock(numTextBytes)), {numTextBytes}};
     runWorkParts(numParts, maxCopyThreads, [&](std::size_t i_part) { copyPart(partRecords(i_part), starts[i_part]); });
 }
 
@@ -191,11 +187,11 @@ void CalendarEntrySnapshot::copyPart(std::span<const Event* const> i_records, co
         if (i + textPrefetchDistance < i_records.size())
             prefetchTexts(*i_records[i + textPrefetchDistance]);
         const Event& record = *i_records[i];
-        Entry* const entry = new (entries + i_start.record + i) Entry{
+        Entry* const entry = new (entries.get() + i_start.record + i) Entry{
             takeValues(record, entryValueIndexes), record.serDef->startDate, record.serDef->endDate, textsAt, {}};
         for (std::size_t text = 0; text < entryTextMembers.size(); ++text) {
             const std::string& value = record.*entryTextMembers[text];
-            std::memcpy(texts + textsAt, value.data(), value.size());
+            std::memcpy(texts.get() + textsAt, value.data(), value.size());
             textsAt += value.size();
             entry->textLengths[text] = static_cast<std::uint32_t>(value.size());
         }
@@ -210,18 +206,18 @@ std::size_t CalendarEntrySnapshot::size() const
 std::size_t CalendarEntrySnapshot::textBytes(std::size_t i_first, std::size_t i_last) const
 {
     const auto startOf = [this](std::size_t i_idx) {
-        return i_idx < numEntries ? entries[i_idx].textsAt : numTextBytes;
+        return i_idx < numEntries ? entries.get()[i_idx].textsAt : numTextBytes;
     };
     return startOf(i_last) - startOf(i_first);
 }
 
 void CalendarEntrySnapshot::restore(std::size_t i_idx, RestoredRecord& io_target) const
 {
-    const Entry& entry = entries[i_idx];
+    const Entry& entry = entries.get()[i_idx];
     putValues(entry.values, io_target.record, entryValueIndexes);
     io_target.definition.startDate = entry.definitionStart;
     io_target.definition.endDate = entry.definitionEnd;
-    const char* text = texts + entry.textsAt;
+    const char* text = texts.get() + entry.textsAt;
     for (std::size_t i = 0; i < entryTextMembers.size(); ++i) {
         (io_target.record.*entryTextMembers[i]).assign(text, entry.textLengths[i]);
         text += entry.textLengths[i];

@@ -57,11 +57,9 @@ private:
     };
     void copyPart(std::span<const Event* const> i_records, const PartStart& i_start);
 
-    // One block for the entries and, after them, their texts one after the other in the entries'
-    // order: the block that the next save asks for is then the one this save gave back.
-    std::unique_ptr<char, BlockFree> block;
-    Entry* entries = nullptr;
+    // The entries, and their texts one after the other in the entries' order.
+    std::unique_ptr<Entry, BlockFree> entries;
     std::size_t numEntries = 0;
-    char* texts = nullptr;
+    std::unique_ptr<char, BlockFree> texts;
     std::size_t numTextBytes = 0;
 };

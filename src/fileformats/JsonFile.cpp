@@ -322,9 +322,11 @@ void appendEntryRange(PartBytes& io_bytes, const CalendarEntrySnapshot& i_entrie
 // The file's bytes: the head, the entries and the trailer. A large calendar is formatted in parts
 // on several threads while the caller waits: the snapshot is only read. i_maxParts 1 formats on
 // the caller's thread alone. Each part writes into its own stretch of one block (an entry takes
-// about its texts and some two hundred bytes), and the stretches are then moved together. The
-// block is one of the large blocks that the next save gets back, so that no save waits for fresh
-// memory; a part that outgrew its stretch makes the file be put together in a new block.
+// about its texts and some two hundred bytes), and the stretches are then moved together, so that
+// the bytes are neither made in texts of their own nor copied into fresh memory page by page. The
+// block lies in huge pages and goes back to the system when freed: kept as a spare it would stay
+// resident beside the loaded calendar. A part that outgrew its stretch makes the file be put
+// together in a new block.
 FileBytes formatFileInParts(std::string_view i_head, const CalendarEntrySnapshot& i_entries,
                             const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
@@ -336,7 +338,7 @@ FileBytes formatFileInParts(std::string_view i_head, const CalendarEntrySnapshot
                               i_entries.textBytes(firstOf(part), firstOf(part + 1));
     const std::size_t tailBytes = jsonLineEnd.size() + trailerText.size();
     FileBytes bytes;
-    bytes.reserve(stretchAt[numParts] + tailBytes);
+    bytes.reserve(stretchAt[numParts] + tailBytes, false);
     std::vector<PartBytes> parts;
     parts.reserve(numParts);
     for (std::size_t part = 0; part < numParts; ++part)
@@ -352,7 +354,7 @@ FileBytes formatFileInParts(std::string_view i_head, const CalendarEntrySnapshot
         size += part.inStretch().size() + part.beyondStretch().size();
     FileBytes whole;
     if (isAnyOverflow)
-        whole.reserve(size);
+        whole.reserve(size, false);
     FileBytes& target = isAnyOverflow ? whole : bytes;
     // Each stretch lies at or after the place it moves to, so that moving them one after the other
     // in their order overwrites nothing still to be moved.
