@@ -8,12 +8,15 @@
 #include <system_error>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 // A folder under the system's temporary folder for the files a benchmark writes, removed with
-// everything in it at the end.
+// everything in it at the end. Its name holds the process id, so that benchmark runs at the same
+// time do not write over or remove each other's files.
 class ScopedBenchFolder {
 public:
-    explicit ScopedBenchFolder(const std::string& i_name) : path(std::filesystem::temp_directory_path() / i_name)
+    explicit ScopedBenchFolder(const std::string& i_name)
+        : path(std::filesystem::temp_directory_path() / (i_name + "-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(path);
     }

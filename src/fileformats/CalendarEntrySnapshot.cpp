@@ -76,6 +76,17 @@ void prefetchTexts(const Event& i_record)
         __builtin_prefetch((i_record.*member).data());
 }
 
+// The records themselves are asked for further ahead still, all their cache lines, so that the
+// places of their texts are at hand when those are asked for.
+constexpr std::size_t recordPrefetchDistance = 2 * textPrefetchDistance;
+
+void prefetchRecord(const Event& i_record)
+{
+    const auto* const bytes = reinterpret_cast<const char*>(&i_record);
+    for (std::size_t offset = 0; offset < sizeof(Event); offset += 64)
+        __builtin_prefetch(bytes + offset);
+}
+
 // A part copies this many records at least; a large calendar makes many small parts, so that the
 // caller, which waits for the parts its helper has begun, never waits long. A second thread
 // shortens the copy where a core is free; more gain little, since the copy mostly waits for
@@ -171,6 +182,8 @@ void CalendarEntrySnapshot::copyPart(std::span<const Event* const> i_records, co
 {
     std::size_t textsAt = i_start.textByte;
     for (std::size_t i = 0; i < i_records.size(); ++i) {
+        if (i + recordPrefetchDistance < i_records.size())
+            prefetchRecord(*i_records[i + recordPrefetchDistance]);
         if (i + textPrefetchDistance < i_records.size())
             prefetchTexts(*i_records[i + textPrefetchDistance]);
         const Event& record = *i_records[i];

@@ -274,38 +274,104 @@ std::size_t bucketOf(std::uint64_t i_tail)
     return static_cast<std::uint32_t>(i_tail >> 32) * 0x9E3779B1U >> 27;
 }
 
-// Entries first..last, each but the very first after its separator, appended to io_bytes.
-void appendEntryRange(std::string& io_bytes, const CalendarEntrySnapshot& i_entries, std::size_t i_first,
+// The bytes of one part of the file, written into its stretch of the file's block; what does not
+// fit there goes on in a text of its own.
+class PartBytes {
+public:
+    PartBytes(char* i_stretch, std::size_t i_room) : stretch(i_stretch), room(i_room) {}
+
+    void append(std::string_view i_bytes)
+    {
+        if (overflow.empty() && i_bytes.size() <= room - used) {
+            std::memcpy(stretch + used, i_bytes.data(), i_bytes.size());
+            used += i_bytes.size();
+        } else {
+            overflow += i_bytes;
+        }
+    }
+
+    std::string_view inStretch() const { return {stretch, used}; }
+    const std::string& beyondStretch() const { return overflow; }
+
+private:
+    char* stretch;
+    std::size_t room;
+    std::size_t used = 0;
+    std::string overflow;
+};
+
+// Entries first..last, each but the very first after its separator, appended to io_bytes. Each
+// entry is made in a small text that stays in the cache and is then copied on whole.
+void appendEntryRange(PartBytes& io_bytes, const CalendarEntrySnapshot& i_entries, std::size_t i_first,
                       std::size_t i_last, const JsonEntryOptions& i_options)
 {
     CalendarEntrySnapshot::RestoredRecord record;
+    std::string entry;
     for (std::size_t i = i_first; i < i_last; ++i) {
+        entry.clear();
         if (i > 0) {
-            io_bytes += jsonEntrySeparator;
-            io_bytes += jsonLineEnd;
+            entry += jsonEntrySeparator;
+            entry += jsonLineEnd;
         }
         i_entries.restore(i, record);
-        record.get().appendJsonEntry(io_bytes, 2, i_options);
+        record.get().appendJsonEntry(entry, 2, i_options);
+        io_bytes.append(entry);
     }
 }
 
-// A large calendar is formatted in parts on several threads while the caller waits: the snapshot
-// is only read. i_maxParts 1 formats on the caller's thread alone. Each part's buffer is sized up
-// front on the caller's thread (an entry takes about its texts and some two hundred bytes), so
-// that its memory goes back to the caller's heap, not to a helper's, which would keep it.
-std::vector<std::string> formatEntriesInParts(const CalendarEntrySnapshot& i_entries,
-                                              const JsonEntryOptions& i_options, std::size_t i_maxParts)
+// The file's bytes: the head, the entries and the trailer. A large calendar is formatted in parts
+// on several threads while the caller waits: the snapshot is only read. i_maxParts 1 formats on
+// the caller's thread alone. Each part writes into its own stretch of one block (an entry takes
+// about its texts and some two hundred bytes), and the stretches are then moved together, so that
+// the bytes are neither made in texts of their own nor copied into fresh memory page by page. The
+// block lies in huge pages and goes back to the system when freed: kept as a spare it would stay
+// resident beside the loaded calendar. A part that outgrew its stretch makes the file be put
+// together in a new block.
+FileBytes formatFileInParts(std::string_view i_head, const CalendarEntrySnapshot& i_entries,
+                            const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
     const std::size_t numParts = numWorkParts(i_entries.size(), 8192, i_maxParts);
     const auto firstOf = [&](std::size_t i_part) { return i_entries.size() * i_part / numParts; };
-    std::vector<std::string> parts(numParts);
+    std::vector<std::size_t> stretchAt(numParts + 1, i_head.size());
     for (std::size_t part = 0; part < numParts; ++part)
-        parts[part].reserve(256 * (firstOf(part + 1) - firstOf(part)) +
-                            i_entries.textBytes(firstOf(part), firstOf(part + 1)));
+        stretchAt[part + 1] = stretchAt[part] + 256 * (firstOf(part + 1) - firstOf(part)) +
+                              i_entries.textBytes(firstOf(part), firstOf(part + 1));
+    const std::size_t tailBytes = jsonLineEnd.size() + trailerText.size();
+    FileBytes bytes;
+    bytes.reserve(stretchAt[numParts] + tailBytes, false);
+    std::vector<PartBytes> parts;
+    parts.reserve(numParts);
+    for (std::size_t part = 0; part < numParts; ++part)
+        parts.emplace_back(bytes.data() + stretchAt[part], stretchAt[part + 1] - stretchAt[part]);
     runWorkParts(numParts, numParts, [&](std::size_t i_part) {
         appendEntryRange(parts[i_part], i_entries, firstOf(i_part), firstOf(i_part + 1), i_options);
     });
-    return parts;
+
+    const bool isAnyOverflow = std::any_of(parts.begin(), parts.end(),
+                                           [](const PartBytes& i_part) { return !i_part.beyondStretch().empty(); });
+    std::size_t size = i_head.size() + tailBytes;
+    for (const PartBytes& part : parts)
+        size += part.inStretch().size() + part.beyondStretch().size();
+    FileBytes whole;
+    if (isAnyOverflow)
+        whole.reserve(size, false);
+    FileBytes& target = isAnyOverflow ? whole : bytes;
+    // Each stretch lies at or after the place it moves to, so that moving them one after the other
+    // in their order overwrites nothing still to be moved.
+    char* out = target.data();
+    const auto put = [&out](std::string_view i_text) {
+        std::memmove(out, i_text.data(), i_text.size());
+        out += i_text.size();
+    };
+    put(i_head);
+    for (const PartBytes& part : parts) {
+        put(part.inStretch());
+        put(part.beyondStretch());
+    }
+    put(jsonLineEnd);
+    put(trailerText);
+    target.setSize(size);
+    return std::move(target);
 }
 
 // The entry lines read into their records, a large file in parts on several threads while the
@@ -684,28 +750,19 @@ void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_h
     line({"  \"EVENT_DATA\":["});
 }
 
-std::string formatCalendarDataFile(const CalendarEntrySnapshot& i_entries, const CalendarFileHeader& i_header,
-                                   const JsonEntryOptions& i_options, std::size_t i_maxParts)
+FileBytes formatCalendarDataFile(const CalendarEntrySnapshot& i_entries, const CalendarFileHeader& i_header,
+                                 const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
     // The count in the head is what the list holds, or the file's own load would refuse it as damaged.
     CalendarFileHeader header = i_header;
     header.numEvents = static_cast<int>(i_entries.size());
-    std::vector<std::string> parts = formatEntriesInParts(i_entries, i_options, i_maxParts);
-    std::size_t size = 1024;
-    for (const std::string& part : parts)
-        size += part.size();
-    std::string bytes;
-    bytes.reserve(size);
-    appendCalendarFileHeader(bytes, header);
-    for (const std::string& part : parts)
-        bytes += part;
-    bytes += jsonLineEnd;
-    bytes += trailerText;
-    return bytes;
+    std::string head;
+    appendCalendarFileHeader(head, header);
+    return formatFileInParts(head, i_entries, i_options, i_maxParts);
 }
 
-std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
-                                   const JsonEntryOptions& i_options, std::size_t i_maxParts)
+FileBytes formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
+                                 const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
     return formatCalendarDataFile(CalendarEntrySnapshot(i_records), i_header, i_options, i_maxParts);
 }
@@ -716,7 +773,7 @@ bool writeCalendarDataFile(const std::string& i_path, std::span<const Event> i_r
     records.reserve(i_records.size());
     for (const Event& record : i_records)
         records.push_back(&record);
-    const std::string bytes = formatCalendarDataFile(
+    const FileBytes bytes = formatCalendarDataFile(
         records, makeCalendarFileHeader(static_cast<int>(records.size())), calendarFileEntryOptions());
     std::error_code ignored;
     return writeFileChecked(toFsPath(i_path), bytes, ignored);

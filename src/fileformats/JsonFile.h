@@ -5,6 +5,7 @@
 #include "fileformats/CalendarFileShape.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/EventJsonEntry.h"
+#include "foundation/CheckedFileWrite.h"
 
 #include <array>
 #include <cstdint>
@@ -102,11 +103,11 @@ void appendCalendarFileHeader(std::string& io_out, const CalendarFileHeader& i_h
 // is formatted in up to i_maxParts parts on several threads while the caller waits. The options
 // are those of the calendar file or of an export of whole records: the start of a cut piece
 // (writeOrigStartOfCutPieces) needs the record itself.
-std::string formatCalendarDataFile(const CalendarEntrySnapshot& i_entries, const CalendarFileHeader& i_header,
-                                   const JsonEntryOptions& i_options, std::size_t i_maxParts = 8);
+FileBytes formatCalendarDataFile(const CalendarEntrySnapshot& i_entries, const CalendarFileHeader& i_header,
+                                 const JsonEntryOptions& i_options, std::size_t i_maxParts = 8);
 // The same for the records in their order, each series once, as its definition.
-std::string formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
-                                   const JsonEntryOptions& i_options, std::size_t i_maxParts = 8);
+FileBytes formatCalendarDataFile(std::span<const Event* const> i_records, const CalendarFileHeader& i_header,
+                                 const JsonEntryOptions& i_options, std::size_t i_maxParts = 8);
 // Writes the records so as a calendar data file with the options of the settings, now; true when
 // the file is on disk.
 bool writeCalendarDataFile(const std::string& i_path, std::span<const Event> i_records);

@@ -78,9 +78,10 @@ void removeQuietly(const std::filesystem::path& i_path)
 
 }  // namespace
 
-void FileBytes::reserve(std::size_t i_capacity)
+void FileBytes::reserve(std::size_t i_capacity, bool i_isKeptAsSpare)
 {
-    std::unique_ptr<char, BlockFree> larger(static_cast<char*>(allocateLargeBlock(i_capacity)), BlockFree{i_capacity});
+    std::unique_ptr<char, BlockFree> larger(static_cast<char*>(allocateLargeBlock(i_capacity)),
+                                            BlockFree{i_capacity, i_isKeptAsSpare});
     std::copy_n(block.get(), numBytes, larger.get());
     block = std::move(larger);
 }

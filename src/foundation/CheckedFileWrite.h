@@ -18,10 +18,17 @@ using FileBytesWriter = bool (*)(const std::filesystem::path& i_path, std::strin
 // and the block is not cleared before the file is read into it: reading a calendar of megabytes
 // costs little more than the copy from the system's cache.
 class FileBytes {
-    // Frees a block of allocateLargeBlock.
+    // Frees a block of allocateLargeBlock, as a spare for the next large request or at once.
     struct BlockFree {
         std::size_t bytes;
-        void operator()(char* i_block) const { freeLargeBlock(i_block, bytes); }
+        bool isKeptAsSpare = true;
+        void operator()(char* i_block) const
+        {
+            if (isKeptAsSpare)
+                freeLargeBlock(i_block, bytes);
+            else
+                releaseLargeBlock(i_block, bytes);
+        }
     };
 
 public:
@@ -31,8 +38,10 @@ public:
     std::size_t size() const { return numBytes; }
     operator std::string_view() const { return view(); }
 
-    // Room for i_capacity bytes in all; the bytes held stay.
-    void reserve(std::size_t i_capacity);
+    // Room for i_capacity bytes in all; the bytes held stay. Bytes that no request of their size
+    // follows soon (i_isKeptAsSpare false) give their block back to the system when freed, rather
+    // than keep it as a spare beside the ones that are asked for again.
+    void reserve(std::size_t i_capacity, bool i_isKeptAsSpare = true);
     char* data() { return block.get(); }
     void setSize(std::size_t i_size) { numBytes = i_size; }
 

@@ -96,3 +96,11 @@ void freeLargeBlock(void* i_block, std::size_t i_bytes) noexcept
     }
     std::free(spareBlocks().keep(i_block, roundUpToHugePages(i_bytes)));
 }
+
+void releaseLargeBlock(void* i_block, std::size_t i_bytes) noexcept
+{
+    if (isLarge(i_bytes))
+        std::free(i_block);
+    else
+        ::operator delete(i_block);
+}

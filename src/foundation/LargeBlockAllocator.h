@@ -8,6 +8,9 @@
 // a virtual machine is most of the time a load takes. Smaller requests go to operator new.
 void* allocateLargeBlock(std::size_t i_bytes);
 void freeLargeBlock(void* i_block, std::size_t i_bytes) noexcept;
+// Frees a block to the system at once, not as a spare: for a block that no request of its size
+// follows soon, which as a spare would only keep memory.
+void releaseLargeBlock(void* i_block, std::size_t i_bytes) noexcept;
 
 // The standard allocator interface over allocateLargeBlock.
 template <typename T>

@@ -123,9 +123,9 @@ bool writeSideFiles(EventSaveJob& io_job, const std::string& i_digest)
 
 // The digest of the calendar's bytes, made on a thread of its own while the calendar file is written
 // and synced, which mostly waits for the disk; made when asked for where no thread can be started.
-std::future<std::string> startDigestOf(const std::string& i_bytes)
+std::future<std::string> startDigestOf(std::string_view i_bytes)
 {
-    const auto digest = [&i_bytes] { return digestTextToHex(i_bytes); };
+    const auto digest = [i_bytes] { return digestTextToHex(i_bytes); };
     try {
         return std::async(std::launch::async, digest);
     } catch (const std::system_error&) {
@@ -241,7 +241,7 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
     if (!claim.claimed() || io_job.changeCount < lastWrittenChangeCount.load())
         return EventSaveResult::notRun;
 
-    if (io_job.fileBytes.empty()) {
+    if (io_job.fileBytes.size() == 0) {
         io_job.fileBytes = formatCalendarDataFile(io_job.entries, io_job.header, io_job.entryOptions);
         io_job.entries = {};
     }

@@ -30,7 +30,7 @@ struct EventSaveJob {
     CalendarFileHeader header;
     JsonEntryOptions entryOptions;
     // The calendar file as it is to stand on disk; empty until the writing half made it.
-    std::string fileBytes;
+    FileBytes fileBytes;
     // The changes the bytes hold (isEventDataModified's count when they were made).
     std::uint64_t changeCount = 0;
     // The calendar file, and the file written first (the local copy for a network path).

@@ -381,26 +381,44 @@ TEST_F(JsonFileTest, DataLinesAndFilter)
 
 }  // namespace
 
+namespace {
+
+// i_count records taken from the golden ones in turn, each its own series definition.
+std::vector<Event> makeLargeCalendar(std::size_t i_count)
+{
+    const std::vector<Event> golden = makeGoldenEvents();
+    std::vector<Event> records;
+    records.reserve(i_count);
+    for (std::size_t i = 0; i < i_count; ++i) {
+        records.push_back(golden[i % golden.size()]);
+        records.back().serDef = &records.back();
+    }
+    return records;
+}
+
+std::vector<const Event*> pointersTo(const std::vector<Event>& i_records)
+{
+    std::vector<const Event*> pointers;
+    for (const Event& record : i_records)
+        pointers.push_back(&record);
+    return pointers;
+}
+
+}  // namespace
+
 // A calendar large enough to be copied and formatted in parts gives the same bytes as in one part,
 // and as its records format, with each series once.
 TEST_F(JsonFileTest, ALargeCalendarFormatsTheSameInPartsAsInOne)
 {
-    const std::vector<Event> golden = makeGoldenEvents();
-    std::vector<Event> records;
-    records.reserve(40000);
-    for (int i = 0; i < 40000; ++i) {
-        records.push_back(golden[static_cast<std::size_t>(i) % golden.size()]);
-        records.back().text += " " + std::to_string(i);
-        records.back().serDef = &records.back();
-    }
-    std::vector<const Event*> pointers;
-    for (const Event& record : records)
-        pointers.push_back(&record);
+    std::vector<Event> records = makeLargeCalendar(40000);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i].text += " " + std::to_string(i);
+    std::vector<const Event*> pointers = pointersTo(records);
     // The same series definition twice: written once.
     pointers.push_back(pointers.back());
     const CalendarFileHeader header = makeCalendarFileHeader(0);
-    const std::string inOne = formatCalendarDataFile(pointers, header, calendarFileEntryOptions(), 1);
-    EXPECT_EQ(formatCalendarDataFile(pointers, header, calendarFileEntryOptions()), inOne);
+    const std::string inOne(formatCalendarDataFile(pointers, header, calendarFileEntryOptions(), 1).view());
+    EXPECT_EQ(formatCalendarDataFile(pointers, header, calendarFileEntryOptions()).view(), inOne);
     EXPECT_NE(inOne.find("Anna 39999"), std::string::npos);
     std::string direct;
     for (std::size_t i = 0; i + 1 < pointers.size(); ++i) {
@@ -462,6 +480,28 @@ TEST_F(JsonFileTest, ALargeCalendarIsReadInPartsInTheFilesOrder)
             << error.getMessage();
     }
     EXPECT_EQ(boxes.shown().size(), 1U);
+}
+
+// Entries much longer than their texts (every double quote gets a backslash) outgrow the room set
+// aside for their part: the file still holds the head, every entry in order and the trailer, in one
+// part and in several.
+TEST_F(JsonFileTest, EntriesLongerThanTheirRoomStillFormatWhole)
+{
+    std::vector<Event> records = makeLargeCalendar(20000);
+    // More than the room of the whole calendar (256 bytes an entry besides its texts), and of a part.
+    records[3].text = std::string(6000000, '"');
+    records[15000].note = std::string(1000000, '"');
+    const std::vector<const Event*> pointers = pointersTo(records);
+    const CalendarFileHeader header = makeCalendarFileHeader(static_cast<int>(records.size()));
+    std::string expected;
+    appendCalendarFileHeader(expected, header);
+    for (std::size_t i = 0; i < pointers.size(); ++i) {
+        expected += i > 0 ? ",\r\n" : "";
+        pointers[i]->appendJsonEntry(expected, 2, calendarFileEntryOptions());
+    }
+    expected += "\r\n  ]\r\n}\r\n";
+    for (const std::size_t maxParts : {1, 8})
+        EXPECT_EQ(formatCalendarDataFile(pointers, header, calendarFileEntryOptions(), maxParts).view(), expected);
 }
 
 // A save formats from a snapshot of what the entries read: records restored from it give the
