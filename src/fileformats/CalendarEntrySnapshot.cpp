@@ -1,5 +1,6 @@
 #include "fileformats/CalendarEntrySnapshot.h"
 
+#include "event/EventPrefetch.h"
 #include "foundation/LargeBlockAllocator.h"
 #include "foundation/WorkInParts.h"
 
@@ -76,16 +77,9 @@ void prefetchTexts(const Event& i_record)
         __builtin_prefetch((i_record.*member).data());
 }
 
-// The records themselves are asked for further ahead still, all their cache lines, so that the
-// places of their texts are at hand when those are asked for.
+// The records themselves are asked for further ahead still, so that the places of their texts
+// are at hand when those are asked for.
 constexpr std::size_t recordPrefetchDistance = 2 * textPrefetchDistance;
-
-void prefetchRecord(const Event& i_record)
-{
-    const auto* const bytes = reinterpret_cast<const char*>(&i_record);
-    for (std::size_t offset = 0; offset < sizeof(Event); offset += 64)
-        __builtin_prefetch(bytes + offset);
-}
 
 // A part copies this many records at least; a large calendar makes many small parts, so that the
 // caller, which waits for the parts its helper has begun, never waits long. A second thread
@@ -157,7 +151,7 @@ CalendarEntrySnapshot::CalendarEntrySnapshot(std::span<const Event* const> i_rec
     const std::size_t numParts = numWorkParts(records.size(), minRecordsPerPart, maxParts);
     std::vector<PartStart> starts(numParts + 1);
     for (std::size_t part = 0; part <= numParts; ++part)
-        starts[part].record = records.size() * part / numParts;
+        starts[part].record = workPartStart(records.size(), part, numParts);
     const auto partRecords = [&](std::size_t i_part) {
         return records.subspan(starts[i_part].record, starts[i_part + 1].record - starts[i_part].record);
     };
@@ -183,7 +177,7 @@ void CalendarEntrySnapshot::copyPart(std::span<const Event* const> i_records, co
     std::size_t textsAt = i_start.textByte;
     for (std::size_t i = 0; i < i_records.size(); ++i) {
         if (i + recordPrefetchDistance < i_records.size())
-            prefetchRecord(*i_records[i + recordPrefetchDistance]);
+            prefetchEventRecord(*i_records[i + recordPrefetchDistance]);
         if (i + textPrefetchDistance < i_records.size())
             prefetchTexts(*i_records[i + textPrefetchDistance]);
         const Event& record = *i_records[i];

@@ -143,7 +143,7 @@ CalendarFileLines splitCalendarFileLines(std::string_view i_bytes, std::size_t i
     std::vector<std::size_t> partStarts(numParts + 1, i_bytes.size());
     partStarts[0] = 0;
     for (std::size_t part = 1; part < numParts; ++part)
-        partStarts[part] = std::max(partStarts[part - 1], lineStartAfter(i_bytes, i_bytes.size() * part / numParts));
+        partStarts[part] = std::max(partStarts[part - 1], lineStartAfter(i_bytes, workPartStart(i_bytes.size(), part, numParts)));
     // The lines of each part are kept apart and joined in order. Their room is taken on the
     // caller's thread (lines of a calendar have some hundred bytes), so that it goes back to the
     // caller's heap, not to a helper's, which would keep it.

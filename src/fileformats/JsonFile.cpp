@@ -331,7 +331,7 @@ FileBytes formatFileInParts(std::string_view i_head, const CalendarEntrySnapshot
                             const JsonEntryOptions& i_options, std::size_t i_maxParts)
 {
     const std::size_t numParts = numWorkParts(i_entries.size(), 8192, i_maxParts);
-    const auto firstOf = [&](std::size_t i_part) { return i_entries.size() * i_part / numParts; };
+    const auto firstOf = [&](std::size_t i_part) { return workPartStart(i_entries.size(), i_part, numParts); };
     std::vector<std::size_t> stretchAt(numParts + 1, i_head.size());
     for (std::size_t part = 0; part < numParts; ++part)
         stretchAt[part + 1] = stretchAt[part] + 256 * (firstOf(part + 1) - firstOf(part)) +
@@ -388,8 +388,8 @@ std::pair<int, int> readEntryLinesInParts(std::span<const std::string_view> i_li
         // Counted here and stored once: the parts' counts share a cache line.
         int numNormal = 0;
         int numSerial = 0;
-        const std::size_t end = i_lines.size() * (i_part + 1) / numParts;
-        for (std::size_t i = i_lines.size() * i_part / numParts; i < end; ++i) {
+        const std::size_t end = workPartStart(i_lines.size(), i_part + 1, numParts);
+        for (std::size_t i = workPartStart(i_lines.size(), i_part, numParts); i < end; ++i) {
             o_followUps[i] = readEntryLineFields(o_events[i], i_lines[i], i_importMark);
             // The caller stops at the first error: the lines after it are not needed.
             if (o_followUps[i].error)

@@ -10,6 +10,13 @@
 // i_maxParts parts, and at least one.
 std::size_t numWorkParts(std::size_t i_numItems, std::size_t i_minItemsPerPart, std::size_t i_maxParts);
 
+// The first of i_numItems items that part i_part of i_numParts takes; part i_numParts gives the
+// end. The parts differ in size by one item at most.
+constexpr std::size_t workPartStart(std::size_t i_numItems, std::size_t i_part, std::size_t i_numParts)
+{
+    return i_numItems * i_part / i_numParts;
+}
+
 // Runs i_work(part) once for each part 0..i_numParts-1 and returns when all are done. The caller's
 // thread and helper threads, up to i_maxThreads threads in all and one per hardware thread, each
 // take the next part that nobody has taken. The caller waits only for parts that a helper has

@@ -1,6 +1,7 @@
 #include "store/DocBase.h"
 
 #include "event/Event.h"
+#include "event/EventPrefetch.h"
 #include "event/StoredEventLimits.h"
 #include "fileformats/CalendarFileDamage.h"
 #include "fileformats/EventJsonEntry.h"
@@ -78,16 +79,8 @@ void placeRecord(Event& io_source, Event& o_target)
     o_target.serDef = &o_target;
 }
 
-// The placing streams through a block larger than the caches, touching each record in several
-// places: the memory of a record some way ahead is asked for early.
+// How many records ahead the placing asks for a record's memory.
 constexpr int placingLookAhead = 8;
-
-void prefetchRecord(const Event& i_record)
-{
-    const char* const bytes = reinterpret_cast<const char*>(&i_record);
-    for (std::size_t offset = 0; offset < sizeof(Event); offset += 64)
-        __builtin_prefetch(bytes + offset);
-}
 
 void showInvalidEventType(int i_readOrder)
 {
@@ -187,7 +180,7 @@ bool DocBase::distributeReadEvents(EventRecords& io_records)
         if (source.evType != NORMAL_ETYPE && source.evType != SERIAL_ETYPE)
             break;
         if (readOrder + placingLookAhead < numRead)
-            prefetchRecord(io_records[static_cast<std::size_t>(readOrder + placingLookAhead)]);
+            prefetchEventRecord(io_records[static_cast<std::size_t>(readOrder + placingLookAhead)]);
         const bool isNormal = source.evType == NORMAL_ETYPE;
         Event& placed = isNormal ? io_records[static_cast<std::size_t>(numNormal)] : serEvtArray[numSerial];
         placeRecord(source, placed);
