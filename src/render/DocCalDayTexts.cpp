@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr gfx::Colour legalHolidayGreen = 0x008000;
-constexpr gfx::Colour otherHolidayGreen = 0x00C020;
 constexpr gfx::Colour oldHolidayGrey = 0x404040;
 
 // Holidays are green from the years in which today's rules hold in the selected state on.
@@ -73,7 +71,7 @@ gfx::Colour DocCal::holidayColourOfRow(bool i_legal) const
 {
     if (!holidayRulesHold(rowDate.getYear()))
         return oldHolidayGrey;
-    return i_legal ? legalHolidayGreen : otherHolidayGreen;
+    return holidayGreen(i_legal);
 }
 
 void DocCal::drawHolidayText(gfx::Surface& io_surface)

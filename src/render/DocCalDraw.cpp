@@ -31,14 +31,8 @@ namespace {
 constexpr gfx::Colour todayRed = 216;
 constexpr int todayStripCount = 20;
 constexpr int todayStripWidth = 2;
-constexpr int weekdayPieceLen = 5;
+constexpr int calWeekdayPieceLen = 5;
 constexpr int dayPieceLen = 3;
-
-// Up to i_len characters of i_text from i_pos; shorter or empty where the text ends sooner.
-std::string_view piece(std::string_view i_text, std::size_t i_pos, std::size_t i_len)
-{
-    return i_pos < i_text.size() ? i_text.substr(i_pos, i_len) : std::string_view{};
-}
 
 // Writes i_text at (i_x, i_y) in i_colour; the cursor stays where it was.
 void writeTextAt(int i_x, int i_y, std::string_view i_text, gfx::Colour i_colour)
@@ -437,15 +431,15 @@ void DocCal::printDateText(gfx::Colour i_textColour, gfx::Colour i_bkColour, boo
     std::size_t pos = 0;
     if (withWeekday) {
         curPrintDC.x = timeColumnX;
-        curPrintDC.printWrappedText(piece(text, 0, weekdayPieceLen), i_textColour, i_bkColour);
-        pos = weekdayPieceLen;
+        curPrintDC.printWrappedText(textPiece(text, 0, calWeekdayPieceLen), i_textColour, i_bkColour);
+        pos = calWeekdayPieceLen;
     }
     // Each piece stands at its column; writing a piece moves the cursor behind it.
     const int dayX = timeColumnX + view.getShortDateWidth();
     curPrintDC.x = dayX;
-    curPrintDC.printWrappedText(piece(text, pos, dayPieceLen), i_textColour, i_bkColour);
+    curPrintDC.printWrappedText(textPiece(text, pos, dayPieceLen), i_textColour, i_bkColour);
     curPrintDC.x = dayX + view.getDayNumberWidth();
-    curPrintDC.printWrappedText(piece(text, pos + dayPieceLen, dayPieceLen), i_textColour, i_bkColour);
+    curPrintDC.printWrappedText(textPiece(text, pos + dayPieceLen, dayPieceLen), i_textColour, i_bkColour);
 }
 
 void DocCal::drawRowContents(gfx::Surface& io_surface)

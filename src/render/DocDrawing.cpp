@@ -186,3 +186,8 @@ void noteDisplayIndicesDrawn(int i_first, int i_last)
     firstDrawnDispIdx = i_first;
     lastDrawnDispIdx = i_last;
 }
+
+std::string_view textPiece(std::string_view i_text, std::size_t i_pos, std::size_t i_len)
+{
+    return i_pos < i_text.size() ? i_text.substr(i_pos, i_len) : std::string_view{};
+}

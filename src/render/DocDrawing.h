@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Colour.h"
+
 #include <string>
+#include <string_view>
 
 class DocBase;
 class HolidayTable;
@@ -45,3 +48,12 @@ void drawNoFileOpenBanner(PrintDC i_cursor);
 // Chooses the form (2 long, 3 short, 4 shortest) of the day's list of states in which it is no
 // legal holiday by what fits the window, and stores it in the day's entry of io_holidays.
 void buildHolidayHeaderText(const gfx::Surface& i_surface, HolidayTable& io_holidays, int i_dayOfYear);
+
+// The green of a holiday's text: darker for a legal holiday of the selected state.
+constexpr gfx::Colour holidayGreen(bool i_legal)
+{
+    return i_legal ? 0x008000 : 0x00C020;
+}
+
+// Up to i_len characters of i_text from i_pos; shorter or empty where the text ends sooner.
+std::string_view textPiece(std::string_view i_text, std::size_t i_pos, std::size_t i_len);

@@ -23,17 +23,10 @@ namespace {
 
 constexpr gfx::Colour markedDateRed = 0x0000B0;
 constexpr gfx::Colour greySpanBgColour = 0xD0D0D0;
-constexpr gfx::Colour legalHolidayGreen = 0x008000;
-constexpr gfx::Colour otherHolidayGreen = 0x00C020;
 constexpr gfx::Colour holidayGrey = 0xC0C0C0;
-constexpr std::size_t weekdayPieceLen = 4;
+constexpr std::size_t listWeekdayPieceLen = 4;
 constexpr std::size_t datePieceLen = 3;
 constexpr std::size_t maxDistancePieceLen = 16;
-
-std::string_view piece(std::string_view i_text, std::size_t i_pos, std::size_t i_len)
-{
-    return i_pos < i_text.size() ? i_text.substr(i_pos, i_len) : std::string_view{};
-}
 
 DayMarks dayMarksOf(const HolidayTable& i_holidays, int i_dayOfYear)
 {
@@ -207,18 +200,18 @@ void DocList::printDateColumn(gfx::Colour i_textColour, gfx::Colour i_bkColour)
         curPrintDC.x = i_x;
         curPrintDC.printWrappedText(i_piece, i_textColour, i_bkColour);
     };
-    write(x0, text.empty() ? std::string_view{} : std::string(piece(text, 0, weekdayPieceLen)) + "   ");
+    write(x0, text.empty() ? std::string_view{} : std::string(textPiece(text, 0, listWeekdayPieceLen)) + "   ");
     int x = x0 + view.getShortDateWidth();
-    write(x, piece(text, weekdayPieceLen, datePieceLen));
+    write(x, textPiece(text, listWeekdayPieceLen, datePieceLen));
     x += view.getDayNumberWidth();
-    write(x, piece(text, weekdayPieceLen + datePieceLen, datePieceLen));
+    write(x, textPiece(text, listWeekdayPieceLen + datePieceLen, datePieceLen));
     x += view.getDayNumberWidth();
-    const std::size_t yearPos = weekdayPieceLen + 2 * datePieceLen;
+    const std::size_t yearPos = listWeekdayPieceLen + 2 * datePieceLen;
     const auto yearLen = static_cast<std::size_t>(yearDigitsOfRow);
-    write(x, piece(text, yearPos, yearLen));
+    write(x, textPiece(text, yearPos, yearLen));
     const int dateEnd = x + view.getYearWidth() + 2;
     if (!printing && CfgVars::doShowDistToToday)
-        write(dateEnd, piece(text, yearPos + yearLen, maxDistancePieceLen));
+        write(dateEnd, textPiece(text, yearPos + yearLen, maxDistancePieceLen));
 }
 
 bool DocList::getDateColumnColors(gfx::Colour& io_textColour, gfx::Colour& io_bkColour) const
@@ -271,7 +264,7 @@ void DocList::drawHolidayRow(gfx::Surface& io_surface, int i_dayOfYear, const CD
     if (CfgVars::doShowHolidays && !CfgVars::invertHolidays) {
         dateBk = freeDay ? weekendFill : plainFill;
     } else if (CfgVars::doShowHolidays && (legal || CfgVars::invertNonLegalHolidaysAlso)) {
-        dateBk = colorOutput ? (legal ? legalHolidayGreen : otherHolidayGreen) : holidayGrey;
+        dateBk = colorOutput ? holidayGreen(legal) : holidayGrey;
         dateText = colorOutput ? plainFill : gfx::blackColour;
     }
     const bool weekendNotLegal = !legal && i_date.isWeekendDay();
@@ -281,7 +274,7 @@ void DocList::drawHolidayRow(gfx::Surface& io_surface, int i_dayOfYear, const CD
     if (printing && CfgVars::doPrintSepLines && paintPass == 2)
         drawSeparatorLine(io_surface, false, 0);
 
-    const gfx::Colour nameColour = colorOutput ? (legal ? legalHolidayGreen : otherHolidayGreen) : gfx::blackColour;
+    const gfx::Colour nameColour = colorOutput ? holidayGreen(legal) : gfx::blackColour;
     const int x = rowTextX(view);
     if (paintPass == 2 && entry.legalKind == 1)
         buildHolidayHeaderText(io_surface, getHolidayTable(), i_dayOfYear);
