@@ -54,6 +54,10 @@ SshConnection::~SshConnection()
 int SshConnection::open(std::uint32_t i_address, const CloudAccessSettings& i_settings,
                         const CloudPasswordSource& i_password)
 {
+    // Without the keys the user accepted, no server can be checked: nothing goes out.
+    const std::optional<std::string> knownHosts = readCloudKnownHosts();
+    if (!knownHosts)
+        return cloudcode::handshakeFailed;
     if (libssh2_init(0) != 0)
         return cloudcode::libraryInitFailed;
     libraryStarted = true;
@@ -62,11 +66,12 @@ int SshConnection::open(std::uint32_t i_address, const CloudAccessSettings& i_se
     sshSession = libssh2_session_init_ex(nullptr, nullptr, nullptr, nullptr);
     if (sshSession == nullptr)
         return cloudcode::noSession;
+    preferStoredCloudHostKeyTypes(sshSession, *knownHosts, i_settings.host, i_settings.port);
     libssh2_session_set_blocking(sshSession, 0);
     if (const int code = handshake(); code != 0)
         return code;
     // No password leaves the program before the server has shown the key the user trusts.
-    if (!acceptCloudHostKey(sshSession, i_settings.host, i_settings.port))
+    if (!acceptCloudHostKey(sshSession, *knownHosts, i_settings.host, i_settings.port))
         return cloudcode::handshakeFailed;
     const std::optional<std::string> password = i_password();
     if (!password)
