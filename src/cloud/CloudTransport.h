@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudAccessSettings.h"
+#include "foundation/SecretText.h"
 
 #include <cstddef>
 #include <functional>
@@ -24,7 +25,8 @@ struct CloudFileRead {
 };
 
 // Hands out the password once the server's host key is accepted; none when the user gave none.
-using CloudPasswordSource = std::function<std::optional<std::string>()>;
+// The password stays with the caller, who wipes it.
+using CloudPasswordSource = std::function<const SecretText*()>;
 
 // The connection to the cloud server: one at a time, kept between operations. The program uses
 // SftpTransport; tests install a fake one with scripted files and codes. Every failing call leaves

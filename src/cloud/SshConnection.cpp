@@ -73,10 +73,10 @@ int SshConnection::open(std::uint32_t i_address, const CloudAccessSettings& i_se
     // No password leaves the program before the server has shown the key the user trusts.
     if (!acceptCloudHostKey(sshSession, *knownHosts, i_settings.host, i_settings.port))
         return cloudcode::handshakeFailed;
-    const std::optional<std::string> password = i_password();
-    if (!password)
+    const SecretText* password = i_password();
+    if (password == nullptr)
         return cloudcode::loginRefused;
-    if (const int code = logIn(i_settings.user, *password); code != 0)
+    if (const int code = logIn(i_settings.user, password->view()); code != 0)
         return code;
     return startSftp();
 }
@@ -107,7 +107,7 @@ int SshConnection::handshake()
     return result == 0 ? 0 : cloudcode::handshakeFailed;
 }
 
-int SshConnection::logIn(const std::string& i_user, const std::string& i_password)
+int SshConnection::logIn(const std::string& i_user, std::string_view i_password)
 {
     const CloudDeadline deadline(cloudTimeLimits().loginMs);
     const int result = runUntilDone(sshSession, socketFd, deadline, [&] {

@@ -28,10 +28,11 @@ public:
         runningVersionNumber = 1500;
         previousPrompt = setCloudPasswordPrompt([this](const std::string&, const std::string&) {
             ++promptCount;
-            if (passwordAnswers.empty())
-                return std::optional<std::string>();
-            std::optional<std::string> answer = passwordAnswers.front();
-            passwordAnswers.pop_front();
+            std::optional<CloudPasswordAnswer> answer;
+            if (!passwordAnswers.empty() && passwordAnswers.front())
+                answer = CloudPasswordAnswer{SecretText(*passwordAnswers.front()), tickStorePassword};
+            if (!passwordAnswers.empty())
+                passwordAnswers.pop_front();
             return answer;
         });
     }
@@ -62,7 +63,10 @@ public:
 
     ScopedUserFolders user;
     ScriptedMsgBoxPresenter boxes;
+    // The typed answers; none cancels the question.
     std::deque<std::optional<std::string>> passwordAnswers;
+    // Whether the answers come with "Passwort speichern" ticked.
+    bool tickStorePassword = false;
     int promptCount = 0;
 
 private:

@@ -50,6 +50,16 @@ std::map<int, std::string> openDescriptors()
     return open;
 }
 
+// The files below i_folder that hold i_secret.
+std::vector<std::string> filesHolding(const std::filesystem::path& i_folder, const std::string& i_secret)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(i_folder))
+        if (entry.is_regular_file() && readFileBytes(entry.path()).find(i_secret) != std::string::npos)
+            found.push_back(entry.path().string());
+    return found;
+}
+
 // A socket on 127.0.0.1 that accepts connections (in its backlog) but never says a word.
 class SilentListener {
 public:
@@ -160,12 +170,25 @@ TEST_F(SftpTransportTest, AWrongPasswordGives7AndIsForgotten)
     EXPECT_EQ(setup->everythingShown().find("falsch"), std::string::npos);
 }
 
-TEST_F(SftpTransportTest, ATypedPasswordLogsInAndIsStored)
+TEST_F(SftpTransportTest, ATypedPasswordLogsInAndIsStoredOnlyWhenTheUserTicksStoring)
 {
     writeSettings(server->port(), "");
     setup->passwordAnswers.push_back(server->password());
     EXPECT_EQ(connect(), 0);
+    EXPECT_FALSE(loadCloudAccessSettings().password);
+    sftpShutdown();
+    EXPECT_EQ(filesHolding(setup->user.home(), server->password()), std::vector<std::string>{});
+
+    setup->passwordAnswers.push_back(server->password());
+    setup->tickStorePassword = true;
+    EXPECT_EQ(connect(), 0);
+    EXPECT_EQ(setup->promptCount, 2) << "the first password went with its connection";
+    const auto stored = readCloudConfigFile(cloudAccessSettingsPath());
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->isPrivate);
     EXPECT_EQ(loadCloudAccessSettings().password, server->password());
+    EXPECT_EQ(filesHolding(setup->user.home(), server->password()),
+              std::vector<std::string>{cloudAccessSettingsPath().string()});
     EXPECT_EQ(setup->everythingShown().find(server->password()), std::string::npos);
 }
 
