@@ -44,7 +44,8 @@ public:
     virtual bool hasSession() const = 0;
     // Reads at most i_maxBytes; one byte more gives code 44. The connection stays open.
     virtual CloudFileRead readFile(const std::string& i_remotePath, std::size_t i_maxBytes) = 0;
-    // Replaces the remote file by i_data; 0 or 80..85. The connection stays open.
+    // Replaces the remote file by i_data; 0 or 80..85. A failure leaves the old file as it was.
+    // The connection stays open.
     virtual int writeFile(const std::string& i_remotePath, std::string_view i_data) = 0;
     // Closes everything; harmless when nothing is open.
     virtual void shutdown() = 0;

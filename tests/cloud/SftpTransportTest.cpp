@@ -412,6 +412,8 @@ TEST_F(SftpTransportTest, WritingReplacesTheFileAndAnEmptyTextTruncatesIt)
     EXPECT_EQ(code, 0);
     EXPECT_EQ(server->readServedFile("zaehler/leer.cnt"), "");
     EXPECT_TRUE(cloudConnected);
+    for (const auto& entry : std::filesystem::directory_iterator(server->servedFolder() / "zaehler"))
+        EXPECT_NE(entry.path().extension(), ".tmp") << "no written file is left beside the counters";
 }
 
 TEST_F(SftpTransportTest, ATextOverTheWriteLimitLeavesTheRemoteFileAlone)
@@ -485,6 +487,28 @@ TEST_F(CloudServerFilesTest, TheCountersOnTheServerChange)
     cloudCurrentFolder = "Sport";
     EXPECT_EQ(incrementCloudFileDownloadCounter("Bundesliga.ics"), 0);
     EXPECT_EQ(server->readServedFile("Sport/zaehler/Bundesliga.cnt"), "1");
+}
+
+// The new value goes to a file of its own and takes the counter's place only when complete.
+TEST_F(CloudServerFilesTest, ACutBeforeTheNewValueIsInPlaceLeavesTheOldValue)
+{
+    server->putAccountFile("zaehler/geschnitten.cnt", "41", 0644);
+    SftpTransport transport;
+    const ScopedCloudTransport installed(transport);
+    ASSERT_EQ(connect(), 0);
+    int cuts = 0;
+    transport.beforeReplacing = [&] {
+        ++cuts;
+        server->cutConnections();
+    };
+    EXPECT_NE(incrementCloudCounterFile("geschnitten.cnt"), 0);
+    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(server->readServedFile("zaehler/geschnitten.cnt"), "41");
+    EXPECT_FALSE(cloudConnected);
+
+    transport.beforeReplacing = nullptr;
+    EXPECT_EQ(incrementCloudCounterFile("geschnitten.cnt"), 0);
+    EXPECT_EQ(server->readServedFile("zaehler/geschnitten.cnt"), "42") << "counted on from the old value";
 }
 
 TEST_F(CloudServerFilesTest, ACounterTheAccountCannotReadStaysUntouched)
