@@ -9,6 +9,7 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScopedUserFolders.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsStoreState.h"
 
@@ -41,6 +42,8 @@ public:
         sftpShutdown();
         setCloudPasswordPrompt(previousPrompt);
         resetCloudStatusGlobals();
+        // The daily count marks the settings as changed.
+        settingsChanged = settingsChangedBefore;
     }
     CloudTestSetup(const CloudTestSetup&) = delete;
     CloudTestSetup& operator=(const CloudTestSetup&) = delete;
@@ -73,4 +76,5 @@ private:
     const RestoreOnExit<int, CloudTimeLimits, std::string> kept{runningVersionNumber, cloudTimeLimits(),
                                                                 CfgVars::lastCldGlobAccCntrDate};
     CloudPasswordPrompt previousPrompt;
+    const bool settingsChangedBefore = settingsChanged;
 };
