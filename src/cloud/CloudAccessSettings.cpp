@@ -73,13 +73,13 @@ CloudAccessSettings loadCloudAccessSettings()
     return settings;
 }
 
-bool storeCloudPassword(const std::string& i_password)
+bool storeCloudPassword(std::string_view i_password)
 {
     // A line break would end the setting early and turn the rest into a setting of its own.
-    if (i_password.find_first_of("\r\n") != std::string::npos)
+    if (i_password.find_first_of("\r\n") != std::string_view::npos)
         return false;
     CloudAccessSettings settings = loadCloudAccessSettings();
-    settings.password = i_password;
+    settings.password = std::string(i_password);
     return writeSettings(settings);
 }
 

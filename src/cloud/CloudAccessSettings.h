@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Where and as whom the program logs in to the cloud server, from
 // $XDG_CONFIG_HOME/zandrel/cloud-access.conf ("Host=", "Port=", "User=", "Password=" lines).
@@ -18,6 +19,6 @@ CloudAccessSettings loadCloudAccessSettings();
 
 // Keeps the password that just logged in, with the other settings, in the file (0600). False
 // when the file cannot be written.
-bool storeCloudPassword(const std::string& i_password);
+bool storeCloudPassword(std::string_view i_password);
 // Forgets a password that the server refused; the other settings stay.
 void forgetCloudPassword();

@@ -19,8 +19,19 @@ struct CloudConfigFileText {
     bool isPrivate = false;
 };
 
-// The file's bytes; empty when it is missing, not a plain file (a link is not followed) or larger
-// than a configuration file can be.
+// A file that was read, or why not.
+struct CloudConfigFileRead {
+    // None when the file is missing or could not be read.
+    std::optional<CloudConfigFileText> file;
+    // Why a file that exists could not be read, in German (Windows-1252); empty when it was read
+    // or does not exist.
+    std::string failure;
+};
+
+// Reads the file whole. A link is not followed, and a file that is not a plain file, is larger
+// than a configuration file can be or cannot be read to its end counts as unreadable.
+CloudConfigFileRead readCloudConfigFileOrWhyNot(const std::filesystem::path& i_path);
+// The file's bytes; none when it is missing or unreadable.
 std::optional<CloudConfigFileText> readCloudConfigFile(const std::filesystem::path& i_path);
 
 // Replaces the file atomically, readable by the user alone, in a folder made private when it has

@@ -15,6 +15,7 @@ struct CloudTimeLimits {
     int readTotalMs = 7500;     // a whole read (code 43)
     int writePassMs = 4096;     // one written chunk (code 82)
     int writeTotalMs = 8192;    // a whole write (code 83)
+    int replaceMs = 3000;       // putting a written file in place of the old one (code 85)
     int socketWaitMs = 10000;   // one wait for the socket
     int teardownMs = 1000;      // a polite goodbye before the socket is closed
 };

@@ -4,19 +4,25 @@
 #include "qtplatform/UiText.h"
 
 #include <QApplication>
-#include <QInputDialog>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <utility>
 
 namespace {
 
-std::optional<std::string> askWithDialog(const std::string& i_host, const std::string& i_user)
+std::optional<CloudPasswordAnswer> askWithDialog(const std::string& i_host, const std::string& i_user)
 {
-    const std::unique_ptr<QInputDialog> dialog = makeCloudPasswordDialog(i_host, i_user);
-    if (dialog->exec() != QDialog::Accepted)
+    const std::unique_ptr<CloudPasswordDialog> dialog = makeCloudPasswordDialog(i_host, i_user);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    CloudPasswordAnswer answer = dialog->takeAnswer();
+    if (!accepted)
         return std::nullopt;
-    return dialog->textValue().toStdString();
+    return answer;
 }
 
 CloudPasswordPrompt& installedPrompt()
@@ -27,17 +33,41 @@ CloudPasswordPrompt& installedPrompt()
 
 }  // namespace
 
-std::unique_ptr<QInputDialog> makeCloudPasswordDialog(const std::string& i_host, const std::string& i_user)
+CloudPasswordDialog::CloudPasswordDialog(const std::string& i_host, const std::string& i_user, QWidget* i_parent)
+    : QDialog(i_parent), field(new QLineEdit(this)), storeBox(new QCheckBox(ui::toQString("Passwort speichern"), this))
 {
-    auto dialog = std::make_unique<QInputDialog>(QApplication::activeWindow());
-    dialog->setWindowTitle(ui::toQString("Zandrel-Cloud"));
-    dialog->setLabelText(ui::toQString(std::string("Passwort für den Benutzer \""_w1252) + i_user +
-                                       "\" auf dem Server \"" + i_host + "\":"));
-    dialog->setTextEchoMode(QLineEdit::Password);
-    dialog->setInputMode(QInputDialog::TextInput);
-    dialog->setOkButtonText(ui::toQString("OK"));
-    dialog->setCancelButtonText(ui::toQString("Abbrechen"));
-    return dialog;
+    setWindowTitle(ui::toQString("Zandrel-Cloud"));
+    auto* label = new QLabel(ui::toQString(std::string("Passwort für den Benutzer \""_w1252) + i_user +
+                                           "\" auf dem Server \"" + i_host + "\":"),
+                             this);
+    label->setWordWrap(true);
+    field->setEchoMode(QLineEdit::Password);
+    storeBox->setChecked(false);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(ui::toQString("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(ui::toQString("Abbrechen"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(field);
+    layout->addWidget(storeBox);
+    layout->addWidget(buttons);
+}
+
+CloudPasswordAnswer CloudPasswordDialog::takeAnswer()
+{
+    QByteArray typed = field->text().toUtf8();
+    field->clear();
+    CloudPasswordAnswer answer{SecretText(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size()))),
+                               storeBox->isChecked()};
+    wipeBytes(typed.data(), static_cast<std::size_t>(typed.size()));
+    return answer;
+}
+
+std::unique_ptr<CloudPasswordDialog> makeCloudPasswordDialog(const std::string& i_host, const std::string& i_user)
+{
+    return std::make_unique<CloudPasswordDialog>(i_host, i_user, QApplication::activeWindow());
 }
 
 CloudPasswordPrompt setCloudPasswordPrompt(CloudPasswordPrompt i_prompt)
@@ -45,7 +75,7 @@ CloudPasswordPrompt setCloudPasswordPrompt(CloudPasswordPrompt i_prompt)
     return std::exchange(installedPrompt(), std::move(i_prompt));
 }
 
-std::optional<std::string> askCloudPassword(const std::string& i_host, const std::string& i_user)
+std::optional<CloudPasswordAnswer> askCloudPassword(const std::string& i_host, const std::string& i_user)
 {
     const CloudPasswordPrompt prompt = installedPrompt();
     return prompt ? prompt(i_host, i_user) : std::nullopt;

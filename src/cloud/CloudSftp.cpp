@@ -6,6 +6,7 @@
 #include "cloud/CloudPasswordPrompt.h"
 #include "cloud/CloudResultCodes.h"
 #include "cloud/CloudTransport.h"
+#include "foundation/SecretText.h"
 #include "foundation/textstore/StringMgr.h"
 
 #include <optional>
@@ -41,17 +42,22 @@ std::string resolveCloudServerAddress(const std::string& i_host, bool& o_noMoreA
 int sftpConnectAndLogin()
 {
     const CloudAccessSettings settings = loadCloudAccessSettings();
-    std::optional<std::string> typed;
+    // Both are wiped when this login is over: a password the user did not ask to keep is asked
+    // for again at the next connection.
+    SecretText storedPassword;
+    std::optional<CloudPasswordAnswer> typed;
     // Asked only once the host key passed, so a password never goes to a server the user did not accept.
-    const CloudPasswordSource password = [&]() -> std::optional<std::string> {
-        if (settings.password)
-            return settings.password;
+    const CloudPasswordSource password = [&]() -> const SecretText* {
+        if (settings.password) {
+            storedPassword = SecretText(*settings.password);
+            return &storedPassword;
+        }
         typed = askCloudPassword(settings.host, settings.user);
-        return typed;
+        return typed ? &typed->password : nullptr;
     };
     const int code = cloudTransport().connectAndLogin(cloudServerAddressHex, settings, password);
-    if (code == 0 && typed)
-        storeCloudPassword(*typed);
+    if (code == 0 && typed && typed->store)
+        storeCloudPassword(typed->password.view());
     else if (code == cloudcode::loginRefused && settings.password)
         forgetCloudPassword();
     return code;

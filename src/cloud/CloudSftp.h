@@ -17,8 +17,9 @@ std::string resolveCloudServerAddress(const std::string& i_host, bool& o_noMoreA
                                       int i_attempt);
 
 // Connects to cloudServerAddressHex with the user's access settings, checks the host key, logs in
-// (asking for the password when none is stored, storing it after the login, forgetting a refused
-// one) and opens SFTP. 0 or a connect code; nothing stays open after a failure.
+// (asking for the password when none is stored, storing it after the login only when the user
+// ticked "Passwort speichern", forgetting a refused stored one) and opens SFTP. 0 or a connect
+// code; nothing stays open after a failure, and a typed password is wiped from memory.
 int sftpConnectAndLogin();
 
 // The whole remote file with all its bytes, or the empty text with io_code set (40..46). With

@@ -10,6 +10,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
@@ -161,6 +162,8 @@ void countFirstAccessOfDay()
     // The counter's own code stays out of the code of the operation that connected.
     incrementCloudCounterFile(dailyAccessCounterName);
     CfgVars::lastCldGlobAccCntrDate = today.getDateStr(4);
+    // Saved with the next save of the settings, so that a later start of the same day counts nothing.
+    markSettingsChanged();
 }
 
 }  // namespace

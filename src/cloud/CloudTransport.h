@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/CloudAccessSettings.h"
+#include "foundation/SecretText.h"
 
 #include <cstddef>
 #include <functional>
@@ -24,7 +25,8 @@ struct CloudFileRead {
 };
 
 // Hands out the password once the server's host key is accepted; none when the user gave none.
-using CloudPasswordSource = std::function<std::optional<std::string>()>;
+// The password stays with the caller, who wipes it.
+using CloudPasswordSource = std::function<const SecretText*()>;
 
 // The connection to the cloud server: one at a time, kept between operations. The program uses
 // SftpTransport; tests install a fake one with scripted files and codes. Every failing call leaves
@@ -42,7 +44,8 @@ public:
     virtual bool hasSession() const = 0;
     // Reads at most i_maxBytes; one byte more gives code 44. The connection stays open.
     virtual CloudFileRead readFile(const std::string& i_remotePath, std::size_t i_maxBytes) = 0;
-    // Replaces the remote file by i_data; 0 or 80..85. The connection stays open.
+    // Replaces the remote file by i_data; 0 or 80..85. A failure leaves the old file as it was.
+    // The connection stays open.
     virtual int writeFile(const std::string& i_remotePath, std::string_view i_data) = 0;
     // Closes everything; harmless when nothing is open.
     virtual void shutdown() = 0;

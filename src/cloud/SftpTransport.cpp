@@ -6,10 +6,11 @@
 #include "foundation/NumConv.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <random>
 
 namespace {
-
-constexpr std::size_t chunkBytes = 32768;
 
 // An open remote file, closed when it goes.
 class RemoteFile {
@@ -71,7 +72,77 @@ OpenedFile openRemoteFile(const SshConnection& i_connection, const std::string& 
     }
 }
 
+// A name beside i_path that no other writer picks: two programs raising the same counter at
+// once must not write into one temporary file.
+std::string temporaryPathBeside(const std::string& i_path)
+{
+    std::random_device source;
+    std::array<char, 8> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), source(), 16);
+    return i_path + "." + std::string(digits.data(), end) + ".tmp";
+}
+
+int renameRemote(const SshConnection& i_connection, const std::string& i_from, const std::string& i_to)
+{
+    const CloudDeadline deadline(cloudTimeLimits().replaceMs);
+    return runUntilDone(i_connection.session(), i_connection.socket(), deadline, [&] {
+        return libssh2_sftp_rename_ex(i_connection.sftp(), i_from.data(), static_cast<unsigned>(i_from.size()),
+                                      i_to.data(), static_cast<unsigned>(i_to.size()),
+                                      LIBSSH2_SFTP_RENAME_OVERWRITE | LIBSSH2_SFTP_RENAME_ATOMIC |
+                                          LIBSSH2_SFTP_RENAME_NATIVE);
+    });
+}
+
+int removeRemote(const SshConnection& i_connection, const std::string& i_path)
+{
+    const CloudDeadline deadline(cloudTimeLimits().replaceMs);
+    return runUntilDone(i_connection.session(), i_connection.socket(), deadline, [&] {
+        return libssh2_sftp_unlink_ex(i_connection.sftp(), i_path.data(), static_cast<unsigned>(i_path.size()));
+    });
+}
+
+// Puts the written file in the place of the old one. OpenSSH's server speaks SFTP version 3,
+// whose rename never replaces a file (the overwrite flag counts from version 5 on), and this
+// libssh2 offers no "posix-rename" extension: when the server refuses, the old file is removed
+// first. Only a cut between the removal and the rename can then lose the old file; a cut at any
+// other point leaves it as it was.
+bool replaceRemote(const SshConnection& i_connection, const std::string& i_from, const std::string& i_to)
+{
+    const int renamed = renameRemote(i_connection, i_from, i_to);
+    if (renamed == 0)
+        return true;
+    if (renamed != LIBSSH2_ERROR_SFTP_PROTOCOL)
+        return false;
+    removeRemote(i_connection, i_to);
+    return renameRemote(i_connection, i_from, i_to) == 0;
+}
+
 }  // namespace
+
+int writeSftpChunks(std::string_view i_data, const SftpWriteCall& i_write, const SftpSocketWait& i_wait)
+{
+    const CloudDeadline whole(cloudTimeLimits().writeTotalMs);
+    CloudDeadline pass(cloudTimeLimits().writePassMs);
+    while (!i_data.empty()) {
+        const ssize_t count = i_write(i_data.substr(0, sftpChunkBytes));
+        if (count < 0 && count != LIBSSH2_ERROR_EAGAIN)
+            return cloudcode::writeFailed;
+        const bool progressed = count > 0;
+        if (progressed) {
+            i_data.remove_prefix(std::min(static_cast<std::size_t>(count), i_data.size()));
+            pass = CloudDeadline(cloudTimeLimits().writePassMs);
+        }
+        if (i_data.empty())
+            break;
+        if (pass.passed())
+            return cloudcode::writePassTimedOut;
+        if (whole.passed())
+            return cloudcode::writeTimedOut;
+        if (!progressed)
+            i_wait(pass.remainingMs() < whole.remainingMs() ? pass : whole);
+    }
+    return 0;
+}
 
 SftpTransport::SftpTransport() = default;
 SftpTransport::~SftpTransport() = default;
@@ -104,7 +175,7 @@ CloudFileRead SftpTransport::readFile(const std::string& i_remotePath, std::size
         return read;
     }
     RemoteFile file(*connection, opened.handle);
-    readBuffer.resize(chunkBytes);
+    readBuffer.resize(sftpChunkBytes);
     const CloudDeadline whole(cloudTimeLimits().readTotalMs);
     CloudDeadline pass(cloudTimeLimits().readPassMs);
     for (;;) {
@@ -138,31 +209,37 @@ CloudFileRead SftpTransport::readFile(const std::string& i_remotePath, std::size
     return read;
 }
 
+// The text goes to a new file beside the old one, which takes the old one's place only once it is
+// complete: a cut connection leaves the old file as it was, never an empty or half one.
 int SftpTransport::writeFile(const std::string& i_remotePath, std::string_view i_data)
 {
+    const std::string written = temporaryPathBeside(i_remotePath);
+    int code = writeWholeFile(written, i_data);
+    if (code == 0) {
+        if (beforeReplacing)
+            beforeReplacing();
+        if (!replaceRemote(*connection, written, i_remotePath))
+            code = cloudcode::writeFailed;
+    }
+    if (code != 0 && code != cloudcode::writeOpenFailed && code != cloudcode::writeOpenTimedOut)
+        removeRemote(*connection, written);
+    return code;
+}
+
+int SftpTransport::writeWholeFile(const std::string& i_remotePath, std::string_view i_data)
+{
     const OpenedFile opened = openRemoteFile(*connection, i_remotePath,
-                                             LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_TRUNC, 0644);
+                                             LIBSSH2_FXF_WRITE | LIBSSH2_FXF_CREAT | LIBSSH2_FXF_EXCL, 0644);
     if (opened.handle == nullptr)
         return opened.timedOut ? cloudcode::writeOpenTimedOut : cloudcode::writeOpenFailed;
     RemoteFile file(*connection, opened.handle);
-    const CloudDeadline whole(cloudTimeLimits().writeTotalMs);
-    CloudDeadline pass(cloudTimeLimits().writePassMs);
-    while (!i_data.empty()) {
-        const std::string_view chunk = i_data.substr(0, chunkBytes);
-        const ssize_t count = libssh2_sftp_write(file.get(), chunk.data(), chunk.size());
-        if (count >= 0) {
-            i_data.remove_prefix(static_cast<std::size_t>(count));
-            pass = CloudDeadline(cloudTimeLimits().writePassMs);
-            continue;
-        }
-        if (count != LIBSSH2_ERROR_EAGAIN)
-            return cloudcode::writeFailed;
-        if (pass.passed())
-            return cloudcode::writePassTimedOut;
-        if (whole.passed())
-            return cloudcode::writeTimedOut;
-        waitSocketReady(connection->session(), connection->socket(), whole);
-    }
+    const int code = writeSftpChunks(
+        i_data, [&](std::string_view i_piece) { return libssh2_sftp_write(file.get(), i_piece.data(), i_piece.size()); },
+        [this](const CloudDeadline& i_deadline) {
+            waitSocketReady(connection->session(), connection->socket(), i_deadline);
+        });
+    if (code != 0)
+        return code;
     return file.close() == 0 ? 0 : cloudcode::writeFailed;
 }
 

@@ -54,6 +54,10 @@ SshConnection::~SshConnection()
 int SshConnection::open(std::uint32_t i_address, const CloudAccessSettings& i_settings,
                         const CloudPasswordSource& i_password)
 {
+    // Without the keys the user accepted, no server can be checked: nothing goes out.
+    const std::optional<std::string> knownHosts = readCloudKnownHosts();
+    if (!knownHosts)
+        return cloudcode::handshakeFailed;
     if (libssh2_init(0) != 0)
         return cloudcode::libraryInitFailed;
     libraryStarted = true;
@@ -62,16 +66,17 @@ int SshConnection::open(std::uint32_t i_address, const CloudAccessSettings& i_se
     sshSession = libssh2_session_init_ex(nullptr, nullptr, nullptr, nullptr);
     if (sshSession == nullptr)
         return cloudcode::noSession;
+    preferStoredCloudHostKeyTypes(sshSession, *knownHosts, i_settings.host, i_settings.port);
     libssh2_session_set_blocking(sshSession, 0);
     if (const int code = handshake(); code != 0)
         return code;
     // No password leaves the program before the server has shown the key the user trusts.
-    if (!acceptCloudHostKey(sshSession, i_settings.host, i_settings.port))
+    if (!acceptCloudHostKey(sshSession, *knownHosts, i_settings.host, i_settings.port))
         return cloudcode::handshakeFailed;
-    const std::optional<std::string> password = i_password();
-    if (!password)
+    const SecretText* password = i_password();
+    if (password == nullptr)
         return cloudcode::loginRefused;
-    if (const int code = logIn(i_settings.user, *password); code != 0)
+    if (const int code = logIn(i_settings.user, password->view()); code != 0)
         return code;
     return startSftp();
 }
@@ -102,7 +107,7 @@ int SshConnection::handshake()
     return result == 0 ? 0 : cloudcode::handshakeFailed;
 }
 
-int SshConnection::logIn(const std::string& i_user, const std::string& i_password)
+int SshConnection::logIn(const std::string& i_user, std::string_view i_password)
 {
     const CloudDeadline deadline(cloudTimeLimits().loginMs);
     const int result = runUntilDone(sshSession, socketFd, deadline, [&] {

@@ -4,6 +4,7 @@
 #include "cloud/CloudTransport.h"
 
 #include <cstdint>
+#include <string_view>
 
 #include <libssh2.h>
 #include <libssh2_sftp.h>
@@ -44,7 +45,7 @@ public:
 private:
     int connectSocket(std::uint32_t i_address, int i_port);
     int handshake();
-    int logIn(const std::string& i_user, const std::string& i_password);
+    int logIn(const std::string& i_user, std::string_view i_password);
     int startSftp();
     void closeAll();
 

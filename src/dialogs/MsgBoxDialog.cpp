@@ -162,6 +162,7 @@ void MsgBoxDialog::onInitDialog()
         setCtrlText(MSG_BUTTON3_CTRLID, button3Text);
 
     layOut();
+    applyDefaultButton();
 
     if (CfgVars::msgDlgsFontSizeMode == 1) {
         applyGlobalDlgFont();
@@ -222,6 +223,18 @@ void MsgBoxDialog::layOut()
 
     if (templateId == 183 && CfgVars::msgDlgsFontSizeMode == 0)
         setCtrlFont(MSG_CHECKBOX_CTRLID, 1, static_cast<int>(std::floor(screenDpiX / 120.0 * 17 + 0.5)));
+}
+
+// The focus goes along: a focused button takes the default from the others.
+void MsgBoxDialog::applyDefaultButton()
+{
+    auto* button1 = qobject_cast<QPushButton*>(ctrl(button1Id));
+    auto* button2 = qobject_cast<QPushButton*>(ctrl(button2Id));
+    if (!button2IsDefault || button1 == nullptr || button2 == nullptr || !showButton2)
+        return;
+    button1->setDefault(false);
+    button2->setDefault(true);
+    button2->setFocus();
 }
 
 void MsgBoxDialog::exchangeData(bool i_save)

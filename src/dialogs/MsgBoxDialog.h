@@ -37,6 +37,8 @@ public:
     void setKeepButton3Height(bool i_keep) { keepButton3Height = i_keep; }
     void setAllowCancel(bool i_allow) { allowCancel = i_allow; }
     void setShowButton2(bool i_show) { showButton2 = i_show; }
+    // Enter answers with the second button instead of the first.
+    void setButton2Default(bool i_isDefault) { button2IsDefault = i_isDefault; }
 
     int lineCount = 0;
     int textLength = 0;
@@ -52,6 +54,7 @@ public:
     bool okAllowed = true;
     bool closeAllowed = true;
     bool showButton2 = true;
+    bool button2IsDefault = false;
     std::uint32_t msgTextColour;
     int wantedWidth = 0;
     int wantedHeight = 0;
@@ -84,6 +87,7 @@ private:
     static void assignButtonText(std::string& o_target, std::string_view i_text);
     void buildTemplate();
     void layOut();
+    void applyDefaultButton();
     // Scales the wanted size by the message font and caps it at a share of the screen.
     void fitWindowToText();
 

@@ -105,6 +105,7 @@ void prepareMsgBoxDialog(MsgBoxDialog& io_dialog, const platform::MsgBoxDesc& i_
             io_dialog.setButton3Text(button.text);
     }
     io_dialog.setShowButton2(hasButton2);
+    io_dialog.setButton2Default(hasButton2 && i_desc.defaultButtonCode == platform::MSGBOX_NO);
     io_dialog.setAllowCancel(i_desc.canClose);
     io_dialog.setKeepButton3Height(i_desc.keepButton3Height);
 }

@@ -67,6 +67,16 @@ int showMsgBoxWithDontShowAgain(std::string_view i_title, std::string_view i_tex
     return present(desc);
 }
 
+int showQuestionWithButton2Default(std::string_view i_title, std::string_view i_text, int i_width, int i_height,
+                                   std::string_view i_button1Text, std::string_view i_button2Text)
+{
+    platform::MsgBoxDesc desc = describe(i_title, i_text, i_width, i_height);
+    desc.buttons.push_back({std::string(i_button1Text), IDYES_MBRESULT});
+    desc.buttons.push_back({std::string(i_button2Text), IDNO_MBRESULT});
+    desc.defaultButtonCode = IDNO_MBRESULT;
+    return present(desc);
+}
+
 int showYesNoDlgBoundToSetting(std::string_view i_title, std::string_view i_text, int i_width, int i_height,
                                std::string_view i_button1Text, std::string_view i_button2Text,
                                bool i_allowCancel, bool i_showButton2, std::string_view i_checkBoxText,

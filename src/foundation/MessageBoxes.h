@@ -35,6 +35,11 @@ int showMsgBoxWithDontShowAgain(std::string_view i_title, std::string_view i_tex
                                 std::string_view i_button1Text, std::string_view i_button2Text,
                                 std::string_view i_button3Text, bool i_keepButton3Height);
 
+// A question with two buttons whose second one is the default (Enter): for a choice where the
+// careless answer must be the safe one. Returns 6 or 7 for the buttons, 2 for a cancel.
+int showQuestionWithButton2Default(std::string_view i_title, std::string_view i_text, int i_width, int i_height,
+                                   std::string_view i_button1Text, std::string_view i_button2Text);
+
 // A Yes/No question whose check box is bound to a bool setting. The box starts ticked when the
 // setting is true (i_storeChecked) or false (otherwise). The tick is written back into the setting
 // when i_writeBackMode is 0 and the answer is Yes, or it is 2 and the answer is Yes or No; a

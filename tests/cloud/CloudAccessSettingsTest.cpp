@@ -10,8 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QImage>
-#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <filesystem>
@@ -99,10 +100,11 @@ TEST_F(CloudAccessSettingsTest, ALinkIsNotFollowed)
     EXPECT_EQ(loadCloudAccessSettings().host, "cloud.zandrel.example");
 }
 
-TEST_F(CloudAccessSettingsTest, ATypedPasswordIsStoredPrivatelyAfterTheLogin)
+TEST_F(CloudAccessSettingsTest, ATypedPasswordIsStoredPrivatelyAfterTheLoginWhenTheUserAsks)
 {
     setup.writeAccessSettings("Host=127.0.0.1\nUser=anna\n");
     setup.passwordAnswers.push_back("geheim");
+    setup.tickStorePassword = true;
     EXPECT_EQ(sftpConnectAndLogin(), 0);
     EXPECT_EQ(setup.promptCount, 1);
     EXPECT_EQ(fake.passwordsSent, std::vector<std::string>{"geheim"});
@@ -112,6 +114,19 @@ TEST_F(CloudAccessSettingsTest, ATypedPasswordIsStoredPrivatelyAfterTheLogin)
     sftpShutdown();
     EXPECT_EQ(sftpConnectAndLogin(), 0);
     EXPECT_EQ(setup.promptCount, 1) << "the stored password is used";
+}
+
+TEST_F(CloudAccessSettingsTest, WithoutTheTickATypedPasswordIsStoredNowhereAndAskedForAgain)
+{
+    setup.writeAccessSettings("Host=127.0.0.1\nUser=anna\n");
+    setup.passwordAnswers = {"geheim", "geheim"};
+    EXPECT_EQ(sftpConnectAndLogin(), 0);
+    EXPECT_EQ(fake.passwordsSent, std::vector<std::string>{"geheim"});
+    EXPECT_EQ(settingsFileText(), "Host=127.0.0.1\nUser=anna\n");
+
+    sftpShutdown();
+    EXPECT_EQ(sftpConnectAndLogin(), 0);
+    EXPECT_EQ(setup.promptCount, 2) << "the password went with the connection";
 }
 
 TEST_F(CloudAccessSettingsTest, ACancelledQuestionSendsNothingAndStoresNothing)
@@ -148,17 +163,28 @@ TEST_F(CloudAccessSettingsTest, APasswordWithALineBreakIsNotStored)
     EXPECT_FALSE(std::filesystem::exists(cloudAccessSettingsPath()));
 }
 
-TEST_F(CloudAccessSettingsTest, ThePasswordQuestionIsMaskedAndRenders)
+TEST_F(CloudAccessSettingsTest, ThePasswordQuestionIsMaskedOffersStoringUntickedAndRenders)
 {
-    const std::unique_ptr<QInputDialog> dialog = makeCloudPasswordDialog("127.0.0.1", "anna");
-    EXPECT_EQ(dialog->textEchoMode(), QLineEdit::Password);
-    EXPECT_TRUE(dialog->labelText().contains("anna"));
-    dialog->setTextValue("geheim");
+    const std::unique_ptr<CloudPasswordDialog> dialog = makeCloudPasswordDialog("127.0.0.1", "anna");
+    EXPECT_EQ(dialog->passwordField()->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(dialog->findChild<QLabel*>()->text().contains("anna"));
+    EXPECT_EQ(dialog->storeCheckBox()->text(), "Passwort speichern");
+    EXPECT_FALSE(dialog->storeCheckBox()->isChecked());
+    dialog->passwordField()->setText("geheim");
     dialog->adjustSize();
     QImage image(dialog->size(), QImage::Format_ARGB32);
     dialog->render(&image);
     std::filesystem::create_directories(ZANDREL_TEST_OUTPUT_DIR);
     EXPECT_TRUE(image.save(QString(ZANDREL_TEST_OUTPUT_DIR) + "/cloud-password-dialog.png"));
+
+    for (const bool tick : {false, true}) {
+        dialog->passwordField()->setText("geheim");
+        dialog->storeCheckBox()->setChecked(tick);
+        const CloudPasswordAnswer answer = dialog->takeAnswer();
+        EXPECT_EQ(answer.password.view(), "geheim");
+        EXPECT_EQ(answer.store, tick);
+        EXPECT_TRUE(dialog->passwordField()->text().isEmpty()) << "the dialog keeps no copy";
+    }
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "cloud/CloudResultCodes.h"
 #include "common/FakeClock.h"
 #include "common/FakeCloudTransport.h"
+#include "settings/SettingsStoreGuard.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -101,6 +103,37 @@ TEST_F(CloudCountersTest, TheDailyCountRunsOnceADayAndKeepsItsCodeToItself)
     connect();
     ASSERT_EQ(fake.writes.size(), 2U);
     EXPECT_EQ(fake.writes[1].second, "2");
+}
+
+// The day of the last counted access is a setting: a later start on the same day counts nothing,
+// also after a run that ended without the orderly exit, whose settings only the background save
+// wrote; a start on the next day counts again.
+TEST_F(CloudCountersTest, TheDailyCountHoldsAcrossStartsOfOneDay)
+{
+    const SettingsStoreGuard store;
+    const std::string settingsFile = (setup.user.home() / "zandrel.ini").string();
+    const auto run = [&] {
+        resetCloudStatusGlobals();
+        loadSettingsAtStart(settingsFile);
+        // A start that found nothing else to change in the settings.
+        settingsChanged = false;
+        connect();
+        sftpShutdown();
+        if (settingsNeedSaving())
+            thePersistent->saveSettings();
+        thePersistent.reset();
+    };
+    const auto dailyWrites = [&] {
+        return std::count_if(fake.writes.begin(), fake.writes.end(),
+                             [](const auto& i_write) { return i_write.first == "zaehler/globDailyCloudAccess.cnt"; });
+    };
+    run();
+    EXPECT_EQ(dailyWrites(), 1);
+    run();
+    EXPECT_EQ(dailyWrites(), 1) << "a second start on the same day";
+    clock.setLocal(2026, 3, 11, 0, 1);
+    run();
+    EXPECT_EQ(dailyWrites(), 2) << "the next day";
 }
 
 TEST_F(CloudCountersTest, FilesAreCountedOneByOneOnlyInsideAFolder)

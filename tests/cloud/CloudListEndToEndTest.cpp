@@ -29,7 +29,6 @@
 #include "views/ViewGlobals.h"
 
 #include <QApplication>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -170,9 +169,8 @@ TEST_F(CloudListEndToEndTest, AFileOfAFolderIsImportedIntoTheCalendarOnDisk)
     state.boxes.queueAnswer(IDYES_MBRESULT);
     state.boxes.queueAnswer(IDYES_MBRESULT);
     const std::string password = server->password();
-    whenShown<QInputDialog>([password](QInputDialog& io_dialog) {
-        QLineEdit* field = io_dialog.findChild<QLineEdit*>();
-        ASSERT_NE(field, nullptr);
+    whenShown<CloudPasswordDialog>([password](CloudPasswordDialog& io_dialog) {
+        QLineEdit* field = io_dialog.passwordField();
         for (const char c : password) {
             QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(c)));
             QApplication::sendEvent(field, &key);

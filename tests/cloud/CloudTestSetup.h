@@ -9,6 +9,7 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScopedUserFolders.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsStoreState.h"
 
@@ -28,10 +29,11 @@ public:
         runningVersionNumber = 1500;
         previousPrompt = setCloudPasswordPrompt([this](const std::string&, const std::string&) {
             ++promptCount;
-            if (passwordAnswers.empty())
-                return std::optional<std::string>();
-            std::optional<std::string> answer = passwordAnswers.front();
-            passwordAnswers.pop_front();
+            std::optional<CloudPasswordAnswer> answer;
+            if (!passwordAnswers.empty() && passwordAnswers.front())
+                answer = CloudPasswordAnswer{SecretText(*passwordAnswers.front()), tickStorePassword};
+            if (!passwordAnswers.empty())
+                passwordAnswers.pop_front();
             return answer;
         });
     }
@@ -40,6 +42,8 @@ public:
         sftpShutdown();
         setCloudPasswordPrompt(previousPrompt);
         resetCloudStatusGlobals();
+        // The daily count marks the settings as changed.
+        settingsChanged = settingsChangedBefore;
     }
     CloudTestSetup(const CloudTestSetup&) = delete;
     CloudTestSetup& operator=(const CloudTestSetup&) = delete;
@@ -62,11 +66,15 @@ public:
 
     ScopedUserFolders user;
     ScriptedMsgBoxPresenter boxes;
+    // The typed answers; none cancels the question.
     std::deque<std::optional<std::string>> passwordAnswers;
+    // Whether the answers come with "Passwort speichern" ticked.
+    bool tickStorePassword = false;
     int promptCount = 0;
 
 private:
     const RestoreOnExit<int, CloudTimeLimits, std::string> kept{runningVersionNumber, cloudTimeLimits(),
                                                                 CfgVars::lastCldGlobAccCntrDate};
     CloudPasswordPrompt previousPrompt;
+    const bool settingsChangedBefore = settingsChanged;
 };

@@ -10,17 +10,23 @@
 #include "cloud/CloudResultCodes.h"
 #include "cloud/CloudSftp.h"
 #include "cloud/CloudStatus.h"
+#include "cloud/CloudTransport.h"
+#include "cloud/SftpTransport.h"
 #include "common/FileBytes.h"
 #include "common/LoopbackSshd.h"
+#include "common/ScopedNoPermissionOverride.h"
+#include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -42,6 +48,16 @@ std::map<int, std::string> openDescriptors()
         open[std::stoi(entry.path().filename().string())] = target.string();
     }
     return open;
+}
+
+// The files below i_folder that hold i_secret.
+std::vector<std::string> filesHolding(const std::filesystem::path& i_folder, const std::string& i_secret)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(i_folder))
+        if (entry.is_regular_file() && readFileBytes(entry.path()).find(i_secret) != std::string::npos)
+            found.push_back(entry.path().string());
+    return found;
 }
 
 // A socket on 127.0.0.1 that accepts connections (in its backlog) but never says a word.
@@ -154,12 +170,25 @@ TEST_F(SftpTransportTest, AWrongPasswordGives7AndIsForgotten)
     EXPECT_EQ(setup->everythingShown().find("falsch"), std::string::npos);
 }
 
-TEST_F(SftpTransportTest, ATypedPasswordLogsInAndIsStored)
+TEST_F(SftpTransportTest, ATypedPasswordLogsInAndIsStoredOnlyWhenTheUserTicksStoring)
 {
     writeSettings(server->port(), "");
     setup->passwordAnswers.push_back(server->password());
     EXPECT_EQ(connect(), 0);
+    EXPECT_FALSE(loadCloudAccessSettings().password);
+    sftpShutdown();
+    EXPECT_EQ(filesHolding(setup->user.home(), server->password()), std::vector<std::string>{});
+
+    setup->passwordAnswers.push_back(server->password());
+    setup->tickStorePassword = true;
+    EXPECT_EQ(connect(), 0);
+    EXPECT_EQ(setup->promptCount, 2) << "the first password went with its connection";
+    const auto stored = readCloudConfigFile(cloudAccessSettingsPath());
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->isPrivate);
     EXPECT_EQ(loadCloudAccessSettings().password, server->password());
+    EXPECT_EQ(filesHolding(setup->user.home(), server->password()),
+              std::vector<std::string>{cloudAccessSettingsPath().string()});
     EXPECT_EQ(setup->everythingShown().find(server->password()), std::string::npos);
 }
 
@@ -176,6 +205,96 @@ TEST_F(SftpTransportTest, AChangedKeyIsRefusedBeforeAnyPasswordIsSent)
     EXPECT_EQ(log.find("password"), std::string::npos) << log;
 }
 
+// The server has keys of two types; it shows the one of the type the user accepted.
+TEST_F(SftpTransportTest, TheServerIsCheckedAgainstTheStoredKeyWhateverItsType)
+{
+    for (const char* type : {"ed25519", "ecdsa"}) {
+        SCOPED_TRACE(type);
+        writeCloudConfigFile(cloudKnownHostsPath(), server->knownHostsLine(type));
+        EXPECT_EQ(connect(), 0);
+        EXPECT_TRUE(setup->boxes.shown().empty()) << setup->everythingShown();
+        EXPECT_EQ(readCloudConfigFile(cloudKnownHostsPath())->text, server->knownHostsLine(type));
+        sftpShutdown();
+    }
+}
+
+// A stored key of a type the server does not show (here ECDSA-384) makes the server a changed one,
+// not a new one: refused before any password, nothing asked, nothing stored.
+TEST_F(SftpTransportTest, AKeyOfAnotherTypeThanTheStoredOneIsRefusedAsAChange)
+{
+    const std::string stored = server->otherKnownHostsLine("ecdsa", 384) + server->otherKnownHostsLine("ed25519");
+    writeCloudConfigFile(cloudKnownHostsPath(), stored);
+    const std::size_t logBefore = server->log().size();
+    EXPECT_EQ(connect(), cloudcode::handshakeFailed);
+    ASSERT_EQ(setup->boxes.shown().size(), 1U);
+    const platform::MsgBoxDesc& warning = setup->boxes.shown()[0];
+    EXPECT_NE(warning.text.find("geändert"_w1252), std::string::npos) << warning.text;
+    EXPECT_NE(warning.text.find("cloud_known_hosts"), std::string::npos);
+    EXPECT_EQ(warning.buttons.size(), 1U) << "nothing to choose";
+    EXPECT_EQ(readCloudConfigFile(cloudKnownHostsPath())->text, stored) << "nothing added";
+    const std::string log = logOfEndedConnection(logBefore);
+    EXPECT_NE(log.find("[preauth]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("password"), std::string::npos) << log;
+}
+
+// A key file that is there but cannot be read is no empty one: accepting a key would write it
+// over every key it holds.
+TEST_F(SftpTransportTest, AKeyFileThatCannotBeReadRefusesWithoutAskingOrWriting)
+{
+    const std::filesystem::path keyFile = cloudKnownHostsPath();
+    const std::filesystem::path elsewhere = setup->user.home() / "schluessel";
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        std::string_view reason;
+    };
+    const std::vector<Case> cases{
+        {"link",
+         [&] {
+             writeCloudConfigFile(elsewhere, server->knownHostsLine());
+             std::filesystem::remove(keyFile);
+             std::filesystem::create_symlink(elsewhere, keyFile);
+         },
+         "symbolische Verknüpfung"_w1252},
+        {"too large",
+         [&] {
+             writeCloudConfigFile(keyFile, server->knownHostsLine() + std::string(1024 * 1024, '#') + "\n");
+         },
+         "größer als 1 MB"_w1252},
+        {"no permission",
+         [&] {
+             writeCloudConfigFile(keyFile, server->knownHostsLine());
+             std::filesystem::permissions(keyFile, std::filesystem::perms::owner_write);
+         },
+         "keine Berechtigung"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(keyFile);
+        c.spoil();
+        const std::string bytesBefore = readFileBytes(keyFile);
+        const std::size_t boxesBefore = setup->boxes.shown().size();
+        const std::size_t logBefore = server->log().size();
+        setup->boxes.queueAnswer(IDYES_MBRESULT);
+        int code = 0;
+        {
+            const ScopedNoPermissionOverride asTheUser;
+            code = connect();
+        }
+        EXPECT_EQ(code, cloudcode::handshakeFailed);
+        ASSERT_EQ(setup->boxes.shown().size(), boxesBefore + 1);
+        const platform::MsgBoxDesc& box = setup->boxes.shown().back();
+        EXPECT_NE(box.text.find("cloud_known_hosts"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find(c.reason), std::string::npos) << box.text;
+        EXPECT_EQ(box.buttons.size(), 1U) << "nothing is asked";
+        EXPECT_EQ(readFileBytes(keyFile), bytesBefore) << "nothing is written";
+        EXPECT_EQ(std::filesystem::is_symlink(keyFile), std::string_view(c.name) == "link");
+        EXPECT_EQ(server->log().substr(logBefore).find("password"), std::string::npos);
+        EXPECT_FALSE(cloudConnected);
+        std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+}
+
 TEST_F(SftpTransportTest, AnUnknownKeyIsAskedAboutAndStoredOnlyWhenAccepted)
 {
     std::filesystem::remove(cloudKnownHostsPath());
@@ -189,6 +308,7 @@ TEST_F(SftpTransportTest, AnUnknownKeyIsAskedAboutAndStoredOnlyWhenAccepted)
     ASSERT_EQ(question.buttons.size(), 2U);
     EXPECT_EQ(question.buttons[0].text, "Verbinden");
     EXPECT_EQ(question.buttons[1].text, "Abbrechen");
+    EXPECT_EQ(question.defaultButtonCode, IDNO_MBRESULT) << "Enter alone trusts no stranger";
     EXPECT_FALSE(std::filesystem::exists(cloudKnownHostsPath()));
 
     setup->boxes.queueAnswer(IDYES_MBRESULT);
@@ -292,6 +412,8 @@ TEST_F(SftpTransportTest, WritingReplacesTheFileAndAnEmptyTextTruncatesIt)
     EXPECT_EQ(code, 0);
     EXPECT_EQ(server->readServedFile("zaehler/leer.cnt"), "");
     EXPECT_TRUE(cloudConnected);
+    for (const auto& entry : std::filesystem::directory_iterator(server->servedFolder() / "zaehler"))
+        EXPECT_NE(entry.path().extension(), ".tmp") << "no written file is left beside the counters";
 }
 
 TEST_F(SftpTransportTest, ATextOverTheWriteLimitLeavesTheRemoteFileAlone)
@@ -365,6 +487,28 @@ TEST_F(CloudServerFilesTest, TheCountersOnTheServerChange)
     cloudCurrentFolder = "Sport";
     EXPECT_EQ(incrementCloudFileDownloadCounter("Bundesliga.ics"), 0);
     EXPECT_EQ(server->readServedFile("Sport/zaehler/Bundesliga.cnt"), "1");
+}
+
+// The new value goes to a file of its own and takes the counter's place only when complete.
+TEST_F(CloudServerFilesTest, ACutBeforeTheNewValueIsInPlaceLeavesTheOldValue)
+{
+    server->putAccountFile("zaehler/geschnitten.cnt", "41", 0644);
+    SftpTransport transport;
+    const ScopedCloudTransport installed(transport);
+    ASSERT_EQ(connect(), 0);
+    int cuts = 0;
+    transport.beforeReplacing = [&] {
+        ++cuts;
+        server->cutConnections();
+    };
+    EXPECT_NE(incrementCloudCounterFile("geschnitten.cnt"), 0);
+    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(server->readServedFile("zaehler/geschnitten.cnt"), "41");
+    EXPECT_FALSE(cloudConnected);
+
+    transport.beforeReplacing = nullptr;
+    EXPECT_EQ(incrementCloudCounterFile("geschnitten.cnt"), 0);
+    EXPECT_EQ(server->readServedFile("zaehler/geschnitten.cnt"), "42") << "counted on from the old value";
 }
 
 TEST_F(CloudServerFilesTest, ACounterTheAccountCannotReadStaysUntouched)

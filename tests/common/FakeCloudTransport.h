@@ -51,11 +51,11 @@ public:
         session = false;
         if (connectCode == cloudcode::handshakeFailed)
             return connectCode;
-        const std::optional<std::string> password = i_password();
-        if (!password)
+        const SecretText* password = i_password();
+        if (password == nullptr)
             return cloudcode::loginRefused;
-        passwordsSent.push_back(*password);
-        if (serverPassword && *password != *serverPassword)
+        passwordsSent.emplace_back(password->view());
+        if (serverPassword && password->view() != *serverPassword)
             return cloudcode::loginRefused;
         session = connectCode == 0;
         return connectCode;

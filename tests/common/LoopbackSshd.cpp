@@ -225,9 +225,14 @@ int freeLoopbackPort()
     return ntohs(address.sin_port);
 }
 
-void makeHostKey(const fs::path& i_path)
+const std::vector<std::string> hostKeyTypes{"ed25519", "ecdsa"};
+
+void makeHostKey(const fs::path& i_path, const std::string& i_type, int i_bits = 0)
 {
-    if (runProgram({"/usr/bin/ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-C", "", "-f", i_path.string()}) != 0)
+    std::vector<std::string> command{"/usr/bin/ssh-keygen", "-q", "-t", i_type, "-N", "", "-C", "", "-f", i_path.string()};
+    if (i_bits > 0)
+        command.insert(command.end(), {"-b", std::to_string(i_bits)});
+    if (runProgram(command) != 0)
         throw std::runtime_error("ssh-keygen failed");
 }
 
@@ -255,8 +260,8 @@ LoopbackSshd::LoopbackSshd()
         fs::create_directory(servedFolder());
         ::chmod(servedFolder().c_str(), 0755);
         makeAccount();
-        makeHostKey(folder / "host_key");
-        makeHostKey(folder / "other_key");
+        for (const std::string& type : hostKeyTypes)
+            makeHostKey(hostKeyPath(type), type);
         startServer();
     } catch (...) {
         stopServer();
@@ -301,8 +306,10 @@ void LoopbackSshd::startServer()
     listenPort = freeLoopbackPort();
     const fs::path config = folder / "sshd_config";
     std::ostringstream text;
-    text << "Port " << listenPort << "\nListenAddress 127.0.0.1\nHostKey " << (folder / "host_key").string()
-         << "\nPidFile none\nUsePAM no\nPasswordAuthentication yes\nPermitEmptyPasswords no\n"
+    text << "Port " << listenPort << "\nListenAddress 127.0.0.1\n";
+    for (const std::string& type : hostKeyTypes)
+        text << "HostKey " << hostKeyPath(type).string() << "\n";
+    text << "PidFile none\nUsePAM no\nPasswordAuthentication yes\nPermitEmptyPasswords no\n"
          << "KbdInteractiveAuthentication no\nPubkeyAuthentication no\nHostbasedAuthentication no\n"
          << "GSSAPIAuthentication no\nAuthorizedKeysFile none\nPermitRootLogin no\nAllowUsers " << account
          << "\nChrootDirectory " << servedFolder().string() << "\nForceCommand internal-sftp\n"
@@ -378,10 +385,24 @@ std::string LoopbackSshd::log() const
     return fileText(folder / "sshd.log");
 }
 
+void LoopbackSshd::cutConnections() const
+{
+    const std::vector<pid_t> connections = descendantsOf(serverPid);
+    for (const pid_t pid : connections)
+        ::kill(pid, SIGKILL);
+    waitUntilGone(connections);
+}
+
+fs::path LoopbackSshd::hostKeyPath(const std::string& i_type) const
+{
+    // The ed25519 key keeps the name it always had.
+    return folder / (i_type == "ed25519" ? std::string("host_key") : "host_key_" + i_type);
+}
+
 std::string LoopbackSshd::hostKeyFingerprint() const
 {
     std::string output;
-    runProgram({"/usr/bin/ssh-keygen", "-lf", (folder / "host_key.pub").string()}, {}, &output);
+    runProgram({"/usr/bin/ssh-keygen", "-lf", hostKeyPath("ed25519").string() + ".pub"}, {}, &output);
     std::istringstream fields(output);
     std::string bits;
     std::string fingerprint;
@@ -398,12 +419,15 @@ std::string LoopbackSshd::knownHostsLineOf(const fs::path& i_publicKey) const
     return "[127.0.0.1]:" + std::to_string(listenPort) + " " + type + " " + key + "\n";
 }
 
-std::string LoopbackSshd::knownHostsLine() const
+std::string LoopbackSshd::knownHostsLine(const std::string& i_type) const
 {
-    return knownHostsLineOf(folder / "host_key.pub");
+    return knownHostsLineOf(hostKeyPath(i_type).string() + ".pub");
 }
 
-std::string LoopbackSshd::otherKnownHostsLine() const
+std::string LoopbackSshd::otherKnownHostsLine(const std::string& i_type, int i_bits) const
 {
-    return knownHostsLineOf(folder / "other_key.pub");
+    const fs::path key = folder / ("other_key_" + i_type + std::to_string(i_bits));
+    if (!fs::exists(key))
+        makeHostKey(key, i_type, i_bits);
+    return knownHostsLineOf(key.string() + ".pub");
 }

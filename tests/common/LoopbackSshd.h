@@ -6,8 +6,8 @@
 #include <string_view>
 #include <sys/types.h>
 
-// A real OpenSSH server on 127.0.0.1 for the cloud tests and benchmarks: its own ed25519 host
-// key, password login of a throw-away account only, chrooted into a folder of served files with
+// A real OpenSSH server on 127.0.0.1 for the cloud tests and benchmarks: host keys of its own
+// (ed25519, ECDSA and RSA; which one it shows is the client's choice), password login of a throw-away account only, chrooted into a folder of served files with
 // nothing but SFTP. It needs root (the account, the chroot); everything it made is removed when
 // it goes, and what a killed run left behind is removed before it starts.
 class LoopbackSshd {
@@ -36,17 +36,23 @@ public:
 
     // The server's log (LogLevel VERBOSE).
     std::string log() const;
-    // The host key's fingerprint as "ssh-keygen -lf" prints it ("SHA256:...").
+    // Ends every connection at once, as a cut line would; the server goes on listening.
+    void cutConnections() const;
+
+    // The ed25519 host key's fingerprint as "ssh-keygen -lf" prints it ("SHA256:...").
     std::string hostKeyFingerprint() const;
-    // "[127.0.0.1]:port <type> <base64>" lines of the server's key and of another key.
-    std::string knownHostsLine() const;
-    std::string otherKnownHostsLine() const;
+    // "[127.0.0.1]:port <type> <base64>" lines of the server's host key of an ssh-keygen type
+    // ("ed25519", "ecdsa", "rsa"), and of a key the server does not have (made when first asked
+    // for; i_bits as ssh-keygen's -b, 0 for its default).
+    std::string knownHostsLine(const std::string& i_type = "ed25519") const;
+    std::string otherKnownHostsLine(const std::string& i_type = "ed25519", int i_bits = 0) const;
 
 private:
     void makeAccount();
     void startServer();
     void stopServer();
     std::string knownHostsLineOf(const std::filesystem::path& i_publicKey) const;
+    std::filesystem::path hostKeyPath(const std::string& i_type) const;
 
     std::filesystem::path folder;
     std::string account;

@@ -180,6 +180,32 @@ TEST_F(MsgBoxDialogs, ThreeButtons)
               BUTTON3_MBRESULT);
 }
 
+// A question whose careless answer must be the safe one: Enter gives the second button.
+TEST_F(MsgBoxDialogs, AQuestionWithTheSecondButtonAsDefaultAnswersItOnEnter)
+{
+    struct Case {
+        std::vector<Action> actions;
+        int result;
+    };
+    const Case cases[] = {
+        {{ENTER}, IDNO_MBRESULT}, {{CLICK1}, IDYES_MBRESULT}, {{CLICK2}, IDNO_MBRESULT}, {{ESCAPE}, IDCANCEL_MBRESULT},
+    };
+    for (const Case& c : cases) {
+        whenShownDo<MsgBoxDialog>(c.actions);
+        EXPECT_EQ(showQuestionWithButton2Default("Zandrel-Cloud", "Unbekannter Server", 700, 380, "Verbinden", "Abbrechen"),
+                  c.result)
+            << c.actions.front();
+    }
+    whenShown<MsgBoxDialog>([](MsgBoxDialog& io_dialog) {
+        EXPECT_TRUE(static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON2_CTRLID))->isDefault());
+        EXPECT_FALSE(static_cast<QPushButton*>(io_dialog.ctrl(MSG_BUTTON1_CTRLID))->isDefault());
+        saveRender(io_dialog, "MsgBoxDialog-second-button-default");
+        act(io_dialog, CLICK2);
+    });
+    EXPECT_EQ(showQuestionWithButton2Default("Zandrel-Cloud", "Unbekannter Server", 700, 380, "Verbinden", "Abbrechen"),
+              IDNO_MBRESULT);
+}
+
 TEST_F(MsgBoxDialogs, SystemModalBoxHasNoThirdButton)
 {
     whenShown<SysModalMsgBoxDialog>([](SysModalMsgBoxDialog& io_dialog) {

@@ -154,6 +154,22 @@ TEST_F(MessageBoxes, ThreeButtonBoxReturnsEachCode)
     EXPECT_EQ(presenter.shown().back().buttons.size(), 2u);
 }
 
+TEST_F(MessageBoxes, AQuestionWithTheSecondButtonAsDefault)
+{
+    for (int answer : {IDYES_MBRESULT, IDNO_MBRESULT}) {
+        presenter.queueAnswer(answer);
+        EXPECT_EQ(showQuestionWithButton2Default("T", "Vertrauen?", 700, 380, "Verbinden", "Abbrechen"), answer);
+    }
+    presenter.queueClose();
+    EXPECT_EQ(showQuestionWithButton2Default("T", "Vertrauen?", 700, 380, "Verbinden", "Abbrechen"), IDCANCEL_MBRESULT);
+
+    const platform::MsgBoxDesc& desc = presenter.shown().back();
+    ASSERT_EQ(desc.buttons.size(), 2u);
+    EXPECT_EQ(desc.buttons[0].text, "Verbinden");
+    EXPECT_EQ(desc.buttons[1].text, "Abbrechen");
+    EXPECT_EQ(desc.defaultButtonCode, IDNO_MBRESULT);
+}
+
 TEST_F(MessageBoxes, YesNoQuestionWithoutCancel)
 {
     presenter.queueAnswer(IDNO_MBRESULT);

@@ -12,6 +12,7 @@
 #include "dialogs/GoToRelDialog.h"
 #include "dialogs/ModalDriver.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/SecretText.h"
 #include "navigation/KeyHdlr.h"
 #include "render/ColourThemes.h"
 #include "settings/CfgVarsSnapshot.h"
@@ -197,7 +198,8 @@ TEST_F(KeyTableTest, TheCloudListLetsOnlyItsKeysThrough)
 TEST_F(KeyTableTest, EscapeLeavesTheCloudListAndClosesItsConnection)
 {
     FakeCloudTransport server;
-    ASSERT_EQ(server.connectAndLogin("7F000001", {}, [] { return std::optional<std::string>("geheim"); }), 0);
+    const SecretText password("geheim");
+    ASSERT_EQ(server.connectAndLogin("7F000001", {}, [&password] { return &password; }), 0);
     const RestoreOnExit<int, bool, bool> kept(CfgVars::actView, isCloudFileListShown, cloudConnected);
     CfgVars::actView = CfgVars::listViewNum;
     showCloudListMode();
