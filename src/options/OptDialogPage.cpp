@@ -293,7 +293,6 @@ void OptDialogPage::showFontMode(int i_mode)
     const bool followsView = i_mode == 2 || i_mode == 3;
     setCtrlText(pointSizeId, userSize ? intToStr(CfgVars::dlgFontPointSizePtsUserSpec) : std::string());
     enableCtrl(pointSizeId, userSize);
-    enableCtrl(pointSizeSpinId, userSize);
     enableCtrl(pointSizeLabelId, userSize);
     setCtrlText(computedSizeId, followsView ? computedPointsText() : std::string());
     enableCtrl(computedSizeId, followsView);
@@ -381,7 +380,6 @@ void OptDialogPage::onFontReset()
     for (int mode = 0; mode < numFontModes; ++mode)
         setCtrlChecked(firstFontModeId + mode, mode == 0);
     enableCtrl(pointSizeId, false);
-    enableCtrl(pointSizeSpinId, false);
     CfgVars::mainDlgsFontSizeMode = 0;
     markOptionsTouched();
     // The open page keeps the fonts it shows; the default font is used from the next dialog on.
