@@ -1,8 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "foundation/Cp1252.h"
-#include "foundation/FileSystemNames.h"
-#include "foundation/MessageBoxes.h"
+#include "messages/CalendarPathRefusal.h"
 #include "store/CalendarFilePaths.h"
 
 #include <array>
@@ -61,34 +59,7 @@ std::string_view calendarPathOf(const Arguments& i_arg)
     return extensionOf(i_arg[0]) == "qzv" ? i_arg[0] : std::string_view{};
 }
 
-// The program's text that names the path exactly; none when no Windows-1252 text does.
-std::optional<std::string> exactTextOf(const std::filesystem::path& i_path)
-{
-    std::string text = fromFsPath(i_path);
-    if (toFsPath(text) != i_path)
-        return std::nullopt;
-    return text;
-}
-
-void showCalendarPathNotStorable(const std::filesystem::path& i_path)
-{
-    std::string text("Der Pfad der als Programm-Argument übergebenen Kalenderdatei\n\n     \""_w1252);
-    text += fromFsPath(i_path);
-    text += "\"\n\nenthält Zeichen, die Zandrel in seiner Einstellungsdatei nicht genau speichern kann. Die Datei "
-            "wird daher nicht als Kalenderdatei verwendet; Zandrel startet mit der bisherigen Kalenderdatei.\n\n"
-            "Bitte benennen Sie die Datei oder ihren Ordner um, oder importieren Sie ihre Termine."_w1252;
-    showMsgBoxDialog("Kalenderdatei kann nicht verwendet werden", text, 720, 420, true, true, NORMAL_MBKIND);
-}
-
 }  // namespace
-
-std::optional<std::string> calendarPathTextOrRefusal(const std::filesystem::path& i_path)
-{
-    std::optional<std::string> text = exactTextOf(i_path);
-    if (!text)
-        showCalendarPathNotStorable(i_path);
-    return text;
-}
 
 std::vector<std::filesystem::path> argumentsOf(int i_argc, const char* const* i_argv)
 {
@@ -117,7 +88,8 @@ bool applyCommandLine(const CommandLineArgs& i_args)
 {
     cmdLineEvDataFilePath.clear();
     if (!i_args.evDataFilePath.empty())
-        cmdLineEvDataFilePath = calendarPathTextOrRefusal(i_args.evDataFilePath).value_or(std::string());
+        cmdLineEvDataFilePath =
+            calendarPathTextOrRefusal(i_args.evDataFilePath, CalendarPathOrigin::commandLine).value_or(std::string());
     cmdLineImportFilePath = i_args.importFilePath;
     return i_args.isAutoStartCall;
 }

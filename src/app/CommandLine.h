@@ -1,8 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
 
 // The program's command line. Only the first three arguments count: "-auto" (started by the
@@ -28,10 +26,6 @@ std::vector<std::filesystem::path> argumentsOf(int i_argc, const char* const* i_
 // another process (the copy already running) receives it.
 CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_args,
                                  const std::filesystem::path& i_workingDir);
-
-// The program's text for a calendar file named from outside, which goes into the settings; none,
-// after a message, when no Windows-1252 text names the path exactly.
-std::optional<std::string> calendarPathTextOrRefusal(const std::filesystem::path& i_path);
 
 // The file to import given at this start; empty when none. The calendar file given at this start
 // is cmdLineEvDataFilePath (store/CalendarFilePaths.h).

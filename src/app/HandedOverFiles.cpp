@@ -4,6 +4,7 @@
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/ImportDriverState.h"
 #include "foundation/FileSystemNames.h"
+#include "messages/CalendarPathRefusal.h"
 #include "messages/OpenDialogCount.h"
 #include "store/CalendarFilePaths.h"
 #include "views/OpenChosenDataFile.h"
@@ -40,7 +41,7 @@ void openHandedOverCalendar(const std::filesystem::path& i_path)
     std::error_code noMatter;
     if (std::filesystem::equivalent(i_path, toFsPath(evDataFileFullPathStr), noMatter))
         return;
-    if (const std::optional<std::string> text = calendarPathTextOrRefusal(i_path))
+    if (const std::optional<std::string> text = calendarPathTextOrRefusal(i_path, CalendarPathOrigin::commandLine))
         openChosenDataFile(*activeViewController, *text);
 }
 

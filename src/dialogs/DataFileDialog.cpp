@@ -2,6 +2,7 @@
 
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
+#include "messages/CalendarPathRefusal.h"
 #include "platform/FileChooser.h"
 
 #include <filesystem>
@@ -18,8 +19,12 @@ std::string chooseDataFileDialog(int i_mode, const std::string& i_initialPath, c
     const std::optional<std::filesystem::path> chosen = platform::fileChooser().chooseFile(request);
     if (!chosen)
         return std::string(dataFileDialogCancelled);
-    const std::string path = fromFsPath(*chosen);
-    if (i_mode == 0 && !fileExists(path))
+    // The path goes into the settings: one that no program text names is refused with a message,
+    // and the caller gets what a cancel gives.
+    const std::optional<std::string> path = calendarPathTextOrRefusal(*chosen, CalendarPathOrigin::fileDialog);
+    if (!path)
+        return std::string(dataFileDialogCancelled);
+    if (i_mode == 0 && !fileExists(*path))
         return {};
-    return path;
+    return *path;
 }

@@ -238,9 +238,9 @@ void OptAllViewsPresentPage::onAdaptLookClicked()
     CfgVars::doAdaptAppLookToViewLook = !CfgVars::doAdaptAppLookToViewLook;
     setCtrlChecked(adaptLookId, CfgVars::doAdaptAppLookToViewLook);
     enableCtrl(manualLookId, CfgVars::doAdaptAppLookToViewLook);
-    // The frame's theme follows the view's again while the coupling is on.
+    // The frame's look follows the view's theme at once while the coupling is on.
     if (activeViewController != nullptr)
-        activeViewController->setViewColorTheme(CfgVars::viewLook, false);
+        activeViewController->applyViewColorTheme(CfgVars::viewLook);
 }
 
 void OptAllViewsPresentPage::onBirthdayStyleChosen()

@@ -7,7 +7,6 @@
 #include "foundation/NumConv.h"
 #include "messages/HintReset.h"
 #include "options/WholeNumber.h"
-#include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 
@@ -134,19 +133,14 @@ void OptConfirmPage::buildControls()
                                     which == unselecting ? "  ... und\nzwar ab" : "... oder\nerst ab");
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(label, row, 1);
-            QLineEdit* field = makeDigitsField(this, confirm.limitId, 2);
-            field->setAlignment(Qt::AlignCenter);
-            field->setMaximumWidth(40);
-            grid->addWidget(field, row, 2);
-            auto* spin = new ui::UpDownButtons(this);
-            addCtrl(confirm.spinId, spin);
-            spin->onStep = [this, i](int i_step) {
+            const auto [field, spin] = makeSpinField(confirm.limitId, 2, confirm.spinId, [this, i](int i_step) {
                 // A typed threshold is where the step starts.
                 const std::optional<int> typed = parseWholeNumber(getCtrlText(confirmRows[i].limitId));
                 if (typed && *typed >= minLimit && *typed <= maxLimit)
                     stepValues[i] = *typed;
                 onSpinDeltaPos(confirmRows[i].limitId, stepValues[i], minLimit, maxLimit, -i_step);
-            };
+            });
+            grid->addWidget(field, row, 2);
             grid->addWidget(spin, row, 3);
             grid->addWidget(makeLabel(*this, this, confirm.eventsLabelId, "Events"), row, 4);
         }

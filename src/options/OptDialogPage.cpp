@@ -53,7 +53,8 @@ const std::array<std::string_view, Page::numFontModes> fontModeCaptions{
 };
 
 // The test buttons and their colours: text, background, hover text, hover background. The test
-// texts take two lines, so that the row of three fits the page's width.
+// texts take two lines, so that the row of three fits the page's width. The size buttons carry dark
+// texts on a light face: their light texts on a middle grey could hardly be read.
 struct TestButton {
     int id;
     std::string_view caption;
@@ -293,7 +294,6 @@ void OptDialogPage::showFontMode(int i_mode)
     const bool followsView = i_mode == 2 || i_mode == 3;
     setCtrlText(pointSizeId, userSize ? intToStr(CfgVars::dlgFontPointSizePtsUserSpec) : std::string());
     enableCtrl(pointSizeId, userSize);
-    enableCtrl(pointSizeSpinId, userSize);
     enableCtrl(pointSizeLabelId, userSize);
     setCtrlText(computedSizeId, followsView ? computedPointsText() : std::string());
     enableCtrl(computedSizeId, followsView);
@@ -381,7 +381,6 @@ void OptDialogPage::onFontReset()
     for (int mode = 0; mode < numFontModes; ++mode)
         setCtrlChecked(firstFontModeId + mode, mode == 0);
     enableCtrl(pointSizeId, false);
-    enableCtrl(pointSizeSpinId, false);
     CfgVars::mainDlgsFontSizeMode = 0;
     markOptionsTouched();
     // The open page keeps the fonts it shows; the default font is used from the next dialog on.

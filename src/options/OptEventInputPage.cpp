@@ -8,7 +8,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "options/WholeNumber.h"
-#include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"
 #include "settings/SharedLabels.h"
 
@@ -21,6 +20,7 @@
 #include <QTimeEdit>
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -98,12 +98,9 @@ void showDurationTooLarge()
                      720, 480, true, true, NORMAL_MBKIND);
 }
 
-QLineEdit* centred(QLineEdit* io_field)
-{
-    io_field->setAlignment(Qt::AlignCenter);
-    io_field->setMaximumWidth(70);
-    return io_field;
-}
+// The number fields take up to nine digits, as wide as they need.
+constexpr int maxNumberDigits = 9;
+constexpr int numberFieldWidth = 70;
 
 }  // namespace
 
@@ -148,20 +145,18 @@ void OptEventInputPage::buildControls()
     grid->addWidget(makeLabel(*this, this, startTimeLabelId, "Voreingestellte Uhrzeit für den Beginn eines Termins "_w1252),
                     row++, 3);
 
-    const auto addNumberRow = [&](int i_fieldId, int i_spinId, int i_unitId, std::vector<std::string> i_units,
-                                  int i_labelId, std::string_view i_label) {
-        grid->addWidget(centred(makeDigitsField(this, i_fieldId)), row, 0);
-        auto* spin = new ui::UpDownButtons(this);
-        addCtrl(i_spinId, spin);
+    const auto addNumberRow = [&](int i_fieldId, int i_spinId, std::function<void(int)> i_onStep, int i_unitId,
+                                  std::vector<std::string> i_units, int i_labelId, std::string_view i_label) {
+        const auto [field, spin] = makeSpinField(i_fieldId, maxNumberDigits, i_spinId, std::move(i_onStep));
+        field->setMaximumWidth(numberFieldWidth);
+        grid->addWidget(field, row, 0);
         grid->addWidget(spin, row, 1);
         grid->addWidget(makeDropDownList(*this, this, i_unitId, std::move(i_units)), row, 2);
         grid->addWidget(makeLabel(*this, this, i_labelId, i_label), row++, 3);
-        return spin;
     };
-    ui::UpDownButtons* durationSpin =
-        addNumberRow(durationId, durationSpinId, durationUnitId, durationUnitTexts, durationLabelId,
-                     "Voreingestellte Dauer eines neuen Termins,\nsofern ein Terminende angegeben wird.");
-    durationSpin->onStep = [this](int i_step) { onDurationStep(i_step); };
+    addNumberRow(durationId, durationSpinId, [this](int i_step) { onDurationStep(i_step); }, durationUnitId,
+                 durationUnitTexts, durationLabelId,
+                 "Voreingestellte Dauer eines neuen Termins,\nsofern ein Terminende angegeben wird.");
     connect(static_cast<QLineEdit*>(ctrl(durationId)), &QLineEdit::textEdited, this, [this] { onDurationTyped(); });
     addLeaveRule(durationId, [this] { return onDurationLeft(); });
     connect(static_cast<QComboBox*>(ctrl(durationUnitId)), &QComboBox::activated, this,
@@ -169,10 +164,9 @@ void OptEventInputPage::buildControls()
     for (std::size_t i = 1; i < 4; ++i)
         addBox(i);
 
-    ui::UpDownButtons* leadTimeSpin =
-        addNumberRow(leadTimeId, leadTimeSpinId, leadTimeUnitId, leadTimeUnitTexts(), leadTimeLabelId,
-                     "Voreingestellte Vorlaufzeit der Erinnerung vor Terminfälligkeit"_w1252);
-    leadTimeSpin->onStep = [this](int i_step) { onLeadTimeStep(i_step); };
+    addNumberRow(leadTimeId, leadTimeSpinId, [this](int i_step) { onLeadTimeStep(i_step); }, leadTimeUnitId,
+                 leadTimeUnitTexts(), leadTimeLabelId,
+                 "Voreingestellte Vorlaufzeit der Erinnerung vor Terminfälligkeit"_w1252);
     connect(static_cast<QLineEdit*>(ctrl(leadTimeId)), &QLineEdit::textEdited, this, [this] { onLeadTimeTyped(); });
     addLeaveRule(leadTimeId, [this] { return onLeadTimeLeft(); });
     connect(static_cast<QComboBox*>(ctrl(leadTimeUnitId)), &QComboBox::activated, this,

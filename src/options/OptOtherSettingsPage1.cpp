@@ -172,7 +172,7 @@ void OptOtherSettingsPage1::setPageFonts()
 void OptOtherSettingsPage1::enableCountField()
 {
     const bool on = isCtrlChecked(copyDialogId);
-    for (const int id : {countId, countSpinId, countFromLabelId, countEventsLabelId})
+    for (const int id : {countId, countFromLabelId, countEventsLabelId})
         enableCtrl(id, on);
 }
 

@@ -54,7 +54,7 @@ constexpr std::array<Page::Box, 10> boxesInPlace{Page::enabling,  Page::events, 
                                                  Page::distance};
 
 // Every control the enable box switches, beside the boxes themselves.
-constexpr std::array<int, 3> delayCtrls{Page::delayId, Page::delaySpinId, Page::delayLabelId};
+constexpr std::array<int, 2> delayCtrls{Page::delayId, Page::delayLabelId};
 
 constexpr std::uint32_t noteColour = 0x686868;
 

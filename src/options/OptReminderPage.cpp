@@ -5,7 +5,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "options/WholeNumber.h"
-#include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"
 
 #include <QCheckBox>
@@ -69,12 +68,9 @@ void OptReminderPage::buildControls()
                                 "Schriftgröße/-schnitt der Texte im Erinnerungsdialog direkt vorgeben\n(sonst "
                                 "automatisch, abhängig von der Schriftgröße der Hauptansicht)"_w1252));
     onCommand(directFontId, [this] { onDirectFontClicked(); });
-    QLineEdit* sizeField = makeDigitsField(this, fontSizeId, 2);
-    sizeField->setMaximumWidth(50);
-    sizeField->setAlignment(Qt::AlignCenter);
-    auto* spin = new ui::UpDownButtons(this);
-    addCtrl(fontSizeSpinId, spin);
-    spin->onStep = [this](int i_step) { onSpinDeltaPos(fontSizeId, fontSizeShadow, minFontSize, maxFontSize, -i_step); };
+    const auto [sizeField, spin] = makeSpinField(fontSizeId, 2, fontSizeSpinId, [this](int i_step) {
+        onSpinDeltaPos(fontSizeId, fontSizeShadow, minFontSize, maxFontSize, -i_step);
+    });
     auto* sizeRow = new QHBoxLayout;
     sizeRow->addWidget(sizeField);
     sizeRow->addWidget(spin);

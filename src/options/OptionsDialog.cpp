@@ -30,11 +30,13 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -161,12 +163,12 @@ void OptionsDialog::onInitDialog()
 
 void OptionsDialog::enlargeOkCancelButtons()
 {
-    const bool large = CfgVars::mainDlgsFontSizeMode != 0;
-    const int extraWidth = large ? 56 : 28;
-    const int extraHeight = large ? 20 : 10;
+    // Margins of 10 x 3 pixels on each side, twice that with the larger dialog fonts.
+    const int scale = CfgVars::mainDlgsFontSizeMode != 0 ? 2 : 1;
+    const QSize extra(2 * 10 * scale, 2 * 3 * scale);
     for (const int id : {ui::IDOK_DLGRESULT, ui::IDCANCEL_DLGRESULT}) {
         if (QWidget* button = ctrl(id))
-            button->setMinimumSize(button->sizeHint() + QSize(extraWidth, extraHeight));
+            button->setMinimumSize(button->sizeHint() + extra);
     }
 }
 
@@ -183,17 +185,40 @@ bool OptionsDialog::showPageOfIndex(int i_index)
     }
     activeIndex = i_index;
     selectTreeEntry(i_index);
-    if (!page->wasInitialised()) {
+    const bool firstShown = !page->wasInitialised();
+    // Showing the page may grow the sheet already.
+    const QRect before = geometry();
+    if (firstShown)
         page->onInitDialog();
-        // The sheet's layouts still hold the sizes from before the page had controls: renew them,
-        // then grow the sheet to the largest page shown so far, as its wrapped texts need.
-        layout()->invalidate();
-        layout()->activate();
-        resize(size().expandedTo(sizeHint()));
-    }
     stack->setCurrentWidget(page);
     page->onSetActive();
+    if (firstShown)
+        growToShownPages(before);
     return true;
+}
+
+void OptionsDialog::growToShownPages(const QRect& i_before)
+{
+    // The sheet's layouts still hold the sizes from before the page had controls: renew them,
+    // then grow the sheet to the largest page shown so far, as its wrapped texts need.
+    layout()->invalidate();
+    layout()->activate();
+    QSize wanted = size().expandedTo(sizeHint());
+    // Wrapped texts take the height they need at the width they get now, not later.
+    if (layout()->hasHeightForWidth())
+        wanted.setHeight(std::max(wanted.height(), layout()->totalHeightForWidth(wanted.width())));
+    resize(wanted);
+    if (!isVisible() || size() == i_before.size())
+        return;
+    // A shown sheet grows around its centre, so that it stays where it was opened (centred on
+    // the main window), but never beyond the top or the left of the screen's work area.
+    QRect grown = geometry();
+    grown.moveCenter(i_before.center());
+    QPoint framePos = pos() + grown.topLeft() - geometry().topLeft();
+    const QRect area = screen()->availableGeometry();
+    framePos.setX(std::max(framePos.x(), area.left()));
+    framePos.setY(std::max(framePos.y(), area.top()));
+    move(framePos);
 }
 
 void OptionsDialog::reloadPagesFromSettings()

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class OptionsPagesBase;
+class QRect;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -54,6 +55,8 @@ protected:
 private:
     void buildTree();
     void enlargeOkCancelButtons();
+    // Grows the sheet, which had i_before before the page was shown, to the pages shown so far.
+    void growToShownPages(const QRect& i_before);
     void onTreeItemChanged(QTreeWidgetItem* i_current);
     void selectTreeEntry(int i_index);
     void endSheet(int i_code);

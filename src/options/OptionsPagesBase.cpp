@@ -143,6 +143,7 @@ OptionsPagesBase::SpinField OptionsPagesBase::makeSpinField(int i_fieldId, int i
     auto* spin = new ui::UpDownButtons(this);
     addCtrl(i_spinId, spin);
     spin->onStep = std::move(i_onStep);
+    spin->followEnabledOf(field);
     return {field, spin};
 }
 

@@ -112,7 +112,8 @@ protected:
     // Controls the pages share, registered under their numbers.
     QLineEdit* makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits = 9);
     // A centred number field of i_maxDigits digits and its up-down buttons (i_onStep gets each
-    // click's step, +1 up), both registered, for the caller to place.
+    // click's step, +1 up), both registered, for the caller to place. The buttons are enabled and
+    // disabled with the field.
     struct SpinField {
         QLineEdit* field;
         QWidget* spin;

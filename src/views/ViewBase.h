@@ -176,6 +176,9 @@ public:
     virtual void cycleDisplayMode();
     // i_theme 0..11; i_manual: the user chose the theme directly.
     virtual void setViewColorTheme(int i_theme, bool i_manual);
+    // Makes i_theme the view theme again, as the options' colour coupling asks: while the coupling
+    // is on the frame's look is derived from it, whoever chose the theme; the view is redrawn.
+    void applyViewColorTheme(int i_theme);
     // i_schemeId 208..219.
     virtual void setFrameColorScheme(int i_schemeId);
     // The theme the keys stepped to; viewLookChosenManually is the caller's.

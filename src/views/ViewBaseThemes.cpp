@@ -4,31 +4,44 @@
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "views/FwViewIfc.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
 namespace {
 
-// The palette of the view theme with the accent of the application look, given to the frame.
-void applyViewLook()
+// i_theme becomes the view theme; with i_deriveAppLook and the coupling on, the frame's look
+// follows it. The palette and the frame take both.
+void takeViewTheme(int i_theme, bool i_deriveAppLook)
 {
+    CfgVars::viewLook = i_theme;
+    if (i_deriveAppLook && CfgVars::doAdaptAppLookToViewLook)
+        CfgVars::appLook = getAppLookForViewLook(i_theme);
     computeViewLookPalette(CfgVars::viewLook);
     getAppLookAccentColour();
     if (mainFrameWnd != nullptr)
         mainFrameWnd->onColorScheme(CfgVars::appLook);
 }
 
+// The same, with the view redrawn in the new colours.
+void showViewTheme(ViewBase& io_view, int i_theme, bool i_deriveAppLook)
+{
+    takeViewTheme(i_theme, i_deriveAppLook);
+    io_view.getFwViewIfc()->invalidateAllAndUpdate(true);
+    markSettingsChanged();
+}
+
 }  // namespace
 
 void ViewBase::setViewColorTheme(int i_theme, bool i_manual)
 {
-    CfgVars::viewLook = i_theme;
     viewLookChosenManually = i_manual ? 1 : 0;
-    if (i_manual && CfgVars::doAdaptAppLookToViewLook)
-        CfgVars::appLook = getAppLookForViewLook(i_theme);
-    applyViewLook();
-    getFwViewIfc()->invalidateAllAndUpdate(true);
-    markSettingsChanged();
+    showViewTheme(*this, i_theme, i_manual);
+}
+
+void ViewBase::applyViewColorTheme(int i_theme)
+{
+    showViewTheme(*this, i_theme, true);
 }
 
 void ViewBase::setFrameColorScheme(int i_schemeId)
@@ -44,9 +57,6 @@ void ViewBase::setFrameColorScheme(int i_schemeId)
 
 void ViewBase::stepColorStyle(int i_theme)
 {
-    CfgVars::viewLook = i_theme;
-    if (CfgVars::doAdaptAppLookToViewLook)
-        CfgVars::appLook = getAppLookForViewLook(i_theme);
-    applyViewLook();
+    takeViewTheme(i_theme, true);
     markSettingsChanged();
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -47,4 +48,20 @@ TEST_F(DataFileDialog, AnswersByModeAndEnding)
 
     EXPECT_EQ(chooseDataFileDialog(2, existing.string(), "*.qzv"), "");
     EXPECT_EQ(chooser.fileRequests.size(), std::size(cases)) << "no dialog for another mode";
+}
+
+// The chosen path goes into the settings: a name with characters Windows-1252 lacks is refused with
+// a message and answered as cancelled, whether the file exists or is to be made.
+TEST_F(DataFileDialog, RefusesAPathNoProgramTextNamesExactly)
+{
+    const fs::path existing = user.home() / "Kalender_Ωμέγα.qzv";
+    writeFileBytes(existing, "x");
+    for (const auto& [mode, chosen] : {std::pair{0, existing}, std::pair{1, user.home() / "Neu_日本.qzv"}}) {
+        SCOPED_TRACE(mode);
+        const std::size_t shownBefore = boxes.shown().size();
+        chooser.queueAnswer(chosen);
+        EXPECT_EQ(chooseDataFileDialog(mode, (user.home() / "*.qzv").string(), "*.qzv"), "CANCEL");
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_NE(boxes.shown().back().text.find("nicht genau speichern"), std::string::npos);
+    }
 }

@@ -1,7 +1,10 @@
 #include "OptionsFixture.h"
 
+#include "common/FakeMainFrame.h"
 #include "options/OptAllViewsPresentPage.h"
 #include "qtplatform/UpDownButtons.h"
+#include "render/ColourThemes.h"
+#include "render/ViewLookPalette.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/SettingsStoreState.h"
 
@@ -25,6 +28,21 @@ protected:
     static void leave(Page& io_page) { io_page.ctrl(Page::markedId)->setFocus(); }
 
     RestoreOnExit<std::string> separator{birthdayNameSeparator};
+};
+
+// The colour settings and the palette computed from them, put back after a test that changes them.
+struct ThemeGuard {
+    ~ThemeGuard()
+    {
+        CfgVars::viewLook = viewLook;
+        CfgVars::appLook = appLook;
+        computeViewLookPalette(viewLook);
+        getAppLookAccentColour();
+    }
+
+    const int viewLook = CfgVars::viewLook;
+    const int appLook = CfgVars::appLook;
+    RestoreOnExit<bool, int> coupling{CfgVars::doAdaptAppLookToViewLook, viewLookChosenManually};
 };
 
 TEST_F(AllViewsPresentPageTest, LineSpacingIsKeptWithinItsRange)
@@ -115,19 +133,38 @@ TEST_F(AllViewsPresentPageTest, DependentBoxesFollowTheirMasters)
     });
 }
 
-TEST_F(AllViewsPresentPageTest, CouplingFlipsAndAppliesTheThemeAgain)
+// Ticking the coupling gives the frame the look of the view's theme at once, whoever chose the
+// theme, and OK keeps it; unticking leaves the frame's look as it is.
+TEST_F(AllViewsPresentPageTest, CouplingGivesTheFrameTheLookOfTheViewTheme)
 {
-    CfgVars::doAdaptAppLookToViewLook = false;
+    const ThemeGuard theme;
+    const FakeMainFrame frame;
     const OpenCalendar calendar;
-    onPage<Page>([&](OptionsDialog&, Page& io_page) {
-        EXPECT_FALSE(io_page.ctrl(Page::manualLookId)->isEnabled());
-        click(io_page, Page::adaptLookId);
-        EXPECT_TRUE(CfgVars::doAdaptAppLookToViewLook);
-        EXPECT_TRUE(io_page.ctrl(Page::manualLookId)->isEnabled());
+    constexpr int turquoise = 9;
+    constexpr int grey = 216;
+    ASSERT_NE(getAppLookForViewLook(turquoise), grey);
+    for (const bool coupledBefore : {false, true}) {
+        SCOPED_TRACE(coupledBefore);
+        CfgVars::doAdaptAppLookToViewLook = coupledBefore;
+        CfgVars::viewLook = turquoise;
+        CfgVars::appLook = grey;
+        viewLookChosenManually = 0;
+        const int expectedLook = coupledBefore ? grey : getAppLookForViewLook(turquoise);
+        const int result = runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
+            Page& page = pageOf<Page>(io_sheet);
+            EXPECT_EQ(page.ctrl(Page::manualLookId)->isEnabled(), coupledBefore);
+            click(page, Page::adaptLookId);
+            EXPECT_EQ(CfgVars::doAdaptAppLookToViewLook, !coupledBefore);
+            EXPECT_EQ(page.ctrl(Page::manualLookId)->isEnabled(), !coupledBefore);
+            EXPECT_EQ(CfgVars::appLook, expectedLook) << "at once";
+            EXPECT_EQ(frame.look, expectedLook) << "the frame shows it";
+            click(io_sheet, ui::IDOK_DLGRESULT);
+        });
+        EXPECT_EQ(result, ui::IDOK_DLGRESULT);
+        EXPECT_EQ(CfgVars::viewLook, turquoise);
+        EXPECT_EQ(CfgVars::appLook, expectedLook) << "after OK";
         EXPECT_FALSE(optionsTouched);
-    });
-    ASSERT_FALSE(calendar.controller.calls.empty());
-    EXPECT_NE(calendar.controller.calls.back().find("setViewColorTheme"), std::string::npos);
+    }
 }
 
 TEST_F(AllViewsPresentPageTest, ColonGoesIntoEverySampleButTheLastAndKeepsTheStyle)

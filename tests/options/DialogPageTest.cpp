@@ -1,5 +1,6 @@
 #include "OptionsFixture.h"
 
+#include "dialogs/CColorButton.h"
 #include "foundation/MessageBoxes.h"
 #include "messages/DialogFontSizes.h"
 #include "options/OptDialogPage.h"
@@ -7,6 +8,10 @@
 #include "qtplatform/UpDownButtons.h"
 
 #include <QComboBox>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -122,6 +127,37 @@ TEST_F(DialogPageTest, ConstantHintSizeHidesTheSizeButtonsAndOffersTheList)
         EXPECT_FALSE(io_page.ctrl(Page::testHintId)->isHidden());
     });
     EXPECT_EQ(CfgVars::msgDlgsFontSizeMode, 1) << "kept after Cancel";
+}
+
+// The contrast of two colours (COLORREF, red in the low byte) as the web's accessibility rules
+// measure it: from 1 (none) to 21 (black on white).
+double contrastRatio(std::uint32_t i_a, std::uint32_t i_b)
+{
+    const auto luminance = [](std::uint32_t i_colour) {
+        const auto linear = [](std::uint32_t i_channel) {
+            const double c = i_channel / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(i_colour & 0xFF) + 0.7152 * linear((i_colour >> 8) & 0xFF) +
+               0.0722 * linear((i_colour >> 16) & 0xFF);
+    };
+    const double a = luminance(i_a) + 0.05;
+    const double b = luminance(i_b) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// The size buttons' texts can be read on their faces, hovered or not: at least the contrast that
+// accessibility rules ask of normal text.
+TEST_F(DialogPageTest, SizeButtonTextsCanBeRead)
+{
+    onPage<Page>([&](OptionsDialog&, Page& io_page) {
+        for (const int id : {Page::smallerId, Page::normalSizeId, Page::largerId}) {
+            SCOPED_TRACE(id);
+            const auto& button = dynamic_cast<const CColorButton&>(*io_page.ctrl(id));
+            EXPECT_GE(contrastRatio(button.textColour, button.bgColour), 4.5);
+            EXPECT_GE(contrastRatio(button.hoverTextColour, button.hoverBgColour), 4.5);
+        }
+    });
 }
 
 // On a screen whose smallest offered hint size is index 2, the list's first entry is index 2.

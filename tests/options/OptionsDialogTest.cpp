@@ -5,9 +5,11 @@
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsPageTable.h"
 
+#include <QScreen>
 #include <QStackedWidget>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -87,6 +89,44 @@ TEST_F(SheetTest, ClickingATreeEntryShowsItsPageAndRemembersIt)
         EXPECT_EQ(io_sheet.getActiveIndex(), 5);
         EXPECT_TRUE(io_sheet.pageAt(5)->wasInitialised());
         EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, 5);
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+}
+
+// OK and "Abbrechen" get margins of 10 x 3 pixels on each side, twice that with the larger
+// dialog fonts.
+TEST_F(SheetTest, OkAndCancelGrowByTheirMargins)
+{
+    for (const auto& [fontMode, extra] : {std::pair{0, QSize(20, 6)}, std::pair{1, QSize(40, 12)}}) {
+        SCOPED_TRACE(fontMode);
+        CfgVars::mainDlgsFontSizeMode = fontMode;
+        runSheet(0, [&](OptionsDialog& io_sheet) {
+            for (const int id : {ui::IDOK_DLGRESULT, ui::IDCANCEL_DLGRESULT}) {
+                const QWidget& button = *io_sheet.ctrl(id);
+                EXPECT_EQ(button.minimumSize(), button.sizeHint() + extra) << id;
+            }
+            click(io_sheet, ui::IDCANCEL_DLGRESULT);
+        });
+    }
+}
+
+// Growing to a larger page, the shown sheet keeps its centre, so that it stays centred where it
+// was opened; only the work area's top and left edges stop it.
+TEST_F(SheetTest, GrowingToALargerPageKeepsTheCentre)
+{
+    CfgVars::mainDlgsFontSizeMode = 2;
+    runSheet(OptStartEndPathes::pageIndex, [&](OptionsDialog& io_sheet) {
+        const QRect opened = io_sheet.geometry();
+        ASSERT_TRUE(io_sheet.showPageOfIndex(1));
+        const QRect grown = io_sheet.geometry();
+        const QRect area = io_sheet.screen()->availableGeometry();
+        ASSERT_GT(grown.height(), opened.height()) << "the page is larger";
+        ASSERT_LT(io_sheet.frameGeometry().height(), area.height());
+        EXPECT_NEAR(grown.center().y(), opened.center().y(), 1);
+        if (io_sheet.frameGeometry().width() < area.width())
+            EXPECT_NEAR(grown.center().x(), opened.center().x(), 1);
+        else
+            EXPECT_EQ(io_sheet.frameGeometry().left(), area.left());
         click(io_sheet, ui::IDCANCEL_DLGRESULT);
     });
 }

@@ -2,10 +2,19 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "options/OptConfirmPage.h"
+#include "options/OptDialogPage.h"
+#include "options/OptNavigViewPage.h"
+#include "options/OptOtherSettingsPage1.h"
+#include "options/OptQuickInfoPage.h"
+#include "options/OptReminderPage.h"
 #include "options/WholeNumber.h"
+#include "store/EventStoreState.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTest>
+#include <QToolButton>
 
 #include <optional>
 
@@ -164,6 +173,72 @@ TEST_F(PagesBaseTest, TheFocusedFieldsRuleRunsAsIfLeft)
     page.setCtrlText(numberId, "45");
     EXPECT_TRUE(page.runFocusedLeaveRule()) << "the sheet is ending";
     EXPECT_EQ(page.value, 12);
+}
+
+// Wherever a page disables a number field, its up-down buttons go grey with it and a click on
+// them changes nothing; enabling the field enables them again.
+class SpinFieldTest : public OptionsFixture {
+protected:
+    SpinFieldTest() { areEventArraysLoaded = true; }
+    ~SpinFieldTest() override { areEventArraysLoaded = false; }
+};
+
+TEST_F(SpinFieldTest, UpDownButtonsAreEnabledWithTheirField)
+{
+    struct Case {
+        const char* name;
+        int pageIndex;
+        int fieldId;
+        int spinId;
+        int disablingId;  // the control whose click disables the field
+        int enablingId;   // and the one whose click enables it again
+    };
+    const Case cases[] = {
+        {"reminder size", OptReminderPage::pageIndex, OptReminderPage::fontSizeId, OptReminderPage::fontSizeSpinId,
+         OptReminderPage::directFontId, OptReminderPage::directFontId},
+        {"pane font size", OptNavigViewPage::pageIndex, OptNavigViewPage::fontSizeId, OptNavigViewPage::fontSizeSpinId,
+         OptNavigViewPage::fontByScreenId, OptNavigViewPage::fontByUserId},
+        {"pane margin", OptNavigViewPage::pageIndex, OptNavigViewPage::marginId, OptNavigViewPage::marginSpinId,
+         OptNavigViewPage::autoWidthId, OptNavigViewPage::autoWidthId},
+        {"dialog point size", OptDialogPage::pageIndex, OptDialogPage::pointSizeId, OptDialogPage::pointSizeSpinId,
+         OptDialogPage::firstFontModeId, OptDialogPage::firstFontModeId + 1},
+        {"cut threshold", OptConfirmPage::pageIndex, OptConfirmPage::cutLimitId, 1298, OptConfirmPage::cutId,
+         OptConfirmPage::cutId},
+        {"copy count", OptOtherSettingsPage1::pageIndex, OptOtherSettingsPage1::countId,
+         OptOtherSettingsPage1::countSpinId, OptOtherSettingsPage1::copyDialogId, OptOtherSettingsPage1::copyDialogId},
+        {"quick info delay", OptQuickInfoPage::pageIndex, OptQuickInfoPage::delayId, OptQuickInfoPage::delaySpinId,
+         OptQuickInfoPage::enableId, OptQuickInfoPage::enableId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Every field starts enabled.
+        CfgVars::alarmDlgFontMode = 1;
+        CfgVars::calCtrlFontSizeMode = OptNavigViewPage::userFontSizeMode;
+        CfgVars::doAutoChangeCalCtrlSizeX = true;
+        CfgVars::mainDlgsFontSizeMode = 1;
+        CfgVars::doConfirmCut = false;
+        CfgVars::doShowMultipleCopyDlg = true;
+        CfgVars::doShowQuickInfo = true;
+        runSheet(c.pageIndex, [&](OptionsDialog& io_sheet) {
+            OptionsPagesBase& page = *io_sheet.pageAt(c.pageIndex);
+            QWidget* field = page.ctrl(c.fieldId);
+            QWidget* spin = page.ctrl(c.spinId);
+            ASSERT_NE(field, nullptr);
+            ASSERT_NE(spin, nullptr);
+            EXPECT_TRUE(field->isEnabled());
+            EXPECT_TRUE(spin->isEnabled());
+            click(page, c.disablingId);
+            EXPECT_FALSE(field->isEnabled());
+            EXPECT_FALSE(spin->isEnabled());
+            const std::string shown = page.getCtrlText(c.fieldId);
+            QTest::mouseClick(spin->findChild<QToolButton*>(), Qt::LeftButton);
+            EXPECT_EQ(page.getCtrlText(c.fieldId), shown);
+            click(page, c.enablingId);
+            EXPECT_TRUE(field->isEnabled());
+            EXPECT_TRUE(spin->isEnabled());
+            click(io_sheet, ui::IDCANCEL_DLGRESULT);
+        });
+    }
 }
 
 }  // namespace

@@ -146,6 +146,29 @@ TEST_F(StartEndPathesTest, BrowseTakesAnExistingFileIntoTheField)
     EXPECT_EQ(CfgVars::evDataFileSearchMode, 3);
 }
 
+// The settings hold Windows-1252 texts: a chosen file whose name has other characters is refused
+// with the same message as such a calendar path on the command line, and nothing changes.
+TEST_F(StartEndPathesTest, BrowseRefusesAFileTheSettingsCannotNameExactly)
+{
+    ScriptedFileChooser chooser;
+    const fs::path file = calendarFolder / "Kalender_Ωμέγα.qzv";
+    std::ofstream(file) << "{}";
+    chooser.queueAnswer(file);
+    const bool stayed = okStaysOpenAfter([&](Page& io_page) {
+        click(io_page, Page::fixedPathModeId);
+        typeInto(io_page, Page::fixedPathId, "/vorher.qzv");
+        click(io_page, Page::browseId);
+        EXPECT_EQ(io_page.getCtrlText(Page::fixedPathId), "/vorher.qzv");
+        ASSERT_EQ(boxes.shown().size(), 1U);
+        const platform::MsgBoxDesc& box = boxes.shown().front();
+        EXPECT_EQ(box.title, "Kalenderdatei kann nicht verwendet werden");
+        EXPECT_NE(box.text.find("nicht genau speichern"), std::string::npos) << box.text;
+    });
+    EXPECT_TRUE(stayed) << "the missing file still in the field is refused on OK";
+    EXPECT_EQ(CfgVars::evDataFileFixFullPath, "/alt/Kalender.qzv");
+    EXPECT_EQ(CfgVars::evDataFileSearchMode, 0);
+}
+
 // Ticking the autostart box and OK gives the desktop its entry with "-auto"; unticking removes it.
 TEST_F(StartEndPathesTest, AutoStartBoxWritesTheEntryAfterOk)
 {
