@@ -208,6 +208,56 @@ TEST_F(MainFrameTest, KeepsItsPlacementAndAsksForMaximisingUnlessMaximised)
     EXPECT_EQ(CfgVars::mainWindowPosRight, 1050);
 }
 
+TEST_F(MainFrameTest, AHandedOverStartBringsTheWindowInTheStateItHas)
+{
+    const RestoreOnExit<bool> toldOnce(noTrayNoticeShown);
+    storePlacement(100, 120, 1100, 820);
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+
+    // Maximised on screen: it stays so, the normal rectangle untouched.
+    frame.showMaximized();
+    frame.bringToFront();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
+
+    // Minimised from there: back maximised.
+    frame.showMinimized();
+    frame.bringToFront();
+    EXPECT_FALSE(frame.isMinimized());
+    EXPECT_TRUE(frame.isMaximized());
+
+    // In the tray: back in the state it left in.
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        if (maximised)
+            frame.showMaximized();
+        else
+            frame.showNormal();
+        state.clock.advanceMs(50);
+        frame.hideWindowToTray();
+        frame.hide();  // as the tray does where the test's desktop has none
+        frame.bringToFront();
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_FALSE(frame.isMinimized());
+        EXPECT_EQ(frame.isMaximized(), maximised);
+        EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
+    }
+}
+
+TEST_F(MainFrameTest, TheMaximisedFirstStartIsKept)
+{
+    CfgVars::mainWindowState = SW_SHOWMAXIMIZED;
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_EQ(CfgVars::mainWindowState, SW_SHOWMAXIMIZED);
+}
+
 TEST_F(MainFrameTest, SchemesColourTheWindowReadably)
 {
     for (int look = 208; look <= 219; ++look) {
