@@ -14,6 +14,7 @@ ZANDREL_PACKAGES=(
   poppler-utils
   openssh-server
   desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info
+  libx11-dev
 )
 
 zandrel_as_root() {

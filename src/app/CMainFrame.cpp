@@ -18,6 +18,7 @@
 #include "platform/ScreenInfo.h"
 #include "qtplatform/UiText.h"
 #include "settings/CfgVars.h"
+#include "system/KeyLockReader.h"
 #include "views/CommandMenus.h"
 #include "views/FwView.h"
 
@@ -123,7 +124,7 @@ void CMainFrame::buildBars()
 
 void CMainFrame::buildStatusBar()
 {
-    statusPanes = std::make_unique<MainStatusBar>(*statusBar());
+    statusPanes = std::make_unique<MainStatusBar>(*statusBar(), makeDesktopKeyLockReader());
     installStatusLineTimerWork();
     installQuickInfoTimerWork();
     // The view built before the bar may have rebuilt the status line a moment ago, into no bar.
@@ -222,9 +223,17 @@ void CMainFrame::moveEvent(QMoveEvent* i_event)
 void CMainFrame::resizeEvent(QResizeEvent* i_event)
 {
     recordPlacement(false);
-    if (statusPanes != nullptr)
+    if (statusPanes != nullptr) {
         updateStatusLine(false);
+        statusPanes->updateKeyLockIndicators();
+    }
     QMainWindow::resizeEvent(i_event);
+}
+
+void CMainFrame::updateKeyLockIndicators()
+{
+    if (statusPanes != nullptr)
+        statusPanes->updateKeyLockIndicators();
 }
 
 void CMainFrame::recordPlacement(bool i_isMove)

@@ -48,6 +48,9 @@ public:
     // The tray icon's left click: the icon goes and the window comes back at its stored
     // placement, in front, with the focus.
     void restoreFromTray() override;
+    // A later start of the program: the window comes to the front as it is when it is on screen
+    // (a minimised one in the state it had before); from the tray as restoreFromTray brings it.
+    void bringToFront();
     void hideToTray() override;
     void closeForExit() override;
     bool isBarShown(Bar i_bar) const override;
@@ -68,6 +71,8 @@ public:
     // Where the desktop has no tray the window is minimised instead of hidden, and the user is
     // told once.
     void showMinimisedWithoutTray();
+    // The status bar's keyboard-lock indicators show the locks' state now.
+    void updateKeyLockIndicators();
     // The end on a signal (SIGTERM, SIGINT): the orderly exit without questions.
     void endOnSignal();
 

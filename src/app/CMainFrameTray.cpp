@@ -94,6 +94,18 @@ void CMainFrame::restoreFromTray()
     paintSuspended = false;
     applyWindowPlacement(*this, CfgVars::mainWindowState);
     windowPlacementRestored = true;
+    bringToFront();
+}
+
+void CMainFrame::bringToFront()
+{
+    if (isHidden()) {
+        restoreFromTray();
+        return;
+    }
+    // A minimised window comes back as it was before, maximised or not; a shown one stays as it is.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
     if (fwView != nullptr)
@@ -102,6 +114,9 @@ void CMainFrame::restoreFromTray()
 
 void CMainFrame::hideWindowToTray()
 {
+    // The tray gives the window back in the state it leaves in, whenever its last change was recorded.
+    if (windowPlacementRestored && !isHidden() && !isMinimized())
+        storeWindowPlacement(*this, false);
     if (updateTrayIcon(TrayMessage::add)) {
         hide();
         isMainWindowInTray = true;

@@ -5,12 +5,14 @@
 #include "app/DesktopSession.h"
 #include "app/FwApp.h"
 #include "app/HandedOverFiles.h"
+#include "app/MainFrameLook.h"
 #include "app/ProgramEnd.h"
 #include "system/ProgramExit.h"
 #include "app/SingleInstance.h"
 #include "app/StartupConstruction.h"
 #include "app/TerminationSignals.h"
 #include "dialogs/MsgBoxDialogPresenter.h"
+#include "foundation/ExecutablePath.h"
 #include "foundation/FileChecks.h"
 #include "qtplatform/QtClipboard.h"
 #include "qtplatform/QtFileChooser.h"
@@ -18,16 +20,17 @@
 #include "qtplatform/QtTranslations.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMetaObject>
 
 namespace {
 
-// A later start of the program: the window comes back as a tray click brings it, and the files
-// given to it are opened or imported here.
+// A later start of the program: the window comes to the front, and the files given to it are
+// opened or imported here.
 void takeOverLaterStart(FwApp& io_app, const HandedOverStart& i_start)
 {
     if (CMainFrame* frame = io_app.getMainFrame())
-        frame->restoreFromTray();
+        frame->bringToFront();
     queueHandedOverFiles(parseCommandLine(i_start.args, i_start.workingDir));
 }
 
@@ -60,14 +63,22 @@ int runApplication(QApplication& io_application, SingleInstance& io_instance, co
 
 int runZandrel(int i_argc, char** i_argv)
 {
+    // Before anything can take long: an update may replace the file while the program runs.
+    rememberProgramFile();
     if (!hasDesktopSession()) {
         reportNoDesktopSession();
         return noDesktopSessionExitCode;
     }
     DesktopSessionGuard desktopGuard;
+    // A desktop whose own theme lacks an icon (a bare window manager has none) still finds the
+    // program's icons; Qt reads this name when the application object starts.
+    QIcon::setFallbackThemeName(QStringLiteral("Tango"));
     QApplication application(i_argc, i_argv);
     desktopGuard.release();
     QApplication::setApplicationName(QStringLiteral("Zandrel"));
+    // Every window, and the task bar through the desktop entry of the same name, show the calendar.
+    QApplication::setWindowIcon(zandrelProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("zandrel"));
     // Qt's own dialogs (print, preview, files, fonts, colours) in the user's language.
     const platform::QtTranslations qtTexts(QLocale::system());
     // The program ends by its own request only: a box that closes while the main window is in the

@@ -1,5 +1,6 @@
 #include "app/StatusLineTimerWork.h"
 
+#include "app/CMainFrame.h"
 #include "app/GuiTimerWork.h"
 #include "navigation/StatusLine.h"
 #include "views/ViewBase.h"
@@ -7,7 +8,11 @@
 
 void installStatusLineTimerWork()
 {
-    timerWork::updateStatusClock.install(updateStatusClock);
+    timerWork::updateStatusClock.install([] {
+        updateStatusClock();
+        if (theMainFrame != nullptr)
+            theMainFrame->updateKeyLockIndicators();
+    });
     timerWork::expireStatusLineMsg.install([] { clearExpiredStatusLineMsg(); });
     timerWork::showStatusLineMsg.install(showStatusLineMsg);
     timerWork::clearStatusLineMsg.install(clearStatusLineMsg);

@@ -37,6 +37,9 @@ void applyWindowPlacement(QWidget& io_window, int i_showCommand)
     // A damaged rectangle must not make the window vanish: it then keeps its size.
     if (size.width() <= 0 || size.height() <= 0)
         size = io_window.normalGeometry().isValid() ? io_window.normalGeometry().size() : io_window.size();
+    // The rectangle is the normal one: set on a maximised window it would take the place of the
+    // maximised size, and a later showMaximized would find nothing to change.
+    io_window.setWindowState(io_window.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     io_window.setGeometry(QRect(QPoint(CfgVars::mainWindowPosLeft, CfgVars::mainWindowPosTop), size));
     if (i_showCommand == SW_SHOWMAXIMIZED)
         io_window.showMaximized();

@@ -16,5 +16,11 @@ bool writeFileAtomically(const std::filesystem::path& i_path, std::string_view i
 // The same for a caller that does not report the cause.
 bool writeFileAtomically(const std::filesystem::path& i_path, std::string_view i_bytes);
 
+// The same for a file the user shares with other programs (the desktop's files): a file replaced
+// keeps its permission bits and its owner (false when that owner cannot be kept); a new file is
+// private.
+bool writeFileAtomicallyKeepingAccess(const std::filesystem::path& i_path, std::string_view i_bytes,
+                                      std::error_code& o_error);
+
 // Makes a rename inside i_folder survive a power cut; false when the folder cannot be synced.
 bool syncFolder(const std::filesystem::path& i_folder, std::error_code& o_error);

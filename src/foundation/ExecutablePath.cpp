@@ -2,26 +2,41 @@
 
 #include "foundation/Utf8Conv.h"
 
-#include <filesystem>
+#include <string_view>
 #include <system_error>
 
 std::string exeFolderStr;
 std::string exeFileNameStr;
 std::string exeBaseNameStr;
+std::filesystem::path programFile;
 
-namespace {
-
-std::string readExecutablePath()
+std::filesystem::path liveProgramFile(const std::filesystem::path& i_linkTarget)
 {
+    constexpr std::string_view deletedMark = " (deleted)";
+    const std::string& text = i_linkTarget.native();
+    if (!text.ends_with(deletedMark))
+        return i_linkTarget;
+    std::filesystem::path live = text.substr(0, text.size() - deletedMark.size());
     std::error_code error;
-    return utf8ToCp1252Plain(std::filesystem::read_symlink("/proc/self/exe", error).string());
+    return std::filesystem::exists(live, error) ? live : i_linkTarget;
 }
 
-}  // namespace
+void rememberProgramFile()
+{
+    std::error_code error;
+    programFile = liveProgramFile(std::filesystem::read_symlink("/proc/self/exe", error));
+}
+
+const std::filesystem::path& getProgramFile()
+{
+    if (programFile.empty())
+        rememberProgramFile();
+    return programFile;
+}
 
 void splitExecutablePathIntoGlobals()
 {
-    const std::string fullPath = readExecutablePath();
+    const std::string fullPath = getExecutableFullPathStr();
     const std::size_t slash = fullPath.rfind('/');
     exeFileNameStr = slash == std::string::npos ? fullPath : fullPath.substr(slash + 1);
     exeFolderStr = slash == std::string::npos ? fullPath : fullPath.substr(0, slash);
@@ -37,8 +52,5 @@ const std::string& getExeFolderStr()
 
 std::string getExecutableFullPathStr()
 {
-    static std::string fullPath;
-    if (fullPath.empty())
-        fullPath = readExecutablePath();
-    return fullPath;
+    return utf8ToCp1252Plain(getProgramFile().string());
 }

@@ -156,6 +156,19 @@ std::optional<std::string> utf8ToCp1252Strict(std::string_view i_text)
     return text;
 }
 
+bool isWellFormedUtf8(std::string_view i_text)
+{
+    std::size_t pos = 0;
+    while (pos < i_text.size()) {
+        char32_t codePoint = 0;
+        const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
+        if (length == 0)
+            return false;
+        pos += length;
+    }
+    return true;
+}
+
 std::string cp1252ToUtf8(std::string_view i_text)
 {
     std::string utf8;

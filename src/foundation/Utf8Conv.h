@@ -19,6 +19,8 @@ std::string utf8ToCp1252Plain(std::string_view i_text);
 std::string utf8ToCp1252Nearest(std::string_view i_text, int& o_numLost);
 // Nothing when the text is not well-formed UTF-8 or holds a character Windows-1252 cannot hold.
 std::optional<std::string> utf8ToCp1252Strict(std::string_view i_text);
+// Whether every byte belongs to a well-formed UTF-8 sequence.
+bool isWellFormedUtf8(std::string_view i_text);
 
 // The iCalendar writer's text values: UTF-8 with every "," escaped as "\,". Every byte has a
 // character, so the result is always valid UTF-8.

@@ -22,10 +22,10 @@ std::filesystem::path autoStartEntryPath()
     return platform::userConfigFolder() / "autostart" / "zandrel.desktop";
 }
 
-std::string autoStartEntryText()
+std::string autoStartEntryText(const std::string& i_program)
 {
     return "[Desktop Entry]\nType=Application\nName=" + escapeDesktopStringValue(cp1252ToUtf8Plain(applicationNameStr)) +
-           "\nExec=" + buildExecValue({{programFileForDesktop().string()}, {std::string(autoStartArgument)}}) +
+           "\nExec=" + buildExecValue({{i_program}, {std::string(autoStartArgument)}}) +
            "\nX-GNOME-Autostart-enabled=true\n";
 }
 
@@ -49,10 +49,12 @@ void updateAutoStartRegistryEntry()
 {
     if (isExecDirOnRemovableMedia(false))
         return;
-    if (CfgVars::doAutoStart)
-        writeDesktopFileIfChanged(autoStartEntryPath(), autoStartEntryText());
-    else
+    if (CfgVars::doAutoStart) {
+        if (const std::optional<std::string> program = programFileForDesktopEntry(autoStartEntryPath()))
+            writeDesktopFileIfChanged(autoStartEntryPath(), autoStartEntryText(*program));
+    } else {
         removeDesktopFile(autoStartEntryPath());
+    }
 }
 
 std::string getAutoStartRegistrySettingStr()

@@ -2,12 +2,23 @@
 
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/Cp1252.h"
+#include "foundation/ExecutablePath.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SystemErrorText.h"
 #include "foundation/Utf8Conv.h"
 
 #include <fstream>
 #include <iterator>
+
+namespace {
+
+// The box in which the desktop integration tells what it could not do.
+void showDesktopNotice(const std::string& i_text)
+{
+    showMsgBoxDialog("Desktop-Integration", i_text, 750, 360, false, false, NORMAL_MBKIND);
+}
+
+}  // namespace
 
 void showDesktopFileFailure(const std::filesystem::path& i_path, std::string_view i_failedAction,
                             const std::error_code& i_error)
@@ -16,7 +27,7 @@ void showDesktopFileFailure(const std::filesystem::path& i_path, std::string_vie
                              std::string(i_failedAction) +
                              std::string(" werden. Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252) +
                              systemErrorText(i_error) + "\"";
-    showMsgBoxDialog("Desktop-Integration", text, 750, 360, false, false, NORMAL_MBKIND);
+    showDesktopNotice(text);
 }
 
 std::optional<std::string> readDesktopFile(const std::filesystem::path& i_path, std::error_code& o_error)
@@ -42,14 +53,38 @@ std::optional<std::string> readDesktopFile(const std::filesystem::path& i_path)
     return readDesktopFile(i_path, ignored);
 }
 
+namespace {
+
+// The file a write of i_path replaces: the path itself, or, when it is a symbolic link (often into
+// a repository of the user's settings), the file it leads to, so that the link stays. A link that
+// leads to no file is told in a box; nothing then.
+std::optional<std::filesystem::path> replacedFile(const std::filesystem::path& i_path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(i_path, error))
+        return i_path;
+    std::filesystem::path target = std::filesystem::canonical(i_path, error);
+    if (!error && std::filesystem::is_regular_file(target, error))
+        return target;
+    showDesktopNotice("Die Datei\n" + utf8ToCp1252Plain(i_path.string()) +
+                      std::string("\nist eine symbolische Verknüpfung, die auf keine vorhandene Datei zeigt. Sie "
+                                  "wurde nicht geändert; bitte prüfen Sie die Verknüpfung."_w1252));
+    return std::nullopt;
+}
+
+}  // namespace
+
 DesktopFileWrite writeDesktopFileIfChanged(const std::filesystem::path& i_path, std::string_view i_bytes)
 {
     if (readDesktopFile(i_path) == i_bytes)
         return DesktopFileWrite::unchanged;
+    const std::optional<std::filesystem::path> file = replacedFile(i_path);
+    if (!file)
+        return DesktopFileWrite::failed;
     std::error_code error;
-    std::filesystem::create_directories(i_path.parent_path(), error);
-    if (error || !writeFileAtomically(i_path, i_bytes, error)) {
-        showDesktopFileFailure(i_path, "geschrieben", error);
+    std::filesystem::create_directories(file->parent_path(), error);
+    if (error || !writeFileAtomicallyKeepingAccess(*file, i_bytes, error)) {
+        showDesktopFileFailure(*file, "geschrieben", error);
         return DesktopFileWrite::failed;
     }
     return DesktopFileWrite::written;
@@ -67,6 +102,25 @@ bool removeDesktopFile(const std::filesystem::path& i_path)
 
 std::filesystem::path programFileForDesktop()
 {
+    return getProgramFile();
+}
+
+std::optional<std::string> programFileForDesktopEntry(const std::filesystem::path& i_entry)
+{
+    const std::filesystem::path& program = programFileForDesktop();
+    std::string reason;
     std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!isWellFormedUtf8(program.native()))
+        reason = "Sein Pfad enthält Zeichen, die nicht in UTF-8 geschrieben sind, und kann darum nicht in einem "
+                 "Desktop-Eintrag stehen. Bitte legen Sie das Programm in einen Ordner, dessen Name nur "
+                 "UTF-8-Zeichen enthält."_w1252;
+    else if (!std::filesystem::is_regular_file(program, error))
+        reason = "Die Programmdatei ist dort nicht mehr vorhanden; sie wurde wohl entfernt oder verschoben, "
+                 "während das Programm lief."_w1252;
+    if (reason.empty())
+        return program.native();
+    showDesktopNotice("Die Datei\n" + utf8ToCp1252Plain(i_entry.string()) +
+                      std::string("\nwurde nicht geschrieben und bleibt, wie sie war: Sie müsste das Programm\n"_w1252) +
+                      utf8ToCp1252Plain(program.string()) + "\nstarten.\n\n" + reason);
+    return std::nullopt;
 }

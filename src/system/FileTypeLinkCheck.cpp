@@ -15,10 +15,25 @@ namespace {
 
 constexpr int conflictDlgWidth = 900;
 constexpr int conflictDlgHeight = 700;
+constexpr int defaultDlgWidth = 700;
+constexpr int defaultDlgHeight = 420;
 
 std::string flagText(bool i_flag)
 {
     return i_flag ? "true" : "false";
+}
+
+// Whether the user chose this program in a question.
+std::string answerNote(bool i_chosen)
+{
+    return i_chosen ? "  answer=NewReg" : "  answer=NoReg";
+}
+
+std::string whatTheDefaultDecidesText()
+{
+    return std::string("Die Dateityp-Registrierung bestimmt mit welchem Programm eine Datei dieses Dateityps bei "
+                       "einem Maus-Doppelclick oder bei einer Eingabetasten-Betätigung im Dateimanager oder im "
+                       "Browser geöffnet wird.\n\n"_w1252);
 }
 
 std::string conflictQuestionText(const std::string& i_ext, const std::string& i_openProg, bool i_otherProgram)
@@ -31,9 +46,7 @@ std::string conflictQuestionText(const std::string& i_ext, const std::string& i_
     if (i_otherProgram)
         text += "\n\nEs scheint sich dabei um die Registrierung von einem anderen Programm zu handeln.";
     text += "\n\n";
-    text += "Die Dateityp-Registrierung bestimmt mit welchem Programm eine Datei dieses Dateityps bei einem "
-            "Maus-Doppelclick oder bei einer Eingabetasten-Betätigung im Dateimanager oder im Browser geöffnet "
-            "wird.\n\n"_w1252;
+    text += whatTheDefaultDecidesText();
     text += "FRAGE: Für welches Programm möchten Sie die Dateiendung \""_w1252;
     text += i_ext;
     text += "\" künftig als Standard eintragen?\n\n"_w1252;
@@ -64,6 +77,20 @@ bool askWhichProgramOwnsType(const std::string& i_ext, const std::string& i_open
                                       false, 2) == IDYES_MBRESULT;
 }
 
+// True when the user wants this program as the default of a type that has none.
+bool askToBecomeDefault(const std::string& i_ext)
+{
+    std::string text = std::string("Für den Dateityp \"*."_w1252) + i_ext;
+    text += "\" ist noch kein Standardprogramm eingetragen.\n\n";
+    text += whatTheDefaultDecidesText();
+    text += "FRAGE: Möchten Sie Zandrel künftig als Standardprogramm für die Dateiendung \""_w1252;
+    text += i_ext + "\" eintragen?";
+    if (i_ext == "ics")
+        text += " Zandrel importiert eine solche Datei dann in den Kalender.";
+    return showYesNoDlgWithCheckBox(std::string("Standardprogramm für "_w1252) + i_ext + "-Dateien", text, defaultDlgWidth,
+                                    defaultDlgHeight, false, "", "") == IDYES_MBRESULT;
+}
+
 // Installs the type's entries and, with the user's consent, makes them the default; what went
 // wrong is added to the diagnostic text. Nothing unwritten counts as registered.
 void registerFileType(const std::string& i_ext, bool i_withConsentToDefault, std::string& io_diagText)
@@ -88,8 +115,15 @@ void checkAndRegisterFileTypeLink(const std::string& i_ext, std::string& o_diagT
                  "  isLinkedByVesk=" + flagText(facts.isLinkedWithThisProgram);
     if (!facts.hasDefaultEntry || !facts.hasOpenCommand || !io_askSetting) {
         o_diagText += "  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg";
-        // A question switched off by the user is the consent to take the type over.
-        registerFileType(i_ext, !io_askSetting, o_diagText);
+        // A question switched off by the user is the consent to take the type over; a type that
+        // no program opens yet becomes this program's only when the user says so.
+        if (!io_askSetting) {
+            registerFileType(i_ext, true, o_diagText);
+            return;
+        }
+        const bool chosen = askToBecomeDefault(i_ext);
+        registerFileType(i_ext, chosen, o_diagText);
+        o_diagText += answerNote(chosen);
         return;
     }
     const bool differ = toLowerStr(getExecutableFullPathStr()) != openProgLower || !facts.isLinkedWithThisProgram;
@@ -109,12 +143,10 @@ void checkAndRegisterFileTypeLink(const std::string& i_ext, std::string& o_diagT
     }
     o_diagText += "  execPath!=openPath  showQzvMsgBox";
     const bool otherProgram = openProgLower.find("zandrel") == std::string::npos;
-    if (askWhichProgramOwnsType(i_ext, facts.openProg, otherProgram, io_askSetting)) {
+    const bool chosen = askWhichProgramOwnsType(i_ext, facts.openProg, otherProgram, io_askSetting);
+    if (chosen)
         registerFileType(i_ext, true, o_diagText);
-        o_diagText += "  answer=NewReg";
-    } else {
-        o_diagText += "  answer=NoReg";
-    }
+    o_diagText += answerNote(chosen);
 }
 
 void checkAndRegisterFileTypeLinks()

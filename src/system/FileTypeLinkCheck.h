@@ -6,7 +6,8 @@
 // ("ics") on the desktop. It installs or refreshes the program's entries, leaves a default that
 // starts this very program alone, and asks in a conflict dialog when another program or another
 // installation of this program is the default. The default application is changed only when the
-// user chose this program in the dialog or switched the question off.
+// user chose this program in the dialog or switched the question off, or, for a type that no
+// program opens yet, said yes to the question whether this program shall.
 
 // The one-line diagnostic texts of the last check of each type, for the diagnostic report.
 extern std::string qzvFileCheckDiagStr;

@@ -17,6 +17,9 @@
 namespace {
 
 constexpr std::chrono::seconds toolTimeLimit{5};
+// The calendar of the icon theme the program draws its icons from; the same name in the generic set
+// of every freedesktop.org icon theme.
+constexpr std::string_view calendarIconName = "x-office-calendar";
 
 struct FileTypeDesc {
     std::string_view mimeType;
@@ -50,6 +53,9 @@ std::string mimePackageText()
            std::string(calendarFileType.mimeType) +
            "\">\n"
            "    <comment>Zandrel-Kalenderdatei</comment>\n"
+           "    <generic-icon name=\"" +
+           std::string(calendarIconName) +
+           "\"/>\n"
            "    <glob pattern=\"*.qzv\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
@@ -57,9 +63,9 @@ std::string mimePackageText()
 
 // The command of the type: the calendar file is opened, an iCal file imported (into the calendar
 // given at this start, when there was one).
-std::vector<ExecArgument> openCommandArguments(std::string_view i_ext)
+std::vector<ExecArgument> openCommandArguments(std::string_view i_ext, const std::string& i_program)
 {
-    std::vector<ExecArgument> arguments{{programFileForDesktop().string()}};
+    std::vector<ExecArgument> arguments{{i_program}};
     if (i_ext == "ics") {
         if (!cmdLineEvDataFilePath.empty())
             arguments.push_back({cp1252ToUtf8Plain(cmdLineEvDataFilePath)});
@@ -79,7 +85,7 @@ std::optional<std::filesystem::path> iconFile(const FileTypeDesc& i_type)
     return icon;
 }
 
-std::string desktopEntryText(std::string_view i_ext)
+std::string desktopEntryText(std::string_view i_ext, const std::string& i_program)
 {
     const FileTypeDesc& type = fileTypeDesc(i_ext);
     const std::string name = cp1252ToUtf8Plain(applicationNameStr);
@@ -88,10 +94,10 @@ std::string desktopEntryText(std::string_view i_ext)
         text += "Name=" + escapeDesktopStringValue(name) + " (iCal-Import)\nNoDisplay=true\n";
     else
         text += "Name=" + escapeDesktopStringValue(name) + "\nGenericName=Kalender\nCategories=Office;Calendar;\n";
-    text += "Exec=" + buildExecValue(openCommandArguments(i_ext)) + "\nMimeType=" + std::string(type.mimeType) +
+    text += "Exec=" + buildExecValue(openCommandArguments(i_ext, i_program)) + "\nMimeType=" + std::string(type.mimeType) +
             ";\nTerminal=false\n";
-    if (const auto icon = iconFile(type))
-        text += "Icon=" + escapeDesktopStringValue(icon->string()) + "\n";
+    const std::optional<std::filesystem::path> icon = iconFile(type);
+    text += "Icon=" + (icon ? escapeDesktopStringValue(icon->string()) : std::string(calendarIconName)) + "\n";
     return text;
 }
 
@@ -192,7 +198,9 @@ FileTypeRegistration registerFileTypeInRegistry(std::string_view i_ext)
                             registration.toolNotes);
     }
     const std::filesystem::path entry = fileTypeDesktopEntryFile(i_ext);
-    const DesktopFileWrite write = writeDesktopFileIfChanged(entry, desktopEntryText(i_ext));
+    const std::optional<std::string> program = programFileForDesktopEntry(entry);
+    const DesktopFileWrite write =
+        program ? writeDesktopFileIfChanged(entry, desktopEntryText(i_ext, *program)) : DesktopFileWrite::failed;
     refreshDesktopIndex(write, entry, "update-desktop-database", userApplicationsFolder(),
                         userApplicationsFolder() / "mimeinfo.cache", registration.toolNotes);
     registration.isInPlace = mimeTypeInPlace && write != DesktopFileWrite::failed;

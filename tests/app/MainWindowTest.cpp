@@ -91,10 +91,13 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     // The status bar shows the summary and the zone offset from the start, and the clock.
     updateStatusClock();
     const QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>();
-    ASSERT_EQ(panes.size(), 3);
+    // Then the keyboard-lock indicators, empty where the desktop does not tell the locks.
+    ASSERT_EQ(panes.size(), 6);
     EXPECT_TRUE(panes[0]->text().startsWith("Arten: G+T+S")) << panes[0]->text().toStdString();
     EXPECT_TRUE(panes[1]->text().startsWith("  GMT")) << panes[1]->text().toStdString();
     EXPECT_TRUE(panes[2]->text().contains("27.03.2024, 09:30")) << panes[2]->text().toStdString();
+    for (int i = 3; i < 6; ++i)
+        EXPECT_TRUE(panes[i]->text().isEmpty());
     QCoreApplication::processEvents();  // the status bar lays its panes out anew
 
     // Timer 3's first step lays the navigation pane out, as 77 ms after the start.
@@ -203,6 +206,56 @@ TEST_F(MainFrameTest, KeepsItsPlacementAndAsksForMaximisingUnlessMaximised)
     EXPECT_EQ(boxesShown().size(), 1u);
     EXPECT_EQ(CfgVars::mainWindowState, SW_SHOWMAXIMIZED);
     EXPECT_EQ(CfgVars::mainWindowPosRight, 1050);
+}
+
+TEST_F(MainFrameTest, AHandedOverStartBringsTheWindowInTheStateItHas)
+{
+    const RestoreOnExit<bool> toldOnce(noTrayNoticeShown);
+    storePlacement(100, 120, 1100, 820);
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+
+    // Maximised on screen: it stays so, the normal rectangle untouched.
+    frame.showMaximized();
+    frame.bringToFront();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
+
+    // Minimised from there: back maximised.
+    frame.showMinimized();
+    frame.bringToFront();
+    EXPECT_FALSE(frame.isMinimized());
+    EXPECT_TRUE(frame.isMaximized());
+
+    // In the tray: back in the state it left in.
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        if (maximised)
+            frame.showMaximized();
+        else
+            frame.showNormal();
+        state.clock.advanceMs(50);
+        frame.hideWindowToTray();
+        frame.hide();  // as the tray does where the test's desktop has none
+        frame.bringToFront();
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_FALSE(frame.isMinimized());
+        EXPECT_EQ(frame.isMaximized(), maximised);
+        EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
+    }
+}
+
+TEST_F(MainFrameTest, TheMaximisedFirstStartIsKept)
+{
+    CfgVars::mainWindowState = SW_SHOWMAXIMIZED;
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_EQ(CfgVars::mainWindowState, SW_SHOWMAXIMIZED);
 }
 
 TEST_F(MainFrameTest, SchemesColourTheWindowReadably)

@@ -39,6 +39,9 @@ protected:
         CfgVars::doShowPreferMaximizeHint = false;
         CfgVars::doShowCalFileCheckHintOnInit = false;
         CfgVars::doShowMonScaleTooBigHintAgain = false;
+        // The calendar files' default application is taken without the question of a first start.
+        CfgVars::doShowDifferentQzvFileProgLink = false;
+        CfgVars::doShowDifferentIcsFileProgLink = false;
         CfgVars::lastProgStartDateTime.clear();
         CfgVars::actView = 2;
         // The calendar's format as this program writes it, whatever file an earlier test read.

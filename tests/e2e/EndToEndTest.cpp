@@ -118,7 +118,9 @@ protected:
         env.insert("LANG", GetParam());
         env.insert("LC_ALL", GetParam());
         env.insert("ZANDREL_E2E_RUN", QString::fromStdString(i_run.name));
-        env.insert("ZANDREL_E2E_BOXES", QString::fromStdString(i_run.boxes));
+        // The file types have no default at the first start; the program becomes it, and no later
+        // start asks again.
+        env.insert("ZANDREL_E2E_BOXES", QString::fromStdString(i_run.boxes + "?noch kein Standardprogramm=>JA\n"));
         env.insert("ZANDREL_E2E_TIMEOUT_S", QString::number(driverTimeoutSeconds));
         for (const auto& [key, value] : i_run.values)
             env.insert(QString::fromStdString("ZANDREL_E2E_" + key), QString::fromStdString(value));

@@ -56,7 +56,7 @@ TEST(OptionsEndToEnd, AFilterUntickedInTheOptionsIsInTheSettingsFile)
     // A fresh home: the questions of a first start may come.
     env.insert("ZANDREL_E2E_BOXES", "?Wahl zwischen automatischer=>AUTOMATISCH\n?Beispiel-Events=>NEIN\n"
                                     "?Einstellungen=>OK\n?Schutz Ihrer Kalenderdatei=>[x]\n"
-                                    "?Programm beenden=>[x]Beenden\n");
+                                    "?Programm beenden=>[x]Beenden\n?noch kein Standardprogramm=>JA\n");
     env.insert("ZANDREL_E2E_TIMEOUT_S", QString::number(optionsDriverTimeoutSeconds));
     QProcess program;
     program.setProcessEnvironment(env);

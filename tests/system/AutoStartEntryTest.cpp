@@ -1,4 +1,5 @@
 #include "common/FileBytes.h"
+#include "common/RestoreOnExit.h"
 #include "common/ScopedNoPermissionOverride.h"
 #include "common/ScopedUserFolders.h"
 #include "common/ScriptedMsgBoxPresenter.h"
@@ -8,6 +9,7 @@
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "system/AutoStartEntry.h"
+#include "system/FileTypeRegistration.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,50 @@ TEST(AutoStartEntryTest, FailuresAreToldWithFileAndReason)
     EXPECT_NE(presenter.shown()[0].text.find("geschrieben"), std::string::npos);
     EXPECT_NE(presenter.shown()[1].text.find("gelöscht"_w1252), std::string::npos);
     EXPECT_EQ(getAutoStartProgramPath(), "/alt/zandrel");
+}
+
+TEST(AutoStartEntryTest, AnEntryThatCouldStartNothingIsNotWritten)
+{
+    struct Case {
+        const char* name;
+        const char* programName;
+        bool programExists;
+        const char* reason;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"removed while running", "zandrel (deleted)", false, "nicht mehr vorhanden"},
+             {"path not UTF-8", "zandr\xe9l", true, "nicht in UTF-8"},
+         }) {
+        SCOPED_TRACE(c.name);
+        ScopedUserFolders user;
+        CfgVarsSnapshot settings;
+        ScriptedMsgBoxPresenter presenter;
+        const RestoreOnExit<std::filesystem::path> program(programFile);
+        programFile = user.programFolder() / c.programName;
+        if (c.programExists)
+            writeFileBytes(programFile, "#!/bin/sh\n");
+        const std::filesystem::path autoStart = user.home() / ".config" / "autostart" / "zandrel.desktop";
+        const std::filesystem::path typeEntry = fileTypeDesktopEntryFile("qzv");
+        const std::string oldEntry = "[Desktop Entry]\nType=Application\nName=Zandrel\nExec=/alt/zandrel -auto\n";
+        for (const std::filesystem::path& entry : {autoStart, typeEntry}) {
+            std::filesystem::create_directories(entry.parent_path());
+            writeFileBytes(entry, oldEntry);
+        }
+
+        CfgVars::doAutoStart = true;
+        updateAutoStartRegistryEntry();
+        EXPECT_FALSE(registerFileTypeInRegistry("qzv").isInPlace);
+
+        ASSERT_EQ(presenter.shown().size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string& text = presenter.shown()[i].text;
+            EXPECT_NE(text.find("\n" + (i == 0 ? autoStart : typeEntry).string() + "\n"), std::string::npos) << text;
+            EXPECT_NE(text.find(user.programFolder().string()), std::string::npos) << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        }
+        EXPECT_EQ(readFileBytes(autoStart), oldEntry);
+        EXPECT_EQ(readFileBytes(typeEntry), oldEntry);
+    }
 }
 
 }  // namespace

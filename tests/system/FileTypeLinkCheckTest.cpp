@@ -125,8 +125,12 @@ struct LinkCase {
 TEST_F(FileTypeLinkCheckTest, OutcomesOfTheCheck)
 {
     const std::vector<LinkCase> cases{
-        {"no default", Setup::nothing, true, false, 0, false,
-         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg", nullptr},
+        {"no default, Nein", Setup::nothing, true, false, IDNO_MBRESULT, false,
+         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg  answer=NoReg",
+         nullptr},
+        {"no default, Ja", Setup::nothing, true, false, IDYES_MBRESULT, false,
+         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg  answer=NewReg",
+         nullptr, true},
         {"no default, question off", Setup::nothing, false, false, 0, false,
          "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg", nullptr, true},
         {"our entry", Setup::ownEntry, true, false, 0, false,
@@ -209,7 +213,7 @@ TEST_F(FileTypeLinkCheckTest, OutcomesOfTheCheck)
                                           ownLine);
             }
             EXPECT_EQ(readFileBytes(userMimeApps()), mimeAppsAfter);
-            const bool leftAlone = c.removable || c.answer == IDNO_MBRESULT ||
+            const bool leftAlone = c.removable || (c.answer == IDNO_MBRESULT && c.setup != Setup::nothing) ||
                                    (c.setup == Setup::ownEntry && ext == "qzv");
             if (leftAlone)
                 EXPECT_EQ(readFileBytes(ownEntry(ext)), entryBefore);
@@ -283,30 +287,48 @@ TEST_F(FileTypeLinkCheckTest, AnotherProgramAsksAgainUntilTheBoxIsTicked)
     const std::string mimeApps = writeMimeApps("text/calendar", "thunderbird.desktop");
     bool& ask = CfgVars::doShowDifferentIcsFileProgLink;
     ask = true;
+    // Each start first asks for the calendar files, which no program opens, and gets a no.
+    presenter.queueAnswer(IDNO_MBRESULT);
     presenter.queueAnswer(IDNO_MBRESULT);
     checkAndRegisterFileTypeLinks();
+    presenter.queueAnswer(IDNO_MBRESULT);
     presenter.queueAnswer(IDNO_MBRESULT, true);
     settingsChanged = false;
     checkAndRegisterFileTypeLinks();
-    EXPECT_EQ(presenter.shown().size(), 2u);
+    EXPECT_EQ(presenter.shown().size(), 4u);
     EXPECT_FALSE(ask);
     EXPECT_TRUE(settingsChanged);
     EXPECT_EQ(readFileBytes(userMimeApps()), mimeApps);
 
     // The question switched off, the next start takes the type over without asking.
+    presenter.queueAnswer(IDNO_MBRESULT);
     checkAndRegisterFileTypeLinks();
-    EXPECT_EQ(presenter.shown().size(), 2u);
+    EXPECT_EQ(presenter.shown().size(), 5u);
     EXPECT_TRUE(isFileTypeLinkedWithApplicationInRegistry("ics"));
     EXPECT_EQ(icsFileCheckDiagStr,
               "isIcsFileLinked=true  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg");
-    EXPECT_EQ(qzvFileCheckDiagStr,
-              "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg");
+    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox"
+                                   "  setLinkInReg  answer=NoReg");
 }
 
-TEST_F(FileTypeLinkCheckTest, FreshStartInstallsEverythingAndTakesNoDefault)
+TEST_F(FileTypeLinkCheckTest, FreshStartInstallsEverythingAndTakesTheDefaultOnlyWhenTheUserSaysSo)
 {
+    presenter.queueAnswer(IDNO_MBRESULT);
+    presenter.queueAnswer(IDNO_MBRESULT);
     checkAndRegisterFileTypeLinks();
-    EXPECT_TRUE(presenter.shown().empty());
+    ASSERT_EQ(presenter.shown().size(), 2u);
+    EXPECT_EQ(presenter.shown()[0].title, "Standardprogramm für qzv-Dateien"_w1252);
+    EXPECT_EQ(presenter.shown()[0].text,
+              "Für den Dateityp \"*.qzv\" ist noch kein Standardprogramm eingetragen.\n\nDie "
+              "Dateityp-Registrierung bestimmt mit welchem Programm eine Datei dieses Dateityps bei einem "
+              "Maus-Doppelclick oder bei einer Eingabetasten-Betätigung im Dateimanager oder im Browser geöffnet "
+              "wird.\n\nFRAGE: Möchten Sie Zandrel künftig als Standardprogramm für die Dateiendung \"qzv\" "
+              "eintragen?"_w1252);
+    EXPECT_FALSE(presenter.shown()[0].canClose);
+    EXPECT_TRUE(presenter.shown()[0].checkBoxText.empty());
+    EXPECT_NE(presenter.shown()[1].text.find("\"ics\" eintragen? Zandrel importiert eine solche Datei dann in den "
+                                             "Kalender."),
+              std::string::npos);
     EXPECT_TRUE(fs::exists(ownEntry("qzv")));
     EXPECT_TRUE(fs::exists(ownEntry("ics")));
     EXPECT_TRUE(fs::exists(user.dataHome() / "mime" / "packages" / "zandrel.xml"));
@@ -316,13 +338,27 @@ TEST_F(FileTypeLinkCheckTest, FreshStartInstallsEverythingAndTakesNoDefault)
     EXPECT_EQ(toolsStarted(), (std::vector<std::string>{"update-mime-database", "update-desktop-database",
                                                         "update-desktop-database"}));
 
-    // With everything in place the next start writes nothing and starts no process.
+    // With everything in place the next start writes no entry and starts no process; it asks
+    // again, and a yes makes this program the default.
     const auto entryTime = fs::last_write_time(ownEntry("qzv"));
     fs::remove(toolLog);
+    presenter.queueAnswer(IDYES_MBRESULT);
+    presenter.queueAnswer(IDNO_MBRESULT);
     checkAndRegisterFileTypeLinks();
     EXPECT_TRUE(toolsStarted().empty());
     EXPECT_EQ(fs::last_write_time(ownEntry("qzv")), entryTime);
-    EXPECT_TRUE(presenter.shown().empty());
+    EXPECT_EQ(presenter.shown().size(), 4u);
+    EXPECT_EQ(readFileBytes(userMimeApps()), "[Default Applications]\napplication/x-zandrel-calendar=zandrel.desktop;\n");
+    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox"
+                                   "  setLinkInReg  answer=NewReg");
+
+    // The default in place, only the type without one is asked for.
+    presenter.queueAnswer(IDNO_MBRESULT);
+    checkAndRegisterFileTypeLinks();
+    EXPECT_EQ(presenter.shown().size(), 5u);
+    EXPECT_EQ(presenter.shown()[4].title, "Standardprogramm für ics-Dateien"_w1252);
+    EXPECT_EQ(qzvFileCheckDiagStr,
+              "isQzvFileLinked=true  isLinkedByVesk=true  execPath==openPath  !showQzvMsgBox  !setLinkInReg");
 }
 
 TEST_F(FileTypeLinkCheckTest, IndependentReadersSeeTheChoice)
@@ -330,8 +366,9 @@ TEST_F(FileTypeLinkCheckTest, IndependentReadersSeeTheChoice)
     installSharedEntry("thunderbird.desktop", "text/calendar", "thunderbird %u");
     writeMimeApps("text/calendar", "thunderbird.desktop");
     presenter.queueAnswer(IDYES_MBRESULT);
+    presenter.queueAnswer(IDYES_MBRESULT);
     checkAndRegisterFileTypeLinks();
-    ASSERT_EQ(presenter.shown().size(), 1u);
+    ASSERT_EQ(presenter.shown().size(), 2u);
 
     writeFileBytes(user.home() / "a.qzv", "{\"Termine\": []}\n");
     const ScopedEnv noDesktopSession{"DESKTOP_SESSION", nullptr};
@@ -352,7 +389,10 @@ TEST_F(FileTypeLinkCheckTest, EntriesPassTheValidator)
     checkAndRegisterFileTypeLinks();
     EXPECT_NE(readFileBytes(ownEntry("qzv")).find("\nIcon=" + (user.programFolder() / "icons" / "dataFileIcon.ico").string() + "\n"),
               std::string::npos);
-    EXPECT_EQ(readFileBytes(ownEntry("ics")).find("Icon="), std::string::npos);
+    // Without its own icon file an entry shows the theme's calendar, as does the calendar file type.
+    EXPECT_NE(readFileBytes(ownEntry("ics")).find("\nIcon=x-office-calendar\n"), std::string::npos);
+    EXPECT_NE(readFileBytes(user.dataHome() / "mime" / "generic-icons").find("application/x-zandrel-calendar:x-office-calendar\n"),
+              std::string::npos);
     for (const fs::path& entry :
          {ownEntry("qzv"), ownEntry("ics"), user.home() / ".config" / "autostart" / "zandrel.desktop"}) {
         SCOPED_TRACE(entry.string());
@@ -371,7 +411,7 @@ TEST_F(FileTypeLinkCheckTest, MissingToolsAreNoted)
     bool ask = true;
     checkAndRegisterFileTypeLink("qzv", diag, ask);
     EXPECT_EQ(diag, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg"
-                    "  update-mime-database:notFound  update-desktop-database:notFound");
+                    "  update-mime-database:notFound  update-desktop-database:notFound  answer=NoReg");
     EXPECT_TRUE(fs::exists(ownEntry("qzv")));
 }
 
@@ -382,16 +422,17 @@ TEST_F(FileTypeLinkCheckTest, UnwritableFolderIsToldAndNothingUnwrittenCounts)
     fs::create_directories(user.dataHome() / "applications");
     fs::permissions(user.dataHome() / "applications", fs::perms::owner_read | fs::perms::owner_exec);
     const ScopedNoPermissionOverride noOverride;
+    presenter.queueAnswer(IDNO_MBRESULT);
     presenter.queueAnswer(IDOK_MBRESULT);
     presenter.queueAnswer(IDYES_MBRESULT);
     presenter.queueAnswer(IDOK_MBRESULT);
     checkAndRegisterFileTypeLinks();
 
-    // The calendar type's entry, the question, the import entry.
-    ASSERT_EQ(presenter.shown().size(), 3u);
-    EXPECT_NE(presenter.shown()[0].text.find(ownEntry("qzv").string()), std::string::npos);
-    EXPECT_NE(presenter.shown()[0].text.find(systemErrorText(std::make_error_code(std::errc::permission_denied))), std::string::npos);
-    EXPECT_NE(presenter.shown()[2].text.find(ownEntry("ics").string()), std::string::npos);
+    // The calendar type's question and entry, the conflict question, the import entry.
+    ASSERT_EQ(presenter.shown().size(), 4u);
+    EXPECT_NE(presenter.shown()[1].text.find(ownEntry("qzv").string()), std::string::npos);
+    EXPECT_NE(presenter.shown()[1].text.find(systemErrorText(std::make_error_code(std::errc::permission_denied))), std::string::npos);
+    EXPECT_NE(presenter.shown()[3].text.find(ownEntry("ics").string()), std::string::npos);
     EXPECT_TRUE(fs::exists(user.dataHome() / "mime" / "packages" / "zandrel.xml"));
     EXPECT_EQ(readFileBytes(userMimeApps()), mimeApps);
     EXPECT_EQ(icsFileCheckDiagStr, "isIcsFileLinked=true  isLinkedByVesk=false  execPath!=openPath  showQzvMsgBox"
