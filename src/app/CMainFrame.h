@@ -71,7 +71,7 @@ public:
     // Where the desktop has no tray the window is minimised instead of hidden, and the user is
     // told once.
     void showMinimisedWithoutTray();
-    // The status bar's keyboard-lock indicators show the locks' state now.
+    // The status bar's scroll-lock indicator shows the lock's state now.
     void updateKeyLockIndicators();
     // The end on a signal (SIGTERM, SIGINT): the orderly exit without questions.
     void endOnSignal();

@@ -8,22 +8,10 @@
 
 #include <algorithm>
 
-namespace {
-
-// The names the indicators show, as German keyboards label the keys.
-constexpr std::array<const char*, 3> keyLockNames{"UF", "NUM", "RF"};
-
-}  // namespace
-
-std::array<std::string, 3> keyLockIndicatorTexts(const std::optional<KeyLockState>& i_state)
+std::string scrollLockIndicatorText(const std::optional<KeyLockState>& i_state)
 {
-    if (!i_state)
-        return {};
-    const std::array<bool, 3> isOn{i_state->capsLock, i_state->numLock, i_state->scrollLock};
-    std::array<std::string, 3> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = isOn[i] ? keyLockNames[i] : "";
-    return texts;
+    // The name German keyboards give the key.
+    return i_state && i_state->scrollLock ? "RF" : "";
 }
 
 MainStatusBar::MainStatusBar(QStatusBar& io_bar, std::unique_ptr<KeyLockReader> i_keyLocks)
@@ -38,13 +26,11 @@ MainStatusBar::MainStatusBar(QStatusBar& io_bar, std::unique_ptr<KeyLockReader> 
     io_bar.addWidget(panes[0], 1);
     io_bar.addPermanentWidget(panes[1]);
     io_bar.addPermanentWidget(panes[2]);
-    for (std::size_t i = 0; i < keyLockPanes.size(); ++i) {
-        keyLockPanes[i] = new QLabel(&io_bar);  // owned by the status bar
-        keyLockPanes[i]->setAlignment(Qt::AlignCenter);
-        // Wide enough for the name, so that the bar does not move when a lock goes on.
-        keyLockPanes[i]->setFixedWidth(keyLockPanes[i]->fontMetrics().horizontalAdvance(QStringLiteral("NUM")) + 8);
-        io_bar.addPermanentWidget(keyLockPanes[i]);
-    }
+    scrollLockPane = new QLabel(&io_bar);  // owned by the status bar
+    scrollLockPane->setAlignment(Qt::AlignCenter);
+    // Wide enough for the name, so that the bar does not move when the lock goes on.
+    scrollLockPane->setFixedWidth(scrollLockPane->fontMetrics().horizontalAdvance(QStringLiteral("RF")) + 8);
+    io_bar.addPermanentWidget(scrollLockPane);
     updateKeyLockIndicators();
 }
 
@@ -62,8 +48,6 @@ void MainStatusBar::setPane(int i_index, int i_width, const std::string& i_text)
 
 void MainStatusBar::updateKeyLockIndicators()
 {
-    const std::array<std::string, 3> texts =
-        keyLockIndicatorTexts(keyLocks != nullptr ? keyLocks->read() : std::nullopt);
-    for (std::size_t i = 0; i < keyLockPanes.size(); ++i)
-        keyLockPanes[i]->setText(QString::fromLatin1(texts[i].c_str()));
+    const std::string text = scrollLockIndicatorText(keyLocks != nullptr ? keyLocks->read() : std::nullopt);
+    scrollLockPane->setText(QString::fromLatin1(text.c_str()));
 }

@@ -19,50 +19,51 @@ private:
     const std::optional<KeyLockState>& state;
 };
 
-// The texts of the bar's last three panes, the indicators.
-std::vector<std::string> indicatorTexts(const QStatusBar& i_bar)
+// The texts of the bar's panes, the scroll-lock indicator last.
+std::vector<std::string> paneTexts(const QStatusBar& i_bar)
 {
-    const QList<QLabel*> labels = i_bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
     std::vector<std::string> texts;
-    for (qsizetype i = labels.size() - 3; i < labels.size(); ++i)
-        texts.push_back(labels[i]->text().toStdString());
+    for (const QLabel* label : i_bar.findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        texts.push_back(label->text().toStdString());
     return texts;
 }
 
-TEST(MainStatusBar, TheIndicatorsNameTheLocksThatAreOn)
+TEST(MainStatusBar, TheIndicatorNamesTheScrollLockWhileItIsOn)
 {
     struct Case {
         std::optional<KeyLockState> state;
-        std::array<std::string, 3> expected;
+        std::string expected;
     };
     for (const Case& c : {
-             Case{std::nullopt, {"", "", ""}},
-             Case{KeyLockState{}, {"", "", ""}},
-             Case{KeyLockState{true, false, false}, {"UF", "", ""}},
-             Case{KeyLockState{false, true, true}, {"", "NUM", "RF"}},
-             Case{KeyLockState{true, true, true}, {"UF", "NUM", "RF"}},
+             Case{std::nullopt, ""},
+             Case{KeyLockState{}, ""},
+             Case{KeyLockState{true, true, false}, ""},
+             Case{KeyLockState{false, false, true}, "RF"},
          }) {
-        EXPECT_EQ(keyLockIndicatorTexts(c.state), c.expected);
+        EXPECT_EQ(scrollLockIndicatorText(c.state), c.expected);
     }
 }
 
-TEST(MainStatusBar, TheIndicatorsFollowTheReaderAndStayEmptyWithoutOne)
+TEST(MainStatusBar, TheIndicatorFollowsTheReaderAfterTheStatusLinePanesAndStaysEmptyWithoutOne)
 {
-    std::optional<KeyLockState> locks = KeyLockState{true, false, false};
+    std::optional<KeyLockState> locks = KeyLockState{false, false, true};
     QStatusBar bar;
     MainStatusBar panes(bar, std::make_unique<SetKeyLocks>(locks));
+    panes.setPane(0, 0, "Termine");
+    panes.setPane(1, 100, "+01:00");
     panes.setPane(2, 200, "    Mi, 27.03.2024, 09:30");
-    EXPECT_EQ(indicatorTexts(bar), (std::vector<std::string>{"UF", "", ""}));
+    EXPECT_EQ(paneTexts(bar), (std::vector<std::string>{"Termine", "+01:00", "    Mi, 27.03.2024, 09:30", "RF"}));
 
-    locks->numLock = true;
-    locks->capsLock = false;
+    locks->scrollLock = false;
+    locks->capsLock = true;
     panes.updateKeyLockIndicators();
-    EXPECT_EQ(indicatorTexts(bar), (std::vector<std::string>{"", "NUM", ""}));
+    EXPECT_EQ(paneTexts(bar).back(), "");
 
     // A desktop that stops telling the state: nothing is shown rather than an old state.
+    locks->scrollLock = true;
     locks.reset();
     panes.updateKeyLockIndicators();
-    EXPECT_EQ(indicatorTexts(bar), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(paneTexts(bar).back(), "");
 }
 
 TEST(MainStatusBar, OnlyAnXDesktopGetsAReader)
@@ -72,7 +73,7 @@ TEST(MainStatusBar, OnlyAnXDesktopGetsAReader)
     QStatusBar bar;
     MainStatusBar panes(bar, nullptr);
     panes.updateKeyLockIndicators();
-    EXPECT_EQ(indicatorTexts(bar), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(paneTexts(bar).back(), "");
 }
 
 }  // namespace
