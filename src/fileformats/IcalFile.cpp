@@ -6,6 +6,7 @@
 #include "fileformats/IcalEventLimits.h"
 #include "fileformats/IcalTimeZones.h"
 #include "fileformats/IcalVEventReader.h"
+#include "fileformats/ImportNotices.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/NumConv.h"
@@ -163,6 +164,8 @@ void IcalFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool
 
 std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNormal, int& io_numSerial, int)
 {
+    // The notices of a report that was not shown (an import from a path argument) go.
+    clearImportNotices();
     icalUsedTzids.clear();
     std::vector<std::string_view> rawTexts;
     readAndCountRawLines(rawTexts, false);
@@ -223,7 +226,7 @@ bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_num
             continue;
         Event& event = o_events.emplace_back();
         const IcalVEventRead read = readIcalVEvent(vevent, event);
-        if (read.isRefused || !keepIcalEventWithinStoredLimits(event)) {
+        if (read.isRefused || !keepIcalEventWithinStoredLimits(event, vevent.beginLine)) {
             o_events.pop_back();
             continue;
         }

@@ -123,6 +123,24 @@ TEST_F(ImportDriverTest, APathArgumentImportsWithoutDialogModeQuestionOrReport)
     EXPECT_EQ(calls.afterImports, 1);
 }
 
+// Without the end report a path argument's import still tells what it left out or changed, and
+// nothing of the reminders it converted.
+TEST_F(ImportDriverTest, APathArgumentStillTellsWhatTheCalendarLacksOfTheFile)
+{
+    const std::string path = writeIcs(
+        "Teils.ics", veventOn("20240405", "t1", "Gut") +
+                         icalEvent("UID:t2\r\nDTSTART:20240406T100000\r\nSUMMARY:\xce\xb1 und \xce\xb2\r\n"
+                                   "BEGIN:VALARM\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n"
+                                   "BEGIN:VALARM\r\nTRIGGER:-PT5M\r\nEND:VALARM\r\n") +
+                         icalEvent("UID:t3\r\nSUMMARY:Ohne Beginn\r\n"));
+    EXPECT_EQ(run(path), 1);
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Gut", "? und ?"}));
+    EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Events der ICAL-Datei wurden nicht importiert",
+                                                       "Zeichen wurden beim Import durch \"?\" ersetzt"}));
+    EXPECT_NE(boxes.shown()[1].text.find("1 von 2 importierten Events"), std::string::npos) << boxes.shown()[1].text;
+    EXPECT_EQ(getImportNotices(ImportNoticeKind::firstReminderOnly).count, 0);
+}
+
 TEST_F(ImportDriverTest, ACalendarDataFileMeetsTheStoredEventsByTheirUids)
 {
     const fs::path copy = dir / "Kopie.QZV";
@@ -322,10 +340,38 @@ TEST_F(ImportDriverTest, AnImpossibleDateIsRefusedAtReadingNotBlamedOnTheCalenda
     const std::vector<std::string> titles = shownTitles();
     for (const std::string& title : titles)
         EXPECT_EQ(title.find("Kalenderdatei"), std::string::npos) << title;
-    EXPECT_NE(std::find(titles.begin(), titles.end(), "Events mit unlesbarem Beginn oder Ende wurden nicht importiert"),
-              titles.end());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Events der ICAL-Datei wurden nicht importiert"), titles.end());
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir.get()))
         EXPECT_EQ(entry.path().filename().string().find("invalid-events"), std::string::npos) << entry.path();
+}
+
+// A file whose every event is left out says so in a box, and the report names each event; the
+// box lists the first ten, then how many more the protocol file holds.
+TEST_F(ImportDriverTest, AFileWhoseEveryEventIsLeftOutSaysSoAndNamesEach)
+{
+    std::string events;
+    for (int day = 1; day <= 12; ++day)
+        events += icalEvent("UID:k" + std::to_string(day) + "\r\nDTSTART:202402" + std::to_string(30 + day % 2) +
+                            "T100000\r\nSUMMARY:Kaputt " + std::to_string(day) + "\r\n");
+    chooser.queueAnswer(toFsPath(writeIcs("Kaputt.ics", events)));
+    boxes.queueAnswer(modeAdd);
+    EXPECT_EQ(run(""), 1);
+    EXPECT_EQ(storedTexts(), std::vector<std::string>{"Gespeichert"});
+    ASSERT_EQ(boxes.shown().size(), 3U) << "mode, nothing taken, report";
+    EXPECT_NE(boxes.shown()[1].text.find("Keines der 12 Events der Import-Datei"), std::string::npos)
+        << boxes.shown()[1].text;
+    const platform::MsgBoxDesc& report = boxes.shown()[2];
+    EXPECT_EQ(report.title, "Events der ICAL-Datei wurden nicht importiert");
+    EXPECT_NE(report.text.find("Zeile 6: \"Kaputt 1\": Beginn ist kein g\xfcltiges Datum: 20240231T100000\n\n"),
+              std::string::npos);
+    EXPECT_NE(report.text.find("\"Kaputt 10\""), std::string::npos);
+    EXPECT_EQ(report.text.find("\"Kaputt 11\""), std::string::npos);
+    EXPECT_NE(report.text.find("Es folgen 2 weitere Events"), std::string::npos) << report.text;
+    std::vector<std::string> protocols;
+    for (const auto& entry : fs::directory_iterator(toFsPath(getImExportProtocolDir())))
+        protocols.push_back(readFileBytes(entry.path()));
+    ASSERT_EQ(protocols.size(), 1U);
+    EXPECT_NE(protocols[0].find("\"Kaputt 12\""), std::string::npos);
 }
 
 TEST_F(ImportDriverTest, TheLastImportedEventsNeedAnImportFirst)
