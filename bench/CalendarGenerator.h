@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// A seeded generator of large calendars for the benchmarks: the same spec gives the same
+// A seeded generator of large calendars for the benchmarks: the same CalendarSpec gives the same
 // calendar on every run.
 struct CalendarSpec {
     std::uint32_t seed = 20260101;

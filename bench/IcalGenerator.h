@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// A seeded generator of iCal files for the import benchmark: the same spec gives the same bytes
+// A seeded generator of iCal files for the import benchmark: the same IcalSpec gives the same bytes
 // on every run.
 struct IcalSpec {
     std::uint32_t seed = 52;

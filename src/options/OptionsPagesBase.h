@@ -64,7 +64,7 @@ public:
     const std::uint32_t pageBgColour;
     const std::uint32_t editBgColour;
 
-    // The handlers of Part-given names, bound by the pages. Ranges include both ends.
+    // The field and check-box handlers the pages bind to their controls. Ranges include both ends.
 
     // A number field's leave rule: a whole number within the range is taken into io_value;
     // anything else is named in a message (the number, or the text as typed when it is none) and

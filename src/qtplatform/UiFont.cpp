@@ -1,8 +1,8 @@
 #include "qtplatform/UiFont.h"
 
 #include "platform/Surface.h"
+#include "qtplatform/FaceStandIns.h"
 #include "qtplatform/UiText.h"
-#include "settings/DefaultFontFace.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -14,20 +14,28 @@ namespace ui {
 
 namespace {
 
-
-bool isCourierFace(const std::string& i_face)
-{
-    return i_face.starts_with("Courier");
-}
-
-// A face the desktop lacks (a stored "Tahoma") is drawn in the default face, which the sizes are
-// measured for, rather than in whatever face the font matching finds.
-QString availableFace(const std::string& i_face)
+// A face the desktop lacks (a stored "Tahoma", the "Courier" of the display font) is drawn in an
+// installed face of its kind, which the sizes are measured for, rather than in whatever face the
+// font matching finds: that may be a proportional one for a fixed-pitch face.
+QString drawnFace(const std::string& i_face, FaceKind i_kind)
 {
     const QString face = toQString(i_face);
-    if (isCourierFace(i_face) || QFontDatabase::hasFamily(face))
+    if (!face.isEmpty() && QFontDatabase::hasFamily(face))
         return face;
-    return QString::fromLatin1(defaultFontFace);
+    return QString::fromLatin1(standInFace(i_kind));
+}
+
+QFont::StyleHint styleHintOf(FaceKind i_kind)
+{
+    switch (i_kind) {
+    case FaceKind::fixedPitch:
+        return QFont::TypeWriter;
+    case FaceKind::serif:
+        return QFont::Serif;
+    case FaceKind::sans:
+        break;
+    }
+    return QFont::SansSerif;
 }
 
 }  // namespace
@@ -35,8 +43,9 @@ QString availableFace(const std::string& i_face)
 QFont makeFont(int i_height, int i_weight, const std::string& i_face, bool i_italic)
 {
     const std::string face = i_face.substr(0, gfx::FontSpec::maxFaceLength);
-    QFont font(availableFace(face));
-    font.setStyleHint(isCourierFace(face) ? QFont::TypeWriter : QFont::SansSerif);
+    const FaceKind kind = faceKind(face);
+    QFont font(drawnFace(face, kind));
+    font.setStyleHint(styleHintOf(kind));
     const int weight = i_weight == 0 ? gfx::normalWeight : i_weight;
     font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
     font.setItalic(i_italic);

@@ -304,7 +304,7 @@ TEST_P(EndToEndTest, AnICalFileHandedToTheRunningCopyIsImportedThere)
 // CSV and HTML: each export reads back with a reader of its own.
 TEST_P(EndToEndTest, AnImportedCalendarExportsToFilesThatOtherReadersRead)
 {
-    const fs::path sample = "/work/shared/ics-samples/icaljs__utc_negative_zero.ics";
+    const fs::path sample = ZANDREL_ICS_SAMPLES_DIR "/icaljs__utc_negative_zero.ics";
     if (!fs::exists(sample))
         GTEST_SKIP() << "no samples here";
     ASSERT_NO_FATAL_FAILURE(startAsAfterTheFirstStart());

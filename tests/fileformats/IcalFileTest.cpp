@@ -271,7 +271,7 @@ TEST_F(IcalFileTest, SampleCalendarsOfPythonICalendar)
 // Real-world calendars of many producers read without a crash: as events, or refused with a message.
 TEST_F(IcalFileTest, RealWorldCalendarsReadWithoutCrash)
 {
-    const fs::path samples = "/work/shared/ics-samples";
+    const fs::path samples = ZANDREL_ICS_SAMPLES_DIR;
     if (!fs::exists(samples))
         GTEST_SKIP() << "no samples here";
     int numRead = 0;

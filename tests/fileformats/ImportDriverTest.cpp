@@ -391,7 +391,7 @@ TEST_F(ImportDriverTest, ReminderReportsNameTheirCountsAndKeepTheFullListInAProt
     addIcalImportNotice(ImportNoticeKind::firstReminderOnly, "01.04.2024 Zahnarzt");
     addIcalImportNotice(ImportNoticeKind::firstReminderOnly, "02.04.2024 Chor");
     addIcalImportNotice(ImportNoticeKind::absoluteReminder, "03.04.2024 Flug");
-    reportIcalImportNotices("/tmp/Termine.ics", 7);
+    reportIcalImportNotices("Termine.ics", 7);
 
     ASSERT_EQ(boxes.shown().size(), 2U);
     const platform::MsgBoxDesc& several = boxes.shown()[0];
@@ -418,7 +418,7 @@ TEST_F(ImportDriverTest, ReminderReportsNameTheirCountsAndKeepTheFullListInAProt
         protocols.push_back(readFileBytes(entry.path()));
     ASSERT_EQ(protocols.size(), 2U);
     for (const std::string& protocol : protocols) {
-        EXPECT_NE(protocol.find("/tmp/Termine.ics"), std::string::npos);
+        EXPECT_NE(protocol.find("Termine.ics"), std::string::npos);
         EXPECT_EQ(protocol.find("Achtung"), std::string::npos);
     }
 

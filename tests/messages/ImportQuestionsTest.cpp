@@ -36,7 +36,8 @@ protected:
 
 }  // namespace
 
-// Part 1 leads to the choice only by its first button; its tick is kept by either button.
+// The explanation of the modes leads to the choice only by its first button; its tick is kept by
+// either button.
 TEST_F(ImportQuestions, ModePartOneEndsTheImportUnlessContinued)
 {
     struct Case {

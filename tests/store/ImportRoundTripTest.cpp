@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path samplesFolder = "/work/shared/ics-samples";
+const fs::path samplesFolder = ZANDREL_ICS_SAMPLES_DIR;
 
 class ImportRoundTrip : public CalendarFileTest {
 protected:
