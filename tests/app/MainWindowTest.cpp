@@ -91,13 +91,12 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     // The status bar shows the summary and the zone offset from the start, and the clock.
     updateStatusClock();
     const QList<QLabel*> panes = frame.statusBar()->findChildren<QLabel*>();
-    // Then the keyboard-lock indicators, empty where the desktop does not tell the locks.
-    ASSERT_EQ(panes.size(), 6);
+    // Then the scroll-lock indicator, empty where the desktop does not tell the lock.
+    ASSERT_EQ(panes.size(), 4);
     EXPECT_TRUE(panes[0]->text().startsWith("Arten: G+T+S")) << panes[0]->text().toStdString();
     EXPECT_TRUE(panes[1]->text().startsWith("  GMT")) << panes[1]->text().toStdString();
     EXPECT_TRUE(panes[2]->text().contains("27.03.2024, 09:30")) << panes[2]->text().toStdString();
-    for (int i = 3; i < 6; ++i)
-        EXPECT_TRUE(panes[i]->text().isEmpty());
+    EXPECT_TRUE(panes[3]->text().isEmpty());
     QCoreApplication::processEvents();  // the status bar lays its panes out anew
 
     // Timer 3's first step lays the navigation pane out, as 77 ms after the start.
