@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 
 #include <array>
+#include <mutex>
+#include <utility>
 
 std::int32_t uidCounter = 0;
 std::int64_t lastUidTimeMs = -1;
@@ -42,10 +44,12 @@ int hexDigitValue(char i_digit)
     return 0;
 }
 
-}  // namespace
-
-void createNewUidStr(std::string& o_uid)
+// The moment and the counter value of a new UID. The import reads events on several threads: the
+// clock reading and the counter step are one step for each UID.
+std::pair<platform::BrokenDownTime, std::int32_t> takeUidMomentAndCounter()
 {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     // One reading of the clock for the comparison and the text alike.
     const platform::BrokenDownTime now = platform::clock().localNow();
     const std::int64_t nowMs = toTimeMs(now);
@@ -55,6 +59,14 @@ void createNewUidStr(std::string& o_uid)
         raiseUidCounter();
     else
         lastUidTimeMs = nowMs;
+    return {now, uidCounter};
+}
+
+}  // namespace
+
+void createNewUidStr(std::string& o_uid)
+{
+    const auto [now, counter] = takeUidMomentAndCounter();
     refreshCachedToday();
 
     std::string text = CDate(now.day, now.month, now.year).getDateStr(4);
@@ -62,7 +74,7 @@ void createNewUidStr(std::string& o_uid)
             intToStrPadded(now.second, 2, true);
     text += intToStrPadded(now.millisecond, 3, true);
     text += adaptersFingerprintStr;
-    text += intToStr(uidCounter);
+    text += intToStr(counter);
     text += uidSaltStr;
 
     o_uid = Sha3Digest(false).hashStrToHex(text).substr(0, uidLength);

@@ -1,6 +1,7 @@
 #include "fileformats/IcalImportNotices.h"
 
 #include "event/EventUnitWords.h"
+#include "fileformats/IcalReadEffects.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextEdit.h"
 #include "settings/CfgVars.h"
@@ -19,8 +20,10 @@ std::string shortIcalNoticeHead(const Event& i_event)
 
 void addIcalImportNotice(ImportNoticeKind i_kind, const std::string& i_notice, int i_countIncrease)
 {
-    getImportNotices(i_kind).count += i_countIncrease;
-    appendImportNotice(i_kind, i_notice);
+    applyOrHoldIcalReadEffect([i_kind, i_notice, i_countIncrease] {
+        getImportNotices(i_kind).count += i_countIncrease;
+        appendImportNotice(i_kind, i_notice);
+    });
 }
 
 std::string setDefaultLeadTime(Event& io_event)
