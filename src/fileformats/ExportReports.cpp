@@ -59,7 +59,7 @@ void reportReminderUnitChanges(const std::string& i_exportPath)
 {
     ImportNoticeList& collector = getImportNotices(ImportNoticeKind::exportNotice);
     if (collector.count > 0) {
-        const std::string notice = buildProtocolListNotice(collector.count);
+        const std::string notice = buildProtocolListNotice(collector.count, importNoticeListLimit);
         reportWithProtocolFile(std::string(reminderUnitTitle),
                                buildReminderUnitReportText(collector.count, collector.dialogText, notice), notice,
                                collector.count, true, i_exportPath, true, collector.dialogText,

@@ -4,12 +4,11 @@
 #include "event/StoredEventLimits.h"
 #include "fileformats/IcalImportNotices.h"
 
-bool keepIcalEventWithinStoredLimits(Event& io_event)
+bool keepIcalEventWithinStoredLimits(Event& io_event, int i_lineNumber)
 {
     const StoredLimitsOutcome outcome = holdToStoredLimits(io_event);
     if (outcome.isRefused()) {
-        addIcalImportNotice(ImportNoticeKind::outsideStoredLimits,
-                            shortIcalNoticeHead(io_event) + "Nicht importiert: " + outcome.refusal);
+        noteIcalEventLeftOut(i_lineNumber, io_event.text, outcome.refusal);
         return false;
     }
     if (!outcome.clamps.empty()) {

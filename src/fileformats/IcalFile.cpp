@@ -7,6 +7,7 @@
 #include "fileformats/IcalReadEffects.h"
 #include "fileformats/IcalTimeZones.h"
 #include "fileformats/IcalVEventReader.h"
+#include "fileformats/ImportNotices.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/NumConv.h"
@@ -44,7 +45,7 @@ VEventOutcome readVEventHeld(const IcalComponent& i_vevent, Event& o_event)
         if (!hasIcalEventStart(i_vevent))
             return outcome;
         const IcalVEventRead read = readIcalVEvent(i_vevent, o_event);
-        outcome.isKept = !read.isRefused && keepIcalEventWithinStoredLimits(o_event);
+        outcome.isKept = !read.isRefused && keepIcalEventWithinStoredLimits(o_event, i_vevent.beginLine);
         outcome.usesTzid = read.usesTzid;
     } catch (...) {
         outcome.error = std::current_exception();
@@ -195,6 +196,8 @@ void IcalFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool
 
 std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNormal, int& io_numSerial, int)
 {
+    // The notices of a report that was not shown (an import from a path argument) go.
+    clearImportNotices();
     icalUsedTzids.clear();
     std::vector<std::string_view> rawTexts;
     readAndCountRawLines(rawTexts, false);

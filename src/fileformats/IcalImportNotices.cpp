@@ -18,6 +18,20 @@ std::string shortIcalNoticeHead(const Event& i_event)
     return head;
 }
 
+std::string icalLineNoticeHead(int i_lineNumber, std::string_view i_subject)
+{
+    constexpr std::size_t maxSubjectLength = 60;
+    std::string subject(i_subject.substr(0, maxSubjectLength));
+    if (i_subject.size() > maxSubjectLength)
+        subject.replace(maxSubjectLength - 3, 3, "...");
+    return "Zeile " + std::to_string(i_lineNumber) + ": \"" + subject + "\": ";
+}
+
+void noteIcalEventLeftOut(int i_lineNumber, std::string_view i_subject, const std::string& i_reason)
+{
+    addIcalImportNotice(ImportNoticeKind::eventLeftOut, icalLineNoticeHead(i_lineNumber, i_subject) + i_reason);
+}
+
 void addIcalImportNotice(ImportNoticeKind i_kind, const std::string& i_notice, int i_countIncrease)
 {
     applyOrHoldIcalReadEffect([i_kind, i_notice, i_countIncrease] {

@@ -21,6 +21,8 @@
 #include "foundation/Utf8Conv.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,30 @@ struct IcalEventTime {
     // A value is there, but it is cut short or no moment at all ("20240230T1000").
     bool isUnreadable = false;
 };
+
+// A property of the event that cannot be read: the event is taken without it.
+struct DroppedField {
+    int lineNumber = 0;
+    std::string reason;
+};
+using DroppedFields = std::vector<DroppedField>;
+
+// The line of the event's property, else of its BEGIN line.
+int lineOf(const IcalComponent& i_vevent, std::string_view i_name)
+{
+    const IcalContentLine* line = i_vevent.findProperty(i_name);
+    return line != nullptr ? line->lineNumber : i_vevent.beginLine;
+}
+
+// "Ende (DTEND) ist kein gültiges Datum: 20260229": the reason for a time that is no moment, its
+// value without parameters.
+std::string noDateReason(std::string_view i_what, std::string_view i_propertyText)
+{
+    std::string_view params;
+    std::string_view value;
+    splitIcalParamsAndValue(i_propertyText, params, value);
+    return std::string(i_what) + std::string(" ist kein gültiges Datum: "_w1252) + utf8ToCp1252Plain(value);
+}
 
 bool isDateOnlyValue(std::string_view i_text)
 {
@@ -123,13 +149,20 @@ void takeStartZone(const IcalEventTime& i_start, Event& io_event)
 }
 
 // The end given as a DURATION in place of DTEND: for a whole day the days it spans (the end
-// is exclusive, as DTEND's), else the moment after the start.
-bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start, IcalEventTime& io_end)
+// is exclusive, as DTEND's), else the moment after the start. A DURATION that is no length of
+// time is dropped.
+bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start, IcalEventTime& io_end,
+                     DroppedFields& io_dropped)
 {
     std::string duration;
     getIcalPropValue(i_vevent, "DURATION", duration);
-    if (duration.empty() || duration.front() == '-' || !isReadableIcalDuration(duration))
+    if (duration.empty())
         return false;
+    if (duration.front() == '-' || !isReadableIcalDuration(duration)) {
+        io_dropped.push_back({lineOf(i_vevent, "DURATION"), std::string("Dauer (DURATION) ist keine gültige Dauer: "_w1252) +
+                                                                utf8ToCp1252Plain(duration)});
+        return false;
+    }
     const IcalDurationUnits units = readIcalDurationUnits(duration);
     const long long days = 7 * units.weeks + units.days;
     io_end.moment = i_start.moment;
@@ -145,7 +178,9 @@ bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start
     return true;
 }
 
-void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_start, IcalEventTime& o_end)
+// The start and the end; an end that is no moment is dropped, and the event keeps its start alone.
+void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_start, IcalEventTime& o_end,
+               DroppedFields& io_dropped)
 {
     o_start = readEventTime(i_vevent, "DTSTART", true);
     takeStartZone(o_start, io_event);
@@ -154,7 +189,13 @@ void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
     io_event.startTime = o_start.moment.getTime();
 
     o_end = readEventTime(i_vevent, "DTEND", false);
-    const bool hasDuration = o_end.value.empty() && takeDurationEnd(i_vevent, o_start, o_end);
+    const bool hasEndValue = !o_end.value.empty();
+    if (o_end.isUnreadable) {
+        io_dropped.push_back({lineOf(i_vevent, "DTEND"), noDateReason("Ende (DTEND)", o_end.value)});
+        o_end = IcalEventTime();
+        o_end.moment = QorDateTime(nullDate, QorTime(0), false);
+    }
+    const bool hasDuration = !hasEndValue && takeDurationEnd(i_vevent, o_start, o_end, io_dropped);
     if (o_end.moment.getDate().getDay() == 0) {
         io_event.endDate = io_event.startDate;
         io_event.endTime = io_event.startTime;
@@ -182,17 +223,21 @@ void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
                          io_event.endDate == io_event.startDate && isOwnUidForm);
 }
 
-void readStamp(const IcalComponent& i_vevent, std::string_view i_name, QorDateTime& o_stamp)
+// A stamp that is missing or no moment is the moment of the import; one that is there is named.
+void readStamp(const IcalComponent& i_vevent, std::string_view i_name, std::string_view i_label,
+               QorDateTime& o_stamp, DroppedFields& io_dropped)
 {
     const std::string_view value = getIcalPropView(i_vevent, i_name);
-    if (value.empty()) {
-        o_stamp = QorDateTime();
-        o_stamp.toUtcByRegionRule();
-        return;
-    }
     bool zoneError = false;
     std::string tzid;
-    parseIcalDateTimeValue(value, o_stamp, 0, false, zoneError, tzid);
+    if (!value.empty() && !parseIcalDateTimeValue(value, o_stamp, 0, false, zoneError, tzid) &&
+        !o_stamp.getDate().isNullDate())
+        return;
+    o_stamp = QorDateTime();
+    o_stamp.toUtcByRegionRule();
+    if (!value.empty())
+        io_dropped.push_back(
+            {lineOf(i_vevent, i_name), noDateReason(std::string(i_label) + " (" + std::string(i_name) + ")", value)});
 }
 
 void readUid(const IcalComponent& i_vevent, Event& io_event)
@@ -210,11 +255,16 @@ void readUid(const IcalComponent& i_vevent, Event& io_event)
     }
 }
 
+// A text of the event that lost characters to "?": its name and the characters of the file.
+struct LossyText {
+    std::string_view label;
+    std::u32string lost;
+};
+
 // What reading the texts of one event changed.
 struct TextChanges {
     bool isLimited = false;
-    // The texts that lost characters to "?", by name.
-    std::vector<std::string_view> lossyTexts;
+    std::vector<LossyText> lossyTexts;
 };
 
 // A TEXT property in Windows-1252 with line breaks as the line-break mark, cut to i_maxLen. The
@@ -222,23 +272,45 @@ struct TextChanges {
 void readText(const IcalComponent& i_vevent, std::string_view i_name, std::string_view i_newline, int i_maxLen,
               std::string& o_text, TextChanges& io_changes, std::string_view i_label)
 {
-    int numLost = 0;
+    std::u32string lost;
     // Converted first, so that the close forms of quotes are held like every other quote.
-    o_text = cleanIcalTextValue(utf8ToCp1252Nearest(getIcalPropView(i_vevent, i_name), numLost), i_newline);
-    if (numLost > 0)
-        io_changes.lossyTexts.push_back(i_label);
+    o_text = cleanIcalTextValue(utf8ToCp1252Nearest(getIcalPropView(i_vevent, i_name), lost), i_newline);
+    if (!lost.empty())
+        io_changes.lossyTexts.push_back({i_label, std::move(lost)});
     io_changes.isLimited = limitEventTextLength(o_text, i_maxLen) || io_changes.isLimited;
 }
 
-void noteLostCharacters(const Event& i_event, const std::vector<std::string_view>& i_texts)
+// "U+041D": a character as Unicode numbers it.
+std::string codePointName(char32_t i_codePoint)
+{
+    std::array<char, 8> digits{};
+    char* const end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<unsigned>(i_codePoint), 16).ptr;
+    std::string hex(digits.data(), end);
+    for (char& digit : hex) {
+        if (digit >= 'a')
+            digit = static_cast<char>(digit - 'a' + 'A');
+    }
+    return "U+" + std::string(hex.size() < 4 ? 4 - hex.size() : 0, '0') + hex;
+}
+
+// "U+041D U+043E", the first few characters of the file that became "?".
+std::string codePointList(const std::u32string& i_lost)
+{
+    constexpr std::size_t maxListed = 8;
+    std::string list;
+    for (std::size_t i = 0; i < std::min(i_lost.size(), maxListed); ++i)
+        list += (i == 0 ? "" : " ") + codePointName(i_lost[i]);
+    return i_lost.size() > maxListed ? list + " ..." : list;
+}
+
+// One notice per event: which of its texts lost which characters.
+void noteLostCharacters(int i_lineNumber, const Event& i_event, const std::vector<LossyText>& i_texts)
 {
     std::string list;
-    for (const std::string_view text : i_texts)
-        list += (list.empty() ? "" : ", ") + std::string(text);
-    addIcalImportNotice(ImportNoticeKind::charactersReplaced,
-                        shortIcalNoticeHead(i_event) + "Zeichen ohne Entsprechung in Windows-1252 wurden durch \"?\" "
-                                                       "ersetzt in: " + list,
-                        static_cast<int>(i_texts.size()));
+    for (const LossyText& text : i_texts)
+        list += (list.empty() ? "" : "; ") + std::string(text.label) + " (" + codePointList(text.lost) + ")";
+    addIcalImportNotice(ImportNoticeKind::charactersReplaced, icalLineNoticeHead(i_lineNumber, i_event.text) + list);
 }
 
 void readTexts(const IcalComponent& i_vevent, Event& io_event)
@@ -252,7 +324,7 @@ void readTexts(const IcalComponent& i_vevent, Event& io_event)
     if (changes.isLimited)
         applyOrHoldIcalReadEffect([] { ++numIcalEventsTextLimited; });
     if (!changes.lossyTexts.empty())
-        noteLostCharacters(io_event, changes.lossyTexts);
+        noteLostCharacters(i_vevent.beginLine, io_event, changes.lossyTexts);
 }
 
 bool hasProperty(const IcalComponent& i_component, std::string_view i_name)
@@ -367,15 +439,16 @@ std::string subjectOfLeftOut(const IcalComponent& i_vevent)
     return text.empty() ? std::string(icalNoSubjectText) : text;
 }
 
-void noteUnreadableTime(const IcalComponent& i_vevent, std::string_view i_what, const IcalEventTime& i_time)
+// One notice per event kept without the properties that could not be read.
+void noteDroppedFields(const Event& i_event, const DroppedFields& i_dropped)
 {
-    std::string_view params;
-    std::string_view value;
-    splitIcalParamsAndValue(i_time.value, params, value);
-    addIcalImportNotice(ImportNoticeKind::eventWithUnreadableTime,
-                        "Event \"" + subjectOfLeftOut(i_vevent) + "\": " + std::string(i_what) + " \"" +
-                            utf8ToCp1252Plain(value) + std::string("\" ist kein gültiger Zeitpunkt; das Event wurde "
-                                                                   "nicht importiert."_w1252));
+    if (i_dropped.empty())
+        return;
+    std::string reasons;
+    for (const DroppedField& field : i_dropped)
+        reasons += (reasons.empty() ? "" : "; ") + field.reason;
+    addIcalImportNotice(ImportNoticeKind::fieldDropped,
+                        icalLineNoticeHead(i_dropped.front().lineNumber, i_event.text) + reasons);
 }
 
 }  // namespace
@@ -384,8 +457,7 @@ bool hasIcalEventStart(const IcalComponent& i_vevent)
 {
     if (hasProperty(i_vevent, "DTSTART"))
         return true;
-    addIcalImportNotice(ImportNoticeKind::eventWithoutStart,
-                        "Event \"" + subjectOfLeftOut(i_vevent) + "\" ohne Beginn (DTSTART) wurde nicht importiert.");
+    noteIcalEventLeftOut(i_vevent.beginLine, subjectOfLeftOut(i_vevent), "Beginn fehlt (kein DTSTART)");
     return false;
 }
 
@@ -393,16 +465,18 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
 {
     IcalEventTime start;
     IcalEventTime end;
-    readTimes(i_vevent, o_event, start, end);
-    if (start.isUnreadable || end.isUnreadable) {
-        noteUnreadableTime(i_vevent, start.isUnreadable ? "Beginn (DTSTART)" : "Ende (DTEND)",
-                           start.isUnreadable ? start : end);
+    DroppedFields dropped;
+    readTimes(i_vevent, o_event, start, end, dropped);
+    if (start.isUnreadable) {
+        noteIcalEventLeftOut(lineOf(i_vevent, "DTSTART"), subjectOfLeftOut(i_vevent),
+                             noDateReason("Beginn", start.value));
         return {.isRefused = true};
     }
-    readStamp(i_vevent, "CREATED", o_event.createdDT);
-    readStamp(i_vevent, "LAST-MODIFIED", o_event.lastModDT);
+    readStamp(i_vevent, "CREATED", "Erstellt", o_event.createdDT, dropped);
+    readStamp(i_vevent, "LAST-MODIFIED", "Zuletzt geändert"_w1252, o_event.lastModDT, dropped);
     readUid(i_vevent, o_event);
     readTexts(i_vevent, o_event);
+    noteDroppedFields(o_event, dropped);
     o_event.isHidden = getIcalPropView(i_vevent, "CLASS") == "PRIVATE";
     readRecurrence(i_vevent, o_event);
     readReminder(i_vevent, o_event);

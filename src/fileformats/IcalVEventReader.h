@@ -10,8 +10,9 @@
 // within their limits, CLASS, recurrence and birthdays, the first reminder, and, for a time whose
 // zone cannot be converted, an entry in the zone-error lists (IcalTimeZones.h). Notices go into the
 // import collectors (ImportNotices.h). TZIDs that no VTIMEZONE of the file defines go into
-// icalUsedTzids. An event whose DTSTART or DTEND is there but no readable moment is refused, with
-// a notice naming it.
+// icalUsedTzids. An event whose DTSTART is there but no readable moment is refused; a DTEND,
+// DURATION, CREATED or LAST-MODIFIED that is none is dropped and the event kept. Either is named
+// in a notice with the line of the file.
 struct IcalVEventRead {
     bool isRefused = false;
     // The start or the end names a TZID.
@@ -19,7 +20,7 @@ struct IcalVEventRead {
 };
 IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event);
 
-// A VEVENT without DTSTART is left out of the import: false, with a notice naming it.
+// A VEVENT without DTSTART is left out of the import: false, with a notice naming it and its line.
 bool hasIcalEventStart(const IcalComponent& i_vevent);
 
 // Whether the TZID is a key of icalTimeZoneMap.

@@ -97,12 +97,13 @@ void reportWithProtocolFile(const std::string& i_title, const std::string& i_dia
     lowerOpenDialogCount();
 }
 
-std::string buildProtocolListNotice(int i_count)
+std::string buildProtocolListNotice(int i_count, int i_listLimit)
 {
     const std::string dir = getImExportProtocolDir();
     const std::string file = "\"" + std::string(protocolFilePlaceHolder) + "\"";
-    if (i_count > importNoticeListLimit)
-        return std::string("Es folgen weitere Events, die hier nicht mehr aufgezählt werden können, aber "
+    if (i_count > i_listLimit)
+        return "Es folgen " + std::to_string(i_count - i_listLimit) +
+               std::string(" weitere Events, die hier nicht mehr aufgezählt werden können, aber "
                            "vollständig\nin der Protokolldatei "_w1252) +
                file + " im Verzeichnis \"" + dir + std::string("\" aufgezählt sind.\n"_w1252);
     const std::string separator = dir.size() > 80 ? " im Verzeichnis " : "\nim Verzeichnis ";

@@ -28,5 +28,5 @@ void reportWithProtocolFile(const std::string& i_title, const std::string& i_dia
                             const std::string& i_replacement);
 
 // The last sentence of a report that lists events: where the protocol file keeps the list, or,
-// above importNoticeListLimit events, that the rest is listed there only.
-std::string buildProtocolListNotice(int i_count);
+// above i_listLimit events, how many more are listed there only.
+std::string buildProtocolListNotice(int i_count, int i_listLimit);

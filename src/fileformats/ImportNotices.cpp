@@ -23,11 +23,17 @@ void clearImportNotices()
     noticeLists = {};
 }
 
+int importNoticeDialogLimit(ImportNoticeKind i_kind)
+{
+    constexpr int leftOutListLimit = 10;
+    return i_kind == ImportNoticeKind::eventLeftOut ? leftOutListLimit : importNoticeListLimit;
+}
+
 void appendImportNotice(ImportNoticeKind i_kind, const std::string& i_notice)
 {
     ImportNoticeList& list = getImportNotices(i_kind);
     list.protocolText += i_notice + "\n\n";
-    if (list.count <= importNoticeListLimit)
+    if (list.count <= importNoticeDialogLimit(i_kind))
         list.dialogText += i_notice + "\n\n";
 }
 

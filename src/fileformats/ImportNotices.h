@@ -13,10 +13,10 @@ enum class ImportNoticeKind {
     absoluteReminder,    // an absolute reminder time became the default lead time
     exportNotice,        // notices of an export
     recurrenceIncomplete,  // recurrence rules of an imported event not wholly taken
-    eventWithoutStart,     // an iCal event without start, left out of the import
-    outsideStoredLimits,   // an iCal event beyond what the calendar file holds: cut back or left out
-    eventWithUnreadableTime,  // an iCal event whose start or end is no moment, left out
-    charactersReplaced,       // texts of imported iCal events that lost characters to "?"
+    eventLeftOut,          // an iCal event the import does not take: no start, or one it cannot hold
+    outsideStoredLimits,   // an iCal event beyond what the calendar file holds, cut back
+    fieldDropped,          // an iCal event taken without a property that cannot be read
+    charactersReplaced,    // imported iCal events whose texts lost characters to "?"
 };
 inline constexpr std::size_t importNoticeKindCount = 10;
 
@@ -30,8 +30,11 @@ ImportNoticeList& getImportNotices(ImportNoticeKind i_kind);
 // Empties the texts and the counts of every kind.
 void clearImportNotices();
 
+// How many notices of the kind the report box lists: the list limit, or ten of the one-line
+// notices on events left out.
+int importNoticeDialogLimit(ImportNoticeKind i_kind);
 // Adds a notice of an import kind: always to the protocol text, to the dialog text while the
-// kind's count is not above the list limit.
+// kind's count is not above its dialog limit.
 void appendImportNotice(ImportNoticeKind i_kind, const std::string& i_notice);
 // Adds a notice of the export with its extra line; once the count passes the list limit, the
 // dialog text says once that the rest is listed in the protocol file only.

@@ -49,19 +49,21 @@ constexpr ImportReport importReports[] = {
      "Die Wiederholungsregeln der folgenden N von M importierten Events konnten nicht vollständig übernommen "
      "werden:\n\n"_w1252,
      ""},
-    {ImportNoticeKind::eventWithoutStart, "Events ohne Beginn wurden nicht importiert",
-     "Die folgenden N Events der ICAL-Datei haben keinen Beginn (DTSTART) und wurden nicht importiert:\n\n", ""},
+    {ImportNoticeKind::eventLeftOut, "Events der ICAL-Datei wurden nicht importiert",
+     "Die folgenden N Events der ICAL-Datei wurden nicht importiert (Zeile in der Datei, Betreff, Grund):\n\n",
+     ""},
     {ImportNoticeKind::outsideStoredLimits, "Events außerhalb der Grenzen der Kalenderdatei"_w1252,
      "Die folgenden N Events der ICAL-Datei gehen über das hinaus, was die Kalenderdatei speichern kann. Sie wurden "
-     "angepasst oder nicht importiert, damit die Kalenderdatei wieder geladen werden kann:\n\n"_w1252,
+     "angepasst, damit die Kalenderdatei wieder geladen werden kann:\n\n"_w1252,
      ""},
-    {ImportNoticeKind::eventWithUnreadableTime, "Events mit unlesbarem Beginn oder Ende wurden nicht importiert",
-     "Beginn (DTSTART) oder Ende (DTEND) der folgenden N Events der ICAL-Datei sind kein gültiger Zeitpunkt; "
-     "die Events wurden nicht importiert:\n\n"_w1252,
+    {ImportNoticeKind::fieldDropped, "Angaben von Events konnten nicht gelesen werden",
+     "Bei den folgenden N von M importierten Events konnte eine Angabe nicht gelesen werden. Die Events wurden "
+     "ohne diese Angabe übernommen:\n\n"_w1252,
      ""},
     {ImportNoticeKind::charactersReplaced, "Zeichen wurden beim Import durch \"?\" ersetzt",
-     "N Texte der importierten Events enthielten Zeichen, die der Zeichensatz der Kalenderdatei (Windows-1252) "
-     "nicht kennt und die darin keine ähnliche Form haben. Sie wurden durch \"?\" ersetzt:\n\n"_w1252,
+     "N von M importierten Events enthielten Zeichen, die der Zeichensatz der Kalenderdatei (Windows-1252) nicht "
+     "kennt und die darin keine ähnliche Form haben. Sie wurden durch \"?\" ersetzt (in Klammern die Zeichen der "
+     "Datei als Unicode-Nummern):\n\n"_w1252,
      ""},
 };
 
@@ -86,10 +88,10 @@ std::string fillIn(std::string_view i_text, int i_count, int i_numImported)
 }
 
 // The notice of the saved list, which on an import warns that one import can leave several files.
-std::string importListNotice(int i_count)
+std::string importListNotice(ImportNoticeKind i_kind, int i_count)
 {
-    std::string notice = buildProtocolListNotice(i_count);
-    if (i_count <= importNoticeListLimit)
+    std::string notice = buildProtocolListNotice(i_count, importNoticeDialogLimit(i_kind));
+    if (i_count <= importNoticeDialogLimit(i_kind))
         notice += "Achtung: Bei mehreren Hinweisdialogen kann 1 Importvorgang zu mehreren Protokolldateien führen.\n"_w1252;
     return notice;
 }
@@ -101,7 +103,7 @@ void reportIcalImportNotices(const std::string& i_importPath, int i_numImported)
     for (const ImportReport& report : importReports) {
         ImportNoticeList& collector = getImportNotices(report.kind);
         if (collector.count > 0) {
-            const std::string notice = importListNotice(collector.count);
+            const std::string notice = importListNotice(report.kind, collector.count);
             const std::string text = fillIn(report.head, collector.count, i_numImported) +
                                      collector.dialogText + notice + std::string(report.tail);
             reportWithProtocolFile(std::string(report.title), text, notice, collector.count, true,

@@ -63,9 +63,39 @@ char closeCp1252FormOf(char32_t i_codePoint)
         return '"';
     case U'\u2024':
         return '.';
+    case U'\u22EF':
+        return '\x85';  // horizontal ellipsis
     default:
         return unmappableChar;
     }
+}
+
+// A base letter and a combining mark after it that Windows-1252 holds as one letter ("e" and
+// U+0301 as "\xe9"): the letter's byte, else 0.
+char composedCp1252Letter(char i_base, char32_t i_mark)
+{
+    struct Composition {
+        char32_t mark;
+        std::string_view bases;
+        // The composed letters in Windows-1252, one for each base letter.
+        std::string_view letters;
+    };
+    static constexpr Composition compositions[] = {
+        {U'\u0300', "AEIOUaeiou", "\xc0\xc8\xcc\xd2\xd9\xe0\xe8\xec\xf2\xf9"},
+        {U'\u0301', "AEIOUYaeiouy", "\xc1\xc9\xcd\xd3\xda\xdd\xe1\xe9\xed\xf3\xfa\xfd"},
+        {U'\u0302', "AEIOUaeiou", "\xc2\xca\xce\xd4\xdb\xe2\xea\xee\xf4\xfb"},
+        {U'\u0303', "ANOano", "\xc3\xd1\xd5\xe3\xf1\xf5"},
+        {U'\u0308', "AEIOUYaeiouy", "\xc4\xcb\xcf\xd6\xdc\x9f\xe4\xeb\xef\xf6\xfc\xff"},
+        {U'\u030A', "Aa", "\xc5\xe5"},
+        {U'\u030C', "SZsz", "\x8a\x8e\x9a\x9e"},
+        {U'\u0327', "Cc", "\xc7\xe7"},
+    };
+    for (const Composition& composition : compositions) {
+        const std::size_t pos = composition.bases.find(i_base);
+        if (composition.mark == i_mark && pos != std::string_view::npos)
+            return composition.letters[pos];
+    }
+    return 0;
 }
 
 // Every UTF-8 character of the text through i_append; a byte that begins no well-formed
@@ -123,17 +153,24 @@ std::string utf8ToCp1252Plain(std::string_view i_text)
     return utf8ToCp1252Each(i_text, [](std::string& io_text, char32_t i_codePoint) { appendCp1252(io_text, i_codePoint); });
 }
 
-std::string utf8ToCp1252Nearest(std::string_view i_text, int& o_numLost)
+std::string utf8ToCp1252Nearest(std::string_view i_text, std::u32string& o_lost)
 {
-    o_numLost = 0;
-    return utf8ToCp1252Each(i_text, [&o_numLost](std::string& io_text, char32_t i_codePoint) {
+    o_lost.clear();
+    return utf8ToCp1252Each(i_text, [&o_lost](std::string& io_text, char32_t i_codePoint) {
         if (const int byte = cp1252::fromUnicode(i_codePoint); byte >= 0) {
             io_text += static_cast<char>(byte);
             return;
         }
+        // A letter written as base and mark ("e" and U+0301) that Windows-1252 has as one.
+        if (!io_text.empty()) {
+            if (const char letter = composedCp1252Letter(io_text.back(), i_codePoint); letter != 0) {
+                io_text.back() = letter;
+                return;
+            }
+        }
         const char closeForm = closeCp1252FormOf(i_codePoint);
         if (closeForm == unmappableChar)
-            ++o_numLost;
+            o_lost += i_codePoint;
         if (closeForm != droppedChar)
             io_text += closeForm;
     });

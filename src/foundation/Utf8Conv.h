@@ -14,9 +14,10 @@
 std::string cp1252ToUtf8Plain(std::string_view i_text);
 std::string utf8ToCp1252Plain(std::string_view i_text);
 // The same for texts from other programs: a character that Windows-1252 lacks takes its close
-// form where it has one (typographic dashes, blanks and quotes; zero-width characters go), else
-// "?"; o_numLost counts the characters that became "?".
-std::string utf8ToCp1252Nearest(std::string_view i_text, int& o_numLost);
+// form where it has one (typographic dashes, blanks, quotes and ellipses; a letter written as base
+// letter and combining accent that Windows-1252 has as one letter; zero-width characters go),
+// else "?"; o_lost receives the characters that became "?", in order.
+std::string utf8ToCp1252Nearest(std::string_view i_text, std::u32string& o_lost);
 // Nothing when the text is not well-formed UTF-8 or holds a character Windows-1252 cannot hold.
 std::optional<std::string> utf8ToCp1252Strict(std::string_view i_text);
 

@@ -61,6 +61,14 @@ void showNoEventsRead(const EventFile& i_file)
     }
 }
 
+// The box on an import file whose every event was left out; the import's report names each.
+void showNoEventTaken(const EventFile& i_file)
+{
+    showImportRefusal("Keines der " + std::to_string(i_file.getNumRawLines()) + " Events der Import-Datei \"" +
+                          i_file.fileName + "\" konnte importiert werden.\n\nEs wurden keine Events importiert.",
+                      600, 400);
+}
+
 // The status line's progress of the replacement pass: every 10 % of the read records, every 5 %
 // from fineProgressComparisons comparisons on.
 class ImportProgress {
@@ -196,8 +204,11 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
         result.refused = 1;
         return result;
     }
-    if (read->empty())
+    if (read->empty()) {
+        if (i_format == 2 && io_importFile.getNumRawLines() > 0)
+            showNoEventTaken(io_importFile);
         return ImportResult{};
+    }
 
     std::vector<bool> isDropped(read->size(), false);
     std::optional<ImportMatchIndex> index;

@@ -100,8 +100,8 @@ TEST_F(IcalImportFaults, EscapesAreUndoneOnceAsLibicalDoes)
     EXPECT_EQ(expected[0], "a\\,b");
 }
 
-// Characters that Windows-1252 lacks: close forms where there are any, else "?", and the report
-// counts the texts that lost characters.
+// Characters that Windows-1252 lacks: close forms where there are any (letters written as base
+// letter and accent among them), else "?", and the report counts the events that lost characters.
 TEST_F(IcalImportFaults, CharactersWindows1252LacksTakeCloseFormsOrAreCounted)
 {
     struct TextCase {
@@ -116,6 +116,9 @@ TEST_F(IcalImportFaults, CharactersWindows1252LacksTakeCloseFormsOrAreCounted)
         {"\xe2\x80\x93 und \xe2\x80\x94 bleiben", "\x96 und \x97 bleiben"},
         {"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", "??????"},
         {"Tokio \xe6\x9d\xb1\xe4\xba\xac \xf0\x9f\x98\x80", "Tokio ?? ?"},
+        {"Cafe\xcc\x81 Zu\xcc\x88rich Sen\xcc\x83or S\xcc\x8c Y\xcc\x88 c\xcc\xa7" "a",
+         "Caf\xe9 Z\xfcrich Se\xf1or \x8a \x9f \xe7" "a"},
+        {"Warte\xe2\x8b\xaf q\xcc\x81", "Warte\x85 q?"},
     };
     std::string body;
     for (std::size_t i = 0; i < cases.size(); ++i)
@@ -129,8 +132,10 @@ TEST_F(IcalImportFaults, CharactersWindows1252LacksTakeCloseFormsOrAreCounted)
     expected.push_back("?");
     EXPECT_EQ(subjects(events), expected);
     const ImportNoticeList& lost = getImportNotices(ImportNoticeKind::charactersReplaced);
-    EXPECT_EQ(lost.count, 2 + 3) << "texts, not events";
-    EXPECT_NE(lost.protocolText.find("Betreff, Ort, Notiz"), std::string::npos) << lost.protocolText;
+    EXPECT_EQ(lost.count, 4) << "events, not texts";
+    EXPECT_NE(lost.protocolText.find("\"?\": Betreff (U+03B1); Ort (U+03B2); Notiz (U+03B3)\n"), std::string::npos)
+        << lost.protocolText;
+    EXPECT_NE(lost.protocolText.find("\"Warte\x85 q?\": Betreff (U+0301)\n"), std::string::npos) << lost.protocolText;
     // libical reads the same characters that were converted.
     const std::vector<std::string> byLibical = libicalSummaries(path);
     ASSERT_EQ(byLibical.size(), cases.size() + 1);
@@ -138,33 +143,83 @@ TEST_F(IcalImportFaults, CharactersWindows1252LacksTakeCloseFormsOrAreCounted)
         EXPECT_EQ(byLibical[i], cases[i].summary);
 }
 
-// A DTSTART or DTEND that is there but no moment leaves its event out, named in the report.
-TEST_F(IcalImportFaults, UnreadableTimesLeaveTheEventOutAndNameIt)
+// Every VEVENT the import leaves out, every property it drops and every event that lost
+// characters has its line in the report: the line of the file, the subject (cut) and the reason.
+// A start that is no moment leaves the event out; an end, a duration or a stamp that is none is
+// dropped, and the event is kept.
+TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
 {
-    const std::string good = "DTSTART:20240301T080000\r\nDTEND:20240301T090000\r\nSUMMARY:Gut\r\n";
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"30. Februar", "DTSTART:20240230T1000\r\n"},
-        {"Buchstaben", "DTSTART:morgen fr\xc3\xbch\r\n"},
-        {"abgeschnitten", "DTSTART:2024031\r\n"},
-        {"abgeschnittene Zeit", "DTSTART:20240301T08\r\n"},
-        {"Monat 13", "DTSTART;TZID=Europe/Berlin:20241315T100000\r\n"},
-        {"Stunde 24", "DTSTART:20240301T240000Z\r\n"},
-        {"Ende 30. Februar", "DTSTART:20240201T100000\r\nDTEND:20240230T110000\r\n"},
-        {"Ende ganztags", "DTSTART;VALUE=DATE:20240201\r\nDTEND;VALUE=DATE:2024020\r\n"},
+    const std::string longSubject(70, 'x');
+    const struct {
+        const char* name;
+        std::string lines;  // the VEVENT's lines; BEGIN:VEVENT is line 4 of the file
+        std::vector<std::string> kept;
+        ImportNoticeKind kind;
+        std::string notice;
+    } cases[] = {
+        {"no start", "SUMMARY:Ohne\r\n", {}, ImportNoticeKind::eventLeftOut,
+         "Zeile 4: \"Ohne\": Beginn fehlt (kein DTSTART)"},
+        {"no start, no subject", "UID:leer\r\n", {}, ImportNoticeKind::eventLeftOut,
+         "Zeile 4: \"(Kein Betreff)\": Beginn fehlt (kein DTSTART)"},
+        {"doubled T", "SUMMARY:Doppel-T\r\nDTSTART:20131009T170000T\r\n", {}, ImportNoticeKind::eventLeftOut,
+         "Zeile 6: \"Doppel-T\": Beginn ist kein g\xfcltiges Datum: 20131009T170000T"},
+        {"30 February", "DTSTART:20240230T100000Z\r\nSUMMARY:Februar\r\n", {}, ImportNoticeKind::eventLeftOut,
+         "Zeile 5: \"Februar\": Beginn ist kein g\xfcltiges Datum: 20240230T100000Z"},
+        {"31 April in a zone", "DTSTART;TZID=Europe/Berlin:20240431T100000\r\nSUMMARY:April\r\n", {},
+         ImportNoticeKind::eventLeftOut, "Zeile 5: \"April\": Beginn ist kein g\xfcltiges Datum: 20240431T100000"},
+        {"cut short", "DTSTART:2024031\r\nSUMMARY:" + longSubject + "\r\n", {}, ImportNoticeKind::eventLeftOut,
+         "Zeile 5: \"" + std::string(57, 'x') + "...\": Beginn ist kein g\xfcltiges Datum: 2024031"},
+        {"year 1013", "DTSTART:10130105T090000\r\nSUMMARY:Alt\r\n", {}, ImportNoticeKind::eventLeftOut,
+         "Zeile 5: \"Alt\": Beginn ist kein g\xfcltiges Datum: 10130105T090000"},
+        {"interval beyond the calendar's",
+         "DTSTART:20240105T090000\r\nRRULE:FREQ=DAILY;INTERVAL=10000\r\nSUMMARY:Weit\r\n",
+         {},
+         ImportNoticeKind::eventLeftOut,
+         "Zeile 4: \"Weit\": Wiederholungsintervall 10000 au\xdf" "erhalb von 1 bis 9999"},
+        {"all-day end 29 February 2026",
+         "DTSTART;VALUE=DATE:20260228\r\nDTEND;VALUE=DATE:20260229\r\nSUMMARY:Schaltjahr\r\n",
+         {"28.02.2026 ganztags"}, ImportNoticeKind::fieldDropped,
+         "Zeile 6: \"Schaltjahr\": Ende (DTEND) ist kein g\xfcltiges Datum: 20260229"},
+        {"timed end 30 February", "DTSTART:20240201T100000\r\nDTEND:20240230T110000\r\nSUMMARY:Ende\r\n",
+         {"01.02.2024 10:00"}, ImportNoticeKind::fieldDropped,
+         "Zeile 6: \"Ende\": Ende (DTEND) ist kein g\xfcltiges Datum: 20240230T110000"},
+        {"duration", "DTSTART:20240301T080000\r\nDURATION:PT1X\r\nSUMMARY:Dauer\r\n", {"01.03.2024 08:00"},
+         ImportNoticeKind::fieldDropped, "Zeile 6: \"Dauer\": Dauer (DURATION) ist keine g\xfcltige Dauer: PT1X"},
+        {"negative duration", "DTSTART:20240301T080000\r\nDURATION:-PT1H\r\nSUMMARY:Minus\r\n",
+         {"01.03.2024 08:00"}, ImportNoticeKind::fieldDropped,
+         "Zeile 6: \"Minus\": Dauer (DURATION) ist keine g\xfcltige Dauer: -PT1H"},
+        {"stamp and end",
+         "DTSTART:20240301T080000\r\nDTEND:20240301T09\r\nLAST-MODIFIED:20241399T000000Z\r\nSUMMARY:Zwei\r\n",
+         {"01.03.2024 08:00"}, ImportNoticeKind::fieldDropped,
+         "Zeile 6: \"Zwei\": Ende (DTEND) ist kein g\xfcltiges Datum: 20240301T09; Zuletzt ge\xe4ndert "
+         "(LAST-MODIFIED) ist kein g\xfcltiges Datum: 20241399T000000Z"},
+        {"Cyrillic", "DTSTART:20240301T080000\r\nSUMMARY:\xd0\x9d\xd0\xbe\xd0\xb2\xd1\x8b\xd0\xb9 "
+                     "\xd0\xb3\xd0\xbe\xd0\xb4\r\n",
+         {"01.03.2024 08:00"}, ImportNoticeKind::charactersReplaced,
+         "Zeile 4: \"????? ???\": Betreff (U+041D U+043E U+0432 U+044B U+0439 U+0433 U+043E U+0434)"},
+        {"emoji and CJK", "DTSTART:20240301T080000\r\nSUMMARY:Party \xf0\x9f\x8e\x89\r\n"
+                          "LOCATION:\xe6\x9d\xb1\xe4\xba\xac \xe2\x86\x92 Osaka\r\n",
+         {"01.03.2024 08:00"}, ImportNoticeKind::charactersReplaced,
+         "Zeile 4: \"Party ?\": Betreff (U+1F389); Ort (U+6771 U+4EAC U+2192)"},
     };
-    std::string body = icalEvent(good);
-    for (const auto& [summary, times] : cases)
-        body += icalEvent(times + "SUMMARY:" + summary + "\r\n");
-    const std::optional<EventRecords> events = read(icalCalendar(body));
-    EXPECT_EQ(subjects(events), std::vector<std::string>{"Gut"});
-    EXPECT_EQ(numNormal, 1);
-    const ImportNoticeList& refused = getImportNotices(ImportNoticeKind::eventWithUnreadableTime);
-    EXPECT_EQ(refused.count, static_cast<int>(cases.size()));
-    for (const auto& [summary, times] : cases)
-        EXPECT_NE(refused.protocolText.find("Event \"" + std::string(summary) + "\": "), std::string::npos) << summary;
-    EXPECT_NE(refused.protocolText.find("Beginn (DTSTART) \"20240230T1000\""), std::string::npos);
-    EXPECT_NE(refused.protocolText.find("morgen fr\xfch"), std::string::npos) << "in Windows-1252";
-    EXPECT_NE(refused.protocolText.find("Ende (DTEND) \"20240230T110000\""), std::string::npos);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearImportNotices();
+        // A good event beside it: the file is read on.
+        const std::optional<EventRecords> events = read(
+            icalCalendar(icalEvent(c.lines) + icalEvent("DTSTART:20240310T080000\r\nSUMMARY:Gut\r\n")));
+        ASSERT_TRUE(events.has_value());
+        std::vector<std::string> kept;
+        for (const Event& event : *events) {
+            if (event.text != "Gut")
+                kept.push_back(describeImportedEvent(event));
+        }
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(static_cast<int>(events->size()), numNormal);
+        numNormal = 0;
+        EXPECT_EQ(getImportNotices(c.kind).protocolText, c.notice + "\n\n");
+        EXPECT_EQ(importNoticeCounts().find(' '), std::string::npos) << "one kind only: " << importNoticeCounts();
+    }
     EXPECT_TRUE(presenter.shown().empty());
 }
 

@@ -117,8 +117,8 @@ TEST_F(IcalImportFixtures, AnEventWithoutStartIsLeftOutAndListed)
     writeBytes(dir / "nostart.ics",
                icalCalendar(icalEvent("SUMMARY:Ohne Beginn\r\n") + icalEvent("DTSTART:20250310T093000\r\nSUMMARY:Mit\r\n")));
     EXPECT_EQ(importedEvents(dir / "nostart.ics"), std::vector<std::string>{"10.03.2025 09:30 | Mit |  | "});
-    EXPECT_EQ(getImportNotices(ImportNoticeKind::eventWithoutStart).protocolText,
-              "Event \"Ohne Beginn\" ohne Beginn (DTSTART) wurde nicht importiert.\n\n");
+    EXPECT_EQ(getImportNotices(ImportNoticeKind::eventLeftOut).protocolText,
+              "Zeile 4: \"Ohne Beginn\": Beginn fehlt (kein DTSTART)\n\n");
 }
 
 // An event keeps the zone it was written in only when that zone is not the computer's.

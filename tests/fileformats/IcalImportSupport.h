@@ -38,8 +38,8 @@ inline std::string importNoticeCounts()
     const std::pair<ImportNoticeKind, std::string_view> kinds[] = {
         {ImportNoticeKind::leadTimeConverted, "vorlauf"},   {ImportNoticeKind::firstReminderOnly, "erste"},
         {ImportNoticeKind::emailReminder, "email"},         {ImportNoticeKind::absoluteReminder, "absolut"},
-        {ImportNoticeKind::recurrenceIncomplete, "regel"},  {ImportNoticeKind::eventWithoutStart, "ohneBeginn"},
-        {ImportNoticeKind::eventWithUnreadableTime, "unlesbar"}, {ImportNoticeKind::charactersReplaced, "zeichen"}};
+        {ImportNoticeKind::recurrenceIncomplete, "regel"},  {ImportNoticeKind::eventLeftOut, "ausgelassen"},
+        {ImportNoticeKind::fieldDropped, "unlesbar"},       {ImportNoticeKind::charactersReplaced, "zeichen"}};
     for (const auto& [kind, name] : kinds) {
         if (const int count = getImportNotices(kind).count; count > 0)
             counts += (counts.empty() ? "" : " ") + std::string(name) + "=" + std::to_string(count);

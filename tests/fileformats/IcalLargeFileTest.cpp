@@ -102,7 +102,7 @@ TEST_F(IcalLargeFileTest, EventsNoticesAndZonesComeAsFromOneThread)
     // Equal starts keep the file's order: E1 has no start, E3 is the first on 29 February.
     EXPECT_EQ((*events)[0].text, "E3");
 
-    const ImportNoticeList& leftOut = getImportNotices(ImportNoticeKind::eventWithoutStart);
+    const ImportNoticeList& leftOut = getImportNotices(ImportNoticeKind::eventLeftOut);
     EXPECT_EQ(leftOut.count, numLeftOut);
     EXPECT_EQ(eventsNamedIn(leftOut.protocolText), largeFileNumbersWithRest(1, numLargeFileEvents));
     const ImportNoticeList& recurrence = getImportNotices(ImportNoticeKind::recurrenceIncomplete);
@@ -130,7 +130,7 @@ TEST_F(IcalLargeFileTest, TheStopAtAnUnreadableZoneRuleLeavesNoLaterNotice)
     }
     EXPECT_FALSE(read(icalCalendar(body)).has_value());
     EXPECT_EQ(presenter.shown().size(), 1U) << "the unreadable rule is named";
-    const ImportNoticeList& leftOut = getImportNotices(ImportNoticeKind::eventWithoutStart);
+    const ImportNoticeList& leftOut = getImportNotices(ImportNoticeKind::eventLeftOut);
     EXPECT_EQ(eventsNamedIn(leftOut.protocolText), largeFileNumbersWithRest(1, stopAt));
     EXPECT_EQ(leftOut.count, static_cast<int>(largeFileNumbersWithRest(1, stopAt).size()));
 }

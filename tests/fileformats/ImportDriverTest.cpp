@@ -322,10 +322,38 @@ TEST_F(ImportDriverTest, AnImpossibleDateIsRefusedAtReadingNotBlamedOnTheCalenda
     const std::vector<std::string> titles = shownTitles();
     for (const std::string& title : titles)
         EXPECT_EQ(title.find("Kalenderdatei"), std::string::npos) << title;
-    EXPECT_NE(std::find(titles.begin(), titles.end(), "Events mit unlesbarem Beginn oder Ende wurden nicht importiert"),
-              titles.end());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Events der ICAL-Datei wurden nicht importiert"), titles.end());
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir.get()))
         EXPECT_EQ(entry.path().filename().string().find("invalid-events"), std::string::npos) << entry.path();
+}
+
+// A file whose every event is left out says so in a box, and the report names each event; the
+// box lists the first ten, then how many more the protocol file holds.
+TEST_F(ImportDriverTest, AFileWhoseEveryEventIsLeftOutSaysSoAndNamesEach)
+{
+    std::string events;
+    for (int day = 1; day <= 12; ++day)
+        events += icalEvent("UID:k" + std::to_string(day) + "\r\nDTSTART:202402" + std::to_string(30 + day % 2) +
+                            "T100000\r\nSUMMARY:Kaputt " + std::to_string(day) + "\r\n");
+    chooser.queueAnswer(toFsPath(writeIcs("Kaputt.ics", events)));
+    boxes.queueAnswer(modeAdd);
+    EXPECT_EQ(run(""), 1);
+    EXPECT_EQ(storedTexts(), std::vector<std::string>{"Gespeichert"});
+    ASSERT_EQ(boxes.shown().size(), 3U) << "mode, nothing taken, report";
+    EXPECT_NE(boxes.shown()[1].text.find("Keines der 12 Events der Import-Datei"), std::string::npos)
+        << boxes.shown()[1].text;
+    const platform::MsgBoxDesc& report = boxes.shown()[2];
+    EXPECT_EQ(report.title, "Events der ICAL-Datei wurden nicht importiert");
+    EXPECT_NE(report.text.find("Zeile 6: \"Kaputt 1\": Beginn ist kein g\xfcltiges Datum: 20240231T100000\n\n"),
+              std::string::npos);
+    EXPECT_NE(report.text.find("\"Kaputt 10\""), std::string::npos);
+    EXPECT_EQ(report.text.find("\"Kaputt 11\""), std::string::npos);
+    EXPECT_NE(report.text.find("Es folgen 2 weitere Events"), std::string::npos) << report.text;
+    std::vector<std::string> protocols;
+    for (const auto& entry : fs::directory_iterator(toFsPath(getImExportProtocolDir())))
+        protocols.push_back(readFileBytes(entry.path()));
+    ASSERT_EQ(protocols.size(), 1U);
+    EXPECT_NE(protocols[0].find("\"Kaputt 12\""), std::string::npos);
 }
 
 TEST_F(ImportDriverTest, TheLastImportedEventsNeedAnImportFirst)

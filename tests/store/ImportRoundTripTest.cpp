@@ -57,7 +57,8 @@ protected:
         // Named in the report: cut back or left out for the calendar's limits, or left out for a
         // start or end that is no moment.
         outcome.numNoticed = getImportNotices(ImportNoticeKind::outsideStoredLimits).count +
-                             getImportNotices(ImportNoticeKind::eventWithUnreadableTime).count;
+                             getImportNotices(ImportNoticeKind::eventLeftOut).count +
+                             getImportNotices(ImportNoticeKind::fieldDropped).count;
         if (outcome.numImported == 0)
             return outcome;
         const int numStored = storedCount();
@@ -187,7 +188,8 @@ TEST_F(ImportRoundTrip, EventsBeyondTheCalendarsLimitsAreCutBackOrLeftOut)
         {"until in the year 1013", "DTSTART:20240105T090000\r\nRRULE:FREQ=WEEKLY;UNTIL=10130105T090000Z\r\n", 1, 0},
         {"count of 100000", "DTSTART:20240105T090000\r\nRRULE:FREQ=DAILY;COUNT=100000\r\n", 1, 1},
         {"interval of 10000", "DTSTART:20240105T090000\r\nRRULE:FREQ=DAILY;INTERVAL=10000\r\n", 0, 1},
-        {"all-day end in month 00", "DTSTART;VALUE=DATE:20020105\r\nDTEND;VALUE=DATE:20020026\r\n", 0, 1},
+        // An end that is no date is dropped: the event keeps its start.
+        {"all-day end in month 00", "DTSTART;VALUE=DATE:20020105\r\nDTEND;VALUE=DATE:20020026\r\n", 1, 1},
         {"start in the year 1013", "DTSTART:10130105T090000\r\n", 0, 1},
     };
     for (const auto& each : cases) {
