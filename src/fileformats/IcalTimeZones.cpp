@@ -288,8 +288,9 @@ bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mo
             o_dt = QorDateTime(nullDate, QorTime(0), false);
         return false;
     }
-    o_tzid = extractIcalTzid(params);
-    if (!icalUsesTzid && !getIcalParamValue(params, "TZID").empty())
+    const std::string_view tzidParam = getIcalParamValue(params, "TZID");
+    o_tzid = normalizeIcalTzid(tzidParam);
+    if (!icalUsesTzid && !tzidParam.empty())
         applyOrHoldIcalReadEffect([] { icalUsesTzid = true; });
     const bool isUtc = value.back() == 'Z';
     std::string_view dt = isUtc ? value.substr(0, value.size() - 1) : value;
