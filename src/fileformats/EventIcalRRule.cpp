@@ -89,13 +89,16 @@ std::vector<std::string> Event::parseIcalRRule(const std::string& i_rrule)
         notTaken.push_back("INTERVAL=" + intervalText);
 
     const std::string until = getRRulePartValue(i_rrule, "UNTIL");
-    if (until.empty()) {
+    QorDateTime untilMoment(nullDate, QorTime(0), false);
+    bool zoneError = false;
+    std::string tzid;
+    // An UNTIL that is no date is not taken: the series has no end rather than one made up.
+    if (until.empty() || parseIcalDateTimeValue(until, untilMoment, 1, false, zoneError, tzid) ||
+        untilMoment.getDate().isNullDate()) {
         repType = WITHOUT_END;
+        if (!until.empty())
+            notTaken.push_back("UNTIL=" + until);
     } else {
-        QorDateTime untilMoment(nullDate, QorTime(0), false);
-        bool zoneError = false;
-        std::string tzid;
-        parseIcalDateTimeValue(until, untilMoment, 1, false, zoneError, tzid);
         untilDate = untilMoment.getDate();
         lastSubEventStart = untilDate;
         repType = WITH_END_UNTIL_DATE;

@@ -334,8 +334,10 @@ int runEventImport(DocViewIfc* i_view, DocBase* i_doc, const std::string& i_path
     }
     if (!source->isPathArgument && result.numRead > 0 && result.refused == 0)
         isGoTo = reportImport(i_view, *i_doc, *source, *outcome, startMs, isRefreshed);
-    else if (!source->isPathArgument && outcome->isIcal && result.refused == 0)
-        reportIcalImportNotices(source->path, 0);  // every event was left out: the report says why
+    else if (outcome->isIcal && result.refused == 0)
+        // Without the end report (a path argument, or no event taken) what the file held and the
+        // calendar lacks is still told.
+        reportIcalImportLosses(source->path, lastImportEventCount);
     const ImportUi& ui = importUi();
     const bool isCloudListShown = ui.isCloudListShown && ui.isCloudListShown();
     if (result.numAdded > 0) {

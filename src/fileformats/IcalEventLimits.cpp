@@ -15,7 +15,7 @@ bool keepIcalEventWithinStoredLimits(Event& io_event, int i_lineNumber)
         std::string list;
         for (const std::string& clamp : outcome.clamps)
             list += (list.empty() ? "" : ", ") + clamp;
-        addIcalImportNotice(ImportNoticeKind::outsideStoredLimits, shortIcalNoticeHead(io_event) + list);
+        addIcalImportNotice(ImportNoticeKind::outsideStoredLimits, icalLineNoticeHead(i_lineNumber, io_event.text) + list);
     }
     return true;
 }

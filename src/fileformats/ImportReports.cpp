@@ -96,13 +96,26 @@ std::string importListNotice(ImportNoticeKind i_kind, int i_count)
     return notice;
 }
 
-}  // namespace
+// What the file held and the calendar now lacks: events, properties, recurrence parts, characters.
+bool tellsOfLoss(ImportNoticeKind i_kind)
+{
+    switch (i_kind) {
+    case ImportNoticeKind::recurrenceIncomplete:
+    case ImportNoticeKind::eventLeftOut:
+    case ImportNoticeKind::outsideStoredLimits:
+    case ImportNoticeKind::fieldDropped:
+    case ImportNoticeKind::charactersReplaced:
+        return true;
+    default:
+        return false;
+    }
+}
 
-void reportIcalImportNotices(const std::string& i_importPath, int i_numImported)
+void reportIcalImport(const std::string& i_importPath, int i_numImported, bool i_lossesOnly)
 {
     for (const ImportReport& report : importReports) {
         ImportNoticeList& collector = getImportNotices(report.kind);
-        if (collector.count > 0) {
+        if (collector.count > 0 && (!i_lossesOnly || tellsOfLoss(report.kind))) {
             const std::string notice = importListNotice(report.kind, collector.count);
             const std::string text = fillIn(report.head, collector.count, i_numImported) +
                                      collector.dialogText + notice + std::string(report.tail);
@@ -111,4 +124,16 @@ void reportIcalImportNotices(const std::string& i_importPath, int i_numImported)
         }
         collector = {};
     }
+}
+
+}  // namespace
+
+void reportIcalImportNotices(const std::string& i_importPath, int i_numImported)
+{
+    reportIcalImport(i_importPath, i_numImported, false);
+}
+
+void reportIcalImportLosses(const std::string& i_importPath, int i_numImported)
+{
+    reportIcalImport(i_importPath, i_numImported, true);
 }

@@ -8,3 +8,7 @@
 // each with its protocol file, each only when its collector holds notices. i_numImported is the
 // number of events the import took in. Empties the collectors.
 void reportIcalImportNotices(const std::string& i_importPath, int i_numImported);
+// Of those only the reports of what the calendar lacks of the file (events left out or cut back,
+// properties and recurrence parts not taken, characters replaced): an import without the end
+// report still tells them. Empties every collector.
+void reportIcalImportLosses(const std::string& i_importPath, int i_numImported);

@@ -145,8 +145,8 @@ TEST_F(IcalImportFaults, CharactersWindows1252LacksTakeCloseFormsOrAreCounted)
 
 // Every VEVENT the import leaves out, every property it drops and every event that lost
 // characters has its line in the report: the line of the file, the subject (cut) and the reason.
-// A start that is no moment leaves the event out; an end, a duration or a stamp that is none is
-// dropped, and the event is kept.
+// A start that is no moment leaves the event out; an end, a duration, a stamp or an UNTIL that is
+// none is dropped, and the event is kept.
 TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
 {
     const std::string longSubject(70, 'x');
@@ -176,6 +176,11 @@ TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
          {},
          ImportNoticeKind::eventLeftOut,
          "Zeile 4: \"Weit\": Wiederholungsintervall 10000 au\xdf" "erhalb von 1 bis 9999"},
+        {"count beyond the calendar's",
+         "DTSTART:20240301T080000\r\nRRULE:FREQ=DAILY;COUNT=100000\r\nSUMMARY:Viel\r\n",
+         {"01.03.2024 08:00 serie 1/1 x99999 r1"},
+         ImportNoticeKind::outsideStoredLimits,
+         "Zeile 4: \"Viel\": Anzahl 100000 auf 99999 begrenzt"},
         {"all-day end 29 February 2026",
          "DTSTART;VALUE=DATE:20260228\r\nDTEND;VALUE=DATE:20260229\r\nSUMMARY:Schaltjahr\r\n",
          {"28.02.2026 ganztags"}, ImportNoticeKind::fieldDropped,
@@ -193,6 +198,12 @@ TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
          {"01.03.2024 08:00"}, ImportNoticeKind::fieldDropped,
          "Zeile 6: \"Zwei\": Ende (DTEND) ist kein g\xfcltiges Datum: 20240301T09; Zuletzt ge\xe4ndert "
          "(LAST-MODIFIED) ist kein g\xfcltiges Datum: 20241399T000000Z"},
+        {"series until 30 February",
+         "DTSTART:20240301T080000\r\nRRULE:FREQ=WEEKLY;UNTIL=20240230T000000Z\r\nSUMMARY:Serie\r\n",
+         {"01.03.2024 08:00 serie 2/1 x1 r0"},
+         ImportNoticeKind::recurrenceIncomplete,
+         "Am 01.03.2024: Serie:\nWiederholungsregeln konnten nicht vollst\xe4ndig \xfc" "bernommen werden: "
+         "UNTIL=20240230T000000Z"},
         {"Cyrillic", "DTSTART:20240301T080000\r\nSUMMARY:\xd0\x9d\xd0\xbe\xd0\xb2\xd1\x8b\xd0\xb9 "
                      "\xd0\xb3\xd0\xbe\xd0\xb4\r\n",
          {"01.03.2024 08:00"}, ImportNoticeKind::charactersReplaced,
@@ -215,8 +226,7 @@ TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
                 kept.push_back(describeImportedEvent(event));
         }
         EXPECT_EQ(kept, c.kept);
-        EXPECT_EQ(static_cast<int>(events->size()), numNormal);
-        numNormal = 0;
+        EXPECT_EQ(static_cast<int>(events->size()), numNormal + numSerial);
         EXPECT_EQ(getImportNotices(c.kind).protocolText, c.notice + "\n\n");
         EXPECT_EQ(importNoticeCounts().find(' '), std::string::npos) << "one kind only: " << importNoticeCounts();
     }

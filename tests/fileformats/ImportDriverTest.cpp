@@ -123,6 +123,24 @@ TEST_F(ImportDriverTest, APathArgumentImportsWithoutDialogModeQuestionOrReport)
     EXPECT_EQ(calls.afterImports, 1);
 }
 
+// Without the end report a path argument's import still tells what it left out or changed, and
+// nothing of the reminders it converted.
+TEST_F(ImportDriverTest, APathArgumentStillTellsWhatTheCalendarLacksOfTheFile)
+{
+    const std::string path = writeIcs(
+        "Teils.ics", veventOn("20240405", "t1", "Gut") +
+                         icalEvent("UID:t2\r\nDTSTART:20240406T100000\r\nSUMMARY:\xce\xb1 und \xce\xb2\r\n"
+                                   "BEGIN:VALARM\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n"
+                                   "BEGIN:VALARM\r\nTRIGGER:-PT5M\r\nEND:VALARM\r\n") +
+                         icalEvent("UID:t3\r\nSUMMARY:Ohne Beginn\r\n"));
+    EXPECT_EQ(run(path), 1);
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Gut", "? und ?"}));
+    EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Events der ICAL-Datei wurden nicht importiert",
+                                                       "Zeichen wurden beim Import durch \"?\" ersetzt"}));
+    EXPECT_NE(boxes.shown()[1].text.find("1 von 2 importierten Events"), std::string::npos) << boxes.shown()[1].text;
+    EXPECT_EQ(getImportNotices(ImportNoticeKind::firstReminderOnly).count, 0);
+}
+
 TEST_F(ImportDriverTest, ACalendarDataFileMeetsTheStoredEventsByTheirUids)
 {
     const fs::path copy = dir / "Kopie.QZV";
