@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
+#include <malloc.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // A folder under the system's temporary folder for the files a benchmark writes, removed with
@@ -49,4 +52,51 @@ inline void reportResidentMemory(benchmark::State& io_state)
     double residentPages = 0;
     statm >> totalPages >> residentPages;
     io_state.counters["rssMiB"] = residentPages * 4096.0 / (1024.0 * 1024.0);
+}
+
+// A line "VmRSS:" or "VmHWM:" of /proc/self/status in KiB; 0 when it is missing.
+inline double statusKiB(const std::string& i_key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(i_key)) {
+            std::istringstream fields(line.substr(i_key.size()));
+            double kiB = 0;
+            fields >> kiB;
+            return kiB;
+        }
+    }
+    return 0;
+}
+
+// The resident memory that i_work adds at its peak, in MiB, measured once in a child process:
+// the memory the benchmark freed before goes back to the system and the peak starts anew, so that
+// neither the benchmark's own data nor what earlier runs left behind counts. -1 when the child
+// failed.
+template <typename Work>
+double childPeakGrowthMiB(Work i_work)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = statusKiB("VmRSS:");
+        i_work();
+        const double growthMiB = (statusKiB("VmHWM:") - before) / 1024.0;
+        const bool isWritten = ::write(channel[1], &growthMiB, sizeof growthMiB) == sizeof growthMiB;
+        ::_exit(isWritten ? 0 : 1);
+    }
+    ::close(channel[1]);
+    double growthMiB = -1;
+    if (child < 0 || ::read(channel[0], &growthMiB, sizeof growthMiB) != sizeof growthMiB)
+        growthMiB = -1;
+    ::close(channel[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return growthMiB;
 }

@@ -31,33 +31,82 @@ IcalImportFixture& fixture()
     return calendar;
 }
 
+double fileMiB(const std::filesystem::path& i_path)
+{
+    return static_cast<double>(std::filesystem::file_size(i_path)) / (1024.0 * 1024.0);
+}
+
 void reportFileSize(benchmark::State& io_state, const IcalImportFixture& i_calendar)
 {
-    io_state.counters["fileMiB"] = static_cast<double>(i_calendar.bytes.size()) / (1024.0 * 1024.0);
+    io_state.counters["fileMiB"] = fileMiB(i_calendar.path);
     reportPeakMemory(io_state);
+}
+
+// The number of events that the import reads from the file.
+std::size_t readIcalEvents(const std::filesystem::path& i_path)
+{
+    IcalFile file(i_path, IN_FDIR, false);
+    int numNormal = 0;
+    int numSerial = 0;
+    const std::optional<EventRecords> events = file.readAndCountAllEventLines(numNormal, numSerial, 1);
+    return events ? events->size() : 0;
+}
+
+// The largest of the real-world calendars the tests read; empty when they are not here.
+std::filesystem::path largestSampleCalendar()
+{
+    const std::filesystem::path samples = "/work/shared/ics-samples";
+    std::filesystem::path largest;
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(samples, error)) {
+        if (entry.path().extension() == ".ics" &&
+            (largest.empty() || entry.file_size() > std::filesystem::file_size(largest)))
+            largest = entry.path();
+    }
+    return largest;
 }
 
 }  // namespace
 
 // The import's reading of the file into events: parsing, zones, texts, recurrence, reminders, sort.
+// readPeakMiB is the memory one read adds at its peak (the file's bytes among it), measured in a
+// child process; peakPerFileSize divides it by the file's size. Target: at most 4.
 static void BM_ReadIcalEvents(benchmark::State& state)
 {
     const IcalImportFixture& calendar = fixture();
     std::size_t numEvents = 0;
     for (auto _ : state) {
-        IcalFile file(calendar.path.string(), IN_FDIR, false);
-        int numNormal = 0;
-        int numSerial = 0;
-        const std::optional<EventRecords> events = file.readAndCountAllEventLines(numNormal, numSerial, 1);
-        numEvents = events ? events->size() : 0;
+        numEvents = readIcalEvents(calendar.path);
         benchmark::DoNotOptimize(numEvents);
     }
     if (numEvents != static_cast<std::size_t>(IcalSpec().numEvents))
         state.SkipWithError("not every event was read");
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(numEvents));
     reportFileSize(state, calendar);
+    const double readPeakMiB = childPeakGrowthMiB([&calendar] { readIcalEvents(calendar.path); });
+    state.counters["readPeakMiB"] = readPeakMiB;
+    state.counters["peakPerFileSize"] = readPeakMiB / fileMiB(calendar.path);
 }
 BENCHMARK(BM_ReadIcalEvents)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same read of the largest real-world calendar at hand, a small file as users import them.
+static void BM_ReadIcalSampleFile(benchmark::State& state)
+{
+    const std::filesystem::path path = largestSampleCalendar();
+    if (path.empty()) {
+        state.SkipWithError("no real-world calendars here");
+        return;
+    }
+    refreshLocalTimeZone(true);
+    std::size_t numEvents = 0;
+    for (auto _ : state) {
+        numEvents = readIcalEvents(path);
+        benchmark::DoNotOptimize(numEvents);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(numEvents));
+    state.SetLabel(path.filename().string());
+}
+BENCHMARK(BM_ReadIcalSampleFile)->Unit(benchmark::kMicrosecond);
 
 // libical's parser on the same bytes, for comparison: components only, no conversion into events.
 static void BM_LibicalParseString(benchmark::State& state)

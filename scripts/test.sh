@@ -38,7 +38,7 @@ shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:Accele
 declare -A thread_filters=([test_dialogs]='SaveWaitBox*:MsgBoxDialogs.SaveWaitBox*'
                            [test_views]="-$shown_view_tests"
                            [test_app]='BackgroundSave*:ExitProcedure*:RealThreadTimers*'
-                           [test_fileformats]='JsonFileTest.ALargeCalendar*:ExportDuringSave*:CalendarFileLinesTest.*')
+                           [test_fileformats]='JsonFileTest.ALargeCalendar*:ExportDuringSave*:CalendarFileLinesTest.*:IcalLargeFileTest.*')
 cmake --build build/tsan --parallel "$jobs" --target "${thread_programs[@]}"
 for program in "${thread_programs[@]}"; do
   TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/$program" --gtest_brief=1 --gtest_filter="${thread_filters[$program]:-*}"

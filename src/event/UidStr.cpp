@@ -7,6 +7,8 @@
 #include "platform/Clock.h"
 
 #include <array>
+#include <mutex>
+#include <utility>
 
 std::int32_t uidCounter = 0;
 std::int64_t lastUidTimeMs = -1;
@@ -42,10 +44,30 @@ int hexDigitValue(char i_digit)
     return 0;
 }
 
-}  // namespace
-
-void createNewUidStr(std::string& o_uid)
+// "05.03.202409:07:04056": the date, the time and the milliseconds with which a UID's text begins.
+std::string uidMomentText(const platform::BrokenDownTime& i_now)
 {
+    std::string text = "DD.MM.YYYYHH:MM:SSmmm";
+    const auto put = [&text](std::size_t i_at, int i_value, std::size_t i_numDigits) {
+        for (std::size_t i = i_numDigits; i > 0; --i, i_value /= 10)
+            text[i_at + i - 1] = static_cast<char>('0' + i_value % 10);
+    };
+    put(0, i_now.day, 2);
+    put(3, i_now.month, 2);
+    put(6, i_now.year, 4);
+    put(10, i_now.hour, 2);
+    put(13, i_now.minute, 2);
+    put(16, i_now.second, 2);
+    put(18, i_now.millisecond, 3);
+    return text;
+}
+
+// The moment and the counter value of a new UID. The import reads events on several threads: the
+// clock reading and the counter step are one step for each UID.
+std::pair<platform::BrokenDownTime, std::int32_t> takeUidMomentAndCounter()
+{
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     // One reading of the clock for the comparison and the text alike.
     const platform::BrokenDownTime now = platform::clock().localNow();
     const std::int64_t nowMs = toTimeMs(now);
@@ -55,14 +77,19 @@ void createNewUidStr(std::string& o_uid)
         raiseUidCounter();
     else
         lastUidTimeMs = nowMs;
+    return {now, uidCounter};
+}
+
+}  // namespace
+
+void createNewUidStr(std::string& o_uid)
+{
+    const auto [now, counter] = takeUidMomentAndCounter();
     refreshCachedToday();
 
-    std::string text = CDate(now.day, now.month, now.year).getDateStr(4);
-    text += intToStrPadded(now.hour, 2, true) + ":" + intToStrPadded(now.minute, 2, true) + ":" +
-            intToStrPadded(now.second, 2, true);
-    text += intToStrPadded(now.millisecond, 3, true);
+    std::string text = uidMomentText(now);
     text += adaptersFingerprintStr;
-    text += intToStr(uidCounter);
+    text += intToStr(counter);
     text += uidSaltStr;
 
     o_uid = Sha3Digest(false).hashStrToHex(text).substr(0, uidLength);

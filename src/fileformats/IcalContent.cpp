@@ -207,8 +207,11 @@ bool isIcalDataLine(std::string_view i_line)
 
 bool splitIcalContentLine(std::string_view i_line, IcalContentLine& o_line)
 {
-    const std::size_t nameEnd = i_line.find_first_of(";:");
-    if (nameEnd == std::string_view::npos || !isIcalName(i_line.substr(0, nameEnd)))
+    // The name runs up to the first ";" or ":", and every character before it is a name's.
+    std::size_t nameEnd = 0;
+    while (nameEnd < i_line.size() && isIcalNameChar(i_line[nameEnd]))
+        ++nameEnd;
+    if (nameEnd == 0 || nameEnd == i_line.size() || (i_line[nameEnd] != ';' && i_line[nameEnd] != ':'))
         return false;
     o_line.name = i_line.substr(0, nameEnd);
     o_line.afterName = i_line.substr(nameEnd + 1);

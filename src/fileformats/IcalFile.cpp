@@ -4,6 +4,7 @@
 #include "messages/ImportFileRefusals.h"
 #include "event/Event.h"
 #include "fileformats/IcalEventLimits.h"
+#include "fileformats/IcalReadEffects.h"
 #include "fileformats/IcalTimeZones.h"
 #include "fileformats/IcalVEventReader.h"
 #include "fileformats/ImportNotices.h"
@@ -12,14 +13,45 @@
 #include "foundation/NumConv.h"
 #include "foundation/UsrError.h"
 #include "foundation/Utf8Conv.h"
+#include "foundation/WorkInParts.h"
 #include "platform/TzProvider.h"
+#include "store/EventSort.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <new>
-#include <numeric>
 
 namespace {
+
+// The VEVENTs of a large file are read in parts on several threads.
+constexpr std::size_t minVEventsPerPart = 1024;
+constexpr std::size_t maxVEventParts = 64;
+
+// What reading one VEVENT on a thread leaves to the caller.
+struct VEventOutcome {
+    IcalReadEffects effects;
+    std::exception_ptr error;
+    bool isKept = false;
+    bool usesTzid = false;
+};
+
+// Reads the VEVENT into o_event with the changes of the shared state held in the outcome.
+VEventOutcome readVEventHeld(const IcalComponent& i_vevent, Event& o_event)
+{
+    VEventOutcome outcome;
+    const ScopedIcalReadEffects held(outcome.effects);
+    try {
+        if (!hasIcalEventStart(i_vevent))
+            return outcome;
+        const IcalVEventRead read = readIcalVEvent(i_vevent, o_event);
+        outcome.isKept = !read.isRefused && keepIcalEventWithinStoredLimits(o_event, i_vevent.beginLine);
+        outcome.usesTzid = read.usesTzid;
+    } catch (...) {
+        outcome.error = std::current_exception();
+    }
+    return outcome;
+}
 
 // Takes the computer's zone as it is now for the conversions of one import.
 void refreshZonesForImport()
@@ -193,7 +225,6 @@ std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNorma
     EventRecords events;
     bool usesBadZoneRule = false;
     try {
-        events.reserve(content->events.size());
         usesBadZoneRule = readEvents(events, io_numNormal, io_numSerial);
     } catch (const std::bad_alloc&) {
         throwUnreadable(std::string("Für die Events der Datei reicht der Speicher nicht."_w1252), 0);
@@ -216,25 +247,37 @@ std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNorma
         showIcalTzidWithoutVTimezoneMsg(fileName);
         return refuse();
     }
-    return sortedIcalEvents(events);
+    return events;
 }
 
 bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_numSerial) const
 {
-    for (const IcalComponent& vevent : content->events) {
-        if (!hasIcalEventStart(vevent))
+    const std::vector<IcalComponent>& vevents = content->events;
+    o_events.resize(vevents.size());
+    std::vector<VEventOutcome> outcomes(vevents.size());
+    const std::size_t numParts = numWorkParts(vevents.size(), minVEventsPerPart, maxVEventParts);
+    runWorkParts(numParts, numParts, [&](std::size_t i_part) {
+        const std::size_t end = workPartStart(vevents.size(), i_part + 1, numParts);
+        for (std::size_t i = workPartStart(vevents.size(), i_part, numParts); i < end; ++i)
+            outcomes[i] = readVEventHeld(vevents[i], o_events[i]);
+    });
+    // In file order, as on one thread: the shared state changes, the counts, and the stop at an
+    // event whose zone has a switch rule that cannot be read.
+    std::vector<int> kept;
+    kept.reserve(vevents.size());
+    bool usesBadZoneRule = false;
+    for (std::size_t i = 0; i < vevents.size() && !usesBadZoneRule; ++i) {
+        outcomes[i].effects.apply();
+        if (outcomes[i].error)
+            std::rethrow_exception(outcomes[i].error);
+        if (!outcomes[i].isKept)
             continue;
-        Event& event = o_events.emplace_back();
-        const IcalVEventRead read = readIcalVEvent(vevent, event);
-        if (read.isRefused || !keepIcalEventWithinStoredLimits(event, vevent.beginLine)) {
-            o_events.pop_back();
-            continue;
-        }
-        countReadEvent(event, io_numNormal, io_numSerial);
-        if (read.usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk)
-            return true;
+        countReadEvent(o_events[i], io_numNormal, io_numSerial);
+        kept.push_back(static_cast<int>(i));
+        usesBadZoneRule = outcomes[i].usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk;
     }
-    return false;
+    sortIcalEvents(o_events, kept);
+    return usesBadZoneRule;
 }
 
 bool IcalFile::checkVTimezoneRules(bool i_showMessage) const
@@ -246,19 +289,21 @@ bool IcalFile::checkVTimezoneRules(bool i_showMessage) const
     return false;
 }
 
-EventRecords sortedIcalEvents(const EventRecords& i_events)
+void sortIcalEvents(EventRecords& io_events, std::vector<int> i_kept)
 {
-    // Events are large and have no cheap move: the order is found on their positions, and each
-    // event is copied once into its place.
-    std::vector<std::size_t> order(i_events.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&i_events](std::size_t i_a, std::size_t i_b) { return isIcalEventEarlier(i_events[i_a], i_events[i_b]); });
-    EventRecords sorted;
-    sorted.reserve(i_events.size());
-    for (const std::size_t index : order)
-        sorted.push_back(i_events[index]);
-    return sorted;
+    std::stable_sort(i_kept.begin(), i_kept.end(), [&io_events](int i_a, int i_b) {
+        return isIcalEventEarlier(io_events[static_cast<std::size_t>(i_a)], io_events[static_cast<std::size_t>(i_b)]);
+    });
+    // The events left out follow the kept ones and are cut off at the end.
+    const std::size_t numKept = i_kept.size();
+    std::vector<bool> isKept(io_events.size(), false);
+    for (const int index : i_kept)
+        isKept[static_cast<std::size_t>(index)] = true;
+    for (std::size_t index = 0; index < io_events.size(); ++index)
+        if (!isKept[index])
+            i_kept.push_back(static_cast<int>(index));
+    applyRecordOrder(io_events.data(), i_kept);
+    io_events.resize(numKept);
 }
 
 bool isIcalEventEarlier(const Event& i_a, const Event& i_b)

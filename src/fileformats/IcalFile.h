@@ -95,8 +95,9 @@ private:
 // The order of imported events: by start date; on one day an event without time before one with time,
 // timed events by start time.
 bool isIcalEventEarlier(const Event& i_a, const Event& i_b);
-// The events in the order of isIcalEventEarlier, equal ones as they came.
-EventRecords sortedIcalEvents(const EventRecords& i_events);
+// Keeps of the events those at the positions i_kept, in the order of isIcalEventEarlier, equal ones
+// as they came.
+void sortIcalEvents(EventRecords& io_events, std::vector<int> i_kept);
 
 // The export context of an iCal file's header; a new one for any other writer.
 IcalExportContext icalExportContextOf(const EventFile& i_writer);

@@ -1,6 +1,7 @@
 #include "fileformats/IcalImportNotices.h"
 
 #include "event/EventUnitWords.h"
+#include "fileformats/IcalReadEffects.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextEdit.h"
 #include "settings/CfgVars.h"
@@ -33,8 +34,10 @@ void noteIcalEventLeftOut(int i_lineNumber, std::string_view i_subject, const st
 
 void addIcalImportNotice(ImportNoticeKind i_kind, const std::string& i_notice, int i_countIncrease)
 {
-    getImportNotices(i_kind).count += i_countIncrease;
-    appendImportNotice(i_kind, i_notice);
+    applyOrHoldIcalReadEffect([i_kind, i_notice, i_countIncrease] {
+        getImportNotices(i_kind).count += i_countIncrease;
+        appendImportNotice(i_kind, i_notice);
+    });
 }
 
 std::string setDefaultLeadTime(Event& io_event)

@@ -6,6 +6,7 @@
 #include "datetime/TzNameTables.h"
 #include "datetime/ZoneConversions.h"
 #include "datetime/ZoneNameMaps.h"
+#include "fileformats/IcalReadEffects.h"
 #include "datetime/ZoneRuleTexts.h"
 #include "foundation/NumConv.h"
 #include "foundation/UsrError.h"
@@ -27,6 +28,10 @@ std::vector<std::string> icalUndefinedZoneEvents;
 int icalZoneErrorCount = 0;
 
 namespace {
+
+// The rule texts of the zones of icalTimeZoneMap that a file defined, made once per zone rather
+// than for each event that takes one.
+std::map<std::string, std::string> icalZoneRuleTexts;
 
 std::string_view propertyValue(const IcalComponent& i_component, std::string_view i_name)
 {
@@ -244,19 +249,29 @@ void clearIcalTimeZones()
 {
     icalTimeZoneMap.clear();
     icalZoneObservances.clear();
+    icalZoneRuleTexts.clear();
 }
 
 void addVTimezoneToZoneMap(const IcalComponent& i_zone)
 {
     TimeZoneRule rule = parseVTimezone(i_zone);
     const std::string tzid = rule.tzidStr;
-    if (icalTimeZoneMap.try_emplace(tzid, std::move(rule)).second)
+    const auto [added, isNew] = icalTimeZoneMap.try_emplace(tzid, std::move(rule));
+    if (isNew) {
         icalZoneObservances.insert_or_assign(tzid, IcalZoneObservances(i_zone));
+        icalZoneRuleTexts.insert_or_assign(tzid, added->second.getRuleStr());
+    }
+}
+
+std::string icalZoneRuleText(const std::string& i_tzid)
+{
+    const auto text = icalZoneRuleTexts.find(i_tzid);
+    return text != icalZoneRuleTexts.end() ? text->second : icalTimeZoneMap.at(i_tzid).getRuleStr();
 }
 
 void addUsedTzid(const std::string& i_tzid)
 {
-    icalUsedTzids.insert(i_tzid);
+    applyOrHoldIcalReadEffect([i_tzid] { icalUsedTzids.insert(i_tzid); });
 }
 
 bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
@@ -273,8 +288,10 @@ bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mo
             o_dt = QorDateTime(nullDate, QorTime(0), false);
         return false;
     }
-    o_tzid = extractIcalTzid(params);
-    icalUsesTzid = icalUsesTzid || !getIcalParamValue(params, "TZID").empty();
+    const std::string_view tzidParam = getIcalParamValue(params, "TZID");
+    o_tzid = normalizeIcalTzid(tzidParam);
+    if (!icalUsesTzid && !tzidParam.empty())
+        applyOrHoldIcalReadEffect([] { icalUsesTzid = true; });
     const bool isUtc = value.back() == 'Z';
     std::string_view dt = isUtc ? value.substr(0, value.size() - 1) : value;
     const bool isDateValue = equalsIgnoringAsciiCase(getIcalParamValue(params, "VALUE"), "DATE");

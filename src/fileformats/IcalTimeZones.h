@@ -57,6 +57,8 @@ TimeZoneRule parseVTimezone(const IcalComponent& i_zone);
 // Adds the zone's rule to icalTimeZoneMap, and its observances to icalZoneObservances, unless its
 // TZID is there already.
 void addVTimezoneToZoneMap(const IcalComponent& i_zone);
+// The rule text (TimeZoneRule::getRuleStr) of a TZID of icalTimeZoneMap.
+std::string icalZoneRuleText(const std::string& i_tzid);
 void addUsedTzid(const std::string& i_tzid);
 
 // Reads a DATE or DATE-TIME value as the property search gives it ("20240115T093000Z",

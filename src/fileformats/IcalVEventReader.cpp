@@ -10,6 +10,7 @@
 #include "fileformats/IcalImportNotices.h"
 #include "fileformats/IcalMonthEnd.h"
 #include "fileformats/IcalProperties.h"
+#include "fileformats/IcalReadEffects.h"
 #include "fileformats/IcalTextValues.h"
 #include "fileformats/IcalTimeZones.h"
 #include "fileformats/ImportUi.h"
@@ -39,7 +40,7 @@ constexpr std::size_t ownUidLength = 32;
 struct IcalEventTime {
     // A view into the event's component.
     std::string_view value;
-    QorDateTime moment;
+    QorDateTime moment{nullDate, QorTime(0), false};
     std::string tzid;
     bool isZoneUnresolved = false;
     // VALUE=DATE, or a value of eight digits: a whole day.
@@ -85,10 +86,12 @@ IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_na
 {
     IcalEventTime time;
     time.value = getIcalPropView(i_vevent, i_name);
-    if (!i_keepOnShort)
-        time.moment = QorDateTime(nullDate, QorTime(0), false);
     const bool isNoMoment =
-        parseIcalDateTimeValue(time.value, time.moment, 1, i_keepOnShort, time.isZoneUnresolved, time.tzid);
+        parseIcalDateTimeValue(time.value, time.moment, 1, false, time.isZoneUnresolved, time.tzid);
+    // A value too short for a date leaves the null date, or, kept on short, the moment of reading;
+    // the clock is read only then.
+    if (i_keepOnShort && time.moment.getDate().getDay() == 0)
+        time.moment = QorDateTime();
     std::string_view params;
     std::string_view value;
     splitIcalParamsAndValue(time.value, params, value);
@@ -118,8 +121,11 @@ void fileZoneError(const Event& i_event, const IcalEventTime& i_start, const Ica
                         zoneErrorDetailLine("DTSTART", i_start, "");
     if (!i_end.value.empty())
         entry += zoneErrorDetailLine("DTEND", i_end, "  ");
-    (icalTimeZoneMap.contains(i_start.tzid) ? icalUnsupportedZoneEvents : icalUndefinedZoneEvents).push_back(entry);
-    ++icalZoneErrorCount;
+    const bool isUnsupported = icalTimeZoneMap.contains(i_start.tzid);
+    applyOrHoldIcalReadEffect([isUnsupported, entry] {
+        (isUnsupported ? icalUnsupportedZoneEvents : icalUndefinedZoneEvents).push_back(entry);
+        ++icalZoneErrorCount;
+    });
 }
 
 // The start's zone: its rule text when it differs from the computer's, the zone's key as tzid.
@@ -135,7 +141,7 @@ void takeStartZone(const IcalEventTime& i_start, Event& io_event)
     if (!isDefined)
         addUsedTzid(i_start.tzid);
     else if (differs)
-        io_event.setTzData(icalTimeZoneMap.at(i_start.tzid).getRuleStr());
+        io_event.setTzData(icalZoneRuleText(i_start.tzid));
     if (!i_start.isZoneUnresolved && differs) {
         const std::string key = getZoneKeyOfName(i_start.tzid);
         io_event.setTzid(key.empty() ? utf8ToCp1252Plain(i_start.tzid) : key);
@@ -316,7 +322,7 @@ void readTexts(const IcalComponent& i_vevent, Event& io_event)
     readText(i_vevent, "LOCATION", lineBreakMarkStr, maxLocationLength, io_event.location, changes, "Ort");
     readText(i_vevent, "DESCRIPTION", lineBreakMarkStr, maxNoteLength, io_event.note, changes, "Notiz");
     if (changes.isLimited)
-        ++numIcalEventsTextLimited;
+        applyOrHoldIcalReadEffect([] { ++numIcalEventsTextLimited; });
     if (!changes.lossyTexts.empty())
         noteLostCharacters(i_vevent.beginLine, io_event, changes.lossyTexts);
 }

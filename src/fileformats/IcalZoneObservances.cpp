@@ -13,6 +13,11 @@ namespace {
 
 constexpr int minutesPerDay = 1440;
 constexpr int maxWeekOfMonth = 5;
+constexpr int firstKnownYear = 1900;
+constexpr int numKnownYears = 300;
+// A year of the known onsets not yet worked out, and a year without onset.
+constexpr long long unknownOnset = LLONG_MIN;
+constexpr long long noOnset = LLONG_MIN + 1;
 
 // A DATE or DATE-TIME value of a zone part ("19701025T030000", "19701025T030000Z", "19701025");
 // o_isUtc tells a final "Z". None for a value that is no moment.
@@ -184,6 +189,9 @@ std::optional<IcalZoneObservances::YearlyRule> IcalZoneObservances::readYearlyRu
     }
     if (rule.weekday == 0 && rule.monthDays.empty())
         rule.monthDays.push_back(i_start.getDate().getDay());
+    rule.knownOnsets.reset(new std::atomic<long long>[numKnownYears]);
+    for (int i = 0; i < numKnownYears; ++i)
+        rule.knownOnsets[i].store(unknownOnset, std::memory_order_relaxed);
     const std::string until = getRRulePartValue(i_rrule, "UNTIL");
     if (!until.empty()) {
         const std::optional<long long> key = readOnsetKey(until, i_offsetFrom);
@@ -227,6 +235,21 @@ std::optional<long long> IcalZoneObservances::ruleOnsetInYear(const YearlyRule& 
            i_rule.minuteOfDay;
 }
 
+std::optional<long long> IcalZoneObservances::knownRuleOnsetInYear(const YearlyRule& i_rule, int i_year)
+{
+    const int index = i_year - firstKnownYear;
+    if (!i_rule.knownOnsets || index < 0 || index >= numKnownYears)
+        return ruleOnsetInYear(i_rule, i_year);
+    // Threads that ask at once work out the same onset: whichever stores it, it is right.
+    std::atomic<long long>& known = i_rule.knownOnsets[index];
+    long long onset = known.load(std::memory_order_relaxed);
+    if (onset == unknownOnset) {
+        onset = ruleOnsetInYear(i_rule, i_year).value_or(noOnset);
+        known.store(onset, std::memory_order_relaxed);
+    }
+    return onset == noOnset ? std::nullopt : std::optional<long long>(onset);
+}
+
 std::optional<long long> IcalZoneObservances::latestOnset(const Observance& i_observance, long long i_key)
 {
     std::optional<long long> latest;
@@ -239,7 +262,7 @@ std::optional<long long> IcalZoneObservances::latestOnset(const Observance& i_ob
     const YearlyRule& rule = *i_observance.rule;
     const int lastYear = std::min(yearOfKey(i_key), rule.lastYear);
     for (const int year : {lastYear, lastYear - 1}) {
-        const std::optional<long long> onset = ruleOnsetInYear(rule, year);
+        const std::optional<long long> onset = knownRuleOnsetInYear(rule, year);
         if (onset && *onset >= i_observance.startKey && *onset <= rule.untilKey && *onset <= i_key &&
             (!latest || *onset > *latest))
             latest = onset;

@@ -3,7 +3,9 @@
 #include "datetime/QorDateTime.h"
 #include "fileformats/IcalContent.h"
 
+#include <atomic>
 #include <climits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,10 @@ private:
         int minuteOfDay = 0;
         int lastYear = INT_MAX;
         long long untilKey = LLONG_MAX;
+        // The onsets of the years from firstKnownYear on as they are first asked for: a file's
+        // times lie in a few years, and the events are read on several threads. Copies of the
+        // rule share them.
+        std::shared_ptr<std::atomic<long long>[]> knownOnsets;
     };
     struct Observance {
         int offsetFrom = 0;
@@ -48,6 +54,8 @@ private:
     // The latest onset of the observance at or before i_key; none when there is none.
     static std::optional<long long> latestOnset(const Observance& i_observance, long long i_key);
     static std::optional<long long> ruleOnsetInYear(const YearlyRule& i_rule, int i_year);
+    // The same, worked out once for each year of the known years.
+    static std::optional<long long> knownRuleOnsetInYear(const YearlyRule& i_rule, int i_year);
 
     std::vector<Observance> observances;
 };
