@@ -41,20 +41,12 @@ std::vector<std::string> libicalSummaries(const fs::path& i_file)
     return summaries;
 }
 
-class IcalImportFaults : public ::testing::Test {
+class IcalImportFaults : public IcalReadTest {
 protected:
-    IcalImportFaults()
-    {
-        settingsFilePathStr = (dir / "Zandrel.ini").string();
-        clearImportNotices();
-    }
-    ~IcalImportFaults() override { clearImportNotices(); }
+    // The local zone follows the Berlin zone set below.
+    IcalImportFaults() { refreshLocalTimeZone(true); }
 
-    std::optional<EventRecords> read(const std::string& i_bytes)
-    {
-        writeBytes(path, i_bytes);
-        return readIcalFile(path, numNormal, numSerial);
-    }
+    std::optional<EventRecords> read(const std::string& i_bytes) { return IcalReadTest::read(i_bytes, path); }
 
     std::vector<std::string> subjects(const std::optional<EventRecords>& i_events) const
     {
@@ -67,12 +59,7 @@ protected:
     }
 
     const ScopedTimeZone tz{"Europe/Berlin"};
-    IcalTestState state;
-    ScopedTempDir dir;
     fs::path path = dir / "import.ics";
-    ScriptedMsgBoxPresenter presenter;
-    int numNormal = 0;
-    int numSerial = 0;
 };
 
 std::string eventOn(int i_day, const std::string& i_properties)

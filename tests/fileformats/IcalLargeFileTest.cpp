@@ -1,4 +1,3 @@
-#include "fileformats/ImportNotices.h"
 #include "IcalTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -58,26 +57,9 @@ std::vector<int> largeFileNumbersWithRest(int i_rest, int i_end)
     return numbers;
 }
 
-class IcalLargeFileTest : public ::testing::Test {
+class IcalLargeFileTest : public IcalReadTest {
 protected:
-    IcalLargeFileTest()
-    {
-        settingsFilePathStr = (dir / "Zandrel.ini").string();
-        clearImportNotices();
-    }
-    ~IcalLargeFileTest() override { clearImportNotices(); }
-
-    std::optional<EventRecords> read(const std::string& i_bytes)
-    {
-        writeBytes(dir / "gross.ics", i_bytes);
-        return readIcalFile(dir / "gross.ics", numNormal, numSerial);
-    }
-
-    IcalTestState state;
-    ScopedTempDir dir;
-    ScriptedMsgBoxPresenter presenter;
-    int numNormal = 0;
-    int numSerial = 0;
+    std::optional<EventRecords> read(const std::string& i_bytes) { return IcalReadTest::read(i_bytes, dir / "gross.ics"); }
 };
 
 TEST_F(IcalLargeFileTest, EventsNoticesAndZonesComeAsFromOneThread)

@@ -9,6 +9,7 @@
 #include "datetime/ZoneStateGuard.h"
 #include "fileformats/IcalFile.h"
 #include "fileformats/IcalTimeZones.h"
+#include "fileformats/ImportNotices.h"
 #include "settings/SettingsAtStart.h"
 
 #include <gtest/gtest.h>
@@ -77,3 +78,28 @@ inline std::optional<EventRecords> readIcalFile(const std::filesystem::path& i_p
     IcalFile file(i_path.string(), IN_FDIR, false);
     return file.readAndCountAllEventLines(o_numNormal, o_numSerial, 1);
 }
+
+// A test that reads iCal files as the import does, in a folder of its own, with the notices of
+// earlier reads cleared before and after it.
+class IcalReadTest : public ::testing::Test {
+protected:
+    IcalReadTest()
+    {
+        settingsFilePathStr = (dir / "Zandrel.ini").string();
+        clearImportNotices();
+    }
+    ~IcalReadTest() override { clearImportNotices(); }
+
+    // Writes the bytes as the file at i_path and reads it.
+    std::optional<EventRecords> read(const std::string& i_bytes, const std::filesystem::path& i_path)
+    {
+        writeBytes(i_path, i_bytes);
+        return readIcalFile(i_path, numNormal, numSerial);
+    }
+
+    IcalTestState state;
+    ScopedTempDir dir;
+    ScriptedMsgBoxPresenter presenter;
+    int numNormal = 0;
+    int numSerial = 0;
+};
