@@ -1,14 +1,21 @@
 #include "fileformats/IcalContent.h"
 
-#include "foundation/Cp1252.h"
+#include "fileformats/IcalStretchReader.h"
+#include "foundation/WorkInParts.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <utility>
+#include <iterator>
+#include <limits>
+#include <numeric>
 
 namespace {
 
 constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t typicalEventProperties = 12;
+
+// A large file is read in stretches of at least this size, each on a thread of its own.
+constexpr std::size_t minBytesPerStretch = std::size_t{1} << 20;
+constexpr std::size_t maxStretches = 16;
 
 char toUpperAscii(char i_char)
 {
@@ -31,151 +38,22 @@ bool isIcalName(std::string_view i_text)
     return true;
 }
 
-std::string_view trimTrailingBlanks(std::string_view i_text)
+// Only a file that begins with its VCALENDAR is cut into stretches: each stretch after the first
+// then begins inside it.
+bool startsWithCalendar(std::string_view i_text)
 {
-    while (!i_text.empty() && (i_text.back() == ' ' || i_text.back() == '\t'))
-        i_text.remove_suffix(1);
-    return i_text;
+    const std::size_t textStart = i_text.find_first_not_of("\r\n");
+    return textStart != std::string_view::npos &&
+           (i_text.substr(textStart).starts_with("BEGIN:VCALENDAR\r\n") ||
+            i_text.substr(textStart).starts_with("BEGIN:VCALENDAR\n"));
 }
 
-// Where the content of a component goes.
-enum class ComponentKind { calendar, event, timeZone, alarm, zonePart, skipped };
-
-ComponentKind childKindOf(const ComponentKind* i_parent, std::string_view i_name)
+// The physical lines as the reading counts them: a last line without a line end counts too.
+int numPhysicalLinesOf(std::string_view i_bytes)
 {
-    const auto is = [i_name](std::string_view i_other) { return equalsIgnoringAsciiCase(i_name, i_other); };
-    // VEVENTs and their zones outside any VCALENDAR, as some programs write them, are read too.
-    if (i_parent == nullptr) {
-        if (is("VCALENDAR"))
-            return ComponentKind::calendar;
-        if (is("VEVENT"))
-            return ComponentKind::event;
-        return is("VTIMEZONE") ? ComponentKind::timeZone : ComponentKind::skipped;
-    }
-    switch (*i_parent) {
-    case ComponentKind::calendar:
-        if (is("VEVENT"))
-            return ComponentKind::event;
-        return is("VTIMEZONE") ? ComponentKind::timeZone : ComponentKind::skipped;
-    case ComponentKind::event:
-        return is("VALARM") ? ComponentKind::alarm : ComponentKind::skipped;
-    case ComponentKind::timeZone:
-        return is("STANDARD") || is("DAYLIGHT") ? ComponentKind::zonePart : ComponentKind::skipped;
-    default:
-        return ComponentKind::skipped;
-    }
+    const auto numLineEnds = std::count(i_bytes.begin(), i_bytes.end(), '\n');
+    return static_cast<int>(numLineEnds + (i_bytes.empty() || i_bytes.back() == '\n' ? 0 : 1));
 }
-
-// Builds the components of one file from its content lines, in file order.
-class ComponentBuilder {
-public:
-    // i_textStart: where the text begins, after a byte order mark.
-    ComponentBuilder(IcalCalendarData& io_data, std::string_view i_bytes, std::size_t i_textStart)
-        : data(io_data), bytes(i_bytes), textStart(i_textStart)
-    {
-    }
-
-    // A logical line from byte i_begin to i_end of the file (where its last physical line ends).
-    void takeLine(std::string_view i_text, int i_lineNumber, std::size_t i_begin, std::size_t i_end)
-    {
-        IcalContentLine line;
-        if (!isIcalDataLine(i_text) || !splitIcalContentLine(i_text, line)) {
-            data.numNonDataLines += isEventSeen ? 1 : 0;
-            return;
-        }
-        line.lineNumber = i_lineNumber;
-        if (equalsIgnoringAsciiCase(line.name, "BEGIN"))
-            begin(trimTrailingBlanks(line.value), i_lineNumber, i_begin);
-        else if (equalsIgnoringAsciiCase(line.name, "END"))
-            end(trimTrailingBlanks(line.value), i_lineNumber, i_end);
-        else
-            addProperty(line);
-    }
-
-    // The file ended: every component must have been closed.
-    void finish() const
-    {
-        if (!open.empty()) {
-            const IcalComponent& last = open.back().component;
-            throw IcalParseError{"Die Datei endet, bevor \"END:" + std::string(last.name) +
-                                     std::string("\" den Block schließt, der hier beginnt "_w1252) +
-                                     "(Unterminated ICAL field or line)",
-                                 last.beginLine};
-        }
-    }
-
-private:
-    struct OpenComponent {
-        IcalComponent component;
-        ComponentKind kind;
-        std::size_t beginOffset;
-    };
-
-    void begin(std::string_view i_name, int i_lineNumber, std::size_t i_offset)
-    {
-        const ComponentKind kind = childKindOf(open.empty() ? nullptr : &open.back().kind, i_name);
-        if (kind == ComponentKind::calendar)
-            data.hasVCalendar = true;
-        if (kind == ComponentKind::event && !isEventSeen) {
-            isEventSeen = true;
-            data.headerText = bytes.substr(textStart, i_offset - textStart);
-        }
-        OpenComponent& added = open.emplace_back(OpenComponent{{}, kind, i_offset});
-        added.component.name = i_name;
-        added.component.beginLine = i_lineNumber;
-        // Room for the dozen properties a VEVENT usually has, without growing step by step.
-        if (kind == ComponentKind::event)
-            added.component.properties.reserve(typicalEventProperties);
-    }
-
-    void end(std::string_view i_name, int i_lineNumber, std::size_t i_endOffset)
-    {
-        if (open.empty())
-            throw IcalParseError{"\"END:" + std::string(i_name) + "\" ohne vorausgehendes \"BEGIN:" +
-                                     std::string(i_name) + "\"",
-                                 i_lineNumber};
-        if (!equalsIgnoringAsciiCase(open.back().component.name, i_name)) {
-            throw IcalParseError{"\"END:" + std::string(i_name) + std::string("\" schließt den Block \"BEGIN:"_w1252) +
-                                     std::string(open.back().component.name) + "\" aus Zeile " +
-                                     std::to_string(open.back().component.beginLine) +
-                                     " nicht (Unterminated ICAL field or line)",
-                                 i_lineNumber};
-        }
-        OpenComponent closed = std::move(open.back());
-        open.pop_back();
-        closed.component.rawText = bytes.substr(closed.beginOffset, i_endOffset - closed.beginOffset);
-        switch (closed.kind) {
-        case ComponentKind::event:
-            data.events.push_back(std::move(closed.component));
-            break;
-        case ComponentKind::timeZone:
-            data.timeZones.push_back(std::move(closed.component));
-            break;
-        case ComponentKind::alarm:
-        case ComponentKind::zonePart:
-            open.back().component.subComponents.push_back(std::move(closed.component));
-            break;
-        default:
-            break;
-        }
-    }
-
-    void addProperty(const IcalContentLine& i_line)
-    {
-        if (open.empty() || open.back().kind == ComponentKind::skipped)
-            return;
-        if (open.back().kind == ComponentKind::calendar)
-            data.calendarProperties.push_back(i_line);
-        else
-            open.back().component.properties.push_back(i_line);
-    }
-
-    IcalCalendarData& data;
-    std::string_view bytes;
-    std::size_t textStart;
-    std::vector<OpenComponent> open;
-    bool isEventSeen = false;
-};
 
 }  // namespace
 
@@ -191,8 +69,13 @@ bool equalsIgnoringAsciiCase(std::string_view i_a, std::string_view i_b)
 
 const IcalContentLine* IcalComponent::findProperty(std::string_view i_name) const
 {
+    if (i_name.empty())
+        return nullptr;
+    // The length and the first letter rule out most names before a comparison letter by letter.
+    const char first = toUpperAscii(i_name.front());
     for (const IcalContentLine& line : properties)
-        if (equalsIgnoringAsciiCase(line.name, i_name))
+        if (line.name.size() == i_name.size() && toUpperAscii(line.name.front()) == first &&
+            equalsIgnoringAsciiCase(line.name, i_name))
             return &line;
     return nullptr;
 }
@@ -283,62 +166,87 @@ void splitIcalParamsAndValue(std::string_view i_text, std::string_view& o_params
     }
 }
 
+IcalCalendarData::IcalCalendarData() = default;
+IcalCalendarData::~IcalCalendarData() = default;
+
 void IcalCalendarData::parse(std::string_view i_bytes, int i_maxPhysicalLines)
 {
-    std::size_t pos = i_bytes.starts_with(utf8ByteOrderMark) ? utf8ByteOrderMark.size() : 0;
-    ComponentBuilder builder(*this, i_bytes, pos);
-    headerText = i_bytes.substr(pos);
-
-    // The logical line being gathered: a view of its first physical line until a continuation
-    // makes a joined copy of it.
-    std::string_view pending;
-    std::string joined;
-    bool isPending = false;
-    bool isJoined = false;
-    int pendingLineNumber = 0;
-    std::size_t pendingBegin = 0;
-    std::size_t pendingEnd = 0;
-    const auto flush = [&] {
-        if (!isPending)
+    const std::size_t textStart = i_bytes.starts_with(utf8ByteOrderMark) ? utf8ByteOrderMark.size() : 0;
+    const std::size_t numStretches =
+        startsWithCalendar(i_bytes.substr(textStart))
+            ? numWorkParts(i_bytes.size() - textStart, minBytesPerStretch, maxStretches)
+            : 1;
+    if (numStretches > 1) {
+        const std::vector<std::size_t> cuts = findIcalStretchCuts(i_bytes, textStart, numStretches);
+        if (cuts.size() > 2 && parseInStretches(i_bytes, cuts, i_maxPhysicalLines))
             return;
-        if (isJoined) {
-            pending = foldedLines.emplace_back(std::move(joined));
-            joined = std::string();
-        }
-        isPending = false;
-        builder.takeLine(pending, pendingLineNumber, pendingBegin, pendingEnd);
-    };
-
-    while (pos < i_bytes.size()) {
-        const std::size_t lineFeed = i_bytes.find('\n', pos);
-        const std::size_t lineEnd = lineFeed == std::string_view::npos ? i_bytes.size() : lineFeed;
-        const std::size_t next = lineFeed == std::string_view::npos ? i_bytes.size() : lineFeed + 1;
-        const std::size_t textEnd = lineEnd > pos && i_bytes[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
-        const std::string_view line = i_bytes.substr(pos, textEnd - pos);
-        if (++numPhysicalLines > i_maxPhysicalLines)
-            throw IcalTooManyLines{};
-        if (line.empty()) {
-            // Ignored: the logical line before it may still go on.
-        } else if (line.front() == ' ' || line.front() == '\t') {
-            if (isPending) {
-                if (!isJoined) {
-                    joined.assign(pending);
-                    isJoined = true;
-                }
-                joined.append(line.substr(1));
-                pendingEnd = textEnd;
-            }
-        } else {
-            flush();
-            pending = line;
-            isPending = true;
-            isJoined = false;
-            pendingLineNumber = numPhysicalLines;
-            pendingBegin = pos;
-            pendingEnd = textEnd;
-        }
-        pos = next;
+        clear();
     }
-    flush();
-    builder.finish();
+    headerText = i_bytes.substr(textStart);
+    readIcalStretch(i_bytes, textStart, {.begin = textStart, .end = i_bytes.size()}, i_maxPhysicalLines, *this,
+                    *stores.emplace_back(std::make_unique<IcalContentStores>()));
+}
+
+bool IcalCalendarData::parseInStretches(std::string_view i_bytes, const std::vector<std::size_t>& i_cuts,
+                                        int i_maxPhysicalLines)
+{
+    const std::size_t numStretches = i_cuts.size() - 1;
+    // firstLines[k]: the number of stretch k's first line; the last entry counts the lines.
+    std::vector<int> firstLines(numStretches + 1, 0);
+    runWorkParts(numStretches, numStretches, [&](std::size_t i_stretch) {
+        firstLines[i_stretch + 1] = numPhysicalLinesOf(i_bytes.substr(i_cuts[i_stretch], i_cuts[i_stretch + 1] - i_cuts[i_stretch]));
+    });
+    firstLines.front() = 1;
+    std::partial_sum(firstLines.begin(), firstLines.end(), firstLines.begin());
+    if (firstLines.back() - 1 > i_maxPhysicalLines)
+        return false;
+
+    std::vector<IcalCalendarData> stretches(numStretches);
+    std::vector<char> fitsIn(numStretches, 0);
+    runWorkParts(numStretches, numStretches, [&](std::size_t i_stretch) {
+        const IcalStretch stretch{.begin = i_cuts[i_stretch],
+                                  .end = i_cuts[i_stretch + 1],
+                                  .firstLine = firstLines[i_stretch],
+                                  .startsInsideCalendar = i_stretch > 0,
+                                  .isLast = i_stretch + 1 == numStretches};
+        IcalCalendarData& data = stretches[i_stretch];
+        try {
+            fitsIn[i_stretch] = readIcalStretch(i_bytes, i_cuts.front(), stretch, std::numeric_limits<int>::max(), data,
+                                                *data.stores.emplace_back(std::make_unique<IcalContentStores>()));
+        } catch (...) {
+            // The reading in one go tells the fault and where it lies.
+        }
+    });
+    if (std::find(fitsIn.begin(), fitsIn.end(), 0) != fitsIn.end())
+        return false;
+    headerText = i_bytes.substr(i_cuts.front());
+    for (IcalCalendarData& stretch : stretches)
+        takeStretch(stretch);
+    return true;
+}
+
+void IcalCalendarData::takeStretch(IcalCalendarData& io_stretch)
+{
+    if (events.empty() && !io_stretch.events.empty())
+        headerText = io_stretch.headerText;
+    calendarProperties.insert(calendarProperties.end(), io_stretch.calendarProperties.begin(),
+                              io_stretch.calendarProperties.end());
+    events.insert(events.end(), io_stretch.events.begin(), io_stretch.events.end());
+    timeZones.insert(timeZones.end(), io_stretch.timeZones.begin(), io_stretch.timeZones.end());
+    numPhysicalLines += io_stretch.numPhysicalLines;
+    numNonDataLines += io_stretch.numNonDataLines;
+    hasVCalendar = hasVCalendar || io_stretch.hasVCalendar;
+    std::move(io_stretch.stores.begin(), io_stretch.stores.end(), std::back_inserter(stores));
+}
+
+void IcalCalendarData::clear()
+{
+    calendarProperties.clear();
+    events.clear();
+    timeZones.clear();
+    numPhysicalLines = 0;
+    numNonDataLines = 0;
+    hasVCalendar = false;
+    headerText = {};
+    stores.clear();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-#include <deque>
+#include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The content of an iCalendar file: its content lines (NAME;PARAMS:VALUE, folded lines joined)
 // and its components by BEGIN/END nesting. The texts point into the file's bytes, or, for a line
-// that was folded, into the joined copy the content keeps; they live as long as both.
+// that was folded, into the joined copy the content keeps; they live as long as both. The
+// components' properties and sub-components lie in the content's own arrays, one range each.
 
 struct IcalContentLine {
     std::string_view name;
@@ -23,9 +26,9 @@ struct IcalContentLine {
 struct IcalComponent {
     std::string_view name;
     // Its own properties only, in file order; those of its sub-components stay with them.
-    std::vector<IcalContentLine> properties;
+    std::span<const IcalContentLine> properties;
     // VALARMs of a VEVENT, STANDARD and DAYLIGHT parts of a VTIMEZONE.
-    std::vector<IcalComponent> subComponents;
+    std::span<const IcalComponent> subComponents;
     // The component as it stands in the file, from its BEGIN line to its END line.
     std::string_view rawText;
     int beginLine = 0;
@@ -43,9 +46,13 @@ struct IcalParseError {
 // More physical lines than an iCal file may have; the parse stops at the next one.
 struct IcalTooManyLines {};
 
+// What the spans and views of a content point into.
+struct IcalContentStores;
+
 class IcalCalendarData {
 public:
-    IcalCalendarData() = default;
+    IcalCalendarData();
+    ~IcalCalendarData();
     // The texts point into the content's own copies of folded lines: it stays where it is.
     IcalCalendarData(const IcalCalendarData&) = delete;
     IcalCalendarData& operator=(const IcalCalendarData&) = delete;
@@ -55,7 +62,8 @@ public:
     // character), empty lines ignored. Of every VCALENDAR it keeps its own properties, its VEVENTs
     // (with their VALARMs) and its VTIMEZONEs, and so of VEVENTs and VTIMEZONEs outside any; VTODO, VJOURNAL, VFREEBUSY, X- and other components
     // are skipped whole. Throws IcalParseError for a file cut short or badly nested, IcalTooManyLines
-    // above i_maxPhysicalLines.
+    // above i_maxPhysicalLines. A large file is read in stretches on several threads, with the same
+    // result.
     void parse(std::string_view i_bytes, int i_maxPhysicalLines);
 
     std::vector<IcalContentLine> calendarProperties;
@@ -69,8 +77,15 @@ public:
     std::string_view headerText;
 
 private:
-    // Joined copies of folded lines; a deque keeps them in place as it grows.
-    std::deque<std::string> foldedLines;
+    // Reads the stretches between i_cuts (the text's start first, the file's end last) each on its
+    // own and joins them; false when a stretch does not fit in with the one before it, or has an
+    // error, and the file must be read in one go to tell where the fault lies.
+    bool parseInStretches(std::string_view i_bytes, const std::vector<std::size_t>& i_cuts, int i_maxPhysicalLines);
+    void takeStretch(IcalCalendarData& io_stretch);
+    void clear();
+
+    // One per stretch of the file.
+    std::vector<std::unique_ptr<IcalContentStores>> stores;
 };
 
 // A content line: not beginning with "COMMENT:", and with its first ":" at position 3 or later.
