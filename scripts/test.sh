@@ -33,12 +33,13 @@ thread_programs=(test_settings test_store test_foundation test_views test_dialog
 # painted with Qt's raster worker threads as well: the view tests that show one (or the entry
 # dialog, or the print preview) run in the main run only.
 shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:AcceleratorTest.*:CommandMenusRenderTest.*:EventEntrySheetTest.*:PrintJobTest.APreview*'
-# Of the file formats: the large calendar's formatting and line-splitting threads, and the export
-# that runs while the background save writes the calendar file.
+# Of the file formats: the large calendar's formatting and line-splitting threads, the large iCal
+# file's reading in stretches and in parts, and the export that runs while the background save
+# writes the calendar file.
 declare -A thread_filters=([test_dialogs]='SaveWaitBox*:MsgBoxDialogs.SaveWaitBox*'
                            [test_views]="-$shown_view_tests"
                            [test_app]='BackgroundSave*:ExitProcedure*:RealThreadTimers*'
-                           [test_fileformats]='JsonFileTest.ALargeCalendar*:ExportDuringSave*:CalendarFileLinesTest.*:IcalLargeFileTest.*')
+                           [test_fileformats]='JsonFileTest.ALargeCalendar*:ExportDuringSave*:CalendarFileLinesTest.*:IcalLargeFileTest.*:IcalStretchRead.*')
 cmake --build build/tsan --parallel "$jobs" --target "${thread_programs[@]}"
 for program in "${thread_programs[@]}"; do
   TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/$program" --gtest_brief=1 --gtest_filter="${thread_filters[$program]:-*}"
