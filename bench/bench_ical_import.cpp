@@ -55,7 +55,7 @@ std::size_t readIcalEvents(const std::filesystem::path& i_path)
 // The largest of the real-world calendars the tests read; empty when they are not here.
 std::filesystem::path largestSampleCalendar()
 {
-    const std::filesystem::path samples = "/work/shared/ics-samples";
+    const std::filesystem::path samples = ZANDREL_ICS_SAMPLES_DIR;
     std::filesystem::path largest;
     std::error_code error;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(samples, error)) {
