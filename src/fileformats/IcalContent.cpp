@@ -1,6 +1,7 @@
 #include "fileformats/IcalContent.h"
 
 #include "fileformats/IcalStretchReader.h"
+#include "foundation/TextSearch.h"
 #include "foundation/WorkInParts.h"
 
 #include <algorithm>
@@ -51,8 +52,7 @@ bool startsWithCalendar(std::string_view i_text)
 // The physical lines as the reading counts them: a last line without a line end counts too.
 int numPhysicalLinesOf(std::string_view i_bytes)
 {
-    const auto numLineEnds = std::count(i_bytes.begin(), i_bytes.end(), '\n');
-    return static_cast<int>(numLineEnds + (i_bytes.empty() || i_bytes.back() == '\n' ? 0 : 1));
+    return cstrCountChar(i_bytes, '\n') + (i_bytes.empty() || i_bytes.back() == '\n' ? 0 : 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/TextCase.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -78,7 +79,30 @@ bool cstrHasChar(std::string_view i_text, char i_char)
 
 int cstrCountChar(std::string_view i_text, char i_char)
 {
-    return static_cast<int>(std::count(i_text.begin(), i_text.end(), i_char));
+    // Sixteen bytes at a time, each lane of the sum counting up to 255 matches before it is added
+    // up: the line ends of a file of many megabytes are counted at the speed of memory.
+    using Lanes = unsigned char __attribute__((vector_size(16)));
+    constexpr std::size_t laneCount = sizeof(Lanes);
+    constexpr std::size_t maxRoundsPerSum = 255;
+    Lanes wanted;
+    for (std::size_t lane = 0; lane < laneCount; ++lane)
+        wanted[lane] = static_cast<unsigned char>(i_char);
+    std::size_t count = 0;
+    std::size_t pos = 0;
+    while (i_text.size() - pos >= laneCount) {
+        Lanes sums{};
+        const std::size_t end = pos + std::min((i_text.size() - pos) / laneCount, maxRoundsPerSum) * laneCount;
+        for (; pos < end; pos += laneCount) {
+            Lanes bytes;
+            std::memcpy(&bytes, i_text.data() + pos, laneCount);
+            // A match compares as all bits set, that is minus one.
+            sums -= reinterpret_cast<Lanes>(bytes == wanted);
+        }
+        for (std::size_t lane = 0; lane < laneCount; ++lane)
+            count += sums[lane];
+    }
+    count += static_cast<std::size_t>(std::count(i_text.begin() + static_cast<std::ptrdiff_t>(pos), i_text.end(), i_char));
+    return static_cast<int>(count);
 }
 
 bool replaceFirstOccurrence(std::string& io_text, std::string_view i_term, std::string_view i_replacement)

@@ -68,6 +68,20 @@ TEST(TextSearch, Counting)
     EXPECT_EQ(cstrCountChar("", '.'), 0);
 }
 
+// Long texts are counted sixteen bytes at a time, with sums of up to 255 matches per byte lane.
+TEST(TextSearch, CountingACharacterInLongTextsMissesNoneAtTheEdgesOfItsSteps)
+{
+    for (const std::size_t length : {15U, 16U, 17U, 31U, 255U * 16U, 255U * 16U + 1U, 70'001U}) {
+        for (const char character : {'\n', '\xFF'}) {
+            std::string text(length, character);
+            EXPECT_EQ(cstrCountChar(text, character), static_cast<int>(length)) << length;
+            for (std::size_t i = 0; i < length; i += 3)
+                text[i] = 'x';
+            EXPECT_EQ(cstrCountChar(text, character), static_cast<int>(length - (length + 2) / 3)) << length;
+        }
+    }
+}
+
 TEST(TextSearch, ReplacingAndRemoving)
 {
     std::string text = "a-b-c";
