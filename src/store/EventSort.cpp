@@ -35,6 +35,16 @@ SortKey getSortKey(const Event& i_event, bool i_withTime)
     return {date.getYear(), date.getMonth(), date.getDay(), i_withTime ? getSortMinutes(i_event) : 0};
 }
 
+// Asks for the record's memory ahead of its move: in a large array the records of a cycle lie far
+// apart, and each move would otherwise wait for its record to come from memory.
+void prefetchRecord(const Event& i_record)
+{
+    constexpr std::size_t cacheLineBytes = 64;
+    const char* const bytes = reinterpret_cast<const char*>(&i_record);
+    for (std::size_t offset = 0; offset < sizeof(Event); offset += cacheLineBytes)
+        __builtin_prefetch(bytes + offset);
+}
+
 }  // namespace
 
 void applyRecordOrder(Event* io_first, const std::vector<int>& i_order)
@@ -46,7 +56,11 @@ void applyRecordOrder(Event* io_first, const std::vector<int>& i_order)
             continue;
         moveEventRecord(io_first[start], aside);
         int gap = start;
+        // Two moves ahead of the record being moved.
+        int ahead = i_order[i_order[start]];
         while (i_order[gap] != start) {
+            ahead = i_order[ahead];
+            prefetchRecord(io_first[ahead]);
             moveEventRecord(io_first[i_order[gap]], io_first[gap]);
             isPlaced[gap] = true;
             gap = i_order[gap];
