@@ -37,14 +37,14 @@ struct VEventOutcome {
 };
 
 // Reads the VEVENT into o_event with the changes of the shared state held in the outcome.
-VEventOutcome readVEventHeld(const IcalComponent& i_vevent, Event& o_event)
+VEventOutcome readVEventHeld(const IcalComponent& i_vevent, Event& o_event, NewUidBlock& io_newUids)
 {
     VEventOutcome outcome;
     const ScopedIcalReadEffects held(outcome.effects);
     try {
         if (!hasIcalEventStart(i_vevent))
             return outcome;
-        const IcalVEventRead read = readIcalVEvent(i_vevent, o_event);
+        const IcalVEventRead read = readIcalVEvent(i_vevent, o_event, io_newUids);
         outcome.isKept = !read.isRefused && keepIcalEventWithinStoredLimits(o_event, i_vevent.beginLine);
         outcome.usesTzid = read.usesTzid;
     } catch (...) {
@@ -257,9 +257,12 @@ bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_num
     std::vector<VEventOutcome> outcomes(vevents.size());
     const std::size_t numParts = numWorkParts(vevents.size(), minVEventsPerPart, maxVEventParts);
     runWorkParts(numParts, numParts, [&](std::size_t i_part) {
+        const std::size_t begin = workPartStart(vevents.size(), i_part, numParts);
         const std::size_t end = workPartStart(vevents.size(), i_part + 1, numParts);
-        for (std::size_t i = workPartStart(vevents.size(), i_part, numParts); i < end; ++i)
-            outcomes[i] = readVEventHeld(vevents[i], o_events[i]);
+        // The part's new UIDs in one step, not one step per event that every thread waits for.
+        NewUidBlock newUids(end - begin);
+        for (std::size_t i = begin; i < end; ++i)
+            outcomes[i] = readVEventHeld(vevents[i], o_events[i], newUids);
     });
     // In file order, as on one thread: the shared state changes, the counts, and the stop at an
     // event whose zone has a switch rule that cannot be read.
