@@ -18,8 +18,11 @@
 #include "store/EventSort.h"
 
 #include <algorithm>
+#include <compare>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <new>
 
 namespace {
@@ -292,16 +295,47 @@ bool IcalFile::checkVTimezoneRules(bool i_showMessage) const
     return false;
 }
 
+namespace {
+
+// What isIcalEventEarlier compares, in a few bytes beside the event's position: sorting the keys
+// reads no event records.
+struct IcalEventSortKey {
+    // Year, month and day as digits of base 2^20, so that the number keeps their order.
+    std::int64_t date = 0;
+    // 0 without time; with time above 0, in the order of the start minute.
+    std::int64_t time = 0;
+    int index = 0;
+
+    friend auto operator<=>(const IcalEventSortKey&, const IcalEventSortKey&) = default;
+};
+
+IcalEventSortKey icalEventSortKey(const Event& i_event, int i_index)
+{
+    constexpr std::int64_t dateDigitBase = std::int64_t{1} << 20;
+    const CDate& date = i_event.startDate;
+    const std::int64_t minutes = i_event.startTime.getMinutes();
+    return {.date = (std::int64_t{date.getYear()} * dateDigitBase + date.getMonth()) * dateDigitBase + date.getDay(),
+            .time = i_event.hasTime ? minutes - std::numeric_limits<int>::min() + 1 : 0,
+            .index = i_index};
+}
+
+}  // namespace
+
 void sortIcalEvents(EventRecords& io_events, std::vector<int> i_kept)
 {
-    std::stable_sort(i_kept.begin(), i_kept.end(), [&io_events](int i_a, int i_b) {
-        return isIcalEventEarlier(io_events[static_cast<std::size_t>(i_a)], io_events[static_cast<std::size_t>(i_b)]);
-    });
+    std::vector<IcalEventSortKey> keys;
+    keys.reserve(i_kept.size());
+    for (const int index : i_kept)
+        keys.push_back(icalEventSortKey(io_events[static_cast<std::size_t>(index)], index));
+    // The position last keeps equal events as they came.
+    std::sort(keys.begin(), keys.end());
     // The events left out follow the kept ones and are cut off at the end.
     const std::size_t numKept = i_kept.size();
     std::vector<bool> isKept(io_events.size(), false);
-    for (const int index : i_kept)
-        isKept[static_cast<std::size_t>(index)] = true;
+    for (std::size_t k = 0; k < numKept; ++k) {
+        i_kept[k] = keys[k].index;
+        isKept[static_cast<std::size_t>(keys[k].index)] = true;
+    }
     for (std::size_t index = 0; index < io_events.size(); ++index)
         if (!isKept[index])
             i_kept.push_back(static_cast<int>(index));
@@ -311,9 +345,7 @@ void sortIcalEvents(EventRecords& io_events, std::vector<int> i_kept)
 
 bool isIcalEventEarlier(const Event& i_a, const Event& i_b)
 {
-    if (i_a.startDate != i_b.startDate)
-        return i_a.startDate < i_b.startDate;
-    if (i_a.hasTime != i_b.hasTime)
-        return !i_a.hasTime;
-    return i_a.hasTime && i_a.startTime < i_b.startTime;
+    const IcalEventSortKey a = icalEventSortKey(i_a, 0);
+    const IcalEventSortKey b = icalEventSortKey(i_b, 0);
+    return a < b;
 }
