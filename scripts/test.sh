@@ -27,7 +27,7 @@ configure() {
 # formatted on several threads. This build compiles only the test files that hold these cases.
 echo "== Thread tests (ThreadSanitizer)"
 configure build/tsan thread -DZANDREL_BUILD_BENCH=OFF -DZANDREL_THREAD_TESTS_ONLY=ON
-thread_programs=(test_settings test_store test_foundation test_views test_dialogs test_app test_fileformats)
+thread_programs=(test_settings test_store test_foundation test_views test_dialogs test_app test_fileformats test_event)
 # The dialog tests run Qt's own worker threads, which ThreadSanitizer cannot see into; of them only
 # the save-wait box meets the background thread. A main view or main window shown on the screen is
 # painted with Qt's raster worker threads as well: the view tests that show one (or the entry
@@ -35,11 +35,12 @@ thread_programs=(test_settings test_store test_foundation test_views test_dialog
 shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:AcceleratorTest.*:CommandMenusRenderTest.*:EventEntrySheetTest.*:PrintJobTest.APreview*'
 # Of the file formats: the large calendar's formatting and line-splitting threads, the large iCal
 # file's reading in stretches and in parts, and the export that runs while the background save
-# writes the calendar file.
+# writes the calendar file. Of the events: new UIDs made on several threads at once.
 declare -A thread_filters=([test_dialogs]='SaveWaitBox*:MsgBoxDialogs.SaveWaitBox*'
                            [test_views]="-$shown_view_tests"
                            [test_app]='BackgroundSave*:ExitProcedure*:RealThreadTimers*'
-                           [test_fileformats]='JsonFileTest.ALargeCalendar*:ExportDuringSave*:CalendarFileLinesTest.*:IcalLargeFileTest.*:IcalStretchRead.*')
+                           [test_fileformats]='JsonFileTest.ALargeCalendar*:ExportDuringSave*:CalendarFileLinesTest.*:IcalLargeFileTest.*:IcalStretchRead.*'
+                           [test_event]='UidStrTest.BlocksOnSeveralThreads*')
 cmake --build build/tsan --parallel "$jobs" --target "${thread_programs[@]}"
 for program in "${thread_programs[@]}"; do
   TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/$program" --gtest_brief=1 --gtest_filter="${thread_filters[$program]:-*}"

@@ -6,7 +6,9 @@
 #include "foundation/Sha3Digest.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <mutex>
 #include <utility>
 
@@ -26,11 +28,12 @@ std::int64_t toTimeMs(const platform::BrokenDownTime& i_time)
     return CDate(i_time.day, i_time.month, i_time.year).getAbsDayNum() * msPerDay + dayMs;
 }
 
-// The counter wraps around instead of overflowing; 369 is odd, so it runs through all 2^32
-// values before one comes back.
-void raiseUidCounter()
+// The counter after i_numSteps raises. It wraps around instead of overflowing; 369 is odd, so it
+// runs through all 2^32 values before one comes back.
+std::int32_t uidCounterAfter(std::int32_t i_counter, std::size_t i_numSteps)
 {
-    uidCounter = static_cast<std::int32_t>(static_cast<std::uint32_t>(uidCounter) + 369u);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(i_counter) +
+                                     369u * static_cast<std::uint32_t>(i_numSteps));
 }
 
 int hexDigitValue(char i_digit)
@@ -62,9 +65,10 @@ std::string uidMomentText(const platform::BrokenDownTime& i_now)
     return text;
 }
 
-// The moment and the counter value of a new UID. The import reads events on several threads: the
-// clock reading and the counter step are one step for each UID.
-std::pair<platform::BrokenDownTime, std::int32_t> takeUidMomentAndCounter()
+// The moment of a block of new UIDs and the counter value of its first one; the counter is left
+// at the block's last. The import reads events on several threads: the clock reading and the
+// counter steps are one step for each block.
+std::pair<platform::BrokenDownTime, std::int32_t> takeUidMomentAndCounters(std::size_t i_numUids)
 {
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
@@ -74,26 +78,46 @@ std::pair<platform::BrokenDownTime, std::int32_t> takeUidMomentAndCounter()
     // A time not later than the newest UID's (the same millisecond, or a clock set back) could
     // repeat an earlier text: a new counter value keeps it apart.
     if (nowMs <= lastUidTimeMs)
-        raiseUidCounter();
+        uidCounter = uidCounterAfter(uidCounter, 1);
     else
         lastUidTimeMs = nowMs;
-    return {now, uidCounter};
+    const std::int32_t firstCounter = uidCounter;
+    // The block's other UIDs share its millisecond.
+    uidCounter = uidCounterAfter(uidCounter, i_numUids - 1);
+    return {now, firstCounter};
 }
 
 }  // namespace
 
 void createNewUidStr(std::string& o_uid)
 {
-    const auto [now, counter] = takeUidMomentAndCounter();
+    NewUidBlock(1).takeNextUidStr(o_uid);
+}
+
+NewUidBlock::NewUidBlock(std::size_t i_numUids) : numLeft(std::max(std::size_t{1}, i_numUids))
+{
+    const auto [now, firstCounter] = takeUidMomentAndCounters(numLeft);
+    nextCounter = firstCounter;
+    momentText = uidMomentText(now);
     refreshCachedToday();
+}
 
-    std::string text = uidMomentText(now);
-    text += adaptersFingerprintStr;
-    text += intToStr(counter);
-    text += uidSaltStr;
-
-    o_uid = Sha3Digest(false).hashStrToHex(text).substr(0, uidLength);
+void NewUidBlock::takeNextUidStr(std::string& o_uid)
+{
+    if (numLeft == 0)
+        *this = NewUidBlock(1);
+    std::array<char, 12> counterDigits{};
+    const auto counterEnd = std::to_chars(counterDigits.begin(), counterDigits.end(), nextCounter).ptr;
+    Sha3Digest digest(false);
+    digest.update(momentText.data(), momentText.size());
+    digest.update(adaptersFingerprintStr.data(), adaptersFingerprintStr.size());
+    digest.update(counterDigits.data(), static_cast<std::size_t>(counterEnd - counterDigits.begin()));
+    digest.update(uidSaltStr.data(), uidSaltStr.size());
+    o_uid.resize(uidLength);
+    digest.writeFinalHex(o_uid);
     setUuidVersionAndVariant(o_uid, false);
+    nextCounter = uidCounterAfter(nextCounter, 1);
+    --numLeft;
 }
 
 void setUuidVersionAndVariant(std::string& io_text, bool i_upperCase)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,23 @@ extern std::int64_t lastUidTimeMs;
 // A new UID, unique within the run also when many are made in one millisecond or the clock
 // is set back. Refreshes the cached today.
 void createNewUidStr(std::string& o_uid);
+
+// New UIDs for many events made at once (an import, on several threads): the moment and the
+// counter values of the whole block are taken in one step, as if its UIDs were made one after
+// the other within one millisecond, so they differ from every UID before, in and after the
+// block. Refreshes the cached today. One block belongs to one thread.
+class NewUidBlock {
+public:
+    explicit NewUidBlock(std::size_t i_numUids);
+
+    // The next UID of the block; past the block's end, a new UID of its own.
+    void takeNextUidStr(std::string& o_uid);
+
+private:
+    std::string momentText;
+    std::int32_t nextCounter = 0;
+    std::size_t numLeft = 0;
+};
 
 // Sets the version digit (index 12) to 4 and the variant digit (index 16) to 8, 9, a or b,
 // in upper case when i_upperCase is set. A text shorter than 17 characters stays as it is.

@@ -18,8 +18,11 @@
 #include "store/EventSort.h"
 
 #include <algorithm>
+#include <compare>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <new>
 
 namespace {
@@ -37,14 +40,14 @@ struct VEventOutcome {
 };
 
 // Reads the VEVENT into o_event with the changes of the shared state held in the outcome.
-VEventOutcome readVEventHeld(const IcalComponent& i_vevent, Event& o_event)
+VEventOutcome readVEventHeld(const IcalComponent& i_vevent, Event& o_event, NewUidBlock& io_newUids)
 {
     VEventOutcome outcome;
     const ScopedIcalReadEffects held(outcome.effects);
     try {
         if (!hasIcalEventStart(i_vevent))
             return outcome;
-        const IcalVEventRead read = readIcalVEvent(i_vevent, o_event);
+        const IcalVEventRead read = readIcalVEvent(i_vevent, o_event, io_newUids);
         outcome.isKept = !read.isRefused && keepIcalEventWithinStoredLimits(o_event, i_vevent.beginLine);
         outcome.usesTzid = read.usesTzid;
     } catch (...) {
@@ -257,9 +260,12 @@ bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_num
     std::vector<VEventOutcome> outcomes(vevents.size());
     const std::size_t numParts = numWorkParts(vevents.size(), minVEventsPerPart, maxVEventParts);
     runWorkParts(numParts, numParts, [&](std::size_t i_part) {
+        const std::size_t begin = workPartStart(vevents.size(), i_part, numParts);
         const std::size_t end = workPartStart(vevents.size(), i_part + 1, numParts);
-        for (std::size_t i = workPartStart(vevents.size(), i_part, numParts); i < end; ++i)
-            outcomes[i] = readVEventHeld(vevents[i], o_events[i]);
+        // The part's new UIDs in one step, not one step per event that every thread waits for.
+        NewUidBlock newUids(end - begin);
+        for (std::size_t i = begin; i < end; ++i)
+            outcomes[i] = readVEventHeld(vevents[i], o_events[i], newUids);
     });
     // In file order, as on one thread: the shared state changes, the counts, and the stop at an
     // event whose zone has a switch rule that cannot be read.
@@ -289,16 +295,47 @@ bool IcalFile::checkVTimezoneRules(bool i_showMessage) const
     return false;
 }
 
+namespace {
+
+// What isIcalEventEarlier compares, in a few bytes beside the event's position: sorting the keys
+// reads no event records.
+struct IcalEventSortKey {
+    // Year, month and day as digits of base 2^20, so that the number keeps their order.
+    std::int64_t date = 0;
+    // 0 without time; with time above 0, in the order of the start minute.
+    std::int64_t time = 0;
+    int index = 0;
+
+    friend auto operator<=>(const IcalEventSortKey&, const IcalEventSortKey&) = default;
+};
+
+IcalEventSortKey icalEventSortKey(const Event& i_event, int i_index)
+{
+    constexpr std::int64_t dateDigitBase = std::int64_t{1} << 20;
+    const CDate& date = i_event.startDate;
+    const std::int64_t minutes = i_event.startTime.getMinutes();
+    return {.date = (std::int64_t{date.getYear()} * dateDigitBase + date.getMonth()) * dateDigitBase + date.getDay(),
+            .time = i_event.hasTime ? minutes - std::numeric_limits<int>::min() + 1 : 0,
+            .index = i_index};
+}
+
+}  // namespace
+
 void sortIcalEvents(EventRecords& io_events, std::vector<int> i_kept)
 {
-    std::stable_sort(i_kept.begin(), i_kept.end(), [&io_events](int i_a, int i_b) {
-        return isIcalEventEarlier(io_events[static_cast<std::size_t>(i_a)], io_events[static_cast<std::size_t>(i_b)]);
-    });
+    std::vector<IcalEventSortKey> keys;
+    keys.reserve(i_kept.size());
+    for (const int index : i_kept)
+        keys.push_back(icalEventSortKey(io_events[static_cast<std::size_t>(index)], index));
+    // The position last keeps equal events as they came.
+    std::sort(keys.begin(), keys.end());
     // The events left out follow the kept ones and are cut off at the end.
     const std::size_t numKept = i_kept.size();
     std::vector<bool> isKept(io_events.size(), false);
-    for (const int index : i_kept)
-        isKept[static_cast<std::size_t>(index)] = true;
+    for (std::size_t k = 0; k < numKept; ++k) {
+        i_kept[k] = keys[k].index;
+        isKept[static_cast<std::size_t>(keys[k].index)] = true;
+    }
     for (std::size_t index = 0; index < io_events.size(); ++index)
         if (!isKept[index])
             i_kept.push_back(static_cast<int>(index));
@@ -308,9 +345,7 @@ void sortIcalEvents(EventRecords& io_events, std::vector<int> i_kept)
 
 bool isIcalEventEarlier(const Event& i_a, const Event& i_b)
 {
-    if (i_a.startDate != i_b.startDate)
-        return i_a.startDate < i_b.startDate;
-    if (i_a.hasTime != i_b.hasTime)
-        return !i_a.hasTime;
-    return i_a.hasTime && i_a.startTime < i_b.startTime;
+    const IcalEventSortKey a = icalEventSortKey(i_a, 0);
+    const IcalEventSortKey b = icalEventSortKey(i_b, 0);
+    return a < b;
 }

@@ -240,9 +240,9 @@ void readStamp(const IcalComponent& i_vevent, std::string_view i_name, std::stri
             {lineOf(i_vevent, i_name), noDateReason(std::string(i_label) + " (" + std::string(i_name) + ")", value)});
 }
 
-void readUid(const IcalComponent& i_vevent, Event& io_event)
+void readUid(const IcalComponent& i_vevent, Event& io_event, NewUidBlock& io_newUids)
 {
-    createNewUidStr(io_event.uid);
+    io_newUids.takeNextUidStr(io_event.uid);
     const std::string_view uid = getIcalPropView(i_vevent, "UID");
     if (uid.empty() || uid.size() > maxExtUidLength)
         return;
@@ -461,7 +461,7 @@ bool hasIcalEventStart(const IcalComponent& i_vevent)
     return false;
 }
 
-IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
+IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, NewUidBlock& io_newUids)
 {
     IcalEventTime start;
     IcalEventTime end;
@@ -474,7 +474,7 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
     }
     readStamp(i_vevent, "CREATED", "Erstellt", o_event.createdDT, dropped);
     readStamp(i_vevent, "LAST-MODIFIED", "Zuletzt geändert"_w1252, o_event.lastModDT, dropped);
-    readUid(i_vevent, o_event);
+    readUid(i_vevent, o_event, io_newUids);
     readTexts(i_vevent, o_event);
     noteDroppedFields(o_event, dropped);
     o_event.isHidden = getIcalPropView(i_vevent, "CLASS") == "PRIVATE";
@@ -483,6 +483,12 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
     if (start.isZoneUnresolved || end.isZoneUnresolved)
         fileZoneError(o_event, start, end);
     return {.usesTzid = !start.tzid.empty() || !end.tzid.empty()};
+}
+
+IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
+{
+    NewUidBlock newUid(1);
+    return readIcalVEvent(i_vevent, o_event, newUid);
 }
 
 bool isIcalZoneDefined(const std::string& i_tzid)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "event/Event.h"
+#include "event/UidStr.h"
 #include "fileformats/IcalContent.h"
 
 #include <string>
@@ -18,6 +19,9 @@ struct IcalVEventRead {
     // The start or the end names a TZID.
     bool usesTzid = false;
 };
+// The event's own uid is the next of io_newUids.
+IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, NewUidBlock& io_newUids);
+// One VEVENT alone, with a new uid of its own.
 IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event);
 
 // A VEVENT without DTSTART is left out of the import: false, with a notice naming it and its line.

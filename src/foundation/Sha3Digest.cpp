@@ -156,16 +156,22 @@ void Sha3Digest::padAndAbsorb()
 
 std::string Sha3Digest::finalHexStr()
 {
+    std::string hex(2 * digestBytes, '0');
+    writeFinalHex(hex);
+    return hex;
+}
+
+void Sha3Digest::writeFinalHex(std::span<char> o_hex)
+{
     padAndAbsorb();
     const std::string_view hexDigits = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
-    std::string hex;
-    hex.reserve(2 * digestBytes);
-    for (std::size_t i = 0; i < digestBytes; ++i) {
-        const auto byte = static_cast<std::uint8_t>(lanes[i / 8] >> (8 * (i % 8)));
-        hex += hexDigits[byte >> 4];
-        hex += hexDigits[byte & 0x0F];
+    const std::size_t numDigits = std::min(o_hex.size(), 2 * digestBytes);
+    for (std::size_t i = 0; i < numDigits; i += 2) {
+        const auto byte = static_cast<std::uint8_t>(lanes[i / 16] >> (8 * (i / 2 % 8)));
+        o_hex[i] = hexDigits[byte >> 4];
+        if (i + 1 < numDigits)
+            o_hex[i + 1] = hexDigits[byte & 0x0F];
     }
-    return hex;
 }
 
 std::string Sha3Digest::hashBytesToHex(const void* i_data, std::size_t i_count)

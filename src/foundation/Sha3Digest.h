@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     // Pads, absorbs the last block and returns the digest. The state is not reset: call reset
     // before hashing another message.
     std::string finalHexStr();
+    // As finalHexStr, but only the first o_hex.size() digits (at most 64), written into o_hex.
+    void writeFinalHex(std::span<char> o_hex);
     // The padding and last absorption of finalHexStr without the text.
     void padAndAbsorb();
 

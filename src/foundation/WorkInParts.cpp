@@ -1,5 +1,7 @@
 #include "foundation/WorkInParts.h"
 
+#include "platform/SystemFacts.h"
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -53,8 +55,8 @@ void runWorkParts(std::size_t i_numParts, std::size_t i_maxThreads, std::functio
 {
     const auto queue = std::make_shared<PartQueue>(i_numParts, std::move(i_work));
     // Asked once: the system reads its list of processors for every question.
-    static const std::size_t hardwareThreads = std::max(1U, std::thread::hardware_concurrency());
-    const std::size_t numHelpers = std::max(std::size_t{1}, std::min({i_numParts, hardwareThreads, i_maxThreads})) - 1;
+    static const std::size_t numProcessors = platform::usableProcessorCount();
+    const std::size_t numHelpers = std::max(std::size_t{1}, std::min({i_numParts, numProcessors, i_maxThreads})) - 1;
     for (std::size_t i = 0; i < numHelpers; ++i) {
         try {
             std::thread([queue] { queue->runUntilAllTaken(); }).detach();

@@ -18,8 +18,9 @@ constexpr std::size_t workPartStart(std::size_t i_numItems, std::size_t i_part, 
 }
 
 // Runs i_work(part) once for each part 0..i_numParts-1 and returns when all are done. The caller's
-// thread and helper threads, up to i_maxThreads threads in all and one per hardware thread, each
-// take the next part that nobody has taken. The caller waits only for parts that a helper has
-// begun: a helper that a busy machine starts late finds nothing left, so the work never takes much
-// longer than on the caller's thread alone. A helper that cannot start is left out.
+// thread and helper threads, up to i_maxThreads threads in all and one per processor that the
+// process may run on (a process pinned to two of eight gets two), each take the next part that
+// nobody has taken. The caller waits only for parts that a helper has begun: a helper that a busy
+// machine starts late finds nothing left, so the work never takes much longer than on the caller's
+// thread alone. A helper that cannot start is left out.
 void runWorkParts(std::size_t i_numParts, std::size_t i_maxThreads, std::function<void(std::size_t)> i_work);

@@ -1,9 +1,12 @@
 #include "platform/SystemFacts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <pwd.h>
+#include <sched.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -78,6 +81,15 @@ std::string osReleasePrettyName(std::string_view i_osReleaseText)
 {
     std::string name = osReleaseValue(i_osReleaseText, "PRETTY_NAME");
     return name.empty() ? osReleaseValue(i_osReleaseText, "NAME") : name;
+}
+
+unsigned usableProcessorCount()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+    return std::max(1U, std::thread::hardware_concurrency());
 }
 
 }  // namespace platform

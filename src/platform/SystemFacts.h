@@ -10,6 +10,10 @@ namespace platform {
 std::string currentUserName();
 // The machine's processor architecture as the kernel names it ("x86_64", "aarch64").
 std::string machineArchitecture();
+// The processors the process may run on (its CPU affinity, as taskset or a container limits it),
+// at least 1; the hardware's threads where the system does not tell.
+unsigned usableProcessorCount();
+
 // The name of the operating system and its kernel: "Debian GNU/Linux 12 (bookworm), Linux 6.1.0".
 std::string operatingSystemName();
 

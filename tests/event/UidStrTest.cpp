@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <thread>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -130,6 +133,66 @@ TEST_F(UidStrTest, TextIsTheHashOfTimeIdentityCounterAndSalt)
     expected[16] = "0123456789abcdef"[variant];
     EXPECT_EQ(newUid(), expected);
     EXPECT_EQ(getCachedToday(), CDate(5, 3, 2024));
+}
+
+// A block's UIDs are those that as many single UIDs made in one millisecond would be, and the
+// counter goes on after the block as after them.
+TEST_F(UidStrTest, ABlockGivesTheUidsOfOneMillisecond)
+{
+    FakeClock clock(2024, 3, 5, 9, 7, 4);
+    const platform::ScopedClock installed(clock);
+    const auto startAt = [](std::int32_t i_counter) {
+        lastUidTimeMs = -1;
+        uidCounter = i_counter;
+    };
+    constexpr int blockSize = 5;
+    startAt(-400);
+    std::vector<std::string> singles;
+    for (int i = 0; i < blockSize + 1; ++i)
+        singles.push_back(newUid());
+
+    startAt(-400);
+    NewUidBlock block(blockSize);
+    EXPECT_EQ(uidCounter, -400 + (blockSize - 1) * 369) << "the counter stands at the block's last";
+    std::vector<std::string> fromBlock(blockSize);
+    for (std::string& uid : fromBlock)
+        block.takeNextUidStr(uid);
+    EXPECT_EQ(fromBlock, std::vector<std::string>(singles.begin(), singles.begin() + blockSize));
+    EXPECT_EQ(newUid(), singles.back()) << "the next UID follows the block";
+
+    std::string pastTheEnd;
+    block.takeNextUidStr(pastTheEnd);
+    EXPECT_TRUE(hasUidLayout(pastTheEnd));
+    EXPECT_EQ(std::count(singles.begin(), singles.end(), pastTheEnd), 0) << "a UID of its own past the end";
+}
+
+// Blocks and single UIDs taken on several threads at once, as an import and the user's entries
+// may: every UID differs.
+TEST_F(UidStrTest, BlocksOnSeveralThreadsGiveDistinctUids)
+{
+    constexpr int numThreads = 4;
+    constexpr int numBlocks = 50;
+    constexpr int blockSize = 20;
+    std::vector<std::vector<std::string>> made(numThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < numThreads; ++t) {
+        threads.emplace_back([&made, t] {
+            for (int b = 0; b < numBlocks; ++b) {
+                NewUidBlock block(blockSize);
+                for (int i = 0; i < blockSize; ++i) {
+                    made[t].emplace_back();
+                    block.takeNextUidStr(made[t].back());
+                }
+                made[t].push_back(newUid());
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    std::unordered_set<std::string> uids;
+    for (const std::vector<std::string>& ofThread : made)
+        uids.insert(ofThread.begin(), ofThread.end());
+    EXPECT_EQ(uids.size(), static_cast<std::size_t>(numThreads * numBlocks * (blockSize + 1)));
 }
 
 TEST(UidFormat, VersionAndVariant)

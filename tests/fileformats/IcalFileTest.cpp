@@ -65,6 +65,37 @@ TEST_F(IcalFileTest, EventsComeInTheirOrderWithTheirCounts)
     EXPECT_TRUE(presenter.shown().empty());
 }
 
+// The kept events in the order of start date, no time before time, start minute, and as they came
+// where these are equal; the others are dropped.
+TEST(IcalEventOrder, KeptEventsSortedByStartAndStableOnEqualStarts)
+{
+    struct Start {
+        CDate date;
+        bool hasTime;
+        int minutes;
+    };
+    const std::vector<Start> starts{
+        {CDate(1, 1, 2024), true, 0},    {CDate(31, 12, 2023), true, 1439}, {CDate(1, 1, 2024), false, 600},
+        {CDate(1, 2, 2024), false, 0},   {CDate(31, 1, 2024), true, 480},   {CDate(1, 1, 2024), false, 0},
+        {CDate(1, 1, 2024), true, 0},    {CDate(5, 3, 1999), true, 720},    {CDate(31, 1, 2024), true, 479},
+        {CDate(1, 1, 2024), true, 1},    {CDate(1, 2, 2024), false, 0},     {CDate(5, 3, 1999), true, 720},
+    };
+    EventRecords events(starts.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        events[i].startDate = starts[i].date;
+        events[i].hasTime = starts[i].hasTime;
+        events[i].startTime = QorTime(starts[i].minutes);
+        events[i].text = "E" + std::to_string(i);
+    }
+    const std::vector<int> kept{0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11};  // E7 is left out
+
+    sortIcalEvents(events, kept);
+    std::vector<std::string> order;
+    for (const Event& event : events)
+        order.push_back(event.text);
+    EXPECT_EQ(order, (std::vector<std::string>{"E11", "E1", "E2", "E5", "E0", "E6", "E9", "E8", "E4", "E3", "E10"}));
+}
+
 TEST_F(IcalFileTest, RawTextsAreTheHeaderAndEachEventAsWritten)
 {
     const std::string header = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-CALNAME:Test\r\n";

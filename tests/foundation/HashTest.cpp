@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -296,4 +297,20 @@ TEST(Sha3Digest, FinalDoesNotResetButWholeMessageCallsDo)
     sha3.reset();
     sha3.update("abc", 3);
     EXPECT_EQ(sha3.finalHexStr(), abcHex);
+}
+
+// The first digits of the digest straight into the caller's characters; those beyond the 64th stay.
+TEST(Sha3Digest, FinalHexIntoAGivenNumberOfDigits)
+{
+    const std::string abcHex = "3a985da74fe225b2045c172d6bd390bd855f086e3e9d525b46bfe24511431532";
+    Sha3Digest sha3(false);
+    for (const std::size_t numDigits : {std::size_t{0}, std::size_t{1}, std::size_t{31}, std::size_t{32},
+                                        std::size_t{64}, std::size_t{70}}) {
+        std::string hex(numDigits, '-');
+        sha3.reset();
+        sha3.update("abc", 3);
+        sha3.writeFinalHex(hex);
+        const std::size_t numWritten = std::min(numDigits, abcHex.size());
+        EXPECT_EQ(hex, abcHex.substr(0, numWritten) + std::string(numDigits - numWritten, '-')) << numDigits;
+    }
 }

@@ -1,5 +1,7 @@
 #include "foundation/WorkInParts.h"
 
+#include "platform/SystemFacts.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -35,8 +37,8 @@ TEST(WorkInPartsTest, EveryPartRunsOnceWhateverTheThreads)
 // every other part.
 TEST(WorkInPartsTest, TheCallerWaitsForAPartAHelperHasBegun)
 {
-    if (std::thread::hardware_concurrency() < 2)
-        GTEST_SKIP() << "one hardware thread: no helper";
+    if (platform::usableProcessorCount() < 2)
+        GTEST_SKIP() << "one processor: no helper";
     const std::thread::id caller = std::this_thread::get_id();
     std::atomic<bool> isHelperDone{false};
     std::atomic<bool> wasAHelperPart{false};

@@ -9,6 +9,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <sched.h>
 
 namespace {
 
@@ -71,4 +74,28 @@ TEST(SystemFacts, OsReleaseName)
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::osReleasePrettyName(c.text), c.name) << c.text;
+}
+
+// A process pinned to fewer processors than the machine has (taskset, a container) counts only
+// those; the mask belongs to the thread, so a thread of its own is pinned.
+TEST(SystemFacts, UsableProcessorsFollowTheAffinity)
+{
+    unsigned pinnedCount = 0;
+    std::thread([&pinnedCount] {
+        cpu_set_t allowed;
+        CPU_ZERO(&allowed);
+        ASSERT_EQ(sched_getaffinity(0, sizeof(allowed), &allowed), 0);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &allowed)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        }
+        ASSERT_EQ(sched_setaffinity(0, sizeof(one), &one), 0);
+        pinnedCount = platform::usableProcessorCount();
+    }).join();
+    EXPECT_EQ(pinnedCount, 1U);
+    EXPECT_GE(platform::usableProcessorCount(), 1U);
 }
