@@ -97,10 +97,9 @@ bool splitIcalContentLine(std::string_view i_line, IcalContentLine& o_line)
     if (nameEnd == 0 || nameEnd == i_line.size() || (i_line[nameEnd] != ';' && i_line[nameEnd] != ':'))
         return false;
     o_line.name = i_line.substr(0, nameEnd);
-    o_line.afterName = i_line.substr(nameEnd + 1);
+    o_line.hasDroppedQuote = false;
     if (i_line[nameEnd] == ':') {
-        o_line.params = {};
-        o_line.value = o_line.afterName;
+        o_line.value = i_line.substr(nameEnd + 1);
         return true;
     }
     bool isQuoted = false;
@@ -108,7 +107,6 @@ bool splitIcalContentLine(std::string_view i_line, IcalContentLine& o_line)
         if (i_line[i] == '"') {
             isQuoted = !isQuoted;
         } else if (i_line[i] == ':' && !isQuoted) {
-            o_line.params = i_line.substr(nameEnd + 1, i - nameEnd - 1);
             o_line.value = i_line.substr(i + 1);
             return true;
         }
@@ -118,11 +116,30 @@ bool splitIcalContentLine(std::string_view i_line, IcalContentLine& o_line)
     const std::size_t colon = i_line.find(':', nameEnd);
     if (colon == std::string_view::npos)
         return false;
-    o_line.params = i_line.substr(nameEnd + 1, colon - nameEnd - 1);
     o_line.value = i_line.substr(colon + 1);
-    if (o_line.value.ends_with('"'))
+    if (o_line.value.ends_with('"')) {
         o_line.value.remove_suffix(1);
+        o_line.hasDroppedQuote = true;
+    }
     return true;
+}
+
+// The name and the value are views of one line: what lies between and after them is found from
+// where they stand.
+std::string_view IcalContentLine::params() const
+{
+    if (name.empty())
+        return {};
+    const char* const start = name.data() + name.size() + 1;
+    return value.data() == start ? std::string_view() : std::string_view(start, static_cast<std::size_t>(value.data() - 1 - start));
+}
+
+std::string_view IcalContentLine::afterName() const
+{
+    if (name.empty())
+        return {};
+    const char* const start = name.data() + name.size() + 1;
+    return std::string_view(start, static_cast<std::size_t>(value.data() + value.size() - start) + (hasDroppedQuote ? 1 : 0));
 }
 
 std::string_view getIcalParamValue(std::string_view i_params, std::string_view i_name)

@@ -14,15 +14,17 @@
 
 struct IcalContentLine {
     std::string_view name;
-    // The parameters between the name's ";" and the value's ":", as written; empty without any.
-    std::string_view params;
     std::string_view value;
-    // What follows the name and its ";" or ":": the value alone, or the parameters, ":" and the value.
-    std::string_view afterName;
     // The physical line on which the content line begins, from 1.
     int lineNumber = 0;
-};
+    // The value ended in the closing quote of a parameter quote left open, which it leaves out.
+    bool hasDroppedQuote = false;
 
+    // The parameters between the name's ";" and the value's ":", as written; empty without any.
+    std::string_view params() const;
+    // What follows the name and its ";" or ":": the value alone, or the parameters, ":" and the value.
+    std::string_view afterName() const;
+};
 struct IcalComponent {
     std::string_view name;
     // Its own properties only, in file order; those of its sub-components stay with them.

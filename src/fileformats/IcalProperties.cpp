@@ -38,7 +38,7 @@ const std::string& getIcalPropValue(const IcalComponent& i_component, std::strin
 std::string_view getIcalPropView(const IcalComponent& i_component, std::string_view i_key)
 {
     const IcalContentLine* line = i_component.findProperty(i_key);
-    return line == nullptr ? std::string_view() : cutAtCharacter(line->afterName, maxValueLengthOf(i_key));
+    return line == nullptr ? std::string_view() : cutAtCharacter(line->afterName(), maxValueLengthOf(i_key));
 }
 
 bool isIcalParamStart(std::string_view i_text)

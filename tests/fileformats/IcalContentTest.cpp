@@ -58,14 +58,14 @@ TEST(IcalContent, ParametersAreSplitOutsideDoubleQuotesInAnyOrder)
     ASSERT_TRUE(splitIcalContentLine("DTSTART;VALUE=DATE-TIME;TZID=\"Zone: A;B,C\":20240115T100000", line));
     EXPECT_EQ(line.name, "DTSTART");
     EXPECT_EQ(line.value, "20240115T100000");
-    EXPECT_EQ(getIcalParamValue(line.params, "TZID"), "Zone: A;B,C");
-    EXPECT_EQ(getIcalParamValue(line.params, "value"), "DATE-TIME");
-    EXPECT_EQ(getIcalParamValue(line.params, "LANGUAGE"), "");
-    EXPECT_EQ(line.afterName, "VALUE=DATE-TIME;TZID=\"Zone: A;B,C\":20240115T100000");
+    EXPECT_EQ(getIcalParamValue(line.params(), "TZID"), "Zone: A;B,C");
+    EXPECT_EQ(getIcalParamValue(line.params(), "value"), "DATE-TIME");
+    EXPECT_EQ(getIcalParamValue(line.params(), "LANGUAGE"), "");
+    EXPECT_EQ(line.afterName(), "VALUE=DATE-TIME;TZID=\"Zone: A;B,C\":20240115T100000");
 
     // As a mail server writes it: the quote closes after the value.
     ASSERT_TRUE(splitIcalContentLine("DTSTART;TZID=\"W. Europe Standard Time:20200609T090000\"", line));
-    EXPECT_EQ(getIcalParamValue(line.params, "TZID"), "W. Europe Standard Time");
+    EXPECT_EQ(getIcalParamValue(line.params(), "TZID"), "W. Europe Standard Time");
     EXPECT_EQ(line.value, "20200609T090000");
     EXPECT_FALSE(splitIcalContentLine("Kein Name: Text", line));
 }

@@ -15,8 +15,8 @@ void describeComponent(const IcalComponent& i_component, std::string& io_text)
     io_text += "BEGIN " + std::string(i_component.name) + " @" + std::to_string(i_component.beginLine) + " " +
                std::to_string(i_component.rawText.size()) + "\n";
     for (const IcalContentLine& line : i_component.properties)
-        io_text += std::string(line.name) + "|" + std::string(line.params) + "|" + std::string(line.value) + "|" +
-                   std::string(line.afterName) + " @" + std::to_string(line.lineNumber) + "\n";
+        io_text += std::string(line.name) + "|" + std::string(line.params()) + "|" + std::string(line.value) + "|" +
+                   std::string(line.afterName()) + " @" + std::to_string(line.lineNumber) + "\n";
     for (const IcalComponent& sub : i_component.subComponents)
         describeComponent(sub, io_text);
 }
