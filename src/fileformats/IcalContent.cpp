@@ -237,6 +237,10 @@ bool IcalCalendarData::parseInStretches(std::string_view i_bytes, const std::vec
     if (std::find(fitsIn.begin(), fitsIn.end(), 0) != fitsIn.end())
         return false;
     headerText = i_bytes.substr(i_cuts.front());
+    std::size_t numEvents = 0;
+    for (const IcalCalendarData& stretch : stretches)
+        numEvents += stretch.events.size();
+    events.reserve(numEvents);
     for (IcalCalendarData& stretch : stretches)
         takeStretch(stretch);
     return true;

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::size_t typicalEventBytes = 256;
+
 std::string_view trimTrailingBlanks(std::string_view i_text)
 {
     while (!i_text.empty() && (i_text.back() == ' ' || i_text.back() == '\t'))
@@ -178,6 +180,9 @@ bool readIcalStretch(std::string_view i_bytes, std::size_t i_textStart, const Ic
                      int i_maxPhysicalLines, IcalCalendarData& o_data, IcalContentStores& io_stores)
 {
     ComponentBuilder builder(o_data, io_stores, i_bytes, i_textStart, i_stretch.startsInsideCalendar);
+    // Room for the events the stretch likely holds, so that the list is not copied again and again
+    // as it grows; room not used costs no memory until it is written.
+    o_data.events.reserve(o_data.events.size() + (i_stretch.end - i_stretch.begin) / typicalEventBytes);
     int lineNumber = i_stretch.firstLine - 1;
 
     // The logical line being gathered: a view of its first physical line until a continuation

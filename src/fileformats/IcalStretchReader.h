@@ -11,10 +11,10 @@
 // kept in. VEVENTs and VTIMEZONEs never overlap one another, and neither do their VALARMs and
 // zone parts, so each component's properties grow as one run in the store of its level.
 struct IcalContentStores {
-    StableRunStore<IcalContentLine> componentProperties{4096};
-    StableRunStore<IcalContentLine> subPartProperties{1024};
-    StableRunStore<IcalComponent> subParts{1024};
-    StableRunStore<char> foldedLines{1 << 18};
+    StableRunStore<IcalContentLine> componentProperties{1024};
+    StableRunStore<IcalContentLine> subPartProperties{256};
+    StableRunStore<IcalComponent> subParts{256};
+    StableRunStore<char> foldedLines{1 << 16};
 };
 
 // A stretch of the file's bytes that begins at the start of a logical line.
