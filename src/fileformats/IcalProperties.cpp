@@ -65,11 +65,16 @@ void cleanIcalTextValue(std::string_view i_value, std::string_view i_newline, st
     }
     o_text.clear();
     o_text.reserve(i_value.size() + 8);
-    // Plain runs go in whole; only quotes and backslashes need a look.
-    const auto nextSpecial = [i_value](std::size_t i_from) {
-        const auto found = std::find_if(i_value.begin() + static_cast<std::ptrdiff_t>(i_from), i_value.end(),
-                                        [](char c) { return c == '"' || c == '\\'; });
-        return found == i_value.end() ? std::string_view::npos : static_cast<std::size_t>(found - i_value.begin());
+    // Plain runs go in whole; only quotes and backslashes need a look. Each of the two is searched
+    // for again only once the text read has passed it.
+    std::size_t nextQuote = i_value.find('"');
+    std::size_t nextBackslash = i_value.find('\\');
+    const auto nextSpecial = [i_value, &nextQuote, &nextBackslash](std::size_t i_from) {
+        if (nextQuote < i_from)
+            nextQuote = i_value.find('"', i_from);
+        if (nextBackslash < i_from)
+            nextBackslash = i_value.find('\\', i_from);
+        return std::min(nextQuote, nextBackslash);
     };
     std::size_t runStart = 0;
     for (std::size_t i = nextSpecial(0); i != std::string_view::npos; i = nextSpecial(runStart)) {

@@ -290,21 +290,27 @@ void addUsedTzid(const std::string& i_tzid)
     applyOrHoldIcalReadEffect([i_tzid] { icalUsedTzids.insert(i_tzid); });
 }
 
+IcalDateTimeText splitIcalDateTimeText(std::string_view i_text)
+{
+    IcalDateTimeText text;
+    std::string_view params;
+    splitIcalParamsAndValue(i_text, params, text.value);
+    text.tzidParam = getIcalParamValue(params, "TZID");
+    text.isDateType = equalsIgnoringAsciiCase(getIcalParamValue(params, "VALUE"), "DATE");
+    return text;
+}
+
 bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
                             bool& o_zoneError, std::string& o_tzid)
 {
-    std::string_view params;
-    std::string_view value;
-    splitIcalParamsAndValue(i_text, params, value);
-    return parseIcalDateTimeParts(params, value, o_dt, i_mode, i_keepOnShort, o_zoneError, o_tzid);
+    return parseIcalDateTimeText(splitIcalDateTimeText(i_text), o_dt, i_mode, i_keepOnShort, o_zoneError, o_tzid);
 }
 
-bool parseIcalDateTimeParts(std::string_view i_params, std::string_view i_value, QorDateTime& o_dt, int i_mode,
-                            bool i_keepOnShort, bool& o_zoneError, std::string& o_tzid)
+bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
+                           bool& o_zoneError, std::string& o_tzid)
 {
     o_tzid.clear();
-    const std::string_view params = i_params;
-    std::string_view value = i_value;
+    std::string_view value = i_text.value;
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
         value.remove_suffix(1);
     if (value.size() < 8) {
@@ -312,14 +318,12 @@ bool parseIcalDateTimeParts(std::string_view i_params, std::string_view i_value,
             o_dt = QorDateTime(nullDate, QorTime(0), false);
         return false;
     }
-    const std::string_view tzidParam = getIcalParamValue(params, "TZID");
-    o_tzid = normalizeIcalTzid(tzidParam);
-    if (!icalUsesTzid && !tzidParam.empty())
+    o_tzid = normalizeIcalTzid(i_text.tzidParam);
+    if (!icalUsesTzid && !i_text.tzidParam.empty())
         applyOrHoldIcalReadEffect([] { icalUsesTzid = true; });
     const bool isUtc = value.back() == 'Z';
     std::string_view dt = isUtc ? value.substr(0, value.size() - 1) : value;
-    const bool isDateValue = equalsIgnoringAsciiCase(getIcalParamValue(params, "VALUE"), "DATE");
-    if (isDateValue && dt.size() > 8 && dt[8] == 'T')
+    if (i_text.isDateType && dt.size() > 8 && dt[8] == 'T')
         dt = dt.substr(0, 8);
     const bool hasTime = dt.size() > 8;
     int isLocal = 1;

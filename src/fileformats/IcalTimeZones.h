@@ -80,9 +80,19 @@ void addUsedTzid(const std::string& i_tzid);
 // is set when the TZID names no zone that could be converted: the time stays as written.
 bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
                             bool& o_zoneError, std::string& o_tzid);
-// The same for a value already split into its parameters and its value.
-bool parseIcalDateTimeParts(std::string_view i_params, std::string_view i_value, QorDateTime& o_dt, int i_mode,
-                            bool i_keepOnShort, bool& o_zoneError, std::string& o_tzid);
+// A DATE or DATE-TIME property text split into what it is read by.
+struct IcalDateTimeText {
+    // The TZID parameter as written, without its double quotes; empty without one.
+    std::string_view tzidParam;
+    // VALUE=DATE.
+    bool isDateType = false;
+    // The value without the parameters.
+    std::string_view value;
+};
+IcalDateTimeText splitIcalDateTimeText(std::string_view i_text);
+// parseIcalDateTimeValue of a text already split.
+bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
+                           bool& o_zoneError, std::string& o_tzid);
 
 // Whether a TZID that no VTIMEZONE defines names a zone the program can convert.
 bool isKnownIcalTzid(const std::string& i_tzid);

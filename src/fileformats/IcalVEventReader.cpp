@@ -76,19 +76,16 @@ IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_na
 {
     IcalEventTime time;
     time.value = getIcalPropView(i_vevent, i_name);
-    std::string_view params;
-    std::string_view value;
-    splitIcalParamsAndValue(time.value, params, value);
-    const bool isNoMoment =
-        parseIcalDateTimeParts(params, value, time.moment, 1, false, time.isZoneUnresolved, time.tzid);
+    const IcalDateTimeText text = splitIcalDateTimeText(time.value);
+    const std::string_view value = text.value;
+    const bool isNoMoment = parseIcalDateTimeText(text, time.moment, 1, false, time.isZoneUnresolved, time.tzid);
     // A value too short for a date leaves the null date, or, kept on short, the moment of reading;
     // the clock is read only then.
     if (i_keepOnShort && time.moment.getDate().getDay() == 0)
         time.moment = QorDateTime();
     time.isUnreadable = isNoMoment || (!value.empty() && value.size() < 8);
     time.isDate = !time.value.empty() &&
-                  (equalsIgnoringAsciiCase(getIcalParamValue(params, "VALUE"), "DATE") ||
-                   (value.size() == 8 && std::all_of(value.begin(), value.end(), isDecDigit)));
+                  (text.isDateType || (value.size() == 8 && std::all_of(value.begin(), value.end(), isDecDigit)));
     return time;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/Cp1252.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -101,28 +102,54 @@ char composedCp1252Letter(char i_base, char32_t i_mark)
     return 0;
 }
 
+constexpr std::uint64_t asciiHighBits = 0x8080808080808080ULL;
+
+// The next eight bytes from i_pos, and whether they are all ASCII.
+bool readAsciiWord(std::string_view i_text, std::size_t i_pos, std::uint64_t& o_word)
+{
+    std::memcpy(&o_word, i_text.data() + i_pos, sizeof o_word);
+    return (o_word & asciiHighBits) == 0;
+}
+
 // The end of the run of ASCII bytes that begins at i_pos, looked at eight bytes at a time.
 std::size_t asciiRunEnd(std::string_view i_text, std::size_t i_pos)
 {
-    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
-    for (std::uint64_t word = 0; i_pos + sizeof word <= i_text.size(); i_pos += sizeof word) {
-        std::memcpy(&word, i_text.data() + i_pos, sizeof word);
-        if ((word & highBits) != 0)
-            break;
-    }
+    for (std::uint64_t word = 0; i_pos + sizeof word <= i_text.size() && readAsciiWord(i_text, i_pos, word);)
+        i_pos += sizeof word;
     while (i_pos < i_text.size() && static_cast<unsigned char>(i_text[i_pos]) < 0x80)
         ++i_pos;
     return i_pos;
 }
 
 // The Windows-1252 bytes of one conversion, written into room made for the whole text beforehand:
-// no character takes more bytes in Windows-1252 than in UTF-8.
+// no character takes more bytes in Windows-1252 than in UTF-8, so the bytes written never pass
+// the bytes read.
 class Cp1252Out {
 public:
     explicit Cp1252Out(char* i_start) : start(i_start), next(i_start) {}
 
     void put(char i_byte) { *next++ = i_byte; }
-    void putRun(std::string_view i_bytes) { next = std::copy(i_bytes.begin(), i_bytes.end(), next); }
+    // Copies the run of ASCII bytes at i_pos, the same in both, and gives the position after it.
+    std::size_t copyAsciiRun(std::string_view i_text, std::size_t i_pos)
+    {
+        for (std::uint64_t word = 0; i_pos + sizeof word <= i_text.size();) {
+            const bool isAscii = readAsciiWord(i_text, i_pos, word);
+            // All eight go in; those from the first non-ASCII byte on are written over later.
+            std::memcpy(next, &word, sizeof word);
+            if (!isAscii && std::endian::native == std::endian::little) {
+                const auto numAscii = static_cast<std::size_t>(std::countr_zero(word & asciiHighBits) / 8);
+                next += numAscii;
+                return i_pos + numAscii;
+            }
+            if (!isAscii)
+                break;
+            next += sizeof word;
+            i_pos += sizeof word;
+        }
+        while (i_pos < i_text.size() && static_cast<unsigned char>(i_text[i_pos]) < 0x80)
+            put(i_text[i_pos++]);
+        return i_pos;
+    }
     // The byte written last by this conversion; null when none was.
     char* last() { return next == start ? nullptr : next - 1; }
     std::size_t size() const { return static_cast<std::size_t>(next - start); }
@@ -131,6 +158,18 @@ private:
     char* start;
     char* next;
 };
+
+// The Latin-1 character (U+00A0 to U+00FF: umlauts, sharp s, accented letters) whose two-byte
+// sequence begins at i_pos, the same code in Windows-1252; 0 for any other.
+char latin1CharAt(std::string_view i_text, std::size_t i_pos)
+{
+    const auto lead = static_cast<unsigned char>(i_text[i_pos]);
+    if ((lead != 0xC2 && lead != 0xC3) || i_pos + 1 == i_text.size())
+        return 0;
+    const auto trail = static_cast<unsigned char>(i_text[i_pos + 1]);
+    const unsigned codePoint = ((lead & 0x1FU) << 6) | (trail & 0x3FU);
+    return (trail & 0xC0) == 0x80 && codePoint >= 0xA0 ? static_cast<char>(codePoint) : 0;
+}
 
 // Every UTF-8 character of the text through i_append, appended to io_text; a byte that begins no
 // well-formed sequence is kept as the Windows-1252 character it is.
@@ -141,13 +180,13 @@ void appendUtf8AsCp1252(std::string_view i_text, std::string& io_text, Append i_
     io_text.resize(oldSize + i_text.size());
     Cp1252Out out(io_text.data() + oldSize);
     std::size_t pos = 0;
-    while (pos < i_text.size()) {
-        // ASCII is the same in both: a run of it goes in whole.
-        const std::size_t asciiEnd = asciiRunEnd(i_text, pos);
-        out.putRun(i_text.substr(pos, asciiEnd - pos));
-        pos = asciiEnd;
-        if (pos == i_text.size())
-            break;
+    while ((pos = out.copyAsciiRun(i_text, pos)) < i_text.size()) {
+        // The common case first: Windows-1252 holds every Latin-1 character.
+        if (const char latin1 = latin1CharAt(i_text, pos); latin1 != 0) {
+            out.put(latin1);
+            pos += 2;
+            continue;
+        }
         char32_t codePoint = 0;
         const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
         if (length == 0) {
