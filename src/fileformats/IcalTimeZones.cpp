@@ -154,11 +154,8 @@ bool setUnreadable(QorDateTime& o_dt)
 
 std::string normalizeIcalTzid(std::string_view i_tzid)
 {
-    std::string tzid;
-    tzid.reserve(i_tzid.size());
-    for (const char c : i_tzid)
-        if (c != '"')
-            tzid += c;
+    std::string tzid(i_tzid);
+    std::erase(tzid, '"');
     if (!tzid.empty() && tzid.front() == '/')
         tzid.erase(0, 1);
     return tzid;
