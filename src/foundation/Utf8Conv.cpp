@@ -207,6 +207,12 @@ std::string utf8ToCp1252Each(std::string_view i_text, Append i_append)
     return text;
 }
 
+// A character as utf8ToCp1252Plain takes it.
+void putPlainCp1252(Cp1252Out& io_out, char32_t i_codePoint)
+{
+    io_out.put(plainCp1252Of(i_codePoint));
+}
+
 // A character as utf8ToCp1252Nearest takes it.
 void putNearestCp1252(Cp1252Out& io_out, char32_t i_codePoint, std::u32string& io_lost)
 {
@@ -251,8 +257,7 @@ std::string cp1252ToUtf8Plain(std::string_view i_text)
 
 std::string utf8ToCp1252Plain(std::string_view i_text)
 {
-    return utf8ToCp1252Each(i_text,
-                            [](Cp1252Out& io_out, char32_t i_codePoint) { io_out.put(plainCp1252Of(i_codePoint)); });
+    return utf8ToCp1252Each(i_text, putPlainCp1252);
 }
 
 std::string utf8ToCp1252Nearest(std::string_view i_text, std::u32string& o_lost)
@@ -324,11 +329,11 @@ std::string utf8ToCp1252(std::string_view i_text)
     std::size_t start = 0;
     for (std::size_t escape = i_text.find("\\,"); escape != std::string_view::npos;
          escape = i_text.find("\\,", start)) {
-        text += utf8ToCp1252Plain(i_text.substr(start, escape - start));
+        appendUtf8AsCp1252(i_text.substr(start, escape - start), text, putPlainCp1252);
         text += ',';
         start = escape + 2;
     }
-    text += utf8ToCp1252Plain(i_text.substr(start));
+    appendUtf8AsCp1252(i_text.substr(start), text, putPlainCp1252);
     return text;
 }
 
