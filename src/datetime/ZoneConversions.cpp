@@ -9,6 +9,7 @@
 #include "settings/CfgVars.h"
 #include "settings/MiscTexts.h"
 
+#include <array>
 #include <climits>
 #include <cstdlib>
 
@@ -69,12 +70,49 @@ QorDateTime getSummerTimeEndOfYear(int i_year)
     return switchOfYear(i_year, month, rule);
 }
 
+namespace {
+
+// The summer time of a year by the active rule.
+struct SummerTimeOfYear {
+    QorDateTime start{nullDate, QorTime(0), false};
+    QorDateTime end{nullDate, QorTime(0), false};
+};
+
+// What the switch moments of a year take from the active rule and the zones.
+struct SwitchRuleKey {
+    SysTime summerStart;
+    SysTime summerEnd;
+    bool isHomeZone = false;
+
+    bool operator==(const SwitchRuleKey&) const = default;
+};
+
+// The switches of a year, kept on this thread for the years last asked for: the times converted
+// together (the events of an imported file) lie in a few years. A changed rule finds them anew.
+const SummerTimeOfYear& summerTimeOfYear(int i_year)
+{
+    struct Known {
+        int year = INT_MIN;
+        SwitchRuleKey rule;
+        SummerTimeOfYear summer;
+    };
+    thread_local std::array<Known, 16> known;
+    const SwitchRuleKey rule{activeZoneRule.rruleDl, activeZoneRule.rruleStd, computerZoneIsHomeZone};
+    Known& slot = known[static_cast<unsigned>(i_year) % known.size()];
+    if (slot.year != i_year || !(slot.rule == rule))
+        slot = {i_year, rule, {getSummerTimeStartOfYear(i_year), getSummerTimeEndOfYear(i_year)}};
+    return slot.summer;
+}
+
+}  // namespace
+
 bool QorDateTime::isInSummerTimeByZoneRule() const
 {
     if (!activeZoneRule.hasTimeZoneSummerTime)
         return false;
-    const QorDateTime start = getSummerTimeStartOfYear(date.getYear());
-    const QorDateTime end = getSummerTimeEndOfYear(date.getYear());
+    const SummerTimeOfYear& summer = summerTimeOfYear(date.getYear());
+    const QorDateTime& start = summer.start;
+    const QorDateTime& end = summer.end;
     if (end > start)
         return !(*this < start) && *this < end;
     return !(*this < start) || *this < end;

@@ -52,37 +52,48 @@ bool isIcalParamStart(std::string_view i_text)
 
 std::string cleanIcalTextValue(std::string_view i_value, std::string_view i_newline)
 {
+    std::string text;
+    cleanIcalTextValue(i_value, i_newline, text);
+    return text;
+}
+
+void cleanIcalTextValue(std::string_view i_value, std::string_view i_newline, std::string& o_text)
+{
     if (isIcalParamStart(i_value)) {
         std::string_view params;
         splitIcalParamsAndValue(i_value, params, i_value);
     }
-    std::string text;
-    text.reserve(i_value.size() + 8);
-    // Plain runs go in whole; only quotes and backslashes need a look.
-    const auto nextSpecial = [i_value](std::size_t i_from) {
-        const auto found = std::find_if(i_value.begin() + static_cast<std::ptrdiff_t>(i_from), i_value.end(),
-                                        [](char c) { return c == '"' || c == '\\'; });
-        return found == i_value.end() ? std::string_view::npos : static_cast<std::size_t>(found - i_value.begin());
+    o_text.clear();
+    o_text.reserve(i_value.size() + 8);
+    // Plain runs go in whole; only quotes and backslashes need a look. Each of the two is searched
+    // for again only once the text read has passed it.
+    std::size_t nextQuote = i_value.find('"');
+    std::size_t nextBackslash = i_value.find('\\');
+    const auto nextSpecial = [i_value, &nextQuote, &nextBackslash](std::size_t i_from) {
+        if (nextQuote < i_from)
+            nextQuote = i_value.find('"', i_from);
+        if (nextBackslash < i_from)
+            nextBackslash = i_value.find('\\', i_from);
+        return std::min(nextQuote, nextBackslash);
     };
     std::size_t runStart = 0;
     for (std::size_t i = nextSpecial(0); i != std::string_view::npos; i = nextSpecial(runStart)) {
-        text.append(i_value, runStart, i - runStart);
+        o_text.append(i_value, runStart, i - runStart);
         runStart = i + 1;
         if (i_value[i] == '"') {
-            text += "\\\"";
+            o_text += "\\\"";
         } else if (i + 1 == i_value.size()) {
-            text += '\\';
+            o_text += '\\';
         } else if (const char next = i_value[i + 1]; next == 'n' || next == 'N') {
-            text += i_newline;
+            o_text += i_newline;
             ++runStart;
         } else if (next == '\\' || next == ';' || next == ',') {
-            text += next;
+            o_text += next;
             ++runStart;
         } else {
             // Not an escape: the backslash stays, and the character after it is read as any other.
-            text += '\\';
+            o_text += '\\';
         }
     }
-    text.append(i_value, runStart);
-    return text;
+    o_text.append(i_value, runStart);
 }

@@ -19,5 +19,7 @@ std::string_view getIcalPropView(const IcalComponent& i_component, std::string_v
 // removed, the escapes "\\", "\;" and "\," are undone, "\n" and "\N" become i_newline (by default
 // they stay as written) and every double quote is held with a backslash.
 std::string cleanIcalTextValue(std::string_view i_value, std::string_view i_newline = "\\n");
+// The same into o_text, its content replaced.
+void cleanIcalTextValue(std::string_view i_value, std::string_view i_newline, std::string& o_text);
 // The text begins with "CHARSET=", "ENCODING=", "LANGUAGE=" or "ALTREP=".
 bool isIcalParamStart(std::string_view i_text);

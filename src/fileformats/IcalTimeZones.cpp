@@ -29,9 +29,9 @@ int icalZoneErrorCount = 0;
 
 namespace {
 
-// The rule texts of the zones of icalTimeZoneMap that a file defined, made once per zone rather
-// than for each event that takes one.
-std::map<std::string, std::string> icalZoneRuleTexts;
+// What the event reader asks of the zones that a file defined, found once per zone rather than
+// for each event that takes one.
+std::map<std::string, IcalZoneFacts> icalZoneFactsMap;
 
 std::string_view propertyValue(const IcalComponent& i_component, std::string_view i_name)
 {
@@ -122,10 +122,24 @@ int icalZoneOffsetToLocal(const QorDateTime& i_moment, const std::string& i_tzid
 // The offset east of UTC of a zone of the file at a time in that zone, by its observances.
 std::optional<int> fileZoneOffsetAt(const QorDateTime& i_moment, const std::string& i_tzid)
 {
-    if (i_tzid.empty() || !icalTimeZoneMap.contains(i_tzid))
+    // Only addVTimezoneToZoneMap adds observances, and with them the zone's rule.
+    if (i_tzid.empty())
         return std::nullopt;
     const auto observances = icalZoneObservances.find(i_tzid);
     return observances == icalZoneObservances.end() ? std::nullopt : observances->second.offsetAtLocal(i_moment);
+}
+
+IcalZoneFacts zoneFactsOf(const std::string& i_tzid)
+{
+    IcalZoneFacts facts;
+    if (const auto rule = icalTimeZoneMap.find(i_tzid); rule != icalTimeZoneMap.end()) {
+        facts.isDefined = true;
+        facts.stdOffsetMin = rule->second.stdTzOffsetMin;
+        facts.ruleText = rule->second.getRuleStr();
+    }
+    facts.tableUtcOffsetMin = getUtcOffsetOfZoneName(i_tzid);
+    facts.zoneKey = getZoneKeyOfName(i_tzid);
+    return facts;
 }
 
 // A value that is no moment: today without time, and true.
@@ -140,11 +154,8 @@ bool setUnreadable(QorDateTime& o_dt)
 
 std::string normalizeIcalTzid(std::string_view i_tzid)
 {
-    std::string tzid;
-    tzid.reserve(i_tzid.size());
-    for (const char c : i_tzid)
-        if (c != '"')
-            tzid += c;
+    std::string tzid(i_tzid);
+    std::erase(tzid, '"');
     if (!tzid.empty() && tzid.front() == '/')
         tzid.erase(0, 1);
     return tzid;
@@ -249,7 +260,7 @@ void clearIcalTimeZones()
 {
     icalTimeZoneMap.clear();
     icalZoneObservances.clear();
-    icalZoneRuleTexts.clear();
+    icalZoneFactsMap.clear();
 }
 
 void addVTimezoneToZoneMap(const IcalComponent& i_zone)
@@ -259,14 +270,16 @@ void addVTimezoneToZoneMap(const IcalComponent& i_zone)
     const auto [added, isNew] = icalTimeZoneMap.try_emplace(tzid, std::move(rule));
     if (isNew) {
         icalZoneObservances.insert_or_assign(tzid, IcalZoneObservances(i_zone));
-        icalZoneRuleTexts.insert_or_assign(tzid, added->second.getRuleStr());
+        icalZoneFactsMap.insert_or_assign(tzid, zoneFactsOf(tzid));
     }
 }
 
-std::string icalZoneRuleText(const std::string& i_tzid)
+const IcalZoneFacts& findIcalZoneFacts(const std::string& i_tzid, IcalZoneFacts& o_found)
 {
-    const auto text = icalZoneRuleTexts.find(i_tzid);
-    return text != icalZoneRuleTexts.end() ? text->second : icalTimeZoneMap.at(i_tzid).getRuleStr();
+    if (const auto known = icalZoneFactsMap.find(i_tzid); known != icalZoneFactsMap.end())
+        return known->second;
+    o_found = zoneFactsOf(i_tzid);
+    return o_found;
 }
 
 void addUsedTzid(const std::string& i_tzid)
@@ -274,13 +287,27 @@ void addUsedTzid(const std::string& i_tzid)
     applyOrHoldIcalReadEffect([i_tzid] { icalUsedTzids.insert(i_tzid); });
 }
 
+IcalDateTimeText splitIcalDateTimeText(std::string_view i_text)
+{
+    IcalDateTimeText text;
+    std::string_view params;
+    splitIcalParamsAndValue(i_text, params, text.value);
+    text.tzidParam = getIcalParamValue(params, "TZID");
+    text.isDateType = equalsIgnoringAsciiCase(getIcalParamValue(params, "VALUE"), "DATE");
+    return text;
+}
+
 bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
                             bool& o_zoneError, std::string& o_tzid)
 {
+    return parseIcalDateTimeText(splitIcalDateTimeText(i_text), o_dt, i_mode, i_keepOnShort, o_zoneError, o_tzid);
+}
+
+bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
+                           bool& o_zoneError, std::string& o_tzid)
+{
     o_tzid.clear();
-    std::string_view params;
-    std::string_view value;
-    splitIcalParamsAndValue(i_text, params, value);
+    std::string_view value = i_text.value;
     while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
         value.remove_suffix(1);
     if (value.size() < 8) {
@@ -288,20 +315,24 @@ bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mo
             o_dt = QorDateTime(nullDate, QorTime(0), false);
         return false;
     }
-    const std::string_view tzidParam = getIcalParamValue(params, "TZID");
-    o_tzid = normalizeIcalTzid(tzidParam);
-    if (!icalUsesTzid && !tzidParam.empty())
+    o_tzid = normalizeIcalTzid(i_text.tzidParam);
+    if (!icalUsesTzid && !i_text.tzidParam.empty())
         applyOrHoldIcalReadEffect([] { icalUsesTzid = true; });
     const bool isUtc = value.back() == 'Z';
     std::string_view dt = isUtc ? value.substr(0, value.size() - 1) : value;
-    const bool isDateValue = equalsIgnoringAsciiCase(getIcalParamValue(params, "VALUE"), "DATE");
-    if (isDateValue && dt.size() > 8 && dt[8] == 'T')
+    if (i_text.isDateType && dt.size() > 8 && dt[8] == 'T')
         dt = dt.substr(0, 8);
     const bool hasTime = dt.size() > 8;
     int isLocal = 1;
     if (hasTime ? !isIcalDateTimeStr(dt, isLocal) : !isCompactDateStr(dt))
         return setUnreadable(o_dt);
-    const auto number = [dt](std::size_t i_pos, std::size_t i_len) { return atoiStr(dt.substr(i_pos, i_len)); };
+    // The digits are checked above.
+    const auto number = [dt](std::size_t i_pos, std::size_t i_len) {
+        int number = 0;
+        for (const char digit : dt.substr(i_pos, i_len))
+            number = number * 10 + (digit - '0');
+        return number;
+    };
     const int seconds = dt.size() >= 15 ? number(13, 2) : 0;
     const CDate date(number(6, 2), number(4, 2), number(0, 4));
     const int hour = hasTime ? number(9, 2) : 0;

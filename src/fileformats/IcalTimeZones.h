@@ -57,8 +57,19 @@ TimeZoneRule parseVTimezone(const IcalComponent& i_zone);
 // Adds the zone's rule to icalTimeZoneMap, and its observances to icalZoneObservances, unless its
 // TZID is there already.
 void addVTimezoneToZoneMap(const IcalComponent& i_zone);
-// The rule text (TimeZoneRule::getRuleStr) of a TZID of icalTimeZoneMap.
-std::string icalZoneRuleText(const std::string& i_tzid);
+// What the event reader asks of a TZID.
+struct IcalZoneFacts {
+    // In icalTimeZoneMap, with the standard offset and the rule text (TimeZoneRule::getRuleStr) of its rule.
+    bool isDefined = false;
+    int stdOffsetMin = 0;
+    std::string ruleText;
+    // getUtcOffsetOfZoneName and getZoneKeyOfName of the TZID.
+    int tableUtcOffsetMin = 0;
+    std::string zoneKey;
+};
+// The facts of a TZID: of a zone of the file those found when it was added, else those found now
+// into o_found. The events of a file are read on several threads: no change here while they are.
+const IcalZoneFacts& findIcalZoneFacts(const std::string& i_tzid, IcalZoneFacts& o_found);
 void addUsedTzid(const std::string& i_tzid);
 
 // Reads a DATE or DATE-TIME value as the property search gives it ("20240115T093000Z",
@@ -69,6 +80,19 @@ void addUsedTzid(const std::string& i_tzid);
 // is set when the TZID names no zone that could be converted: the time stays as written.
 bool parseIcalDateTimeValue(std::string_view i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
                             bool& o_zoneError, std::string& o_tzid);
+// A DATE or DATE-TIME property text split into what it is read by.
+struct IcalDateTimeText {
+    // The TZID parameter as written, without its double quotes; empty without one.
+    std::string_view tzidParam;
+    // VALUE=DATE.
+    bool isDateType = false;
+    // The value without the parameters.
+    std::string_view value;
+};
+IcalDateTimeText splitIcalDateTimeText(std::string_view i_text);
+// parseIcalDateTimeValue of a text already split.
+bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
+                           bool& o_zoneError, std::string& o_tzid);
 
 // Whether a TZID that no VTIMEZONE defines names a zone the program can convert.
 bool isKnownIcalTzid(const std::string& i_tzid);

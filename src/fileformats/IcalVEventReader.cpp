@@ -1,7 +1,6 @@
 #include "fileformats/IcalVEventReader.h"
 
 #include "datetime/LocalTimeZone.h"
-#include "datetime/ZoneNameMaps.h"
 #include "event/StoredEventLimits.h"
 #include "event/UidStr.h"
 #include "fileformats/EventFile.h"
@@ -73,30 +72,20 @@ std::string noDateReason(std::string_view i_what, std::string_view i_propertyTex
     return std::string(i_what) + std::string(" ist kein gültiges Datum: "_w1252) + utf8ToCp1252Plain(value);
 }
 
-bool isDateOnlyValue(std::string_view i_text)
-{
-    std::string_view params;
-    std::string_view value;
-    splitIcalParamsAndValue(i_text, params, value);
-    return equalsIgnoringAsciiCase(getIcalParamValue(params, "VALUE"), "DATE") ||
-           (value.size() == 8 && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }));
-}
-
 IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_name, bool i_keepOnShort)
 {
     IcalEventTime time;
     time.value = getIcalPropView(i_vevent, i_name);
-    const bool isNoMoment =
-        parseIcalDateTimeValue(time.value, time.moment, 1, false, time.isZoneUnresolved, time.tzid);
+    const IcalDateTimeText text = splitIcalDateTimeText(time.value);
+    const std::string_view value = text.value;
+    const bool isNoMoment = parseIcalDateTimeText(text, time.moment, 1, false, time.isZoneUnresolved, time.tzid);
     // A value too short for a date leaves the null date, or, kept on short, the moment of reading;
     // the clock is read only then.
     if (i_keepOnShort && time.moment.getDate().getDay() == 0)
         time.moment = QorDateTime();
-    std::string_view params;
-    std::string_view value;
-    splitIcalParamsAndValue(time.value, params, value);
     time.isUnreadable = isNoMoment || (!value.empty() && value.size() < 8);
-    time.isDate = !time.value.empty() && isDateOnlyValue(time.value);
+    time.isDate = !time.value.empty() &&
+                  (text.isDateType || (value.size() == 8 && std::all_of(value.begin(), value.end(), isDecDigit)));
     return time;
 }
 
@@ -133,19 +122,16 @@ void takeStartZone(const IcalEventTime& i_start, Event& io_event)
 {
     if (i_start.tzid.empty())
         return;
-    const int computerOffset = localStdUtcOffsetMin;
-    const int zoneOffset = getUtcOffsetOfZoneName(i_start.tzid);
-    const bool isDefined = isIcalZoneDefined(i_start.tzid);
-    const bool sameStdOffset = !isDefined || getIcalZoneStdOffsetMin(i_start.tzid) == getLocalUtcOffsetMin();
-    const bool differs = zoneOffset != computerOffset || !sameStdOffset;
-    if (!isDefined)
+    IcalZoneFacts found;
+    const IcalZoneFacts& zone = findIcalZoneFacts(i_start.tzid, found);
+    const bool sameStdOffset = !zone.isDefined || zone.stdOffsetMin == getLocalUtcOffsetMin();
+    const bool differs = zone.tableUtcOffsetMin != localStdUtcOffsetMin || !sameStdOffset;
+    if (!zone.isDefined)
         addUsedTzid(i_start.tzid);
     else if (differs)
-        io_event.setTzData(icalZoneRuleText(i_start.tzid));
-    if (!i_start.isZoneUnresolved && differs) {
-        const std::string key = getZoneKeyOfName(i_start.tzid);
-        io_event.setTzid(key.empty() ? utf8ToCp1252Plain(i_start.tzid) : key);
-    }
+        io_event.setTzData(zone.ruleText);
+    if (!i_start.isZoneUnresolved && differs)
+        io_event.setTzid(zone.zoneKey.empty() ? utf8ToCp1252Plain(i_start.tzid) : zone.zoneKey);
 }
 
 // The end given as a DURATION in place of DTEND: for a whole day the days it spans (the end
@@ -272,9 +258,11 @@ struct TextChanges {
 void readText(const IcalComponent& i_vevent, std::string_view i_name, std::string_view i_newline, int i_maxLen,
               std::string& o_text, TextChanges& io_changes, std::string_view i_label)
 {
+    // Room for the converted text, kept for the next one read on this thread.
+    thread_local std::string converted;
     std::u32string lost;
     // Converted first, so that the close forms of quotes are held like every other quote.
-    o_text = cleanIcalTextValue(utf8ToCp1252Nearest(getIcalPropView(i_vevent, i_name), lost), i_newline);
+    cleanIcalTextValue(utf8ToCp1252Nearest(getIcalPropView(i_vevent, i_name), converted, lost), i_newline, o_text);
     if (!lost.empty())
         io_changes.lossyTexts.push_back({i_label, std::move(lost)});
     io_changes.isLimited = limitEventTextLength(o_text, i_maxLen) || io_changes.isLimited;

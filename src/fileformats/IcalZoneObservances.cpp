@@ -250,7 +250,7 @@ std::optional<long long> IcalZoneObservances::knownRuleOnsetInYear(const YearlyR
     return onset == noOnset ? std::nullopt : std::optional<long long>(onset);
 }
 
-std::optional<long long> IcalZoneObservances::latestOnset(const Observance& i_observance, long long i_key)
+std::optional<long long> IcalZoneObservances::latestOnset(const Observance& i_observance, long long i_key, int i_year)
 {
     std::optional<long long> latest;
     for (const long long onset : i_observance.onsets) {
@@ -260,7 +260,7 @@ std::optional<long long> IcalZoneObservances::latestOnset(const Observance& i_ob
     if (!i_observance.rule)
         return latest;
     const YearlyRule& rule = *i_observance.rule;
-    const int lastYear = std::min(yearOfKey(i_key), rule.lastYear);
+    const int lastYear = std::min(i_year, rule.lastYear);
     for (const int year : {lastYear, lastYear - 1}) {
         const std::optional<long long> onset = knownRuleOnsetInYear(rule, year);
         if (onset && *onset >= i_observance.startKey && *onset <= rule.untilKey && *onset <= i_key &&
@@ -273,10 +273,11 @@ std::optional<long long> IcalZoneObservances::latestOnset(const Observance& i_ob
 std::optional<int> IcalZoneObservances::offsetAtLocal(const QorDateTime& i_local) const
 {
     const long long key = icalMinuteKey(i_local);
+    const int year = i_local.getDate().getYear();
     const Observance* inForce = nullptr;
     long long inForceOnset = 0;
     for (const Observance& observance : observances) {
-        const std::optional<long long> onset = latestOnset(observance, key);
+        const std::optional<long long> onset = latestOnset(observance, key, year);
         if (onset && (inForce == nullptr || *onset >= inForceOnset)) {
             inForce = &observance;
             inForceOnset = *onset;

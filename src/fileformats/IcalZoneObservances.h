@@ -51,8 +51,9 @@ private:
     static std::optional<Observance> readObservance(const IcalComponent& i_part);
     static std::optional<YearlyRule> readYearlyRule(std::string_view i_rrule, const QorDateTime& i_start,
                                                     int i_offsetFrom);
-    // The latest onset of the observance at or before i_key; none when there is none.
-    static std::optional<long long> latestOnset(const Observance& i_observance, long long i_key);
+    // The latest onset of the observance at or before i_key, a moment in the year i_year; none when
+    // there is none.
+    static std::optional<long long> latestOnset(const Observance& i_observance, long long i_key, int i_year);
     static std::optional<long long> ruleOnsetInYear(const YearlyRule& i_rule, int i_year);
     // The same, worked out once for each year of the known years.
     static std::optional<long long> knownRuleOnsetInYear(const YearlyRule& i_rule, int i_year);

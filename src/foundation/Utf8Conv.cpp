@@ -3,7 +3,10 @@
 #include "foundation/Cp1252.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -25,10 +28,11 @@ void appendUtf8(std::string& io_text, char32_t i_codePoint)
     }
 }
 
-void appendCp1252(std::string& io_text, char32_t i_codePoint)
+// The character's Windows-1252 byte, else "?".
+char plainCp1252Of(char32_t i_codePoint)
 {
     const int byte = cp1252::fromUnicode(i_codePoint);
-    io_text += byte < 0 ? unmappableChar : static_cast<char>(byte);
+    return byte < 0 ? unmappableChar : static_cast<char>(byte);
 }
 
 // Marks a character that has no visible form and goes without a trace.
@@ -98,33 +102,136 @@ char composedCp1252Letter(char i_base, char32_t i_mark)
     return 0;
 }
 
-// Every UTF-8 character of the text through i_append; a byte that begins no well-formed
-// sequence is kept as the Windows-1252 character it is.
+constexpr std::uint64_t asciiHighBits = 0x8080808080808080ULL;
+
+// The next eight bytes from i_pos, and whether they are all ASCII.
+bool readAsciiWord(std::string_view i_text, std::size_t i_pos, std::uint64_t& o_word)
+{
+    std::memcpy(&o_word, i_text.data() + i_pos, sizeof o_word);
+    return (o_word & asciiHighBits) == 0;
+}
+
+// The end of the run of ASCII bytes that begins at i_pos, looked at eight bytes at a time.
+std::size_t asciiRunEnd(std::string_view i_text, std::size_t i_pos)
+{
+    for (std::uint64_t word = 0; i_pos + sizeof word <= i_text.size() && readAsciiWord(i_text, i_pos, word);)
+        i_pos += sizeof word;
+    while (i_pos < i_text.size() && static_cast<unsigned char>(i_text[i_pos]) < 0x80)
+        ++i_pos;
+    return i_pos;
+}
+
+// The Windows-1252 bytes of one conversion, written into room made for the whole text beforehand:
+// no character takes more bytes in Windows-1252 than in UTF-8, so the bytes written never pass
+// the bytes read.
+class Cp1252Out {
+public:
+    explicit Cp1252Out(char* i_start) : start(i_start), next(i_start) {}
+
+    void put(char i_byte) { *next++ = i_byte; }
+    // Copies the run of ASCII bytes at i_pos, the same in both, and gives the position after it.
+    std::size_t copyAsciiRun(std::string_view i_text, std::size_t i_pos)
+    {
+        for (std::uint64_t word = 0; i_pos + sizeof word <= i_text.size();) {
+            const bool isAscii = readAsciiWord(i_text, i_pos, word);
+            // All eight go in; those from the first non-ASCII byte on are written over later.
+            std::memcpy(next, &word, sizeof word);
+            if (!isAscii && std::endian::native == std::endian::little) {
+                const auto numAscii = static_cast<std::size_t>(std::countr_zero(word & asciiHighBits) / 8);
+                next += numAscii;
+                return i_pos + numAscii;
+            }
+            if (!isAscii)
+                break;
+            next += sizeof word;
+            i_pos += sizeof word;
+        }
+        while (i_pos < i_text.size() && static_cast<unsigned char>(i_text[i_pos]) < 0x80)
+            put(i_text[i_pos++]);
+        return i_pos;
+    }
+    // The byte written last by this conversion; null when none was.
+    char* last() { return next == start ? nullptr : next - 1; }
+    std::size_t size() const { return static_cast<std::size_t>(next - start); }
+
+private:
+    char* start;
+    char* next;
+};
+
+// The Latin-1 character (U+00A0 to U+00FF: umlauts, sharp s, accented letters) whose two-byte
+// sequence begins at i_pos, the same code in Windows-1252; 0 for any other.
+char latin1CharAt(std::string_view i_text, std::size_t i_pos)
+{
+    const auto lead = static_cast<unsigned char>(i_text[i_pos]);
+    if ((lead != 0xC2 && lead != 0xC3) || i_pos + 1 == i_text.size())
+        return 0;
+    const auto trail = static_cast<unsigned char>(i_text[i_pos + 1]);
+    const unsigned codePoint = ((lead & 0x1FU) << 6) | (trail & 0x3FU);
+    return (trail & 0xC0) == 0x80 && codePoint >= 0xA0 ? static_cast<char>(codePoint) : 0;
+}
+
+// Every UTF-8 character of the text through i_append, appended to io_text; a byte that begins no
+// well-formed sequence is kept as the Windows-1252 character it is.
+template <typename Append>
+void appendUtf8AsCp1252(std::string_view i_text, std::string& io_text, Append i_append)
+{
+    const std::size_t oldSize = io_text.size();
+    io_text.resize(oldSize + i_text.size());
+    Cp1252Out out(io_text.data() + oldSize);
+    std::size_t pos = 0;
+    while ((pos = out.copyAsciiRun(i_text, pos)) < i_text.size()) {
+        // The common case first: Windows-1252 holds every Latin-1 character.
+        if (const char latin1 = latin1CharAt(i_text, pos); latin1 != 0) {
+            out.put(latin1);
+            pos += 2;
+            continue;
+        }
+        char32_t codePoint = 0;
+        const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
+        if (length == 0) {
+            out.put(i_text[pos++]);
+            continue;
+        }
+        i_append(out, codePoint);
+        pos += length;
+    }
+    io_text.resize(oldSize + out.size());
+}
+
 template <typename Append>
 std::string utf8ToCp1252Each(std::string_view i_text, Append i_append)
 {
     std::string text;
-    text.reserve(i_text.size());
-    std::size_t pos = 0;
-    while (pos < i_text.size()) {
-        // ASCII is the same in both: a run of it goes in whole.
-        const std::size_t asciiEnd = std::find_if(i_text.begin() + static_cast<std::ptrdiff_t>(pos), i_text.end(),
-                                                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) -
-                                     i_text.begin();
-        text.append(i_text, pos, asciiEnd - pos);
-        pos = asciiEnd;
-        if (pos == i_text.size())
-            break;
-        char32_t codePoint = 0;
-        const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
-        if (length == 0) {
-            text += i_text[pos++];
-            continue;
-        }
-        i_append(text, codePoint);
-        pos += length;
-    }
+    appendUtf8AsCp1252(i_text, text, i_append);
     return text;
+}
+
+// A character as utf8ToCp1252Plain takes it.
+void putPlainCp1252(Cp1252Out& io_out, char32_t i_codePoint)
+{
+    io_out.put(plainCp1252Of(i_codePoint));
+}
+
+// A character as utf8ToCp1252Nearest takes it.
+void putNearestCp1252(Cp1252Out& io_out, char32_t i_codePoint, std::u32string& io_lost)
+{
+    if (const int byte = cp1252::fromUnicode(i_codePoint); byte >= 0) {
+        io_out.put(static_cast<char>(byte));
+        return;
+    }
+    // A letter written as base and mark ("e" and U+0301) that Windows-1252 has as one.
+    if (char* const base = io_out.last(); base != nullptr) {
+        if (const char letter = composedCp1252Letter(*base, i_codePoint); letter != 0) {
+            *base = letter;
+            return;
+        }
+    }
+    const char closeForm = closeCp1252FormOf(i_codePoint);
+    if (closeForm == unmappableChar)
+        io_lost += i_codePoint;
+    if (closeForm != droppedChar)
+        io_out.put(closeForm);
 }
 
 bool isHighSurrogate(char16_t i_unit)
@@ -150,30 +257,25 @@ std::string cp1252ToUtf8Plain(std::string_view i_text)
 
 std::string utf8ToCp1252Plain(std::string_view i_text)
 {
-    return utf8ToCp1252Each(i_text, [](std::string& io_text, char32_t i_codePoint) { appendCp1252(io_text, i_codePoint); });
+    return utf8ToCp1252Each(i_text, putPlainCp1252);
 }
 
 std::string utf8ToCp1252Nearest(std::string_view i_text, std::u32string& o_lost)
 {
     o_lost.clear();
-    return utf8ToCp1252Each(i_text, [&o_lost](std::string& io_text, char32_t i_codePoint) {
-        if (const int byte = cp1252::fromUnicode(i_codePoint); byte >= 0) {
-            io_text += static_cast<char>(byte);
-            return;
-        }
-        // A letter written as base and mark ("e" and U+0301) that Windows-1252 has as one.
-        if (!io_text.empty()) {
-            if (const char letter = composedCp1252Letter(io_text.back(), i_codePoint); letter != 0) {
-                io_text.back() = letter;
-                return;
-            }
-        }
-        const char closeForm = closeCp1252FormOf(i_codePoint);
-        if (closeForm == unmappableChar)
-            o_lost += i_codePoint;
-        if (closeForm != droppedChar)
-            io_text += closeForm;
-    });
+    return utf8ToCp1252Each(
+        i_text, [&o_lost](Cp1252Out& io_out, char32_t i_codePoint) { putNearestCp1252(io_out, i_codePoint, o_lost); });
+}
+
+std::string_view utf8ToCp1252Nearest(std::string_view i_text, std::string& io_buffer, std::u32string& o_lost)
+{
+    o_lost.clear();
+    if (asciiRunEnd(i_text, 0) == i_text.size())
+        return i_text;
+    io_buffer.clear();
+    appendUtf8AsCp1252(i_text, io_buffer,
+                       [&o_lost](Cp1252Out& io_out, char32_t i_codePoint) { putNearestCp1252(io_out, i_codePoint, o_lost); });
+    return io_buffer;
 }
 
 std::optional<std::string> utf8ToCp1252Strict(std::string_view i_text)
@@ -227,11 +329,11 @@ std::string utf8ToCp1252(std::string_view i_text)
     std::size_t start = 0;
     for (std::size_t escape = i_text.find("\\,"); escape != std::string_view::npos;
          escape = i_text.find("\\,", start)) {
-        text += utf8ToCp1252Plain(i_text.substr(start, escape - start));
+        appendUtf8AsCp1252(i_text.substr(start, escape - start), text, putPlainCp1252);
         text += ',';
         start = escape + 2;
     }
-    text += utf8ToCp1252Plain(i_text.substr(start));
+    appendUtf8AsCp1252(i_text.substr(start), text, putPlainCp1252);
     return text;
 }
 
@@ -256,7 +358,7 @@ std::string wideToNarrowStr(std::u16string_view i_text)
             if (isHighSurrogate(unit) && pos + 1 < i_text.size() && isLowSurrogate(i_text[pos + 1]))
                 ++pos;
         } else {
-            appendCp1252(text, unit);
+            text += plainCp1252Of(unit);
         }
     }
     return text;

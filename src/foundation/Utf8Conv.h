@@ -18,6 +18,9 @@ std::string utf8ToCp1252Plain(std::string_view i_text);
 // letter and combining accent that Windows-1252 has as one letter; zero-width characters go),
 // else "?"; o_lost receives the characters that became "?", in order.
 std::string utf8ToCp1252Nearest(std::string_view i_text, std::u32string& o_lost);
+// The same without a new string for each text: a text of ASCII alone is given back as it stands,
+// any other is converted into io_buffer (its content replaced), whose room serves the next text.
+std::string_view utf8ToCp1252Nearest(std::string_view i_text, std::string& io_buffer, std::u32string& o_lost);
 // Nothing when the text is not well-formed UTF-8 or holds a character Windows-1252 cannot hold.
 std::optional<std::string> utf8ToCp1252Strict(std::string_view i_text);
 // Whether every byte belongs to a well-formed UTF-8 sequence.

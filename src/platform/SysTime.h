@@ -11,4 +11,6 @@ struct SysTime {
     int wMinute = 0;
     int wSecond = 0;
     int wMilliseconds = 0;
+
+    bool operator==(const SysTime&) const = default;
 };

@@ -356,3 +356,17 @@ TEST_F(ZoneConversions, EventTimesFromAComputerOutsideEurope)
               std::make_pair(1380, 0));
     EXPECT_EQ(dayShift, -1);
 }
+
+// The switches of a year are kept while the rule stands: a changed rule, or a computer no longer
+// in the home zone, has them found anew.
+TEST_F(ZoneConversions, SummerTimeFollowsAChangedRule)
+{
+    EXPECT_TRUE(zonedAt(2024, 4, 15, 12, 0).isInSummerTimeByZoneRule());
+    EXPECT_FALSE(zonedAt(2024, 1, 15, 12, 0).isInSummerTimeByZoneRule());
+    EXPECT_FALSE(zonedAt(1995, 10, 15, 12, 0).isInSummerTimeByZoneRule());
+    computerZoneIsHomeZone = false;
+    EXPECT_TRUE(zonedAt(1995, 10, 15, 12, 0).isInSummerTimeByZoneRule());
+    moveComputerTo("AUS Eastern Standard Time");
+    EXPECT_FALSE(zonedAt(2024, 4, 15, 12, 0).isInSummerTimeByZoneRule());
+    EXPECT_TRUE(zonedAt(2024, 1, 15, 12, 0).isInSummerTimeByZoneRule());
+}

@@ -160,8 +160,12 @@ TEST(IcalContent, DataLinesAndTextValues)
         {R"(Ende\)", "\\n", R"(Ende\)"},
         {R"(\")", "\\n", R"(\\")"},
     };
-    for (const Case& c : cases)
+    std::string reused = "left from before";
+    for (const Case& c : cases) {
         EXPECT_EQ(cleanIcalTextValue(c.value, c.newline), c.cleaned) << c.value;
+        cleanIcalTextValue(c.value, c.newline, reused);
+        EXPECT_EQ(reused, c.cleaned) << c.value;
+    }
 }
 
 TEST(IcalContent, LongTextValuesAreCutAtTheirLimits)

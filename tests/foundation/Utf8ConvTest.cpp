@@ -8,6 +8,8 @@
 
 #include <optional>
 #include <random>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -168,4 +170,45 @@ TEST(Utf8Conv, PlainAndStrictConversions)
     EXPECT_FALSE(utf8ToCp1252Strict("Schneemann ☃"));
     EXPECT_FALSE(utf8ToCp1252Strict(bytes({'C', 'a', 'f', 0xE9})));
     EXPECT_FALSE(utf8ToCp1252Strict(bytes({0xC0, 0xAF})));
+}
+
+// The form with a buffer gives what the plain form gives, whatever the buffer held before; a text
+// of ASCII alone is not copied. Non-ASCII characters sit at every place of an eight-byte word.
+TEST(Utf8Conv, NearestIntoABuffer)
+{
+    const std::string ascii = "Termin am Montag, 10:00 Uhr, Raum 4";
+    std::vector<std::string> texts = {"", "a", ascii, "Caf\u00e9", "Cafe\u0301 Zo\u0308e",
+                                      bytes({'A', 0xFF, 'B'}), "a\u200Bb \u2013 \u03b1\u03b2", "\u20ac"};
+    for (std::size_t pos = 0; pos <= 17; ++pos) {
+        texts.push_back(ascii.substr(0, pos) + "\u00fc" + ascii.substr(pos));
+        texts.push_back(ascii.substr(0, pos) + "\u2603" + ascii.substr(pos, 3));
+    }
+    std::string buffer = "left from before";
+    for (const std::string& text : texts) {
+        std::u32string lost;
+        std::u32string lostInBuffer = U"old";
+        const std::string expected = utf8ToCp1252Nearest(text, lost);
+        const std::string_view converted = utf8ToCp1252Nearest(text, buffer, lostInBuffer);
+        EXPECT_EQ(converted, expected) << text;
+        EXPECT_EQ(lostInBuffer, lost) << text;
+    }
+    std::u32string lost;
+    EXPECT_EQ(utf8ToCp1252Nearest(ascii, buffer, lost).data(), ascii.data());
+    EXPECT_EQ(utf8ToCp1252Nearest(ascii + "\u00e4", buffer, lost), ascii + "\xe4");
+    EXPECT_EQ(utf8ToCp1252Nearest("Cafe\u0301", buffer, lost), "Caf\xe9");
+}
+
+// The ASCII runs are taken whole, and a character after any of them converts as alone.
+TEST(Utf8Conv, PlainAgreesWithTheCLibraryAcrossRuns)
+{
+    std::mt19937 random(11);
+    const std::vector<std::string> pieces = {"a", "Z", " ", "\\", ",", "\u00e4", "\u00df", "\u20ac", "\u201e"};
+    std::uniform_int_distribution<std::size_t> pieceDistribution(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> lengthDistribution(0, 40);
+    for (int i = 0; i < 2000; ++i) {
+        std::string input;
+        for (int n = lengthDistribution(random); n > 0; --n)
+            input += pieces[pieceDistribution(random)];
+        ASSERT_EQ(utf8ToCp1252Plain(input), iconvConvert("UTF-8", "WINDOWS-1252", input)) << input;
+    }
 }
