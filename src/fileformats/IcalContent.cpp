@@ -195,9 +195,9 @@ void IcalCalendarData::parse(std::string_view i_bytes, int i_maxPhysicalLines)
             : 1;
     if (numStretches > 1) {
         const std::vector<std::size_t> cuts = findIcalStretchCuts(i_bytes, textStart, numStretches);
+        // A read in stretches that fails leaves the content as it was.
         if (cuts.size() > 2 && parseInStretches(i_bytes, cuts, i_maxPhysicalLines))
             return;
-        clear();
     }
     headerText = i_bytes.substr(textStart);
     readIcalStretch(i_bytes, textStart, {.begin = textStart, .end = i_bytes.size()}, i_maxPhysicalLines, *this,
@@ -209,11 +209,9 @@ bool IcalCalendarData::parseInStretches(std::string_view i_bytes, const std::vec
 {
     const std::size_t numStretches = i_cuts.size() - 1;
     // firstLines[k]: the number of stretch k's first line; the last entry counts the lines.
-    std::vector<int> firstLines(numStretches + 1, 0);
-    runWorkParts(numStretches, numStretches, [&](std::size_t i_stretch) {
-        firstLines[i_stretch + 1] = numPhysicalLinesOf(i_bytes.substr(i_cuts[i_stretch], i_cuts[i_stretch + 1] - i_cuts[i_stretch]));
-    });
-    firstLines.front() = 1;
+    std::vector<int> firstLines(numStretches + 1, 1);
+    for (std::size_t k = 0; k < numStretches; ++k)
+        firstLines[k + 1] = numPhysicalLinesOf(i_bytes.substr(i_cuts[k], i_cuts[k + 1] - i_cuts[k]));
     std::partial_sum(firstLines.begin(), firstLines.end(), firstLines.begin());
     if (firstLines.back() - 1 > i_maxPhysicalLines)
         return false;
@@ -258,16 +256,4 @@ void IcalCalendarData::takeStretch(IcalCalendarData& io_stretch)
     numNonDataLines += io_stretch.numNonDataLines;
     hasVCalendar = hasVCalendar || io_stretch.hasVCalendar;
     std::move(io_stretch.stores.begin(), io_stretch.stores.end(), std::back_inserter(stores));
-}
-
-void IcalCalendarData::clear()
-{
-    calendarProperties.clear();
-    events.clear();
-    timeZones.clear();
-    numPhysicalLines = 0;
-    numNonDataLines = 0;
-    hasVCalendar = false;
-    headerText = {};
-    stores.clear();
 }

@@ -84,7 +84,6 @@ private:
     // error, and the file must be read in one go to tell where the fault lies.
     bool parseInStretches(std::string_view i_bytes, const std::vector<std::size_t>& i_cuts, int i_maxPhysicalLines);
     void takeStretch(IcalCalendarData& io_stretch);
-    void clear();
 
     // One per stretch of the file.
     std::vector<std::unique_ptr<IcalContentStores>> stores;

@@ -132,10 +132,10 @@ std::optional<int> fileZoneOffsetAt(const QorDateTime& i_moment, const std::stri
 IcalZoneFacts zoneFactsOf(const std::string& i_tzid)
 {
     IcalZoneFacts facts;
-    if (const auto rule = icalTimeZoneMap.find(i_tzid); rule != icalTimeZoneMap.end()) {
-        facts.isDefined = true;
-        facts.stdOffsetMin = rule->second.stdTzOffsetMin;
-        facts.ruleText = rule->second.getRuleStr();
+    facts.isDefined = isIcalZoneDefined(i_tzid);
+    if (facts.isDefined) {
+        facts.stdOffsetMin = getIcalZoneStdOffsetMin(i_tzid);
+        facts.ruleText = icalTimeZoneMap.at(i_tzid).getRuleStr();
     }
     facts.tableUtcOffsetMin = getUtcOffsetOfZoneName(i_tzid);
     facts.zoneKey = getZoneKeyOfName(i_tzid);
@@ -274,6 +274,17 @@ void addVTimezoneToZoneMap(const IcalComponent& i_zone)
     }
 }
 
+bool isIcalZoneDefined(const std::string& i_tzid)
+{
+    return icalTimeZoneMap.contains(i_tzid);
+}
+
+int getIcalZoneStdOffsetMin(const std::string& i_tzid)
+{
+    const auto it = icalTimeZoneMap.find(i_tzid);
+    return it == icalTimeZoneMap.end() ? TimeZoneRule().stdTzOffsetMin : it->second.stdTzOffsetMin;
+}
+
 const IcalZoneFacts& findIcalZoneFacts(const std::string& i_tzid, IcalZoneFacts& o_found)
 {
     if (const auto known = icalZoneFactsMap.find(i_tzid); known != icalZoneFactsMap.end())
@@ -328,10 +339,7 @@ bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, in
         return setUnreadable(o_dt);
     // The digits are checked above.
     const auto number = [dt](std::size_t i_pos, std::size_t i_len) {
-        int number = 0;
-        for (const char digit : dt.substr(i_pos, i_len))
-            number = number * 10 + (digit - '0');
-        return number;
+        return static_cast<int>(decStrToUint(dt.substr(i_pos, i_len)));
     };
     const int seconds = dt.size() >= 15 ? number(13, 2) : 0;
     const CDate date(number(6, 2), number(4, 2), number(0, 4));

@@ -57,6 +57,10 @@ TimeZoneRule parseVTimezone(const IcalComponent& i_zone);
 // Adds the zone's rule to icalTimeZoneMap, and its observances to icalZoneObservances, unless its
 // TZID is there already.
 void addVTimezoneToZoneMap(const IcalComponent& i_zone);
+// Whether the TZID is a key of icalTimeZoneMap.
+bool isIcalZoneDefined(const std::string& i_tzid);
+// The standard offset of the TZID's rule in icalTimeZoneMap; 0 for a TZID not there.
+int getIcalZoneStdOffsetMin(const std::string& i_tzid);
 // What the event reader asks of a TZID.
 struct IcalZoneFacts {
     // In icalTimeZoneMap, with the standard offset and the rule text (TimeZoneRule::getRuleStr) of its rule.

@@ -479,17 +479,6 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
     return readIcalVEvent(i_vevent, o_event, newUid);
 }
 
-bool isIcalZoneDefined(const std::string& i_tzid)
-{
-    return icalTimeZoneMap.contains(i_tzid);
-}
-
-int getIcalZoneStdOffsetMin(const std::string& i_tzid)
-{
-    const auto it = icalTimeZoneMap.find(i_tzid);
-    return it == icalTimeZoneMap.end() ? TimeZoneRule().stdTzOffsetMin : it->second.stdTzOffsetMin;
-}
-
 int getLocalUtcOffsetMin()
 {
     return localStdUtcOffsetMin;

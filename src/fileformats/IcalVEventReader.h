@@ -27,9 +27,5 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event);
 // A VEVENT without DTSTART is left out of the import: false, with a notice naming it and its line.
 bool hasIcalEventStart(const IcalComponent& i_vevent);
 
-// Whether the TZID is a key of icalTimeZoneMap.
-bool isIcalZoneDefined(const std::string& i_tzid);
-// The standard offset of the TZID's rule in icalTimeZoneMap; 0 for a TZID not there.
-int getIcalZoneStdOffsetMin(const std::string& i_tzid);
 // The computer's standard offset east of UTC in minutes.
 int getLocalUtcOffsetMin();
