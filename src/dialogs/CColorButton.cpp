@@ -48,6 +48,7 @@ void CColorButton::paintText(QPainter& io_painter) const
     io_painter.drawText(textRect, flags, text());
 }
 
+// The toolkit reports the mouse leaving the button, so no timer has to watch the cursor.
 void CColorButton::enterEvent(QEnterEvent* i_event)
 {
     isHovering = true;

@@ -28,7 +28,7 @@ inline constexpr std::array<DataLocationColumnTexts, 4> dataLocationColumnStrs{{
     {"INDIVIDUELLER SPEICHERORT"_w1252,
      "2. SEPARATE ODER GEMEINSAME Daten + Konfiguration\nBEIDES JEDERZEIT MÖGLICH\n\nSPEICHERORT:\nVom Benutzer "
      "auszuwählen\n z.B. auf eigener Datenpartition oder in eigenem Datenverzeichnis"_w1252,
-     {"EMPFOHLEN bei\n\na) Wunsch nach maximaler Flexibilität hinsichtlich gemeinsamer oder separater "
+     {"EMPFOHLEN bei\n\na) Wunsch nach maximaler Flexibilität hinsichlich gemeinsamer oder separater "
       "Datennutzung auch nach der Installation oder\n\nb) Wunsch nach Trennung von Daten und Programmen"_w1252,
       "WICHTIG:\nWenn hier mehrere Benutzer jeweils den gleichen Pfad auswählen, wird der Kalender gemeinsam "
       "genutzt, andernfalls separat."_w1252}},

@@ -12,6 +12,7 @@ inline constexpr std::string_view firstInitCaptionStr = " Erstkonfiguration der 
 inline constexpr std::string_view firstInitIntroStr =
     "Bitte geben Sie hier vorab die wichtigsten Einstellungen ein, damit Sie ein für Ihren Standort und Ihre "
     "Bedürfnisse korrektes Verhalten des Programms erzielen:"_w1252;
+// The autostart entry of the desktop session stands where the Windows start would.
 inline constexpr std::string_view firstInitAutoStartStr = "Beim Anmelden automatisch starten "_w1252;
 // Appended to the autostart check box when the program runs from a removable medium.
 inline constexpr std::string_view firstInitNoAutoStartStr =
@@ -24,7 +25,7 @@ inline constexpr std::string_view firstInitColourPrinterStr = "Für Ausdrucke wi
 inline constexpr std::string_view firstInitBlackWhitePrinterStr =
     "Für Ausdrucke wird ein\nSCHWARZ-WEISS-Drucker benutzt"_w1252;
 inline constexpr std::string_view firstInitPrinterNoteStr =
-    "Wenn Sie \"SCHWARZ-WEISS-Drucker\" wählen, dann wird die Option \"Nur schwarz-weiß drucken\" im Druck-Menü "
+    "Wenn Sie \"SCHWARZ-WEISS-Drucker wählen, dann wird die Option \"Nur schwarz-weiß drucken\" im Druck-Menü "
     "voreingestellt, die meistens eine bessere Darstellung auf Schwarz-Weiss-Druckern ermöglicht"_w1252;
 
 inline constexpr std::string_view firstInitRegionStr =
@@ -61,6 +62,7 @@ inline constexpr std::string_view firstInitLatitudeStr = "Breiten-\ngrad in °"_
 inline constexpr std::string_view firstInitLongitudeStr = "Längen-\ngrad in °"_w1252;
 inline constexpr std::string_view firstInitCoordInfoStr = "Infos zu Koord.";
 
+// The settings live in the program's own settings file, not in an INI file.
 inline constexpr std::string_view firstInitOnceNoteStr =
     "Dieser Dialog wird nur beim ersten Start aufgerufen oder wenn die Einstellungsdatei gelöscht wurde, in der "
     "die Einstellungen gespeichert sind."_w1252;

@@ -61,6 +61,7 @@ bool checkGoToRelTarget(const CDate& i_start, int i_count, DATE_UNIT i_unit, int
     CDate target = i_start;
     const bool inReach = i_count <= maxCountOf(i_unit);
     if (inReach) {
+        // Checked in the direction the user goes: going back leaves the years 1601..9999 as easily.
         if (i_dirIdx == 1)
             target.subDateUnits(i_count, i_unit);
         else

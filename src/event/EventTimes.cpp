@@ -268,6 +268,7 @@ int minuteInOrigZone(const Event& i_event, const QorDateTime& i_local, int& o_da
     if (eventRule.stdTzOffsetMin == INT_MIN)
         return INT_MAX;
     int minute = i_local.getTime().getMinutes() + eventRule.getUtcOffsetAt(i_local) - localRule.getUtcOffsetAt(i_local);
+    // Midnight at the end of the day is 0:00 of the next one: no time of day, nor an iCal time, reads 24:00.
     if (minute >= minutesPerDay) {
         minute -= minutesPerDay;
         o_dayShift = 1;

@@ -8,6 +8,7 @@
 
 namespace {
 
+// The text names the program by its full name.
 constexpr std::string_view dateHistoryText =
     "Ein einfach gehaltener, zweistufiger Datum-Verlauf in Zandrel erlaubt es Ihnen, sehr schnell per Hotkey zu den "
     "zwei zuletzt ausgewählten Datums-Positionen im Kalender zurückzugehen oder zwischen ihnen hin und her zu "

@@ -1,6 +1,7 @@
 #include "common/WindowsWording.h"
 #include "dialogs/DataLocationChoiceTexts.h"
 #include "dialogs/FirstInitTexts.h"
+#include "foundation/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -28,4 +29,18 @@ TEST(FirstStartWording, TheFirstStartTextsSpeakOfTheLinuxDesktop)
     }
     for (const std::string_view text : texts)
         EXPECT_EQ(windowsWordsIn(text), std::vector<std::string>{}) << text;
+}
+
+// Wordings the program keeps as its own, though a reader might take them for slips.
+TEST(FirstStartWording, KeepsTheProgramsOwnWording)
+{
+    const struct {
+        std::string_view text;
+        std::string_view wording;
+    } cases[] = {
+        {firstInitPrinterNoteStr, "Wenn Sie \"SCHWARZ-WEISS-Drucker wählen, dann"_w1252},
+        {dataLocationColumnStrs[1].labels[0], "Flexibilität hinsichlich gemeinsamer"_w1252},
+    };
+    for (const auto& [text, wording] : cases)
+        EXPECT_NE(text.find(wording), std::string_view::npos) << wording;
 }
