@@ -57,6 +57,7 @@ int DlgFontState::calcFontHeight(int i_templateId, int i_mode, int i_points, int
     int height = 0;
     if (i_mode == 1 && i_points != 0) {
         const int points = std::clamp(i_points, 10, isHighResScreen ? 12 : 13);
+        dialogFontPoints = points;
         height = points * screenDpiY / 72;
         o_face = defaultFontFace;
     } else {

@@ -21,6 +21,7 @@ constexpr int minEventsWithoutOffer = 5;
 
 std::string scalingHintText(int i_percent)
 {
+    // The desktop's display scaling, which Windows calls its scaling, sets the size here.
     std::string text = "Ihre Bildschirmskalierung von " + std::to_string(i_percent) + "%, ";
     text += "die die Größe von Text, Apps und anderen grafischen Elementen bestimmt, "_w1252;
     text += "ist sehr hoch und liegt oberhalb des für Zandrel noch akzeptablen Bereichs!\n\n"_w1252;

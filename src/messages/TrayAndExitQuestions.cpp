@@ -12,6 +12,7 @@ namespace {
 constexpr std::string_view cancelButton = "  Abbrechen  ";
 constexpr std::string_view dontShowAgainText = "Diese Meldung nicht mehr zeigen";
 
+// The desktop's panel holds the tray, where Windows has its taskbar.
 constexpr std::string_view moveToSysTrayText =
     "Das Programm wird jetzt minimiert und in den Hintergrund verschoben und erscheint danach nur noch im "
     "System Tray, dem Infobereich der Kontrollleiste.\n\n"

@@ -1,4 +1,5 @@
 #include "messages/DialogFontSizes.h"
+#include "common/RestoreOnExit.h"
 #include "dialogs/DlgFontState.h"
 
 #include "dialogs/ScreenSnapshot.h"
@@ -149,21 +150,23 @@ TEST(DialogFontSizes, DialogFontHeightByCallerMode)
         bool highRes;
         int height;
         const char* face;
+        int chosenPoints;  // the point size the dialogs report as chosen
     };
     const Case cases[] = {
-        {165, 1, 14, 0, 96, false, 17, defaultFontFace},   // 13 pt at most
-        {165, 1, 9, 0, 96, false, 13, defaultFontFace},
-        {165, 1, 13, 0, 144, true, 24, defaultFontFace},   // 12 pt at most on a high-resolution screen
-        {165, 0, 12, 0, 96, false, 14, "Arial"},    // the main dialogs' rule: 11 pt by the display font
-        {240, 0, 12, 0, 96, false, 14, defaultFontFace},   // message boxes keep the default face
-        {165, 1, 0, 0, 96, false, 14, "Arial"},     // no points: the main rule with 13 pt at most
-        {165, 2, 0, 0, 192, true, 24, "Arial"},     // 10 pt are 26 pixels, capped at 24
-        {165, 2, 0, 4, 192, true, 20, "Arial"},
-        {165, 2, 0, 7, 96, false, 14, "Arial"},     // shrink beyond 6 does nothing
-        {165, 1, 12, 3, 96, false, 13, defaultFontFace},
+        {165, 1, 14, 0, 96, false, 17, defaultFontFace, 13},   // 13 pt at most
+        {165, 1, 9, 0, 96, false, 13, defaultFontFace, 10},
+        {165, 1, 13, 0, 144, true, 24, defaultFontFace, 12},   // 12 pt at most on a high-resolution screen
+        {165, 0, 12, 0, 96, false, 14, "Arial", 11},    // the main dialogs' rule: 11 pt by the display font
+        {240, 0, 12, 0, 96, false, 14, defaultFontFace, 11},   // message boxes keep the default face
+        {165, 1, 0, 0, 96, false, 14, "Arial", 11},     // no points: the main rule with 13 pt at most
+        {165, 2, 0, 0, 192, true, 24, "Arial", 10},     // 10 pt are 26 pixels, capped at 24
+        {165, 2, 0, 4, 192, true, 20, "Arial", 10},
+        {165, 2, 0, 7, 96, false, 14, "Arial", 11},     // shrink beyond 6 does nothing
+        {165, 1, 12, 3, 96, false, 13, defaultFontFace, 12},
     };
     const ScreenSnapshot screen;
     const CfgVarsSnapshot settings;
+    const RestoreOnExit<int> fontPoints{dialogFontPoints};
     CfgVars::fontName = "Arial";
     CfgVars::mainDlgsFontSizeMode = 3;
     CfgVars::dlgFontSizeAlgoIdx = 1;
@@ -175,6 +178,7 @@ TEST(DialogFontSizes, DialogFontHeightByCallerMode)
         EXPECT_EQ(fonts.calcFontHeight(c.templateId, c.mode, c.points, c.shrink, face), c.height)
             << c.templateId << " mode " << c.mode << " points " << c.points << " shrink " << c.shrink;
         EXPECT_EQ(face, c.face) << c.templateId << " mode " << c.mode;
+        EXPECT_EQ(dialogFontPoints, c.chosenPoints) << c.templateId << " mode " << c.mode << " points " << c.points;
     }
 }
 
