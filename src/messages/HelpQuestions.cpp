@@ -62,8 +62,9 @@ std::string missingHelpFileText(const std::string& i_shownPath)
     text += programFileName() + " ein Unterverzeichnis \"help\" befindet, das die Hilfe-Datei " +
             inQuotes(getFileNamePart(i_shownPath));
     text += " enthält.\n\n"_w1252;
+    // A Linux installation has no setup program to name.
     text += "Falls Sie die Datei nicht manuell dorthin kopieren können, so nehmen Sie ggf. eine erneute, "
-            "benutzerspezifische Installation vor, bei der Sie Ihren benutzerspezifischen Pfad angeben."_w1252;
+            "benutzerspezfische Installation vor, bei der Sie ihren benutzerspezifischen Pfad angeben."_w1252;
     return text;
 }
 

@@ -35,7 +35,7 @@ constexpr std::string_view optionText =
 
 constexpr std::string_view overrideWarning =
     "Eine Überstimmung der automatisch ermittelten Einstellung kann bei hochauflösenden Monitoren evtl. negative "
-    "optische Folgeeffekte haben wie z.B. Buttontexte, die bei hohen Bildschirmskalierungen teilweise zu groß sind, "
+    "optische Folgeffekte haben wie z.B. Buttontexte, die bei hohen Bildschirmskalierungen teilweise zu groß sind, "
     "um noch vollständig innerhalb des Buttons dargestellt werden zu können!\n"_w1252;
 
 // The diagonal with one decimal and a German comma; "unbekannt" when the screen does not tell it.
@@ -96,6 +96,7 @@ std::string overrideText()
     }
 }
 
+// The logical pixel density follows the desktop's scaling, not its resolution: the note names the scaling.
 constexpr std::string_view logicalDensityNote =
     "\nHINWEIS 2:  Zandrel verwendet als Grenze die logische Pixeldichte, nicht die physikalische Pixeldichte "
     "Ihres Monitors, d.h. die von Ihnen eingestellte Bildschirmskalierung beeinflusst diesen Wert und die "

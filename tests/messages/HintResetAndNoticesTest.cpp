@@ -156,7 +156,7 @@ TEST_F(HintResetAndNotices, MonitorInfoTellsTheClassificationAndItsRisk)
         std::vector<std::string> parts;
     };
     const std::string buttonWarning = w1252("Eine Überstimmung der automatisch ermittelten Einstellung kann bei "
-                                            "hochauflösenden Monitoren evtl. negative optische Folgeeffekte haben"_w1252);
+                                            "hochauflösenden Monitoren evtl. negative optische Folgeffekte haben"_w1252);
     const Case cases[] = {
         {"never at 140 ppi", 2, 140, false, 23.8f,
          {w1252("Diagonale: 23,8 Zoll, Auflösung: 1920 x 1080 Pixel.\n"_w1252),
