@@ -8,7 +8,6 @@
 #include "entry/EntryTexts.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
-#include "settings/CfgVars.h"
 #include "views/OptionsDialogLauncher.h"
 
 namespace {
@@ -58,11 +57,8 @@ void EventInputPage::onSeriesEndDateInfo()
 
 void EventInputPage::onDeleteTzNote()
 {
-    if (CfgVars::doShowDelTzHint) {
-        const int answer = showDelOrigTimeZoneNoteInfo(CfgVars::doShowDelTzHint);
-        if (answer == IDNO_MBRESULT || answer == IDCANCEL_MBRESULT)
-            return;
-    }
+    if (!confirmDelOrigTimeZoneNote())
+        return;
     Event& event = dialogEvent;
     const std::string zone = event.getImportedTimeZoneText();
     event.clearTzid();

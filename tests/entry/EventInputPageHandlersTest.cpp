@@ -4,6 +4,7 @@
 #include "entry/EntryTexts.h"
 #include "entry/EventInputPage.h"
 #include "entry/PageCtrls.h"
+#include "foundation/MessageBoxes.h"
 #include "qtplatform/UpDownButtons.h"
 #include "settings/EventInputTexts.h"
 #include "views/OptionsDialogLauncher.h"
@@ -218,6 +219,34 @@ TEST_F(EventInputPageHandlersTest, AnXDeletesTheImportedZoneNote)
         EXPECT_FALSE(io_page.ctrl(EIP_CLOSE_NOTICE_CTRLID)->isVisible());
     });
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+// With the hint on, a ticked "do not show again" box is kept only when the note is deleted.
+TEST_F(EventInputPageHandlersTest, TheZoneNoteHintKeepsItsTickOnlyWhenTheNoteIsDeleted)
+{
+    struct Case {
+        int answer;
+        bool deleted;
+        bool hintAfter;
+    };
+    const Case cases[] = {
+        {IDNO_MBRESULT, false, true},
+        {IDCANCEL_MBRESULT, false, true},
+        {IDYES_MBRESULT, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        CfgVars::doShowDelTzHint = true;
+        Event stored = makeAppointment(CDate(20, 6, 2025), "Call");
+        stored.tzid = "America/New_York";
+        stored.tzData = "BEGIN:VTIMEZONE";
+        boxes.queueAnswer(c.answer, true);
+        onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+            click(io_page, EIP_CLOSE_HINT_CTRLID);
+            EXPECT_EQ(dialogEvent.tzid.empty(), c.deleted);
+        });
+        EXPECT_EQ(CfgVars::doShowDelTzHint, c.hintAfter);
+    }
 }
 
 TEST_F(EventInputPageHandlersTest, AMonthlySeriesOnADaySomeMonthsLackShowsTheMonthEndNote)
