@@ -15,8 +15,8 @@
 #include "render/ColourArithmetic.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
-
 
 #include <array>
 
@@ -166,8 +166,8 @@ void EventInputPage::initialiseStoredEvent()
         event.serAppType = SER_APP_DEF;
         entryLoadedEvType = SERIAL_ETYPE;
     } else {
-        showMsgBoxDialog("", "RecurInputPage::loadData(): unsupported event type -> no data will be stored", 480,
-                         320, false, false, NORMAL_MBKIND);
+        showPlainMsgBox(applicationNameStr,
+                        "RecurInputPage::loadData(): unsupported event type -> no data will be stored");
     }
     stored.hasEnd = stored.endDiffersFromStart();
 }

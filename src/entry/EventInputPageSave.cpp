@@ -266,27 +266,22 @@ bool EventInputPage::askPastReminder()
 {
     Event& event = dialogEvent;
     resetPastAlarmCounters();
-    lastPastAlarmAnswer = 0;
     bool asked = false;
     const int result = checkPastAlarmActivation(event, ALARM_MODE_ON, true, 1, asked, true);
     if (!asked)
         return true;
     resetPastAlarmCounters();
-    int answer = 0;
-    if (result == ALARM_ON_PAST)
-        answer = IDYES_MBRESULT;
-    else if (result == ALARM_DECLINED)
-        answer = lastPastAlarmAnswer;
     const bool remindsLast = event.isNormalAppointment() || CfgVars::doShowAlarmForLastEvtInThePast;
     int decision = 0;
-    if (answer == IDYES_MBRESULT)
+    if (result == ALARM_ON_PAST)
         decision = remindsLast ? 2 : 1;
-    else if (answer == IDNO_MBRESULT)
+    else if (result == ALARM_TOO_FAR_BACK)
         decision = remindsLast ? 1 : 0;
     if (sheet != nullptr)
         sheet->pastReminderDecision = decision;
-    if (answer != IDCANCEL_MBRESULT)
+    if (result != ALARM_DECLINED)
         return true;
+    // "NEIN, zurück zur Eingabe" and Escape both lead back to the dialog.
     inputValid = false;
     return false;
 }

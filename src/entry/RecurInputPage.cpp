@@ -112,7 +112,7 @@ void RecurInputPage::fillControlsFromEvent()
     endKindIdx = isSeries ? event.repType : WITHOUT_END;
     showEndKind(endKindIdx);
     setCtrlText(RIP_COUNT_CTRLID, "");
-    setCtrlText(RIP_COUNT_RADIO_CTRLID, isBirthday ? "Bis einschließlich:"_w1252 : "Begrenzte Anzahl:");
+    setCtrlText(RIP_COUNT_RADIO_CTRLID, isBirthday ? "Bis einschließlich:"_w1252 : "Begrenzte Anzahl: ");
     setCtrlText(RIP_COUNT_LABEL_CTRLID, isBirthday ? ". Geb." : "Mal");
     setCtrlText(RIP_UNTIL_RADIO_CTRLID, isBirthday ? "Bis Todestag: *)" : "Bis Datum: *)");
     fillEndFields();

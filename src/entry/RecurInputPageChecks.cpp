@@ -78,6 +78,7 @@ RecurCheckResult RecurInputPage::checkNumTimes()
         result.focusCtrlId = RIP_COUNT_CTRLID;
         return result;
     }
+    // A count the calendar file cannot hold would be lost at saving.
     if (dialogEvent.times > storedLimits::maxTimes) {
         showInputMsg(std::string("Eine Serie kann höchstens "_w1252) + intToStr(storedLimits::maxTimes) +
                      " Termine haben. Bitte geben Sie im Feld \"Begrenzte Anzahl\" einen kleineren Wert ein.");
