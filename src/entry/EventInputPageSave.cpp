@@ -244,6 +244,8 @@ bool EventInputPage::textsRefused(bool i_final)
 bool EventInputPage::askFinalQuestions(const ParsedTimeRange& i_parsed)
 {
     Event& event = dialogEvent;
+    // A reminder not touched in this dialog stays as stored: it is neither asked about again nor
+    // set pending anew, which would remind once more of what was already reminded.
     if (event.doShowAlarm && !i_parsed.reminder.isInvalid && reminderTouched && !askPastReminder())
         return false;
     updateActiveZoneRule();

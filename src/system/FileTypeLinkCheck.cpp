@@ -31,6 +31,7 @@ std::string answerNote(bool i_chosen)
     return i_chosen ? "  answer=NewReg" : "  answer=NoReg";
 }
 
+// The desktop keeps no registry: the texts speak of the default program and the file manager.
 std::string whatTheDefaultDecidesText()
 {
     return std::string("Die Dateityp-Registrierung bestimmt mit welchem Programm eine Datei dieses Dateityps bei "
@@ -125,8 +126,9 @@ void registerFileType(const std::string& i_ext, bool i_withConsentToDefault, std
         io_diagText += "  writeFailed";
 }
 
-// A type that no program opens yet becomes this program's only when the user says so; a user who
-// declined for good is not asked again, and the type is installed without taking the default.
+// A type that no program opens yet becomes this program's only when the user says so, since the
+// desktop's default programs are the user's own choice; a user who declined for good is not asked
+// again, and the type is installed without taking the default.
 void registerTypeWithoutDefault(const std::string& i_ext, std::string& io_diagText)
 {
     if (isDefaultQuestionOff(i_ext)) {

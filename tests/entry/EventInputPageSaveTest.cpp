@@ -643,7 +643,7 @@ TEST_F(EventInputPageSaveTest, APastReminderIsAskedAboutAndOnlyYesOrATooFarBackN
         {CDate(10, 6, 2020), IDOK_MBRESULT, true, 1},
     };
     for (const PastCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.start.year) + " " + std::to_string(c.answer));
+        SCOPED_TRACE(std::to_string(c.start.getYear()) + " " + std::to_string(c.answer));
         Event stored = makeAppointment(c.start, "Vergangen");
         const std::size_t before = boxes.shown().size();
         if (c.answer == IDCANCEL_MBRESULT)
