@@ -586,6 +586,35 @@ TEST_F(EventInputPageSaveTest, ATimeInTheSubjectOfAMultiDayEventIsRefused)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(EventInputPageSaveTest, ATimeInTheSubjectIsTakenOrTheStartTimeBoxProposesOne)
+{
+    struct SubjectCase {
+        const char* subject;
+        int startMinutes;
+    };
+    // A time form whose values cannot be used gets the start time that the box proposes.
+    const std::vector<SubjectCase> cases{{"9h Arzt", 9 * 60}, {"25h Arzt", 12 * 60}};
+    for (const SubjectCase& c : cases) {
+        SCOPED_TRACE(c.subject);
+        CfgVars::doApplyFastInputEval = true;
+        CfgVars::defaultSetTime = 12 * 60;
+        Event stored = makeAppointment(CDate(20, 6, 2026), "Arzt");
+        stored.hasTime = false;
+        stored.hasEnd = false;
+        stored.endTime = stored.startTime;
+        bool accepted = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            io_page.setCtrlText(EIP_SUBJECT_CTRLID, c.subject);
+            pressOk(io_sheet);
+            accepted = io_sheet.isEnded();
+        });
+        EXPECT_TRUE(accepted);
+        EXPECT_TRUE(dialogEvent.hasTime);
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), c.startMinutes);
+        EXPECT_EQ(dialogEvent.text, "Arzt");
+    }
+}
+
 TEST_F(EventInputPageSaveTest, ATimeInTheSubjectOfAnAllDayEventAsksWhichOneHolds)
 {
     struct AskCase {
