@@ -126,6 +126,7 @@ void EventInputPage::timeFieldLeft(bool i_isEnd, int i_part)
     } else if (!CfgVars::doCoupleStartWithEndDt && isEndOn()) {
         if (endBeforeStart)
             showNotice(noticeRowTexts[1], orderNoticeColour, false);
+        // Only the order notice goes: another notice of the line still holds.
         else if (isTimeOrderNoticeShown())
             clearNotice();
     }

@@ -113,9 +113,8 @@ RecurCheckResult RecurInputPage::checkUntilDate(const std::string& i_text)
     if (isMainPageBirthday()) {
         CDate today;
         today.setToday();
-        if (!result.date.isValidWithMsg(true))
-            result.isMsgShown = true;
-        else if (result.date > today)
+        // A date of death that is no date gets the date's own message, and then the field's.
+        if (result.date.isValidWithMsg(true) && result.date > today)
             result.isDeathInFuture = true;
     }
     // The typed date decides whether the series keeps a second occurrence. An interval the series
