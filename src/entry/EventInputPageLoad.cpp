@@ -69,6 +69,8 @@ void EventInputPage::loadData()
     if (firstLoad && isNew) {
         setCtrlChecked(EIP_START_TIME_CHECK_CTRLID, CfgVars::defaultHasTime);
         loadedHasTime = CfgVars::defaultHasTime;
+        // The start time box proposes its time, as it does when clicked.
+        takeStartTimeSwitch(CfgVars::defaultHasTime);
         loadedMultiDay = false;
         focusCtrl(EIP_SUBJECT_CTRLID);
     } else {
@@ -83,6 +85,8 @@ void EventInputPage::loadData()
     loadDates();
     if (firstLoad)
         minutesDifferAtLoad = dialogEvent.startTime.getMin() != dialogEvent.endTime.getMin();
+    // The times are shown as loaded: the end box's proposal (start plus the default duration for
+    // equal times) is for the user switching the end on, not for opening a stored event.
     showTimeControls();
     loadEndFields();
     loadTexts();

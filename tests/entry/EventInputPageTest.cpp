@@ -11,6 +11,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTimeEdit>
 
 #include <vector>
 
@@ -217,4 +218,23 @@ TEST_F(EventInputPageTest, LeavingForTheRecurrencePageAndBackKeepsTypedDates)
             io_sheet.endWithCancel();
         });
     }
+}
+
+TEST_F(EventInputPageTest, ANewEventWithADefaultTimeOpensAtThatTime)
+{
+    CfgVars::defaultHasTime = true;
+    CfgVars::defaultSetTime = 9 * 60 + 30;
+    QTime shown;
+    bool timeChecked = false;
+    runSheet(nullptr, CDate(20, 6, 2025), [&](EventInputSheet& io_sheet) {
+        EventInputPage& page = io_sheet.getMainPage();
+        shown = static_cast<QTimeEdit*>(page.ctrl(EIP_START_TIME_PICKER_CTRLID))->time();
+        timeChecked = page.isCtrlChecked(EIP_START_TIME_CHECK_CTRLID);
+        page.setCtrlText(EIP_SUBJECT_CTRLID, "Zahnarzt");
+        click(io_sheet, ui::IDOK_DLGRESULT);
+    });
+    EXPECT_TRUE(timeChecked);
+    EXPECT_EQ(shown, QTime(9, 30));
+    EXPECT_TRUE(dialogEvent.hasTime);
+    EXPECT_EQ(dialogEvent.startTime.getMinutes(), 9 * 60 + 30);
 }
