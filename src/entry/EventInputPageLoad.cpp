@@ -69,8 +69,10 @@ void EventInputPage::loadData()
     if (firstLoad && isNew) {
         setCtrlChecked(EIP_START_TIME_CHECK_CTRLID, CfgVars::defaultHasTime);
         loadedHasTime = CfgVars::defaultHasTime;
-        // The start time box proposes its time, as it does when clicked.
+        // The start time box proposes its time, as it does when clicked; without an end the end
+        // lies on the start, as saving keeps it, so that an end switched on never starts before it.
         takeStartTimeSwitch(CfgVars::defaultHasTime);
+        dialogEvent.endTime = dialogEvent.startTime;
         loadedMultiDay = false;
         focusCtrl(EIP_SUBJECT_CTRLID);
     } else {
