@@ -179,6 +179,7 @@ void SysInfo::writeCompleteSysInfoReport(gfx::Surface* io_dc, int i_mode, const 
     today.setToday();
     const std::string bytes = buildReportFileText(today.getDateStr(4) + ", " + getCurrTimeStr(), i_viewLineHeight);
     std::error_code error;
+    // A report that could not be written is told as such, never as written.
     if (!writeFileAtomically(cp1252ToUtf8Plain(i_path), bytes, error)) {
         showMsgBoxDialog(applicationNameStr,
                          "Die Diagnosedatei\n" + i_path +

@@ -38,9 +38,9 @@ void EventInputPage::onSeriesCheck()
 {
     const bool toSeries = currentInputPage == 1 && isCtrlChecked(EIP_SERIES_CHECK_CTRLID);
     dialogEvent.evType = toSeries ? SERIAL_ETYPE : NORMAL_ETYPE;
-    updateDateChangeLine(0);
     if (toSeries && sheet != nullptr)
         sheet->setActivePage(EventInputSheet::recurPageIndex);
+    updateDateChangeLine(0);
 }
 
 void EventInputPage::updateHeaderTexts(int i_kind)

@@ -15,8 +15,8 @@
 #include "render/ColourArithmetic.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
-
 
 #include <array>
 
@@ -69,6 +69,10 @@ void EventInputPage::loadData()
     if (firstLoad && isNew) {
         setCtrlChecked(EIP_START_TIME_CHECK_CTRLID, CfgVars::defaultHasTime);
         loadedHasTime = CfgVars::defaultHasTime;
+        // The start time box proposes its time, as it does when clicked; without an end the end
+        // lies on the start, as saving keeps it, so that an end switched on never starts before it.
+        takeStartTimeSwitch(CfgVars::defaultHasTime);
+        dialogEvent.endTime = dialogEvent.startTime;
         loadedMultiDay = false;
         focusCtrl(EIP_SUBJECT_CTRLID);
     } else {
@@ -83,6 +87,8 @@ void EventInputPage::loadData()
     loadDates();
     if (firstLoad)
         minutesDifferAtLoad = dialogEvent.startTime.getMin() != dialogEvent.endTime.getMin();
+    // The times are shown as loaded: the end box's proposal (start plus the default duration for
+    // equal times) is for the user switching the end on, not for opening a stored event.
     showTimeControls();
     loadEndFields();
     loadTexts();
@@ -166,8 +172,8 @@ void EventInputPage::initialiseStoredEvent()
         event.serAppType = SER_APP_DEF;
         entryLoadedEvType = SERIAL_ETYPE;
     } else {
-        showMsgBoxDialog("", "RecurInputPage::loadData(): unsupported event type -> no data will be stored", 480,
-                         320, false, false, NORMAL_MBKIND);
+        showPlainMsgBox(applicationNameStr,
+                        "RecurInputPage::loadData(): unsupported event type -> no data will be stored");
     }
     stored.hasEnd = stored.endDiffersFromStart();
 }

@@ -75,6 +75,7 @@ void EventInputPage::onLeadTimeSpin(int i_step)
 
 void EventInputPage::onLeadTimeUnitChange()
 {
+    // The unit's word is kept only once the unit is confirmed, so that a refused unit is taken back.
     dialogEvent.prespanUnit = parsePrespanUnitWord(getItemText(EIP_LEAD_TIME_UNIT_CTRLID));
     refreshNextAlarmText();
 }

@@ -208,6 +208,7 @@ bool EventInputPage::saveTexts(bool i_final, bool& io_ok, std::string& io_errors
 {
     Event& event = dialogEvent;
     o_parsed = checkTimeInSubject(getSubjectText());
+    // Without fast input the subject is taken as typed: a time form in it refuses nothing.
     if (CfgVars::doApplyFastInputEval && o_parsed.times.isEndBeforeStart()) {
         showMsgBoxDialog(theStringMgr().getStr(refusedSubjectTitleNum), theStringMgr().getStr(refusedSubjectTextNum),
                          600, 400, true, false, NORMAL_MBKIND);
@@ -244,6 +245,8 @@ bool EventInputPage::textsRefused(bool i_final)
 bool EventInputPage::askFinalQuestions(const ParsedTimeRange& i_parsed)
 {
     Event& event = dialogEvent;
+    // A reminder not touched in this dialog stays as stored: it is neither asked about again nor
+    // set pending anew, which would remind once more of what was already reminded.
     if (event.doShowAlarm && !i_parsed.reminder.isInvalid && reminderTouched && !askPastReminder())
         return false;
     updateActiveZoneRule();
@@ -266,27 +269,22 @@ bool EventInputPage::askPastReminder()
 {
     Event& event = dialogEvent;
     resetPastAlarmCounters();
-    lastPastAlarmAnswer = 0;
     bool asked = false;
     const int result = checkPastAlarmActivation(event, ALARM_MODE_ON, true, 1, asked, true);
     if (!asked)
         return true;
     resetPastAlarmCounters();
-    int answer = 0;
-    if (result == ALARM_ON_PAST)
-        answer = IDYES_MBRESULT;
-    else if (result == ALARM_DECLINED)
-        answer = lastPastAlarmAnswer;
     const bool remindsLast = event.isNormalAppointment() || CfgVars::doShowAlarmForLastEvtInThePast;
     int decision = 0;
-    if (answer == IDYES_MBRESULT)
+    if (result == ALARM_ON_PAST)
         decision = remindsLast ? 2 : 1;
-    else if (answer == IDNO_MBRESULT)
+    else if (result == ALARM_TOO_FAR_BACK)
         decision = remindsLast ? 1 : 0;
     if (sheet != nullptr)
         sheet->pastReminderDecision = decision;
-    if (answer != IDCANCEL_MBRESULT)
+    if (result != ALARM_DECLINED)
         return true;
+    // "NEIN, zurück zur Eingabe" and Escape both lead back to the dialog.
     inputValid = false;
     return false;
 }

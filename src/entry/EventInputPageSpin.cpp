@@ -224,6 +224,7 @@ void EventInputPage::onStartTimePicked()
     } else if (isEndOn() && (dir == 1 || (dir == -1 && h0 < t / 60 && !CfgVars::doCoupleTimeWithDatePicker)) &&
                CfgVars::endDtFollowsStartDtOnExceed) {
         // The start lies after the end on the same day, or ran past midnight: the end follows.
+        // Without an end there is no order to keep and nothing to report.
         event.endTime = event.startTime;
         setEndTimePicker(event.endTime);
         if (forward) {

@@ -83,15 +83,24 @@ ParsedTimeRange EventInputPage::checkTimeInSubject(const std::string& i_subject)
     }
     if (result.isTimeRecognized) {
         setCtrlChecked(EIP_START_TIME_CHECK_CTRLID, true);
-        event.hasTime = true;
-        if (startTimeFromSubject)
+        if (startTimeFromSubject) {
             event.startTime = result.times.start;
+            event.hasTime = true;
+        } else {
+            // A time form with values that cannot be used: the box proposes the start time.
+            simulatedCheckState = 1;
+            onStartTimeBox();
+            simulatedCheckState = 0;
+        }
     }
     if (result.times.hasEnd) {
         setCtrlChecked(EIP_END_CHECK_CTRLID, true);
-        event.hasEnd = true;
-        if (endTimeFromSubject)
+        if (endTimeFromSubject) {
             event.endTime = result.times.end;
+            event.hasEnd = true;
+        } else {
+            onEndBox();
+        }
     }
     askTimeOrAllDay(result);
     return result;

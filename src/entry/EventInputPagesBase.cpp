@@ -133,7 +133,8 @@ void EventInputPagesBase::fillWeekAndDayOfYear(const Event& i_event, int i_weekI
     } else if (dayOfYear > 7 || start.getWeekOfYear() < 3) {
         week += " / " + intToStr(CDate(31, 12, start.getYear()).getWeekOfYear());
     } else {
-        // The first days of January belong to the last week of the year before.
+        // The first days of January belong to the last week of the year before: the year shown is
+        // the one before the date shown, also where that is not the selected part-event's.
         week += " / " + intToStr(start.getYear() - 1);
     }
     setCtrlText(i_weekId, week);

@@ -112,7 +112,7 @@ void RecurInputPage::fillControlsFromEvent()
     endKindIdx = isSeries ? event.repType : WITHOUT_END;
     showEndKind(endKindIdx);
     setCtrlText(RIP_COUNT_CTRLID, "");
-    setCtrlText(RIP_COUNT_RADIO_CTRLID, isBirthday ? "Bis einschließlich:"_w1252 : "Begrenzte Anzahl:");
+    setCtrlText(RIP_COUNT_RADIO_CTRLID, isBirthday ? "Bis einschließlich:"_w1252 : "Begrenzte Anzahl: ");
     setCtrlText(RIP_COUNT_LABEL_CTRLID, isBirthday ? ". Geb." : "Mal");
     setCtrlText(RIP_UNTIL_RADIO_CTRLID, isBirthday ? "Bis Todestag: *)" : "Bis Datum: *)");
     fillEndFields();
@@ -252,6 +252,7 @@ void RecurInputPage::storeUntilDate(RecurCheckResult& o_result)
     event.repType = WITH_END_UNTIL_DATE;
     o_result = checkUntilDate(getItemText(RIP_UNTIL_DATE_CTRLID));
     if (!o_result.isRejected) {
+        // A new until date changes which occurrences the view shows: more than one row to redraw.
         if (o_result.date != event.untilDate)
             entryRecurChanged = true;
         event.untilDate = o_result.date;
@@ -294,6 +295,7 @@ void RecurInputPage::onOk()
         setCtrlChecked(RIP_SERIES_CHECK_CTRLID, true);
     }
     isOkAccepted = checkInterval();
+    // A refused interval keeps this page open like every other wrong input of it.
     isDataValid = isOkAccepted;
     if (!isOkAccepted)
         keepPageOpen(RIP_INTERVAL_CTRLID);

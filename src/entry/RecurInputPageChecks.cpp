@@ -78,6 +78,7 @@ RecurCheckResult RecurInputPage::checkNumTimes()
         result.focusCtrlId = RIP_COUNT_CTRLID;
         return result;
     }
+    // A count the calendar file cannot hold would be lost at saving.
     if (dialogEvent.times > storedLimits::maxTimes) {
         showInputMsg(std::string("Eine Serie kann höchstens "_w1252) + intToStr(storedLimits::maxTimes) +
                      " Termine haben. Bitte geben Sie im Feld \"Begrenzte Anzahl\" einen kleineren Wert ein.");
@@ -112,9 +113,8 @@ RecurCheckResult RecurInputPage::checkUntilDate(const std::string& i_text)
     if (isMainPageBirthday()) {
         CDate today;
         today.setToday();
-        if (!result.date.isValidWithMsg(true))
-            result.isMsgShown = true;
-        else if (result.date > today)
+        // A date of death that is no date gets the date's own message, and then the field's.
+        if (result.date.isValidWithMsg(true) && result.date > today)
             result.isDeathInFuture = true;
     }
     // The typed date decides whether the series keeps a second occurrence. An interval the series

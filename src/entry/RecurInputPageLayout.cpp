@@ -31,7 +31,7 @@ void RecurInputPage::buildControls()
     rule->addWidget(makeDropDownList(*this, group, RIP_UNIT_CTRLID, getDateUnitListTexts()), 1, 2);
     rule->addWidget(makeCtrl<QRadioButton>(*this, group, RIP_NO_END_RADIO_CTRLID, "Ohne Ende"), 2, 0, 1, 2);
 
-    rule->addWidget(makeCtrl<QRadioButton>(*this, group, RIP_COUNT_RADIO_CTRLID, "Begrenzte Anzahl:"), 3, 0);
+    rule->addWidget(makeCtrl<QRadioButton>(*this, group, RIP_COUNT_RADIO_CTRLID, "Begrenzte Anzahl: "), 3, 0);
     rule->addWidget(makeNumberField(*this, group, RIP_COUNT_CTRLID, maxCountDigits), 3, 1);
     rule->addWidget(makeCtrl<QLabel>(*this, group, RIP_COUNT_LABEL_CTRLID, "Mal"), 3, 2);
     rule->addWidget(makeCtrl<QLabel>(*this, group, RIP_LAST_DATE_LABEL1_CTRLID, "Datum des letzten Teiltermins:"), 3,

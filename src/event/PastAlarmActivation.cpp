@@ -17,7 +17,6 @@
 int pastAlarmQuestionCount = 0;
 int pastAlarmTooFarCount = 0;
 int pastAlarmNoCount = 0;
-int lastPastAlarmAnswer = 0;
 int pastAlarmYesCount = 0;
 
 namespace {
@@ -244,7 +243,6 @@ int askActivatePastAlarm(const Event& i_event, bool i_dueNow, int i_mode, int i_
         i_dueNow ? dueNowTitle : pastTitle, buildQuestionText(i_event, i_dueNow, i_fromInputDialog), 860, height,
         "JA, aktivieren", i_fromInputDialog ? "NEIN, zurück zur Eingabe"_w1252 : "    NEIN    ", true, true, "",
         unusedHintFlag, false, 1);
-    lastPastAlarmAnswer = answer;
     if (answer == IDYES_MBRESULT) {
         ++pastAlarmYesCount;
         return ALARM_ON_PAST;

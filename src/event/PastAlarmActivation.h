@@ -25,10 +25,6 @@ extern int pastAlarmTooFarCount;
 extern int pastAlarmNoCount;
 extern int pastAlarmYesCount;
 
-// The button that answered the last past-reminder question shown (6, 7, or 2 when it was closed
-// without an answer).
-extern int lastPastAlarmAnswer;
-
 void resetPastAlarmCounters();
 
 // Switches the reminder of io_event and of its series definition: i_mode ALARM_MODE_ON,

@@ -3,9 +3,11 @@
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/RegistryHelpers.h"
 #include "foundation/TextCase.h"
 #include "settings/CfgVars.h"
 #include "system/FileTypeRegistration.h"
+#include "system/ProgramRegistryValues.h"
 #include "system/RemovableMedia.h"
 
 std::string qzvFileCheckDiagStr;
@@ -29,6 +31,7 @@ std::string answerNote(bool i_chosen)
     return i_chosen ? "  answer=NewReg" : "  answer=NoReg";
 }
 
+// The desktop keeps no registry: the texts speak of the default program and the file manager.
 std::string whatTheDefaultDecidesText()
 {
     return std::string("Die Dateityp-Registrierung bestimmt mit welchem Programm eine Datei dieses Dateityps bei "
@@ -77,8 +80,28 @@ bool askWhichProgramOwnsType(const std::string& i_ext, const std::string& i_open
                                       false, 2) == IDYES_MBRESULT;
 }
 
-// True when the user wants this program as the default of a type that has none.
-bool askToBecomeDefault(const std::string& i_ext)
+// The program key's value that remembers a "Künftig nicht mehr fragen" given to the question below.
+std::string defaultQuestionOffValueName(const std::string& i_ext)
+{
+    std::string extName = i_ext;
+    upperFirstChar(extName);
+    return "noDefaultProgQuestion" + extName;
+}
+
+bool isDefaultQuestionOff(const std::string& i_ext)
+{
+    return getRegStrValue(platform::HKEY_CURRENT_USER, programRegKeyPath(), defaultQuestionOffValueName(i_ext)) == "1";
+}
+
+void switchDefaultQuestionOff(const std::string& i_ext)
+{
+    createRegKeyHkcu(programRegKeyPath());
+    setRegStrValueHkcu(programRegKeyPath(), defaultQuestionOffValueName(i_ext), "1");
+}
+
+// True when the user wants this program as the default of a type that has none; io_askAgain
+// becomes false when the user ticks the box not to be asked any more.
+bool askToBecomeDefault(const std::string& i_ext, bool& io_askAgain)
 {
     std::string text = std::string("Für den Dateityp \"*."_w1252) + i_ext;
     text += "\" ist noch kein Standardprogramm eingetragen.\n\n";
@@ -87,8 +110,9 @@ bool askToBecomeDefault(const std::string& i_ext)
     text += i_ext + "\" eintragen?";
     if (i_ext == "ics")
         text += " Zandrel importiert eine solche Datei dann in den Kalender.";
-    return showYesNoDlgWithCheckBox(std::string("Standardprogramm für "_w1252) + i_ext + "-Dateien", text, defaultDlgWidth,
-                                    defaultDlgHeight, false, "", "") == IDYES_MBRESULT;
+    return showYesNoDlgBoundToSetting(std::string("Standardprogramm für "_w1252) + i_ext + "-Dateien", text,
+                                      defaultDlgWidth, defaultDlgHeight, "", "", false, true,
+                                      "Künftig nicht mehr fragen"_w1252, io_askAgain, false, 2) == IDYES_MBRESULT;
 }
 
 // Installs the type's entries and, with the user's consent, makes them the default; what went
@@ -102,6 +126,25 @@ void registerFileType(const std::string& i_ext, bool i_withConsentToDefault, std
         io_diagText += "  writeFailed";
 }
 
+// A type that no program opens yet becomes this program's only when the user says so, since the
+// desktop's default programs are the user's own choice; a user who declined for good is not asked
+// again, and the type is installed without taking the default.
+void registerTypeWithoutDefault(const std::string& i_ext, std::string& io_diagText)
+{
+    if (isDefaultQuestionOff(i_ext)) {
+        io_diagText += "  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg  defaultQuestionOff";
+        registerFileType(i_ext, false, io_diagText);
+        return;
+    }
+    io_diagText += "  !isQzvFileLinked  showQzvMsgBox  setLinkInReg";
+    bool askAgain = true;
+    const bool chosen = askToBecomeDefault(i_ext, askAgain);
+    if (!askAgain)
+        switchDefaultQuestionOff(i_ext);
+    registerFileType(i_ext, chosen, io_diagText);
+    io_diagText += answerNote(chosen);
+}
+
 }  // namespace
 
 void checkAndRegisterFileTypeLink(const std::string& i_ext, std::string& o_diagText, bool& io_askSetting)
@@ -113,17 +156,14 @@ void checkAndRegisterFileTypeLink(const std::string& i_ext, std::string& o_diagT
 
     o_diagText = "is" + extName + "FileLinked=" + flagText(facts.hasDefaultEntry && facts.hasOpenCommand) +
                  "  isLinkedByVesk=" + flagText(facts.isLinkedWithThisProgram);
-    if (!facts.hasDefaultEntry || !facts.hasOpenCommand || !io_askSetting) {
+    // A question switched off by the user is the consent to take the type over.
+    if (!io_askSetting) {
         o_diagText += "  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg";
-        // A question switched off by the user is the consent to take the type over; a type that
-        // no program opens yet becomes this program's only when the user says so.
-        if (!io_askSetting) {
-            registerFileType(i_ext, true, o_diagText);
-            return;
-        }
-        const bool chosen = askToBecomeDefault(i_ext);
-        registerFileType(i_ext, chosen, o_diagText);
-        o_diagText += answerNote(chosen);
+        registerFileType(i_ext, true, o_diagText);
+        return;
+    }
+    if (!facts.hasDefaultEntry || !facts.hasOpenCommand) {
+        registerTypeWithoutDefault(i_ext, o_diagText);
         return;
     }
     const bool differ = toLowerStr(getExecutableFullPathStr()) != openProgLower || !facts.isLinkedWithThisProgram;

@@ -7,7 +7,8 @@
 // starts this very program alone, and asks in a conflict dialog when another program or another
 // installation of this program is the default. The default application is changed only when the
 // user chose this program in the dialog or switched the question off, or, for a type that no
-// program opens yet, said yes to the question whether this program shall.
+// program opens yet, said yes to the question whether this program shall; that question, once
+// the user ticked "Künftig nicht mehr fragen" in it, is not asked again for the type.
 
 // The one-line diagnostic texts of the last check of each type, for the diagnostic report.
 extern std::string qzvFileCheckDiagStr;

@@ -17,7 +17,8 @@ DesktopLauncher setDesktopLauncher(DesktopLauncher i_launcher);
 // The real launcher: xdg-open on PATH, detached, so a browser that keeps running holds nothing.
 bool launchWithXdgOpen(const QUrl& i_url);
 
-// A web address begins with "http://", "https://" or "www." (in any letter case).
+// A web address begins with "http://", "https://" or "www." (in any letter case); a local path
+// that merely contains "www." in a folder name is a file, and a web page without "www." is a page.
 bool isWebAddress(std::string_view i_target);
 // The target as a URL: a web address as it stands ("https://" before a bare "www."), a file URL as
 // it stands, a file path as a file URL, a relative one inside the program's folder.

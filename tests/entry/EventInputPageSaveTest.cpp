@@ -586,6 +586,35 @@ TEST_F(EventInputPageSaveTest, ATimeInTheSubjectOfAMultiDayEventIsRefused)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(EventInputPageSaveTest, ATimeInTheSubjectIsTakenOrTheStartTimeBoxProposesOne)
+{
+    struct SubjectCase {
+        const char* subject;
+        int startMinutes;
+    };
+    // A time form whose values cannot be used gets the start time that the box proposes.
+    const std::vector<SubjectCase> cases{{"9h Arzt", 9 * 60}, {"25h Arzt", 12 * 60}};
+    for (const SubjectCase& c : cases) {
+        SCOPED_TRACE(c.subject);
+        CfgVars::doApplyFastInputEval = true;
+        CfgVars::defaultSetTime = 12 * 60;
+        Event stored = makeAppointment(CDate(20, 6, 2026), "Arzt");
+        stored.hasTime = false;
+        stored.hasEnd = false;
+        stored.endTime = stored.startTime;
+        bool accepted = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            io_page.setCtrlText(EIP_SUBJECT_CTRLID, c.subject);
+            pressOk(io_sheet);
+            accepted = io_sheet.isEnded();
+        });
+        EXPECT_TRUE(accepted);
+        EXPECT_TRUE(dialogEvent.hasTime);
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), c.startMinutes);
+        EXPECT_EQ(dialogEvent.text, "Arzt");
+    }
+}
+
 TEST_F(EventInputPageSaveTest, ATimeInTheSubjectOfAnAllDayEventAsksWhichOneHolds)
 {
     struct AskCase {
@@ -628,21 +657,23 @@ TEST_F(EventInputPageSaveTest, ATimeInTheSubjectOfAnAllDayEventAsksWhichOneHolds
 
 // --- the past reminder -------------------------------------------------------------------------
 
-TEST_F(EventInputPageSaveTest, APastReminderIsAskedAboutAndClosingTheQuestionKeepsTheDialogOpen)
+TEST_F(EventInputPageSaveTest, APastReminderIsAskedAboutAndOnlyYesOrATooFarBackNoticeEndsTheDialog)
 {
     struct PastCase {
+        CDate start;
         int answer;
         bool ended;
         int decision;
     };
     const std::vector<PastCase> cases{
-        {IDYES_MBRESULT, true, 2},
-        {IDNO_MBRESULT, true, 1},
-        {IDCANCEL_MBRESULT, false, 0},
+        {CDate(10, 6, 2025), IDYES_MBRESULT, true, 2},
+        {CDate(10, 6, 2025), IDNO_MBRESULT, false, 0},
+        {CDate(10, 6, 2025), IDCANCEL_MBRESULT, false, 0},
+        {CDate(10, 6, 2020), IDOK_MBRESULT, true, 1},
     };
     for (const PastCase& c : cases) {
-        SCOPED_TRACE(c.answer);
-        Event stored = makeAppointment(CDate(10, 6, 2025), "Vergangen");
+        SCOPED_TRACE(std::to_string(c.start.getYear()) + " " + std::to_string(c.answer));
+        Event stored = makeAppointment(c.start, "Vergangen");
         const std::size_t before = boxes.shown().size();
         if (c.answer == IDCANCEL_MBRESULT)
             boxes.queueClose();
@@ -650,16 +681,21 @@ TEST_F(EventInputPageSaveTest, APastReminderIsAskedAboutAndClosingTheQuestionKee
             boxes.queueAnswer(c.answer);
         bool ended = false;
         int decision = -1;
+        bool reminderBoxChecked = false;
         onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
             io_page.setCtrlChecked(EIP_REMINDER_CHECK_CTRLID, true);
             io_page.setCtrlText(EIP_LEAD_TIME_CTRLID, "15");
             pressOk(io_sheet);
             ended = io_sheet.isEnded();
             decision = io_sheet.pastReminderDecision;
+            reminderBoxChecked = io_page.isCtrlChecked(EIP_REMINDER_CHECK_CTRLID);
         });
         EXPECT_EQ(boxes.shown().size(), before + 1);
         EXPECT_EQ(ended, c.ended);
         EXPECT_EQ(decision, c.decision);
+        if (!c.ended) {
+            EXPECT_TRUE(reminderBoxChecked);
+        }
     }
 }
 

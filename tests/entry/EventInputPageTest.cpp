@@ -11,6 +11,7 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTimeEdit>
 
 #include <vector>
 
@@ -217,4 +218,29 @@ TEST_F(EventInputPageTest, LeavingForTheRecurrencePageAndBackKeepsTypedDates)
             io_sheet.endWithCancel();
         });
     }
+}
+
+TEST_F(EventInputPageTest, ANewEventWithADefaultTimeOpensAtThatTime)
+{
+    CfgVars::defaultHasTime = true;
+    CfgVars::defaultSetTime = 9 * 60 + 30;
+    QTime shown;
+    QTime endShown;
+    bool timeChecked = false;
+    runSheet(nullptr, CDate(20, 6, 2025), [&](EventInputSheet& io_sheet) {
+        EventInputPage& page = io_sheet.getMainPage();
+        shown = static_cast<QTimeEdit*>(page.ctrl(EIP_START_TIME_PICKER_CTRLID))->time();
+        timeChecked = page.isCtrlChecked(EIP_START_TIME_CHECK_CTRLID);
+        click(page, EIP_END_CHECK_CTRLID);
+        endShown = static_cast<QTimeEdit*>(page.ctrl(EIP_END_TIME_PICKER_CTRLID))->time();
+        page.setCtrlText(EIP_SUBJECT_CTRLID, "Zahnarzt");
+        click(io_sheet, ui::IDOK_DLGRESULT);
+    });
+    EXPECT_TRUE(timeChecked);
+    EXPECT_EQ(shown, QTime(9, 30));
+    // The end switched on does not lie before the start.
+    EXPECT_GE(endShown, QTime(9, 30));
+    EXPECT_TRUE(dialogEvent.hasTime);
+    EXPECT_EQ(dialogEvent.startTime.getMinutes(), 9 * 60 + 30);
+    EXPECT_GE(dialogEvent.endTime.getMinutes(), 9 * 60 + 30);
 }

@@ -259,6 +259,21 @@ TEST_F(RecurInputPageTest, ADateOfDeathInTheFutureIsKeptOnlyWhenTheUserInsists)
     }
 }
 
+TEST_F(RecurInputPageTest, ADateOfDeathThatIsNoDateIsToldAsADateAndAsTheFieldsInput)
+{
+    Event stored = makeBirthday(CDate(3, 4, 1950), "Opa Karl");
+    ScriptedMsgBoxPresenter caseBoxes;
+    runOnRecurPage(stored, [&](EventInputSheet& io_sheet, RecurInputPage& io_page) {
+        click(io_page, RIP_UNTIL_RADIO_CTRLID);
+        typeInto(io_page, RIP_UNTIL_DATE_CTRLID, "31.02.2000");
+        EXPECT_TRUE(clickOkStaysOpen(io_sheet));
+    });
+    ASSERT_EQ(caseBoxes.shown().size(), 2u);
+    EXPECT_EQ(caseBoxes.shown()[1].text,
+              std::string("Ungültige Eingabe im Feld \"Bis Datum\".\n\nDas bisherige Datum wurde beibehalten."_w1252));
+    EXPECT_EQ(dialogEvent.untilDate, nullDate);
+}
+
 TEST_F(RecurInputPageTest, TheMonthEndHintComesOncePerDialog)
 {
     CfgVars::doShowDlgToSerAppsOnEndOfMon = true;

@@ -126,10 +126,10 @@ TEST_F(FileTypeLinkCheckTest, OutcomesOfTheCheck)
 {
     const std::vector<LinkCase> cases{
         {"no default, Nein", Setup::nothing, true, false, IDNO_MBRESULT, false,
-         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg  answer=NoReg",
+         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox  setLinkInReg  answer=NoReg",
          nullptr},
         {"no default, Ja", Setup::nothing, true, false, IDYES_MBRESULT, false,
-         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg  answer=NewReg",
+         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox  setLinkInReg  answer=NewReg",
          nullptr, true},
         {"no default, question off", Setup::nothing, false, false, 0, false,
          "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg", nullptr, true},
@@ -307,7 +307,7 @@ TEST_F(FileTypeLinkCheckTest, AnotherProgramAsksAgainUntilTheBoxIsTicked)
     EXPECT_TRUE(isFileTypeLinkedWithApplicationInRegistry("ics"));
     EXPECT_EQ(icsFileCheckDiagStr,
               "isIcsFileLinked=true  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg");
-    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox"
+    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox"
                                    "  setLinkInReg  answer=NoReg");
 }
 
@@ -325,7 +325,8 @@ TEST_F(FileTypeLinkCheckTest, FreshStartInstallsEverythingAndTakesTheDefaultOnly
               "wird.\n\nFRAGE: Möchten Sie Zandrel künftig als Standardprogramm für die Dateiendung \"qzv\" "
               "eintragen?"_w1252);
     EXPECT_FALSE(presenter.shown()[0].canClose);
-    EXPECT_TRUE(presenter.shown()[0].checkBoxText.empty());
+    EXPECT_EQ(presenter.shown()[0].checkBoxText, "Künftig nicht mehr fragen"_w1252);
+    EXPECT_FALSE(presenter.shown()[0].checkBoxTicked);
     EXPECT_NE(presenter.shown()[1].text.find("\"ics\" eintragen? Zandrel importiert eine solche Datei dann in den "
                                              "Kalender."),
               std::string::npos);
@@ -349,7 +350,7 @@ TEST_F(FileTypeLinkCheckTest, FreshStartInstallsEverythingAndTakesTheDefaultOnly
     EXPECT_EQ(fs::last_write_time(ownEntry("qzv")), entryTime);
     EXPECT_EQ(presenter.shown().size(), 4u);
     EXPECT_EQ(readFileBytes(userMimeApps()), "[Default Applications]\napplication/x-zandrel-calendar=zandrel.desktop;\n");
-    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox"
+    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox"
                                    "  setLinkInReg  answer=NewReg");
 
     // The default in place, only the type without one is asked for.
@@ -359,6 +360,28 @@ TEST_F(FileTypeLinkCheckTest, FreshStartInstallsEverythingAndTakesTheDefaultOnly
     EXPECT_EQ(presenter.shown()[4].title, "Standardprogramm für ics-Dateien"_w1252);
     EXPECT_EQ(qzvFileCheckDiagStr,
               "isQzvFileLinked=true  isLinkedByVesk=true  execPath==openPath  !showQzvMsgBox  !setLinkInReg");
+}
+
+TEST_F(FileTypeLinkCheckTest, ADefaultDeclinedForGoodIsNotAskedForAgain)
+{
+    // The first start declines both types; only the calendar files' box is ticked.
+    presenter.queueAnswer(IDNO_MBRESULT, true);
+    presenter.queueAnswer(IDNO_MBRESULT);
+    checkAndRegisterFileTypeLinks();
+    ASSERT_EQ(presenter.shown().size(), 2u);
+    EXPECT_TRUE(CfgVars::doShowDifferentQzvFileProgLink);
+
+    // The next start asks only for the iCal files and leaves the calendar files without a default.
+    presenter.queueAnswer(IDNO_MBRESULT);
+    checkAndRegisterFileTypeLinks();
+    ASSERT_EQ(presenter.shown().size(), 3u);
+    EXPECT_EQ(presenter.shown()[2].title, "Standardprogramm für ics-Dateien"_w1252);
+    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox"
+                                   "  setLinkInReg  defaultQuestionOff");
+    EXPECT_EQ(icsFileCheckDiagStr, "isIcsFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox"
+                                   "  setLinkInReg  answer=NoReg");
+    EXPECT_FALSE(fs::exists(userMimeApps()));
+    EXPECT_TRUE(fs::exists(ownEntry("qzv")));
 }
 
 TEST_F(FileTypeLinkCheckTest, IndependentReadersSeeTheChoice)
@@ -410,7 +433,7 @@ TEST_F(FileTypeLinkCheckTest, MissingToolsAreNoted)
     std::string diag;
     bool ask = true;
     checkAndRegisterFileTypeLink("qzv", diag, ask);
-    EXPECT_EQ(diag, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg"
+    EXPECT_EQ(diag, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox  setLinkInReg"
                     "  update-mime-database:notFound  update-desktop-database:notFound  answer=NoReg");
     EXPECT_TRUE(fs::exists(ownEntry("qzv")));
 }
