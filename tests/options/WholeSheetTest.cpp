@@ -159,7 +159,7 @@ TEST_F(WholeSheetTest, CancelKeepsOnlyWhatThePagesAppliedBeforeOk)
     EXPECT_EQ(boxes.shown().size(), 0u);
 }
 
-// OK with a threshold the confirmations page refuses: the sheet stays open on that page, and the
+// OK with a threshold the confirmations page refuses: the sheet stays open on the page shown, and the
 // other pages, those before it in the order of their start index first, have stored their changes.
 TEST_F(WholeSheetTest, OkWithARefusedThresholdStaysOpenWhileTheOtherPagesStored)
 {
@@ -169,8 +169,10 @@ TEST_F(WholeSheetTest, OkWithARefusedThresholdStaysOpenWhileTheOtherPagesStored)
     runSheet(0, [&](OptionsDialog& io_sheet) {
         changeEveryPage(io_sheet);
         io_sheet.pageAt(confirmIndex)->setCtrlText(cutLimitId, "1");
+        const int shownIndex = io_sheet.getActiveIndex();
+        ASSERT_NE(shownIndex, confirmIndex);
         EXPECT_TRUE(clickOkStaysOpen(io_sheet));
-        EXPECT_EQ(io_sheet.getActiveIndex(), confirmIndex);
+        EXPECT_EQ(io_sheet.getActiveIndex(), shownIndex);
         click(io_sheet, ui::IDCANCEL_DLGRESULT);
     });
     std::set<std::string> expected;
