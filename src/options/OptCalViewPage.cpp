@@ -152,7 +152,7 @@ void OptCalViewPage::setPageFonts()
 {
     setDlgItemPageFont({titleId, gapLabelId, gapId, reduceGapId, reducePrintGapId, limitTextId, latitudeId, longitudeId,
                         gapSpinId, sortByTimeId, spanLeftMostId, feb29Id, placeLabelId, latitudeLabelId,
-                        longitudeLabelId, cityModeId, directModeId});
+                        longitudeLabelId, cityModeId, directModeId, cityId});
 }
 
 void OptCalViewPage::onGapTyped()
