@@ -82,6 +82,7 @@ void OptionsPagesBase::onInitDialog()
 
 void OptionsPagesBase::onSetActive()
 {
+    // Every showing counts, not only the first: the next opening returns to the page looked at last.
     CfgVars::lastUsedOptionsDlgTab = startIndex;
     doDataExchange(false);
 }
