@@ -42,6 +42,7 @@ struct PresentBox {
 
 constexpr int numBirthdayStyles = 11;
 
+// A check box does not wrap its text: the longest captions are broken into two lines here.
 const std::array<PresentBox, 11> presentBoxes{{
     {Page::moveToTodayId, "Bei Ansichtswechsel automatisch zum aktuellen Datum gehen", &CfgVars::doMoveToToday,
      Repaint::none, false, nullptr},
@@ -273,7 +274,6 @@ void OptAllViewsPresentPage::enableDependentBoxes()
 {
     enableCtrl(allDayBarsId, CfgVars::doShowSpanDurations);
     enableCtrl(endTimeId, CfgVars::doAppendEndDateText);
-    enableCtrl(manualLookId, CfgVars::doAdaptAppLookToViewLook);
 }
 
 bool OptAllViewsPresentPage::doDataExchange(bool i_save)

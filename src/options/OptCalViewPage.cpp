@@ -32,21 +32,19 @@ struct CalBox {
     int id;
     std::string_view caption;
     bool* setting;
-    // The day's order of events comes from the display array, which must be built again.
-    bool rebuildsArrays;
 };
 
 // The boxes that apply at once; the print gap's box asks first and has its own handler.
 const std::array<CalBox, 5> calBoxes{{
     {Page::reduceGapId, "Bildschirmansicht: Horizontalen Abstand bei Platzmangel reduzieren",
-     &CfgVars::doReduceSpacesBetEvtsStd, false},
+     &CfgVars::doReduceSpacesBetEvtsStd},
     {Page::limitTextId, "Bildschirmansicht: Angezeigten Eventtext bei Platzmangel kürzen (beim Drucken immer)"_w1252,
-     &CfgVars::doApplyLimitTextLen, false},
+     &CfgVars::doApplyLimitTextLen},
     {Page::sortByTimeId, "Termine mit Uhrzeit nach Zeit sortieren u. vor denen ohne Uhrzeit anordnen 1)",
-     &CfgVars::sortInByTime, true},
+     &CfgVars::sortInByTime},
     {Page::spanLeftMostId, "Mehrtägige Termine wenn möglich zu Beginn d.h. ganz links anordnen 1) & 2)"_w1252,
-     &CfgVars::doShowSpanEvtsLeftMost, true},
-    {Page::feb29Id, "29.02. immer anzeigen (empfohlen)", &CfgVars::doAlwaysShow29Feb, false},
+     &CfgVars::doShowSpanEvtsLeftMost},
+    {Page::feb29Id, "29.02. immer anzeigen (empfohlen)", &CfgVars::doAlwaysShow29Feb},
 }};
 
 constexpr std::string_view printGapQuestion =
@@ -55,15 +53,6 @@ constexpr std::string_view printGapQuestion =
     "eingestellte horizontale Abstand zwischen den Events ist, desto wichtiger ist diese Option. Bei einem Abstand "
     "von nur 2 Leerzeichen können Sie sie auch abschalten.\n\nDie Kürzung reduziert den Abstand bei Platzmangel "
     "bis auf 1 Leerzeichen."_w1252;
-
-void repaintView(bool i_relayout, bool i_rebuild)
-{
-    if (!OptionsPagesBase::isCalendarShown())
-        return;
-    if (i_relayout)
-        activeViewController->requestRelayout();
-    OptionsPagesBase::refreshDocumentAndView(true, i_rebuild);
-}
 
 }  // namespace
 
@@ -163,7 +152,7 @@ void OptCalViewPage::setPageFonts()
 {
     setDlgItemPageFont({titleId, gapLabelId, gapId, reduceGapId, reducePrintGapId, limitTextId, latitudeId, longitudeId,
                         gapSpinId, sortByTimeId, spanLeftMostId, feb29Id, placeLabelId, latitudeLabelId,
-                        longitudeLabelId, cityModeId, directModeId});
+                        longitudeLabelId, cityModeId, directModeId, cityId});
 }
 
 void OptCalViewPage::onGapTyped()
@@ -217,10 +206,10 @@ void OptCalViewPage::onBoxClicked(std::size_t i_box)
 {
     const CalBox& box = calBoxes[i_box];
     *box.setting = isCtrlChecked(box.id);
-    // 29 February is a view matter only; the others count as the user's option changes.
+    // 29 February is a view matter only; the others count as the user's option changes. The
+    // view takes them over when the sheet closes.
     if (box.id != feb29Id)
         markOptionsTouched();
-    repaintView(true, box.rebuildsArrays);
 }
 
 void OptCalViewPage::onPrintGapClicked()
@@ -246,7 +235,7 @@ void OptCalViewPage::onCityChosen()
     setCtrlText(latitudeId, texts.latitudeStr);
     // The sunrise and sunset times move to the city at once.
     updateLocationRadians();
-    repaintView(false, false);
+    refreshDocumentAndView(true, false);
 }
 
 void OptCalViewPage::onPlaceModeClicked(int i_mode)
@@ -279,7 +268,7 @@ bool OptCalViewPage::checkAndStorePlace()
     if (!latitudeOk || !longitudeOk)
         return false;
     storeLocation(getCtrlText(latitudeId), getCtrlText(longitudeId), getCtrlText(cityId), placeInputMode == 1);
-    repaintView(false, false);
+    refreshDocumentAndView(true, false);
     return true;
 }
 
@@ -299,8 +288,8 @@ bool OptCalViewPage::doDataExchange(bool i_save)
         setCtrlChecked(box.id, *box.setting);
     setCtrlChecked(reducePrintGapId, CfgVars::doReduceSpacesBetEvtsPrint);
     setCtrlText(cityId, fillCityComboBox(static_cast<QComboBox*>(ctrl(cityId)), cityListFilled));
-    // Typed coordinates stay in their fields when the user comes back from another page; OK
-    // checks them.
+    // Typed coordinates stay in their fields when the user comes back from another page, so that
+    // OK does not silently store the old place over what was typed; OK checks them.
     if (!coordinatesShown) {
         showCoordinates(placeInputMode == 1);
         coordinatesShown = true;

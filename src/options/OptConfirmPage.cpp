@@ -119,6 +119,7 @@ OptConfirmPage::OptConfirmPage() : OptionsPagesBase(templateNumber, pageIndex)
 
 void OptConfirmPage::buildControls()
 {
+    optionsTouched = false;
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(5, 1);
     int row = 0;
@@ -134,7 +135,8 @@ void OptConfirmPage::buildControls()
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(label, row, 1);
             const auto [field, spin] = makeSpinField(confirm.limitId, 2, confirm.spinId, [this, i](int i_step) {
-                // A typed threshold is where the step starts.
+                // A typed threshold is where the step starts: stepping from an older number would throw
+                // away what was typed.
                 const std::optional<int> typed = parseWholeNumber(getCtrlText(confirmRows[i].limitId));
                 if (typed && *typed >= minLimit && *typed <= maxLimit)
                     stepValues[i] = *typed;
@@ -180,8 +182,11 @@ void OptConfirmPage::onConfirmationClicked(Confirmation i_which)
 {
     const ConfirmRow& confirm = confirmRows[static_cast<std::size_t>(i_which)];
     const bool recommended = i_which == deleting || i_which == copying || i_which == moving || i_which == entryButtons;
-    if (recommended && !isCtrlChecked(confirm.boxId) && !askSwitchOff(i_which))
+    if (recommended && !isCtrlChecked(confirm.boxId) && !askSwitchOff(i_which)) {
+        // Kept as recommended: nothing changed, the field stays disabled.
         setCtrlChecked(confirm.boxId, true);
+        return;
+    }
     if (i_which == entryButtons)
         confirmCopies[i_which] = isCtrlChecked(confirm.boxId) ? 1 : 0;
     else

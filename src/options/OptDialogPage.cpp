@@ -53,8 +53,9 @@ const std::array<std::string_view, Page::numFontModes> fontModeCaptions{
 };
 
 // The test buttons and their colours: text, background, hover text, hover background. The test
-// texts take two lines, so that the row of three fits the page's width. The size buttons carry dark
-// texts on a light face: their light texts on a middle grey could hardly be read.
+// texts take two lines, so that the row of three fits the page's width in the desktop's wider
+// fonts. The size buttons carry dark texts on a light face: light red, blue or green texts on a
+// middle grey could hardly be read.
 struct TestButton {
     int id;
     std::string_view caption;

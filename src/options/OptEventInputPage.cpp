@@ -39,6 +39,8 @@ struct AtOnceBox {
     bool* setting;
 };
 
+// A check box does not wrap its text: the first line of the coupling box ends one sentence
+// earlier, so that the page keeps its width.
 const std::array<AtOnceBox, 6> atOnceBoxes{{
     {Page::hasTimeId,
      " \"um\"-Checkbox d.h. \"Uhrzeit vorhanden\"-Checkbox defaultmäßig angekreuzt?"_w1252,

@@ -221,7 +221,8 @@ void OptFastNavigPage::storeDelays(NavDelays i_delays)
 bool OptFastNavigPage::doDataExchange(bool i_save)
 {
     if (!i_save) {
-        // Typed delays stay in their fields when the user comes back from another page; OK checks them.
+        // Typed delays stay in their fields when the user comes back from another page, so that OK
+        // does not silently store the old delays over what was typed; OK checks them.
         if (!delaysShown) {
             showDelays();
             delaysShown = true;

@@ -66,7 +66,6 @@ void OptImExportPage::buildControls()
     int row = 0;
     const auto addWide = [&](QWidget* i_ctrl) { grid->addWidget(i_ctrl, row++, 0, 1, 2); };
     addWide(makeLabel(*this, this, titleId, "Import/Export-Optionen"));
-    // A check box does not wrap its text: the lines are broken here.
     addWide(makeCtrl<QCheckBox>(*this, this, importColouredId,
                                 "Zuletzt importierte Events zunächst immer bis Programm-Ende\nmit "
                                 "Import-Markierung in orangener Hintergrundfarbe kennzeichnen"_w1252));

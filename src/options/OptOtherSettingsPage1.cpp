@@ -196,6 +196,8 @@ void OptOtherSettingsPage1::onSummerWinterClockClicked()
     enableCtrl(clockSecondsId, false);
 }
 
+// A bad count keeps the sheet open: closing it would drop the page's other choices without a
+// word. A typed count keeps to the range the spin button steps in.
 bool OptOtherSettingsPage1::readCount()
 {
     if (!parseWholeNumber(getCtrlText(countId))) {

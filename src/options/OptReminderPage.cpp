@@ -95,7 +95,7 @@ void OptReminderPage::setPageFonts()
 {
     setDlgItemPageFont({titleId, beepId, beepNoteId, defaultButtonId, defaultButtonLabelId, lastPastOccurrenceId,
                         note1Id, directFontId, fontSizeSpinId, fontSizeLabelId, note2Id, fontWeightId,
-                        fontWeightLabelId, remindersHeadingId, dialogHeadingId});
+                        fontWeightLabelId, remindersHeadingId, dialogHeadingId, fontSizeId});
 }
 
 bool OptReminderPage::checkFontSize()
@@ -136,6 +136,7 @@ bool OptReminderPage::doDataExchange(bool i_save)
     exchangeCheckBox(beepId, beepCopy, i_save);
     if (i_save) {
         CfgVars::alarmDlgFontMode = isCtrlChecked(directFontId) ? 1 : 0;
+        // The chosen default button survives a page switch: OK would otherwise store the old one.
         defaultButtonCopy = getCtrlText(defaultButtonId).find("NEIN, nicht mehr") != std::string::npos ? 0 : 1;
     } else {
         setCtrlChecked(directFontId, CfgVars::alarmDlgFontMode != 0);
@@ -149,6 +150,7 @@ bool OptReminderPage::doDataExchange(bool i_save)
     enableCtrl(fontWeightId, direct);
     if (!i_save || !isApplyingOk)
         return true;
+    // OK names a refused size again: a sheet that stays open without a word leaves the user guessing.
     if (direct && !checkFontSize())
         return false;
     isInputValid = true;

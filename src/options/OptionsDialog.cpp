@@ -262,19 +262,17 @@ void OptionsDialog::applyAllPagesAndClose()
     // OK by Enter leaves the focused field without losing its focus: its rule runs here.
     if (OptionsPagesBase* shown = pageAt(activeIndex); shown != nullptr && !shown->runFocusedLeaveRule())
         return;
-    int firstRefusing = -1;
+    bool allValid = true;
     for (int index = 0; index < numOptionsPages; ++index) {
         OptionsPagesBase* page = pageAt(index);
         if (page == nullptr || !page->wasInitialised())
             continue;
         page->onOk();
-        if (!page->getIsInputValid() && firstRefusing < 0)
-            firstRefusing = index;
+        allValid = allValid && page->getIsInputValid();
     }
-    if (firstRefusing < 0)
+    // A refusing page has shown its own message; the sheet stays on the page shown.
+    if (allValid)
         endSheet(ui::IDOK_DLGRESULT);
-    else
-        showPageOfIndex(firstRefusing);
 }
 
 void OptionsDialog::onCancel()

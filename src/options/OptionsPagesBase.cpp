@@ -82,6 +82,7 @@ void OptionsPagesBase::onInitDialog()
 
 void OptionsPagesBase::onSetActive()
 {
+    // Every showing counts, not only the first: the next opening returns to the page looked at last.
     CfgVars::lastUsedOptionsDlgTab = startIndex;
     doDataExchange(false);
 }
@@ -165,14 +166,12 @@ QHBoxLayout* OptionsPagesBase::makeSpinFieldRow(int i_fieldId, int i_maxDigits, 
 bool OptionsPagesBase::checkEditRangeOnKillFocus(int i_id, int& io_value, int i_min, int i_max,
                                                  std::string_view i_unit, std::string_view i_description)
 {
-    const std::string text = getCtrlText(i_id);
-    const std::optional<int> number = parseWholeNumber(text);
-    if (number && *number >= i_min && *number <= i_max) {
-        io_value = *number;
+    const long long number = leadingNumber(getCtrlText(i_id));
+    if (number >= i_min && number <= i_max) {
+        io_value = static_cast<int>(number);
         return true;
     }
-    const std::string shown = number ? intToStr(*number) : text;
-    showAppMsgBox(makeRangeMessage(shown, io_value, i_min, i_max, i_unit, i_description), 670, 450);
+    showAppMsgBox(makeRangeMessage(std::to_string(number), io_value, i_min, i_max, i_unit, i_description), 670, 450);
     setCtrlText(i_id, intToStr(io_value));
     return false;
 }

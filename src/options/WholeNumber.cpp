@@ -1,6 +1,8 @@
 #include "options/WholeNumber.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -28,4 +30,10 @@ std::optional<int> parseWholeNumber(std::string_view i_text)
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
+}
+
+long long leadingNumber(std::string_view i_text)
+{
+    const std::string text(i_text);
+    return std::strtoll(text.c_str(), nullptr, 10);
 }

@@ -152,7 +152,7 @@ TEST_F(AllViewsPresentPageTest, CouplingGivesTheFrameTheLookOfTheViewTheme)
         const int expectedLook = coupledBefore ? grey : getAppLookForViewLook(turquoise);
         const int result = runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
             Page& page = pageOf<Page>(io_sheet);
-            EXPECT_EQ(page.ctrl(Page::manualLookId)->isEnabled(), coupledBefore);
+            EXPECT_TRUE(page.ctrl(Page::manualLookId)->isEnabled()) << "only the coupling's box switches it";
             click(page, Page::adaptLookId);
             EXPECT_EQ(CfgVars::doAdaptAppLookToViewLook, !coupledBefore);
             EXPECT_EQ(page.ctrl(Page::manualLookId)->isEnabled(), !coupledBefore);

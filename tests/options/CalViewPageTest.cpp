@@ -179,7 +179,7 @@ TEST_F(CalViewPageTest, PrintGapStaysOnWithTheFirstButton)
     EXPECT_EQ(boxes.shown().size(), 2U);
 }
 
-TEST_F(CalViewPageTest, BoxesApplyAtOnceAndLayTheViewOutAgain)
+TEST_F(CalViewPageTest, BoxesApplyAtOnceWithoutRedrawingTheView)
 {
     const OpenCalendar calendar;
     CfgVars::doShowSpanEvtsLeftMost = false;
@@ -192,7 +192,7 @@ TEST_F(CalViewPageTest, BoxesApplyAtOnceAndLayTheViewOutAgain)
         click(io_page, Page::feb29Id);
         EXPECT_TRUE(CfgVars::doAlwaysShow29Feb);
         EXPECT_FALSE(optionsTouched);
-        EXPECT_EQ(calendar.view.windowUpdates, 2);
+        EXPECT_EQ(calendar.view.windowUpdates, 0);
     });
     EXPECT_TRUE(CfgVars::doShowSpanEvtsLeftMost) << "kept after Cancel";
 }

@@ -83,8 +83,8 @@ TEST_F(ConfirmPageTest, UpDownStepsFromTheTypedNumberWithinTheRange)
     EXPECT_EQ(CfgVars::numConfirmLimitDel, 99);
 }
 
-// Unticking a recommended confirmation asks; the first button keeps it, the second switches it off
-// and opens its threshold. Cut and paste ask nothing.
+// Unticking a recommended confirmation asks; the first button keeps it as it was, the second
+// switches it off and opens its threshold. Cut and paste ask nothing.
 TEST_F(ConfirmPageTest, RecommendedConfirmationsAskBeforeTheyGoOff)
 {
     struct Case {
@@ -107,6 +107,10 @@ TEST_F(ConfirmPageTest, RecommendedConfirmationsAskBeforeTheyGoOff)
             click(page, c.boxId);
             EXPECT_EQ(boxes.shown().size(), shownBefore + (c.asks ? 1 : 0));
             EXPECT_EQ(page.isCtrlChecked(c.boxId), c.asks) << "the first button keeps it";
+            EXPECT_EQ(optionsTouched, !c.asks) << "a kept confirmation changed nothing";
+            if (c.asks && c.limitId != 0) {
+                EXPECT_FALSE(page.ctrl(c.limitId)->isEnabled());
+            }
             if (c.asks) {
                 EXPECT_EQ(boxes.shown().back().buttons.at(0).text, "Best\xe4tigung aktiviert lassen (EMPFOHLEN)");
                 boxes.queueAnswer(IDNO_MBRESULT);

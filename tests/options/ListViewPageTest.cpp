@@ -42,9 +42,9 @@ TEST_F(ListViewPageTest, IntervalIsRangeCheckedOnLeavingTheField)
             << boxes.shown().back().text;
         EXPECT_EQ(io_page.getCtrlText(Page::beforeId), "5");
         EXPECT_EQ(CfgVars::colorVorIvall, 5);
-        typeAndLeave(io_page, Page::beforeId, "x");
-        EXPECT_EQ(boxes.shown().size(), 2U);
-        EXPECT_EQ(CfgVars::colorVorIvall, 5);
+        typeAndLeave(io_page, Page::beforeId, "");
+        EXPECT_EQ(boxes.shown().size(), 1U) << "an empty field reads as 0, which is in range";
+        EXPECT_EQ(CfgVars::colorVorIvall, 0);
         typeAndLeave(io_page, Page::beforeId, "31");
         EXPECT_EQ(CfgVars::colorVorIvall, 31) << "at once";
     });

@@ -66,29 +66,30 @@ TEST(WholeNumber, ReadsOnlyWholeNumbersOfAtMostNineDigits)
     }
 }
 
-// The range check on leaving a field: a number in range is taken, anything else is named in the
-// message (a number as read, other text as typed) and the old value returns.
+// The range check on leaving a field reads the number the text starts with (none gives 0): a
+// number in range is taken, any other is named in the message and the old value returns.
 TEST_F(PagesBaseTest, RangeCheckTakesNumbersInRangeAndRestoresTheOldValue)
 {
     struct Case {
         const char* typed;
         int minimum;
-        bool taken;
+        std::optional<int> taken;
         const char* named;
     };
-    for (const Case& c : {Case{"abc", 0, false, "abc"}, Case{"abc", 1, false, "abc"}, Case{"", 0, false, ""},
-                          Case{"", 1, false, ""}, Case{"99999999999", 0, false, "99999999999"},
-                          Case{"32", 0, false, "32"}, Case{"32", 1, false, "32"}, Case{"31", 0, true, nullptr},
-                          Case{"31", 1, true, nullptr}, Case{"0", 0, true, nullptr}, Case{"0", 1, false, "0"}}) {
+    for (const Case& c : {Case{"abc", 0, 0, nullptr}, Case{"abc", 1, std::nullopt, "0"}, Case{"", 0, 0, nullptr},
+                          Case{"", 1, std::nullopt, "0"}, Case{"99999999999", 0, std::nullopt, "99999999999"},
+                          Case{"12x", 0, 12, nullptr}, Case{"32", 0, std::nullopt, "32"},
+                          Case{"32", 1, std::nullopt, "32"}, Case{"31", 0, 31, nullptr}, Case{"31", 1, 31, nullptr},
+                          Case{"0", 0, 0, nullptr}, Case{"0", 1, std::nullopt, "0"}}) {
         SCOPED_TRACE(std::string(c.typed) + " on " + std::to_string(c.minimum) + "-31");
         page.value = 7;
         page.minimum = c.minimum;
         page.setCtrlText(numberId, c.typed);
         const std::size_t shownBefore = boxes.shown().size();
         EXPECT_EQ(page.checkEditRangeOnKillFocus(numberId, page.value, c.minimum, 31, "Tag(e)", "als Probe"),
-                  c.taken);
+                  c.taken.has_value());
         if (c.taken) {
-            EXPECT_EQ(page.value, std::stoi(c.typed));
+            EXPECT_EQ(page.value, *c.taken);
             EXPECT_EQ(boxes.shown().size(), shownBefore);
             continue;
         }

@@ -180,7 +180,7 @@ TEST_F(QuickInfoPageTest, BoxesAreStoredOnOkOnly)
 }
 
 // Leaving the page with a refused delay names it and lets the user go; OK from another page then
-// names it again and keeps the sheet open, back on the page with the delay as typed.
+// names it again and keeps the sheet open on the page shown, the delay kept as typed.
 TEST_F(QuickInfoPageTest, LeavingWithARefusedDelayLetsTheUserGoAndOkStaysOpen)
 {
     onPage<Page>([&](OptionsDialog& io_sheet, Page& io_page) {
@@ -190,8 +190,9 @@ TEST_F(QuickInfoPageTest, LeavingWithARefusedDelayLetsTheUserGoAndOkStaysOpen)
         EXPECT_EQ(boxes.shown().back().text, delayMessage);
         EXPECT_TRUE(clickOkStaysOpen(io_sheet));
         EXPECT_EQ(boxes.shown().size(), 2u);
-        EXPECT_EQ(io_sheet.getActiveIndex(), Page::pageIndex);
+        EXPECT_EQ(io_sheet.getActiveIndex(), 0);
         EXPECT_EQ(io_page.getCtrlText(Page::delayId), "99");
+        ASSERT_TRUE(io_sheet.showPageOfIndex(Page::pageIndex));
         typeInto(io_page, Page::delayId, "250");
         EXPECT_FALSE(clickOkStaysOpen(io_sheet));
     });

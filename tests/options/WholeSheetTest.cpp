@@ -1,10 +1,14 @@
 // The sheet with all fifteen pages: where each start index opens, what OK and Cancel leave of a
-// change on every page, and a render of every page.
+// change on every page, the page font on their fields and lists, and a render of every page.
 #include "OptionsFixture.h"
 
 #include "foundation/NumConv.h"
 #include "settings/CfgVarDesc.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -159,7 +163,7 @@ TEST_F(WholeSheetTest, CancelKeepsOnlyWhatThePagesAppliedBeforeOk)
     EXPECT_EQ(boxes.shown().size(), 0u);
 }
 
-// OK with a threshold the confirmations page refuses: the sheet stays open on that page, and the
+// OK with a threshold the confirmations page refuses: the sheet stays open on the page shown, and the
 // other pages, those before it in the order of their start index first, have stored their changes.
 TEST_F(WholeSheetTest, OkWithARefusedThresholdStaysOpenWhileTheOtherPagesStored)
 {
@@ -169,8 +173,10 @@ TEST_F(WholeSheetTest, OkWithARefusedThresholdStaysOpenWhileTheOtherPagesStored)
     runSheet(0, [&](OptionsDialog& io_sheet) {
         changeEveryPage(io_sheet);
         io_sheet.pageAt(confirmIndex)->setCtrlText(cutLimitId, "1");
+        const int shownIndex = io_sheet.getActiveIndex();
+        ASSERT_NE(shownIndex, confirmIndex);
         EXPECT_TRUE(clickOkStaysOpen(io_sheet));
-        EXPECT_EQ(io_sheet.getActiveIndex(), confirmIndex);
+        EXPECT_EQ(io_sheet.getActiveIndex(), shownIndex);
         click(io_sheet, ui::IDCANCEL_DLGRESULT);
     });
     std::set<std::string> expected;
@@ -181,6 +187,34 @@ TEST_F(WholeSheetTest, OkWithARefusedThresholdStaysOpenWhileTheOtherPagesStored)
     EXPECT_EQ(changedKeys(before), expected);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown().back().text, "Bitte geben Sie eine Zahl zwischen 2 und 99 ein!");
+}
+
+// With the larger dialog fonts every page gives its number and text fields and its drop-down lists
+// the page font; only the fast navigation page keeps its two lists in the template's font.
+TEST_F(WholeSheetTest, FieldsAndListsTakeThePageFont)
+{
+    constexpr int fastNavigIndex = 10;
+    constexpr std::array<int, 2> listsKeptPlain{1094, 1095};
+    CfgVars::mainDlgsFontSizeMode = 1;
+    runSheet(0, [&](OptionsDialog& io_sheet) {
+        for (const TreeEntry& entry : treeEntries) {
+            ASSERT_TRUE(io_sheet.showPageOfIndex(entry.startIndex));
+            OptionsPagesBase& page = *io_sheet.pageAt(entry.startIndex);
+            // The controls are numbered from 1 to 65535; the number names a failing one.
+            for (int id = 1; id <= 0xFFFF; ++id) {
+                QWidget* child = page.ctrl(id);
+                const bool isField = qobject_cast<QLineEdit*>(child) != nullptr ||
+                                     qobject_cast<QAbstractSpinBox*>(child) != nullptr;
+                if (!isField && qobject_cast<QComboBox*>(child) == nullptr)
+                    continue;
+                SCOPED_TRACE(std::to_string(entry.startIndex) + ": " + std::to_string(id));
+                const bool keptPlain =
+                    entry.startIndex == fastNavigIndex && std::ranges::find(listsKeptPlain, id) != listsKeptPlain.end();
+                EXPECT_EQ(child->testAttribute(Qt::WA_SetFont), !keptPlain);
+            }
+        }
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
 }
 
 TEST_F(WholeSheetTest, RendersEveryPage)
