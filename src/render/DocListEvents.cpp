@@ -182,7 +182,7 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
         curPrintDC.y += displayFontHeight / 2;
         const gfx::Colour savedText = io_surface.getTextColour();
         io_surface.setTextColour(searchHintColour);
-        curPrintDC.printText(searchReturnHint + "\n", false);
+        curPrintDC.printText(searchReturnHint, false);
         io_surface.setTextColour(savedText);
     }
     rowsTop = curPrintDC.y;

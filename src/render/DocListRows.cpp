@@ -164,6 +164,7 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
     io_event.pos.y = getLastTextY();
     if ((io_event.markFlags & importedMarkBit) != 0 && highlightLastImported)
         bkColour = importMarkBgColour;
+    // A selection belongs to the screen: paper shows the row in its own colours, as the calendar does.
     if (io_event.isSelected && !printing)
         swapAndSetBkColor(textColour, bkColour);
     curPrintDC.x = x;

@@ -2,6 +2,7 @@
 
 #include "dialogs/AbsRelTimeSpanDialog.h"
 #include "dialogs/ModalDriver.h"
+#include "foundation/Cp1252.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/SettingsDates.h"
 #include "views/PaintNotices.h"
@@ -240,3 +241,22 @@ TEST_F(DrawnList, TooManyEventsAreToldOnceAfterThePaint)
 }
 
 }  // namespace
+
+TEST_F(DrawnList, TheSearchResultsStartOneLineBelowTheReturnHint)
+{
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Zahnarzt")});
+    isSearchResultListMode = true;
+    curFindSettings = FindSettings("Zahn", false, true, true, true, true, false);
+    list.doc.paintPass = 1;
+    draw();
+    list.doc.paintPass = 2;
+    draw();
+    const int hintY = yOf(std::string("Zurück zur letzten Ansicht"_w1252));
+    const int titleY = yOf("Gefundene Termine");
+    ASSERT_NE(hintY, absent);
+    ASSERT_NE(titleY, absent);
+    // The hint ends in its own line break; the group title then keeps its gap of one and a half
+    // lines and its band.
+    const int line = list.view.lineHeight;
+    EXPECT_EQ(titleY - hintY, line + line * 3 / 2 + 8);
+}
