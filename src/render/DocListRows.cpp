@@ -210,7 +210,9 @@ void DocList::printDateColumn(gfx::Colour i_textColour, gfx::Colour i_bkColour)
     const std::size_t yearPos = listWeekdayPieceLen + 2 * datePieceLen;
     const auto yearLen = static_cast<std::size_t>(yearDigitsOfRow);
     write(x, textPiece(text, yearPos, yearLen));
-    const int dateEnd = x + view.getYearWidth() + 2;
+    // A search result shows four year digits in a column measured for the list's own digits: what
+    // follows the year starts behind it, never over it.
+    const int dateEnd = std::max(x + view.getYearWidth(), curPrintDC.x) + 2;
     if (!printing && CfgVars::doShowDistToToday)
         write(dateEnd, textPiece(text, yearPos + yearLen, maxDistancePieceLen));
 }

@@ -260,3 +260,22 @@ TEST_F(DrawnList, TheSearchResultsStartOneLineBelowTheReturnHint)
     const int line = list.view.lineHeight;
     EXPECT_EQ(titleY - hintY, line + line * 3 / 2 + 8);
 }
+
+TEST_F(DrawnList, TheDistanceToTodayStandsBehindTheFourYearDigitsOfASearchResult)
+{
+    RestoreOnExit<bool> distance{CfgVars::doShowDistToToday};
+    CfgVars::doShowDistToToday = true;
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Zahnarzt")});
+    isSearchResultListMode = true;
+    curFindSettings = FindSettings("Zahn", false, true, true, true, true, false);
+    list.doc.paintPass = 1;
+    draw();
+    list.doc.paintPass = 2;
+    draw();
+    const auto& texts = list.surface.texts;
+    const auto year = std::ranges::find(texts, std::string("2025"), &Text::text);
+    ASSERT_NE(year, texts.end());
+    ASSERT_NE(year + 1, texts.end());
+    EXPECT_EQ((year + 1)->y, year->y);
+    EXPECT_GT((year + 1)->x, year->x + year->width);
+}
