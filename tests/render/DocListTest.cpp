@@ -279,3 +279,17 @@ TEST_F(DrawnList, TheDistanceToTodayStandsBehindTheFourYearDigitsOfASearchResult
     EXPECT_EQ((year + 1)->y, year->y);
     EXPECT_GT((year + 1)->x, year->x + year->width);
 }
+
+TEST_F(DrawnList, ASearchResultIsAsWideAsItsWidestSummaryLine)
+{
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Zahnarzt")});
+    isSearchResultListMode = true;
+    curFindSettings = FindSettings("Zahn", false, true, true, true, true, false);
+    list.doc.paintPass = 1;
+    draw();
+    int widest = 0;
+    for (const std::string& line : list.view.getSummaryLines())
+        widest = std::max(widest, list.surface.measureText(line).width);
+    ASSERT_GT(widest, 0);
+    EXPECT_GE(list.doc.getMaxWidth(), curPrintDC.lineStartX + widest);
+}
