@@ -35,6 +35,21 @@ protected:
         list.doc.draw(list.surface);
     }
 
+    // A search for "Zahn" over the one appointment "Zahnarzt": its measure pass, and with i_draw
+    // its drawing pass.
+    void searchForZahn(bool i_draw)
+    {
+        ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Zahnarzt")});
+        isSearchResultListMode = true;
+        curFindSettings = FindSettings("Zahn", false, true, true, true, true, false);
+        list.doc.paintPass = 1;
+        draw();
+        if (!i_draw)
+            return;
+        list.doc.paintPass = 2;
+        draw();
+    }
+
     // The y of the first text that starts with i_start; absent when none does.
     int yOf(const std::string& i_start) const
     {
@@ -240,17 +255,9 @@ TEST_F(DrawnList, TooManyEventsAreToldOnceAfterThePaint)
     EXPECT_EQ(list.boxes.shown().size(), 2U);
 }
 
-}  // namespace
-
 TEST_F(DrawnList, TheSearchResultsStartOneLineBelowTheReturnHint)
 {
-    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Zahnarzt")});
-    isSearchResultListMode = true;
-    curFindSettings = FindSettings("Zahn", false, true, true, true, true, false);
-    list.doc.paintPass = 1;
-    draw();
-    list.doc.paintPass = 2;
-    draw();
+    searchForZahn(true);
     const int hintY = yOf(std::string("Zurück zur letzten Ansicht"_w1252));
     const int titleY = yOf("Gefundene Termine");
     ASSERT_NE(hintY, absent);
@@ -265,13 +272,7 @@ TEST_F(DrawnList, TheDistanceToTodayStandsBehindTheFourYearDigitsOfASearchResult
 {
     RestoreOnExit<bool> distance{CfgVars::doShowDistToToday};
     CfgVars::doShowDistToToday = true;
-    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Zahnarzt")});
-    isSearchResultListMode = true;
-    curFindSettings = FindSettings("Zahn", false, true, true, true, true, false);
-    list.doc.paintPass = 1;
-    draw();
-    list.doc.paintPass = 2;
-    draw();
+    searchForZahn(true);
     const auto& texts = list.surface.texts;
     const auto year = std::ranges::find(texts, std::string("2025"), &Text::text);
     ASSERT_NE(year, texts.end());
@@ -282,14 +283,12 @@ TEST_F(DrawnList, TheDistanceToTodayStandsBehindTheFourYearDigitsOfASearchResult
 
 TEST_F(DrawnList, ASearchResultIsAsWideAsItsWidestSummaryLine)
 {
-    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Zahnarzt")});
-    isSearchResultListMode = true;
-    curFindSettings = FindSettings("Zahn", false, true, true, true, true, false);
-    list.doc.paintPass = 1;
-    draw();
+    searchForZahn(false);
     int widest = 0;
     for (const std::string& line : list.view.getSummaryLines())
         widest = std::max(widest, list.surface.measureText(line).width);
     ASSERT_GT(widest, 0);
     EXPECT_GE(list.doc.getMaxWidth(), curPrintDC.lineStartX + widest);
 }
+
+}  // namespace
