@@ -302,6 +302,8 @@ bool DocList::drawDstChangeRow(gfx::Surface& io_surface, int i_dayOfYear, const 
         return false;
     if (paintPass == 2 && !isRowInDrawBand() && !isWritingViewTextFile())
         return true;
+    // The end is told in the words of the region's summer-time rule, as the calendar tells it, not
+    // always in those of the American rule.
     const std::string_view text = isStart ? getSummerTimeStartText() : getSummerTimeEndText();
     const DayRowColours row = startDayRow(*this, i_dayOfYear, i_date, text, dayCellMode, false, printing);
     const bool freeDay = row.freeDay;
