@@ -46,6 +46,13 @@ int compareWithRow(const Event& i_event, const CDate& i_rowDate)
     return day < i_rowDate ? -1 : (day == i_rowDate ? 0 : 1);
 }
 
+// The reminder star of a row is judged when the row is drawn, not when the year was laid out, so
+// that a reminder that has just passed loses its star at the next paint.
+bool showsOpenReminder(const Event& i_event, const CDate& i_rowDate)
+{
+    return i_event.doShowAlarm && i_event.isAlarmOpenForSubEvent(i_rowDate, QorDateTime());
+}
+
 bool isMultiDay(const Event& i_event)
 {
     if (CfgVars::doUseRealSpanDurationMethods)
@@ -334,7 +341,7 @@ void DocCal::buildAppointmentText(std::string& o_text, int i_index, bool i_pass2
 {
     const Event& event = dispEvtArray[i_index];
     o_text.clear();
-    if (event.doShowAlarm && event.isAlarmOpenForSubEvent(rowDate, QorDateTime()))
+    if (showsOpenReminder(event, rowDate))
         o_text += "*";
     if (event.hasTime) {
         const bool multi = event.startDate != event.endDate || event.yearSpanMark != 0;
@@ -378,7 +385,7 @@ void DocCal::buildBirthdayText(std::string& o_text, int i_index, bool i_pass2)
         o_text = privateBirthdayTitleStr;
         return;
     }
-    if (event.doShowAlarm && event.isAlarmOpenForSubEvent(rowDate, QorDateTime()))
+    if (showsOpenReminder(event, rowDate))
         o_text += "*";
     o_text += event.text;
     const int style = CfgVars::birthdayShowTextIdx;

@@ -113,6 +113,8 @@ private:
     void drawEventList(gfx::Surface& io_surface);
     void drawSearchResultList(gfx::Surface& io_surface);
     void drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i_normal);
+    // The list is as wide as the widest line of the search summary, too.
+    void measureSummaryWidth(const gfx::Surface& i_surface);
     void drawLastImportedList(gfx::Surface& io_surface);
     // The cloud catalogue instead of events (DocListCloud.cpp); on paper only a notice.
     void drawCloudCatalogList(gfx::Surface& io_surface);

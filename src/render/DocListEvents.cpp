@@ -22,6 +22,8 @@
 #include "views/ViewGlobals.h"
 #include "views/ViewList.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int maxPrintedLines = 180;
@@ -182,7 +184,7 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
         curPrintDC.y += displayFontHeight / 2;
         const gfx::Colour savedText = io_surface.getTextColour();
         io_surface.setTextColour(searchHintColour);
-        curPrintDC.printText(searchReturnHint + "\n", false);
+        curPrintDC.printText(searchReturnHint, false);
         io_surface.setTextColour(savedText);
     }
     rowsTop = curPrintDC.y;
@@ -191,6 +193,8 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
     drawSearchGroup(io_surface, false, false);
     ViewList& view = listView();
     view.drawSearchSummary(curPrintDC, paintPass == 2);
+    if (paintPass == 1)
+        measureSummaryWidth(io_surface);
     if (paintPass == 2) {
         repaintQuickInfo(io_surface);
         view.applyScrollSize();
@@ -199,6 +203,12 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
         finishPrintedPage(io_surface);
     CfgVars::doShowWholeYear = savedWholeYear;
     setHighlightText("");
+}
+
+void DocList::measureSummaryWidth(const gfx::Surface& i_surface)
+{
+    for (const std::string& line : listView().getSummaryLines())
+        maxWidth = std::max(maxWidth, curPrintDC.lineStartX + i_surface.measureText(line).width);
 }
 
 // One group of a search result: the birthdays, the normal events or the series appointments that

@@ -164,6 +164,7 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
     io_event.pos.y = getLastTextY();
     if ((io_event.markFlags & importedMarkBit) != 0 && highlightLastImported)
         bkColour = importMarkBgColour;
+    // A selection belongs to the screen: paper shows the row in its own colours, as the calendar does.
     if (io_event.isSelected && !printing)
         swapAndSetBkColor(textColour, bkColour);
     curPrintDC.x = x;
@@ -209,7 +210,9 @@ void DocList::printDateColumn(gfx::Colour i_textColour, gfx::Colour i_bkColour)
     const std::size_t yearPos = listWeekdayPieceLen + 2 * datePieceLen;
     const auto yearLen = static_cast<std::size_t>(yearDigitsOfRow);
     write(x, textPiece(text, yearPos, yearLen));
-    const int dateEnd = x + view.getYearWidth() + 2;
+    // A search result shows four year digits in a column measured for the list's own digits: what
+    // follows the year starts behind it, never over it.
+    const int dateEnd = std::max(x + view.getYearWidth(), curPrintDC.x) + 2;
     if (!printing && CfgVars::doShowDistToToday)
         write(dateEnd, textPiece(text, yearPos + yearLen, maxDistancePieceLen));
 }
@@ -299,6 +302,8 @@ bool DocList::drawDstChangeRow(gfx::Surface& io_surface, int i_dayOfYear, const 
         return false;
     if (paintPass == 2 && !isRowInDrawBand() && !isWritingViewTextFile())
         return true;
+    // The end is told in the words of the region's summer-time rule, as the calendar tells it, not
+    // always in those of the American rule.
     const std::string_view text = isStart ? getSummerTimeStartText() : getSummerTimeEndText();
     const DayRowColours row = startDayRow(*this, i_dayOfYear, i_date, text, dayCellMode, false, printing);
     const bool freeDay = row.freeDay;

@@ -228,12 +228,13 @@ void DocList::composeBirthdayText(const Event& i_event, int i_rowYear)
         const int birthYear = def.startDate.getYear();
         const int style = CfgVars::birthdayShowTextIdx;
         lineText += unescapeDoubleQuotes(i_event.text);
-        if (isSearchResultListMode)
+        // In the birth year itself the birth-year label stands in place of any other label.
+        if (i_rowYear == birthYear && style != 10)
+            lineText += makeBirthdayLabelForBirthYear(style);
+        else if (isSearchResultListMode)
             lineText += birthdayNameSeparator + " " + textOf(textBirthdayInSearch);
         else if (!def.untilDate.isNullDate() && i_event.startDate == def.untilDate)
             lineText += birthdayNameSeparator + " " + textOf(textDeathDay);
-        else if (i_rowYear == birthYear && style != 10)
-            lineText += makeBirthdayLabelForBirthYear(style);
         else
             lineText += makeBirthdayAgeLabel(style, getYearDiffText(birthYear, i_rowYear));
     }

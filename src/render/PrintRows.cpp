@@ -31,17 +31,18 @@ bool isPrinting()
     return curPrintDC.view->isPrinting();
 }
 
-// The right edge of a row fill, relative to xOrg.
 // The right frame line of the printed page, relative to xOrg.
 int printedRightEdge(ViewIfc& i_view)
 {
     return i_view.getViewPrint()->getRightFrameX() - curPrintDC.xOrg;
 }
 
+// The right edge of a row fill, relative to xOrg.
 int rowFillRight(ViewIfc& i_view, gfx::Colour i_colour, bool i_wideFill)
 {
     if (!i_view.isPrinting())
         return i_view.getScrollWidth();
+    // The screen's scroll width means nothing on paper: the coloured rows end at the frame line.
     if (CfgVars::doPrintDataAreaColoredOnly)
         return printedRightEdge(i_view);
     if (i_wideFill)
@@ -136,7 +137,8 @@ void fillRectBelowCursor(gfx::Colour i_colour, int i_height, int i_leftX, int i_
 {
     if (curPrintDC.cdc == nullptr || !curPrintDC.drawEnabled)
         return;
-    // On a page the stroke stays between the frame lines.
+    // Measured from the origin like every other output, so that a stroke on paper stays out of the
+    // left margin; on a page it also stays between the frame lines.
     int right = i_rightX;
     if (curPrintDC.view != nullptr && curPrintDC.view->isPrinting())
         right = std::min(right, printedRightEdge(*curPrintDC.view));

@@ -1,5 +1,6 @@
 #include "views/FwView.h"
 
+#include "navigation/StatusLine.h"
 #include "views/PrintRoad.h"
 #include "views/SharedPrinter.h"
 #include "views/ViewBase.h"
@@ -7,6 +8,7 @@
 
 void FwView::startPrintPreview()
 {
+    updateStatusLine(false);
     if (activeViewController != nullptr)
         showPrintPreview(*activeViewController, sharedPrinter());
 }

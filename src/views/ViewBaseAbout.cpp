@@ -37,9 +37,10 @@ void ViewBase::showAboutBox()
     text += std::string(texts.getStr(22)) + texts.getStr(23) + getExecutableFullPathStr() + "\n";
     text += texts.getStr(24) + settingsFilePathStr + "\n";
     text += texts.getStr(25) + evDataFileFullPathStr + "\n";
+    // A path on this system joins its folders with "/".
     text += texts.getStr(113) + getExeFolderStr() + "/" + texts.getStr(554) + "\n";
     text += texts.getStr(114) + (helpPath.empty() ? std::string(texts.getStr(385)) : helpPath) + "\n\n";
-    text += "1) Wichtige Hilfsdateien zur DATEN-Kalenderdatei im gleichen Verzeichnis wie diese:\n";
+    text += "1) Wichtige Hifsdateien zur DATEN-Kalenderdatei im gleichen Verzeichnis wie diese:\n";
     text += evDataFileNameStr + ".checksum, " + evDataFileNameStr + ".lastState, " + evDataFileNameStr +
             ".lastState.checksum.\n";
     text += "Mehr Infos dazu in der Hilfe im Kapitel \"Sicherheitsmaßnahmen zum Schutz Ihrer aktiven "

@@ -168,7 +168,7 @@ void ViewBase::moveAfterRefresh(int i_navStep, int i_yPos)
         navigation.goToViewEnd();
         break;
     case 3:
-        centerDateRow(refreshTodayDate());
+        navigation.scrollToToday();
         break;
     case 4:
         navigation.scrollToYPos(i_yPos);

@@ -152,8 +152,8 @@ void ViewBase::refreshAfterKindToggle()
         else if (CfgVars::actViewCateg == CfgVars::listViewCateg)
             refreshController(*this, NavStep::restoreViewPosition);
     }
-    // The list then goes to today when the settings ask for it; that jump comes with the
-    // navigation's own commands.
+    if (CfgVars::actView == CfgVars::listViewNum && CfgVars::doMoveToToday)
+        navigation.goToToday(true);
 }
 
 void ViewBase::refreshCalViewController()

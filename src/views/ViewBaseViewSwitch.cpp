@@ -3,6 +3,7 @@
 #include "messages/CommandHints.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "navigation/NavPaneCalendar.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/StatusLine.h"
 #include "render/DocCal.h"
@@ -45,6 +46,8 @@ void ViewBase::switchToListView()
         return;
     if (currentDoc != nullptr)
         currentDoc->computeDisplayPeriod();
+    if (navPaneView != nullptr)
+        navPaneView->updateLayout(1);
     keyHdlr.clearModifiers();
     listViewController->getKeyHdlr().clearModifiers();
     if (isSearchResultListMode) {
@@ -105,6 +108,8 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
         if (activeViewController != nullptr)
             activeViewController->setMarkedDate(day);
     }
+    if (navPaneView != nullptr && CfgVars::doShowCalCtrlBar)
+        navPaneView->updateLayout(1);
     markSettingsChanged();
     updateStatusLineClearingModeText(true);
 }

@@ -71,7 +71,8 @@ public:
     gfx::TextMetrics getTextMetrics() const override { return {lineHeight - descent, descent, lineHeight, true}; }
     gfx::TextExtent measureText(std::string_view i_text) const override
     {
-        return {static_cast<int>(i_text.size()) * charWidth, lineHeight};
+        const int width = font.weight >= gfx::boldWeight && boldCharWidth > 0 ? boldCharWidth : charWidth;
+        return {static_cast<int>(i_text.size()) * width, lineHeight};
     }
 
     // Forgets what was drawn.
@@ -84,6 +85,7 @@ public:
 
     bool logging = true;
     int charWidth = 7;
+    int boldCharWidth = 0;  // 0: bold characters are as wide as plain ones
     int lineHeight = 16;
     int descent = 4;
     gfx::DeviceCaps caps{96, 96, 1000, 800, 0, 0, 265, 212, false};

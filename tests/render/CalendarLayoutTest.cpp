@@ -1,6 +1,7 @@
 #include "render/DocCal.h"
 
 #include "CalendarTestDoc.h"
+#include "views/FontHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,28 @@ TEST_F(CalendarLayout, TheFreeWidthIsSharedAmongTheDaysItems)
     EXPECT_EQ(days.dayWideItemsCount[day], 1.0f);
     EXPECT_EQ(days.dayWideItemsWidth[day], 700.0f);
     EXPECT_EQ(days.dayNarrowItemsWidth[day], 70.0f);
+}
+
+// With holidays drawn bold, the holiday's bold width is what the day holds, while its plain width
+// decides whether it counts as wide or narrow.
+TEST_F(CalendarLayout, AHolidayTakesItsBoldWidthButIsClassifiedByItsPlainOne)
+{
+    const RestoreOnExit<FontHandler*, bool, bool> kept{sharedFontHandler, CfgVars::boldHolidays,
+                                                       CfgVars::doShowHolidays};
+    FontHandler fonts;
+    sharedFontHandler = &fonts;
+    CfgVars::boldHolidays = true;
+    CfgVars::doShowHolidays = true;
+    cal.surface.boldCharWidth = 10;
+    const CDate newYear(1, 1, 2025);
+    cal.doc.getHolidayTable().buildForYear(2025);
+    const std::string name = cal.doc.getHolidayTable().getName(newYear.getDayOfYear());
+    ASSERT_FALSE(name.empty());
+    const int day = newYear.getDayOfYear();
+    const DayTables& days = layout({makeDatedEvent(newYear, -1, "Spaziergang")}, &cal.surface);
+    const auto length = static_cast<float>(name.size());
+    EXPECT_EQ(days.dayItemsWidth[day], 10.0f * length + 7.0f * 11.0f);
+    EXPECT_EQ(days.dayWideItemsWidth[day] + days.dayNarrowItemsWidth[day], 7.0f * length + 7.0f * 11.0f);
 }
 
 }  // namespace

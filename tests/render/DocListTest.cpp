@@ -2,6 +2,7 @@
 
 #include "dialogs/AbsRelTimeSpanDialog.h"
 #include "dialogs/ModalDriver.h"
+#include "foundation/Cp1252.h"
 #include "foundation/ScreenMetrics.h"
 #include "settings/SettingsDates.h"
 #include "views/PaintNotices.h"
@@ -32,6 +33,21 @@ protected:
     {
         list.surface.clearLog();
         list.doc.draw(list.surface);
+    }
+
+    // A search for "Zahn" over the one appointment "Zahnarzt": its measure pass, and with i_draw
+    // its drawing pass.
+    void searchForZahn(bool i_draw)
+    {
+        ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Zahnarzt")});
+        isSearchResultListMode = true;
+        curFindSettings = FindSettings("Zahn", false, true, true, true, true, false);
+        list.doc.paintPass = 1;
+        draw();
+        if (!i_draw)
+            return;
+        list.doc.paintPass = 2;
+        draw();
     }
 
     // The y of the first text that starts with i_start; absent when none does.
@@ -237,6 +253,42 @@ TEST_F(DrawnList, TooManyEventsAreToldOnceAfterThePaint)
     whenShown<AbsRelTimeSpanDialog>([](AbsRelTimeSpanDialog& io_dialog) { io_dialog.command(ui::IDCANCEL_DLGRESULT); });
     paintNotices().showPending();
     EXPECT_EQ(list.boxes.shown().size(), 2U);
+}
+
+TEST_F(DrawnList, TheSearchResultsStartOneLineBelowTheReturnHint)
+{
+    searchForZahn(true);
+    const int hintY = yOf(std::string("Zurück zur letzten Ansicht"_w1252));
+    const int titleY = yOf("Gefundene Termine");
+    ASSERT_NE(hintY, absent);
+    ASSERT_NE(titleY, absent);
+    // The hint ends in its own line break; the group title then keeps its gap of one and a half
+    // lines and its band.
+    const int line = list.view.lineHeight;
+    EXPECT_EQ(titleY - hintY, line + line * 3 / 2 + 8);
+}
+
+TEST_F(DrawnList, TheDistanceToTodayStandsBehindTheFourYearDigitsOfASearchResult)
+{
+    RestoreOnExit<bool> distance{CfgVars::doShowDistToToday};
+    CfgVars::doShowDistToToday = true;
+    searchForZahn(true);
+    const auto& texts = list.surface.texts;
+    const auto year = std::ranges::find(texts, std::string("2025"), &Text::text);
+    ASSERT_NE(year, texts.end());
+    ASSERT_NE(year + 1, texts.end());
+    EXPECT_EQ((year + 1)->y, year->y);
+    EXPECT_GT((year + 1)->x, year->x + year->width);
+}
+
+TEST_F(DrawnList, ASearchResultIsAsWideAsItsWidestSummaryLine)
+{
+    searchForZahn(false);
+    int widest = 0;
+    for (const std::string& line : list.view.getSummaryLines())
+        widest = std::max(widest, list.surface.measureText(line).width);
+    ASSERT_GT(widest, 0);
+    EXPECT_GE(list.doc.getMaxWidth(), curPrintDC.lineStartX + widest);
 }
 
 }  // namespace

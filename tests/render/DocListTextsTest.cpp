@@ -104,6 +104,16 @@ TEST_F(ListRowTexts, BirthdayLines)
     // On the day of death.
     def.untilDate = CDate(14, 3, 2025);
     EXPECT_EQ(lineOf(occurrence), "Anna" + separator + "  (Todestag)");
+    // A search result names the birthday as such, except in the year of birth, whose label wins
+    // over every other one.
+    def.untilDate = nullDate;
+    isSearchResultListMode = true;
+    const std::string searchLabel = lineOf(occurrence);
+    EXPECT_EQ(searchLabel.rfind("Anna" + separator + " ", 0), 0u);
+    EXPECT_EQ(searchLabel.find("Jahre"), std::string::npos);
+    def.startDate = CDate(14, 3, 2025);
+    EXPECT_EQ(lineOf(occurrence), "Anna" + makeBirthdayLabelForBirthYear(2));
+    isSearchResultListMode = false;
 }
 
 TEST_F(ListRowTexts, DateColumnYearAndDistanceToToday)

@@ -1,10 +1,13 @@
 #include "EventCommandTestSupport.h"
+#include "common/RestoreOnExit.h"
 #include "event/EventTestSupport.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "views/CalRowLayout.h"
 #include "views/PaintPassState.h"
 #include "views/SelectionActions.h"
+#include "views/ViewGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +184,20 @@ TEST_F(EventDeleteTest, TheRefreshKeepsTheSelectionOnlyWhenAskedAndAlwaysRestart
     vert().refreshAfterChange(0, 2, false, false, 0, false);
     EXPECT_EQ(selection().getCount(), 0u);
     EXPECT_EQ(view.wholeInvalidations, 2);
+}
+
+TEST_F(EventDeleteTest, TheRefreshToTodayPutsItsRowWhereTheSettingsWantIt)
+{
+    RestoreOnExit<int> todayPosition{CfgVars::relativeTodayPosInPercent};
+    CfgVars::relativeTodayPosInPercent = 0;
+    storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "Arzt")});
+    vert().refreshAfterChange(3, 2, false, false, 0, false);
+
+    const CDate today = refreshTodayDate();
+    ASSERT_FALSE(view.vScrolls.empty());
+    // At 0 % of the work area above it, today's row is the top row.
+    EXPECT_EQ(view.vScrolls.back().pos, vert().getLineHeight() * calrows::rowOfDate(today));
+    EXPECT_EQ(vert().getRememberedCalDate(), today);
 }
 
 TEST_F(EventDeleteTest, TheRefreshDoesNothingWithoutACalendar)

@@ -131,7 +131,10 @@ TEST_F(ExtrasCommandsTest, TheAboutBoxFitsTheScreenAndNamesMissingFiles)
     EXPECT_NE(text.find("\n" + std::string(texts.getStr(25)) + "\n"), std::string::npos) << "no calendar file";
     EXPECT_NE(text.find(std::string(texts.getStr(114)) + texts.getStr(385) + "\n\n"), std::string::npos)
         << "no help file";
-    EXPECT_NE(text.find("\n.checksum, .lastState, .lastState.checksum.\n"), std::string::npos);
+    // The program's own wording, its slip included.
+    EXPECT_NE(text.find("\n\n1) Wichtige Hifsdateien zur DATEN-Kalenderdatei im gleichen Verzeichnis wie diese:\n"
+                        ".checksum, .lastState, .lastState.checksum.\n"),
+              std::string::npos);
 }
 
 TEST_F(ExtrasCommandsTest, DemoEventsAreInsertedOnceAndOnlyTheirMarkCounts)

@@ -1,12 +1,14 @@
 #include "ViewTestSupport.h"
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
+#include "common/FakeNavPane.h"
 #include "cloud/CloudCatalogClicks.h"
 #include "datetime/DisplayPeriod.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EventInputDialog.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
+#include "navigation/NavPaneView.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "store/DocBase.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -127,6 +130,24 @@ TEST_F(ViewTogglesTest, TheKindsRefreshTheCalendarInPlaceAndTheListAtItsPosition
     EXPECT_TRUE(isAnyAppointmentShown);
 }
 
+TEST_F(ViewTogglesTest, AKindSwitchedInTheListGoesToTodayWhenTheSettingsAskForIt)
+{
+    const CDate today = refreshTodayDate();
+    displayPeriod = {CDate(1, 1, today.getYear()), CDate(31, 12, today.getYear())};
+    FwView::setActiveViewController(3);
+    for (const bool moveToToday : {false, true}) {
+        SCOPED_TRACE(moveToToday);
+        CfgVars::doMoveToToday = moveToToday;
+        const int updatesBefore = view.windowUpdates;
+        list.toggleBirthdays();
+        // Going to today repaints the list at once; staying leaves the repaint to the refresh.
+        if (moveToToday)
+            EXPECT_GT(view.windowUpdates, updatesBefore);
+        else
+            EXPECT_EQ(view.windowUpdates, updatesBefore);
+    }
+}
+
 TEST_F(ViewTogglesTest, TheCalendarShowsTheRememberedYearUnlessItIsUnsetOrTheFirstDay)
 {
     CfgVars::doMoveToToday = false;
@@ -182,6 +203,23 @@ TEST_F(ViewTogglesTest, ASearchResultIsNotRefreshedOnTheWayToTheListAndKeepsTheL
     // The toolbar's switch goes back.
     list.toggleCalendarListView();
     EXPECT_EQ(CfgVars::actView, 2);
+}
+
+TEST_F(ViewTogglesTest, BothViewSwitchesLayTheShownNavigationPaneOutAgain)
+{
+    FakeNavPane pane;
+    RestoreOnExit<NavPaneCalendar*, bool> paneState{navPaneView, CfgVars::doShowCalCtrlBar};
+    navPaneView = &pane;
+    CfgVars::doShowCalCtrlBar = true;
+    vert.switchToListView();
+    EXPECT_EQ(pane.calls, std::vector<std::string>{"update layout"});
+    list.switchToCalendarView(true, true);
+    EXPECT_EQ(pane.calls, (std::vector<std::string>{"update layout", "update layout"}));
+    // A hidden pane is left alone on the way to the calendar.
+    CfgVars::doShowCalCtrlBar = false;
+    vert.switchToListView();
+    list.switchToCalendarView(true, true);
+    EXPECT_EQ(pane.calls.size(), 3u);
 }
 
 TEST_F(ViewTogglesTest, TheCloudFileListIsLeftOnlyWhenTheCallerAsks)
