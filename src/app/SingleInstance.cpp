@@ -166,6 +166,7 @@ void SingleInstance::setHandler(std::function<void(const HandedOverStart&)> i_ha
         deliver(std::move(start));
 }
 
+// Two slips of the pen are put right here: the blank before "oder" and the program's full name.
 void showAlreadyRunningMsg()
 {
     showMsgBoxDialog(
