@@ -316,6 +316,8 @@ void Navigation::showEventInCalView(bool i_forced)
     const Event picked = selection.getFirst();
     if (!i_forced && !isLastClickOnEvent(picked, owner.getLineHeight()))
         return;
+    // Only a jump swallows the release that follows: a mark left by a click beside the event would
+    // swallow some later, unrelated release.
     ignoreNextButtonUp = true;
     owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());
     owner.clearSelectionState();
