@@ -53,6 +53,8 @@ constexpr int returnKey = 13;
 constexpr int escapeKey = 27;
 // The options dialog's page of the navigation pane.
 constexpr int navPaneOptionsPage = 9;
+// The main menu's submenu of the date history.
+constexpr std::string_view historySubmenu = "Ver&lauf-Datum  (Kalenderansicht)";
 
 // The current and the second selected day of the controller's document.
 CDate curDateOf(const ViewBase& i_view)
@@ -337,20 +339,21 @@ const CommandSpec commands[] = {
      [](ViewBase& v) { v.getNavigation().goToAbsoluteDate(); }},
     {33001, "&Relativem Datum  (Kalenderansicht)\tStrg+R", B | K | N, P::goTo, {}, {}, action(24),
      [](ViewBase& v) { v.getNavigation().goToRelativeDate(0); }},
-    {33234, "Rückwärts durch Verlauf: vom Ende zum Anfang\tBackspace", B | K | N, P::goTo, {}, {}, loaded,
-     [](ViewBase& v) { stepBackInDateHistory(&v, curDateOf(v), unusedShown()); }},
-    {33235, "Vorwärts durch Verlauf: vom Anfang zum Ende\tUmsch+Backspace", B | K | N, P::goTo, {}, {}, loaded,
-     [](ViewBase& v) { stepForwardInDateHistory(&v, curDateOf(v), unusedShown()); }},
-    {33232, "Direkt zum Verlauf-Anfang (VA)\tStrg+1", B | K | N, P::goTo, {}, {}, action(92),
+    {33234, "Rückwärts durch Verlauf: vom Ende zum Anfang\tBackspace", B | K | N, P::goTo, historySubmenu, {},
+     loaded, [](ViewBase& v) { stepBackInDateHistory(&v, curDateOf(v), unusedShown()); }},
+    {33235, "Vorwärts durch Verlauf: vom Anfang zum Ende\tUmsch+Backspace", B | K | N, P::goTo, historySubmenu,
+     {}, loaded, [](ViewBase& v) { stepForwardInDateHistory(&v, curDateOf(v), unusedShown()); }},
+    {33232, "Direkt zum Verlauf-Anfang (VA)\tStrg+1", B | K | N, P::goTo, historySubmenu, {}, action(92),
      [](ViewBase& v) { goToDateHistoryStart(&v, curDateOf(v), unusedShown()); }},
-    {33233, "Direkt zum Verlauf-Ende (VE)\tStrg+2", B | K | N, P::goTo, {}, {}, action(93),
+    {33233, "Direkt zum Verlauf-Ende (VE)\tStrg+2", B | K | N, P::goTo, historySubmenu, {}, action(93),
      [](ViewBase& v) { goToDateHistoryEnd(&v, curDateOf(v), unusedShown()); }},
-    {33237, "Ausgewähltes Datum im Verlauf als VE speichern\tUmsch+linke Maustaste / Strg+S", B | K | N, P::goTo, {},
-     {}, action(96), [](ViewBase& v) { storeSelDateInHistory(&v, curDateOf(v), secondDateOf(v)); }},
+    {33237, "Ausgewähltes Datum im Verlauf als VE speichern\tUmsch+linke Maustaste / Strg+S", B | K | N, P::goTo,
+     historySubmenu, {}, action(96), [](ViewBase& v) { storeSelDateInHistory(&v, curDateOf(v), secondDateOf(v)); }},
     // The settings are not marked as changed.
-    {33238, "Automatische Speicherung im Verlauf aktivieren   (überschreibt manuelle)", B | K | N, P::goTo, {}, {},
-     action(97), [](ViewBase&) { CfgVars::doAutoStoreToDateHistory = !CfgVars::doAutoStoreToDateHistory; }},
-    {33236, "Infodialog zum Verlauf anzeigen", B | K | N, P::goTo, {}, {}, loaded,
+    {33238, "Automatische Speicherung im Verlauf aktivieren   (überschreibt manuelle)", B | K | N, P::goTo,
+     historySubmenu, {}, action(97),
+     [](ViewBase&) { CfgVars::doAutoStoreToDateHistory = !CfgVars::doAutoStoreToDateHistory; }},
+    {33236, "Infodialog zum Verlauf anzeigen", B | K | N, P::goTo, historySubmenu, {}, loaded,
      [](ViewBase&) { showDateHistoryInfo(); }},
     {33164, "1 Woche vorwärts / 7 Events vorwärts  (Kalend./Listenans.)\t Umsch+Pfeil Abwärts", B, P::goTo, {}, {},
      loaded, [](ViewBase& v) { v.getNavigation().stepWeeks(1); }},
@@ -384,8 +387,10 @@ const CommandSpec commands[] = {
      [](ViewBase& v) { v.getNavigation().goToSeriesPartEvent(4, false); }},
     {32995, "Event in &Kalenderansicht  (Listenansicht)\tStrg+LinkeMausTaste / Strg+Umsch+K/C", B | K, P::goTo, {},
      {}, action(67), [](ViewBase& v) { v.getNavigation().showEventInCalView(true); }},
-    {32937, {}, S, P::none, {}, "go-top", action(68), [](ViewBase& v) { v.getNavigation().goToViewStart(); }},
-    {32936, {}, S, P::none, {}, "go-bottom", action(69), [](ViewBase& v) { v.getNavigation().goToViewEnd(); }},
+    {32937, "Gehe zum Jahresanfang bzw. zum Anfang der Ansicht", S, P::none, {}, "go-top", action(68),
+     [](ViewBase& v) { v.getNavigation().goToViewStart(); }},
+    {32936, "Gehe zum Jahresende bzw. zum Ende der Ansicht", S, P::none, {}, "go-bottom", action(69),
+     [](ViewBase& v) { v.getNavigation().goToViewEnd(); }},
 
     // " &Extras "
     {32774, "&Optionen\tO, Strg+Umsch+O", B | K | S | T, P::extras, {}, "preferences-system", none,

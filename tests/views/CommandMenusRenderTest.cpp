@@ -32,6 +32,16 @@ std::vector<std::string> titlesOf(const QList<QAction*>& i_actions)
     return titles;
 }
 
+std::vector<std::string> submenuTitlesOf(const QMenu& i_popup)
+{
+    std::vector<std::string> titles;
+    for (const QAction* action : i_popup.actions()) {
+        if (action->menu() != nullptr)
+            titles.push_back(action->text().toStdString());
+    }
+    return titles;
+}
+
 QMenu* popupOf(QMenuBar& i_menuBar, int i_index)
 {
     return i_menuBar.actions().at(i_index)->menu();
@@ -52,13 +62,11 @@ TEST(CommandMenusRenderTest, AMainWindowShowsTheMenuBarAndTheToolBar)
               (std::vector<std::string>{" &Datei ", " &Bearbeiten ", " &Ansicht ", " &Gehe zu ", " &Extras ",
                                         " &Zandrel ", " &Hilfe "}));
     QMenu* view = popupOf(*window.menuBar(), 2);
-    std::vector<std::string> submenus;
-    for (const QAction* action : view->actions()) {
-        if (action->menu() != nullptr)
-            submenus.push_back(action->text().toStdString());
-    }
+    const std::vector<std::string> submenus = submenuTitlesOf(*view);
     EXPECT_EQ(submenus, (std::vector<std::string>{"Ha&upt-Farbthema / Haupt-Stil", "N&eben-Farbthema / Neben-Stil",
                                                   "Navigationsbe&reich", "S&ymbolleisten"}));
+    EXPECT_EQ(submenuTitlesOf(*popupOf(*window.menuBar(), 3)),
+              (std::vector<std::string>{"Ver&lauf-Datum  (Kalenderansicht)"}));
     // The second place of the hidden events, after the greyed events.
     const std::vector<std::string> viewItems = titlesOf(view->actions());
     const auto greyed = std::ranges::find(viewItems, "Auch ausgegraute Events anzeigen\t(Y), Strg+Umsch+Y");
