@@ -53,8 +53,6 @@ constexpr int returnKey = 13;
 constexpr int escapeKey = 27;
 // The options dialog's page of the navigation pane.
 constexpr int navPaneOptionsPage = 9;
-// The main menu's submenu of the date history.
-constexpr std::string_view historySubmenu = "Ver&lauf-Datum  (Kalenderansicht)";
 
 // The current and the second selected day of the controller's document.
 CDate curDateOf(const ViewBase& i_view)
