@@ -117,7 +117,7 @@ void CMainFrame::onCreate()
 void CMainFrame::buildBars()
 {
     buildMenuBar(*menuBar());
-    toolBar = addToolBar(QStringLiteral("Symbolleiste"));  // owned by the window
+    toolBar = addToolBar(QStringLiteral("Standard"));  // owned by the window
     toolBar->setObjectName(QStringLiteral("ZandrelToolBar"));
     buildToolBar(*toolBar);
 }

@@ -93,6 +93,7 @@ void CMainFrame::restoreFromTray()
     isMainWindowInTray = false;
     paintSuspended = false;
     applyWindowPlacement(*this, CfgVars::mainWindowState);
+    // A start in the tray never restored the placement: else the window's moves would never be kept.
     windowPlacementRestored = true;
     bringToFront();
 }

@@ -76,6 +76,7 @@ std::optional<std::string> createNewDataFile()
 {
     const std::string path = askNewDataFilePath();
     if (!writeCalendarDataFile(path, {})) {
+        // A file that cannot be written is no reason to end: the user may name another place.
         showPlainMsgBox(applicationNameStr, theStringMgr().getStr(newFileFailedTextNum));
         return std::nullopt;
     }

@@ -157,6 +157,7 @@ void ExitSteps::deleteLockFile()
 
 std::optional<int> onMainFrameClose(ExitSteps& io_steps)
 {
+    // The window manager turns Alt+F4 into the same close as the close box: no held F4 is seen here.
     if (!exitRequested && CfgVars::doRedirectCloseButtonToSysTray) {
         minimizeToTray(io_steps, true);
         return std::nullopt;

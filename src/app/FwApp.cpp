@@ -2,6 +2,7 @@
 
 #include "app/BackgroundSave.h"
 #include "app/CMainFrame.h"
+#include "app/DayChangeTimerWork.h"
 #include "app/ExitProcedure.h"
 #include "app/CommandLine.h"
 #include "app/DataConfigLocation.h"
@@ -67,6 +68,7 @@ bool FwApp::createMainWindow()
     getAppLookAccentColour();
 
     installReminderAlarms();
+    installDayChangeTimerWork();
     installStartupChecks();
     installHtmlPageOpener();
     installSysInfoReport();

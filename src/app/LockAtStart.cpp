@@ -168,7 +168,8 @@ void verifyLockFileAtStart()
         return;
     if (askEndAtForeignLock())
         throw ProgramExit(1);
-    isReadOnlyDataMode = true;
+    // The user chose to start after reading the causes: the lock is taken over.
+    writeLockFile();
 }
 
 void verifyLockFileOnOpen()

@@ -21,7 +21,7 @@ extern std::string lastSaverIdentity;
 
 // The lock decision before the calendar file is loaded: no lock or an own one is (re)written. A
 // foreign one brings the warning: its first button ends the program (ProgramExit with code 1),
-// the other answers start with the calendar read-only and leave the lock alone.
+// the other answers take the lock over and start as usual.
 void verifyLockFileAtStart();
 // The same decision when the user opens another calendar file: a foreign lock is told, stays as
 // it is, and the file is used read-only.

@@ -181,7 +181,7 @@ void showAlreadyRunningMsg()
         "Infobereich der Kontrollleiste und klicken dort das Kerzen-Symbol von Zandrel an, um das noch aktive "
         "Zandrel aus dem Hintergrund wieder in den Vordergrund zu holen.\n\n"
         "Wenn Sie Zandrel dagegen wirklich dauerhaft beenden wollen, dann wählen Sie bitte im Menü \"Datei\" den "
-        "Eintrag \"Beenden NORMAL\" oder \"Beenden LASTPOS\" anstatt dem Eintrag \"Sichtbares Fenster schließen\". "
+        "Eintrag \"Beenden NORMAL\"oder \"Beenden LASTPOS\" anstatt dem Eintrag \"Sichtbares Fenster schließen\". "
         "Allerdings sind nach dem Beenden von Zandrel KEINE Erinnerungen mehr möglich.\n\n"
         "Eine andere, etwas seltenere, aber ebenfalls mögliche Ursache für das Erscheinen dieses Dialogs ist "
         "folgende:   Falls Sie gerade versuchen, von einer anderen Software aus (Internet-Browser, Mail-Software, "
@@ -189,7 +189,7 @@ void showAlreadyRunningMsg()
         "Zandrel und starten Sie den Vorgang dann erneut, indem Sie in Ihrer anderen Software erneut auf das Icon "
         "oder den Link der zu importierenden ICAL-Datei doppelklicken! Dafür muss Zandrel aber wirklich beendet "
         "und nicht nur minimiert werden!\n\n"
-        "Denn der Mehrfach-Aufrufschutz von Zandrel verhindert auch in diesem Fall, dass Zandrel erneut gestartet "
+        "Denn der Mehrfach-Aufrufschutz von Zandrel verhindert auch in diesem Fall, dass Zandre erneut gestartet "
         "wird, wenn es schon läuft."_w1252,
         1000, 725, true, true, NORMAL_MBKIND);
 }

@@ -106,6 +106,7 @@ bool acceptLoadOutcome(EventLoadResult i_result)
 
 void offerDemoEvents(DocBase& io_document)
 {
+    // Sample events would be lost in a calendar that is not written, or written over a file read in part.
     if (isEventFileLoadIncomplete || isReadOnlyDataMode)
         return;
     if (isDemoEventsOfferDue(settingsFileWasRead, numCalendarEvents(), io_document.hasDemoEvents()))

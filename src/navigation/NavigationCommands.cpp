@@ -59,7 +59,7 @@ void tellTodayOutsideList()
         "Wenn Sie die Checkbox \"Diesen Hinweis künftig nicht mehr anzeigen\" anklicken, "
         "so wird künftig in Fällen wie diesem nur noch eine Meldung in der Statuszeile angezeigt."_w1252,
         720, 480, "    OK    ", {}, true, false, "Diesen Hinweis nicht mehr anzeigen",
-        CfgVars::doShowJumpToTodayNotPossibleHint, true, 2);
+        CfgVars::doShowJumpToTodayNotPossibleHint, false, 2);
 }
 
 // The event of the list lies where the last click was.
@@ -316,6 +316,8 @@ void Navigation::showEventInCalView(bool i_forced)
     const Event picked = selection.getFirst();
     if (!i_forced && !isLastClickOnEvent(picked, owner.getLineHeight()))
         return;
+    // Only a jump swallows the release that follows: a mark left by a click beside the event would
+    // swallow some later, unrelated release.
     ignoreNextButtonUp = true;
     owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());
     owner.clearSelectionState();

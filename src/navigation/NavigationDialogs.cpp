@@ -109,6 +109,7 @@ CDate navsteps::relativeTargetDate(const CDate& i_start, int i_amount, int i_uni
     }
     case DATE_UNIT_YEAR:
         target.set(i_start.getDay(), i_start.getMonth(), i_start.getYear() + i_amount);
+        // A 29 February that the target year lacks becomes its 28th, not a date that does not exist.
         if (target.getDay() > target.getNumDaysInMonth())
             target.set(target.getNumDaysInMonth(), target.getMonth(), target.getYear());
         break;

@@ -112,7 +112,9 @@ std::string buildHistoryAndPlacePart()
 {
     std::string out = text(separator);
     if (!dateHistoryFirst.isNullDate())
-        out += "VA " + dateHistoryFirst.getDateStr(2) + ", VE " + dateHistoryLast.getDateStr(2);
+        out += "VA " + dateHistoryFirst.getDateStr(2) + ", ";
+    if (!dateHistoryLast.isNullDate())
+        out += "VE " + dateHistoryLast.getDateStr(2);
     if (CfgVars::doShowSunTimes && CfgVars::actView != CfgVars::listViewNum)
         out += text(separator) + text(locationLabel) + getLocationDisplayStr();
     return out;

@@ -23,6 +23,13 @@ const TrayMenuLine trayLines[] = {
     {57665, "Programm &beenden  (KEINE Erinnerungen mehr)"},
 };
 
+const SubmenuNote notes[] = {
+    {historySubmenu, "Der Verlauf ist einfach gehalten und speichert nur 2 Datum-Einträge"},
+    {historySubmenu, "Ein neues Datum wird immer am Verlauf-Ende (VE) eingespeist"},
+    {historySubmenu, "Das bisherige Verlauf-Ende wird dabei zum Verlauf-Anfang (VA) "},
+    {historySubmenu, "Verlauf-Ende ist nicht das späteste Datum, sondern DAS ZULETZT EINGESPEISTE"},
+};
+
 const int toolBarIds[] = {
     57607, 57609, 0,
     32920, 0,
@@ -53,6 +60,11 @@ std::span<const MenuAlias> menuAliases()
 std::span<const TrayMenuLine> trayMenuLines()
 {
     return trayLines;
+}
+
+std::span<const SubmenuNote> submenuNotes()
+{
+    return notes;
 }
 
 std::span<const int> toolBarLayout()

@@ -55,9 +55,23 @@ private:
                 popup.addSeparator();
             submenu = popup.addMenu(commandUiText(i_submenu));
             submenuTitle = i_submenu;
+            addNotes(*submenu, i_submenu);
             actions.applyStatesOnShow(*submenu);
         }
         return *submenu;
+    }
+
+    static void addNotes(QMenu& io_submenu, std::string_view i_submenu)
+    {
+        bool any = false;
+        for (const SubmenuNote& note : submenuNotes()) {
+            if (note.submenu != i_submenu)
+                continue;
+            io_submenu.addAction(commandUiText(note.text))->setEnabled(false);
+            any = true;
+        }
+        if (any)
+            io_submenu.addSeparator();
     }
 
     CommandActions& actions;

@@ -55,6 +55,15 @@ struct MenuAlias {
     int afterId = 0;
 };
 
+// The menu bar's submenu of the date history.
+inline constexpr std::string_view historySubmenu = "Ver&lauf-Datum  (Kalenderansicht)";
+
+// An inactive line that explains a submenu of the menu bar; the submenu shows its lines first.
+struct SubmenuNote {
+    std::string_view submenu;
+    std::string_view text;
+};
+
 // A line of the tray menu: a command with the tray's text, or a separator (id 0).
 struct TrayMenuLine {
     int id = 0;
@@ -73,6 +82,7 @@ std::span<const CommandSpec> commandTable();
 const CommandSpec* findCommandSpec(int i_id);
 std::span<const MenuAlias> menuAliases();
 std::span<const TrayMenuLine> trayMenuLines();
+std::span<const SubmenuNote> submenuNotes();
 // The toolbar's commands in order; 0 is a separator.
 std::span<const int> toolBarLayout();
 std::span<const Accelerator> acceleratorTable();

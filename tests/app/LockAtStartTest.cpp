@@ -157,7 +157,7 @@ TEST_F(LockAtStart, TakesOverTheLockOfACrashedRunSilently)
     EXPECT_FALSE(isReadOnlyDataMode);
 }
 
-TEST_F(LockAtStart, ALockOfACopyThatStillRunsIsForeign)
+TEST_F(LockAtStart, ALockOfACopyThatStillRunsOnThisComputerIsWarnedOfAndTakenOverOnClosing)
 {
     writeCalendar("1.7", "");
     int ready[2];
@@ -183,11 +183,12 @@ TEST_F(LockAtStart, ALockOfACopyThatStillRunsIsForeign)
         ::close(fd);
 
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(isReadOnlyDataMode);
-    EXPECT_EQ(readFileBytes(lockFile()), before);
+    EXPECT_FALSE(isReadOnlyDataMode);
+    EXPECT_NE(readFileBytes(lockFile()), before);
+    EXPECT_TRUE(isLockStillOurs());
 }
 
-TEST_F(LockAtStart, WarnsOfAForeignLockInTheWordingThatFitsTheLastSaver)
+TEST_F(LockAtStart, WarnsOfAnotherComputersLockInTheWordingThatFitsTheLastSaverAndTakesItOverOnStart)
 {
     const struct {
         std::string lastSaver;
@@ -219,10 +220,10 @@ TEST_F(LockAtStart, WarnsOfAForeignLockInTheWordingThatFitsTheLastSaver)
         ASSERT_EQ(box.buttons.size(), 2u);
         EXPECT_EQ(box.buttons[0].text, each.endButton);
         EXPECT_EQ(box.buttons[1].text, each.startButton);
-        EXPECT_TRUE(isReadOnlyDataMode);
-        EXPECT_FALSE(isLockHeld());
-        EXPECT_EQ(readLockFileLines().identity, otherIdentityLine);
-        isReadOnlyDataMode = false;
+        EXPECT_FALSE(isReadOnlyDataMode);
+        EXPECT_TRUE(isLockStillOurs());
+        EXPECT_EQ(readLockFileLines().identity, ownIdentityLine);
+        deleteLockFile();
     }
 }
 
@@ -358,8 +359,8 @@ TEST_F(LockAtStart, ADamagedLockOrCalendarHeaderNeverEndsTheStart)
         answers.queueAnswer(7);
         verifyLockFileAtStart();
         EXPECT_EQ(answers.shown().size(), each.isWarned ? 1u : 0u) << each.name;
-        EXPECT_EQ(isReadOnlyDataMode, each.isWarned) << each.name;
-        EXPECT_EQ(isLockStillOurs(), !each.isWarned) << each.name;
+        EXPECT_FALSE(isReadOnlyDataMode) << each.name;
+        EXPECT_TRUE(isLockStillOurs()) << each.name;
         deleteLockFile();
         fs::remove(lockFile());
     }

@@ -10,8 +10,10 @@
 #include "app/ProgramEnd.h"
 #include "app/TerminationSignals.h"
 #include "common/FileBytes.h"
+#include "datetime/DisplayPeriod.h"
 #include "settings/Persistent.h"
 #include "store/CalendarLockFile.h"
+#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "dialogs/MsgBoxDialogPresenter.h"
 #include "messages/OpenDialogCount.h"
@@ -111,6 +113,25 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     const QImage view = image.copy(frame.getFwView()->mapTo(&frame, QPoint(0, 0)).x(), 0, 400, image.height());
     EXPECT_GT(countColour(view, ui::toQColor(viewBgColour)), 10000);
     EXPECT_EQ(countColour(image.copy(0, 0, 200, image.height()), ui::toQColor(viewBgColour)), 0);
+}
+
+TEST_F(MainFrameTest, AtTheNewYearTheCalendarShowsTheNewDay)
+{
+    state.clock.setLocal(2024, 12, 31, 23, 59);
+    todayDate.setToday();
+    useCalendar("views/calendar-2024.qzv");
+    storePlacement(0, 0, 1600, 1000);
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CheckTimerEvents& timers = *app.getMainFrame()->getFwView()->getCheckTimerEvents();
+    timers.onDayChangeCheck();
+    ASSERT_EQ(displayPeriodStart.getYear(), 2024);
+
+    state.clock.setLocal(2025, 1, 1, 0, 0);
+    timers.onDayChangeCheck();
+    EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2025));
+    ASSERT_NE(currentDoc, nullptr);
+    EXPECT_EQ(currentDoc->curDate, CDate(1, 1, 2025));
 }
 
 TEST_F(MainFrameTest, ClampsTheSplitterToTheWorkArea)

@@ -173,7 +173,9 @@ TEST(SingleInstance, SaysWhyTheStartEndsWhenTheRunningCopyDoesNotAnswer)
     ASSERT_EQ(boxes.shown().size(), 1u);
     const platform::MsgBoxDesc& box = boxes.shown().front();
     EXPECT_EQ(box.title, "Zandrel ist schon aktiv");
-    EXPECT_EQ(box.text.size(), 1808u);
+    EXPECT_EQ(box.text.size(), 1806u);
+    EXPECT_NE(box.text.find("\"Beenden NORMAL\"oder \"Beenden LASTPOS\""), std::string::npos);
+    EXPECT_NE(box.text.find("dass Zandre erneut gestartet wird"), std::string::npos);
     EXPECT_NE(box.text.find("im System Tray d.h. im Infobereich der Kontrollleiste"), std::string::npos);
     EXPECT_EQ(windows_wording::windowsWordsIn(box.text), std::vector<std::string>{});
     EXPECT_EQ(box.width, 1000);

@@ -1,5 +1,6 @@
 #include "NavigationFixture.h"
 
+#include "common/ScriptedMsgBoxPresenter.h"
 #include "dialogs/ModalDriver.h"
 #include "dialogs/TextInputDialog.h"
 #include "event/Event.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -262,6 +265,35 @@ TEST_F(NavigationCommandsTest, PartEventTexts)
     EXPECT_NE(partEventStatusText(monthlySeries(WITHOUT_END), CDate(31, 1, 2025), 1, false, 1600, 1580)
                   .find("nicht sichtbar sein"),
               std::string::npos);
+}
+
+// A hint's "nicht mehr anzeigen" box starts unticked, and ticking it switches the hint off.
+TEST_F(NavigationCommandsTest, TickingAHintsDontShowAgainBoxSwitchesTheHintOff)
+{
+    const struct {
+        const char* name;
+        bool& setting;
+        std::function<void()> showHint;
+    } cases[] = {
+        {"today outside the list's period", CfgVars::doShowJumpToTodayNotPossibleHint,
+         [this] {
+             showList();
+             displayPeriod = {CDate(1, 1, 2024), CDate(31, 12, 2024)};
+             list.getNavigation().goToToday(false);
+         }},
+        {"tab without a start", CfgVars::doShowTabHint, [this] { nav().tabToEvent(+1); }},
+        {"part-event jump without a series", CfgVars::doShowGoToPartEvtWarnDlgs,
+         [this] { nav().goToSeriesPartEvent(0, false); }},
+    };
+    for (const auto& each : cases) {
+        each.setting = true;
+        ScriptedMsgBoxPresenter answers;
+        answers.queueAnswer(IDYES_MBRESULT, true);
+        each.showHint();
+        ASSERT_EQ(answers.shown().size(), 1u) << each.name;
+        EXPECT_FALSE(answers.shown().front().checkBoxTicked) << each.name;
+        EXPECT_FALSE(each.setting) << each.name;
+    }
 }
 
 TEST_F(NavigationCommandsTest, APartEventJumpNeedsOneSelectedSeries)

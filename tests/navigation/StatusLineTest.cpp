@@ -118,8 +118,10 @@ TEST_F(StatusLineTest, TheSummaryOfTheDisplaySettings)
 {
     const std::string counts = "0 Evts, 0/0 angez., 0 Feiert., 0 SZ-Wechsel";
     const std::string look = "  |  Stil: Gelb-Gr\xFCn (B) / blau";
+    // Right after the start the history holds only its end, today.
+    dateHistoryLast = CDate(15, 7, 2025);
     EXPECT_EQ(buildStatusFilterText(), "Arten: G+T+S  |  Verborgene: nein  |  Ausgegraute: ja  |  Filter: inaktiv  |  " +
-                                           counts + "  |  " + look);
+                                           counts + "  |  VE 15.07.25" + look);
 
     CfgVars::actViewCateg = 2;
     CfgVars::doShowHiddenOnly = true;

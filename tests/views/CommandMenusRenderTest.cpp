@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ std::vector<std::string> titlesOf(const QList<QAction*>& i_actions)
     std::vector<std::string> titles;
     for (const QAction* action : i_actions)
         titles.push_back(action->text().toStdString());
+    return titles;
+}
+
+std::vector<std::string> submenuTitlesOf(const QMenu& i_popup)
+{
+    std::vector<std::string> titles;
+    for (const QAction* action : i_popup.actions()) {
+        if (action->menu() != nullptr)
+            titles.push_back(action->text().toStdString());
+    }
     return titles;
 }
 
@@ -52,13 +63,22 @@ TEST(CommandMenusRenderTest, AMainWindowShowsTheMenuBarAndTheToolBar)
               (std::vector<std::string>{" &Datei ", " &Bearbeiten ", " &Ansicht ", " &Gehe zu ", " &Extras ",
                                         " &Zandrel ", " &Hilfe "}));
     QMenu* view = popupOf(*window.menuBar(), 2);
-    std::vector<std::string> submenus;
-    for (const QAction* action : view->actions()) {
-        if (action->menu() != nullptr)
-            submenus.push_back(action->text().toStdString());
-    }
+    const std::vector<std::string> submenus = submenuTitlesOf(*view);
     EXPECT_EQ(submenus, (std::vector<std::string>{"Ha&upt-Farbthema / Haupt-Stil", "N&eben-Farbthema / Neben-Stil",
                                                   "Navigationsbe&reich", "S&ymbolleisten"}));
+    QMenu* goTo = popupOf(*window.menuBar(), 3);
+    ASSERT_EQ(submenuTitlesOf(*goTo), (std::vector<std::string>{"Ver&lauf-Datum  (Kalenderansicht)"}));
+    // The history's submenu explains the history in four inactive lines before its commands.
+    const QList<QAction*> goToItems = goTo->actions();
+    const auto historyItem =
+        std::ranges::find_if(goToItems, [](const QAction* i_action) { return i_action->menu() != nullptr; });
+    const QList<QAction*> history = (*historyItem)->menu()->actions();
+    ASSERT_GE(history.size(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(history.at(i)->isEnabled()) << i;
+    EXPECT_EQ(history.at(3)->text().toStdString(),
+              "Verlauf-Ende ist nicht das späteste Datum, sondern DAS ZULETZT EINGESPEISTE");
+    EXPECT_TRUE(history.at(4)->isSeparator());
     // The second place of the hidden events, after the greyed events.
     const std::vector<std::string> viewItems = titlesOf(view->actions());
     const auto greyed = std::ranges::find(viewItems, "Auch ausgegraute Events anzeigen\t(Y), Strg+Umsch+Y");
