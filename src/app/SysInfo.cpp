@@ -203,6 +203,8 @@ void SysInfo::onCmdWriteSysInfoFile()
 
 void installSysInfoReport()
 {
+    // A paint only draws: the values, which read the desktop's files and the registry store, are
+    // gathered once when the view enters the report.
     sysInfoReportEntered.install([] { shownReport() = std::make_unique<SysInfo>(takeSysInfoSnapshot()); });
     writeCompleteSysInfoReport.install([](int i_mode, gfx::Surface& io_surface) {
         if (!shownReport())

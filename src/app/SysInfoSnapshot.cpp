@@ -10,12 +10,10 @@
 #include "foundation/ExecutablePath.h"
 #include "foundation/FileChecks.h"
 #include "foundation/PathParts.h"
-#include "foundation/RegistryHelpers.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/TextEdit.h"
 #include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
-#include "platform/XdgFolders.h"
 #include "settings/CfgVars.h"
 #include "settings/FileNameParts.h"
 #include "settings/ProgNameTexts.h"
@@ -110,18 +108,16 @@ std::vector<SysInfoLine> pathLines()
     lines.push_back({"readRegStdFilesPath", readRegStdFilesPath()});
     const std::string removableMarker = getExeFolderStr() + "/" + std::string(removableMediaMarkerFileName);
     lines.push_back({"isExecDirOnRemovableMedia()", isExecDirOnRemovableMedia(false) ? "1,  path=" + removableMarker : "0"});
-    const std::string preferMarker = getExeFolderStr() + "/" + doPreferMarkerFileName;
-    lines.push_back({"higherPrioMagicFileExists()", fileExists(preferMarker) ? "1,  path=" + preferMarker : "0"});
+    lines.push_back({"higherPrioMagicFileExists()",
+                     fileExists(doPreferMarkerPath) ? "1,  path=" + doPreferMarkerPath : "0"});
     lines.push_back({"getFirstFoundStdProgInstallPath()", getFirstFoundStdProgInstallPath()});
     lines.push_back({"getAutoStartRegistrySettingStr()", getAutoStartRegistrySettingStr()});
     const FwApp* app = getFwApp();
     lines.push_back({"theApp.wasAutoStartCall()", flag(app != nullptr && app->isAutoStartCall)});
     lines.push_back({"autoStartType", std::to_string(CfgVars::autoStartType)});
     lines.push_back({"getRegAppDataPathStr()", getRegAppDataPathStr()});
-    lines.push_back({"getRegCommonAppDataPathStr()",
-                     getRegStrValue(platform::HKEY_LOCAL_MACHINE,
-                              "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", "Common AppData")});
-    lines.push_back({"getAllUsersProfileDirectory()", utf8ToCp1252Plain(platform::sharedDataFolder().string())});
+    lines.push_back({"getRegCommonAppDataPathStr()", getRegCommonAppDataPathStr()});
+    lines.push_back({"getAllUsersProfileDirectory()", getAllUsersProfileDirectory()});
     lines.push_back({"getPublicDocumentsPathStr()", getPublicDocumentsPathStr()});
     lines.push_back({"wasProgStartFromCurrDir()", flag(wasProgStartFromCurrDir())});
     lines.push_back({"getCurrUserRegCfgDataPath()", getCurrUserRegCfgDataPath()});
@@ -137,9 +133,12 @@ void addFileTypeLines(std::vector<SysInfoLine>& io_lines, const std::string& i_e
     io_lines.push_back({"isFileTypeLinkedWithApplicationInRegistry(" + i_ext + ")",
                         flag(isFileTypeLinkedWithApplicationInRegistry(i_ext))});
     io_lines.push_back({i_ext + "FileCheckDiagStr", i_diagText});
-    io_lines.push_back({"program linked with *." + i_ext + " in \"" +
-                            utf8ToCp1252Plain(fileTypeDesktopEntryFile(i_ext).string()) + "\"",
-                        getFileTypeOpenProgStr(i_ext)});
+    // The command stands in the default application's entry, which may be another program's; the
+    // program's own entry is named while the type has no default.
+    const FileTypeLinkFacts facts = readFileTypeLinkFacts(i_ext);
+    const std::filesystem::path entry = facts.hasDefaultEntry ? facts.entryFile : fileTypeDesktopEntryFile(i_ext);
+    io_lines.push_back({"program linked with *." + i_ext + " in \"" + utf8ToCp1252Plain(entry.string()) + "\"",
+                        facts.openProg});
 }
 
 std::string desktopDpi()
@@ -158,7 +157,8 @@ std::vector<SysInfoLine> registryLines()
     addFileTypeLines(lines, "qzv", qzvFileCheckDiagStr);
     addFileTypeLines(lines, "ics", icsFileCheckDiagStr);
     lines.push_back({"getDefaultBrowserPathStr", getDefaultBrowserPathStr()});
-    for (const char* browser : {"x-www-browser", "firefox", "chromium"})
+    // The system's own browser, Firefox and Chrome by the names their programs have here.
+    for (const char* browser : {"x-www-browser", "firefox", "google-chrome"})
         lines.push_back({"getAppPathStr(\"" + std::string(browser) + "\")", getAppPathStr(browser)});
     return lines;
 }

@@ -19,6 +19,7 @@ bool browseForDataCfgFolder(const std::string& i_startFolder, std::string& o_pat
 std::string askUserForDataCfgFolder()
 {
     std::string folder;
+    // The chooser opens at a folder; the program's file itself cannot be preselected in it.
     browseForDataCfgFolder(getExeFolderStr(), folder);
     return folder;
 }

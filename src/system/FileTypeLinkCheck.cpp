@@ -52,7 +52,7 @@ std::string conflictQuestionText(const std::string& i_ext, const std::string& i_
     text += whatTheDefaultDecidesText();
     text += "FRAGE: Für welches Programm möchten Sie die Dateiendung \""_w1252;
     text += i_ext;
-    text += "\" künftig als Standard eintragen?\n\n"_w1252;
+    text += "\" künftig als Standardprogramm registrieren?\n\n"_w1252;
     text += "Wählen Sie \"Zandrel\", um diesen Dateityp künftig "_w1252;
     text += i_otherProgram ? "mit Zandrel " : "mit dieser Zandrel-Installation ";
     text += "zu öffnen.\n\n"_w1252;

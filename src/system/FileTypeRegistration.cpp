@@ -96,6 +96,8 @@ std::string desktopEntryText(std::string_view i_ext, const std::string& i_progra
         text += "Name=" + escapeDesktopStringValue(name) + "\nGenericName=Kalender\nCategories=Office;Calendar;\n";
     text += "Exec=" + buildExecValue(openCommandArguments(i_ext, i_program)) + "\nMimeType=" + std::string(type.mimeType) +
             ";\nTerminal=false\n";
+    // The desktop shows an entry without an icon blank: the theme's calendar stands in for a missing
+    // icon file.
     const std::optional<std::filesystem::path> icon = iconFile(type);
     text += "Icon=" + (icon ? escapeDesktopStringValue(icon->string()) : std::string(calendarIconName)) + "\n";
     return text;
@@ -150,6 +152,7 @@ FileTypeLinkFacts readFileTypeLinkFacts(std::string_view i_ext)
     if (!application)
         return facts;
     facts.hasDefaultEntry = true;
+    facts.entryFile = application->entryFile;
     const std::optional<std::string> exec = desktopEntryExec(application->entryFile);
     if (!exec || exec->empty())
         return facts;
@@ -159,6 +162,8 @@ FileTypeLinkFacts readFileTypeLinkFacts(std::string_view i_ext)
     if (!arguments)
         return facts;
     facts.openProg = utf8ToCp1252Plain(joinedExecArguments(*arguments, true));
+    // The parsed command names its program exactly; a path found inside a longer one
+    // ("/opt/zandrel" in "/opt/zandrel-alt/zandrel") would be taken for this program.
     facts.isLinkedWithThisProgram = application->desktopId == fileTypeDesktopId(i_ext) && !arguments->empty() &&
                                     arguments->front().text == programFileForDesktop().string();
     return facts;
@@ -184,6 +189,8 @@ bool isFileTypeLinkedWithApplicationInRegistry(std::string_view i_ext)
 
 std::string getFileTypeOpenProgStr(std::string_view i_ext)
 {
+    // Read anew every time, not kept from the registration: registering does not make this program
+    // the default, so a kept path could name a program that does not open the type.
     return readFileTypeLinkFacts(i_ext).openProg;
 }
 

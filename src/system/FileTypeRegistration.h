@@ -21,6 +21,8 @@ struct FileTypeLinkFacts {
     bool hasOpenCommand = false;   // its entry has an Exec value
     std::string openCommand;       // that Exec value as it stands
     std::string openProg;          // its arguments joined by blanks, without the first field code
+    // The desktop entry file of the default application.
+    std::filesystem::path entryFile;
     // The default is the program's own entry of the type and starts exactly this program.
     bool isLinkedWithThisProgram = false;
 };

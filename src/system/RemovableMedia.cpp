@@ -28,5 +28,6 @@ bool isExecDirOnRemovableMedia(bool i_recheck)
 
 bool isExecDirOnRemovableMediaNotDriveC()
 {
+    // The drive of the user's home folder is the system's own: a program there is installed on it.
     return !platform::isOnSystemDrive(toFsPath(getExeFolderStr())) && hasRemovableMediaMarker();
 }

@@ -35,6 +35,8 @@ std::string getAllUsersProfileDirectory()
 
 std::string getEnvVarDirStr()
 {
+    // The user's own folder, not the shared temporary one, where another user could lay files under
+    // the names the program is going to use.
     const std::filesystem::path folder = platform::userCacheFolder() / platform::programFolderName;
     // A folder that cannot be made shows when a file is written there.
     platform::makePrivateFolder(folder);

@@ -37,6 +37,7 @@ void exitIfSystemTooOld(int i_versionCode)
     if (i_versionCode >= minVersionCode)
         return;
     const StringMgr& texts = theStringMgr();
+    // The releases of the version codes have no names on this system: the box names the system itself.
     showPlainMsgBox(texts.getStr(programNameTextNum), std::string(texts.getStr(programNameTextNum)) +
                                                           texts.getStr(tooOldTextNum1) + getSystemNameStr() +
                                                           texts.getStr(tooOldTextNum2));

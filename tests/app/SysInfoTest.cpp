@@ -1,7 +1,9 @@
 #include "common/FileBytes.h"
 #include "common/RecordingSurface.h"
 #include "common/RestoreOnExit.h"
+#include "common/ScopedEnv.h"
 #include "common/ScopedNoPermissionOverride.h"
+#include "common/ScopedTempDir.h"
 #include "common/ScopedUserFolders.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "app/CommandLine.h"
@@ -14,6 +16,7 @@
 #include "settings/SettingsStoreState.h"
 #include "store/CalendarFilePaths.h"
 #include "system/AutoStartEntry.h"
+#include "system/FileTypeRegistration.h"
 #include "app/SysInfo.h"
 #include "views/PaintPassState.h"
 
@@ -122,6 +125,99 @@ TEST(SysInfo, SnapshotValuesFollowTheRules)
     }
     loadCfgTimeMs = oldLoad;
     saveCfgTimeMs = oldSave;
+}
+
+// A computer whose shared folders are empty folders of the test's own: no default application
+// of the machine is read.
+struct ComputerOfItsOwn {
+    ScopedTempDir folder;
+    const ScopedEnv configDirs{"XDG_CONFIG_DIRS", (folder.get() / "etc").c_str()};
+    const ScopedEnv dataDirs{"XDG_DATA_DIRS", (folder.get() / "share").c_str()};
+    const ScopedEnv desktop{"XDG_CURRENT_DESKTOP", nullptr};
+};
+
+std::vector<std::string> labelsOf(const std::vector<SysInfoLine>& i_lines)
+{
+    std::vector<std::string> labels;
+    for (const SysInfoLine& line : i_lines)
+        labels.push_back(line.label);
+    return labels;
+}
+
+const SysInfoLine& lineOf(const std::vector<SysInfoLine>& i_lines, const std::string& i_label)
+{
+    static const SysInfoLine missing{"", "(missing)"};
+    const auto line = std::ranges::find(i_lines, i_label, &SysInfoLine::label);
+    return line == i_lines.end() ? missing : *line;
+}
+
+TEST(SysInfo, SectionsNameTheirValuesInOrder)
+{
+    ScopedUserFolders user;
+    ComputerOfItsOwn computer;
+    CfgVarsSnapshot settings;
+    CfgVars::detectedFirstEvDataPathType.clear();
+    const SysInfoSnapshot facts = takeSysInfoSnapshot();
+
+    EXPECT_EQ(labelsOf(facts.pathLines),
+              (std::vector<std::string>{
+                  "PATH VARIABLES:", "getDetectedPathTypeStr(QZV_FILE)", "getDetectedPathTypeStr(INI_FILE)",
+                  "currentDirectory", "iniFilePathStr", "passedFullDataFilePath", "passedPureDataFilePath",
+                  "evDataFileFullPathStr", "cmdLineImportFileStr", "applicationNameStr", "getExecutableFullPathStr",
+                  "qzvFileOpenProgStr", "regHKCUInstallDirStr", "readRegStdFilesDir", "readRegStdFilesPath",
+                  "isExecDirOnRemovableMedia()", "higherPrioMagicFileExists()", "getFirstFoundStdProgInstallPath()",
+                  "getAutoStartRegistrySettingStr()", "theApp.wasAutoStartCall()", "autoStartType",
+                  "getRegAppDataPathStr()", "getRegCommonAppDataPathStr()", "getAllUsersProfileDirectory()",
+                  "getPublicDocumentsPathStr()", "wasProgStartFromCurrDir()", "getCurrUserRegCfgDataPath()"}));
+    const std::string sharedData = (computer.folder.get() / "share").string();
+    EXPECT_EQ(lineOf(facts.pathLines, "getRegAppDataPathStr()").value, user.dataHome().string());
+    EXPECT_EQ(lineOf(facts.pathLines, "getRegCommonAppDataPathStr()").value, sharedData);
+    EXPECT_EQ(lineOf(facts.pathLines, "getAllUsersProfileDirectory()").value, sharedData);
+
+    const std::string ownQzvEntry = fileTypeDesktopEntryFile("qzv").string();
+    const std::string ownIcsEntry = fileTypeDesktopEntryFile("ics").string();
+    EXPECT_EQ(labelsOf(facts.registryLines),
+              (std::vector<std::string>{"REGISTRY-ENTRIES:",
+                                        "Autostart entry in \"" + autoStartEntryPathStr() + "\"",
+                                        "screenDpi (logical, USED VALUE)",
+                                        "screenDpi of the desktop (not used)",
+                                        "fontPointSizeAbs",
+                                        "isFileTypeLinkedAtAllInRegistry(qzv)",
+                                        "isFileTypeLinkedWithApplicationInRegistry(qzv)",
+                                        "qzvFileCheckDiagStr",
+                                        "program linked with *.qzv in \"" + ownQzvEntry + "\"",
+                                        "isFileTypeLinkedAtAllInRegistry(ics)",
+                                        "isFileTypeLinkedWithApplicationInRegistry(ics)",
+                                        "icsFileCheckDiagStr",
+                                        "program linked with *.ics in \"" + ownIcsEntry + "\"",
+                                        "getDefaultBrowserPathStr",
+                                        "getAppPathStr(\"x-www-browser\")",
+                                        "getAppPathStr(\"firefox\")",
+                                        "getAppPathStr(\"google-chrome\")"}));
+
+    const std::vector<std::string> systemLabels = labelsOf(facts.systemLines);
+    const std::vector<std::string> namedSystemLabels{"SYSTEMS-INFOS:", "Screen resolution", "userType",
+                                                     "getProgramArchitecture32or64Bit()", "isWow64", "Betriebssystem",
+                                                     "Kernel-Version", "Qt-Version"};
+    ASSERT_GE(systemLabels.size(), namedSystemLabels.size());
+    EXPECT_EQ(std::vector<std::string>(systemLabels.begin(), systemLabels.begin() + namedSystemLabels.size()),
+              namedSystemLabels);
+}
+
+TEST(SysInfo, ATypeOpenedByAnotherProgramNamesThatProgramsEntry)
+{
+    ScopedUserFolders user;
+    ComputerOfItsOwn computer;
+    const fs::path entry = computer.folder.get() / "share" / "applications" / "thunderbird.desktop";
+    fs::create_directories(entry.parent_path());
+    writeFileBytes(entry, "[Desktop Entry]\nType=Application\nName=Fremd\nExec=thunderbird %u\nMimeType=text/calendar;\n");
+    fs::create_directories(user.home() / ".config");
+    writeFileBytes(user.home() / ".config" / "mimeapps.list", "[Default Applications]\ntext/calendar=thunderbird.desktop;\n");
+
+    const SysInfoSnapshot facts = takeSysInfoSnapshot();
+    EXPECT_EQ(lineOf(facts.registryLines, "program linked with *.ics in \"" + entry.string() + "\"").value,
+              "thunderbird");
+    EXPECT_EQ(lineOf(facts.registryLines, "isFileTypeLinkedWithApplicationInRegistry(ics)").value, "0");
 }
 
 TEST(SysInfo, PaintDrawsTheSnapshotTakenOnEntering)
