@@ -386,7 +386,10 @@ TEST_F(ImportDriverTest, AFileWhoseEveryEventIsLeftOutSaysSoAndNamesEach)
               std::string::npos);
     EXPECT_NE(report.text.find("\"Kaputt 10\""), std::string::npos);
     EXPECT_EQ(report.text.find("\"Kaputt 11\""), std::string::npos);
-    EXPECT_NE(report.text.find("Es folgen 2 weitere Events"), std::string::npos) << report.text;
+    EXPECT_NE(report.text.find("Es folgen weitere Events, die hier nicht mehr aufgez\xe4hlt werden k\xf6nnen, aber "
+                               "vollst\xe4ndig\nin der Protokolldatei \""),
+              std::string::npos)
+        << report.text;
     std::vector<std::string> protocols;
     for (const auto& entry : fs::directory_iterator(toFsPath(getImExportProtocolDir())))
         protocols.push_back(readFileBytes(entry.path()));
