@@ -109,6 +109,7 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
         rule = "YEARLY;INTERVAL=" + n;
         break;
     default:
+        // A unit without repetition gets no rule: "WEEKLY" would repeat it in every other calendar.
         return {};
     }
     if (i_event.repType == WITH_END_NUM_TIMES)
@@ -283,6 +284,8 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
     writeIcalLine(o_out, "DTSTAMP:" + i_context.nowUtcNoSec + i_context.nowUtcSeconds + "Z");
     writeIcalLine(o_out, "UID:" + icalTextValue(uidOf(*this)));
 
+    // Texts go out escaped: a bare comma or semicolon cuts the value short in other readers, and
+    // a text of blanks alone reads as a missing one, so it is left out.
     writeIcalLine(o_out, "SUMMARY;CHARSET=UTF-8:" + icalTextValue(subjectOf(*this)));
     if (!isMaskedOnExport(*this)) {
         if (!isBlankIcalText(location))
