@@ -250,7 +250,7 @@ std::string triggerDuration(const Event& i_event)
         std::string entry = "Am " + i_event.startDate.getDateStr(4) + ": " + i_event.text + ":";
         shortenTo97WithEllipsis(entry);
         ++getImportNotices(ImportNoticeKind::exportNotice).count;
-        appendExportNotice(entry, "Zeiteinheit " + n + " \"Monate\" wurde in " + days + " Tage umgewandelt.");
+        appendExportNotice(entry, "Zeiteinheit n \"Monate\" wurde in n * 30 Tage umgewandelt.");
         return days + "D";
     }
     default:
