@@ -177,6 +177,7 @@ CloudCatalogSplit splitCloudCatalogText(const std::string& i_text)
     split.lines.reserve(taken);
     for (std::size_t i = 0; i < taken; ++i) {
         std::string_view line = lines[i + 2];
+        // A catalogue saved with CR LF line ends keeps its last field (a name, a colour) clean.
         if (line.ends_with('\r'))
             line.remove_suffix(1);
         split.lines.emplace_back(line);

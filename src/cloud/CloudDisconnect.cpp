@@ -9,6 +9,8 @@
 
 namespace {
 
+// Measured on the monotonic clock: a change of the wall clock or of the day neither keeps nor drops
+// a connection.
 constexpr std::int64_t idleLimitMs = 3 * 60 * 1000;
 
 }  // namespace

@@ -59,14 +59,17 @@ std::string resolveHost(const std::string& i_host)
     }
 }
 
-// The number of a status field "label:digits"; none for anything else.
+// The number of a status field "label:digits" (no digits read as 0); none for anything else.
 std::optional<int> statusFieldNumber(std::string_view i_field)
 {
     const std::size_t colon = i_field.find(':');
     if (colon == std::string_view::npos)
         return std::nullopt;
     const std::string_view digits = i_field.substr(colon + 1);
-    if (digits.empty() || digits.size() > statusNumberMaxDigits || !isAllDigits(digits))
+    if (digits.empty())
+        return 0;
+    // A sign or a letter is refused like a missing colon: it is no number of the server's.
+    if (digits.size() > statusNumberMaxDigits || !isAllDigits(digits))
         return std::nullopt;
     return atoiStr(digits);
 }

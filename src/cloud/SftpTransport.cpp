@@ -181,6 +181,7 @@ CloudFileRead SftpTransport::readFile(const std::string& i_remotePath, std::size
     for (;;) {
         const ssize_t count = libssh2_sftp_read(file.get(), readBuffer.data(), readBuffer.size());
         if (count > 0) {
+            // Zero bytes are kept, not taken as the text's end: the text and the local copy hold the same bytes.
             read.bytes.append(readBuffer.data(), static_cast<std::size_t>(count));
             if (read.bytes.size() > i_maxBytes) {
                 read.code = cloudcode::readTooLarge;

@@ -62,6 +62,7 @@ bool CsvFile::writeEvent(const Event& i_event)
 {
     std::ostream& out = getStream();
     i_event.writeCsvLine(out, exportFlag1);
+    // Quoted like the line's other fields: a separator inside a text would shift the columns.
     if (isSeriesDefOfAppointments(i_event))
         out << ';' << quoteCsvField(i_event.getSeriesEndText(), fieldSeparator) << ';'
             << quoteCsvField(i_event.getRepeatText(), fieldSeparator);

@@ -11,6 +11,7 @@
 #include "fileformats/ExportReports.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/ExportUi.h"
+#include "fileformats/ImportNotices.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -224,6 +225,8 @@ int EventExporter::run(DocBase* i_doc, SelEvtList* i_selList, int i_trigger)
     refreshLocalTimeZone(false);
     numWritten = 0;
     isWalkCut = false;
+    // The report lists this export's changes only: an export that failed kept the ones it noted.
+    getImportNotices(ImportNoticeKind::exportNotice) = {};
     bool isWritten = false;
     {
         // A period export marks the records it writes; they lose the marks again on every path.

@@ -75,6 +75,7 @@ bool EventExporter::renderViewToFile(const std::string& i_path)
         if (record.isShownByFilters() && !(record.endDate < exportPeriodStart) && !(exportPeriodEnd < record.startDate))
             ++numWritten;
     }
+    // Written whole once drawn: a file that cannot be written is reported by the export's failure box.
     std::error_code error;
     return writeFileChecked(toFsPath(i_path), sink.text, error);
 }

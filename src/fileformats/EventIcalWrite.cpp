@@ -109,6 +109,7 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
         rule = "YEARLY;INTERVAL=" + n;
         break;
     default:
+        // A unit without repetition gets no rule: "WEEKLY" would repeat it in every other calendar.
         return {};
     }
     if (i_event.repType == WITH_END_NUM_TIMES)
@@ -249,7 +250,7 @@ std::string triggerDuration(const Event& i_event)
         std::string entry = "Am " + i_event.startDate.getDateStr(4) + ": " + i_event.text + ":";
         shortenTo97WithEllipsis(entry);
         ++getImportNotices(ImportNoticeKind::exportNotice).count;
-        appendExportNotice(entry, "Zeiteinheit " + n + " \"Monate\" wurde in " + days + " Tage umgewandelt.");
+        appendExportNotice(entry, "Zeiteinheit n \"Monate\" wurde in n * 30 Tage umgewandelt.");
         return days + "D";
     }
     default:
@@ -283,6 +284,8 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
     writeIcalLine(o_out, "DTSTAMP:" + i_context.nowUtcNoSec + i_context.nowUtcSeconds + "Z");
     writeIcalLine(o_out, "UID:" + icalTextValue(uidOf(*this)));
 
+    // Texts go out escaped: a bare comma or semicolon cuts the value short in other readers, and
+    // a text of blanks alone reads as a missing one, so it is left out.
     writeIcalLine(o_out, "SUMMARY;CHARSET=UTF-8:" + icalTextValue(subjectOf(*this)));
     if (!isMaskedOnExport(*this)) {
         if (!isBlankIcalText(location))

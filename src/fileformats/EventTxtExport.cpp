@@ -42,6 +42,7 @@ void Event::getTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const
     const bool showsDetails = !isMaskedOnExport(*this);
     if (!text.empty()) {
         if (showsDetails) {
+            // The stored quote escapes and line-break marks are no part of the user's text, in the subject too.
             std::string subject = plainExportText(text);
             if (mainType == BIRTH_MTYPE)
                 appendBirthdayAgeText(subject);

@@ -64,5 +64,6 @@ std::string withExportExtension(const std::string& i_path, int i_type)
     if (getFileNamePart(i_path).find('.') != std::string::npos)
         return i_path;
     showPlainMsgBox(theStringMgr().getStr(programNameTextNum), "No file extension supplied!");
+    // The chosen type's own ending: behind an iCal, HTML or calendar file ".txt" would hide what it holds.
     return i_path + "." + exportTypeExtension(i_type);
 }

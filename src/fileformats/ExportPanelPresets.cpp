@@ -95,7 +95,7 @@ ExportPanelControls exportPanelControls(int i_type, const ExportPanelPreset& i_p
         {EXP_ENDNUM_CTRLID, isIcal && endTimeChecked, false},
         {EXP_UNIT_CTRLID, isIcal && endTimeChecked, false},
         {EXP_ENDNOTE_CTRLID, isIcal && !endTimeChecked, false},
-        {EXP_EXTUID_CTRLID, isIcal, isIcal && CfgVars::doIcalExportExtUidAsUid},
+        {EXP_EXTUID_CTRLID, isIcal, CfgVars::doIcalExportExtUidAsUid},
     }};
     const StringMgr& texts = theStringMgr();
     panel.singleEventsCaption = texts.getStr(singleEventsTextNum);

@@ -45,6 +45,8 @@ std::uint32_t darkenedBorderColor(std::uint32_t i_dayBgColor)
     return result;
 }
 
+// A face name with a quote, brace or other sign could end the style rule early and put its own
+// rules into the page: such a name is replaced by the browser's sans-serif.
 std::string cssFontFamily(const std::string& i_faceName)
 {
     bool isPlain = !i_faceName.empty();

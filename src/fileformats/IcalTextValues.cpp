@@ -69,7 +69,8 @@ void writeFoldedIcalLine(std::ostream& o_out, const std::string& i_line, int i_l
     std::size_t limit = maxIcalLineOctets;
     do {
         std::size_t end = std::min(length, pos + limit);
-        // Back to the start of the character that the cut would split.
+        // Back to the start of the character the cut would split, rather than one byte further: other
+        // readers refuse lines over 75 octets, and a character of three or four bytes would still be cut.
         while (end < length && end > pos + 1 && isUtf8Continuation(i_line[end]))
             --end;
         if (pos > 0)

@@ -226,21 +226,6 @@ void readStamp(const IcalComponent& i_vevent, std::string_view i_name, std::stri
             {lineOf(i_vevent, i_name), noDateReason(std::string(i_label) + " (" + std::string(i_name) + ")", value)});
 }
 
-void readUid(const IcalComponent& i_vevent, Event& io_event, NewUidBlock& io_newUids)
-{
-    io_newUids.takeNextUidStr(io_event.uid);
-    const std::string_view uid = getIcalPropView(i_vevent, "UID");
-    if (uid.empty() || uid.size() > maxExtUidLength)
-        return;
-    io_event.extUid = utf8ToCp1252(uid);
-    // A calendar file from the cloud list keeps its identity without path separators and umlauts.
-    const ImportUi& ui = importUi();
-    if (ui.isCloudListShown && ui.isCloudListShown()) {
-        slashesToDashes(io_event.extUid);
-        replaceUmlautsByAscii(io_event.extUid);
-    }
-}
-
 // A text of the event that lost characters to "?": its name and the characters of the file.
 struct LossyText {
     std::string_view label;
@@ -282,6 +267,55 @@ std::string codePointName(char32_t i_codePoint)
     return "U+" + std::string(hex.size() < 4 ? 4 - hex.size() : 0, '0') + hex;
 }
 
+// The file's UID in Windows-1252, the escapes of its backslashes, semicolons and commas undone as
+// the export writes them. A character that Windows-1252 lacks becomes "?" followed by its Unicode
+// number, so that two UIDs that differ only in such characters stay two events when an import
+// meets the stored events by their UIDs.
+std::string uidInCp1252(std::string_view i_uid, std::u32string& o_lost)
+{
+    std::string text;
+    for (std::size_t pos = 0; pos < i_uid.size();) {
+        const bool isEscape = i_uid[pos] == '\\' && pos + 1 < i_uid.size() &&
+                              std::string_view("\\;,").find(i_uid[pos + 1]) != std::string_view::npos;
+        if (isEscape) {
+            text += i_uid[pos + 1];
+            pos += 2;
+            continue;
+        }
+        char32_t codePoint = 0;
+        const std::size_t length = cp1252::decodeUtf8At(i_uid, pos, codePoint);
+        const int byte = length == 0 ? static_cast<unsigned char>(i_uid[pos]) : cp1252::fromUnicode(codePoint);
+        if (byte >= 0) {
+            text += static_cast<char>(byte);
+        } else {
+            o_lost += codePoint;
+            text += "?" + codePointName(codePoint);
+        }
+        pos += std::max<std::size_t>(length, 1);
+    }
+    return text;
+}
+
+void readUid(const IcalComponent& i_vevent, Event& io_event, NewUidBlock& io_newUids, std::u32string& o_lost)
+{
+    io_newUids.takeNextUidStr(io_event.uid);
+    const std::string_view uid = getIcalPropView(i_vevent, "UID");
+    if (uid.empty() || uid.size() > maxExtUidLength)
+        return;
+    std::string extUid = uidInCp1252(uid, o_lost);
+    // A UID whose numbered characters pass the calendar file's limit would be cut there and could
+    // meet another one.
+    if (extUid.size() > maxExtUidLength)
+        return;
+    io_event.extUid = std::move(extUid);
+    // A calendar file from the cloud list keeps its identity without path separators and umlauts.
+    const ImportUi& ui = importUi();
+    if (ui.isCloudListShown && ui.isCloudListShown()) {
+        slashesToDashes(io_event.extUid);
+        replaceUmlautsByAscii(io_event.extUid);
+    }
+}
+
 // "U+041D U+043E", the first few characters of the file that became "?".
 std::string codePointList(const std::u32string& i_lost)
 {
@@ -301,7 +335,8 @@ void noteLostCharacters(int i_lineNumber, const Event& i_event, const std::vecto
     addIcalImportNotice(ImportNoticeKind::charactersReplaced, icalLineNoticeHead(i_lineNumber, i_event.text) + list);
 }
 
-void readTexts(const IcalComponent& i_vevent, Event& io_event)
+// The texts and the UID's characters that Windows-1252 lacks (i_uidLost).
+void readTexts(const IcalComponent& i_vevent, Event& io_event, std::u32string i_uidLost)
 {
     TextChanges changes;
     readText(i_vevent, "SUMMARY", "\\n", maxSubjectLength, io_event.text, changes, "Betreff");
@@ -311,6 +346,8 @@ void readTexts(const IcalComponent& i_vevent, Event& io_event)
     readText(i_vevent, "DESCRIPTION", lineBreakMarkStr, maxNoteLength, io_event.note, changes, "Notiz");
     if (changes.isLimited)
         applyOrHoldIcalReadEffect([] { ++numIcalEventsTextLimited; });
+    if (!i_uidLost.empty())
+        changes.lossyTexts.push_back({"UID", std::move(i_uidLost)});
     if (!changes.lossyTexts.empty())
         noteLostCharacters(i_vevent.beginLine, io_event, changes.lossyTexts);
 }
@@ -462,8 +499,9 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
     }
     readStamp(i_vevent, "CREATED", "Erstellt", o_event.createdDT, dropped);
     readStamp(i_vevent, "LAST-MODIFIED", "Zuletzt geändert"_w1252, o_event.lastModDT, dropped);
-    readUid(i_vevent, o_event, io_newUids);
-    readTexts(i_vevent, o_event);
+    std::u32string uidLost;
+    readUid(i_vevent, o_event, io_newUids, uidLost);
+    readTexts(i_vevent, o_event, std::move(uidLost));
     noteDroppedFields(o_event, dropped);
     o_event.isHidden = getIcalPropView(i_vevent, "CLASS") == "PRIVATE";
     readRecurrence(i_vevent, o_event);

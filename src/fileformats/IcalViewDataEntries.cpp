@@ -18,6 +18,7 @@ constexpr int usSummerTimeEndTextNum = 243;
 void appendSunEntry(std::vector<Event>& io_entries, const CDate& i_day, const std::string& i_time,
                     const char* i_subject)
 {
+    // A day on which the sun does not rise or set gets no entry: 00:00 would be a false time.
     if (i_time == noSunTimeStr)
         return;
     io_entries.push_back(makeViewDataEvent(i_day, "sun", i_subject, timeStrToMins(i_time)));
@@ -59,6 +60,7 @@ void appendSummerTimeEntry(std::vector<Event>& io_entries, const CDate& i_day)
                                                getSummerTimeStartSwitchMin()));
     } else if (i_day.isSummerTimeEndDay()) {
         const int textNum = CfgVars::summerTimeRegionType == USA_STRTYPE ? usSummerTimeEndTextNum : summerTimeEndTextNum;
+        // At the switch time the calendar shows: in the USA the clocks go back at 02:00, not 03:00.
         io_entries.push_back(makeViewDataEvent(i_day, "dst", texts.getStr(textNum), getSummerTimeEndSwitchMin()));
     }
 }

@@ -56,6 +56,7 @@ std::string writeImExportProtocolFile(const std::string& i_suffix, bool i_isExpo
     const std::string stem =
         dir + "/" + getNowFileStampStr() + (i_isExport ? "-exportProtocol" : "-importProtocol") + i_suffix;
     std::string path = stem + ".txt";
+    // Two reports within one second keep both protocols: the later one must not replace the earlier.
     for (int number = 2; !isFreeName(path); ++number)
         path = stem + "-" + std::to_string(number) + ".txt";
     return path;
@@ -85,6 +86,7 @@ void reportWithProtocolFile(const std::string& i_title, const std::string& i_dia
     const std::string path = writeImExportProtocolFile("", i_isExport);
     const bool isWritten = !path.empty() && writeStrToFile(path, protocol, false);
     std::string text = i_dialogText;
+    // An unwritten protocol is said so, never named as if it held the list.
     if (isWritten) {
         replaceFirstOccurrence(text, protocolFilePlaceHolder, getFileNamePart(path));
     } else if (i_leaveOut.empty() || !replaceFirstOccurrence(text, i_leaveOut, unwrittenProtocolNotice())) {
@@ -102,8 +104,7 @@ std::string buildProtocolListNotice(int i_count, int i_listLimit)
     const std::string dir = getImExportProtocolDir();
     const std::string file = "\"" + std::string(protocolFilePlaceHolder) + "\"";
     if (i_count > i_listLimit)
-        return "Es folgen " + std::to_string(i_count - i_listLimit) +
-               std::string(" weitere Events, die hier nicht mehr aufgezählt werden können, aber "
+        return std::string("Es folgen weitere Events, die hier nicht mehr aufgezählt werden können, aber "
                            "vollständig\nin der Protokolldatei "_w1252) +
                file + " im Verzeichnis \"" + dir + std::string("\" aufgezählt sind.\n"_w1252);
     const std::string separator = dir.size() > 80 ? " im Verzeichnis " : "\nim Verzeichnis ";

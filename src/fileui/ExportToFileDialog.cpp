@@ -206,6 +206,7 @@ void ExportToFileDialog::onInitDialog()
     unitList->setCurrentIndex(unit >= 0 && unit < unitList->count() ? unit : -1);
     applyPanel();
     isPanelReady = true;
+    // The layout sizes the panel by its fonts; the dialog spans the middle half of the screen.
     const int width = std::max(screenWidthPx / 2, 800);
     resize(width, std::max(height(), 760));
     move(std::max(screenWidthPx / 4, 0), y());

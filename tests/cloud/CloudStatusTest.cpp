@@ -59,7 +59,7 @@ TEST_F(CloudStatusTest, StatusFileFillsTheSlotsOrIsRefused)
         {"ten digits", "a:1234567890,", cloudcode::statusFieldBad, startSlots},
         {"nine digits", "a:123456789,", 0, {123456789, 0, 0, 0, 0, 1, 1, 1}},
         {"a letter", "a:1500,b:2,c:1a,", cloudcode::statusFieldBad, {0, 2, 0, 0, 0, 1, 1, 1}},
-        {"an empty number", "a:,", cloudcode::statusFieldBad, startSlots},
+        {"an empty number reads as 0", "a:1,b:2,c:3,d:2,e:3,f:,", 0, {1, 2, 3, 2, 3, 0, 1, 1}},
         {"no colon", "1500,", cloudcode::statusFieldBad, startSlots},
         {"an empty file", "", 0, startSlots},
     };

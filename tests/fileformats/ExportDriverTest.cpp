@@ -3,6 +3,7 @@
 #include "common/ScopedFileSizeLimit.h"
 #include "FileFormatsTestSupport.h"
 #include "common/ScopedTempDir.h"
+#include "fileformats/ImportNotices.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/TextFiles.h"
 #include "store/CalendarFilePaths.h"
@@ -245,6 +246,31 @@ TEST_F(ExportDriver, AFileThatCannotBeWrittenShowsTheFailureOnly)
         for (int i = 0; i <= lastDispEvtIdx; ++i)
             EXPECT_FALSE(dispEvtArray[i].isSelected) << i;
     }
+}
+
+TEST_F(ExportDriver, TheReminderUnitReportListsOnlyTheEventsOfItsOwnExport)
+{
+    CfgVars::doShowHiddenAlso = false;
+    CfgVars::doShowInfoDlgAfterExport = false;
+    normEvtArray[0].doShowAlarm = true;
+    normEvtArray[0].alarmPrespan = 2;
+    normEvtArray[0].prespanUnit = PRESPAN_UNIT_MONTH;
+    showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
+    ui.fileChoice = chosenFile(ICAL_EXPTYPE, 2, pathOf("gross.ics"));
+    {
+        // The disk takes no file larger than this: the export fails after the writer noted the month.
+        const ScopedFileSizeLimit limit(200);
+        run(ALL_SHOWN_EXPTRG);
+    }
+    EXPECT_EQ(boxTitles(), std::vector<std::string>{textOf(779)});
+
+    ui.fileChoice = chosenFile(ICAL_EXPTYPE, 2, pathOf("klein.ics"));
+    run(ALL_SHOWN_EXPTRG);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    const platform::MsgBoxDesc& report = boxes.shown().back();
+    EXPECT_EQ(report.title, "Die Zeiteinheit der Erinnerungsvorlaufzeit musste beim Export angepasst werden");
+    EXPECT_TRUE(report.text.starts_with("Insgesamt 1" + textOf(152))) << report.text;
+    EXPECT_EQ(getImportNotices(ImportNoticeKind::exportNotice).count, 0);
 }
 
 TEST_F(ExportDriver, AFailedPeriodExportLeavesNoRecordMarkedForADelete)

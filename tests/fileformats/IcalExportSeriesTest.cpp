@@ -4,6 +4,7 @@
 #include "IcalExportSupport.h"
 
 #include "datetime/DisplayPeriod.h"
+#include "datetime/LocalTimeZone.h"
 #include "fileformats/EventExporter.h"
 #include "store/DisplayArrayTestSupport.h"
 
@@ -117,6 +118,58 @@ TEST_F(IcalExportSeries, SeriesOccurrencesOverTwoYearsAreTheProgramsInEveryTimeF
             runTestScript("ical_occurrences.py", {file.string(), compactDay(first), compactDay(last)});
         EXPECT_EQ(sorted(occurrences), sorted(expected));
         EXPECT_FALSE(readWithLibical(file).empty()) << "libical reads it without errors";
+    }
+}
+
+// A daily, a weekly and a monthly series imported from a file of Eastern Standard Time repeat on
+// that zone's clock: in the weeks in which America has switched and Europe not the calendar shows
+// them an hour earlier. In every time form with a zone, dateutil repeats the exported series at
+// the times the calendar shows, over a whole year.
+TEST_F(IcalExportSeries, ASeriesOfAnotherZoneRepeatsAsTheCalendarShowsIt)
+{
+    const std::string zone =
+        "BEGIN:VTIMEZONE\r\nTZID:Eastern Standard Time\r\nBEGIN:STANDARD\r\nDTSTART:16010101T020000\r\n"
+        "TZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nRRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=11\r\nEND:STANDARD\r\n"
+        "BEGIN:DAYLIGHT\r\nDTSTART:16010101T020000\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\n"
+        "RRULE:FREQ=YEARLY;BYDAY=2SU;BYMONTH=3\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    std::string body;
+    const std::pair<std::string, std::string> series[] = {
+        {"Taeglich", "DAILY"}, {"Woechentlich", "WEEKLY;BYDAY=MO"}, {"Monatlich", "MONTHLY"}};
+    for (const auto& [name, rule] : series) {
+        body += icalEvent("UID:" + name + "\r\nSUMMARY:" + name +
+                          "\r\nDTSTART;TZID=Eastern Standard Time:20260105T085000\r\n"
+                          "DTEND;TZID=Eastern Standard Time:20260105T093000\r\nRRULE:FREQ=" + rule + "\r\n");
+    }
+    refreshLocalTimeZone(true);
+    const std::filesystem::path source = dir / "eastern.ics";
+    writeBytes(source, icalCalendar(zone + body));
+    int numNormal = 0;
+    int numSerial = 0;
+    const std::optional<EventRecords> imported = readIcalFile(source, numNormal, numSerial);
+    ASSERT_TRUE(imported.has_value());
+    ASSERT_EQ(imported->size(), 3U);
+    for (const Event& event : *imported)
+        store(event);
+
+    const CDate first(1, 1, 2026);
+    const CDate last(31, 12, 2026);
+    showPeriod(first, last);
+    Lines shown;
+    for (int i = 0; i <= lastDispEvtIdx; ++i) {
+        const Event& record = dispEvtArray[i];
+        const std::string time = record.startTime.getTimeStr();
+        shown.push_back(record.text + " " + compactDay(record.startDate) + "T" + time.substr(0, 2) + time.substr(3, 2));
+    }
+    shown = sorted(shown);
+    for (const char* moment : {"Taeglich 20260309T1350", "Taeglich 20260329T1450", "Woechentlich 20261026T1350",
+                               "Woechentlich 20261102T1450"})
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), moment), 1) << moment;
+
+    for (const int timeForm : {1, 2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        const std::filesystem::path file = exportAll(timeForm);
+        EXPECT_EQ(sorted(runTestScript("ical_occurrences.py", {file.string(), compactDay(first), compactDay(last)})),
+                  shown);
     }
 }
 

@@ -270,7 +270,7 @@ TEST_F(IcalExportTest, ASeriesIsWrittenOnceAndMonthLeadTimesAreNoted)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "TRIGGER:-P60D"), lines.end());
     const ImportNoticeList& notices = getImportNotices(ImportNoticeKind::exportNotice);
     EXPECT_EQ(notices.count, 1);
-    EXPECT_NE(notices.protocolText.find("Am 01.05.2024: Umzug:\nZeiteinheit 2 \"Monate\" wurde in 60 Tage umgewandelt."),
+    EXPECT_NE(notices.protocolText.find("Am 01.05.2024: Umzug:\nZeiteinheit n \"Monate\" wurde in n * 30 Tage umgewandelt."),
               std::string::npos)
         << notices.protocolText;
 }

@@ -195,6 +195,9 @@ TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
                      "\xd0\xb3\xd0\xbe\xd0\xb4\r\n",
          {"01.03.2024 08:00"}, ImportNoticeKind::charactersReplaced,
          "Zeile 4: \"????? ???\": Betreff (U+041D U+043E U+0432 U+044B U+0439 U+0433 U+043E U+0434)"},
+        {"UID", "UID:Treffen-\xd0\x9d\\,\xf0\x9f\x8e\x89\r\nDTSTART:20240301T080000\r\nSUMMARY:\xce\xb1\r\n",
+         {"01.03.2024 08:00"}, ImportNoticeKind::charactersReplaced,
+         "Zeile 4: \"?\": Betreff (U+03B1); UID (U+041D U+1F389)"},
         {"emoji and CJK", "DTSTART:20240301T080000\r\nSUMMARY:Party \xf0\x9f\x8e\x89\r\n"
                           "LOCATION:\xe6\x9d\xb1\xe4\xba\xac \xe2\x86\x92 Osaka\r\n",
          {"01.03.2024 08:00"}, ImportNoticeKind::charactersReplaced,

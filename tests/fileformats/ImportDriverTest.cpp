@@ -155,6 +155,26 @@ TEST_F(ImportDriverTest, ACalendarDataFileMeetsTheStoredEventsByTheirUids)
     EXPECT_NE(normEvtArray[0].uid, normEvtArray[1].uid);
 }
 
+// A UID that Windows-1252 cannot hold keeps its characters as numbers: a synchronising import
+// meets its own event again and never another one whose UID differs only in such characters.
+TEST_F(ImportDriverTest, UidsThatDifferOnlyInCharactersWindows1252LacksStayTwoEvents)
+{
+    importMode = SYNC_IMODE;
+    const std::string first = writeIcs("Erst.ics", veventOn("20240405", "Treffen\\;1\\,2-\xd0\x9d", "Erst"));
+    const std::string second = writeIcs("Dann.ics", veventOn("20240405", "Treffen\\;1\\,2-\xd0\x96", "Dann"));
+    for (const std::string& path : {first, second, second, first})
+        EXPECT_EQ(run(path), 1);
+    // The calendar's events by subject and the file's UID each keeps.
+    std::vector<std::string> extUids;
+    for (int idx = 0; idx <= lastNormEvtIdx; ++idx)
+        extUids.push_back(normEvtArray[idx].text + " " + normEvtArray[idx].extUid);
+    std::ranges::sort(extUids);
+    EXPECT_EQ(extUids,
+              (std::vector<std::string>{"Dann Treffen;1,2-?U+0416", "Erst Treffen;1,2-?U+041D", "Gespeichert "}));
+    const std::vector<std::string> titles = shownTitles();
+    EXPECT_NE(std::ranges::find(titles, "Zeichen wurden beim Import durch \"?\" ersetzt"), titles.end());
+}
+
 TEST_F(ImportDriverTest, TheDialogAsksTheModeReportsAndRemembersTheEnding)
 {
     const std::string path = writeIcs("Termine.ICS", veventOn("20240405", "t1", "Termin"));
@@ -366,7 +386,10 @@ TEST_F(ImportDriverTest, AFileWhoseEveryEventIsLeftOutSaysSoAndNamesEach)
               std::string::npos);
     EXPECT_NE(report.text.find("\"Kaputt 10\""), std::string::npos);
     EXPECT_EQ(report.text.find("\"Kaputt 11\""), std::string::npos);
-    EXPECT_NE(report.text.find("Es folgen 2 weitere Events"), std::string::npos) << report.text;
+    EXPECT_NE(report.text.find("Es folgen weitere Events, die hier nicht mehr aufgez\xe4hlt werden k\xf6nnen, aber "
+                               "vollst\xe4ndig\nin der Protokolldatei \""),
+              std::string::npos)
+        << report.text;
     std::vector<std::string> protocols;
     for (const auto& entry : fs::directory_iterator(toFsPath(getImExportProtocolDir())))
         protocols.push_back(readFileBytes(entry.path()));

@@ -31,14 +31,16 @@ protected:
         CfgVars::doExportAllJsonFlds = true;
         CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport = true;
         CfgVars::addEndTimeUnit = 1;
+        CfgVars::doIcalExportExtUidAsUid = true;
         doNotExportReminders = false;
     }
 
-    RestoreOnExit<bool, bool, bool, int, bool, bool, int, int, bool> settings{
+    RestoreOnExit<bool, bool, bool, int, bool, bool, int, int, bool, bool> settings{
         CfgVars::doAllowSpecFeatureExpTrView, CfgVars::doAllowSpecFeatureExpTrSel, CfgVars::doExportWeekdayTextCsv,
         CfgVars::exportSerTypeTrSel,          CfgVars::doExportAllJsonFlds,
         CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport,
-        CfgVars::addEndTimeUnit,              CfgVars::addEndTimeNum,    doNotExportReminders};
+        CfgVars::addEndTimeUnit,              CfgVars::addEndTimeNum,    doNotExportReminders,
+        CfgVars::doIcalExportExtUidAsUid};
     ScriptedMsgBoxPresenter boxes;
 };
 
@@ -87,6 +89,7 @@ TEST_F(ExportPanel, TheTypeRulesSetTheBoxes)
         for (const int id : {EXP_WHOLEDAY_CTRLID, EXP_ENDTIME_CTRLID, EXP_ENDNUM_CTRLID, EXP_EXTUID_CTRLID})
             EXPECT_EQ(panel.of(id).enabled, c.icalOnly) << id;
         EXPECT_EQ(panel.endTimeNote.empty(), !c.icalOnly);
+        EXPECT_TRUE(panel.of(EXP_EXTUID_CTRLID).checked) << "shows its setting, also while disabled";
     }
 }
 
