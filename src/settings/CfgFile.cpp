@@ -150,6 +150,8 @@ bool CfgFile::readFile(const std::filesystem::path& i_path)
             continue;
         }
         const std::size_t equalsPos = line.find('=');
+        // Such a line is passed over, not taken as the end of the file: a reading that failed here
+        // would have the defaults written over every setting the file holds.
         if (!isPrintableAscii(line.front()) || equalsPos == std::string_view::npos) {
             hasOtherLines = true;
             continue;
