@@ -9,6 +9,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/TextCase.h"
 #include "foundation/textstore/StringMgr.h"
+#include "settings/FileNameParts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
@@ -152,7 +153,7 @@ bool takeLockUnlessForeign()
         return true;
     }
     jsonDataFmtVersDataFile = dataFmtNumberOf(readQzvHeaderValue("DATA_FMT_VERS"), jsonDataFmtVersDataFile);
-    lastSaverIdentity = jsonDataFmtVersDataFile > 0 ? readQzvHeaderValue("LATEST_UIDAPPDIX") : std::string{};
+    lastSaverIdentity = jsonDataFmtVersDataFile > 0 ? readQzvHeaderValue(std::string(latestUidAppendixKeyStr)) : std::string{};
     if (judgeLockFile(readLockFileLines(), jsonDataFmtVersDataFile, lastSaverIdentity) == LockOwner::own) {
         writeLockFile();
         return true;

@@ -124,6 +124,8 @@ bool isCompactDateStr(std::string_view i_text)
 }
 
 // --- readers -------------------------------------------------------------------------------
+// Each reader checks the whole form first: a short or garbled text is refused with its own
+// wording in the message instead of being half read.
 
 void QorDateTime::setFromDateTimeStr(const std::string& i_text)
 {

@@ -24,13 +24,21 @@ struct HolidayNameTexts {
 
 HolidayNameTexts holidayNameTexts;
 
+// The name of the Weltkindertag stands apart from the other holiday names in the text store.
+constexpr int childrensDayTextNum = 693;
+const char* childrensDayName = "";
+
 const char* nameText(int i_textNum)
 {
+    if (i_textNum == childrensDayTextNum)
+        return childrensDayName;
     return holidayNameTexts.texts[i_textNum - firstNameTextNum];
 }
 
 int nameTextLen(int i_textNum)
 {
+    if (i_textNum == childrensDayTextNum)
+        return static_cast<int>(std::strlen(childrensDayName));
     return holidayNameTexts.lengths[i_textNum - firstNameTextNum];
 }
 
@@ -41,6 +49,7 @@ void loadSharedTexts()
         holidayNameTexts.texts[n - firstNameTextNum] = text;
         holidayNameTexts.lengths[n - firstNameTextNum] = static_cast<int>(std::strlen(text));
     }
+    childrensDayName = theStringMgr().getStr(childrensDayTextNum);
     for (int i = 0; i < 18; ++i) {
         regionNameStrs[i] = theStringMgr().getStr(714 + i);
         regionShortNameStrs[i] = theStringMgr().getStr(732 + i);
@@ -86,6 +95,7 @@ enum HolidayId {
     ASSUMPTION_HID = 22,
     GERMAN_UNITY_HID = 23,
     REFORMATION_HID = 24,
+    CHILDRENS_DAY_HID = 25,
     REPENTANCE_HID = 26,
     ADVENT1_HID = 27,
     ADVENT2_HID = 28,
@@ -105,6 +115,7 @@ constexpr int corpusChristiRegions = 0x0E43;      // 1, 2, 7, 10, 11, 12
 constexpr int berlinRegion = 0x0004;              // 3
 constexpr int berlinMecklenburgRegions = 0x0084;  // 3, 8
 constexpr int assumptionRegions = 0x0802;         // 2, 12
+constexpr int thuringiaRegion = 0x8000;           // 16
 constexpr int reformationRegions2018 = 0xF1B8;    // 4, 5, 6, 8, 9, 13, 14, 15, 16
 constexpr int allSaintsRegions = 0x0E03;          // 1, 2, 10, 11, 12
 constexpr int saxonyRegion = 0x1000;              // 13
@@ -242,7 +253,7 @@ void HolidayTable::addWomensAndMothersDay(int i_year)
     const int mothersDay = firstSundayIndexFrom(8, 5, i_year);
     if (days[mothersDay].holidayId == PENTECOST_SUNDAY_HID) {
         // Mother's Day on Pentecost Sunday takes the combined name; the day stays exactly as
-        // legal (and work-free) as Pentecost Sunday.
+        // legal (and work-free) as Pentecost Sunday, which is no nationwide legal holiday.
         days[mothersDay].holidayId = MOTHERS_DAY_ON_PENTECOST_HID;
         setDayName(mothersDay, 656);
     } else {
@@ -256,6 +267,10 @@ void HolidayTable::addFixedAutumnHolidays(int i_year)
     setDay(assumption, ASSUMPTION_HID, 670, 1, assumptionRegions, notWorkFree);
     days[assumption].note =
         std::string("In Bayern nur in den meisten Gemeinden (mit überwiegend kathol. Bevölkerung)"_w1252);
+
+    // The Weltkindertag became a legal holiday in Thüringen in 2019.
+    if (i_year >= 2019)
+        setDay(dayIndex(20, 9, i_year), CHILDRENS_DAY_HID, childrensDayTextNum, 1, thuringiaRegion, notWorkFree);
 
     if (i_year >= 1990)
         setDay(dayIndex(3, 10, i_year), GERMAN_UNITY_HID, 671, 0, allRegionsMask, workFree);

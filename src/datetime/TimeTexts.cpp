@@ -10,6 +10,7 @@ int timeStrToMins(const std::string& i_text)
     // HH:MM has the minute at 3, H:MM at 2.
     const bool twoDigitHour = i_text.size() > 4;
     const std::size_t minutePos = twoDigitHour ? 3 : 2;
+    // A text too short for its minute is refused as the user's error, naming the text.
     if (i_text.size() < minutePos)
         throw UsrError("Die Uhrzeit " + quotedForMsg(i_text) + " ist zu kurz (erwartet HH:MM oder H:MM).");
     const std::string hourText = twoDigitHour ? i_text.substr(0, 2) : "0" + i_text.substr(0, 1);

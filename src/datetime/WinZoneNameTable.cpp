@@ -114,7 +114,7 @@ constinit const std::array<TzNameEntry, 105> winZoneNameTable{{
     {"Afghanistan Standard Time", "AFGHANSTD", 270, 2},
 
     {"Sri Lanka Standard Time", "SRILANSTD", 330, 3},
-    // India keeps UTC+5:30 all year.
+    // India keeps UTC+5:30 all year: 390 would move every time of this zone by an hour.
     {"Indian Standard Time", "INDIANSTD", 330, 3},
 
     {"Nepal Standard Time", "NEPALSTD", 345, 3},

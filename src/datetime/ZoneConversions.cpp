@@ -288,7 +288,7 @@ std::pair<int, int> getStartEndMinsInLocalZone(const QorDateTime& i_start, const
     if (zoneOffset == INT_MAX)
         return notConvertible;
 
-    // The event's times are local times by the active zone rule.
+    // The event's times are local times by the active zone rule, which need not be Central European.
     const int shift = zoneOffset + extra - activeZoneRule.getUtcOffsetAt(i_start);
     int start = i_start.getMinutes() + shift;
     if (start > minutesPerDay) {

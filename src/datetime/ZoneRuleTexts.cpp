@@ -58,6 +58,8 @@ bool isWellFormedSide(std::string_view i_text, std::size_t i_pos)
            isInRange(readDigits(i_text, i_pos + 10, 2), 0, 23) && isInRange(readDigits(i_text, i_pos + 12, 2), 0, 59);
 }
 
+// Only a text in the form getRuleStr writes is read: the fields of any other text would make up
+// offsets and switch days that the zone never had.
 bool isWellFormedRuleStr(std::string_view i_text)
 {
     if (i_text.size() != shortRuleStrLen && i_text.size() != longRuleStrLen)
@@ -293,6 +295,8 @@ std::string findIcalPropValueStr(const std::string& i_text, const std::string& i
     return value;
 }
 
+// An offset written with colons (+01:00) is read as the zone's own; an unreadable one leaves the
+// rule as it is instead of putting the computer's offsets in place of the zone's.
 void readIcalTzOffsetTo(const std::string& i_text, std::size_t i_startPos, bool i_isStandard, TimeZoneRule& io_rule)
 {
     const std::optional<int> offset = readIcalUtcOffset(findIcalPropValueStr(i_text, "TZOFFSETTO:", i_startPos));

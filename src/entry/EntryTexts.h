@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/EventInputTexts.h"
+#include "settings/SharedLabels.h"
 
 #include <array>
 #include <string>
@@ -9,14 +10,6 @@
 class Event;
 
 // Texts that the pages of the entry dialog share.
-
-inline constexpr std::string_view partEventHintText =
-    "Serientermine: Datum/Daten des Starts der Terminserie, Folge-Teiltermine werden berechnet";
-inline constexpr std::string_view inputModeHintText =
-    "                      Datums-Format: TT.MM.JJJJ             Zeit-Format: HH.MM";
-// The label of the location field by CfgVars::locationLabelTextBirthdays (row 0 for appointments).
-inline constexpr std::array<std::string_view, 4> locationLabelTexts{"Ort: ", "Geburtsort: ", "Wohnort: ",
-                                                                    "Adresse: "};
 
 // The texts of the main page's notice line on the order of start and end, by row 1..9 (row 0
 // is empty): rows 1..6 on the times, rows 7..9 on the dates.

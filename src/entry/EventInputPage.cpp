@@ -120,7 +120,7 @@ void EventInputPage::onInitDialog()
     pageReady = false;
     EventInputPagesBase::onInitDialog();
     locationLabels.clear();
-    for (const std::string_view label : locationLabelTexts)
+    for (const std::string_view label : locationLabelStrs)
         locationLabels.emplace_back(label.substr(0, label.size() - 2));
     showEntryModeControls();
     if (CfgVars::mainDlgsFontSizeMode != 0) {

@@ -67,7 +67,7 @@ void EventInputPage::onDeleteTzNote()
         if (!zone.empty() && noticeText == zone)
             clearNotice();
     } else if (!zone.empty() && getItemText(EIP_HINT_LINE_CTRLID) == zone) {
-        setCtrlText(EIP_HINT_LINE_CTRLID, event.isSerialAppointment() ? partEventHintText : "");
+        setCtrlText(EIP_HINT_LINE_CTRLID, event.isSerialAppointment() ? seriesStartHintStr : "");
     }
     showCtrl(EIP_CLOSE_HINT_CTRLID, false);
     showCtrl(EIP_CLOSE_NOTICE_CTRLID, false);

@@ -10,6 +10,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
+#include "settings/EventInputTexts.h"
 
 #include <QDate>
 #include <QDateEdit>
@@ -246,11 +247,11 @@ void EventInputPage::showDateOrderMsg(int i_kind, CDate i_start, CDate i_end, CD
     std::string text;
     switch (i_kind) {
     case 0:
-        text = "Das Enddatum darf nicht vor dem Startdatum liegen!\n" + oldValuesText(i_start, i_end) + i_note +
+        text = std::string(endDateBeforeStartDateMsgStr) + "\n" + oldValuesText(i_start, i_end) + i_note +
                newValuesText(i_start, i_corrected);
         break;
     case 1:
-        text = "Das Startdatum darf nicht nach dem Enddatum liegen!\n" + oldValuesText(i_start, i_end) + i_note +
+        text = std::string(startDateAfterEndDateMsgStr) + "\n" + oldValuesText(i_start, i_end) + i_note +
                newValuesText(i_corrected, i_end);
         break;
     default:

@@ -13,7 +13,7 @@ void EventInputPage::showLocationLabel()
 {
     const std::size_t row =
         isCtrlChecked(EIP_BIRTHDAY_CHECK_CTRLID) ? static_cast<std::size_t>(CfgVars::locationLabelTextBirthdays) : 0;
-    setCtrlText(EIP_LOCATION_LABEL_CTRLID, locationLabelTexts[row % locationLabelTexts.size()]);
+    setCtrlText(EIP_LOCATION_LABEL_CTRLID, locationLabelStrs[row % locationLabelStrs.size()]);
 }
 
 void EventInputPage::onBirthdayCheck()

@@ -59,7 +59,7 @@ void EventInputPage::buildControls()
         grid->addWidget(i_field, row++, 2, 1, 9);
     };
     addTextRow(EIP_SUBJECT_LABEL_CTRLID, "Betreff: ", makeCtrl<QLineEdit>(*this, this, EIP_SUBJECT_CTRLID));
-    addTextRow(EIP_LOCATION_LABEL_CTRLID, locationLabelTexts[0],
+    addTextRow(EIP_LOCATION_LABEL_CTRLID, locationLabelStrs[0],
                makeCtrl<QLineEdit>(*this, this, EIP_LOCATION_CTRLID));
     auto* notes = makeCtrl<QTextEdit>(*this, this, EIP_NOTE_CTRLID);
     notes->setAcceptRichText(false);

@@ -83,7 +83,7 @@ void EventInputPage::loadData()
     setCtrlText(EIP_STYLE_LIST_CTRLID, getStyleName(dialogEvent.style));
     showStyle(dialogEvent.style);
     if (dialogEvent.isSerialAppointment())
-        setCtrlText(EIP_HINT_LINE_CTRLID, partEventHintText);
+        setCtrlText(EIP_HINT_LINE_CTRLID, seriesStartHintStr);
     loadDates();
     if (firstLoad)
         minutesDifferAtLoad = dialogEvent.startTime.getMin() != dialogEvent.endTime.getMin();
@@ -389,7 +389,7 @@ void EventInputPage::updateNoticeLine()
         setCtrlText(EIP_HINT_LINE_CTRLID, buildInputModeHint(""));
         showCtrl(EIP_CLOSE_HINT_CTRLID, false);
     } else if (isTextMode) {
-        setCtrlText(EIP_HINT_LINE_CTRLID, inputModeHintText);
+        setCtrlText(EIP_HINT_LINE_CTRLID, dateTimeFormatHintStr);
     }
 }
 
@@ -413,9 +413,9 @@ bool EventInputPage::hasImportedTzNote() const
 std::string EventInputPage::buildInputModeHint(const std::string& i_zoneText) const
 {
     const std::string zone = i_zoneText.empty() ? dialogEvent.getImportedTimeZoneText() : i_zoneText;
-    std::string hint(inputModeHintText);
+    std::string hint(dateTimeFormatHintStr);
     if (!zone.empty() && tzNoteAppendAllowed)
-        hint += ",  Zeitzoneninfo auf Details-Tab vorh.";
+        hint += zoneInfoOnDetailsTabStr;
     return hint;
 }
 

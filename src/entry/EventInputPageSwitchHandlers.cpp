@@ -210,5 +210,5 @@ void EventInputPage::onDirectInputBox()
     if (pageReady)
         updateNoticeLine();
     else if (toNumberFields)
-        setCtrlText(EIP_HINT_LINE_CTRLID, inputModeHintText);
+        setCtrlText(EIP_HINT_LINE_CTRLID, dateTimeFormatHintStr);
 }

@@ -36,7 +36,7 @@ void EventInputPage::showEntryModeControls()
     if (isTextMode) {
         setTabOrderText();
     } else {
-        setCtrlText(EIP_HINT_LINE_CTRLID, dialogEvent.isSerialAppointment() ? partEventHintText : "");
+        setCtrlText(EIP_HINT_LINE_CTRLID, dialogEvent.isSerialAppointment() ? seriesStartHintStr : "");
         showCtrl(EIP_START_DATE_PICKER_CTRLID, true);
         setTabOrderPickers();
     }
@@ -91,7 +91,7 @@ void EventInputPage::showPickers()
     dateEntryMode = 1;
     editsEnabled = false;
     pickersEnabled = true;
-    setCtrlText(EIP_HINT_LINE_CTRLID, dialogEvent.isSerialAppointment() ? partEventHintText : "");
+    setCtrlText(EIP_HINT_LINE_CTRLID, dialogEvent.isSerialAppointment() ? seriesStartHintStr : "");
     for (const int id : numberFieldIds)
         showCtrl(id, false);
     showCtrl(EIP_START_DATE_PICKER_CTRLID, true);

@@ -9,23 +9,18 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
+#include "settings/EventInputTexts.h"
 
 #include <array>
 
 namespace {
 
-constexpr std::string_view confirmSwitchOffHintText =
-    "\n\n\nHinweis: Wenn Sie unter \"Extras \\ Optionen \\ Bestätigungen\" die Checkbox mit dem Text  "
-    "\"Zurücksetzen- und Löschen-Buttons im Event-Eingabedialog bestätigen\" deaktivieren, dann wird Ihnen dieser "
-    "Dialog künftig nicht mehr angezeigt."_w1252;
-constexpr std::string_view confirmActionHintText = " Die oben genannte Aktion wird dann sofort ausgeführt."_w1252;
-
 constexpr std::array textFieldIds{EIP_SUBJECT_CTRLID, EIP_LOCATION_CTRLID, EIP_NOTE_CTRLID};
 
 std::string withConfirmHints(std::string i_text)
 {
-    i_text += confirmSwitchOffHintText;
-    i_text += confirmActionHintText;
+    i_text += confirmOptionHintStr;
+    i_text += actionRunsAtOnceStr;
     return i_text;
 }
 

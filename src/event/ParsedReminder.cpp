@@ -17,14 +17,14 @@ bool isAsterisk(char i_char)
 
 int findFirstBlankOrComma(std::string_view i_text)
 {
-    const auto pos = i_text.find_first_of(reminderTokenEndChars);
+    const auto pos = i_text.find_first_of(listSeparatorChars);
     return pos == std::string_view::npos ? -1 : static_cast<int>(pos);
 }
 
 std::string extractReminderToken(std::string_view i_text)
 {
     const auto start = i_text.find('*');
-    const auto end = i_text.find_first_of(reminderTokenEndChars);
+    const auto end = i_text.find_first_of(listSeparatorChars);
     if (start == std::string_view::npos || end == std::string_view::npos || end <= start)
         return {};
     return std::string(i_text.substr(start, end - start));
@@ -39,7 +39,7 @@ bool isValidReminderToken(std::string_view i_token)
         return false;
     const auto lastDigitIdx = static_cast<std::size_t>(i_token.rend() - lastDigit) - 1;
     return lastDigitIdx >= 1 && lastDigitIdx <= 4 && i_token.size() == lastDigitIdx + 2 &&
-           i_token.find_first_of(reminderUnitLetters) != std::string_view::npos;
+           i_token.find_first_of(countUnitLetters) != std::string_view::npos;
 }
 
 ParsedReminder::ParsedReminder(bool i_hasReminder, std::uint32_t i_leadTime, int i_leadUnit, bool i_isInvalid)
@@ -74,7 +74,7 @@ void ParsedReminder::parseFrom(std::string_view i_text)
         // everything between it and the asterisk must be a digit as well.
         const std::string_view digits = std::string_view(token).substr(1, token.size() - 2);
         // The letters stand in the order of PRESPAN_UNIT.
-        const auto unit = std::string_view(reminderUnitLetters).find(token.back());
+        const auto unit = countUnitLetters.find(token.back());
         if (unit != std::string_view::npos && isAllDigits(digits)) {
             set(true, decStrToUint(digits), static_cast<int>(unit), false);
             return;

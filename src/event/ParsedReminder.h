@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/MiscTexts.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -7,10 +9,8 @@
 // The reminder token of a subject: an asterisk alone, or an asterisk, one to four digits and a
 // unit letter, ended by a blank or a comma ("*", "*30m", "*2d", "*1M").
 
-// The unit letters in the order of PRESPAN_UNIT: minutes, hours, days, weeks, months.
-inline constexpr char reminderUnitLetters[] = "mhdwM";
-// The characters that end a token.
-inline constexpr char reminderTokenEndChars[] = " ,";
+// The unit letters (countUnitLetters) stand in the order of PRESPAN_UNIT: minutes, hours, days,
+// weeks, months; a token ends at one of listSeparatorChars.
 
 bool isBlankOrComma(char i_char);
 bool isAsterisk(char i_char);

@@ -5,6 +5,7 @@
 #include "event/EventExportTexts.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/TextFile.h"
+#include "settings/ImportExportTexts.h"
 
 #include <ostream>
 
@@ -31,7 +32,7 @@ void Event::getTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const
     CDate start = startDate;
     if (start.getYear() <= 0)
         start.set(start.getDay(), start.getMonth(), getCurrYear());
-    o_stream << start.getDateStr(txtExportYearDigits()) << ":  ";
+    o_stream << start.getDateStr(txtExportYearDigits()) << txtExportFieldSepStr;
     if (hasTime) {
         o_stream << startTime.getTimeStr();
         if (isTimeSpanOnOneDay())

@@ -88,9 +88,9 @@ void reportWithProtocolFile(const std::string& i_title, const std::string& i_dia
     std::string text = i_dialogText;
     // An unwritten protocol is said so, never named as if it held the list.
     if (isWritten) {
-        replaceFirstOccurrence(text, protocolFilePlaceHolder, getFileNamePart(path));
+        replaceFirstOccurrence(text, protocolFilePlaceHolderStr, getFileNamePart(path));
     } else if (i_leaveOut.empty() || !replaceFirstOccurrence(text, i_leaveOut, unwrittenProtocolNotice())) {
-        replaceFirstOccurrence(text, protocolFilePlaceHolder, "");
+        replaceFirstOccurrence(text, protocolFilePlaceHolderStr, "");
         text += "\n" + unwrittenProtocolNotice();
     }
     const int listed = std::min(i_count, importNoticeListLimit);
@@ -102,7 +102,7 @@ void reportWithProtocolFile(const std::string& i_title, const std::string& i_dia
 std::string buildProtocolListNotice(int i_count, int i_listLimit)
 {
     const std::string dir = getImExportProtocolDir();
-    const std::string file = "\"" + std::string(protocolFilePlaceHolder) + "\"";
+    const std::string file = "\"" + std::string(protocolFilePlaceHolderStr) + "\"";
     if (i_count > i_listLimit)
         return std::string("Es folgen weitere Events, die hier nicht mehr aufgezählt werden können, aber "
                            "vollständig\nin der Protokolldatei "_w1252) +

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "settings/ImportExportTexts.h"
+
 #include <string>
 #include <string_view>
 
 // The protocol files of imports and exports: one text file per report in the protocol folder
 // (getImExportProtocolDir), holding the complete list that the report box shortens.
-
-// The text that a report carries where the protocol file's name belongs.
-inline constexpr std::string_view protocolFilePlaceHolder = "#PROTOCOL_FILE_PLACE_HOLDER#";
 
 // Makes sure the protocol folder exists and returns the path of a new protocol file: the time
 // stamp of now, "-exportProtocol" or "-importProtocol", i_suffix and ".txt". A name that a report
@@ -20,7 +19,7 @@ void buildImExportProtocolText(std::string& o_text, const std::string& i_otherFi
 
 // Writes the protocol file and shows the report box. The protocol holds i_dialogText (after the
 // header when i_withHeader) without i_leaveOut and with i_replacement in place of i_toReplace;
-// the box names the protocol file where the text holds protocolFilePlaceHolder. When the file
+// the box names the protocol file where the text holds protocolFilePlaceHolderStr. When the file
 // cannot be written, the box says so in place of i_leaveOut. i_count sizes the box.
 void reportWithProtocolFile(const std::string& i_title, const std::string& i_dialogText,
                             const std::string& i_leaveOut, int i_count, bool i_withHeader,

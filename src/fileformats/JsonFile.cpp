@@ -18,6 +18,7 @@
 #include "foundation/WorkInParts.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
+#include "settings/FileNameParts.h"
 #include "store/CalendarBackups.h"
 #include "store/EventArray.h"
 #include "store/EventStoreState.h"
@@ -148,7 +149,7 @@ void readVersionData(std::string_view i_line)
 void readLatestUidAppendix(std::string_view i_line)
 {
     if (isUidAppendixUnread && readDataFmtNumber >= lastOldDataFmtNumber)
-        latestUidAppendix = valueOf(i_line, "LATEST_UIDAPPDIX\":");
+        latestUidAppendix = valueOf(i_line, std::string(latestUidAppendixKeyStr) + "\":");
     isUidAppendixUnread = false;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
+#include "settings/ImportExportTexts.h"
 #include "store/HolidayScans.h"
 
 namespace {
@@ -22,7 +23,7 @@ void writeDayLine(std::ostream& o_stream, bool i_withWeekday, const CDate& i_dat
 {
     if (i_withWeekday)
         o_stream << i_date.getWeekdayShortStr() << ", ";
-    o_stream << i_date.getDateStr(i_yearDigits) << ":  " << i_text << txtLineEnd;
+    o_stream << i_date.getDateStr(i_yearDigits) << txtExportFieldSepStr << i_text << txtLineEnd;
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ std::optional<std::string> readIntoBuffer(platform::RegRootKey i_root, const std
     return value;
 }
 
+// The messages speak of the program's settings store, which holds what Windows keeps in the
+// registry here.
 std::string hkcuKeyName(const std::string& i_keyPath)
 {
     return getRegRootKeyName(platform::HKEY_CURRENT_USER) + "\\" + i_keyPath;

@@ -4,6 +4,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
+#include "settings/MiscTexts.h"
 
 #include <string_view>
 
@@ -64,6 +65,6 @@ bool askQuitProgram()
 void showRemindersAbortedHint()
 {
     askSwitchableHint("   Anzeige weiterer Erinnerungen wird abgebrochen", remindersAbortedText, 800, 560,
-                      "      OK      ", cancelButton, "Diesen Hinweis künftig nicht mehr zeigen"_w1252,
+                      "      OK      ", cancelButton, hintNotAgainCheckBoxStr,
                       CfgVars::doShowAlarmAbortHint, 2);
 }

@@ -12,6 +12,7 @@
 #include "render/ColourThemes.h"
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
+#include "settings/OptionListNames.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsDates.h"
 #include "store/DocBase.h"
@@ -74,7 +75,7 @@ std::string shortenedFilterTerm(const std::string& i_term)
 std::string filterPart()
 {
     if (!CfgVars::isFilterActive)
-        return "inaktiv";
+        return std::string(activeStateWords[0]);
     return std::string(CfgVars::isFilterInverted ? "I" : "") + "\"" + shortenedFilterTerm(CfgVars::filterTerm) + "\"";
 }
 
@@ -87,9 +88,10 @@ std::string buildSettingsPart()
         out += theStringMgr().getStr(readOnlyTextNum) + sep;
     out += text(kindsLabel) + buildShownKindsText() + sep;
     if (CfgVars::actViewCateg == CfgVars::listViewCateg)
-        out += text(periodLabel) + (CfgVars::doShowWholeYear ? "akt.Jahr" : "ben.def") + sep;
-    out += text(hiddenLabel) + (CfgVars::doShowHiddenOnly ? "nur" : CfgVars::doShowHiddenAlso ? "ja" : "nein") + sep;
-    out += text(greyedLabel) + (CfgVars::doShowGreyedOutEvts ? "ja" : "nein") + sep;
+        out += text(periodLabel) + std::string(periodKindWords[CfgVars::doShowWholeYear ? 1 : 0]) + sep;
+    const std::size_t hiddenWord = CfgVars::doShowHiddenOnly ? 2 : CfgVars::doShowHiddenAlso ? 1 : 0;
+    out += text(hiddenLabel) + std::string(noYesOnlyWords[hiddenWord]) + sep;
+    out += text(greyedLabel) + std::string(noYesWords[CfgVars::doShowGreyedOutEvts ? 1 : 0]) + sep;
     out += text(filterLabel) + filterPart() + sep;
     return out;
 }

@@ -30,8 +30,7 @@ bool isPrintableAscii(char i_char)
     return i_char >= ' ' && i_char <= '~';
 }
 
-// The next line of io_rest, which moves past its end. CR LF, LF and CR alone each end a line, so a
-// file from any system reads alike and no key or value read holds a line break.
+// A whole "[...]" line, such as "[Common]".
 bool isSectionHeader(std::string_view i_line)
 {
     return i_line.size() >= 2 && i_line.front() == '[' && i_line.back() == ']';
@@ -150,6 +149,8 @@ bool CfgFile::readFile(const std::filesystem::path& i_path)
             continue;
         }
         const std::size_t equalsPos = line.find('=');
+        // Such a line is passed over, not taken as the end of the file: a reading that failed here
+        // would have the defaults written over every setting the file holds.
         if (!isPrintableAscii(line.front()) || equalsPos == std::string_view::npos) {
             hasOtherLines = true;
             continue;

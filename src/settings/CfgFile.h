@@ -48,7 +48,8 @@ public:
     const std::filesystem::path& getFileName() const { return fileName; }
     void setFileName(std::filesystem::path i_fileName) { fileName = std::move(i_fileName); }
 
-    // A file that was not written by this program is no settings file: more lines are not read.
+    // A file that was not written by this program is no settings file: more lines are not read, but
+    // the settings read so far still count, so the defaults are not written over them.
     static constexpr int maxNumLines = 5000;
 
 private:

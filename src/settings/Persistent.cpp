@@ -24,7 +24,6 @@ std::unique_ptr<Persistent> thePersistent;
 
 namespace {
 
-
 std::int64_t nowMs()
 {
     return platform::clock().monotonicMs();

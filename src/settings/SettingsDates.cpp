@@ -19,6 +19,8 @@ CDate dateHistoryLast{0, 0, 0};
 
 namespace {
 
+// A month move keeps the day (31.01. + 1 month = 31.02.); a period bound must be a real date, so
+// such a day becomes the month's last.
 CDate movedByUnits(const CDate& i_from, int i_count, int i_unit)
 {
     CDate moved = i_from;

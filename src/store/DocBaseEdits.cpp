@@ -13,6 +13,7 @@
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
+#include "settings/EventStoreTexts.h"
 #include "store/BackupChangeCount.h"
 #include "store/DocViewIfc.h"
 #include "store/EventEditState.h"
@@ -82,13 +83,14 @@ void showEditFailedMsg(int i_kind)
 // occurrence (6), of the open one (7), or not at all.
 int askSeriesToSingleDate()
 {
-    return showMsgBoxWithDontShowAgain(
-        "Umwandlung Serientermin in einfachen Termin",
-        "Welcher Termin soll für das Datum des neuen einfachen Termins nach seiner Umwandlung verwendet werden?\n\n"
-        "a) der erste Teiltermin der Terminserie\n\n"
-        "b) der aktuell geöffnete Teiltermin der Terminserie\n\n"
-        "c) keiner d.h. die Umwandlung abbrechen\n\n"_w1252,
-        680, 480, "a) Erster Teiltermin", "b) Aktueller Teiltermin", "c) Abbrechen", false);
+    std::string question(seriesToSingleQuestionStr);
+    question += "\n\n";
+    for (const std::string_view answer : seriesToSingleAnswerStrs) {
+        question += answer;
+        question += "\n\n";
+    }
+    return showMsgBoxWithDontShowAgain(seriesToSingleTitleStr, question, 680, 480, seriesToSingleButtonStrs[0],
+                                       seriesToSingleButtonStrs[1], seriesToSingleButtonStrs[2], false);
 }
 
 // The present moment in UTC; refreshes today on the way.

@@ -3,6 +3,8 @@
 #include "foundation/ExecutablePath.h"
 #include "foundation/FileChecks.h"
 #include "foundation/textstore/StringMgr.h"
+#include "foundation/textstore/TextStoreData.h"
+#include "settings/SharedLabels.h"
 #include "system/HtmlPageOpener.h"
 
 #include <array>
@@ -10,14 +12,13 @@
 namespace {
 
 constexpr int helpFileBaseNameTextNum = 384;
-// The program speaks German only.
-constexpr std::string_view helpLanguageCode = "de";
 
 }  // namespace
 
 std::string getHelpFileNameStr(std::string_view i_extension)
 {
-    return std::string(theStringMgr().getStr(helpFileBaseNameTextNum)) + std::string(helpLanguageCode) + "." +
+    const std::string_view languageCode = languageCodeStrs[static_cast<std::size_t>(currentLanguageIdx)];
+    return std::string(theStringMgr().getStr(helpFileBaseNameTextNum)) + std::string(languageCode) + "." +
            std::string(i_extension);
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
+#include "settings/EventStoreTexts.h"
 #include "settings/Persistent.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
@@ -74,9 +75,9 @@ bool confirmOverwriteOpenFile(const std::string& i_path)
 
 bool confirmOverwriteFile(const std::string& i_path)
 {
-    std::string text = "Die folgende von Ihnen ausgewählte Kalenderdatei ist bereits vorhanden:\n" + i_path;
-    text += "\n\nWenn Sie die Datei überschreiben, werden alle in dieser Datei gespeicherten Events für immer "
-            "gelöscht!\n\nMöchten Sie die Kalenderdatei wirklich überschreiben?"_w1252;
+    std::string text = std::string(chosenFileExistsMsgStr) + i_path;
+    text += "\n\n";
+    text += overwriteLosesEventsStr;
     return showYesNoDlgWithCheckBox(applicationNameStr, text, 600, 400, false, "", "") == IDYES_MBRESULT;
 }
 
@@ -158,19 +159,11 @@ void ViewBase::fileOpen()
     if (chosen == dataFileDialogCancelled)
         return;
     if (chosen.empty()) {
-        showMsgBoxDialog(applicationNameStr,
-                         "Sie haben anscheinend den Dateinamen einer nicht existierenden Datei eingegeben!\n\n"
-                         "Das Öffnen der Datei wird abgebrochen."_w1252,
-                         600, 400, true, true, NORMAL_MBKIND);
+        showMsgBoxDialog(applicationNameStr, fileNotFoundMsgStr, 600, 400, true, true, NORMAL_MBKIND);
         return;
     }
     if (!containsNoCase(chosen, ".qzv") && !containsNoCase(chosen, ".ics")) {
-        showMsgBoxDialog(applicationNameStr,
-                         "Ungültiger Dateityp!\nNur *.qzv-Dateien können von Zandrel geöffnet werden.\n\n"
-                         "Andere Dateitypen können nur über \"Importieren aus Datei\" ZUSÄTZLICH zu den vorhandenen "
-                         "Events eingelesen werden, nicht aber über \"Öffnen\" als Standard-Kalenderdatei geöffnet "
-                         "werden."_w1252,
-                         600, 400, true, true, NORMAL_MBKIND);
+        showMsgBoxDialog(applicationNameStr, wrongFileTypeMsgStr, 600, 400, true, true, NORMAL_MBKIND);
         return;
     }
     openChosenDataFile(*this, chosen);

@@ -12,6 +12,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "settings/CfgVars.h"
+#include "settings/EventStoreTexts.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarFilePaths.h"
@@ -78,10 +79,10 @@ std::optional<std::string> ViewBase::chooseIcalTargetPath(const std::string& i_i
             return std::nullopt;
         return qzvPath;
     }
-    text += "\n\nAllerdings ist der folgende Dateinamen der von Zandrel zu erstellenden Arbeitsdatei bereits "
-            "vorhanden:\n";
-    text += qzvPath;
-    text += "\n\nMöchten Sie die Datei wirklich überschreiben?"_w1252;
+    text += "\n\n";
+    text += workFileExistsMsgStr;
+    text += ":\n" + qzvPath + "\n\n";
+    text += reallyOverwriteStr;
     if (showYesNoDlgWithCheckBox(applicationNameStr, text, 750, 560, false, "", "") == IDYES_MBRESULT) {
         if (qzvPath == evDataFileFullPathStr && areEventArraysLoaded && !fileClose())
             return std::nullopt;

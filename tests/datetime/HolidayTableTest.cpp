@@ -123,6 +123,7 @@ TEST(HolidayTable, Year2024HasExactlyTheseHolidays)
         {20, 5, 20, 657, 0, all, true},
         {30, 5, 21, 660, 1, 0x0E43, false},
         {15, 8, 22, 670, 1, 0x0802, false},
+        {20, 9, 25, 693, 1, 0x8000, false},
         {3, 10, 23, 671, 0, all, true},
         {31, 10, 24, 672, 1, 0xF1B8, false},
         {1, 11, 0, 673, 1, 0x0E03, false},
@@ -213,6 +214,10 @@ TEST(HolidayTable, CollisionsAndYearLimits)
         {31, 10, 2016, 24, 672, 1, 0xB088, false},
         {31, 10, 2017, 24, 672, 0, all, true},
         {31, 10, 2018, 24, 672, 1, 0xF1B8, false},
+        // Weltkindertag in Thüringen from 2019.
+        {20, 9, 2018, -1, 0, 0, 0, false},
+        {20, 9, 2019, 25, 693, 1, 0x8000, false},
+        {20, 9, 2024, 25, 693, 1, 0x8000, false},
     };
     HolidayTable table;
     for (const Case& c : cases) {
@@ -267,7 +272,7 @@ TEST(HolidayTable, LegalHolidaysOfEveryStateIn2024)
         {"31.10", "20.11"},                 // Sachsen
         {"6.1", "31.10"},                   // Sachsen-Anhalt
         {"31.10"},                          // Schleswig-Holstein
-        {"31.10"},                          // Thüringen
+        {"20.9", "31.10"},                  // Thüringen
         {},                                 // 17: outside Germany
     };
     HolidayTable table;

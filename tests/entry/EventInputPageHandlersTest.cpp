@@ -325,9 +325,9 @@ TEST_F(EventInputPageHandlersTest, TheInputSettingsOpenTheOptionsAtTheInputPageA
     });
     CfgVars::locationLabelTextBirthdays = 1;
     onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
-        EXPECT_EQ(io_page.getCtrlText(EIP_LOCATION_LABEL_CTRLID), locationLabelTexts[1]);
+        EXPECT_EQ(io_page.getCtrlText(EIP_LOCATION_LABEL_CTRLID), locationLabelStrs[1]);
         click(io_page, EIP_INPUT_SETTINGS_CTRLID);
-        EXPECT_EQ(io_page.getCtrlText(EIP_LOCATION_LABEL_CTRLID), locationLabelTexts[2]);
+        EXPECT_EQ(io_page.getCtrlText(EIP_LOCATION_LABEL_CTRLID), locationLabelStrs[2]);
     });
     setOptionsDialogRunner(before);
     EXPECT_EQ(shownPages, std::vector<int>{2});

@@ -33,7 +33,7 @@ std::string describe(const ParsedTimeRange& i_result)
     if (reminder.isInvalid)
         text += " *bad";
     if (reminder.hasReminder)
-        text += " *" + std::to_string(reminder.leadTime) + reminderUnitLetters[reminder.leadUnit];
+        text += " *" + std::to_string(reminder.leadTime) + countUnitLetters[reminder.leadUnit];
     return text + " | " + i_result.restText;
 }
 

@@ -112,7 +112,7 @@ TEST_F(ProtocolFiles, AProtocolThatCannotBeWrittenIsSaidSo)
     const std::string& text = boxes.shown().back().text;
     EXPECT_NE(text.find("konnte nicht in eine Protokolldatei"), std::string::npos);
     EXPECT_EQ(text.find("exportProtocol"), std::string::npos);
-    EXPECT_EQ(text.find(protocolFilePlaceHolder), std::string::npos);
+    EXPECT_EQ(text.find(protocolFilePlaceHolderStr), std::string::npos);
 }
 
 TEST_F(ProtocolFiles, NothingToReportShowsNothing)

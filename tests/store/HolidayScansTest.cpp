@@ -131,7 +131,7 @@ TEST_F(HolidayScans, PassOverTwoYearsReturnsEveryHolidayOnce)
     collectHolidaysUpTo(CDate(31, 12, 2025), found);
 
     EXPECT_EQ(found, holidaysOfYears(2024, 2025));
-    EXPECT_EQ(found.size(), 28u + 29u);
+    EXPECT_EQ(found.size(), 29u + 30u);
     const FoundDay carnivalMonday2025{CDate(3, 3, 2025), 62, storeText(661)};
     EXPECT_NE(std::find(found.begin(), found.end(), carnivalMonday2025), found.end());
     EXPECT_EQ(doc.getHolidayTable().getYear(), 2025);

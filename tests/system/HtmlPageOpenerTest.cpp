@@ -6,6 +6,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/textstore/TextStoreData.h"
 #include "foundation/Utf8Conv.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
@@ -218,6 +219,9 @@ TEST(HelpFiles, HelpFolderBeforeProgramFolder)
     ScopedUserFolders user;
     const std::string name = getHelpFileNameStr("pdf");
     EXPECT_EQ(name, "Zandrel-Hilfe-de.pdf");
+    currentLanguageIdx = 2;
+    EXPECT_EQ(getHelpFileNameStr("html"), "Zandrel-Hilfe-fr.html");
+    currentLanguageIdx = 0;
     EXPECT_EQ(getHelpFilePathStr("pdf"), "");
 
     writeFileBytes(user.programFolder() / name, "%PDF");
