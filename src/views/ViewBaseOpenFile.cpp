@@ -159,5 +159,5 @@ void ViewBase::showOpenedFile()
     if (selEvtList.getCount() > 0)
         selEvtList.deselectAllAndClear();
     getFwViewIfc()->invalidateAllAndUpdate(true);
-    centerDateRow(refreshTodayDate());
+    navigation.goToToday(true);
 }

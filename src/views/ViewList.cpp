@@ -67,6 +67,7 @@ void ViewList::toggleListIntervalOrYear()
     if (DocBase* doc = getCurrentDoc())
         doc->computeDisplayPeriod();
     refreshList();
+    // Today's row of the new period is known only once the list has drawn it: the move waits for that.
     if (CfgVars::doMoveToToday && listDoc != nullptr)
         listDoc->scrollToTodayAfterNextDraw();
 }
