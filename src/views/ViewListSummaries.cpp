@@ -183,7 +183,7 @@ void ViewList::drawImportedKindsSummary(PrintDC& io_cursor, bool i_draw)
         if (CfgVars::doShowHiddenAlso)
             writer.write("-> Verborgene Events wurden eingeblendet (Anzeige aktiviert)\n", listColours::done);
         else
-            writer.write("-> Verborgene Events wurden ausgeblendet (Anzeige deaktiviert)\n", listColours::notDone);
+            writer.write("-> Verborgene Events wurden ausgegeblendet (Anzeige deaktiviert)\n", listColours::notDone);
         if (CfgVars::doShowGreyedOutEvts)
             writer.write("-> Ausgegraute Events wurden eingeblendet (Anzeige aktiviert)\n", listColours::done);
         else

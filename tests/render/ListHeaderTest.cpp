@@ -219,6 +219,38 @@ TEST_F(ListHeaderTest, AVeryShortTermWithAThousandHitsIsWarnedOfWhenDrawn)
     EXPECT_TRUE(list.surface.texts.empty()) << "the measuring pass draws nothing";
 }
 
+TEST_F(ListHeaderTest, TheImportSummaryTellsWhetherHiddenAndGreyedEventsAreShown)
+{
+    RestoreOnExit<bool, bool> shown{CfgVars::doShowHiddenAlso, CfgVars::doShowGreyedOutEvts};
+    struct Case {
+        bool hiddenShown;
+        bool greyedShown;
+        const char* hiddenLine;
+        const char* greyedLine;
+        gfx::Colour colour;
+    };
+    const Case cases[] = {
+        {true, true, "-> Verborgene Events wurden eingeblendet (Anzeige aktiviert)",
+         "-> Ausgegraute Events wurden eingeblendet (Anzeige aktiviert)", 0x009000},
+        {false, false, "-> Verborgene Events wurden ausgegeblendet (Anzeige deaktiviert)",
+         "-> Ausgegraute Events wurden ausgeblendet (Anzeige deaktiviert)", 0x0000e0},
+    };
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Arzt")});
+    isLastImportListMode = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hiddenLine);
+        CfgVars::doShowHiddenAlso = c.hiddenShown;
+        CfgVars::doShowGreyedOutEvts = c.greyedShown;
+        list.surface.clearLog();
+        list.view.drawImportedKindsSummary(curPrintDC, true);
+        for (const char* line : {c.hiddenLine, c.greyedLine}) {
+            const auto text = std::ranges::find(list.surface.texts, std::string(line), &Text::text);
+            ASSERT_NE(text, list.surface.texts.end()) << line;
+            EXPECT_EQ(text->textColour, c.colour) << line;
+        }
+    }
+}
+
 TEST_F(ListHeaderTest, AnInvertedFilterOnTheSearchTermFindsNothingAndSaysSo)
 {
     const std::string attention =
