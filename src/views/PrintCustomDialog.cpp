@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include <array>
 #include <cctype>
 #include <string_view>
@@ -255,7 +257,8 @@ void PrintCustomDialog::exchangeData(bool i_save)
     }
     if (!caption.empty())
         setCaption(caption);
-    setCtrlText(PCD_PERCENT_CTRLID, intToStr(static_cast<int>(CfgVars::dpiFactor * 100.0f)));
+    // Rounded, not cut: a stored 80 % is 79.99... and would shrink by one percent at every OK.
+    setCtrlText(PCD_PERCENT_CTRLID, intToStr(static_cast<int>(std::lround(CfgVars::dpiFactor * 100.0f))));
     setCtrlText(PCD_MARGIN_TOP_CTRLID, floatToStr2Dec(CfgVars::printMarginUpper));
     setCtrlText(PCD_MARGIN_LEFT_CTRLID, floatToStr2Dec(CfgVars::printMarginLeft));
     setCtrlText(PCD_MARGIN_RIGHT_CTRLID, floatToStr2Dec(CfgVars::printMarginRight));

@@ -103,6 +103,20 @@ TEST_F(PrintCustomDialogTest, ThePercentMustLieBetween10And1000)
     }
 }
 
+// The dialog shows the percent that was typed last, so that OK keeps it.
+TEST_F(PrintCustomDialogTest, AStoredPercentIsShownAsTyped)
+{
+    for (const char* percent : {"10", "80", "100", "993"}) {
+        ASSERT_TRUE(run([&](PrintCustomDialog& io_dialog) {
+            type(io_dialog, PCD_PERCENT_CTRLID, percent);
+            io_dialog.command(OK_CTRLID);
+        })) << percent;
+        std::string shown;
+        run([&](PrintCustomDialog& io_dialog) { shown = io_dialog.getCtrlText(PCD_PERCENT_CTRLID); });
+        EXPECT_EQ(shown, percent);
+    }
+}
+
 TEST_F(PrintCustomDialogTest, MarginsMustLieBetween0And3Centimetres)
 {
     struct Case {
