@@ -56,6 +56,8 @@ void ViewVert::centerDateRow(const CDate& i_date)
 
 void ViewVert::scrollByPage(int i_steps)
 {
+    // A step within the pause after the last one is left out rather than waited for: the window
+    // keeps drawing while a key is held.
     if (isWithinMonthDelay() || isYearBrakeDue(i_steps))
         return;
     if (i_steps >= 0)
