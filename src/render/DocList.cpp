@@ -161,8 +161,6 @@ void DocList::drawTodayMarkerIfDue(gfx::Surface& io_surface, const CDate& i_rowD
     todayMarkerDrawn = true;
     listView().drawHeaderSeparators(io_surface);
     todayMarkerY = curPrintDC.y;
-    if (paintPass == 2 && !printing)
-        listView().setRowOffset(std::max(0, todayMarkerY / std::max(1, lineHeight) - rowsAboveToday));
 }
 
 // The list opens on today the first time it is drawn after the calendar; the scroll waits until

@@ -11,6 +11,7 @@ constexpr std::string_view icsExtension = ".ics";
 
 std::string ensureQzvExtension(const std::string& i_path)
 {
+    // Only the file name counts: a dot in a folder name must not cut the path there.
     const std::size_t slash = i_path.find_last_of('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const std::string_view name = std::string_view(i_path).substr(nameStart);
@@ -24,6 +25,7 @@ std::string ensureQzvExtension(const std::string& i_path)
 
 bool isIcalFilePath(const std::string& i_path)
 {
+    // Urlaub.ICS is converted too: opened as a calendar file it would be written over in another format.
     return i_path.size() >= icsExtension.size() &&
            toLowerStr(std::string_view(i_path).substr(i_path.size() - icsExtension.size())) == icsExtension;
 }

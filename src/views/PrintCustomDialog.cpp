@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 #include <array>
 #include <cctype>
 #include <string_view>
@@ -48,6 +50,17 @@ constexpr int messageHeight = 400;
 constexpr std::array<int, 7> optionBoxIds{PCD_BLACK_WHITE_CTRLID, PCD_FULL_AREA_CTRLID,    PCD_WORKDAYS_CTRLID,
                                           PCD_SEP_LINES_CTRLID,   PCD_DOTTED_LINES_CTRLID, PCD_NOTE_FOOTNOTES_CTRLID,
                                           PCD_COMPRESSED_CTRLID};
+
+// Every control with a text besides the option boxes; all of them show the dialog font.
+constexpr std::array<int, 22> fontCtrlIds{
+    PCD_HINTS_CTRLID,         PCD_RANGE_MODE_LABEL_CTRLID,    PCD_RANGE_MODE_CTRLID,
+    PCD_RANGE_LABEL_CTRLID,   PCD_RANGE_TEXT_CTRLID,          PCD_CHANGE_RANGE_CTRLID,
+    PCD_PERCENT_CTRLID,       PCD_PERCENT_LABEL_CTRLID,       PCD_INFO_CTRLID,
+    PCD_SEP_LINES_HINT_CTRLID, PCD_MARGINS_LABEL_CTRLID,      PCD_MARGIN_TOP_LABEL_CTRLID,
+    PCD_MARGIN_TOP_CTRLID,    PCD_MARGIN_LEFT_LABEL_CTRLID,   PCD_MARGIN_LEFT_CTRLID,
+    PCD_MARGIN_RIGHT_LABEL_CTRLID, PCD_MARGIN_RIGHT_CTRLID,   PCD_MARGIN_BOTTOM_LABEL_CTRLID,
+    PCD_MARGIN_BOTTOM_CTRLID, PCD_PRINTER_SETUP_CTRLID,       OK_CTRLID,
+    CANCEL_CTRLID};
 
 // The settings of the option boxes, in the order of optionBoxIds.
 std::array<bool*, 7> optionSettings()
@@ -137,18 +150,20 @@ QWidget* PrintCustomDialog::buildRangePanel()
 {
     QFrame* panel = makePanel(*this, this, PCD_FRAME1_CTRLID);
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(makeCtrl<QLabel>(*this, panel, NO_CTRLID, "Bestimmung des Druckzeitraums:"), 0, 0);
+    grid->addWidget(makeCtrl<QLabel>(*this, panel, PCD_RANGE_MODE_LABEL_CTRLID, "Bestimmung des Druckzeitraums:"), 0,
+                    0);
     grid->addWidget(
         makeCtrl<QLabel>(*this, panel, PCD_RANGE_MODE_CTRLID, "Hier wird dynamisch der Modus (abs/rel) angzeigt"), 0,
         1);
-    grid->addWidget(makeCtrl<QLabel>(*this, panel, NO_CTRLID, "Druckzeitraum:"), 1, 0);
+    grid->addWidget(makeCtrl<QLabel>(*this, panel, PCD_RANGE_LABEL_CTRLID, "Druckzeitraum:"), 1, 0);
     grid->addWidget(
         makeCtrl<QLabel>(*this, panel, PCD_RANGE_TEXT_CTRLID, "Hier wird dynamisch der Druckzeitraum angezeigt"), 1, 1);
     grid->addWidget(makeCtrl<QPushButton>(*this, panel, PCD_CHANGE_RANGE_CTRLID, "Druckzeitraum\nverändern"_w1252), 0,
                     2, 2, 1);
     auto* percentRow = new QHBoxLayout;
     percentRow->addWidget(makeCtrl<QLineEdit>(*this, panel, PCD_PERCENT_CTRLID));
-    percentRow->addWidget(makeCtrl<QLabel>(*this, panel, NO_CTRLID, "% relative Größe beim Drucken"_w1252), 1);
+    percentRow->addWidget(
+        makeCtrl<QLabel>(*this, panel, PCD_PERCENT_LABEL_CTRLID, "% relative Größe beim Drucken"_w1252), 1);
     grid->addLayout(percentRow, 2, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     return panel;
@@ -187,12 +202,14 @@ QWidget* PrintCustomDialog::buildMarginsPanel()
 {
     QFrame* panel = makePanel(*this, this, PCD_FRAME4_CTRLID);
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(makeCtrl<QLabel>(*this, panel, NO_CTRLID, "Seitenränder [cm]:"_w1252), 0, 0, 1, 4);
+    grid->addWidget(makeCtrl<QLabel>(*this, panel, PCD_MARGINS_LABEL_CTRLID, "Seitenränder [cm]:"_w1252), 0, 0, 1,
+                    4);
     int column = 0;
     for (const auto& [labelId, label, editId] :
-         {std::tuple{33190, "oben:", PCD_MARGIN_TOP_CTRLID}, std::tuple{33191, "links:", PCD_MARGIN_LEFT_CTRLID},
-          std::tuple{33192, "rechts:", PCD_MARGIN_RIGHT_CTRLID},
-          std::tuple{33193, "unten:", PCD_MARGIN_BOTTOM_CTRLID}}) {
+         {std::tuple{PCD_MARGIN_TOP_LABEL_CTRLID, "oben:", PCD_MARGIN_TOP_CTRLID},
+          std::tuple{PCD_MARGIN_LEFT_LABEL_CTRLID, "links:", PCD_MARGIN_LEFT_CTRLID},
+          std::tuple{PCD_MARGIN_RIGHT_LABEL_CTRLID, "rechts:", PCD_MARGIN_RIGHT_CTRLID},
+          std::tuple{PCD_MARGIN_BOTTOM_LABEL_CTRLID, "unten:", PCD_MARGIN_BOTTOM_CTRLID}}) {
         grid->addWidget(makeCtrl<QLabel>(*this, panel, labelId, label), 1, column);
         grid->addWidget(makeCtrl<QLineEdit>(*this, panel, editId), 2, column);
         ++column;
@@ -205,13 +222,8 @@ QWidget* PrintCustomDialog::buildMarginsPanel()
 void PrintCustomDialog::onInitDialog()
 {
     setupFontsAndStdCtrls(0, 12, 0);
-    for (const int id :
-         {PCD_HINTS_CTRLID, PCD_RANGE_MODE_CTRLID, PCD_RANGE_TEXT_CTRLID, PCD_CHANGE_RANGE_CTRLID, PCD_PERCENT_CTRLID,
-          PCD_INFO_CTRLID, PCD_SEP_LINES_HINT_CTRLID, PCD_MARGIN_TOP_CTRLID, PCD_MARGIN_LEFT_CTRLID,
-          PCD_MARGIN_RIGHT_CTRLID, PCD_MARGIN_BOTTOM_CTRLID, PCD_PRINTER_SETUP_CTRLID})
+    for (const int id : fontCtrlIds)
         applyCtrlFont(id);
-    applyCtrlFont(OK_CTRLID);
-    applyCtrlFont(CANCEL_CTRLID);
     for (const int id : optionBoxIds)
         applyCtrlFont(id);
     infoButton->setColors(0x00ffff, 0x909090, 0x00ffff, 0x303030);
@@ -245,7 +257,8 @@ void PrintCustomDialog::exchangeData(bool i_save)
     }
     if (!caption.empty())
         setCaption(caption);
-    setCtrlText(PCD_PERCENT_CTRLID, intToStr(static_cast<int>(CfgVars::dpiFactor * 100.0f)));
+    // Rounded, not cut: a stored 80 % is 79.99... and would shrink by one percent at every OK.
+    setCtrlText(PCD_PERCENT_CTRLID, intToStr(static_cast<int>(std::lround(CfgVars::dpiFactor * 100.0f))));
     setCtrlText(PCD_MARGIN_TOP_CTRLID, floatToStr2Dec(CfgVars::printMarginUpper));
     setCtrlText(PCD_MARGIN_LEFT_CTRLID, floatToStr2Dec(CfgVars::printMarginLeft));
     setCtrlText(PCD_MARGIN_RIGHT_CTRLID, floatToStr2Dec(CfgVars::printMarginRight));
@@ -341,33 +354,33 @@ std::optional<float> PrintCustomDialog::readMargin(int i_id, const char* i_side,
     return value;
 }
 
-// Every field is checked before any is stored: a refused value leaves all settings as they were.
+// Each valid value is stored at once, the others keep their settings; the message of the last
+// refused field is shown.
 void PrintCustomDialog::onOk()
 {
     std::string message;
     const std::optional<float> percent = readPercent(message);
+    if (percent)
+        CfgVars::dpiFactor = *percent;
     struct Margin {
         int id;
         const char* side;
         float* setting;
-        std::optional<float> value;
     };
-    std::array<Margin, 4> margins{{{PCD_MARGIN_LEFT_CTRLID, "links", &CfgVars::printMarginLeft, {}},
-                                   {PCD_MARGIN_RIGHT_CTRLID, "rechts", &CfgVars::printMarginRight, {}},
-                                   {PCD_MARGIN_TOP_CTRLID, "oben", &CfgVars::printMarginUpper, {}},
-                                   {PCD_MARGIN_BOTTOM_CTRLID, "unten", &CfgVars::printMarginLower, {}}}};
     bool valid = percent.has_value();
-    for (Margin& margin : margins) {
-        margin.value = readMargin(margin.id, margin.side, *margin.setting, message);
-        valid = margin.value.has_value() && valid;
+    for (const Margin& margin : {Margin{PCD_MARGIN_LEFT_CTRLID, "links", &CfgVars::printMarginLeft},
+                                 Margin{PCD_MARGIN_RIGHT_CTRLID, "rechts", &CfgVars::printMarginRight},
+                                 Margin{PCD_MARGIN_TOP_CTRLID, "oben", &CfgVars::printMarginUpper},
+                                 Margin{PCD_MARGIN_BOTTOM_CTRLID, "unten", &CfgVars::printMarginLower}}) {
+        const std::optional<float> value = readMargin(margin.id, margin.side, *margin.setting, message);
+        if (value)
+            *margin.setting = *value;
+        valid = value.has_value() && valid;
     }
     if (!valid) {
         showMsgBoxDialog(applicationNameStr, message, messageWidth, messageHeight, true, true, NORMAL_MBKIND);
         return;
     }
-    CfgVars::dpiFactor = *percent;
-    for (const Margin& margin : margins)
-        *margin.setting = *margin.value;
     CfgVars::doPrintBlackWhite = isCtrlChecked(PCD_BLACK_WHITE_CTRLID);
     CfgVars::doPrintDottedLines = isCtrlChecked(PCD_DOTTED_LINES_CTRLID);
     accepted = true;

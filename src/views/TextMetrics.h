@@ -24,6 +24,5 @@ struct TextMetrics {
     std::array<int, 4> ageLabelWidths{};  // ": 1 Jahr", ": 2 Jahre", ": 22 Jahre", ": 222 Jahre"
     int birthYearLabelWidth = 0;
     float avgCharWidth = 0.0f;
-    int contentWidth = 0;
     int textAreaWidth = 0;  // the content width less the x of the event texts
 };

@@ -56,6 +56,8 @@ bool ViewBase::runEventInputDialog(Event* i_event, bool i_fromReminder, const CD
     result.isElemCopy = 1;  // copying into it keeps the source's series definition
     entryStoredEvent = nullptr;
     entryEvType = INVALID_ETYPE;
+    // The status line names the chosen occurrence of a selected series while the dialog is open.
+    navigation.goToSeriesPartEvent(4, true);
 
     std::unique_ptr<EventInputDialog> dialog = createEventInputDialog();
     std::string keyBefore;

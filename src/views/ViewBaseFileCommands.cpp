@@ -162,10 +162,13 @@ void ViewBase::fileOpen()
         showMsgBoxDialog(applicationNameStr, fileNotFoundMsgStr, 600, 400, true, true, NORMAL_MBKIND);
         return;
     }
+    // KALENDER.ICS is an iCal file too: read as a calendar file it would be written over.
     if (!containsNoCase(chosen, ".qzv") && !containsNoCase(chosen, ".ics")) {
         showMsgBoxDialog(applicationNameStr, wrongFileTypeMsgStr, 600, 400, true, true, NORMAL_MBKIND);
         return;
     }
+    // The open file keeps its incomplete mark until it is closed: a calendar loaded in part is never
+    // saved over the whole file.
     openChosenDataFile(*this, chosen);
 }
 
@@ -182,6 +185,7 @@ void openChosenDataFile(ViewBase& io_view, const std::string& i_path)
 
 bool ViewBase::fileClose()
 {
+    // Changes that could not be saved are never thrown away: the file stays open.
     if (!saveDataBeforeClose()) {
         tellCloseRefused();
         return false;

@@ -63,6 +63,7 @@ void ViewBase::measureTextMetrics(const gfx::Surface& i_surface)
     m.birthYearLabelWidth = width(makeBirthdayLabelForBirthYear(CfgVars::birthdayShowTextIdx));
     m.avgCharWidth = averageCharWidth(i_surface);
     avgCharWidthPx = static_cast<int>(m.avgCharWidth);
-    m.contentWidth = layoutController.calcContentWidth();
-    m.textAreaWidth = m.contentWidth - layoutController.getEventTextX();
+    // The measured content width is the width the documents lay out in and the scroll width starts from.
+    baseScrollWidth = layoutController.calcContentWidth();
+    m.textAreaWidth = baseScrollWidth - layoutController.getEventTextX();
 }

@@ -92,6 +92,11 @@ void ViewBase::onLButtonDblClk(unsigned i_flags, int i_x, int i_y)
     DocBase* doc = getCurrentDoc();
     if (!areEventArraysLoaded || displayMode == 3 || (i_flags & MK_LBUTTON) == 0 || doc == nullptr)
         return;
+    // Ctrl+double click on the one selected event of the list shows it in the calendar.
+    if ((i_flags & MK_CONTROL) != 0 && CfgVars::actView == CfgVars::listViewNum && selEvtList.getCount() == 1) {
+        navigation.showEventInCalView(false);
+        return;
+    }
     const int dx = i_x + getFwViewIfc()->getHScrollPos();
     const int dy = i_y + getFwViewIfc()->getVScrollPos();
     bool isExtraRow = false;

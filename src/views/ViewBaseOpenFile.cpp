@@ -52,7 +52,8 @@ std::optional<std::string> promptCalendarFileName(const std::string& i_icalPath)
         dialog.setTitleStr("Bitte Dateinamen eingeben");
         dialog.setLabel1Text("Bitte reinen Dateinamen OHNE Verzeichnispfad eingeben:");
         dialog.setLabel2Text(" ");
-        // An empty name is answered below, whichever button ended the dialog.
+        // An empty name is answered below. Cancel keeps the name empty: like every question of this
+        // road it ends the opening before anything is closed.
         dialog.allowEmptyText = true;
         dialog.doModal();
         if (dialog.inputText.empty()) {
@@ -160,5 +161,5 @@ void ViewBase::showOpenedFile()
     if (selEvtList.getCount() > 0)
         selEvtList.deselectAllAndClear();
     getFwViewIfc()->invalidateAllAndUpdate(true);
-    centerDateRow(refreshTodayDate());
+    navigation.goToToday(true);
 }

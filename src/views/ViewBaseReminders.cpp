@@ -35,6 +35,7 @@ void ViewBase::setReminderOnSelected(int i_mode)
         return;
     {
         const ReminderSwitchHold hold;
+        // A running check would be waited for in vain on this thread: the user gives the command again.
         if (!hold.isHeld()) {
             showTimedStatusMsg(std::string("Die Erinnerungen werden gerade geprüft. Bitte den Befehl gleich "
                                            "noch einmal geben."_w1252),

@@ -18,6 +18,9 @@ void ViewCalBase::syncMonthCalToday()
     if (navPaneView == nullptr)
         return;
     todayDate.setToday();
+    navPaneView->setCalCtrlSel(todayDate);
+    // The month calendar takes its today line from the clock whenever it draws.
+    todayDate.setToday();
 }
 
 int ViewCalBase::getListHeightA() const

@@ -58,7 +58,9 @@ int ViewList::calcContentWidth()
 {
     if (!isPrintJobActive)
         return getUsableWidth();
-    return static_cast<int>(static_cast<float>(viewPrint.getContentHeight()) / CfgVars::dpiFactor);
+    // The page's printable height in pixels at the relative print size, cut once.
+    const PrintPageGeometry& page = viewPrint.pageGeometry;
+    return static_cast<int>(page.printableHeightCm / 2.54f * static_cast<float>(page.pxPerInchY) / CfgVars::dpiFactor);
 }
 
 void ViewList::toggleListIntervalOrYear()
@@ -67,12 +69,15 @@ void ViewList::toggleListIntervalOrYear()
     if (DocBase* doc = getCurrentDoc())
         doc->computeDisplayPeriod();
     refreshList();
+    // Today's row of the new period is known only once the list has drawn it: the move waits for that.
     if (CfgVars::doMoveToToday && listDoc != nullptr)
         listDoc->scrollToTodayAfterNextDraw();
 }
 
 void ViewList::scrollByPage(int i_steps)
 {
+    // A step within the pause after the last one is left out rather than waited for: the window
+    // keeps drawing while a key is held.
     const std::int64_t now = platform::clock().monotonicMs();
     if (lastPageStepMs.has_value() && now - *lastPageStepMs < CfgVars::scrollDelayMonthMs)
         return;

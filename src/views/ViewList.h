@@ -113,7 +113,7 @@ private:
     // The height queries store their result; it is the last computed content height.
     int storeHeight(int i_height) const;
     // The three special lists are asked for their heights only in the list category.
-    void assertListCategory() const;
+    void assertListCategory(int i_reportLine) const;
 
     std::array<int, 4> listMargins{-1, -1, -1, -1};
     int listTitleHeight = 0;

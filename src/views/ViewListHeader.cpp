@@ -101,6 +101,8 @@ void ViewList::drawHeaderSeparators(gfx::Surface& io_surface)
     curPrintDC.y += 7;
     fillDayRowRect(io_surface, colour, bandHeight, false);
     curPrintDC.y += 12;
+    // "Heute" scrolls to this y, in pixels.
+    setRowOffset(curPrintDC.y - 8);
     listHeaderHeight = 19;
 }
 

@@ -13,6 +13,10 @@
 namespace {
 
 constexpr int smallCloudCatalogue = 10;
+// The places the three special heights report a measure outside the list.
+constexpr int searchListReportLine = 203;
+constexpr int importListReportLine = 239;
+constexpr int cloudListReportLine = 274;
 
 ListCounts lastListCounts()
 {
@@ -27,10 +31,10 @@ int ViewList::storeHeight(int i_height) const
     return i_height;
 }
 
-void ViewList::assertListCategory() const
+void ViewList::assertListCategory(int i_reportLine) const
 {
     if (CfgVars::actViewCateg != CfgVars::listViewCateg)
-        reportInternalProblem("Die Liste wird vermessen, obwohl die Kalenderansicht eingestellt ist.");
+        reportInternalError("CfgVars::actViewCateg == VIEWCATEG_EVENTLIST", "SrcDocView/View/ViewList", i_reportLine);
 }
 
 int ViewList::calcContentHeight()
@@ -43,7 +47,7 @@ int ViewList::calcContentHeight()
 
 int ViewList::getListHeightA() const
 {
-    assertListCategory();
+    assertListCategory(searchListReportLine);
     const ListCounts counts = lastListCounts();
     const int line = getLineHeight();
     const int kindGap = truncated(line * 2.5);
@@ -64,7 +68,7 @@ int ViewList::getListHeightA() const
 
 int ViewList::getListHeightB() const
 {
-    assertListCategory();
+    assertListCategory(importListReportLine);
     const ListCounts counts = lastListCounts();
     const int line = getLineHeight();
     const int kindGap = truncated(line * 2.5);
@@ -83,7 +87,7 @@ int ViewList::getListHeightB() const
 
 int ViewList::getListHeightC() const
 {
-    assertListCategory();
+    assertListCategory(cloudListReportLine);
     const double factor = cloudCatalogEntries < smallCloudCatalogue ? 1.6 : 1.3;
     const int cloudLine = truncated(getLineHeight() * factor);
     int height = (cloudHeaderLines + cloudListLines + 3) * cloudLine;

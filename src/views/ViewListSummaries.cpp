@@ -156,7 +156,7 @@ void ViewList::writeShortTermWarning(PrintDC& io_cursor)
     io_cursor.printText("Die farbliche Hervorhebung der Fundstellen wurde daher aus Performance-Gründen"_w1252, false);
     io_cursor.x = io_cursor.lineStartX;
     io_cursor.y += line;
-    io_cursor.printText("für diesen Suchvorgang deaktiviert."_w1252, false);
+    io_cursor.printText("für diesen Suchvorgang deaktiviert´."_w1252, false);
     io_cursor.y += truncated(line * 0.75);
 }
 
@@ -183,7 +183,7 @@ void ViewList::drawImportedKindsSummary(PrintDC& io_cursor, bool i_draw)
         if (CfgVars::doShowHiddenAlso)
             writer.write("-> Verborgene Events wurden eingeblendet (Anzeige aktiviert)\n", listColours::done);
         else
-            writer.write("-> Verborgene Events wurden ausgeblendet (Anzeige deaktiviert)\n", listColours::notDone);
+            writer.write("-> Verborgene Events wurden ausgegeblendet (Anzeige deaktiviert)\n", listColours::notDone);
         if (CfgVars::doShowGreyedOutEvts)
             writer.write("-> Ausgegraute Events wurden eingeblendet (Anzeige aktiviert)\n", listColours::done);
         else

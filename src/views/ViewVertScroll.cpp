@@ -3,6 +3,7 @@
 
 #include "foundation/ScreenMetrics.h"
 #include "navigation/NavigationSteps.h"
+#include "navigation/QorQuickInfo.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
@@ -29,7 +30,8 @@ void ViewVert::refreshBeforeJump()
 {
     if (!navsteps::isCalendarLoaded())
         return;
-    viewSearchActive = false;
+    if (viewSearchActive)
+        resetFindState();
     deselectStoredRecords(selEvtList);
     if (DocBase* doc = getCurrentDoc())
         doc->rebuildEventArrays(false, false);
@@ -43,7 +45,8 @@ void ViewVert::centerDateRow(const CDate& i_date)
     if (y < 0 || y > calcContentHeight())
         return;
     if (navsteps::isCalendarLoaded()) {
-        viewSearchActive = false;
+        if (viewSearchActive)
+            resetFindState();
         paintPassCount = 0;
         getFwViewIfc()->invalidateAllAndUpdate(false);
         updateStatusLine(false);
@@ -53,12 +56,16 @@ void ViewVert::centerDateRow(const CDate& i_date)
 
 void ViewVert::scrollByPage(int i_steps)
 {
+    // A step within the pause after the last one is left out rather than waited for: the window
+    // keeps drawing while a key is held.
     if (isWithinMonthDelay() || isYearBrakeDue(i_steps))
         return;
     if (i_steps >= 0)
         navigation.goToNextMonthStart();
     else
         navigation.goToPrevMonthStart();
+    if (quickInfo != nullptr && quickInfo->isShown())
+        quickInfo->hide();
     lastMonthStepMs = platform::clock().monotonicMs();
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -139,6 +140,24 @@ TEST_F(ListHeaderTest, TheBandsUnderTheHeaderAreOnTheScreenOnly)
     EXPECT_EQ(curPrintDC.y, 27);
 }
 
+// "Heute" scrolls the list to the stored row offset, taken as a y in pixels.
+TEST_F(ListHeaderTest, TheRowOffsetIsThePixelYOfTodaysMarker)
+{
+    RestoreOnExit<int> savedOffset{CfgVars::rowTodayListView};
+    std::vector<Event> events;
+    for (int day = 10; day <= 20; ++day)
+        events.push_back(ListTestDoc::appointment(CDate(day, 3, 2025), CDate(day, 3, 2025), -1, -1, "Termin"));
+    ListTestDoc::show(events);
+    for (const int pass : {1, 2}) {
+        list.doc.paintPass = pass;
+        list.doc.draw(list.surface);
+    }
+    const int markerY = list.doc.getTodayMarkerY();
+    ASSERT_GT(markerY, 4 * list.view.getLineHeight());
+    EXPECT_EQ(list.view.getFirstRowIndex(), markerY - 8);
+    EXPECT_EQ(CfgVars::rowTodayListView, markerY - 8);
+}
+
 TEST_F(ListHeaderTest, GroupTitlesNameTheSearchOrTheImportMode)
 {
     isSearchResultListMode = true;
@@ -189,10 +208,47 @@ TEST_F(ListHeaderTest, AVeryShortTermWithAThousandHitsIsWarnedOfWhenDrawn)
     drawSearchResult("ab", std::vector<std::string>(999, "abc"));
     EXPECT_FALSE(hasText(warning));
     drawSearchResult("ab", std::vector<std::string>(1000, "abc"));
-    EXPECT_TRUE(hasText(warning));
+    for (const std::string_view line :
+         {"Sie haben einen sehr kurzen Suchbegriff eingegeben!"_w1252,
+          "Dies führt häufig, wie auch hier, zu einer sehr großen Zahl von Fundstellen!"_w1252,
+          "Die farbliche Hervorhebung der Fundstellen wurde daher aus Performance-Gründen"_w1252,
+          "für diesen Suchvorgang deaktiviert´."_w1252})
+        EXPECT_TRUE(hasText(std::string(line))) << line;
     list.surface.clearLog();
     list.view.drawSearchSummary(curPrintDC, false);
     EXPECT_TRUE(list.surface.texts.empty()) << "the measuring pass draws nothing";
+}
+
+TEST_F(ListHeaderTest, TheImportSummaryTellsWhetherHiddenAndGreyedEventsAreShown)
+{
+    RestoreOnExit<bool, bool> shown{CfgVars::doShowHiddenAlso, CfgVars::doShowGreyedOutEvts};
+    struct Case {
+        bool hiddenShown;
+        bool greyedShown;
+        const char* hiddenLine;
+        const char* greyedLine;
+        gfx::Colour colour;
+    };
+    const Case cases[] = {
+        {true, true, "-> Verborgene Events wurden eingeblendet (Anzeige aktiviert)",
+         "-> Ausgegraute Events wurden eingeblendet (Anzeige aktiviert)", 0x009000},
+        {false, false, "-> Verborgene Events wurden ausgegeblendet (Anzeige deaktiviert)",
+         "-> Ausgegraute Events wurden ausgeblendet (Anzeige deaktiviert)", 0x0000e0},
+    };
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Arzt")});
+    isLastImportListMode = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hiddenLine);
+        CfgVars::doShowHiddenAlso = c.hiddenShown;
+        CfgVars::doShowGreyedOutEvts = c.greyedShown;
+        list.surface.clearLog();
+        list.view.drawImportedKindsSummary(curPrintDC, true);
+        for (const char* line : {c.hiddenLine, c.greyedLine}) {
+            const auto text = std::ranges::find(list.surface.texts, std::string(line), &Text::text);
+            ASSERT_NE(text, list.surface.texts.end()) << line;
+            EXPECT_EQ(text->textColour, c.colour) << line;
+        }
+    }
 }
 
 TEST_F(ListHeaderTest, AnInvertedFilterOnTheSearchTermFindsNothingAndSaysSo)

@@ -4,6 +4,7 @@
 #include "common/FixedScreenInfo.h"
 #include "datetime/DisplayPeriod.h"
 #include "foundation/ScreenMetrics.h"
+#include "navigation/FindState.h"
 #include "store/EventStoreState.h"
 #include "views/FontHandler.h"
 #include "views/SharedViewObjects.h"
@@ -260,6 +261,23 @@ TEST_F(CalendarJumpTest, JumpsPutTheDatesRowWhereAsked)
     EXPECT_EQ(view.vScrolls.back(), (FakeFwViewIfc::ScrollCall{SB_THUMBPOSITION, 1260}));
     EXPECT_EQ(view.wholeInvalidations, 1);
     EXPECT_EQ(vert.getTopRowDate(), CDate(2, 3, 2023));
+}
+
+// A jump away from a marked search hit ends the search: its marks and position go.
+TEST_F(CalendarJumpTest, AJumpEndsASearchInTheView)
+{
+    for (const bool centered : {false, true}) {
+        vert.showFindPosition(false, 1);
+        findHitIndex = 4;
+        firstHitDate = CDate(2, 3, 2023);
+        if (centered)
+            vert.centerDateRow(CDate(1, 6, 2023));
+        else
+            vert.scrollDateIntoView(CDate(1, 6, 2023), true, false, 0.3f);
+        EXPECT_FALSE(vert.isViewSearchActive()) << centered;
+        EXPECT_EQ(findHitIndex, -1) << centered;
+        EXPECT_EQ(firstHitDate, nullDate) << centered;
+    }
 }
 
 TEST_F(CalendarJumpTest, MonthStepsComeNoFasterThanTheMonthDelay)

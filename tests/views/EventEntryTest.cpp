@@ -288,12 +288,16 @@ TEST_F(EventEntryTest, ADoubleClickedOccurrenceEditsItsSeriesDefinition)
     }
     ASSERT_NE(occurrence, nullptr);
     const Event* seen = nullptr;
-    user = [&seen] {
+    vert.getSelectionList()->add(occurrence);
+    std::string statusWhileOpen;
+    user = [&seen, &statusWhileOpen, this] {
         seen = entryStoredEvent;
+        statusWhileOpen = vert.getStatusModeText();
         entryCancelled = true;
         return IDCANCEL_MBRESULT;
     };
     vert.runEventInputDialog(occurrence, false, nullDate);
+    EXPECT_NE(statusWhileOpen.find("Teiltermin"), std::string::npos) << statusWhileOpen;
     EXPECT_EQ(seen, &serEvtArray[0]);
     EXPECT_EQ(occurrence->selSubEventDate, CDate(17, 3, 2025));
     EXPECT_EQ(serEvtArray[0].selSubEventDate, CDate(17, 3, 2025));

@@ -158,6 +158,15 @@ TEST_F(FileCommandsTest, NewOnTheOpenFileGoesOnOnlyAfterTheSecondQuestionsOverwr
     EXPECT_TRUE(fs::exists(lockOf("Termine.qzv")));
 }
 
+// A calendar file opens on today, also when the calendar showed another year before.
+TEST_F(FileCommandsTest, AnOpenedCalendarShowsTodaysYear)
+{
+    vert.getCurrentDoc()->setDisplayPeriod(CDate(1, 1, 2023), CDate(31, 12, 2023));
+    ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
+    EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2025));
+    EXPECT_EQ(displayPeriodEnd, CDate(31, 12, 2025));
+}
+
 TEST_F(FileCommandsTest, OpenRefusesAMissingFileAndAWrongTypeAndTakesTheICalRoadForICS)
 {
     writeFileBytes(dir / "notizen.txt", "x");

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -102,6 +103,20 @@ TEST_F(PrintCustomDialogTest, ThePercentMustLieBetween10And1000)
     }
 }
 
+// The dialog shows the percent that was typed last, so that OK keeps it.
+TEST_F(PrintCustomDialogTest, AStoredPercentIsShownAsTyped)
+{
+    for (const char* percent : {"10", "80", "100", "993"}) {
+        ASSERT_TRUE(run([&](PrintCustomDialog& io_dialog) {
+            type(io_dialog, PCD_PERCENT_CTRLID, percent);
+            io_dialog.command(OK_CTRLID);
+        })) << percent;
+        std::string shown;
+        run([&](PrintCustomDialog& io_dialog) { shown = io_dialog.getCtrlText(PCD_PERCENT_CTRLID); });
+        EXPECT_EQ(shown, percent);
+    }
+}
+
 TEST_F(PrintCustomDialogTest, MarginsMustLieBetween0And3Centimetres)
 {
     struct Case {
@@ -137,14 +152,21 @@ TEST_F(PrintCustomDialogTest, MarginsMustLieBetween0And3Centimetres)
 }
 
 // A refused OK stores nothing: the valid fields beside a bad one are gone after Cancel.
-TEST_F(PrintCustomDialogTest, ARefusedOkKeepsEveryValueAsItWas)
+// A refused OK has stored the valid fields already; they stay after Cancel.
+TEST_F(PrintCustomDialogTest, ARefusedOkStoresTheValidFieldsOnly)
 {
     struct Case {
         const char* percent;
         const char* left;
         const char* bottom;
+        float dpiFactor;
+        float leftMargin;
+        float bottomMargin;
     };
-    for (const Case& c : {Case{"5", "2", "1,5"}, Case{"150", "2", "7"}, Case{"150", "9", "1"}}) {
+    for (const Case& c : {Case{"5", "2", "1,5", 1.0f, 2.0f, 1.5f}, Case{"150", "2", "7", 1.5f, 2.0f, 0.5f},
+                          Case{"150", "9", "1", 1.5f, 0.5f, 1.0f}}) {
+        CfgVars::dpiFactor = 1.0f;
+        CfgVars::printMarginLeft = CfgVars::printMarginLower = 0.5f;
         const bool accepted = run([&](PrintCustomDialog& io_dialog) {
             type(io_dialog, PCD_PERCENT_CTRLID, c.percent);
             type(io_dialog, PCD_MARGIN_LEFT_CTRLID, c.left);
@@ -152,10 +174,28 @@ TEST_F(PrintCustomDialogTest, ARefusedOkKeepsEveryValueAsItWas)
             io_dialog.command(OK_CTRLID);
         });
         EXPECT_FALSE(accepted) << c.percent << " " << c.left << " " << c.bottom;
-        EXPECT_FLOAT_EQ(CfgVars::dpiFactor, 1.0f);
-        EXPECT_FLOAT_EQ(CfgVars::printMarginLeft, 0.5f);
-        EXPECT_FLOAT_EQ(CfgVars::printMarginLower, 0.5f);
+        EXPECT_FLOAT_EQ(CfgVars::dpiFactor, c.dpiFactor) << c.percent;
+        EXPECT_FLOAT_EQ(CfgVars::printMarginLeft, c.leftMargin) << c.left;
+        EXPECT_FLOAT_EQ(CfgVars::printMarginLower, c.bottomMargin) << c.bottom;
     }
+}
+
+// Every label, field and button shows the dialog font, not the toolkit's.
+TEST_F(PrintCustomDialogTest, EveryControlShowsTheDialogFont)
+{
+    run([](PrintCustomDialog& io_dialog) {
+        const QFont dialogFont = io_dialog.ctrl(PCD_BLACK_WHITE_CTRLID)->font();
+        const std::initializer_list<int> ids{
+            PCD_RANGE_MODE_LABEL_CTRLID,  PCD_RANGE_LABEL_CTRLID,       PCD_PERCENT_LABEL_CTRLID,
+            PCD_MARGINS_LABEL_CTRLID,     PCD_MARGIN_TOP_LABEL_CTRLID,  PCD_MARGIN_LEFT_LABEL_CTRLID,
+            PCD_MARGIN_RIGHT_LABEL_CTRLID, PCD_MARGIN_BOTTOM_LABEL_CTRLID, PCD_RANGE_TEXT_CTRLID,
+            PCD_HINTS_CTRLID,             PCD_PERCENT_CTRLID,           PCD_PRINTER_SETUP_CTRLID,
+            OK_CTRLID};
+        for (const int id : ids) {
+            ASSERT_NE(io_dialog.ctrl(id), nullptr) << id;
+            EXPECT_EQ(io_dialog.ctrl(id)->font(), dialogFont) << id;
+        }
+    });
 }
 
 TEST_F(PrintCustomDialogTest, OptionBoxesAreStoredAtOnceAndStayAfterCancel)

@@ -35,6 +35,17 @@ protected:
         CfgVars::splitBarPosX,        CfgVars::doMoveToTodayOnStart,      CfgVars::doConfirmUnselect};
 };
 
+// After midnight the month calendar selects the new today.
+TEST_F(SelectedDayTest, TheDayChangeSelectsTodayInThePane)
+{
+    vert.syncMonthCalToday();
+    navPaneView = &pane;
+    state.clock.setLocal(2025, 3, 15, 0, 5);
+    vert.syncMonthCalToday();
+    EXPECT_EQ(pane.selected, CDate(15, 3, 2025));
+    EXPECT_EQ(pane.calls, std::vector<std::string>{"scroll to 15.3"});
+}
+
 TEST_F(SelectedDayTest, SelectingADayRepaintsBothCellsAndLetsThePaneFollow)
 {
     const CDate before(10, 3, 2025);

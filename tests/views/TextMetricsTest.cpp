@@ -104,6 +104,19 @@ TEST_F(TextMetricsTest, ColumnsOfTheCalendarAndOfTheList)
     }
 }
 
+// Both views lay out in the width the screen leaves them, not in the start size of the scroll area.
+TEST_F(TextMetricsTest, TheMeasuredContentWidthIsTheWidthTheViewLaysOutIn)
+{
+    for (const int actView : {2, 3}) {
+        CfgVars::actView = actView;
+        ViewBase& controller = actView == 3 ? static_cast<ViewBase&>(list) : vert;
+        measure(controller, surface);
+        SCOPED_TRACE(actView);
+        EXPECT_EQ(controller.getContentWidth(), controller.getUsableWidth());
+        EXPECT_EQ(controller.getTextAreaWidth(), controller.getUsableWidth() - controller.getEventTextX());
+    }
+}
+
 TEST_F(TextMetricsTest, EachSurfaceMeasuresItsOwnWidths)
 {
     RecordingSurface printer;

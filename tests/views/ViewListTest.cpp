@@ -92,18 +92,26 @@ TEST_F(ListController, TheCloudListHeaderReturnsTheRightEndOfItsWidestLine)
     }
 }
 
-// Asked outside the list the queries report the inconsistency and still answer.
+// Asked outside the list the queries report the inconsistency, each with its own place, and still answer.
 TEST_F(ListController, HeightQueriesOutsideTheListAreReported)
 {
     showWindow(150);
     CfgVars::actViewCateg = 1;
-    const int reports = getInternalErrorCount();
-    testing::internal::CaptureStderr();
-    EXPECT_GT(view.getListHeightB(), 0);
-    const std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(getInternalErrorCount(), reports + 1);
-    // In the program's own words, without a source path or line.
-    EXPECT_EQ(report, "Interner Fehler: Die Liste wird vermessen, obwohl die Kalenderansicht eingestellt ist.\n");
+    const struct {
+        int (ViewList::*query)() const;
+        const char* line;
+    } cases[] = {{&ViewList::getListHeightA, "203"}, {&ViewList::getListHeightB, "239"},
+                 {&ViewList::getListHeightC, "274"}};
+    for (const auto& c : cases) {
+        const int reports = getInternalErrorCount();
+        testing::internal::CaptureStderr();
+        EXPECT_GT((view.*c.query)(), 0) << c.line;
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(getInternalErrorCount(), reports + 1) << c.line;
+        EXPECT_EQ(report, std::string("Interner Fehler: \"CfgVars::actViewCateg == VIEWCATEG_EVENTLIST\" in "
+                                      "SrcDocView/View/ViewList, Zeile ") +
+                              c.line + "\n");
+    }
 }
 
 TEST_F(ListController, HitTestFindsTheFirstEventOfARow)

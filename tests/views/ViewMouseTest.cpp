@@ -248,6 +248,21 @@ TEST_F(ViewMouseTest, TheReportModeIgnoresClicks)
     EXPECT_EQ(selection().getCount(), 0u);
 }
 
+// In the list a Ctrl+double click belongs to the one selected event; with two selected it opens
+// the event under the pointer.
+TEST_F(ViewMouseTest, ACtrlDoubleClickInTheListOpensNoDialogWhileOneEventIsSelected)
+{
+    storeFour();
+    click("C");
+    CfgVars::actView = 3;
+    const EventLayoutPos b = shown("B").pos;
+    vert().onLButtonDblClk(MK_LBUTTON | MK_CONTROL, b.xStart + 5, b.y + 2);
+    EXPECT_EQ(dialogsOpened, 0);
+    selection().add(&shown("D"));
+    vert().onLButtonDblClk(MK_LBUTTON | MK_CONTROL, b.xStart + 5, b.y + 2);
+    EXPECT_EQ(dialogsOpened, 1);
+}
+
 TEST_F(ViewMouseTest, ADoubleClickOnADayStartsANewEventThere)
 {
     storeFour();
