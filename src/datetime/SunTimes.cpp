@@ -97,7 +97,8 @@ double calcSunHourAngle(int i_dayOfYear)
     const double declination = calcSunDeclination(i_dayOfYear);
     const double x = (std::sin(sunAltitudeRad) - std::sin(declination) * std::sin(latitudeRad)) /
                      (std::cos(declination) * std::cos(latitudeRad));
-    // Above 1 (or not a number) the sun stays below the horizon all day, below -1 above it.
+    // Above 1 (or not a number) the sun stays below the horizon all day, below -1 above it; the
+    // arc then has no value, and -1.0 tells the caller so rather than a value that is no number.
     if (!(x <= 1.0) || x < -1.0)
         return -1.0;
     return std::acos(x) * 12.0 / piOfHalfDayArc;

@@ -2,6 +2,8 @@
 
 #include "store/DocBase.h"
 
+// Without a current document there is no holiday table to ask: no day counts as a holiday.
+
 bool isDocDayHoliday(int i_dayOfYear, int i_year)
 {
     if (curDocBase == nullptr)

@@ -53,6 +53,7 @@ void setHolidayScanStart(const CDate& i_start)
 NextHolidayInfo getNextHoliday(const CDate& i_end, bool i_keepPastYears)
 {
     NextHolidayInfo result;
+    // Without a current document there is no holiday table to scan: nothing is found.
     if (curDocBase == nullptr || i_end <= holidayScanCursor)
         return result;
     CDate day = scanStartDay(holidayScanCursor, holidayScanRestart, holidayScanStart, i_keepPastYears);
