@@ -157,7 +157,9 @@ void checkForUpdates()
         const int answer = showYesNoDlgBoundToSetting(
             texts.getStr(updateHintTitleTextNum), std::string("  ") + texts.getStr(updateHintTextNum), 750, 500,
             "     OK     ", "Abbrechen", true, true, texts.getStr(updateHintCheckBoxTextNum),
-            CfgVars::doShowUpdateChkHint, true, 2);
+            // The box reads "Diesen Hinweis nicht mehr anzeigen": ticked, it switches the hint off,
+            // as every other hint's box does, rather than keeping it on.
+            CfgVars::doShowUpdateChkHint, false, 2);
         if (answer != IDYES_MBRESULT)
             return;
     }

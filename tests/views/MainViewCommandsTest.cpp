@@ -4,6 +4,7 @@
 #include "fileformats/ImportDriverState.h"
 #include "navigation/DateHistory.h"
 #include "navigation/FindCommands.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"
 #include "render/ColourThemes.h"
@@ -201,4 +202,16 @@ TEST_F(MainViewCommandsTest, TheMainViewsOwnCommandsDecideAsTheirRulesSay)
         c.check();
         EXPECT_EQ(settingsChanged.load(), c.marksSettings);
     }
+}
+
+// The update check's "nicht mehr anzeigen" box starts unticked; ticked, it switches the hint off.
+TEST_F(MainViewCommandsTest, TickingTheUpdateHintsBoxSwitchesTheHintOff)
+{
+    CfgVars::doShowUpdateChkHint = true;
+    state.boxes.queueAnswer(IDYES_MBRESULT, true);
+    checkForUpdates();
+    ASSERT_EQ(state.boxes.shown().size(), 1u);
+    EXPECT_FALSE(state.boxes.shown().front().checkBoxTicked);
+    EXPECT_FALSE(CfgVars::doShowUpdateChkHint);
+    EXPECT_EQ(openedPages.size(), 1u);
 }
