@@ -8,9 +8,8 @@
 
 namespace {
 
-// The text names the program by its full name.
 constexpr std::string_view dateHistoryText =
-    "Ein einfach gehaltener, zweistufiger Datum-Verlauf in Zandrel erlaubt es Ihnen, sehr schnell per Hotkey zu den "
+    "Ein einfach gehaltener, zweistufiger Datum-Verlauf in Zandre erlaubt es Ihnen, sehr schnell per Hotkey zu den "
     "zwei zuletzt ausgewählten Datums-Positionen im Kalender zurückzugehen oder zwischen ihnen hin und her zu "
     "springen.\n\n"
     "Ein Datum wird automatisch im Verlauf gespeichert:\n"

@@ -45,9 +45,8 @@ void askReadOnlyStartForNewerDataFormat()
         isReadOnlyDataMode = true;
         return;
     }
-    // The title names the program by its full name.
     const int second =
-        askWithoutCheckBox("Wir empfehlen, Zandrel mit dieser Kalenderdatei im NUR-LESEN-Modus zu starten",
+        askWithoutCheckBox("Wir empfehlen, Zandre mit dieser Kalenderdatei im NUR-LESEN-Modus zu starten",
                            areYouSureText, 900, 600, readOnlyButton, normalStartButton, false, true, 2);
     isReadOnlyDataMode = second == IDYES_MBRESULT;
 }

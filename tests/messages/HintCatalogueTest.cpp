@@ -123,7 +123,7 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
          {{"   Start im NUR-LESEN-Modus (EMPFOHLEN)   ", yes}, {w1252("Normaler Start (DATENVERLUST möglich)"_w1252), no}},
          false, "", &scratchHintFlag, true, 0},
         {"askReadOnlyStartForNewerDataFormat, second box", none(askReadOnlyStartForNewerDataFormat),
-         {{no}, {no}}, "Wir empfehlen, Zandrel mit dieser Kalenderdatei im NUR-LESEN-Modus zu starten",
+         {{no}, {no}}, "Wir empfehlen, Zandre mit dieser Kalenderdatei im NUR-LESEN-Modus zu starten",
          w1252("Sind Sie sicher?\n\nWir empfehlen NACHDRÜCKLICH, diese Kalenderdatei nur im NUR-LESEN-Modus zu "
                "starten!"_w1252),
          900, 600, MsgBoxForm::YesNoCheckBox,
@@ -198,7 +198,7 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
          {{" Cloud-Server-Inhalte anzeigen ", yes}, {w1252(" Datenschutzerklärung anzeigen "_w1252), no}}, true,
          "Vor Aufruf des Cloud-Servers nicht mehr fragen", &CfgVars::doShowCloudAccessStartHint, true, closed},
         {"showDateHistoryInfo", showDateHistoryInfo, {{yes}}, "Info zum Datum-Verlauf",
-         w1252("Ein einfach gehaltener, zweistufiger Datum-Verlauf in Zandrel erlaubt es Ihnen, sehr schnell per "
+         w1252("Ein einfach gehaltener, zweistufiger Datum-Verlauf in Zandre erlaubt es Ihnen, sehr schnell per "
                "Hotkey zu den zwei zuletzt ausgewählten Datums-Positionen im Kalender zurückzugehen oder zwischen "
                "ihnen hin und her zu springen."_w1252),
          1050, 860, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, yes},
