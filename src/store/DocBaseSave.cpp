@@ -123,6 +123,8 @@ bool writeSideFiles(EventSaveJob& io_job, const std::string& i_digest)
 
 // The digest of the calendar's bytes, made on a thread of its own while the calendar file is written
 // and synced, which mostly waits for the disk; made when asked for where no thread can be started.
+// The future waits for its thread when it goes, on every way out of the save, a thrown one too: no
+// digest thread outlives its save, and the program's exit joins the thread that saves.
 std::future<std::string> startDigestOf(std::string_view i_bytes)
 {
     const auto digest = [i_bytes] { return digestTextToHex(i_bytes); };
