@@ -216,7 +216,8 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
     // it has written them all.
     if (reminderCheckRunning)
         return std::nullopt;
-    // Only a calendar loaded whole may be written over its file.
+    // Only a calendar loaded whole may be written over its file. Tested before the full-drive
+    // question, so that the user is asked only about a save that will write.
     if (!isEventFileOpen || !areEventArraysLoaded || isEventFileLoadIncomplete)
         return std::nullopt;
     if (!confirmLockBeforeSave())
