@@ -70,7 +70,8 @@ int askConvertOldDataFormat()
 }
 
 // Entries with the time 24:00 were read as 00:00 of the next day: the file as it is on disk is
-// copied aside first, then the user is told.
+// copied aside first, then the user is told. A save before the copy cannot run while the file is
+// still being read, and would leave no copy of the unconverted file.
 void show24hConversionNotice()
 {
     std::string backupPath;
