@@ -13,8 +13,8 @@
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
-#include "settings/SettingsDates.h"
 #include "settings/SettingsStoreState.h"
+#include "store/BackupChangeCount.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarFileProbe.h"
@@ -26,7 +26,6 @@
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -39,29 +38,15 @@ InstalledHook<> startupChecks;
 
 constexpr int firstCheckedVersion = 1752;
 constexpr int backupBeforeCheckedVersionTextNum = 318;
-constexpr int minEventsForDatedBackup = 5;
 
 int numCalendarEvents()
 {
     return numNormEvts + numSerEvts;
 }
 
-// A dated backup after enough changes over enough days: few changes wait longer.
-bool isDatedBackupDue(int i_changes, int i_days)
-{
-    constexpr std::array<std::pair<int, int>, 4> thresholds{{{5, 14}, {10, 7}, {15, 3}, {25, 1}}};
-    for (const auto& [changes, days] : thresholds)
-        if (i_changes >= changes && i_days >= days)
-            return true;
-    return false;
-}
-
 void makeDatedBackupIfDue()
 {
-    const CDate today = readToday();
-    const int days = today.getAbsDayNum() - lastPermFullBackupDate.getAbsDayNum();
-    if (numCalendarEvents() >= minEventsForDatedBackup &&
-        isDatedBackupDue(CfgVars::evChangesSinceLastPermFullBackup, days)) {
+    if (isPermanentBackupDue()) {
         std::string path;
         makeDatedFullBackup(path, "");
     }

@@ -1,5 +1,6 @@
 #include "app/StartupConstruction.h"
 
+#include "app/BackgroundSave.h"
 #include "app/GlobalStateDefaults.h"
 #include "app/ExitProcedure.h"
 #include "app/GuiTimerWork.h"
@@ -12,6 +13,7 @@
 #include "render/PrintDC.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/ProgNameTexts.h"
+#include "store/CalendarBackups.h"
 #include "store/DocBase.h"
 #include "views/CloudListUiInstall.h"
 #include "views/ViewBase.h"
@@ -34,6 +36,7 @@ void constructGlobalObjects()
     });
     installExportUi();
     installImportUi();
+    convertedFileSaveRequest.install(requestImmediateDataSave);
     installCloudListUi();
     // An idle cloud connection is dropped by timer 5, and the exit closes it.
     timerWork::dropIdleCloudConnection.install([] { cloudDisconnectIfIdle(); });

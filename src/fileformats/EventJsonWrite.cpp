@@ -131,10 +131,10 @@ void appendQuotedText(std::string& io_out, std::string_view i_key, std::string_v
     io_out += '"';
 }
 
-// A text that is left out when empty and follows another pair.
-void appendFurtherText(std::string& io_out, std::string_view i_key, std::string_view i_text)
+// A text that is left out when empty, unless every key is asked for, and follows another pair.
+void appendFurtherText(std::string& io_out, std::string_view i_key, std::string_view i_text, bool i_writeAll = false)
 {
-    if (i_text.empty())
+    if (i_text.empty() && !i_writeAll)
         return;
     io_out += ',';
     appendQuotedText(io_out, i_key, i_text);
@@ -182,35 +182,36 @@ void appendStartAndEnd(std::string& io_out, const Event& i_event, const CDate& i
     }
 }
 
-void appendStamps(std::string& io_out, const Event& i_event)
+void appendStamps(std::string& io_out, const Event& i_event, bool i_writeAll)
 {
     appendQuotedStamp(io_out, "CREATED", i_event.createdDT, true);
-    if (differsInDateOrTime(i_event.lastModDT, i_event.createdDT))
+    if (i_writeAll || differsInDateOrTime(i_event.lastModDT, i_event.createdDT))
         appendQuotedStamp(io_out, "LASTMOD", i_event.lastModDT, true);
 }
 
-void appendIdentity(std::string& io_out, const Event& i_event)
+void appendIdentity(std::string& io_out, const Event& i_event, bool i_writeAll)
 {
     appendQuotedText(io_out, "UID", i_event.uid);
     io_out += ',';
-    if (!i_event.extUid.empty()) {
+    if (i_writeAll || !i_event.extUid.empty()) {
         appendQuotedText(io_out, "EXTUID", i_event.extUid);
         io_out += ',';
     }
 }
 
-void appendKindAndDayFlags(std::string& io_out, const Event& i_event, const CDate& i_start, const CDate& i_end)
+void appendKindAndDayFlags(std::string& io_out, const Event& i_event, const CDate& i_start, const CDate& i_end,
+                           bool i_writeAll)
 {
-    if (i_event.mainType != APP_MTYPE) {
+    if (i_writeAll || i_event.mainType != APP_MTYPE) {
         appendNumber(io_out, "MTYPE", i_event.mainType);
         io_out += ',';
     }
-    if (i_event.hasTime)
-        io_out += "\"HASTIME\":1,";
+    if (i_writeAll || i_event.hasTime)
+        io_out += i_event.hasTime ? "\"HASTIME\":1," : "\"HASTIME\":0,";
     // A missing ALLDAY reads as true for an untimed record over several days and for a
     // birthday; a record that is not all-day although it looks like one keeps that with a 0.
     const bool isAllDayByDefault = (i_end > i_start && !i_event.hasTime) || i_event.mainType == BIRTH_MTYPE;
-    if ((i_event.isAllDay && i_event.mainType != BIRTH_MTYPE) || i_event.isAllDay != isAllDayByDefault)
+    if (i_writeAll || (i_event.isAllDay && i_event.mainType != BIRTH_MTYPE) || i_event.isAllDay != isAllDayByDefault)
         io_out += i_event.isAllDay ? "\"ALLDAY\":1," : "\"ALLDAY\":0,";
 }
 
@@ -243,19 +244,20 @@ void appendReminder(std::string& io_out, const Event& i_event, bool i_writeAll)
         io_out += "\"NALS\":0,";
 }
 
-void appendStyleAndHidden(std::string& io_out, const Event& i_event)
+void appendStyleAndHidden(std::string& io_out, const Event& i_event, bool i_writeAll)
 {
-    if (i_event.style != 1) {
+    if (i_writeAll || i_event.style != 1) {
         appendNumber(io_out, "STYLE", i_event.style);
         io_out += ',';
     }
-    if (i_event.isHidden)
-        io_out += "\"HIDDEN\":1,";
+    if (i_writeAll || i_event.isHidden)
+        io_out += i_event.isHidden ? "\"HIDDEN\":1," : "\"HIDDEN\":0,";
 }
 
 // TEXT, LOC and NOTE; a hidden record written for others shows a standard subject only.
 void appendTexts(std::string& io_out, const Event& i_event, const JsonEntryOptions& i_options)
 {
+    const bool writeAll = i_options.writeAllFields;
     const bool isHiddenForExport = i_event.isHidden && !i_options.writeHiddenInFull;
     if (isHiddenForExport) {
         appendQuotedText(io_out, "TEXT", maskedExportSubject(i_event));
@@ -264,13 +266,13 @@ void appendTexts(std::string& io_out, const Event& i_event, const JsonEntryOptio
     if (i_event.isElemCopy == 1 && i_event.mainType == BIRTH_MTYPE) {
         const int age = std::abs(i_event.startDate.getYear() - i_event.serStartDate.getYear());
         const std::string subject = i_event.text + makeBirthdayAgeLabel(i_options.birthdayLabelIdx, intToStr(age));
-        if (!subject.empty())
+        if (writeAll || !subject.empty())
             appendQuotedText(io_out, "TEXT", subject);
-    } else if (!i_event.text.empty()) {
+    } else if (writeAll || !i_event.text.empty()) {
         appendQuotedText(io_out, "TEXT", i_event.text);
     }
-    appendFurtherText(io_out, "LOC", i_event.location);
-    appendFurtherText(io_out, "NOTE", i_event.note);
+    appendFurtherText(io_out, "LOC", i_event.location, writeAll);
+    appendFurtherText(io_out, "NOTE", i_event.note, writeAll);
 }
 
 // The recurrence of a series (and, with every field asked for, the one-off values of any other
@@ -316,12 +318,12 @@ void Event::appendJsonEntry(std::string& io_out, int i_seriesWriteMode, const Js
     const CDate end = isSeriesOnce ? serDef->endDate : endDate;
 
     appendStartAndEnd(io_out, *this, start, end, i_options.writeAllFields);
-    appendStamps(io_out, *this);
-    appendIdentity(io_out, *this);
-    appendKindAndDayFlags(io_out, *this, start, end);
+    appendStamps(io_out, *this, i_options.writeAllFields);
+    appendIdentity(io_out, *this, i_options.writeAllFields);
+    appendKindAndDayFlags(io_out, *this, start, end, i_options.writeAllFields);
     if (!i_options.leaveOutReminders)
         appendReminder(io_out, *this, i_options.writeAllFields);
-    appendStyleAndHidden(io_out, *this);
+    appendStyleAndHidden(io_out, *this, i_options.writeAllFields);
     appendTexts(io_out, *this, i_options);
     appendRecurrence(io_out, *this, i_seriesWriteMode, i_options.writeAllFields);
     appendZone(io_out, *this);

@@ -10,6 +10,7 @@
 #include "fileformats/EventJsonEntry.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
@@ -26,6 +27,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <system_error>
 
@@ -68,7 +71,8 @@ int askConvertOldDataFormat()
 }
 
 // Entries with the time 24:00 were read as 00:00 of the next day: the file as it is on disk is
-// copied aside first, then the user is told.
+// copied aside first, then the user is told. A save before the copy cannot run while the file is
+// still being read, and would leave no copy of the unconverted file.
 void show24hConversionNotice()
 {
     std::string backupPath;
@@ -776,8 +780,10 @@ bool writeCalendarDataFile(const std::string& i_path, std::span<const Event> i_r
         records.push_back(&record);
     const FileBytes bytes = formatCalendarDataFile(
         records, makeCalendarFileHeader(static_cast<int>(records.size())), calendarFileEntryOptions());
+    // A path that is a link keeps leading to the calendar: the file behind it is written.
     std::error_code ignored;
-    return writeFileChecked(toFsPath(i_path), bytes, ignored);
+    const std::optional<std::filesystem::path> file = fileBehindLink(toFsPath(i_path), ignored);
+    return file && writeFileChecked(*file, bytes, ignored);
 }
 
 void JsonFile::writeHeader(int i_numEvents, bool)

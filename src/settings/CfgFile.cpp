@@ -3,6 +3,7 @@
 #include "foundation/AsidePath.h"
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/CheckedFileWrite.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/NumConv.h"
 #include "foundation/TextLineCursor.h"
 
@@ -208,7 +209,10 @@ bool CfgFile::writeFile(const std::filesystem::path& i_path) const
         for (const KeyValueLine& line : unknownLines)
             appendLine(out, line.key, line.value);
     }
-    return writeFileAtomically(i_path.empty() ? fileName : i_path, out);
+    // A settings file kept through a link stays a link: the file it leads to is written.
+    std::error_code error;
+    const std::optional<std::filesystem::path> file = fileBehindLink(i_path.empty() ? fileName : i_path, error);
+    return file && writeFileAtomically(*file, out);
 }
 
 int CfgFile::findVarDescIndex(std::string_view i_key, int i_hintIndex) const

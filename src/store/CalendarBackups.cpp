@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 
 std::atomic<bool> isBackupRunning{false};
+InstalledHook<> convertedFileSaveRequest;
 std::string backupBaseName;
 std::string backupFileExt;
 
@@ -216,18 +217,20 @@ int backupBeforeFormatConversion()
     const StringMgr& texts = theStringMgr();
     std::string path;
     const BackupResult result = makeDatedFullBackup(path, texts.getStr(812));
-    if (result != BackupResult::done) {
+    std::string title;
+    std::string text;
+    if (result == BackupResult::done) {
+        title = texts.getStr(815);
+        text = std::string(texts.getStr(816)) + getDirPart(path) + "\n" + texts.getStr(817) + getFileNamePart(path) +
+               texts.getStr(818) + texts.getStr(819) + texts.getStr(820) + texts.getStr(821) + texts.getStr(822);
+    } else {
         // Converting without a backup must not pass as backed up.
-        const std::string text = std::string("Die Sicherungskopie der Kalenderdatei konnte nicht angelegt werden:\n"_w1252) +
-                                 path + std::string("\n\nDie Kalenderdatei wird trotzdem in das neue Datenformat konvertiert."_w1252);
-        const int answer = showMsgBoxDialog(std::string("Sicherungskopie fehlgeschlagen"_w1252), text, 850, 615, true, true, 1);
-        markEventDataModified();
-        return answer;
+        title = "Sicherungskopie fehlgeschlagen";
+        text = std::string("Die Sicherungskopie der Kalenderdatei konnte nicht angelegt werden:\n"_w1252) + path +
+               std::string("\n\nDie Kalenderdatei wird trotzdem in das neue Datenformat konvertiert."_w1252);
     }
-    const std::string text = std::string(texts.getStr(816)) + getDirPart(path) + "\n" + texts.getStr(817) +
-                             getFileNamePart(path) + texts.getStr(818) + texts.getStr(819) + texts.getStr(820) +
-                             texts.getStr(821) + texts.getStr(822);
-    const int answer = showMsgBoxDialog(texts.getStr(815), text, 850, 615, true, true, 1);
+    const int answer = showMsgBoxDialog(title, text, 850, 615, true, true, 1);
+    convertedFileSaveRequest();
     markEventDataModified();
     return answer;
 }

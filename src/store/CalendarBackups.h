@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/InstalledHook.h"
 #include "store/NumberedBackupChain.h"
 
 #include <atomic>
@@ -70,6 +71,9 @@ BackupResult copyFileToBackupFolder(std::string& o_path, const std::string& i_so
 // The last-state copy under i_name; modified data are saved first.
 BackupResult writeLastStateBackup(const std::string& i_name);
 // GUI thread: a dated backup before an old data format is converted, and a box that tells where
-// it is (or that it failed); then the data are marked modified so that the next save writes the
-// new format. Returns the box's answer.
+// it is (or that it failed); then the data are marked modified and the background save is asked to
+// write the new format at its next tick (convertedFileSaveRequest). Returns the box's answer.
 int backupBeforeFormatConversion();
+// Asks the background save to write the calendar file at its next tick rather than after its full
+// interval; installed by the program at start.
+extern InstalledHook<> convertedFileSaveRequest;

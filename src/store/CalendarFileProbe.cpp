@@ -1,6 +1,7 @@
 #include "store/CalendarFileProbe.h"
 
 #include "foundation/CheckedFileWrite.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/PathParts.h"
 #include "settings/FileNameParts.h"
@@ -55,8 +56,10 @@ public:
         std::string backupPath;
         if (isFilePresent && copyFileToBackupFolder(backupPath, path, beforeAutoRestoreSuffixStr) != BackupResult::done)
             return NOT_RESTORED_PROBE;
+        // A calendar file kept through a link is restored in the file the link leads to.
         std::error_code ignored;
-        if (!writeFileChecked(toFsPath(path), *copy, ignored))
+        const std::optional<std::filesystem::path> file = fileBehindLink(toFsPath(path), ignored);
+        if (!file || !writeFileChecked(*file, *copy, ignored))
             return NOT_RESTORED_PROBE;
         copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath), ignored);
         if (isFilePresent)

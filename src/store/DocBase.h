@@ -302,6 +302,8 @@ private:
     // After a change of the shown events: the view's search position ends and its status line
     // follows.
     void endSearchAndRefreshStatus();
+    // The occurrence walk of buildSerAppElemArray over a set that has definitions.
+    int writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDate& i_end);
 
     HolidayTable holidayTable;
     // The side files of the calendar, or the sync of its folder, failed in the last save and the

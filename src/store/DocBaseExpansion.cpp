@@ -8,6 +8,7 @@
 #include "settings/CfgVars.h"
 #include "store/ControllerSelection.h"
 #include "store/DisplayArrayOrder.h"
+#include "store/DocViewIfc.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventStoreState.h"
 #include "store/OccurrenceWalk.h"
@@ -112,6 +113,8 @@ void writeOccurrence(const FoundOccurrence& i_found, Event& o_slot)
     o_slot.serAppType = SER_APP_ELEM;
     o_slot.startDate = i_found.start;
     o_slot.endDate = i_found.end;
+    // Any other occurrence is unselected: the slot may still hold a selected record of an earlier
+    // build, which would show as selected on another day.
     o_slot.isSelected = i_found.start == def.selSubEventDate && def.isSelected;
 }
 
@@ -205,6 +208,15 @@ int DocBase::buildSerAppElemArray(int i_set, const CDate& i_start, const CDate& 
     const OccurrenceSet set = occurrenceSetOf(i_set);
     if (!set.source.exists() || set.lastSource < 0)
         return -1;
+    const int lastWritten = writeOccurrencesOfPeriod(i_set, i_start, i_end);
+    if (docViewController != nullptr)
+        docViewController->refreshStatusLine(false);
+    return lastWritten;
+}
+
+int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDate& i_end)
+{
+    const OccurrenceSet set = occurrenceSetOf(i_set);
 
     CDate latest = nullDate;
     for (int i = 0; i <= set.lastSource; ++i)

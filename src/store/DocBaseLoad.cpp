@@ -82,11 +82,10 @@ void placeRecord(Event& io_source, Event& o_target)
 // How many records ahead the placing asks for a record's memory.
 constexpr int placingLookAhead = 8;
 
-void showInvalidEventType(int i_readOrder)
+void showInvalidEventType()
 {
-    const std::string text =
-        std::string("Ungültiges i_evFld["_w1252) + intToStr(i_readOrder) + "]! Leere Event-Daten Datei?";
-    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 540, 360, false, false, NORMAL_MBKIND);
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), "Ungültiges i_evFld[idx]! Leere Event-Daten Datei?"_w1252,
+                     540, 360, false, false, NORMAL_MBKIND);
 }
 
 }  // namespace
@@ -208,7 +207,7 @@ bool DocBase::distributeReadEvents(EventRecords& io_records)
     numNormEvts = numNormal;
     numSerEvts = numSerial;
     if (numPlaced < numRead) {
-        showInvalidEventType(numPlaced);
+        showInvalidEventType();
         return false;
     }
     return true;

@@ -1,13 +1,26 @@
 #include "store/DocBase.h"
 
 #include "event/Event.h"
+#include "settings/CfgVars.h"
 #include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
 
 #include <algorithm>
 
+namespace {
+
+// Only the calendar view with its duration bars lays a row out by what other days hold.
+bool areSpanBarsLaidOut()
+{
+    return CfgVars::doShowSpanDurations && CfgVars::actView == CfgVars::calViewNum;
+}
+
+}  // namespace
+
 bool DocBase::dayRowNeedsRelayout(const CDate& i_date) const
 {
+    if (!areSpanBarsLaidOut())
+        return false;
     if (docViewController != nullptr &&
         isSpanInRowRange(i_date.getDayOfYear(), docViewController->getEventTextX(),
                          docViewController->getContentWidth()))
@@ -22,7 +35,7 @@ bool DocBase::dayRowNeedsRelayout(const CDate& i_date) const
 
 bool DocBase::dayRowNeedsRelayoutAt(const CDate& i_date, int i_x) const
 {
-    if (docViewController == nullptr)
+    if (!areSpanBarsLaidOut() || docViewController == nullptr)
         return false;
     const int from = std::max(docViewController->getTextColumnX(), i_x);
     return isSpanInRowRange(i_date.getDayOfYear(), from, docViewController->getContentWidth());

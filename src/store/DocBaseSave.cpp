@@ -5,6 +5,7 @@
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/FileWriteFailureText.h"
 #include "foundation/MessageBoxes.h"
@@ -25,10 +26,14 @@
 #include "store/ChecksumFile.h"
 #include "store/EventStoreState.h"
 #include "store/FileOrderWalk.h"
+#include "store/StaleTempFileSweep.h"
 
 #include <atomic>
 #include <filesystem>
 #include <future>
+#include <optional>
+#include <set>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -82,17 +87,25 @@ void removeFile(const std::string& i_path)
 // Temporary files that a killed save left beside the files this save writes.
 void removeStaleTempFilesBeside(const EventSaveJob& i_job)
 {
-    removeStaleTempFiles(toFsPath(getDirPart(i_job.targetPath)));
-    if (i_job.targetPath != i_job.dataFilePath)
-        removeStaleTempFiles(toFsPath(getDirPart(i_job.dataFilePath)));
+    std::set<std::string> folders = foldersWrittenFor(i_job.targetPath);
+    folders.merge(foldersWrittenFor(i_job.dataFilePath));
+    for (const std::string& folder : folders)
+        removeStaleTempFiles(toFsPath(folder));
 }
 
-// Puts the calendar's bytes at i_path; false when the file there is unchanged. A folder that could
-// not be synced afterwards is noted in the job: the file is in place all the same.
+// Puts the calendar's bytes at i_path, or into the file that a link there leads to, so that the
+// link stays; false when the file is unchanged. A folder that could not be synced afterwards is
+// noted in the job: the file is in place all the same.
 bool putCalendarBytes(EventSaveJob& io_job, const std::string& i_path, FileWriteSeam i_seam)
 {
     std::error_code error;
-    const CheckedWrite result = replaceFileChecked(toFsPath(i_path), io_job.fileBytes, error, i_seam);
+    const std::optional<std::filesystem::path> file = fileBehindLink(toFsPath(i_path), error);
+    if (!file) {
+        io_job.error = error;
+        io_job.isLinkBroken = true;
+        return false;
+    }
+    const CheckedWrite result = replaceFileChecked(*file, io_job.fileBytes, error, i_seam);
     if (result == CheckedWrite::failed)
         io_job.error = error;
     else if (result == CheckedWrite::writtenNotSynced)
@@ -123,6 +136,8 @@ bool writeSideFiles(EventSaveJob& io_job, const std::string& i_digest)
 
 // The digest of the calendar's bytes, made on a thread of its own while the calendar file is written
 // and synced, which mostly waits for the disk; made when asked for where no thread can be started.
+// The future waits for its thread when it goes, on every way out of the save, a thrown one too: no
+// digest thread outlives its save, and the program's exit joins the thread that saves.
 std::future<std::string> startDigestOf(std::string_view i_bytes)
 {
     const auto digest = [i_bytes] { return digestTextToHex(i_bytes); };
@@ -141,10 +156,13 @@ std::string systemCauseText(const std::error_code& i_error)
 }
 
 // The box on a calendar file that could not be written; i_note tells what else the user should know.
-void showWriteFailure(const std::string& i_path, const std::error_code& i_error, const std::string& i_note)
+void showWriteFailure(const std::string& i_path, const EventSaveJob& i_job, const std::string& i_note)
 {
     std::string text = "Die Datei \"" + i_path + "\" konnte nicht geschrieben werden! ";
-    text += systemCauseText(i_error);
+    if (i_job.isLinkBroken)
+        text += "Sie ist eine symbolische Verknüpfung, die auf keine vorhandene Datei zeigt; bitte prüfen Sie die "
+                "Verknüpfung. "_w1252;
+    text += systemCauseText(i_job.error);
     text += "Die Kalenderdaten sind noch nicht gespeichert; die bisherige Datei ist unverändert. Zandrel versucht "
             "es nach der nächsten Änderung erneut.\n\n"_w1252;
     text += i_note;
@@ -198,7 +216,8 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
     // it has written them all.
     if (reminderCheckRunning)
         return std::nullopt;
-    // Only a calendar loaded whole may be written over its file.
+    // Only a calendar loaded whole may be written over its file. Tested before the full-drive
+    // question, so that the user is asked only about a save that will write.
     if (!isEventFileOpen || !areEventArraysLoaded || isEventFileLoadIncomplete)
         return std::nullopt;
     if (!confirmLockBeforeSave())
@@ -296,10 +315,10 @@ void DocBase::reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i
     case EventSaveResult::notRun:
         break;
     case EventSaveResult::writeFailed:
-        showWriteFailure(i_job.targetPath, i_job.error, "");
+        showWriteFailure(i_job.targetPath, i_job, "");
         break;
     case EventSaveResult::networkCopyFailed:
-        showWriteFailure(i_job.dataFilePath, i_job.error,
+        showWriteFailure(i_job.dataFilePath, i_job,
                          "Die lokale Kopie \"" + i_job.targetPath + "\" wurde geschrieben und bleibt erhalten.\n\n");
         break;
     }

@@ -38,6 +38,8 @@ struct EventSaveJob {
     std::string targetPath;
     // Why the write failed: of the calendar file, or of the side file named in failedSideFile.
     std::error_code error;
+    // The calendar file is a symbolic link that leads to no file: nothing was written.
+    bool isLinkBroken = false;
     std::string failedSideFile;
     // Why the calendar file's folder could not be synced after the file was put in place.
     std::error_code folderSyncError;

@@ -3,6 +3,7 @@
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SystemErrorText.h"
 #include "foundation/Utf8Conv.h"
@@ -55,17 +56,13 @@ std::optional<std::string> readDesktopFile(const std::filesystem::path& i_path)
 
 namespace {
 
-// The file a write of i_path replaces: the path itself, or, when it is a symbolic link (often into
-// a repository of the user's settings), the file it leads to, so that the link stays. A link that
-// leads to no file is told in a box; nothing then.
+// The file a write of i_path replaces (often, through a link, a file in a repository of the user's
+// settings). A link that leads to no file is told in a box; nothing then.
 std::optional<std::filesystem::path> replacedFile(const std::filesystem::path& i_path)
 {
     std::error_code error;
-    if (!std::filesystem::is_symlink(i_path, error))
-        return i_path;
-    std::filesystem::path target = std::filesystem::canonical(i_path, error);
-    if (!error && std::filesystem::is_regular_file(target, error))
-        return target;
+    if (std::optional<std::filesystem::path> file = fileBehindLink(i_path, error))
+        return file;
     showDesktopNotice("Die Datei\n" + utf8ToCp1252Plain(i_path.string()) +
                       std::string("\nist eine symbolische Verknüpfung, die auf keine vorhandene Datei zeigt. Sie "
                                   "wurde nicht geändert; bitte prüfen Sie die Verknüpfung."_w1252));

@@ -310,10 +310,14 @@ TEST_F(EventJsonEntryTest, WriteAllFieldsOfASingleAppointment)
     event.evType = NORMAL_ETYPE;
     event.text = "x";
     const std::string entry = entryOf(event);
+    // Every key at its default too; only the reminder's own values and the zone stay out.
     EXPECT_EQ(entry, R"(    {"DTSTART":"20240315T0000","DTEND":"20240315T0000","CREATED":"20240301T120005Z",)"
-                     R"("UID":"0123456789ABCDEF0123456789ABCDEF","ALARM":0,"TEXT":"x","IVAL":1,"IVUNIT":0,)"
-                     R"("TIMES":0,"REPTYPE":0,"UNTIL":""})");
-    EXPECT_EQ(readEntry(entry).evType, NORMAL_ETYPE);
+                     R"("LASTMOD":"20240301T120005Z","UID":"0123456789ABCDEF0123456789ABCDEF","EXTUID":"",)"
+                     R"("MTYPE":0,"HASTIME":0,"ALLDAY":0,"ALARM":0,"STYLE":1,"HIDDEN":0,"TEXT":"x","LOC":"",)"
+                     R"("NOTE":"","IVAL":1,"IVUNIT":0,"TIMES":0,"REPTYPE":0,"UNTIL":""})");
+    const Event read = readEntry(entry);
+    EXPECT_EQ(read.evType, NORMAL_ETYPE);
+    EXPECT_EQ(entryOf(read), entry);
     EXPECT_NE(entryOf(event, 1).find(R"(,"IVAL":1,"IVUNIT":0,"TIMES":1,"REPTYPE":1,"UNTIL":""})"), std::string::npos);
 }
 

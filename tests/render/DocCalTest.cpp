@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -114,6 +115,8 @@ TEST_F(CalendarDocument, OnlyOccurrencesWithABarRightOfThemCountInTheSpanLayout)
 
 TEST_F(CalendarDocument, ADayRowNeedsANewLayoutWhenABarReachesIntoItsTexts)
 {
+    const RestoreOnExit<int> view(CfgVars::actView);
+    CfgVars::actView = CfgVars::calViewNum;
     const CDate day(11, 3, 2025);
     CalendarTestDoc::showInDisplay({makeDatedEvent(day, -1, "Arzt")});
     cal.doc.buildWeekdayTable(CDate(1, 1, 2025));
@@ -134,6 +137,15 @@ TEST_F(CalendarDocument, ADayRowNeedsANewLayoutWhenABarReachesIntoItsTexts)
     CalendarTestDoc::showInDisplay({twoDays});
     EXPECT_TRUE(cal.doc.dayRowNeedsRelayout(day));
     EXPECT_FALSE(cal.doc.dayRowNeedsRelayoutAt(day, 0));
+
+    // Without duration bars, or in the list view, no row is laid out by what other days hold.
+    table.alloc(150, 300, 210, 69, 5, &messe);
+    for (const auto& [spans, view] : {std::pair{false, CfgVars::calViewNum}, std::pair{true, CfgVars::listViewNum}}) {
+        CfgVars::doShowSpanDurations = spans;
+        CfgVars::actView = view;
+        EXPECT_FALSE(cal.doc.dayRowNeedsRelayout(day)) << spans << " " << view;
+        EXPECT_FALSE(cal.doc.dayRowNeedsRelayoutAt(day, 200)) << spans << " " << view;
+    }
 }
 
 }  // namespace

@@ -241,6 +241,30 @@ TEST_F(CfgFileTest, FailedWriteIsReportedAndKeepsOldFile)
     EXPECT_EQ(readFileBytes(settingsPath), oldBytes);
 }
 
+// A settings file kept through a link (into a synchronised folder, say) stays a link; a link that
+// leads to no file is not replaced by a file of its own.
+TEST_F(CfgFileTest, ASettingsFileKeptThroughALinkStaysALink)
+{
+    namespace fs = std::filesystem;
+    fs::create_directory(dir / "sync");
+    const fs::path target = dir / "sync" / "zandrel.ini";
+    writeFileBytes(target, "[Common]\r\n");
+    fs::permissions(target, fs::perms::owner_read);
+    fs::create_symlink("sync/zandrel.ini", settingsPath);
+
+    const std::string written = collectAndWrite();
+    EXPECT_TRUE(fs::is_symlink(settingsPath));
+    EXPECT_EQ(readFileBytes(target), written);
+    EXPECT_TRUE(contains(written, "\r\nactView="));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read);
+    EXPECT_EQ(countFolderEntries(dir / "sync"), 1) << "a temporary file was left behind";
+
+    fs::remove(target);
+    EXPECT_FALSE(cfgFile.writeFile());
+    EXPECT_TRUE(fs::is_symlink(settingsPath));
+    EXPECT_FALSE(fs::exists(target));
+}
+
 TEST_F(CfgFileTest, DamagedLinesCostOnlyThemselves)
 {
     using namespace std::string_literals;

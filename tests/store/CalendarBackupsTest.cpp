@@ -299,9 +299,16 @@ TEST_F(CalendarBackupsTest, LastStateAndPlainCopiesGoToTheirFolders)
 TEST_F(CalendarBackupsTest, FormatConversionNamesItsBackupOrTellsThatItFailed)
 {
     writeCalendar("old format");
+    // Either way the converted file is written at the background save's next tick.
+    int saveRequests = 0;
+    convertedFileSaveRequest.install([&saveRequests] { ++saveRequests; });
+    const struct Uninstall {
+        ~Uninstall() { convertedFileSaveRequest.install({}); }
+    } uninstall;
     ScriptedMsgBoxPresenter boxes;
     boxes.queueAnswer(6);
     EXPECT_EQ(backupBeforeFormatConversion(), 6);
+    EXPECT_EQ(saveRequests, 1);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, theStringMgr().getStr(815));
     const std::string fileName = "2025-05-05-14-03-09-Termine" + std::string(theStringMgr().getStr(812)) + ".qzv";
@@ -315,6 +322,7 @@ TEST_F(CalendarBackupsTest, FormatConversionNamesItsBackupOrTellsThatItFailed)
     backupBeforeFormatConversion();
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_NE(boxes.shown()[1].title, theStringMgr().getStr(815));
+    EXPECT_EQ(saveRequests, 2);
 }
 
 bool corruptingWriter(const fs::path& i_path, std::string_view i_bytes, std::error_code&)

@@ -13,6 +13,7 @@
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
+#include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/Sha3Digest.h"
 #include "foundation/SystemErrorText.h"
@@ -759,7 +760,7 @@ TEST_F(EventFileSaveLoadTest, RecordsFromOneOfUnknownKindOnAreNotPlaced)
     EXPECT_EQ(normEvtArray[3].evType, INVALID_ETYPE);
     EXPECT_TRUE(normEvtArray[3].text.empty());
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_NE(boxes.shown()[0].text.find("i_evFld[5]"), std::string::npos) << boxes.shown()[0].text;
+    EXPECT_EQ(boxes.shown()[0].text, "Ungültiges i_evFld[idx]! Leere Event-Daten Datei?"_w1252);
     markEventDataModified();
     EXPECT_FALSE(doc.saveEventFile());
 }

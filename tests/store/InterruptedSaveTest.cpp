@@ -167,7 +167,7 @@ TEST_F(InterruptedSaveTest, AKilledWritersTemporaryFileGoesAndNothingElse)
         restoreOldFiles();
         writeFileBytes(dir / otherProgramsFile, "fremd");
         const pid_t killed = runInChildThatDies([this] {
-            writeStepHook().install([](WriteStep) { ::_exit(0); });
+            writeStepHook().install([](WriteStep) { dieAsIfKilled(); });
             doc.saveEventFile();
         });
         const auto leftByKilled = [this, killed] {

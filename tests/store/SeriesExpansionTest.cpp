@@ -244,6 +244,16 @@ TEST_F(SeriesExpansion, OccurrencesOverlappingThePeriodStartAreShownNoneThatEndB
     EXPECT_EQ(displayLines(), (std::vector<std::string>{"Kur 01.01.2026-06.01.2026"}));
 }
 
+TEST_F(SeriesExpansion, TheStatusLineFollowsEachExpansionOfTheViewAndTheReminderScan)
+{
+    store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
+    for (const int set : {0, 1}) {
+        view.calls.clear();
+        doc.expandSeries(1, 3, 2026, 31, 3, 2026, set);
+        EXPECT_EQ(view.calls, (std::vector<std::string>{"status"})) << "set " << set;
+    }
+}
+
 TEST_F(SeriesExpansion, NormalEventsComeFirstOnEqualKeysAndDaysOrderByTime)
 {
     struct Case {

@@ -226,6 +226,7 @@ TEST_F(StoredEdits, AnEditOfOtherFieldsRepaintsOnlyTheRecordsRowWhereTheLayoutAl
     store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
     store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
     showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
+    view.calls.clear();
 
     Event* stored = findStored("Arzt");
     stored->pos = {200, 130, 220, -1};

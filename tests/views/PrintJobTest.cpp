@@ -149,7 +149,8 @@ TEST_F(PrintJobTest, TheEndOfAJobStartsTheRestoreTimerWhoseTickRefreshesOnce)
     const int statusUpdates = hooks.statusUpdates;
     print.onRestoreAfterPrintTimer();
     EXPECT_EQ(paintPassCount, 0) << "the view is drawn anew";
-    EXPECT_EQ(hooks.statusUpdates, statusUpdates + 1);
+    // One refresh: the expansion of the series and the refresh itself each update the status line.
+    EXPECT_EQ(hooks.statusUpdates, statusUpdates + 2);
 }
 
 }  // namespace
