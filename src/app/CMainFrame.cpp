@@ -119,6 +119,7 @@ void CMainFrame::buildBars()
     buildMenuBar(*menuBar());
     toolBar = addToolBar(QStringLiteral("Standard"));  // owned by the window
     toolBar->setObjectName(QStringLiteral("ZandrelToolBar"));
+    // No "Anpassen..." button: Qt offers no dialog to customise a tool bar.
     buildToolBar(*toolBar);
 }
 
@@ -127,6 +128,7 @@ void CMainFrame::buildStatusBar()
     statusPanes = std::make_unique<MainStatusBar>(*statusBar(), makeDesktopKeyLockReader());
     installStatusLineTimerWork();
     installQuickInfoTimerWork();
+    installPanFollowTimerWork();
     // The view built before the bar may have rebuilt the status line a moment ago, into no bar.
     updateStatusLine(true);
 }
@@ -139,6 +141,7 @@ void CMainFrame::setWindowTitle(const std::string& i_text)
 void CMainFrame::onColorScheme(int i_look)
 {
     currentAppLookCmd = i_look;
+    // The navigation pane takes the new colours with its next layout.
     if (const std::optional<QPalette> palette = paletteForAppLook(i_look, QApplication::palette()))
         setPalette(*palette);
 }

@@ -76,6 +76,7 @@ bool CMainFrame::updateTrayIcon(TrayMessage i_message)
     if (trayIcon == nullptr) {
         trayIcon = std::make_unique<QSystemTrayIcon>(zandrelProgramIcon());
         trayIcon->setToolTip(ui::toQString(trayTipText()));
+        // The tray menu opens on its own: a right click there is no click in the view to remember.
         trayIcon->setContextMenu(trayMenu.get());
         connect(trayIcon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason i_reason) {
             if (i_reason == QSystemTrayIcon::Trigger)

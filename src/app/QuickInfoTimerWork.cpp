@@ -12,3 +12,11 @@ void installQuickInfoTimerWork()
             activeViewController->getQuickInfo()->checkAndShow();
     });
 }
+
+void installPanFollowTimerWork()
+{
+    timerWork::followViewInNavPane.install([] {
+        if (activeViewController != nullptr)
+            activeViewController->followPanInNavPane();
+    });
+}

@@ -251,7 +251,8 @@ void checkDueReminders(int i_kind)
 void showDueRemindersNow()
 {
     remindersAborted = false;
-    if (openDialogCount > 0 || reminderCheckRunning || reminderCheckBusy || !viewsReady) {
+    if (openDialogCount > 0 || reminderCheckRunning || reminderCheckBusy || eventStoreBusyCount > 0 ||
+        !viewsReady || !isViewDrawnOnce) {
         reminderCheckDeferred = true;
         return;
     }

@@ -338,6 +338,7 @@ void DocCal::drawMonthHeading(gfx::Surface& /*io_surface*/, int i_dateColumnWidt
     } else {
         printRowText(heading, gfx::whiteColour, monthRowColour, false);
     }
+    // No date-column lines across the heading row: the coloured heading reads as one band.
     curPrintDC.y += lineHeight;
     setRowX(i_dateColumnWidth);
 }

@@ -80,6 +80,7 @@ void DocCal::noteUnknownMainType()
     if (unknownMainTypeMet)
         return;
     unknownMainTypeMet = true;
+    // Shown once per draw, after the paint: a box in the middle of the paint would leave it half drawn.
     paintNotices().post(PaintNoticeKind::drawError, unknownMainTypeText, [] {
         showAppMsgBox(unknownMainTypeText, unknownMainTypeBoxWidth, unknownMainTypeBoxHeight);
     });

@@ -112,6 +112,7 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
     if (isSearchResultListMode)
         appendSearchMatchFields(io_event);
     const int rowKind = rowKindOf(io_event);
+    // The measure pass goes on with drawing off: it records the same row positions as the drawing pass.
     maxWidth = std::max(maxWidth, curPrintDC.lineStartX + io_surface.measureText(dateColumnText).width +
                                       io_surface.measureText(lineText).width);
     const ViewIfc& view = *listViewController;
@@ -162,6 +163,7 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
     const int x = rowTextX(view);
     io_event.pos.xStart = x;
     io_event.pos.y = getLastTextY();
+    // The list draws every row opaque, so a mark's background needs no switch of its own.
     if ((io_event.markFlags & importedMarkBit) != 0 && highlightLastImported)
         bkColour = importMarkBgColour;
     // A selection belongs to the screen: paper shows the row in its own colours, as the calendar does.

@@ -303,6 +303,8 @@ public:
     // --- the navigation pane (ViewBaseNavPane.cpp) ------------------------------------------------
     // Selects i_date in the pane's month calendar; nothing while the pane does not exist.
     void syncNavPaneToDate(const CDate& i_date);
+    // Once a pan has rested a moment, the pane of the calendar shows the day at the view's top.
+    void followPanInNavPane();
     // i_step +1 or -1 on the pane's user-defined font size; in another size mode a hint.
     void stepNavPaneFontSize(int i_step);
     // Makes the main view the frame's active view again.

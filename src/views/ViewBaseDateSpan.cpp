@@ -49,6 +49,7 @@ void ViewBase::proposeDateSpan(DateSpanDialog& io_dialog)
     } else if (!marked.isNullDate() && !current.isNullDate()) {
         io_dialog.setDates(marked, current);
     } else {
+        // The dialog itself knows only the clock's today; the pane's day reaches it as the proposal.
         const CDate single = current.isNullDate() ? dialogToday() : current;
         io_dialog.setDates(single, single);
     }

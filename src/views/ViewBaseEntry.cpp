@@ -86,6 +86,7 @@ bool ViewBase::runEventInputDialog(Event* i_event, bool i_fromReminder, const CD
         lastEditedEvent.copyDataFrom(entryWorkEvent);
         lastEditedEvent.copyTextsFrom(entryWorkEvent);
         DocBase* doc = getCurrentDoc();
+        // Stamps and a new UID only for what is stored: a dialog left another way changes no event.
         if (isOk && doc != nullptr) {
             if (i_event != nullptr)
                 stampEditedEvent(result, keyBefore);

@@ -54,6 +54,7 @@ void ViewBase::chooseDisplayFont()
         refreshAfterStyleChange();
     if (vScrollPos < 0)
         navigation.goToViewStart();
+    // Never while the cloud list is shown, import or not: the remembered position is the event list's.
     else if (!isCloudFileListMode)
         navigation.scrollToYPos(vScrollPos);
 }

@@ -20,7 +20,8 @@ constexpr int maxWheelFontSteps = 3;
 
 void ViewBase::onRButtonDown(unsigned /*i_flags*/, int i_x, int i_y)
 {
-    quickInfo->hide();
+    if (quickInfo != nullptr)
+        quickInfo->hide();
     lastRightClick = {i_x + getFwViewIfc()->getHScrollPos(), i_y + getFwViewIfc()->getVScrollPos(),
                       platform::clock().monotonicMs()};
 }

@@ -138,7 +138,8 @@ void ViewBase::onLButtonDblClk(unsigned i_flags, int i_x, int i_y)
 
 void ViewBase::onLButtonDown(unsigned /*i_flags*/, int i_x, int i_y)
 {
-    quickInfo->hide();
+    if (quickInfo != nullptr)
+        quickInfo->hide();
     DocBase* doc = getCurrentDoc();
     if (!areEventArraysLoaded || doc == nullptr)
         return;

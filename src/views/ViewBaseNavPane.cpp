@@ -9,13 +9,18 @@
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
+#include "views/MouseState.h"
 #include "views/ViewGlobals.h"
+
+#include <cstdint>
 
 namespace {
 
 // calCtrlFontSizeMode of the size the user sets.
 constexpr int userFontSizeMode = 2;
 constexpr int minUserFontPoints = 11;
+// How long a pan rests before the pane follows it.
+constexpr std::int64_t panFollowDelayMs = 50;
 
 void showNavFontChangeHint()
 {
@@ -53,6 +58,20 @@ void ViewBase::syncNavPaneToDate(const CDate& i_date)
     } else {
         navPaneView->setCalCtrlSel(i_date);
     }
+}
+
+void ViewBase::followPanInNavPane()
+{
+    if (!lastPanGesture.isValid || platform::clock().monotonicMs() - lastPanGesture.clockMs <= panFollowDelayMs)
+        return;
+    if (CfgVars::actViewCateg == CfgVars::calViewCateg && navPaneView != nullptr && getFwViewIfc() != nullptr) {
+        bool isExtraRow = false;
+        bool isHeadingRow = false;
+        const CDate top = hitTestY(getFwViewIfc()->getVScrollPos(), isExtraRow, isHeadingRow);
+        if (!top.isNullDate())
+            syncNavPaneToDate(top);
+    }
+    lastPanGesture.isValid = false;
 }
 
 void ViewBase::stepNavPaneFontSize(int i_step)

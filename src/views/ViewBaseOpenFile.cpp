@@ -136,6 +136,7 @@ void ViewBase::loadDataFile(const std::string& i_path)
     if (currentDoc->loadEventFile(0, nullptr) != EventLoadResult::loaded)
         isReadOnlyDataMode = true;
     int numInvalid = 0;
+    // Sorted with the times on every road: events of one day must come in time order in any file.
     currentDoc->checkLoadedEvents(true, numInvalid);
     eventArraysReady = true;
     currentDoc->buildDisplayEventArray(displayPeriodStart, displayPeriodEnd, 0);

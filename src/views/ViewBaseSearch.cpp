@@ -199,6 +199,7 @@ void ViewBase::runSearchAll(int i_kind, int i_mode, const std::string& i_term)
 {
     if (isCloudFileListMode)
         return;
+    // No search-list counters to reset: the list counts its rows anew on every paint.
     if (CfgVars::actViewCateg == CfgVars::listViewCateg) {
         rememberListPosition();
     } else if (CfgVars::actViewCateg == CfgVars::calViewCateg && !isSearchResultListMode && !isLastImportListMode) {

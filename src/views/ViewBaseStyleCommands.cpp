@@ -132,6 +132,7 @@ void ViewBase::hideSelectedOff()
 
 void ViewBase::setHiddenOnSelected(bool i_hide, bool i_staysVisible)
 {
+    // With nothing selected nothing changes: no data to mark as changed, no view to rebuild.
     if (selEvtList.getCount() == 0 || currentDoc == nullptr)
         return;
     selEvtList.setHidden(i_hide ? 1 : 0);

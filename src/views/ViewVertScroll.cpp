@@ -58,6 +58,7 @@ void ViewVert::scrollByPage(int i_steps)
 {
     // A step within the pause after the last one is left out rather than waited for: the window
     // keeps drawing while a key is held.
+    // Each key press arrives as its own step, so no key-released flag or mouse-drag byte is kept.
     if (isWithinMonthDelay() || isYearBrakeDue(i_steps))
         return;
     if (i_steps >= 0)

@@ -12,7 +12,14 @@
 #include "foundation/MessageBoxes.h"
 #include "event/ReminderStateOnMove.h"
 #include "common/FileBytes.h"
+#include "common/ScopedViewsReady.h"
 #include "store/CalendarFileTest.h"
+#include "store/EventStoreState.h"
+#include "views/ViewGlobals.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +167,7 @@ TEST_F(ReminderScanTest, EscPutsOffThisAndTheFurtherRemindersUntilTheyAreAskedFo
     // "Fällige Erinnerungen anzeigen" shows them all again; with another dialog open it leaves the
     // check to the timer.
     viewsReady = true;
+    isViewDrawnOnce = true;
     raiseOpenDialogCount();
     showDueRemindersNow();
     lowerOpenDialogCount();
@@ -170,9 +178,42 @@ TEST_F(ReminderScanTest, EscPutsOffThisAndTheFurtherRemindersUntilTheyAreAskedFo
     AlarmPlayer player({answerNoMore, answerNoMore, answerNoMore});
     showDueRemindersNow();
     viewsReady = false;
+    isViewDrawnOnce = false;
     EXPECT_TRUE(player.played());
     EXPECT_FALSE(remindersAborted);
     EXPECT_EQ(findStoredByText("Drei")->alarmShowState, 0);
+}
+
+// Before the view's first drawing or while the stored events are being changed the command
+// only asks the timer to show the reminders later.
+TEST_F(ReminderScanTest, ShowingRemindersOnDemandWaitsForTheDrawnViewAndAQuietStore)
+{
+    store({reminded(8, "Eins")}, {});
+    const ScopedViewsReady ready;
+    const RestoreOnExit<bool> drawn{isViewDrawnOnce};
+    struct Case {
+        const char* name;
+        bool drawnOnce;
+        int storeBusy;
+    };
+    for (const Case& c : {Case{"view not drawn yet", false, 0}, Case{"store busy", true, 1}}) {
+        isViewDrawnOnce = c.drawnOnce;
+        eventStoreBusyCount = c.storeBusy;
+        reminderCheckDeferred = false;
+        // Ends an alarm dialog shown by mistake so that the test fails instead of hanging.
+        QTimer::singleShot(0, [name = c.name] {
+            if (auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "an alarm was shown: " << name;
+                shown->done(-1);
+            }
+        });
+        showDueRemindersNow();
+        QApplication::processEvents();
+        eventStoreBusyCount = 0;
+        EXPECT_TRUE(reminderCheckDeferred) << c.name;
+        EXPECT_TRUE(findStoredByText("Eins")->doShowAlarm) << c.name;
+    }
+    reminderCheckDeferred = false;
 }
 
 TEST_F(ReminderScanTest, WithAnotherDialogOpenTheNoticeTakesOverAndTheAlarmWaits)

@@ -8,6 +8,7 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"
 #include "store/EventStoreState.h"
+#include "views/MouseState.h"
 #include "views/ViewGlobals.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,28 @@ TEST_F(SelectedDayTest, SelectingADayRepaintsBothCellsAndLetsThePaneFollow)
     vert.setSelectedDate(CDate(13, 3, 2025), false);
     vert.setSelectedDate(CDate(2, 6, 2025), true);
     EXPECT_EQ(pane.calls, (std::vector<std::string>{"select 12.3", "scroll to 2.6"}));
+}
+
+// A pan that has rested a moment lets the pane show the day at the view's top, once.
+TEST_F(SelectedDayTest, ThePaneFollowsAPanOnceItHasRested)
+{
+    const RestoreOnExit<int> category{CfgVars::actViewCateg};
+    CfgVars::actViewCateg = CfgVars::calViewCateg;
+    navPaneView = &pane;
+    bool isExtraRow = false;
+    bool isHeadingRow = false;
+    const CDate top = vert.hitTestY(mainView.getVScrollPos(), isExtraRow, isHeadingRow);
+    ASSERT_FALSE(top.isNullDate());
+
+    lastPanGesture = {0, 0, 0, 40, state.clock.monotonicMs(), true};
+    vert.followPanInNavPane();
+    EXPECT_TRUE(pane.calls.empty()) << "the pan has not rested yet";
+    state.clock.advanceMs(51);
+    vert.followPanInNavPane();
+    vert.followPanInNavPane();
+    EXPECT_EQ(pane.selected, top);
+    EXPECT_EQ(pane.calls.size(), 1u);
+    EXPECT_FALSE(lastPanGesture.isValid);
 }
 
 TEST_F(SelectedDayTest, InTheListOnlyTheDocumentsDayMoves)
