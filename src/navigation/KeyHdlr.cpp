@@ -232,5 +232,6 @@ void KeyHdlr::returnToLastView()
         isJumpMarkOn = false;
         viewIfc.invalidateAllAndUpdate(false);
     }
+    // Events still selected need no redraw of their own here: every road above refreshed the view.
     owner.syncCurrentDateWithNavPane();
 }

@@ -91,6 +91,7 @@ CommandActions::CommandActions(QObject& i_parent) : QObject(&i_parent)
         auto* action = new QAction(commandUiText(spec.text), this);
         action->setIcon(commandIcon(spec.icon));
         action->setToolTip(toolTipOf(action->text()));
+        // No status tips: the status line keeps the calendar's own state while a menu is open.
         // The keys named after the tab are the key handler's; only the accelerators are bound.
         action->setShortcutContext(Qt::WindowShortcut);
         const int id = spec.id;
