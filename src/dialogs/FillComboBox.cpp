@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+// The count says how many of the strings are in use; a longer table is cut, a shorter one never overrun.
 void fillComboBoxWithStrings(std::vector<std::string> i_strs, int i_count, QComboBox* io_comboBox)
 {
     if (io_comboBox == nullptr)

@@ -72,6 +72,7 @@ void GoToRelDialog::onInitDialog()
         applyCtrlFont(id);
     for (const int id : {GRD_COUNT_CTRLID, GRD_UNIT_CTRLID, GRD_DIRECTION_CTRLID})
         applyEditFont(id);
+    // Without a given start the step counts from today, which is shown.
     date1 = startDate.isNullDate() ? readToday() : startDate;
     applyDateEntryMode();
     setCtrlText(GRD_LABEL1_CTRLID, label1Str);

@@ -96,6 +96,7 @@ void MultiCheckBoxDialog::onItemClicked(int i_item)
 
 void MultiCheckBoxDialog::setAllItems(bool i_checked)
 {
+    // Only the items in use: an unused item is never enabled.
     for (int item = 1; item <= numItems; ++item) {
         checked[item] = i_checked;
         setCtrlChecked(itemIds[item], i_checked);

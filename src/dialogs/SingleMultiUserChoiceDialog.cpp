@@ -41,6 +41,7 @@ constexpr int backChoice = 4;
 }  // namespace
 
 SingleMultiUserChoiceDialog::SingleMultiUserChoiceDialog()
+    // Asked here rather than passed in, so that every caller gets the same answer about the user.
     : QorDialogBase(172), isUserAdmin(platform::isAdministrator()), testDirWritable(testDirWritableWithDialog),
       lookDlgColour(getAppLookBaseColour(CfgVars::appLook)),
       lookTextColour(getAppLookSecondColour(CfgVars::appLook))

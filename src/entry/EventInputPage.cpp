@@ -9,6 +9,7 @@
 #include "foundation/MessageBoxes.h"
 #include "qtplatform/UpDownButtons.h"
 #include "settings/CfgVars.h"
+#include "settings/SharedLabels.h"
 #include "views/OptionsDialogLauncher.h"
 
 #include <QComboBox>
@@ -119,9 +120,7 @@ void EventInputPage::onInitDialog()
 {
     pageReady = false;
     EventInputPagesBase::onInitDialog();
-    locationLabels.clear();
-    for (const std::string_view label : locationLabelStrs)
-        locationLabels.emplace_back(label.substr(0, label.size() - 2));
+    locationLabels = locationLabelsForLists();
     showEntryModeControls();
     if (CfgVars::mainDlgsFontSizeMode != 0) {
         for (const int id : fontCtrlIds)

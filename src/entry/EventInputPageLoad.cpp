@@ -112,6 +112,7 @@ void EventInputPage::loadData()
     updateDateChangeLine(0);
     if (isReadOnlyDataMode)
         dialogTitleText += std::string("  (") + storeText(readOnlyTextNum) + ")";
+    // A page inside the tab sheet shows no window text of its own: only the sheet's caption is set.
     if (sheet != nullptr)
         sheet->setCaption(dialogTitleText);
     firstLoad = false;

@@ -123,6 +123,7 @@ void RecurInputPage::fillDisplayLines()
 {
     setCtrlText(RIP_SUBJECT_CTRLID, getSubjectLine(dialogEvent));
     fillSeriesHeader(RIP_HEADER_A_CTRLID, RIP_HEADER_B_CTRLID);
+    // A single event has no selected part-event: its line stays empty.
     setCtrlText(RIP_PART_EVENT_CTRLID,
                 isSeries ? std::string(" Ausgew. Teiltermin: ") + " " + getAgeOrYearsText(dialogEvent) : "");
 }
@@ -378,6 +379,7 @@ void RecurInputPage::onNumTimesRadio()
         setCtrlText(RIP_COUNT_CTRLID, intToStr(isBirthday ? event.times - 1 : event.times));
     setCtrlText(RIP_UNTIL_DATE_CTRLID, "");
     setCtrlText(RIP_UNTIL_LAST_DATE_CTRLID, "");
+    // The last occurrence follows from the count at once, not only after the count is edited.
     updateLastSubEventFields();
 }
 

@@ -233,6 +233,7 @@ int EventExporter::run(DocBase* i_doc, SelEvtList* i_selList, int i_trigger)
         const ExportMarksReset marksReset(doc, i_trigger == SHOWN_IN_PERIOD_EXPTRG);
         isWritten = writeByTrigger(i_trigger, type, seriesChoice, exportWeekdayFlag, viewData);
     }
+    // A cut walk has already said so in its own box; no info box follows.
     if (isWalkCut)
         return 0;
     if (!isWritten) {

@@ -56,6 +56,7 @@ bool EventHtmlList::writeEvent(std::ostream& o_stream, bool i_withWeekday, bool)
         o_stream << buildSpanInfo(i_withWeekday, 4, buildEndText());
     o_stream << birthdayAgeText();
     if (showsDetails()) {
+        // A location's line breaks ("_~") show as line breaks, as in the event's text.
         if (!event->location.empty())
             o_stream << "<span class=\"fldInfo\">Ort:</span> " << storedTextToHtml(event->location);
         if (!event->note.empty())

@@ -247,6 +247,7 @@ std::string triggerDuration(const Event& i_event)
         return intToStr(7 * i_event.alarmPrespan) + "D";
     case PRESPAN_UNIT_MONTH: {
         const std::string days = intToStr(30 * i_event.alarmPrespan);
+        // Shortened before the notice adds its line break, so that a long subject cannot cut the break off.
         std::string entry = "Am " + i_event.startDate.getDateStr(4) + ": " + i_event.text + ":";
         shortenTo97WithEllipsis(entry);
         ++getImportNotices(ImportNoticeKind::exportNotice).count;

@@ -448,6 +448,7 @@ void readReminder(const IcalComponent& i_vevent, Event& io_event)
         io_event.parseIcalTrigger(std::string(trigger->value));
         io_event.doShowAlarm = true;
     }
+    // An e-mail reminder is known by its action and recipient, wherever its TRIGGER line stands.
     const IcalContentLine* action = alarm.findProperty("ACTION");
     if (action != nullptr && equalsIgnoringAsciiCase(action->value, "EMAIL") && hasProperty(alarm, "ATTENDEE")) {
         addIcalImportNotice(ImportNoticeKind::emailReminder,

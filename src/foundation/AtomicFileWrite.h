@@ -12,6 +12,7 @@
 // of the first step that failed in o_error; the old file is then unchanged (unless only the final
 // folder sync failed) and no temporary file is left behind.
 // The path is in the file system's encoding (UTF-8), not a program text.
+// A link at i_path is replaced by the file; only the calendar, settings and desktop files follow links.
 bool writeFileAtomically(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error);
 // The same for a caller that does not report the cause.
 bool writeFileAtomically(const std::filesystem::path& i_path, std::string_view i_bytes);

@@ -73,13 +73,6 @@ std::vector<std::string> leadTimeUnitTexts()
     return texts;
 }
 
-std::vector<std::string> birthdayLabelTexts()
-{
-    std::vector<std::string> texts;
-    for (const std::string_view label : locationLabelStrs)
-        texts.emplace_back(label.substr(0, label.size() - 2));
-    return texts;
-}
 
 void showDurationTooSmall()
 {
@@ -178,7 +171,7 @@ void OptEventInputPage::buildControls()
     addWide(makeLabel(*this, this, allDayNoteId,
                       " Mehrtägige Termine ohne Uhrzeit dagegen (d.h. solche mit Ende-Angabe) werden immer auf "
                       "ganztägig gesetzt"_w1252));
-    auto* birthdayLabels = makeDropDownList(*this, this, birthdayLabelId, birthdayLabelTexts());
+    auto* birthdayLabels = makeDropDownList(*this, this, birthdayLabelId, locationLabelsForLists());
     connect(birthdayLabels, &QComboBox::activated, this,
             [this] { onComboSelEndOk(birthdayLabelId, CfgVars::locationLabelTextBirthdays); });
     grid->addWidget(birthdayLabels, row, 0, 1, 3);

@@ -237,6 +237,7 @@ void OptNavigViewPage::onAutoWidthClicked()
 {
     const bool automatic = isCtrlChecked(autoWidthId);
     CfgVars::doAutoChangeCalCtrlSizeX = automatic;
+    // The margin's up-down buttons go with their field, so that a disabled margin cannot be stepped.
     enableCtrl(marginId, automatic);
     if (automatic)
         relayoutNavPane();

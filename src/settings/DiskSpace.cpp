@@ -1,6 +1,7 @@
 #include "settings/DiskSpace.h"
 
 #include "foundation/Cp1252.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
@@ -131,10 +132,13 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
     if (i_path.size() < 2)
         return 0;
     const std::filesystem::path file = cp1252ToUtf8Plain(i_path);
-    const std::uint64_t needed = presentSizeOf(file) + dataSaveMarginBytes;
-    if (hasFreeBytes(file, needed))
+    // A linked calendar is written into the file the link leads to: that file's drive needs the room.
+    std::error_code ignored;
+    const std::filesystem::path written = fileBehindLink(file, ignored).value_or(file);
+    const std::uint64_t needed = presentSizeOf(written) + dataSaveMarginBytes;
+    if (hasFreeBytes(written, needed))
         return 0;
-    const std::string drive = getDriveLetterCaseFolded(i_path);
+    const std::string drive = driveNameOf(written);
     const std::string programName = theStringMgr().getStr(programNameTextNum);
     showMsgBoxDialog(programName, dataDiskFullText(drive), 800, 600, false, false, NORMAL_MBKIND);
 

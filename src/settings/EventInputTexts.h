@@ -19,9 +19,6 @@ inline constexpr std::string_view confirmOptionHintStr =
     "dieser Dialog künftig nicht mehr angezeigt."_w1252;
 inline constexpr std::string_view actionRunsAtOnceStr = " Die oben genannte Aktion wird dann sofort ausgeführt."_w1252;
 
-// Start value of the message of the series page's input record.
-inline constexpr std::string_view invalidInputStr = "Unzulässige Eingabe"_w1252;
-
 // A date field was set back to its last valid value.
 inline constexpr std::string_view invalidStartDayMsgStr =
     "Ein ungültiger Tag für den Starttermin wurde eingegeben und auf den letzten gültigen Wert zurückgesetzt!"_w1252;

@@ -3,6 +3,7 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 
+// Resets exactly the hint switches that the settings file stores, no others.
 void resetAllHintSettings()
 {
     for (bool* hint : {&CfgVars::doShowNavigFontChangeHint,

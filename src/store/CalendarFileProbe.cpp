@@ -16,6 +16,7 @@
 
 namespace {
 
+// Follows a link: one that leads to no file is a missing calendar, and the first save names the link.
 bool exists(const std::string& i_path)
 {
     std::error_code ignored;

@@ -24,6 +24,7 @@ int leapRowShift(int i_oldYear, int i_newYear, int i_lineHeight)
 
 }  // namespace
 
+// Showing another year asks for no reminder check: the reminder scan runs on its own interval.
 void DocBase::showYearWithOffset(int i_offset)
 {
     if (!isEventFileOpen)
@@ -45,6 +46,7 @@ void DocBase::showYearWithOffset(int i_offset)
         docViewController->goToViewEnd();
 }
 
+// Like a year step, a shifted period asks for no reminder check; the reminder scan runs on its own.
 void DocBase::shiftPeriodByYears(int i_years)
 {
     const int startYear = displayPeriodStart.getYear() + i_years;

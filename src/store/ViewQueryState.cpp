@@ -22,6 +22,7 @@ void markMultiDayEventDays()
             span = record.startDate.getDayDiffToDate(record.endDate);
         else if (def->endDate != def->startDate)
             span = def->startDate.getDayDiffToDate(def->endDate);
+        // Marked from the clipped start for the whole span; nothing reads the marks to need more.
         const int first = record.startDate.getDayOfYear();
         for (int day = std::max(first, 1); day <= std::min(first + span, 366); ++day)
             multiDayMarks[static_cast<std::size_t>(day)] = 1;

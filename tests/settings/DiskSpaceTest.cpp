@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -113,6 +114,34 @@ TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
         }
     }
     EXPECT_EQ(getDriveLetterCaseFolded("x"), "");
+}
+
+// A linked calendar file is written where the link leads: that drive is the one checked and named.
+TEST(DiskSpaceOnDataSave, ChecksTheDriveOfTheFileBehindALink)
+{
+    const ScopedTempDir dir;
+    std::filesystem::create_directories(dir / "zweit");
+    const std::filesystem::path second = std::filesystem::canonical(dir / "zweit");
+    writeFileBytes(second / "Termine.qzv", std::string(1000, 'x'));
+    const std::filesystem::path link = dir / "Termine.qzv";
+    std::filesystem::create_symlink(second / "Termine.qzv", link);
+    const std::uint64_t needed = 1000 + 262144;
+
+    TwoDrivesProbe probe(second);
+    probe.firstFree = 0;
+    probe.secondFree = needed;
+    ScriptedMsgBoxPresenter boxes;
+    std::string chosen;
+    EXPECT_EQ(handleDiskFullOnDataSave(link.string(), chosen), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    probe.firstFree = needed;
+    probe.secondFree = needed - 1;
+    ScriptedFileChooser chooser;
+    chooser.queueAnswer(std::nullopt);
+    EXPECT_EQ(handleDiskFullOnDataSave(link.string(), chosen), 2);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_NE(boxes.shown()[0].text.find("Auf Ihrem Laufwerk \"/zweit\" scheint"), std::string::npos);
 }
 
 // The system's answers for a folder that exists.
