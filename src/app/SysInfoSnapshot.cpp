@@ -171,6 +171,7 @@ std::vector<SysInfoLine> systemLines()
     lines.push_back({"userType", getUserTypeStr()});
     lines.push_back({"getProgramArchitecture32or64Bit()", getProgramArchitecture32or64Bit()});
     lines.push_back({"isWow64", flag(isRunningUnderWow64())});
+    // The system names itself here; the Windows release names have no counterpart on Linux.
     lines.push_back({"Betriebssystem", getSystemNameStr()});
     lines.push_back({"Kernel-Version", std::string(systemNames().release)});
     lines.push_back({"Qt-Version", qVersion()});
