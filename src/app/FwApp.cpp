@@ -136,7 +136,7 @@ int FwApp::restoreWindowPlacement(int i_showCommand)
         answer = showYesNoDlgBoundToSetting(
             "Empfehlung zur zu wählenden Fenstergrösse für dieses Programm"_w1252,
             "Es wird empfohlen, das Programm als maximiertes Fenster auszuführen, da viele Anzeigefunktionen dafür "
-            "ausgelegt sind",
+            "ausgelegt sind"_w1252,
             560, 340, "    OK    ", "Abbrechen", false, true, "Diesen Hinweis nicht mehr anzeigen",
             CfgVars::doShowPreferMaximizeHint, false, 0);
     }

@@ -15,7 +15,7 @@ namespace {
 // The options dialog's page of the event-input defaults.
 constexpr int eventInputOptionsPage = 2;
 
-constexpr std::string_view seriesEndDateInfoTitle = "   Infos zu Folge-Teilterminen bei mehrtägigen Serienterminen";
+constexpr std::string_view seriesEndDateInfoTitle = "   Infos zu Folge-Teilterminen bei mehrtägigen Serienterminen"_w1252;
 
 constexpr std::string_view seriesEndDateInfoText =
     "Bei Serienterminen wird das Startdatum der nachfolgenden Teiltermine durch das Startdatum des ersten "

@@ -33,7 +33,7 @@ std::string spanText(const CDate& i_first, const CDate& i_last)
     return text + " - " + weekdayAndDate(i_last);
 }
 
-constexpr std::string_view nowOneDayText = " (nur noch 1-tägig)";
+constexpr std::string_view nowOneDayText = " (nur noch 1-tägig)"_w1252;
 
 }  // namespace
 

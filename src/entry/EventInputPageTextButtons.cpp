@@ -78,7 +78,7 @@ void EventInputPage::resetTexts()
                                                   "Unterschied ergeben würde."_w1252),
                                   720, 500)
                 : askConfirmation(
-                      "Wollen Sie die Texte der Felder " + getSubjectWord() + ", Ort und Notizen zurücksetzen?",
+                      "Wollen Sie die Texte der Felder " + getSubjectWord() + std::string(", Ort und Notizen zurücksetzen?"_w1252),
                       "Wollen Sie wirklich alle in den drei Feldern\n\n" + getTextFieldList() +
                           std::string("veränderten Texte für dieses Event zurücksetzen auf die Texte, die das Event zu dem "
                           "Zeitpunkt hatte, als der Eingabedialog geöffnet wurde?\n\nWenn Sie dagegen die "

@@ -150,7 +150,7 @@ TextCheckResult EventInputPage::checkTextField(std::string& io_text, const std::
         return result;
     const std::string text = std::string("Es wurden Zeilenumbrüche im eingegebenen Text gefunden!\n\nBitte wählen Sie aus, ob "_w1252) +
                              inQuotes(applicationNameStr) +
-                             " diese Umbrüche automatisch entfernen soll oder ob Sie diese manuell entfernen möchten";
+                             std::string(" diese Umbrüche automatisch entfernen soll oder ob Sie diese manuell entfernen möchten"_w1252);
     if (askAboutText(text, "automatisch entfernen", "manuell entfernen") == IDYES_MBRESULT) {
         io_text = removeLineBreaks(io_text);
     } else {

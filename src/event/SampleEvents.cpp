@@ -90,7 +90,7 @@ constexpr std::array<SampleRow, numSampleEvents> sampleRows{{
     multiDayRow(1, 0, 16, 1, "Trainieren für Bergurlaub"_w1252),
     multiDayRow(4, 2, 4, 3, "Kurzurlaub in den Bergen", "Sonnenscheinstraße 1, 12345 Am Meer"_w1252,
                 "25 Std Sonnenschein am Tag garantiert_~_~Anmerkung:_~Dies ist ein hervorgehobenes, mehrtägiges "
-                "Event"),
+                "Event"_w1252),
     multiDayRow(6, 2, 8, 2, "Kinder bei meinen Eltern"),
     multiDayRow(1, 4, 5, 1, "Festwoche Karnickelzüchterverein"_w1252, "",
                 "Hasenfuß-Straße 13, 13131 Fellbach"_w1252),

@@ -375,7 +375,7 @@ void noteDaysMissingInSomeMonths(const Event& i_event, const std::string& i_rrul
     const CDate& start = i_event.startDate;
     if (i_event.evType == SERIAL_ETYPE && i_event.ivalUnit == DATE_UNIT_MONTH && start.getDay() > 28 &&
         !hasIcalMonthEndDayParts(i_rrule, start.getDay()))
-        io_notTaken.push_back("Monatstag " + std::to_string(start.getDay()) + " (in kürzeren Monaten am Monatsende)");
+        io_notTaken.push_back("Monatstag " + std::to_string(start.getDay()) + std::string(" (in kürzeren Monaten am Monatsende)"_w1252));
 }
 
 bool isUnreadableNumberPart(const std::string& i_part)

@@ -44,15 +44,15 @@ CDate paneDateOrToday()
 // More than one start is selected: the user is told and nothing happens.
 bool isStartAmbiguous(const DocBase& i_doc, unsigned i_numSelected, int i_mode)
 {
-    const std::string tail = i_mode == 0 ? ", um von dessen Datum aus eine relative \"Gehe-Zu\"-Aktion zu starten!"
-                                         : " für die Berechnung eines relativen Datums aus!";
+    const std::string tail(i_mode == 0 ? ", um von dessen Datum aus eine relative \"Gehe-Zu\"-Aktion zu starten!"_w1252
+                                       : " für die Berechnung eines relativen Datums aus!"_w1252);
     std::string text;
     if (!i_doc.curDate.isNullDate() && !i_doc.markedDate.isNullDate())
         text = "Mehr als 1 Startdatum ausgewählt => Aktion ist nicht eindeutig!\n\nBitte wählen Sie GENAU EINEN "
-               "EINZELNEN TAG als Startdatum";
+               "EINZELNEN TAG als Startdatum"_w1252;
     else if (i_numSelected > 1)
         text = "Mehr als 1 Event ausgewählt => Aktion ist nicht eindeutig!\n\nBitte wählen Sie GENAU EIN EINZELNES "
-               "EVENT als Startdatum";
+               "EVENT als Startdatum"_w1252;
     else
         return false;
     showMsgBoxDialog("Voraussetzungen für Aktion sind nicht eindeutig!"_w1252, text + tail, 640, 427, true, false,

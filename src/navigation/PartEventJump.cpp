@@ -23,9 +23,9 @@ constexpr std::array<std::string_view, 4> kindWords{"ersten", "vorigen", "nächs
 std::string hintTitle(int i_kind)
 {
     if (i_kind == 4)
-        return "  Funktion \"Teiltermin-Nr. in Statusleiste anzeigen\" nicht möglich";
+        return std::string("  Funktion \"Teiltermin-Nr. in Statusleiste anzeigen\" nicht möglich"_w1252);
     return "  Funktion \"Gehe zum " + std::string(kindWords[static_cast<std::size_t>(i_kind)]) +
-           " Teiltermin der Serie\" nicht möglich";
+           std::string(" Teiltermin der Serie\" nicht möglich"_w1252);
 }
 
 // The hint of a refused jump, with the footer that tells how to get the hints back.

@@ -24,7 +24,7 @@ void showDemoMessage(std::string_view i_title, const std::string& i_text)
 void showNoDemoEvents(std::string_view i_what)
 {
     showDemoMessage("Keine Demo-Events vorhanden",
-                    "Es sind keine Demo-Events vorhanden, die " + std::string(i_what) + " werden könnten!\n\n" +
+                    "Es sind keine Demo-Events vorhanden, die " + std::string(i_what) + std::string(" werden könnten!\n\n"_w1252) +
                         std::string(demoEventsReinsertHintStr) + "\n\n" + std::string(demoEventsExplainStr));
 }
 

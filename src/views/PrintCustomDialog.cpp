@@ -347,7 +347,7 @@ std::optional<float> PrintCustomDialog::readMargin(int i_id, const char* i_side,
     const float value = text.empty() ? i_current : commaToDot(text);
     if (text.empty() || value < 0.0f || value > maxMargin) {
         o_message = "Unzulässiger Wert für den Seitenrand "_w1252;
-        o_message += std::string(i_side) + "!\nNur Werte von 0 ... 3 cm sind zulässig." +
+        o_message += std::string(i_side) + std::string("!\nNur Werte von 0 ... 3 cm sind zulässig."_w1252) +
                      "\n\nIhr eingestellter Wert: " + floatToStr3Dec(value) + " cm.";
         return std::nullopt;
     }

@@ -63,7 +63,7 @@ void tellAdjustedName(const std::string& i_entered, const std::string& i_adjuste
 // The two questions before the open calendar file i_path is overwritten; true to go on.
 bool confirmOverwriteOpenFile(const std::string& i_path)
 {
-    std::string text = "ACHTUNG: Der ausgewählte Dateinamen:\n\"" + i_path;
+    std::string text = std::string("ACHTUNG: Der ausgewählte Dateinamen:\n\""_w1252) + i_path;
     text += "\"\nentspricht genau dem der jetzt geöffneten Kalenderdatei!\n\nWollen Sie wirklich fortfahren und "
             "die aktuell geöffnete Kalenderdatei überschreiben und löschen?"_w1252;
     bool unusedFlag = false;

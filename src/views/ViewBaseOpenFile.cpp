@@ -28,7 +28,8 @@ std::string icalRoadText(const std::string& i_icalPath, const std::string& i_qzv
 {
     std::string text("Sie möchten eine ICAL-Datei mit der Dateiendung *.ics öffnen!\n\n"_w1252);
     text += applicationNameStr + " kann die ICAL-Datei \"" + getFileNamePart(i_icalPath) + "\" ";
-    text += "direkt öffnen, speichert sie aber für die weitere Bearbeitung als Datei " + i_qzvPath + " im ";
+    text += "direkt öffnen, speichert sie aber für die weitere Bearbeitung als Datei "_w1252;
+    text += i_qzvPath + " im ";
     text += applicationNameStr + " eigenen QZV-Format ab!\n\n";
     text += "Wenn Sie die ICAL-Datei nur kurz anschauen wollten und deshalb nicht längerfristig mit der daraus "
             "von Zandrel erzeugten QZV-Datei "_w1252;
@@ -93,7 +94,7 @@ std::optional<std::string> ViewBase::chooseIcalTargetPath(const std::string& i_i
     }
     const int answer = showMsgBoxDialog(applicationNameStr,
                                         "Dann wählen Sie bitte einen anderen Dateinamen mit der Endung *.qzv aus oder "
-                                        "wählen Sie Abbrechen, wenn Sie den Vorgang abbrechen möchten",
+                                        "wählen Sie Abbrechen, wenn Sie den Vorgang abbrechen möchten"_w1252,
                                         540, 400, true, true, NORMAL_MBKIND);
     if (answer == IDNO_MBRESULT || answer == IDCANCEL_MBRESULT)
         return std::nullopt;

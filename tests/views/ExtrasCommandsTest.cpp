@@ -144,6 +144,12 @@ TEST_F(ExtrasCommandsTest, DemoEventsAreInsertedOnceAndOnlyTheirMarkCounts)
     ASSERT_EQ(state.boxes.shown().size(), 2u);
     EXPECT_EQ(state.boxes.shown()[0].title, "Keine Demo-Events vorhanden");
     EXPECT_EQ(state.boxes.shown()[1].title, "Keine Demo-Events vorhanden");
+    const std::string hints =
+        "\n\n" + std::string(demoEventsReinsertHintStr) + "\n\n" + std::string(demoEventsExplainStr);
+    EXPECT_EQ(state.boxes.shown()[0].text,
+              std::string("Es sind keine Demo-Events vorhanden, die gelöscht werden könnten!"_w1252) + hints);
+    EXPECT_EQ(state.boxes.shown()[1].text,
+              std::string("Es sind keine Demo-Events vorhanden, die angezeigt werden könnten!"_w1252) + hints);
 
     Event marked = makeDatedEvent(CDate(5, 3, 2025), -1, "Nur markiert");
     marked.extUid = "x" + std::string(demoEventMarkerStr) + "y";

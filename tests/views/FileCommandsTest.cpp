@@ -12,6 +12,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
@@ -181,6 +182,17 @@ TEST_F(FileCommandsTest, OpenRefusesAMissingFileAndAWrongTypeAndTakesTheICalRoad
                                                     "Sie möchten eine ICAL-Datei mit der Date"_w1252.data()}));
     EXPECT_EQ(state.boxes.shown()[2].width, 720);
     EXPECT_EQ(state.boxes.shown()[2].height, 480);
+    const std::string qzv = path("Urlaub.qzv");
+    EXPECT_EQ(state.boxes.shown()[2].text,
+              std::string("Sie möchten eine ICAL-Datei mit der Dateiendung *.ics öffnen!\n\n"_w1252) + applicationNameStr +
+                  " kann die ICAL-Datei \"Urlaub.ICS\" " +
+                  std::string("direkt öffnen, speichert sie aber für die weitere Bearbeitung als Datei "_w1252) + qzv +
+                  " im " + applicationNameStr + " eigenen QZV-Format ab!\n\n" +
+                  std::string("Wenn Sie die ICAL-Datei nur kurz anschauen wollten und deshalb nicht längerfristig mit "
+                              "der daraus von Zandrel erzeugten QZV-Datei "_w1252) +
+                  qzv +
+                  std::string(" arbeiten möchten, so müssen Sie die QZV-Datei nach Beendigung von Zandrel selbst "
+                              "löschen, sofern Sie sie nicht behalten wollen."_w1252));
     EXPECT_TRUE(evDataFileFullPathStr.empty());
     EXPECT_TRUE(imports.empty());
 }
