@@ -127,7 +127,7 @@ TEST_F(PrintCustomDialogTest, MarginsMustLieBetween0And3Centimetres)
     };
     const auto marginMessage = [](const std::string& i_side, const std::string& i_value) {
         return std::string("Unzulässiger Wert für den Seitenrand "_w1252) + i_side +
-               "!\nNur Werte von 0 ... 3 cm sind zulässig.\n\nIhr eingestellter Wert: " + i_value + " cm.";
+               std::string("!\nNur Werte von 0 ... 3 cm sind zulässig.\n\nIhr eingestellter Wert: "_w1252) + i_value + " cm.";
     };
     for (const Case& c : {Case{"3.01", "0", true, ""}, Case{"3,02", "1", false, marginMessage("links", "3.020")},
                           Case{"-0.5", "1", false, marginMessage("links", "-0.500")},
