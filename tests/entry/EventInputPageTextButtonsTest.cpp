@@ -72,7 +72,7 @@ TEST_F(EventInputPageTextButtonsTest, ResetBringsBackTheStoredTextsExactly)
         EXPECT_EQ(caseBoxes.shown().size(), confirm ? 1u : 0u);
         if (confirm) {
             EXPECT_EQ(caseBoxes.shown().front().title,
-                      "Wollen Sie die Texte der Felder Betreff, Ort und Notizen zurücksetzen?");
+                      "Wollen Sie die Texte der Felder Betreff, Ort und Notizen zurücksetzen?"_w1252);
         }
         EXPECT_EQ(dialogEvent.text, stored.text);
         EXPECT_EQ(dialogEvent.note, stored.note);
