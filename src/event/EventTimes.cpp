@@ -223,9 +223,7 @@ int Event::getRealSpanDays() const
 
 bool Event::isDrawnAsSpan() const
 {
-    if (CfgVars::doUseRealSpanDurationMethods)
-        return spansSeveralDays();
-    return startDate != endDate || yearSpanMark != 0;
+    return CfgVars::doUseRealSpanDurationMethods ? spansSeveralDays() : recSpansSeveralDays();
 }
 
 std::pair<int, int> Event::getStartEndMinsInLocalZone(int& o_dayShift) const
