@@ -509,7 +509,7 @@ TEST_F(PastAlarmQuestionsTest, QuestionTexts)
               std::string::npos);
 
     // A reminder of a day without a time still names its moment with "00:00 Uhr".
-    Event allDay = makeAppointment({8, 6, 2026}, 570);
+    Event allDay = makeAppointment({8, 6, 2026}, 0);
     allDay.hasTime = false;
     allDay.doShowAlarm = true;
     allDay.alarmPrespan = 1;
