@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr int alarmTemplateId = 241;
 constexpr int templateWidthDlu = 382;
 constexpr int templateHeightDlu = 217;
 constexpr int highDpiLimit = 108;
@@ -87,7 +86,7 @@ bool isAgainFirst()
 
 }  // namespace
 
-AlarmDialog::AlarmDialog() : MsgBoxDialog(alarmTemplateId)
+AlarmDialog::AlarmDialog() : MsgBoxDialog(REMINDER_TEMPLATE_ID)
 {
     keepTemplateLayout = true;
     fitToText = false;
@@ -194,8 +193,8 @@ void AlarmDialog::onInitDialog()
     setCtrlChecked(MSG_CHECKBOX_CTRLID, checkBoxChecked[0]);
 
     MsgBoxDialog::onInitDialog();
-    for (const int id : {INFO_BUTTON_CTRLID, EDIT_BUTTON_CTRLID, LEAD_TIME_CTRLID, HIDDEN_NOTICE_CTRLID,
-                         QUESTION_CTRLID, TYPE_TEXT_CTRLID, static_cast<int>(MSG_CHECKBOX_CTRLID)})
+    for (const int id :
+         {INFO_BUTTON_CTRLID, EDIT_BUTTON_CTRLID, TYPE_TEXT_CTRLID, static_cast<int>(MSG_CHECKBOX_CTRLID)})
         applyCtrlFont(id);
     sizeToTemplate(templateWidthDlu, templateHeightDlu);
     focusCtrl(FIRST_BUTTON_CTRLID);

@@ -36,9 +36,6 @@ public:
     static constexpr int PICTURE_CTRLID = 181;
     static constexpr int INFO_BUTTON_CTRLID = 1402;
     static constexpr int TYPE_TEXT_CTRLID = 1489;
-    static constexpr int QUESTION_CTRLID = 33197;
-    static constexpr int LEAD_TIME_CTRLID = 33251;
-    static constexpr int HIDDEN_NOTICE_CTRLID = 33256;
     static constexpr int EDIT_BUTTON_CTRLID = 33258;
 
 protected:

@@ -141,6 +141,8 @@ bool migrateSettingsByVersion(int i_settingsVersion, int i_runningVersion)
         CfgVars::doReduceSpacesBetEvtsStd = false;
         changed = true;
     }
+    if (isUpgradeNotice1721Due(i_settingsVersion, i_runningVersion))
+        showUpgradeNotice1721();
     if (i_settingsVersion != i_runningVersion) {
         const int textNum = i_settingsVersion < i_runningVersion ? updateBackupTextNum : downgradeBackupTextNum;
         std::string path;
@@ -158,6 +160,21 @@ bool migrateSettingsByVersion(int i_settingsVersion, int i_runningVersion)
         changed = true;
     }
     return changed;
+}
+
+// Search mode 1 of older versions opened the file used last, which they kept in
+// lastOpenNewEvDataFilePath: that file becomes the fixed one.
+void switchLastUsedSearchModeToFixedFile()
+{
+    const std::string lastUsed = CfgVars::lastOpenNewEvDataFilePath;
+    if (CfgVars::evDataFileSearchMode != 1 || lastUsed.empty() || !fileExists(lastUsed))
+        return;
+    CfgVars::evDataFileFixFullPath = lastUsed;
+    CfgVars::evDataFileSearchMode = 3;
+    // Taken over once, so that asking at every start, chosen later in the options, stays.
+    CfgVars::lastOpenNewEvDataFilePath.clear();
+    markSettingsChanged();
+    showEvDataFileSearchModeChangedNotice();
 }
 
 void decideLastStateBackup()
@@ -228,6 +245,7 @@ void runStartupProcedure()
     if (isPortable)
         CfgVars::doAutoStart = false;
     const bool changed = migrateSettingsByVersion(previousVersionNumber, runningVersionNumber);
+    switchLastUsedSearchModeToFixedFile();
     cleanUpFormerLockFile();
     if (changed)
         markSettingsChanged();

@@ -5,6 +5,7 @@
 #include "foundation/UsrError.h"
 #include "foundation/textstore/TextStoreData.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <string_view>
@@ -65,8 +66,8 @@ std::vector<std::string> splitDateParts(const std::string& i_text)
     return parts;
 }
 
-// False for a part that is no number. A value beyond int cannot be a day, month or year; it
-// counts as unreadable like a number of more than ten digits.
+// False for a part that is no number. A value beyond int stands at INT_MAX, so that the range
+// checks refuse it as the too large number it is.
 bool readDatePart(const std::string& i_part, int& o_value)
 {
     unsigned value = 0;
@@ -75,9 +76,7 @@ bool readDatePart(const std::string& i_part, int& o_value)
     } catch (const UsrError&) {
         return false;
     }
-    if (value > static_cast<unsigned>(INT_MAX))
-        return false;
-    o_value = static_cast<int>(value);
+    o_value = static_cast<int>(std::min(value, static_cast<unsigned>(INT_MAX)));
     return true;
 }
 

@@ -15,16 +15,20 @@ constexpr std::size_t dateTimeSecLength = 19;  // DD.MM.YYYY HH:MM:SS
 constexpr std::size_t icalLength = 13;         // YYYYMMDDTHHMM
 constexpr std::size_t icalSecLength = 15;      // YYYYMMDDTHHMMSS
 
-// The checks have passed, so the field holds digits only.
+// The field at its place, shorter when the text ends inside it; a character other than a digit
+// raises the UsrError of decStringToUint.
 int fieldValue(const std::string& i_text, std::size_t i_pos, std::size_t i_width)
 {
     return static_cast<int>(decStringToUint(cutField(i_text, i_pos, i_width)));
 }
 
-[[noreturn]] void throwBadForm(std::string_view i_what, const std::string& i_text, std::string_view i_expected)
+// A text that ends before the first character of its last field would be read past its end.
+void requireFieldStart(const std::string& i_text, std::size_t i_lastFieldPos, std::string_view i_what,
+                       std::string_view i_expected)
 {
-    throw UsrError(std::string(i_what) + " " + quotedForMsg(i_text) + " (erwartet " + std::string(i_expected) +
-                   ").");
+    if (i_text.size() <= i_lastFieldPos)
+        throw UsrError(std::string(i_what) + " " + quotedForMsg(i_text) + " (erwartet " + std::string(i_expected) +
+                       ").");
 }
 
 }  // namespace
@@ -124,38 +128,43 @@ bool isCompactDateStr(std::string_view i_text)
 }
 
 // --- readers -------------------------------------------------------------------------------
-// Each reader checks the whole form first: a short or garbled text is refused with its own
-// wording in the message instead of being half read.
+// Each reader takes its fields by position; all fields are read before any member changes, so a
+// field that is no number leaves the value as it was.
 
 void QorDateTime::setFromDateTimeStr(const std::string& i_text)
 {
-    if (!isDateTimeStr(i_text))
-        throwBadForm("Ungültiger Zeitpunkt"_w1252, i_text, "TT.MM.JJJJ HH:MM");
-    date.set(fieldValue(i_text, 0, 2), fieldValue(i_text, 3, 2), fieldValue(i_text, 6, 4));
-    time.setHourMin(fieldValue(i_text, 11, 2), fieldValue(i_text, 14, 2));
+    requireFieldStart(i_text, 14, "Ungültiger Zeitpunkt"_w1252, "TT.MM.JJJJ HH:MM");
+    const CDate readDate(fieldValue(i_text, 0, 2), fieldValue(i_text, 3, 2), fieldValue(i_text, 6, 4));
+    const int hour = fieldValue(i_text, 11, 2);
+    const int minute = fieldValue(i_text, 14, 2);
+    date = readDate;
+    time.setHourMin(hour, minute);
     seconds = 0;
     hasTime = true;
 }
 
 void QorDateTime::setFromDateTimeSecStr(const std::string& i_text)
 {
-    if (i_text.size() != dateTimeSecLength || !isDateTimeStr(i_text))
-        throwBadForm("Ungültiger Zeitpunkt"_w1252, i_text, "TT.MM.JJJJ HH:MM:SS");
+    requireFieldStart(i_text, 17, "Ungültiger Zeitpunkt"_w1252, "TT.MM.JJJJ HH:MM:SS");
+    const int readSeconds = fieldValue(i_text, 17, 2);
     setFromDateTimeStr(i_text);
-    seconds = fieldValue(i_text, 17, 2);
+    seconds = readSeconds;
 }
 
 void QorDateTime::setFromIcalStr(const std::string& i_text)
 {
-    int isLocal = 1;
-    if (!isIcalDateTimeStr(i_text, isLocal))
-        throwBadForm("Ungültiger iCalendar-Zeitpunkt"_w1252, i_text,
-                     "JJJJMMTTTHHMM oder JJJJMMTTTHHMMSS, für UTC mit Z"_w1252);
-    date.set(fieldValue(i_text, 6, 2), fieldValue(i_text, 4, 2), fieldValue(i_text, 0, 4));
-    time.setHourMin(fieldValue(i_text, 9, 2), fieldValue(i_text, 11, 2));
-    // The seconds of a UTC text stand before its "Z".
-    const std::size_t bodyLength = i_text.size() - (isLocal ? 0 : 1);
-    seconds = bodyLength == icalSecLength ? fieldValue(i_text, 13, 2) : 0;
+    requireFieldStart(i_text, 11, "Ungültiger iCalendar-Zeitpunkt"_w1252,
+                      "JJJJMMTTTHHMM oder JJJJMMTTTHHMMSS, für UTC mit Z"_w1252);
+    const CDate readDate(fieldValue(i_text, 6, 2), fieldValue(i_text, 4, 2), fieldValue(i_text, 0, 4));
+    const int hour = fieldValue(i_text, 9, 2);
+    const int minute = fieldValue(i_text, 11, 2);
+    // The seconds of a UTC text stand before its "Z"; reading them keeps them.
+    const bool isUtc = i_text.back() == 'Z';
+    const std::size_t bodyLength = i_text.size() - (isUtc ? 1 : 0);
+    const int readSeconds = bodyLength == icalSecLength ? fieldValue(i_text, 13, 2) : 0;
+    date = readDate;
+    time.setHourMin(hour, minute);
+    seconds = readSeconds;
     hasTime = true;
 }
 

@@ -76,18 +76,25 @@ void QorTime::decMin()
         minutes += minutesPerDay;
 }
 
-void QorTime::incHour()
+// Both hour steps fold the result back by one day either way, so a time held out of the day's
+// range moves toward it.
+void QorTime::addHourStep(int i_minutes)
 {
-    minutes += 60;
+    minutes += i_minutes;
     if (minutes >= minutesPerDay)
         minutes -= minutesPerDay;
+    if (minutes < 0)
+        minutes += minutesPerDay;
+}
+
+void QorTime::incHour()
+{
+    addHourStep(60);
 }
 
 void QorTime::decHour()
 {
-    minutes -= 60;
-    if (minutes < 0)
-        minutes += minutesPerDay;
+    addHourStep(-60);
 }
 
 int QorTime::setHourMin(int i_hour, int i_minute)

@@ -54,5 +54,7 @@ public:
     void subHours(int i_num);
 
 private:
+    void addHourStep(int i_minutes);
+
     int minutes = 0;
 };

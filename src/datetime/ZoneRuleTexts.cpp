@@ -47,42 +47,45 @@ bool isInRange(std::optional<int> i_value, int i_min, int i_max)
     return i_value && *i_value >= i_min && *i_value <= i_max;
 }
 
-// One side: sign, offset hours and minutes, occurrence, weekday code, month, switch hour and minute.
-bool isWellFormedSide(std::string_view i_text, std::size_t i_pos)
+// A field of the compact rule text, read as the writer of the text left it: its leading digits
+// count, a field that does not begin with a digit (or lies behind the end) reads as 0.
+int leadingDigitsAt(std::string_view i_text, std::size_t i_pos, std::size_t i_width)
 {
-    const char sign = i_text[i_pos];
-    const bool isWeekdayCode = icalWeekdayNumMap.find(i_text.substr(i_pos + 6, 2)).has_value();
-    return (sign == '+' || sign == '-') && isInRange(readDigits(i_text, i_pos + 1, 2), 0, 23) &&
-           isInRange(readDigits(i_text, i_pos + 3, 2), 0, 59) && isInRange(readDigits(i_text, i_pos + 5, 1), 0, 5) &&
-           isWeekdayCode && isInRange(readDigits(i_text, i_pos + 8, 2), 0, 12) &&
-           isInRange(readDigits(i_text, i_pos + 10, 2), 0, 23) && isInRange(readDigits(i_text, i_pos + 12, 2), 0, 59);
+    if (i_pos >= i_text.size())
+        return 0;
+    int value = 0;
+    for (const char c : i_text.substr(i_pos, i_width)) {
+        if (!isDecDigit(c))
+            break;
+        value = value * 10 + (c - '0');
+    }
+    return value;
 }
 
-// Only a text in the form getRuleStr writes is read: the fields of any other text would make up
-// offsets and switch days that the zone never had.
-bool isWellFormedRuleStr(std::string_view i_text)
+std::string_view weekdayCodeAt(std::string_view i_text, std::size_t i_pos)
 {
-    if (i_text.size() != shortRuleStrLen && i_text.size() != longRuleStrLen)
-        return false;
-    return isWellFormedSide(i_text, stdSidePos) && i_text[14] == ',' && isWellFormedSide(i_text, dlSidePos) &&
-           i_text[29] == ',' && readDigits(i_text, firstYearPos, 4) &&
-           (i_text.size() == shortRuleStrLen || readDigits(i_text, secondYearPos, 4));
+    return i_pos < i_text.size() ? i_text.substr(i_pos, 2) : std::string_view();
 }
 
-// Reads one side of a well-formed text into the offset, the switch rule and the start member.
+// Dates a start member in i_year by the switch rule and the weekday code beside it.
+void setSwitchDate(const SysTime& i_rule, std::string_view i_code, int i_year, QorDateTime& io_start)
+{
+    const int weekday = icalWeekdayIsoNumMap.find(i_code).value_or(0);
+    io_start.setDate(getNthWeekdayDayOfMonth(i_year, i_rule.wMonth, i_rule.wDay, weekday), i_rule.wMonth, i_year);
+}
+
+// Reads one side into the offset, the switch rule and the start member dated in i_year.
 void readRuleSide(std::string_view i_text, std::size_t i_pos, int i_year, int& o_offset, SysTime& io_rule,
                   QorDateTime& io_start)
 {
-    const int offset = digitsAt(i_text, i_pos + 1, 2) * 60 + digitsAt(i_text, i_pos + 3, 2);
-    o_offset = i_text[i_pos] == '-' ? -offset : offset;
-    const std::string_view code = i_text.substr(i_pos + 6, 2);
-    io_rule.wDay = digitsAt(i_text, i_pos + 5, 1);
+    const int offset = leadingDigitsAt(i_text, i_pos + 1, 2) * 60 + leadingDigitsAt(i_text, i_pos + 3, 2);
+    o_offset = i_pos < i_text.size() && i_text[i_pos] == '-' ? -offset : offset;
+    const std::string_view code = weekdayCodeAt(i_text, i_pos + 6);
+    io_rule.wDay = leadingDigitsAt(i_text, i_pos + 5, 1);
     io_rule.wDayOfWeek = icalWeekdayNumMap.find(code).value_or(0);
-    io_rule.wMonth = digitsAt(i_text, i_pos + 8, 2);
-    const int weekday = icalWeekdayIsoNumMap.find(code).value_or(0);
-    const int day = getNthWeekdayDayOfMonth(i_year, io_rule.wMonth, io_rule.wDay, weekday);
-    io_start.setDate(day, io_rule.wMonth, i_year);
-    io_start.setMinutes(digitsAt(i_text, i_pos + 10, 2) * 60 + digitsAt(i_text, i_pos + 12, 2));
+    io_rule.wMonth = leadingDigitsAt(i_text, i_pos + 8, 2);
+    setSwitchDate(io_rule, code, i_year, io_start);
+    io_start.setMinutes(leadingDigitsAt(i_text, i_pos + 10, 2) * 60 + leadingDigitsAt(i_text, i_pos + 12, 2));
 }
 
 std::string weekdayCode(int i_sysWeekday)
@@ -180,17 +183,20 @@ std::string TimeZoneRule::getRuleStr() const
     return text;
 }
 
-// The text carries the years of its switches, and only texts that hold them are read, so the
-// year of the caller is not needed.
-void TimeZoneRule::setFromRuleStr(const std::string& i_idStr, std::string_view i_ruleText, int /*i_year*/)
+// A text without years is dated in the caller's year; one with them in its own.
+void TimeZoneRule::setFromRuleStr(const std::string& i_idStr, std::string_view i_ruleText, int i_year)
 {
-    if (!isWellFormedRuleStr(i_ruleText))
+    if (i_ruleText.empty())
         return;
     tzidStr = i_idStr;
-    const int stdYear = digitsAt(i_ruleText, firstYearPos, 4);
-    const int dlYear = i_ruleText.size() == longRuleStrLen ? digitsAt(i_ruleText, secondYearPos, 4) : stdYear;
-    readRuleSide(i_ruleText, stdSidePos, stdYear, stdTzOffsetMin, rruleStd, stdDtStart);
-    readRuleSide(i_ruleText, dlSidePos, dlYear, dlTzOffsetMin, rruleDl, dlDtStart);
+    readRuleSide(i_ruleText, stdSidePos, i_year, stdTzOffsetMin, rruleStd, stdDtStart);
+    readRuleSide(i_ruleText, dlSidePos, i_year, dlTzOffsetMin, rruleDl, dlDtStart);
+    if (i_ruleText.size() < shortRuleStrLen)
+        return;
+    const int stdYear = leadingDigitsAt(i_ruleText, firstYearPos, 4);
+    const int dlYear = i_ruleText.size() >= longRuleStrLen ? leadingDigitsAt(i_ruleText, secondYearPos, 4) : stdYear;
+    setSwitchDate(rruleStd, weekdayCodeAt(i_ruleText, stdSidePos + 6), stdYear, stdDtStart);
+    setSwitchDate(rruleDl, weekdayCodeAt(i_ruleText, dlSidePos + 6), dlYear, dlDtStart);
 }
 
 std::string TimeZoneRule::getVTimezoneStr(int i_mode) const
@@ -259,7 +265,7 @@ void TimeZoneRule::dumpToDebugOut() const
 
 int getRuleStrYear(std::string_view i_ruleText)
 {
-    return readDigits(i_ruleText, firstYearPos, 4).value_or(0);
+    return i_ruleText.size() < shortRuleStrLen ? 0 : leadingDigitsAt(i_ruleText, firstYearPos, 4);
 }
 
 std::string getFixedWEuropeVTimezoneStr()

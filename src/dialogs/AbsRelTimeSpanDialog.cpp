@@ -314,9 +314,8 @@ void AbsRelTimeSpanDialog::onApplySettings()
     readUnitBoxes();
     if (!validateSpanInput() || !storeTimeSpanGroup(loadApplySettings, span))
         return;
-    // The write is done; a plain box tells of it, there is nothing left to decide.
-    showPlainMsgBox(theStringMgr().getStr(programNameTextNum),
-                    loadApplySettings == LIST_SPAN_GROUP ? listSpanAppliedStr : printSpanAppliedStr);
+    showInfoMsgBox(theStringMgr().getStr(programNameTextNum),
+                   loadApplySettings == LIST_SPAN_GROUP ? listSpanAppliedStr : printSpanAppliedStr);
     enableCtrl(TSD_APPLY_CTRLID, false);
 }
 

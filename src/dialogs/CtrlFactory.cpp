@@ -2,6 +2,7 @@
 
 #include "dialogs/FillComboBox.h"
 #include "qtplatform/UiText.h"
+#include "settings/CfgVars.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -59,6 +60,16 @@ QHBoxLayout* makeOkCancelRow(ui::CtrlRegistry& io_dialog, QWidget* i_parent)
     row->addWidget(ok);
     row->addWidget(makeCtrl<QPushButton>(io_dialog, i_parent, CANCEL_CTRLID, "Abbrechen"));
     return row;
+}
+
+void enlargeOkCancelButtons(const ui::CtrlRegistry& i_sheet)
+{
+    const int scale = CfgVars::mainDlgsFontSizeMode != 0 ? 2 : 1;
+    const QSize extra(2 * 10 * scale, 2 * 3 * scale);
+    for (const int id : {OK_CTRLID, CANCEL_CTRLID}) {
+        if (QWidget* button = i_sheet.ctrl(id))
+            button->setMinimumSize(button->sizeHint() + extra);
+    }
 }
 
 QComboBox* makeDropDownList(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id,

@@ -38,6 +38,10 @@ QPushButton* makeWrappedButton(ui::CtrlRegistry& io_dialog, QWidget* i_parent, i
                                int i_width);
 // A row of the buttons "OK" (the default button) and "Abbrechen" at its right end.
 QHBoxLayout* makeOkCancelRow(ui::CtrlRegistry& io_dialog, QWidget* i_parent);
+// The OK and Cancel buttons of a sheet (options, event entry) grow by 10 pixels on each side and
+// 3 above and below, twice that with the larger dialog fonts; their row places them. Nothing for
+// a missing button.
+void enlargeOkCancelButtons(const ui::CtrlRegistry& i_sheet);
 // A drop-down list of fixed entries.
 QComboBox* makeDropDownList(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id,
                             std::vector<std::string> i_entries = {});

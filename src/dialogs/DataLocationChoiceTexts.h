@@ -70,7 +70,7 @@ inline constexpr std::array<std::string_view, 5> otherDataLocationWaysStrs{
     "Software im Verlauf zur Auswahl stellen, diese neu anzulegen.  Oder ...\n\n"_w1252,
     "4. Egal ob schon eine *.qzv Daten-Datei existiert oder nicht:\nLegen Sie einen Starter für Zandrel an, "
     "dessen Befehl als Argument den Pfad der Datei mit den Eventdaten enthält und in der Zeile \"Befehl\" z.B. "
-    "aussieht wie folgt:\nzandrel \"/home/anna/Meine Daten/Termine/standardEvents.qzv\"\nFalls "
-    "die Kalenderdatei noch nicht existiert, wird Ihnen Zandrel im Verlauf zur Auswahl stellen, diese neu "
+    "aussieht wie folgt:\nzandrel \"/home/anna/Meine Daten/Termine/standardEvents.qzv\".\nFalls "
+    "die Kalenderdatei noch nicht existiert, wird Ihnen die Zandrel im Verlauf zur Auswahl stellen, diese neu "
     "anzulegen."_w1252,
 };

@@ -62,7 +62,6 @@ inline constexpr std::string_view firstInitLatitudeStr = "Breiten-\ngrad in °"_
 inline constexpr std::string_view firstInitLongitudeStr = "Längen-\ngrad in °"_w1252;
 inline constexpr std::string_view firstInitCoordInfoStr = "Infos zu Koord.";
 
-// The settings live in the program's own settings file, not in an INI file.
 inline constexpr std::string_view firstInitOnceNoteStr =
-    "Dieser Dialog wird nur beim ersten Start aufgerufen oder wenn die Einstellungsdatei gelöscht wurde, in der "
+    "Dieser Dialog wird nur beim ersten Start aufgerufen oder wenn die INI-Datei gelöscht wurde, in der "
     "die Einstellungen gespeichert sind."_w1252;

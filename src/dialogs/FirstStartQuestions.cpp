@@ -23,7 +23,7 @@ constexpr int programRegKeyTextNum = 386;
 std::string usbStickQuestionText(const std::string& i_foundConfigPath, const std::string& i_programFolder)
 {
     // The file system of the home folder stands where Windows speaks of drive C:.
-    std::string text("Zandrel wurde nicht vom Datenträger Ihres persönlichen Ordners aus gestartet, aber "
+    std::string text("Zandrel wurde nicht vom Datenträger Ihres persönlichen Ordners aus gestartet aber "
                      "gleichzeitig wurde eine vorhandene Konfigurationsdatei im Pfad "_w1252);
     text += inQuotes(i_foundConfigPath) + " gefunden!\n\n";
     text += "Haben Sie Zandrel nur auf einen anderen Datenträger verschoben oder an anderer Stelle neu "

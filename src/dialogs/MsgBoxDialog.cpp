@@ -2,6 +2,7 @@
 
 #include "dialogs/MsgBoxSizing.h"
 #include "foundation/ScreenMetrics.h"
+#include "messages/DialogFontSizes.h"
 #include "qtplatform/UiFont.h"
 #include "settings/CfgVars.h"
 
@@ -29,6 +30,12 @@ WindowSize templateSize(int i_templateId)
     if (i_templateId == 183)
         return {524 * screenDpiX / 96, 304 * screenDpiY / 96};
     return {478 * screenDpiX / 96, 327 * screenDpiY / 96};
+}
+
+// 17 pixels at 120 DPI, for the check box and the reminder's lines beside its text.
+int smallTextFontPx()
+{
+    return static_cast<int>(std::floor(screenDpiX / 120.0 * 17 + 0.5));
 }
 
 QPushButton* makeButton(QWidget* i_parent, const char* i_text, bool i_default)
@@ -164,7 +171,23 @@ void MsgBoxDialog::onInitDialog()
     layOut();
     applyDefaultButton();
 
-    if (CfgVars::msgDlgsFontSizeMode == 1) {
+    applyMessageFonts();
+    if (isHighResScreen && hasCtrl(MSG_CHECKBOX_CTRLID))
+        applyCtrlFont(MSG_CHECKBOX_CTRLID);
+
+    QorDialogBase::onInitDialog();
+}
+
+// The reminder dialog sizes its own texts whatever the message boxes' font mode says.
+void MsgBoxDialog::applyMessageFonts()
+{
+    if (templateId == REMINDER_TEMPLATE_ID) {
+        for (const int id : {HIDDEN_NOTICE_CTRLID, QUESTION_CTRLID, LEAD_TIME_CTRLID}) {
+            if (hasCtrl(id))
+                setCtrlFont(id, 1, smallTextFontPx());
+        }
+        setCtrlFont(MESSAGE_CTRLID, 0, CfgVars::alarmDlgFontMode != 0 ? 0 : getStdFontHeightByScreen());
+    } else if (CfgVars::msgDlgsFontSizeMode == 1) {
         applyGlobalDlgFont();
         msgFont = ui::makeFont(fonts.fontDesc.height, fonts.fontDesc.weight, fonts.fontDesc.face);
         msgFontMade = true;
@@ -172,10 +195,6 @@ void MsgBoxDialog::onInitDialog()
     } else {
         setCtrlFont(MESSAGE_CTRLID, 0, 0);
     }
-    if (isHighResScreen && hasCtrl(MSG_CHECKBOX_CTRLID))
-        applyCtrlFont(MSG_CHECKBOX_CTRLID);
-
-    QorDialogBase::onInitDialog();
 }
 
 void MsgBoxDialog::layOut()
@@ -222,7 +241,7 @@ void MsgBoxDialog::layOut()
     }
 
     if (templateId == 183 && CfgVars::msgDlgsFontSizeMode == 0)
-        setCtrlFont(MSG_CHECKBOX_CTRLID, 1, static_cast<int>(std::floor(screenDpiX / 120.0 * 17 + 0.5)));
+        setCtrlFont(MSG_CHECKBOX_CTRLID, 1, smallTextFontPx());
 }
 
 // The focus goes along: a focused button takes the default from the others.

@@ -20,6 +20,13 @@ class MsgBoxDialog : public QorDialogBase {
 public:
     explicit MsgBoxDialog(int i_templateId = 240);
 
+    // The reminder dialog's template and the lines it shows beside its text, which the box gives
+    // fonts of their own.
+    static constexpr int REMINDER_TEMPLATE_ID = 241;
+    static constexpr int QUESTION_CTRLID = 33197;
+    static constexpr int LEAD_TIME_CTRLID = 33251;
+    static constexpr int HIDDEN_NOTICE_CTRLID = 33256;
+
     int getResult() const { return result; }
     bool isYes() const { return result == 6; }
     bool isNo() const { return result == 7; }
@@ -88,6 +95,7 @@ private:
     void buildTemplate();
     void layOut();
     void applyDefaultButton();
+    void applyMessageFonts();
     // Scales the wanted size by the message font and caps it at a share of the screen.
     void fitWindowToText();
 

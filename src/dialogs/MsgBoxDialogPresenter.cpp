@@ -56,6 +56,8 @@ platform::MsgBoxAnswer presentPlain(const platform::MsgBoxDesc& i_desc)
     box.setTextFormat(Qt::PlainText);
     box.setText(ui::toQString(i_desc.text));
     box.setStandardButtons(QMessageBox::Ok);
+    if (i_desc.hasInfoIcon)
+        box.setIcon(QMessageBox::Information);
     box.exec();
     return {platform::MSGBOX_OK, false, false};
 }

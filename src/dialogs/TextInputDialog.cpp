@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TextInputDialog::TextInputDialog() : QorDialogBase(165, FRAME_CTRLID)
 {
     inputKind = TEXT_INKIND;
@@ -51,7 +53,10 @@ void TextInputDialog::buildTemplate()
     }
     auto* edit = new QLineEdit(frame);
     addCtrl(INPUT_CTRLID, edit);
-    column->addWidget(edit);
+    inputRow = new QHBoxLayout;
+    inputRow->addWidget(edit, 1);
+    inputRow->addStretch(0);
+    column->addLayout(inputRow);
     auto* calendar = new QCalendarWidget(frame);
     calendar->setGridVisible(true);
     addCtrl(CALENDAR1_CTRLID, calendar);
@@ -98,8 +103,19 @@ void TextInputDialog::onInitDialog()
     applyEditFont(INPUT_CTRLID);
     enableCtrl(LABEL1_CTRLID, true);
     applyDateEntryMode();
+    applyInputWidth();
     focusCtrl(dateEntryMode == 1 ? CALENDAR1_CTRLID : INPUT_CTRLID);
     QorDialogBase::onInitDialog();
+}
+
+void TextInputDialog::applyInputWidth()
+{
+    if (inputWidthPercent <= 0)
+        return;
+    // A field wider than its row would run out of the frame.
+    const int share = std::min(inputWidthPercent, 100);
+    inputRow->setStretch(0, share);
+    inputRow->setStretch(1, 100 - share);
 }
 
 void TextInputDialog::exchangeData(bool i_save)

@@ -65,6 +65,7 @@ int EventInputSheet::doModal()
 
 void EventInputSheet::onInitDialog()
 {
+    enlargeOkCancelButtons(*this);
     showPage(mainPageIndex);
 }
 

@@ -172,9 +172,9 @@ std::string Event::getImportedTimeZoneText() const
     text += std::string("in der ursprüngl. Zeitzone \""_w1252);
     if (!tzid.empty()) {
         const std::string displayName = lookupTimeZoneMapValue(tzid);
-        text += shortZoneName(displayName.empty() ? tzid : displayName);
+        text += shortZoneName(displayName.empty() ? tzid : displayName) + "\"";
     }
-    return text + "\"";
+    return text;
 }
 
 std::string Event::getEndDateSuffix() const

@@ -223,9 +223,7 @@ int Event::getRealSpanDays() const
 
 bool Event::isDrawnAsSpan() const
 {
-    if (CfgVars::doUseRealSpanDurationMethods)
-        return spansSeveralDays();
-    return startDate != endDate || yearSpanMark != 0;
+    return CfgVars::doUseRealSpanDurationMethods ? spansSeveralDays() : recSpansSeveralDays();
 }
 
 std::pair<int, int> Event::getStartEndMinsInLocalZone(int& o_dayShift) const
@@ -254,7 +252,7 @@ int getMaxPrespanValue(int i_prespanUnit)
 namespace {
 
 // The minute of day of the local moment in the zone of the event's rule text, and the day shift
-// that takes it there (-1, 0, +1); INT_MAX without a usable rule text.
+// that takes it there (-1, 0, +1); INT_MAX without a rule text.
 int minuteInOrigZone(const Event& i_event, const QorDateTime& i_local, int& o_dayShift)
 {
     o_dayShift = 0;
@@ -262,11 +260,7 @@ int minuteInOrigZone(const Event& i_event, const QorDateTime& i_local, int& o_da
         return INT_MAX;
     const TimeZoneRule& localRule = CfgVars::doAlwaysUseHomeTimeZone ? homeZoneRule : computerZoneRule;
     TimeZoneRule eventRule;
-    // A rule text that cannot be read leaves the rule as it is: without an offset.
-    eventRule.stdTzOffsetMin = INT_MIN;
     eventRule.setFromRuleStr(i_event.tzid, i_event.tzData, i_event.startDate.getYear());
-    if (eventRule.stdTzOffsetMin == INT_MIN)
-        return INT_MAX;
     int minute = i_local.getTime().getMinutes() + eventRule.getUtcOffsetAt(i_local) - localRule.getUtcOffsetAt(i_local);
     // Midnight at the end of the day is 0:00 of the next one: no time of day, nor an iCal time, reads 24:00.
     if (minute >= minutesPerDay) {

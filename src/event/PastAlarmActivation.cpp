@@ -173,11 +173,8 @@ std::string buildQuestionText(const Event& i_event, bool i_dueNow, bool i_fromIn
         text += getBirthdayOrdinalText(i_event.serStartDate.getYear(), selected.getYear());
     if (hasLeadTime) {
         const QorDateTime alarm = i_event.getAlarmDateTime(i_event.selSubEventDate, false);
-        text += "\"\nErinnerung: " + alarm.date.getWeekdayShortStr() + ", " + alarm.date.getDateStr(4);
-        // A reminder on a day without a time of its own shows no "00:00 Uhr".
-        if (alarm.hasTime)
-            text += " " + alarm.time.getTimeStr() + " Uhr";
-        text += ", " + intToStr(i_event.alarmPrespan) + " " +
+        text += "\"\nErinnerung: " + alarm.date.getWeekdayShortStr() + ", " + alarm.getDateTimeStr() + " Uhr, " +
+                intToStr(i_event.alarmPrespan) + " " +
                 getPrespanUnitText(i_event.prespanUnit, i_event.alarmPrespan, false) + " vorher.\n\n";
     } else {
         text += "\"\n\n";

@@ -267,7 +267,6 @@ void addYearSpanSampleEvent(Event& o_event)
     o_event.serStartDate = o_event.startDate;
     o_event.endDate = CDate(15, 1, today.getYear() + 1);
     o_event.hasEnd = true;
-    o_event.isAllDay = true;
     o_event.mainType = APP_MTYPE;
     o_event.evType = NORMAL_ETYPE;
     o_event.serAppType = NO_SER_APP;

@@ -322,7 +322,7 @@ bool SelEvtList::hasEventOnDate(const CDate& i_date) const
 
 bool SelEvtList::hasMultiDayEvent() const
 {
-    return anyListed([](const Event& i_event) { return i_event.recSpansSeveralDays(); });
+    return anyListed([](const Event& i_event) { return i_event.isDrawnAsSpan(); });
 }
 
 bool SelEvtList::hasSeriesWithIntervalBelow(MAIN_TYPE i_kind, bool i_check, int i_days) const

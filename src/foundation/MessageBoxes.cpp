@@ -130,11 +130,26 @@ int showYesNoDlgWithCheckBox(std::string_view i_title, std::string_view i_text, 
     return present(desc);
 }
 
-void showPlainMsgBox(std::string_view i_title, std::string_view i_text)
+namespace {
+
+void presentPlain(std::string_view i_title, std::string_view i_text, bool i_hasInfoIcon)
 {
     platform::MsgBoxDesc desc = describe(i_title, i_text, 0, 0);
     desc.form = platform::MsgBoxForm::Plain;
     desc.buttons.push_back({"OK", IDOK_MBRESULT});
     desc.defaultButtonCode = IDOK_MBRESULT;
+    desc.hasInfoIcon = i_hasInfoIcon;
     platform::msgBoxPresenter().present(desc);
+}
+
+}  // namespace
+
+void showPlainMsgBox(std::string_view i_title, std::string_view i_text)
+{
+    presentPlain(i_title, i_text, false);
+}
+
+void showInfoMsgBox(std::string_view i_title, std::string_view i_text)
+{
+    presentPlain(i_title, i_text, true);
 }

@@ -60,3 +60,5 @@ int showYesNoDlgWithCheckBox(std::string_view i_title, std::string_view i_text, 
 
 // A plain message with one OK button, as the system shows it.
 void showPlainMsgBox(std::string_view i_title, std::string_view i_text);
+// The same with the information symbol.
+void showInfoMsgBox(std::string_view i_title, std::string_view i_text);

@@ -96,10 +96,9 @@ std::string overrideText()
     }
 }
 
-// The logical pixel density follows the desktop's scaling, not its resolution: the note names the scaling.
 constexpr std::string_view logicalDensityNote =
     "\nHINWEIS 2:  Zandrel verwendet als Grenze die logische Pixeldichte, nicht die physikalische Pixeldichte "
-    "Ihres Monitors, d.h. die von Ihnen eingestellte Bildschirmskalierung beeinflusst diesen Wert und die "
+    "Ihres Monitors, d.h. die von Ihnen eingestellte Bildschirmauflösung beeinflusst diesen Wert und die "
     "darauf aufbauenden Einstellungen sowie die Hinweise oben."_w1252;
 
 std::string monitorOptionText()

@@ -45,7 +45,7 @@ std::string scalingHintText(int i_percent)
 
 std::string demoEventsOfferText()
 {
-    std::string text = "Um " + applicationNameStr;
+    std::string text = applicationNameStr;
     text += " einfacher zu testen und die Möglichkeiten der Software zu erkunden, können Sie automatisch "
             "generierte Beispiel-Events (Demo-Events) einfügen lassen.\n\n"_w1252;
     text += "Die Demo-Events können später - wann immer Sie möchten - entweder manuell oder noch einfacher unter "_w1252;

@@ -156,20 +156,9 @@ OptionsPagesBase* OptionsDialog::pageAt(int i_index) const
 
 void OptionsDialog::onInitDialog()
 {
-    enlargeOkCancelButtons();
+    enlargeOkCancelButtons(*this);
     const int first = tree->topLevelItem(0)->data(0, Qt::UserRole).toInt();
     showPageOfIndex(pageAt(startIndex) != nullptr ? startIndex : first);
-}
-
-void OptionsDialog::enlargeOkCancelButtons()
-{
-    // Margins of 10 x 3 pixels on each side, twice that with the larger dialog fonts.
-    const int scale = CfgVars::mainDlgsFontSizeMode != 0 ? 2 : 1;
-    const QSize extra(2 * 10 * scale, 2 * 3 * scale);
-    for (const int id : {ui::IDOK_DLGRESULT, ui::IDCANCEL_DLGRESULT}) {
-        if (QWidget* button = ctrl(id))
-            button->setMinimumSize(button->sizeHint() + extra);
-    }
 }
 
 bool OptionsDialog::showPageOfIndex(int i_index)

@@ -54,7 +54,6 @@ protected:
 
 private:
     void buildTree();
-    void enlargeOkCancelButtons();
     // Grows the sheet, which had i_before before the page was shown, to the pages shown so far.
     void growToShownPages(const QRect& i_before);
     void onTreeItemChanged(QTreeWidgetItem* i_current);

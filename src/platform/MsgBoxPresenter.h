@@ -55,6 +55,8 @@ struct MsgBoxDesc {
     bool checkBoxTicked = false;
     // A check-box text for a box that has no room to show one: it only widens the box.
     std::string unshownCheckBoxText;
+    // The plain box shows the information symbol.
+    bool hasInfoIcon = false;
 };
 
 struct MsgBoxAnswer {

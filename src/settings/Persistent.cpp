@@ -169,8 +169,11 @@ bool settingsNeedSaving()
     return settingsChanged && !isReadOnlyDataMode;
 }
 
+InstalledHook<> storeViewScrollRows;
+
 void prepareSettingsForSave()
 {
     CfgVars::lastCfgSaveDateTime = getNowDateTimeSecStr();
     storeDateGlobalsToSettings();
+    storeViewScrollRows();
 }

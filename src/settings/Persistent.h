@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/InstalledHook.h"
 #include "settings/CfgFile.h"
 
 #include <atomic>
@@ -74,6 +75,10 @@ extern std::unique_ptr<Persistent> thePersistent;
 // The settings were changed and may be written: not while the calendar file is open read-only.
 bool settingsNeedSaving();
 
-// Before the settings' texts are taken: the time of the save and the dates kept beside the
-// settings go into their settings.
+// Installed by the main view while it exists: records the first shown rows of its calendar and
+// list into their settings.
+extern InstalledHook<> storeViewScrollRows;
+
+// Before the settings' texts are taken: the time of the save, the dates kept beside the settings
+// and the first shown rows of the views go into their settings.
 void prepareSettingsForSave();

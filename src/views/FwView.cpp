@@ -10,6 +10,7 @@
 #include "foundation/Utf8Conv.h"
 #include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
+#include "settings/Persistent.h"
 #include "settings/ProgNameTexts.h"
 #include "store/DocBase.h"
 #include "views/SharedViewObjects.h"
@@ -52,6 +53,7 @@ FwView::FwView(QWidget* i_parent) : QAbstractScrollArea(i_parent), sharedObjects
 {
     fwViewWnd = this;
     fwViewIfcOfView = this;
+    storeViewScrollRows.install([this] { storeScrollRows(); });
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setFocusProxy(this);
     viewport()->setMouseTracking(true);
@@ -85,6 +87,7 @@ FwView::~FwView()
     if (fwViewWnd == this) {
         fwViewWnd = nullptr;
         fwViewIfcOfView = nullptr;
+        storeViewScrollRows.install({});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/ScreenSnapshot.h"
 #include "event/Event.h"
 #include "foundation/Cp1252.h"
+#include "messages/DialogFontSizes.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
@@ -90,6 +91,25 @@ TEST_F(AlarmDialogTest, ShowsTheReminderWithItsTitleTextsAndRendersForReview)
     EXPECT_EQ(result, 7);
     // The shown occurrence is the selected one, in the event and its stored record.
     EXPECT_EQ(event.selSubEventDate, CDate(10, 6, 2026));
+}
+
+// The reminder's own font rules hold whatever the message boxes' font mode says: the lines beside
+// the text at most 17 pixels at 120 DPI, the text itself at most the standard height of the screen.
+TEST_F(AlarmDialogTest, TheReminderSizesItsTextsItself)
+{
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode);
+        CfgVars::msgDlgsFontSizeMode = mode;
+        run(true, [](AlarmDialog& io_dialog) {
+            const int linePx = io_dialog.ctrl(AlarmDialog::QUESTION_CTRLID)->font().pixelSize();
+            EXPECT_GT(linePx, 0);
+            EXPECT_LE(linePx, 14);
+            for (const int id : {AlarmDialog::LEAD_TIME_CTRLID, AlarmDialog::HIDDEN_NOTICE_CTRLID})
+                EXPECT_EQ(io_dialog.ctrl(id)->font().pixelSize(), linePx) << id;
+            EXPECT_LE(io_dialog.ctrl(MESSAGE_CTRLID)->font().pixelSize(), getStdFontHeightByScreen());
+            button(io_dialog, AlarmDialog::SECOND_BUTTON_CTRLID).click();
+        });
+    }
 }
 
 TEST_F(AlarmDialogTest, EscTheCloseBoxAndTheCheckBoxCloseOnlyWhenClosingIsAllowed)

@@ -163,6 +163,32 @@ TEST_F(StartupTest, UpdateKeepsABackupNamedByBothVersions)
     EXPECT_EQ(backups, 1);
 }
 
+// From 1721 on no notice comes (UpdateKeepsABackupNamedByBothVersions shows no box at all).
+TEST_F(StartupTest, UpdateFromBefore1721ShowsItsNotice)
+{
+    writeCalendar(fixtureCalendarText());
+    previousVersionNumber = 1720;
+    runningVersionNumber = 1765;
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    EXPECT_TRUE(anyBoxStartsWith(theStringMgr().getStr(633)));
+}
+
+// Older versions kept the file used last for search mode 1; it becomes the fixed file, once.
+TEST_F(StartupTest, SearchModeOneWithAKeptLastFileBecomesTheFixedFile)
+{
+    writeCalendar(fixtureCalendarText());
+    CfgVars::evDataFileSearchMode = 1;
+    CfgVars::lastOpenNewEvDataFilePath = evDataFileFullPathStr;
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    EXPECT_EQ(CfgVars::evDataFileSearchMode, 3);
+    EXPECT_EQ(CfgVars::evDataFileFixFullPath, evDataFileFullPathStr);
+    EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, "");
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_TRUE(anyBoxStartsWith(theStringMgr().getStr(640)));
+}
+
 TEST_F(StartupTest, LastStateBackupOnlyAfterAnOrderlyEnd)
 {
     writeCalendar(fixtureCalendarText());

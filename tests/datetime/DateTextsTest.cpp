@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 // The clock stands at 15 June 2024, so two-digit years up to 43 belong to this century.
@@ -145,8 +147,11 @@ TEST_F(DateTexts, ParserReadsWhatUsersType)
         {" 24.12.", false, {15, 6, 2024}},
         {"12345678901.1.2024", false, {15, 6, 2024}},
         {"1.1.4294967296", false, {15, 6, 2024}},
-        {"1.1.3000000000", false, {15, 6, 2024}},
-        {"2147483648.1.2024", true, {15, 6, 2024}},
+        // Numbers beyond int are read as too large: the range checks refuse them.
+        {"1.1.3000000000", false, {1, 1, INT_MAX}},
+        {"2147483648.1.2024", true, {INT_MAX, 1, 2024}},
+        {"2147483648.1.2024", false, nullDate},
+        {"1.4294967295.2024", false, nullDate},
         // Any other character gives the null date.
         {"hh", false, nullDate},
         {"hh", true, nullDate},

@@ -76,6 +76,9 @@ TEST(TimeTexts, StepsWrapWithinTheDay)
         {1439, &QorTime::incMin, 0},   {0, &QorTime::decMin, 1439},     {600, &QorTime::incMin, 601},
         {30, &QorTime::decHour, 1410}, {23 * 60 + 10, &QorTime::incHour, 10}, {90, &QorTime::decHour, 30},
         {60, &QorTime::decHour, 0},    {22 * 60 + 59, &QorTime::incHour, 23 * 60 + 59},
+        // A time held outside the day folds back from either side whichever way it steps.
+        {-200, &QorTime::incHour, 1300}, {3000, &QorTime::decHour, 1500}, {-10, &QorTime::decHour, 1370},
+        {2000, &QorTime::incHour, 620},
     };
     for (const Case& c : cases) {
         QorTime time(c.start);

@@ -109,39 +109,63 @@ TEST(ZoneRuleText, OffsetsSignsAndYears)
     }
 }
 
-TEST(ZoneRuleText, EmptyOrMalformedTextsLeaveTheRuleAlone)
+TEST(ZoneRuleText, EmptyTextLeavesTheRuleAlone)
 {
-    const std::vector<std::string> rejected = {
-        "",
-        cet2024.substr(0, 33),
-        cet2024 + "2",
-        cet2024 + "202",
-        cet2024 + "20250",
-        "*01005SU100300,+02005SU030200,2024",
-        "+0100XSU100300,+02005SU030200,2024",
-        "+01005XX100300,+02005SU030200,2024",
-        "+01005su100300,+02005SU030200,2024",
-        "+01005SU130300,+02005SU030200,2024",
-        "+01005SU102400,+02005SU030200,2024",
-        "+01005SU100360,+02005SU030200,2024",
-        "+01006SU100300,+02005SU030200,2024",
-        "+01605SU100300,+02005SU030200,2024",
-        "+01005SU100300;+02005SU030200,2024",
-        "+01005SU100300,+02005SU030200;2024",
-        "+01005SU100300,+02005SU030200,20X4",
-        "+01005SU100300,+02005SU030200,2024202X",
-        "+01005SU100300,+ 2005SU030200,2024",
-        "+01005SU100300,+02005SU03 200,2024",
-    };
     const TimeZoneRule original = centralEurope2024();
-    for (const std::string& text : rejected) {
-        TimeZoneRule rule = original;
-        rule.setFromRuleStr("Other", text, 2024);
-        EXPECT_EQ(rule, original) << "'" << text << "'";
-        EXPECT_EQ(rule.tzidStr, original.tzidStr) << "'" << text << "'";
+    TimeZoneRule rule = original;
+    rule.setFromRuleStr("Other", "", 2024);
+    EXPECT_EQ(rule, original);
+    EXPECT_EQ(rule.tzidStr, original.tzidStr);
+}
+
+// A stored text that is short or has odd fields still gives the event its zone: the leading digits
+// of each field count, a field without them is 0, and a text without years takes the caller's year.
+TEST(ZoneRuleText, OtherTextsAreReadFieldByField)
+{
+    struct Case {
+        std::string text;
+        int stdOffset;
+        int dlOffset;
+        QorDateTime stdStart;
+        QorDateTime dlStart;
+        int stdWeekday;
+    };
+    const std::vector<Case> cases = {
+        // No years: dated in the caller's year 2023.
+        {cet2024.substr(0, 29), 60, 120, QorDateTime(2023, 10, 29, 3, 0), QorDateTime(2023, 3, 26, 2, 0), 0},
+        {cet2024.substr(0, 33), 60, 120, QorDateTime(2023, 10, 29, 3, 0), QorDateTime(2023, 3, 26, 2, 0), 0},
+        {"-1x005SU100300,+02005SU030200,2024", -60, 120, QorDateTime(2024, 10, 27, 3, 0),
+         QorDateTime(2024, 3, 31, 2, 0), 0},
+        {"*01005SU100300,+ 2005SU030200,2024", 60, 0, QorDateTime(2024, 10, 27, 3, 0),
+         QorDateTime(2024, 3, 31, 2, 0), 0},
+        {"+01005SU1003x0,+02005SU030200,2024", 60, 120, QorDateTime(2024, 10, 27, 3, 0),
+         QorDateTime(2024, 3, 31, 2, 0), 0},
+        {"+01005su100300,+02005SU030200,2024", 60, 120, QorDateTime(2024, 10, 27, 3, 0),
+         QorDateTime(2024, 3, 31, 2, 0), 0},
+        {"+01001MO100300,+02005SU030200,20X4", 60, 120, QorDateTime(20, 10, 5, 3, 0),
+         QorDateTime(20, 3, 29, 2, 0), 1},
+    };
+    for (const Case& c : cases) {
+        TimeZoneRule rule = centralEurope2024();
+        rule.setFromRuleStr("Other", c.text, 2023);
+        EXPECT_EQ(rule.tzidStr, "Other") << c.text;
+        EXPECT_EQ(rule.stdTzOffsetMin, c.stdOffset) << c.text;
+        EXPECT_EQ(rule.dlTzOffsetMin, c.dlOffset) << c.text;
+        EXPECT_EQ(rule.stdDtStart, c.stdStart) << c.text;
+        EXPECT_EQ(rule.dlDtStart, c.dlStart) << c.text;
+        EXPECT_EQ(rule.rruleStd.wDayOfWeek, c.stdWeekday) << c.text;
+        EXPECT_TRUE(rule.hasTimeZoneSummerTime) << c.text;
     }
+    // Far too short a text reads as zeros behind its end.
+    TimeZoneRule rule;
+    rule.setFromRuleStr("Kurz", "-0", 2023);
+    EXPECT_EQ(rule.tzidStr, "Kurz");
+    EXPECT_EQ(rule.stdTzOffsetMin, 0);
+    EXPECT_EQ(rule.rruleDl.wMonth, 0);
+
     EXPECT_EQ(getRuleStrYear(cet2024.substr(0, 33)), 0);
     EXPECT_EQ(getRuleStrYear("+01005SU100300,+02005SU030200,ABCD"), 0);
+    EXPECT_EQ(getRuleStrYear("+01005SU100300,+02005SU030200,20X4"), 20);
 }
 
 TEST(ZoneRuleText, FixedCentralEuropeanBlock)

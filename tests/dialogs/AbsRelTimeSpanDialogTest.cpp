@@ -274,6 +274,7 @@ TEST_F(TimeSpanDialogs, ApplyWritesTheUnitsTheListsShow)
         click(io_dialog, TSD_APPLY_CTRLID);
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].form, platform::MsgBoxForm::Plain);
+        EXPECT_TRUE(boxes.shown()[0].hasInfoIcon);
         EXPECT_FALSE(io_dialog.ctrl(TSD_APPLY_CTRLID)->isEnabled());
         saveRender(io_dialog, "AbsRelTimeSpanDialog-list");
         click(io_dialog, CANCEL_CTRLID);

@@ -19,8 +19,8 @@ TEST(FirstStartWording, TheFirstStartTextsSpeakOfTheLinuxDesktop)
                                         firstInitAutoStartNoteStr, firstInitColourPrinterStr,
                                         firstInitBlackWhitePrinterStr, firstInitPrinterNoteStr,
                                         firstInitRegionStr,        firstInitRegionNoteStr,
-                                        firstInitLocationStr,      firstInitOnceNoteStr,
-                                        dataLocationIntroStr,      dataLocationNoteStr};
+                                        firstInitLocationStr,      dataLocationIntroStr,
+                                        dataLocationNoteStr};
     texts.insert(texts.end(), otherDataLocationWaysStrs.begin(), otherDataLocationWaysStrs.end());
     for (const DataLocationColumnTexts& column : dataLocationColumnStrs) {
         texts.push_back(column.header);
@@ -31,7 +31,8 @@ TEST(FirstStartWording, TheFirstStartTextsSpeakOfTheLinuxDesktop)
         EXPECT_EQ(windowsWordsIn(text), std::vector<std::string>{}) << text;
 }
 
-// Wordings the program keeps as its own, though a reader might take them for slips.
+// Wordings the program keeps as its own, though a reader might take them for slips; the settings
+// file is an INI file here too.
 TEST(FirstStartWording, KeepsTheProgramsOwnWording)
 {
     const struct {
@@ -40,6 +41,9 @@ TEST(FirstStartWording, KeepsTheProgramsOwnWording)
     } cases[] = {
         {firstInitPrinterNoteStr, "Wenn Sie \"SCHWARZ-WEISS-Drucker wählen, dann"_w1252},
         {dataLocationColumnStrs[1].labels[0], "Flexibilität hinsichlich gemeinsamer"_w1252},
+        {otherDataLocationWaysStrs[4], "standardEvents.qzv\".\nFalls"},
+        {otherDataLocationWaysStrs[4], "wird Ihnen die Zandrel im Verlauf"},
+        {firstInitOnceNoteStr, "oder wenn die INI-Datei gelöscht wurde"_w1252},
     };
     for (const auto& [text, wording] : cases)
         EXPECT_NE(text.find(wording), std::string_view::npos) << wording;

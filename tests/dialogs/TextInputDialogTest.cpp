@@ -83,6 +83,30 @@ TEST_F(TextInputDialogs, TextIsAskedForUntilGiven)
     EXPECT_EQ(refusals.shown().size(), 1u);
 }
 
+TEST_F(TextInputDialogs, InputWidthPercentNarrowsTheFieldFromTheLeft)
+{
+    for (const int percent : {0, 40, 100}) {
+        TextInputDialog dialog;
+        dialog.allowEmptyText = true;
+        dialog.inputWidthPercent = percent;
+        int fieldWidth = 0;
+        int rowWidth = 0;
+        int fieldLeft = 0;
+        int labelLeft = 0;
+        whenShown<TextInputDialog>([&](TextInputDialog& io_dialog) {
+            fieldWidth = io_dialog.ctrl(INPUT_CTRLID)->width();
+            fieldLeft = io_dialog.ctrl(INPUT_CTRLID)->x();
+            rowWidth = io_dialog.ctrl(LABEL1_CTRLID)->width();
+            labelLeft = io_dialog.ctrl(LABEL1_CTRLID)->x();
+            clickOk(io_dialog);
+        });
+        EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+        const int expected = percent == 0 ? rowWidth : rowWidth * percent / 100;
+        EXPECT_NEAR(fieldWidth, expected, 2) << percent;
+        EXPECT_EQ(fieldLeft, labelLeft) << percent;
+    }
+}
+
 TEST_F(TextInputDialogs, NumberUpTo32Bits)
 {
     TextInputDialog dialog;

@@ -61,6 +61,23 @@ TEST_F(EventInputSheetTest, CancelWithoutAChangeLeavesWithoutAQuestion)
     EXPECT_EQ(EventInputSheet::getChangeKind(), 0);
 }
 
+// As on the options sheet: 10 x 3 pixels more on each side, twice that with the larger fonts.
+TEST_F(EventInputSheetTest, OkAndCancelGrowByTheirMargins)
+{
+    for (const auto& [fontMode, extra] : {std::pair{0, QSize(20, 6)}, std::pair{1, QSize(40, 12)}}) {
+        SCOPED_TRACE(fontMode);
+        CfgVars::mainDlgsFontSizeMode = fontMode;
+        Event stored = makeAppointment(CDate(10, 3, 2025), "Arzt");
+        runSheet(&stored, nullDate, [&](EventInputSheet& io_sheet) {
+            for (const int id : {ui::IDOK_DLGRESULT, ui::IDCANCEL_DLGRESULT}) {
+                const QWidget& button = *io_sheet.ctrl(id);
+                EXPECT_EQ(button.minimumSize(), button.sizeHint() + extra) << id;
+            }
+            click(io_sheet, ui::IDCANCEL_DLGRESULT);
+        });
+    }
+}
+
 TEST_F(EventInputSheetTest, CancelAfterTypingAsksWhetherToDiscard)
 {
     Event stored = makeAppointment(CDate(10, 3, 2025), "Arzt");

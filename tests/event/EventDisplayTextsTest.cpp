@@ -160,6 +160,9 @@ TEST_F(ImportedZoneText, StartInTheOriginalZone)
     EXPECT_EQ(byRule.getImportedTimeZoneText(), prefix + "11:00 Uhr " + zone + "E. Europe Standard Time\"");
     byRule.tzid = "Ein sehr langer Zonenname aus einem Import";
     EXPECT_EQ(byRule.getImportedTimeZoneText(), prefix + "11:00 Uhr " + zone + "Ein sehr langer Zonenname aus ei...\"");
+    // Without a zone id the quote stays open, as the zone has no name to close.
+    byRule.tzid.clear();
+    EXPECT_EQ(byRule.getImportedTimeZoneText(), prefix + "11:00 Uhr " + zone);
 
     // A zone that cannot be converted gives no text.
     Event unknown = plain;

@@ -508,8 +508,20 @@ TEST_F(PastAlarmQuestionsTest, QuestionTexts)
     EXPECT_NE(presenter.shown()[2].text.find("für die ausgewählte Terminserie nun aktivieren"_w1252),
               std::string::npos);
 
+    // A reminder of a day without a time still names its moment with "00:00 Uhr".
+    Event allDay = makeAppointment({8, 6, 2026}, 0);
+    allDay.hasTime = false;
+    allDay.doShowAlarm = true;
+    allDay.alarmPrespan = 1;
+    allDay.prespanUnit = PRESPAN_UNIT_DAY;
+    presenter.queueAnswer(IDYES_MBRESULT);
+    askActivatePastAlarm(allDay, false, ALARM_MODE_ON, 1, false);
+    EXPECT_NE(presenter.shown()[3].text.find("\nErinnerung: So, 07.06.2026 00:00 Uhr, 1 Tag vorher.\n\n"),
+              std::string::npos)
+        << presenter.shown()[3].text;
+
     // A record without reminder that is not being switched on is not asked about.
     Event off = makeAppointment({8, 6, 2026}, 570);
     EXPECT_EQ(askActivatePastAlarm(off, false, ALARM_MODE_TOGGLE, 1, false), ALARM_ON_PAST);
-    EXPECT_EQ(presenter.shown().size(), 3U);
+    EXPECT_EQ(presenter.shown().size(), 4U);
 }

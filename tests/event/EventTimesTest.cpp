@@ -229,9 +229,11 @@ TEST_F(EventTimes, OriginalZoneTimes)
     EXPECT_EQ(getStartEndMinsInOrigZone(summer, shift), std::pair(1410, 30));
     EXPECT_EQ(shift, -1);
 
+    // A rule text without digits reads as offset 0: two hours behind local summer time.
     summer.tzData = "kaputt";
-    EXPECT_EQ(getStartEndMinsInOrigZone(summer, shift), std::pair(INT_MAX, INT_MAX));
-    EXPECT_TRUE(getDateTimeInOrigZone(summer, false).date.isNullDate());
+    EXPECT_EQ(getStartEndMinsInOrigZone(summer, shift), std::pair(1350, 1410));
+    EXPECT_EQ(shift, -1);
+    EXPECT_EQ(getDateTimeInOrigZone(summer, false), QorDateTime(2026, 7, 14, 22, 30));
 
     Event plain = timed(CDate(15, 7, 2026), 600, CDate(15, 7, 2026), 660);
     plain.hasTime = false;

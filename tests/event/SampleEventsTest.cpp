@@ -173,6 +173,7 @@ TEST_F(SampleEventsTest, YearSpanningSample)
     EXPECT_EQ(ev.endDate, CDate(15, 1, 2027));
     EXPECT_TRUE(ev.hasEnd);
     EXPECT_FALSE(ev.hasTime);
+    EXPECT_FALSE(ev.isAllDay);
     EXPECT_EQ(ev.evType, NORMAL_ETYPE);
     EXPECT_EQ(ev.mainType, APP_MTYPE);
     EXPECT_EQ(ev.text, "Jahresübergreifendes Event"_w1252);

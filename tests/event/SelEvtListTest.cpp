@@ -148,6 +148,35 @@ TEST_F(SelEvtListTest, DaySpanAndSameDayOfTheClipboard)
     clipboardEvtList.removeAll();
 }
 
+// A multi-day record is one the views draw as a span: with the real span durations, one that ends
+// at the next midnight stays a single day.
+TEST_F(SelEvtListTest, MultiDayEventFollowsTheSpanDrawing)
+{
+    RestoreOnExit<bool> setting(CfgVars::doUseRealSpanDurationMethods);
+    Event toMidnight = makeAppointment(CDate(2, 3, 2026), "a");
+    toMidnight.endDate = CDate(3, 3, 2026);
+    toMidnight.hasTime = true;
+    toMidnight.startTime = QorTime(22, 0);
+    toMidnight.endTime = QorTime(0, 0);
+    Event yearSpan = makeAppointment(CDate(2, 3, 2026), "b");
+    yearSpan.yearSpanMark = 1;
+    const struct {
+        Event* event;
+        bool realSpans;
+        bool multiDay;
+    } cases[] = {
+        {&toMidnight, false, true}, {&toMidnight, true, false}, {&yearSpan, false, true}, {&yearSpan, true, true},
+    };
+    for (const auto& c : cases) {
+        CfgVars::doUseRealSpanDurationMethods = c.realSpans;
+        list.removeAll();
+        EXPECT_FALSE(list.hasMultiDayEvent());
+        list.add(c.event);
+        EXPECT_EQ(list.hasMultiDayEvent(), c.multiDay) << c.event->uid << " " << c.realSpans;
+    }
+    list.removeAll();
+}
+
 TEST_F(SelEvtListTest, ClipboardCopiesOwnTheirDefinition)
 {
     occurrences[1].isSelected = true;

@@ -139,7 +139,7 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
         {"askUsbStickParallelToInstallation",
          [&] { return askUsbStickParallelToInstallation("/media/anna/alt/zandrel.ini", programFolder); }, {{}},
          "   Zandrel USB-Stick-Betrieb parallel zu Festinstallation?",
-         w1252("Zandrel wurde nicht vom Datenträger Ihres persönlichen Ordners aus gestartet, aber gleichzeitig "
+         w1252("Zandrel wurde nicht vom Datenträger Ihres persönlichen Ordners aus gestartet aber gleichzeitig "
                "wurde eine vorhandene Konfigurationsdatei im Pfad \"/media/anna/alt/zandrel.ini\" gefunden!\n\n"_w1252),
          780, 600, MsgBoxForm::YesNoCheckBox,
          {{" Vorhandene nutzen ", yes}, {" Neue auf USB-Stick anlegen ", no}}, true, "", nullptr, false, closed},
@@ -148,7 +148,7 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
          MsgBoxForm::Message, {{"", yes}}, false, "", nullptr, false, 0},
         {"askAddDemoEvents", [&] { return askAddDemoEvents([&] { ++demoInsertions; }); }, {{no}},
          "Beispiel-Events eingeben?",
-         "Um " + applicationNameStr + w1252(" einfacher zu testen und die Möglichkeiten"_w1252),
+         applicationNameStr + w1252(" einfacher zu testen und die Möglichkeiten"_w1252),
          720, 500, MsgBoxForm::YesNoCheckBox, {{" JA  (empfohlen) ", yes}, {"  NEIN  ", no}}, false, "",
          &scratchHintFlag, true, no},
         {"askMoveToSysTray", askMoveToSysTray, {{yes}},

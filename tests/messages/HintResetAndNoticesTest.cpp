@@ -142,6 +142,8 @@ TEST_F(HintResetAndNotices, MonitorInfoByScreenHeight)
         }
         const std::string secondNote = "Zandrel verwendet als Grenze die logische Pixeldichte";
         EXPECT_EQ(contains("\nHINWEIS 2:  " + secondNote), c.secondNote);
+        const std::string resolution("die von Ihnen eingestellte Bildschirmauflösung beeinflusst"_w1252);
+        EXPECT_EQ(contains(resolution), c.secondNote);
     }
 }
 

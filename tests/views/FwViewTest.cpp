@@ -11,6 +11,7 @@
 #include "navigation/QorQuickInfo.h"
 #include "qtplatform/UiFont.h"
 #include "qtplatform/UiText.h"
+#include "settings/Persistent.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/FwView.h"
@@ -150,14 +151,19 @@ TEST_F(FwViewTest, StartupChecksRunLastAndLoadTheCalendar)
 
         calendarViewController->setVScrollPosAndTopDate(500);
         listViewController->setVScrollPosAndTopDate(700);
+        // A settings save records the rows the views show.
         isSearchResultListMode = true;
-        view.storeScrollRows();
+        prepareSettingsForSave();
         isSearchResultListMode = false;
         EXPECT_EQ(CfgVars::lastYPosCalViewVert, 500);
         EXPECT_EQ(CfgVars::lastYPosListView, 340);  // a search result keeps no position
-        view.storeScrollRows();
+        prepareSettingsForSave();
         EXPECT_EQ(CfgVars::lastYPosListView, 700);
     }
+    // Without the view a save leaves them alone.
+    CfgVars::lastYPosCalViewVert = 1;
+    prepareSettingsForSave();
+    EXPECT_EQ(CfgVars::lastYPosCalViewVert, 1);
     areEventArraysLoaded = false;
     isEventFileOpen = false;
 }
