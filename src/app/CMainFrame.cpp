@@ -21,7 +21,9 @@
 #include "system/KeyLockReader.h"
 #include "views/CommandMenus.h"
 #include "views/FwView.h"
+#include "views/ToolBarCustomizeDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QMenu>
@@ -41,6 +43,8 @@ namespace {
 // default places.
 constexpr const char* barStateKey = "Software\\Zandrel\\Zandrel\\Workspace\\MainFrame";
 constexpr const char* barStateValue = "BarState";
+constexpr const char* toolBarButtonsValue = "ToolBarButtons";
+constexpr int customizeCommand = 250;
 constexpr int navPaneStartHeight = 100;
 constexpr std::int64_t placementRecordIntervalMs = 20;
 
@@ -119,8 +123,35 @@ void CMainFrame::buildBars()
     buildMenuBar(*menuBar());
     toolBar = addToolBar(QStringLiteral("Standard"));  // owned by the window
     toolBar->setObjectName(QStringLiteral("ZandrelToolBar"));
-    // No "Anpassen..." button: Qt offers no dialog to customise a tool bar.
     buildToolBar(*toolBar);
+    customizeAction = new QAction(QStringLiteral("Anpassen..."), this);
+    customizeAction->setData(customizeCommand);
+    connect(customizeAction, &QAction::triggered, this, [this] { customizeToolBar(); });
+    applyToolBarButtons(storedToolBarButtons());
+}
+
+void CMainFrame::customizeToolBar()
+{
+    ToolBarCustomizeDialog dialog(toolBarButtons, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    applyToolBarButtons(dialog.chosenButtons());
+    saveBarState();
+}
+
+void CMainFrame::applyToolBarButtons(ToolBarButtons i_buttons)
+{
+    toolBarButtons = std::move(i_buttons);
+    fillToolBar(*toolBar, toolBarButtons);
+    toolBar->addAction(customizeAction);
+}
+
+ToolBarButtons CMainFrame::storedToolBarButtons()
+{
+    const std::optional<std::string> stored =
+        platform::registryStore().getStrValue(platform::HKEY_CURRENT_USER, barStateKey, toolBarButtonsValue,
+                                              platform::RegAccess::Read);
+    return stored ? parseToolBarButtons(*stored) : defaultToolBarButtons();
 }
 
 void CMainFrame::buildStatusBar()
@@ -260,6 +291,8 @@ void CMainFrame::restoreBarState()
 void CMainFrame::saveBarState() const
 {
     platform::RegistryStore& store = platform::registryStore();
-    if (store.createKey(platform::HKEY_CURRENT_USER, barStateKey))
-        store.setStrValue(platform::HKEY_CURRENT_USER, barStateKey, barStateValue, saveState().toBase64().toStdString());
+    if (!store.createKey(platform::HKEY_CURRENT_USER, barStateKey))
+        return;
+    store.setStrValue(platform::HKEY_CURRENT_USER, barStateKey, barStateValue, saveState().toBase64().toStdString());
+    store.setStrValue(platform::HKEY_CURRENT_USER, barStateKey, toolBarButtonsValue, toolBarButtonsText(toolBarButtons));
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/MainFrameInfo.h"
 #include "foundation/MainFrameWnd.h"
+#include "views/ToolBarButtons.h"
 
 #include <QMainWindow>
 
@@ -82,6 +83,10 @@ public:
     bool takeSplitterLayoutPending() { return std::exchange(splitterLayoutPending, false); }
     QMenu* getTrayMenu() const { return trayMenu.get(); }
 
+    // Command 250, the toolbar's "Anpassen..." button: the user chooses the bar's buttons and
+    // their order; the choice is kept with the bars' state.
+    void customizeToolBar();
+
 protected:
     // The close decision: to the tray, or the orderly exit after the quit question.
     void closeEvent(QCloseEvent* i_event) override;
@@ -97,6 +102,10 @@ private:
     void enableTrayActions();
     void restoreBarState();
     void saveBarState() const;
+    // The buttons kept with the bars' state; the shipped ones when none are kept.
+    static ToolBarButtons storedToolBarButtons();
+    // Shows i_buttons on the toolbar, followed by the customise button.
+    void applyToolBarButtons(ToolBarButtons i_buttons);
     // Keeps the normal-position rectangle and the show state in the settings, at most every
     // 20 ms and only once the placement was restored at start.
     void recordPlacement(bool i_isMove);
@@ -107,6 +116,8 @@ private:
     VeskCtrlView* navPane = nullptr;
     FwView* fwView = nullptr;
     QToolBar* toolBar = nullptr;
+    ToolBarButtons toolBarButtons;
+    QAction* customizeAction = nullptr;  // owned by the window
     std::unique_ptr<MainStatusBar> statusPanes;
     std::unique_ptr<QMenu> trayMenu;
     std::unique_ptr<QSystemTrayIcon> trayIcon;

@@ -101,6 +101,9 @@ ui::CtlColours DetailsPage::ctlColours(int i_id, ui::CtlKind i_kind)
         return {std::nullopt, greyColour};
     if (i_id == DTP_NOTE1_CTRLID || i_id == DTP_NOTE2_CTRLID)
         return {noteTextColour, pageColour};
+    // The zone field is disabled, and a disabled field shows on the page's colour.
+    if (i_id == DTP_TIME_ZONE_CTRLID)
+        return {std::nullopt, pageColour};
     return EventInputPagesBase::ctlColours(i_id, i_kind);
 }
 

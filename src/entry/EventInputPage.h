@@ -371,7 +371,8 @@ private:
     void loadFlagsFrom(const Event& i_source);
     void loadLeadTime();
     void loadDates();
-    void loadEndFields();
+    // The end fields as the loaded record's end says: filled and enabled, or blank without an end.
+    void loadEndFields(bool i_hasEnd);
     void loadTexts();
     void loadKind();
     void keepLoadedCopies();

@@ -124,12 +124,10 @@ void EventInputPage::timeFieldLeft(bool i_isEnd, int i_part)
             showNotice(noticeRowTexts[4], orderNoticeColour, false);
         updateMonthEndNote();
     } else if (!CfgVars::doCoupleStartWithEndDt && isEndOn()) {
-        if (endBeforeStart) {
+        if (endBeforeStart)
             showNotice(noticeRowTexts[1], orderNoticeColour, false);
-        } else if (isTimeOrderNoticeShown()) {
-            // Only the order notice goes: another notice of the line still holds.
+        else
             clearNotice();
-        }
     }
 }
 

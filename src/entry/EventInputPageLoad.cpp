@@ -66,6 +66,8 @@ void EventInputPage::loadData()
         dialogEvent.startTime = dialogEventBackup.startTime;
         dialogEvent.endTime = dialogEventBackup.endTime;
     }
+    // The record the boxes are loaded from: at the first load the stored one, else the working copy.
+    const Event& record = firstLoad && !isNew ? *entryStoredEvent : dialogEvent;
     if (firstLoad && isNew) {
         setCtrlChecked(EIP_START_TIME_CHECK_CTRLID, CfgVars::defaultHasTime);
         loadedHasTime = CfgVars::defaultHasTime;
@@ -76,8 +78,7 @@ void EventInputPage::loadData()
         loadedMultiDay = false;
         focusCtrl(EIP_SUBJECT_CTRLID);
     } else {
-        // The first load shows the stored record, a later one the working copy as last saved.
-        loadFlagsFrom(firstLoad ? *entryStoredEvent : dialogEvent);
+        loadFlagsFrom(record);
     }
     loadLeadTime();
     setCtrlText(EIP_STYLE_LIST_CTRLID, getStyleName(dialogEvent.style));
@@ -90,7 +91,7 @@ void EventInputPage::loadData()
     // The times are shown as loaded: the end box's proposal (start plus the default duration for
     // equal times) is for the user switching the end on, not for opening a stored event.
     showTimeControls();
-    loadEndFields();
+    loadEndFields(record.hasEnd);
     loadTexts();
     if (dialogEvent.isAllDay) {
         setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, true);
@@ -226,14 +227,14 @@ void EventInputPage::loadDates()
         setCtrlText(EIP_END_WEEKDAY_CTRLID, event.endDate.getWeekdayShortStr());
 }
 
-void EventInputPage::loadEndFields()
+void EventInputPage::loadEndFields(bool i_hasEnd)
 {
     for (const int id : {EIP_START_TIME_HOLDER_CTRLID, EIP_END_DATE_HOLDER_CTRLID, EIP_END_TIME_HOLDER_CTRLID})
         enableCtrl(id, false);
-    const Event& event = dialogEvent;
+    Event& event = dialogEvent;
     const std::array endDateIds{EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_END_YEAR_CTRLID};
     const std::array endTimeIds{EIP_END_HOUR_CTRLID, EIP_END_MINUTE_CTRLID};
-    if (event.hasEnd) {
+    if (i_hasEnd) {
         for (const int id : endDateIds)
             enableCtrl(id, dateEntryMode == 0);
         enableCtrl(EIP_END_DATE_PICKER_CTRLID, dateEntryMode == 1);
@@ -248,6 +249,7 @@ void EventInputPage::loadEndFields()
         }
         return;
     }
+    event.hasEnd = false;
     for (const int id : {EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_END_YEAR_CTRLID, EIP_END_DATE_PICKER_CTRLID,
                          EIP_END_HOUR_CTRLID, EIP_END_MINUTE_CTRLID})
         enableCtrl(id, false);

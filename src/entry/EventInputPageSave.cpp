@@ -208,8 +208,8 @@ bool EventInputPage::saveTexts(bool i_final, bool& io_ok, std::string& io_errors
 {
     Event& event = dialogEvent;
     o_parsed = checkTimeInSubject(getSubjectText());
-    // Without fast input the subject is taken as typed: a time form in it refuses nothing.
-    if (CfgVars::doApplyFastInputEval && o_parsed.times.isEndBeforeStart()) {
+    // The parser's refusal stops the save also while fast input is off.
+    if (o_parsed.times.isEndBeforeStart()) {
         showMsgBoxDialog(theStringMgr().getStr(refusedSubjectTitleNum), theStringMgr().getStr(refusedSubjectTextNum),
                          600, 400, true, false, NORMAL_MBKIND);
         isDataValid = false;

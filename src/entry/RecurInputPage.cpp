@@ -253,9 +253,6 @@ void RecurInputPage::storeUntilDate(RecurCheckResult& o_result)
     event.repType = WITH_END_UNTIL_DATE;
     o_result = checkUntilDate(getItemText(RIP_UNTIL_DATE_CTRLID));
     if (!o_result.isRejected) {
-        // A new until date changes which occurrences the view shows: more than one row to redraw.
-        if (o_result.date != event.untilDate)
-            entryRecurChanged = true;
         event.untilDate = o_result.date;
         updateLastSubEventFields();
         return;

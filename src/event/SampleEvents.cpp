@@ -176,7 +176,10 @@ void markAsDemoEvent(Event& io_event)
 
 bool Event::isDemoEvent() const
 {
-    return std::string_view(extUid).ends_with(demoEventMarkerStr);
+    // The first marker must end the id, so an id carrying it twice is no demo id.
+    const std::string_view marker(demoEventMarkerStr);
+    const std::size_t at = extUid.find(marker);
+    return at != std::string::npos && at + marker.size() == extUid.size();
 }
 
 void fillSampleEvents(Event& o_event, int i_row)

@@ -76,10 +76,9 @@ void showResultList(ViewBase& io_controller)
 
 }  // namespace
 
-bool showFindTextDialog(FindSettings& o_settings, std::string& io_term, int i_kind, SelEvtList* i_selection,
+void showFindTextDialog(FindSettings& o_settings, std::string& io_term, int i_kind, SelEvtList* i_selection,
                         const Event& i_event)
 {
-    bool confirmed = true;
     if (io_term.empty() || i_kind == demoSearchKind) {
         TextInputDialog dialog;
         const std::string title("Suche nächstes sichtbares Vorkommen im Anzeige-Zeitraum"_w1252);
@@ -88,8 +87,6 @@ bool showFindTextDialog(FindSettings& o_settings, std::string& io_term, int i_ki
                                                    CfgVars::doLoadSaveFindSettings, false)) {
             io_term = dialog.inputText;
             setCurFindTerm(io_term);
-        } else {
-            confirmed = false;
         }
     } else {
         if (i_event.evType != INVALID_ETYPE)
@@ -97,7 +94,6 @@ bool showFindTextDialog(FindSettings& o_settings, std::string& io_term, int i_ki
         setCurFindTerm(io_term);
     }
     o_settings = curFindSettings;
-    return confirmed;
 }
 
 void runFindAll(ViewBase* io_controller, int i_presetKind, int i_askMode, const std::string& i_text)

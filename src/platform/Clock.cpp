@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -36,6 +37,13 @@ const SystemClock systemClock;
 std::atomic<const Clock*> currentClock{&systemClock};
 
 }  // namespace
+
+void Clock::waitUntil(std::int64_t i_monotonicMs) const
+{
+    const std::int64_t remaining = i_monotonicMs - monotonicMs();
+    if (remaining > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(remaining));
+}
 
 const Clock& clock()
 {

@@ -24,6 +24,8 @@ public:
     virtual BrokenDownTime utcNow() const = 0;
     // Milliseconds of a monotonic counter; only differences are meaningful.
     virtual std::int64_t monotonicMs() const = 0;
+    // Returns once the monotonic counter has reached i_monotonicMs.
+    virtual void waitUntil(std::int64_t i_monotonicMs) const;
 };
 
 // The clock in use: the system clock unless a test has installed another one.

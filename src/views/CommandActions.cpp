@@ -4,6 +4,7 @@
 #include "event/SelEvtList.h"
 #include "fileformats/ImportDriverState.h"
 #include "foundation/MainFrameWnd.h"
+#include "navigation/NavPaneCalendar.h"
 #include "navigation/NavPaneView.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
@@ -192,6 +193,7 @@ CommandStateRecord gatherCommandState()
     s.viewLook = CfgVars::viewLook;
     s.appLook = CfgVars::appLook;
     s.calCtrlFontSizeUserSpec = CfgVars::calCtrlFontSizeUserSpec;
+    s.navPaneAutoFontSize = getCalCtrlFontPoints();
     // The pane keeps its month count equal to the setting.
     s.hasNavPane = navPaneView != nullptr;
     s.navPaneMonths = CfgVars::numCalCtrlMonths;

@@ -98,9 +98,15 @@ void buildMenuBar(QMenuBar& io_menuBar)
 
 void buildToolBar(QToolBar& io_toolBar)
 {
-    CommandActions& actions = actionsFor(io_toolBar);
     io_toolBar.setIconSize(QSize(24, 22));
-    for (const int id : toolBarLayout()) {
+    fillToolBar(io_toolBar, toolBarLayout());
+}
+
+void fillToolBar(QToolBar& io_toolBar, std::span<const int> i_buttons)
+{
+    CommandActions& actions = actionsFor(io_toolBar);
+    io_toolBar.clear();
+    for (const int id : i_buttons) {
         if (id == 0)
             io_toolBar.addSeparator();
         else if (QAction* shared = actions.action(id))

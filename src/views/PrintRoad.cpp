@@ -9,6 +9,7 @@
 #include "views/ViewPrint.h"
 
 #include <QPageSetupDialog>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -17,6 +18,14 @@
 namespace {
 
 constexpr int printCaptionTextNum = 9;
+// A print job has one page, the view as it is shown.
+constexpr int onlyPage = 1;
+
+bool isOnlyPageChosen(const QPrinter& i_printer)
+{
+    const QPageRanges chosen = i_printer.pageRanges();
+    return chosen.isEmpty() || chosen.contains(onlyPage);
+}
 
 // What the printer tells of its page.
 PrinterCaps capsOf(const QPrinter& i_printer)
@@ -57,7 +66,8 @@ void runPrintJob(QPrinter& io_printer, ViewBase& io_controller)
 {
     ViewPrint& print = *io_controller.getViewPrint();
     print.preparePrintJob();
-    printViewPage(io_printer, io_controller);
+    if (isOnlyPageChosen(io_printer))
+        printViewPage(io_printer, io_controller);
     print.endPrinting(false);
 }
 
@@ -73,6 +83,7 @@ void filePrint(ViewBase& io_controller, QPrinter& io_printer, bool i_askPrinter)
         QPrintDialog dialog(&io_printer, io_controller.getFwViewIfc() != nullptr
                                              ? io_controller.getFwViewIfc()->getViewWnd()
                                              : nullptr);
+        dialog.setMinMax(onlyPage, onlyPage);
         chosen = dialog.exec() == QDialog::Accepted;
     }
     if (chosen)

@@ -239,8 +239,9 @@ void ViewBase::pressOnBar(DocBase& io_doc, Event& io_bar, int i_numSelected)
 {
     const bool replacesSelection =
         (i_numSelected == 1 && !isSameDatedEvent(selEvtList.getOnlyOne(), io_bar)) || i_numSelected > 1;
-    if (replacesSelection && !io_bar.isSelected && !deselectAllAfterConfirm())
-        return;
+    // A declined question keeps the old selection, and the bar joins it.
+    if (replacesSelection && !io_bar.isSelected)
+        deselectAllAfterConfirm();
     selEvtList.add(&io_bar);
     showPartEventNumberOfSelection();
     lastClickedEventIndex = io_bar.index;
@@ -275,7 +276,8 @@ void ViewBase::pressOnEvent(DocBase& io_doc, Event& io_hit, const CDate& i_day, 
                          textCache.get(rangeHintTextNum), 750, 515, true, true, NORMAL_MBKIND);
         return;
     } else {
-        if (!ctrl && i_numSelected > 0 && !io_hit.isSelected) {
+        // A plain click on the one selected event selects it anew, which shows its date and number again.
+        if (!ctrl && (i_numSelected == 1 || (i_numSelected > 1 && !io_hit.isSelected))) {
             if (i_numSelected > 1 && !confirmDiscardSelection(i_numSelected, markOpCount, unmarkOpCount))
                 return;
             invalidateSelectedEvents(false, false, false);

@@ -106,10 +106,9 @@ void ViewBase::searchInView(int i_kind, int i_dir)
         start = i_dir > 0 ? displayPeriodStart : displayPeriodEnd;
     const Event& reference = selEvtList.getCount() > 0 ? selEvtList.getFirst() : emptyEvent;
     if (askTerm) {
+        // A cancelled dialog leaves the term as it was; the search goes on with it.
         std::string term = curFindSettings.term;
-        // A cancelled dialog ends the command: nothing is searched, selected or stored.
-        if (!showFindTextDialog(settings, term, i_kind, &selEvtList, reference))
-            return;
+        showFindTextDialog(settings, term, i_kind, &selEvtList, reference);
     }
     countFindMatches(&dispEvtArray, lastDispEvtIdx, settings);
     viewSearchActive = true;

@@ -76,14 +76,10 @@ void ViewList::toggleListIntervalOrYear()
 
 void ViewList::scrollByPage(int i_steps)
 {
-    // A step within the pause after the last one is left out rather than waited for: the window
-    // keeps drawing while a key is held.
-    const std::int64_t now = platform::clock().monotonicMs();
-    if (lastPageStepMs.has_value() && now - *lastPageStepMs < CfgVars::scrollDelayMonthMs)
-        return;
-    lastPageStepMs = now;
+    const std::int64_t start = platform::clock().monotonicMs();
     if (areEventArraysLoaded)
         navigation.scrollView(i_steps > 0 ? SB_PAGEDOWN : SB_PAGEUP, 3, true, true, nullDate);
+    platform::clock().waitUntil(start + CfgVars::scrollDelayMonthMs);
 }
 
 void ViewList::setCloudListCounts(int i_entries, int i_lines, int i_format)

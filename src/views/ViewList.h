@@ -83,8 +83,8 @@ public:
     {
     }
     void centerDateRow(const CDate& /*i_date*/) override {}
-    // Three pages down (i_steps > 0) or up. A step that comes sooner than the month delay after
-    // the last one is dropped, so that a held key pages at a steady pace without the view waiting.
+    // Three pages down (i_steps > 0) or up, then waits out the month delay, so that a held key
+    // pages at that pace.
     void scrollByPage(int i_steps) override;
 
     // Left, top, right and bottom margins of the list; none is set.
@@ -124,5 +124,4 @@ private:
     std::vector<std::string> summaryLines;
     mutable int contentHeight = 0;
     int contentRowCount = 0;
-    std::optional<std::int64_t> lastPageStepMs;  // monotonic clock of the last page step taken
 };

@@ -122,12 +122,10 @@ void ViewList::drawSearchSummary(PrintDC& io_cursor, bool i_draw)
             writer.write(",\n");
             writeFilterSentence(writer);
             writer.write("\n");
-            // The lines say that no search can succeed: they take the colour of the other warnings.
             if (CfgVars::isFilterInverted && search.term == CfgVars::filterTerm)
                 writer.write("\nACHTUNG: Wenn der Suchbegriff identisch ist mit dem Filterbegriff, so wie in dieser "
                              "Suche,\nund der Filter invertiert ist d.h. wenn der Filter die Treffer-Events "
-                             "ausfiltert,\nso wird NIEMALS ein Suchergebnis gefunden werden!\n\n",
-                             listColours::warning);
+                             "ausfiltert,\nso wird NIEMALS ein Suchergebnis gefunden werden!\n\n");
         }
         writeSearchScope(writer, search);
         writeSearchCounts(writer, counts);

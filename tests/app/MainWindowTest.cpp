@@ -26,6 +26,9 @@
 #include "render/ViewLookPalette.h"
 #include "settings/OptionValueTexts.h"
 #include "views/FwView.h"
+#include "views/ToolBarButtons.h"
+#include "views/ToolBarCustomizeDialog.h"
+#include "dialogs/ModalDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,10 +38,12 @@
 #include <QImage>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -328,6 +333,55 @@ TEST_F(MainFrameTest, AutostartWithoutTrayShowsTheWindowMinimisedAndSaysSoOnce)
     frame.hideWindowToTray();
     ASSERT_EQ(boxesShown().size(), 1u);
     EXPECT_NE(boxesShown()[0].text.find("keinen Infobereich"), std::string::npos);
+}
+
+// The toolbar ends in its "Anpassen..." button; what the user chooses there is shown at once, kept
+// with the bars' state for the next start, and given up with them when the toolbar is reset.
+TEST_F(MainFrameTest, TheCustomisedToolBarIsKeptWithTheBarsState)
+{
+    const auto buttonsOf = [](const CMainFrame& i_frame) {
+        std::vector<int> ids;
+        for (const QAction* action : i_frame.findChild<QToolBar*>()->actions())
+            ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
+        return ids;
+    };
+    CfgVars::doResetMenuBarPosOnStart = false;
+    CfgVars::doResetToolBarPosOnStart = false;
+    std::vector<int> shipped = defaultToolBarButtons();
+    shipped.push_back(250);
+    const std::vector<int> chosen{32920, 0, 57607, 250};
+    {
+        CMainFrame frame;
+        ASSERT_EQ(buttonsOf(frame), shipped);
+        EXPECT_EQ(frame.findChild<QToolBar*>()->actions().back()->text(), QStringLiteral("Anpassen..."));
+        whenShown<ToolBarCustomizeDialog>([](ToolBarCustomizeDialog& io_dialog) {
+            QListWidget& onBar = io_dialog.buttonList();
+            while (onBar.count() > 0) {
+                onBar.setCurrentRow(0);
+                io_dialog.removeSelected();
+            }
+            for (const int id : {32920, 0, 57607}) {
+                QListWidget& available = io_dialog.availableList();
+                for (int row = 0; row < available.count(); ++row)
+                    if (available.item(row)->data(Qt::UserRole).toInt() == id)
+                        available.setCurrentRow(row);
+                if (id == 0)
+                    io_dialog.insertSeparator();
+                else
+                    io_dialog.addChosen();
+            }
+            io_dialog.accept();
+        });
+        frame.findChild<QToolBar*>()->actions().back()->trigger();
+        EXPECT_EQ(buttonsOf(frame), chosen);
+    }
+    {
+        CMainFrame frame;
+        EXPECT_EQ(buttonsOf(frame), chosen) << "kept for the next start";
+    }
+    CfgVars::doResetToolBarPosOnStart = true;
+    CMainFrame frame;
+    EXPECT_EQ(buttonsOf(frame), shipped);
 }
 
 TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)

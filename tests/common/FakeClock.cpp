@@ -44,6 +44,14 @@ void FakeClock::advanceMs(std::int64_t i_ms)
     monotonic += i_ms;
 }
 
+void FakeClock::waitUntil(std::int64_t i_monotonicMs) const
+{
+    if (i_monotonicMs > monotonic) {
+        utcMs += i_monotonicMs - monotonic;
+        monotonic = i_monotonicMs;
+    }
+}
+
 platform::BrokenDownTime FakeClock::localNow() const
 {
     return breakDown(utcMs + std::int64_t{utcOffsetMinutes} * 60'000);

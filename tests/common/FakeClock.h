@@ -19,9 +19,12 @@ public:
     platform::BrokenDownTime localNow() const override;
     platform::BrokenDownTime utcNow() const override;
     std::int64_t monotonicMs() const override { return monotonic; }
+    // Moves the clock on to i_monotonicMs at once.
+    void waitUntil(std::int64_t i_monotonicMs) const override;
 
 private:
-    std::int64_t utcMs = 0;
-    std::int64_t monotonic = 1000;
+    // A wait moves the clock, also through the const view the code under test holds.
+    mutable std::int64_t utcMs = 0;
+    mutable std::int64_t monotonic = 1000;
     int utcOffsetMinutes;
 };

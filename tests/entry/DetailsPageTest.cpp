@@ -114,6 +114,10 @@ TEST_F(DetailsPageTest, FillsFromTheWorkingCopyWhenShown)
         EXPECT_EQ(page.getCtrlText(DTP_EXTUID_CTRLID), " EXTUID:  Feld ist leer");
         EXPECT_EQ(page.getCtrlText(DTP_CREATED_CTRLID), "");
         EXPECT_EQ(currentInputPage, 3);
+        const QWidget* zone = page.ctrl(DTP_TIME_ZONE_CTRLID);
+        EXPECT_FALSE(zone->isEnabled());
+        EXPECT_EQ(zone->palette().color(zone->backgroundRole()), page.palette().color(page.backgroundRole()))
+            << "the disabled zone field on the page's colour";
         io_sheet.endWithCancel();
     });
 }

@@ -134,6 +134,23 @@ TEST_F(EventInputPageFieldsTest, TypedTimesGoIntoTheWorkingCopy)
     });
 }
 
+// Without the coupling a start time field that is left tells whether the start lies after the end;
+// otherwise it empties the notice line, whatever notice it showed.
+TEST_F(EventInputPageFieldsTest, ALeftStartTimeFieldWarnsOfTheOrderOrEmptiesTheNotice)
+{
+    CfgVars::doCoupleStartWithEndDt = false;
+    Event stored = makeSpan(CDate(10, 5, 2025), CDate(10, 5, 2025), QorTime(10, 0), QorTime(12, 0));
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        retype(io_page, EIP_START_HOUR_CTRLID, "13");
+        leave(io_page, EIP_START_HOUR_CTRLID);
+        EXPECT_EQ(io_page.noticeText, noticeRowTexts[1]);
+        io_page.showNotice("Andere Notiz", 0x0000B8, false);
+        retype(io_page, EIP_START_HOUR_CTRLID, "09");
+        leave(io_page, EIP_START_HOUR_CTRLID);
+        EXPECT_EQ(io_page.noticeText, "");
+    });
+}
+
 TEST_F(EventInputPageFieldsTest, AnEndDateBeforeTheStartIsWarned)
 {
     Event stored = makeSpan(CDate(10, 5, 2025), CDate(12, 5, 2025), QorTime(10, 0), QorTime(12, 0));

@@ -586,6 +586,27 @@ TEST_F(EventInputPageSaveTest, ATimeInTheSubjectOfAMultiDayEventIsRefused)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// A time range in the subject that ends before it starts stops the save, also without fast input.
+TEST_F(EventInputPageSaveTest, ASubjectWhoseTimeEndsBeforeItStartsIsRefused)
+{
+    for (const bool fastInput : {true, false}) {
+        SCOPED_TRACE(fastInput);
+        CfgVars::doApplyFastInputEval = fastInput;
+        Event stored = makeAppointment(CDate(10, 5, 2025), "Sitzung");
+        const std::size_t before = boxes.shown().size();
+        bool accepted = true;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            io_page.setCtrlText(EIP_SUBJECT_CTRLID, "10:30-10:15 Sitzung");
+            pressOk(io_sheet);
+            accepted = io_sheet.isEnded();
+        });
+        EXPECT_FALSE(accepted);
+        ASSERT_GT(boxes.shown().size(), before);
+        EXPECT_EQ(boxes.shown()[before].title, theStringMgr().getStr(775));
+        EXPECT_EQ(boxes.shown()[before].text, theStringMgr().getStr(776));
+    }
+}
+
 TEST_F(EventInputPageSaveTest, ATimeInTheSubjectIsTakenOrTheStartTimeBoxProposesOne)
 {
     struct SubjectCase {

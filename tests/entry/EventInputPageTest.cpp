@@ -75,6 +75,26 @@ TEST_F(EventInputPageTest, AnUntimedOneDayEventLosesItsEndAlsoWhenCancelled)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// A timed event whose end equals its start has no end of its own: the end box is off and the end
+// fields are blank, as they are after switching the end off.
+TEST_F(EventInputPageTest, AnEndAtTheStartOpensWithoutAnEnd)
+{
+    CfgVars::doEvtInputAsText = true;
+    Event stored = makeAppointment(CDate(10, 3, 2025), "Anruf");
+    stored.endTime = stored.startTime;
+    runSheet(&stored, nullDate, [&](EventInputSheet& io_sheet) {
+        EventInputPage& page = io_sheet.getMainPage();
+        EXPECT_FALSE(page.isCtrlChecked(EIP_END_CHECK_CTRLID));
+        for (const int id : {EIP_END_DAY_CTRLID, EIP_END_MONTH_CTRLID, EIP_END_YEAR_CTRLID, EIP_END_HOUR_CTRLID,
+                             EIP_END_MINUTE_CTRLID}) {
+            EXPECT_EQ(page.getCtrlText(id), "  ") << id;
+            EXPECT_FALSE(page.ctrl(id)->isEnabled()) << id;
+        }
+        EXPECT_FALSE(dialogEvent.hasEnd);
+        io_sheet.endWithCancel();
+    });
+}
+
 TEST_F(EventInputPageTest, ABirthdayLoadsAsABirthdaySeries)
 {
     Event stored = makeBirthday(CDate(3, 4, 1980), "Oma");

@@ -234,6 +234,22 @@ TEST_F(RecurInputPageTest, AnUntilDateMustLeaveASecondOccurrence)
     }
 }
 
+// An until date that only the save takes (a date of death the user insists on) is stored, but by
+// itself it does not mark the series as changed.
+TEST_F(RecurInputPageTest, AnUntilDateTakenAtTheSaveDoesNotMarkTheSeriesAsChanged)
+{
+    Event stored = makeBirthday(CDate(3, 4, 1950), "Opa Karl");
+    ScriptedMsgBoxPresenter caseBoxes;
+    caseBoxes.queueAnswer(IDNO_MBRESULT);
+    runOnRecurPage(stored, [&](EventInputSheet& io_sheet, RecurInputPage& io_page) {
+        click(io_page, RIP_UNTIL_RADIO_CTRLID);
+        typeInto(io_page, RIP_UNTIL_DATE_CTRLID, "16.06.2025");
+        EXPECT_FALSE(clickOkStaysOpen(io_sheet));
+    });
+    EXPECT_EQ(dialogEvent.untilDate, CDate(16, 6, 2025));
+    EXPECT_FALSE(entryRecurChanged);
+}
+
 TEST_F(RecurInputPageTest, ADateOfDeathInTheFutureIsKeptOnlyWhenTheUserInsists)
 {
     Event stored = makeBirthday(CDate(3, 4, 1950), "Opa Karl");

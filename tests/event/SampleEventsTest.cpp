@@ -184,6 +184,8 @@ TEST_F(SampleEventsTest, YearSpanningSample)
 
     // A record of another origin is no demo record, not even with the marker inside its extUid.
     Event other;
-    other.extUid = "@QorDemoEvent-import";
-    EXPECT_FALSE(other.isDemoEvent());
+    for (const char* id : {"@QorDemoEvent-import", "a@QorDemoEvent@QorDemoEvent"}) {
+        other.extUid = id;
+        EXPECT_FALSE(other.isDemoEvent()) << id;
+    }
 }

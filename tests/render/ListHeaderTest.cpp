@@ -261,6 +261,9 @@ TEST_F(ListHeaderTest, AnInvertedFilterOnTheSearchTermFindsNothingAndSaysSo)
     drawSearchResult("Arzt", {"Arzt"});
     EXPECT_TRUE(summaryHas("die den Filterbegriff \"Arzt\" NICHT enthalten!"));
     EXPECT_TRUE(summaryHas(attention));
+    const auto drawn = std::ranges::find(list.surface.texts, attention, &Text::text);
+    ASSERT_NE(drawn, list.surface.texts.end());
+    EXPECT_EQ(drawn->textColour, 0x606060u) << "in the summary's grey";
     CfgVars::filterTerm = "arzt";
     drawSearchResult("Arzt", {"Arzt"});
     EXPECT_FALSE(summaryHas(attention));

@@ -256,15 +256,21 @@ TEST_F(ListCommandsTest, SearchInViewTwiceEndsTheSearchAndClearsTheMarks)
     EXPECT_TRUE(findLastHitDate.isNullDate());
 }
 
-TEST_F(ListCommandsTest, ACancelledTermDialogSearchesNothing)
+TEST_F(ListCommandsTest, ACancelledTermDialogSearchesWithTheTermAsItWas)
 {
     showEvents({"Zahnarzt", "Kino"});
-    whenShown<TextInputDialog>(cancel);
+    findPresetText.term = "Kino";
+    whenShown<TextInputDialog>([](TextInputDialog& io_dialog) {
+        static_cast<QLineEdit*>(io_dialog.ctrl(INPUT_CTRLID))->setText("Zahnarzt");
+        cancel(io_dialog);
+    });
     list.searchInView(2, 1);
-    EXPECT_FALSE(list.isViewSearchActive());
-    EXPECT_TRUE(selectedIndexes().empty());
-    EXPECT_EQ(dispEvtArray[0].searchRef, 0);
-    EXPECT_FALSE(settingsChanged) << "nothing is stored";
+    EXPECT_EQ(curFindSettings.term, "Kino");
+    EXPECT_TRUE(list.isViewSearchActive());
+    EXPECT_EQ(selectedIndexes(), std::vector<int>{1});
+    EXPECT_EQ(dispEvtArray[1].searchRef, 1);
+    EXPECT_EQ(findLastHitDate, dispEvtArray[1].startDate);
+    EXPECT_TRUE(settingsChanged) << "the search settings are stored";
 }
 
 TEST_F(ListCommandsTest, FindNextWithOneSelectedEventSearchesItsSubject)

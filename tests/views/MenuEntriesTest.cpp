@@ -1,6 +1,9 @@
 // Every entry the user can reach in the menus, the toolbar, the tray and the two context menus:
 // an enabled one runs something, and the context menus keep their order, groups and headings.
 #include "ControllerFixture.h"
+#include "common/RestoreOnExit.h"
+#include "foundation/ScreenMetrics.h"
+#include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
 #include "views/CommandActions.h"
 #include "views/CommandMenus.h"
@@ -155,6 +158,32 @@ TEST_F(MenuEntriesTest, TheSearchOptionsTheBarsAndThePaneKeysAreWired)
     dispatchCommand(57681);
     dispatchCommand(57680);
     EXPECT_EQ(frame.paneSteps, 1);
+}
+
+// The larger pane font is offered, in the menu bar and in the pane's menu, up to the size the
+// screen height gives.
+TEST_F(MenuEntriesTest, TheLargerPaneFontIsOfferedBelowTheAutomaticSize)
+{
+    RestoreOnExit<int, bool> restored{screenHeightPx, CfgVars::doShowCalCtrlBar};
+    areEventArraysLoaded = true;
+    CfgVars::doShowCalCtrlBar = true;
+    struct Case {
+        int screenHeight;
+        int userPoints;
+        bool offered;
+    };
+    for (const Case c : {Case{1080, 12, true}, Case{1080, 13, false}, Case{1500, 13, true}, Case{1500, 14, false}}) {
+        SCOPED_TRACE(std::to_string(c.screenHeight) + " px, " + std::to_string(c.userPoints) + " pt");
+        screenHeightPx = c.screenHeight;
+        CfgVars::calCtrlFontSizeUserSpec = c.userPoints;
+        allEntries(gatherCommandState());
+        EXPECT_EQ(commandAction(33204)->isEnabled(), c.offered);
+        for (const QAction* entry : navPaneMenu->actions()) {
+            if (entry->data().toInt() == 33204) {
+                EXPECT_EQ(entry->isEnabled(), c.offered);
+            }
+        }
+    }
 }
 
 TEST_F(MenuEntriesTest, TheNavigationPaneMenuHasItsTwoGroupsUnderTheirHeadings)

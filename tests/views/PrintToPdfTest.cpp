@@ -3,6 +3,8 @@
 #include "PrintJobTest.h"
 #include "common/CommandOutput.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 
@@ -211,6 +213,23 @@ TEST_F(PrintToPdfTest, TheListOfTheRangeOnOnePage)
     EXPECT_TRUE(containsLine(text, "Stand:"));
     EXPECT_TRUE(containsLine(text, "Zandrel 1.7.6.5"));
     EXPECT_FALSE(containsLine(text, "Teamrunde")) << "January lies outside the printed range";
+}
+
+// The job has its one page only: a range without it prints nothing.
+TEST_F(PrintToPdfTest, ARangeWithoutTheFirstPagePrintsNothing)
+{
+    FwView view;
+    showView(view);
+    for (const int first : {2, 1}) {
+        SCOPED_TRACE(first);
+        const std::string path = outputPath("range-from-" + std::to_string(first));
+        QFile::remove(QString::fromStdString(path));
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPdfPrinter(printer, path);
+        printer.setFromTo(first, 2);
+        EXPECT_EQ(answerRangeDialogs([&] { filePrint(*activeViewController, printer, false); }, OK_CTRLID, {}), 1);
+        EXPECT_EQ(QFileInfo::exists(QString::fromStdString(path)), first == 1);
+    }
 }
 
 // Pixels whose channels differ by more than a grey's.

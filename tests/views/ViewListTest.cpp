@@ -138,22 +138,21 @@ TEST_F(ListController, WholeYearSwitchWithoutACalendarFile)
     EXPECT_EQ(list.cursorView.mainView.wholeInvalidations, invalidations);
 }
 
-// A held page key pages at the month delay's pace: steps that come sooner are dropped.
-TEST_F(ListController, PageStepsWithinTheDelayAreDropped)
+// A held page key pages at the month delay's pace: every press steps, then waits out the delay.
+TEST_F(ListController, EveryPageStepTakesTheMonthDelay)
 {
     RestoreOnExit<int> delay{CfgVars::scrollDelayMonthMs};
     CfgVars::scrollDelayMonthMs = 200;
     std::vector<FakeFwViewIfc::ScrollCall>& scrolls = list.cursorView.mainView.vScrolls;
+    const std::int64_t start = list.clock.monotonicMs();
     view.scrollByPage(1);
+    ASSERT_FALSE(scrolls.empty());
+    EXPECT_EQ(scrolls.back().code, SB_PAGEDOWN);
     const std::size_t afterFirst = scrolls.size();
-    EXPECT_GT(afterFirst, 0U);
-    list.clock.advanceMs(100);
-    view.scrollByPage(1);
-    EXPECT_EQ(scrolls.size(), afterFirst);
-    list.clock.advanceMs(150);
     view.scrollByPage(-1);
-    ASSERT_GT(scrolls.size(), afterFirst);
+    ASSERT_GT(scrolls.size(), afterFirst) << "a press right after the last one still steps";
     EXPECT_EQ(scrolls.back().code, SB_PAGEUP);
+    EXPECT_EQ(list.clock.monotonicMs() - start, 400);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "render/SpanBase.h"
 #include "settings/DisplayFont.h"
 #include "store/ViewQueryState.h"
 #include "store/ViewState.h"
@@ -110,6 +111,45 @@ TEST_F(ViewMouseTest, ACtrlClickOnASelectedEventTakesItOutWhenReleased)
     EXPECT_EQ(selectedTexts(), "B");
     EXPECT_FALSE(shown("A").isSelected);
     EXPECT_FALSE(vert().getKeyHdlr().isCtrlHeld());
+}
+
+TEST_F(ViewMouseTest, APlainClickOnTheOneSelectedEventSelectsItAnew)
+{
+    storeFour();
+    click("C");
+    const int index = lastClickedEventIndex;
+    lastClickedEventIndex = -1;
+    click("C");
+    EXPECT_EQ(selectedTexts(), "C");
+    EXPECT_EQ(lastClickedEventIndex, index);
+}
+
+// The question whether to give up the old selection only decides whether it stays: the bar's
+// event is selected either way.
+TEST_F(ViewMouseTest, APlainClickOnABarSelectsItsEventAlsoWhenTheOldSelectionIsKept)
+{
+    RestoreOnExit<bool, int> confirm{CfgVars::doConfirmUnselect, CfgVars::numConfirmLimitUnselect};
+    CfgVars::doConfirmUnselect = true;
+    CfgVars::numConfirmLimitUnselect = 1;
+    Event fair = makeDatedEvent(CDate(3, 3, 2025), -1, "M");
+    fair.endDate = CDate(5, 3, 2025);
+    fair.hasEnd = true;
+    storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "A"), makeDatedEvent(CDate(4, 3, 2025), -1, "B"), fair});
+    layOut();
+    ASSERT_NE(currentSpanTable, nullptr);
+    currentSpanTable->clearRows();
+    currentSpanTable->alloc(650, 750, 750, CDate(3, 3, 2025).getDayOfYear(), 3, &shown("M"));
+    for (const int answer : {IDNO_MBRESULT, IDYES_MBRESULT}) {
+        SCOPED_TRACE(answer);
+        vert().clearSelectionState();
+        click("A");
+        click("B", MK_CONTROL);
+        state.boxes.queueAnswer(answer);
+        const std::size_t asked = state.boxes.shown().size();
+        press(700, rowOf(CDate(4, 3, 2025)) + 2);
+        EXPECT_EQ(state.boxes.shown().size(), asked + 1);
+        EXPECT_EQ(selectedTexts(), answer == IDNO_MBRESULT ? "ABM" : "M");
+    }
 }
 
 TEST_F(ViewMouseTest, AShiftClickSelectsTheRangeFromTheOneSelectedEvent)
@@ -228,6 +268,7 @@ TEST_F(ViewMouseTest, AClickOnASeriesEventNamesItsPartEventWhileTheSettingIsOn)
         SCOPED_TRACE(on ? "on" : "off");
         CfgVars::doShowPartEvtNoInStatBar = on;
         clickOccurrence(CDate(17, 3, 2025));
+        clickOccurrence(CDate(17, 3, 2025));  // selected anew, the number shown again
         ASSERT_EQ(selection().getCount(), 1u);
         EXPECT_EQ(vert().isStatusModeTextOn(), on);
         if (on) {

@@ -1,0 +1,102 @@
+// The toolbar's "Anpassen..." dialog and the text its choice is kept in.
+#include "views/CommandMenus.h"
+#include "views/ToolBarButtons.h"
+#include "views/ToolBarCustomizeDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+class ToolBarCustomizeTest : public ::testing::Test {
+protected:
+    // The shared actions give the entries their pictures and texts.
+    ToolBarCustomizeTest() { buildMenuBar(*window.menuBar()); }
+
+    static int idAt(const QListWidget& i_list, int i_row) { return i_list.item(i_row)->data(Qt::UserRole).toInt(); }
+    static std::vector<int> idsOf(const QListWidget& i_list)
+    {
+        std::vector<int> ids;
+        for (int row = 0; row < i_list.count(); ++row)
+            ids.push_back(idAt(i_list, row));
+        return ids;
+    }
+
+    QMainWindow window;
+};
+
+TEST_F(ToolBarCustomizeTest, TheStepsChangeTheButtonsAndTheirOrder)
+{
+    const std::vector<int> start{57607, 57609, 0, 32920};
+    ToolBarCustomizeDialog dialog(start, nullptr);
+    QListWidget& available = dialog.availableList();
+    QListWidget& onBar = dialog.buttonList();
+    EXPECT_EQ(available.count() + 3, static_cast<int>(toolBarChoices().size())) << "each command in one list";
+    EXPECT_EQ(onBar.item(0)->text().toStdString(), "Drucken") << "the button's tip names it";
+    EXPECT_FALSE(onBar.item(0)->icon().isNull());
+
+    // A chosen command goes behind the selected button.
+    const int added = idAt(available, 0);
+    available.setCurrentRow(0);
+    onBar.setCurrentRow(1);
+    dialog.addChosen();
+    EXPECT_EQ(dialog.chosenButtons(), (std::vector<int>{57607, 57609, added, 0, 32920}));
+    EXPECT_EQ(std::ranges::count(idsOf(available), added), 0);
+
+    struct Step {
+        int row;
+        int move;  // 0: remove
+        std::vector<int> buttons;
+    };
+    const std::vector<Step> steps{
+        {0, -1, {57607, 57609, added, 0, 32920}},  // the first stays first
+        {4, 1, {57607, 57609, added, 0, 32920}},   // the last stays last
+        {0, 1, {57609, 57607, added, 0, 32920}},
+        {3, 0, {57609, 57607, added, 32920}},      // a separator is dropped
+        {2, 0, {57609, 57607, 32920}},             // a command goes back to the choices
+    };
+    for (const Step& s : steps) {
+        onBar.setCurrentRow(s.row);
+        if (s.move == 0)
+            dialog.removeSelected();
+        else
+            dialog.moveSelected(s.move);
+        EXPECT_EQ(dialog.chosenButtons(), s.buttons) << s.row << " " << s.move;
+    }
+    EXPECT_EQ(idAt(available, 0), added) << "back in the table's order";
+
+    onBar.setCurrentRow(0);
+    dialog.insertSeparator();
+    EXPECT_EQ(dialog.chosenButtons(), (std::vector<int>{57609, 0, 57607, 32920}));
+
+    dialog.resetToDefault();
+    EXPECT_EQ(dialog.chosenButtons(), defaultToolBarButtons());
+    EXPECT_EQ(available.count() + onBar.count(),
+              static_cast<int>(toolBarChoices().size() + std::ranges::count(defaultToolBarButtons(), 0)));
+}
+
+TEST_F(ToolBarCustomizeTest, TheKeptTextGivesTheButtonsBackAndDropsWhatIsNoCommand)
+{
+    const std::vector<int> shipped = defaultToolBarButtons();
+    EXPECT_EQ(parseToolBarButtons(toolBarButtonsText(shipped)), shipped);
+    struct Case {
+        const char* text;
+        std::vector<int> buttons;
+    };
+    const std::vector<Case> cases{
+        {"", {}},
+        {"32920", {32920}},
+        {"57607,0,32920", {57607, 0, 32920}},
+        {"57607,99999,-3,abc,,32920x,0", {57607, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseToolBarButtons(c.text), c.buttons) << c.text;
+}
+
+}  // namespace
