@@ -6,6 +6,7 @@
 #include "foundation/MainFrameWnd.h"
 #include "navigation/NavPaneView.h"
 #include "settings/CfgVars.h"
+#include "settings/SettingsStoreState.h"
 #include "store/EventStoreState.h"
 #include "views/CommandIcons.h"
 #include "views/CommandSpec.h"
@@ -212,7 +213,7 @@ CommandStateRecord gatherCommandState()
         s.isStatusBarShown = mainFrameWnd->isBarShown(MainFrameWnd::Bar::statusBar);
     }
     s.hasImportedSinceStart = importDoneSinceStart;
-    s.highlightLastImported = highlightLastImported;
+    s.highlightLastImported = importMarksShown;
     s.clipboardCount = static_cast<int>(clipboardEvtList.getCount());
     return s;
 }
