@@ -230,7 +230,8 @@ public:
     // The notice that units below the highest given one and the next were ignored.
     void noteSmallerUnitsIgnored() const;
     // The recurrence fields from an RRULE value: FREQ, INTERVAL, COUNT and UNTIL. Returns the parts
-    // that were not taken ("BYDAY=MO,WE", "COUNT=x"), empty when the rule was taken whole.
+    // that were not taken ("BYDAY=MO,WE", "UNTIL=x"), empty when the rule was taken whole. Throws
+    // UsrError for an INTERVAL or COUNT that is not a decimal number.
     std::vector<std::string> parseIcalRRule(const std::string& i_rrule);
 
     // --- ordering, equality and the view filter (EventOrder.cpp) ----------------------------------

@@ -4,9 +4,12 @@
 
 #include "fileformats/IcalMonthEnd.h"
 #include "fileformats/IcalTimeZones.h"
+#include "foundation/NumConv.h"
 #include "settings/IcalWeekdayMaps.h"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +29,13 @@ std::optional<unsigned> readCount(const std::string& i_text)
             return std::nullopt;
     }
     return static_cast<unsigned>(std::stoul(i_text));
+}
+
+// A count of the file beyond what an int holds is held at its largest; the calendar's limits
+// take it from there.
+int asCount(unsigned i_value)
+{
+    return static_cast<int>(std::min<unsigned>(i_value, std::numeric_limits<int>::max()));
 }
 
 DATE_UNIT unitOfFreq(std::string_view i_freq)
@@ -82,11 +92,9 @@ std::vector<std::string> Event::parseIcalRRule(const std::string& i_rrule)
     if (ivalUnit == DATE_UNIT_ONCE)
         notTaken.push_back("FREQ=" + freq);
 
+    // A number that is not decimal stops the import with the reader's message.
     const std::string intervalText = getRRulePartValue(i_rrule, "INTERVAL");
-    const std::optional<unsigned> intervalValue = intervalText.empty() ? std::optional<unsigned>(1) : readCount(intervalText);
-    interval = intervalValue && *intervalValue > 0 ? static_cast<int>(*intervalValue) : 1;
-    if (!intervalValue || *intervalValue == 0)
-        notTaken.push_back("INTERVAL=" + intervalText);
+    interval = intervalText.empty() ? 1 : asCount(decStringToUint(intervalText));
 
     const std::string until = getRRulePartValue(i_rrule, "UNTIL");
     QorDateTime untilMoment(nullDate, QorTime(0), false);
@@ -107,13 +115,8 @@ std::vector<std::string> Event::parseIcalRRule(const std::string& i_rrule)
     const std::string countText = getRRulePartValue(i_rrule, "COUNT");
     times = 1;
     if (!countText.empty()) {
-        const std::optional<unsigned> count = readCount(countText);
-        if (count && *count > 0) {
-            times = static_cast<int>(*count);
-            repType = WITH_END_NUM_TIMES;
-        } else {
-            notTaken.push_back("COUNT=" + countText);
-        }
+        times = asCount(decStringToUint(countText));
+        repType = WITH_END_NUM_TIMES;
     }
 
     // The month-end form of a series on day 29 to 31 means what the program does with it.

@@ -2,23 +2,25 @@
 
 #include "event/Event.h"
 
-#include "event/EventTimes.h"
 #include "fileformats/IcalDuration.h"
 #include "fileformats/IcalImportNotices.h"
 #include "foundation/Cp1252.h"
+#include "foundation/NumConv.h"
 #include "foundation/Utf8Conv.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 namespace {
 
 constexpr ImportNoticeKind leadTimeKind = ImportNoticeKind::leadTimeConverted;
 
-// A unit's limit: above limitValue it is limited, the notice names limitText and limitWord, and the
-// lead time becomes lead in leadUnit.
+// A unit's limit: a count above overValue is over the limit; then every unit above limitValue is
+// limited, the notice names limitText and limitWord, and the lead time becomes lead in leadUnit.
 struct UnitLimit {
+    long long overValue;
     long long limitValue;
     std::string_view unitWord;
     std::string_view limitText;
@@ -27,15 +29,16 @@ struct UnitLimit {
     int lead;
 };
 
-// Years, months, weeks, days, hours, minutes, seconds: the program's largest lead times.
+// Years, months, weeks, days, hours, minutes, seconds. A single count of 53 weeks or 366 days is
+// taken as it stands, one more is limited to 52 and 365.
 constexpr std::array<UnitLimit, 7> unitLimits{{
-    {1, " Jahre ", "1", " Jahr ", PRESPAN_UNIT_MONTH, maxPrespanMonths},
-    {maxPrespanMonths, " Monate ", "12", " Monate ", PRESPAN_UNIT_MONTH, maxPrespanMonths},
-    {maxPrespanWeeks, " Wochen ", "52", " Wochen ", PRESPAN_UNIT_WEEK, maxPrespanWeeks},
-    {maxPrespanDays, " Tage ", "365", " Tage ", PRESPAN_UNIT_DAY, maxPrespanDays},
-    {maxPrespanHours, " Stunden ", "8760", " Stunden ", PRESPAN_UNIT_HOUR, maxPrespanHours},
-    {maxPrespanMinutes, " Minuten ", "525600", " Minuten ", PRESPAN_UNIT_MIN, maxPrespanMinutes},
-    {maxPrespanMinutes, " Sekunden ", "525600", " Sekunden ", PRESPAN_UNIT_MIN, maxPrespanHours},
+    {1, 1, " Jahre ", "1", " Jahr ", PRESPAN_UNIT_MONTH, maxPrespanMonths},
+    {maxPrespanMonths, maxPrespanMonths, " Monate ", "12", " Monate ", PRESPAN_UNIT_MONTH, maxPrespanMonths},
+    {maxPrespanWeeks + 1, maxPrespanWeeks, " Wochen ", "52", " Wochen ", PRESPAN_UNIT_WEEK, maxPrespanWeeks},
+    {maxPrespanDays + 1, maxPrespanDays, " Tage ", "365", " Tage ", PRESPAN_UNIT_DAY, maxPrespanDays},
+    {maxPrespanHours, maxPrespanHours, " Stunden ", "8760", " Stunden ", PRESPAN_UNIT_HOUR, maxPrespanHours},
+    {maxPrespanMinutes, maxPrespanMinutes, " Minuten ", "525600", " Minuten ", PRESPAN_UNIT_MIN, maxPrespanMinutes},
+    {maxPrespanMinutes, maxPrespanMinutes, " Sekunden ", "525600", " Sekunden ", PRESPAN_UNIT_MIN, maxPrespanHours},
 }};
 
 std::array<long long, 7> unitValues(const IcalDurationUnits& i_units)
@@ -81,7 +84,7 @@ CountedUnits countUnits(const IcalDurationUnits& i_units)
         if (!counts[i])
             continue;
         ++counted.count;
-        counted.isOverLimit = counted.isOverLimit || values[i] > unitLimits[i].limitValue;
+        counted.isOverLimit = counted.isOverLimit || values[i] > unitLimits[i].overValue;
     }
     return counted;
 }
@@ -198,17 +201,22 @@ Conversion convertTwoUnits(const IcalDurationUnits& i_units)
     return convertMinutesAndSeconds(min, s);
 }
 
-// A sum of two units can pass the unit's largest lead time: it is limited, and the message says so.
-void limitConversion(Conversion& io_conversion)
+// A single time unit, "-PT15M": taken as it stands, seconds as minutes; another last letter changes
+// nothing. A number that is not decimal stops the import with the reader's message.
+void takeSingleTimeUnit(Event& io_event, const std::string& i_duration)
 {
-    const int maxValue = getMaxPrespanValue(io_conversion.unit);
-    if (io_conversion.lead <= maxValue)
+    const char letter = i_duration.back();
+    if (std::string_view("HMS").find(letter) == std::string_view::npos)
         return;
-    static constexpr std::array<std::string_view, 5> unitWords{" Minuten ", " Stunden ", " Tage ", " Wochen ", " Monate "};
-    const std::string_view word = unitWords[static_cast<std::size_t>(io_conversion.unit)];
-    io_conversion.message += " " + num(io_conversion.lead) + std::string(word) + "wurden begrenzt auf " + num(maxValue) +
-                             std::string(word) + "Alarmvorlaufzeit!";
-    io_conversion.lead = maxValue;
+    const long long number = decStringToUint(i_duration.substr(3, i_duration.size() - 4));
+    const bool isSeconds = letter == 'S';
+    io_event.prespanUnit = letter == 'H' ? PRESPAN_UNIT_HOUR : PRESPAN_UNIT_MIN;
+    io_event.alarmPrespan = static_cast<int>(isSeconds ? secondsToMinutes(number) : number);
+    if (isSeconds)
+        addIcalImportNotice(leadTimeKind, shortIcalNoticeHead(io_event) + num(number) +
+                                              std::string(pluralWord(number, " Sekunde wurde", " Sekunden wurden")) +
+                                              " umgerechnet " + (number % 60 != 0 ? "und gerundet " : "") + "zu " +
+                                              num(io_event.alarmPrespan) + " Minuten.");
 }
 
 }  // namespace
@@ -234,33 +242,21 @@ void Event::parseIcalTrigger(const std::string& i_value)
                                 std::string("Erinnerung NACH Beginn des Events nicht unterstützt => direkt auf den Beginn gesetzt"_w1252));
         return;
     }
-    const std::size_t durationPos = value.find("-P");
-    if (durationPos == std::string_view::npos || !isReadableIcalDuration(value.substr(durationPos))) {
-        const std::string defaultText = setDefaultLeadTime(*this);
-        addIcalImportNotice(leadTimeKind, shortIcalNoticeHead(*this) + "Erinnerungs-Vorlaufzeit \"" + utf8ToCp1252(i_value) +
-                                              "\" nicht lesbar => auf " + defaultText + " gesetzt");
+    if (const std::size_t timePos = value.find("-PT"); timePos != std::string_view::npos) {
+        const std::string duration(value.substr(timePos));
+        if (countDurationTimeUnits(value) > 1 || duration.size() > 10)
+            convertIcalDuration(duration);
+        else if (duration.size() >= 5)
+            takeSingleTimeUnit(*this, duration);
         return;
     }
-    const std::string duration(value.substr(durationPos));
-    if (!duration.starts_with("-PT") || countDurationTimeUnits(duration) > 1 || duration.size() > 10) {
-        convertIcalDuration(duration);
+    if (const std::size_t durationPos = value.find("-P"); durationPos != std::string_view::npos) {
+        convertIcalDuration(std::string(value.substr(durationPos)));
         return;
     }
-    // A single time unit, "-PT15M": taken as it stands, seconds as minutes.
-    const long long number = getDurationPartValue(durationTimePart(duration), duration.back());
-    const bool isSeconds = duration.back() == 'S';
-    const std::size_t limitIndex = duration.back() == 'H' ? 4 : isSeconds ? 6 : 5;
-    if (number > unitLimits[limitIndex].limitValue) {
-        convertIcalDuration(duration);
-        return;
-    }
-    prespanUnit = duration.back() == 'H' ? PRESPAN_UNIT_HOUR : PRESPAN_UNIT_MIN;
-    alarmPrespan = static_cast<int>(isSeconds ? secondsToMinutes(number) : number);
-    if (isSeconds)
-        addIcalImportNotice(leadTimeKind, shortIcalNoticeHead(*this) + num(number) +
-                                              std::string(pluralWord(number, " Sekunde wurde", " Sekunden wurden")) +
-                                              " umgerechnet " + (number % 60 != 0 ? "und gerundet " : "") + "zu " +
-                                              num(alarmPrespan) + " Minuten.");
+    const std::string defaultText = setDefaultLeadTime(*this);
+    addIcalImportNotice(leadTimeKind, shortIcalNoticeHead(*this) + "Erinnerungs-Vorlaufzeit \"" + utf8ToCp1252(i_value) +
+                                          "\" nicht lesbar => auf " + defaultText + " gesetzt");
 }
 
 void Event::convertIcalDuration(const std::string& i_duration)
@@ -269,8 +265,9 @@ void Event::convertIcalDuration(const std::string& i_duration)
     const IcalDurationUnits units = readIcalDurationUnits(i_duration);
     const CountedUnits counted = countUnits(units);
     const auto& [y, m, w, d, h, min, s] = units;
+    // A sum beyond what an int holds is held at the largest, as the calendar file's reader holds it.
     const auto take = [this](long long i_lead, PRESPAN_UNIT i_unit) {
-        alarmPrespan = static_cast<int>(i_lead);
+        alarmPrespan = static_cast<int>(std::min<long long>(i_lead, std::numeric_limits<int>::max()));
         prespanUnit = i_unit;
     };
     if (counted.count <= 1 && !counted.isOverLimit) {
@@ -313,15 +310,14 @@ void Event::convertIcalDuration(const std::string& i_duration)
             if (values[i] <= limit.limitValue)
                 continue;
             ++numLimited;
-            message += (message.empty() ? "" : "\n") + num(values[i]) + std::string(limit.unitWord) + "wurden begrenzt auf " +
+            message += num(values[i]) + std::string(limit.unitWord) + "wurden begrenzt auf " +
                        std::string(limit.limitText) + std::string(limit.limitWord) + "Alarmvorlaufzeit!";
             take(limit.lead, limit.leadUnit);
         }
         addIcalImportNotice(leadTimeKind, head + message, numLimited);
         return;
     }
-    Conversion conversion = convertTwoUnits(units);
-    limitConversion(conversion);
+    const Conversion conversion = convertTwoUnits(units);
     take(conversion.lead, conversion.unit);
     addIcalImportNotice(leadTimeKind, head + conversion.message);
 }

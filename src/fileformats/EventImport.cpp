@@ -29,6 +29,7 @@
 #include "store/DocBase.h"
 #include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
+#include "store/CalendarBackups.h"
 #include "store/ImportMergeState.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ constexpr int noCalendarTitleTextNum = 82;
 constexpr int noCalendarTextNum = 83;
 constexpr int noCalendarHintTextNum = 84;
 constexpr int wrongFileTypeTextNum = 120;
+constexpr int beforeImportBackupTextNum = 123;
 constexpr int refreshNavStepFitting = 6;
 constexpr int statusMsgAfterImportMs = 5000;
 constexpr float goToFraction = 0.3F;
@@ -112,9 +114,8 @@ std::optional<std::filesystem::path> chooseImportFile()
     platform::FileRequest request;
     request.title = "Importieren von Events aus Datei";
     request.filters = {{"Zandrel-Format(*.qzv)", "*.qzv"}, {"ICAL-Format (*.ics)", "*.ics"}};
-    // The dialog starts with the first entry of its list: the one of the last imported file.
     if (toLowerStr(CfgVars::lastImportExt) == ".ics")
-        std::swap(request.filters[0], request.filters[1]);
+        request.selectedFilter = 1;
     request.defaultSuffix = CfgVars::lastImportExt.size() > 1 ? CfgVars::lastImportExt.substr(1) : "";
     raiseOpenDialogCount();
     const std::optional<std::filesystem::path> chosen = platform::fileChooser().chooseFile(request);
@@ -186,6 +187,15 @@ std::optional<ImportSource> chooseSource(const std::string& i_path, const Import
     return source;
 }
 
+// A dated copy of the calendar as it was before this file came in.
+void backUpBeforeImport(const ImportSource& i_source)
+{
+    const std::string suffix = std::string(theStringMgr().getStr(beforeImportBackupTextNum)) +
+                               stripFileExtension(getFileNamePart(i_source.path));
+    std::string backupPath;
+    makeDatedFullBackup(backupPath, suffix);
+}
+
 // Step 8: the reader by the file's ending, and the merge.
 struct ReadOutcome {
     ImportResult result;
@@ -232,6 +242,7 @@ void goToFirstImported(DocViewIfc* i_view, const CDate& i_firstDate, const std::
     CfgVars::doShowBirth = true;
     CfgVars::doShowNormalApp = true;
     CfgVars::doShowSerApp = true;
+    anyEventKindShown = true;
     CfgVars::isFilterActive = false;
     if (isCloudListShown && ui.switchToCalendarView)
         ui.switchToCalendarView(i_view);
@@ -316,6 +327,7 @@ int runEventImport(DocViewIfc* i_view, DocBase* i_doc, const std::string& i_path
         return 1;
     }
     const std::int64_t startMs = platform::clock().monotonicMs();
+    backUpBeforeImport(*source);
     const std::optional<ReadOutcome> outcome = readAndMerge(*i_doc, *source);
     deleteImportDownload(source->cloudCopy);
     if (!outcome) {

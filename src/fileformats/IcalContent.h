@@ -39,12 +39,6 @@ struct IcalComponent {
     const IcalContentLine* findProperty(std::string_view i_name) const;
 };
 
-// Why a file is no readable iCalendar file, and the physical line where that shows (0: none).
-struct IcalParseError {
-    std::string reason;
-    int lineNumber = 0;
-};
-
 // More physical lines than an iCal file may have; the parse stops at the next one.
 struct IcalTooManyLines {};
 
@@ -62,9 +56,9 @@ public:
     // Reads the bytes of a whole file in one pass: CR LF or LF line ends, a UTF-8 byte order mark,
     // folded lines (a line beginning with a blank or a tab continues the one before, without that
     // character), empty lines ignored. Of every VCALENDAR it keeps its own properties, its VEVENTs
-    // (with their VALARMs) and its VTIMEZONEs, and so of VEVENTs and VTIMEZONEs outside any; VTODO, VJOURNAL, VFREEBUSY, X- and other components
-    // are skipped whole. Throws IcalParseError for a file cut short or badly nested, IcalTooManyLines
-    // above i_maxPhysicalLines. A large file is read in stretches on several threads, with the same
+    // (with their VALARMs) and its VTIMEZONEs, and so of VEVENTs and VTIMEZONEs outside any; VTODO,
+    // VJOURNAL, VFREEBUSY, X- and other components are skipped whole. Blocks left open end as
+    // readIcalStretch says. Throws IcalTooManyLines above i_maxPhysicalLines. A large file is read in stretches on several threads, with the same
     // result.
     void parse(std::string_view i_bytes, int i_maxPhysicalLines);
 

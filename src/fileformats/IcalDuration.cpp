@@ -1,5 +1,7 @@
 #include "fileformats/IcalDuration.h"
 
+#include "foundation/NumConv.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -47,12 +49,9 @@ long long getDurationPartValue(std::string_view i_duration, char i_letter)
     if (pos == std::string_view::npos)
         return -1;
     std::size_t begin = pos;
-    while (begin > 0 && isDigit(i_duration[begin - 1]) && pos - begin < maxNumberDigits)
+    while (begin > 0 && isDigit(i_duration[begin - 1]))
         --begin;
-    long long value = 0;
-    for (std::size_t i = begin; i < pos; ++i)
-        value = value * 10 + (i_duration[i] - '0');
-    return value;
+    return decStrToUint(i_duration.substr(begin, pos - begin));
 }
 
 std::string_view durationDatePart(std::string_view i_duration)

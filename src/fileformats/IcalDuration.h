@@ -7,8 +7,8 @@
 // seconds (S).
 
 // The number directly before the first i_letter of i_duration (its digits collected backwards; none
-// gives 0), or -1 when the letter is absent. Callers pass the date or the time part, so that the
-// months' M and the minutes' M are told apart.
+// gives 0), or -1 when the letter is absent; more than ten digits throw UsrError (decStrToUint).
+// Callers pass the date or the time part, so that the months' M and the minutes' M are told apart.
 long long getDurationPartValue(std::string_view i_duration, char i_letter);
 // How many of D, W, M, Y occur before the first T (in the whole text when there is none).
 int countDurationDateUnits(std::string_view i_duration);

@@ -36,7 +36,6 @@ struct VEventOutcome {
     IcalReadEffects effects;
     std::exception_ptr error;
     bool isKept = false;
-    bool usesTzid = false;
 };
 
 // Reads the VEVENT into o_event with the changes of the shared state held in the outcome.
@@ -45,11 +44,8 @@ VEventOutcome readVEventHeld(const IcalComponent& i_vevent, Event& o_event, NewU
     VEventOutcome outcome;
     const ScopedIcalReadEffects held(outcome.effects);
     try {
-        if (!hasIcalEventStart(i_vevent))
-            return outcome;
         const IcalVEventRead read = readIcalVEvent(i_vevent, o_event, io_newUids);
         outcome.isKept = !read.isRefused && keepIcalEventWithinStoredLimits(o_event, i_vevent.beginLine);
-        outcome.usesTzid = read.usesTzid;
     } catch (...) {
         outcome.error = std::current_exception();
     }
@@ -121,7 +117,6 @@ void IcalFile::readContent()
 {
     hasVCalendar = false;
     versionAccepted = false;
-    refusedVersion.clear();
     clearIcalTimeZones();
     content = std::make_unique<IcalCalendarData>();
     if (tooLargeSize > 0) {
@@ -135,14 +130,15 @@ void IcalFile::readContent()
         return;
     try {
         content->parse(bytes, maxEventFileLines);
-    } catch (const IcalParseError& error) {
-        throwUnreadable(error.reason, error.lineNumber);
     } catch (const IcalTooManyLines&) {
         throwTooManyLines();
     } catch (const std::bad_alloc&) {
         throwUnreadable(std::string("Für den Inhalt der Datei reicht der Speicher nicht."_w1252), 0);
     }
     hasVCalendar = content->hasVCalendar;
+    // Without a VCALENDAR the file is no iCal file, whatever VEVENTs it holds.
+    if (!hasVCalendar)
+        content->events.clear();
     icalFileHasVTimezone = !content->timeZones.empty();
     for (const IcalComponent& zone : content->timeZones)
         addVTimezoneToZoneMap(zone);
@@ -153,11 +149,6 @@ void IcalFile::readVersion()
 {
     if (content->events.empty())
         return;
-    // Events that stand outside any VCALENDAR have no version to check.
-    if (!hasVCalendar) {
-        versionAccepted = true;
-        return;
-    }
     const auto version = std::find_if(content->calendarProperties.begin(), content->calendarProperties.end(),
                                       [](const IcalContentLine& i_line) {
                                           return equalsIgnoringAsciiCase(i_line.name, "VERSION");
@@ -166,13 +157,9 @@ void IcalFile::readVersion()
         versionAccepted = askImportIcalWithoutVersion();
         return;
     }
-    if (version->value.empty() || !isDecDigit(version->value.front()))
-        throwUnreadable("Die Versionsangabe \"VERSION:" + std::string(version->value) + "\" ist nicht lesbar.",
-                        version->lineNumber);
-    fileFormatVersion = version->value.front() - '0';
-    versionAccepted = fileFormatVersion >= minFileFormatVersion;
-    if (!versionAccepted)
-        refusedVersion = utf8ToCp1252Plain(version->value);
+    // The first character after "VERSION:"; one that is no digit stops the import.
+    fileFormatVersion = static_cast<int>(decStringToUint(std::string(version->value.substr(0, 1))));
+    versionAccepted = !version->value.empty() && fileFormatVersion >= minFileFormatVersion;
 }
 
 void IcalFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force)
@@ -213,13 +200,8 @@ std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNorma
             file.releaseReadBytes();
         }
     } const release{*this};
-    if (numEventLines <= 0)
+    if (numEventLines <= 0 || !versionAccepted)
         return std::nullopt;
-    if (!versionAccepted) {
-        if (!refusedVersion.empty())
-            showIcalOldVersionMsg(fileName, refusedVersion);
-        return std::nullopt;
-    }
 
     icalUnsupportedZoneEvents.clear();
     icalUndefinedZoneEvents.clear();
@@ -280,7 +262,7 @@ bool IcalFile::readEvents(EventRecords& o_events, int& io_numNormal, int& io_num
             continue;
         countReadEvent(o_events[i], io_numNormal, io_numSerial);
         kept.push_back(static_cast<int>(i));
-        usesBadZoneRule = outcomes[i].usesTzid && icalFileHasVTimezone && !icalVTimezoneRulesOk;
+        usesBadZoneRule = !o_events[i].tzid.empty() && icalFileHasVTimezone && !icalVTimezoneRulesOk;
     }
     sortIcalEvents(o_events, kept);
     return usesBadZoneRule;

@@ -53,9 +53,8 @@ public:
     bool wasRejectedForOtherReason() const override { return versionAccepted; }
     int getFileFormatVersion() const override { return fileFormatVersion; }
     int getMinFileFormatVersion() const override { return minFileFormatVersion; }
-    // The file has a VCALENDAR or events outside one: one that gives no events was refused rather
-    // than not recognised.
-    bool wasImportRejected() const override { return hasVCalendar || numEventLines > 0; }
+    // The file has a VCALENDAR: one that gives no events was refused rather than not recognised.
+    bool wasImportRejected() const override { return hasVCalendar; }
     bool isDataLine(std::string_view i_line) const override { return isIcalDataLine(i_line); }
     const IcalExportContext& getExportContext() const { return exportContext; }
 
@@ -86,8 +85,6 @@ private:
     std::unique_ptr<IcalCalendarData> content;
     // What the VEVENTs of a written file share; taken by writeHeader.
     IcalExportContext exportContext;
-    // The VERSION value of a file refused for its older form ("1.0"); empty otherwise.
-    std::string refusedVersion;
     // The file does not fit into memory; it is refused when read.
     std::uintmax_t tooLargeSize = 0;
 };

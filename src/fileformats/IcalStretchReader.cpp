@@ -23,7 +23,7 @@ enum class ComponentKind { calendar, event, timeZone, alarm, zonePart, skipped }
 ComponentKind childKindOf(const ComponentKind* i_parent, std::string_view i_name)
 {
     const auto is = [i_name](std::string_view i_other) { return equalsIgnoringAsciiCase(i_name, i_other); };
-    // VEVENTs and their zones outside any VCALENDAR, as some programs write them, are read too.
+    // VEVENTs and zones after the end of the VCALENDAR belong to the file as well.
     if (i_parent == nullptr) {
         if (is("VCALENDAR"))
             return ComponentKind::calendar;
@@ -81,21 +81,16 @@ public:
         if (equalsIgnoringAsciiCase(line.name, "BEGIN"))
             begin(trimTrailingBlanks(line.value), i_lineNumber, i_begin);
         else if (equalsIgnoringAsciiCase(line.name, "END"))
-            end(trimTrailingBlanks(line.value), i_lineNumber, i_end);
+            end(trimTrailingBlanks(line.value), i_end);
         else
             addProperty(line);
     }
 
-    // The file ended: every component must have been closed.
-    void finish() const
+    // The file ended at i_endOffset: what is still open ends there.
+    void finish(std::size_t i_endOffset)
     {
-        if (!open.empty()) {
-            const IcalComponent& last = open.back().component;
-            throw IcalParseError{"Die Datei endet, bevor \"END:" + std::string(last.name) +
-                                     std::string("\" den Block schließt, der hier beginnt "_w1252) +
-                                     "(Unterminated ICAL field or line)",
-                                 last.beginLine};
-        }
+        while (!open.empty())
+            closeLast(i_endOffset, false);
     }
 
     bool isInsideCalendarOnly() const { return open.size() == 1 && open.front().kind == ComponentKind::calendar; }
@@ -107,8 +102,18 @@ private:
         std::size_t beginOffset;
     };
 
+    bool isOpenNamed(const OpenComponent& i_open, std::string_view i_name) const
+    {
+        return equalsIgnoringAsciiCase(i_open.component.name, i_name);
+    }
+
     void begin(std::string_view i_name, int i_lineNumber, std::size_t i_offset)
     {
+        // An event begins at the calendar's level: a block left open before it ends here.
+        if (equalsIgnoringAsciiCase(i_name, "VEVENT")) {
+            while (!open.empty() && open.back().kind != ComponentKind::calendar)
+                closeLast(i_offset, false);
+        }
         const ComponentKind kind = childKindOf(open.empty() ? nullptr : &open.back().kind, i_name);
         if (kind == ComponentKind::calendar)
             data.hasVCalendar = true;
@@ -119,19 +124,22 @@ private:
         open.push_back({componentNamed(i_name, i_lineNumber), kind, i_offset});
     }
 
-    void end(std::string_view i_name, int i_lineNumber, std::size_t i_endOffset)
+    // An END closes its block and what was left open inside it; one that closes no open block is
+    // passed over.
+    void end(std::string_view i_name, std::size_t i_endOffset)
     {
-        if (open.empty())
-            throw IcalParseError{"\"END:" + std::string(i_name) + "\" ohne vorausgehendes \"BEGIN:" +
-                                     std::string(i_name) + "\"",
-                                 i_lineNumber};
-        if (!equalsIgnoringAsciiCase(open.back().component.name, i_name)) {
-            throw IcalParseError{"\"END:" + std::string(i_name) + std::string("\" schließt den Block \"BEGIN:"_w1252) +
-                                     std::string(open.back().component.name) + "\" aus Zeile " +
-                                     std::to_string(open.back().component.beginLine) +
-                                     " nicht (Unterminated ICAL field or line)",
-                                 i_lineNumber};
-        }
+        const bool isOpen =
+            std::any_of(open.begin(), open.end(), [&](const OpenComponent& i_open) { return isOpenNamed(i_open, i_name); });
+        if (!isOpen)
+            return;
+        while (!isOpenNamed(open.back(), i_name))
+            closeLast(i_endOffset, false);
+        closeLast(i_endOffset, true);
+    }
+
+    // Closes the innermost open block. A VTIMEZONE without its own END is dropped.
+    void closeLast(std::size_t i_endOffset, bool i_isEnded)
+    {
         IcalComponent closed = open.back().component;
         const ComponentKind kind = open.back().kind;
         closed.rawText = bytes.substr(open.back().beginOffset, i_endOffset - open.back().beginOffset);
@@ -141,7 +149,10 @@ private:
         case ComponentKind::timeZone:
             closed.properties = stores.componentProperties.closeRun();
             closed.subComponents = stores.subParts.closeRun();
-            (kind == ComponentKind::event ? data.events : data.timeZones).push_back(closed);
+            if (kind == ComponentKind::event)
+                data.events.push_back(closed);
+            else if (i_isEnded)
+                data.timeZones.push_back(closed);
             break;
         case ComponentKind::alarm:
         case ComponentKind::zonePart:
@@ -239,7 +250,7 @@ bool readIcalStretch(std::string_view i_bytes, std::size_t i_textStart, const Ic
     o_data.numPhysicalLines += lineNumber - (i_stretch.firstLine - 1);
     if (!i_stretch.isLast)
         return builder.isInsideCalendarOnly();
-    builder.finish();
+    builder.finish(i_stretch.end);
     return true;
 }
 

@@ -25,15 +25,17 @@ struct IcalStretch {
     int firstLine = 1;
     // A VCALENDAR that began before the stretch is still open at its start.
     bool startsInsideCalendar = false;
-    // The file ends with the stretch: every component must be closed.
+    // The file ends with the stretch: what is still open ends with it.
     bool isLast = true;
 };
 
 // Reads the content lines of the stretch into o_data (its components, counts and header; the
 // numbers of physical lines from i_stretch.firstLine on) and their texts and ranges into io_stores.
-// i_textStart: where the file's text begins, after a byte order mark. Throws IcalParseError and
-// IcalTooManyLines as IcalCalendarData::parse. Returns whether a stretch before the last ends with
-// just a VCALENDAR open, as the next one begins.
+// i_textStart: where the file's text begins, after a byte order mark. Blocks need not be closed:
+// a BEGIN:VEVENT ends every block open inside the VCALENDAR (a VTIMEZONE so ended is dropped), an
+// END ends the blocks open inside its own, and the file's end all that are open. Throws
+// IcalTooManyLines as IcalCalendarData::parse. Returns whether a stretch before
+// the last ends with just a VCALENDAR open, as the next one begins.
 bool readIcalStretch(std::string_view i_bytes, std::size_t i_textStart, const IcalStretch& i_stretch,
                      int i_maxPhysicalLines, IcalCalendarData& o_data, IcalContentStores& io_stores);
 

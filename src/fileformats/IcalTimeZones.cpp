@@ -345,9 +345,12 @@ bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, in
     const CDate date(number(6, 2), number(4, 2), number(0, 4));
     const int hour = hasTime ? number(9, 2) : 0;
     const int minute = hasTime ? number(11, 2) : 0;
-    // 30 February or 25:00 is no moment: taken as it stands it would become a broken event.
-    if (!isValidCalendarDate(date) || hour > 23 || minute > 59 || seconds > 60)
-        return setUnreadable(o_dt);
+    // 30 February or 25:00 is no moment: taken as it stands it would become a broken event, and
+    // today in its place would hide that the file is wrong.
+    if (!isValidCalendarDate(date) || hour > 23 || minute > 59 || seconds > 60) {
+        o_dt = QorDateTime(nullDate, QorTime(0), false);
+        return true;
+    }
     o_dt = QorDateTime(date, QorTime(hour * 60 + minute), hasTime);
     if (!hasTime)
         return false;

@@ -44,8 +44,8 @@ struct IcalEventTime {
     bool isZoneUnresolved = false;
     // VALUE=DATE, or a value of eight digits: a whole day.
     bool isDate = false;
-    // A value is there, but it is cut short or no moment at all ("20240230T1000").
-    bool isUnreadable = false;
+    // A date or time that cannot be ("20240230T1000", "20240301T2500").
+    bool isImpossible = false;
 };
 
 // A property of the event that cannot be read: the event is taken without it.
@@ -78,12 +78,12 @@ IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_na
     time.value = getIcalPropView(i_vevent, i_name);
     const IcalDateTimeText text = splitIcalDateTimeText(time.value);
     const std::string_view value = text.value;
-    const bool isNoMoment = parseIcalDateTimeText(text, time.moment, 1, false, time.isZoneUnresolved, time.tzid);
+    time.isImpossible = parseIcalDateTimeText(text, time.moment, 1, false, time.isZoneUnresolved, time.tzid) &&
+                        time.moment.getDate().getDay() == 0;
     // A value too short for a date leaves the null date, or, kept on short, the moment of reading;
     // the clock is read only then.
-    if (i_keepOnShort && time.moment.getDate().getDay() == 0)
+    if (i_keepOnShort && !time.isImpossible && time.moment.getDate().getDay() == 0)
         time.moment = QorDateTime();
-    time.isUnreadable = isNoMoment || (!value.empty() && value.size() < 8);
     time.isDate = !time.value.empty() &&
                   (text.isDateType || (value.size() == 8 && std::all_of(value.begin(), value.end(), isDecDigit)));
     return time;
@@ -164,7 +164,9 @@ bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start
     return true;
 }
 
-// The start and the end; an end that is no moment is dropped, and the event keeps its start alone.
+// The start and the end. A start that is missing or too short is the moment of reading, one that
+// is no date-time today at 0:00; an end that is no date-time is today. An end that cannot be is
+// dropped, and the event keeps its start alone.
 void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_start, IcalEventTime& o_end,
                DroppedFields& io_dropped)
 {
@@ -176,13 +178,14 @@ void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
 
     o_end = readEventTime(i_vevent, "DTEND", false);
     const bool hasEndValue = !o_end.value.empty();
-    if (o_end.isUnreadable) {
+    if (o_end.isImpossible) {
         io_dropped.push_back({lineOf(i_vevent, "DTEND"), noDateReason("Ende (DTEND)", o_end.value)});
         o_end = IcalEventTime();
         o_end.moment = QorDateTime(nullDate, QorTime(0), false);
     }
     const bool hasDuration = !hasEndValue && takeDurationEnd(i_vevent, o_start, o_end, io_dropped);
-    if (o_end.moment.getDate().getDay() == 0) {
+    // An end before the start is none: the calendar file would not read back with it.
+    if (o_end.moment.getDate().getDay() == 0 || o_end.moment.getDate() < io_event.startDate) {
         io_event.endDate = io_event.startDate;
         io_event.endTime = io_event.startTime;
         io_event.hasEnd = false;
@@ -201,7 +204,6 @@ void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
         io_event.hasTime = false;
         if (io_event.endDate > io_event.serStartDate)
             io_event.endDate.addDays(-1);
-        io_event.hasEnd = io_event.endDate > io_event.startDate;
         return;
     }
     io_event.isAllDay = false;
@@ -378,11 +380,6 @@ void noteDaysMissingInSomeMonths(const Event& i_event, const std::string& i_rrul
         io_notTaken.push_back("Monatstag " + std::to_string(start.getDay()) + std::string(" (in kürzeren Monaten am Monatsende)"_w1252));
 }
 
-bool isUnreadableNumberPart(const std::string& i_part)
-{
-    return i_part.starts_with("COUNT=") || i_part.starts_with("INTERVAL=");
-}
-
 void readRecurrence(const IcalComponent& i_vevent, Event& io_event)
 {
     std::string rrule;
@@ -398,8 +395,6 @@ void readRecurrence(const IcalComponent& i_vevent, Event& io_event)
             applyIcalBirthdayRules(io_event);
         else
             io_event.mainType = APP_MTYPE;
-        if (std::any_of(notTaken.begin(), notTaken.end(), isUnreadableNumberPart))
-            io_event.makeSingleAppointment();
         noteDaysMissingInSomeMonths(io_event, rrule, notTaken);
     }
     for (const std::string_view name : {"EXDATE", "RDATE", "RECURRENCE-ID"}) {
@@ -479,21 +474,13 @@ void noteDroppedFields(const Event& i_event, const DroppedFields& i_dropped)
 
 }  // namespace
 
-bool hasIcalEventStart(const IcalComponent& i_vevent)
-{
-    if (hasProperty(i_vevent, "DTSTART"))
-        return true;
-    noteIcalEventLeftOut(i_vevent.beginLine, subjectOfLeftOut(i_vevent), "Beginn fehlt (kein DTSTART)");
-    return false;
-}
-
 IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, NewUidBlock& io_newUids)
 {
     IcalEventTime start;
     IcalEventTime end;
     DroppedFields dropped;
     readTimes(i_vevent, o_event, start, end, dropped);
-    if (start.isUnreadable) {
+    if (start.isImpossible) {
         noteIcalEventLeftOut(lineOf(i_vevent, "DTSTART"), subjectOfLeftOut(i_vevent),
                              noDateReason("Beginn", start.value));
         return {.isRefused = true};
@@ -509,7 +496,7 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
     readReminder(i_vevent, o_event);
     if (start.isZoneUnresolved || end.isZoneUnresolved)
         fileZoneError(o_event, start, end);
-    return {.usesTzid = !start.tzid.empty() || !end.tzid.empty()};
+    return {};
 }
 
 IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)

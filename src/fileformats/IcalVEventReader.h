@@ -11,21 +11,16 @@
 // within their limits, CLASS, recurrence and birthdays, the first reminder, and, for a time whose
 // zone cannot be converted, an entry in the zone-error lists (IcalTimeZones.h). Notices go into the
 // import collectors (ImportNotices.h). TZIDs that no VTIMEZONE of the file defines go into
-// icalUsedTzids. An event whose DTSTART is there but no readable moment is refused; a DTEND,
-// DURATION, CREATED or LAST-MODIFIED that is none is dropped and the event kept. Either is named
-// in a notice with the line of the file.
+// icalUsedTzids. An event whose DTSTART names a date or time that cannot be is refused; such a
+// DTEND, and a DURATION, CREATED or LAST-MODIFIED that is no moment, is dropped and the event
+// kept. Either is named in a notice with the line of the file.
 struct IcalVEventRead {
     bool isRefused = false;
-    // The start or the end names a TZID.
-    bool usesTzid = false;
 };
 // The event's own uid is the next of io_newUids.
 IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, NewUidBlock& io_newUids);
 // One VEVENT alone, with a new uid of its own.
 IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event);
-
-// A VEVENT without DTSTART is left out of the import: false, with a notice naming it and its line.
-bool hasIcalEventStart(const IcalComponent& i_vevent);
 
 // The computer's standard offset east of UTC in minutes.
 int getLocalUtcOffsetMin();

@@ -92,13 +92,14 @@ std::string icalZoneErrorLogPath()
 
 std::string shortenZoneErrorEntry(const std::string& i_entry)
 {
-    // The description before the details is shown whole; only a cut inside it is marked.
+    // The cut lies at the details, or at 120 characters when they begin later.
     const std::size_t details = i_entry.find(icalZoneDetailsMark);
-    if (details != std::string::npos && details <= maxShownEntryLength)
-        return i_entry.substr(0, details);
-    if (i_entry.size() <= maxShownEntryLength)
+    const std::size_t cut = details < maxShownEntryLength ? details : maxShownEntryLength;
+    if (cut >= i_entry.size())
         return i_entry;
-    return i_entry.substr(0, maxShownEntryLength - 2) + "..";
+    if (cut < 3)
+        return i_entry.substr(0, cut);
+    return i_entry.substr(0, cut - 2) + "..";
 }
 
 bool showIcalZoneErrorDialog(const std::string& i_title, const std::string& i_intro,

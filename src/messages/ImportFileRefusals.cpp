@@ -60,13 +60,3 @@ void showIcalTzidWithoutVTimezoneMsg(const std::string& i_fileName)
     text += notImportedText;
     showHintNotice("Inkonsistente Zeitzonen-Angaben in Import-Datei", text, 1024, 720);
 }
-
-void showIcalOldVersionMsg(const std::string& i_fileName, std::string_view i_version)
-{
-    std::string text = "Die ICAL-Datei " + i_fileName + "\n";
-    text += "ist im älteren vCalendar-Format (VERSION:"_w1252;
-    text += std::string(i_version) + ") geschrieben. Dieses Format wird nicht gelesen; gelesen werden "
-                                     "iCalendar-Dateien ab VERSION:2.0.\n\n";
-    text += notImportedText;
-    showHintNotice("Älteres vCalendar-Format wird nicht gelesen"_w1252, text, 800, 480);
-}

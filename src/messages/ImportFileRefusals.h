@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 // What the import says about a file it cannot take as it is.
 
@@ -14,5 +13,3 @@ bool askImportIcalWithoutVersion();
 void showIcalBadVTimezoneMsg(const std::string& i_fileName);
 // An iCal file whose events name a TZID without any VTIMEZONE block: nothing of it is imported.
 void showIcalTzidWithoutVTimezoneMsg(const std::string& i_fileName);
-// An iCal file of a VERSION below 2.0 (the older vCalendar form): nothing of it is imported.
-void showIcalOldVersionMsg(const std::string& i_fileName, std::string_view i_version);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct FileRequest {
     // files shown, as a pattern would.
     std::filesystem::path initialPath;
     std::vector<FileFilter> filters;
+    // The entry of filters selected when the dialog opens.
+    std::size_t selectedFilter = 0;
     // Appended to a typed name that has no extension ("qzv"); empty: nothing is appended.
     std::string defaultSuffix;
 };

@@ -52,6 +52,8 @@ std::optional<std::filesystem::path> QtFileChooser::chooseFile(const FileRequest
     for (const FileFilter& filter : i_request.filters)
         filters << filterText(filter);
     dialog.setNameFilters(filters);
+    if (i_request.selectedFilter < static_cast<std::size_t>(filters.size()))
+        dialog.selectNameFilter(filters[static_cast<qsizetype>(i_request.selectedFilter)]);
     dialog.setDefaultSuffix(ui::toQString(i_request.defaultSuffix));
     showInitialPath(dialog, i_request.initialPath);
     return runDialog(dialog);

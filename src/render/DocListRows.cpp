@@ -11,6 +11,7 @@
 #include "render/PrintRows.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "settings/SettingsStoreState.h"
 #include "store/HolidayScans.h"
 #include "views/FontHandler.h"
 #include "views/ViewGlobals.h"
@@ -164,7 +165,7 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
     io_event.pos.xStart = x;
     io_event.pos.y = getLastTextY();
     // The list draws every row opaque, so a mark's background needs no switch of its own.
-    if ((io_event.markFlags & importedMarkBit) != 0 && highlightLastImported)
+    if ((io_event.markFlags & importedMarkBit) != 0 && importMarksShown)
         bkColour = importMarkBgColour;
     // A selection belongs to the screen: paper shows the row in its own colours, as the calendar does.
     if (io_event.isSelected && !printing)

@@ -198,8 +198,11 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
         return result;
     }
     if (!read) {
-        // A file the reader refused and told about itself gives no count.
-        if (result.numRead > 0 || !io_importFile.wasImportRejected())
+        // A file the reader refused and told about itself gives no count; one that is no iCal file,
+        // or whose VERSION was refused, is told about here.
+        const bool isVersionRefused = io_importFile.wasImportRejected() && io_importFile.getNumRawLines() > 0 &&
+                                      !io_importFile.wasRejectedForOtherReason();
+        if (result.numRead > 0 || !io_importFile.wasImportRejected() || isVersionRefused)
             showNoEventsRead(io_importFile);
         result.refused = 1;
         return result;

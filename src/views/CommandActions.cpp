@@ -7,6 +7,7 @@
 #include "navigation/NavPaneCalendar.h"
 #include "navigation/NavPaneView.h"
 #include "settings/CfgVars.h"
+#include "settings/SettingsStoreState.h"
 #include "store/EventStoreState.h"
 #include "views/CommandIcons.h"
 #include "views/CommandSpec.h"
@@ -214,7 +215,7 @@ CommandStateRecord gatherCommandState()
         s.isStatusBarShown = mainFrameWnd->isBarShown(MainFrameWnd::Bar::statusBar);
     }
     s.hasImportedSinceStart = importDoneSinceStart;
-    s.highlightLastImported = highlightLastImported;
+    s.highlightLastImported = importMarksShown;
     s.clipboardCount = static_cast<int>(clipboardEvtList.getCount());
     return s;
 }

@@ -16,6 +16,7 @@
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
+#include "settings/SettingsStoreState.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/ViewBase.h"
@@ -135,7 +136,7 @@ void toggleImportHighlight(ViewBase& io_view)
 {
     if (!importDoneSinceStart)
         return;
-    highlightLastImported = !highlightLastImported;
+    importMarksShown = !importMarksShown;
     if (!areEventArraysLoaded)
         return;
     io_view.rebuildShownEvents();

@@ -21,7 +21,6 @@ DocList* listDoc = nullptr;
 DocBase* currentDoc = nullptr;
 CDate todayDate;
 int viewLookChosenManually = 0;
-bool highlightLastImported = false;
 CDate calTopRowDate{nullDate};
 std::atomic<bool> viewsReady{false};
 bool isViewDrawnOnce = false;

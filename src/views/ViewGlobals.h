@@ -64,9 +64,6 @@ extern bool allShownSelected;
 // The next start returns to the last position rather than to today, when there is one.
 void storeLastPositionForRestart();
 
-// The events of the last import are drawn on their own background.
-extern bool highlightLastImported;
-
 // A page is being printed; a print job runs.
 extern bool isPrintingNow;
 extern bool isPrintJobActive;

@@ -83,7 +83,10 @@ TEST(IcalContent, PropertiesAreTakenFromTheirOwnComponentOnly)
         "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n");
     IcalCalendarData data;
     data.parse(bytes, 1000);
-    ASSERT_EQ(data.events.size(), 2U);
+    // A VEVENT begins an event wherever it stands; the VJOURNAL around it ends there.
+    ASSERT_EQ(data.events.size(), 3U);
+    EXPECT_EQ(propertyOf(data.events[1], "SUMMARY"), "Verschachtelt");
+    data.events.erase(data.events.begin() + 1);
     EXPECT_EQ(propertyOf(data.events[0], "SUMMARY"), "Erstes");
     EXPECT_EQ(propertyOf(data.events[0], "DESCRIPTION"), "") << "the VALARM's description is its own";
     EXPECT_EQ(propertyOf(data.events[0], "TRIGGER"), "");
@@ -109,32 +112,45 @@ TEST(IcalContent, SeveralCalendarsAreReadOneAfterTheOther)
     EXPECT_EQ(data.numNonDataLines, 1);
 }
 
-TEST(IcalContent, BrokenStructuresNameTheirLine)
+// Blocks left open do no harm: a BEGIN:VEVENT ends what is open inside the calendar (a VTIMEZONE so
+// ended is dropped), an END what is open inside its block, the file's end everything; an END that
+// closes nothing is passed over.
+TEST(IcalContent, OpenBlocksEndWhereTheReadGoesOn)
 {
+    const std::string zoneStart = "BEGIN:VTIMEZONE\r\nTZID:Zone\r\nBEGIN:STANDARD\r\nTZOFFSETTO:+0100\r\n";
     struct Case {
         const char* what;
         std::string bytes;
-        int lineNumber;
-        const char* reasonPart;
+        std::vector<std::string> summaries;
+        std::size_t numAlarmsOfFirst;
+        std::size_t numZones;
     };
     const std::vector<Case> cases = {
-        {"event without END", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\n", 3,
-         "Unterminated ICAL field or line"},
-        {"calendar without END", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nEND:VEVENT\r\n", 1,
-         "Unterminated ICAL field or line"},
-        {"END of another block", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nBEGIN:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n", 4,
-         "BEGIN:VALARM"},
-        {"END without BEGIN", "END:VEVENT\r\n", 1, "END:VEVENT"},
+        {"event without END", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\n", {"x"}, 0, 0},
+        {"calendar without END", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nEND:VEVENT\r\n", {"x"}, 0, 0},
+        {"event ended by the next", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\n" + icalEvent("SUMMARY:y\r\n"),
+         {"x", "y"}, 0, 0},
+        {"alarm ended by its event",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nBEGIN:VALARM\r\nTRIGGER:-PT5M\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+         {""}, 1, 0},
+        {"zone ended by an event", "BEGIN:VCALENDAR\r\n" + zoneStart + icalEvent("SUMMARY:z\r\n") + "END:VCALENDAR\r\n",
+         {"z"}, 0, 0},
+        {"zone part ended by its zone",
+         "BEGIN:VCALENDAR\r\n" + zoneStart + "END:VTIMEZONE\r\n" + icalEvent("SUMMARY:z\r\n") + "END:VCALENDAR\r\n",
+         {"z"}, 0, 1},
+        {"END without BEGIN", "END:VEVENT\r\nBEGIN:VCALENDAR\r\nEND:VALARM\r\n" + icalEvent("SUMMARY:e\r\n"), {"e"}, 0, 0},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         IcalCalendarData data;
-        try {
-            data.parse(c.bytes, 1000);
-            ADD_FAILURE() << c.what << ": read";
-        } catch (const IcalParseError& error) {
-            EXPECT_EQ(error.lineNumber, c.lineNumber) << c.what;
-            EXPECT_NE(error.reason.find(c.reasonPart), std::string::npos) << c.what << ": " << error.reason;
-        }
+        data.parse(c.bytes, 1000);
+        std::vector<std::string> summaries;
+        for (const IcalComponent& event : data.events)
+            summaries.emplace_back(propertyOf(event, "SUMMARY"));
+        EXPECT_EQ(summaries, c.summaries);
+        ASSERT_FALSE(data.events.empty());
+        EXPECT_EQ(data.events[0].subComponents.size(), c.numAlarmsOfFirst);
+        EXPECT_EQ(data.timeZones.size(), c.numZones);
     }
 }
 

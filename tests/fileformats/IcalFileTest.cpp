@@ -125,19 +125,18 @@ TEST_F(IcalFileTest, TheVersionDecidesWhetherTheFileIsRead)
     EXPECT_EQ(file.getFileFormatVersion(), 1);
     EXPECT_EQ(file.getMinFileFormatVersion(), 2);
     EXPECT_EQ(file.getFormatName(), "ICAL");
-    EXPECT_EQ(presenter.shown().size(), 1U) << "the older form is named";
+    EXPECT_TRUE(presenter.shown().empty()) << "the import merge tells about it";
 
     const std::string withoutVersion = "BEGIN:VCALENDAR\r\n" + body + "END:VCALENDAR\r\n";
     presenter.queueAnswer(IDNO_MBRESULT);
     EXPECT_TRUE(read(withoutVersion).has_value()) << "imported anyway when the user says so";
     presenter.queueAnswer(IDYES_MBRESULT);
     EXPECT_FALSE(read(withoutVersion).has_value());
-    EXPECT_EQ(presenter.shown().size(), 3U);
+    EXPECT_EQ(presenter.shown().size(), 2U);
 
-    const std::string message = refusalOf("BEGIN:VCALENDAR\r\nPRODID:x\r\nVERSION:x.0\r\n" + body + "END:VCALENDAR\r\n");
-    EXPECT_NE(message.find("Zeile 3"), std::string::npos) << message;
-    EXPECT_NE(message.find("VERSION:x.0"), std::string::npos) << message;
-    EXPECT_NE(message.find((dir / "import.ics").string()), std::string::npos) << message;
+    EXPECT_EQ(refusalOf("BEGIN:VCALENDAR\r\nPRODID:x\r\nVERSION:x.0\r\n" + body + "END:VCALENDAR\r\n"),
+              "ERROR: Unzul\xe4ssiges Zeichen im Argument von decStringToUint()");
+    EXPECT_EQ(read("BEGIN:VCALENDAR\r\nVERSION:3.0\r\n" + body + "END:VCALENDAR\r\n")->size(), 1U);
 }
 
 TEST_F(IcalFileTest, FilesThatAreNoICalFilesGiveNoEvents)
@@ -167,19 +166,35 @@ TEST_F(IcalFileTest, FilesThatAreNoICalFilesGiveNoEvents)
     EXPECT_TRUE(presenter.shown().empty());
 }
 
-TEST_F(IcalFileTest, DamagedFilesAreRefusedWholeWithFileAndLine)
+// Blocks left open lose nothing; VEVENTs without any VCALENDAR are no iCal file.
+TEST_F(IcalFileTest, OpenBlocksDoNoHarmButACalendarIsNeeded)
 {
-    const std::vector<std::pair<std::string, const char*>> cases = {
-        {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + icalEvent("SUMMARY:a\r\n") + "BEGIN:VEVENT\r\nSUMMARY:b\r\n", "Zeile 6"},
-        {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + icalEvent("SUMMARY:a\r\n"), "Zeile 1"},
-        {icalCalendar(icalEvent("SUMMARY:a\r\nBEGIN:VALARM\r\n")), "Zeile 6"},
+    const std::string start = "DTSTART:20240301T080000\r\n";
+    const std::string zone = "BEGIN:VTIMEZONE\r\nTZID:Irgendwo\r\nBEGIN:STANDARD\r\nTZOFFSETTO:+0500\r\n";
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + icalEvent(start + "SUMMARY:a\r\n") + "BEGIN:VEVENT\r\n" + start +
+             "SUMMARY:b\r\n",
+         {"a", "b"}},
+        {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + icalEvent(start + "SUMMARY:a\r\n"), {"a"}},
+        {icalCalendar(icalEvent(start + "SUMMARY:a\r\nBEGIN:VALARM\r\n")), {"a"}},
+        {icalCalendar(zone + icalEvent(start + "SUMMARY:z\r\n")), {"z"}},
     };
-    for (const auto& [bytes, line] : cases) {
-        const std::string message = refusalOf(bytes);
-        EXPECT_NE(message.find("Unterminated ICAL field or line"), std::string::npos) << message;
-        EXPECT_NE(message.find(line), std::string::npos) << message;
-        EXPECT_NE(message.find("import.ics"), std::string::npos) << message;
+    for (const auto& [bytes, subjects] : cases) {
+        SCOPED_TRACE(bytes);
+        const std::optional<EventRecords> events = read(bytes);
+        ASSERT_TRUE(events.has_value());
+        std::vector<std::string> read;
+        for (const Event& event : *events)
+            read.push_back(event.text);
+        EXPECT_EQ(read, subjects);
+        EXPECT_TRUE(icalTimeZoneMap.empty()) << "a zone without its END is dropped";
     }
+
+    writeBytes(dir / "import.ics", "VERSION:2.0\r\n" + icalEvent(start + "SUMMARY:a\r\n"));
+    IcalFile file((dir / "import.ics").string(), IN_FDIR, false);
+    EXPECT_FALSE(file.readAndCountAllEventLines(numNormal, numSerial, 1).has_value());
+    EXPECT_FALSE(file.wasImportRejected()) << "no valid iCal file";
+    EXPECT_TRUE(presenter.shown().empty());
 }
 
 TEST_F(IcalFileTest, AFileOfMoreThanTwoMillionLinesIsRefused)

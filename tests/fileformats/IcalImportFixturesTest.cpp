@@ -57,8 +57,8 @@ TEST_F(IcalImportFixtures, FormsOfCommonServices)
 {
     const FixtureCase cases[] = {
         {"holiday_feed.ics",
-         {"03.10.2025 ganztags | Tag der Deutschen Einheit |  | Gesetzlicher Feiertag",
-          "25.12.2025 ganztags | 1. Weihnachtstag |  | Gesetzlicher Feiertag"},
+         {"03.10.2025 - 03.10.2025 ganztags | Tag der Deutschen Einheit |  | Gesetzlicher Feiertag",
+          "25.12.2025 - 25.12.2025 ganztags | 1. Weihnachtstag |  | Gesetzlicher Feiertag"},
          ""},
         {"four_alarms.ics",
          {"07.04.2025 09:00 - 07.04.2025 10:00 alarm 10/0 | Zahnarzt Dr. M\xFCller | Hauptstra\xDF" "e 5, 10115 Berlin | "},
@@ -100,7 +100,7 @@ TEST_F(IcalImportFixtures, SamplesOfPythonIcalendar)
           "icalendar should be able to handle non-ascii: \x80\xE4\xFC\xF6\xC4\xDC\xD6."},
          ""},
         {"multiple.ics",
-         {"01.05.2003 ganztags | Boxing Day |  | ", "25.12.2003 ganztags | Christmas Day |  | ",
+         {"01.05.2003 ganztags | Boxing Day |  | ", "25.12.2003 - 25.12.2003 ganztags | Christmas Day |  | ",
           "25.12.2003 ganztags | Christmas again! |  | "},
          ""},
     };
@@ -112,13 +112,18 @@ TEST_F(IcalImportFixtures, SamplesOfPythonIcalendar)
     }
 }
 
-TEST_F(IcalImportFixtures, AnEventWithoutStartIsLeftOutAndListed)
+TEST_F(IcalImportFixtures, AnEventWithoutStartBeginsAtTheMomentOfReading)
 {
     writeBytes(dir / "nostart.ics",
                icalCalendar(icalEvent("SUMMARY:Ohne Beginn\r\n") + icalEvent("DTSTART:20250310T093000\r\nSUMMARY:Mit\r\n")));
-    EXPECT_EQ(importedEvents(dir / "nostart.ics"), std::vector<std::string>{"10.03.2025 09:30 | Mit |  | "});
-    EXPECT_EQ(getImportNotices(ImportNoticeKind::eventLeftOut).protocolText,
-              "Zeile 4: \"Ohne Beginn\": Beginn fehlt (kein DTSTART)\n\n");
+    CDate today;
+    today.setToday();
+    const std::vector<std::string> events = importedEvents(dir / "nostart.ics");
+    ASSERT_EQ(events.size(), 2U);
+    EXPECT_EQ(events[0], "10.03.2025 09:30 | Mit |  | ");
+    EXPECT_TRUE(events[1].starts_with(today.getDateStr(4))) << events[1];
+    EXPECT_NE(events[1].find("| Ohne Beginn |"), std::string::npos) << events[1];
+    EXPECT_EQ(importNoticeCounts(), "");
 }
 
 // An event keeps the zone it was written in only when that zone is not the computer's.

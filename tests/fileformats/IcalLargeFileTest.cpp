@@ -12,9 +12,9 @@ namespace {
 
 constexpr int numLargeFileEvents = 5000;
 
-// Every seventh event has no start and is left out with a notice; every seventh from the third on
-// has an EXDATE, which is named; every seventh from the fifth on names a zone without VTIMEZONE
-// when i_withZones.
+// Every seventh event has a start that cannot be (30 February) and is left out with a notice;
+// every seventh from the third on has an EXDATE, which is named; every seventh from the fifth on
+// names a zone without VTIMEZONE when i_withZones.
 std::string largeCalendarEvent(int i_number, bool i_withZones)
 {
     const std::string subject = "SUMMARY:E" + std::to_string(i_number) + "\r\n";
@@ -22,7 +22,7 @@ std::string largeCalendarEvent(int i_number, bool i_withZones)
                               (i_number % 60 < 10 ? "0" : "") + std::to_string(i_number % 60) + "\r\n";
     switch (i_number % 7) {
     case 1:
-        return icalEvent(subject);
+        return icalEvent(subject + "DTSTART:20240230T080000\r\n");
     case 3:
         return icalEvent(subject + start + "EXDATE:20240308T080000\r\n");
     case 5:
@@ -81,7 +81,7 @@ TEST_F(IcalLargeFileTest, EventsNoticesAndZonesComeAsFromOneThread)
         }
     }
     EXPECT_EQ(uids.size(), events->size()) << "every event has a UID of its own";
-    // Equal starts keep the file's order: E1 has no start, E3 is the first on 29 February.
+    // Equal starts keep the file's order: E1 is left out, E3 is the first on 29 February.
     EXPECT_EQ((*events)[0].text, "E3");
 
     const ImportNoticeList& leftOut = getImportNotices(ImportNoticeKind::eventLeftOut);

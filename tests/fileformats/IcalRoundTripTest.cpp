@@ -128,7 +128,9 @@ std::string keptFields(const Event& i_event)
 {
     std::ostringstream out;
     out << i_event.startDate.getDateStr(4) << (i_event.hasTime ? " " + i_event.startTime.getTimeStr() : "");
-    if (i_event.hasEnd)
+    // A one-day whole-day event is read with its end on its start.
+    const bool isEndOnStart = i_event.endDate == i_event.startDate && i_event.endTime.getMinutes() == i_event.startTime.getMinutes();
+    if (i_event.hasEnd && !isEndOnStart)
         out << " - " << i_event.endDate.getDateStr(4) << (i_event.hasTime ? " " + i_event.endTime.getTimeStr() : "");
     // A text of blanks alone goes as none, a subject as "(Kein Betreff)".
     const auto written = [](const std::string& i_text) { return isBlankIcalText(i_text) ? std::string() : i_text; };

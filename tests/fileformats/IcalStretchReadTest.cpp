@@ -41,8 +41,6 @@ std::string readContent(const std::string& i_bytes, int i_maxLines)
     IcalCalendarData data;
     try {
         data.parse(i_bytes, i_maxLines);
-    } catch (const IcalParseError& error) {
-        return "error @" + std::to_string(error.lineNumber) + ": " + error.reason;
     } catch (const IcalTooManyLines&) {
         return "too many lines";
     }

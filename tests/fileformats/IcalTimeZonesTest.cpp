@@ -169,10 +169,10 @@ TEST_F(IcalTimeZones, DateTimeValuesOfEveryForm)
         {"TZID=Europe/London;VALUE=DATE:20240715", 1, false, false, "20240715T0000", false, "Europe/London"},
         {"2024", 1, false, false, "", false, ""},
         {"abcdefghijkl", 1, false, true, "today", false, ""},
-        {"20241315T2359", 1, false, true, "today", false, ""},
-        {"20240230T1000", 1, false, true, "today", false, ""},
-        {"20240229T2460", 1, false, true, "today", false, ""},
-        {"VALUE=DATE:20230229", 1, false, true, "today", false, ""},
+        {"20241315T2359", 1, false, true, "", false, ""},
+        {"20240230T1000", 1, false, true, "", false, ""},
+        {"20240229T2460", 1, false, true, "", false, ""},
+        {"VALUE=DATE:20230229", 1, false, true, "", false, ""},
         {"20240229T2359", 1, false, false, "20240229T2359", true, ""},
     };
     for (const Case& c : cases) {

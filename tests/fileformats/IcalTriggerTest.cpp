@@ -2,6 +2,7 @@
 #include "event/Event.h"
 #include "fileformats/IcalDuration.h"
 #include "fileformats/ImportNotices.h"
+#include "foundation/UsrError.h"
 #include "foundation/Utf8Conv.h"
 #include "settings/CfgVars.h"
 
@@ -80,33 +81,30 @@ TEST_F(IcalTrigger, LeadTimesAndTheirNotices)
         {"-P54W", 52, PRESPAN_UNIT_WEEK, "54 Wochen " + limited + "52 Wochen Alarmvorlaufzeit!", 1},
         {"-PT1000000H", 8760, PRESPAN_UNIT_HOUR, "1000000 Stunden " + limited + "8760 Stunden Alarmvorlaufzeit!", 1},
         {"-P20M400D", 365, PRESPAN_UNIT_DAY,
-         "20 Monate " + limited + "12 Monate Alarmvorlaufzeit!\n400 Tage " + limited + "365 Tage Alarmvorlaufzeit!", 2},
+         "20 Monate " + limited + "12 Monate Alarmvorlaufzeit!400 Tage " + limited + "365 Tage Alarmvorlaufzeit!", 2},
         {"-P0DT0H10M0S", 10, PRESPAN_UNIT_MIN, "", 0},
         {"-PT0S", 0, PRESPAN_UNIT_MIN, "0 Sekunden wurden umgerechnet zu 0 Minuten.", 1},
-        // The program keeps no lead time above a year in any unit: 53 weeks and 366 days are limited
-        // too, and so are the short forms and the sums of two units.
-        {"-P53W", 52, PRESPAN_UNIT_WEEK, "53 Wochen " + limited + "52 Wochen Alarmvorlaufzeit!", 1},
-        {"-P366D", 365, PRESPAN_UNIT_DAY, "366 Tage " + limited + "365 Tage Alarmvorlaufzeit!", 1},
-        {"-PT9000H", 8760, PRESPAN_UNIT_HOUR, "9000 Stunden " + limited + "8760 Stunden Alarmvorlaufzeit!", 1},
-        {"-PT999999M", 525600, PRESPAN_UNIT_MIN, "999999 Minuten " + limited + "525600 Minuten Alarmvorlaufzeit!", 1},
-        {"-PT600000S", 8760, PRESPAN_UNIT_MIN, "600000 Sekunden " + limited + "525600 Sekunden Alarmvorlaufzeit!", 1},
-        {"-P300DT2000H", 365, PRESPAN_UNIT_DAY,
-         "300 Tage + 2000 Stunden wurden umgerechnet und gerundet zu 383 Tagen. 383 Tage " + limited +
-             "365 Tage Alarmvorlaufzeit!",
-         1},
+        // A single count of 53 weeks or 366 days, a single time unit of a short form and the sum of
+        // two units are taken as they are.
+        {"-P53W", 53, PRESPAN_UNIT_WEEK, "", 0},
+        {"-P366D", 366, PRESPAN_UNIT_DAY, "", 0},
+        {"-P367D", 365, PRESPAN_UNIT_DAY, "367 Tage " + limited + "365 Tage Alarmvorlaufzeit!", 1},
+        {"-PT9000H", 9000, PRESPAN_UNIT_HOUR, "", 0},
+        {"-PT999999M", 999999, PRESPAN_UNIT_MIN, "", 0},
+        {"-PT1000000M", 525600, PRESPAN_UNIT_MIN, "1000000 Minuten " + limited + "525600 Minuten Alarmvorlaufzeit!", 1},
+        {"-PT600000S", 10000, PRESPAN_UNIT_MIN, "600000 Sekunden wurden umgerechnet zu 10000 Minuten.", 1},
+        {"-P300DT2000H", 383, PRESPAN_UNIT_DAY, "300 Tage + 2000 Stunden wurden umgerechnet und gerundet zu 383 Tagen.", 1},
+        {"-P100W3D", 703, PRESPAN_UNIT_DAY, "100 Wochen + 3 Tage wurden umgerechnet zu 703 Tagen.", 1},
         {"-P2Y3M", 12, PRESPAN_UNIT_MONTH,
          "2 Jahre + weitere kleinere Zeiteinheiten wurden begrenzt auf 1 Jahr und umgerechnet in 12 Monate "
          "Alarmvorlaufzeit!",
          1},
-        // Numbers that cannot be read give the default lead time, not a failed import.
-        {"-PT1.5H", 15, PRESPAN_UNIT_MIN,
-         "Erinnerungs-Vorlaufzeit \"-PT1.5H\" nicht lesbar => auf Default-Vorlaufzeit von 15 Minute(n) gesetzt", 1},
-        {"-PT99999999999M", 15, PRESPAN_UNIT_MIN,
-         "Erinnerungs-Vorlaufzeit \"-PT99999999999M\" nicht lesbar => auf Default-Vorlaufzeit von 15 Minute(n) gesetzt", 1},
-        {"-PTM", 15, PRESPAN_UNIT_MIN,
-         "Erinnerungs-Vorlaufzeit \"-PTM\" nicht lesbar => auf Default-Vorlaufzeit von 15 Minute(n) gesetzt", 1},
-        {"-P", 15, PRESPAN_UNIT_MIN,
-         "Erinnerungs-Vorlaufzeit \"-P\" nicht lesbar => auf Default-Vorlaufzeit von 15 Minute(n) gesetzt", 1},
+        // A "-P" value that fits no form leaves the lead time as it was; a value without "-P" gets
+        // the default lead time.
+        {"-PTM", 0, PRESPAN_UNIT_MIN, "", 0},
+        {"-PT15X", 0, PRESPAN_UNIT_MIN, "", 0},
+        {"-P", 0, PRESPAN_UNIT_MIN, "", 0},
+        {"-P1H", 0, PRESPAN_UNIT_MIN, "", 0},
         {"Unknown", 15, PRESPAN_UNIT_MIN,
          "Erinnerungs-Vorlaufzeit \"Unknown\" nicht lesbar => auf Default-Vorlaufzeit von 15 Minute(n) gesetzt", 1},
     };
@@ -121,6 +119,15 @@ TEST_F(IcalTrigger, LeadTimesAndTheirNotices)
         EXPECT_EQ(notices.count, c.countChange);
         const std::string expected = c.message.empty() ? "" : std::string(head) + utf8ToCp1252(c.message) + "\n\n";
         EXPECT_EQ(notices.protocolText, expected);
+    }
+}
+
+// A number that is no decimal number or has more than ten digits stops the import.
+TEST_F(IcalTrigger, UnreadableNumbersStopTheImport)
+{
+    for (const char* value : {"-PT1.5H", "-PTxxM", "-PT99999999999M", "-P12345678901D"}) {
+        Event event = eventOn5March();
+        EXPECT_THROW(event.parseIcalTrigger(value), UsrError) << value;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "fileformats/IcalVEventReader.h"
 #include "fileformats/ImportNotices.h"
 #include "fileformats/ImportUi.h"
+#include "foundation/UsrError.h"
 #include "foundation/Utf8Conv.h"
 #include "settings/CfgVars.h"
 
@@ -59,12 +60,13 @@ TEST_F(IcalVEventReader, FieldsAndNoticesOfSmallEvents)
         {"timed with end", start + "DTEND:20250310T110000\r\nSUMMARY:Termin\r\n", "10.03.2025 09:30 - 10.03.2025 11:00",
          "Termin", ""},
         {"no summary; alarm text is no note", start + alarm15, "10.03.2025 09:30 alarm 15/0", "(Kein Betreff)", ""},
-        {"one whole day", "DTSTART;VALUE=DATE:20250310\r\nDTEND;VALUE=DATE:20250311\r\n", "10.03.2025 ganztags",
-         "(Kein Betreff)", ""},
+        {"one whole day", "DTSTART;VALUE=DATE:20250310\r\nDTEND;VALUE=DATE:20250311\r\n",
+         "10.03.2025 - 10.03.2025 ganztags", "(Kein Betreff)", ""},
+        {"whole day without end", "DTSTART;VALUE=DATE:20250310\r\n", "10.03.2025 ganztags", "(Kein Betreff)", ""},
         {"three whole days", "DTSTART;VALUE=DATE:20250310\r\nDTEND;VALUE=DATE:20250313\r\n",
          "10.03.2025 - 12.03.2025 ganztags", "(Kein Betreff)", ""},
-        {"end over new year", "DTSTART;VALUE=DATE:20241231\r\nDTEND;VALUE=DATE:20250101\r\n", "31.12.2024 ganztags",
-         "(Kein Betreff)", ""},
+        {"end over new year", "DTSTART;VALUE=DATE:20241231\r\nDTEND;VALUE=DATE:20250101\r\n",
+         "31.12.2024 - 31.12.2024 ganztags", "(Kein Betreff)", ""},
         {"eight digits are a date", "DTSTART:20250310\r\nDTEND:20250312\r\n", "10.03.2025 - 11.03.2025 ganztags",
          "(Kein Betreff)", ""},
         {"all-day duration", "DTSTART;VALUE=DATE:20250310\r\nDURATION:P2D\r\n", "10.03.2025 - 11.03.2025 ganztags",
@@ -86,7 +88,6 @@ TEST_F(IcalVEventReader, FieldsAndNoticesOfSmallEvents)
         {"monthly until utc", start + "RRULE:FREQ=MONTHLY;INTERVAL=2;UNTIL=20251231T225959Z\r\n",
          "10.03.2025 09:30 serie 4/2 x1 r2 bis 31.12.2025", "(Kein Betreff)", ""},
         {"unknown freq", start + "RRULE:FREQ=HOURLY\r\n", "10.03.2025 09:30 serie 0/1 x1 r0", "(Kein Betreff)", "regel=1"},
-        {"unreadable count", start + "RRULE:FREQ=DAILY;COUNT=x\r\n", "10.03.2025 09:30", "(Kein Betreff)", "regel=1"},
         {"month day 31", "DTSTART;VALUE=DATE:20250131\r\nRRULE:FREQ=MONTHLY\r\n", "31.01.2025 ganztags serie 4/1 x1 r0",
          "(Kein Betreff)", "regel=1"},
         {"born on 29 February", "DTSTART;VALUE=DATE:20240229\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Geburtstag von Leo\r\n",
@@ -128,6 +129,62 @@ TEST_F(IcalVEventReader, FieldsAndNoticesOfSmallEvents)
         EXPECT_EQ(event.note, "");
         EXPECT_EQ(importNoticeCounts(), c.notices);
     }
+}
+
+// A start that is missing or too short is the moment of reading, one that is no date-time today
+// at 0:00; an end that is no date-time is today, unless that lies before the start. A date that
+// cannot be refuses the event.
+TEST_F(IcalVEventReader, StartsAndEndsThatAreNoDateTime)
+{
+    CDate today;
+    today.setToday();
+    const struct {
+        const char* name;
+        std::string properties;
+        CDate startDate;
+        int startMinutes;  // -1: the moment of reading
+        bool hasEnd;
+        bool isRefused;
+    } cases[] = {
+        {"no start", "SUMMARY:Ohne\r\n", today, -1, false, false},
+        {"start cut short", "DTSTART:2024031\r\n", today, -1, false, false},
+        {"start no date-time", "DTSTART:20131009T170000T\r\n", today, 0, false, false},
+        {"end no date-time", "DTSTART:20240301T080000\r\nDTEND:20240301T09\r\n", CDate(1, 3, 2024), 480, true, false},
+        {"end before the start", "DTSTART:20990301T080000\r\nDTEND:xxxxxxxxxxxx\r\n", CDate(1, 3, 2099), 480, false,
+         false},
+        {"end cut short", "DTSTART:20240301T080000\r\nDTEND:2024\r\n", CDate(1, 3, 2024), 480, false, false},
+        {"start 30 February", "DTSTART:20240230T100000\r\n", nullDate, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = icalCalendar(icalEvent(c.properties));
+        IcalCalendarData content;
+        content.parse(bytes, maxEventFileLines);
+        Event event;
+        EXPECT_EQ(readIcalVEvent(content.events.at(0), event).isRefused, c.isRefused);
+        if (c.isRefused)
+            continue;
+        EXPECT_EQ(event.startDate, c.startDate);
+        if (c.startMinutes >= 0) {
+            EXPECT_EQ(event.startTime.getMinutes(), c.startMinutes);
+        }
+        EXPECT_EQ(event.hasEnd, c.hasEnd);
+        if (c.hasEnd) {
+            EXPECT_EQ(event.endDate, today);
+        }
+    }
+}
+
+// An INTERVAL or COUNT that is not a decimal number stops the import; 0 is taken as it stands, and
+// the calendar's limits refuse the event.
+TEST_F(IcalVEventReader, RecurrenceNumbersAreDecimal)
+{
+    for (const char* rule : {"FREQ=DAILY;COUNT=x", "FREQ=DAILY;INTERVAL=-2", "FREQ=WEEKLY;COUNT=12345678901"})
+        EXPECT_THROW(readEvent("DTSTART:20250310T093000\r\nRRULE:" + std::string(rule) + "\r\n"), UsrError) << rule;
+    const Event zero = readEvent("DTSTART:20250310T093000\r\nRRULE:FREQ=DAILY;INTERVAL=0;COUNT=0\r\n");
+    EXPECT_EQ(zero.interval, 0);
+    EXPECT_EQ(zero.times, 0);
+    EXPECT_EQ(zero.repType, WITH_END_NUM_TIMES);
 }
 
 TEST_F(IcalVEventReader, UidsTextsAndLimits)

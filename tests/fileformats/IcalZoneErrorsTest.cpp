@@ -27,7 +27,7 @@ std::vector<std::string> zoneErrorEntries(int i_count)
     std::vector<std::string> entries;
     for (int i = 1; i <= i_count; ++i) {
         entries.push_back("Zeitzone \"Mars/Olympus\" in Event: Mo, 15.07.24 10:00: Termin " + std::to_string(i) +
-                          std::string(icalZoneDetailsMark) +
+                          " am See" + std::string(icalZoneDetailsMark) +
                           "\nDTSTART;TZID=Mars/Olympus:20240715T100000   UNBEKANNTE ZEITZONE \"Mars/Olympus\": Zeit "
                           "wurde NICHT in die lokale Zeitzone umgewandelt!\n");
     }
@@ -59,11 +59,20 @@ protected:
 
 TEST_F(IcalZoneErrors, ShortEntriesEndAtTheDetailsOrAt120Characters)
 {
-    EXPECT_EQ(shortenZoneErrorEntry(std::string(200, 'a')), std::string(118, 'a') + "..");
-    EXPECT_EQ(shortenZoneErrorEntry(std::string(120, 'a')), std::string(120, 'a'));
-    EXPECT_EQ(shortenZoneErrorEntry("Kurz" + std::string(icalZoneDetailsMark) + "DTSTART"), "Kurz");
-    EXPECT_EQ(shortenZoneErrorEntry(std::string(130, 'a') + std::string(icalZoneDetailsMark)),
-              std::string(118, 'a') + "..");
+    const std::string details(icalZoneDetailsMark);
+    const struct {
+        std::string entry;
+        std::string shown;
+    } cases[] = {
+        {std::string(200, 'a'), std::string(118, 'a') + ".."},
+        {std::string(120, 'a'), std::string(120, 'a')},
+        {"Kurz" + details + "DTSTART", "Ku.."},
+        {"ab" + details, "ab"},
+        {std::string(119, 'a') + details, std::string(117, 'a') + ".."},
+        {std::string(130, 'a') + details, std::string(118, 'a') + ".."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shortenZoneErrorEntry(c.entry), c.shown) << c.entry;
 }
 
 TEST_F(IcalZoneErrors, OneAndNineEntriesCancelAndContinue)
@@ -73,7 +82,7 @@ TEST_F(IcalZoneErrors, OneAndNineEntriesCancelAndContinue)
     EXPECT_FALSE(showIcalZoneErrorDialog("Titel", "Einleitung\n", zoneErrorEntries(1)));
     ASSERT_EQ(presenter.shown().size(), 1U);
     const platform::MsgBoxDesc& one = presenter.shown()[0];
-    EXPECT_NE(one.text.find("Termin 1"), std::string::npos);
+    EXPECT_NE(one.text.find(": Termin 1 am S..\n"), std::string::npos) << one.text;
     EXPECT_NE(one.text.find("Die Start-Uhrzeit und/oder Ende-Uhrzeit mit Zeitzonen-Fehler wurde"), std::string::npos);
     EXPECT_EQ(one.text.find("UNBEKANNTE ZEITZONE"), std::string::npos) << "the details go to the log only";
     EXPECT_EQ(one.buttons.at(0).text, "  Import abbrechen (EMPFOHLEN)  ");

@@ -16,6 +16,8 @@
 #include "fileformats/ImportUi.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "settings/SettingsStoreState.h"
+#include "store/CalendarBackups.h"
 #include "store/CalendarFileTest.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +134,7 @@ TEST_F(ImportDriverTest, APathArgumentStillTellsWhatTheCalendarLacksOfTheFile)
                          icalEvent("UID:t2\r\nDTSTART:20240406T100000\r\nSUMMARY:\xce\xb1 und \xce\xb2\r\n"
                                    "BEGIN:VALARM\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n"
                                    "BEGIN:VALARM\r\nTRIGGER:-PT5M\r\nEND:VALARM\r\n") +
-                         icalEvent("UID:t3\r\nSUMMARY:Ohne Beginn\r\n"));
+                         icalEvent("UID:t3\r\nDTSTART:20240230T100000\r\nSUMMARY:Kaputt\r\n"));
     EXPECT_EQ(run(path), 1);
     EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Gut", "? und ?"}));
     EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Events der ICAL-Datei wurden nicht importiert",
@@ -184,16 +186,54 @@ TEST_F(ImportDriverTest, TheDialogAsksTheModeReportsAndRemembersTheEnding)
     EXPECT_EQ(run(""), 0);
     ASSERT_EQ(chooser.fileRequests.size(), 1U);
     EXPECT_EQ(chooser.fileRequests[0].filters[0].pattern, "*.qzv");
+    EXPECT_EQ(chooser.fileRequests[0].selectedFilter, 0U);
     EXPECT_EQ(CfgVars::lastImportExt, ".ICS");
     EXPECT_EQ(boxes.shown().size(), 2U);
     EXPECT_EQ(calls.jumps, std::vector<CDate>{CDate(5, 4, 2024)});
     EXPECT_NE(normEvtArray[1].markFlags & importedMarkBit, 0);
 
-    // The next dialog starts with the iCal entry; a cancel ends the import before anything else.
+    // The next dialog starts on the iCal entry, the list in its order; a cancel ends the import
+    // before anything else.
     EXPECT_EQ(run(""), 2);
     ASSERT_EQ(chooser.fileRequests.size(), 2U);
-    EXPECT_EQ(chooser.fileRequests[1].filters[0].pattern, "*.ics");
+    EXPECT_EQ(chooser.fileRequests[1].filters[0].pattern, "*.qzv");
+    EXPECT_EQ(chooser.fileRequests[1].filters[1].pattern, "*.ics");
+    EXPECT_EQ(chooser.fileRequests[1].selectedFilter, 1U);
     EXPECT_EQ(boxes.shown().size(), 2U);
+}
+
+// Each import first puts the calendar as it was into a dated backup named after the file; the
+// imported events are coloured as the setting says, and the jump to them shows every kind.
+TEST_F(ImportDriverTest, AnImportBacksUpTheCalendarColoursItsEventsAndTheJumpShowsAllKinds)
+{
+    const RestoreOnExit<bool, bool, bool, bool, bool, bool> restore(
+        CfgVars::doShowImportEvtsColored, importMarksShown, anyEventKindShown, CfgVars::doShowNormalApp,
+        CfgVars::doShowSerApp, CfgVars::doShowBirth);
+    const std::string before = readFileBytes(calendarFile());
+    CfgVars::doShowNormalApp = false;
+    CfgVars::doShowSerApp = false;
+    anyEventKindShown = false;
+    for (const bool isColoured : {true, false}) {
+        SCOPED_TRACE(isColoured);
+        CfgVars::doShowImportEvtsColored = isColoured;
+        importMarksShown = !isColoured;
+        const std::string uid = isColoured ? "f1" : "f2";
+        chooser.queueAnswer(toFsPath(writeIcs("Ferien.2024.ics", veventOn("20240405", uid, "Ferien"))));
+        boxes.queueAnswer(modeSync);
+        boxes.queueAnswer(IDYES_MBRESULT);
+        EXPECT_EQ(run(""), 0);
+        EXPECT_EQ(importMarksShown, isColoured);
+        if (isColoured) {
+            std::vector<fs::path> backups;
+            for (const auto& entry : fs::directory_iterator(toFsPath(getBackupFolderPath())))
+                backups.push_back(entry.path());
+            ASSERT_EQ(backups.size(), 1U);
+            EXPECT_TRUE(backups[0].filename().string().ends_with("-vor-Import-von-Ferien.2024.qzv")) << backups[0];
+            EXPECT_EQ(readFileBytes(backups[0]), before);
+        }
+    }
+    EXPECT_TRUE(anyEventKindShown);
+    EXPECT_TRUE(CfgVars::doShowNormalApp && CfgVars::doShowSerApp && CfgVars::doShowBirth);
 }
 
 TEST_F(ImportDriverTest, AnImportThatAddsNothingSavesNothingAndLeavesTheCloudList)
@@ -343,6 +383,35 @@ TEST_F(ImportDriverTest, RefusedStartsTellWhyAndChangeNothing)
         EXPECT_EQ(boxes.shown().back().title, test.title);
         EXPECT_FALSE(importDoneSinceStart);
         EXPECT_FALSE(isImportRunning);
+    }
+}
+
+// A file of the older vCalendar form, one without VCALENDAR and one whose VERSION is no digit take
+// nothing; the import says why.
+TEST_F(ImportDriverTest, FilesTheReaderRefusesAreNamedWithTheReason)
+{
+    const std::string event = veventOn("20240405", "v1", "Alt");
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"Alt.ics", "BEGIN:VCALENDAR\r\nVERSION:1.0\r\n" + event + "END:VCALENDAR\r\n",
+         "\" besitzt ein zu altes Datenformat.\nErst Dateien mit VCALENDAR-VERSION: 2.0 oder h\xf6her k\xf6nnen "
+         "importiert werden!"},
+        {"Ohne.ics", "VERSION:2.0\r\n" + event, "\" ist keine g\xfcltige ICAL-Datei"},
+        {"Version.ics", "BEGIN:VCALENDAR\r\nVERSION:x\r\n" + event + "END:VCALENDAR\r\n",
+         "ERROR: Unzul\xe4ssiges Zeichen im Argument von decStringToUint()"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = dir / c.name;
+        writeBytes(path, c.bytes);
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_EQ(run(fromFsPath(path)), 1);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_TRUE(boxes.shown().back().text.ends_with(c.text)) << boxes.shown().back().text;
+        EXPECT_EQ(storedTexts(), std::vector<std::string>{"Gespeichert"});
     }
 }
 

@@ -52,11 +52,13 @@ TEST(QtFileChooser, FileDialogsShowTheRequestAndGiveTheChosenPath)
     open.initialPath = dir / "*.qzv";
     open.filters = {{"Zandrel-Daten(*.qzv)", "*.qzv"}, {"*.txt", "*.txt"}};
     open.defaultSuffix = "qzv";
+    open.selectedFilter = 1;
     whenFileDialogShown([&dir](QFileDialog& io_dialog, QDialog& io_ending) {
         EXPECT_EQ(io_dialog.windowTitle(), QStringLiteral("Vorhandene Kalenderdatei auswählen"));
         EXPECT_EQ(io_dialog.acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(io_dialog.fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(io_dialog.nameFilters(), QStringList({"Zandrel-Daten(*.qzv)", "*.txt (*.txt)"}));
+        EXPECT_EQ(io_dialog.selectedNameFilter(), QStringLiteral("*.txt (*.txt)"));
         EXPECT_EQ(io_dialog.directory().absolutePath(), qPath(dir.get()));
         typeName(io_dialog, "Termine.qzv");
         io_ending.accept();

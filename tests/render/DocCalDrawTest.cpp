@@ -8,6 +8,7 @@
 #include "views/PaintPassState.h"
 #include "render/ViewLookPalette.h"
 #include "settings/EventSpacing.h"
+#include "settings/SettingsStoreState.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "views/PaintNotices.h"
 #include "views/ViewPrint.h"
@@ -83,7 +84,7 @@ protected:
         CfgVars::doShowSunTimes,   CfgVars::doShowBirth,  CfgVars::doShowNormalApp, CfgVars::doShowSerApp,
         CfgVars::doShowHolidays,   CfgVars::invertHolidays, CfgVars::region,       CfgVars::areSaSuBothWeekend};
     RestoreOnExit<bool, bool, ViewTextSink*, bool> exportState{isRenderingViewToFile, isExportRunning, viewTextSink,
-                                                               highlightLastImported};
+                                                               importMarksShown};
     // Hidden events keep their texts again after a test that wrote them neutral.
     struct HiddenInFullReset {
         ~HiddenInFullReset() { doWriteHiddenEventsInFull = 1; }
@@ -429,7 +430,7 @@ TEST_F(DrawnEvents, BirthdaysShowAgeBirthYearLabelAndDeathDay)
 
 TEST_F(DrawnEvents, SelectedEventsAreInvertedAndImportedOnesMarked)
 {
-    highlightLastImported = true;
+    importMarksShown = true;
     show({{makeDatedEvent(CDate(12, 3, 2025), -1, "Gewaehlt"), nullptr},
           {makeDatedEvent(CDate(12, 3, 2025), -1, "Importiert"), nullptr}});
     dispEvtArray[0].isSelected = true;

@@ -58,13 +58,13 @@ TEST_F(ListRowDrawing, EventLineColoursByMark)
         {"plain", none, noSettings, gfx::blackColour, viewBgColour},
         {"selected", [](Event& io_event) { io_event.isSelected = true; }, noSettings, viewBgColour, gfx::blackColour},
         {"imported", [](Event& io_event) { io_event.markFlags = importedMarkBit; },
-         [] { highlightLastImported = true; }, gfx::blackColour, importOrange},
+         [] { importMarksShown = true; }, gfx::blackColour, importOrange},
         {"imported and selected",
          [](Event& io_event) {
              io_event.markFlags = importedMarkBit;
              io_event.isSelected = true;
          },
-         [] { highlightLastImported = true; }, importOrange, gfx::blackColour},
+         [] { importMarksShown = true; }, importOrange, gfx::blackColour},
         {"imported, not highlighted", [](Event& io_event) { io_event.markFlags = importedMarkBit; }, noSettings,
          gfx::blackColour, viewBgColour},
         {"a bar in the calendar", [](Event& io_event) { io_event.endDate = CDate(3, 6, 2025); },
@@ -72,7 +72,7 @@ TEST_F(ListRowDrawing, EventLineColoursByMark)
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        highlightLastImported = false;
+        importMarksShown = false;
         CfgVars::doShowSpanDurations = false;
         test.settings();
         Event event = ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Termin");

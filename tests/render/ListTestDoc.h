@@ -15,6 +15,7 @@
 #include "settings/DisplayFont.h"
 #include "settings/FindSettings.h"
 #include "settings/OptionValueTexts.h"
+#include "settings/SettingsStoreState.h"
 #include "store/EventEditState.h"
 #include "store/EventStoreState.h"
 #include "store/StoreTestSupport.h"
@@ -132,7 +133,7 @@ public:
         CfgVars::boldHolidays,      CfgVars::birthdayShowTextIdx, CfgVars::doPrintBlackWhite,
         CfgVars::doShowWholeYear, CfgVars::doMoveToToday};
     RestoreOnExit<bool, bool, bool, FindSettings, bool, DatePeriod, float, int, int> globals{
-        isSearchResultListMode, isLastImportListMode, isDispEvtArrayBuilt, curFindSettings, highlightLastImported,
+        isSearchResultListMode, isLastImportListMode, isDispEvtArrayBuilt, curFindSettings, importMarksShown,
         seriesExpandPeriod,     printScaleFactor,     numNoteFootnotes,    pendingNavJump};
     RestoreOnExit<ViewBase*, ViewBase*, ViewList*, DocList*, DocBase*> controllers{
         activeViewController, currentCalViewController, listViewController, listDoc, currentDoc};

@@ -10,6 +10,7 @@
 #include "render/ColourThemes.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
+#include "settings/SettingsStoreState.h"
 #include "views/MainViewCommands.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ protected:
         CfgVars::numCalCtrlMonths, CfgVars::doAllowUnusualNumCals, CfgVars::calCtrlTextColorMode,
         CfgVars::viewLook,         CfgVars::appLook,               CfgVars::doShowUpdateChkHint,
         dateHistoryFirst,          dateHistoryLast,                importDoneSinceStart,
-        highlightLastImported,     CfgVars::actView,               CfgVars::actViewCateg,
+        importMarksShown,     CfgVars::actView,               CfgVars::actViewCateg,
         CfgVars::lastYPosListView, savedActView,                   savedActViewCateg,
         activeViewController};
 };
@@ -156,30 +157,30 @@ TEST_F(MainViewCommandsTest, TheMainViewsOwnCommandsDecideAsTheirRulesSay)
         {"the import mark cannot be switched before an import",
          [] {
              importDoneSinceStart = false;
-             highlightLastImported = false;
+             importMarksShown = false;
          },
-         [this] { toggleImportHighlight(vert); }, [] { EXPECT_FALSE(highlightLastImported); }, false},
+         [this] { toggleImportHighlight(vert); }, [] { EXPECT_FALSE(importMarksShown); }, false},
         {"after an import it switches and, without a calendar, repaints nothing",
          [] {
              importDoneSinceStart = true;
-             highlightLastImported = false;
+             importMarksShown = false;
              areEventArraysLoaded = false;
          },
          [this] { toggleImportHighlight(vert); },
          [this] {
-             EXPECT_TRUE(highlightLastImported);
+             EXPECT_TRUE(importMarksShown);
              EXPECT_EQ(mainView.wholeInvalidations, 0);
          },
          false},
         {"with a calendar it repaints the whole view",
          [] {
              importDoneSinceStart = true;
-             highlightLastImported = true;
+             importMarksShown = true;
              areEventArraysLoaded = true;
          },
          [this] { toggleImportHighlight(vert); },
          [this] {
-             EXPECT_FALSE(highlightLastImported);
+             EXPECT_FALSE(importMarksShown);
              EXPECT_EQ(mainView.wholeInvalidations, 1);
          },
          false},
