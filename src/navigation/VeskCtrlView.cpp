@@ -23,6 +23,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 CDate lastSyncedNavDate{nullDate};
 bool isNavSelByProgram = false;
@@ -136,6 +137,8 @@ void VeskCtrlView::positionCalCtrl()
     else
         calCtrl->setGeometry(ctrlX, ctrlY, 0, 0);
     setCalCtrlColors();
+    // The pane's background follows the new place; that repaint is the layout's, no new draw.
+    isRepaintByLayout = true;
     update();
 }
 
@@ -197,8 +200,17 @@ void VeskCtrlView::onRButtonDown(QPoint i_at)
     }
 }
 
+void VeskCtrlView::onInitialUpdate()
+{
+    layoutNavigationPane(1);
+    setInitialPaneWidth();
+}
+
 void VeskCtrlView::paintEvent(QPaintEvent*)
 {
+    publishPaneWidth();
+    if (!std::exchange(isRepaintByLayout, false))
+        layoutDue = true;
     QPainter painter(this);
     const gfx::Colour base = getAppLookBaseColour(CfgVars::appLook);
     painter.fillRect(rect(), ui::toQColor(base));
@@ -216,7 +228,7 @@ void VeskCtrlView::paintEvent(QPaintEvent*)
 
 void VeskCtrlView::resizeEvent(QResizeEvent*)
 {
-    // Only a change of size asks the timer step for a new layout; a plain repaint does not.
+    // Its draw may be merged with a repaint of the layout's own.
     layoutDue = true;
 }
 

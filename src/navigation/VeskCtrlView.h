@@ -35,6 +35,8 @@ public:
     bool isLayoutDue() const override { return layoutDue; }
     NavClickFlags& getClickFlags() override;
 
+    // The first layout, forced, and the pane's first width.
+    void onInitialUpdate();
     void setInitialPaneWidth();
     void setCalCtrlColors();
     void onRButtonDown(QPoint i_at);
@@ -64,7 +66,9 @@ private:
     int ctrlY = 60;
     MonthSize month;
     MonthGrid grid;
+    // Drawn since the last updateLayout: the timer step lays the pane out again.
     bool layoutDue = true;
+    bool isRepaintByLayout = false;
     bool initialWidthSet = false;
     std::int64_t lastProgSelTick = 0;
 };
