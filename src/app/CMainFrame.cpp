@@ -93,7 +93,7 @@ void CMainFrame::onCreateClient()
     splitter->setColumnWidths(CfgVars::doShowCalCtrlBar ? CfgVars::splitBarPosX : 0, screenWidth());
     setCentralWidget(columns.release());
     fwView->onInitialUpdate();
-    navPane->onInitialUpdate();
+    navPane->layoutNavigationPane(1);
 }
 
 void CMainFrame::onCreate()

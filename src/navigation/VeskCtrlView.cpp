@@ -88,6 +88,7 @@ void VeskCtrlView::layoutNavigationPane(int i_force)
 
     if (CfgVars::doShowCalCtrlBar) {
         const int border = CfgVars::calCtrlDistToBorder;
+        // Only a pane without a stored width gets the first width; at every start it would lose the user's.
         if (CfgVars::splitBarPosX == 0 && !initialWidthSet)
             setInitialPaneWidth();
         else if (CfgVars::doAutoChangeCalCtrlSizeX)
@@ -198,12 +199,6 @@ void VeskCtrlView::onRButtonDown(QPoint i_at)
         const QPoint screen = mapToGlobal(i_at);
         fw->showNavPaneContextMenu(screen.x(), screen.y());
     }
-}
-
-void VeskCtrlView::onInitialUpdate()
-{
-    layoutNavigationPane(1);
-    setInitialPaneWidth();
 }
 
 void VeskCtrlView::paintEvent(QPaintEvent*)

@@ -35,8 +35,6 @@ public:
     bool isLayoutDue() const override { return layoutDue; }
     NavClickFlags& getClickFlags() override;
 
-    // The first layout, forced, and the pane's first width.
-    void onInitialUpdate();
     void setInitialPaneWidth();
     void setCalCtrlColors();
     void onRButtonDown(QPoint i_at);

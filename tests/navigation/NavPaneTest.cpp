@@ -196,16 +196,6 @@ TEST_F(NavPane, EveryDrawPublishesTheWidthAndAsksForALayout)
     EXPECT_EQ(CfgVars::splitBarPosX, pane.width());
 }
 
-TEST_F(NavPane, TheInitialUpdateSetsTheFirstWidth)
-{
-    const RestoreOnExit<bool> autoWidth{CfgVars::doAutoChangeCalCtrlSizeX};
-    CfgVars::doAutoChangeCalCtrlSizeX = false;
-    CfgVars::doShowCalCtrlBar = true;
-    CfgVars::splitBarPosX = 500;
-    pane.onInitialUpdate();
-    EXPECT_EQ(CfgVars::splitBarPosX, 2 * 155 + 19) << "two months wide on a 1920 screen at 96 DPI";
-}
-
 TEST_F(NavPane, CtrlQEndsTheProgram)
 {
     FakeMainFrame frame;
