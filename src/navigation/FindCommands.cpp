@@ -52,7 +52,8 @@ std::string proposedFindText(const std::string& i_term, SelEvtList* i_selection,
 // The search results replace the view: the last import's list is left and the selection emptied.
 void clearViewForResults(ViewBase& io_controller)
 {
-    isLastImportListMode = false;
+    if (isLastImportListMode)
+        io_controller.leaveSpecialListMode();
     if (DocBase* doc = io_controller.getCurrentDoc()) {
         doc->clearSelection();
         doc->clearAllSelectionFlags();

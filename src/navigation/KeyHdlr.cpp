@@ -6,6 +6,7 @@
 #include "foundation/MainFrameWnd.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/FindCommands.h"
+#include "navigation/FindState.h"
 #include "navigation/KeyTable.h"
 #include "navigation/Navigation.h"
 #include "navigation/NavigationState.h"
@@ -179,7 +180,7 @@ void KeyHdlr::returnToLastView()
     SelEvtList& selection = *owner.getSelectionList();
     const int numSelected = static_cast<int>(selection.getCount());
     bool accepted = false;
-    if (CfgVars::doConfirmUnselect && numSelected > 0) {
+    if (CfgVars::doConfirmUnselect) {
         const int threshold = numSelected >= CfgVars::numConfirmLimitUnselect ? 0 : 1;
         if (owner.getMarkOpCount() >= threshold || owner.getUnmarkOpCount() >= threshold) {
             if (!confirmDiscardSelection(numSelected, owner.getMarkOpCount(), owner.getUnmarkOpCount()))
@@ -190,6 +191,7 @@ void KeyHdlr::returnToLastView()
     owner.resetFindState();
     if (owner.isStatusModeTextOn())
         owner.updateStatusLineClearingModeText(true);
+    findLastHitDate = nullDate;
     DocBase* doc = owner.getCurrentDoc();
     const bool wasCloudList = isCloudFileListMode;
     if (isSpecialListShown() && CfgVars::actView == CfgVars::listViewNum) {

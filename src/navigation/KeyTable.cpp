@@ -4,6 +4,7 @@
 #include "cloud/CloudCatalogView.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
+#include "fileformats/EventImport.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/MessageBoxes.h"
@@ -19,6 +20,7 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/FwViewIfc.h"
+#include "views/MainViewCommands.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 #include "views/VirtualKeys.h"
@@ -33,12 +35,9 @@ constexpr int moreThanOneSelectedTextNum = 29;
 
 // Command ids whose work a key does exactly as the menu.
 constexpr int importFromFileCmd = 33039;
-constexpr int cloudImportCmd = 33280;
-constexpr int lastImportedCmd = 33265;
 constexpr int searchAllCmd = 32951;
 constexpr int dueRemindersCmd = 33183;
 constexpr int updateCheckCmd = 33181;
-constexpr int closeToTrayCmd = 33061;
 constexpr int pdfHelpCmd = 33174;
 constexpr int htmlHelpCmd = 32808;
 constexpr int shortcutsPageCmd = 33267;
@@ -171,12 +170,18 @@ void sizeStep(KeyHdlr& i_keys)
     (ownerOf(i_keys).*Change)(Step);
 }
 
+void hideToTray(KeyHdlr&)
+{
+    if (mainFrameWnd != nullptr)
+        mainFrameWnd->hideToTray();
+}
+
 void enterOrEdit(KeyHdlr& i_keys)
 {
     ViewBase& owner = ownerOf(i_keys);
     SelEvtList& selection = *owner.getSelectionList();
     if (selection.getCount() == 0) {
-        owner.newEventViaEnter();
+        owner.runEventInputDialog(nullptr, false, owner.getNewEventDate());
     } else if (selection.getCount() == 1) {
         owner.runEventInputDialog(&selection.getFirst(), false, nullDate);
     } else {
@@ -252,16 +257,12 @@ void historyStart(KeyHdlr& i_keys)
 {
     bool shown = false;
     goToDateHistoryStart(&ownerOf(i_keys), curDateOf(i_keys), shown);
-    if (!shown)
-        i_keys.skipStatusUpdate();
 }
 
 void historyEnd(KeyHdlr& i_keys)
 {
     bool shown = false;
     goToDateHistoryEnd(&ownerOf(i_keys), curDateOf(i_keys), shown);
-    if (!shown)
-        i_keys.skipStatusUpdate();
 }
 
 void exitProgram(KeyHdlr&, bool i_keepPosition)
@@ -349,12 +350,13 @@ const KeyRow keyRows[] = {
     {'K', ctrlShift, nullptr, ACT(navOf(k).showEventInCalView(true)), FlagClear::yes},
     {'L', plainWithLetters | ctrl, nullptr, ACT(switchUnlessShown(k, CfgVars::listViewNum)), FlagClear::yes},
     {'M', ctrl, notInCloudList, command<importFromFileCmd>, FlagClear::yes},
-    {'M', ctrlShift, nullptr, command<cloudImportCmd>, FlagClear::yes},
+    {'M', ctrlShift, nullptr, ACT(showCloudCatalog(ownerOf(k), true)), FlagClear::yes},
     {'N', toggle, nullptr, ACT(ownerOf(k).toggleNormalEvents()), FlagClear::yes},
     {'N', ctrl, nullptr, ACT(ownerOf(k).fileNew()), FlagClear::yes},
     {'O', plain | ctrlShift, nullptr, ACT(k.getViewIfc().showOptionsOnLastPage()), FlagClear::yes},
     {'O', ctrl, nullptr, ACT(ownerOf(k).fileOpen()), FlagClear::yes},
-    {'P', ctrl, nullptr, command<lastImportedCmd>, FlagClear::yes},
+    // Unlike the menu, the key also tells that nothing was imported yet.
+    {'P', ctrl, nullptr, ACT(showLastImportedEvents(&ownerOf(k))), FlagClear::yes},
     {'P', ctrlShift, nullptr, ACT(k.getViewIfc().startPrintPreview()), FlagClear::yes},
     {'Q', ctrl, nullptr, ACT(exitProgram(k, false)), FlagClear::before},
     {'Q', ctrlShift, nullptr, ACT(exitProgram(k, true)), FlagClear::before},
@@ -370,7 +372,8 @@ const KeyRow keyRows[] = {
     {'U', ctrlShift, nullptr, command<updateCheckCmd>, FlagClear::yes},
     {'V', toggle, nullptr, ACT(ownerOf(k).toggleHiddenEvents()), FlagClear::yes},
     {'V', ctrl, nullptr, ACT(ownerOf(k).pasteEvents()), FlagClear::yes},
-    {'W', ctrl, nullptr, command<closeToTrayCmd>, FlagClear::yes},
+    // Also without a calendar file, which the menu asks for.
+    {'W', ctrl, nullptr, hideToTray, FlagClear::yes},
     {'X', ctrl | ctrlShift, nullptr, ACT(ownerOf(k).cutSelectedEvents()), FlagClear::yes},
     {'Y', toggle, nullptr, ACT(ownerOf(k).toggleGreyedEvents()), FlagClear::yes},
     {VK_ADD, ctrl, nullptr, sizeStep<&ViewBase::changeFontSize, +1>, FlagClear::yes},

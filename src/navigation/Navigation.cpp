@@ -6,6 +6,7 @@
 #include "event/EventLayoutPos.h"
 #include "foundation/LayoutSizes.h"
 #include "foundation/ScreenMetrics.h"
+#include "navigation/FindState.h"
 #include "navigation/NavigationSteps.h"
 #include "navigation/NavigationState.h"
 #include "navigation/QorQuickInfo.h"
@@ -90,6 +91,7 @@ int Navigation::scrollView(int i_code, int i_count, bool i_selectAlong, bool i_m
         moveMarkedDate(i_code, i_selectAlong, i_date);
     keepScrollPosition(true);
     owner.syncCurrentDateWithNavPane();
+    resetFindPosition(false);
     return 1;
 }
 
@@ -254,6 +256,7 @@ void Navigation::goToViewStart()
                                        std::max(displayPeriodStart, displayPeriodEnd)));
     keepScrollPosition(!isSpecialListShown());
     owner.syncCurrentDateWithNavPane();
+    resetFindPosition(false);
     if (!displayPeriodStart.isNullDate()) {
         const CDate first(1, 1, displayPeriodStart.getYear());
         owner.setSelectedDate(first, true);
@@ -274,6 +277,7 @@ void Navigation::goToViewEnd()
         owner.setMarkedDate(end);
     keepScrollPosition(!isSpecialListShown());
     owner.syncCurrentDateWithNavPane();
+    resetFindPosition(false);
     if (!displayPeriodEnd.isNullDate())
         owner.setSelectedDate(CDate(31, 12, displayPeriodEnd.getYear()), true);
     owner.updateStatusLineClearingModeText(false);
@@ -327,6 +331,9 @@ void Navigation::ensureYPosVisibleUp(const EventLayoutPos& i_pos)
 
 void Navigation::restoreYPos()
 {
+    // Leaving the cloud list switches its mode off first, so the list being left scrolls back.
+    if (isCloudFileListMode)
+        return;
     scrollToYPos(owner.getRememberedVScrollPos());
 }
 

@@ -14,7 +14,6 @@
 #include "navigation/NavPaneView.h"
 #include "navigation/NavigationState.h"
 #include "navigation/NavigationSteps.h"
-#include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsDates.h"
@@ -43,10 +42,10 @@ bool isInDisplayPeriod(const CDate& i_date)
     return !displayPeriodStart.isNullDate() && i_date >= displayPeriodStart && i_date <= displayPeriodEnd;
 }
 
-void tellTodayOutsideList()
+void tellTodayOutsideList(ViewBase& io_owner)
 {
     if (!CfgVars::doShowJumpToTodayNotPossibleHint) {
-        showStatusLineMsgFor(
+        io_owner.showTimedStatusMsg(
             std::string("HEUTE-Datum außerhalb Anzeigezeitraum => Gehe zu HEUTE nicht möglich!"_w1252), 5000);
         return;
     }
@@ -65,9 +64,7 @@ void tellTodayOutsideList()
 // The event of the list lies where the last click was.
 bool isLastClickOnEvent(const Event& i_event, int i_lineHeight)
 {
-    const EventLayoutPos& pos = i_event.pos;
-    return lastLeftClick.x >= pos.xStart && lastLeftClick.x <= pos.xEnd &&
-           std::abs(lastLeftClick.y - pos.y) <= i_lineHeight;
+    return i_event.pos.containsX(lastLeftClick.x) && i_event.pos.isNearY(lastLeftClick.y, i_lineHeight);
 }
 
 bool isHiddenByFilters(const Event& i_event)
@@ -115,7 +112,7 @@ void Navigation::goToToday(bool i_quiet)
     const CDate today = refreshTodayDate();
     if (isListView() && !isInDisplayPeriod(today)) {
         if (!i_quiet)
-            tellTodayOutsideList();
+            tellTodayOutsideList(owner);
         return;
     }
     if (owner.isStatusModeTextOn())
@@ -313,13 +310,11 @@ void Navigation::showEventInCalView(bool i_forced)
     SelEvtList& selection = *owner.getSelectionList();
     if (!isCalendarLoaded() || selection.getCount() != 1 || !isListView())
         return;
+    ignoreNextButtonUp = true;
+    owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());
     const Event picked = selection.getFirst();
     if (!i_forced && !isLastClickOnEvent(picked, owner.getLineHeight()))
         return;
-    // Only a jump swallows the release that follows: a mark left by a click beside the event would
-    // swallow some later, unrelated release.
-    ignoreNextButtonUp = true;
-    owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());
     owner.clearSelectionState();
     const CDate start = picked.startDate;
     if (start.isNullDate()) {

@@ -12,12 +12,14 @@
 #include "views/ViewGlobals.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 bool navClickSeen = false;
 CDate lastClickSelDate{nullDate};
@@ -31,6 +33,8 @@ constexpr int doubleClickSlack = 4;
 constexpr int dragDistance = 8;
 constexpr int arrowWidth = 22;
 constexpr int cellGap = 7;
+constexpr int slotsPerMonth = 42;
+constexpr gfx::Colour neighbourDayColour = 0xC0C0C0;
 
 int monthIndexOf(const CDate& i_date)
 {
@@ -49,6 +53,31 @@ CDate lastDayOfIndex(int i_index)
     return CDate(getNumDaysInMonthOf(month, year), month, year);
 }
 
+// i_date moved by i_months, its day cut to the length of the month reached.
+CDate stepMonths(const CDate& i_date, int i_months)
+{
+    const CDate first = firstDayOfIndex(monthIndexOf(i_date) + i_months);
+    return CDate(std::min(i_date.getDay(), first.getNumDaysInMonth()), first.getMonth(), first.getYear());
+}
+
+// Where a key moves the selection, as the platform's month calendar moves it: a day, a week, a
+// month (with Ctrl a year), the month's first or last day; none for other keys.
+std::optional<CDate> keyStepTarget(const CDate& i_from, int i_key, bool i_ctrl)
+{
+    CDate to = i_from;
+    switch (i_key) {
+    case Qt::Key_Left: to.subDays(1); return to;
+    case Qt::Key_Right: to.addDays(1); return to;
+    case Qt::Key_Up: to.subDays(7); return to;
+    case Qt::Key_Down: to.addDays(7); return to;
+    case Qt::Key_PageUp: return stepMonths(i_from, i_ctrl ? -12 : -1);
+    case Qt::Key_PageDown: return stepMonths(i_from, i_ctrl ? 12 : 1);
+    case Qt::Key_Home: return CDate(1, i_from.getMonth(), i_from.getYear());
+    case Qt::Key_End: return CDate(i_from.getNumDaysInMonth(), i_from.getMonth(), i_from.getYear());
+    default: return std::nullopt;
+    }
+}
+
 const char* const weekdayHeads[7] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
 void openNewEventOnDay(const CDate& i_date)
@@ -64,6 +93,8 @@ QorCalCtrl::QorCalCtrl(VeskCtrlView* i_owner, QWidget* i_parent)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // It fills all it covers, so its own repaints leave the pane beneath undrawn.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     CDate today;
     today.setToday();
     firstMonth = monthIndexOf(today);
@@ -137,12 +168,22 @@ CDate QorCalCtrl::dateAt(int i_x, int i_y) const
     const int cellH = (monthHeight - titleHeight() - headerHeight()) / 6;
     if (inY < 0 || cellH <= 0 || inX >= 7 * cellW)
         return nullDate;
-    const int index = monthIndexAt(row * cols + col);
-    const CDate first = firstDayOfIndex(index);
-    const int offset = (inY / cellH) * 7 + inX / cellW - (first.getWeekday() - 1);
-    if (offset < 0 || offset >= first.getNumDaysInMonth())
+    return dateOfSlot(row * cols + col, (inY / cellH) * 7 + inX / cellW);
+}
+
+CDate QorCalCtrl::dateOfSlot(int i_cell, int i_slot) const
+{
+    const CDate first = firstDayOfIndex(monthIndexAt(i_cell));
+    const int offset = i_slot - (first.getWeekday() - 1);
+    // The days of the neighbouring months fill the free cells before the first and after the
+    // last shown month only.
+    const bool isBefore = offset < 0;
+    const bool isAfter = offset >= first.getNumDaysInMonth();
+    if ((isBefore && i_cell != 0) || (isAfter && i_cell != getShownMonths() - 1))
         return nullDate;
-    return CDate(offset + 1, first.getMonth(), first.getYear());
+    CDate day = first;
+    day.addDays(offset);
+    return day;
 }
 
 void QorCalCtrl::handlePress(int i_x, int i_y)
@@ -159,10 +200,8 @@ void QorCalCtrl::handlePress(int i_x, int i_y)
         return;
     }
     const CDate day = dateAt(i_x, i_y);
-    if (!day.isNullDate() && !(day < rangeFirst) && !(rangeLast < day)) {
-        selected = day;
-        update();
-    }
+    if (!day.isNullDate())
+        setCurSel(day);
 }
 
 void QorCalCtrl::handleFirstClick(int i_x, int i_y)
@@ -229,8 +268,12 @@ void QorCalCtrl::mousePressEvent(QMouseEvent* i_event)
 
 void QorCalCtrl::mouseDoubleClickEvent(QMouseEvent* i_event)
 {
-    // The second press came as a press already; the control keeps its own double click.
-    i_event->accept();
+    // Qt hands a quick second press over as a double click; the control counts it as a press and
+    // keeps its own double-click rule.
+    if (i_event->button() == Qt::LeftButton) {
+        const QPoint at = i_event->position().toPoint();
+        onLButtonDown(at.x(), at.y());
+    }
 }
 
 void QorCalCtrl::mouseReleaseEvent(QMouseEvent* i_event)
@@ -239,6 +282,18 @@ void QorCalCtrl::mouseReleaseEvent(QMouseEvent* i_event)
         const QPoint at = i_event->position().toPoint();
         onLButtonUp(at.x(), at.y());
     }
+}
+
+void QorCalCtrl::keyPressEvent(QKeyEvent* i_event)
+{
+    const CDate from = selected.isNullDate() ? firstDayOfIndex(firstMonth) : selected;
+    const bool ctrl = (i_event->modifiers() & Qt::ControlModifier) != 0;
+    const std::optional<CDate> to = keyStepTarget(from, i_event->key(), ctrl);
+    if (!to) {
+        QWidget::keyPressEvent(i_event);
+        return;
+    }
+    setCurSel(*to);
 }
 
 void QorCalCtrl::mouseMoveEvent(QMouseEvent*)
@@ -271,16 +326,19 @@ void QorCalCtrl::paintMonth(QPainter& io_painter, int i_cell) const
     for (int d = 0; d < 7; ++d)
         io_painter.drawText(QRect(x0 + d * cellW, y0 + titleHeight(), cellW, headerHeight()), Qt::AlignCenter,
                             QString::fromLatin1(weekdayHeads[d]));
-    const int lead = first.getWeekday() - 1;
     const int dayTop = y0 + titleHeight() + headerHeight();
-    for (int day = 1; day <= first.getNumDaysInMonth(); ++day) {
-        const int slot = lead + day - 1;
+    for (int slot = 0; slot < slotsPerMonth; ++slot) {
+        const CDate day = dateOfSlot(i_cell, slot);
+        if (day.isNullDate())
+            continue;
         const QRect cell(x0 + (slot % 7) * cellW, dayTop + (slot / 7) * cellH, cellW, cellH);
-        const bool isSelected = selected == CDate(day, first.getMonth(), first.getYear());
+        const bool isSelected = selected == day;
         if (isSelected)
             io_painter.fillRect(cell, ui::toQColor(colours.titleBack));
-        io_painter.setPen(ui::toQColor(isSelected ? colours.titleText : colours.text));
-        io_painter.drawText(cell, Qt::AlignCenter, QString::number(day));
+        const bool isNeighbour = day.getMonth() != first.getMonth();
+        io_painter.setPen(
+            ui::toQColor(isSelected ? colours.titleText : isNeighbour ? neighbourDayColour : colours.text));
+        io_painter.drawText(cell, Qt::AlignCenter, QString::number(day.getDay()));
     }
 }
 

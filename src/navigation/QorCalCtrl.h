@@ -63,12 +63,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* i_event) override;
     void mouseReleaseEvent(QMouseEvent* i_event) override;
     void mouseMoveEvent(QMouseEvent* i_event) override;
+    void keyPressEvent(QKeyEvent* i_event) override;
 
 private:
     // The control's own reaction to a press: an arrow scrolls, a day is selected.
     void handlePress(int i_x, int i_y);
     void handleFirstClick(int i_x, int i_y);
     CDate dateAt(int i_x, int i_y) const;
+    // The day in slot i_slot (0..41, by weeks from Monday) of the shown month i_cell; the null
+    // date for a free slot.
+    CDate dateOfSlot(int i_cell, int i_slot) const;
     int monthIndexAt(int i_cell) const { return firstMonth + i_cell; }
     // The days start below the title area of 50 pixels, in which a click is never a double click.
     int titleHeight() const { return fontHeight + 16; }

@@ -225,12 +225,9 @@ void colourEventBox(QuickInfoContent& io_content, const Event& i_event)
     io_content.segment(1, 3).colour = soon ? 223 : 0xFF8000;
     io_content.segment(1, 4).colour = 16739428;
     io_content.segment(1, 5).colour = 15747206;
-    // The month-end hint and the line below it keep their own colour.
-    const int hintLine = io_content.builderValue2;
-    const auto isHintLine = [hintLine](int i_line) { return hintLine != 0 && (i_line == hintLine || i_line == hintLine + 1); };
-    if (!isHintLine(2))
-        io_content.segment(2, 1).colour = io_content.builderFlag ? 0x686868 : 0xA0A0A0;
-    if (!isHintLine(3))
+    io_content.segment(2, 1).colour = io_content.builderFlag ? 0x686868 : 0xA0A0A0;
+    // A month-end hint that begins on line 3 keeps its red there.
+    if (io_content.builderValue2 != 3)
         io_content.segment(3, 1).colour = 0x888888;
 }
 

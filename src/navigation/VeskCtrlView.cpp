@@ -23,6 +23,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 CDate lastSyncedNavDate{nullDate};
 bool isNavSelByProgram = false;
@@ -87,6 +88,7 @@ void VeskCtrlView::layoutNavigationPane(int i_force)
 
     if (CfgVars::doShowCalCtrlBar) {
         const int border = CfgVars::calCtrlDistToBorder;
+        // Only a pane without a stored width gets the first width; at every start it would lose the user's.
         if (CfgVars::splitBarPosX == 0 && !initialWidthSet)
             setInitialPaneWidth();
         else if (CfgVars::doAutoChangeCalCtrlSizeX)
@@ -136,6 +138,8 @@ void VeskCtrlView::positionCalCtrl()
     else
         calCtrl->setGeometry(ctrlX, ctrlY, 0, 0);
     setCalCtrlColors();
+    // The pane's background follows the new place; that repaint is the layout's, no new draw.
+    isRepaintByLayout = true;
     update();
 }
 
@@ -199,6 +203,9 @@ void VeskCtrlView::onRButtonDown(QPoint i_at)
 
 void VeskCtrlView::paintEvent(QPaintEvent*)
 {
+    publishPaneWidth();
+    if (!std::exchange(isRepaintByLayout, false))
+        layoutDue = true;
     QPainter painter(this);
     const gfx::Colour base = getAppLookBaseColour(CfgVars::appLook);
     painter.fillRect(rect(), ui::toQColor(base));
@@ -216,7 +223,7 @@ void VeskCtrlView::paintEvent(QPaintEvent*)
 
 void VeskCtrlView::resizeEvent(QResizeEvent*)
 {
-    // Only a change of size asks the timer step for a new layout; a plain repaint does not.
+    // Its draw may be merged with a repaint of the layout's own.
     layoutDue = true;
 }
 

@@ -64,7 +64,9 @@ private:
     int ctrlY = 60;
     MonthSize month;
     MonthGrid grid;
+    // Drawn since the last updateLayout: the timer step lays the pane out again.
     bool layoutDue = true;
+    bool isRepaintByLayout = false;
     bool initialWidthSet = false;
     std::int64_t lastProgSelTick = 0;
 };

@@ -130,7 +130,7 @@ const CommandSpec commands[] = {
     {33039, "I&mportieren aus Datei\tStrg+M", B, P::file, {}, {}, loaded, [](ViewBase& v) { v.runImportFromFile(); },
      true},
     {33280, "Importieren vom Cloud-Server\tStrg+Umsch+M", B | K | S, P::file, {}, "cloud", action(11),
-     [](ViewBase& v) { showCloudCatalog(v); }},
+     [](ViewBase& v) { showCloudCatalog(v, false); }},
     {33265, "Zuletzt im&portierte Events als Liste anzeigen\tStrg+P", B | K, P::file, {}, {}, action(16),
      [](ViewBase& v) { showLastImportedEvents(&v); }},
     {22, "Zuletzt importierte Events in orange hervorheben", B | K, P::file, {}, {}, action(62),
@@ -312,6 +312,7 @@ const CommandSpec commands[] = {
      [](ViewBase&) { setNavPaneMonths(3); }},
     {33103, "Maximal  6 Monate (1,2,3 oder 6)", B | N, P::view, navPaneMenu, {}, action(35),
      [](ViewBase&) { setNavPaneMonths(6); }},
+    // One blank where the others have two: the two-digit count keeps the column.
     {33104, "Maximal 12 Monate (1,2,3,6 oder 12)", B | N, P::view, navPaneMenu, {}, action(36),
      [](ViewBase&) { setNavPaneMonths(12); }},
     {33063, "... dabei auch andere Zahlen zulassen (4,5,7,8,9 oder 10)", B | N, P::view, navPaneMenu, {}, action(37),

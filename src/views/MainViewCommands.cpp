@@ -118,7 +118,7 @@ void prevAppLook()
         applyAppLook(selectPrevAppLook());
 }
 
-void showCloudCatalog(ViewBase& io_view)
+void showCloudCatalog(ViewBase& io_view, bool i_reopen)
 {
     const bool wasShown = isCloudFileListShown;
     if (!isReadOnlyDataMode) {
@@ -129,7 +129,7 @@ void showCloudCatalog(ViewBase& io_view)
         if (activeViewController != nullptr && CfgVars::actView == listViewNum)
             activeViewController->rememberListPosition();
     }
-    showCloudCatalogInView(&io_view, true, wasShown);
+    showCloudCatalogInView(&io_view, true, wasShown && !i_reopen);
 }
 
 void toggleImportHighlight(ViewBase& io_view)

@@ -8,8 +8,8 @@ class ViewBase;
 // A new event: from the tray (the window hidden there) for today, else for the selected day.
 void newEventFromViewOrTray(ViewBase& io_view);
 // The catalogue of cloud calendar files in the main view; the view shown before it is kept for
-// the way back (not while the calendar is read-only).
-void showCloudCatalog(ViewBase& io_view);
+// the way back (not while the calendar is read-only). While it is shown only i_reopen loads it again.
+void showCloudCatalog(ViewBase& io_view, bool i_reopen);
 // The orange mark of the events of the last import, on or off; nothing before an import.
 void toggleImportHighlight(ViewBase& io_view);
 // The navigation pane shows at most i_months months (1, 2, 3, 6, 12); the settings are marked

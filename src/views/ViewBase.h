@@ -400,6 +400,8 @@ public:
     int getLastClipOpCount() const { return lastClipOpCount; }
     // The message the status line shows for a while.
     const StatusMsg& getStatusMsg() const { return statusMsg; }
+    // Shows i_text in the status line for i_durationMs, as the controller's timed message.
+    void showTimedStatusMsg(const std::string& i_text, int i_durationMs);
     // Once the timed message has been shown for its duration, it goes and the status line is
     // rebuilt (not forced).
     void expireStatusMsg();
@@ -550,8 +552,6 @@ private:
     void moveAfterRefresh(int i_navStep, int i_yPos);
     // hideSelectedOn and hideSelectedOff: i_hide, and whether the events stay visible.
     void setHiddenOnSelected(bool i_hide, bool i_staysVisible);
-    // Shows i_text in the status line for i_durationMs, as the controller's timed message.
-    void showTimedStatusMsg(const std::string& i_text, int i_durationMs);
     // The parts of a left press: on an empty day of the calendar, on a bar, on an event or on
     // empty space; then the end of the press.
     void pressOnEmptyDay(DocBase& io_doc, const CDate& i_day);

@@ -88,7 +88,7 @@ void ViewBase::goToSpanEndDate(const CDate& i_end)
                          NORMAL_MBKIND);
     }
     if (CfgVars::doAutoStoreToDateHistory)
-        storeDateAsHistoryEnd(i_end, this, false);
+        storeDateAsHistoryEnd(i_end, this, true);
     // The absolute-date dialog offers it next.
     goToDate = i_end;
 }

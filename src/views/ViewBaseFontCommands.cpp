@@ -27,7 +27,7 @@ constexpr int maxEventGap = 32;
 void followNavPaneFontSize()
 {
     if (CfgVars::calCtrlFontSizeMode == 1 && navPaneView != nullptr)
-        navPaneView->layoutNavigationPane(1);
+        navPaneView->layoutNavigationPane(0);
 }
 
 // io_value stepped by i_step; false, with the value held at the nearer limit, when the step

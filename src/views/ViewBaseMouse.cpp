@@ -209,7 +209,7 @@ void ViewBase::finishPress()
 void ViewBase::pressOnEmptyDay(DocBase& io_doc, const CDate& i_day)
 {
     if (keyHdlr.isShiftHeld())
-        storeDateAsHistoryEnd(i_day, this, true);
+        storeDateAsHistoryEnd(i_day, this, false);
     // Ctrl marks a second day once a first one is selected.
     const bool marksSecondDay = keyHdlr.isCtrlHeld() && !io_doc.curDate.isNullDate();
     if (marksSecondDay) {

@@ -96,7 +96,7 @@ CDate ViewList::hitTestY(int i_y, bool& o_isExtraRow, bool& o_isHeadingRow) cons
     const int lineHeight = getLineHeight();
     for (int i = 0; dispEvtArray.exists() && i <= lastDispEvtIdx; ++i) {
         const Event& event = dispEvtArray[i];
-        if (event.pos.y >= 0 && event.pos.y - CfgVars::rowDiffRest <= i_y && i_y <= event.pos.y + lineHeight)
+        if (event.pos.y >= 0 && event.pos.isNearY(i_y, lineHeight))
             return event.startDate;
     }
     return nullDate;

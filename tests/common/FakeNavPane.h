@@ -26,7 +26,10 @@ public:
         o_first = CDate(1, 3, 2025);
         o_last = CDate(30, 4, 2025);
     }
-    void layoutNavigationPane(int) override { calls.push_back("layout"); }
+    void layoutNavigationPane(int i_force) override
+    {
+        calls.push_back(i_force != 0 ? "layout" : "layout when the font changed");
+    }
     void updateLayout(int i_selectCurrentDate) override
     {
         calls.push_back(i_selectCurrentDate != 0 ? "update layout" : "update layout, keep the day");

@@ -11,13 +11,18 @@
 #include "common/ScopedViewsReady.h"
 #include "dialogs/GoToRelDialog.h"
 #include "dialogs/ModalDriver.h"
+#include "fileformats/ImportDriverState.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SecretText.h"
+#include "navigation/FindCommands.h"
+#include "navigation/FindState.h"
 #include "navigation/KeyHdlr.h"
+#include "navigation/StatusLine.h"
 #include "render/ColourThemes.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/SettingsDates.h"
 #include "store/StoreTestSupport.h"
+#include "views/CommandActions.h"
 #include "views/RecordingController.h"
 #include "views/ViewTestSupport.h"
 #include "views/VirtualKeys.h"
@@ -129,7 +134,6 @@ TEST_F(KeyTableTest, EveryKindOfRowActsAsTheTableSays)
         {'E', ctrlShift, false, 2, "cmd 33183", true},
         {'F', ctrl, false, 2, "searchInView(2, 1)", true},
         {'M', ctrl, false, 2, "cmd 33039", true},
-        {'W', ctrl, false, 2, "cmd 33061", true},
         {'X', ctrlShift, false, 2, "cutSelectedEvents()", true},
         {VK_ADD, shift, false, 2, "changeEventGap(1)", true},
         {VK_OEM_MINUS, ctrlShift, false, 2, "changeLineSpacing(-1)", true},
@@ -164,6 +168,33 @@ TEST_F(KeyTableTest, EveryKindOfRowActsAsTheTableSays)
     }
 }
 
+// Ctrl+P and Ctrl+W act without a calendar file and without an import, where the menu refuses.
+TEST_F(KeyTableTest, CtrlPAndCtrlWActBeforeAnyCalendarOrImport)
+{
+    const RestoreOnExit<bool> imported{importDoneSinceStart};
+    importDoneSinceStart = false;
+    areEventArraysLoaded = false;
+    EXPECT_EQ(press('P', ctrl), "box");
+    EXPECT_EQ(state.boxes.shown().back().title, "  Es wurden noch keine Events importiert");
+    EXPECT_EQ(press('W', ctrl), "");
+    EXPECT_EQ(mainFrame.trayHides, 1);
+}
+
+// Ctrl+1 and Ctrl+2 update the status line also when the history had nothing to show.
+TEST_F(KeyTableTest, TheHistoryKeysUpdateTheStatusLineEvenWhenNothingMoved)
+{
+    int updates = 0;
+    StatusLineUpdater previous = setStatusLineUpdater([&updates](bool) { ++updates; });
+    CfgVars::actView = CfgVars::calViewNum;
+    CfgVars::actViewCateg = 1;
+    dateHistoryFirst = nullDate;
+    dateHistoryLast = nullDate;
+    EXPECT_EQ(press('1', ctrl), "");
+    EXPECT_EQ(press('2', ctrl), "");
+    setStatusLineUpdater(std::move(previous));
+    EXPECT_EQ(updates, 2);
+}
+
 TEST_F(KeyTableTest, PageDownFollowsTheMonthStepSetting)
 {
     CfgVars::monthScrollNeedsShiftKey = true;
@@ -191,7 +222,6 @@ TEST_F(KeyTableTest, TheCloudListLetsOnlyItsKeysThrough)
     EXPECT_EQ(press('B', ctrlShift), "");
     EXPECT_EQ(press('I', ctrlShift), "toggleTextFilter()");
     EXPECT_EQ(press('M', ctrl), "");
-    EXPECT_EQ(press('M', ctrlShift), "cmd 33280");
     EXPECT_EQ(press(VK_F1 + 4, none), "");
 }
 
@@ -210,6 +240,24 @@ TEST_F(KeyTableTest, EscapeLeavesTheCloudListAndClosesItsConnection)
     EXPECT_EQ(server.shutdownCount, 1);
     EXPECT_FALSE(isCloudFileListMode);
     EXPECT_FALSE(isCloudFileListShown);
+}
+
+// Escape forgets where the view's search stood; after marking steps, even with nothing selected
+// now, the first Escape only clears the selection and the search result stays.
+TEST_F(KeyTableTest, EscapeForgetsTheLastHitAndFirstClearsAMarkedSearchResult)
+{
+    const RestoreOnExit<CDate, int> kept{findLastHitDate, CfgVars::actView};
+    CfgVars::doConfirmUnselect = true;
+    CfgVars::actView = CfgVars::listViewNum;
+    isSearchResultListMode = true;
+    findLastHitDate = CDate(9, 9, 2025);
+    controller.countMarkOp();
+    press(VK_ESCAPE, none);
+    EXPECT_TRUE(findLastHitDate.isNullDate());
+    EXPECT_TRUE(isSearchResultListMode);
+    EXPECT_EQ(controller.getMarkOpCount(), 0);
+    press(VK_ESCAPE, none);
+    EXPECT_FALSE(isSearchResultListMode);
 }
 
 TEST_F(KeyTableTest, BackspaceStepsBetweenTheRootListAndTheFolderOpenedLast)
@@ -261,6 +309,33 @@ TEST_F(KeyTableTest, BackspaceStepsBetweenTheRootListAndTheFolderOpenedLast)
     EXPECT_TRUE(isCloudFileListShown);
     EXPECT_TRUE(cloud.boxes.shown().empty()) << "the keys never ask";
     EXPECT_EQ(std::count(server.reads.begin(), server.reads.end(), "katalog03.txt"), 1) << "the cached root";
+    leaveCloudListMode();
+}
+
+// Ctrl+Shift+M in the shown cloud list loads the catalogue again, where the menu does nothing,
+// and keeps the view remembered for the way back.
+TEST_F(KeyTableTest, CtrlShiftMReopensTheShownCloudList)
+{
+    CloudTestSetup cloud;
+    cloud.writeAccessSettings("Password=geheim\n");
+    FakeCloudTransport server;
+    server.files["status.txt"] = "min:0,new:0,max:3,offered:3,lines:3,a:1,b:1,c:1,";
+    server.files["katalog03.txt"] = "V:3\nN:1\nORDNER,,Sport\n";
+    const RestoreOnExit<int, int, bool, std::vector<CloudCatalogEntry>> kept(
+        CfgVars::actView, savedActView, CfgVars::doShowCloudAccessStartHint, cloudCatalogEntries);
+    CfgVars::doShowCloudAccessStartHint = false;
+    CfgVars::actView = CfgVars::calViewNum;
+    showCloudCatalogInView(&controller, false, false);
+    ASSERT_TRUE(isCloudFileListShown);
+    savedActView = CfgVars::calViewNum;
+    cloudCatalogEntries.clear();
+
+    press('M', ctrlShift);
+    ASSERT_EQ(cloudCatalogEntries.size(), 1u) << "loaded again";
+    EXPECT_EQ(savedActView, CfgVars::calViewNum);
+    cloudCatalogEntries.clear();
+    dispatchCommand(33280);
+    EXPECT_TRUE(cloudCatalogEntries.empty()) << "the menu leaves the shown list alone";
     leaveCloudListMode();
 }
 

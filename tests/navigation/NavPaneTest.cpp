@@ -12,7 +12,9 @@
 #include "settings/CfgVars.h"
 #include "views/ViewGlobals.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -182,17 +184,16 @@ TEST_F(NavPane, AlignmentAndListCategory)
     EXPECT_EQ(pane.getCalCtrl().size(), QSize(0, 0));
 }
 
-TEST_F(NavPane, OnlyAResizeAsksForALayout)
+// Every draw of the pane publishes its width and asks the timer step for a layout.
+TEST_F(NavPane, EveryDrawPublishesTheWidthAndAsksForALayout)
 {
+    CfgVars::doShowCalCtrlBar = true;
     sizeFor(2, 1);
-    EXPECT_FALSE(pane.isLayoutDue());
-    pane.repaint();
-    EXPECT_FALSE(pane.isLayoutDue());
-    pane.resize(pane.width() + 20, pane.height());
-    QCoreApplication::sendPostedEvents();
-    pane.show();
-    pane.resize(pane.width() + 20, pane.height());
+    ASSERT_FALSE(pane.isLayoutDue());
+    CfgVars::splitBarPosX = 1;
+    pane.grab();
     EXPECT_TRUE(pane.isLayoutDue());
+    EXPECT_EQ(CfgVars::splitBarPosX, pane.width());
 }
 
 TEST_F(NavPane, CtrlQEndsTheProgram)
@@ -306,6 +307,74 @@ TEST_F(MonthCalendarClicks, ArrowsStepByTheVisibleMonths)
     clickAt({5, 10}, 2000);
     pane.getVisibleMonthRange(first, last);
     EXPECT_EQ(first, CDate(1, 7, 2024));
+}
+
+// Qt hands a quick second press over as a double click: it counts as the second click.
+TEST_F(MonthCalendarClicks, AQuickSecondPressIsNotLost)
+{
+    const auto doubleClick = [this](QPoint i_at, int i_afterMs) {
+        clock.advanceMs(i_afterMs);
+        QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(i_at), QPointF(ctrl.mapToGlobal(i_at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&ctrl, &event);
+    };
+    clickAt(dayCell(12), 10);
+    doubleClick(dayCell(12), 200);
+    EXPECT_EQ(opened, std::vector<CDate>{CDate(12, 1, 2025)});
+
+    CDate first;
+    CDate last;
+    clickAt({5, 10}, 2000);
+    doubleClick({5, 10}, 200);
+    pane.getVisibleMonthRange(first, last);
+    EXPECT_EQ(first, CDate(1, 7, 2024)) << "both presses on the arrow stepped";
+}
+
+TEST_F(MonthCalendarClicks, KeysMoveTheSelectionAsTheMonthCalendarDoes)
+{
+    const struct {
+        CDate from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        CDate to;
+    } cases[] = {
+        {CDate(14, 3, 2025), Qt::Key_Right, {}, CDate(15, 3, 2025)},
+        {CDate(1, 3, 2025), Qt::Key_Left, {}, CDate(28, 2, 2025)},
+        {CDate(14, 3, 2025), Qt::Key_Down, {}, CDate(21, 3, 2025)},
+        {CDate(14, 3, 2025), Qt::Key_Up, {}, CDate(7, 3, 2025)},
+        {CDate(31, 1, 2025), Qt::Key_PageDown, {}, CDate(28, 2, 2025)},
+        {CDate(14, 3, 2025), Qt::Key_PageUp, {}, CDate(14, 2, 2025)},
+        {CDate(14, 3, 2025), Qt::Key_PageDown, Qt::ControlModifier, CDate(14, 3, 2026)},
+        {CDate(14, 3, 2025), Qt::Key_Home, {}, CDate(1, 3, 2025)},
+        {CDate(14, 2, 2025), Qt::Key_End, {}, CDate(28, 2, 2025)},
+    };
+    for (const auto& c : cases) {
+        ctrl.setCurSel(c.from);
+        QTest::keyClick(&ctrl, c.key, c.modifiers);
+        EXPECT_EQ(ctrl.getCurSel(), c.to) << c.from.getDateStr(4) << " key " << c.key;
+        CDate first;
+        CDate last;
+        pane.getVisibleMonthRange(first, last);
+        EXPECT_TRUE(first <= c.to && c.to <= last) << "the selection is shown";
+    }
+}
+
+// The days of the neighbouring months fill the first month's leading and the last month's
+// trailing cells; a click there selects the day and brings its month into view.
+TEST_F(MonthCalendarClicks, NeighbouringDaysAroundTheShownMonths)
+{
+    const QPoint firstSlot(cellW / 2, 30 + 22 + cellH / 2);
+    clickAt(firstSlot + QPoint(cellW, 0), 10);
+    EXPECT_EQ(ctrl.getCurSel(), CDate(31, 12, 2024));
+    CDate first;
+    CDate last;
+    pane.getVisibleMonthRange(first, last);
+    EXPECT_EQ(first, CDate(1, 12, 2024));
+
+    // The second shown month (January 2025) leaves its leading cells free.
+    const CDate before = ctrl.getCurSel();
+    clickAt(firstSlot + QPoint(155 + 7, 0), 2000);
+    EXPECT_EQ(ctrl.getCurSel(), before);
 }
 
 }  // namespace

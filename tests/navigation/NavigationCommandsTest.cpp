@@ -13,6 +13,7 @@
 #include "navigation/PartEventJump.h"
 #include "navigation/StatusLine.h"
 #include "store/StoreTestSupport.h"
+#include "views/MouseState.h"
 
 #include <QLineEdit>
 
@@ -51,7 +52,10 @@ TEST_F(NavigationCommandsTest, TodayInTheListOutsideItsPeriodOnlyTellsWhy)
     CfgVars::doShowJumpToTodayNotPossibleHint = false;
     listNav.goToToday(false);
     EXPECT_EQ(state.boxes.shown().size(), 1u);
-    EXPECT_EQ(statusLineMsg, "HEUTE-Datum außerhalb Anzeigezeitraum => Gehe zu HEUTE nicht möglich!"_w1252);
+    EXPECT_FALSE(isStatusLineMsgSet) << "a timed message of the list, not the global one";
+    EXPECT_TRUE(list.getStatusMsg().isActive);
+    EXPECT_EQ(list.getStatusMsg().durationMs, 5000);
+    EXPECT_EQ(list.getStatusMsg().text, "HEUTE-Datum außerhalb Anzeigezeitraum => Gehe zu HEUTE nicht möglich!"_w1252);
     EXPECT_TRUE(mainView.vScrolls.empty());
     EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2024));
 }
@@ -205,6 +209,40 @@ TEST_F(NavigationCommandsTest, TheListsEventIsShownInTheCalendarAfterTheFilterQu
     EXPECT_EQ(vert.getCurrentDate(), CDate(9, 9, 2026));
     ASSERT_EQ(state.boxes.shown().size(), 1u);
     EXPECT_TRUE(CfgVars::doShowHiddenAlso) << "the filter was switched off";
+}
+
+// A Ctrl+click jumps only inside the event's row band: from rowDiffRest above its y to a line
+// below; the release that follows is swallowed either way.
+TEST_F(NavigationCommandsTest, AClickJumpsOnlyWithinTheEventsRowBand)
+{
+    const RestoreOnExit<ViewClick, bool> click{lastLeftClick, ignoreNextButtonUp};
+    CfgVars::rowDiffRest = 8;
+    const struct {
+        int x;
+        int y;
+        bool jumps;
+    } cases[] = {
+        {60, 92, true}, {60, 120, true}, {60, 91, false}, {60, 121, false},
+        {60, 80, false},  // the row above
+        {49, 100, false}, {301, 100, false},
+    };
+    for (const auto& c : cases) {
+        showList();
+        displayPeriod = {CDate(1, 1, 2025), CDate(31, 12, 2025)};
+        dispEvtArray.allocate(1);
+        dispEvtArray[0] = makeDatedEvent(CDate(9, 9, 2025), 600, "Zahnarzt");
+        dispEvtArray[0].pos = {100, 50, 300, -1};
+        lastDispEvtIdx = 0;
+        list.clearSelectionState();
+        list.selection().add(&dispEvtArray[0]);
+        lastLeftClick.x = c.x;
+        lastLeftClick.y = c.y;
+        ignoreNextButtonUp = false;
+
+        list.getNavigation().showEventInCalView(false);
+        EXPECT_EQ(CfgVars::actView == 2, c.jumps) << c.x << "," << c.y;
+        EXPECT_TRUE(ignoreNextButtonUp) << c.x << "," << c.y;
+    }
 }
 
 // A monthly series from 31.01.2025: i_repType with 5 repetitions or until 30.06.2025.

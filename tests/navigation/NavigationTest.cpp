@@ -3,6 +3,7 @@
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeViewHooks.h"
 #include "common/RestoreOnExit.h"
+#include "navigation/FindState.h"
 #include "render/PrintDC.h"
 #include "settings/CfgVars.h"
 #include "store/EventStoreState.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -139,6 +142,40 @@ TEST_F(NavigationTest, RestoringGoesBackToTheKeptPosition)
     controller.contentHeight = 700;
     navigation.restoreViewPosition();
     EXPECT_EQ(takeScrolls(), (std::vector<ScrollCall>{{SB_TOP, 0}}));
+}
+
+// The cloud list stays where it is while it is shown; once its mode is off the position comes back.
+TEST_F(NavigationTest, TheShownCloudListKeepsItsPosition)
+{
+    const RestoreOnExit<bool> cloud{isCloudFileListMode};
+    CfgVars::actView = 3;
+    controller.setVScrollPosAndTopDate(750);
+    isCloudFileListMode = true;
+    navigation.restoreYPos();
+    EXPECT_TRUE(takeScrolls().empty());
+    isCloudFileListMode = false;
+    navigation.restoreYPos();
+    EXPECT_EQ(takeScrolls(), (std::vector<ScrollCall>(2, {SB_THUMBPOSITION, 750})));
+}
+
+// Every scroll forgets the search's current match, so the next find counts again.
+TEST_F(NavigationTest, ScrollingForgetsTheCurrentMatch)
+{
+    const RestoreOnExit<int, CDate, CDate> find{findHitIndex, firstHitDate, lastHitDate};
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"scroll", [this] { navigation.scrollView(SB_LINEDOWN, 1, false, false, nullDate); }},
+        {"start", [this] { navigation.goToViewStart(); }},
+        {"end", [this] { navigation.goToViewEnd(); }},
+    };
+    for (const auto& [name, move] : moves) {
+        findHitIndex = 4;
+        firstHitDate = CDate(2, 1, 2025);
+        lastHitDate = CDate(9, 9, 2025);
+        move();
+        EXPECT_EQ(findHitIndex, -1) << name;
+        EXPECT_TRUE(firstHitDate.isNullDate()) << name;
+        EXPECT_TRUE(lastHitDate.isNullDate()) << name;
+    }
 }
 
 TEST_F(NavigationTest, ScrollSizesFollowTheContentTheFontAndTheScale)

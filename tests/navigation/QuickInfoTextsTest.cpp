@@ -172,15 +172,25 @@ TEST_F(QuickInfoTexts, MonthlySeriesOnThe31stGetsBothHints)
     EXPECT_EQ(box.segment(5, 1).colour, 208u);
     EXPECT_EQ(box.lineCount, 5);
 
-    // Without the note and the series line the hint moves up and keeps its colour.
-    occurrence.note.clear();
+    // Without the note and the series line the hint moves up; lines 2 and 3 take their grey
+    // unless the hint begins on line 3.
     CfgVars::doShowSerAppDataInQuickInfo = false;
     CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
-    const QuickInfoContent plain = eventBox(occurrence);
-    EXPECT_TRUE(plain.segment(2, 1).text.starts_with("HINWEIS: Teiltermine dieses Termins"));
-    EXPECT_EQ(plain.segment(2, 1).colour, 208u);
-    EXPECT_EQ(plain.segment(3, 1).colour, 208u);
-    EXPECT_EQ(plain.lineCount, 3);
+    const struct {
+        const char* note;
+        int hintLine;
+        gfx::Colour line2;
+        gfx::Colour line3;
+    } cases[] = {{"", 2, 0xA0A0A0, 0x888888}, {"Konto 4711", 3, 0x686868, 208}};
+    for (const auto& c : cases) {
+        occurrence.note = c.note;
+        const QuickInfoContent moved = eventBox(occurrence);
+        EXPECT_TRUE(moved.segment(c.hintLine, 1).text.starts_with("HINWEIS: Teiltermine dieses Termins")) << c.note;
+        EXPECT_EQ(moved.segment(2, 1).colour, c.line2) << c.note;
+        EXPECT_EQ(moved.segment(3, 1).colour, c.line3) << c.note;
+        EXPECT_EQ(moved.segment(c.hintLine + 1, 1).colour, c.hintLine == 2 ? 0x888888u : 208u) << c.note;
+        EXPECT_EQ(moved.lineCount, c.hintLine + 1) << c.note;
+    }
 }
 
 TEST_F(QuickInfoTexts, SeriesLine)

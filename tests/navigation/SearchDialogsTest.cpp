@@ -179,6 +179,25 @@ TEST_F(FindAll, TheExternalIdSearchShowsItsResults)
     EXPECT_EQ(savedActView, 2);
 }
 
+// Results asked for from the last import's list are left, with Esc, to the view before that list.
+TEST_F(FindAll, TheLastImportsListIsLeftForTheViewBeforeIt)
+{
+    const RestoreOnExit<bool, int, int> kept{isLastImportListMode, savedActView, savedActViewCateg};
+    areEventArraysLoaded = true;
+    findPresetUid = FindSettings("", false, true, false, false, false, true);
+    CfgVars::actView = 3;
+    CfgVars::actViewCateg = 2;
+    isLastImportListMode = true;
+    savedActView = 2;
+    savedActViewCateg = 1;
+    runFindAll(&controller, 1, 0, "example.org");
+    EXPECT_FALSE(isLastImportListMode);
+    EXPECT_TRUE(isSearchResultListMode);
+    EXPECT_EQ(savedActView, 2);
+    EXPECT_EQ(savedActViewCateg, 1);
+    areEventArraysLoaded = false;
+}
+
 TEST_F(SearchDialogs, TheOptionsCommand)
 {
     const FindSettings before = curFindSettings;

@@ -1,5 +1,6 @@
 // The date-span calculator, the About box and the demo-event commands.
 #include "EventCommandTestSupport.h"
+#include "common/FakeMainFrame.h"
 #include "dialogs/DateSpanDialog.h"
 #include "dialogs/ModalDriver.h"
 #include "foundation/Cp1252.h"
@@ -105,6 +106,28 @@ TEST_F(ExtrasCommandsTest, GoingToTheEndDateFromTheListOnlyTellsButKeepsTheDate)
     ASSERT_EQ(state.boxes.shown().size(), 2u);
     EXPECT_EQ(state.boxes.shown()[1].text, theStringMgr().getStr(150));
     EXPECT_EQ(goToDate, CDate(14, 3, 2025));
+}
+
+// "Gehe zu Enddatum" adds the end date to the history only when it lies away from the last entry.
+TEST_F(ExtrasCommandsTest, GoingToTheEndDateStoresItInTheHistoryWithTheNearbyRule)
+{
+    FakeMainFrame frame;
+    frame.shown = {MAINWND_SHOWN_NORMAL, 800, 600, true, true, true, 0};
+    const RestoreOnExit<CDate, CDate> history{dateHistoryFirst, dateHistoryLast};
+    CfgVars::doAutoStoreToDateHistory = true;
+    const struct {
+        CDate last;
+        bool stored;
+    } cases[] = {{CDate(12, 3, 2025), false}, {CDate(1, 1, 2025), true}};
+    for (const auto& c : cases) {
+        dateHistoryFirst = nullDate;
+        dateHistoryLast = c.last;
+        calendarDoc->curDate = CDate(14, 3, 2025);
+        calendarDoc->markedDate = CDate(1, 3, 2025);
+        state.boxes.queueAnswer(IDNO_MBRESULT);  // "Gehe zu Enddatum"
+        runDateSpan();
+        EXPECT_EQ(dateHistoryLast, c.stored ? CDate(14, 3, 2025) : c.last) << c.last.getDateStr(4);
+    }
 }
 
 TEST_F(ExtrasCommandsTest, TheAboutBoxFitsTheScreenAndNamesMissingFiles)

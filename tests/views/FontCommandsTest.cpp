@@ -1,9 +1,14 @@
 #include "ControllerFixture.h"
+#include "common/FakeNavPane.h"
+#include "navigation/NavPaneView.h"
 #include "views/DisplayFontChooser.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +58,20 @@ TEST_F(FontCommandsTest, StepsBeyondTheLimitsChangeNothing)
         EXPECT_EQ(mainView.wholeInvalidations, invalidations) << c.what;
         EXPECT_FALSE(isFontChanged || isLayoutDirty) << c.what;
     }
+}
+
+// With the pane's font following the main view's, a font step lays the pane out only when its
+// font changes, so a width set by hand stays.
+TEST_F(FontCommandsTest, AFontStepLaysThePaneOutWithoutForce)
+{
+    FakeNavPane pane;
+    const RestoreOnExit<NavPaneCalendar*, int> kept{navPaneView, CfgVars::calCtrlFontSizeMode};
+    navPaneView = &pane;
+    CfgVars::calCtrlFontSizeMode = 1;
+    CfgVars::fontPointSize = -14;
+    vert.changeFontSize(+1);
+    EXPECT_EQ(std::count(pane.calls.begin(), pane.calls.end(), "layout when the font changed"), 1);
+    EXPECT_EQ(std::count(pane.calls.begin(), pane.calls.end(), "layout"), 0);
 }
 
 TEST_F(FontCommandsTest, TheGapChangesInTheCalendarOnly)

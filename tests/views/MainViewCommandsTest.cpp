@@ -130,7 +130,7 @@ TEST_F(MainViewCommandsTest, TheMainViewsOwnCommandsDecideAsTheirRulesSay)
              mainView.vScrollPos = 500;
              isReadOnlyDataMode = false;
          },
-         [this] { showCloudCatalog(list); },
+         [this] { showCloudCatalog(list, false); },
          [this] {
              EXPECT_EQ(savedActView, 3);
              EXPECT_EQ(savedActViewCateg, 2);
@@ -147,7 +147,7 @@ TEST_F(MainViewCommandsTest, TheMainViewsOwnCommandsDecideAsTheirRulesSay)
              isReadOnlyDataMode = true;
              savedActView = 0;
          },
-         [this] { showCloudCatalog(list); },
+         [this] { showCloudCatalog(list, false); },
          [this] {
              EXPECT_EQ(savedActView, 0);
              EXPECT_NE(list.getRememberedVScrollPos(), 700);

@@ -1,4 +1,5 @@
 #include "EventCommandTestSupport.h"
+#include "common/FakeMainFrame.h"
 #include "common/ScopedViewsReady.h"
 #include "entry/EntryGlobals.h"
 #include "entry/EventInputDialog.h"
@@ -6,8 +7,10 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/DateHistory.h"
 #include "render/SpanBase.h"
 #include "settings/DisplayFont.h"
+#include "settings/SettingsDates.h"
 #include "store/ViewQueryState.h"
 #include "store/ViewState.h"
 #include "views/MouseState.h"
@@ -169,6 +172,38 @@ TEST_F(ViewMouseTest, AShiftClickSelectsTheRangeFromTheOneSelectedEvent)
     ASSERT_EQ(state.boxes.shown().size(), 1u);
     EXPECT_EQ(state.boxes.shown()[0].text, theStringMgr().getStr(31));
     EXPECT_EQ(selectedTexts(), "ABC");
+}
+
+// A Shift-press on a day stores it as the history's end however near the last entry it lies.
+TEST_F(ViewMouseTest, AShiftPressStoresTheDayInTheHistoryEvenNearTheLastEntry)
+{
+    FakeMainFrame frame;
+    frame.shown = {MAINWND_SHOWN_NORMAL, 800, 600, true, true, true, 0};
+    const RestoreOnExit<CDate, CDate> history{dateHistoryFirst, dateHistoryLast};
+    dateHistoryFirst = nullDate;
+    dateHistoryLast = CDate(3, 3, 2025);
+    press(20, rowOf(CDate(5, 3, 2025)) + 2, MK_SHIFT);
+    EXPECT_EQ(dateHistoryLast, CDate(5, 3, 2025));
+    EXPECT_EQ(dateHistoryFirst, CDate(3, 3, 2025));
+}
+
+// Return with nothing selected enters an event on the selected day, else on today; the day of
+// the last right click plays no part.
+TEST_F(ViewMouseTest, ReturnWithNothingSelectedEntersOnTheSelectedDayElseToday)
+{
+    const RestoreOnExit<ViewClick, CDate> kept{lastRightClick, entryPresetDate};
+    lastRightClick.y = rowOf(CDate(12, 2, 2025)) + 2;
+    const struct {
+        CDate selectedDay;
+        CDate preset;
+    } cases[] = {{CDate(8, 8, 2025), CDate(8, 8, 2025)}, {nullDate, refreshTodayDate()}};
+    for (const auto& c : cases) {
+        calendarDoc->curDate = c.selectedDay;
+        entryPresetDate = nullDate;
+        vert().onKeyDown(VK_RETURN, 1, 0);
+        EXPECT_EQ(entryPresetDate, c.preset) << c.selectedDay.getDateStr(4);
+    }
+    EXPECT_EQ(dialogsOpened, 2);
 }
 
 TEST_F(ViewMouseTest, ADragMovesTheSelectionToTheDayUnderTheReleaseAndCtrlCopiesIt)
