@@ -250,8 +250,8 @@ void OptDialogPage::buildHintFontRows(QGridLayout& io_grid, int& io_row)
     auto* buttons = new QGridLayout;
     for (std::size_t i = 0; i < testButtons.size(); ++i) {
         // The three in a row take the page's width: their texts wrap as a button of several lines.
-        auto* button =
-            makeWrappedButton<CColorButton>(*this, this, testButtons[i].id, testButtons[i].caption, testButtonTextWidth);
+        auto* button = makeWrappedButton<CColorButton>(*this, this, testButtons[i].id, testButtons[i].caption,
+                                                       testButtonTextWidth);
         buttons->addWidget(button, static_cast<int>(i / 3), static_cast<int>(i % 3));
         buttons->setColumnStretch(static_cast<int>(i % 3), 1);
     }

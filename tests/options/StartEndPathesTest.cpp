@@ -92,9 +92,10 @@ TEST_F(StartEndPathesTest, FixedPathModeIsCheckedOnOk)
             EXPECT_EQ(box.title, "Eingabefehler");
             EXPECT_NE(box.text.find(c.reason), std::string::npos) << box.text;
             EXPECT_TRUE(box.text.ends_with(
-                "\n\nBitte \xf6" "ffnen Sie den Optionen-Dialog erneut und w\xe4hlten Sie im Tab \"Starten, Beenden und "
-                "Pfade\" unter \"immer folgende verwenden\" entweder eine existierende Kalenderdatei aus oder legen "
-                "Sie eine andere Start-Option fest."))
+                "\n\nBitte \xf6"
+                "ffnen Sie den Optionen-Dialog erneut und w\xe4hlten Sie im Tab \"Starten, Beenden und Pfade\" unter "
+                "\"immer folgende verwenden\" entweder eine existierende Kalenderdatei aus oder legen Sie eine andere "
+                "Start-Option fest."))
                 << box.text;
             EXPECT_EQ(CfgVars::evDataFileFixFullPath, "/alt/Kalender.qzv") << "the path is not stored";
             continue;
