@@ -17,7 +17,6 @@
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
-#include <memory>
 
 int sysInfoLineHeight = 20;
 int reportLineCount = 0;
@@ -33,13 +32,6 @@ constexpr const char* asterisks = "*****************";
 const char* text(int i_number)
 {
     return theStringMgr().getStr(i_number);
-}
-
-// The snapshot of the report view, taken when the view enters display mode 3.
-std::unique_ptr<SysInfo>& shownReport()
-{
-    static std::unique_ptr<SysInfo> report;
-    return report;
 }
 
 std::string reportFilePath()
@@ -203,14 +195,10 @@ void SysInfo::onCmdWriteSysInfoFile()
 
 void installSysInfoReport()
 {
-    // A paint only draws: the values, which read the desktop's files and the registry store, are
-    // gathered once when the view enters the report.
-    sysInfoReportEntered.install([] { shownReport() = std::make_unique<SysInfo>(takeSysInfoSnapshot()); });
+    // Every paint gathers the values anew, its timing line too: the report shows the present state.
     writeCompleteSysInfoReport.install([](int i_mode, gfx::Surface& io_surface) {
-        if (!shownReport())
-            shownReport() = std::make_unique<SysInfo>(takeSysInfoSnapshot());
         const int lineHeight = activeViewController != nullptr ? activeViewController->getLineHeight() : 0;
-        shownReport()->writeCompleteSysInfoReport(&io_surface, i_mode, "", lineHeight);
+        SysInfo(takeSysInfoSnapshot()).writeCompleteSysInfoReport(&io_surface, i_mode, "", lineHeight);
         sysInfoLineCount = reportLineCount;
     });
 }

@@ -127,13 +127,16 @@ void refuse(CloudCatalogEntry& io_entry, int& io_code)
 }
 
 // The number part of a head line: after its first ":" (the whole line without one), one carriage
-// return removed.
+// return removed; 0 when empty.
 std::optional<unsigned> headLineNumber(std::string_view i_line)
 {
     const std::size_t colon = i_line.find(':');
     std::string number(colon == std::string_view::npos ? i_line : i_line.substr(colon + 1));
     if (const std::size_t cr = number.find('\r'); cr != std::string::npos)
         number.erase(cr, 1);
+    // An empty number reads as 0; other text that is no number marks the catalogue as faulty.
+    if (number.empty())
+        return 0U;
     return decimalNumber(number);
 }
 
@@ -207,8 +210,9 @@ CloudCatalogEntry parseCloudCatalogLine(const std::string& i_line, int& io_code)
         return entry;
     }
     readDateTime(dateTime, entry);
-    const bool namedLikeFolder = entry.kind == CLOUD_FOLDER_KIND || entry.kind == CLOUD_TEXT_KIND;
-    if (namedLikeFolder) {
+    // Only a folder line lacks the check-value field; every other kind, a text line too, is
+    // written as a file line.
+    if (entry.kind == CLOUD_FOLDER_KIND) {
         entry.name = fields.next();
     } else {
         entry.checkValue = fields.next();

@@ -43,12 +43,9 @@ QLabel* makeLabel(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id, std:
     return label;
 }
 
-QPushButton* makeWrappedButton(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id, std::string_view i_text,
-                               int i_width)
+std::string wrapTextLines(std::string_view i_text, const QFontMetrics& i_metrics, int i_width)
 {
-    auto* button = makeCtrl<QPushButton>(io_dialog, i_parent, i_id);
-    io_dialog.setCtrlText(i_id, ui::fromQString(wrapLines(ui::toQString(i_text), button->fontMetrics(), i_width)));
-    return button;
+    return ui::fromQString(wrapLines(ui::toQString(i_text), i_metrics, i_width));
 }
 
 QHBoxLayout* makeOkCancelRow(ui::CtrlRegistry& io_dialog, QWidget* i_parent)

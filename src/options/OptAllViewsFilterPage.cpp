@@ -4,7 +4,7 @@
 #include "dialogs/CtrlFactory.h"
 #include "foundation/Cp1252.h"
 #include "settings/CfgVars.h"
-#include "views/ViewBase.h"
+#include "store/ViewState.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -18,36 +18,29 @@ struct FilterBox {
     int id;
     std::string_view caption;
     bool* setting;
-    // The view menu's toggle of the setting; none for the buttons' sunrise switch.
-    void (ViewBase::*toggle)();
     // "Alles aktivieren" and "Alles deaktivieren" set it.
     bool setByButtons;
 };
 
 // In the order of the page's working copies.
 const std::array<FilterBox, 11> filterBoxes{{
-    {OptAllViewsFilterPage::birthdaysId, "Geburtstage anzeigen", &CfgVars::doShowBirth, &ViewBase::toggleBirthdays,
+    {OptAllViewsFilterPage::birthdaysId, "Geburtstage anzeigen", &CfgVars::doShowBirth,
      true},
-    {OptAllViewsFilterPage::normalEventsId, "Normale Termine anzeigen", &CfgVars::doShowNormalApp,
-     &ViewBase::toggleNormalEvents, true},
-    {OptAllViewsFilterPage::seriesEventsId, "Serientermine anzeigen", &CfgVars::doShowSerApp,
-     &ViewBase::toggleSeriesEvents, true},
-    {OptAllViewsFilterPage::greyedEventsId, "Ausgegraute Events anzeigen", &CfgVars::doShowGreyedOutEvts,
-     &ViewBase::toggleGreyedEvents, true},
-    {OptAllViewsFilterPage::hiddenAlsoId, "Auch verborgene Termine anzeigen", &CfgVars::doShowHiddenAlso,
-     &ViewBase::toggleHiddenEvents, true},
-    {OptAllViewsFilterPage::hiddenOnlyId, "Nur verborgene Termine anzeigen  1)", &CfgVars::doShowHiddenOnly,
-     &ViewBase::toggleOnlyHiddenEvents, false},
+    {OptAllViewsFilterPage::normalEventsId, "Normale Termine anzeigen", &CfgVars::doShowNormalApp, true},
+    {OptAllViewsFilterPage::seriesEventsId, "Serientermine anzeigen", &CfgVars::doShowSerApp, true},
+    {OptAllViewsFilterPage::greyedEventsId, "Ausgegraute Events anzeigen", &CfgVars::doShowGreyedOutEvts, true},
+    {OptAllViewsFilterPage::hiddenAlsoId, "Auch verborgene Termine anzeigen", &CfgVars::doShowHiddenAlso, true},
+    {OptAllViewsFilterPage::hiddenOnlyId, "Nur verborgene Termine anzeigen  1)", &CfgVars::doShowHiddenOnly, false},
     {OptAllViewsFilterPage::sunTimesId, "Sonnenaufgangs-/Sonnenuntergangs-Zeiten anzeigen  2)",
-     &CfgVars::doShowSunTimes, &ViewBase::toggleSunTimes, false},
-    {OptAllViewsFilterPage::holidaysId, "Feiertage anzeigen", &CfgVars::doShowHolidays, &ViewBase::toggleHolidays,
+     &CfgVars::doShowSunTimes, false},
+    {OptAllViewsFilterPage::holidaysId, "Feiertage anzeigen", &CfgVars::doShowHolidays,
      true},
     {OptAllViewsFilterPage::summerTimesId, "Sommerzeit-/Winterzeit-Umstellung anzeigen", &CfgVars::doShowSummerTimes,
-     &ViewBase::toggleDstChanges, true},
+     true},
     {OptAllViewsFilterPage::spanBarsId, "Balken für mehrtägige und ganztägige Events anzeigen"_w1252,
-     &CfgVars::doShowSpanDurations, &ViewBase::toggleMultiDayBars, true},
+     &CfgVars::doShowSpanDurations, true},
     {OptAllViewsFilterPage::buttonsAffectSunTimesId, "Buttons beeinflussen Sonnenaufgangs-Anzeige",
-     &CfgVars::doShowAllFiltersHasEffectOnSuWiTimes, nullptr, false},
+     &CfgVars::doShowAllFiltersHasEffectOnSuWiTimes, false},
 }};
 
 constexpr std::size_t sunTimesBox = 6;
@@ -78,7 +71,7 @@ void OptAllViewsFilterPage::buildControls()
         grid->addWidget(makeCtrl<QCheckBox>(*this, this, box.id, box.caption), row++, 0, 1, 2);
         onCommand(box.id, [this, i_index] {
             const FilterBox& clicked = filterBoxes[i_index];
-            applyCheckBoxAtOnce(*clicked.setting, copies[i_index], clicked.id, clicked.toggle);
+            applyCheckBoxAtOnce(*clicked.setting, copies[i_index], clicked.id);
         });
     };
     for (const std::size_t index : upperBoxOrder)
@@ -124,7 +117,7 @@ void OptAllViewsFilterPage::setAllFilters(bool i_value)
         const FilterBox& box = filterBoxes[i];
         if (!box.setByButtons && !(i == sunTimesBox && withSunTimes))
             continue;
-        applySettingByToggle(*box.setting, i_value, box.toggle);
+        *box.setting = i_value;
         copies[i] = i_value ? 1 : 0;
         setCheckBox(i_value, box.id);
     }
@@ -139,6 +132,7 @@ bool OptAllViewsFilterPage::doDataExchange(bool i_save)
     if (i_save && isApplyingOk) {
         for (std::size_t i = 0; i < filterBoxes.size(); ++i)
             *filterBoxes[i].setting = copies[i] != 0;
+        isAnyAppointmentShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "options/WholeNumber.h"
+#include "qtplatform/WrappingCheckBox.h"
 #include "settings/CfgVars.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/SettingsStoreState.h"
@@ -42,7 +43,6 @@ struct PresentBox {
 
 constexpr int numBirthdayStyles = 11;
 
-// A check box does not wrap its text: the longest captions are broken into two lines here.
 const std::array<PresentBox, 11> presentBoxes{{
     {Page::moveToTodayId, "Bei Ansichtswechsel automatisch zum aktuellen Datum gehen", &CfgVars::doMoveToToday,
      Repaint::none, false, nullptr},
@@ -57,10 +57,10 @@ const std::array<PresentBox, 11> presentBoxes{{
     {Page::allDayBarsId, "Balken auch für ganztägige Events\nvon 1 Tag Dauer anzeigen"_w1252,
      &CfgVars::doShowAllDayDurations, Repaint::erase, true, nullptr},
     {Page::midnightId,
-     "Termine mit Uhrzeit, die um 00:00 Uhr enden, grafisch darstellen und Dauer berechnen,\nals ob Ende noch am Vortag",
+     "Termine mit Uhrzeit, die um 00:00 Uhr enden, grafisch darstellen und Dauer berechnen, als ob Ende noch am Vortag",
      &CfgVars::doUseRealSpanDurationMethods, Repaint::erase, true, nullptr},
     {Page::monthlyLastId,
-     "Teiltermine monatlicher Serientermine auf den Letzten des Monats legen,\nwenn Tag größer als Anzahl Tage im "
+     "Teiltermine monatlicher Serientermine auf den Letzten des Monats legen, wenn Tag größer als Anzahl Tage im "
      "Monat (sonst nicht anzeigen)"_w1252,
      &CfgVars::doPlaceMonthlySerEvtOnLastOfMon, Repaint::erase, false, nullptr},
     {Page::notePrintId, "beim Drucken (mit Notizen in Fusszeile)", &CfgVars::doShowNoteHintPrint, Repaint::none, false,
@@ -80,14 +80,17 @@ constexpr std::string_view monthlyInfoText =
     "Gegensatz zu vielen anderen Einzel-Optionen werden die Auswirkungen einer Änderung dieser Option erst nach "
     "Bestätigung und Schließen des Optionendialogs in der Hauptansicht sichtbar."_w1252;
 
+// An emptied field counts as digits: it stands for 0.
 bool isAllDigits(const std::string& i_text)
 {
-    return !i_text.empty() && std::all_of(i_text.begin(), i_text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return std::all_of(i_text.begin(), i_text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A digits-only text as a number; more digits than fit count as far above any range.
+// A digits-only text as a number, 0 when empty; more digits than fit count as far above any range.
 int digitsValue(const std::string& i_text)
 {
+    if (i_text.empty())
+        return 0;
     return parseWholeNumber(i_text).value_or(std::numeric_limits<int>::max());
 }
 
@@ -118,13 +121,13 @@ void OptAllViewsPresentPage::buildControls()
         if (box.id == Page::notePrintId)
             grid->addWidget(makeLabel(*this, this, noteLabelId, "N) bei vorhandener Notiz anzeigen ..."), row++, 0, 1, 5);
         if (box.id == Page::manualLookId) {
-            grid->addWidget(makeCtrl<QCheckBox>(*this, this, adaptLookId,
+            grid->addWidget(makeCtrl<ui::WrappingCheckBox>(*this, this, adaptLookId,
                                                 "Neben-Farbthema per Farb-Autoadaption an das Haupt-Farbthema anpassen "
                                                 "(empfohlen).\nManuelle Auswahl wird deaktiviert"),
                             row++, 0, 1, 5);
             onCommand(adaptLookId, [this] { onAdaptLookClicked(); });
         }
-        grid->addWidget(makeCtrl<QCheckBox>(*this, this, box.id, box.caption), row, 0, 1, 4);
+        grid->addWidget(makeCtrl<ui::WrappingCheckBox>(*this, this, box.id, box.caption), row, 0, 1, 4);
         onCommand(box.id, [this, i] { onBoxClicked(i); });
         if (box.id == Page::moveToTodayId)
             grid->addWidget(makeLabel(*this, this, moveToTodayNoteId, "(andernfalls zum zuletzt dargestellten Datum)"),
@@ -186,8 +189,7 @@ void OptAllViewsPresentPage::onSpacingChanged()
 {
     const std::string text = getCtrlText(spacingId);
     if (!isAllDigits(text)) {
-        if (!text.empty())
-            setCtrlText(spacingId, intToStr(CfgVars::rowDiffWideness));
+        setCtrlText(spacingId, intToStr(CfgVars::rowDiffWideness));
         return;
     }
     const int value = digitsValue(text);

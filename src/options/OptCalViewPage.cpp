@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace {
 
 using Page = OptCalViewPage;
@@ -260,16 +262,24 @@ void OptCalViewPage::showCoordinates(bool i_keepInput)
     setCtrlText(latitudeId, texts.latitudeStr);
 }
 
-bool OptCalViewPage::checkAndStorePlace()
+bool OptCalViewPage::checkPlace()
 {
     // Both texts are checked before either is stored: never half a new place.
     const bool latitudeOk = checkCoordinateField(*this, latitudeId, true);
     const bool longitudeOk = checkCoordinateField(*this, longitudeId, false);
-    if (!latitudeOk || !longitudeOk)
-        return false;
+    return latitudeOk && longitudeOk;
+}
+
+bool OptCalViewPage::checkBeforeApplying()
+{
+    placeChecked = checkPlace();
+    return placeChecked;
+}
+
+void OptCalViewPage::storePlace()
+{
     storeLocation(getCtrlText(latitudeId), getCtrlText(longitudeId), getCtrlText(cityId), placeInputMode == 1);
     refreshDocumentAndView(true, false);
-    return true;
 }
 
 bool OptCalViewPage::doDataExchange(bool i_save)
@@ -279,8 +289,9 @@ bool OptCalViewPage::doDataExchange(bool i_save)
     exchangeRadioGroup(cityModeId, 2, placeInputMode, i_save);
     enablePlaceCtrls();
     if (i_save) {
-        if (isApplyingOk)
-            isInputValid = checkAndStorePlace();
+        // A page switch after OK checks the typed place again: unchecked text is never stored.
+        if (isApplyingOk && (std::exchange(placeChecked, false) || checkPlace()))
+            storePlace();
         return true;
     }
     setCtrlText(gapId, intToStr(CfgVars::spacesBetweenEvts));

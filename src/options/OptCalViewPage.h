@@ -49,6 +49,7 @@ public:
 protected:
     void buildControls() override;
     void setPageFonts() override;
+    bool checkBeforeApplying() override;
     bool doDataExchange(bool i_save) override;
     std::optional<std::uint32_t> textColourOf(int i_id) const override;
 
@@ -65,11 +66,14 @@ private:
     void onPlaceModeClicked(int i_mode);
     void enablePlaceCtrls();
     void showCoordinates(bool i_keepInput);
-    bool checkAndStorePlace();
+    bool checkPlace();
+    void storePlace();
 
     int placeInputMode = 0;
     bool cityListFilled = false;
     bool coordinatesShown = false;
+    // OK's check passed; its save pass stores without asking again.
+    bool placeChecked = false;
     // The gap in effect before the user began typing in its field.
     std::optional<int> gapBeforeTyping;
 };

@@ -134,14 +134,8 @@ void OptConfirmPage::buildControls()
                                     which == unselecting ? "  ... und\nzwar ab" : "... oder\nerst ab");
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(label, row, 1);
-            const auto [field, spin] = makeSpinField(confirm.limitId, 2, confirm.spinId, [this, i](int i_step) {
-                // A typed threshold is where the step starts: stepping from an older number would throw
-                // away what was typed.
-                const std::optional<int> typed = parseWholeNumber(getCtrlText(confirmRows[i].limitId));
-                if (typed && *typed >= minLimit && *typed <= maxLimit)
-                    stepValues[i] = *typed;
-                onSpinDeltaPos(confirmRows[i].limitId, stepValues[i], minLimit, maxLimit, -i_step);
-            });
+            const auto [field, spin] =
+                makeSpinField(confirm.limitId, 2, confirm.spinId, [this, i](int i_step) { onLimitStep(i, i_step); });
             grid->addWidget(field, row, 2);
             grid->addWidget(spin, row, 3);
             grid->addWidget(makeLabel(*this, this, confirm.eventsLabelId, "Events"), row, 4);
@@ -168,6 +162,18 @@ void OptConfirmPage::setPageFonts()
     for (const ConfirmRow& confirm : confirmRows)
         setDlgItemPageFont({confirm.boxId, confirm.limitId, confirm.spinId, confirm.limitLabelId, confirm.eventsLabelId});
     setDlgItemPageFont({titleId, hintsLabelId, reshowHintsId});
+}
+
+void OptConfirmPage::onLimitStep(std::size_t i_row, int i_step)
+{
+    // The step value is not read back from the field: after typing, a step starts from the value
+    // stepped or shown last. A disabled threshold steps as well.
+    const int next = stepValues[i_row] + i_step;
+    if (next >= minLimit && next <= maxLimit) {
+        stepValues[i_row] = next;
+        setCtrlText(confirmRows[i_row].limitId, intToStr(next));
+    }
+    markOptionsTouched();
 }
 
 void OptConfirmPage::enableLimitField(Confirmation i_which)
@@ -240,8 +246,9 @@ bool OptConfirmPage::doDataExchange(bool i_save)
     for (const int limit : limits) {
         if (limit < minLimit || limit > maxLimit) {
             showAppMsgBox("Bitte geben Sie eine Zahl zwischen 2 und 99 ein!", 540, 360);
+            // Reported again on each later leave; only a field without a whole number keeps the user here.
             isInputValid = false;
-            return false;
+            return true;
         }
     }
     isInputValid = true;

@@ -48,6 +48,7 @@ private:
     void onConfirmationClicked(Confirmation i_which);
     // Unticking a recommended confirmation: true when the user insists.
     static bool askSwitchOff(Confirmation i_which);
+    void onLimitStep(std::size_t i_row, int i_step);
     void enableLimitField(Confirmation i_which);
     // The six fields read as whole numbers; false (with a message) when one holds none.
     bool readLimits(std::array<int, 6>& o_limits);

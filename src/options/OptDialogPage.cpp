@@ -52,25 +52,23 @@ const std::array<std::string_view, Page::numFontModes> fontModeCaptions{
     "führen!)"_w1252,
 };
 
-// The test buttons and their colours: text, background, hover text, hover background. The test
-// texts take two lines, so that the row of three fits the page's width in the desktop's wider
-// fonts. The size buttons carry dark texts on a light face: light red, blue or green texts on a
-// middle grey could hardly be read.
+// The test buttons and their colours: text, background, hover text, hover background.
 struct TestButton {
     int id;
     std::string_view caption;
     std::array<std::uint32_t, 4> colours;
 };
 
+constexpr int testButtonTextWidth = 150;
 constexpr std::array<std::uint32_t, 4> greyButtonColours{0xFFFFFF, 0x909090, 0xFFFFFF, 0x303030};
 
 const std::array<TestButton, 6> testButtons{{
-    {Page::testHintId, "Schriftgröße\nHinweis-Dialoge testen"_w1252, greyButtonColours},
-    {Page::testOptionsId, "Test Auswirkung\nauf Optionendialog", greyButtonColours},
-    {Page::testEntryId, "Test Auswirkung\nauf Eingabedialog", greyButtonColours},
-    {Page::smallerId, "Verkleinern", {0x0000B0, 0xE0E0E0, 0x8080FF, 0x303030}},
-    {Page::normalSizeId, "Normalgröße"_w1252, {0xB00000, 0xE0E0E0, 0xFFF0A0, 0x303030}},
-    {Page::largerId, "Vergrößern"_w1252, {0x006000, 0xE0E0E0, 0x00E000, 0x303030}},
+    {Page::testHintId, "Schriftgröße Hinweis-Dialoge testen"_w1252, greyButtonColours},
+    {Page::testOptionsId, "Test Auswirkung auf Optionendialog", greyButtonColours},
+    {Page::testEntryId, "Test Auswirkung auf Eingabedialog", greyButtonColours},
+    {Page::smallerId, "Verkleinern", {0x8080FF, 0x808080, 0x8080FF, 0x303030}},
+    {Page::normalSizeId, "Normalgröße"_w1252, {0xFF0000, 0x808080, 0xFFF0A0, 0x303030}},
+    {Page::largerId, "Vergrößern"_w1252, {0x00E000, 0x808080, 0x00E000, 0x303030}},
 }};
 
 constexpr std::string_view scalingHint =
@@ -251,7 +249,9 @@ void OptDialogPage::buildHintFontRows(QGridLayout& io_grid, int& io_row)
                       io_row++, 0, 1, 4);
     auto* buttons = new QGridLayout;
     for (std::size_t i = 0; i < testButtons.size(); ++i) {
-        auto* button = makeCtrl<CColorButton>(*this, this, testButtons[i].id, testButtons[i].caption);
+        // The three in a row take the page's width: their texts wrap as a button of several lines.
+        auto* button = makeWrappedButton<CColorButton>(*this, this, testButtons[i].id, testButtons[i].caption,
+                                                       testButtonTextWidth);
         buttons->addWidget(button, static_cast<int>(i / 3), static_cast<int>(i % 3));
         buttons->setColumnStretch(static_cast<int>(i % 3), 1);
     }
@@ -306,8 +306,13 @@ void OptDialogPage::showFontMode(int i_mode)
 
 void OptDialogPage::onPointSizeStep(int i_step)
 {
-    if (onSpinDeltaPos(pointSizeId, userPointSize, minPointSize, maxPointSize, -i_step))
-        CfgVars::dlgFontPointSizePtsUserSpec = userPointSize;
+    // The step starts from the size taken last, not from the field, which may be empty or typed.
+    const int next = userPointSize + i_step;
+    if (next >= minPointSize && next <= maxPointSize) {
+        userPointSize = CfgVars::dlgFontPointSizePtsUserSpec = next;
+        setCtrlText(pointSizeId, intToStr(next));
+    }
+    markOptionsTouched();
 }
 
 void OptDialogPage::takeTypedPointSize()

@@ -8,10 +8,10 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "options/WholeNumber.h"
+#include "qtplatform/WrappingCheckBox.h"
 #include "settings/CfgVars.h"
 #include "settings/SharedLabels.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,15 +39,13 @@ struct AtOnceBox {
     bool* setting;
 };
 
-// A check box does not wrap its text: the first line of the coupling box ends one sentence
-// earlier, so that the page keeps its width.
 const std::array<AtOnceBox, 6> atOnceBoxes{{
     {Page::hasTimeId,
      " \"um\"-Checkbox d.h. \"Uhrzeit vorhanden\"-Checkbox defaultmäßig angekreuzt?"_w1252,
      &CfgVars::defaultHasTime},
     {Page::coupleEndId,
-     "Nachführung Terminende bei Verstellung Terminbeginn, so dass Termindauer konstant (empfohlen).\nAndernfalls "
-     "unabhängige Einstellung des Beginns. Das Ende ist immer unabhängig einstellbar."_w1252,
+     "Nachführung Terminende bei Verstellung Terminbeginn, so dass Termindauer konstant (empfohlen). Andernfalls "
+     "unabhängige Einstellung des Beginns.\nDas Ende ist immer unabhängig einstellbar."_w1252,
      &CfgVars::doCoupleStartWithEndDt},
     {Page::coupleDateId,
      "Weiterzählen des Datums bei Verstellung der Uhrzeit über Tagesgrenze hinweg\n(Einstellung nur bei Eingabe "
@@ -123,7 +121,7 @@ void OptEventInputPage::buildControls()
     const auto addWide = [&](QWidget* i_ctrl) { grid->addWidget(i_ctrl, row++, 0, 1, 4); };
     const auto addBox = [&](std::size_t i_index) {
         const AtOnceBox& box = atOnceBoxes[i_index];
-        addWide(makeCtrl<QCheckBox>(*this, this, box.id, box.caption));
+        addWide(makeCtrl<ui::WrappingCheckBox>(*this, this, box.id, box.caption));
         onCommand(box.id, [this, i_index] {
             *atOnceBoxes[i_index].setting = isCtrlChecked(atOnceBoxes[i_index].id);
             markOptionsTouched();
@@ -252,9 +250,18 @@ void OptEventInputPage::onLeadTimeTyped()
         CfgVars::alarmPreSpanDefault = *typed;
 }
 
+std::optional<int> OptEventInputPage::typedLeadTime() const
+{
+    // An emptied field stands for 0 minutes, hours, ...
+    const std::string text = getCtrlText(leadTimeId);
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return 0;
+    return parseWholeNumber(text);
+}
+
 bool OptEventInputPage::onLeadTimeLeft()
 {
-    const std::optional<int> typed = parseWholeNumber(getCtrlText(leadTimeId));
+    const std::optional<int> typed = typedLeadTime();
     // A refusal also takes back what typing applied on the way.
     if (!typed) {
         // No whole number takes nothing.
@@ -292,7 +299,7 @@ void OptEventInputPage::onLeadTimeStep(int i_step)
 void OptEventInputPage::onLeadTimeUnitChosen()
 {
     const int unit = shownLeadTimeUnit();
-    const int typed = parseWholeNumber(getCtrlText(leadTimeId)).value_or(leadTimeValue);
+    const int typed = typedLeadTime().value_or(leadTimeValue);
     if (!isLeadTimeWithinMax(typed, unit)) {
         setCtrlText(leadTimeUnitId, leadTimeUnitText);
         return;
@@ -303,7 +310,7 @@ void OptEventInputPage::onLeadTimeUnitChosen()
 
 void OptEventInputPage::takeLeadTime()
 {
-    const std::optional<int> typed = parseWholeNumber(getCtrlText(leadTimeId));
+    const std::optional<int> typed = typedLeadTime();
     const int unit = shownLeadTimeUnit();
     if (!typed || !isLeadTimeWithinMax(*typed, unit))
         return;

@@ -55,6 +55,7 @@ private:
     void onLeadTimeStep(int i_step);
     void onLeadTimeUnitChosen();
     int shownLeadTimeUnit() const;
+    std::optional<int> typedLeadTime() const;
     void takeLeadTime();
     void fillFields();
 

@@ -218,6 +218,21 @@ void OptFastNavigPage::storeDelays(NavDelays i_delays)
         *delaySettings[i] = i_delays[i];
 }
 
+bool OptFastNavigPage::checkBeforeApplying()
+{
+    std::array<int, 1> delay{};
+    if (!readWholeNumberFields(std::array{yearChangeDelayId}, delay))
+        return false;
+    if (delay[0] <= maxYearChangeDelay)
+        return true;
+    showAppMsgBox(std::string("Die Verzögerung beim Überschreiten der Jahresgrenze per Tastatur-Hotkey-Scrollen "
+                              "muss im Bereich\n\n       [0..."_w1252) +
+                      intToStr(maxYearChangeDelay) + "] ms\n\nliegen\n",
+                  540, 360);
+    focusCtrl(yearChangeDelayId);
+    return false;
+}
+
 bool OptFastNavigPage::doDataExchange(bool i_save)
 {
     if (!i_save) {
@@ -242,16 +257,6 @@ bool OptFastNavigPage::doDataExchange(bool i_save)
         isInputValid = false;
         return false;
     }
-    if (delays[yearChangeDelay] > maxYearChangeDelay) {
-        showAppMsgBox(std::string("Die Verzögerung beim Überschreiten der Jahresgrenze per Tastatur-Hotkey-Scrollen "
-                                  "muss im Bereich\n\n       [0..."_w1252) +
-                          intToStr(maxYearChangeDelay) + "] ms\n\nliegen\n",
-                      540, 360);
-        focusCtrl(yearChangeDelayId);
-        isInputValid = false;
-        return false;
-    }
-    isInputValid = true;
     CfgVars::monthScrollNeedsShiftKey = monthScrollChoice != 0;
     storeDelays(delays);
     showDelays();

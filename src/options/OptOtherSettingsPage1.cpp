@@ -196,23 +196,16 @@ void OptOtherSettingsPage1::onSummerWinterClockClicked()
     enableCtrl(clockSecondsId, false);
 }
 
-// A bad count keeps the sheet open: closing it would drop the page's other choices without a
-// word. A typed count keeps to the range the spin button steps in.
+// A text without a whole number keeps the sheet open: closing it would drop the page's other
+// choices without a word. Any whole number is taken; only the spin button stops at its ends.
 bool OptOtherSettingsPage1::readCount()
 {
-    if (!parseWholeNumber(getCtrlText(countId))) {
-        showAppMsgBox("Bitte geben Sie eine ganze Zahl ein!", 540, 360);
-        focusCtrl(countId);
+    std::array<int, 1> count{};
+    if (!readWholeNumberFields(std::array{countId}, count)) {
         isInputValid = false;
         return false;
     }
-    if (!checkEditRangeOnKillFocus(countId, countCopy, minCount, maxCount, "Event(s)",
-                                   "als Mindestanzahl markierter Events für den Kopier-Optionen Auswahl-Dialog"_w1252)) {
-        focusCtrl(countId);
-        isInputValid = false;
-        return false;
-    }
-    countShadow = countCopy;
+    countCopy = countShadow = count[0];
     return true;
 }
 

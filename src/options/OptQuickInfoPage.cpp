@@ -54,7 +54,7 @@ constexpr std::array<Page::Box, 10> boxesInPlace{Page::enabling,  Page::events, 
                                                  Page::distance};
 
 // Every control the enable box switches, beside the boxes themselves.
-constexpr std::array<int, 2> delayCtrls{Page::delayId, Page::delayLabelId};
+constexpr std::array<int, 3> delayCtrls{Page::delayId, Page::delaySpinId, Page::delayLabelId};
 
 constexpr std::uint32_t noteColour = 0x686868;
 
@@ -179,12 +179,11 @@ bool OptQuickInfoPage::checkDelay()
 
 bool OptQuickInfoPage::doDataExchange(bool i_save)
 {
-    // Once filled, the controls keep what the user did across page changes, a refused delay too.
-    if (!i_save) {
-        if (hasExchanged)
-            return true;
+    // The field is filled once; each exchange after, a showing of the page too, checks what it
+    // holds. A refused delay stops before the boxes, so that none of their clicks is lost.
+    if (!i_save && !hasExchanged)
         setCtrlText(delayId, intToStr(delayCopy));
-    } else if (!checkDelay()) {
+    if (!checkDelay()) {
         // Leaving the page is still allowed; OK asks again.
         isInputValid = false;
         return true;

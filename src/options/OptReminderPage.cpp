@@ -130,6 +130,12 @@ void OptReminderPage::onDirectFontClicked()
     }
 }
 
+bool OptReminderPage::checkBeforeApplying()
+{
+    // A size refused on leaving its field: OK does nothing on this page, without a second message.
+    return isInputValid;
+}
+
 bool OptReminderPage::doDataExchange(bool i_save)
 {
     exchangeCheckBox(lastPastOccurrenceId, lastPastOccurrenceCopy, i_save);
@@ -150,7 +156,6 @@ bool OptReminderPage::doDataExchange(bool i_save)
     enableCtrl(fontWeightId, direct);
     if (!i_save || !isApplyingOk)
         return true;
-    // OK names a refused size again: a sheet that stays open without a word leaves the user guessing.
     if (direct && !checkFontSize())
         return false;
     isInputValid = true;

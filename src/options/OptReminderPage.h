@@ -39,6 +39,7 @@ public:
 protected:
     void buildControls() override;
     void setPageFonts() override;
+    bool checkBeforeApplying() override;
     bool doDataExchange(bool i_save) override;
     std::optional<std::uint32_t> textColourOf(int i_id) const override;
 

@@ -29,8 +29,10 @@ constexpr int numSearchModes = 4;
 constexpr std::string_view removableSuffix = "\n(nicht verfügbar bei Start von Wechsel-Medium aus)"_w1252;
 constexpr std::string_view pathRefusalStart =
     "Sie haben ausgewählt, beim Start immer eine bestimmte Kalenderdatei zu öffen, aber "_w1252;
-constexpr std::string_view pathAdvice = "Bitte wählen Sie unter \"immer folgende verwenden\" eine existierende "
-                                        "Kalenderdatei aus oder legen Sie eine andere Start-Option fest."_w1252;
+constexpr std::string_view pathAdvice =
+    "Bitte öffnen Sie den Optionen-Dialog erneut und wählten Sie im Tab \"Starten, Beenden und Pfade\" unter "
+    "\"immer folgende verwenden\" entweder eine existierende Kalenderdatei aus oder legen Sie eine andere "
+    "Start-Option fest."_w1252;
 
 // Portable use: the autostart box is neither loaded nor written.
 bool isAutoStartOffered()
@@ -137,31 +139,30 @@ bool OptStartEndPathes::doDataExchange(bool i_save)
     shownPath = getCtrlText(fixedPathId);
     if (!isApplyingOk)
         return true;
-    isInputValid = storeSettings(shownPath);
-    return isInputValid;
+    storeSettings(shownPath);
+    return true;
 }
 
-bool OptStartEndPathes::storeSettings(const std::string& i_typedPath)
+void OptStartEndPathes::storeSettings(const std::string& i_typedPath)
 {
-    // A start with mode 3 and no file would find nothing: nothing of the page is stored then.
-    if (searchModeCopy == fixedPathMode) {
-        if (i_typedPath.empty()) {
-            showPathRefusal("keine Datei dafür ausgewählt!"_w1252);
-            return false;
-        }
-        if (!isRegularFile(i_typedPath)) {
-            showPathRefusal("die angegebene Datei existiert nicht!");
-            return false;
-        }
-        fixedPath = makeAbsolutePath(i_typedPath);
-        shownPath = fixedPath;
-        CfgVars::evDataFileFixFullPath = fixedPath;
-    }
     if (isAutoStartOffered())
         CfgVars::doAutoStart = autoStartCopy != 0;
     CfgVars::doRedirectCloseButtonToSysTray = closeToTrayCopy != 0;
     CfgVars::evDataFileSearchMode = searchModeCopy;
-    return true;
+    if (searchModeCopy != fixedPathMode)
+        return;
+    // The path alone is refused; the sheet closes, and the start-up asks when the fixed file is missing.
+    if (i_typedPath.empty()) {
+        showPathRefusal("keine Datei dafür ausgewählt!"_w1252);
+        return;
+    }
+    if (!isRegularFile(i_typedPath)) {
+        showPathRefusal("die angegebene Datei existiert nicht!");
+        return;
+    }
+    fixedPath = makeAbsolutePath(i_typedPath);
+    shownPath = fixedPath;
+    CfgVars::evDataFileFixFullPath = fixedPath;
 }
 
 void OptStartEndPathes::showPathRefusal(std::string_view i_reason) const

@@ -38,8 +38,8 @@ protected:
     std::optional<std::uint32_t> textColourOf(int i_id) const override;
 
 private:
-    // The fixed path as the user typed it; a refusal of the mode-3 check on OK.
-    bool storeSettings(const std::string& i_typedPath);
+    // The page's settings on OK; the fixed path as the user typed it, when it names a file.
+    void storeSettings(const std::string& i_typedPath);
     void showPathRefusal(std::string_view i_reason) const;
 
     int autoStartCopy;

@@ -248,9 +248,10 @@ void OptionsDialog::onTreeItemChanged(QTreeWidgetItem* i_current)
 
 void OptionsDialog::applyAllPagesAndClose()
 {
-    // OK by Enter leaves the focused field without losing its focus: its rule runs here.
-    if (OptionsPagesBase* shown = pageAt(activeIndex); shown != nullptr && !shown->runFocusedLeaveRule())
-        return;
+    // OK by Enter leaves the focused field without losing its focus: its rule runs here. A refused
+    // field is only reported and reset; OK goes on with the value it got back.
+    if (OptionsPagesBase* shown = pageAt(activeIndex); shown != nullptr)
+        shown->runFocusedLeaveRule();
     bool allValid = true;
     for (int index = 0; index < numOptionsPages; ++index) {
         OptionsPagesBase* page = pageAt(index);
@@ -294,7 +295,7 @@ void installOptionsDialog()
             OptionsDialog sheet(i_startPage);
             ok = sheet.doModal() == ui::IDOK_DLGRESULT;
         }
-        // The filter page's boxes change the two kinds at once; the captions follow them now.
+        // Also after Cancel: the kinds the filter page changed at once would stay shown in the list.
         isAnyAppointmentShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
         if (ok && colourSettings() != coloursBefore) {
             computeViewLookPalette(CfgVars::viewLook);

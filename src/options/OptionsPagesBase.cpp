@@ -94,17 +94,22 @@ bool OptionsPagesBase::onKillActive()
 
 void OptionsPagesBase::onOk()
 {
+    // A check refused before isApplyingOk: later page switches still store nothing.
+    isInputValid = checkBeforeApplying();
+    if (!isInputValid)
+        return;
     isApplyingOk = true;
     doDataExchange(true);
 }
 
-bool OptionsPagesBase::runFocusedLeaveRule()
+void OptionsPagesBase::runFocusedLeaveRule()
 {
     for (const auto& [id, rule] : leaveRules) {
-        if (QWidget* field = ctrl(id); field != nullptr && field->hasFocus())
-            return runLeaveRule(id);
+        if (QWidget* field = ctrl(id); field != nullptr && field->hasFocus()) {
+            runLeaveRule(id);
+            return;
+        }
     }
-    return true;
 }
 
 bool OptionsPagesBase::runLeaveRule(int i_id)
@@ -144,7 +149,6 @@ OptionsPagesBase::SpinField OptionsPagesBase::makeSpinField(int i_fieldId, int i
     auto* spin = new ui::UpDownButtons(this);
     addCtrl(i_spinId, spin);
     spin->onStep = std::move(i_onStep);
-    spin->followEnabledOf(field);
     return {field, spin};
 }
 
@@ -235,10 +239,10 @@ void OptionsPagesBase::applySettingByToggle(bool& io_setting, bool i_value, void
     io_setting = i_value;
 }
 
-void OptionsPagesBase::applyCheckBoxAtOnce(bool& io_setting, int& io_copy, int i_id, void (ViewBase::*i_toggle)())
+void OptionsPagesBase::applyCheckBoxAtOnce(bool& io_setting, int& io_copy, int i_id)
 {
     io_copy = isCtrlChecked(i_id) ? 1 : 0;
-    applySettingByToggle(io_setting, io_copy != 0, i_toggle);
+    io_setting = io_copy != 0;
     refreshDocumentAndView(true, false);
     optionsTouched = true;
 }

@@ -47,9 +47,9 @@ public:
     bool onKillActive();
     // The sheet's OK: the page checks its fields and writes its settings.
     void onOk();
-    // Runs the leave rule of the page's focused field, as leaving it would; false when the rule
-    // refused the field.
-    bool runFocusedLeaveRule();
+    // Runs the leave rule of the page's focused field, as leaving it would: a refused field is
+    // reported and gets its value back.
+    void runFocusedLeaveRule();
     // Leave rules stop once the sheet is ending: its fields then lose the focus without the user
     // leaving them.
     void stopLeaveRules() { leaveRulesStopped = true; }
@@ -76,9 +76,9 @@ public:
     bool onSpinDeltaPos(int i_id, int& io_value, int i_min, int i_max, int i_delta);
     // A drop-down list whose index is io_value: a new choice is stored and marks the settings.
     void onComboSelEndOk(int i_id, int& io_value);
-    // A check box whose setting applies at once; i_toggle is the view menu's toggle of that
-    // setting, whose refresh the view needs before it repaints (none: a repaint is enough).
-    void applyCheckBoxAtOnce(bool& io_setting, int& io_copy, int i_id, void (ViewBase::*i_toggle)() = nullptr);
+    // A check box whose setting applies at once: the view is repainted with it; the view's other
+    // refreshes wait for the sheet's close.
+    void applyCheckBoxAtOnce(bool& io_setting, int& io_copy, int i_id);
     void markOptionsTouched() { optionsTouched = true; }
     void setCheckBox(bool i_value, int i_id) { setCtrlChecked(i_id, i_value); }
     void setCheckBoxInverted(bool i_value, int i_id) { setCtrlChecked(i_id, !i_value); }
@@ -88,8 +88,8 @@ public:
     void enableByDirectFontCheck(int i_id);
     int getTimeFromPicker() const;
 
-    // Sets io_setting to i_value along the refresh road of the view menu's toggle i_toggle, as
-    // applyCheckBoxAtOnce does, without repainting.
+    // Sets io_setting to i_value along the refresh road of the view menu's toggle i_toggle, without
+    // repainting.
     static void applySettingByToggle(bool& io_setting, bool i_value, void (ViewBase::*i_toggle)());
     // A calendar document is open in a view that can be repainted.
     static bool isCalendarShown();
@@ -102,6 +102,8 @@ protected:
     // i_save false fills the controls from the working copies; true reads them back and, while
     // isApplyingOk, checks them and writes the settings. False: a check refused the input.
     virtual bool doDataExchange(bool i_save) = 0;
+    // The checks a page runs on OK before isApplyingOk is set; false refuses the OK.
+    virtual bool checkBeforeApplying() { return true; }
     // A text colour of the page's own (its heading, grey hints).
     virtual std::optional<std::uint32_t> textColourOf(int i_id) const
     {

@@ -1,6 +1,5 @@
 #include "qtplatform/UpDownButtons.h"
 
-#include <QEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -25,28 +24,6 @@ UpDownButtons::UpDownButtons(QWidget* i_parent) : QWidget(i_parent)
         });
         column->addWidget(button);
     }
-}
-
-void UpDownButtons::followEnabledOf(QWidget* i_field)
-{
-    if (buddy != nullptr)
-        buddy->removeEventFilter(this);
-    buddy = i_field;
-    buddy->installEventFilter(this);
-    takeBuddysEnabledState();
-}
-
-bool UpDownButtons::eventFilter(QObject* i_watched, QEvent* i_event)
-{
-    if (i_watched == buddy && i_event->type() == QEvent::EnabledChange)
-        takeBuddysEnabledState();
-    return QWidget::eventFilter(i_watched, i_event);
-}
-
-void UpDownButtons::takeBuddysEnabledState()
-{
-    // The field's own state: a disabled window around both disables the buttons by itself.
-    setEnabled(buddy->isEnabledTo(parentWidget()));
 }
 
 }  // namespace ui

@@ -40,13 +40,6 @@ std::uint64_t presentSizeOf(const std::filesystem::path& i_file)
     return error ? 0 : size;
 }
 
-// Whether the filesystem of i_file has i_needed free bytes; true when the system cannot tell.
-bool hasFreeBytes(const std::filesystem::path& i_file, std::uint64_t i_needed)
-{
-    const std::optional<std::uint64_t> freeBytes = platform::diskSpaceProbe().freeBytes(i_file);
-    return !freeBytes || *freeBytes >= i_needed;
-}
-
 // Whether the filesystem of i_file has room for the file's present size plus i_margin.
 bool hasRoomFor(const std::filesystem::path& i_file, std::uint64_t i_margin)
 {
@@ -118,6 +111,12 @@ std::string diskFullText()
 }
 
 }  // namespace
+
+bool hasFreeBytes(const std::filesystem::path& i_file, std::uint64_t i_needed)
+{
+    const std::optional<std::uint64_t> freeBytes = platform::diskSpaceProbe().freeBytes(i_file);
+    return !freeBytes || *freeBytes >= i_needed;
+}
 
 bool hasEnoughDiskSpace()
 {

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
-// Room on the drive of the settings file.
+// Room on the drives of the settings and calendar files.
+
+// Whether the filesystem of i_file has at least i_needed free bytes; true when the system cannot
+// tell, so that a save is not held back. The one question to the system about free room.
+bool hasFreeBytes(const std::filesystem::path& i_file, std::uint64_t i_needed);
 
 // What a settings save needs beyond the file's present size.
 inline constexpr std::uint64_t settingsSaveMarginBytes = 65536;

@@ -5,11 +5,10 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
-#include "platform/DiskSpaceProbe.h"
 #include "platform/SystemFacts.h"
 #include "platform/UserRights.h"
+#include "settings/DiskSpace.h"
 
-#include <optional>
 
 namespace {
 
@@ -77,6 +76,7 @@ bool isRunningUnderWow64()
 
 bool isEnoughDiskSpaceFree(std::uint32_t i_requiredBytes, const std::string& i_path)
 {
-    const std::optional<std::uint64_t> freeBytes = platform::diskSpaceProbe().freeBytes(toFsPath(i_path));
-    return !freeBytes || *freeBytes > i_requiredBytes;
+    // Strictly more than required: exactly the required bytes are not enough here, unlike the
+    // settings save's own check of its room.
+    return hasFreeBytes(toFsPath(i_path), std::uint64_t{i_requiredBytes} + 1);
 }

@@ -7,13 +7,21 @@
 std::string readUserSelDataCfgPathFile(const std::string& i_path)
 {
     const std::string content = readFileToStr(i_path);
-    std::string_view folder = std::string_view(content).substr(0, content.find('\n'));
     constexpr std::string_view blanks = " \t\r";
-    const std::size_t first = folder.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    folder = folder.substr(first, folder.find_last_not_of(blanks) - first + 1);
-    if (folder.size() > 1 && folder.ends_with('/'))
-        folder.remove_suffix(1);
-    return std::string(folder);
+    std::string_view rest(content);
+    // White space and line breaks around the folder go; the words are not joined with single
+    // blanks, which would turn a folder with two blanks in a row, or a second line, into another one.
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view folder = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        const std::size_t first = folder.find_first_not_of(blanks);
+        if (first == std::string_view::npos)
+            continue;
+        folder = folder.substr(first, folder.find_last_not_of(blanks) - first + 1);
+        if (folder.size() > 1 && folder.ends_with('/'))
+            folder.remove_suffix(1);
+        return std::string(folder);
+    }
+    return {};
 }

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <array>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -27,9 +29,18 @@ constexpr int toolBarStateIntervalMs = 200;
 
 QPointer<CommandActions> theCommandActions;
 
-// The menu text without its keys and mnemonic, for the toolbar's tip.
-QString toolTipOf(const QString& i_text)
+// The commands whose tip is a text of its own, not their menu text.
+constexpr std::array<std::pair<int, std::string_view>, 1> ownToolTips{{
+    {33154, "Zandrel-Diagnosedaten in Datei ausgeben"},
+}};
+
+// The command's own tip, else its menu text without its keys and mnemonic.
+QString toolTipOf(int i_id, const QString& i_text)
 {
+    for (const auto& [id, tip] : ownToolTips) {
+        if (id == i_id)
+            return commandUiText(tip);
+    }
     QString tip = i_text.left(i_text.indexOf(u'\t'));
     tip.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     tip.remove(u'&');
@@ -92,7 +103,7 @@ CommandActions::CommandActions(QObject& i_parent) : QObject(&i_parent)
     for (const CommandSpec& spec : commandTable()) {
         auto* action = new QAction(commandUiText(spec.text), this);
         action->setIcon(commandIcon(spec.icon));
-        action->setToolTip(toolTipOf(action->text()));
+        action->setToolTip(toolTipOf(spec.id, action->text()));
         // No status tips: the status line keeps the calendar's own state while a menu is open.
         // The keys named after the tab are the key handler's; only the accelerators are bound.
         action->setShortcutContext(Qt::WindowShortcut);

@@ -11,5 +11,4 @@ bool paintSuspended = false;
 int lastDrawDurationMs = 0;
 int lastDrawPaintPass = 0;
 InstalledHook<int, gfx::Surface&> writeCompleteSysInfoReport;
-InstalledHook<> sysInfoReportEntered;
 int sysInfoLineCount = 0;

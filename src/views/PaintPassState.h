@@ -38,7 +38,5 @@ extern int lastDrawPaintPass;
 // 0) and sets sysInfoLineCount to the lines it drew. Until it is installed nothing is drawn and
 // sysInfoLineCount stays 0.
 extern InstalledHook<int, gfx::Surface&> writeCompleteSysInfoReport;
-// Called when the view enters the report mode: the diagnostics gather the values they then draw.
-extern InstalledHook<> sysInfoReportEntered;
 // Lines of the diagnostic report as last drawn; the scroll height of the report follows it.
 extern int sysInfoLineCount;

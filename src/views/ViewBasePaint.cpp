@@ -271,8 +271,6 @@ void ViewBase::cycleDisplayMode()
     case normalMode:
     case reportMode:
         displayMode = displayMode == normalMode ? reportMode : firstEmptyMode;
-        if (displayMode == reportMode)
-            sysInfoReportEntered();
         if (navPaneView != nullptr)
             navPaneView->updateLayout(1);
         navigation.goToViewStart();

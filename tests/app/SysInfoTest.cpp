@@ -220,28 +220,30 @@ TEST(SysInfo, ATypeOpenedByAnotherProgramNamesThatProgramsEntry)
     EXPECT_EQ(lineOf(facts.registryLines, "isFileTypeLinkedWithApplicationInRegistry(ics)").value, "0");
 }
 
-TEST(SysInfo, PaintDrawsTheSnapshotTakenOnEntering)
+// Every paint gathers the report anew: a value changed between two paints shows in the second.
+TEST(SysInfo, EachPaintGathersTheReportAnew)
 {
     ScopedUserFolders user;
     CfgVarsSnapshot settings;
     const RestoreOnExit<int, int> state{sysInfoLineHeight, reportLineCount};
     installSysInfoReport();
+    const auto autostartLine = [](const RecordingSurface& i_surface) {
+        const auto found = std::ranges::find_if(
+            i_surface.texts, [](const auto& t) { return t.text.starts_with("getAutoStartRegistrySettingStr() = "); });
+        return found == i_surface.texts.end() ? std::string() : found->text;
+    };
     CfgVars::doAutoStart = true;
     updateAutoStartRegistryEntry();
-    sysInfoReportEntered();
     RecordingSurface before;
     writeCompleteSysInfoReport(0, before);
     CfgVars::doAutoStart = false;
     updateAutoStartRegistryEntry();
     RecordingSurface after;
     writeCompleteSysInfoReport(0, after);
-    EXPECT_EQ(before.texts, after.texts);
+    EXPECT_NE(autostartLine(before).find(" -auto"), std::string::npos) << autostartLine(before);
+    EXPECT_EQ(autostartLine(after).find(" -auto"), std::string::npos) << autostartLine(after);
     EXPECT_EQ(sysInfoLineCount, reportLineCount);
-    const auto autostart = std::ranges::find_if(after.texts, [](const auto& t) { return t.text.starts_with("getAutoStartRegistrySettingStr() = "); });
-    ASSERT_NE(autostart, after.texts.end());
-    EXPECT_NE(autostart->text.find(" -auto"), std::string::npos);
     writeCompleteSysInfoReport.install(nullptr);
-    sysInfoReportEntered.install(nullptr);
 }
 
 TEST(SysInfo, ReportFileIsWrittenOrTheFailureTold)

@@ -55,7 +55,7 @@ TEST_F(AllViewsPresentPageTest, LineSpacingIsKeptWithinItsRange)
     };
     const Case cases[] = {
         {"0", false, "1", 1},      {"40", false, "16", 16}, {"12", false, "12", 12},
-        {"1a", true, "5", 5},      {"99999999999", false, "16", 16},
+        {"1a", true, "5", 5},      {"99999999999", false, "16", 16}, {"", true, "1", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -88,6 +88,11 @@ TEST_F(AllViewsPresentPageTest, SpacingAppliesWhileTypingAndTheUpDownStopsAtItsE
         }
         static_cast<ui::UpDownButtons*>(spin)->onStep(1);
         EXPECT_EQ(CfgVars::rowDiffWideness, 2);
+        // An emptied field counts as 0: the up arrow gives 1.
+        io_page.setCtrlText(Page::spacingId, "");
+        static_cast<ui::UpDownButtons*>(spin)->onStep(1);
+        EXPECT_EQ(io_page.getCtrlText(Page::spacingId), "1");
+        EXPECT_EQ(CfgVars::rowDiffWideness, 1);
     });
 }
 

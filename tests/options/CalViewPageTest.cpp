@@ -114,6 +114,40 @@ TEST_F(CalViewPageTest, OkMovesTheSunCalculationToTheNewPlace)
     EXPECT_NE(calcSunriseHour(midsummer), before);
 }
 
+// A refused OK takes nothing over: a page switch after it stores neither typed coordinates nor
+// the radio choice.
+TEST_F(CalViewPageTest, AfterARefusedCoordinateAPageSwitchStoresNothing)
+{
+    onPage<Page>([&](OptionsDialog& io_sheet, Page& io_page) {
+        typeInto(io_page, Page::latitudeId, "95");
+        EXPECT_TRUE(clickOkStaysOpen(io_sheet));
+        typeInto(io_page, Page::latitudeId, "48,5");
+        ASSERT_TRUE(io_sheet.showPageOfIndex(0));
+        EXPECT_FLOAT_EQ(CfgVars::latitude, oldLatitude);
+        EXPECT_TRUE(CfgVars::geoCoordDirectInput);
+    });
+    EXPECT_FLOAT_EQ(CfgVars::latitude, oldLatitude) << "Cancel";
+}
+
+// OK by Enter in the gap field reports a gap outside 1..32, resets it and closes the sheet.
+TEST_F(CalViewPageTest, OkByEnterWithABadGapReportsAndCloses)
+{
+    CfgVars::spacesBetweenEvts = 4;
+    const std::size_t shownBefore = boxes.shown().size();
+    bool stayed = true;
+    onPage<Page>([&](OptionsDialog& io_sheet, Page& io_page) {
+        QWidget* field = io_page.ctrl(Page::gapId);
+        field->setFocus();
+        io_page.setCtrlText(Page::gapId, "33");
+        QTest::keyClick(field, Qt::Key_Return);
+        stayed = io_sheet.isVisible();
+    });
+    EXPECT_FALSE(stayed);
+    ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+    EXPECT_NE(boxes.shown().back().text.find("im Bereich von 1...32 haben!"), std::string::npos);
+    EXPECT_EQ(CfgVars::spacesBetweenEvts, 4);
+}
+
 TEST_F(CalViewPageTest, TypedCoordinatesSurviveAPageSwitch)
 {
     onPage<Page>([&](OptionsDialog& io_sheet, Page& io_page) {

@@ -65,22 +65,49 @@ TEST_F(ConfirmPageTest, ThresholdsAreCheckedOnOk)
     }
 }
 
-TEST_F(ConfirmPageTest, UpDownStepsFromTheTypedNumberWithinTheRange)
+// A step starts from the value stepped or shown last, never from a typed number; it stops at 2
+// and 99 and steps a disabled threshold too.
+TEST_F(ConfirmPageTest, UpDownStepsFromTheLastSteppedValueWithinTheRange)
 {
+    CfgVars::numConfirmLimitDel = 99;
+    CfgVars::numConfirmLimitCut = 2;
     okStaysOpenAfter([&](Page& io_page) {
-        io_page.setCtrlText(Page::deleteLimitId, "99");
         step(io_page, 1296, 1);
         EXPECT_EQ(io_page.getCtrlText(Page::deleteLimitId), "99");
-        io_page.setCtrlText(Page::cutLimitId, "2");
+        ASSERT_FALSE(io_page.ctrl(Page::cutLimitId)->isEnabled());
+        EXPECT_TRUE(io_page.ctrl(1298)->isEnabled());
         step(io_page, 1298, -1);
         EXPECT_EQ(io_page.getCtrlText(Page::cutLimitId), "2");
+        step(io_page, 1298, 1);
+        EXPECT_EQ(io_page.getCtrlText(Page::cutLimitId), "3");
         io_page.setCtrlText(Page::pasteLimitId, "50");
         step(io_page, 1300, 1);
-        EXPECT_EQ(io_page.getCtrlText(Page::pasteLimitId), "51");
+        EXPECT_EQ(io_page.getCtrlText(Page::pasteLimitId), "11");
         EXPECT_TRUE(optionsTouched);
     });
-    EXPECT_EQ(CfgVars::numConfirmLimitPaste, 51);
+    EXPECT_EQ(CfgVars::numConfirmLimitPaste, 11);
+    EXPECT_EQ(CfgVars::numConfirmLimitCut, 3);
     EXPECT_EQ(CfgVars::numConfirmLimitDel, 99);
+}
+
+// After a refused OK each leave of the page repeats the range message and lets the user go; only
+// a field without a whole number keeps the user on the page.
+TEST_F(ConfirmPageTest, AfterARefusedOkLeavingRepeatsTheRangeMessage)
+{
+    runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
+        Page& page = pageOf<Page>(io_sheet);
+        page.setCtrlText(Page::cutLimitId, "1");
+        EXPECT_TRUE(clickOkStaysOpen(io_sheet));
+        const std::size_t before = boxes.shown().size();
+        EXPECT_TRUE(io_sheet.showPageOfIndex(0));
+        ASSERT_EQ(boxes.shown().size(), before + 1);
+        EXPECT_EQ(boxes.shown().back().text, "Bitte geben Sie eine Zahl zwischen 2 und 99 ein!");
+        ASSERT_TRUE(io_sheet.showPageOfIndex(Page::pageIndex));
+        page.setCtrlText(Page::cutLimitId, "x");
+        EXPECT_FALSE(io_sheet.showPageOfIndex(0));
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+    EXPECT_EQ(CfgVars::numConfirmLimitCut, 10);
 }
 
 // Unticking a recommended confirmation asks; the first button keeps it as it was, the second

@@ -89,10 +89,15 @@ TEST_F(EventInputPageTest, LeadTimeIsCheckedAgainstItsUnit)
         step(io_page, Page::leadTimeSpinId, -1);
         EXPECT_EQ(io_page.getCtrlText(Page::leadTimeId), "1") << "the up-down never reaches 0";
         typeAndLeave(io_page, Page::leadTimeId, "");
-        EXPECT_EQ(io_page.getCtrlText(Page::leadTimeId), "1") << "no number takes nothing";
-        EXPECT_EQ(CfgVars::alarmPreSpanDefault, 1);
-        typeAndLeave(io_page, Page::leadTimeId, "30");
+        EXPECT_EQ(CfgVars::alarmPreSpanDefault, 0) << "an emptied field is 0";
         const std::size_t shownBefore = boxes.shown().size();
+        choose(io_page, Page::leadTimeUnitId, "Monat(e)");
+        EXPECT_EQ(CfgVars::preSpanUnitDefault, PRESPAN_UNIT_MONTH) << "0 fits every unit";
+        choose(io_page, Page::leadTimeUnitId, "Minute(n)");
+        ASSERT_TRUE(io_sheet.showPageOfIndex(5));
+        ASSERT_TRUE(io_sheet.showPageOfIndex(Page::pageIndex));
+        EXPECT_EQ(io_page.getCtrlText(Page::leadTimeId), "0") << "the exchange took 0";
+        typeAndLeave(io_page, Page::leadTimeId, "30");
         choose(io_page, Page::leadTimeUnitId, "Monat(e)");
         EXPECT_EQ(boxes.shown().size(), shownBefore + 1);
         EXPECT_EQ(CfgVars::preSpanUnitDefault, PRESPAN_UNIT_MIN);
@@ -140,23 +145,36 @@ TEST_F(EventInputPageTest, BirthdayLabelsAndBoxesApplyAtOnce)
     EXPECT_TRUE(optionsTouched);
 }
 
-// OK by Enter leaves the focused field without a loss of focus: its rule runs first, takes a good
-// number and keeps the sheet open on a refusal.
+// OK by Enter leaves the focused field without a loss of focus: its rule runs first and takes a
+// good number; a refused one is reported and reset, and the sheet still closes.
 TEST_F(EventInputPageTest, OkByEnterRunsTheFocusedFieldsRule)
 {
-    for (const char* typed : {"32", "20"}) {
-        SCOPED_TRACE(typed);
-        bool stayed = false;
+    struct Case {
+        int fieldId;
+        const char* typed;
+        bool reported;
+        int* setting;
+        int stored;
+    };
+    for (const Case& c : {Case{Page::durationId, "32", true, &CfgVars::defaultEvtDuration, 10},
+                          Case{Page::durationId, "20", false, &CfgVars::defaultEvtDuration, 20},
+                          Case{Page::leadTimeId, "999999", true, &CfgVars::alarmPreSpanDefault, 15}}) {
+        SCOPED_TRACE(c.typed);
+        CfgVars::defaultEvtDuration = 10;
+        CfgVars::alarmPreSpanDefault = 15;
+        const std::size_t shownBefore = boxes.shown().size();
+        bool stayed = true;
         onInputPage([&](OptionsDialog& io_sheet, Page& io_page) {
-            QWidget* field = io_page.ctrl(Page::durationId);
+            QWidget* field = io_page.ctrl(c.fieldId);
             field->setFocus();
-            io_page.setCtrlText(Page::durationId, typed);
+            io_page.setCtrlText(c.fieldId, c.typed);
             QTest::keyClick(field, Qt::Key_Return);
             stayed = io_sheet.isVisible();
         });
-        EXPECT_EQ(stayed, std::string(typed) == "32");
+        EXPECT_FALSE(stayed);
+        EXPECT_EQ(boxes.shown().size() > shownBefore, c.reported);
+        EXPECT_EQ(*c.setting, c.stored);
     }
-    EXPECT_EQ(CfgVars::defaultEvtDuration, 20);
 }
 
 TEST_F(EventInputPageTest, Renders)

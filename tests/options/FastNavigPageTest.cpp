@@ -96,6 +96,23 @@ TEST_F(FastNavigPageTest, OkChecksAllDelaysBeforeStoringThem)
     }
 }
 
+// A refused year change stops OK before the page applies: a later page switch stores no delays.
+TEST_F(FastNavigPageTest, AfterARefusedYearChangeAPageSwitchStoresNothing)
+{
+    storeDelays(storedDelays);
+    runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
+        Page& page = pageOf<Page>(io_sheet);
+        page.setCtrlText(Page::dayDelayId, "10");
+        page.setCtrlText(Page::yearChangeDelayId, "3001");
+        EXPECT_TRUE(clickOkStaysOpen(io_sheet));
+        page.setCtrlText(Page::yearChangeDelayId, "20");
+        EXPECT_TRUE(io_sheet.showPageOfIndex(0));
+        EXPECT_EQ(delaysStored(), storedDelays);
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+    EXPECT_EQ(delaysStored(), storedDelays);
+}
+
 TEST_F(FastNavigPageTest, BothBorderBoxesDisableTheYearChangeDelayAtOnce)
 {
     onPage<Page>([&](OptionsDialog&, Page& io_page) {

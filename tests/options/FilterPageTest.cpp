@@ -2,6 +2,7 @@
 
 #include "options/OptAllViewsFilterPage.h"
 #include "options/OptStartEndPathes.h"
+#include "foundation/SettingsChangeFlags.h"
 
 #include <QCheckBox>
 
@@ -34,47 +35,51 @@ protected:
 struct BoxCase {
     int id;
     bool* setting;
-    const char* toggle;
+    const char* name;
 };
 
 const BoxCase boxCases[] = {
-    {Page::birthdaysId, &CfgVars::doShowBirth, "toggleBirthdays"},
-    {Page::normalEventsId, &CfgVars::doShowNormalApp, "toggleNormalEvents"},
-    {Page::seriesEventsId, &CfgVars::doShowSerApp, "toggleSeriesEvents"},
-    {Page::greyedEventsId, &CfgVars::doShowGreyedOutEvts, "toggleGreyedEvents"},
-    {Page::hiddenAlsoId, &CfgVars::doShowHiddenAlso, "toggleHiddenEvents"},
-    {Page::hiddenOnlyId, &CfgVars::doShowHiddenOnly, "toggleOnlyHiddenEvents"},
-    {Page::sunTimesId, &CfgVars::doShowSunTimes, "toggleSunTimes"},
-    {Page::holidaysId, &CfgVars::doShowHolidays, "toggleHolidays"},
-    {Page::summerTimesId, &CfgVars::doShowSummerTimes, "toggleDstChanges"},
-    {Page::spanBarsId, &CfgVars::doShowSpanDurations, "toggleMultiDayBars"},
+    {Page::birthdaysId, &CfgVars::doShowBirth, "birthdays"},
+    {Page::normalEventsId, &CfgVars::doShowNormalApp, "normal events"},
+    {Page::seriesEventsId, &CfgVars::doShowSerApp, "series events"},
+    {Page::greyedEventsId, &CfgVars::doShowGreyedOutEvts, "greyed events"},
+    {Page::hiddenAlsoId, &CfgVars::doShowHiddenAlso, "hidden also"},
+    {Page::hiddenOnlyId, &CfgVars::doShowHiddenOnly, "hidden only"},
+    {Page::sunTimesId, &CfgVars::doShowSunTimes, "sun times"},
+    {Page::holidaysId, &CfgVars::doShowHolidays, "holidays"},
+    {Page::summerTimesId, &CfgVars::doShowSummerTimes, "summer times"},
+    {Page::spanBarsId, &CfgVars::doShowSpanDurations, "span bars"},
 };
 
-// Each box takes the refresh road of the view menu's toggle of its setting, then repaints; with
-// no calendar open it only changes its setting.
-TEST_F(FilterPageTest, EachBoxAppliesAtOnceAlongItsToggleRoad)
+// Each box sets its setting and repaints the view, nothing more: the view's own toggles (which
+// move to today, drop the selection and mark the settings) are not run while the sheet is open.
+TEST_F(FilterPageTest, EachBoxAppliesAtOnceWithARepaintOnly)
 {
+    CfgVars::doMoveToToday = true;
     for (const BoxCase& c : boxCases) {
         for (const bool calendarOpen : {true, false}) {
-            SCOPED_TRACE(std::string(c.toggle) + (calendarOpen ? " with a calendar" : " without"));
+            SCOPED_TRACE(std::string(c.name) + (calendarOpen ? " with a calendar" : " without"));
             const bool before = *c.setting;
             std::optional<OpenCalendar> calendar;
             if (calendarOpen)
                 calendar.emplace();
             optionsTouched = false;
+            settingsChanged = false;
             onFilterPage([&](Page& io_page) {
                 click(io_page, c.id);
                 EXPECT_EQ(*c.setting, !before) << "at once, while the sheet is open";
+                EXPECT_FALSE(settingsChanged);
             });
             EXPECT_EQ(*c.setting, !before) << "kept after Cancel";
             EXPECT_TRUE(optionsTouched);
             if (calendar) {
-                EXPECT_EQ(calendar->controller.calls, std::vector<std::string>{std::string(c.toggle) + "()"});
+                EXPECT_TRUE(calendar->controller.calls.empty());
                 EXPECT_EQ(calendar->view.windowUpdates, 1);
             }
             *c.setting = before;
         }
     }
+    CfgVars::doMoveToToday = false;
 }
 
 TEST_F(FilterPageTest, TheSunriseSwitchOfTheButtonsAppliesWithoutRepaint)
@@ -100,12 +105,12 @@ TEST_F(FilterPageTest, AllOnAndAllOffButtons)
             click(io_page, Page::allOffId);
             for (const BoxCase& c : boxCases) {
                 const bool untouched = c.id == Page::hiddenOnlyId || (c.id == Page::sunTimesId && !sunSwitch);
-                EXPECT_EQ(*c.setting, untouched) << c.toggle;
-                EXPECT_EQ(io_page.isCtrlChecked(c.id), untouched) << c.toggle;
+                EXPECT_EQ(*c.setting, untouched) << c.name;
+                EXPECT_EQ(io_page.isCtrlChecked(c.id), untouched) << c.name;
             }
         });
         EXPECT_EQ(calendar.view.windowUpdates, 1);
-        EXPECT_EQ(calendar.controller.calls.size(), sunSwitch ? 9U : 8U);
+        EXPECT_TRUE(calendar.controller.calls.empty());
         EXPECT_TRUE(optionsTouched);
         onFilterPage([&](Page& io_page) { click(io_page, Page::allOnId); });
         EXPECT_TRUE(CfgVars::doShowHiddenOnly);
@@ -115,7 +120,8 @@ TEST_F(FilterPageTest, AllOnAndAllOffButtons)
     }
 }
 
-// The kinds shown follow the settings once the sheet closes, OK or Cancel.
+// The kinds shown keep their value while the sheet is open and follow the settings once it
+// closes, OK or Cancel.
 TEST_F(FilterPageTest, AppointmentsShownFollowTheKindsAfterTheSheet)
 {
     installOptionsDialog();
@@ -126,6 +132,7 @@ TEST_F(FilterPageTest, AppointmentsShownFollowTheKindsAfterTheSheet)
             Page& page = pageOf<Page>(io_sheet);
             click(page, Page::normalEventsId);
             click(page, Page::seriesEventsId);
+            EXPECT_TRUE(isAnyAppointmentShown);
             click(io_sheet, end);
         });
         showOptionsDialog(Page::pageIndex);

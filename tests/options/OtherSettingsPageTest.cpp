@@ -58,8 +58,7 @@ TEST_F(OtherSettingsPageTest, RulesOfThePage)
         std::function<void()> after;
     };
     constexpr const char* integerMessage = "Bitte geben Sie eine ganze Zahl ein!";
-    constexpr const char* rangeMessageStart = "Die Eingabe \"";
-    const auto refusedCount = [](const char* i_typed) {
+    const auto typedCount = [](const char* i_typed) {
         return [i_typed](Page& io_page) {
             click(io_page, Page::letterShortcutsId);
             io_page.setCtrlText(Page::countId, i_typed);
@@ -120,11 +119,13 @@ TEST_F(OtherSettingsPageTest, RulesOfThePage)
              EXPECT_EQ(io_page.getCtrlText(Page::countId), "1");
          },
          nullptr, false, [] { EXPECT_EQ(CfgVars::numMinMarkedEvtsForDlg, 1); }},
-        {"count 0", {}, refusedCount("0"), rangeMessageStart, true, nothingStored},
-        {"count 17", {}, refusedCount("17"), rangeMessageStart, true, nothingStored},
-        {"count x", {}, refusedCount("x"), integerMessage, true, nothingStored},
-        {"count empty", {}, refusedCount(""), integerMessage, true, nothingStored},
-        {"count 16", {}, refusedCount("16"), nullptr, false,
+        {"count 0 is taken as typed", {}, typedCount("0"), nullptr, false,
+         [] { EXPECT_EQ(CfgVars::numMinMarkedEvtsForDlg, 0); }},
+        {"count 17 is taken as typed", {}, typedCount("17"), nullptr, false,
+         [] { EXPECT_EQ(CfgVars::numMinMarkedEvtsForDlg, 17); }},
+        {"count x", {}, typedCount("x"), integerMessage, true, nothingStored},
+        {"count empty", {}, typedCount(""), integerMessage, true, nothingStored},
+        {"count 16", {}, typedCount("16"), nullptr, false,
          [] {
              EXPECT_EQ(CfgVars::numMinMarkedEvtsForDlg, 16);
              EXPECT_TRUE(CfgVars::enablePureLetterShortcuts);

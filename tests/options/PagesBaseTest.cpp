@@ -164,27 +164,29 @@ TEST_F(PagesBaseTest, TheFocusedFieldsRuleRunsAsIfLeft)
     field->setFocus();
     ASSERT_TRUE(field->hasFocus());
     page.setCtrlText(numberId, "45");
-    EXPECT_FALSE(page.runFocusedLeaveRule());
+    page.runFocusedLeaveRule();
     EXPECT_EQ(page.value, 7);
+    EXPECT_EQ(page.getCtrlText(numberId), "7");
     EXPECT_EQ(boxes.shown().size(), 1U);
     page.setCtrlText(numberId, "12");
-    EXPECT_TRUE(page.runFocusedLeaveRule());
+    page.runFocusedLeaveRule();
     EXPECT_EQ(page.value, 12);
     page.stopLeaveRules();
     page.setCtrlText(numberId, "45");
-    EXPECT_TRUE(page.runFocusedLeaveRule()) << "the sheet is ending";
-    EXPECT_EQ(page.value, 12);
+    page.runFocusedLeaveRule();
+    EXPECT_EQ(page.value, 12) << "the sheet is ending";
+    EXPECT_EQ(boxes.shown().size(), 1U);
 }
 
-// Wherever a page disables a number field, its up-down buttons go grey with it and a click on
-// them changes nothing; enabling the field enables them again.
+// Up-down buttons keep their own state when a page disables their field: a click still steps.
+// The quick-info delay's buttons are among the controls its enable box switches.
 class SpinFieldTest : public OptionsFixture {
 protected:
     SpinFieldTest() { areEventArraysLoaded = true; }
     ~SpinFieldTest() override { areEventArraysLoaded = false; }
 };
 
-TEST_F(SpinFieldTest, UpDownButtonsAreEnabledWithTheirField)
+TEST_F(SpinFieldTest, UpDownButtonsStayUsableWhenTheirFieldIsDisabled)
 {
     struct Case {
         const char* name;
@@ -192,33 +194,38 @@ TEST_F(SpinFieldTest, UpDownButtonsAreEnabledWithTheirField)
         int fieldId;
         int spinId;
         int disablingId;  // the control whose click disables the field
-        int enablingId;   // and the one whose click enables it again
+        bool spinFollows;
     };
     const Case cases[] = {
         {"reminder size", OptReminderPage::pageIndex, OptReminderPage::fontSizeId, OptReminderPage::fontSizeSpinId,
-         OptReminderPage::directFontId, OptReminderPage::directFontId},
+         OptReminderPage::directFontId, false},
         {"pane font size", OptNavigViewPage::pageIndex, OptNavigViewPage::fontSizeId, OptNavigViewPage::fontSizeSpinId,
-         OptNavigViewPage::fontByScreenId, OptNavigViewPage::fontByUserId},
+         OptNavigViewPage::fontByScreenId, false},
         {"pane margin", OptNavigViewPage::pageIndex, OptNavigViewPage::marginId, OptNavigViewPage::marginSpinId,
-         OptNavigViewPage::autoWidthId, OptNavigViewPage::autoWidthId},
+         OptNavigViewPage::autoWidthId, false},
         {"dialog point size", OptDialogPage::pageIndex, OptDialogPage::pointSizeId, OptDialogPage::pointSizeSpinId,
-         OptDialogPage::firstFontModeId, OptDialogPage::firstFontModeId + 1},
-        {"cut threshold", OptConfirmPage::pageIndex, OptConfirmPage::cutLimitId, 1298, OptConfirmPage::cutId,
-         OptConfirmPage::cutId},
+         OptDialogPage::firstFontModeId, false},
+        {"cut threshold", OptConfirmPage::pageIndex, OptConfirmPage::cutLimitId, 1298, OptConfirmPage::cutId, false},
         {"copy count", OptOtherSettingsPage1::pageIndex, OptOtherSettingsPage1::countId,
-         OptOtherSettingsPage1::countSpinId, OptOtherSettingsPage1::copyDialogId, OptOtherSettingsPage1::copyDialogId},
+         OptOtherSettingsPage1::countSpinId, OptOtherSettingsPage1::copyDialogId, false},
         {"quick info delay", OptQuickInfoPage::pageIndex, OptQuickInfoPage::delayId, OptQuickInfoPage::delaySpinId,
-         OptQuickInfoPage::enableId, OptQuickInfoPage::enableId},
+         OptQuickInfoPage::enableId, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Every field starts enabled.
+        // Every field starts enabled, its number inside its range.
         CfgVars::alarmDlgFontMode = 1;
+        CfgVars::alarmDlgFontPointSizeUserSpec = 12;
         CfgVars::calCtrlFontSizeMode = OptNavigViewPage::userFontSizeMode;
+        CfgVars::calCtrlFontSizeUserSpec = 12;
         CfgVars::doAutoChangeCalCtrlSizeX = true;
+        CfgVars::calCtrlDistToBorder = 10;
         CfgVars::mainDlgsFontSizeMode = 1;
+        CfgVars::dlgFontPointSizePtsUserSpec = 12;
         CfgVars::doConfirmCut = false;
+        CfgVars::numConfirmLimitCut = 10;
         CfgVars::doShowMultipleCopyDlg = true;
+        CfgVars::numMinMarkedEvtsForDlg = 5;
         CfgVars::doShowQuickInfo = true;
         runSheet(c.pageIndex, [&](OptionsDialog& io_sheet) {
             OptionsPagesBase& page = *io_sheet.pageAt(c.pageIndex);
@@ -226,17 +233,16 @@ TEST_F(SpinFieldTest, UpDownButtonsAreEnabledWithTheirField)
             QWidget* spin = page.ctrl(c.spinId);
             ASSERT_NE(field, nullptr);
             ASSERT_NE(spin, nullptr);
-            EXPECT_TRUE(field->isEnabled());
             EXPECT_TRUE(spin->isEnabled());
             click(page, c.disablingId);
             EXPECT_FALSE(field->isEnabled());
-            EXPECT_FALSE(spin->isEnabled());
-            const std::string shown = page.getCtrlText(c.fieldId);
-            QTest::mouseClick(spin->findChild<QToolButton*>(), Qt::LeftButton);
-            EXPECT_EQ(page.getCtrlText(c.fieldId), shown);
-            click(page, c.enablingId);
-            EXPECT_TRUE(field->isEnabled());
-            EXPECT_TRUE(spin->isEnabled());
+            EXPECT_EQ(spin->isEnabled(), !c.spinFollows);
+            if (!c.spinFollows) {
+                const std::string shown = page.getCtrlText(c.fieldId);
+                // The lower button: every number above starts above its range's low end.
+                QTest::mouseClick(spin->findChildren<QToolButton*>().at(1), Qt::LeftButton);
+                EXPECT_NE(page.getCtrlText(c.fieldId), shown);
+            }
             click(io_sheet, ui::IDCANCEL_DLGRESULT);
         });
     }

@@ -36,7 +36,7 @@ protected:
 };
 
 // The size field: a size in 10 to 15 is taken on leaving it; anything else is named, stays in
-// the field for correcting and keeps the sheet open on OK.
+// the field for correcting and keeps the sheet open on OK, which shows no second message.
 TEST_F(ReminderPageTest, FontSizeIsCheckedOnLeavingTheField)
 {
     struct Case {
@@ -57,7 +57,7 @@ TEST_F(ReminderPageTest, FontSizeIsCheckedOnLeavingTheField)
             stayed = clickOkStaysOpen(io_sheet);
         });
         EXPECT_EQ(stayed, !c.taken);
-        EXPECT_EQ(boxes.shown().size(), shownBefore + (c.taken ? 0 : 2)) << "on leaving and on OK";
+        EXPECT_EQ(boxes.shown().size(), shownBefore + (c.taken ? 0 : 1)) << "on leaving only: OK does nothing here";
         if (!c.taken) {
             EXPECT_EQ(boxes.shown().back().title, "Eingegebener Wert liegt au\xdf" "erhalb des zul\xe4ssigen Bereichs");
         }

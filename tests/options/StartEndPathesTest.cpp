@@ -53,8 +53,8 @@ protected:
     const fs::path calendarFolder = user.home() / "kalender";
 };
 
-// Mode 3 needs an existing calendar file: otherwise both messages keep the sheet open and nothing
-// of the page is stored.
+// Mode 3 names an existing calendar file: otherwise a message says so and the path is not
+// stored; the sheet closes with the page's other settings.
 TEST_F(StartEndPathesTest, FixedPathModeIsCheckedOnOk)
 {
     const std::string file = (calendarFolder / "Kalender.qzv").string();
@@ -83,23 +83,24 @@ TEST_F(StartEndPathesTest, FixedPathModeIsCheckedOnOk)
             click(io_page, Page::closeToTrayId);
             typeInto(io_page, Page::fixedPathId, c.typed);
         });
-        EXPECT_EQ(stayed, c.refused);
+        EXPECT_FALSE(stayed) << "a refused path closes the sheet as well";
+        EXPECT_EQ(CfgVars::evDataFileSearchMode, c.mode);
+        EXPECT_TRUE(CfgVars::doRedirectCloseButtonToSysTray);
         if (c.refused) {
             ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
             const platform::MsgBoxDesc& box = boxes.shown().back();
             EXPECT_EQ(box.title, "Eingabefehler");
             EXPECT_NE(box.text.find(c.reason), std::string::npos) << box.text;
-            EXPECT_NE(box.text.find("Bitte w\xe4hlen Sie unter \"immer folgende verwenden\" eine existierende "
-                                    "Kalenderdatei aus oder legen Sie eine andere Start-Option fest."),
-                      std::string::npos);
-            EXPECT_EQ(CfgVars::evDataFileSearchMode, 0) << "nothing of the page stored";
-            EXPECT_FALSE(CfgVars::doRedirectCloseButtonToSysTray);
-            EXPECT_EQ(CfgVars::evDataFileFixFullPath, "/alt/Kalender.qzv");
+            EXPECT_TRUE(box.text.ends_with(
+                "\n\nBitte \xf6"
+                "ffnen Sie den Optionen-Dialog erneut und w\xe4hlten Sie im Tab \"Starten, Beenden und Pfade\" unter "
+                "\"immer folgende verwenden\" entweder eine existierende Kalenderdatei aus oder legen Sie eine andere "
+                "Start-Option fest."))
+                << box.text;
+            EXPECT_EQ(CfgVars::evDataFileFixFullPath, "/alt/Kalender.qzv") << "the path is not stored";
             continue;
         }
         EXPECT_EQ(boxes.shown().size(), shownBefore);
-        EXPECT_EQ(CfgVars::evDataFileSearchMode, c.mode);
-        EXPECT_TRUE(CfgVars::doRedirectCloseButtonToSysTray);
         EXPECT_EQ(CfgVars::evDataFileFixFullPath, c.stored);
     }
 }
@@ -164,9 +165,9 @@ TEST_F(StartEndPathesTest, BrowseRefusesAFileTheSettingsCannotNameExactly)
         EXPECT_EQ(box.title, "Kalenderdatei kann nicht verwendet werden");
         EXPECT_NE(box.text.find("nicht genau speichern"), std::string::npos) << box.text;
     });
-    EXPECT_TRUE(stayed) << "the missing file still in the field is refused on OK";
+    EXPECT_FALSE(stayed);
+    EXPECT_EQ(boxes.shown().size(), 2U) << "the missing file still in the field is refused on OK";
     EXPECT_EQ(CfgVars::evDataFileFixFullPath, "/alt/Kalender.qzv");
-    EXPECT_EQ(CfgVars::evDataFileSearchMode, 0);
 }
 
 // Ticking the autostart box and OK gives the desktop its entry with "-auto"; unticking removes it.

@@ -48,7 +48,7 @@ TEST(RemovableMedia, AProgramOnTheSystemDriveIsNeverPortable)
     EXPECT_FALSE(isExecDirOnRemovableMediaNotDriveC()) << "looked at every time";
 }
 
-TEST(UserSelDataCfgPathFile, TheFolderIsTheTrimmedFirstLine)
+TEST(UserSelDataCfgPathFile, TheFolderIsTheTrimmedFirstLineThatIsNotBlank)
 {
     const ScopedUserFolders user;
     const fs::path file = user.home() / "userSelDataCfgPath.txt";
@@ -63,7 +63,9 @@ TEST(UserSelDataCfgPathFile, TheFolderIsTheTrimmedFirstLine)
         {"\t/daten/\nzweite Zeile\n", "/daten"},
         {"/daten//", "/daten/"},
         {"/", "/"},
-        {"   \r\n/daten\r\n", ""},
+        {"   \r\n/daten\r\n", "/daten"},
+        {"\n\n  /daten/mein Kalender \n", "/daten/mein Kalender"},
+        {" \t\r\n\n", ""},
         {"", ""},
     };
     for (const Case& c : cases) {

@@ -283,4 +283,16 @@ TEST(CommandTableTest, EachCommandHasOneSharedAction)
     EXPECT_EQ(distinct.size(), commandTable().size());
 }
 
+// A tip is the menu text without keys and mnemonic, unless the command has a tip of its own.
+TEST(CommandTableTest, ToolTipsAreTheMenuTextsOrTheCommandsOwn)
+{
+    QMainWindow window;
+    const CommandActions actions(window);
+    for (const auto& [id, tip] : {std::pair{33154, "Zandrel-Diagnosedaten in Datei ausgeben"},
+                                  std::pair{32774, "Optionen"}}) {
+        ASSERT_NE(actions.action(id), nullptr) << id;
+        EXPECT_EQ(actions.action(id)->toolTip().toStdString(), tip) << id;
+    }
+}
+
 }  // namespace
