@@ -13,9 +13,12 @@
 #include "views/ViewGlobals.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QStatusTipEvent>
+#include <QWidget>
 
 #include <utility>
 
@@ -90,8 +93,8 @@ CommandActions::CommandActions(QObject& i_parent) : QObject(&i_parent)
     for (const CommandSpec& spec : commandTable()) {
         auto* action = new QAction(commandUiText(spec.text), this);
         action->setIcon(commandIcon(spec.icon));
-        action->setToolTip(toolTipOf(action->text()));
-        // No status tips: the status line keeps the calendar's own state while a menu is open.
+        action->setStatusTip(commandUiText(spec.statusText));
+        action->setToolTip(spec.statusText.empty() ? toolTipOf(action->text()) : action->statusTip());
         // The keys named after the tab are the key handler's; only the accelerators are bound.
         action->setShortcutContext(Qt::WindowShortcut);
         const int id = spec.id;
@@ -121,6 +124,7 @@ QAction* CommandActions::makeAlias(int i_id, std::string_view i_text, QObject& i
     if (shared == nullptr)
         return alias;
     alias->setIcon(shared->icon());
+    alias->setStatusTip(shared->statusTip());
     const auto follow = [alias, shared] {
         alias->setEnabled(shared->isEnabled());
         alias->setCheckable(shared->isCheckable());
@@ -145,6 +149,16 @@ void CommandActions::applyStates() const
 void CommandActions::applyStatesOnShow(QMenu& io_menu) const
 {
     connect(&io_menu, &QMenu::aboutToShow, this, [this] { applyStates(); });
+}
+
+void showStatusTextsIn(QWidget& io_target, QMenu& io_menu)
+{
+    const auto send = [&io_target](const QString& i_text) {
+        QStatusTipEvent tip(i_text);
+        QCoreApplication::sendEvent(&io_target, &tip);
+    };
+    QObject::connect(&io_menu, &QMenu::hovered, &io_target, [send](QAction* i_item) { send(i_item->statusTip()); });
+    QObject::connect(&io_menu, &QMenu::aboutToHide, &io_target, [send] { send(QString()); });
 }
 
 CommandActions& commandActions(QObject& i_ownerIfNew)
