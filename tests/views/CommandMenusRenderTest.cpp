@@ -51,14 +51,21 @@ QMenu* popupOf(QMenuBar& i_menuBar, int i_index)
     return i_menuBar.actions().at(i_index)->menu();
 }
 
+// The menu bar and the toolbar of io_window from the builders; gives the toolbar.
+QToolBar& buildCommandBars(QMainWindow& io_window)
+{
+    buildMenuBar(*io_window.menuBar());
+    QToolBar* toolBar = io_window.addToolBar(QStringLiteral("Standard"));
+    buildToolBar(*toolBar);
+    return *toolBar;
+}
+
 // A main window whose menu bar and toolbar come from the builders, rendered for review.
 TEST(CommandMenusRenderTest, AMainWindowShowsTheMenuBarAndTheToolBar)
 {
     ViewStateGuard state;
     QMainWindow window;
-    buildMenuBar(*window.menuBar());
-    auto* toolBar = window.addToolBar(QStringLiteral("Standard"));
-    buildToolBar(*toolBar);
+    buildCommandBars(window);
     window.resize(1400, 90);
     window.show();
 
@@ -102,9 +109,7 @@ TEST(CommandMenusRenderTest, StatusTextsShowWhileThePointerRestsOnTheirCommand)
 {
     ViewStateGuard state;
     QMainWindow window;
-    buildMenuBar(*window.menuBar());
-    auto* toolBar = window.addToolBar(QStringLiteral("Standard"));
-    buildToolBar(*toolBar);
+    QToolBar& toolBar = buildCommandBars(window);
     QStatusBar& statusBar = *window.statusBar();
     const QString absRel = QStringLiteral(
         "Umschalten zwischen Absolut- und Relativform des benutzerdefinierten Intervalls  (Listenansicht)");
@@ -114,7 +119,7 @@ TEST(CommandMenusRenderTest, StatusTextsShowWhileThePointerRestsOnTheirCommand)
     EXPECT_EQ(commandAction(33039)->statusTip(), import);
     EXPECT_TRUE(commandAction(57607)->statusTip().isEmpty()) << "a command without a status text";
 
-    QWidget* button = toolBar->widgetForAction(commandAction(32917));
+    QWidget* button = toolBar.widgetForAction(commandAction(32917));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->toolTip(), absRel);
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));

@@ -190,12 +190,14 @@ TEST_F(EventDeleteTest, TheRefreshKeepsTheSelectionOnlyWhenAskedAndAlwaysRestart
     EXPECT_EQ(selection().getCount(), 0u);
     EXPECT_EQ(view.wholeInvalidations, 2);
 
-    // A list that starts with no stored record is not the user's selection of events: it stays.
+    // A list that starts with no stored record is not the user's selection of events: the refresh
+    // leaves its marks alone.
     Event dayMark = makeDatedEvent(CDate(3, 3, 2025), -1, "Tag");
     dayMark.mainType = static_cast<MAIN_TYPE>(-1);
     selection().add(&dayMark);
+    ASSERT_TRUE(dayMark.isSelected);
     vert().refreshAfterChange(0, 2, false, false, 0, false);
-    EXPECT_EQ(selection().getCount(), 1u);
+    EXPECT_TRUE(dayMark.isSelected);
     selection().deselectAllAndClear();
 }
 
