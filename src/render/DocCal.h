@@ -74,6 +74,9 @@ public:
     // On the first of a month the heading row above the day; i_dateColumnWidth is where the day
     // rows start.
     void drawMonthHeading(gfx::Surface& io_surface, int i_dateColumnWidth);
+    // The two lines one row high that bound the date column: from rowX and at the text column,
+    // dotted on paper when the settings ask for it.
+    void drawDateColumnBounds(gfx::Surface& io_surface);
     // On Wednesdays the week label, number and year centred in the date column.
     void drawWeekNumber(gfx::Surface& io_surface, int i_columnWidth);
     // Background and date text of the day row.

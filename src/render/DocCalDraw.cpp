@@ -311,7 +311,7 @@ void DocCal::drawDateColumnLines(gfx::Surface& io_surface)
     curPrintDC.y = lineHeight;
 }
 
-void DocCal::drawMonthHeading(gfx::Surface& /*io_surface*/, int i_dateColumnWidth)
+void DocCal::drawMonthHeading(gfx::Surface& io_surface, int i_dateColumnWidth)
 {
     if (rowDate.getDay() != 1)
         return;
@@ -338,9 +338,16 @@ void DocCal::drawMonthHeading(gfx::Surface& /*io_surface*/, int i_dateColumnWidt
     } else {
         printRowText(heading, gfx::whiteColour, monthRowColour, false);
     }
-    // No date-column lines across the heading row: the coloured heading reads as one band.
-    curPrintDC.y += lineHeight;
     setRowX(i_dateColumnWidth);
+    drawDateColumnBounds(io_surface);
+    curPrintDC.y += lineHeight;
+}
+
+void DocCal::drawDateColumnBounds(gfx::Surface& io_surface)
+{
+    const gfx::PenStyle style = printing && CfgVars::doPrintDottedLines ? gfx::PenStyle::Dotted : gfx::PenStyle::Solid;
+    drawVerticalPenLine(io_surface, curPrintDC.rowX, curPrintDC.y, lineHeight, style);
+    drawVerticalPenLine(io_surface, drawView().getTextColumnX(), curPrintDC.y, lineHeight, style);
 }
 
 void DocCal::drawWeekNumber(gfx::Surface& io_surface, int i_columnWidth)
@@ -393,10 +400,12 @@ void DocCal::drawDateCell(gfx::Surface& io_surface)
     const bool isToday = rowDate == paintToday;
     if (!isToday && !printing && isInvertedGoToLine(rowDate))
         std::swap(textColour, bkColour);
-    const bool invert = CfgVars::invertHolidays && (printing || !isToday);
-    if (invert && holidayShown && (legalHere || CfgVars::invertNonLegalHolidaysAlso))
+    // The selected and the marked day keep their own colours on the screen.
+    const bool isMarkedDay = rowDate == curDate || rowDate == markedDate;
+    const bool invert = CfgVars::invertHolidays && (printing || !isMarkedDay);
+    if (invert && holidayShown && (legalHere || CfgVars::invertNonLegalHolidaysAlso) && (printing || !isToday))
         textColour = printInColor ? holidayColourOfRow(legalHere) : 0x404040;
-    else if (invert && !holidayShown && CfgVars::doShowSummerTimes && rowDate.isSummerTimeSwitchDay())
+    else if (invert && !holidayShown && CfgVars::doShowSummerTimes && !isToday && rowDate.isSummerTimeSwitchDay())
         textColour = printInColor ? dstChangeColour : 0x606060;
 
     // Paper colours the date cell of every row, in black and white print too.

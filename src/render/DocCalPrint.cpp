@@ -32,9 +32,7 @@ void DocCal::drawPrintedRowLines(gfx::Surface& io_surface)
     // A Monday has its line already, and nothing stands above the first row.
     if (rowDate != displayPeriodStart && rowDate.getWeekday() != 1)
         drawSeparatorLine(io_surface, rowDate.getDay() == 1, 0);
-    const gfx::PenStyle style = CfgVars::doPrintDottedLines ? gfx::PenStyle::Dotted : gfx::PenStyle::Solid;
-    drawVerticalPenLine(io_surface, curPrintDC.rowX, curPrintDC.y, lineHeight, style);
-    drawVerticalPenLine(io_surface, drawView().getTextColumnX(), curPrintDC.y, lineHeight, style);
+    drawDateColumnBounds(io_surface);
 }
 
 void DocCal::finishPrintedPage(gfx::Surface& io_surface, int i_rowsTop)

@@ -6,6 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/Navigation.h"
 #include "navigation/QorQuickInfo.h"
 #include "platform/Surface.h"
 #include "render/CurPrintDC.h"
@@ -27,6 +28,8 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 constexpr int longListRows = 2500;
@@ -36,8 +39,6 @@ constexpr int longIntervalBoxWidth = 640;
 constexpr int longIntervalBoxHeight = 427;
 constexpr int invalidMainTypeBoxWidth = 420;
 constexpr int invalidMainTypeBoxHeight = 150;
-// Rows of the list above today's mark when the list opens on today.
-constexpr int rowsAboveToday = 5;
 
 bool isOnRow(const EventLayoutPos& i_pos, int i_x, int i_y)
 {
@@ -79,7 +80,8 @@ ViewList& DocList::listView() const
 void DocList::draw(gfx::Surface& io_surface)
 {
     const bool otherDocumentDrawn = documentDrawCount != ownDrawCount + 1;
-    todayScrollPending = todayScrollPending || otherDocumentDrawn;
+    if (otherDocumentDrawn && todayStep == TodayStep::none)
+        todayStep = TodayStep::scrollToToday;
     const bool ready = beginDocumentDraw(*this, io_surface);
     ownDrawCount = documentDrawCount;
     if (!ready || listViewController == nullptr || docViewController != listViewController)
@@ -112,7 +114,7 @@ void DocList::draw(gfx::Surface& io_surface)
     else
         drawEventList(io_surface);
     if (paintPass == 2) {
-        scrollToTodayAfterFirstDraw();
+        moveToTodayAfterDraw();
         pendingNavJump = 0;
         isViewDrawnOnce = true;
     }
@@ -163,23 +165,25 @@ void DocList::drawTodayMarkerIfDue(gfx::Surface& io_surface, const CDate& i_rowD
     todayMarkerY = curPrintDC.y;
 }
 
-// The list opens on today the first time it is drawn after the calendar; the scroll waits until
-// the paint is over.
-void DocList::scrollToTodayAfterFirstDraw()
+// Today's row is known only once the list has drawn it: the step waits until the paint is over.
+void DocList::moveToTodayAfterDraw()
 {
-    if (!todayScrollPending)
-        return;
-    todayScrollPending = false;
+    const TodayStep step = std::exchange(todayStep, TodayStep::none);
     FwViewIfc* window = listView().getFwViewIfc();
     QWidget* widget = window != nullptr ? window->getViewWnd() : nullptr;
-    if (!CfgVars::doMoveToToday || todayMarkerY < 0 || widget == nullptr)
+    // Without today's mark today has no row in this list: the row kept from another list would mislead.
+    if (step == TodayStep::none || !CfgVars::doMoveToToday || todayMarkerY < 0 || widget == nullptr)
         return;
-    const int target = std::max(0, todayMarkerY - rowsAboveToday * lineHeight);
     ViewList* view = listViewController;
     QMetaObject::invokeMethod(
-        widget, [view, target] {
-            if (listViewController == view)
-                view->scrollToYPos(target);
+        widget,
+        [view, step] {
+            if (listViewController != view || activeViewController != view)
+                return;
+            if (step == TodayStep::goToToday)
+                view->getNavigation().goToToday(true);
+            else
+                view->getNavigation().scrollToToday();
         },
         Qt::QueuedConnection);
 }

@@ -6,6 +6,7 @@
 #include "event/EventLayoutPos.h"
 #include "event/EventTypes.h"
 #include "platform/Colour.h"
+#include "render/EventLineColours.h"
 #include "store/DocBase.h"
 #include "store/EventArray.h"
 #include "views/ViewPrint.h"
@@ -70,8 +71,9 @@ public:
     }
     // Where the mark of today went in the last drawing pass; -1 when none was drawn.
     int getTodayMarkerY() const { return todayMarkerY; }
-    // The next drawing pass brings today's mark into view when the settings ask for it.
-    void scrollToTodayAfterNextDraw() { todayScrollPending = true; }
+    // After the next drawing pass the list goes to today when the settings ask for it, clearing the
+    // selection: its period was switched.
+    void goToTodayAfterNextDraw() { todayStep = TodayStep::goToToday; }
 
     // --- the texts of a row (DocListTexts.cpp) -------------------------------------------------
     // The date column of an event row: weekday, date and the distance to today (daysToToday).
@@ -96,8 +98,8 @@ public:
 
     // --- drawing the rows (DocListRows.cpp) ----------------------------------------------------
     // One event row at curPrintDC's y, which then moves down a line; i_dispIdx is the record's
-    // index in its array.
-    void drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::Surface& io_surface);
+    // index in its array. i_plain draws it without its colours and marks, for its place alone.
+    void drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::Surface& io_surface, bool i_plain);
     // The row of the holiday of day i_dayOfYear on a day without events.
     void drawHolidayRow(gfx::Surface& io_surface, int i_dayOfYear, const CDate& i_date);
     // The row of a summer-time change when i_date is one; false on other days.
@@ -135,13 +137,27 @@ private:
     void drawTodayMarkerIfDue(gfx::Surface& io_surface, const CDate& i_rowDate);
     void finishPrintedPage(gfx::Surface& io_surface);
     void askForShorterIntervalAfterPaint();
-    void scrollToTodayAfterFirstDraw();
+    // The step to today that waits for this drawing pass, once the paint is over.
+    void moveToTodayAfterDraw();
     // Culling: a row is drawn when it lies within a screen height of the visible part, or always
     // while the list is short, nothing waits for a scroll or a page is printed.
     bool isRowInDrawBand() const;
     void noteInvalidMainType();
     ViewList& listView() const;
     int rowKindOf(const Event& i_event) const;
+    // The text and background of a part of a row, and the fill of the whole row.
+    struct RowColours {
+        gfx::Colour text;
+        gfx::Colour back;
+        gfx::Colour fill = back;
+    };
+    // The fill of an event row and its date column in the colours of its day and its distance to
+    // today.
+    RowColours drawEventDateColumn(gfx::Surface& io_surface, const Event& i_event, int i_rowKind,
+                                   const DayMarks& i_marks, bool i_freeDay);
+    // The colours of an event row's text on i_rowFill.
+    RowColours eventLineColours(const Event& i_event, int i_rowKind, const DayMarks& i_marks, bool i_freeDay,
+                                gfx::Colour i_rowFill) const;
 
     int maxWidth = 0;
     int daysToToday = 0;
@@ -173,5 +189,8 @@ private:
     // This document's place in the count of document draws; another document drew in between
     // when the count moved on by more than this draw.
     unsigned ownDrawCount = 0;
-    bool todayScrollPending = true;
+    // The list scrolls to today when it is drawn first after the calendar, and goes to today when
+    // its period was switched.
+    enum class TodayStep { none, scrollToToday, goToToday };
+    TodayStep todayStep = TodayStep::scrollToToday;
 };

@@ -74,6 +74,7 @@ void DocList::drawEventList(gfx::Surface& io_surface)
 
     const CDate periodEnd = getDisplayPeriodEndDate();
     CDate nextGapDay = displayPeriodStart;
+    const bool findStep = listView().isViewSearchActive();
     int linesOnPage = 0;
     int firstDrawn = 0;
     int lastDrawn = -1;
@@ -81,9 +82,8 @@ void DocList::drawEventList(gfx::Surface& io_surface)
         Event& event = dispEvtArray[idx];
         if (event.endDate < displayPeriodStart)
             continue;
-        // A record left out here keeps no place from the calendar's drawing for the clicks.
-        event.pos = EventLayoutPos{};
         if (!isKnownMainType(event)) {
+            event.pos = EventLayoutPos{};
             if (event.mainType != INVALID_MTYPE)
                 noteInvalidMainType();
             continue;
@@ -96,17 +96,23 @@ void DocList::drawEventList(gfx::Surface& io_surface)
             drawGapDays(io_surface, nextGapDay, rowDate.getPrevDay());
             nextGapDay = rowDate;
         }
-        if (!isListedInPeriod(event) || !event.isShownByFilters())
+        if (!isListedInPeriod(event) || !event.isShownByFilters()) {
+            // A record left out here keeps no place from the calendar's drawing for the clicks.
+            event.pos = EventLayoutPos{};
             continue;
+        }
         ++counts.eventsShown;
         drawTodayMarkerIfDue(io_surface, rowDate);
-        if (paintPass == 1 || isRowInDrawBand() || isWritingViewTextFile()) {
+        const bool inBand = isRowInDrawBand();
+        // While a find step runs every row is laid out, so that each hit has its place to scroll to.
+        if (paintPass == 1 || findStep || inBand || isWritingViewTextFile()) {
             setRowDate(rowDate);
-            drawEventLine(event, idx, rowDate.getYear(), io_surface);
+            drawEventLine(event, idx, rowDate.getYear(), io_surface, findStep && !inBand && !printing);
             if (lastDrawn < 0)
                 firstDrawn = idx;
             lastDrawn = idx;
         } else {
+            // The row keeps the place that the measure pass, which lays out every row, gave it.
             ++counts.eventLines;
             curPrintDC.y += lineHeight;
         }
@@ -243,7 +249,7 @@ void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i
         setRowDate(event.startDate);
         if (event.isSelected)
             setHighlightText("");
-        drawEventLine(event, idx, paintToday.getYear(), io_surface);
+        drawEventLine(event, idx, paintToday.getYear(), io_surface, false);
         if (event.isSelected)
             setHighlightText(highlightTerm);
     }
@@ -285,6 +291,6 @@ void DocList::drawImportedGroup(gfx::Surface& io_surface, const ImportedGroup& i
             continue;
         ++o_count;
         setRowDate(event.startDate);
-        drawEventLine(event, idx, paintToday.getYear(), io_surface);
+        drawEventLine(event, idx, paintToday.getYear(), io_surface, false);
     }
 }

@@ -19,6 +19,7 @@
 #include "views/ViewList.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -100,7 +101,7 @@ int DocList::rowKindOf(const Event& i_event) const
     return i_event.serAppType == SER_APP_ELEM || i_event.evType == SERIAL_ETYPE ? seriesLine : appointmentLine;
 }
 
-void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::Surface& io_surface)
+void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::Surface& io_surface, bool i_plain)
 {
     if (io_event.mainType == BIRTH_MTYPE) {
         composeBirthdayText(io_event, i_rowYear);
@@ -110,68 +111,46 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
         noteInvalidMainType();
         return;
     }
-    if (isSearchResultListMode)
+    if (isSearchResultListMode && !i_plain)
         appendSearchMatchFields(io_event);
-    const int rowKind = rowKindOf(io_event);
     // The measure pass goes on with drawing off: it records the same row positions as the drawing pass.
     maxWidth = std::max(maxWidth, curPrintDC.lineStartX + io_surface.measureText(dateColumnText).width +
                                       io_surface.measureText(lineText).width);
-    const ViewIfc& view = *listViewController;
 
-    const CDate rowDate = cachedRowDate;
-    ensureHolidayYear(rowDate.getYear());
-    const DayMarks marks = dayMarksOf(getHolidayTable(), rowDate.getDayOfYear());
-    const bool freeDay = isFreeDay(rowDate, marks);
-
-    gfx::Colour dateText = gfx::blackColour;
-    gfx::Colour dateBk = viewBgColour;
-    getEventLineColours(io_event, dateText, dateBk, rowKind, dayCellMode, marks, printing, true, false);
-    gfx::Colour rowFill = dateBk;
-    {
-        const PrintColourScope colour(printing);
-        if (printing)
-            rowFill = dateBk = getPrintRowBgColour(freeDay, true);
-        else if (colorOutput)
-            getDateColumnColors(dateText, dateBk);
-        fillRowWithSeparator(rowFill);
-        printDateColumn(dateText, dateBk);
-        if (printing && CfgVars::doPrintSepLines && paintPass == 2)
-            drawSeparatorLine(io_surface, false, 0);
+    RowColours line{gfx::blackColour, viewBgColour};
+    std::optional<PrintColourScope> lineInColour;
+    bool bold = false;
+    if (i_plain) {
+        // A row outside the visible part is drawn for its place alone, in the plainest colours.
+        fillRowWithSeparator(viewBgColour);
+        printDateColumn(gfx::blackColour, viewBgColour);
+    } else {
+        const int rowKind = rowKindOf(io_event);
+        const CDate rowDate = cachedRowDate;
+        ensureHolidayYear(rowDate.getYear());
+        const DayMarks marks = dayMarksOf(getHolidayTable(), rowDate.getDayOfYear());
+        const bool freeDay = isFreeDay(rowDate, marks);
+        const RowColours date = drawEventDateColumn(io_surface, io_event, rowKind, marks, freeDay);
+        const bool keepsDateColours = isLastImportListMode && CfgVars::doShowImportEvtsColored;
+        lineInColour.emplace(printing && io_event.style != 3 && !keepsDateColours);
+        line = keepsDateColours ? RowColours{date.text, date.back}
+                                : eventLineColours(io_event, rowKind, marks, freeDay, date.fill);
+        setMinHighlightPos(0);
+        bold = (io_event.style == 2 || io_event.style == 3) && CfgVars::doMarkMarkedEvts;
+        if (bold)
+            selectBoldDisplayFont(io_surface);
     }
-
-    gfx::Colour textColour = dateText;
-    gfx::Colour bkColour = dateBk;
-    const bool keepsDateColours = isLastImportListMode && CfgVars::doShowImportEvtsColored;
-    const PrintColourScope colour(printing && io_event.style != 3 && !keepsDateColours);
-    if (!keepsDateColours) {
-        textColour = gfx::blackColour;
-        bkColour = rowFill;
-        getEventLineColours(io_event, textColour, bkColour, rowKind, eventLineMode, marks, printing, true, false);
-        if (printing && io_event.style != 3)
-            bkColour = getPrintRowBgColour(freeDay, false);
-        // A birthday is a day of its own each year, never a bar.
-        const bool asSpan = io_event.mainType != BIRTH_MTYPE &&
-                            ((CfgVars::doShowSpanDurations && !isLastImportListMode && io_event.isDrawnAsSpan()) ||
-                             (CfgVars::doShowAllDayDurations && io_event.isAllDay));
-        if (asSpan)
-            bkColour = colorOutput ? spanStyleBgColours[static_cast<std::size_t>(std::clamp(io_event.style, 0, 3))]
-                                   : greySpanBgColour;
-    }
-    setMinHighlightPos(0);
-    const bool bold = (io_event.style == 2 || io_event.style == 3) && CfgVars::doMarkMarkedEvts;
-    if (bold)
-        selectBoldDisplayFont(io_surface);
-    const int x = rowTextX(view);
+    const int x = rowTextX(*listViewController);
     io_event.pos.xStart = x;
     io_event.pos.y = getLastTextY();
     // The list draws every row opaque, so a mark's background needs no switch of its own.
     if ((io_event.markFlags & importedMarkBit) != 0 && importMarksShown)
-        bkColour = importMarkBgColour;
+        line.back = importMarkBgColour;
     // A selection belongs to the screen: paper shows the row in its own colours, as the calendar does.
     if (io_event.isSelected && !printing)
-        swapAndSetBkColor(textColour, bkColour);
+        swapAndSetBkColor(line.text, line.back);
     curPrintDC.x = x;
-    curPrintDC.printWrappedText(lineText, textColour, bkColour);
+    curPrintDC.printWrappedText(lineText, line.text, line.back);
     if (bold)
         selectNormalDisplayFont(io_surface);
 
@@ -183,8 +162,43 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
     io_event.shownTextLen = io_event.fullTextLen = static_cast<int>(io_event.text.size());
     io_event.guiIdx = nextGuiIdx++;
     curPrintDC.y += lineHeight;
-    if (isWritingViewTextFile())
+    if (isWritingViewTextFile() && !i_plain)
         writeListLineToTextFile(dateColumnText, lineText);
+}
+
+DocList::RowColours DocList::drawEventDateColumn(gfx::Surface& io_surface, const Event& i_event, int i_rowKind,
+                                                 const DayMarks& i_marks, bool i_freeDay)
+{
+    RowColours date{gfx::blackColour, viewBgColour};
+    getEventLineColours(i_event, date.text, date.back, i_rowKind, dayCellMode, i_marks, printing, true, false);
+    date.fill = date.back;
+    const PrintColourScope colour(printing);
+    if (printing)
+        date.fill = date.back = getPrintRowBgColour(i_freeDay, true);
+    else if (colorOutput)
+        getDateColumnColors(date.text, date.back);
+    fillRowWithSeparator(date.fill);
+    printDateColumn(date.text, date.back);
+    if (printing && CfgVars::doPrintSepLines && paintPass == 2)
+        drawSeparatorLine(io_surface, false, 0);
+    return date;
+}
+
+DocList::RowColours DocList::eventLineColours(const Event& i_event, int i_rowKind, const DayMarks& i_marks,
+                                              bool i_freeDay, gfx::Colour i_rowFill) const
+{
+    RowColours line{gfx::blackColour, i_rowFill};
+    getEventLineColours(i_event, line.text, line.back, i_rowKind, eventLineMode, i_marks, printing, true, false);
+    if (printing && i_event.style != 3)
+        line.back = getPrintRowBgColour(i_freeDay, false);
+    // A birthday is a day of its own each year, never a bar.
+    const bool asSpan = i_event.mainType != BIRTH_MTYPE &&
+                        ((CfgVars::doShowSpanDurations && !isLastImportListMode && i_event.isDrawnAsSpan()) ||
+                         (CfgVars::doShowAllDayDurations && i_event.isAllDay));
+    if (asSpan)
+        line.back = colorOutput ? spanStyleBgColours[static_cast<std::size_t>(std::clamp(i_event.style, 0, 3))]
+                                : greySpanBgColour;
+    return line;
 }
 
 void DocList::printDateColumn(gfx::Colour i_textColour, gfx::Colour i_bkColour)

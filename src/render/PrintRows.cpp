@@ -8,7 +8,6 @@
 #include "views/ViewIfc.h"
 #include "views/ViewPrint.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -31,20 +30,13 @@ bool isPrinting()
     return curPrintDC.view->isPrinting();
 }
 
-// The right frame line of the printed page, relative to xOrg.
-int printedRightEdge(ViewIfc& i_view)
-{
-    return i_view.getViewPrint()->getRightFrameX() - curPrintDC.xOrg;
-}
-
 // The right edge of a row fill, relative to xOrg.
 int rowFillRight(ViewIfc& i_view, gfx::Colour i_colour, bool i_wideFill)
 {
-    if (!i_view.isPrinting())
+    // While a page is printed the scroll width is the page's content width; the page's end blanks
+    // what lies right of its frame.
+    if (!i_view.isPrinting() || CfgVars::doPrintDataAreaColoredOnly)
         return i_view.getScrollWidth();
-    // The screen's scroll width means nothing on paper: the coloured rows end at the frame line.
-    if (CfgVars::doPrintDataAreaColoredOnly)
-        return printedRightEdge(i_view);
     if (i_wideFill)
         return static_cast<int>(static_cast<float>(i_view.getTextColumnX()) * wideFillFactor);
     if (i_colour == pureRed && isSearchResultListMode && isPrintJobActive)
@@ -137,13 +129,10 @@ void fillRectBelowCursor(gfx::Colour i_colour, int i_height, int i_leftX, int i_
 {
     if (curPrintDC.cdc == nullptr || !curPrintDC.drawEnabled)
         return;
-    // Measured from the origin like every other output, so that a stroke on paper stays out of the
-    // left margin; on a page it also stays between the frame lines.
-    int right = i_rightX;
-    if (curPrintDC.view != nullptr && curPrintDC.view->isPrinting())
-        right = std::min(right, printedRightEdge(*curPrintDC.view));
-    curPrintDC.cdc->fillRect(curPrintDC.xOrg + i_leftX, curPrintDC.y + curPrintDC.yOrg + 1, right - i_leftX, i_height,
-                             i_colour);
+    // The x is taken from the origin like every other output: without it a bar on paper began in the
+    // left margin.
+    curPrintDC.cdc->fillRect(curPrintDC.xOrg + i_leftX, curPrintDC.y + curPrintDC.yOrg + 1, i_rightX - i_leftX,
+                             i_height, i_colour);
 }
 
 void drawVerticalPenLine(gfx::Surface& io_dc, int i_x, int i_topY, int i_length, gfx::PenStyle i_style)

@@ -29,7 +29,7 @@ void fillRowWithSeparator(gfx::Colour i_colour);
 // list plus a space.
 void fillDayRowRect(gfx::Surface& io_dc, gfx::Colour i_colour, int i_height, bool i_wideFill);
 
-// Fills from i_leftX (no origin added) to i_rightX, i_height high, starting 1 pixel below the
+// Fills from i_leftX to i_rightX, both relative to the origin, i_height high, starting 1 pixel below the
 // cursor line.
 void fillRectBelowCursor(gfx::Colour i_colour, int i_height, int i_leftX, int i_rightX);
 

@@ -15,12 +15,13 @@
 #include "views/ViewGlobals.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QStatusTipEvent>
+#include <QWidget>
 
-#include <array>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -29,18 +30,9 @@ constexpr int toolBarStateIntervalMs = 200;
 
 QPointer<CommandActions> theCommandActions;
 
-// The commands whose tip is a text of its own, not their menu text.
-constexpr std::array<std::pair<int, std::string_view>, 1> ownToolTips{{
-    {33154, "Zandrel-Diagnosedaten in Datei ausgeben"},
-}};
-
-// The command's own tip, else its menu text without its keys and mnemonic.
-QString toolTipOf(int i_id, const QString& i_text)
+// The menu text without its keys and mnemonic.
+QString toolTipOf(const QString& i_text)
 {
-    for (const auto& [id, tip] : ownToolTips) {
-        if (id == i_id)
-            return commandUiText(tip);
-    }
     QString tip = i_text.left(i_text.indexOf(u'\t'));
     tip.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     tip.remove(u'&');
@@ -103,8 +95,8 @@ CommandActions::CommandActions(QObject& i_parent) : QObject(&i_parent)
     for (const CommandSpec& spec : commandTable()) {
         auto* action = new QAction(commandUiText(spec.text), this);
         action->setIcon(commandIcon(spec.icon));
-        action->setToolTip(toolTipOf(spec.id, action->text()));
-        // No status tips: the status line keeps the calendar's own state while a menu is open.
+        action->setStatusTip(commandUiText(spec.statusText));
+        action->setToolTip(spec.statusText.empty() ? toolTipOf(action->text()) : action->statusTip());
         // The keys named after the tab are the key handler's; only the accelerators are bound.
         action->setShortcutContext(Qt::WindowShortcut);
         const int id = spec.id;
@@ -134,6 +126,7 @@ QAction* CommandActions::makeAlias(int i_id, std::string_view i_text, QObject& i
     if (shared == nullptr)
         return alias;
     alias->setIcon(shared->icon());
+    alias->setStatusTip(shared->statusTip());
     const auto follow = [alias, shared] {
         alias->setEnabled(shared->isEnabled());
         alias->setCheckable(shared->isCheckable());
@@ -158,6 +151,16 @@ void CommandActions::applyStates() const
 void CommandActions::applyStatesOnShow(QMenu& io_menu) const
 {
     connect(&io_menu, &QMenu::aboutToShow, this, [this] { applyStates(); });
+}
+
+void showStatusTextsIn(QWidget& io_target, QMenu& io_menu)
+{
+    const auto send = [&io_target](const QString& i_text) {
+        QStatusTipEvent tip(i_text);
+        QCoreApplication::sendEvent(&io_target, &tip);
+    };
+    QObject::connect(&io_menu, &QMenu::hovered, &io_target, [send](QAction* i_item) { send(i_item->statusTip()); });
+    QObject::connect(&io_menu, &QMenu::aboutToHide, &io_target, [send] { send(QString()); });
 }
 
 CommandActions& commandActions(QObject& i_ownerIfNew)

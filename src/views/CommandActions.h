@@ -12,6 +12,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 struct CommandSpec;
 
 // One shared action per command id, made from the command table and used by every menu and the
@@ -43,6 +44,10 @@ private:
 CommandActions& commandActions(QObject& i_ownerIfNew);
 // A text of the command table (UTF-8) for a widget.
 QString commandUiText(std::string_view i_text);
+
+// While the pointer rests on an item of io_menu, the status line of io_target's window shows the
+// item's status text; the window's own status line comes back when the menu closes.
+void showStatusTextsIn(QWidget& io_target, QMenu& io_menu);
 
 // The action of a command; null before the actions exist or for an unknown id.
 QAction* commandAction(int i_id);

@@ -27,8 +27,8 @@ struct Glyph {
 constexpr QRgb noBackground = 0;
 
 // Pictures for the commands the Tango theme has none for: the kinds and styles of events, the
-// display switches, the list intervals, the navigation pane and the cloud.
-constexpr std::array<Glyph, 16> glyphs{{
+// display switches, the list intervals, the navigation pane, the cloud, hiding and reminders.
+constexpr std::array<Glyph, 20> glyphs{{
     {"style-greyed", "A", 0xff9a9a9a, noBackground, false},
     {"style-normal", "A", 0xff000000, noBackground, false},
     {"style-bold", "A", 0xff000000, noBackground, true},
@@ -45,6 +45,10 @@ constexpr std::array<Glyph, 16> glyphs{{
     {"bars", "\u25ac", 0xffe07a10, noBackground, false},
     {"nav-pane", "\u25a6", 0xff3a5a8a, noBackground, false},
     {"cloud", "\u2601", 0xff3a7fd0, noBackground, false},
+    {"hide-on", "V+", 0xff5a5a5a, 0xffe4e4e4, true},
+    {"hide-off", "V\u2212", 0xff5a5a5a, 0xffe4e4e4, true},
+    {"reminder-on", "E+", 0xffb03020, 0xfff8e0dc, true},
+    {"reminder-off", "E\u2212", 0xffb03020, 0xfff8e0dc, true},
 }};
 
 // The largest font up to 15 pixels in which i_text fits the button.

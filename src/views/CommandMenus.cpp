@@ -27,7 +27,10 @@ CommandActions& actionsFor(QWidget& i_widget)
 // separators, and the second places of commands after the command they follow.
 class PopupFiller {
 public:
-    PopupFiller(CommandActions& i_actions, QMenu& io_popup) : actions(i_actions), popup(io_popup) {}
+    PopupFiller(CommandActions& i_actions, QMenu& io_popup, QWidget& io_statusTarget)
+        : actions(i_actions), popup(io_popup), statusTarget(io_statusTarget)
+    {
+    }
 
     void add(const CommandSpec& i_spec)
     {
@@ -57,6 +60,7 @@ private:
             submenuTitle = i_submenu;
             addNotes(*submenu, i_submenu);
             actions.applyStatesOnShow(*submenu);
+            showStatusTextsIn(statusTarget, *submenu);
         }
         return *submenu;
     }
@@ -76,6 +80,7 @@ private:
 
     CommandActions& actions;
     QMenu& popup;
+    QWidget& statusTarget;
     QMenu* submenu = nullptr;
     std::string_view submenuTitle;
 };
@@ -88,7 +93,8 @@ void buildMenuBar(QMenuBar& io_menuBar)
     for (const MenuPopup popupKind : menuBarPopups) {
         QMenu* popup = io_menuBar.addMenu(commandUiText(menuPopupTitle(popupKind)));
         actions.applyStatesOnShow(*popup);
-        PopupFiller filler(actions, *popup);
+        showStatusTextsIn(io_menuBar, *popup);
+        PopupFiller filler(actions, *popup, io_menuBar);
         for (const CommandSpec& spec : commandTable()) {
             if (spec.popup == popupKind && (spec.menus & inMenuBar) != 0)
                 filler.add(spec);

@@ -32,9 +32,10 @@ struct UpdateRule {
 using CommandHandler = void (*)(ViewBase& io_view);
 
 // One command: its id, its text as the menu bar (or its first menu) shows it, with "&" before
-// the mnemonic and the keys after a tab, where it appears, its icon, its state rule and its
-// handler. A command without a handler is an information line or a heading, a key the framework
-// handles itself, or one whose operation is not built yet: its entries are disabled.
+// the mnemonic and the keys after a tab, where it appears, its icon, its state rule, its handler
+// and the text the status line shows while the pointer rests on its item or button (also its
+// button's tip). A command without a handler is an information line or a heading, a key the
+// framework handles itself, or one whose operation is not built yet: its entries are disabled.
 struct CommandSpec {
     int id = 0;
     std::string_view text;
@@ -45,6 +46,7 @@ struct CommandSpec {
     UpdateRule update;
     CommandHandler handler = nullptr;
     bool needsViewsReady = false;  // runs only once the views handle input
+    std::string_view statusText = {};  // empty: none
 };
 
 // A second menu-bar place of a command, with a text of its own, after the command afterId.

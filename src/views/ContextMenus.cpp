@@ -3,6 +3,7 @@
 #include "views/CommandActions.h"
 #include "views/CommandSpec.h"
 
+#include <QIcon>
 #include <QMenu>
 
 #include <algorithm>
@@ -15,11 +16,15 @@ constexpr int otherMonthCountsId = 33063;
 constexpr int firstMonthCountId = 33100;
 constexpr int lastMonthCountId = 33104;
 
+constexpr bool picture = true;
+
 const ContextMenuRow viewRows[] = {
-    {57635, 45}, {57634, 46}, {57637, 47}, {32920, 48}, {32924, 50}, {32925, 51}, {32928, 53},
-    {32929, 54}, {32988, 55}, {33047, 18}, {33048, 19}, {33046, 20}, {32995, 57}, {32820, 66},
-    {32839, 24}, {33001, 24}, {32902, 13}, {33010, 59}, {33011, 60}, {33184, 61}, {33025, 52},
-    {33022, 51}, {33023, 50}, {33024, 49}, {22, 62},     {57664, 0},
+    {57635, 45, picture}, {57634, 46, picture}, {57637, 47, picture}, {32920, 48, picture}, {32924, 50},
+    {32925, 51},          {32928, 53, picture}, {32929, 54, picture}, {32988, 55},          {33047, 18},
+    {33048, 19},          {33046, 20},          {32995, 57},          {32820, 66, picture}, {32839, 24},
+    {33001, 24},          {32902, 13},          {33010, 59, picture}, {33011, 60, picture}, {33184, 61},
+    {33025, 52, picture}, {33022, 51, picture}, {33023, 50, picture}, {33024, 49, picture}, {22, 62},
+    {57664, 0, picture},
 };
 
 constexpr std::string_view highlightMenu = "&Hervorhebung";
@@ -71,14 +76,16 @@ const ContextMenuRow* findViewRow(int i_id)
     return found != std::end(viewRows) ? found : nullptr;
 }
 
-// An item of its own for command i_id that runs it and starts in the state i_enabled.
-void addItem(QMenu& io_menu, const CommandSpec& i_spec, bool i_enabled)
+// An item of its own for command i_id that runs it, starts in the state i_enabled and shows the
+// command's picture with i_picture.
+void addItem(QMenu& io_menu, const CommandSpec& i_spec, bool i_enabled, bool i_picture)
 {
     QAction* shared = commandAction(i_spec.id);
     if (shared == nullptr)
         return;
-    QAction* item = io_menu.addAction(shared->icon(), shared->text());
+    QAction* item = io_menu.addAction(i_picture ? shared->icon() : QIcon(), shared->text());
     item->setData(i_spec.id);
+    item->setStatusTip(shared->statusTip());
     item->setEnabled(i_enabled);
     item->setCheckable(shared->isCheckable());
     item->setChecked(shared->isChecked());
@@ -86,9 +93,14 @@ void addItem(QMenu& io_menu, const CommandSpec& i_spec, bool i_enabled)
 }
 
 // The lines of i_layout into io_menu, the runs of a submenu into one submenu each.
-template <typename IsEnabled>
-void fillMenu(QMenu& io_menu, std::span<const ContextMenuLine> i_layout, IsEnabled i_isEnabled)
+template <typename IsEnabled, typename HasPicture>
+void fillMenu(QMenu& io_menu, std::span<const ContextMenuLine> i_layout, IsEnabled i_isEnabled,
+              HasPicture i_hasPicture)
 {
+    // The menu pops up on its own: its status texts go to the status line of the window it opens over.
+    QWidget* statusTarget = io_menu.parentWidget();
+    if (statusTarget != nullptr)
+        showStatusTextsIn(*statusTarget, io_menu);
     QMenu* submenu = nullptr;
     std::string_view submenuTitle;
     for (const ContextMenuLine& line : i_layout) {
@@ -104,8 +116,10 @@ void fillMenu(QMenu& io_menu, std::span<const ContextMenuLine> i_layout, IsEnabl
         } else if (submenu == nullptr || submenuTitle != line.submenu) {
             submenu = io_menu.addMenu(commandUiText(line.submenu));
             submenuTitle = line.submenu;
+            if (statusTarget != nullptr)
+                showStatusTextsIn(*statusTarget, *submenu);
         }
-        addItem(submenu != nullptr ? *submenu : io_menu, *spec, i_isEnabled(*spec));
+        addItem(submenu != nullptr ? *submenu : io_menu, *spec, i_isEnabled(*spec), i_hasPicture(*spec));
     }
 }
 
@@ -146,12 +160,20 @@ std::span<const ContextMenuLine> navPaneContextMenuLayout()
 void buildViewContextMenu(QMenu& io_menu, const CommandStateRecord& i_state)
 {
     io_menu.setTitle(QStringLiteral("Kontextmenü"));
-    fillMenu(io_menu, viewLayout, [&i_state](const CommandSpec& i_spec) { return isViewMenuItemEnabled(i_spec, i_state); });
+    fillMenu(
+        io_menu, viewLayout,
+        [&i_state](const CommandSpec& i_spec) { return isViewMenuItemEnabled(i_spec, i_state); },
+        [](const CommandSpec& i_spec) {
+            const ContextMenuRow* row = findViewRow(i_spec.id);
+            return row != nullptr && row->picture;
+        });
 }
 
 void buildNavPaneContextMenu(QMenu& io_menu, const CommandStateRecord& i_state)
 {
     io_menu.setTitle(QStringLiteral("CalCtrl-Kontextmenü"));
-    fillMenu(io_menu, navPaneLayout,
-             [&i_state](const CommandSpec& i_spec) { return isNavPaneMenuItemEnabled(i_spec, i_state); });
+    fillMenu(
+        io_menu, navPaneLayout,
+        [&i_state](const CommandSpec& i_spec) { return isNavPaneMenuItemEnabled(i_spec, i_state); },
+        [](const CommandSpec&) { return false; });
 }

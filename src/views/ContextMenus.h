@@ -12,10 +12,12 @@ struct CommandSpec;
 // The two context menus of the main view, made of the shared commands: the view's own menu and
 // the navigation pane's.
 
-// A command the view's context menu enables by the action number i_action before it opens.
+// A command the view's context menu enables by the action number i_action before it opens, and
+// whether its item shows the command's picture; the menu's other items show none.
 struct ContextMenuRow {
     int id = 0;
     int action = 0;
+    bool picture = false;
 };
 std::span<const ContextMenuRow> viewContextMenuRows();
 
@@ -35,6 +37,7 @@ std::span<const ContextMenuLine> viewContextMenuLayout();
 std::span<const ContextMenuLine> navPaneContextMenuLayout();
 
 // The menus with their lines in the order above, enabled by the rules above; headings have no
-// handler and stay disabled. The items run their commands through the shared actions.
+// handler and stay disabled. The items run their commands through the shared actions. Only the
+// rows of the view's menu that say so show a picture.
 void buildViewContextMenu(QMenu& io_menu, const CommandStateRecord& i_state);
 void buildNavPaneContextMenu(QMenu& io_menu, const CommandStateRecord& i_state);

@@ -1,25 +1,29 @@
 #include "views/DisplayFontChooser.h"
 
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "qtplatform/UiFont.h"
 #include "qtplatform/UiText.h"
 
 #include <QApplication>
-#include <QFontDialog>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
 
-std::optional<DialogFont> askInFontDialog(const DialogFont& i_current)
+constexpr int sizeHintWidth = 420;
+constexpr int sizeHintHeight = 180;
+
+std::optional<DialogFont> askInFontDialog(const DialogFont& i_current, const FontSizeLimits& i_limits)
 {
     QFont initial = ui::makeFont(0, i_current.weight, i_current.face, i_current.italic);
     initial.setPointSize(std::max(1, i_current.pointSize));
-    bool isChosen = false;
-    const QFont chosen =
-        QFontDialog::getFont(&isChosen, initial, QApplication::activeWindow(), QStringLiteral("Schriftart"));
-    if (!isChosen)
+    LimitedFontDialog dialog(initial, QApplication::activeWindow(), i_limits);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
     return DialogFont{ui::fromQString(chosen.family()), chosen.pointSize(), chosen.weight(), chosen.italic()};
 }
 
@@ -38,7 +42,28 @@ DisplayFontChooser setDisplayFontChooser(DisplayFontChooser i_chooser)
     return std::exchange(installedChooser(), std::move(i_chooser));
 }
 
-std::optional<DialogFont> chooseDisplayFont(const DialogFont& i_current)
+std::optional<DialogFont> chooseDisplayFont(const DialogFont& i_current, const FontSizeLimits& i_limits)
 {
-    return installedChooser()(i_current);
+    return installedChooser()(i_current, i_limits);
+}
+
+LimitedFontDialog::LimitedFontDialog(const QFont& i_initial, QWidget* i_parent, FontSizeLimits i_limits)
+    : QFontDialog(i_initial, i_parent), limits(i_limits)
+{
+    setWindowTitle(QStringLiteral("Schriftart"));
+    // Only this dialog's own OK can be held back.
+    setOption(QFontDialog::DontUseNativeDialog);
+}
+
+void LimitedFontDialog::done(int i_result)
+{
+    if (i_result == QDialog::Accepted && !limits.allows(currentFont().pointSize())) {
+        // Sizes below one point are no sizes at all, whatever the lower limit.
+        const int lowest = std::max(1, limits.minPoints);
+        showAppMsgBox(std::string("Die Schriftgröße muss zwischen "_w1252) + std::to_string(lowest) + " und " +
+                          std::to_string(limits.maxPoints) + " Punkt liegen.",
+                      sizeHintWidth, sizeHintHeight);
+        return;
+    }
+    QFontDialog::done(i_result);
 }

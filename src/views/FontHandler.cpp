@@ -9,7 +9,6 @@
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -55,18 +54,17 @@ int pixelsToPoints(int i_height)
     return static_cast<int>(std::lround(std::abs(i_height) * pointsPerInch / screenDpiY));
 }
 
-// The dialog's size limits are its own: whatever it returns, the height stays within the range
-// that the size steps and the start keep, so that no choice is changed silently at the next start.
 int pointsToPixelHeight(int i_points)
 {
-    const int pixels = static_cast<int>(std::lround(i_points * screenDpiY / pointsPerInch));
-    return -std::clamp(pixels, FontHandler::minFontHeight, FontHandler::maxFontHeight);
+    return -static_cast<int>(std::lround(i_points * screenDpiY / pointsPerInch));
 }
 
-std::optional<gfx::FontSpec> chooseInDialog(const gfx::FontSpec& i_current)
+// The dialog takes sizes from -4 to 30 points, scaled like the font.
+std::optional<gfx::FontSpec> chooseInDialog(const gfx::FontSpec& i_current, float i_scale)
 {
-    const std::optional<DialogFont> chosen =
-        chooseDisplayFont({i_current.face, pixelsToPoints(i_current.height), i_current.weight, i_current.italic});
+    const FontSizeLimits limits{static_cast<int>(-4.0f * i_scale), static_cast<int>(30.0f * i_scale)};
+    const std::optional<DialogFont> chosen = chooseDisplayFont(
+        {i_current.face, pixelsToPoints(i_current.height), i_current.weight, i_current.italic}, limits);
     if (!chosen)
         return std::nullopt;
     gfx::FontSpec font = i_current;
@@ -111,7 +109,7 @@ bool FontHandler::createDisplayFont(gfx::FontSpec& io_template, int i_weight, bo
 {
     gfx::FontSpec spec = io_template;
     if (i_askDialog) {
-        const std::optional<gfx::FontSpec> chosen = chooseInDialog(spec);
+        const std::optional<gfx::FontSpec> chosen = chooseInDialog(spec, scale);
         if (!chosen)
             return false;
         spec = *chosen;

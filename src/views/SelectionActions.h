@@ -14,7 +14,7 @@ enum SelectionAction {
 
 // When a command on the selection asks first: always while its setting is on, else from its
 // limit of events on; and the text of the store that names the action in the question (the copy
-// adds a second one).
+// of several events adds a second one).
 struct SelectionActionRule {
     const bool* doConfirm;
     const int* confirmLimit;

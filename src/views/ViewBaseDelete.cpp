@@ -8,6 +8,7 @@
 #include "store/EventStoreState.h"
 #include "views/PaintPassState.h"
 #include "views/SelectionActions.h"
+#include "views/SelectionRecords.h"
 #include "navigation/StatusLine.h"
 #include "views/ViewGlobals.h"
 
@@ -46,7 +47,7 @@ bool ViewBase::confirmSelectionCommand(int i_actionKind, int i_numEvents)
         return true;
 
     std::string action = textCache.get(rule->textNum);
-    if (rule->moreTextNum != 0)
+    if (rule->moreTextNum != 0 && i_numEvents > 1)
         action += textCache.get(rule->moreTextNum);
     if (i_numEvents <= 1)
         question += action + "?";
@@ -146,7 +147,7 @@ void ViewBase::refreshAfterChange(int i_navStep, int i_invalidation, bool i_keep
         resetFindState();
     if (!(i_keepSelection && i_skipRebuild) && currentDoc != nullptr) {
         if (!i_keepSelection)
-            selEvtList.deselectAllAndClear();
+            deselectStoredRecords(selEvtList);
         currentDoc->rebuildEventArrays(i_keepSelection, false);
     }
     paintPassCount = 0;

@@ -36,10 +36,6 @@ void ViewBase::switchToListView()
     }
     if (navPaneView != nullptr)
         navFirstClickTick = 0;
-    // The calendar keeps the place it showed for the way back; scrolling by the bar or the wheel
-    // does not tell it.
-    if (calendarViewController != nullptr && getFwViewIfc() != nullptr)
-        calendarViewController->setVScrollPosAndTopDate(getFwViewIfc()->getVScrollPos());
     FwView::setActiveViewController(CfgVars::listViewNum);
     currentCalViewController = listViewController;
     if (listViewController == nullptr)
@@ -80,8 +76,6 @@ void ViewBase::switchToCalendarView(bool i_refresh, bool i_leaveCloudList)
     }
     if (isSearchResultListMode)
         return;
-    if (listViewController != nullptr && getFwViewIfc() != nullptr)
-        listViewController->rememberScrollPosition();
     FwView::setActiveViewController(CfgVars::calViewNum);
     if (calendarDoc != nullptr)
         currentSpanTable = &calendarDoc->getSpanTable();

@@ -69,9 +69,13 @@ void ViewList::toggleListIntervalOrYear()
     if (DocBase* doc = getCurrentDoc())
         doc->computeDisplayPeriod();
     refreshList();
-    // Today's row of the new period is known only once the list has drawn it: the move waits for that.
-    if (CfgVars::doMoveToToday && listDoc != nullptr)
-        listDoc->scrollToTodayAfterNextDraw();
+    if (!CfgVars::doMoveToToday)
+        return;
+    // Today's row of the new period is known only once the list has drawn it: the step waits for that.
+    if (areEventArraysLoaded && listDoc != nullptr)
+        listDoc->goToTodayAfterNextDraw();
+    else
+        navigation.goToToday(true);
 }
 
 void ViewList::scrollByPage(int i_steps)

@@ -31,6 +31,8 @@ TEST_F(DateHistoryTest, TheEntriesMoveAsTheStepsAndStoresSay)
     const CDate april(1, 4, 2025);
     const Step steps[] = {
         {back, today, nullDate, today, nullDate},
+        // With only the end set, a step back from another day goes to the end.
+        {back, CDate(20, 3, 2025), nullDate, today, today},
         {storeNear, CDate(20, 3, 2025), nullDate, today, nullDate},
         {storeNear, CDate(30, 3, 2025), today, CDate(30, 3, 2025), nullDate},
         {storeExact, april, CDate(30, 3, 2025), april, nullDate},

@@ -165,6 +165,18 @@ TEST_F(DrawnCalendar, MonthHeadingIsWhiteOnTheThemesMonthColour)
         return i_fill.y <= 1 && i_fill.colour == 0x535353;
     }));
     ASSERT_NE(findText("Dezember 2024"), nullptr);
+
+    // The date column's two lines cross the heading row too.
+    const int line = cal.view.lineHeight;
+    const int dateColumnWidth = cal.view.getTimeColumnWidth(cal.surface);
+    for (const int x : {dateColumnWidth, cal.view.getTextColumnX()}) {
+        EXPECT_TRUE(std::any_of(cal.surface.lines.begin(), cal.surface.lines.end(),
+                                [&](const RecordingSurface::Line& i_l) {
+                                    return i_l.x1 == x && i_l.x2 == x && i_l.y1 == 0 && i_l.y2 == line &&
+                                           i_l.pen.style == gfx::PenStyle::Solid;
+                                }))
+            << x;
+    }
 }
 
 TEST_F(DrawnCalendar, WeekLabelsStandOnWednesdaysOnlyInsideTheirMonth)
@@ -302,6 +314,25 @@ TEST_F(DrawnCalendar, AHighlightedHolidaysDateTakesTheColourOfItsName)
         EXPECT_EQ(name[0].textColour, c.colour);
         for (const Text& piece : date)
             EXPECT_EQ(piece.textColour, c.colour) << piece.text;
+    }
+
+    // The selected and the marked day keep the colours of their date cell.
+    const CDate epiphany(6, 1, 2024);
+    CfgVars::region = bayern;
+    refreshSelRegionMask();
+    showYear(2024);
+    cal.doc.getHolidayTable().buildForYear(2024);
+    for (CDate* mark : {&cal.doc.curDate, &cal.doc.markedDate}) {
+        *mark = epiphany;
+        draw();
+        *mark = nullDate;
+        const int y = rowY(epiphany) + curPrintDC.textYOffset;
+        const auto date = textsWhere([&](const Text& i_t) {
+            return i_t.y == y && i_t.x >= cal.view.getTimeColumnX() && i_t.x < cal.view.eventTextX;
+        });
+        ASSERT_FALSE(date.empty());
+        for (const Text& piece : date)
+            EXPECT_NE(piece.textColour, 0x008000u) << piece.text;
     }
 }
 

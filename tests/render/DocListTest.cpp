@@ -58,6 +58,26 @@ protected:
         return it == list.surface.texts.end() ? absent : it->y;
     }
 
+    // 3000 events "Ereignis 0" ... of style i_style on one day, drawn whole; then the list is
+    // scrolled to its middle. Gives the y of each text of the whole list.
+    std::map<std::string, int> showLongListScrolledToItsMiddle(int i_style)
+    {
+        std::vector<Event> events;
+        for (int i = 0; i < 3000; ++i) {
+            events.push_back(ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1,
+                                                      "Ereignis " + std::to_string(i)));
+            events.back().style = i_style;
+        }
+        ListTestDoc::show(events);
+        draw();
+        std::map<std::string, int> wholeList;
+        for (const Text& text : list.surface.texts)
+            wholeList[text.text] = text.y;
+        EXPECT_GT(list.view.calcContentHeight(), 3000 * list.view.lineHeight);
+        list.cursorView.mainView.vScrollPos = 1500 * list.view.lineHeight;
+        return wholeList;
+    }
+
     static constexpr int absent = -1000000;
 
     ListTestDoc list;
@@ -207,17 +227,7 @@ TEST_F(DrawnList, AnUnknownKindIsSkippedAndToldAfterThePaint)
 // Beyond 2500 rows only those near the visible part are drawn, each where the whole list puts it.
 TEST_F(DrawnList, CullingKeepsTheRowsWhereTheyAre)
 {
-    std::vector<Event> events;
-    for (int i = 0; i < 3000; ++i)
-        events.push_back(
-            ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Ereignis " + std::to_string(i)));
-    ListTestDoc::show(events);
-    draw();
-    std::map<std::string, int> wholeList;
-    for (const Text& text : list.surface.texts)
-        wholeList[text.text] = text.y;
-    ASSERT_GT(list.view.calcContentHeight(), 3000 * list.view.lineHeight);
-    list.cursorView.mainView.vScrollPos = 1500 * list.view.lineHeight;
+    const std::map<std::string, int> wholeList = showLongListScrolledToItsMiddle(1);
     draw();
     int drawnEvents = 0;
     for (const Text& text : list.surface.texts) {
@@ -229,6 +239,31 @@ TEST_F(DrawnList, CullingKeepsTheRowsWhereTheyAre)
     EXPECT_GT(drawnEvents, 0);
     EXPECT_LT(drawnEvents, 3000);
     EXPECT_EQ(list.doc.getCounts().eventLines, 3000);
+}
+
+// While a find step runs, the rows far from the visible part are laid out too, each where the whole
+// list puts it, so that every hit has a place to scroll to; they are drawn without their colours.
+TEST_F(DrawnList, AFindStepLaysOutEveryRowTheFarOnesPlainly)
+{
+    // Yellow-marked: a row drawn in full has a yellow background.
+    const std::map<std::string, int> wholeList = showLongListScrolledToItsMiddle(3);
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        dispEvtArray[i].pos = EventLayoutPos{};
+    draw();
+    EXPECT_EQ(dispEvtArray[0].pos.y, -1) << "outside a find step a far row is passed by";
+
+    list.view.showFindPosition(false, 1);
+    draw();
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        ASSERT_EQ(dispEvtArray[i].pos.y, wholeList.at(dispEvtArray[i].text)) << i;
+    const auto lineOf = [&](const std::string& i_subject) {
+        return *std::ranges::find(list.surface.texts, i_subject, &Text::text);
+    };
+    const Text far = lineOf("Ereignis 0");
+    EXPECT_EQ(far.textColour, gfx::blackColour);
+    EXPECT_EQ(far.backColour, viewBgColour);
+    EXPECT_EQ(lineOf("Ereignis 1500").backColour, 0x00FFFFu) << "a row in sight keeps its colours";
+    list.view.resetFindState();
 }
 
 // Too many events: the paint completes; the message comes afterwards, once.

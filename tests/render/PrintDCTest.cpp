@@ -260,7 +260,7 @@ TEST_F(CursorTest, RowFillsEndAtTheRightEdgeOfTheirKind)
     };
     const Case cases[] = {
         {"screen: the scroll width", false, false, false, rowGrey, false, 2, 700},
-        {"print of the data area only: the right frame line of the page", true, true, true, rowGrey, false, 2, 4790},
+        {"print of the data area only: the scroll width, on paper the page's", true, true, true, rowGrey, false, 2, 700},
         {"wide print: the text column x 1.3", true, false, true, rowGrey, false, 3, 156},
         {"the red of a printed search result: the page", true, false, false, red, true, 3, 4800},
         {"red outside a search print: the text column", true, false, false, red, false, 2, 120},

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEnterEvent>
 #include <QDir>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <algorithm>
@@ -48,14 +51,21 @@ QMenu* popupOf(QMenuBar& i_menuBar, int i_index)
     return i_menuBar.actions().at(i_index)->menu();
 }
 
+// The menu bar and the toolbar of io_window from the builders; gives the toolbar.
+QToolBar& buildCommandBars(QMainWindow& io_window)
+{
+    buildMenuBar(*io_window.menuBar());
+    QToolBar* toolBar = io_window.addToolBar(QStringLiteral("Standard"));
+    buildToolBar(*toolBar);
+    return *toolBar;
+}
+
 // A main window whose menu bar and toolbar come from the builders, rendered for review.
 TEST(CommandMenusRenderTest, AMainWindowShowsTheMenuBarAndTheToolBar)
 {
     ViewStateGuard state;
     QMainWindow window;
-    buildMenuBar(*window.menuBar());
-    auto* toolBar = window.addToolBar(QStringLiteral("Standard"));
-    buildToolBar(*toolBar);
+    buildCommandBars(window);
     window.resize(1400, 90);
     window.show();
 
@@ -91,6 +101,39 @@ TEST(CommandMenusRenderTest, AMainWindowShowsTheMenuBarAndTheToolBar)
                         ->menu();
     saveForReview(themes->grab().toImage(), QStringLiteral("menu-ansicht-farbthema"));
     saveForReview(popupOf(*window.menuBar(), 1)->grab().toImage(), QStringLiteral("menu-bearbeiten"));
+}
+
+// A command's status text stands in the window's status line while the pointer rests on its menu
+// item or toolbar button, and is its button's tip; the window's own line comes back afterwards.
+TEST(CommandMenusRenderTest, StatusTextsShowWhileThePointerRestsOnTheirCommand)
+{
+    ViewStateGuard state;
+    QMainWindow window;
+    QToolBar& toolBar = buildCommandBars(window);
+    QStatusBar& statusBar = *window.statusBar();
+    const QString absRel = QStringLiteral(
+        "Umschalten zwischen Absolut- und Relativform des benutzerdefinierten Intervalls  (Listenansicht)");
+    const QString import = QStringLiteral("Events aus externer Kalenderdatei in die aktuell geöffnete Kalenderdatei "
+                                          "hinein Importieren (d.h. hinzufügen)");
+    EXPECT_EQ(commandAction(33154)->statusTip(), QStringLiteral("Zandrel-Diagnosedaten in Datei ausgeben"));
+    EXPECT_EQ(commandAction(33039)->statusTip(), import);
+    EXPECT_TRUE(commandAction(57607)->statusTip().isEmpty()) << "a command without a status text";
+
+    QWidget* button = toolBar.widgetForAction(commandAction(32917));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), absRel);
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QCoreApplication::sendEvent(button, &enter);
+    EXPECT_EQ(statusBar.currentMessage(), absRel);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    EXPECT_TRUE(statusBar.currentMessage().isEmpty());
+
+    QMenu* file = popupOf(*window.menuBar(), 0);
+    Q_EMIT file->hovered(commandAction(33039));
+    EXPECT_EQ(statusBar.currentMessage(), import);
+    Q_EMIT file->aboutToHide();
+    EXPECT_TRUE(statusBar.currentMessage().isEmpty());
 }
 
 TEST(CommandMenusRenderTest, TheTrayMenuHasItsLinesInOrder)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <vector>
 
 namespace {
@@ -49,6 +50,38 @@ TEST(ContextMenus, WithoutACalendarEveryRowOfTheViewMenuIsGreyedAboutIncluded)
     ASSERT_FALSE(menu.actions().isEmpty());
     for (const QAction* item : menu.actions())
         EXPECT_FALSE(item->isEnabled() && item->text().contains(QStringLiteral("Zandrel"))) << item->text().toStdString();
+}
+
+// The view's menu shows pictures on the rows that have one, hiding and reminders included; the
+// navigation pane's menu shows none.
+TEST(ContextMenus, OnlyTheViewMenusRowsWithAPictureShowOne)
+{
+    QObject owner;
+    commandActions(owner);
+    std::map<int, bool> shown;
+    const auto collect = [&shown](const QMenu& i_menu, const auto& i_self) -> void {
+        for (const QAction* item : i_menu.actions()) {
+            if (item->menu() != nullptr)
+                i_self(*item->menu(), i_self);
+            else if (!item->isSeparator())
+                shown[item->data().toInt()] = !item->icon().isNull();
+        }
+    };
+    QMenu view;
+    buildViewContextMenu(view, CommandStateRecord{});
+    collect(view, collect);
+    for (const int id : {57635, 32928, 32929, 33010, 33011, 33024, 32820, 57664})
+        EXPECT_TRUE(shown[id]) << id;
+    for (const int id : {32902, 33184, 32988, 33046, 22, 33040, 32774})
+        EXPECT_FALSE(shown[id]) << id;
+
+    shown.clear();
+    QMenu navPane;
+    buildNavPaneContextMenu(navPane, CommandStateRecord{});
+    collect(navPane, collect);
+    ASSERT_FALSE(shown.empty());
+    for (const auto& [id, picture] : shown)
+        EXPECT_FALSE(picture) << id;
 }
 
 TEST(ContextMenus, OtherMonthCountsNeedAPaneOfSixOrTwelveMonths)

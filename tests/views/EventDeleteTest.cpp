@@ -68,13 +68,18 @@ TEST_F(EventDeleteTest, TheQuestionNamesTheCountTheActionAndEndsWithTheClosingLi
     EXPECT_FALSE(vert().confirmSelectionCommand(ACTION_DELETE, 1));
     state.boxes.queueAnswer(IDYES_MBRESULT);
     EXPECT_TRUE(vert().confirmSelectionCommand(ACTION_COPY, 3));
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    EXPECT_TRUE(vert().confirmSelectionCommand(ACTION_COPY, 1));
 
-    ASSERT_EQ(state.boxes.shown().size(), 2u);
+    ASSERT_EQ(state.boxes.shown().size(), 3u);
     EXPECT_EQ(state.boxes.shown()[0].title, texts.getStr(41));
     EXPECT_EQ(state.boxes.shown()[0].text, std::string(texts.getStr(43)) + " " + texts.getStr(44) + "?\n\n" +
                                                texts.getStr(33));
     EXPECT_EQ(state.boxes.shown()[1].text, std::string(texts.getStr(32)) + "3 " + texts.getStr(42) + " " +
                                                texts.getStr(45) + texts.getStr(46) + "?\n\n" + texts.getStr(33));
+    // One event is copied without the words that speak of several.
+    EXPECT_EQ(state.boxes.shown()[2].text, std::string(texts.getStr(43)) + " " + texts.getStr(45) + "?\n\n" +
+                                               texts.getStr(33));
 }
 
 TEST_F(EventDeleteTest, ASelectedOccurrenceAddsTheSeriesNoteAndTakesItsSeries)
@@ -184,6 +189,16 @@ TEST_F(EventDeleteTest, TheRefreshKeepsTheSelectionOnlyWhenAskedAndAlwaysRestart
     vert().refreshAfterChange(0, 2, false, false, 0, false);
     EXPECT_EQ(selection().getCount(), 0u);
     EXPECT_EQ(view.wholeInvalidations, 2);
+
+    // A list that starts with no stored record is not the user's selection of events: the refresh
+    // leaves its marks alone.
+    Event dayMark = makeDatedEvent(CDate(3, 3, 2025), -1, "Tag");
+    dayMark.mainType = static_cast<MAIN_TYPE>(-1);
+    selection().add(&dayMark);
+    ASSERT_TRUE(dayMark.isSelected);
+    vert().refreshAfterChange(0, 2, false, false, 0, false);
+    EXPECT_TRUE(dayMark.isSelected);
+    selection().deselectAllAndClear();
 }
 
 TEST_F(EventDeleteTest, TheRefreshToTodayPutsItsRowWhereTheSettingsWantIt)

@@ -88,7 +88,8 @@ TEST_F(FontCommandsTest, TheGapChangesInTheCalendarOnly)
 
 TEST_F(FontCommandsTest, ACancelledFontDialogStillRefreshesTheView)
 {
-    const DisplayFontChooser previous = setDisplayFontChooser([](const DialogFont&) { return std::nullopt; });
+    const DisplayFontChooser previous = setDisplayFontChooser(
+        [](const DialogFont&, const FontSizeLimits&) -> std::optional<DialogFont> { return std::nullopt; });
     paintPassCount = 2;
     vert.chooseDisplayFont();
     setDisplayFontChooser(previous);

@@ -3,12 +3,16 @@
 #include "common/FakeMainFrame.h"
 #include "common/RecordingSurface.h"
 #include "dialogs/ScreenSnapshot.h"
+#include "foundation/Cp1252.h"
 #include "foundation/ScreenMetrics.h"
 #include "views/DisplayFontChooser.h"
 #include "views/DisplayFontSettings.h"
 #include "views/SharedViewObjects.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
 
 #include <optional>
 #include <string>
@@ -20,8 +24,9 @@ namespace {
 class ScriptedFontChooser {
 public:
     ScriptedFontChooser()
-        : previous(setDisplayFontChooser([this](const DialogFont& i_current) {
+        : previous(setDisplayFontChooser([this](const DialogFont& i_current, const FontSizeLimits& i_limits) {
               shown.push_back(i_current);
+              limits = i_limits;
               return answer;
           }))
     {
@@ -32,6 +37,7 @@ public:
 
     std::optional<DialogFont> answer;
     std::vector<DialogFont> shown;
+    FontSizeLimits limits;
 
 private:
     DisplayFontChooser previous;
@@ -210,7 +216,7 @@ TEST_F(FontHandlerTest, PrintScaleHoldsUntilReset)
     EXPECT_EQ(handler.getScale(), 1.0f);
 }
 
-TEST_F(FontHandlerTest, TheDialogsChoiceIsCommittedWithinNineAndThirtyEightPixels)
+TEST_F(FontHandlerTest, TheDialogsChoiceIsCommittedAsChosen)
 {
     const ScreenSnapshot screen;
     ScreenSnapshot::describe(1920, 1080, 96, false);
@@ -220,7 +226,7 @@ TEST_F(FontHandlerTest, TheDialogsChoiceIsCommittedWithinNineAndThirtyEightPixel
         int height;
     };
     // At 96 dots per inch a point is 4/3 of a pixel.
-    const Case cases[] = {{12, -16}, {2, -9}, {72, -38}, {28, -37}};
+    const Case cases[] = {{12, -16}, {7, -9}, {28, -37}, {30, -40}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
         commitHeight(15);
@@ -232,9 +238,11 @@ TEST_F(FontHandlerTest, TheDialogsChoiceIsCommittedWithinNineAndThirtyEightPixel
         EXPECT_EQ(CfgVars::fontWeight, 700);
         EXPECT_EQ(CfgVars::isFontItalic, 1);
     }
-    // The dialog starts at the font in points: 15 pixels are 11 points.
+    // The dialog starts at the font in points: 15 pixels are 11 points; it takes -4 to 30 points.
     ASSERT_FALSE(chooser.shown.empty());
     EXPECT_EQ(chooser.shown.back().pointSize, 11);
+    EXPECT_EQ(chooser.limits.minPoints, -4);
+    EXPECT_EQ(chooser.limits.maxPoints, 30);
 
     chooser.answer.reset();
     commitHeight(15);
@@ -242,6 +250,31 @@ TEST_F(FontHandlerTest, TheDialogsChoiceIsCommittedWithinNineAndThirtyEightPixel
     EXPECT_FALSE(handler.createDisplayFont(displayFontTemplate, 0, true, 0, true));
     EXPECT_EQ(displayFontTemplate, before);
     EXPECT_EQ(CfgVars::fontPointSize, -15);
+}
+
+// The dialog does not close on OK with a size it does not take, and says which sizes it takes.
+TEST_F(FontHandlerTest, TheFontDialogRefusesASizeOutsideItsLimits)
+{
+    ScriptedMsgBoxPresenter& boxes = state.boxes;
+    QFont big(QStringLiteral("DejaVu Sans"));
+    big.setPointSize(36);
+    LimitedFontDialog dialog(big, nullptr, FontSizeLimits{-4, 30});
+    dialog.show();
+    const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/view-renders");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(dialog.grab().toImage().save(dir + "/LimitedFontDialog.png"));
+    dialog.done(QDialog::Accepted);
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, std::string("Die Schriftgröße muss zwischen 1 und 30 Punkt liegen."_w1252));
+
+    QFont fitting = big;
+    fitting.setPointSize(30);
+    dialog.setCurrentFont(fitting);
+    dialog.done(QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
 TEST_F(FontHandlerTest, WeightSwitchesLeaveTheSettingsAlone)

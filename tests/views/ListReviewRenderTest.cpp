@@ -8,6 +8,7 @@
 #include "cloud/CloudStatus.h"
 #include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
+#include "foundation/LayoutSizes.h"
 #include "settings/FindSettings.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,10 @@ TEST_F(ListReviewRenderTest, OpensOnToday)
     QCoreApplication::processEvents();
     const int top = view.verticalScrollBar()->value();
     EXPECT_GT(top, 0);
+    // Today's row stands at 30 % of the work area's height, and today is the selected day.
+    const int todayRow = listViewController->getFirstRowIndex();
+    EXPECT_EQ(top, std::max(0, todayRow - static_cast<int>(static_cast<float>(getWorkAreaHeight()) * 0.3f)));
+    EXPECT_EQ(currentDoc->curDate, CDate(27, 3, 2024));
     const QImage today = render(view, top, "FwView-list-today");
     const std::vector<TextLogSurface::Text> texts = textsAt(view, top);
     EXPECT_TRUE(std::ranges::any_of(texts, [&](const TextLogSurface::Text& i_text) {

@@ -144,7 +144,8 @@ int firstFilledRowY(const QImage& i_page, int i_x, int i_fromY)
     return -1;
 }
 
-// The first filled row's colour reaches the right frame line; gives a y inside that row.
+// The first filled row's colour runs to the page's content width, which ends just inside the
+// right frame line; gives a y inside that row.
 int expectFirstRowFilledToFrame(const QImage& i_page)
 {
     // Far right, where no text of a row reaches.
@@ -153,7 +154,7 @@ int expectFirstRowFilledToFrame(const QImage& i_page)
     const int y = std::max(0, firstRow) + 3;
     const int frame = rightFrameX(i_page);
     EXPECT_GT(frame, i_page.width() * 4 / 5);
-    EXPECT_FALSE(isWhite(i_page.pixelColor(std::max(0, frame - 3), y))) << "the fill reaches the frame line";
+    EXPECT_FALSE(isWhite(i_page.pixelColor(std::max(0, frame - 10), y))) << "the fill reaches the content's end";
     return y;
 }
 
@@ -161,7 +162,7 @@ int expectFirstRowFilledToFrame(const QImage& i_page)
 constexpr int marginPx = 31;
 
 // A print from the middle of a month: the first week keeps its column, no stroke reaches into the
-// left margin and the row colours reach the right frame line.
+// left margin and the row colours run to the content's end at the right frame line.
 TEST_F(PrintToPdfTest, ThePageKeepsItsMarginsFrameAndWeekColumn)
 {
     FwView view;

@@ -205,6 +205,20 @@ TEST_F(ViewTogglesTest, ASearchResultIsNotRefreshedOnTheWayToTheListAndKeepsTheL
     EXPECT_EQ(CfgVars::actView, 2);
 }
 
+// A switch keeps no scroll position: each view comes back where its last navigation step left it.
+TEST_F(ViewTogglesTest, NeitherViewSwitchStoresTheScrollPositionOfTheViewItLeaves)
+{
+    vert.setVScrollPosAndTopDate(120);
+    list.setVScrollPosAndTopDate(40);
+    view.vScrollPos = 900;
+    vert.switchToListView();
+    EXPECT_EQ(CfgVars::actView, 3);
+    EXPECT_EQ(vert.getRememberedVScrollPos(), 120);
+    list.switchToCalendarView(true, true);
+    EXPECT_EQ(CfgVars::actView, 2);
+    EXPECT_EQ(list.getRememberedVScrollPos(), 40);
+}
+
 TEST_F(ViewTogglesTest, BothViewSwitchesLayTheShownNavigationPaneOutAgain)
 {
     FakeNavPane pane;
