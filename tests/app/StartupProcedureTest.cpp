@@ -82,9 +82,11 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         bool isStarted;
         int exitCode;
         bool isReadOnly;
+        bool isClosed = false;  // started, but the calendar file closed after the load's warning
     };
     const std::vector<Case> cases{
         {"loaded", calendar, {}, true, 0, false},
+        {"event lines not all read", calendar.substr(0, calendar.rfind(']')), {}, true, 0, false, true},
         {"data error", replaced(calendar, "\"STYLE\":0", "\"STYLE\":1234567890123"), {}, false, 1, false},
         {"declined conversion", replaced(calendar, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.0\""),
          {IDYES_MBRESULT}, false, 0, false},
@@ -120,9 +122,13 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         EXPECT_TRUE(viewsReady);
         const std::string title = app->getMainFrame()->windowTitle().toStdString();
         EXPECT_EQ(title.find(theStringMgr().getStr(833)) != std::string::npos, c.isReadOnly) << title;
-        EXPECT_TRUE(lockFileExists());
+        EXPECT_EQ(title.find("Keine Datei mit Eventdaten ge\xF6" "ffnet") != std::string::npos, c.isClosed) << title;
+        EXPECT_EQ(anyBoxStartsWith(theStringMgr().getStr(248)), c.isClosed);
+        EXPECT_NE(lockFileExists(), c.isClosed);
         app.reset();
         EXPECT_FALSE(lockFileExists());
+        if (c.isClosed)
+            EXPECT_EQ(folderContents(calendarFolder()), before) << "the file is kept as it is";
         viewsReady = false;
     }
 }
