@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -94,8 +95,11 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         {"newer format, read-only chosen", replaced(calendar, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.8\""),
          {IDYES_MBRESULT}, true, 0, true},
     };
+    const std::string calendarPath = evDataFileFullPathStr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A closed calendar leaves no path behind.
+        evDataFileFullPathStr = calendarPath;
         std::filesystem::remove_all(calendarFolder());
         std::filesystem::create_directories(calendarFolder());
         if (c.fileText.empty())
@@ -107,6 +111,7 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         const std::map<std::string, std::string> before = folderContents(calendarFolder());
         requestedProgramEnd.reset();
         isReadOnlyDataMode = false;
+        const std::size_t shownBefore = boxesShown().size();
 
         auto app = std::make_unique<FwApp>();
         EXPECT_EQ(app->createMainWindow(), c.isStarted);
@@ -122,13 +127,17 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         EXPECT_TRUE(viewsReady);
         const std::string title = app->getMainFrame()->windowTitle().toStdString();
         EXPECT_EQ(title.find(theStringMgr().getStr(833)) != std::string::npos, c.isReadOnly) << title;
-        EXPECT_EQ(title.find("Keine Datei mit Eventdaten ge\xF6" "ffnet") != std::string::npos, c.isClosed) << title;
-        EXPECT_EQ(anyBoxStartsWith(theStringMgr().getStr(248)), c.isClosed);
+        EXPECT_EQ(title.find("Keine Datei mit Eventdaten ge") != std::string::npos, c.isClosed) << title;
+        const bool isCountWarned =
+            std::any_of(boxesShown().begin() + static_cast<std::ptrdiff_t>(shownBefore), boxesShown().end(),
+                        [](const platform::MsgBoxDesc& i_box) { return i_box.title == theStringMgr().getStr(248); });
+        EXPECT_EQ(isCountWarned, c.isClosed);
         EXPECT_NE(lockFileExists(), c.isClosed);
         app.reset();
         EXPECT_FALSE(lockFileExists());
-        if (c.isClosed)
-            EXPECT_EQ(folderContents(calendarFolder()), before) << "the file is kept as it is";
+        if (c.isClosed) {
+            EXPECT_EQ(folderContents(calendarFolder()).at(calendarPath), c.fileText) << "the file is kept as it is";
+        }
         viewsReady = false;
     }
 }

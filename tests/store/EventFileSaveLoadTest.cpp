@@ -17,6 +17,7 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/Sha3Digest.h"
 #include "foundation/SystemErrorText.h"
+#include "foundation/TextFiles.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
@@ -83,7 +84,9 @@ TEST_F(EventFileSaveLoadTest, SaveWritesTheFileItsChecksumAndLastStateAndLoadsBa
     EXPECT_NE(bytes.find("\"NOTE\":\"Notiz\""), std::string::npos);
     EXPECT_EQ(bytes.find("Privater Termin"), std::string::npos);
 
-    const std::string digest = Sha3Digest(false).hashStrToHex(bytes);
+    // The digest of the content as text mode reads it: CR LF as LF.
+    const std::string digest = Sha3Digest(false).hashStrToHex(readFileToStr(fromFsPath(calendarFile())));
+    EXPECT_NE(digest, Sha3Digest(false).hashStrToHex(bytes));
     EXPECT_EQ(readFileBytes(dir / "Termine.qzv.checksum"), digest);
     EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), bytes);
     EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState.checksum"), digest);

@@ -100,10 +100,11 @@ TEST_F(InterruptedSaveTest, AChecksumThatMatchesAlwaysDescribesACompleteFile)
         // The start-up probe loses nothing it finds: a calendar newer than its checksum gives way to
         // the last state only after a dated backup of it.
         std::string backupName;
-        if (probeQzvFileHeader(fromFsPath(calendarFile()), backupName) == RESTORED_PROBE)
+        if (probeQzvFileHeader(fromFsPath(calendarFile()), backupName) == RESTORED_PROBE) {
             EXPECT_EQ(readFileBytes(dir / "Sicherungen-dauerhaft" / backupName), calendar);
-        else
+        } else {
             EXPECT_EQ(readFileBytes(calendarFile()), calendar);
+        }
 
         // The next save puts everything in order.
         EXPECT_TRUE(doc.saveEventFile());
