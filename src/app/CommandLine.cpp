@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "messages/CalendarPathRefusal.h"
+#include "settings/CalendarPathRefusal.h"
 #include "store/CalendarFilePaths.h"
 
 #include <array>

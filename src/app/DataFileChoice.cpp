@@ -1,6 +1,6 @@
 #include "app/DataFileChoice.h"
 
-#include "dialogs/DataFileDialog.h"
+#include "settings/DataFileDialog.h"
 #include "system/ProgramExit.h"
 #include "messages/HintBoxes.h"
 #include "event/Event.h"

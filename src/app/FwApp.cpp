@@ -139,8 +139,7 @@ int FwApp::restoreWindowPlacement(int i_showCommand)
             "ausgelegt sind"_w1252,
             560, 340, "    OK    ", "Abbrechen", false, true, "Diesen Hinweis nicht mehr anzeigen",
             CfgVars::doShowPreferMaximizeHint, false, 0);
+        windowPlacementRestored = true;
     }
-    // Also when the window starts maximised: else its later moves and sizes would never be kept.
-    windowPlacementRestored = true;
     return answer;
 }

@@ -6,7 +6,6 @@
 #include "datetime/DateNames.h"
 #include "datetime/LocalTimeZone.h"
 #include "messages/DlgFontDesc.h"
-#include "fileformats/EventFile.h"
 #include "foundation/TextCase.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/TextStoreData.h"
@@ -42,7 +41,6 @@ void initDisplayAndDateDefaults()
 
     CfgVars::calCtrlDistToBorder = platform::screenInfo().read().widthPx >= 1920 ? 10 : 8;
     measureScreenSize();
-    initImportNoticeListLimit();
 
     resetFindSettingsRecords();
     buildNumberStringTable();

@@ -4,7 +4,7 @@
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/ImportDriverState.h"
 #include "foundation/FileSystemNames.h"
-#include "messages/CalendarPathRefusal.h"
+#include "settings/CalendarPathRefusal.h"
 #include "messages/OpenDialogCount.h"
 #include "store/CalendarFilePaths.h"
 #include "views/OpenChosenDataFile.h"

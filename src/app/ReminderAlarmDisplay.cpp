@@ -4,6 +4,7 @@
 #include "app/GuiTimerWork.h"
 #include "app/ReminderAnswer.h"
 #include "app/ReminderScan.h"
+#include "datetime/QorDateTime.h"
 #include "event/ReminderAlarm.h"
 #include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
@@ -36,7 +37,9 @@ int showReminderAlarmInDialog(const QorDateTime& i_eventStart, const QorDateTime
     AlarmDialogOutcome outcome;
     {
         AlarmDialog dialog;
-        fillAlarmDialogTexts(dialog, i_eventStart, i_now, io_event, i_numFurther, i_dueKind, i_closingAllowed);
+        // The texts tell the distance from the moment this dialog is made, not from the scan's
+        // start: an earlier dialog of the same scan may have stood open for a while.
+        fillAlarmDialogTexts(dialog, i_eventStart, readNow(), io_event, i_numFurther, i_dueKind, i_closingAllowed);
         dialog.doModal();
         outcome = {dialog.getResult(), dialog.edited, dialog.deletedByEdit};
     }

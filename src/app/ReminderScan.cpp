@@ -61,14 +61,6 @@ unsigned generationOf(int i_set)
     return i_set == displaySet ? dispEvtArrayGeneration : 0;
 }
 
-// The local clock with its seconds; today follows it.
-QorDateTime readNow()
-{
-    readToday();
-    const platform::BrokenDownTime local = platform::clock().localNow();
-    return QorDateTime(CDate(local.day, local.month, local.year), QorTime(local.hour, local.minute), local.second);
-}
-
 // A series occurrence whose series has a later occurrence with a reminder moment already reached:
 // of several passed occurrences only the latest reminds.
 bool isPassedOver(const Event& i_event, const QorDateTime& i_now)
@@ -267,4 +259,11 @@ void resetReminderCheckState()
     reminderScanRunning = false;
     remindersSuppressed = false;
     remindersAborted = false;
+}
+
+QorDateTime readNow()
+{
+    readToday();
+    const platform::BrokenDownTime local = platform::clock().localNow();
+    return QorDateTime(CDate(local.day, local.month, local.year), QorTime(local.hour, local.minute), local.second);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class Event;
+class QorDateTime;
 
 // The due-reminder check of the GUI thread: it finds the events whose reminder is due, shows each
 // in the alarm dialog, one after the other, and writes the answers back (showReminderAlarm).
@@ -24,3 +25,6 @@ void showDueRemindersNow();
 
 // The start's state of the check: nothing runs, nothing is put off or suppressed.
 void resetReminderCheckState();
+
+// The local clock with its seconds; today follows it.
+QorDateTime readNow();

@@ -7,7 +7,6 @@
 
 #include <string>
 
-int pendingReminderCheckKind = 0;
 std::int64_t reminderCheckDeadline = 0;
 bool reminderCheckBusy = false;
 bool reminderCheckDeferred = false;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "event/ReminderScanGuard.h"
+
 #include <cstdint>
 
 // What the reminder scan and the GUI timers share about the next reminder check and the notice
 // of due reminders while dialogs are open. GUI thread only.
 
-// A check asked for (the kind passed to the reminder scan), 0 for none; set when reminders may
-// have changed.
-extern int pendingReminderCheckKind;
 // The monotonic clock at which a check is wanted (requestReminderCheckSoon), 0 for none.
 extern std::int64_t reminderCheckDeadline;
 // A check runs; another one waits.

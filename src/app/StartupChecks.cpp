@@ -21,7 +21,6 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "system/FileTypeLinkCheck.h"
-#include "app/SysInfoSnapshot.h"
 #include "system/SystemQueries.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -118,7 +117,6 @@ void runChecksAfterViewCreation()
         showStartHints();
         checkAndRegisterFileTypeLinks();
         makeDatedBackupIfDue();
-        noteProgramStartupDone();
     } catch (const ProgramExit& exit) {
         requestProgramEnd(exit.getExitCode());
     }
@@ -154,12 +152,12 @@ void checkLockFileAtStart(DocBase* i_document)
 
     const std::int64_t startMs = platform::clock().monotonicMs();
     const EventLoadResult result = i_document->loadEventFile(0, nullptr);
+    evtFileLoadTimeMs = platform::clock().monotonicMs() - startMs;
     if (!acceptLoadOutcome(result))
         return;
     offerDemoEvents(*i_document);
-    evtFileLoadTimeMs = platform::clock().monotonicMs() - startMs;
     int numInvalid = 0;
-    i_document->checkLoadedEvents(true, numInvalid);
+    i_document->checkLoadedEvents(false, numInvalid);
     eventArraysReady = true;
     i_document->buildDisplayEventArray(displayPeriodStart, displayPeriodEnd, 0);
 }

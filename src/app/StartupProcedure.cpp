@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/LockAtStart.h"
 #include "app/LastRunTimes.h"
+#include "app/SysInfoSnapshot.h"
 #include "datetime/QorDateTime.h"
 #include "datetime/SummerTimeRule.h"
 #include "dialogs/FirstInitDialog.h"
@@ -27,11 +28,14 @@
 #include "settings/SettingsStoreState.h"
 #include "store/CalendarBackups.h"
 #include "store/EventStoreState.h"
+#include "store/FileCountWarning.h"
 #include "system/AutoStartEntry.h"
 #include "system/ProgramRegistryValues.h"
 #include "system/RemovableMedia.h"
 #include "system/TextFieldLimitBackup.h"
 #include "views/PaintPassState.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
 
 #include <filesystem>
 #include <string>
@@ -254,6 +258,10 @@ void runStartupProcedure()
     noteStartTime();
     if (numJsonEventsTextLimited > 0)
         limitEventTextFieldLengthsWithBackup(numJsonEventsTextLimited);
+    noteProgramStartupDone();
+    // The load has told the user; the inconsistent file is not kept open.
+    if (loadCountMismatch && activeViewController != nullptr)
+        activeViewController->fileClose();
     if (CfgVars::doShowMonScaleTooBigHintAgain && isWindowsScalingOutOfRange(screenDpiX, screenPpi))
         showWindowsScalingOutOfRangeHint();
     viewsReady = true;

@@ -3,6 +3,7 @@
 std::atomic<bool> reminderCheckRunning{false};
 std::atomic<bool> remindersSuppressed{false};
 bool remindersAborted = false;
+int pendingReminderCheckKind = 0;
 
 ReminderSwitchHold::ReminderSwitchHold()
 {

@@ -26,8 +26,19 @@ public:
     const std::string& getReason() const { return reason; }
     // The entries of the file that stand whole, each on a line of its own.
     int getNumWholeEntries() const { return numWholeEntries; }
+    // Of the whole entries with a start, those that read as single events and as series; 0 when
+    // the damage was found before the entries were looked at.
+    void setNumReadByKind(int i_numNormal, int i_numSerial)
+    {
+        numNormal = i_numNormal;
+        numSerial = i_numSerial;
+    }
+    int getNumNormal() const { return numNormal; }
+    int getNumSerial() const { return numSerial; }
 
 private:
     std::string reason;
     int numWholeEntries;
+    int numNormal = 0;
+    int numSerial = 0;
 };

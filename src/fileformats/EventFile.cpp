@@ -1,6 +1,7 @@
 #include "fileformats/EventFile.h"
 
 #include "event/Event.h"
+#include "fileformats/DataFileError.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
@@ -39,7 +40,7 @@ int noticeListLimitForScreenHeight(int i_heightPx)
 
 }  // namespace
 
-void initImportNoticeListLimit()
+EventFile::EventFile()
 {
     importNoticeListLimit = noticeListLimitForScreenHeight(platform::screenInfo().read().heightPx);
 }
@@ -88,10 +89,16 @@ void EventFile::initialOpen(const std::filesystem::path& i_file, int i_direction
 
 void EventFile::showOpenFailure(const std::string& i_directionWord) const
 {
-    const std::string text = "Die Datei \"" + fileName + " konnte nicht zum " + i_directionWord +
-                             std::string(" geöffnet werden! "_w1252) +
-                             std::string("Als Ursache wurde vom System zurückgegeben:\n\n"_w1252) + "\"" +
-                             systemErrorText(openError) + "\"\n\n" + buildFileWriteFailureCausesText();
+    showFileOpenFailure(fileName, i_directionWord, openError, "");
+}
+
+void showFileOpenFailure(const std::string& i_path, std::string_view i_directionWord, const std::error_code& i_error,
+                         const std::string& i_more)
+{
+    std::string text = "Die Datei \"" + i_path + " konnte nicht zum " + std::string(i_directionWord);
+    text += " geöffnet werden! "_w1252;
+    text += "Als Ursache wurde vom System zurückgegeben:\n\n"_w1252;
+    text += "\"" + systemErrorText(i_error) + "\"\n\n" + i_more + buildFileWriteFailureCausesText();
     showMsgBoxDialog("Schreiben in Datei nicht möglich"_w1252, text, 750, 560, true, true, NORMAL_MBKIND);
 }
 
@@ -142,7 +149,7 @@ void EventFile::initExportFormat(char i_separator)
 
 void EventFile::throwTooManyLines() const
 {
-    throw UsrError(tooManyLinesText1 + fileName + tooManyLinesText2, 0, 1);
+    throw DataFileError(tooManyLinesText1 + fileName + tooManyLinesText2);
 }
 
 std::string_view EventFile::getReadBytes()

@@ -28,7 +28,8 @@ inline constexpr int OUT_FDIR = 2;
 // and compared before it takes the old one's place.
 class EventFile {
 public:
-    EventFile() = default;
+    // Sets importNoticeListLimit from the primary screen as it is now.
+    EventFile();
     // Discards a written file that was never closed: only closeFile writes it.
     virtual ~EventFile();
     EventFile(const EventFile&) = delete;
@@ -139,11 +140,13 @@ void countReadEvent(const Event& i_event, int& io_numNormal, int& io_numSerial);
 // More data lines than a file may have.
 inline constexpr int maxEventFileLines = 2000000;
 
-// The largest count of notices of one kind that a report box lists; set at start-up from the
-// height of the primary screen (initImportNoticeListLimit).
+// The largest count of notices of one kind that a report box lists; each EventFile made sets it
+// from the height of the primary screen.
 extern int importNoticeListLimit;
-// Sets importNoticeListLimit from the primary screen; at start-up, on the GUI thread.
-void initImportNoticeListLimit();
+// The box on a file that could not be opened: the path, i_directionWord ("Lesen", "Schreiben"),
+// the system's cause, then i_more and the usual causes of failed writes.
+void showFileOpenFailure(const std::string& i_path, std::string_view i_directionWord, const std::error_code& i_error,
+                         const std::string& i_more);
 // The notice appended to a cut text field (a text of the text store, taken on first use).
 const std::string& textLimitNotice();
 // Events whose text fields were cut while reading a calendar data file or an iCal file.

@@ -474,25 +474,42 @@ void readTexts(EntryReader& io_reader, Event& io_event)
 
 // UNTIL: a date of the calendar as YYYYMMDD. A missing or empty one leaves the series without
 // an end date; any other text is a faulty field, not a date made of its digits.
-void readUntilDate(EntryReader& io_reader, Event& io_event)
+// The date that a day, month and year beyond their ranges stand for, as the arithmetic counts
+// on (31.4. is 1.5., month 13 the next January), within the years 1601..9999; day 0 is the null
+// date, a series without an end date.
+CDate rolledOverDate(int i_year, int i_month, int i_day)
 {
-    const std::string_view text = io_reader.value(EntryKey::until);
+    if (i_day == 0)
+        return nullDate;
+    const int monthsFromJanuary = i_month - 1;
+    const int yearCarry = monthsFromJanuary >= 0 ? monthsFromJanuary / 12 : (monthsFromJanuary - 11) / 12;
+    const int year = i_year + yearCarry;
+    if (year < 1601)
+        return CDate(1, 1, 1601);
+    if (year > 9999)
+        return CDate(31, 12, 9999);
+    CDate date;
+    date.setFromAbsDayNum(CDate(1, monthsFromJanuary - 12 * yearCarry + 1, year).getAbsDayNum() + i_day - 1);
+    date.clampToValidRange();
+    return date;
+}
+
+// UNTIL is taken as its digits say, unchecked; an impossible date is rolled over rather than
+// stored, since the recurrence cannot step towards it.
+void readUntilDate(const EntryReader& i_reader, Event& io_event)
+{
+    const std::string_view text = i_reader.value(EntryKey::until);
     if (text.empty())
         return;
     int year = 0;
     int month = 0;
     int day = 0;
     splitCompactDateStr(text, year, month, day);
-    const CDate date(day, month, year);
-    if (isCompactDateStr(text) && isStorableDate(date))
-        io_event.untilDate = date;
-    else
-        io_reader.addError("UNTIL");
+    io_event.untilDate = rolledOverDate(year, month, day);
 }
 
 // IVAL, IVUNIT (IVALUNIT in data format 1.0), TIMES, REPTYPE and UNTIL. Values that the
-// recurrence cannot step (an interval below 1, the unused unit 3, a count end without a count)
-// are faulty fields as well. A record without them is a single event.
+// recurrence cannot step (an interval below 1, the unused unit 3) are faulty fields as well. A record without them is a single event.
 void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyNames)
 {
     const std::optional<std::string_view> interval = io_reader.find(EntryKey::interval);
@@ -512,12 +529,9 @@ void readRecurrence(EntryReader& io_reader, Event& io_event, bool i_isOldKeyName
     io_event.ivalUnit = static_cast<DATE_UNIT>(io_reader.readNumber(unitKey, unitName, DATE_UNIT_NUM_ELEM));
     if (io_event.ivalUnit == DATE_UNIT_WEEKDAY_IN_MONTH)
         io_reader.addError(unitName);
-    const std::size_t errorsBeforeTimes = io_reader.errors.size();
+    // A count end without a count has no occurrence; the recurrence steps it as it stands.
     io_event.times = io_reader.readNumber(EntryKey::times, "TIMES", storedLimits::maxTimes + 1);
     io_event.repType = static_cast<REP_TYPE>(io_reader.readNumber(EntryKey::repetitionType, "REPTYPE", NUM_REP_TYPES));
-    if (io_event.repType == WITH_END_NUM_TIMES && io_event.times < 1 && io_event.ivalUnit != DATE_UNIT_ONCE &&
-        io_reader.errors.find("TIMES", errorsBeforeTimes) == std::string::npos)
-        io_reader.errors.insert(errorsBeforeTimes, "TIMES ");
     if (io_event.repType == WITH_END_UNTIL_DATE)
         readUntilDate(io_reader, io_event);
 }

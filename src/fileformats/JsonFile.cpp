@@ -7,6 +7,7 @@
 #include "fileformats/CalendarEntrySnapshot.h"
 #include "fileformats/CalendarFileDamage.h"
 #include "fileformats/CalendarFileShape.h"
+#include "fileformats/DataFileError.h"
 #include "fileformats/EventJsonEntry.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
@@ -31,6 +32,7 @@
 #include <optional>
 #include <span>
 #include <system_error>
+#include <utility>
 
 int progDataFmtNumber = 17;
 std::string progDataFmtText = "1.7";
@@ -533,9 +535,8 @@ void JsonFile::readAndCountDataLines(std::vector<std::string_view>& o_lines, std
 
 void JsonFile::throwDataFileError(std::size_t i_lineIdx, const std::string& i_message) const
 {
-    throw UsrError("Error in data file \"" + fileName + "\"\nLine " +
-                       std::to_string(static_cast<int>(i_lineIdx) + numHeaderLines + 1) + ":\n\n" + i_message,
-                   0, 1);
+    throw DataFileError("Error in data file \"" + fileName + "\"\nLine " +
+                        std::to_string(static_cast<int>(i_lineIdx) + numHeaderLines + 1) + ":\n\n" + i_message);
 }
 
 void JsonFile::readBlock(std::string_view i_name, const std::vector<std::string_view>& i_lines, std::size_t& io_pos,
@@ -588,6 +589,30 @@ std::optional<EventRecords> JsonFile::readAndCountAllEventLines(int& io_numNorma
     return readEventsFromLines(lines, shapes, io_numNormal, io_numSerial, i_readOption);
 }
 
+namespace {
+
+// The whole entries with a start in i_lines[i_first, i_end), by the kind each reads as: what a
+// damaged file holds that could be read.
+std::pair<int, int> countWholeEntryKinds(const std::vector<std::string_view>& i_lines,
+                                         const std::vector<EntryLineShape>& i_shapes, std::size_t i_first,
+                                         std::size_t i_end)
+{
+    int numNormal = 0;
+    int numSerial = 0;
+    for (std::size_t i = i_first; i < i_end; ++i) {
+        const EntryLineShape& shape = i_shapes[i];
+        if (!shape.isWhole || shape.isJoined || !shape.hasStart)
+            continue;
+        Event record;
+        readEntryLineFields(record, i_lines[i], false);
+        numNormal += record.evType == NORMAL_ETYPE ? 1 : 0;
+        numSerial += record.evType == SERIAL_ETYPE ? 1 : 0;
+    }
+    return {numNormal, numSerial};
+}
+
+}  // namespace
+
 JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>& i_lines,
                                             const std::vector<EntryLineShape>& i_shapes, std::size_t i_pos) const
 {
@@ -616,19 +641,20 @@ JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>&
                                           : " enthält kein vollständiges Event."_w1252;
         }
     }
-    if (!isClosed) {
-        throw CalendarFileDamage(fileName, "Die Datei endet, bevor die Liste der Events abgeschlossen ist; sie wurde "
-                                           "offenbar abgeschnitten.",
-                                 numWhole);
-    }
-    if (!damagedLine.empty())
-        throw CalendarFileDamage(fileName, damagedLine, numWhole);
+    std::string damage;
+    if (!isClosed)
+        damage = "Die Datei endet, bevor die Liste der Events abgeschlossen ist; sie wurde offenbar abgeschnitten.";
+    else if (!damagedLine.empty())
+        damage = damagedLine;
     // Every event line of the file must lie in the list. The count the header announces is no
-    // proof of damage: earlier writers counted the records handed to them, series occurrences
-    // that write no entry included (the load tells of a count that differs).
-    if (numWholeEvents != numEventLines) {
-        throw CalendarFileDamage(fileName, "Nicht jede Event-Zeile der Datei liegt in der Liste der Events.",
-                                 numWhole);
+    // proof of damage: writers count the records handed to them, which can differ from the lines.
+    else if (numWholeEvents != numEventLines)
+        damage = "Nicht jede Event-Zeile der Datei liegt in der Liste der Events.";
+    if (!damage.empty()) {
+        CalendarFileDamage error(fileName, damage, numWhole);
+        const auto [numNormal, numSerial] = countWholeEntryKinds(i_lines, i_shapes, list.first, list.end);
+        error.setNumReadByKind(numNormal, numSerial);
+        throw error;
     }
     return list;
 }
@@ -655,10 +681,12 @@ std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std:
         readBlock("UID_DATA", i_lines, pos, readLatestUidAppendix);
     else if (!isOldFormat)
         readBlock("EVENT_APPENDIXES", i_lines, pos, readNumFileEvents);
+    // The entries of a damaged list are counted by the rules of the file's own format.
+    if (i_readOption == 0)
+        jsonDataFmtVersDataFile = readDataFmtNumber;
     const EntryList list = findEntryList(i_lines, i_shapes, pos);
 
     if (i_readOption == 0) {
-        jsonDataFmtVersDataFile = readDataFmtNumber;
         if (isOldFormat && progDataFmtNumber > lastOldDataFmtNumber) {
             if (askConvertOldDataFormat() == IDYES_MBRESULT) {
                 wasConversionDeclined = true;
@@ -689,10 +717,9 @@ EventRecords JsonFile::readEntries(const std::vector<std::string_view>& i_lines,
         try {
             finishEntryRead(events[entry], followUps[entry]);
         } catch (const UsrError& error) {
-            throw UsrError("Error in EventDataFile \"" + fileName + "\"\nLine " +
-                               std::to_string(static_cast<int>(i) + numHeaderLines + 1) + ":\n\n" +
-                               error.getMessage() + "\n\nProgram is aborted!",
-                           0, 1);
+            throw DataFileError("Error in EventDataFile \"" + fileName + "\"\nLine " +
+                                std::to_string(static_cast<int>(i) + numHeaderLines + 1) + ":\n\n" +
+                                error.getMessage() + "\n\nProgram is aborted!");
         }
     }
     io_numNormal += numNormal;

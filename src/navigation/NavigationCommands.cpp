@@ -291,7 +291,7 @@ void Navigation::showDateInCalView(const CDate& i_date, const std::string& i_uid
         }
     }
     owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());
-    pendingReminderCheckKind = 1;
+    pendingReminderCheckKind = displayedRemindersCheckKind;
     owner.setMarkedDate(i_date);
 }
 
@@ -346,7 +346,7 @@ void Navigation::showEventInCalView(bool i_forced)
     calendar->rememberCalendarDate(start);
     calendar->scrollDateIntoView(start, false, true, navsteps::jumpFraction);
     calendar->syncNavPaneToDate(start);
-    pendingReminderCheckKind = 1;
+    pendingReminderCheckKind = displayedRemindersCheckKind;
     owner.rememberCalendarDate(nullDate);
     calendar->updateStatusLineClearingModeText(false);
     if (isHiddenByFilters(picked))

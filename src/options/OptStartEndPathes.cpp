@@ -1,7 +1,7 @@
 #include "options/OptStartEndPathes.h"
 
 #include "dialogs/CtrlFactory.h"
-#include "dialogs/DataFileDialog.h"
+#include "settings/DataFileDialog.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"

@@ -6,7 +6,7 @@
 #include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/DiskSpaceProbe.h"
-#include "platform/FileChooser.h"
+#include "settings/DataFileDialog.h"
 #include "settings/SettingsAtStart.h"
 
 #include <filesystem>
@@ -16,7 +16,6 @@
 #include <system_error>
 
 namespace {
-
 
 // The question below is open; a second save must not ask again meanwhile. GUI thread only.
 bool diskFullDialogOpen = false;
@@ -84,18 +83,6 @@ std::string otherDriveFullText()
                        "Verschieben nicht mehr benötigter Daten."_w1252);
 }
 
-// The calendar file's dialog, starting from i_file: the chosen path, or "CANCEL".
-std::string chooseCalendarPathInstead(const std::filesystem::path& i_file)
-{
-    platform::FileRequest request;
-    request.mode = platform::FileRequest::Mode::Save;
-    request.initialPath = i_file;
-    request.filters = {{"*.qzv", "*.qzv"}};
-    request.defaultSuffix = "qzv";
-    const std::optional<std::filesystem::path> chosen = platform::fileChooser().chooseFile(request);
-    return chosen ? utf8ToCp1252Plain(chosen->string()) : std::string("CANCEL");
-}
-
 std::string diskFullText()
 {
     std::string text = "Auf Ihrem Laufwerk \"";
@@ -141,8 +128,8 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
     const std::string programName = theStringMgr().getStr(programNameTextNum);
     showMsgBoxDialog(programName, dataDiskFullText(drive), 800, 600, false, false, NORMAL_MBKIND);
 
-    const std::string choice = chooseCalendarPathInstead(file);
-    if (choice.size() < 2 || choice == "CANCEL")
+    const std::string choice = chooseDataFileDialog(1, i_path, "*.qzv");
+    if (choice.size() < 2 || choice == dataFileDialogCancelled)
         return 2;
     if (hasFreeBytes(cp1252ToUtf8Plain(choice), needed)) {
         o_chosenPath = choice;

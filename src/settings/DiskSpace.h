@@ -22,7 +22,8 @@ inline constexpr std::uint64_t dataSaveMarginBytes = 262144;
 
 // Before a save of the calendar file to i_path (a program text), on the GUI thread, when its drive
 // lacks room for the file's present size plus the margin: the user is told and chooses another
-// path, or makes room and confirms the path again. Returns 0 when there is room (or the path has
+// path in the calendar file's dialog (chooseDataFileDialog, which refuses a path the settings
+// cannot hold), or makes room and confirms the path again. Returns 0 when there is room (or the path has
 // fewer than 2 characters, or the system cannot tell); 1 when the chosen path o_chosenPath has
 // room; 2 when the choice was cancelled; 3 when the chosen path lies on the same drive, still
 // full; 4 when it lies on another full drive (after a message). Only with 0 and 1 is the save

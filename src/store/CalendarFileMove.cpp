@@ -18,7 +18,7 @@ std::string moveCalendarFileForSave(const std::string& i_chosenPath)
     deleteLockFile();
     evDataFileFullPathStr = newPath;
     CfgVars::lastOpenNewEvDataFilePath = newPath;
-    // The settings leave a drive without room along with the calendar.
+    // A settings file on a full file system moves even when not beside the calendar: left, its saves would fail.
     if (!hasEnoughDiskSpace()) {
         const std::string iniPath = getDirPart(newPath) + "/" + getFileNamePart(settingsFilePathStr);
         if (thePersistent == nullptr || thePersistent->moveSettingsFile(iniPath))

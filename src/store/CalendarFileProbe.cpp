@@ -16,6 +16,9 @@
 
 namespace {
 
+// Files of earlier versions whose checksum does not match are kept when their scan passes.
+constexpr int firstRestoringVersion = 1752;
+
 // Follows a link: one that leads to no file is a missing calendar, and the first save names the link.
 bool exists(const std::string& i_path)
 {
@@ -103,11 +106,14 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
         const std::string digest = files.digest();
         if (!digest.empty() && digest == readChecksumOfFile(i_path))
             return MATCHES_PROBE;
-        // A file changed after its last save (by hand, by a sync tool, or by a crash before its
-        // checksum was written) may hold newer data than the last-state copy: it is kept.
-        if (files.scanPasses())
+        // A file changed after its last save gives way to the last-state copy, which the program
+        // wrote; the changed file stays as a dated backup. Versions before the checks keep theirs.
+        const bool passes = files.scanPasses();
+        if (!passes && !files.isPairComplete)
+            return SCAN_FAILED_PROBE;
+        if (passes && fileProgVersionNum < firstRestoringVersion)
             return KEPT_PROBE;
-        return files.isPairComplete ? files.restore(o_backupName) : SCAN_FAILED_PROBE;
+        return files.restore(o_backupName);
     }
     if (files.isPairComplete)
         return files.scanPasses() ? files.takeLastStateChecksum() : files.restore(o_backupName);

@@ -16,7 +16,7 @@ enum QzvProbeResult {
     NOT_RESTORED_PROBE = 5,    // a restore was due, but there is no intact last-state copy (or no backup)
     SCAN_FAILED_PROBE = 6,     // the scan fails and there is no last-state copy
     MISSING_PROBE = 7,         // neither the file nor a last-state copy exists
-    KEPT_PROBE = 8,            // the checksum does not match, but the scan passes: kept as it is
+    KEPT_PROBE = 8,            // the checksum does not match, the scan passes, written before 1752: kept
 };
 
 // Probes the calendar file at i_path (a program text) and returns a QzvProbeResult. Before a

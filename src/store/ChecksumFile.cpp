@@ -10,6 +10,12 @@
 
 #include <optional>
 
+namespace {
+
+constexpr char textEndByte = '\x1A';
+
+}  // namespace
+
 std::string computeFileDigestHex(const std::string& i_path)
 {
     if (i_path.empty())
@@ -41,7 +47,17 @@ std::string checksumFilePath(const std::string& i_path)
 
 std::string digestTextToHex(std::string_view i_bytes)
 {
-    return Sha3Digest(false).hashStrToHex(i_bytes);
+    // The content as text mode reads it: it ends at a byte 0x1A, and a carriage return before a
+    // line feed is dropped.
+    const std::string_view content = i_bytes.substr(0, i_bytes.find(textEndByte));
+    Sha3Digest digest(false);
+    std::size_t from = 0;
+    for (std::size_t pair = content.find("\r\n"); pair != std::string_view::npos; pair = content.find("\r\n", from)) {
+        digest.update(content.data() + from, pair - from);
+        from = pair + 1;
+    }
+    digest.update(content.data() + from, content.size() - from);
+    return digest.finalHexStr();
 }
 
 std::string readChecksumOfFile(const std::string& i_path)

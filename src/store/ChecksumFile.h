@@ -4,9 +4,9 @@
 #include <string_view>
 #include <system_error>
 
-// The checksum file beside a file: the SHA3-256 digest of its whole content as 64 lower-case
-// hexadecimal digits without a line end, at the file's path + ".checksum". Paths are program
-// texts.
+// The checksum file beside a file: the SHA3-256 digest of its whole content as text mode reads it
+// (readFileToStr: up to a byte 0x1A, each CR LF as LF) as 64 lower-case hexadecimal digits
+// without a line end, at the file's path + ".checksum". Paths are program texts.
 
 // The digest of the file's content; empty for an empty path or a file that cannot be read.
 std::string computeFileDigestHex(const std::string& i_path);
@@ -19,7 +19,7 @@ bool writeChecksumFile(const std::string& i_path, std::string_view i_digestHex, 
 // The path of the checksum file of the file at i_path.
 std::string checksumFilePath(const std::string& i_path);
 
-// The digest of a text held in memory, the same as computeFileDigestHex of a file of these bytes.
+// The digest of a file's bytes held in memory, the same as computeFileDigestHex of a file of them.
 std::string digestTextToHex(std::string_view i_bytes);
 // What the file's checksum file holds, without any line break; empty for an empty path or a
 // missing checksum file.

@@ -29,10 +29,10 @@ enum class EventLoadResult {
     loaded,
     // The file exists but cannot be read (rights, I/O error, an unreachable share).
     unreadable,
-    // A data error in the file; the user has been told the file and the line.
+    // A data error: the user has been told the file and the line; the program ends with code 1.
     dataError,
-    // The file is damaged as a whole (cut short, entries joined or missing, another encoding):
-    // nothing of it is placed, a copy of it lies beside it, and the user has been told.
+    // The file's event lines were not all read whole (cut short, joined, another encoding): none
+    // is placed, the user has been told the counts, and loadCountMismatch is set.
     damaged,
     // The user chose to end the program rather than convert a file of an old data format.
     conversionDeclined,

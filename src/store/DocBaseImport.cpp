@@ -249,7 +249,7 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
     // From here on the merged records are the calendar.
     loadEventFile(1, &merged);
     int numInvalid = 0;
-    checkLoadedEvents(true, numInvalid);
+    checkLoadedEvents(false, numInvalid);
     result.numAdded = std::max(0, result.numAdded - numInvalid);
     markEventDataModified();
     saveEventFile();

@@ -4,6 +4,7 @@
 #include "event/EventPrefetch.h"
 #include "event/StoredEventLimits.h"
 #include "fileformats/CalendarFileDamage.h"
+#include "fileformats/DataFileError.h"
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
@@ -13,15 +14,16 @@
 #include "foundation/PathParts.h"
 #include "foundation/SystemErrorText.h"
 #include "foundation/UsrError.h"
+#include "foundation/UsrErrorText.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
-#include "store/DamagedCalendarFile.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventSort.h"
 #include "store/EventStoreState.h"
+#include "store/FileCountWarning.h"
 #include "store/StoreBusyScope.h"
 
 #include <algorithm>
@@ -88,6 +90,31 @@ void showInvalidEventType()
                      540, 360, false, false, NORMAL_MBKIND);
 }
 
+// Nothing of the file is taken, and no save may write over it.
+void forgetFailedRead()
+{
+    numNormEvts = 0;
+    numSerEvts = 0;
+    isEventFileLoadIncomplete = true;
+}
+
+// The reader's own data error, in its own words: the program ends.
+EventLoadResult endOnDataFileError(const DataFileError& i_error)
+{
+    forgetFailedRead();
+    showPlainMsgBox(theStringMgr().getStr(programNameTextNum), i_error.getMessage());
+    return EventLoadResult::dataError;
+}
+
+// Any other error while the file is read: with its abort mark the program ends, else the file
+// stays unread.
+EventLoadResult reportLoadError(const UsrError& i_error)
+{
+    forgetFailedRead();
+    showPlainMsgBox(theStringMgr().getStr(programNameTextNum), usrErrorBoxText(i_error));
+    return i_error.getAbortMark() != 0 ? EventLoadResult::dataError : EventLoadResult::unreadable;
+}
+
 }  // namespace
 
 EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_records)
@@ -97,8 +124,10 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
     areEventArraysLoaded = false;
     // A fresh read of the file decides anew; records handed over by an import join a calendar
     // that may have been loaded only in part, which must stay unsaved.
-    if (io_records == nullptr)
+    if (io_records == nullptr) {
         isEventFileLoadIncomplete = false;
+        loadCountMismatch = false;
+    }
     numNormEvts = 0;
     numSerEvts = 0;
 
@@ -122,30 +151,22 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
             const WholeTextsRead wholeTexts;
             read = openJsonFile->readAndCountAllEventLines(numNormEvts, numSerEvts, i_readOption);
         } catch (const CalendarFileDamage& damage) {
-            numNormEvts = 0;
-            numSerEvts = 0;
-            isEventFileLoadIncomplete = true;
-            reportDamagedCalendarFile(evDataFileFullPathStr, damage, fileNumEvents, openJsonFile->getNumRawLines());
+            forgetFailedRead();
+            loadCountMismatch = true;
+            showFileCountWarning(evDataFileFullPathStr, damage.getNumNormal(), damage.getNumSerial(),
+                                 openJsonFile->getNumRawLines());
             return EventLoadResult::damaged;
+        } catch (const DataFileError& error) {
+            return endOnDataFileError(error);
         } catch (const UsrError& error) {
-            numNormEvts = 0;
-            numSerEvts = 0;
-            showPlainMsgBox(theStringMgr().getStr(programNameTextNum), error.getMessage());
-            isEventFileLoadIncomplete = true;
-            return EventLoadResult::dataError;
+            return reportLoadError(error);
         }
         evtFileReadTimeMs = static_cast<int>(platform::clock().monotonicMs() - startMs);
         if (!read) {
-            numNormEvts = 0;
-            numSerEvts = 0;
-            isEventFileLoadIncomplete = true;
+            forgetFailedRead();
             return EventLoadResult::conversionDeclined;
         }
         records = std::move(*read);
-        if (fileNumEvents >= 0 && fileNumEvents != static_cast<int>(records.size())) {
-            reportDifferingEventCount(evDataFileFullPathStr, fileNumEvents, static_cast<int>(records.size()));
-            markEventDataModified();
-        }
     }
 
     if (!distributeReadEvents(records)) {

@@ -2,6 +2,7 @@
 
 #include "event/Event.h"
 #include "event/ReminderScanGuard.h"
+#include "fileformats/EventFile.h"
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
@@ -155,19 +156,15 @@ std::string systemCauseText(const std::error_code& i_error)
     return intro + systemErrorText(i_error) + "\"\n\n";
 }
 
-// The box on a calendar file that could not be written; i_note tells what else the user should know.
+// The writer's box on a calendar file that could not be written; i_note tells what else the user
+// should know.
 void showWriteFailure(const std::string& i_path, const EventSaveJob& i_job, const std::string& i_note)
 {
-    std::string text = "Die Datei \"" + i_path + "\" konnte nicht geschrieben werden! ";
+    std::string more;
     if (i_job.isLinkBroken)
-        text += "Sie ist eine symbolische Verknüpfung, die auf keine vorhandene Datei zeigt; bitte prüfen Sie die "
-                "Verknüpfung. "_w1252;
-    text += systemCauseText(i_job.error);
-    text += "Die Kalenderdaten sind noch nicht gespeichert; die bisherige Datei ist unverändert. Zandrel versucht "
-            "es nach der nächsten Änderung erneut.\n\n"_w1252;
-    text += i_note;
-    text += buildFileWriteFailureCausesText();
-    showMsgBoxDialog("Schreiben in Datei nicht möglich"_w1252, text, 750, 560, true, true, NORMAL_MBKIND);
+        more = "Die Datei ist eine symbolische Verknüpfung, die auf keine vorhandene Datei zeigt; bitte prüfen Sie "
+               "die Verknüpfung.\n\n"_w1252;
+    showFileOpenFailure(i_path, "Schreiben", i_job.error, more + i_note);
 }
 
 // The box on a calendar file that was saved while something beside it failed; i_text tells what.

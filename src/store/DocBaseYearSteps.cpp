@@ -3,6 +3,7 @@
 
 #include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
+#include "event/ReminderScanGuard.h"
 #include "event/SelEvtList.h"
 #include "settings/CfgVars.h"
 #include "store/DocViewIfc.h"
@@ -24,7 +25,6 @@ int leapRowShift(int i_oldYear, int i_newYear, int i_lineHeight)
 
 }  // namespace
 
-// Showing another year asks for no reminder check: the reminder scan runs on its own interval.
 void DocBase::showYearWithOffset(int i_offset)
 {
     if (!isEventFileOpen)
@@ -44,9 +44,9 @@ void DocBase::showYearWithOffset(int i_offset)
         docViewController->goToViewStart();
     else
         docViewController->goToViewEnd();
+    pendingReminderCheckKind = displayedRemindersCheckKind;
 }
 
-// Like a year step, a shifted period asks for no reminder check; the reminder scan runs on its own.
 void DocBase::shiftPeriodByYears(int i_years)
 {
     const int startYear = displayPeriodStart.getYear() + i_years;
@@ -71,4 +71,5 @@ void DocBase::shiftPeriodByYears(int i_years)
     if (!CfgVars::doAlwaysShow29Feb)
         view.scrollToYPos(oldScrollPos + leapRowShift(oldEndYear, oldEndYear + i_years, view.getLineHeight()));
     view.updateTopDateFromScrollPos();
+    pendingReminderCheckKind = displayedRemindersCheckKind;
 }

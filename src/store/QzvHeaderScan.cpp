@@ -117,8 +117,6 @@ public:
             inEventBlock = true;
             return true;
         }
-        if (eventBlockKeys.inLine(i_lineBegin, i_lineEnd) != std::string_view::npos)
-            inEventBlock = true;
         if (inEventBlock && line.find_first_of("]}") != std::string_view::npos)
             ++closingLines;
         return true;
@@ -130,7 +128,6 @@ private:
     std::string_view bytes;
     NextOccurrence versionKeys{bytes, versionKey};
     NextOccurrence countKeys{bytes, countKey};
-    NextOccurrence eventBlockKeys{bytes, "EVENT_DATA"};
     unsigned& declared;
     unsigned& counted;
     bool inEventBlock = false;

@@ -98,7 +98,7 @@ public:
     void createNewDataFile();
     // Makes the file at i_path the open calendar file; an iCal file becomes a calendar file
     // beside it that holds its events. False when the user cancelled, the file open before
-    // could not be closed or the old calendar file of the target name could not be deleted.
+    // could not be closed, the target's old file not deleted, or the load ended the program.
     bool openDataFileByPath(const std::string& i_path);
     // Key messages, passed on to the key handler unchanged.
     virtual void onKeyDown(int i_keyCode, int i_repeatCount, unsigned i_flags);

@@ -1,5 +1,5 @@
 // The commands of the "Datei" menu on the calendar file: new, open and close.
-#include "dialogs/DataFileDialog.h"
+#include "settings/DataFileDialog.h"
 #include "app/ReminderTickState.h"
 #include "app/StartupProcedure.h"
 #include "fileformats/EventFile.h"

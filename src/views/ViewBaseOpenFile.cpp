@@ -1,5 +1,6 @@
 // Opening a calendar file by its path, and the road of an iCal file into a calendar file.
 #include "app/LockAtStart.h"
+#include "app/ProgramEnd.h"
 #include "app/StartupProcedure.h"
 #include "datetime/DisplayPeriod.h"
 #include "dialogs/TextInputDialog.h"
@@ -119,6 +120,8 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
     if (areEventArraysLoaded && !fileClose())
         return false;
     loadDataFile(target);
+    if (requestedProgramEnd)
+        return false;
     if (isIcal)
         importIntoNewCalendar(i_path);
     showOpenedFile();
@@ -131,10 +134,19 @@ void ViewBase::loadDataFile(const std::string& i_path)
     // Each file decides anew whether it may be written.
     isReadOnlyDataMode = false;
     verifyLockFileOnOpen();
-    CfgVars::lastOpenNewEvDataFilePath = i_path;
     evDataFileNameStr = getFileNamePart(i_path);
+    const EventLoadResult result = currentDoc->loadEventFile(0, nullptr);
+    // A data error and the refused conversion end the program as at the start; the end deletes
+    // the lock file.
+    if (result == EventLoadResult::dataError || result == EventLoadResult::conversionDeclined) {
+        requestProgramEnd(result == EventLoadResult::dataError ? 1 : 0);
+        return;
+    }
+    // The next start opens this file only when it did not end the program: the settings are
+    // saved on the way out.
+    CfgVars::lastOpenNewEvDataFilePath = i_path;
     // A file that could not be loaded is never written: it is shown read-only.
-    if (currentDoc->loadEventFile(0, nullptr) != EventLoadResult::loaded)
+    if (result != EventLoadResult::loaded)
         isReadOnlyDataMode = true;
     int numInvalid = 0;
     // Sorted with the times on every road: events of one day must come in time order in any file.

@@ -45,7 +45,7 @@ TEST_F(DataFileChoice, AnExistingFileIsAskedForUntilOneIsFound)
     EXPECT_EQ(request.defaultSuffix, "qzv");
 }
 
-TEST_F(DataFileChoice, ANewFileIsAnEmptyCalendarThatProbesUsable)
+TEST_F(DataFileChoice, ANewFileIsAnEmptyCalendarThatTheProbeLeavesAsItIs)
 {
     const fs::path created = user.home() / "Neu.qzv";
     boxes.queueAnswer(IDNO_MBRESULT);
@@ -63,9 +63,12 @@ TEST_F(DataFileChoice, ANewFileIsAnEmptyCalendarThatProbesUsable)
     EXPECT_EQ(chooser.fileRequests[0].mode, platform::FileRequest::Mode::Save);
     EXPECT_EQ(chooser.fileRequests[0].initialPath, user.dataHome() / "zandrel" / "*.qzv");
 
+    // Without an event line the scan fails; with nothing to restore from, the file stays as it is.
     std::string backupName;
-    EXPECT_EQ(probeQzvFileHeader(created.string(), backupName), SCAN_PASSED_PROBE);
-    EXPECT_NE(readFileBytes(created).find("\"NUM_FILE_EVENTS\":\"0\""), std::string::npos);
+    const std::string bytes = readFileBytes(created);
+    EXPECT_EQ(probeQzvFileHeader(created.string(), backupName), SCAN_FAILED_PROBE);
+    EXPECT_NE(bytes.find("\"NUM_FILE_EVENTS\":\"0\""), std::string::npos);
+    EXPECT_EQ(readFileBytes(created), bytes);
 }
 
 TEST_F(DataFileChoice, ANewFileThatCannotBeWrittenIsReportedAndTheUserChoosesAgain)

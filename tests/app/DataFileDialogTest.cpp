@@ -1,4 +1,4 @@
-#include "dialogs/DataFileDialog.h"
+#include "settings/DataFileDialog.h"
 
 #include "StartChoiceTest.h"
 #include "common/FileBytes.h"

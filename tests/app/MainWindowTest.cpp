@@ -226,11 +226,14 @@ TEST_F(MainFrameTest, KeepsItsPlacementAndAsksForMaximisingUnlessMaximised)
     storePlacement(150, 160, 1050, 760);
     CfgVars::doShowPreferMaximizeHint = true;
 
-    // Maximised: no hint; the normal rectangle stays what it was.
+    // Maximised: no hint; the normal rectangle stays what it was, and the placement counts as
+    // restored only once the hint has been shown.
+    windowPlacementRestored = false;
     EXPECT_EQ(app.restoreWindowPlacement(SW_SHOWMAXIMIZED), 0);
     EXPECT_EQ(boxesShown().size(), 1u);
     EXPECT_EQ(CfgVars::mainWindowState, SW_SHOWMAXIMIZED);
     EXPECT_EQ(CfgVars::mainWindowPosRight, 1050);
+    EXPECT_FALSE(windowPlacementRestored);
 }
 
 TEST_F(MainFrameTest, AHandedOverStartBringsTheWindowInTheStateItHas)

@@ -104,6 +104,21 @@ TEST_F(ReminderScanTest, PassedRemindersShowInDateOrderWithTheNumberStillDue)
     EXPECT_TRUE(check({}).empty());
 }
 
+// Each dialog tells the distance from the moment it is shown: the first one stood open for 45
+// minutes, the second counts from then.
+TEST_F(ReminderScanTest, EachDialogTellsTheDistanceFromTheMomentItIsShown)
+{
+    store({reminded(10, "Eins"), reminded(11, "Zwei")}, {});
+    const AlarmAction answerLater = [this](AlarmDialog& io_dialog) {
+        fakeClock.setLocal(2024, 3, 20, 12, 45, 30);
+        answerNoMore(io_dialog);
+    };
+    const std::vector<ShownAlarm> shown = check({answerLater, answerNoMore});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text.rfind("HEUTE, vor 2 Stunden,", 0), 0u) << shown[0].text;
+    EXPECT_EQ(shown[1].text.rfind("HEUTE, vor 1 Stunde und 45 Minuten,", 0), 0u) << shown[1].text;
+}
+
 TEST_F(ReminderScanTest, OfADailySeriesOnlyTheLatestPassedOccurrenceReminds)
 {
     Event daily = makeSeriesEvent(CDate(16, 3, 2024), DATE_UNIT_DAY, 1, "Tabletten");

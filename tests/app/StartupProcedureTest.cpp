@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -82,9 +83,11 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         bool isStarted;
         int exitCode;
         bool isReadOnly;
+        bool isClosed = false;  // started, but the calendar file closed after the load's warning
     };
     const std::vector<Case> cases{
         {"loaded", calendar, {}, true, 0, false},
+        {"event lines not all read", calendar.substr(0, calendar.rfind(']')), {}, true, 0, false, true},
         {"data error", replaced(calendar, "\"STYLE\":0", "\"STYLE\":1234567890123"), {}, false, 1, false},
         {"declined conversion", replaced(calendar, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.0\""),
          {IDYES_MBRESULT}, false, 0, false},
@@ -92,8 +95,11 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         {"newer format, read-only chosen", replaced(calendar, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.8\""),
          {IDYES_MBRESULT}, true, 0, true},
     };
+    const std::string calendarPath = evDataFileFullPathStr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // A closed calendar leaves no path behind.
+        evDataFileFullPathStr = calendarPath;
         std::filesystem::remove_all(calendarFolder());
         std::filesystem::create_directories(calendarFolder());
         if (c.fileText.empty())
@@ -105,6 +111,7 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         const std::map<std::string, std::string> before = folderContents(calendarFolder());
         requestedProgramEnd.reset();
         isReadOnlyDataMode = false;
+        const std::size_t shownBefore = boxesShown().size();
 
         auto app = std::make_unique<FwApp>();
         EXPECT_EQ(app->createMainWindow(), c.isStarted);
@@ -120,9 +127,17 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         EXPECT_TRUE(viewsReady);
         const std::string title = app->getMainFrame()->windowTitle().toStdString();
         EXPECT_EQ(title.find(theStringMgr().getStr(833)) != std::string::npos, c.isReadOnly) << title;
-        EXPECT_TRUE(lockFileExists());
+        EXPECT_EQ(title.find("Keine Datei mit Eventdaten ge") != std::string::npos, c.isClosed) << title;
+        const bool isCountWarned =
+            std::any_of(boxesShown().begin() + static_cast<std::ptrdiff_t>(shownBefore), boxesShown().end(),
+                        [](const platform::MsgBoxDesc& i_box) { return i_box.title == theStringMgr().getStr(248); });
+        EXPECT_EQ(isCountWarned, c.isClosed);
+        EXPECT_NE(lockFileExists(), c.isClosed);
         app.reset();
         EXPECT_FALSE(lockFileExists());
+        if (c.isClosed) {
+            EXPECT_EQ(folderContents(calendarFolder()).at(calendarPath), c.fileText) << "the file is kept as it is";
+        }
         viewsReady = false;
     }
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-TEST(EventFileTest, NoticeListLimitFollowsTheScreenHeightAtStartUp)
+TEST(EventFileTest, EachFileMadeTakesTheNoticeListLimitFromTheScreenAsItIsNow)
 {
     const RestoreOnExit<int> restoreLimit(importNoticeListLimit);
     const struct {
@@ -24,16 +24,12 @@ TEST(EventFileTest, NoticeListLimitFollowsTheScreenHeightAtStartUp)
         int limit;
     } cases[] = {{1440, 8}, {1400, 8}, {1399, 6}, {1200, 6}, {1199, 4}, {1080, 4}, {1079, 3}};
     ScopedTempDir tempDir;
+    // A screen that changes between two files counts for the later one.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
         platform::ScreenFacts facts;
         facts.heightPx = c.height;
         FixedScreenInfo screen(facts);
-        initImportNoticeListLimit();
-        EXPECT_EQ(importNoticeListLimit, c.limit);
-        // A file made later, perhaps by the background save, asks no screen and sets nothing.
-        facts.heightPx = 2000;
-        FixedScreenInfo otherScreen(facts);
         JsonFile file(fromFsPath(tempDir / "x.qzv"), OUT_FDIR, false);
         EXPECT_EQ(importNoticeListLimit, c.limit);
     }

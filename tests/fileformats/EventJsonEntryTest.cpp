@@ -79,16 +79,11 @@ TEST_F(EventJsonEntryTest, FieldErrorsNameEveryFaultyField)
         // Values the recurrence cannot step.
         {R"("TEXT":"x","IVAL":0,"IVUNIT":1,"TIMES":1,"REPTYPE":1})", "IVAL "},
         {R"("TEXT":"x","IVAL":1,"IVUNIT":3,"TIMES":1,"REPTYPE":1})", "IVUNIT "},
-        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":0,"REPTYPE":1})", "TIMES "},
+        // A count end without a count has no occurrence, and an end date is never checked: both read.
+        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":0,"REPTYPE":1})", ""},
         {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":0,"REPTYPE":0})", ""},
         {R"("MTYPE":7,"STYLE":9,"TEXT":"x","IVAL":1,"IVUNIT":2,"TIMES":0,"REPTYPE":5})", "MTYPE STYLE REPTYPE "},
-        // An end date must be a date of the calendar, not one made of whatever digits it has.
-        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":"2024ab01"})", "UNTIL "},
-        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":"20240230"})", "UNTIL "},
-        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":"2024031"})", "UNTIL "},
-        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":"20241231"})", ""},
-        // Only a series that ends at a date reads it.
-        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":1,"UNTIL":"2024ab01"})", ""},
+        {R"("TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":"2024ab01"})", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -100,6 +95,27 @@ TEST_F(EventJsonEntryTest, FieldErrorsNameEveryFaultyField)
     jsonDataFmtVersDataFile = 10;
     EXPECT_EQ(errorOf(start + R"("MAINTYPE":3,"TEXT":"x","IVAL":1,"IVALUNIT":9})"),
               "Invalid data value(s) in field(s) MAINTYPE IVALUNIT ");
+}
+
+// An end date is read from its digits as they stand; one that names no day of the calendar is the
+// day it rolls over to, so that the series can be stepped towards it.
+TEST_F(EventJsonEntryTest, AnEndDateIsReadUncheckedAndRolledOverToARealDay)
+{
+    const std::string start =
+        R"(    {"DTSTART":"20240315T0930","TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":")";
+    const struct {
+        const char* until;
+        CDate date;
+    } cases[] = {
+        {"20241231", CDate(31, 12, 2024)}, {"20240230", CDate(1, 3, 2024)}, {"20230229", CDate(1, 3, 2023)},
+        {"2024031", CDate(1, 3, 2024)},    {"2024ab01", CDate(1, 12, 2023)}, {"20241301", CDate(1, 1, 2025)},
+        {"20240400", nullDate},            {"x", nullDate},                  {"99991231", CDate(31, 12, 9999)},
+        {"99991301", CDate(31, 12, 9999)}, {"15001201", CDate(1, 1, 1601)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.until);
+        EXPECT_EQ(readEntry(start + c.until + "\"}").untilDate, c.date);
+    }
 }
 
 TEST_F(EventJsonEntryTest, TokenizerErrors)

@@ -92,6 +92,8 @@ TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
         {needed - 1, 0, std::nullopt, 2, 1},               // cancelled
         {needed - 1, 0, dir / "Anders.qzv", 3, 1},         // the same full drive: no further message
         {needed - 1, needed - 1, second / "T.qzv", 4, 2},  // another full drive: a message
+        // A name the settings cannot hold is refused with a message, never saved under another.
+        {needed - 1, needed, second / "T\u2713.qzv", 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -107,10 +109,13 @@ TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
         ASSERT_EQ(boxes.shown().size(), c.boxes);
         if (c.boxes > 0) {
             EXPECT_NE(boxes.shown()[0].text.find("Auf Ihrem Laufwerk \"/daten\" scheint"), std::string::npos);
-            EXPECT_EQ(chooser.fileRequests.size(), 1u);
+            ASSERT_EQ(chooser.fileRequests.size(), 1u);
+            // The name is the user's as typed: no extension is added to it.
+            EXPECT_EQ(chooser.fileRequests[0].defaultSuffix, "");
         }
         if (c.boxes > 1) {
-            EXPECT_TRUE(boxes.shown()[1].text.starts_with("Auch auf Ihrem alternativ"));
+            EXPECT_TRUE(boxes.shown()[1].text.starts_with(c.answer == 4 ? "Auch auf Ihrem alternativ"
+                                                                         : "Der Pfad der im Dateiauswahldialog"));
         }
     }
     EXPECT_EQ(getDriveLetterCaseFolded("x"), "");

@@ -84,7 +84,9 @@ TEST_F(CalendarFileProbe, EverySituation)
     const Row rows[] = {
         {"matches its checksum", older, olderDigest, older, olderDigest, MATCHES_PROBE},
         {"checksum ends with a line break", older, olderDigest + "\r\n", none, none, MATCHES_PROBE},
-        {"edited after the last save", newer, olderDigest, older, olderDigest, KEPT_PROBE},
+        // The changed file gives way to the copy the program wrote, and stays as a dated backup.
+        {"edited after the last save", newer, olderDigest, older, olderDigest, RESTORED_PROBE, true},
+        {"edited after the last save, no copy", newer, olderDigest, none, none, NOT_RESTORED_PROBE},
         {"written by 1.7.5.1, checksum stale", newerBy1751, olderDigest, older, olderDigest, KEPT_PROBE},
         {"damaged, checksum stale, intact copy", damaged, olderDigest, older, olderDigest, RESTORED_PROBE, true},
         {"damaged, checksum stale, no copy", damaged, olderDigest, none, none, SCAN_FAILED_PROBE},
@@ -96,7 +98,9 @@ TEST_F(CalendarFileProbe, EverySituation)
         {"no checksum, no copy", older, none, none, none, SCAN_PASSED_PROBE},
         {"no checksum, damaged, no copy", damaged, none, none, none, SCAN_FAILED_PROBE},
         {"empty calendar with checksum", emptyCalendar, digestTextToHex(emptyCalendar), none, none, MATCHES_PROBE},
-        {"empty calendar without checksum", emptyCalendar, none, none, none, SCAN_PASSED_PROBE},
+        // Without an event line the scan fails.
+        {"empty calendar without checksum", emptyCalendar, none, none, none, SCAN_FAILED_PROBE},
+        {"emptied without checksum, intact copy", emptyCalendar, none, older, olderDigest, RESTORED_PROBE, true},
         {"deleted, intact copy", none, none, older, olderDigest, RESTORED_PROBE, true},
         {"deleted, copy's checksum wrong", none, none, older, digestTextToHex(newer), NOT_RESTORED_PROBE},
         {"deleted, copy without its checksum", none, none, older, none, MISSING_PROBE},

@@ -17,6 +17,7 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/Sha3Digest.h"
 #include "foundation/SystemErrorText.h"
+#include "foundation/TextFiles.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
@@ -24,6 +25,7 @@
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/ChecksumFile.h"
+#include "store/FileCountWarning.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +84,9 @@ TEST_F(EventFileSaveLoadTest, SaveWritesTheFileItsChecksumAndLastStateAndLoadsBa
     EXPECT_NE(bytes.find("\"NOTE\":\"Notiz\""), std::string::npos);
     EXPECT_EQ(bytes.find("Privater Termin"), std::string::npos);
 
-    const std::string digest = Sha3Digest(false).hashStrToHex(bytes);
+    // The digest of the content as text mode reads it: CR LF as LF.
+    const std::string digest = Sha3Digest(false).hashStrToHex(readFileToStr(fromFsPath(calendarFile())));
+    EXPECT_NE(digest, Sha3Digest(false).hashStrToHex(bytes));
     EXPECT_EQ(readFileBytes(dir / "Termine.qzv.checksum"), digest);
     EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), bytes);
     EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState.checksum"), digest);
@@ -150,6 +154,13 @@ TEST_F(EventFileSaveLoadTest, AFailedWriteKeepsTheOldFileAndTheChanges)
         EXPECT_TRUE(isEventDataModified);
         ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
         EXPECT_EQ(boxes.shown().back().title, "Schreiben in Datei nicht m\xF6glich");
+        // The writer's own words, as for any file that cannot be written.
+        EXPECT_EQ(boxes.shown().back().text.rfind("Die Datei \"" + evDataFileFullPathStr +
+                                                      " konnte nicht zum Schreiben ge\xF6" "ffnet werden! Als Ursache "
+                                                      "wurde vom System zur\xFC" "ckgegeben:\n\n\"",
+                                                  0),
+                  0U)
+            << boxes.shown().back().text;
     }
     doc.calendarFileWriteSeam = {};
     {
@@ -462,7 +473,7 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndDamagedFilesLeaveTheFileUntouched)
     };
     const Case cases[] = {
         {badField, EventLoadResult::dataError, "Line 17:"},
-        {cutShort, EventLoadResult::damaged, "abgeschnitten"},
+        {cutShort, EventLoadResult::damaged, "Event-Zeilen in der Datei: 3\n"},
     };
     for (const Case& c : cases) {
         writeFileBytes(calendarFile(), c.bytes);
@@ -517,21 +528,19 @@ std::string cutLineAfter(std::string i_text, const std::string& i_mark)
     return i_text.erase(cut + i_mark.size(), lineEnd - cut - i_mark.size());
 }
 
-// The copies put aside beside the calendar file.
-std::vector<fs::path> damagedCopies(const fs::path& i_dir)
+// The warning on a calendar file whose event lines were not all read whole: the events that could
+// be read, by kind, and the event lines of the file.
+std::string countsText(int i_numNormal, int i_numSerial, int i_numEventLines)
 {
-    std::vector<fs::path> copies;
-    for (const fs::directory_entry& entry : fs::directory_iterator(i_dir)) {
-        if (entry.path().filename().string().starts_with("Termine.qzv.damaged-"))
-            copies.push_back(entry.path());
-    }
-    return copies;
+    const StringMgr& texts = theStringMgr();
+    return texts.getStr(252) + std::to_string(i_numNormal + i_numSerial) + texts.getStr(253) +
+           std::to_string(i_numNormal) + texts.getStr(254) + std::to_string(i_numSerial) + ")\n" + texts.getStr(255) +
+           std::to_string(i_numEventLines) + "\n\n";
 }
 
-// A calendar file that is not whole is never taken for the whole calendar: the user is told what
-// is damaged and how many events it announces and holds, the file is copied aside as it is, and
-// nothing of the session reaches it.
-TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsCopiedAsideToldAndNeverSaved)
+// A calendar file that is not whole is never taken for the whole calendar: the user is told the
+// file and the counts, and nothing of the session reaches it.
+TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsToldWithItsCountsAndNeverSaved)
 {
     store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins"), makeDatedEvent(CDate(2, 5, 2024), -1, "Zwei")},
           {makeSeries(CDate(3, 5, 2024), "Chor")});
@@ -543,50 +552,41 @@ TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsCopiedAsideToldAndNeverSaved)
     const struct {
         const char* name;
         std::string bytes;
-        std::string reason;
-        std::string counts;
+        int numNormal;
+        int numSerial;
+        int numEventLines;
     } cases[] = {
-        {"cut at a line end", upTo(good, firstEntryEnd), "abgeschnitten",
-         "angek\xFCndigte Events: 3\nEvent-Zeilen in der Datei: 1\nVollst\xE4ndig lesbare Events: 1\n"},
-        {"cut inside a value", upTo(good, "\"TEXT\":\"Ch"), "abgeschnitten", "Vollst\xE4ndig lesbare Events: 2\n"},
-        {"cut right after a complete value", upTo(good, seriesText), "abgeschnitten",
-         "Event-Zeilen in der Datei: 3\nVollst\xE4ndig lesbare Events: 2\n"},
+        {"cut at a line end", upTo(good, firstEntryEnd), 1, 0, 1},
+        {"cut inside a value", upTo(good, "\"TEXT\":\"Ch"), 2, 0, 3},
+        {"cut right after a complete value", upTo(good, seriesText), 2, 0, 3},
         // The rest of the series' line is lost, the frame after it is whole: the series must not
         // read as a single appointment.
-        {"entry cut after a value, frame whole", cutLineAfter(good, seriesText),
-         "Zeile 18 enth\xE4lt kein vollst\xE4ndiges Event.", "Vollst\xE4ndig lesbare Events: 2\n"},
-        {"joined entries", replaced(good, "\"TEXT\":\"Eins\"},\r\n    {", "\"TEXT\":\"Eins\"},{"),
-         "Zeile 16 enth\xE4lt mehr als ein Event.", "Event-Zeilen in der Datei: 2\nVollst\xE4ndig lesbare Events: 1\n"},
-        {"UTF-16 with its byte order mark", toUtf16WithBom(good), "als UTF-16-Text gespeichert", ""},
-        {"UTF-8 with its byte order mark", "\xEF\xBB\xBF" + good, "als UTF-8-Text gespeichert", ""},
-        {"a missing block", replaced(good, "  \"EVENT_APPENDIXES\":\r\n    {\"NUM_FILE_EVENTS\":\"3\"},\r\n", ""),
-         "Es fehlt der Block EVENT_APPENDIXES.", ""},
-        {"an empty file", "", "Es fehlt der Block VERSION_DATA.", ""},
-        {"a count and a cut frame", upTo(replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"50\""),
-                                         firstEntryEnd),
-         "abgeschnitten", "angek\xFCndigte Events: 50\nEvent-Zeilen in der Datei: 1\n"},
+        {"entry cut after a value, frame whole", cutLineAfter(good, seriesText), 2, 0, 3},
+        {"joined entries", replaced(good, "\"TEXT\":\"Eins\"},\r\n    {", "\"TEXT\":\"Eins\"},{"), 0, 1, 2},
+        {"UTF-16 with its byte order mark", toUtf16WithBom(good), 0, 0, 0},
+        {"UTF-8 with its byte order mark", "\xEF\xBB\xBF" + good, 0, 0, 3},
+        {"a missing block", replaced(good, "  \"EVENT_APPENDIXES\":\r\n    {\"NUM_FILE_EVENTS\":\"3\"},\r\n", ""), 0, 0,
+         3},
+        {"an empty file", "", 0, 0, 0},
+        {"a count and a cut frame",
+         upTo(replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"50\""), firstEntryEnd), 1, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFileBytes(calendarFile(), c.bytes);
         doc.freeAllEventArrays();
+        loadCountMismatch = false;
         const std::size_t shownBefore = boxes.shown().size();
         EXPECT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::damaged);
         ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
         const platform::MsgBoxDesc& box = boxes.shown().back();
-        EXPECT_EQ(box.title, "Kalenderdatei besch\xE4" "digt");
-        EXPECT_NE(box.text.find("\"" + evDataFileFullPathStr + "\""), std::string::npos) << box.text;
-        EXPECT_NE(box.text.find(c.reason), std::string::npos) << box.text;
-        EXPECT_NE(box.text.find(c.counts), std::string::npos) << box.text;
-        EXPECT_EQ(box.text.find("Event-Zeilen") == std::string::npos, c.counts.empty()) << box.text;
-
-        // The copy beside the file, named in the message, holds the file as it was.
-        const std::vector<fs::path> copies = damagedCopies(dir.get());
-        ASSERT_EQ(copies.size(), 1u);
-        EXPECT_EQ(copies[0].filename(), "Termine.qzv.damaged-20240320-103045");
-        EXPECT_EQ(readFileBytes(copies[0]), c.bytes);
-        EXPECT_NE(box.text.find("\"" + fromFsPath(copies[0]) + "\""), std::string::npos) << box.text;
-        fs::remove(copies[0]);
+        EXPECT_EQ(box.title, theStringMgr().getStr(248));
+        EXPECT_EQ(box.width, 750);
+        EXPECT_EQ(box.height, 480);
+        EXPECT_EQ(box.text.rfind(std::string(theStringMgr().getStr(249)) + "\n" + evDataFileFullPathStr + "\n", 0), 0u)
+            << box.text;
+        EXPECT_NE(box.text.find(countsText(c.numNormal, c.numSerial, c.numEventLines)), std::string::npos) << box.text;
+        EXPECT_TRUE(loadCountMismatch);
 
         // Nothing of it is placed, and no save of this session reaches the file.
         EXPECT_TRUE(isEventFileLoadIncomplete);
@@ -596,18 +596,22 @@ TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsCopiedAsideToldAndNeverSaved)
         EXPECT_FALSE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
     }
+    // The next whole file clears the mark.
+    writeFileBytes(calendarFile(), good);
+    doc.freeAllEventArrays();
+    EXPECT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+    EXPECT_FALSE(loadCountMismatch);
 }
 
-// Earlier writers counted the records handed to them, series occurrences included: a whole file
-// whose header announces another count loads every entry, tells both numbers once, and the next
-// save writes the true count.
-TEST_F(EventFileSaveLoadTest, AnAnnouncedCountThatDiffersLoadsWholeWithOneNotice)
+// The count a header announces is the writer's count of its records, which can differ from the
+// lines that follow: a whole file loads every entry without a word and stays unchanged.
+TEST_F(EventFileSaveLoadTest, AnAnnouncedCountThatDiffersLoadsWholeAndSilently)
 {
     store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins"), makeDatedEvent(CDate(2, 5, 2024), -1, "Zwei")},
           {makeSeries(CDate(3, 5, 2024), "Chor")});
     ASSERT_TRUE(doc.saveEventFile());
     const std::string good = readFileBytes(calendarFile());
-    for (const char* announced : {"50", "2", "0"}) {
+    for (const char* announced : {"50", "2", "0", "3"}) {
         SCOPED_TRACE(announced);
         writeFileBytes(calendarFile(),
                        replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"" + std::string(announced) + "\""));
@@ -617,21 +621,10 @@ TEST_F(EventFileSaveLoadTest, AnAnnouncedCountThatDiffersLoadsWholeWithOneNotice
         ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
         EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Eins", "Zwei", "Chor"}));
         EXPECT_FALSE(isEventFileLoadIncomplete);
-        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
-        const std::string& text = boxes.shown().back().text;
-        EXPECT_NE(text.find(std::string(" ") + announced + " Events an"), std::string::npos) << text;
-        EXPECT_NE(text.find(" 3 vollst\xE4ndige Events"), std::string::npos) << text;
-        EXPECT_TRUE(damagedCopies(dir.get()).empty());
-        ASSERT_TRUE(isEventDataModified) << "the true count is written soon";
-        ASSERT_TRUE(doc.saveEventFile());
-        EXPECT_NE(readFileBytes(calendarFile()).find("\"NUM_FILE_EVENTS\":\"3\""), std::string::npos);
+        EXPECT_FALSE(loadCountMismatch);
+        EXPECT_EQ(boxes.shown().size(), shownBefore);
+        EXPECT_FALSE(isEventDataModified);
     }
-    // The file as this program writes it loads without a word.
-    writeFileBytes(calendarFile(), good);
-    doc.freeAllEventArrays();
-    const std::size_t shownBefore = boxes.shown().size();
-    ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
-    EXPECT_EQ(boxes.shown().size(), shownBefore);
 }
 
 // Line ends of CR alone or LF alone, as other systems leave them, read as the program's own; the
@@ -652,7 +645,6 @@ TEST_F(EventFileSaveLoadTest, CalendarsWithOtherLineEndsLoadWhole)
         ASSERT_TRUE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), good);
     }
-    EXPECT_TRUE(damagedCopies(dir.get()).empty());
     EXPECT_TRUE(boxes.shown().empty());
 }
 

@@ -83,7 +83,7 @@ TEST_F(QzvHeaderScan, DeclaredCountForms)
         bool passes;
     };
     const Case cases[] = {
-        {"2", 2, true},   {"3", 2, false},  {"0", 0, true},           {"", 0, false},
+        {"2", 2, true},   {"3", 2, false},  {"0", 0, false},          {"", 0, false},
         {"2x", 2, false}, {"-2", 2, false}, {"4294967296", 2, false}, {"99999999999", 2, false},
         {"02", 2, true},
     };
@@ -101,8 +101,10 @@ TEST_F(QzvHeaderScan, DeclaredCountForms)
 
 TEST_F(QzvHeaderScan, BlocksMustBeClosedExactlyOnce)
 {
-    EXPECT_TRUE(scan(qzvText("1.7.6.5", "0", 0)).passed) << "an empty calendar whose blocks are closed";
+    // The closing lines count only after the first event line.
+    EXPECT_FALSE(scan(qzvText("1.7.6.5", "0", 0)).passed) << "an empty calendar, its blocks closed";
     EXPECT_FALSE(scan(qzvText("1.7.6.5", "0", 0, false)).passed) << "an empty calendar cut short";
+    EXPECT_TRUE(scan(qzvText("1.7.6.5", "1", 1)).passed) << "one event, its blocks closed";
     EXPECT_FALSE(scan(qzvText("1.7.6.5", "3", 3, false)).passed) << "a calendar cut short";
     EXPECT_FALSE(scan(qzvText("1.7.6.5", "3", 3) + "}\r\n").passed) << "a third closing line";
 

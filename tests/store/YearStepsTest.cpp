@@ -1,5 +1,6 @@
 #include "DisplayArrayTestSupport.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "event/ReminderScanGuard.h"
 #include "foundation/textstore/StringMgr.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,32 @@ TEST_F(YearSteps, AShiftKeepsTheScrollPositionOneRowUpWhenTheLeapDayRowGoes)
         EXPECT_EQ(displayPeriodStart, CDate(1, 1, c.from + 1));
         EXPECT_EQ(displayPeriodEnd, CDate(31, 12, c.from + 1));
         EXPECT_EQ(view.calls, c.calls) << c.from;
+    }
+}
+
+// A period that moves may bring reminders into view: each accepted step asks the reminder tick
+// for a look at the display array, a refused one does not.
+TEST_F(YearSteps, AnAcceptedStepAsksForAReminderCheckOfTheShownPeriod)
+{
+    const RestoreOnExit<int> pending{pendingReminderCheckKind};
+    struct Case {
+        int year;
+        int offset;
+        bool shift;
+        int expectedKind;
+    };
+    const Case cases[] = {{2025, 1, false, displayedRemindersCheckKind},
+                          {2025, -1, true, displayedRemindersCheckKind},
+                          {9999, 1, false, 0},
+                          {1601, -1, true, 0}};
+    for (const Case& c : cases) {
+        pendingReminderCheckKind = 0;
+        showYear(c.year);
+        if (c.shift)
+            doc.shiftPeriodByYears(c.offset);
+        else
+            doc.showYearWithOffset(c.offset);
+        EXPECT_EQ(pendingReminderCheckKind, c.expectedKind) << c.year << " " << c.offset;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/TextInputDialog.h"
 #include "event/ComputerIdentity.h"
 #include "fileformats/EventImportCommand.h"
+#include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
@@ -18,6 +19,7 @@
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
 #include "views/DataFileNames.h"
+#include "app/ProgramEnd.h"
 
 #include <QLineEdit>
 
@@ -282,6 +284,44 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeSavedIsShownReadOnlyAndGetsNoImpor
     EXPECT_TRUE(isReadOnlyDataMode);
     EXPECT_TRUE(imports.empty());
     EXPECT_FALSE(isEventDataModified);
+}
+
+// A data error and the refused conversion of an old file end the program from the menu as at the
+// start; the file that ended it is not the one the next start opens.
+TEST_F(FileCommandsTest, AFileWhoseLoadEndsTheProgramIsNotKeptForTheNextStart)
+{
+    openWithEvent("Termine.qzv");
+    const std::string kept = CfgVars::lastOpenNewEvDataFilePath;
+    ASSERT_EQ(kept, path("Termine.qzv"));
+
+    const Event record = makeDatedEvent(CDate(14, 3, 2025), -1, "Zahnarzt");
+    ASSERT_TRUE(writeCalendarDataFile(path("Fehler.qzv"), {&record, 1}));
+    std::string faulty = readFileBytes(dir / "Fehler.qzv");
+    faulty.replace(faulty.find("\"TEXT\""), 6, "\"HASTIME\":7,\"TEXT\"");
+    writeFileBytes(dir / "Fehler.qzv", faulty);
+    const std::string oldFormat = "{\r\n  \"VERSION_DATA\":\r\n    {\"PRGNAME\":\"z\",\"DATA_FMT_VERS\":\"V1.3\"},\r\n"
+                                  "  \"UID_DATA\":\r\n    {\"LATEST_UIDAPPDIX\":\"1\"},\r\n  \"EVENT_DATA\":[\r\n  ]\r\n}\r\n";
+    writeFileBytes(dir / "Alt.qzv", oldFormat);
+
+    const struct {
+        const char* name;
+        int exitCode;
+        const char* boxStart;
+    } cases[] = {{"Fehler.qzv", 1, "Error in EventDataFile \""}, {"Alt.qzv", 0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        requestedProgramEnd.reset();
+        const std::size_t shownBefore = state.boxes.shown().size();
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        EXPECT_FALSE(vert.openDataFileByPath(path(c.name)));
+        EXPECT_EQ(requestedProgramEnd, c.exitCode);
+        ASSERT_GT(state.boxes.shown().size(), shownBefore);
+        EXPECT_EQ(state.boxes.shown()[shownBefore].text.rfind(c.boxStart, 0), 0u) << state.boxes.shown()[shownBefore].text;
+        EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, kept);
+        EXPECT_TRUE(isEventFileLoadIncomplete);
+    }
+    EXPECT_EQ(readFileBytes(dir / "Fehler.qzv"), faulty);
+    EXPECT_EQ(readFileBytes(dir / "Alt.qzv"), oldFormat);
 }
 
 TEST_F(FileCommandsTest, TheICalRoadCreatesTheCalendarBesideItAndImports)

@@ -1,4 +1,4 @@
-#include "messages/CalendarPathRefusal.h"
+#include "settings/CalendarPathRefusal.h"
 
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"

@@ -1,8 +1,8 @@
-#include "dialogs/DataFileDialog.h"
+#include "settings/DataFileDialog.h"
 
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
-#include "messages/CalendarPathRefusal.h"
+#include "settings/CalendarPathRefusal.h"
 #include "platform/FileChooser.h"
 
 #include <filesystem>
