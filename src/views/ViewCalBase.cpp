@@ -1,6 +1,7 @@
 #include "views/ViewCalBase.h"
 
 #include "foundation/ScreenMetrics.h"
+#include "navigation/NavPaneCalendar.h"
 #include "navigation/NavPaneView.h"
 #include "settings/CfgVars.h"
 #include "views/CalRowLayout.h"
