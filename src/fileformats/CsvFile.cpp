@@ -26,7 +26,7 @@ CsvFile::CsvFile(const std::string& i_path)
 {
     fileName = i_path;
     initFormat();
-    initialOpen(i_path, OUT_FDIR, false);
+    initialOpen(i_path, OUT_FDIR, true);
 }
 
 void CsvFile::initFormat()

@@ -166,7 +166,7 @@ bool EventExporter::askHiddenDetailsIfNeeded(int i_trigger, bool i_periodInView)
     }
     if (!isNeeded || !(CfgVars::doShowHiddenAlso || CfgVars::doShowHiddenOnly))
         return true;
-    switch (askExportPrivateDetails(i_trigger, true)) {
+    switch (askExportPrivateDetails(i_trigger, false)) {
     case IDYES_MBRESULT: doWriteHiddenEventsInFull = 0; return true;
     case IDNO_MBRESULT: doWriteHiddenEventsInFull = 1; return true;
     default: return false;

@@ -8,11 +8,11 @@
 #include "event/UidStr.h"
 #include "fileformats/ExportState.h"
 #include "fileformats/IcalExportContext.h"
+#include "fileformats/IcalImportNotices.h"
 #include "fileformats/IcalMonthEnd.h"
 #include "fileformats/IcalTextValues.h"
 #include "fileformats/ImportNotices.h"
 #include "foundation/NumConv.h"
-#include "foundation/TextEdit.h"
 #include "foundation/Utf8Conv.h"
 #include "settings/CfgVars.h"
 #include "store/ExportTimeZones.h"
@@ -49,7 +49,7 @@ std::string subjectOf(const Event& i_event)
 {
     if (isMaskedOnExport(i_event))
         return std::string(maskedExportSubject(i_event));
-    std::string subject = isBlankIcalText(i_event.text) ? std::string(icalNoSubjectText) : i_event.text;
+    std::string subject = i_event.text;
     if (i_event.mainType == BIRTH_MTYPE)
         i_event.appendBirthdayAgeText(subject);
     return subject;
@@ -247,11 +247,9 @@ std::string triggerDuration(const Event& i_event)
         return intToStr(7 * i_event.alarmPrespan) + "D";
     case PRESPAN_UNIT_MONTH: {
         const std::string days = intToStr(30 * i_event.alarmPrespan);
-        // Shortened before the notice adds its line break, so that a long subject cannot cut the break off.
-        std::string entry = "Am " + i_event.startDate.getDateStr(4) + ": " + i_event.text + ":";
-        shortenTo97WithEllipsis(entry);
         ++getImportNotices(ImportNoticeKind::exportNotice).count;
-        appendExportNotice(entry, "Zeiteinheit n \"Monate\" wurde in n * 30 Tage umgewandelt.");
+        appendExportNotice(shortIcalNoticeHead(i_event) + "Zeiteinheit n \"Monate\" wurde in n * 30 Tage umgewandelt.",
+                           "");
         return days + "D";
     }
     default:
@@ -285,13 +283,11 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
     writeIcalLine(o_out, "DTSTAMP:" + i_context.nowUtcNoSec + i_context.nowUtcSeconds + "Z");
     writeIcalLine(o_out, "UID:" + icalTextValue(uidOf(*this)));
 
-    // Texts go out escaped: a bare comma or semicolon cuts the value short in other readers, and
-    // a text of blanks alone reads as a missing one, so it is left out.
+    // Texts go out escaped: a bare comma or semicolon cuts the value short in other readers.
     writeIcalLine(o_out, "SUMMARY;CHARSET=UTF-8:" + icalTextValue(subjectOf(*this)));
     if (!isMaskedOnExport(*this)) {
-        if (!isBlankIcalText(location))
-            writeIcalLine(o_out, "LOCATION;CHARSET=UTF-8:" + icalTextValue(location));
-        if (!isBlankIcalText(note))
+        writeIcalLine(o_out, "LOCATION;CHARSET=UTF-8:" + icalTextValue(location));
+        if (!note.empty())
             writeIcalLine(o_out, "DESCRIPTION;CHARSET=UTF-8:" + icalTextValue(note));
     }
 

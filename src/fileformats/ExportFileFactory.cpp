@@ -29,9 +29,10 @@ JsonEntryOptions exportEntryOptions()
 std::unique_ptr<EventFile> createExportFile(const std::string& i_path, int i_type)
 {
     std::unique_ptr<EventFile> writer;
-    // Each file format adds its writer here. A failed write is reported by the export itself.
+    // Each file format adds its writer here. A writer tells why its file could not be written; the
+    // export then reports the failed export.
     if (i_type == QZV_EXPTYPE)
-        writer = std::make_unique<JsonFile>(i_path, OUT_FDIR, false, exportEntryOptions());
+        writer = std::make_unique<JsonFile>(i_path, OUT_FDIR, true, exportEntryOptions());
     if (i_type == CSV_EXPTYPE)
         writer = std::make_unique<CsvFile>(i_path);
     if (i_type == TXT_EXPTYPE)
@@ -39,7 +40,7 @@ std::unique_ptr<EventFile> createExportFile(const std::string& i_path, int i_typ
     if (i_type == HTML_EXPTYPE)
         writer = std::make_unique<HtmlFile>(i_path, currentHtmlPageLook());
     if (i_type == ICAL_EXPTYPE)
-        writer = std::make_unique<IcalFile>(i_path, OUT_FDIR, false);
+        writer = std::make_unique<IcalFile>(i_path, OUT_FDIR, true);
     if (writer == nullptr || writer->hasOpenFailed)
         return nullptr;
     return writer;

@@ -80,7 +80,7 @@ HtmlFile::HtmlFile(const std::string& i_path, HtmlPageLook i_look) : look(std::m
 {
     fileName = i_path;
     initFormat();
-    initialOpen(i_path, OUT_FDIR, false);
+    initialOpen(i_path, OUT_FDIR, true);
     if (CfgVars::actView == 2)
         body = std::make_unique<EventHtmlCal>();
     else if (CfgVars::actView == 3)

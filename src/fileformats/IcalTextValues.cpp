@@ -38,11 +38,6 @@ std::string escapeBackslashesAndSemicolons(std::string_view i_text)
 
 }  // namespace
 
-bool isBlankIcalText(std::string_view i_text)
-{
-    return i_text.find_first_not_of(" \t") == std::string_view::npos;
-}
-
 std::string icalTextValue(std::string_view i_storedText)
 {
     return cp1252ToUtf8(lineBreakMarkersToIcal(escapeBackslashesAndSemicolons(unescapeDoubleQuotes(i_storedText))));

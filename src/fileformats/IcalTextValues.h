@@ -11,12 +11,8 @@ inline constexpr std::string_view icalLineEnd = "\r\n";
 // The longest physical line of an iCal file in octets, without its line end.
 inline constexpr int maxIcalLineOctets = 75;
 
-// The subject of an event without one, on reading and on writing.
+// The subject of an event read without one.
 inline constexpr std::string_view icalNoSubjectText = "(Kein Betreff)";
-
-// The text holds nothing but blanks and tabs (or nothing): other readers take such a TEXT value
-// for a missing one.
-bool isBlankIcalText(std::string_view i_text);
 
 // A stored text (Windows-1252, double quotes held with a backslash, line breaks as the line-break
 // mark) as an iCal TEXT value in UTF-8: "\" becomes "\\", ";" "\;", "," "\,", and a line break "\n".

@@ -33,7 +33,7 @@ TextFile::TextFile(const std::string& i_path)
     fileName = i_path;
     initFormat();
     clearTxtExportLastSwitchDate();
-    initialOpen(i_path, OUT_FDIR, false);
+    initialOpen(i_path, OUT_FDIR, true);
 }
 
 void TextFile::initFormat()

@@ -9,6 +9,7 @@
 #include "foundation/NumConv.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "qtplatform/UiText.h"
 #include "settings/CfgVars.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -206,10 +209,14 @@ void ExportToFileDialog::onInitDialog()
     unitList->setCurrentIndex(unit >= 0 && unit < unitList->count() ? unit : -1);
     applyPanel();
     isPanelReady = true;
-    // The layout sizes the panel by its fonts; the dialog spans the middle half of the screen.
-    const int width = std::max(screenWidthPx / 2, 800);
-    resize(width, std::max(height(), 760));
-    move(std::max(screenWidthPx / 4, 0), y());
+}
+
+void ExportToFileDialog::showEvent(QShowEvent* i_event)
+{
+    ui::IdDialog::showEvent(i_event);
+    // Once placed and laid out: the middle half of the screen's width, top and height as they are.
+    resize(screenWidthPx / 2, height());
+    move(screenWidthPx / 4, y());
 }
 
 int ExportToFileDialog::doModal()
@@ -314,6 +321,15 @@ void ExportToFileDialog::onEndNumChanged()
     const std::string text = getCtrlText(EXP_ENDNUM_CTRLID);
     if (!isPanelReady || !isAllDigits(text))
         return;
-    CfgVars::addEndTimeNum = static_cast<int>(decStringToUint(text));
+    // A number the setting cannot hold (over ten digits, or above the largest int) is not taken:
+    // the conversion would throw out of the handler or the duration turn negative.
+    try {
+        const unsigned value = decStringToUint(text);
+        if (value > static_cast<unsigned>(std::numeric_limits<int>::max()))
+            return;
+        CfgVars::addEndTimeNum = static_cast<int>(value);
+    } catch (const UsrError&) {
+        return;
+    }
     markSettingsChanged();
 }

@@ -36,6 +36,7 @@ public:
 protected:
     void onInitDialog() override;
     void onOk() override;
+    void showEvent(QShowEvent* i_event) override;
 
 private:
     void buildPanel();

@@ -5,6 +5,8 @@
 #include "common/ScopedTempDir.h"
 #include "fileformats/ImportNotices.h"
 #include "fileformats/JsonFile.h"
+#include "foundation/Cp1252.h"
+#include "foundation/SystemErrorText.h"
 #include "foundation/TextFiles.h"
 #include "store/CalendarFilePaths.h"
 #include "store/EventStoreState.h"
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -125,7 +128,13 @@ TEST_F(ExportDriver, HiddenEventsAskFirstAndEveryPathEndsWithTheirDetailsOn)
         ui.dialogs.clear();
         ui.fileChoice = chosenFile(QZV_EXPTYPE, 2, path);
         boxes.queueAnswer(c.answer);
+        const std::size_t before = boxes.shown().size();
         run(ALL_SHOWN_EXPTRG);
+        ASSERT_GT(boxes.shown().size(), before);
+        EXPECT_TRUE(boxes.shown()[before].text.find(
+                        " Damit würden auch verborgene Events mit exportiert, sofern sich solche im Zeitraum der "
+                        "aktuellen Bildschirmansicht befinden.\n\n"_w1252) != std::string::npos)
+            << boxes.shown()[before].text;
         EXPECT_EQ(ui.dialogs.size(), c.isWritten ? 1u : 0u);
         const std::string written = readFileToStr(path);
         EXPECT_EQ(!written.empty(), c.isWritten);
@@ -226,20 +235,29 @@ TEST_F(ExportDriver, ANameWithoutExtensionGetsTheChosenTypes)
     EXPECT_NE(boxes.shown()[1].text.find(" 3 "), std::string::npos);
 }
 
-TEST_F(ExportDriver, AFileThatCannotBeWrittenShowsTheFailureOnly)
+TEST_F(ExportDriver, AFileThatCannotBeWrittenShowsTheSystemsReasonThenTheFailure)
 {
     CfgVars::doShowHiddenAlso = false;
     struct Case {
+        int trigger;
         int type;
         std::string path;
     };
-    // Folders that do not exist.
-    for (const Case& c : {Case{CSV_EXPTYPE, pathOf("fehlt/x.csv")}, Case{QZV_EXPTYPE, pathOf("fehlt/x.qzv")}}) {
+    const std::string reason = systemErrorText(std::make_error_code(std::errc::no_such_file_or_directory));
+    // Folders that do not exist, in every format (a text file of the shown events draws the view instead).
+    for (const Case& c : {Case{ALL_SHOWN_EXPTRG, QZV_EXPTYPE, pathOf("fehlt/x.qzv")},
+                          Case{ALL_SHOWN_EXPTRG, CSV_EXPTYPE, pathOf("fehlt/x.csv")},
+                          Case{ALL_EVTS_EXPTRG, TXT_EXPTYPE, pathOf("fehlt/x.txt")},
+                          Case{ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, pathOf("fehlt/x.ics")},
+                          Case{ALL_SHOWN_EXPTRG, HTML_EXPTYPE, pathOf("fehlt/x.htm")}}) {
         SCOPED_TRACE(c.path);
         const std::size_t before = boxes.shown().size();
         ui.fileChoice = chosenFile(c.type, 1, c.path);
-        run(ALL_SHOWN_EXPTRG);
-        ASSERT_EQ(boxes.shown().size(), before + 1);
+        run(c.trigger);
+        ASSERT_EQ(boxes.shown().size(), before + 2);
+        const platform::MsgBoxDesc& cause = boxes.shown()[before];
+        EXPECT_EQ(cause.title, std::string("Schreiben in Datei nicht möglich"_w1252));
+        EXPECT_NE(cause.text.find("\"" + reason + "\""), std::string::npos) << cause.text;
         EXPECT_EQ(boxes.shown().back().title, textOf(779));
         EXPECT_NE(boxes.shown().back().text.find(c.path), std::string::npos);
         EXPECT_FALSE(std::filesystem::exists(c.path));
@@ -262,11 +280,11 @@ TEST_F(ExportDriver, TheReminderUnitReportListsOnlyTheEventsOfItsOwnExport)
         const ScopedFileSizeLimit limit(200);
         run(ALL_SHOWN_EXPTRG);
     }
-    EXPECT_EQ(boxTitles(), std::vector<std::string>{textOf(779)});
+    EXPECT_EQ(boxTitles(), (std::vector<std::string>{std::string("Schreiben in Datei nicht möglich"_w1252), textOf(779)}));
 
     ui.fileChoice = chosenFile(ICAL_EXPTYPE, 2, pathOf("klein.ics"));
     run(ALL_SHOWN_EXPTRG);
-    ASSERT_EQ(boxes.shown().size(), 2u);
+    ASSERT_EQ(boxes.shown().size(), 3u);
     const platform::MsgBoxDesc& report = boxes.shown().back();
     EXPECT_EQ(report.title, "Die Zeiteinheit der Erinnerungsvorlaufzeit musste beim Export angepasst werden");
     EXPECT_TRUE(report.text.starts_with("Insgesamt 1" + textOf(152))) << report.text;
@@ -283,7 +301,9 @@ TEST_F(ExportDriver, AFailedPeriodExportLeavesNoRecordMarkedForADelete)
         const ScopedFileSizeLimit limit(200);
         run(SHOWN_IN_PERIOD_EXPTRG);
     }
-    EXPECT_EQ(boxTitles(), std::vector<std::string>{textOf(779)});
+    const std::string reason = systemErrorText(std::make_error_code(std::errc::file_too_large));
+    EXPECT_EQ(boxTitles(), (std::vector<std::string>{std::string("Schreiben in Datei nicht möglich"_w1252), textOf(779)}));
+    EXPECT_NE(boxes.shown()[0].text.find("\"" + reason + "\""), std::string::npos) << boxes.shown()[0].text;
     EXPECT_FALSE(std::filesystem::exists(pathOf("gross.qzv")));
     EXPECT_EQ(doc.deleteMarkedEvents(false), 0);
     EXPECT_EQ(lastNormEvtIdx, 1);

@@ -223,20 +223,29 @@ TEST_F(IcalExportSeries, ZoneBlocksReachBackBeforeTheEarliestEvent)
     EXPECT_EQ(sorted(readWithLibical(file)), sorted(expected));
 }
 
-// Texts of blanks alone: no LOCATION or DESCRIPTION, and the subject of an event without one.
-TEST_F(IcalExportSeries, BlankTextsAreNotWritten)
+// Subject and location go out as they stand, blank or empty; a note whenever there is one.
+TEST_F(IcalExportSeries, BlankAndEmptyTextsAreWrittenAsTheyStand)
 {
     Event blank = timedEvent(makeDatedEvent(CDate(10, 3, 2026), -1, "   "), 600, 660);
     blank.uid = "ohne-betreff";
     blank.location = "  ";
     blank.note = " \t ";
     store(blank);
+    Event empty = timedEvent(makeDatedEvent(CDate(11, 3, 2026), -1, ""), 600, 660);
+    empty.uid = "leer";
+    store(empty);
     const std::filesystem::path file = exportAll(1);
     const Lines lines = icalLogicalLines(readFileBytes(file));
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "SUMMARY;CHARSET=UTF-8:(Kein Betreff)"), lines.end());
-    for (const std::string& line : lines)
-        EXPECT_FALSE(line.starts_with("LOCATION") || line.starts_with("DESCRIPTION")) << line;
-    EXPECT_EQ(readWithLibical(file), Lines{fieldsLine("20260310T090000Z", "20260310T100000Z", "(Kein Betreff)")});
+    const auto count = [&lines](const std::string& i_line) { return std::count(lines.begin(), lines.end(), i_line); };
+    EXPECT_EQ(count("SUMMARY;CHARSET=UTF-8:   "), 1);
+    EXPECT_EQ(count("LOCATION;CHARSET=UTF-8:  "), 1);
+    EXPECT_EQ(count("DESCRIPTION;CHARSET=UTF-8: \t "), 1);
+    EXPECT_EQ(count("SUMMARY;CHARSET=UTF-8:"), 1);
+    EXPECT_EQ(count("LOCATION;CHARSET=UTF-8:"), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& i_line) { return i_line.starts_with("DESCRIPTION"); }),
+              1);
+    EXPECT_EQ(readWithLibical(file).size(), 2U);
 }
 
 }  // namespace

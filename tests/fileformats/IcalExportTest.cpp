@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <sstream>
 
 namespace {
@@ -89,18 +90,18 @@ TEST_F(IcalExportTest, VeventLinesOfEveryKind)
     const std::vector<VeventCase> cases = {
         {"all-day over the year's end",
          withUid,
-         {"CLASS:PUBLIC", "UID:01234567-89ab-cdef-0123-456789abcdef", "SUMMARY;CHARSET=UTF-8:Silvester",
+         {"CLASS:PUBLIC", "UID:01234567-89ab-cdef-0123-456789abcdef", "SUMMARY;CHARSET=UTF-8:Silvester", "LOCATION;CHARSET=UTF-8:",
           "DTSTART;VALUE=DATE:20241231", "DTEND;VALUE=DATE:20250101"}},
         {"all-day before a leap day",
          allDay(CDate(28, 2, 2024), "Termin"),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART;VALUE=DATE:20240228", "DTEND;VALUE=DATE:20240229"}},
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART;VALUE=DATE:20240228", "DTEND;VALUE=DATE:20240229"}},
         {"multi-day",
          [] {
              Event ev = appointment(CDate(30, 4, 2024), CDate(2, 5, 2024));
              ev.isAllDay = true;
              return ev;
          }(),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART;VALUE=DATE:20240430", "DTEND;VALUE=DATE:20240503"}},
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART;VALUE=DATE:20240430", "DTEND;VALUE=DATE:20240503"}},
         {"hidden birthday without details",
          hiddenBirthday,
          {"CLASS:PRIVATE", "SUMMARY;CHARSET=UTF-8:Privater Geburtstag", "RRULE:FREQ=YEARLY;INTERVAL=1",
@@ -113,28 +114,28 @@ TEST_F(IcalExportTest, VeventLinesOfEveryKind)
           "DTEND;VALUE=DATE:19800310"}},
         {"weekly without end",
          series(makeSeriesDef(CDate(2, 10, 2024), DATE_UNIT_WEEK, 1), "Sport"),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Sport", "RRULE:FREQ=WEEKLY;BYDAY=WE", "DTSTART;VALUE=DATE:20241002",
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Sport", "LOCATION;CHARSET=UTF-8:", "RRULE:FREQ=WEEKLY;BYDAY=WE", "DTSTART;VALUE=DATE:20241002",
           "DTEND;VALUE=DATE:20241003"}},
         {"every third week, five times",
          series(withTimes(makeSeriesDef(CDate(2, 10, 2024), DATE_UNIT_WEEK, 3), 5), "Sport"),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Sport", "RRULE:FREQ=WEEKLY;BYDAY=WE;INTERVAL=3;COUNT=5",
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Sport", "LOCATION;CHARSET=UTF-8:", "RRULE:FREQ=WEEKLY;BYDAY=WE;INTERVAL=3;COUNT=5",
           "DTSTART;VALUE=DATE:20241002", "DTEND;VALUE=DATE:20241003"}},
         {"all-day series until a date",
          series(withUntil(makeSeriesDef(CDate(15, 1, 2024), DATE_UNIT_MONTH, 2), CDate(15, 6, 2024)), "Miete"),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Miete", "RRULE:FREQ=MONTHLY;INTERVAL=2;UNTIL=20240615",
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Miete", "LOCATION;CHARSET=UTF-8:", "RRULE:FREQ=MONTHLY;INTERVAL=2;UNTIL=20240615",
           "DTSTART;VALUE=DATE:20240115", "DTEND;VALUE=DATE:20240116"}},
         {"timed series until a date, in UTC",
          series(withUntil(makeSeriesDef(CDate(1, 7, 2024), DATE_UNIT_DAY, 1), CDate(31, 7, 2024)), "Lauf", 600, 660),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Lauf", "RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20240731T215900Z",
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Lauf", "LOCATION;CHARSET=UTF-8:", "RRULE:FREQ=DAILY;INTERVAL=1;UNTIL=20240731T215900Z",
           "DTSTART:20240701T080000Z", "DTEND:20240701T090000Z"}},
         {"timed series until a date, floating",
          series(withUntil(makeSeriesDef(CDate(1, 7, 2024), DATE_UNIT_YEAR, 1), CDate(31, 7, 2030)), "Lauf", 600, 660),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Lauf", "RRULE:FREQ=YEARLY;INTERVAL=1;UNTIL=20300731T235900",
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Lauf", "LOCATION;CHARSET=UTF-8:", "RRULE:FREQ=YEARLY;INTERVAL=1;UNTIL=20300731T235900",
           "DTSTART:20240701T100000", "DTEND:20240701T110000"},
          [] { CfgVars::icalExpTimeFmt = 0; }},
         {"series of no known unit",
          series(makeSeriesDef(CDate(1, 7, 2024), DATE_UNIT_ONCE, 1), "Einmal"),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Einmal", "DTSTART;VALUE=DATE:20240701", "DTEND;VALUE=DATE:20240702"}},
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Einmal", "LOCATION;CHARSET=UTF-8:", "DTSTART;VALUE=DATE:20240701", "DTEND;VALUE=DATE:20240702"}},
         {"texts with escapes, umlauts and line breaks",
          texts,
          {"CLASS:PUBLIC",
@@ -143,24 +144,24 @@ TEST_F(IcalExportTest, VeventLinesOfEveryKind)
           "DTSTART;VALUE=DATE:20240501", "DTEND;VALUE=DATE:20240502"}},
         {"external UID on the option",
          external,
-         {"CLASS:PUBLIC", "UID:abc@example.com", "SUMMARY;CHARSET=UTF-8:Extern", "DTSTART;VALUE=DATE:20240501",
+         {"CLASS:PUBLIC", "UID:abc@example.com", "SUMMARY;CHARSET=UTF-8:Extern", "LOCATION;CHARSET=UTF-8:", "DTSTART;VALUE=DATE:20240501",
           "DTEND;VALUE=DATE:20240502"},
          [] { CfgVars::doIcalExportExtUidAsUid = true; }},
         {"timed in UTC",
          timedEvent(CDate(15, 1, 2024), 600, 690),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART:20240115T090000Z", "DTEND:20240115T103000Z"}},
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART:20240115T090000Z", "DTEND:20240115T103000Z"}},
         {"timed in the imported zone",
          inEastZone(timedEvent(CDate(15, 7, 2024), 600, 660)),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART;TZID=Osteuropa:20240715T110000",
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART;TZID=Osteuropa:20240715T110000",
           "DTEND;TZID=Osteuropa:20240715T120000"},
          [] { CfgVars::icalExpTimeFmt = 2; }},
         {"timed without an imported zone in form 2",
          timedEvent(CDate(15, 7, 2024), 600, 660),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART:20240715T080000Z", "DTEND:20240715T090000Z"},
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART:20240715T080000Z", "DTEND:20240715T090000Z"},
          [] { CfgVars::icalExpTimeFmt = 2; }},
         {"timed in the local zone in form 3",
          timedEvent(CDate(15, 7, 2024), 600, 660),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART;TZID={local}:20240715T100000",
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART;TZID={local}:20240715T100000",
           "DTEND;TZID={local}:20240715T110000"},
          [] { CfgVars::icalExpTimeFmt = 3; }},
         {"a zone name without rule data falls back to UTC",
@@ -169,15 +170,15 @@ TEST_F(IcalExportTest, VeventLinesOfEveryKind)
              ev.tzid = "Nirgendwo";
              return ev;
          }(),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART:20240715T080000Z", "DTEND:20240715T090000Z"},
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART:20240715T080000Z", "DTEND:20240715T090000Z"},
          [] { CfgVars::icalExpTimeFmt = 2; }},
         {"no end time, end added",
          timedEvent(CDate(15, 1, 2024), 600, 600),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART:20240115T090000Z", "DTEND:20240115T100000Z"},
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART:20240115T090000Z", "DTEND:20240115T100000Z"},
          [] { CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport = true; }},
         {"no end time, two days added",
          timedEvent(CDate(15, 1, 2024), 600, 600),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART:20240115T090000Z", "DTEND:20240117T090000Z"},
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART:20240115T090000Z", "DTEND:20240117T090000Z"},
          [] {
              CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport = true;
              CfgVars::addEndTimeNum = 2;
@@ -185,18 +186,18 @@ TEST_F(IcalExportTest, VeventLinesOfEveryKind)
          }},
         {"no end time, option off",
          timedEvent(CDate(15, 1, 2024), 600, 600),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART:20240115T090000Z", "DTEND:20240115T090000Z"}},
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART:20240115T090000Z", "DTEND:20240115T090000Z"}},
         {"reminder in weeks",
          withReminder(allDay(CDate(1, 5, 2024), "Termin"), 2, PRESPAN_UNIT_WEEK),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART;VALUE=DATE:20240501", "DTEND;VALUE=DATE:20240502",
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART;VALUE=DATE:20240501", "DTEND;VALUE=DATE:20240502",
           "BEGIN:VALARM", "TRIGGER:-P14D", "ACTION:DISPLAY", "DESCRIPTION:Reminder", "END:VALARM"}},
         {"reminder in minutes",
          withReminder(timedEvent(CDate(15, 1, 2024), 600, 660), 90, PRESPAN_UNIT_MIN),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART:20240115T090000Z", "DTEND:20240115T100000Z",
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART:20240115T090000Z", "DTEND:20240115T100000Z",
           "BEGIN:VALARM", "TRIGGER:-PT90M", "ACTION:DISPLAY", "DESCRIPTION:Reminder", "END:VALARM"}},
         {"reminder left out in the export dialog",
          withReminder(allDay(CDate(1, 5, 2024), "Termin"), 3, PRESPAN_UNIT_HOUR),
-         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART;VALUE=DATE:20240501", "DTEND;VALUE=DATE:20240502"},
+         {"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:", "DTSTART;VALUE=DATE:20240501", "DTEND;VALUE=DATE:20240502"},
          [] { exportFileDialogOpen = doNotExportReminders = true; }},
     };
     for (const VeventCase& c : cases) {
@@ -275,6 +276,23 @@ TEST_F(IcalExportTest, ASeriesIsWrittenOnceAndMonthLeadTimesAreNoted)
         << notices.protocolText;
 }
 
+// The notice's head, its line break counted, is cut to 97 characters and "..." from 100 on.
+TEST_F(IcalExportTest, ALongSubjectShortensTheMonthNoticeHead)
+{
+    const std::string converted = "Zeiteinheit n \"Monate\" wurde in n * 30 Tage umgewandelt.\n\n";
+    const std::pair<std::size_t, std::string> cases[] = {
+        {82, "Am 01.05.2024: " + std::string(82, 's') + ":\n"},
+        {83, "Am 01.05.2024: " + std::string(82, 's') + "...\n"},
+        {120, "Am 01.05.2024: " + std::string(82, 's') + "...\n"},
+    };
+    for (const auto& [length, head] : cases) {
+        SCOPED_TRACE(length);
+        clearImportNotices();
+        exportText({withReminder(allDay(CDate(1, 5, 2024), std::string(length, 's')), 1, PRESPAN_UNIT_MONTH)});
+        EXPECT_EQ(getImportNotices(ImportNoticeKind::exportNotice).protocolText, head + converted);
+    }
+}
+
 TEST_F(IcalExportTest, TheFrameOfAnEmptyExport)
 {
     const std::string text = exportText({});
@@ -305,8 +323,8 @@ TEST_F(IcalExportTest, ACutPieceStartsWhereTheWholeEventStarts)
     piece.startDate = exportPeriodStart;
     addExportZoneOf(whole);
     EXPECT_EQ(bodyOf(vevents(exportLines({piece}, 1))[0]),
-              (Lines{"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "DTSTART:20240630T080000Z",
-                     "DTEND:20240702T090000Z"}));
+              (Lines{"CLASS:PUBLIC", "SUMMARY;CHARSET=UTF-8:Termin", "LOCATION;CHARSET=UTF-8:",
+                     "DTSTART:20240630T080000Z", "DTEND:20240702T090000Z"}));
     CfgVars::icalExpTimeFmt = 2;
     const Lines zoned = bodyOf(vevents(exportLines({piece}, 1))[0]);
     EXPECT_EQ(Lines(zoned.end() - 2, zoned.end()),

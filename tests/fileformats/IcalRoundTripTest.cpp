@@ -132,11 +132,10 @@ std::string keptFields(const Event& i_event)
     const bool isEndOnStart = i_event.endDate == i_event.startDate && i_event.endTime.getMinutes() == i_event.startTime.getMinutes();
     if (i_event.hasEnd && !isEndOnStart)
         out << " - " << i_event.endDate.getDateStr(4) << (i_event.hasTime ? " " + i_event.endTime.getTimeStr() : "");
-    // A text of blanks alone goes as none, a subject as "(Kein Betreff)".
-    const auto written = [](const std::string& i_text) { return isBlankIcalText(i_text) ? std::string() : i_text; };
-    const std::string subject = isBlankIcalText(i_event.text) ? std::string(icalNoSubjectText) : i_event.text;
+    // An empty subject reads back as "(Kein Betreff)".
+    const std::string subject = i_event.text.empty() ? std::string(icalNoSubjectText) : i_event.text;
     out << (i_event.isAllDay ? " ganztags" : "") << (i_event.isHidden ? " privat" : "") << " | " << subject << " | "
-        << written(i_event.location) << " | " << written(i_event.note);
+        << i_event.location << " | " << i_event.note;
     if (i_event.evType == SERIAL_ETYPE) {
         out << " | serie " << i_event.ivalUnit << "/" << i_event.interval << " r" << i_event.repType;
         if (i_event.repType == WITH_END_NUM_TIMES)

@@ -8,14 +8,17 @@
 #include "fileformats/ExportState.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/ScreenMetrics.h"
 #include "settings/CfgVars.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -164,6 +167,43 @@ TEST_F(ExportPanel, AnEndTimeUnitOfYearsSelectsNoUnit)
         io_dialog.command(ui::IDCANCEL_DLGRESULT);
     });
     EXPECT_EQ(CfgVars::addEndTimeUnit, 5);
+}
+
+// The duration field takes a number of digits only and only while the setting can hold it.
+TEST_F(ExportPanel, TheEndTimeFieldTakesOnlyNumbersTheSettingHolds)
+{
+    struct Case {
+        const char* text;
+        int taken;
+    };
+    const Case cases[] = {
+        {"42", 42},         {"", 0},           {"2147483647", 2147483647}, {"2147483648", 7},
+        {"4294967296", 7}, {"123456789012", 7}, {"12a", 7},                {"-5", 7},
+    };
+    runDialog(ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, [&cases](ExportToFileDialog& io_dialog) {
+        auto* field = static_cast<QLineEdit*>(io_dialog.ctrl(EXP_ENDNUM_CTRLID));
+        for (const Case& c : cases) {
+            field->setText(QStringLiteral("7"));
+            field->setText(QString::fromLatin1(c.text));
+            EXPECT_EQ(CfgVars::addEndTimeNum, c.taken) << c.text;
+        }
+        io_dialog.command(ui::IDCANCEL_DLGRESULT);
+    });
+}
+
+// Left edge at a quarter of the screen's width, half of it wide; the layout's least width wins
+// on a screen too narrow for it.
+TEST_F(ExportPanel, TheDialogSpansTheMiddleHalfOfTheScreen)
+{
+    const RestoreOnExit<int> screenWidth{screenWidthPx};
+    for (const int width : {3000, 1024}) {
+        screenWidthPx = width;
+        runDialog(ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, [width](ExportToFileDialog& io_dialog) {
+            EXPECT_EQ(io_dialog.x(), width / 4);
+            EXPECT_EQ(io_dialog.width(), std::max(width / 2, io_dialog.minimumSizeHint().width()));
+            io_dialog.command(ui::IDCANCEL_DLGRESULT);
+        });
+    }
 }
 
 TEST_F(ExportPanel, OptionsChangedInThePanelStayAfterCancel)

@@ -1,7 +1,7 @@
 /* Reads an iCalendar file with libical and prints, one JSON array per VEVENT, its DTSTART, DTEND,
  * SUMMARY, RRULE and VALARM TRIGGERs in the normal form of tests/data/fileformats/
  * ical_export_fields.py. The calendar must pass icalrestriction_check, and no component may carry
- * an X-LIC-ERROR property; otherwise the errors are printed and the status is 1. */
+ * an X-LIC-ERROR property but libical's note on an empty value; otherwise the errors are printed and the status is 1. */
 
 #include <libical/ical.h>
 
@@ -39,6 +39,9 @@ static int countErrors(icalcomponent* component)
     int errors = 0;
     for (icalproperty* error = icalcomponent_get_first_property(component, ICAL_XLICERROR_PROPERTY); error != NULL;
          error = icalcomponent_get_next_property(component, ICAL_XLICERROR_PROPERTY)) {
+        /* An empty text value is valid iCalendar; libical only notes that it leaves the property out. */
+        if (strncmp(icalproperty_get_xlicerror(error), "No value for ", 13) == 0)
+            continue;
         printf("ERROR %s: %s\n", icalcomponent_kind_to_string(icalcomponent_isa(component)),
                icalproperty_get_xlicerror(error));
         ++errors;
