@@ -195,6 +195,9 @@ public:
     // The switches: start time 1159, end 1154, all-day 1313, private 1105, direct input 1438.
     void onStartTimeBox();
     void onEndBox();
+    // What the two time switches make of the all-day box; a load applies them as the switches would.
+    void applyStartTimeBoxToAllDay();
+    void applyEndBoxToAllDay();
     void onAllDayBox();
     void onPrivateBox();
     void onDirectInputBox();

@@ -41,6 +41,13 @@ void EventInputPage::onStartTimeBox()
         applyStartTimeSwitchText();
     else
         applyStartTimeSwitch();
+    applyStartTimeBoxToAllDay();
+    refreshNextAlarmText();
+    applyCtlColours();
+}
+
+void EventInputPage::applyStartTimeBoxToAllDay()
+{
     Event& event = dialogEvent;
     if (isStartTimeOn()) {
         setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, false);
@@ -52,8 +59,6 @@ void EventInputPage::onStartTimeBox()
             event.isAllDay = true;
         }
     }
-    refreshNextAlarmText();
-    applyCtlColours();
 }
 
 void EventInputPage::onEndBox()
@@ -64,6 +69,12 @@ void EventInputPage::onEndBox()
         applyEndSwitchText();
     else
         applyEndSwitch();
+    applyEndBoxToAllDay();
+    applyCtlColours();
+}
+
+void EventInputPage::applyEndBoxToAllDay()
+{
     Event& event = dialogEvent;
     if (pageReady && !event.hasTime) {
         if (isEndOn()) {
@@ -77,7 +88,6 @@ void EventInputPage::onEndBox()
             event.isAllDay = allDayCheckState == 1;
         }
     }
-    applyCtlColours();
 }
 
 void EventInputPage::onAllDayBox()

@@ -332,3 +332,18 @@ TEST_F(EventInputPageHandlersTest, TheInputSettingsOpenTheOptionsAtTheInputPageA
     setOptionsDialogRunner(before);
     EXPECT_EQ(shownPages, std::vector<int>{2});
 }
+
+// Coming back to the page applies the time switches' rules: an untimed event over several days is all-day.
+TEST_F(EventInputPageHandlersTest, AnUntimedEventOverSeveralDaysComesBackAllDay)
+{
+    Event stored = makeUntimed(CDate(10, 3, 2025));
+    stored.hasEnd = true;
+    stored.endDate = CDate(12, 3, 2025);
+    onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+        io_sheet.setActivePage(EventInputSheet::detailsPageIndex);
+        io_sheet.setActivePage(EventInputSheet::mainPageIndex);
+        EXPECT_TRUE(io_page.isCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID));
+        EXPECT_TRUE(dialogEvent.isAllDay);
+        EXPECT_TRUE(io_page.isCtrlChecked(EIP_END_CHECK_CTRLID));
+    });
+}
