@@ -17,6 +17,7 @@
 #include "settings/CfgVars.h"
 #include "store/ExportTimeZones.h"
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 
@@ -138,7 +139,9 @@ void writeAllDayDates(std::ostream& o_out, const Event& i_event, int i_seriesMod
 // Moves the end by the added end time: minutes, hours (also any unknown unit), days, weeks, months.
 void addEndTime(QorDateTime& io_end)
 {
-    const int num = CfgVars::addEndTimeNum;
+    // A number far beyond the calendar's years is cut, so that the date steps below stay within int.
+    constexpr int maxEndTimeNum = 100'000'000;
+    const int num = std::min(CfgVars::addEndTimeNum, maxEndTimeNum);
     CDate date = io_end.getDate();
     switch (CfgVars::addEndTimeUnit) {
     case 0:

@@ -4,6 +4,7 @@
 #include "datetime/QorDateTime.h"
 
 #include <algorithm>
+#include <limits>
 #include <functional>
 #include <utility>
 #include <sstream>
@@ -222,6 +223,22 @@ TEST_F(IcalExportTest, VeventLinesOfEveryKind)
         }
         EXPECT_EQ(std::count_if(blocks[0].begin(), blocks[0].end(), startsWithUid), 1);
         EXPECT_EQ(bodyOf(blocks[0], std::any_of(expected.begin(), expected.end(), startsWithUid)), expected);
+    }
+}
+
+// The export dialog's end-time field takes any number up to the largest int: each unit still gives an end.
+TEST_F(IcalExportTest, TheLargestAddedEndTimeStillWritesAnEnd)
+{
+    CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport = true;
+    CfgVars::addEndTimeNum = std::numeric_limits<int>::max();
+    for (int unit = 0; unit <= 4; ++unit) {
+        SCOPED_TRACE(unit);
+        CfgVars::addEndTimeUnit = unit;
+        const auto blocks = vevents(exportLines({timedEvent(CDate(15, 1, 2024), 600, 600)}));
+        ASSERT_EQ(blocks.size(), 1U);
+        EXPECT_EQ(std::count_if(blocks[0].begin(), blocks[0].end(),
+                                [](const std::string& i_line) { return i_line.starts_with("DTEND"); }),
+                  1);
     }
 }
 
