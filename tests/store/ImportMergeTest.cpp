@@ -301,7 +301,8 @@ TEST_F(ImportFailureTest, ReadingFailuresLeaveStoreAndFileAsTheyWere)
 {
     const std::string cases[] = {
         "Dies ist keine Kalenderdatei.\r\n",
-        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:neu\r\nDTSTART:2024",
+        "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nBEGIN:VEVENT\r\nUID:neu\r\nDTSTART:20240501\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n",
         oneEventIcs,  // its zone is unknown, and the zone dialog is cancelled
     };
     for (const std::string& content : cases) {
