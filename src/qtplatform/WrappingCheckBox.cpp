@@ -50,10 +50,11 @@ QSize WrappingCheckBox::sizeHint() const
     return {width, heightForWidth(width)};
 }
 
+// Narrower than its preferred width, the caption would ask for a line per word and the page
+// layouts, which take the minimum height as it is, would grow the sheet beyond the screen.
 QSize WrappingCheckBox::minimumSizeHint() const
 {
-    const int width = indicatorRoom() + fontMetrics().averageCharWidth() * 10;
-    return {width, heightForWidth(width)};
+    return sizeHint();
 }
 
 void WrappingCheckBox::paintEvent(QPaintEvent* i_event)
