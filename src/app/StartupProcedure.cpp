@@ -10,6 +10,8 @@
 #include "messages/HintBoxes.h"
 #include "messages/ReadOnlyModeQuestions.h"
 #include "messages/StartupHints.h"
+#include "navigation/NavPaneCalendar.h"
+#include "navigation/NavPaneView.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
@@ -258,6 +260,7 @@ void runStartupProcedure()
     noteStartTime();
     if (numJsonEventsTextLimited > 0)
         limitEventTextFieldLengthsWithBackup(numJsonEventsTextLimited);
+    layoutNavigationPaneForUserFont(navPaneView);
     noteProgramStartupDone();
     // The load has told the user; the inconsistent file is not kept open.
     if (loadCountMismatch && activeViewController != nullptr)
@@ -265,4 +268,12 @@ void runStartupProcedure()
     if (CfgVars::doShowMonScaleTooBigHintAgain && isWindowsScalingOutOfRange(screenDpiX, screenPpi))
         showWindowsScalingOutOfRangeHint();
     viewsReady = true;
+}
+
+void layoutNavigationPaneForUserFont(NavPaneCalendar* io_pane)
+{
+    if (CfgVars::calCtrlFontSizeUserSpec == 11 || io_pane == nullptr)
+        return;
+    io_pane->layoutNavigationPane(1);
+    io_pane->updateLayout(1);
 }

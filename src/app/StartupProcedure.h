@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class DocBase;
+class NavPaneCalendar;
 
 // The start-up between the creation of the main window and its first message: the checks that the
 // main view runs once it exists (lock, loading of the calendar, hints, dated backup), then, once
@@ -33,3 +34,5 @@ void checkDataFormatVersionAndTitle();
 // The rest of the start-up, once: autostart entry, first-start dialog, settings migration after
 // an update, the last-state backup decision, the start times, the scaling hint; viewsReady last.
 void runStartupProcedure();
+// A month-calendar font of the user's own size (not 11): the pane is laid out for it at start.
+void layoutNavigationPaneForUserFont(NavPaneCalendar* io_pane);

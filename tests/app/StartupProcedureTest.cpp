@@ -4,10 +4,13 @@
 #include "app/CMainFrame.h"
 #include "app/FwApp.h"
 #include "app/LastRunTimes.h"
+#include "app/StartupProcedure.h"
+#include "common/FakeNavPane.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarLockFile.h"
 #include "system/AutoStartEntry.h"
@@ -307,3 +310,18 @@ TEST(LastRunTimesTest, StartTextDecidesWhetherAnythingIsDecided)
 }
 
 }  // namespace
+
+// Only a month-calendar font of the user's own size asks for a new layout of the pane at start.
+TEST(StartupPaneLayoutTest, AUserFontSizeLaysThePaneOut)
+{
+    const int kept = CfgVars::calCtrlFontSizeUserSpec;
+    for (const auto& [size, calls] : {std::pair{11, std::vector<std::string>{}},
+                                      std::pair{14, std::vector<std::string>{"layout", "update layout"}}}) {
+        CfgVars::calCtrlFontSizeUserSpec = size;
+        FakeNavPane pane;
+        layoutNavigationPaneForUserFont(&pane);
+        EXPECT_EQ(pane.calls, calls) << size;
+    }
+    layoutNavigationPaneForUserFont(nullptr);
+    CfgVars::calCtrlFontSizeUserSpec = kept;
+}
