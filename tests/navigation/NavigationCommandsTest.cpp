@@ -228,12 +228,13 @@ TEST_F(NavigationCommandsTest, AClickJumpsOnlyWithinTheEventsRowBand)
     };
     for (const auto& c : cases) {
         showList();
+        // The last case's selection points into the array that is made anew.
+        list.clearSelectionState();
         displayPeriod = {CDate(1, 1, 2025), CDate(31, 12, 2025)};
         dispEvtArray.allocate(1);
         dispEvtArray[0] = makeDatedEvent(CDate(9, 9, 2025), 600, "Zahnarzt");
         dispEvtArray[0].pos = {100, 50, 300, -1};
         lastDispEvtIdx = 0;
-        list.clearSelectionState();
         list.selection().add(&dispEvtArray[0]);
         lastLeftClick.x = c.x;
         lastLeftClick.y = c.y;

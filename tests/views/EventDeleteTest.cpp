@@ -193,7 +193,7 @@ TEST_F(EventDeleteTest, TheRefreshKeepsTheSelectionOnlyWhenAskedAndAlwaysRestart
     // A list that starts with no stored record is not the user's selection of events: the refresh
     // leaves its marks alone.
     Event dayMark = makeDatedEvent(CDate(3, 3, 2025), -1, "Tag");
-    dayMark.mainType = static_cast<MAIN_TYPE>(-1);
+    dayMark.evType = INVALID_ETYPE;
     selection().add(&dayMark);
     ASSERT_TRUE(dayMark.isSelected);
     vert().refreshAfterChange(0, 2, false, false, 0, false);
