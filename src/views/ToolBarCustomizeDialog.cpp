@@ -54,6 +54,9 @@ ToolBarCustomizeDialog::ToolBarCustomizeDialog(std::span<const int> i_buttons, Q
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel(QStringLiteral("Verfügbare Befehle:")), 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Schaltflächen der Symbolleiste:")), 0, 2);
+    // Wide and tall enough for the commands' texts and a good part of the list.
+    for (QListWidget* list : {available, onBar})
+        list->setMinimumSize(360, 380);
     grid->addWidget(available, 1, 0);
     grid->addWidget(onBar, 1, 2);
 

@@ -2,6 +2,7 @@
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
 #include "common/RecordingSurface.h"
+#include "dialogs/ModalDriver.h"
 #include "dialogs/ScreenSnapshot.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ScreenMetrics.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
 
 #include <optional>
@@ -260,9 +260,7 @@ TEST_F(FontHandlerTest, TheFontDialogRefusesASizeOutsideItsLimits)
     big.setPointSize(36);
     LimitedFontDialog dialog(big, nullptr, FontSizeLimits{-4, 30});
     dialog.show();
-    const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/view-renders");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(dialog.grab().toImage().save(dir + "/LimitedFontDialog.png"));
+    saveRender(dialog, "LimitedFontDialog");
     dialog.done(QDialog::Accepted);
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(boxes.shown().size(), 1u);

@@ -1,4 +1,5 @@
 // The toolbar's "Anpassen..." dialog and the text its choice is kept in.
+#include "dialogs/ModalDriver.h"
 #include "views/CommandMenus.h"
 #include "views/ToolBarButtons.h"
 #include "views/ToolBarCustomizeDialog.h"
@@ -35,6 +36,7 @@ TEST_F(ToolBarCustomizeTest, TheStepsChangeTheButtonsAndTheirOrder)
 {
     const std::vector<int> start{57607, 57609, 0, 32920};
     ToolBarCustomizeDialog dialog(start, nullptr);
+    saveRender(dialog, "ToolBarCustomizeDialog");
     QListWidget& available = dialog.availableList();
     QListWidget& onBar = dialog.buttonList();
     EXPECT_EQ(available.count() + 3, static_cast<int>(toolBarChoices().size())) << "each command in one list";
