@@ -4,7 +4,7 @@
 #include "dialogs/CtrlFactory.h"
 #include "foundation/Cp1252.h"
 #include "settings/CfgVars.h"
-#include "store/ViewState.h"
+#include "settings/SettingsStoreState.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -132,7 +132,7 @@ bool OptAllViewsFilterPage::doDataExchange(bool i_save)
     if (i_save && isApplyingOk) {
         for (std::size_t i = 0; i < filterBoxes.size(); ++i)
             *filterBoxes[i].setting = copies[i] != 0;
-        isAnyAppointmentShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
+        anyEventKindShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
     }
     return true;
 }

@@ -24,7 +24,7 @@
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "settings/OptionValueTexts.h"
-#include "store/ViewState.h"
+#include "settings/SettingsStoreState.h"
 #include "views/OptionsDialogLauncher.h"
 
 #include <QApplication>
@@ -296,7 +296,7 @@ void installOptionsDialog()
             ok = sheet.doModal() == ui::IDOK_DLGRESULT;
         }
         // Also after Cancel: the kinds the filter page changed at once would stay shown in the list.
-        isAnyAppointmentShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
+        anyEventKindShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
         if (ok && colourSettings() != coloursBefore) {
             computeViewLookPalette(CfgVars::viewLook);
             getAppLookAccentColour();

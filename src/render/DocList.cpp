@@ -16,9 +16,9 @@
 #include "render/PrintRows.h"
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
+#include "settings/SettingsStoreState.h"
 #include "store/EventEditState.h"
 #include "store/EventStoreState.h"
-#include "store/ViewState.h"
 #include "views/FontHandler.h"
 #include "views/FwViewIfc.h"
 #include "views/PaintNotices.h"
@@ -156,7 +156,7 @@ bool DocList::isRowInDrawBand() const
 
 void DocList::drawTodayMarkerIfDue(gfx::Surface& io_surface, const CDate& i_rowDate)
 {
-    const bool kindsShown = CfgVars::doShowBirth || isAnyAppointmentShown;
+    const bool kindsShown = CfgVars::doShowBirth || anyEventKindShown;
     if (todayMarkerDrawn || isSearchResultListMode || !kindsShown || i_rowDate < paintToday ||
         !(displayPeriodStart < paintToday) || getDisplayPeriodEndDate() < paintToday)
         return;

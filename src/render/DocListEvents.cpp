@@ -15,9 +15,9 @@
 #include "settings/CfgVars.h"
 #include "settings/DisplayFont.h"
 #include "settings/FindSettings.h"
+#include "settings/SettingsStoreState.h"
 #include "store/EventEditState.h"
 #include "store/EventStoreState.h"
-#include "store/ViewState.h"
 #include "views/FontHandler.h"
 #include "views/ViewGlobals.h"
 #include "views/ViewList.h"
@@ -225,7 +225,7 @@ void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i
     EventArray& array = i_normal ? normEvtArray : serEvtArray;
     const int lastIdx = i_normal ? lastNormEvtIdx : lastSerEvtIdx;
     int& groupCount = i_birthdays ? counts.birthdays : (i_normal ? counts.appointments : counts.series);
-    const bool shown = i_birthdays ? CfgVars::doShowBirth : isAnyAppointmentShown;
+    const bool shown = i_birthdays ? CfgVars::doShowBirth : anyEventKindShown;
     if (paintPass == 2 && groupCount > 0 && shown)
         listView().buildListTitle(io_surface, i_birthdays ? 1 : 0, i_normal ? 0 : 1);
     const std::string highlightTerm = curPrintDC.highlightText;

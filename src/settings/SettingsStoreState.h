@@ -19,7 +19,9 @@ extern std::atomic<std::int64_t> saveCfgTimeMs;
 extern int runningVersionNumber;
 extern int previousVersionNumber;
 
-// Normal or series events are shown (doShowNormalApp or doShowSerApp).
+// Normal or series events are shown (doShowNormalApp or doShowSerApp). The one flag for it: the
+// loading, the views' kind switches, the options and the import's jump set it, and the captions,
+// the list header and the shown kinds' text read it.
 extern bool anyEventKindShown;
 // Digits of the year in the list view: 4 or 2 (doShowFourYearDigitsInListView).
 extern int listViewYearDigits;

@@ -6,12 +6,12 @@
 #include "foundation/TextCase.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
+#include "settings/SettingsStoreState.h"
 #include "store/ControllerSelection.h"
 #include "store/DocViewIfc.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventStoreState.h"
 #include "store/StoreBusyScope.h"
-#include "store/ViewState.h"
 
 #include <functional>
 
@@ -195,7 +195,7 @@ std::string DocBase::getShownEventKindsText(bool i_capitals) const
             kinds = text(seriesKindTextNum);
         else
             kinds = "Keine";
-    } else if (!isAnyAppointmentShown) {
+    } else if (!anyEventKindShown) {
         kinds = text(birthdayKindTextNum);
     } else {
         const std::string andBirthdays = " " + text(andTextNum) + " " + text(birthdayKindTextNum);

@@ -1,5 +1,4 @@
 #include "store/ViewState.h"
 
 bool isSelOccurrenceRebuilt = false;
-bool isAnyAppointmentShown = true;
 int displayLineGap = 0;

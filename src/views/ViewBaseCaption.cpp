@@ -9,8 +9,8 @@
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsDates.h"
+#include "settings/SettingsStoreState.h"
 #include "store/DocBase.h"
-#include "store/ViewState.h"
 #include "views/ViewGlobals.h"
 #include "views/ViewVert.h"
 
@@ -118,7 +118,7 @@ const std::string& ViewBase::getHeadingText(int i_yearDigits, int i_mode)
         last = selEvtList.getLast().startDate;
     }
     const bool printing = isPrinting();
-    if (CfgVars::doShowBirth || isAnyAppointmentShown) {
+    if (CfgVars::doShowBirth || anyEventKindShown) {
         const int digits = viewId == CfgVars::listViewNum && !printing ? listYearDigits() : i_yearDigits;
         updateCaption(listTitleText, first, last, digits, false, false);
         return listTitleText;

@@ -5,9 +5,9 @@
 #include "navigation/NavPaneView.h"
 #include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
+#include "settings/SettingsStoreState.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
-#include "store/ViewState.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 #include "views/RefreshSteps.h"
@@ -137,7 +137,7 @@ void ViewBase::flipAndRepaint(bool& io_setting)
 void ViewBase::toggleEventKind(bool& io_setting, void (DocBase::*i_hideInDisplay)())
 {
     io_setting = !io_setting;
-    isAnyAppointmentShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
+    anyEventKindShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
     // Hidden at once from the laid-out picture, before the arrays are rebuilt.
     if (currentDoc != nullptr && !io_setting)
         (currentDoc->*i_hideInDisplay)();

@@ -11,8 +11,8 @@
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "settings/FindSettings.h"
+#include "settings/SettingsStoreState.h"
 #include "store/EventStoreState.h"
-#include "store/ViewState.h"
 #include "views/ListColours.h"
 #include "views/ViewGlobals.h"
 
@@ -37,7 +37,7 @@ float innerBackgroundFactor()
     const auto index = static_cast<std::size_t>(look - 2);
     if (!CfgVars::doShowBirth)
         return appointmentsFactors[index];
-    return isAnyAppointmentShown ? bothFactors[index] : birthdaysFactors[index];
+    return anyEventKindShown ? bothFactors[index] : birthdaysFactors[index];
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ float innerBackgroundFactor()
 TitleBandColours getTitleBandColours()
 {
     const bool birthdays = CfgVars::doShowBirth;
-    const bool appointments = isAnyAppointmentShown;
+    const bool appointments = anyEventKindShown;
     if (!birthdays && !appointments)
         return {gfx::blackColour, gfx::whiteColour, gfx::blackColour, gfx::whiteColour};
     const gfx::Colour inner = scaleColourClamped(viewBgColour, false, innerBackgroundFactor());

@@ -10,8 +10,8 @@
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
+#include "settings/SettingsStoreState.h"
 #include "store/EventEditState.h"
-#include "store/ViewState.h"
 #include "views/FontHandler.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
@@ -77,7 +77,7 @@ int chooseHeaderX(const ViewBase& i_view, int i_font, float i_sides, int i_sizeL
                                        0.75f * static_cast<float>(i_view.getSpaceWidth()))
                     : 0;
     }
-    if (i_view.isPrinting() && !CfgVars::doShowBirth && !isAnyAppointmentShown)
+    if (i_view.isPrinting() && !CfgVars::doShowBirth && !anyEventKindShown)
         return 0;
     const bool room = (i_font <= 20 && i_sides <= 5.01f) || (i_font <= 24 && i_sides <= 4.01f) ||
                       (i_font <= 26 && i_sides <= 3.01f) || (i_font <= 27 && i_sides <= 2.01f) ||

@@ -234,6 +234,8 @@ TEST_F(ImportDriverTest, AnImportBacksUpTheCalendarColoursItsEventsAndTheJumpSho
     }
     EXPECT_TRUE(anyEventKindShown);
     EXPECT_TRUE(CfgVars::doShowNormalApp && CfgVars::doShowSerApp && CfgVars::doShowBirth);
+    const std::string birthdaysOnly = theStringMgr().getStr(215);
+    EXPECT_NE(doc.getShownEventKindsText(false), birthdaysOnly) << "the captions read the flag the jump set";
 }
 
 TEST_F(ImportDriverTest, AnImportThatAddsNothingSavesNothingAndLeavesTheCloudList)

@@ -127,16 +127,16 @@ TEST_F(FilterPageTest, AppointmentsShownFollowTheKindsAfterTheSheet)
     installOptionsDialog();
     for (const int end : {ui::IDOK_DLGRESULT, ui::IDCANCEL_DLGRESULT}) {
         CfgVars::doShowNormalApp = CfgVars::doShowSerApp = true;
-        isAnyAppointmentShown = true;
+        anyEventKindShown = true;
         whenShown<OptionsDialog>([&](OptionsDialog& io_sheet) {
             Page& page = pageOf<Page>(io_sheet);
             click(page, Page::normalEventsId);
             click(page, Page::seriesEventsId);
-            EXPECT_TRUE(isAnyAppointmentShown);
+            EXPECT_TRUE(anyEventKindShown);
             click(io_sheet, end);
         });
         showOptionsDialog(Page::pageIndex);
-        EXPECT_FALSE(isAnyAppointmentShown) << end;
+        EXPECT_FALSE(anyEventKindShown) << end;
     }
     setOptionsDialogRunner({});
 }

@@ -11,8 +11,8 @@
 #include "render/DocCal.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
+#include "settings/SettingsStoreState.h"
 #include "store/DocBase.h"
-#include "store/ViewState.h"
 #include "views/OptionsDialogLauncher.h"
 #include "views/RecordingController.h"
 #include "views/SharedViewObjects.h"
@@ -107,7 +107,7 @@ protected:
     CfgVarsSnapshot settings;
     ScopedUserFolders user;
     ScriptedMsgBoxPresenter boxes;
-    RestoreOnExit<bool> anyShown{isAnyAppointmentShown};
+    RestoreOnExit<bool> anyShown{anyEventKindShown};
 };
 
 // A calendar open in a controller that records the view menu's toggles it is asked for, on a main

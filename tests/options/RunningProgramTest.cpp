@@ -11,7 +11,7 @@
 #include "options/OptEventInputPage.h"
 #include "options/OptReminderPage.h"
 #include "options/OptionsDialog.h"
-#include "store/ViewState.h"
+#include "settings/SettingsStoreState.h"
 #include "views/EventCommandTestSupport.h"
 #include "views/OptionsDialogLauncher.h"
 #include "views/SelectionActions.h"
@@ -31,7 +31,7 @@ struct InstalledOptionsDialog {
     InstalledOptionsDialog(const InstalledOptionsDialog&) = delete;
     InstalledOptionsDialog& operator=(const InstalledOptionsDialog&) = delete;
 
-    RestoreOnExit<bool> anyShown{isAnyAppointmentShown};
+    RestoreOnExit<bool> anyShown{anyEventKindShown};
 };
 
 // i_act acts on the page of the options sheet the next one shows, its window active.

@@ -4,7 +4,7 @@
 #include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
 #include "render/ColourArithmetic.h"
-#include "store/ViewState.h"
+#include "settings/SettingsStoreState.h"
 #include "views/ViewGlobals.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ protected:
     {
         CfgVars::isFilterActive = false;
         CfgVars::doShowWholeYear = true;
-        isAnyAppointmentShown = true;
+        anyEventKindShown = true;
         curPrintDC.y = 0;
     }
 
@@ -53,7 +53,7 @@ protected:
 
     ListTestDoc list;
     RestoreOnExit<bool, bool, bool, bool, bool, std::string, int, ImportMode, float> restored{
-        CfgVars::isFilterActive, CfgVars::isFilterInverted, CfgVars::doShowWholeYear, isAnyAppointmentShown,
+        CfgVars::isFilterActive, CfgVars::isFilterInverted, CfgVars::doShowWholeYear, anyEventKindShown,
         isLastImportListMode,    CfgVars::filterTerm,       CfgVars::viewLook,        importMode,
         printScaleFactorY};
 };
@@ -75,7 +75,7 @@ TEST_F(ListHeaderTest, TheTitleBandIsInTheColoursOfTheShownKinds)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.birthdays) + std::to_string(c.appointments));
         CfgVars::doShowBirth = c.birthdays;
-        isAnyAppointmentShown = c.appointments;
+        anyEventKindShown = c.appointments;
         list.surface.clearLog();
         curPrintDC.y = 0;
         list.view.drawRowDecoration(curPrintDC, list.surface, 1);
@@ -115,7 +115,7 @@ TEST_F(ListHeaderTest, TheInnerBackgroundBrightensByTheTheme)
         SCOPED_TRACE(c.look);
         CfgVars::viewLook = c.look;
         CfgVars::doShowBirth = c.birthdays;
-        isAnyAppointmentShown = c.appointments;
+        anyEventKindShown = c.appointments;
         EXPECT_EQ(getTitleBandColours().inner, scaleColourClamped(viewBgColour, false, c.factor));
     }
 }
@@ -123,7 +123,7 @@ TEST_F(ListHeaderTest, TheInnerBackgroundBrightensByTheTheme)
 TEST_F(ListHeaderTest, TheBandsUnderTheHeaderAreOnTheScreenOnly)
 {
     CfgVars::doShowBirth = false;
-    isAnyAppointmentShown = false;
+    anyEventKindShown = false;
     list.view.drawHeaderSeparators(list.surface);
     ASSERT_EQ(list.surface.fills.size(), 2u);
     EXPECT_EQ(list.surface.fills[0].colour, gfx::blackColour);

@@ -1,7 +1,7 @@
 #include "DisplayArrayTestSupport.h"
 #include "event/SelEvtList.h"
 #include "foundation/textstore/StringMgr.h"
-#include "store/ViewState.h"
+#include "settings/SettingsStoreState.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +161,7 @@ TEST_F(StoreSelection, SelectingAllInTheSearchResultTakesBirthdaysFirst)
 
 TEST_F(StoreSelection, ShownKindsText)
 {
-    RestoreOnExit<bool> toggle(isAnyAppointmentShown);
+    RestoreOnExit<bool> toggle(anyEventKindShown);
     const std::string normal = theStringMgr().getStr(213);
     const std::string birthdays = theStringMgr().getStr(215);
     const std::string series = theStringMgr().getStr(218);
@@ -183,7 +183,7 @@ TEST_F(StoreSelection, ShownKindsText)
         CfgVars::doShowBirth = c.birth;
         CfgVars::doShowNormalApp = c.normalOn;
         CfgVars::doShowSerApp = c.seriesOn;
-        isAnyAppointmentShown = c.toggled;
+        anyEventKindShown = c.toggled;
         EXPECT_EQ(doc.getShownEventKindsText(false), c.expected);
     }
     EXPECT_EQ(doc.getShownEventKindsText(true), "KEINE");

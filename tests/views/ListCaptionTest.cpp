@@ -2,7 +2,7 @@
 #include "ControllerFixture.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/ProgNameTexts.h"
-#include "store/ViewState.h"
+#include "settings/SettingsStoreState.h"
 #include "views/ViewGlobals.h"
 
 #include <string>
@@ -19,7 +19,7 @@ protected:
         CfgVars::doShowBirth = false;
         CfgVars::doShowNormalApp = true;
         CfgVars::doShowSerApp = false;
-        isAnyAppointmentShown = true;
+        anyEventKindShown = true;
         CfgVars::doShowFourYearDigitsInListView = true;
         CfgVars::doShowWholeYear = false;
         CfgVars::isRelIvalListScreen = false;
@@ -34,7 +34,7 @@ protected:
     }
 
     CfgVarsSnapshot snapshot;
-    RestoreOnExit<std::string, bool, CDate, CDate> restored{applicationNameStr, isAnyAppointmentShown, printPeriodStart,
+    RestoreOnExit<std::string, bool, CDate, CDate> restored{applicationNameStr, anyEventKindShown, printPeriodStart,
                                                           printPeriodEnd};
 };
 
@@ -69,7 +69,7 @@ TEST_F(ListCaptionTest, TheThreeCasesWithAndWithoutTheFilter)
 TEST_F(ListCaptionTest, WithNoKindShownTheHeadingSaysSo)
 {
     CfgVars::doShowNormalApp = false;
-    isAnyAppointmentShown = false;
+    anyEventKindShown = false;
     EXPECT_EQ(list.getHeadingText(4, 2),
               "Anzeige aller Arten von Events deaktiviert von Di, 01.04.2025 - Mi, 30.04.2025");
     CfgVars::doShowWholeYear = true;

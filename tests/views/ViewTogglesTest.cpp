@@ -11,8 +11,8 @@
 #include "navigation/NavPaneView.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "settings/SettingsStoreState.h"
 #include "store/DocBase.h"
-#include "store/ViewState.h"
 #include "views/FwView.h"
 #include "views/MouseState.h"
 #include "views/SharedViewObjects.h"
@@ -60,7 +60,7 @@ protected:
     ViewStateGuard state;
     RestoreOnExit<bool, bool, bool, bool, bool, bool, bool, bool, DatePeriod> settings{
         CfgVars::doShowSunTimes, CfgVars::doShowCalCtrlBar, CfgVars::doShowBirth, CfgVars::doShowSpanDurations,
-        CfgVars::doMoveToToday, isSearchResultListMode, isLastImportListMode, isAnyAppointmentShown, displayPeriod};
+        CfgVars::doMoveToToday, isSearchResultListMode, isLastImportListMode, anyEventKindShown, displayPeriod};
     const bool wasSettingsChanged = settingsChanged;
     FakeMainFrame mainFrame;
     FakeFwViewIfc view;
@@ -127,7 +127,7 @@ TEST_F(ViewTogglesTest, TheKindsRefreshTheCalendarInPlaceAndTheListAtItsPosition
     EXPECT_EQ(list.navSteps, std::vector<int>{6});
     list.toggleNormalEvents();
     list.toggleSeriesEvents();
-    EXPECT_TRUE(isAnyAppointmentShown);
+    EXPECT_TRUE(anyEventKindShown);
 }
 
 TEST_F(ViewTogglesTest, AKindSwitchedInTheListGoesToTodayWhenTheSettingsAskForIt)
