@@ -717,9 +717,12 @@ EventRecords JsonFile::readEntries(const std::vector<std::string_view>& i_lines,
         try {
             finishEntryRead(events[entry], followUps[entry]);
         } catch (const UsrError& error) {
+            // Only the load ends the program on a faulty entry; an import goes on with the calendar
+            // and its unsaved changes, so its box must not announce the end.
+            const std::string end = i_readOption == 0 ? "\n\nProgram is aborted!" : "";
             throw DataFileError("Error in EventDataFile \"" + fileName + "\"\nLine " +
                                 std::to_string(static_cast<int>(i) + numHeaderLines + 1) + ":\n\n" +
-                                error.getMessage() + "\n\nProgram is aborted!");
+                                error.getMessage() + end);
         }
     }
     io_numNormal += numNormal;

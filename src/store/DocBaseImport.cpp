@@ -33,6 +33,7 @@ namespace {
 constexpr int progressStartTextNum = 830;
 constexpr int progressEndTextNum = 831;
 constexpr std::uint64_t fineProgressComparisons = 50'000'000;
+constexpr const char* noEventsImportedText = "\n\nEs wurden keine Events importiert.";
 
 void showImportRefusal(const std::string& i_text, int i_width, int i_height)
 {
@@ -50,7 +51,7 @@ void showNoEventsRead(const EventFile& i_file)
                           600, 400);
     } else if (i_file.wasRejectedForOtherReason()) {
         showImportRefusal("Der Import der folgenden Datei wurde abgebrochen:\n" + name +
-                              "\n\nEs wurden keine Events importiert.",
+                              noEventsImportedText,
                           1024, 540);
     } else {
         showImportRefusal("Die Import-Datei \"" + name +
@@ -65,7 +66,7 @@ void showNoEventsRead(const EventFile& i_file)
 void showNoEventTaken(const EventFile& i_file)
 {
     showImportRefusal("Keines der " + std::to_string(i_file.getNumRawLines()) + " Events der Import-Datei \"" +
-                          i_file.fileName + "\" konnte importiert werden.\n\nEs wurden keine Events importiert.",
+                          i_file.fileName + "\" konnte importiert werden." + noEventsImportedText,
                       600, 400);
 }
 
@@ -186,7 +187,8 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
     try {
         read = io_importFile.readAndCountAllEventLines(numNormal, numSerial, 1);
     } catch (const UsrError& error) {
-        showPlainMsgBox(theStringMgr().getStr(programNameTextNum), error.getMessage());
+        // The program goes on: ending here would lose the calendar's unsaved changes.
+        showPlainMsgBox(theStringMgr().getStr(programNameTextNum), error.getMessage() + noEventsImportedText);
         result.refused = 1;
         return result;
     }

@@ -403,7 +403,7 @@ TEST_F(ImportDriverTest, FilesTheReaderRefusesAreNamedWithTheReason)
          "importiert werden!"},
         {"Ohne.ics", "VERSION:2.0\r\n" + event, "\" ist keine g\xfcltige ICAL-Datei"},
         {"Version.ics", "BEGIN:VCALENDAR\r\nVERSION:x\r\n" + event + "END:VCALENDAR\r\n",
-         "ERROR: Unzul\xe4ssiges Zeichen im Argument von decStringToUint()"},
+         "ERROR: Unzul\xe4ssiges Zeichen im Argument von decStringToUint()\n\nEs wurden keine Events importiert."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,6 +6,7 @@
 #include "fileformats/EventFile.h"
 #include "fileformats/IcalFile.h"
 #include "fileformats/ImportMode.h"
+#include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/WriteSteps.h"
@@ -315,6 +316,29 @@ TEST_F(ImportFailureTest, ReadingFailuresLeaveStoreAndFileAsTheyWere)
         EXPECT_EQ(readFileBytes(calendarFile()), savedBytes);
         EXPECT_FALSE(boxes.shown().empty());
     }
+}
+
+// The program goes on after a faulty entry of an imported calendar file, so its box says what
+// became of the import and not that the program ends.
+TEST_F(ImportFailureTest, AFaultyCalendarFileEntryIsToldAndTakesNothing)
+{
+    const std::string path = fromFsPath(dir / "Fehler.qzv");
+    const Event record = makeDatedEvent(CDate(14, 3, 2025), -1, "Zahnarzt");
+    ASSERT_TRUE(writeCalendarDataFile(path, {&record, 1}));
+    std::string faulty = readFileBytes(path);
+    faulty.replace(faulty.find("\"TEXT\""), 6, "\"HASTIME\":7,\"TEXT\"");
+    writeFileBytes(path, faulty);
+    JsonFile file(path, IN_FDIR, true);
+    importMode = ADD_IMODE;
+    CDate first;
+    const ImportResult result = doc.importEventFile(file, 1, false, first);
+    EXPECT_EQ(result.refused, 1);
+    EXPECT_EQ(describeStore(), "Gespeichert |");
+    EXPECT_EQ(readFileBytes(calendarFile()), savedBytes);
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    const std::string& text = boxes.shown()[0].text;
+    EXPECT_TRUE(text.starts_with("Error in EventDataFile \"" + path + "\"\nLine ")) << text;
+    EXPECT_TRUE(text.ends_with("HASTIME \n\nEs wurden keine Events importiert.")) << text;
 }
 
 TEST_F(ImportFailureTest, AFailedSaveKeepsTheOldFileAndTheDataMarkedChanged)
