@@ -3,11 +3,9 @@
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
 #include "foundation/MessageBoxes.h"
-#include "foundation/RegistryHelpers.h"
 #include "foundation/TextCase.h"
 #include "settings/CfgVars.h"
 #include "system/FileTypeRegistration.h"
-#include "system/ProgramRegistryValues.h"
 #include "system/RemovableMedia.h"
 
 std::string qzvFileCheckDiagStr;
@@ -17,8 +15,6 @@ namespace {
 
 constexpr int conflictDlgWidth = 900;
 constexpr int conflictDlgHeight = 700;
-constexpr int defaultDlgWidth = 700;
-constexpr int defaultDlgHeight = 420;
 
 std::string flagText(bool i_flag)
 {
@@ -80,69 +76,14 @@ bool askWhichProgramOwnsType(const std::string& i_ext, const std::string& i_open
                                       false, 2) == IDYES_MBRESULT;
 }
 
-// The program key's value that remembers a "Künftig nicht mehr fragen" given to the question below.
-std::string defaultQuestionOffValueName(const std::string& i_ext)
-{
-    std::string extName = i_ext;
-    upperFirstChar(extName);
-    return "noDefaultProgQuestion" + extName;
-}
-
-bool isDefaultQuestionOff(const std::string& i_ext)
-{
-    return getRegStrValue(platform::HKEY_CURRENT_USER, programRegKeyPath(), defaultQuestionOffValueName(i_ext)) == "1";
-}
-
-void switchDefaultQuestionOff(const std::string& i_ext)
-{
-    createRegKeyHkcu(programRegKeyPath());
-    setRegStrValueHkcu(programRegKeyPath(), defaultQuestionOffValueName(i_ext), "1");
-}
-
-// True when the user wants this program as the default of a type that has none; io_askAgain
-// becomes false when the user ticks the box not to be asked any more.
-bool askToBecomeDefault(const std::string& i_ext, bool& io_askAgain)
-{
-    std::string text = std::string("Für den Dateityp \"*."_w1252) + i_ext;
-    text += "\" ist noch kein Standardprogramm eingetragen.\n\n";
-    text += whatTheDefaultDecidesText();
-    text += "FRAGE: Möchten Sie Zandrel künftig als Standardprogramm für die Dateiendung \""_w1252;
-    text += i_ext + "\" eintragen?";
-    if (i_ext == "ics")
-        text += " Zandrel importiert eine solche Datei dann in den Kalender.";
-    return showYesNoDlgBoundToSetting(std::string("Standardprogramm für "_w1252) + i_ext + "-Dateien", text,
-                                      defaultDlgWidth, defaultDlgHeight, "", "", false, true,
-                                      "Künftig nicht mehr fragen"_w1252, io_askAgain, false, 2) == IDYES_MBRESULT;
-}
-
-// Installs the type's entries and, with the user's consent, makes them the default; what went
-// wrong is added to the diagnostic text. Nothing unwritten counts as registered.
-void registerFileType(const std::string& i_ext, bool i_withConsentToDefault, std::string& io_diagText)
+// Installs the type's entries and makes them the default; what went wrong is added to the
+// diagnostic text. Nothing unwritten counts as registered.
+void registerFileType(const std::string& i_ext, std::string& io_diagText)
 {
     const FileTypeRegistration registration = registerFileTypeInRegistry(i_ext);
     io_diagText += registration.toolNotes;
-    const bool defaultSet = !i_withConsentToDefault || (registration.isInPlace && setFileTypeDefaultInRegistry(i_ext));
-    if (!registration.isInPlace || !defaultSet)
+    if (!registration.isInPlace)
         io_diagText += "  writeFailed";
-}
-
-// A type that no program opens yet becomes this program's only when the user says so, since the
-// desktop's default programs are the user's own choice; a user who declined for good is not asked
-// again, and the type is installed without taking the default.
-void registerTypeWithoutDefault(const std::string& i_ext, std::string& io_diagText)
-{
-    if (isDefaultQuestionOff(i_ext)) {
-        io_diagText += "  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg  defaultQuestionOff";
-        registerFileType(i_ext, false, io_diagText);
-        return;
-    }
-    io_diagText += "  !isQzvFileLinked  showQzvMsgBox  setLinkInReg";
-    bool askAgain = true;
-    const bool chosen = askToBecomeDefault(i_ext, askAgain);
-    if (!askAgain)
-        switchDefaultQuestionOff(i_ext);
-    registerFileType(i_ext, chosen, io_diagText);
-    io_diagText += answerNote(chosen);
 }
 
 }  // namespace
@@ -150,20 +91,16 @@ void registerTypeWithoutDefault(const std::string& i_ext, std::string& io_diagTe
 void checkAndRegisterFileTypeLink(const std::string& i_ext, std::string& o_diagText, bool& io_askSetting)
 {
     const FileTypeLinkFacts facts = readFileTypeLinkFacts(i_ext);
-    const std::string openProgLower = toLowerStr(facts.openProg);
+    const std::string openProg = getFileTypeOpenProgStr(i_ext);
+    const std::string openProgLower = toLowerStr(openProg);
     std::string extName = i_ext;
     upperFirstChar(extName);
 
     o_diagText = "is" + extName + "FileLinked=" + flagText(facts.hasDefaultEntry && facts.hasOpenCommand) +
                  "  isLinkedByVesk=" + flagText(facts.isLinkedWithThisProgram);
-    // A question switched off by the user is the consent to take the type over.
-    if (!io_askSetting) {
+    if (!facts.hasDefaultEntry || !facts.hasOpenCommand || !io_askSetting) {
         o_diagText += "  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg";
-        registerFileType(i_ext, true, o_diagText);
-        return;
-    }
-    if (!facts.hasDefaultEntry || !facts.hasOpenCommand) {
-        registerTypeWithoutDefault(i_ext, o_diagText);
+        registerFileType(i_ext, o_diagText);
         return;
     }
     const bool differ = toLowerStr(getExecutableFullPathStr()) != openProgLower || !facts.isLinkedWithThisProgram;
@@ -178,14 +115,14 @@ void checkAndRegisterFileTypeLink(const std::string& i_ext, std::string& o_diagT
             return;
         }
         o_diagText += "  !removableMed  setLinkInReg";
-        registerFileType(i_ext, false, o_diagText);
+        registerFileType(i_ext, o_diagText);
         return;
     }
     o_diagText += "  execPath!=openPath  showQzvMsgBox";
     const bool otherProgram = openProgLower.find("zandrel") == std::string::npos;
-    const bool chosen = askWhichProgramOwnsType(i_ext, facts.openProg, otherProgram, io_askSetting);
+    const bool chosen = askWhichProgramOwnsType(i_ext, openProg, otherProgram, io_askSetting);
     if (chosen)
-        registerFileType(i_ext, true, o_diagText);
+        registerFileType(i_ext, o_diagText);
     o_diagText += answerNote(chosen);
 }
 

@@ -3,12 +3,11 @@
 #include <string>
 
 // The check at every start of which program opens the calendar files ("qzv") and the iCal files
-// ("ics") on the desktop. It installs or refreshes the program's entries, leaves a default that
-// starts this very program alone, and asks in a conflict dialog when another program or another
-// installation of this program is the default. The default application is changed only when the
-// user chose this program in the dialog or switched the question off, or, for a type that no
-// program opens yet, said yes to the question whether this program shall; that question, once
-// the user ticked "Künftig nicht mehr fragen" in it, is not asked again for the type.
+// ("ics") on the desktop. A type that no program opens yet is registered for this program without
+// a word; a default that starts this very program is left alone, one that names it in another
+// command written anew; when another program or another installation of this program is the
+// default, a conflict dialog asks which of the two shall open the type, unless the user switched
+// that question off, which lets this program take the type over.
 
 // The one-line diagnostic texts of the last check of each type, for the diagnostic report.
 extern std::string qzvFileCheckDiagStr;

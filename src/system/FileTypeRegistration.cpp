@@ -14,12 +14,15 @@
 #include <optional>
 #include <vector>
 
+std::string qzvFileOpenProgStr;
+
 namespace {
 
 constexpr std::chrono::seconds toolTimeLimit{5};
 // The calendar of the icon theme the program draws its icons from; the same name in the generic set
 // of every freedesktop.org icon theme.
 constexpr std::string_view calendarIconName = "x-office-calendar";
+constexpr std::string_view desktopEntryGroup = "Desktop Entry";
 
 struct FileTypeDesc {
     std::string_view mimeType;
@@ -85,7 +88,20 @@ std::optional<std::filesystem::path> iconFile(const FileTypeDesc& i_type)
     return icon;
 }
 
-std::string desktopEntryText(std::string_view i_ext, const std::string& i_program)
+// The entry's icon line: the icon file's path when the file is there, else the line the installed
+// entry already has, else none.
+std::string iconLine(const FileTypeDesc& i_type, const std::filesystem::path& i_entry)
+{
+    if (const std::optional<std::filesystem::path> icon = iconFile(i_type))
+        return "Icon=" + escapeDesktopStringValue(icon->string()) + "\n";
+    const std::optional<std::string> installed = readDesktopFile(i_entry);
+    const std::optional<std::string> kept =
+        installed ? desktopEntryValue(*installed, desktopEntryGroup, "Icon") : std::nullopt;
+    return kept ? "Icon=" + *kept + "\n" : std::string();
+}
+
+std::string desktopEntryText(std::string_view i_ext, const std::string& i_program,
+                             const std::filesystem::path& i_entry)
 {
     const FileTypeDesc& type = fileTypeDesc(i_ext);
     const std::string name = cp1252ToUtf8Plain(applicationNameStr);
@@ -96,11 +112,7 @@ std::string desktopEntryText(std::string_view i_ext, const std::string& i_progra
         text += "Name=" + escapeDesktopStringValue(name) + "\nGenericName=Kalender\nCategories=Office;Calendar;\n";
     text += "Exec=" + buildExecValue(openCommandArguments(i_ext, i_program)) + "\nMimeType=" + std::string(type.mimeType) +
             ";\nTerminal=false\n";
-    // The desktop shows an entry without an icon blank: the theme's calendar stands in for a missing
-    // icon file.
-    const std::optional<std::filesystem::path> icon = iconFile(type);
-    text += "Icon=" + (icon ? escapeDesktopStringValue(icon->string()) : std::string(calendarIconName)) + "\n";
-    return text;
+    return text + iconLine(type, i_entry);
 }
 
 // Whether the desktop's index i_index (built from i_source by a tool) misses the source's last
@@ -189,9 +201,11 @@ bool isFileTypeLinkedWithApplicationInRegistry(std::string_view i_ext)
 
 std::string getFileTypeOpenProgStr(std::string_view i_ext)
 {
-    // Read anew every time, not kept from the registration: registering does not make this program
-    // the default, so a kept path could name a program that does not open the type.
-    return readFileTypeLinkFacts(i_ext).openProg;
+    if (i_ext != "qzv")
+        return readFileTypeLinkFacts(i_ext).openProg;
+    if (qzvFileOpenProgStr.empty())
+        qzvFileOpenProgStr = readFileTypeLinkFacts(i_ext).openProg;
+    return qzvFileOpenProgStr;
 }
 
 FileTypeRegistration registerFileTypeInRegistry(std::string_view i_ext)
@@ -206,11 +220,16 @@ FileTypeRegistration registerFileTypeInRegistry(std::string_view i_ext)
     }
     const std::filesystem::path entry = fileTypeDesktopEntryFile(i_ext);
     const std::optional<std::string> program = programFileForDesktopEntry(entry);
-    const DesktopFileWrite write =
-        program ? writeDesktopFileIfChanged(entry, desktopEntryText(i_ext, *program)) : DesktopFileWrite::failed;
+    const DesktopFileWrite write = program ? writeDesktopFileIfChanged(entry, desktopEntryText(i_ext, *program, entry))
+                                           : DesktopFileWrite::failed;
     refreshDesktopIndex(write, entry, "update-desktop-database", userApplicationsFolder(),
                         userApplicationsFolder() / "mimeinfo.cache", registration.toolNotes);
-    registration.isInPlace = mimeTypeInPlace && write != DesktopFileWrite::failed;
+    // The default is named only once the entry it names is in place.
+    registration.isInPlace =
+        mimeTypeInPlace && write != DesktopFileWrite::failed && setFileTypeDefaultInRegistry(i_ext);
+    // A registration that did not reach the disk is not reported as this program's.
+    if (registration.isInPlace && i_ext == "qzv")
+        qzvFileOpenProgStr = utf8ToCp1252Plain(*program);
     return registration;
 }
 

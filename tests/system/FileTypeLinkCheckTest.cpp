@@ -44,6 +44,7 @@ class FileTypeLinkCheckTest : public ::testing::Test {
 protected:
     FileTypeLinkCheckTest()
     {
+        qzvFileOpenProgStr.clear();
         fs::create_directories(toolFolder);
         for (const char* tool : {"update-mime-database", "update-desktop-database"}) {
             // Records the start and does the real work.
@@ -99,10 +100,13 @@ protected:
     const fs::path toolLog = computer.get() / "tools.log";
     const ScopedEnv path{"PATH", (toolFolder.string() + ":" + std::getenv("PATH")).c_str()};
     const RestoreOnExit<std::string> calendarArgument{cmdLineEvDataFilePath};
+    // Kept for the whole run of a program; each test starts as a fresh one.
+    const RestoreOnExit<std::string> keptCalendarProgram{qzvFileOpenProgStr};
 };
 
 enum class Setup {
     nothing,            // no default for the type
+    noCommand,          // a default whose entry has no command
     ownEntry,           // our entry as the registration writes it
     ownOtherArguments,  // our entry, this program, other arguments
     ownOtherPath,       // our entry naming another program file
@@ -125,12 +129,10 @@ struct LinkCase {
 TEST_F(FileTypeLinkCheckTest, OutcomesOfTheCheck)
 {
     const std::vector<LinkCase> cases{
-        {"no default, Nein", Setup::nothing, true, false, IDNO_MBRESULT, false,
-         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox  setLinkInReg  answer=NoReg",
-         nullptr},
-        {"no default, Ja", Setup::nothing, true, false, IDYES_MBRESULT, false,
-         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox  setLinkInReg  answer=NewReg",
-         nullptr, true},
+        {"no default", Setup::nothing, true, false, 0, false,
+         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg", nullptr, true},
+        {"a default without command", Setup::noCommand, true, false, 0, false,
+         "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg", nullptr, true},
         {"no default, question off", Setup::nothing, false, false, 0, false,
          "FileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg", nullptr, true},
         {"our entry", Setup::ownEntry, true, false, 0, false,
@@ -160,12 +162,17 @@ TEST_F(FileTypeLinkCheckTest, OutcomesOfTheCheck)
             const ScopedEnv caseDataDirs{"XDG_DATA_DIRS", (caseComputer.get() / "share").c_str()};
             const fs::path shared = caseComputer.get() / "share" / "applications";
             ScriptedMsgBoxPresenter casePresenter;
+            qzvFileOpenProgStr.clear();
             const std::string mimeType = mimeTypeOf(ext);
             const std::string ownId(fileTypeDesktopId(ext));
             const std::string ownExec = "\"" + program() + "\"" + (ext == "ics" ? " \"-i\"" : "") + " %f";
             std::string defaultId;
             switch (c.setup) {
             case Setup::nothing: break;
+            case Setup::noCommand:
+                writeFileBytes(shared / "leer.desktop", "[Desktop Entry]\nType=Application\nName=Leer\n");
+                defaultId = "leer.desktop";
+                break;
             case Setup::ownEntry: installEntry(ownEntry(ext), mimeType, ownExec); defaultId = ownId; break;
             case Setup::ownOtherArguments:
                 installEntry(ownEntry(ext), mimeType, "\"" + program() + "\" --neu %f");
@@ -285,104 +292,75 @@ TEST_F(FileTypeLinkCheckTest, AnotherProgramIsNamedAsSuch)
 TEST_F(FileTypeLinkCheckTest, AnotherProgramAsksAgainUntilTheBoxIsTicked)
 {
     installSharedEntry("thunderbird.desktop", "text/calendar", "thunderbird %u");
-    const std::string mimeApps = writeMimeApps("text/calendar", "thunderbird.desktop");
+    writeMimeApps("text/calendar", "thunderbird.desktop");
     bool& ask = CfgVars::doShowDifferentIcsFileProgLink;
     ask = true;
-    // Each start first asks for the calendar files, which no program opens, and gets a no.
-    presenter.queueAnswer(IDNO_MBRESULT);
     presenter.queueAnswer(IDNO_MBRESULT);
     checkAndRegisterFileTypeLinks();
-    presenter.queueAnswer(IDNO_MBRESULT);
     presenter.queueAnswer(IDNO_MBRESULT, true);
     settingsChanged = false;
     checkAndRegisterFileTypeLinks();
-    EXPECT_EQ(presenter.shown().size(), 4u);
+    EXPECT_EQ(presenter.shown().size(), 2u);
     EXPECT_FALSE(ask);
     EXPECT_TRUE(settingsChanged);
-    EXPECT_EQ(readFileBytes(userMimeApps()), mimeApps);
+    EXPECT_NE(readFileBytes(userMimeApps()).find("\ntext/calendar=thunderbird.desktop;\n"), std::string::npos);
 
     // The question switched off, the next start takes the type over without asking.
-    presenter.queueAnswer(IDNO_MBRESULT);
     checkAndRegisterFileTypeLinks();
-    EXPECT_EQ(presenter.shown().size(), 5u);
+    EXPECT_EQ(presenter.shown().size(), 2u);
     EXPECT_TRUE(isFileTypeLinkedWithApplicationInRegistry("ics"));
     EXPECT_EQ(icsFileCheckDiagStr,
               "isIcsFileLinked=true  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg");
-    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox"
-                                   "  setLinkInReg  answer=NoReg");
-}
-
-TEST_F(FileTypeLinkCheckTest, FreshStartInstallsEverythingAndTakesTheDefaultOnlyWhenTheUserSaysSo)
-{
-    presenter.queueAnswer(IDNO_MBRESULT);
-    presenter.queueAnswer(IDNO_MBRESULT);
-    checkAndRegisterFileTypeLinks();
-    ASSERT_EQ(presenter.shown().size(), 2u);
-    EXPECT_EQ(presenter.shown()[0].title, "Standardprogramm für qzv-Dateien"_w1252);
-    EXPECT_EQ(presenter.shown()[0].text,
-              "Für den Dateityp \"*.qzv\" ist noch kein Standardprogramm eingetragen.\n\nDie "
-              "Dateityp-Registrierung bestimmt mit welchem Programm eine Datei dieses Dateityps bei einem "
-              "Maus-Doppelclick oder bei einer Eingabetasten-Betätigung im Dateimanager oder im Browser geöffnet "
-              "wird.\n\nFRAGE: Möchten Sie Zandrel künftig als Standardprogramm für die Dateiendung \"qzv\" "
-              "eintragen?"_w1252);
-    EXPECT_FALSE(presenter.shown()[0].canClose);
-    EXPECT_EQ(presenter.shown()[0].checkBoxText, "Künftig nicht mehr fragen"_w1252);
-    EXPECT_FALSE(presenter.shown()[0].checkBoxTicked);
-    EXPECT_NE(presenter.shown()[1].text.find("\"ics\" eintragen? Zandrel importiert eine solche Datei dann in den "
-                                             "Kalender."),
-              std::string::npos);
-    EXPECT_TRUE(fs::exists(ownEntry("qzv")));
-    EXPECT_TRUE(fs::exists(ownEntry("ics")));
-    EXPECT_TRUE(fs::exists(user.dataHome() / "mime" / "packages" / "zandrel.xml"));
-    EXPECT_TRUE(fs::exists(user.dataHome() / "mime" / "mime.cache"));
-    EXPECT_TRUE(fs::exists(user.dataHome() / "applications" / "mimeinfo.cache"));
-    EXPECT_FALSE(fs::exists(userMimeApps()));
-    EXPECT_EQ(toolsStarted(), (std::vector<std::string>{"update-mime-database", "update-desktop-database",
-                                                        "update-desktop-database"}));
-
-    // With everything in place the next start writes no entry and starts no process; it asks
-    // again, and a yes makes this program the default.
-    const auto entryTime = fs::last_write_time(ownEntry("qzv"));
-    fs::remove(toolLog);
-    presenter.queueAnswer(IDYES_MBRESULT);
-    presenter.queueAnswer(IDNO_MBRESULT);
-    checkAndRegisterFileTypeLinks();
-    EXPECT_TRUE(toolsStarted().empty());
-    EXPECT_EQ(fs::last_write_time(ownEntry("qzv")), entryTime);
-    EXPECT_EQ(presenter.shown().size(), 4u);
-    EXPECT_EQ(readFileBytes(userMimeApps()), "[Default Applications]\napplication/x-zandrel-calendar=zandrel.desktop;\n");
-    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox"
-                                   "  setLinkInReg  answer=NewReg");
-
-    // The default in place, only the type without one is asked for.
-    presenter.queueAnswer(IDNO_MBRESULT);
-    checkAndRegisterFileTypeLinks();
-    EXPECT_EQ(presenter.shown().size(), 5u);
-    EXPECT_EQ(presenter.shown()[4].title, "Standardprogramm für ics-Dateien"_w1252);
     EXPECT_EQ(qzvFileCheckDiagStr,
               "isQzvFileLinked=true  isLinkedByVesk=true  execPath==openPath  !showQzvMsgBox  !setLinkInReg");
 }
 
-TEST_F(FileTypeLinkCheckTest, ADefaultDeclinedForGoodIsNotAskedForAgain)
+TEST_F(FileTypeLinkCheckTest, FreshStartRegistersBothTypesWithoutAWord)
 {
-    // The first start declines both types; only the calendar files' box is ticked.
-    presenter.queueAnswer(IDNO_MBRESULT, true);
-    presenter.queueAnswer(IDNO_MBRESULT);
     checkAndRegisterFileTypeLinks();
-    ASSERT_EQ(presenter.shown().size(), 2u);
-    EXPECT_TRUE(CfgVars::doShowDifferentQzvFileProgLink);
+    EXPECT_TRUE(presenter.shown().empty());
+    EXPECT_EQ(qzvFileCheckDiagStr,
+              "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg");
+    EXPECT_EQ(icsFileCheckDiagStr,
+              "isIcsFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg");
+    EXPECT_TRUE(fs::exists(user.dataHome() / "mime" / "packages" / "zandrel.xml"));
+    EXPECT_TRUE(fs::exists(user.dataHome() / "mime" / "mime.cache"));
+    EXPECT_TRUE(fs::exists(user.dataHome() / "applications" / "mimeinfo.cache"));
+    EXPECT_EQ(readFileBytes(userMimeApps()), "[Default Applications]\napplication/x-zandrel-calendar=zandrel.desktop;\n"
+                                             "text/calendar=zandrel-ics-import.desktop;\n");
+    EXPECT_EQ(toolsStarted(), (std::vector<std::string>{"update-mime-database", "update-desktop-database",
+                                                        "update-desktop-database"}));
+    EXPECT_EQ(qzvFileOpenProgStr, program());
 
-    // The next start asks only for the iCal files and leaves the calendar files without a default.
-    presenter.queueAnswer(IDNO_MBRESULT);
+    // With everything in place the next start writes nothing and starts no process.
+    const auto entryTime = fs::last_write_time(ownEntry("qzv"));
+    const auto mimeAppsTime = fs::last_write_time(userMimeApps());
+    fs::remove(toolLog);
     checkAndRegisterFileTypeLinks();
-    ASSERT_EQ(presenter.shown().size(), 3u);
-    EXPECT_EQ(presenter.shown()[2].title, "Standardprogramm für ics-Dateien"_w1252);
-    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox"
-                                   "  setLinkInReg  defaultQuestionOff");
-    EXPECT_EQ(icsFileCheckDiagStr, "isIcsFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox"
-                                   "  setLinkInReg  answer=NoReg");
-    EXPECT_FALSE(fs::exists(userMimeApps()));
-    EXPECT_TRUE(fs::exists(ownEntry("qzv")));
+    EXPECT_TRUE(presenter.shown().empty());
+    EXPECT_TRUE(toolsStarted().empty());
+    EXPECT_EQ(fs::last_write_time(ownEntry("qzv")), entryTime);
+    EXPECT_EQ(fs::last_write_time(userMimeApps()), mimeAppsTime);
+    EXPECT_EQ(qzvFileCheckDiagStr,
+              "isQzvFileLinked=true  isLinkedByVesk=true  execPath==openPath  !showQzvMsgBox  !setLinkInReg");
+    // The import entry's command is "P -i", never the bare program path.
+    EXPECT_EQ(icsFileCheckDiagStr,
+              "isIcsFileLinked=true  isLinkedByVesk=true  !showQzvMsgBox  !removableMed  setLinkInReg");
+}
+
+// The calendar type's program is read once, or set by the registration, and kept for the run.
+TEST_F(FileTypeLinkCheckTest, TheCalendarTypesProgramIsKeptForTheRun)
+{
+    installSharedEntry("kalender.desktop", "application/x-zandrel-calendar", "/opt/kalender %f");
+    writeMimeApps("application/x-zandrel-calendar", "kalender.desktop");
+    EXPECT_EQ(getFileTypeOpenProgStr("qzv"), "/opt/kalender");
+    writeMimeApps("application/x-zandrel-calendar", "");
+    EXPECT_EQ(getFileTypeOpenProgStr("qzv"), "/opt/kalender");
+    EXPECT_EQ(getFileTypeOpenProgStr("ics"), "");
+
+    EXPECT_TRUE(registerFileTypeInRegistry("qzv").isInPlace);
+    writeMimeApps("application/x-zandrel-calendar", "kalender.desktop");
+    EXPECT_EQ(getFileTypeOpenProgStr("qzv"), program());
 }
 
 TEST_F(FileTypeLinkCheckTest, IndependentReadersSeeTheChoice)
@@ -390,9 +368,8 @@ TEST_F(FileTypeLinkCheckTest, IndependentReadersSeeTheChoice)
     installSharedEntry("thunderbird.desktop", "text/calendar", "thunderbird %u");
     writeMimeApps("text/calendar", "thunderbird.desktop");
     presenter.queueAnswer(IDYES_MBRESULT);
-    presenter.queueAnswer(IDYES_MBRESULT);
     checkAndRegisterFileTypeLinks();
-    ASSERT_EQ(presenter.shown().size(), 2u);
+    ASSERT_EQ(presenter.shown().size(), 1u);
 
     writeFileBytes(user.home() / "a.qzv", "{\"Termine\": []}\n");
     const ScopedEnv noDesktopSession{"DESKTOP_SESSION", nullptr};
@@ -413,8 +390,7 @@ TEST_F(FileTypeLinkCheckTest, EntriesPassTheValidator)
     checkAndRegisterFileTypeLinks();
     EXPECT_NE(readFileBytes(ownEntry("qzv")).find("\nIcon=" + (user.programFolder() / "icons" / "dataFileIcon.ico").string() + "\n"),
               std::string::npos);
-    // Without its own icon file an entry shows the theme's calendar, as does the calendar file type.
-    EXPECT_NE(readFileBytes(ownEntry("ics")).find("\nIcon=x-office-calendar\n"), std::string::npos);
+    EXPECT_EQ(readFileBytes(ownEntry("ics")).find("\nIcon="), std::string::npos);
     EXPECT_NE(readFileBytes(user.dataHome() / "mime" / "generic-icons").find("application/x-zandrel-calendar:x-office-calendar\n"),
               std::string::npos);
     for (const fs::path& entry :
@@ -428,14 +404,51 @@ TEST_F(FileTypeLinkCheckTest, EntriesPassTheValidator)
     EXPECT_EQ(getFileTypeOpenProgStr("ics"), getExecutableFullPathStr() + " " + cmdLineEvDataFilePath + " -i");
 }
 
+TEST_F(FileTypeLinkCheckTest, TheIconLineIsTheIconFileOrTheOneInPlace)
+{
+    const fs::path icon = user.programFolder() / "icons" / "dataFileIcon.ico";
+    const struct {
+        const char* name;
+        bool iconFile;
+        const char* installedIcon;  // null: no entry installed
+        std::string iconLine;       // empty: none
+    } cases[] = {
+        {"icon file, no entry", true, nullptr, "Icon=" + icon.string()},
+        {"icon file, entry with another icon", true, "alt", "Icon=" + icon.string()},
+        {"no icon file, entry with an icon", false, "/usr/share/pixmaps/alt kal.png", "Icon=/usr/share/pixmaps/alt kal.png"},
+        {"no icon file, entry without an icon", false, "", ""},
+        {"no icon file, no entry", false, nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(user.dataHome() / "applications");
+        fs::remove_all(icon.parent_path());
+        if (c.iconFile) {
+            fs::create_directories(icon.parent_path());
+            writeFileBytes(icon, "ico");
+        }
+        if (c.installedIcon != nullptr) {
+            const std::string line = *c.installedIcon == '\0' ? "" : std::string("Icon=") + c.installedIcon + "\n";
+            installEntry(ownEntry("qzv"), "application/x-zandrel-calendar", "/alt/zandrel %f");
+            writeFileBytes(ownEntry("qzv"), readFileBytes(ownEntry("qzv")) + line);
+        }
+        EXPECT_TRUE(registerFileTypeInRegistry("qzv").isInPlace);
+        const std::string entry = readFileBytes(ownEntry("qzv"));
+        const std::size_t at = entry.find("\nIcon=");
+        EXPECT_EQ(at == std::string::npos ? "" : entry.substr(at + 1, entry.find('\n', at + 1) - at - 1), c.iconLine)
+            << entry;
+        EXPECT_NE(entry.find("\nExec="), std::string::npos);
+    }
+}
+
 TEST_F(FileTypeLinkCheckTest, MissingToolsAreNoted)
 {
     const ScopedEnv emptyPath{"PATH", computer.get().c_str()};
     std::string diag;
     bool ask = true;
     checkAndRegisterFileTypeLink("qzv", diag, ask);
-    EXPECT_EQ(diag, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  showQzvMsgBox  setLinkInReg"
-                    "  update-mime-database:notFound  update-desktop-database:notFound  answer=NoReg");
+    EXPECT_EQ(diag, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox  setLinkInReg"
+                    "  update-mime-database:notFound  update-desktop-database:notFound");
     EXPECT_TRUE(fs::exists(ownEntry("qzv")));
 }
 
@@ -446,19 +459,22 @@ TEST_F(FileTypeLinkCheckTest, UnwritableFolderIsToldAndNothingUnwrittenCounts)
     fs::create_directories(user.dataHome() / "applications");
     fs::permissions(user.dataHome() / "applications", fs::perms::owner_read | fs::perms::owner_exec);
     const ScopedNoPermissionOverride noOverride;
-    presenter.queueAnswer(IDNO_MBRESULT);
     presenter.queueAnswer(IDOK_MBRESULT);
     presenter.queueAnswer(IDYES_MBRESULT);
     presenter.queueAnswer(IDOK_MBRESULT);
     checkAndRegisterFileTypeLinks();
 
-    // The calendar type's question and entry, the conflict question, the import entry.
-    ASSERT_EQ(presenter.shown().size(), 4u);
-    EXPECT_NE(presenter.shown()[1].text.find(ownEntry("qzv").string()), std::string::npos);
-    EXPECT_NE(presenter.shown()[1].text.find(systemErrorText(std::make_error_code(std::errc::permission_denied))), std::string::npos);
-    EXPECT_NE(presenter.shown()[3].text.find(ownEntry("ics").string()), std::string::npos);
+    // The calendar type's entry, the conflict question, the import entry; no default names an
+    // entry that is not there.
+    ASSERT_EQ(presenter.shown().size(), 3u);
+    EXPECT_NE(presenter.shown()[0].text.find(ownEntry("qzv").string()), std::string::npos);
+    EXPECT_NE(presenter.shown()[0].text.find(systemErrorText(std::make_error_code(std::errc::permission_denied))), std::string::npos);
+    EXPECT_NE(presenter.shown()[2].text.find(ownEntry("ics").string()), std::string::npos);
     EXPECT_TRUE(fs::exists(user.dataHome() / "mime" / "packages" / "zandrel.xml"));
     EXPECT_EQ(readFileBytes(userMimeApps()), mimeApps);
+    EXPECT_EQ(qzvFileOpenProgStr, "");
+    EXPECT_EQ(qzvFileCheckDiagStr, "isQzvFileLinked=false  isLinkedByVesk=false  !isQzvFileLinked  !showQzvMsgBox"
+                                   "  setLinkInReg  writeFailed");
     EXPECT_EQ(icsFileCheckDiagStr, "isIcsFileLinked=true  isLinkedByVesk=false  execPath!=openPath  showQzvMsgBox"
                                    "  writeFailed  answer=NewReg");
     fs::permissions(user.dataHome() / "applications", fs::perms::owner_all);
