@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::size_t icalDateTimeLength = 13;
 constexpr std::size_t maxCountDigits = 10;
-constexpr std::size_t maxColourDigits = 8;
 
 // A cursor over the comma-separated fields of a line.
 class FieldReader {
@@ -71,14 +70,13 @@ std::optional<unsigned> decimalNumber(std::string_view i_text)
     return value;
 }
 
-// A colour of 1 to 8 hex digits ended by a comma; -1 otherwise.
+// A colour ended by a comma is its hex digits' value (0 for an empty, longer or non-hex field);
+// one not ended by a comma is -1.
 int readColour(FieldReader& io_fields)
 {
     bool ended = false;
     const std::string_view digits = io_fields.next(ended);
-    if (!ended || digits.empty() || digits.size() > maxColourDigits || !isHexDigitsStr(digits))
-        return -1;
-    return hexStrToInt(digits);
+    return ended ? hexStrToInt(digits) : -1;
 }
 
 // "'note',text colour,background colour," right after the file or folder field.
@@ -144,12 +142,7 @@ std::optional<unsigned> headLineNumber(std::string_view i_line)
 
 bool isSafeCloudFileName(const std::string& i_name)
 {
-    constexpr std::string_view ending = ".ics";
-    if (i_name.size() <= ending.size() || i_name.find_first_of("/\\") != std::string::npos)
-        return false;
-    const std::string_view tail = std::string_view(i_name).substr(i_name.size() - ending.size());
-    return std::equal(tail.begin(), tail.end(), ending.begin(),
-                      [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+    return isSafeCloudFolderName(i_name) && i_name != "..";
 }
 
 bool isSafeCloudFolderName(const std::string& i_name)

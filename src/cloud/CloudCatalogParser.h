@@ -28,7 +28,7 @@ CloudCatalogEntry parseCloudCatalogLine(const std::string& i_line, int& io_code)
 // The last line parsed had a note.
 extern bool cloudCatalogNoteFlag;
 
-// A name an offered file may have: one path component ending in ".ics" (any case).
+// A name an offered file may have: one path component other than "." and "..", with any extension.
 bool isSafeCloudFileName(const std::string& i_name);
-// A folder name: one path component other than "." and "..".
+// A folder name: one path component other than ".".
 bool isSafeCloudFolderName(const std::string& i_name);

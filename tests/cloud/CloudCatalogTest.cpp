@@ -51,15 +51,23 @@ TEST(CloudCatalogLine, GrammarTable)
         {"KALENDER,20260310T1200,c0ffee0123456789,a.ics,'Ferien',FF", 3, CLOUD_CALENDAR_KIND, "a", "ics", 0, "Ferien",
          -1, -1},
         {"KALENDER,20260310T1200,c0ffee0123456789,a.ics,'Ferien',GG,123456789,", 3, CLOUD_CALENDAR_KIND, "a", "ics", 0,
-         "Ferien", -1, -1},
+         "Ferien", 0, 0},
+        {"KALENDER,20260310T1200,c0ffee0123456789,a.ics,'Ferien',,FF,", 3, CLOUD_CALENDAR_KIND, "a", "ics", 0, "Ferien", 0,
+         0xFF},
+        {"KALENDER,20260310T1200,c0ffee0123456789,a.ics,'Ferien',00FF00,FF", 3, CLOUD_CALENDAR_KIND, "a", "ics", 0,
+         "Ferien", 0xFF00, -1},
         {"KALENDER,20260310T1200,c0ffee0123456789,a.ics,'Ferien", 3, CLOUD_CALENDAR_KIND, "a", "ics", 0, "", 0, 0xFFFFFF},
         {"ORDNER,20260310T1200,Sport,'Ligen',0,FFFFFF,", 3, CLOUD_FOLDER_KIND, "Sport", "", 0, "Ligen", 0, 0xFFFFFF},
         {"KALENDER,20260310T1200,c0ffee0123456789,../a.ics", 2, CLOUD_UNRECOGNISED_KIND, "../a", "ics", faulty},
         {"KALENDER,20260310T1200,c0ffee0123456789,a/b.ics", 2, CLOUD_UNRECOGNISED_KIND, "a/b", "ics", faulty},
         {"KALENDER,20260310T1200,c0ffee0123456789,a\\b.ics", 2, CLOUD_UNRECOGNISED_KIND, "a\\b", "ics", faulty},
-        {"KALENDER,20260310T1200,c0ffee0123456789,a.txt", 2, CLOUD_UNRECOGNISED_KIND, "a", "txt", faulty},
+        // Any extension is kept; only a name that is no single file of the list's folder is refused.
+        {"KALENDER,20260310T1200,c0ffee0123456789,a.txt", 2, CLOUD_CALENDAR_KIND, "a", "txt"},
+        {"DATEI,20260310T1200,c0ffee0123456789,Ferien.2026.qzv", 2, CLOUD_FILE_KIND, "Ferien.2026", "qzv"},
+        {"DATEI,20260310T1200,c0ffee0123456789,Ferien", 2, CLOUD_FILE_KIND, "Ferien", ""},
+        {"KALENDER,20260310T1200,c0ffee0123456789,.ics", 2, CLOUD_CALENDAR_KIND, "", "ics"},
         {"KALENDER,20260310T1200,c0ffee0123456789,", 2, CLOUD_UNRECOGNISED_KIND, "", "", faulty},
-        {"KALENDER,20260310T1200,c0ffee0123456789,.ics", 2, CLOUD_UNRECOGNISED_KIND, "", "ics", faulty},
+        {"KALENDER,20260310T1200,c0ffee0123456789,..", 2, CLOUD_UNRECOGNISED_KIND, ".", "", faulty},
         {"ORDNER,20260310T1200,a/b", 2, CLOUD_UNRECOGNISED_KIND, "a/b", "", faulty},
         {"ORDNER,20260310T1200,.", 2, CLOUD_UNRECOGNISED_KIND, ".", "", faulty},
         {"ORDNER,20260310T1200,", 2, CLOUD_UNRECOGNISED_KIND, "", "", faulty},
@@ -293,7 +301,7 @@ TEST_F(CloudCatalogDownloadTest, FilesAreDownloadedFromTheirFolderAndRefusedWhen
     EXPECT_EQ(downloadCloudFileStr("Bundesliga.ics", code, shown), "BEGIN:VCALENDAR\r\n");
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(std::filesystem::exists(cloudLocalCopyPath("Sport/Bundesliga.ics")));
-    for (const char* name : {"../status.txt", "x/../../a.ics", "a.txt"}) {
+    for (const char* name : {"../status.txt", "x/../../a.ics", ".."}) {
         SCOPED_TRACE(name);
         code = 0;
         EXPECT_EQ(downloadCloudFileStr(name, code, shown), "");

@@ -85,8 +85,10 @@ protected:
         server = std::make_unique<LoopbackSshd>();
         server->putFile("status.txt", "min:1500,newest:1500,max:3,offered:3,lines:3,a:1,b:1,c:1,");
         server->putFile("katalog03.txt", "V:3\nN:1\nORDNER,20240301T1000,Sport\n");
-        server->putFile("Sport/ordnerkatalog03.txt", "V:3\nN:2\nORDNER,,..\nKALENDER,20240303T1000," +
-                                                         computeCloudCheckValue(bundesliga, 32) + ",Bundesliga.ics\n");
+        // An offered file of any other kind is listed beside the iCal files.
+        server->putFile("Sport/ordnerkatalog03.txt", "V:3\nN:3\nORDNER,,..\nKALENDER,20240303T1000," +
+                                                         computeCloudCheckValue(bundesliga, 32) +
+                                                         ",Bundesliga.ics\nDATEI,,c0ffee0123456789,Spielplan.2024.pdf\n");
         server->putFile("Sport/Bundesliga.ics", bundesliga);
         server->makeAccountFolder("zaehler");
         server->makeAccountFolder("Sport/zaehler");
@@ -186,7 +188,7 @@ TEST_F(CloudListEndToEndTest, AFileOfAFolderIsImportedIntoTheCalendarOnDisk)
     EXPECT_EQ(state.boxes.shown()[0].buttons[0].text, " Cloud-Server-Inhalte anzeigen ");
 
     ASSERT_NO_FATAL_FAILURE(clickEntry(app, "Sport"));
-    ASSERT_EQ(shownNames(), (std::vector<std::string>{"..", "Bundesliga"}));
+    ASSERT_EQ(shownNames(), (std::vector<std::string>{"..", "Bundesliga", "Spielplan.2024"}));
 
     // "Direkt importieren", the mode ADD, and staying in the view at the end.
     state.boxes.queueAnswer(IDNO_MBRESULT);
