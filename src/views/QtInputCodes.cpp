@@ -11,7 +11,8 @@
 
 namespace {
 
-// Keys whose code is no character of their own.
+// Keys whose code is no character of their own; "=" without Shift is the plus key of the US
+// layout.
 constexpr std::array<std::pair<int, int>, 27> namedKeys{{
     {Qt::Key_Backspace, VK_BACK},   {Qt::Key_Tab, VK_TAB},         {Qt::Key_Backtab, VK_TAB},
     {Qt::Key_Return, VK_RETURN},    {Qt::Key_Enter, VK_RETURN},    {Qt::Key_Shift, VK_SHIFT},
@@ -21,7 +22,7 @@ constexpr std::array<std::pair<int, int>, 27> namedKeys{{
     {Qt::Key_End, VK_END},          {Qt::Key_Home, VK_HOME},       {Qt::Key_Left, VK_LEFT},
     {Qt::Key_Up, VK_UP},            {Qt::Key_Right, VK_RIGHT},     {Qt::Key_Down, VK_DOWN},
     {Qt::Key_Insert, VK_INSERT},    {Qt::Key_Delete, VK_DELETE},   {Qt::Key_Menu, VK_APPS},
-    {Qt::Key_Comma, VK_OEM_COMMA},  {Qt::Key_Period, VK_OEM_PERIOD}, {Qt::Key_Equal, VK_OEM_PLUS},  // "=" unshifted: the US plus key
+    {Qt::Key_Comma, VK_OEM_COMMA},  {Qt::Key_Period, VK_OEM_PERIOD}, {Qt::Key_Equal, VK_OEM_PLUS},
 }};
 
 // Keys that the number pad has a code of its own for.
