@@ -195,6 +195,9 @@ void KeyHdlr::returnToLastView()
     DocBase* doc = owner.getCurrentDoc();
     const bool wasCloudList = isCloudFileListMode;
     if (isSpecialListShown() && CfgVars::actView == CfgVars::listViewNum) {
+        // Leaving the cloud list ends its connection, even when the list stays for the selection.
+        if (wasCloudList)
+            cloudDisconnect();
         if (accepted) {
             owner.clearSelectionState();
             if (doc != nullptr) {
@@ -204,11 +207,8 @@ void KeyHdlr::returnToLastView()
             owner.refreshAfterChange(static_cast<int>(NavStep::none), 0, false, false, -1, false);
             return;
         }
-        if (wasCloudList) {
-            // Leaving the cloud list ends its connection.
-            cloudDisconnect();
+        if (wasCloudList)
             leaveCloudListMode();
-        }
         isSearchResultListMode = false;
         isLastImportListMode = false;
         isCloudFileListMode = false;

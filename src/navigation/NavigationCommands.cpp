@@ -61,12 +61,6 @@ void tellTodayOutsideList(ViewBase& io_owner)
         CfgVars::doShowJumpToTodayNotPossibleHint, false, 2);
 }
 
-// The event of the list lies where the last click was.
-bool isLastClickOnEvent(const Event& i_event, int i_lineHeight)
-{
-    return i_event.pos.containsX(lastLeftClick.x) && i_event.pos.isNearY(lastLeftClick.y, i_lineHeight);
-}
-
 bool isHiddenByFilters(const Event& i_event)
 {
     const bool isHidden =
@@ -313,7 +307,7 @@ void Navigation::showEventInCalView(bool i_forced)
     ignoreNextButtonUp = true;
     owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());
     const Event picked = selection.getFirst();
-    if (!i_forced && !isLastClickOnEvent(picked, owner.getLineHeight()))
+    if (!i_forced && !isLastLeftClickInBox(picked.pos, owner.getLineHeight()))
         return;
     owner.clearSelectionState();
     const CDate start = picked.startDate;

@@ -64,14 +64,20 @@ void applyRule(QAction& io_action, const CommandSpec& i_spec, const CommandState
         io_action.setChecked(rule.check == 1);
 }
 
-void bindAccelerators(const std::map<int, QAction*>& i_actions)
+// The accelerators belong to the window: a key bound to a command that no menu or button holds
+// (next pane, undo) is taken as well, and none stops working while the menu bar is hidden.
+void bindAccelerators(const std::map<int, QAction*>& i_actions, QWidget* io_window)
 {
     std::map<int, QList<QKeySequence>> keysById;
     for (const Accelerator& accelerator : acceleratorTable())
         keysById[accelerator.id].append(QKeySequence(commandUiText(accelerator.keys)));
     for (auto& [id, keys] : keysById) {
-        if (const auto found = i_actions.find(id); found != i_actions.end())
-            found->second->setShortcuts(keys);
+        const auto found = i_actions.find(id);
+        if (found == i_actions.end())
+            continue;
+        found->second->setShortcuts(keys);
+        if (io_window != nullptr)
+            io_window->addAction(found->second);
     }
 }
 
@@ -104,7 +110,7 @@ CommandActions::CommandActions(QObject& i_parent) : QObject(&i_parent)
         connect(action, &QAction::triggered, this, [id] { dispatchCommand(id); });
         actions.emplace(id, action);
     }
-    bindAccelerators(actions);
+    bindAccelerators(actions, qobject_cast<QWidget*>(&i_parent));
     connect(&toolBarTimer, &QTimer::timeout, this, [this] { applyStates(); });
     toolBarTimer.start(toolBarStateIntervalMs);
     applyStates();

@@ -19,7 +19,8 @@ struct CommandSpec;
 // toolbar. Triggering any of them runs the dispatcher; their states come from the command rules.
 class CommandActions final : public QObject {
 public:
-    // The actions become children of this object, which becomes a child of i_parent.
+    // The actions become children of this object, which becomes a child of i_parent; a window as
+    // i_parent takes the accelerator keys.
     explicit CommandActions(QObject& i_parent);
     ~CommandActions() override;
     CommandActions(const CommandActions&) = delete;

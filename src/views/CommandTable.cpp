@@ -440,9 +440,9 @@ const CommandSpec commands[] = {
              mainFrameWnd->restoreFromTray();
      }},
 
-    // Keys of the accelerator table that the main frame handles: undo (nothing to undo in the
-    // view), next and previous pane.
-    {57643, {}, 0, P::none, {}, {}, none, nullptr},
+    // Keys of the accelerator table that the main frame handles: undo, which takes its keys and
+    // has nothing to undo in the view, next and previous pane.
+    {57643, {}, 0, P::none, {}, {}, none, [](ViewBase&) {}},
     {57680, {}, 0, P::none, {}, {}, none, [](ViewBase&) { focusNextPane(true); }},
     {57681, {}, 0, P::none, {}, {}, none, [](ViewBase&) { focusNextPane(false); }},
 

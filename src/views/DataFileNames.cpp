@@ -1,7 +1,5 @@
 #include "views/DataFileNames.h"
 
-#include "foundation/TextCase.h"
-
 namespace {
 
 constexpr std::string_view qzvExtension = ".qzv";
@@ -25,9 +23,7 @@ std::string ensureQzvExtension(const std::string& i_path)
 
 bool isIcalFilePath(const std::string& i_path)
 {
-    // Urlaub.ICS is converted too: opened as a calendar file it would be written over in another format.
-    return i_path.size() >= icsExtension.size() &&
-           toLowerStr(std::string_view(i_path).substr(i_path.size() - icsExtension.size())) == icsExtension;
+    return std::string_view(i_path).ends_with(icsExtension);
 }
 
 std::string icalToQzvPath(const std::string& i_path)
@@ -35,7 +31,7 @@ std::string icalToQzvPath(const std::string& i_path)
     return i_path.substr(0, i_path.size() - icsExtension.size()) + std::string(qzvExtension);
 }
 
-bool containsNoCase(const std::string& i_text, const std::string& i_part)
+bool isOpenableDataFilePath(const std::string& i_path)
 {
-    return toLowerStr(i_text).find(toLowerStr(i_part)) != std::string::npos;
+    return i_path.find(qzvExtension) != std::string::npos || i_path.find(icsExtension) != std::string::npos;
 }

@@ -9,9 +9,10 @@
 // extension replaced. The folder of i_path is kept as it is, dots and all.
 std::string ensureQzvExtension(const std::string& i_path);
 
-// i_path ends with ".ics", in any case: an iCal file. A path shorter than that is not one.
+// i_path ends with ".ics", in small letters: an iCal file. Any other path is read as a calendar
+// file, whose reader refuses what is none and never writes over it.
 bool isIcalFilePath(const std::string& i_path);
 // i_path with its last four characters (the ".ics") replaced by ".qzv".
 std::string icalToQzvPath(const std::string& i_path);
-// i_text contains i_part, compared without case (ASCII).
-bool containsNoCase(const std::string& i_text, const std::string& i_part);
+// ".qzv" or ".ics", in small letters, occurs in i_path: a file the open command takes.
+bool isOpenableDataFilePath(const std::string& i_path);

@@ -64,7 +64,7 @@ void FwView::keyPressEvent(QKeyEvent* i_event)
         return;
     }
     const int key = virtualKeyOf(*i_event);
-    if (key == VK_NONE || activeViewController == nullptr) {
+    if (key == VK_NONE || isSystemKey(*i_event) || activeViewController == nullptr) {
         i_event->ignore();
         return;
     }
@@ -78,7 +78,7 @@ void FwView::keyReleaseEvent(QKeyEvent* i_event)
     if (i_event->isAutoRepeat())
         return;
     const int key = virtualKeyOf(*i_event);
-    if (key == VK_NONE || activeViewController == nullptr) {
+    if (key == VK_NONE || isSystemKey(*i_event) || activeViewController == nullptr) {
         i_event->ignore();
         return;
     }

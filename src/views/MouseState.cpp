@@ -11,6 +11,11 @@ int mouseWheelAccum = 0;
 PanGestureTrace lastPanGesture;
 bool isPanGestureBusy = false;
 
+bool isLastLeftClickInBox(const EventLayoutPos& i_pos, int i_lineHeight)
+{
+    return i_pos.containsX(lastLeftClick.x) && i_pos.isNearY(lastLeftClick.y, i_lineHeight);
+}
+
 bool isDragDistance(int i_dx, int i_dy, int i_lineHeight, int i_spaceWidth)
 {
     // Before the first paint has measured the font, a release on the press point is no drag.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "event/EventLayoutPos.h"
+
 #include <cstdint>
 
 // What the mouse and gesture handlers of the view controllers remember between two messages;
@@ -13,6 +15,8 @@ struct ViewClick {
 };
 extern ViewClick lastLeftClick;
 extern ViewClick lastRightClick;
+// The last left press lies in the layout box of an event: across its text and near its row.
+bool isLastLeftClickInBox(const EventLayoutPos& i_pos, int i_lineHeight);
 
 // Display index of the event the last left click selected; -1 for none.
 extern int lastClickedEventIndex;

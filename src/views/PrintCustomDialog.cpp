@@ -138,10 +138,7 @@ void PrintCustomDialog::buildTemplate()
     page->addWidget(buildRangePanel(), 0, 1);
     page->addWidget(buildOptionsPanel(), 1, 1);
     page->addWidget(buildMarginsPanel(), 2, 1);
-    auto* hints = makeLabel(*this, this, PCD_HINTS_CTRLID, "Dynamisch gesetzt");
-    hints->setMinimumWidth(hints->fontMetrics().averageCharWidth() * 48);
-    hints->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    page->addWidget(hints, 0, 2, 3, 1);
+    page->addWidget(buildHintsPanel(), 0, 2, 3, 1);
     page->addLayout(makeOkCancelRow(*this, this), 3, 1, 1, 2);
     page->setColumnStretch(2, 1);
 }
@@ -216,6 +213,17 @@ QWidget* PrintCustomDialog::buildMarginsPanel()
     }
     grid->addWidget(makeCtrl<QPushButton>(*this, panel, PCD_PRINTER_SETUP_CTRLID, "Druckereinrichtung"), 2, 4);
     grid->setColumnStretch(5, 1);
+    return panel;
+}
+
+QWidget* PrintCustomDialog::buildHintsPanel()
+{
+    QFrame* panel = makePanel(*this, this, PCD_FRAME3_CTRLID);
+    auto* column = new QVBoxLayout(panel);
+    auto* hints = makeLabel(*this, panel, PCD_HINTS_CTRLID, "Dynamisch gesetzt");
+    hints->setMinimumWidth(hints->fontMetrics().averageCharWidth() * 48);
+    hints->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    column->addWidget(hints, 1);
     return panel;
 }
 

@@ -76,6 +76,7 @@ private:
     QWidget* buildRangePanel();
     QWidget* buildOptionsPanel();
     QWidget* buildMarginsPanel();
+    QWidget* buildHintsPanel();
     void fillRangeTexts();
     void fillRangeTextsFromCaption();
     void storeOptionBoxes();

@@ -8,11 +8,14 @@
 #include "views/ViewBase.h"
 #include "views/ViewPrint.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 namespace {
@@ -41,6 +44,35 @@ PrinterCaps capsOf(const QPrinter& i_printer)
             printable.y() - paper.y(),
             static_cast<float>(printableMm.width()),
             static_cast<float>(printableMm.height())};
+}
+
+// The printer dialog of a job: the view is one page, so page 1 is all there is to choose.
+bool choosePrinterForOnePage(QPrinter& io_printer, QWidget* i_parent)
+{
+    QPrintDialog dialog(&io_printer, i_parent);
+    dialog.setMinMax(onlyPage, onlyPage);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// Qt's preview asks with a print dialog of its own, open to any page numbers; its print button
+// gets the print command's dialog instead, then prints and closes the preview as before.
+void giveOnePageToPrintButton(QPrintPreviewDialog& io_preview, QPrinter& io_printer)
+{
+    auto* pages = io_preview.findChild<QPrintPreviewWidget*>();
+    if (pages == nullptr)
+        return;
+    const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* button : io_preview.findChildren<QAction*>()) {
+        if (button->text() != printText)
+            continue;
+        QObject::disconnect(button, &QAction::triggered, &io_preview, nullptr);
+        QObject::connect(button, &QAction::triggered, &io_preview, [&io_preview, &io_printer, pages] {
+            if (!choosePrinterForOnePage(io_printer, &io_preview))
+                return;
+            pages->print();
+            io_preview.accept();
+        });
+    }
 }
 
 }  // namespace
@@ -78,14 +110,11 @@ void filePrint(ViewBase& io_controller, QPrinter& io_printer, bool i_askPrinter)
         return;
     print.showPrintOptionHint();
     print.preparePrintJob();
-    bool chosen = true;
-    if (i_askPrinter) {
-        QPrintDialog dialog(&io_printer, io_controller.getFwViewIfc() != nullptr
-                                             ? io_controller.getFwViewIfc()->getViewWnd()
-                                             : nullptr);
-        dialog.setMinMax(onlyPage, onlyPage);
-        chosen = dialog.exec() == QDialog::Accepted;
-    }
+    const bool chosen =
+        !i_askPrinter ||
+        choosePrinterForOnePage(io_printer, io_controller.getFwViewIfc() != nullptr
+                                                ? io_controller.getFwViewIfc()->getViewWnd()
+                                                : nullptr);
     if (chosen)
         runPrintJob(io_printer, io_controller);
     print.setPreviewRangeAsked(false);
@@ -113,8 +142,10 @@ void showPrintPreview(ViewBase& io_controller, QPrinter& io_printer)
                                                                         : nullptr);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* io_pagePrinter) {
         print.preparePrintJob();
-        printViewPage(*io_pagePrinter, io_controller);
+        if (isOnlyPageChosen(*io_pagePrinter))
+            printViewPage(*io_pagePrinter, io_controller);
     });
+    giveOnePageToPrintButton(preview, io_printer);
     // The preview's own print button prints and closes it: the range is then used up.
     if (preview.exec() == QDialog::Accepted)
         print.setPreviewRangeAsked(false);

@@ -11,7 +11,8 @@
 
 namespace {
 
-// Keys whose code is no character of their own.
+// Keys whose code is no character of their own; "=" without Shift is the plus key of the US
+// layout.
 constexpr std::array<std::pair<int, int>, 27> namedKeys{{
     {Qt::Key_Backspace, VK_BACK},   {Qt::Key_Tab, VK_TAB},         {Qt::Key_Backtab, VK_TAB},
     {Qt::Key_Return, VK_RETURN},    {Qt::Key_Enter, VK_RETURN},    {Qt::Key_Shift, VK_SHIFT},
@@ -47,12 +48,36 @@ int keypadKeyOf(int i_key)
     return lookUp(keypadKeys, i_key);
 }
 
-int mainKeyOf(int i_key)
+// Linux keyboards report the xkb key code (the kernel's code + 8); the digit row has the same
+// codes in every layout, also where its keys give other characters without Shift.
+constexpr quint32 digitRowFirstScanCode = 10;  // the key "1"; "0" follows "9"
+
+int digitRowKeyOf(quint32 i_scanCode)
+{
+    if (i_scanCode < digitRowFirstScanCode || i_scanCode > digitRowFirstScanCode + 9)
+        return VK_NONE;
+    return i_scanCode == digitRowFirstScanCode + 9 ? '0' : '1' + static_cast<int>(i_scanCode - digitRowFirstScanCode);
+}
+
+// With Shift held a key reports the character it gives, not the key: these characters name the
+// key they lie on, in the German layout first, then the US layout where it does not clash.
+constexpr std::array<std::pair<int, int>, 14> shiftedKeys{{
+    {Qt::Key_Exclam, '1'},     {Qt::Key_QuoteDbl, '2'},  {Qt::Key_At, '2'},         {Qt::Key_section, '3'},
+    {Qt::Key_NumberSign, '3'}, {Qt::Key_Dollar, '4'},    {Qt::Key_Percent, '5'},    {Qt::Key_Ampersand, '6'},
+    {Qt::Key_Slash, '7'},      {Qt::Key_ParenLeft, '8'}, {Qt::Key_ParenRight, '9'}, {Qt::Key_Equal, '0'},
+    {Qt::Key_Asterisk, VK_OEM_PLUS}, {Qt::Key_Underscore, VK_OEM_MINUS},
+}};
+
+int mainKeyOf(int i_key, bool i_shift)
 {
     if ((i_key >= Qt::Key_A && i_key <= Qt::Key_Z) || (i_key >= Qt::Key_0 && i_key <= Qt::Key_9))
         return i_key;  // the codes of letters and digits are their characters
     if (i_key >= Qt::Key_F1 && i_key <= Qt::Key_F24)
         return VK_F1 + (i_key - Qt::Key_F1);
+    if (i_shift) {
+        if (const int code = lookUp(shiftedKeys, i_key); code != VK_NONE)
+            return code;
+    }
     switch (i_key) {
     case Qt::Key_Plus:
         return VK_OEM_PLUS;
@@ -81,11 +106,22 @@ unsigned buttonFlags(Qt::MouseButtons i_buttons)
 int virtualKeyOf(const QKeyEvent& i_event)
 {
     const int key = i_event.key();
-    if (i_event.modifiers().testFlag(Qt::KeypadModifier)) {
+    const Qt::KeyboardModifiers modifiers = i_event.modifiers();
+    if (modifiers.testFlag(Qt::KeypadModifier)) {
         if (const int code = keypadKeyOf(key); code != VK_NONE)
             return code;
     }
-    return mainKeyOf(key);
+    if (const int digit = digitRowKeyOf(i_event.nativeScanCode()); digit != VK_NONE)
+        return digit;
+    return mainKeyOf(key, modifiers.testFlag(Qt::ShiftModifier));
+}
+
+bool isSystemKey(const QKeyEvent& i_event)
+{
+    const Qt::KeyboardModifiers modifiers = i_event.modifiers();
+    if (modifiers.testFlag(Qt::ControlModifier))
+        return false;
+    return modifiers.testFlag(Qt::AltModifier) || i_event.key() == Qt::Key_Alt || i_event.key() == Qt::Key_F10;
 }
 
 unsigned keyFlagsOf(const QKeyEvent& i_event)

@@ -512,10 +512,11 @@ protected:
 
 private:
     // The steps of openDataFileByPath: the calendar file an iCal file's events go into (nothing
-    // when the user cancelled); the load of the file with its lock; the import of the iCal file;
-    // the view of the opened file at today.
+    // when the user cancelled); the load of the file with its lock (the events of a day sorted by
+    // their times for an iCal file only); the import of the iCal file; the view of the opened file
+    // at today.
     std::optional<std::string> chooseIcalTargetPath(const std::string& i_icalPath);
-    void loadDataFile(const std::string& i_path);
+    void loadDataFile(const std::string& i_path, bool i_isIcal);
     void importIntoNewCalendar(const std::string& i_icalPath);
     void showOpenedFile();
     // Steps of the display switches: keep the scroll position to return to (not in a special

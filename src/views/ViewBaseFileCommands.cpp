@@ -162,8 +162,7 @@ void ViewBase::fileOpen()
         showMsgBoxDialog(applicationNameStr, fileNotFoundMsgStr, 600, 400, true, true, NORMAL_MBKIND);
         return;
     }
-    // KALENDER.ICS is an iCal file too: read as a calendar file it would be written over.
-    if (!containsNoCase(chosen, ".qzv") && !containsNoCase(chosen, ".ics")) {
+    if (!isOpenableDataFilePath(chosen)) {
         showMsgBoxDialog(applicationNameStr, wrongFileTypeMsgStr, 600, 400, true, true, NORMAL_MBKIND);
         return;
     }

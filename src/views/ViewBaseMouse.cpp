@@ -258,12 +258,11 @@ void ViewBase::pressOnEvent(DocBase& io_doc, Event& io_hit, const CDate& i_day, 
 {
     const bool ctrl = keyHdlr.isCtrlHeld();
     const bool shift = keyHdlr.isShiftHeld();
-    // Ctrl+click on the one selected event of the list shows it in the calendar; the navigation
-    // jumps only when the click lies on that event.
-    if (ctrl && i_numSelected == 1 && CfgVars::actView == CfgVars::listViewNum && lastLeftClick.x > getTextColumnX()) {
+    // Ctrl+click inside the box of the one selected event of the list shows it in the calendar.
+    if (ctrl && i_numSelected == 1 && CfgVars::actView == CfgVars::listViewNum && lastLeftClick.x > getTextColumnX() &&
+        isLastLeftClickInBox(selEvtList.getOnlyOne().pos, getLineHeight())) {
         navigation.showEventInCalView(false);
-        if (CfgVars::actView != CfgVars::listViewNum)
-            return;
+        return;
     }
     if (io_hit.evType == INVALID_ETYPE) {
         pressOnEmptySpace(io_doc, i_day, i_numSelected);

@@ -54,9 +54,8 @@ std::optional<std::string> promptCalendarFileName(const std::string& i_icalPath)
         dialog.setTitleStr("Bitte Dateinamen eingeben");
         dialog.setLabel1Text("Bitte reinen Dateinamen OHNE Verzeichnispfad eingeben:");
         dialog.setLabel2Text(" ");
-        // An empty name is answered below. Cancel keeps the name empty: like every question of this
-        // road it ends the opening before anything is closed.
-        dialog.allowEmptyText = true;
+        // OK on an empty field is refused by the dialog itself; Cancel leaves the name empty, which
+        // ends the opening before anything is closed, like every question of this road.
         dialog.doModal();
         if (dialog.inputText.empty()) {
             showNotice("Sie haben keine Eingabe gemacht!\n\nDer Vorgang wird abgebrochen.");
@@ -119,7 +118,7 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
     }
     if (areEventArraysLoaded && !fileClose())
         return false;
-    loadDataFile(target);
+    loadDataFile(target, isIcal);
     if (requestedProgramEnd)
         return false;
     if (isIcal)
@@ -128,7 +127,7 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
     return true;
 }
 
-void ViewBase::loadDataFile(const std::string& i_path)
+void ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
 {
     evDataFileFullPathStr = i_path;
     // Each file decides anew whether it may be written.
@@ -149,12 +148,16 @@ void ViewBase::loadDataFile(const std::string& i_path)
     if (result != EventLoadResult::loaded)
         isReadOnlyDataMode = true;
     int numInvalid = 0;
-    // Sorted with the times on every road: events of one day must come in time order in any file.
-    currentDoc->checkLoadedEvents(true, numInvalid);
+    // A calendar file keeps the user's order of the events of a day; a new one from an iCal file
+    // starts in time order.
+    currentDoc->checkLoadedEvents(i_isIcal, numInvalid);
     eventArraysReady = true;
     currentDoc->buildDisplayEventArray(displayPeriodStart, displayPeriodEnd, 0);
     if (mainFrameWnd != nullptr)
         mainFrameWnd->setWindowTitle("");
+    // Also after a file that could not be read: the close and the loaded commands follow it, while
+    // the read-only mode keeps it from being written.
+    areEventArraysLoaded = true;
 }
 
 void ViewBase::importIntoNewCalendar(const std::string& i_icalPath)

@@ -225,21 +225,29 @@ TEST_F(KeyTableTest, TheCloudListLetsOnlyItsKeysThrough)
     EXPECT_EQ(press(VK_F1 + 4, none), "");
 }
 
+// Escape closes the cloud's connection first, also when it only clears a marked selection and
+// the list stays.
 TEST_F(KeyTableTest, EscapeLeavesTheCloudListAndClosesItsConnection)
 {
-    FakeCloudTransport server;
-    const SecretText password("geheim");
-    ASSERT_EQ(server.connectAndLogin("7F000001", {}, [&password] { return &password; }), 0);
     const RestoreOnExit<int, bool, bool> kept(CfgVars::actView, isCloudFileListShown, cloudConnected);
     CfgVars::actView = CfgVars::listViewNum;
-    showCloudListMode();
-    cloudConnected = true;
-    press(VK_ESCAPE, none);
-    EXPECT_FALSE(cloudConnected);
-    EXPECT_FALSE(server.hasSession());
-    EXPECT_EQ(server.shutdownCount, 1);
-    EXPECT_FALSE(isCloudFileListMode);
-    EXPECT_FALSE(isCloudFileListShown);
+    CfgVars::doConfirmUnselect = true;
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        FakeCloudTransport server;
+        const SecretText password("geheim");
+        ASSERT_EQ(server.connectAndLogin("7F000001", {}, [&password] { return &password; }), 0);
+        showCloudListMode();
+        cloudConnected = true;
+        if (marked)
+            controller.countMarkOp();
+        press(VK_ESCAPE, none);
+        EXPECT_FALSE(cloudConnected);
+        EXPECT_FALSE(server.hasSession());
+        EXPECT_EQ(server.shutdownCount, 1);
+        EXPECT_EQ(isCloudFileListMode, marked);
+        EXPECT_EQ(isCloudFileListShown, marked);
+    }
 }
 
 // Escape forgets where the view's search stood; after marking steps, even with nothing selected

@@ -1,6 +1,7 @@
 #include "RecordingController.h"
 #include "ViewTestSupport.h"
 #include "common/FakeFwViewIfc.h"
+#include "common/FakeMainFrame.h"
 #include "common/RestoreOnExit.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -284,6 +286,33 @@ TEST_F(AcceleratorTest, CtrlCCopiesOnceAndNeverReachesTheKeyHandler)
     QTest::keyClick(&keyTarget, Qt::Key_F7);
     EXPECT_EQ(controller.calls.size(), 1u);
     EXPECT_EQ(keyTarget.keys, (std::vector<int>{Qt::Key_Control, Qt::Key_F7}));
+}
+
+// The keys of commands that no menu holds are the window's as well: F6 and Shift+F6 step between
+// the panes, and the undo keys are taken without doing anything.
+TEST_F(AcceleratorTest, TheKeysOfCommandsWithoutAMenuAreTakenByTheWindow)
+{
+    FakeMainFrame frame;
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int paneSteps;
+    };
+    const Case cases[] = {
+        {Qt::Key_F6, Qt::NoModifier, 1},
+        {Qt::Key_F6, Qt::ShiftModifier, -1},
+        {Qt::Key_Z, Qt::ControlModifier, 0},
+        {Qt::Key_Backspace, Qt::AltModifier, 0},
+    };
+    for (const Case& c : cases) {
+        frame.paneSteps = 0;
+        keyTarget.keys.clear();
+        controller.calls.clear();
+        QTest::keyClick(&keyTarget, c.key, c.modifiers);
+        EXPECT_EQ(frame.paneSteps, c.paneSteps) << c.key;
+        EXPECT_EQ(std::count(keyTarget.keys.begin(), keyTarget.keys.end(), c.key), 0) << c.key;
+        EXPECT_TRUE(controller.calls.empty()) << c.key;
+    }
 }
 
 TEST_F(AcceleratorTest, TheToolBarHasItsButtonsInOrderEachWithAnIcon)

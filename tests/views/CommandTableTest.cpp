@@ -234,11 +234,11 @@ TEST(CommandTableTest, EachIdHasOneRowAndTheRestAreInformationLinesKeysOrFrameCo
     std::set<int> others = ids;
     for (const ExpectedCommand& expected : expectedCommands)
         others.erase(expected.id);
-    // Information lines and undo have no handler; the panes' keys and the bars are the main
+    // Information lines have no handler; undo and the panes' keys and the bars are the main
     // frame's.
     const std::set<int> withoutHandler{32989, 11,    33148, 33149, 33147, 33150, 33249, 33244, 33245, 33246,
-                                       33247, 33248, 33239, 33240, 33241, 33242, 33225, 33191, 33213, 57643};
-    const std::set<int> ofTheFrame{57680, 57681, 59392, 59393};
+                                       33247, 33248, 33239, 33240, 33241, 33242, 33225, 33191, 33213};
+    const std::set<int> ofTheFrame{57643, 57680, 57681, 59392, 59393};
     std::set<int> notOfTheView = withoutHandler;
     notOfTheView.insert(ofTheFrame.begin(), ofTheFrame.end());
     EXPECT_EQ(others, notOfTheView);

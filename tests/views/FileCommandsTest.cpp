@@ -18,6 +18,8 @@
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
+#include "views/CommandActions.h"
+#include "views/CommandSpec.h"
 #include "views/DataFileNames.h"
 #include "app/ProgramEnd.h"
 
@@ -119,15 +121,15 @@ TEST(DataFileNames, TheCalendarExtensionIsPutOnTheFileNameOnly)
         EXPECT_EQ(ensureQzvExtension(entered), adjusted) << entered;
 }
 
-TEST(DataFileNames, AnICalFileIsKnownByItsEndingInAnyCase)
+TEST(DataFileNames, AnICalFileIsKnownByItsEndingInSmallLetters)
 {
     const std::pair<std::string, bool> cases[] = {
-        {"/k/Urlaub.ics", true}, {"/k/Urlaub.ICS", true}, {"/k/Urlaub.qzv", false}, {"/k/x.icsx", false},
-        {"ics", false},          {"", false},             {".ics", true},
+        {"/k/Urlaub.ics", true}, {"/k/Urlaub.ICS", false}, {"/k/Urlaub.qzv", false}, {"/k/x.icsx", false},
+        {"ics", false},          {"", false},              {".ics", true},
     };
     for (const auto& [path, isIcal] : cases)
         EXPECT_EQ(isIcalFilePath(path), isIcal) << path;
-    EXPECT_EQ(icalToQzvPath("/k/Urlaub.ICS"), "/k/Urlaub.qzv");
+    EXPECT_EQ(icalToQzvPath("/k/Urlaub.ics"), "/k/Urlaub.qzv");
 }
 
 TEST_F(FileCommandsTest, NewOnTheOpenFileGoesOnOnlyAfterTheSecondQuestionsOverwriteButton)
@@ -170,24 +172,25 @@ TEST_F(FileCommandsTest, AnOpenedCalendarShowsTodaysYear)
     EXPECT_EQ(displayPeriodEnd, CDate(31, 12, 2025));
 }
 
-TEST_F(FileCommandsTest, OpenRefusesAMissingFileAndAWrongTypeAndTakesTheICalRoadForICS)
+// The file's type is told by its ending in small letters: kalender.ICS is no file to open.
+TEST_F(FileCommandsTest, OpenRefusesAMissingFileAndAWrongTypeAndTakesTheICalRoadForIcs)
 {
     writeFileBytes(dir / "notizen.txt", "x");
-    writeFileBytes(dir / "Urlaub.ICS", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
-    chooser.queueAnswer(dir / "fehlt.qzv");
-    chooser.queueAnswer(dir / "notizen.txt");
-    chooser.queueAnswer(dir / "Urlaub.ICS");
-    for (int i = 0; i < 3; ++i)
+    writeFileBytes(dir / "kalender.ICS", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    for (const char* name : {"fehlt.qzv", "notizen.txt", "kalender.ICS", "Urlaub.ics"}) {
+        chooser.queueAnswer(dir / name);
         vert.fileOpen();
-    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Sie haben anscheinend den Dateinamen ein",
-                                                    "Ungültiger Dateityp!\nNur *.qzv-Dateien k"_w1252.data(),
+    }
+    const std::string wrongType("Ungültiger Dateityp!\nNur *.qzv-Dateien k"_w1252);
+    EXPECT_EQ(boxTexts(), (std::vector<std::string>{"Sie haben anscheinend den Dateinamen ein", wrongType, wrongType,
                                                     "Sie möchten eine ICAL-Datei mit der Date"_w1252.data()}));
-    EXPECT_EQ(state.boxes.shown()[2].width, 720);
-    EXPECT_EQ(state.boxes.shown()[2].height, 480);
+    EXPECT_EQ(state.boxes.shown()[3].width, 720);
+    EXPECT_EQ(state.boxes.shown()[3].height, 480);
     const std::string qzv = path("Urlaub.qzv");
-    EXPECT_EQ(state.boxes.shown()[2].text,
+    EXPECT_EQ(state.boxes.shown()[3].text,
               std::string("Sie möchten eine ICAL-Datei mit der Dateiendung *.ics öffnen!\n\n"_w1252) + applicationNameStr +
-                  " kann die ICAL-Datei \"Urlaub.ICS\" " +
+                  " kann die ICAL-Datei \"Urlaub.ics\" " +
                   std::string("direkt öffnen, speichert sie aber für die weitere Bearbeitung als Datei "_w1252) + qzv +
                   " im " + applicationNameStr + " eigenen QZV-Format ab!\n\n" +
                   std::string("Wenn Sie die ICAL-Datei nur kurz anschauen wollten und deshalb nicht längerfristig mit "
@@ -268,13 +271,27 @@ TEST_F(FileCommandsTest, AForeignLockOpensReadOnlyAndOutlivesTheClose)
     EXPECT_FALSE(fs::exists(lockOf("Eigen.qzv")));
 }
 
+// A file the calendar reader cannot read counts as loaded: the next open closes it, and it is
+// never written. An iCal file whose ending is in capitals is read as a calendar file.
 TEST_F(FileCommandsTest, ACalendarThatCannotBeSavedIsShownReadOnlyAndGetsNoImport)
 {
-    writeFileBytes(dir / "Kaputt.qzv", "kein Kalender");
-    ASSERT_TRUE(vert.openDataFileByPath(path("Kaputt.qzv")));
-    EXPECT_TRUE(isReadOnlyDataMode);
-    vert.fileClose();
-    EXPECT_EQ(readFileBytes(dir / "Kaputt.qzv"), "kein Kalender");
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"Kaputt.qzv", "kein Kalender"},
+        {"Kalender.ICS", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Zahnarzt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"},
+    };
+    for (const auto& [name, bytes] : unreadable) {
+        SCOPED_TRACE(name);
+        writeFileBytes(dir / name, bytes);
+        ASSERT_TRUE(vert.openDataFileByPath(path(name)));
+        EXPECT_TRUE(isReadOnlyDataMode);
+        EXPECT_TRUE(areEventArraysLoaded);
+        EXPECT_TRUE(isCommandEnabled(*findCommandSpec(57602), gatherCommandState()));
+        ASSERT_TRUE(vert.openDataFileByPath(path("Neu.qzv")));
+        EXPECT_FALSE(fs::exists(lockOf(name)));
+        EXPECT_EQ(readFileBytes(dir / name), bytes);
+        vert.fileClose();
+    }
+    EXPECT_TRUE(imports.empty());
 
     // The calendar an iCal file would go into is another copy's.
     writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
@@ -322,6 +339,23 @@ TEST_F(FileCommandsTest, AFileWhoseLoadEndsTheProgramIsNotKeptForTheNextStart)
     }
     EXPECT_EQ(readFileBytes(dir / "Fehler.qzv"), faulty);
     EXPECT_EQ(readFileBytes(dir / "Alt.qzv"), oldFormat);
+}
+
+// The events of a day keep the order the calendar file holds them in.
+TEST_F(FileCommandsTest, AnOpenedCalendarFileKeepsTheOrderOfItsDays)
+{
+    std::vector<Event> records{makeDatedEvent(CDate(14, 3, 2025), 14 * 60, "Abend"),
+                               makeDatedEvent(CDate(14, 3, 2025), 9 * 60, "Morgen")};
+    for (Event& record : records)
+        record.makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(path("Tag.qzv"), records));
+    const std::string written = readFileBytes(dir / "Tag.qzv");
+    ASSERT_TRUE(vert.openDataFileByPath(path("Tag.qzv")));
+    ASSERT_EQ(lastNormEvtIdx, 1);
+    EXPECT_EQ(normEvtArray[0].text, "Abend");
+    EXPECT_FALSE(isEventDataModified);
+    vert.fileClose();
+    EXPECT_EQ(readFileBytes(dir / "Tag.qzv"), written);
 }
 
 TEST_F(FileCommandsTest, TheICalRoadCreatesTheCalendarBesideItAndImports)
@@ -375,19 +409,22 @@ TEST_F(FileCommandsTest, TheICalRoadAsksForAnotherNameUntilItIsNew)
     EXPECT_EQ(readFileBytes(dir / "Urlaub.qzv"), "alt");
     ASSERT_EQ(imports.size(), 1u);
 
-    // An empty name, or none, ends the road with its message.
-    for (const auto& answer : {std::function<void(TextInputDialog&)>(enter("")),
-                               std::function<void(TextInputDialog&)>([](TextInputDialog& io_dialog) {
-                                   io_dialog.command(ui::IDCANCEL_DLGRESULT);
-                               })}) {
-        state.boxes.queueAnswer(IDNO_MBRESULT);
-        state.boxes.queueAnswer(IDYES_MBRESULT);
-        whenShown<TextInputDialog>(answer);
-        const std::size_t before = state.boxes.shown().size();
-        EXPECT_FALSE(vert.openDataFileByPath(path("Urlaub.ics")));
-        EXPECT_EQ(boxTexts(before).back(), "Sie haben keine Eingabe gemacht!\n\nDer Vo");
-        EXPECT_EQ(evDataFileFullPathStr, path("Ferien.qzv"));
-    }
+    // OK on an empty field is refused and the prompt stays; Cancel ends the road with its message.
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    whenShown<TextInputDialog>([&](TextInputDialog& io_dialog) {
+        enter("")(io_dialog);
+        io_dialog.command(ui::IDCANCEL_DLGRESULT);
+    });
+    const std::size_t before = state.boxes.shown().size();
+    EXPECT_FALSE(vert.openDataFileByPath(path("Urlaub.ics")));
+    ASSERT_EQ(state.boxes.shown().size(), before + 4);
+    const platform::MsgBoxDesc& refused = state.boxes.shown()[before + 2];
+    EXPECT_EQ(refused.title, "  Kein Text eingegeben!");
+    EXPECT_EQ(refused.width, 640);
+    EXPECT_EQ(refused.height, 427);
+    EXPECT_EQ(boxTexts(before + 3), std::vector<std::string>{"Sie haben keine Eingabe gemacht!\n\nDer Vo"});
+    EXPECT_EQ(evDataFileFullPathStr, path("Ferien.qzv"));
 }
 
 TEST_F(FileCommandsTest, AFailedDeleteStopsTheICalRoad)

@@ -1,3 +1,4 @@
+#include "RecordingController.h"
 #include "ViewTestSupport.h"
 #include "app/CheckTimerEvents.h"
 #include "app/RealThreadTimers.h"
@@ -16,6 +17,7 @@
 #include "store/EventStoreState.h"
 #include "views/FwView.h"
 #include "views/MouseState.h"
+#include "views/VirtualKeys.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QScrollBar>
+#include <QTest>
 #include <QKeyEvent>
 #include <QWheelEvent>
 
@@ -36,6 +39,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace {
@@ -264,6 +268,64 @@ TEST_F(FwViewTest, TheWheelGoesToTheControllerOnlyWhileCtrlIsRecorded)
     sendWheelDown(*view.viewport());
     EXPECT_GT(view.getVScrollPos(), scrolled);
     EXPECT_EQ(controller.wheelDeltas.size(), 1u);
+}
+
+// Keys pressed on the view reach the key handler by the key, whatever character Shift makes of
+// it; keys held with Alt (and not Ctrl) belong to the menus and never reach it.
+TEST_F(FwViewTest, TheKeyHandlerGetsTheKeyPressedAndNoKeyHeldWithAlt)
+{
+    FwView view;
+    RecordingController controller(view);
+    activeViewController = &controller;
+    const ScopedViewsReady ready;
+    // The list view: the rows of 1 and 2 act in the calendar only, so the code alone is seen.
+    CfgVars::actViewCateg = 2;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    constexpr int untouched = VK_F1 + 10;  // F11: a key without an action
+
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+        std::string call;
+    };
+    const Case cases[] = {
+        // The German and the US layout: Shift makes characters of the digits, plus and minus.
+        {Qt::Key_Exclam, ctrlShift, '1', ""},
+        {Qt::Key_QuoteDbl, ctrlShift, '2', ""},
+        {Qt::Key_At, ctrlShift, '2', ""},
+        {Qt::Key_Equal, Qt::ShiftModifier, '0', ""},
+        {Qt::Key_0, Qt::ControlModifier, '0', "restoreNormalSizes()"},
+        {Qt::Key_Asterisk, Qt::ShiftModifier, VK_OEM_PLUS, "changeEventGap(1)"},
+        {Qt::Key_Asterisk, ctrlShift, VK_OEM_PLUS, "changeLineSpacing(1)"},
+        {Qt::Key_Plus, Qt::ShiftModifier, VK_OEM_PLUS, "changeEventGap(1)"},
+        {Qt::Key_Plus, Qt::ControlModifier, VK_OEM_PLUS, "changeFontSize(1)"},
+        {Qt::Key_Equal, Qt::ControlModifier, VK_OEM_PLUS, "changeFontSize(1)"},
+        {Qt::Key_Underscore, Qt::ShiftModifier, VK_OEM_MINUS, "changeEventGap(-1)"},
+        {Qt::Key_Underscore, ctrlShift, VK_OEM_MINUS, "changeLineSpacing(-1)"},
+        // The number pad has codes of its own.
+        {Qt::Key_Plus, keypad | Qt::ShiftModifier, VK_ADD, "changeEventGap(1)"},
+        {Qt::Key_Minus, keypad | ctrlShift, VK_SUBTRACT, "changeLineSpacing(-1)"},
+        {Qt::Key_Asterisk, keypad | Qt::ShiftModifier, VK_MULTIPLY, ""},
+        // Alt without Ctrl keeps the key from the handler.
+        {Qt::Key_Delete, Qt::AltModifier, untouched, ""},
+        {Qt::Key_Backspace, Qt::AltModifier, untouched, ""},
+        {Qt::Key_K, Qt::AltModifier, untouched, ""},
+        {Qt::Key_F10, Qt::NoModifier, untouched, ""},
+        {Qt::Key_Delete, Qt::NoModifier, VK_DELETE, "deleteSelectedEvents(3)"},
+        {Qt::Key_Delete, Qt::ControlModifier | Qt::AltModifier, VK_DELETE, "deleteSelectedEvents(3)"},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(&view, Qt::Key_F11);
+        ASSERT_EQ(controller.getKeyHdlr().getLastVirtualKey(), untouched);
+        controller.calls.clear();
+        QTest::keyClick(&view, c.key, c.modifiers);
+        const std::string trace = std::to_string(c.key) + " " + std::to_string(c.modifiers.toInt());
+        EXPECT_EQ(controller.getKeyHdlr().getLastVirtualKey(), c.code) << trace;
+        EXPECT_EQ(controller.calls, c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call})
+            << trace;
+    }
 }
 
 TEST_F(FwViewTest, ATouchpadZoomReachesTheControllerInWholeSteps)

@@ -10,6 +10,7 @@
 #include "views/ViewPrint.h"
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -194,6 +195,27 @@ TEST_F(PrintCustomDialogTest, EveryControlShowsTheDialogFont)
         for (const int id : ids) {
             ASSERT_NE(io_dialog.ctrl(id), nullptr) << id;
             EXPECT_EQ(io_dialog.ctrl(id)->font(), dialogFont) << id;
+        }
+    });
+}
+
+// The range, the options, the margins and the hints each lie on a panel of the highlight colour.
+TEST_F(PrintCustomDialogTest, FourPanelsCarryTheControlsOnTheHighlightColour)
+{
+    run([](PrintCustomDialog& io_dialog) {
+        const std::pair<int, int> panelOf[] = {{PCD_FRAME1_CTRLID, PCD_RANGE_TEXT_CTRLID},
+                                               {PCD_FRAME2_CTRLID, PCD_BLACK_WHITE_CTRLID},
+                                               {PCD_FRAME3_CTRLID, PCD_HINTS_CTRLID},
+                                               {PCD_FRAME4_CTRLID, PCD_MARGIN_TOP_CTRLID}};
+        const QColor dialogColour = io_dialog.palette().color(io_dialog.backgroundRole());
+        for (const auto& [panelId, insideId] : panelOf) {
+            auto* panel = qobject_cast<QFrame*>(io_dialog.ctrl(panelId));
+            ASSERT_NE(panel, nullptr) << panelId;
+            EXPECT_TRUE(panel->isAncestorOf(io_dialog.ctrl(insideId))) << panelId;
+            const QColor colour = panel->palette().color(panel->backgroundRole());
+            EXPECT_TRUE(panel->autoFillBackground()) << panelId;
+            EXPECT_NE(colour, dialogColour) << panelId;
+            EXPECT_EQ(colour, io_dialog.ctrl(PCD_FRAME1_CTRLID)->palette().color(panel->backgroundRole())) << panelId;
         }
     });
 }

@@ -6,6 +6,9 @@
 #include "foundation/MessageBoxes.h"
 #include "views/PrintHintTexts.h"
 
+#include <QAction>
+#include <QPageRanges>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
 #include <algorithm>
@@ -65,6 +68,62 @@ TEST_F(PrintJobTest, APreviewClosedWithoutPrintingLeavesItsRangeForThePrintout)
 
     EXPECT_EQ(printToPdf("job-after-closed-preview"), 0) << "the preview asked already";
     EXPECT_FALSE(print.isPreviewRangeAsked());
+}
+
+// The preview's own print button prints the one page as the print command does: its dialog
+// offers page 1 only, and a range without page 1 prints nothing.
+TEST_F(PrintJobTest, APreviewPrintsItsOnePageOnly)
+{
+    FwView view;
+    showView(view);
+    struct Case {
+        const char* name;
+        int from;
+        bool printed;
+    };
+    const Case cases[] = {{"preview-page-1", 1, true}, {"preview-page-2", 2, false}};
+    for (const Case& c : cases)
+        QFile::remove(QString::fromStdString(outputPath(c.name)));
+    int dialogMin = 0;
+    int dialogMax = 0;
+    bool printPressed = false;
+    QTimer printer;
+    printer.setInterval(5);
+    QObject::connect(&printer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* offered = qobject_cast<QPrintDialog*>(modal)) {
+            dialogMin = offered->minPage();
+            dialogMax = offered->maxPage();
+            offered->reject();
+            return;
+        }
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+        if (preview == nullptr)
+            return;
+        if (!printPressed) {
+            printPressed = true;
+            const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+            for (QAction* button : preview->findChildren<QAction*>()) {
+                if (button->text() == printText)
+                    QTimer::singleShot(0, button, &QAction::trigger);
+            }
+            return;
+        }
+        for (const Case& c : cases) {
+            QPrinter pdf(QPrinter::HighResolution);
+            setUpPdfPrinter(pdf, outputPath(c.name));
+            pdf.setPageRanges(QPageRanges::fromString(QStringLiteral("%1-%1").arg(c.from)));
+            emit preview->paintRequested(&pdf);
+        }
+        preview->reject();
+    });
+    printer.start();
+    EXPECT_EQ(answerRangeDialogs([] { filePrintPreview(*activeViewController); }), 1);
+    printer.stop();
+    EXPECT_EQ(dialogMin, 1);
+    EXPECT_EQ(dialogMax, 1);
+    for (const Case& c : cases)
+        EXPECT_EQ(QFile::exists(QString::fromStdString(outputPath(c.name))), c.printed) << c.name;
 }
 
 TEST_F(PrintJobTest, TheOptionHintsAskForOnePrintoutAndPutBothOptionsBack)

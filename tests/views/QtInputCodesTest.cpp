@@ -45,6 +45,30 @@ TEST(QtInputCodes, KeysBecomeVirtualKeyCodes)
     }
 }
 
+// A keyboard of the desktop reports the key's code as well: the digit row is known by it in every
+// layout, the other keys by the character they give.
+TEST(QtInputCodes, TheDigitRowIsKnownByItsScanCode)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 scanCode;
+        int code;
+    };
+    const Case cases[] = {
+        {Qt::Key_Asterisk, Qt::ShiftModifier, 17, '8'},           // US Shift+8
+        {Qt::Key_Asterisk, Qt::ShiftModifier, 35, VK_OEM_PLUS},   // German Shift+plus
+        {Qt::Key_ParenRight, Qt::ShiftModifier, 19, '0'},         // US Shift+0
+        {Qt::Key_Ampersand, Qt::NoModifier, 10, '1'},             // French 1 without Shift
+        {Qt::Key_1, Qt::KeypadModifier, 87, VK_NUMPAD0 + 1},
+        {Qt::Key_Minus, Qt::NoModifier, 20, VK_OEM_MINUS},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, 0, 0);
+        EXPECT_EQ(virtualKeyOf(event), c.code) << std::hex << c.key << " " << std::dec << c.scanCode;
+    }
+}
+
 TEST(QtInputCodes, ModifiersBecomeFlags)
 {
     struct Case {

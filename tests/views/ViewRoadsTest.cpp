@@ -9,6 +9,7 @@
 #include "render/ViewLookPalette.h"
 #include "store/JumpMark.h"
 #include "views/CommandActions.h"
+#include "views/MouseState.h"
 
 #include <QMainWindow>
 #include <QScrollBar>
@@ -196,7 +197,7 @@ TEST_F(ViewRoadsTest, TheRowOfAJumpIsMarkedUntilAClick)
     EXPECT_EQ(after.backColour, next.backColour);
 }
 
-// Ctrl+click on the selected event of the list shows it in the calendar.
+// Ctrl+click inside the box of the selected event of the list shows it in the calendar.
 TEST_F(ViewRoadsTest, ACtrlClickOnTheSelectedEventOfTheListOpensItInTheCalendar)
 {
     typeCtrl(Qt::Key_L);
@@ -214,6 +215,15 @@ TEST_F(ViewRoadsTest, ACtrlClickOnTheSelectedEventOfTheListOpensItInTheCalendar)
     clickAt(x, y);
     ASSERT_EQ(listViewController->getSelectionList()->getCount(), 1u);
     ASSERT_EQ(listViewController->getSelectionList()->getFirst().text, text);
+    // Right of the event's text the click is outside its box: the list stays and no release is
+    // left to be swallowed.
+    const int besideX = shown->pos.xEnd + 40;
+    ASSERT_LT(besideX, view.getHScrollPos() + view.viewport()->width());
+    clickAt(besideX, y, Qt::ControlModifier);
+    EXPECT_EQ(CfgVars::actView, 3);
+    EXPECT_FALSE(ignoreNextButtonUp);
+    clickAt(x, y);
+    ASSERT_EQ(listViewController->getSelectionList()->getCount(), 1u);
     clickAt(x, y, Qt::ControlModifier);
     ASSERT_EQ(CfgVars::actView, 2);
     EXPECT_EQ(calendar().getSelectionList()->getFirst().text, text);
