@@ -62,9 +62,9 @@ void tellTodayOutsideList(ViewBase& io_owner)
 }
 
 // The event of the list lies where the last click was.
-bool isLastClickOnEvent(const Event& i_event, int i_lineHeight)
+bool isLastClickOnEvent(const Event& i_event)
 {
-    return i_event.pos.containsX(lastLeftClick.x) && i_event.pos.isNearY(lastLeftClick.y, i_lineHeight);
+    return i_event.pos.containsX(lastLeftClick.x) && i_event.pos.isNearY(lastLeftClick.y);
 }
 
 bool isHiddenByFilters(const Event& i_event)
@@ -313,7 +313,7 @@ void Navigation::showEventInCalView(bool i_forced)
     ignoreNextButtonUp = true;
     owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());
     const Event picked = selection.getFirst();
-    if (!i_forced && !isLastClickOnEvent(picked, owner.getLineHeight()))
+    if (!i_forced && !isLastClickOnEvent(picked))
         return;
     owner.clearSelectionState();
     const CDate start = picked.startDate;

@@ -42,8 +42,7 @@ constexpr int invalidMainTypeBoxHeight = 150;
 
 bool isOnRow(const EventLayoutPos& i_pos, int i_x, int i_y)
 {
-    return i_pos.y - CfgVars::rowDiffRest <= i_y && i_y <= i_pos.y + displayFontHeight && i_pos.xStart <= i_x &&
-           i_x <= i_pos.xEnd;
+    return i_pos.isNearY(i_y) && i_pos.containsX(i_x);
 }
 
 // What the question about a too long interval depends on: it is asked again only after a change.

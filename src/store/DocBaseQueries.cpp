@@ -14,12 +14,10 @@
 namespace {
 
 
-// From CfgVars::rowDiffRest above the record's line to the font height below it, both included.
+// Within the record's row band and its width.
 bool isUnderCursor(const Event& i_event, int i_x, int i_y)
 {
-    const EventLayoutPos& pos = i_event.pos;
-    return i_y >= pos.y - CfgVars::rowDiffRest && i_y <= pos.y + displayFontHeight && i_x >= pos.xStart &&
-           i_x <= pos.xEnd;
+    return i_event.pos.isNearY(i_y) && i_event.pos.containsX(i_x);
 }
 
 Event& findUnderCursor(EventArray& io_array, int i_lastIdx, int i_x, int i_y)
