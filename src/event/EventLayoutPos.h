@@ -9,8 +9,11 @@ struct EventLayoutPos {
     int aux = -1;
 
     bool containsX(int i_x) const { return xStart <= i_x && i_x <= xEnd; }
-    // The row band: from CfgVars::rowDiffRest above the row's y to a line height below it.
-    bool isNearY(int i_y, int i_lineHeight) const;
+    // The row band: from CfgVars::rowDiffRest above the row's y to the font height below it, so
+    // that the bands of two rows one line apart meet without overlapping.
+    bool isNearY(int i_y) const;
+    // Across the record's width and within its row band.
+    bool contains(int i_x, int i_y) const { return containsX(i_x) && isNearY(i_y); }
 
     friend bool operator==(const EventLayoutPos&, const EventLayoutPos&) = default;
 };

@@ -337,14 +337,15 @@ int checkPastAlarmActivation(Event& io_event, int i_mode, bool i_interactive, in
         switchOn = !hadAlarm;
     }
 
+    const bool isPast = !(alarm > now);
     int result = ALARM_SWITCHED_OFF;
     if (!switchOn) {
         switchOffAlarm(io_event);
         switchOffAlarm(def);
+    } else if (isPast && isTooFarBack(io_event, now.date.getYear())) {
+        // The refusal changes the record too, so it is stamped like any switch.
+        result = refuseTooFarBack(io_event, def, now, i_interactive, o_asked);
     } else {
-        const bool isPast = !(alarm > now);
-        if (isPast && isTooFarBack(io_event, now.date.getYear()))
-            return refuseTooFarBack(io_event, def, now, i_interactive, o_asked);
         if (isPast && i_interactive) {
             o_asked = true;
             if (!confirmPastAlarm(io_event, def, alarm, now, i_mode, i_numEvents, i_fromInputDialog))

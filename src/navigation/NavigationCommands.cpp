@@ -307,7 +307,7 @@ void Navigation::showEventInCalView(bool i_forced)
     ignoreNextButtonUp = true;
     owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());
     const Event picked = selection.getFirst();
-    if (!i_forced && !isLastLeftClickInBox(picked.pos, owner.getLineHeight()))
+    if (!i_forced && !isLastLeftClickInBox(picked.pos))
         return;
     owner.clearSelectionState();
     const CDate start = picked.startDate;

@@ -30,6 +30,10 @@ struct WeekdayTable {
 // drawn with all their work.
 extern int pendingNavJump;
 
+// A timed event whose end time is 0:00 covers nothing of its end date, when spans go by the clock
+// (doUseRealSpanDurationMethods).
+bool endsAtMidnight(const Event& i_event);
+
 // The document behind the vertical calendar: the events of the shown year in day rows. It owns
 // the span table and the day tables that its layout fills and its drawing and the table read.
 class DocCal : public DocBase {

@@ -398,7 +398,8 @@ void DocCal::drawDateCell(gfx::Surface& io_surface)
         textColour = extra29FebTextColour;
 
     const bool isToday = rowDate == paintToday;
-    if (!isToday && !printing && isInvertedGoToLine(rowDate))
+    const bool isGoToLine = !isToday && isInvertedGoToLine(rowDate);
+    if (isGoToLine && !printing)
         std::swap(textColour, bkColour);
     // The selected and the marked day keep their own colours on the screen.
     const bool isMarkedDay = rowDate == curDate || rowDate == markedDate;
@@ -413,6 +414,10 @@ void DocCal::drawDateCell(gfx::Surface& io_surface)
     if (printing) {
         bkColour = getPrintRowBgColour(rowDate.isWeekendDay() || legalHere, true);
         printInColor = true;
+        // Paper inverts the go-to line after its own cell background is chosen: inverted before,
+        // the date would stand in the paper's background colour on that very background.
+        if (isGoToLine)
+            std::swap(textColour, bkColour);
     }
     printRowText("", textColour, bkColour, false);
     if (isToday && paintPass == 2 && !printing && curPrintDC.drawEnabled) {

@@ -61,12 +61,6 @@ bool isMultiDay(const Event& i_event)
     return i_event.startDate != i_event.endDate || i_event.yearSpanMark != 0;
 }
 
-bool endsAtMidnight(const Event& i_event)
-{
-    return i_event.hasTime && i_event.endTime.getHour() == 0 && i_event.endTime.getMin() == 0 &&
-           i_event.endDate != i_event.startDate;
-}
-
 int lineKindOf(const Event& i_event)
 {
     if (i_event.mainType == BIRTH_MTYPE)

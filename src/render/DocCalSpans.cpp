@@ -15,12 +15,6 @@ int dayDistance(const CDate& i_from, const CDate& i_to)
     return i_to.getAbsDayNum() - i_from.getAbsDayNum();
 }
 
-// A timed event that ends at 0:00 covers nothing of its last date, when spans go by the clock.
-bool endsAtMidnightByClock(const Event& i_event)
-{
-    return CfgVars::doUseRealSpanDurationMethods && i_event.hasTime && i_event.endTime.getMinutes() == 0;
-}
-
 // The event's days: those of its series definition for an occurrence.
 int spanDayDistance(const Event& i_event)
 {
@@ -30,17 +24,22 @@ int spanDayDistance(const Event& i_event)
 
 }  // namespace
 
+bool endsAtMidnight(const Event& i_event)
+{
+    return CfgVars::doUseRealSpanDurationMethods && i_event.hasTime && i_event.endTime.getMinutes() == 0;
+}
+
 int DocCal::getExtraRowsInSpan(const Event& i_event, bool i_count29Feb) const
 {
     CDate end = i_event.endDate;
-    if (endsAtMidnightByClock(i_event))
+    if (endsAtMidnight(i_event))
         end.subDays(1);
     end = std::min(end, displayPeriodEnd);
     const CDate& start = i_event.startDate;
 
     int rows = end.getMonth() - start.getMonth();
     const bool endsOnNewYearMidnight =
-        endsAtMidnightByClock(i_event) && i_event.endDate.getDay() == 1 && i_event.endDate.getMonth() == 1;
+        endsAtMidnight(i_event) && i_event.endDate.getDay() == 1 && i_event.endDate.getMonth() == 1;
     const bool addsYear = displayPeriodStart.getYear() != displayPeriodEnd.getYear() &&
                           start.getYear() < i_event.endDate.getYear() && !endsOnNewYearMidnight;
     if (addsYear)

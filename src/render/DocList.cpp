@@ -40,12 +40,6 @@ constexpr int longIntervalBoxHeight = 427;
 constexpr int invalidMainTypeBoxWidth = 420;
 constexpr int invalidMainTypeBoxHeight = 150;
 
-bool isOnRow(const EventLayoutPos& i_pos, int i_x, int i_y)
-{
-    return i_pos.y - CfgVars::rowDiffRest <= i_y && i_y <= i_pos.y + displayFontHeight && i_pos.xStart <= i_x &&
-           i_x <= i_pos.xEnd;
-}
-
 // What the question about a too long interval depends on: it is asked again only after a change.
 std::string longIntervalKey()
 {
@@ -237,12 +231,12 @@ void DocList::finishPrintedPage(gfx::Surface& io_surface)
 
 bool DocList::hitTestPeriodMarker(int i_x, int i_y, EventLayoutPos& o_pos, CDate& o_date) const
 {
-    if (isOnRow(dstStartRowPos, i_x, i_y)) {
+    if (dstStartRowPos.contains(i_x, i_y)) {
         o_pos = dstStartRowPos;
         o_date = dstStartRowDate;
         return true;
     }
-    if (isOnRow(dstEndRowPos, i_x, i_y)) {
+    if (dstEndRowPos.contains(i_x, i_y)) {
         o_pos = dstEndRowPos;
         o_date = dstEndRowDate;
         return true;
@@ -257,7 +251,7 @@ bool DocList::hitTestDayRow(int i_x, int i_y, EventLayoutPos& o_pos, CDate& o_da
     for (int day = 0; day <= 366; ++day) {
         const HolidayDayEntry& entry = holidays.getDay(day);
         const EventLayoutPos pos{entry.labelRow, entry.labelLeft, entry.labelRight, entry.labelSpare};
-        if (entry.isHoliday && isOnRow(pos, i_x, i_y)) {
+        if (entry.isHoliday && pos.contains(i_x, i_y)) {
             o_pos = pos;
             o_date = entry.date;
             return true;

@@ -114,7 +114,7 @@ private:
     // The steps of a draw (DocList.cpp, DocListEvents.cpp).
     void drawEventList(gfx::Surface& io_surface);
     void drawSearchResultList(gfx::Surface& io_surface);
-    void drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i_normal);
+    void drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i_normal, int& io_linesOnPage);
     // The list is as wide as the widest line of the search summary, too.
     void measureSummaryWidth(const gfx::Surface& i_surface);
     void drawLastImportedList(gfx::Surface& io_surface);
@@ -145,6 +145,8 @@ private:
     void noteInvalidMainType();
     ViewList& listView() const;
     int rowKindOf(const Event& i_event) const;
+    // Widens maxWidth to the row just composed, so that the scroll width reaches the widest row.
+    void widenToComposedRow(const gfx::Surface& i_surface);
     // The text and background of a part of a row, and the fill of the whole row.
     struct RowColours {
         gfx::Colour text;

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int maxPrintedLines = 180;
+constexpr int maxLinesPerPage = 181;
 constexpr gfx::Colour searchHighlightColour = 0x60F2FF;
 constexpr gfx::Colour searchHintColour = 0x0000B8;
 
@@ -34,21 +34,6 @@ constexpr gfx::Colour searchHintColour = 0x0000B8;
 bool isListedInPeriod(const Event& i_event)
 {
     return !(i_event.endDate < displayPeriodStart) && !(getDisplayPeriodEndDate() < i_event.startDate);
-}
-
-// The text a search looks through in i_event, by the fields the search includes.
-std::string getFindableText(const Event& i_event, const FindSettings& i_search)
-{
-    std::string text;
-    if (i_search.searchInText)
-        text += i_event.text + "\n";
-    if (i_search.searchInLocation)
-        text += i_event.location + "\n";
-    if (i_search.searchInNote)
-        text += i_event.note + "\n";
-    if (i_search.searchInNonStdUids)
-        text += i_event.extUid;
-    return text;
 }
 
 void repaintQuickInfo(gfx::Surface& io_surface)
@@ -89,20 +74,22 @@ void DocList::drawEventList(gfx::Surface& io_surface)
             continue;
         }
         const CDate rowDate = std::max(event.startDate, displayPeriodStart);
-        if (periodEnd < rowDate || (printing && linesOnPage > maxPrintedLines))
+        if (periodEnd < rowDate || (printing && linesOnPage >= maxLinesPerPage))
             break;
         ++counts.eventsSeen;
         if (nextGapDay < rowDate) {
             drawGapDays(io_surface, nextGapDay, rowDate.getPrevDay());
             nextGapDay = rowDate;
         }
+        // Due at the first record from today on, shown or not. The gap rows go first, so that the
+        // marker never stands above the holiday rows of days before today.
+        drawTodayMarkerIfDue(io_surface, rowDate);
         if (!isListedInPeriod(event) || !event.isShownByFilters()) {
             // A record left out here keeps no place from the calendar's drawing for the clicks.
             event.pos = EventLayoutPos{};
             continue;
         }
         ++counts.eventsShown;
-        drawTodayMarkerIfDue(io_surface, rowDate);
         const bool inBand = isRowInDrawBand();
         // While a find step runs every row is laid out, so that each hit has its place to scroll to.
         if (paintPass == 1 || findStep || inBand || isWritingViewTextFile()) {
@@ -194,9 +181,10 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
         io_surface.setTextColour(savedText);
     }
     rowsTop = curPrintDC.y;
-    drawSearchGroup(io_surface, true, false);
-    drawSearchGroup(io_surface, false, true);
-    drawSearchGroup(io_surface, false, false);
+    int linesOnPage = 0;
+    drawSearchGroup(io_surface, true, false, linesOnPage);
+    drawSearchGroup(io_surface, false, true, linesOnPage);
+    drawSearchGroup(io_surface, false, false, linesOnPage);
     ViewList& view = listView();
     view.drawSearchSummary(curPrintDC, paintPass == 2);
     if (paintPass == 1)
@@ -218,8 +206,9 @@ void DocList::measureSummaryWidth(const gfx::Surface& i_surface)
 }
 
 // One group of a search result: the birthdays, the normal events or the series appointments that
-// the search finds; in the measure pass counted with their hits.
-void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i_normal)
+// the search finds; in the measure pass counted with their hits. On paper the groups share the
+// page's lines.
+void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i_normal, int& io_linesOnPage)
 {
     const FindSettings& search = curFindSettings;
     EventArray& array = i_normal ? normEvtArray : serEvtArray;
@@ -229,7 +218,6 @@ void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i
     if (paintPass == 2 && groupCount > 0 && shown)
         listView().buildListTitle(io_surface, i_birthdays ? 1 : 0, i_normal ? 0 : 1);
     const std::string highlightTerm = curPrintDC.highlightText;
-    int linesOnPage = 0;
     for (int idx = 0; array.exists() && idx <= lastIdx; ++idx) {
         Event& event = array[idx];
         const bool isBirthday = event.mainType == BIRTH_MTYPE;
@@ -237,15 +225,18 @@ void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i
             continue;
         if (paintPass == 1)
             ++counts.searchedEvents;
-        const int matches = countOccurrences(getFindableText(event, search), search.term, search.matchCase);
+        const int matches = countOccurrences(getFindableText(search, event), search.term, search.matchCase);
         if (matches == 0)
             continue;
         if (paintPass == 1) {
             ++groupCount;
             counts.searchMatches += matches;
         }
-        if (printing && ++linesOnPage > maxPrintedLines + 1)
-            break;
+        // A full page draws no more lines; the measure still counts every hit.
+        if (printing && io_linesOnPage == maxLinesPerPage)
+            continue;
+        if (printing)
+            ++io_linesOnPage;
         setRowDate(event.startDate);
         if (event.isSelected)
             setHighlightText("");

@@ -94,6 +94,12 @@ private:
 
 }  // namespace
 
+void DocList::widenToComposedRow(const gfx::Surface& i_surface)
+{
+    maxWidth = std::max(maxWidth, curPrintDC.lineStartX + i_surface.measureText(dateColumnText).width +
+                                      i_surface.measureText(lineText).width);
+}
+
 int DocList::rowKindOf(const Event& i_event) const
 {
     if (i_event.mainType == BIRTH_MTYPE)
@@ -114,8 +120,7 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
     if (isSearchResultListMode && !i_plain)
         appendSearchMatchFields(io_event);
     // The measure pass goes on with drawing off: it records the same row positions as the drawing pass.
-    maxWidth = std::max(maxWidth, curPrintDC.lineStartX + io_surface.measureText(dateColumnText).width +
-                                      io_surface.measureText(lineText).width);
+    widenToComposedRow(io_surface);
 
     RowColours line{gfx::blackColour, viewBgColour};
     std::optional<PrintColourScope> lineInColour;
@@ -146,8 +151,7 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
     // The list draws every row opaque, so a mark's background needs no switch of its own.
     if ((io_event.markFlags & importedMarkBit) != 0 && importMarksShown)
         line.back = importMarkBgColour;
-    // A selection belongs to the screen: paper shows the row in its own colours, as the calendar does.
-    if (io_event.isSelected && !printing)
+    if (io_event.isSelected)
         swapAndSetBkColor(line.text, line.back);
     curPrintDC.x = x;
     curPrintDC.printWrappedText(lineText, line.text, line.back);
@@ -260,6 +264,7 @@ void DocList::drawHolidayRow(gfx::Surface& io_surface, int i_dayOfYear, const CD
 {
     HolidayDayEntry& entry = getHolidayTable().getDay(i_dayOfYear);
     const DayRowColours row = startDayRow(*this, i_dayOfYear, i_date, entry.name, eventLineMode, true, printing);
+    widenToComposedRow(io_surface);
     const DayMarks& marks = row.marks;
     const bool freeDay = row.freeDay;
     gfx::Colour textColour = row.text;
@@ -323,6 +328,7 @@ bool DocList::drawDstChangeRow(gfx::Surface& io_surface, int i_dayOfYear, const 
     // always in those of the American rule.
     const std::string_view text = isStart ? getSummerTimeStartText() : getSummerTimeEndText();
     const DayRowColours row = startDayRow(*this, i_dayOfYear, i_date, text, dayCellMode, false, printing);
+    widenToComposedRow(io_surface);
     const bool freeDay = row.freeDay;
     gfx::Colour textColour = row.text;
     gfx::Colour bkColour = row.back;

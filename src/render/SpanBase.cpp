@@ -156,7 +156,7 @@ bool SpanBase::alloc(int i_xStart, int i_xEndFirst, int i_xEndOther, int i_start
 
 std::span<const SpanEntry> SpanBase::getSpanEntries(int i_row) const
 {
-    if (i_row < 0 || i_row >= numRows || isStale())
+    if (i_row < 0 || i_row >= numRows)
         return {};
     return rows[static_cast<std::size_t>(i_row)];
 }
@@ -273,6 +273,8 @@ int SpanBase::getRightmostSpanEnd(int i_row) const
 
 Event* SpanBase::getSpanEventAtX(int i_x, int i_row) const
 {
+    if (isStale())
+        return nullptr;
     for (const SpanEntry& entry : getSpanEntries(i_row)) {
         if (entry.isMultiDay && entry.xStart <= i_x && i_x <= entry.xEnd)
             return entry.event;
@@ -285,7 +287,7 @@ bool isXRangeFreeOnSpanRow(int i_x0, int i_x1, int i_row)
     if (currentSpanTable == nullptr)
         return true;
     for (const SpanEntry& entry : currentSpanTable->getSpanEntries(i_row)) {
-        if (entry.isMultiDay && entry.event != nullptr && overlaps(entry, i_x0, i_x1))
+        if (entry.isMultiDay && overlaps(entry, i_x0, i_x1))
             return false;
     }
     return true;
@@ -295,8 +297,10 @@ bool hasOtherSpanRightOf(int i_x, int i_row, const Event* i_event)
 {
     if (currentSpanTable == nullptr)
         return false;
+    // While the table is stale its events are gone: a bar right of x belongs to another event.
+    const bool isStale = currentSpanTable->isStale();
     for (const SpanEntry& entry : currentSpanTable->getSpanEntries(i_row)) {
-        if (entry.isMultiDay && entry.event != i_event && entry.xStart > i_x)
+        if (entry.isMultiDay && (isStale || entry.event != i_event) && entry.xStart > i_x)
             return true;
     }
     return false;

@@ -23,7 +23,8 @@ inline constexpr int minShortTextChars = 5;
 // bar, so that later texts are placed beside the bars of earlier multi-day events. A calendar
 // draw clears the table and records the rows while it draws them; between draws it describes the
 // last drawn picture for the mouse handlers and the relayout checks. When the display array is
-// rebuilt the records it points at are gone: the table then answers as if it held no bar.
+// rebuilt the records it points at are gone: the ranges still describe the picture on screen, but
+// no query answers with or by their events until the next draw.
 class SpanBase {
 public:
     // Two years of rows and a little more: a bar that runs past the year's end goes on at the top.
@@ -93,9 +94,11 @@ public:
     // The start of the first bar right of x; -1 when x is at or in a row's last bar, or no row has one.
     int findNextSpanStart(int i_x, int i_startDay, int i_numDays) const;
     int getRightmostSpanEnd(int i_row) const;
-    // The event of the first bar of the row (not wrapped) that holds x; null for none.
+    // The event of the first bar of the row (not wrapped) that holds x; null for none, and while
+    // the table is stale.
     Event* getSpanEventAtX(int i_x, int i_row) const;
-    // The row's bars in x order; none when the row is outside the table or the table is stale.
+    // The row's ranges in x order; none when the row is outside the table. While the table is stale
+    // their events are gone.
     std::span<const SpanEntry> getSpanEntries(int i_row) const;
     // The display array was rebuilt since the last draw.
     bool isStale() const;

@@ -41,18 +41,17 @@ bool isDayOrderWanted()
     return CfgVars::sortInByTime || CfgVars::doShowSpanEvtsLeftMost;
 }
 
-// Spanning records first, then timed ones by time, then the rest. Each rule alone gives what
-// swapping neighbours by it would; together the span rule wins for untimed spanning records, so
-// that the two cannot undo each other's swaps.
+// Timed records first by time, then spanning ones, then the rest. Each rule alone gives what
+// swapping neighbours by it would; together the time rule wins, as the option's note promises
+// (timed records before untimed spanning ones), so that the two cannot undo each other's swaps.
 DayOrderKey dayOrderKeyOf(const Event& i_record, const CDate& i_start, const CDate& i_end)
 {
-    const bool timeOrder = CfgVars::sortInByTime && i_record.hasTime;
+    if (CfgVars::sortInByTime && i_record.hasTime)
+        return {0, i_record.startTime.getMinutes()};
     // What recSpansSeveralDays tells of the record on these dates.
     const bool spansSeveralDays = i_end != i_start || i_record.yearSpanMark != 0;
-    if (CfgVars::doShowSpanEvtsLeftMost && spansSeveralDays && !timeOrder)
-        return {0, 0};
-    if (timeOrder)
-        return {1, i_record.startTime.getMinutes()};
+    if (CfgVars::doShowSpanEvtsLeftMost && spansSeveralDays)
+        return {1, 0};
     return {2, 0};
 }
 

@@ -7,8 +7,8 @@ class Event;
 
 // Orders the records of each day among themselves, as the settings ask: with sortInByTime timed
 // records by time before the untimed ones; with doShowSpanEvtsLeftMost records spanning several
-// days first (a timed one stays among the timed while sorting by time). Otherwise records keep
-// their order.
+// days before the one-day ones (while sorting by time, only among the untimed ones: a timed one
+// stays among the timed). Otherwise records keep their order.
 void orderSameDayEvents(Event* io_array, int i_lastIdx);
 
 // Whether the settings order the records of a day at all.

@@ -13,19 +13,10 @@
 
 namespace {
 
-
-// From CfgVars::rowDiffRest above the record's line to the font height below it, both included.
-bool isUnderCursor(const Event& i_event, int i_x, int i_y)
-{
-    const EventLayoutPos& pos = i_event.pos;
-    return i_y >= pos.y - CfgVars::rowDiffRest && i_y <= pos.y + displayFontHeight && i_x >= pos.xStart &&
-           i_x <= pos.xEnd;
-}
-
 Event& findUnderCursor(EventArray& io_array, int i_lastIdx, int i_x, int i_y)
 {
     for (int i = 0; io_array.exists() && i <= i_lastIdx; ++i) {
-        if (isUnderCursor(io_array[i], i_x, i_y))
+        if (io_array[i].pos.contains(i_x, i_y))
             return io_array[i];
     }
     return emptyEvent;

@@ -11,9 +11,9 @@ int mouseWheelAccum = 0;
 PanGestureTrace lastPanGesture;
 bool isPanGestureBusy = false;
 
-bool isLastLeftClickInBox(const EventLayoutPos& i_pos, int i_lineHeight)
+bool isLastLeftClickInBox(const EventLayoutPos& i_pos)
 {
-    return i_pos.containsX(lastLeftClick.x) && i_pos.isNearY(lastLeftClick.y, i_lineHeight);
+    return i_pos.contains(lastLeftClick.x, lastLeftClick.y);
 }
 
 bool isDragDistance(int i_dx, int i_dy, int i_lineHeight, int i_spaceWidth)

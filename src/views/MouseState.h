@@ -16,7 +16,7 @@ struct ViewClick {
 extern ViewClick lastLeftClick;
 extern ViewClick lastRightClick;
 // The last left press lies in the layout box of an event: across its text and near its row.
-bool isLastLeftClickInBox(const EventLayoutPos& i_pos, int i_lineHeight);
+bool isLastLeftClickInBox(const EventLayoutPos& i_pos);
 
 // Display index of the event the last left click selected; -1 for none.
 extern int lastClickedEventIndex;

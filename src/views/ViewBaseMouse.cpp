@@ -260,7 +260,7 @@ void ViewBase::pressOnEvent(DocBase& io_doc, Event& io_hit, const CDate& i_day, 
     const bool shift = keyHdlr.isShiftHeld();
     // Ctrl+click inside the box of the one selected event of the list shows it in the calendar.
     if (ctrl && i_numSelected == 1 && CfgVars::actView == CfgVars::listViewNum && lastLeftClick.x > getTextColumnX() &&
-        isLastLeftClickInBox(selEvtList.getOnlyOne().pos, getLineHeight())) {
+        isLastLeftClickInBox(selEvtList.getOnlyOne().pos)) {
         navigation.showEventInCalView(false);
         return;
     }

@@ -97,10 +97,9 @@ CDate ViewList::hitTestY(int i_y, bool& o_isExtraRow, bool& o_isHeadingRow) cons
 {
     o_isExtraRow = false;
     o_isHeadingRow = false;
-    const int lineHeight = getLineHeight();
     for (int i = 0; dispEvtArray.exists() && i <= lastDispEvtIdx; ++i) {
         const Event& event = dispEvtArray[i];
-        if (event.pos.y >= 0 && event.pos.isNearY(i_y, lineHeight))
+        if (event.pos.y >= 0 && event.pos.isNearY(i_y))
             return event.startDate;
     }
     return nullDate;

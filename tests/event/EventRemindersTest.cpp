@@ -441,8 +441,17 @@ TEST_F(PastAlarmQuestionsTest, TooFarBackFiveNoticesThenOne)
     EXPECT_EQ(checkPastAlarmActivation(ended, ALARM_MODE_ON, false, 1, asked, false), ALARM_TOO_FAR_BACK);
     EXPECT_FALSE(asked);
     EXPECT_FALSE(ended.doShowAlarm);
-    EXPECT_EQ(ended.lastAlarmDT.getDateTimeStr(), "10.06.2026 12:00");
-    EXPECT_EQ(def.lastAlarmDT.getDateTimeStr(), "10.06.2026 12:00");
+    for (const Event* ev : {&ended, &def}) {
+        EXPECT_EQ(ev->lastAlarmDT.getDateTimeStr(), "10.06.2026 12:00");
+        // The refusal is a change of the record like any switch: stamped in UTC.
+        EXPECT_EQ(ev->lastModDT.getDateTimeStr(), "10.06.2026 10:00");
+    }
+
+    // Asked to keep the stamp, the refusal keeps it.
+    Event kept = withTimes(makeWeeklySeries({4, 1, 2010}, 600, 0), 4);
+    kept.serDef = &kept;
+    EXPECT_EQ(checkPastAlarmActivation(kept, ALARM_MODE_ON, false, 1, asked, false, true), ALARM_TOO_FAR_BACK);
+    EXPECT_TRUE(kept.lastModDT.date.isNullDate());
 }
 
 TEST_F(PastAlarmQuestionsTest, QuestionTexts)

@@ -12,6 +12,7 @@
 #include "navigation/NavigationSteps.h"
 #include "navigation/PartEventJump.h"
 #include "navigation/StatusLine.h"
+#include "settings/DisplayFont.h"
 #include "store/StoreTestSupport.h"
 #include "views/MouseState.h"
 
@@ -211,19 +212,21 @@ TEST_F(NavigationCommandsTest, TheListsEventIsShownInTheCalendarAfterTheFilterQu
     EXPECT_TRUE(CfgVars::doShowHiddenAlso) << "the filter was switched off";
 }
 
-// A Ctrl+click jumps only inside the event's row band: from rowDiffRest above its y to a line
-// below; the release that follows is swallowed either way.
+// A Ctrl+click jumps only inside the event's row band: from rowDiffRest above its y to the font
+// height below; the release that follows is swallowed either way.
 TEST_F(NavigationCommandsTest, AClickJumpsOnlyWithinTheEventsRowBand)
 {
-    const RestoreOnExit<ViewClick, bool> click{lastLeftClick, ignoreNextButtonUp};
+    const RestoreOnExit<ViewClick, bool, int> click{lastLeftClick, ignoreNextButtonUp, displayFontHeight};
     CfgVars::rowDiffRest = 8;
+    displayFontHeight = 15;
     const struct {
         int x;
         int y;
         bool jumps;
     } cases[] = {
-        {60, 92, true}, {60, 120, true}, {60, 91, false}, {60, 121, false},
-        {60, 80, false},  // the row above
+        {60, 92, true}, {60, 115, true}, {60, 91, false},
+        {60, 116, false},  // the next row's band, which starts rowDiffRest above it
+        {60, 80, false},   // the row above
         {49, 100, false}, {301, 100, false},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include "store/JumpMark.h"
 #include "navigation/QorQuickInfo.h"
 #include "views/PaintPassState.h"
+#include "render/EventLineColours.h"
 #include "render/ViewLookPalette.h"
 #include "settings/EventSpacing.h"
 #include "settings/SettingsStoreState.h"
@@ -408,6 +409,24 @@ TEST_F(DrawnEvents, TextsBesideAHolidayKeepTheirDistanceAcrossAShorterBar)
     }
 }
 
+// A timed event ending at 0:00 leaves its end date free only while spans go by the clock.
+TEST_F(DrawnEvents, ABarEndsBeforeAMidnightEndOnlyWhileSpansGoByTheClock)
+{
+    Event party = makeDatedEvent(CDate(10, 3, 2025), 20 * 60, "Feier");
+    party.endDate = CDate(13, 3, 2025);
+    party.endTime = QorTime(0);
+    party.hasEnd = true;
+    for (const bool byClock : {true, false}) {
+        CfgVars::doUseRealSpanDurationMethods = byClock;
+        show({{party, nullptr}});
+        cal.doc.layout(2025, &cal.surface);
+        draw();
+        const SpanBase& table = cal.doc.getSpanTable();
+        EXPECT_EQ(table.getSpanEntries(CDate(12, 3, 2025).getDayOfYear()).size(), 1u) << byClock;
+        EXPECT_EQ(table.getSpanEntries(CDate(13, 3, 2025).getDayOfYear()).size(), byClock ? 0u : 1u) << byClock;
+    }
+}
+
 TEST_F(DrawnEvents, TimedEventBegunBeforeTheYearShowsItsHoursFromMidnight)
 {
     Event& def = cal.events.emplace_back(makeDatedEvent(CDate(31, 12, 2024), 20 * 60, "Silvesterfeier"));
@@ -661,6 +680,28 @@ TEST_F(PrintedWeek, RowsStandBelowTheHeaderInsideTheMarginsAndTheFooterFollows)
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordingSurface::Line& i_l) {
         return i_l.x1 == 1483 && i_l.x2 == 1483 && i_l.y1 == firstRowTop + line && i_l.y2 == rowsEnd;
     }));
+}
+
+// The go-to line is inverted on paper too: its date stands in the paper's cell colour on the
+// colour the date is written in elsewhere.
+TEST_F(PrintedWeek, TheGoToLineIsInvertedOnPaper)
+{
+    const RestoreOnExit<bool, CDate, bool> mark{isJumpMarkOn, jumpMarkDate, CfgVars::doInvertCompleteGoToLine};
+    CfgVars::doInvertCompleteGoToLine = true;
+    setJumpMark(CDate(12, 3, 2025));
+    show({});
+    draw();
+    const auto dates = weekdayPieces();
+    ASSERT_EQ(dates.size(), 7u);
+    const gfx::Colour paper = getPrintRowBgColour(false, true);
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        if (dates[i].text.starts_with("Sa.") || dates[i].text.starts_with("So."))
+            continue;
+        const bool isGoToLine = i == 2;
+        EXPECT_EQ(dates[i].textColour, isGoToLine ? paper : dates[0].textColour) << dates[i].text;
+        EXPECT_EQ(dates[i].backColour, isGoToLine ? dates[0].textColour : paper) << dates[i].text;
+    }
+    EXPECT_NE(dates[0].textColour, paper);
 }
 
 TEST_F(PrintedWeek, CompressedPrintLeavesOutTheDaysWithoutItems)

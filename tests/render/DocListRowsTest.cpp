@@ -1,6 +1,7 @@
 #include "ListTestDoc.h"
 
 #include "render/EventLineColours.h"
+#include "settings/SettingsDates.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +53,20 @@ TEST_F(ListRowDrawing, EventLineColoursByMark)
         gfx::Colour text;
         gfx::Colour back;
     };
+    const RestoreOnExit<bool, CDate, CDate> print{CfgVars::isRelIvalPrint, printPeriodStart, printPeriodEnd};
     const auto none = [](Event&) {};
     const auto noSettings = [] {};
     const std::vector<Case> cases{
         {"plain", none, noSettings, gfx::blackColour, viewBgColour},
         {"selected", [](Event& io_event) { io_event.isSelected = true; }, noSettings, viewBgColour, gfx::blackColour},
+        {"selected, on paper", [](Event& io_event) { io_event.isSelected = true; },
+         [this] {
+             list.view.printing = true;
+             CfgVars::isRelIvalPrint = false;
+             printPeriodStart = CDate(1, 6, 2025);
+             printPeriodEnd = CDate(30, 6, 2025);
+         },
+         getPrintRowBgColour(false, false), gfx::blackColour},
         {"imported", [](Event& io_event) { io_event.markFlags = importedMarkBit; },
          [] { importMarksShown = true; }, gfx::blackColour, importOrange},
         {"imported and selected",
@@ -74,6 +84,7 @@ TEST_F(ListRowDrawing, EventLineColoursByMark)
         SCOPED_TRACE(test.name);
         importMarksShown = false;
         CfgVars::doShowSpanDurations = false;
+        list.view.printing = false;
         test.settings();
         Event event = ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Termin");
         test.mark(event);
@@ -161,6 +172,34 @@ TEST_F(ListRowDrawing, HolidayRowDateColumns)
         // The first piece is the weekday of the date column.
         EXPECT_EQ(list.surface.texts.front().backColour, test.back);
         EXPECT_EQ(list.surface.texts.back().text, holidays.getDay(test.date.getDayOfYear()).name);
+    }
+}
+
+// Holiday and summer-time rows widen the list's width as event rows do: to the date column and
+// the row's text.
+TEST_F(ListRowDrawing, EveryKindOfRowWidensTheList)
+{
+    CfgVars::doShowHolidays = CfgVars::doShowSummerTimes = true;
+    list.doc.ensureHolidayYear(2025);
+    const CDate unity(3, 10, 2025);
+    const CDate summerTimeEnd(26, 10, 2025);
+    const std::vector<std::pair<const char*, std::function<void()>>> rows{
+        {"holiday", [&] { list.doc.drawHolidayRow(list.surface, unity.getDayOfYear(), unity); }},
+        {"summer time", [&] { list.doc.drawDstChangeRow(list.surface, summerTimeEnd.getDayOfYear(), summerTimeEnd); }},
+        {"event", [&] {
+             Event event = ListTestDoc::appointment(unity, unity, -1, -1, "Feier");
+             list.doc.setRowDate(unity);
+             list.doc.drawEventLine(event, 0, 2025, list.surface, false);
+         }},
+    };
+    for (const auto& [name, drawRow] : rows) {
+        SCOPED_TRACE(name);
+        list.doc.setMaxWidth(0);
+        drawRow();
+        ASSERT_FALSE(list.doc.getLineText().empty());
+        EXPECT_EQ(list.doc.getMaxWidth(), curPrintDC.lineStartX +
+                                              list.surface.measureText(list.doc.getDateColumnText()).width +
+                                              list.surface.measureText(list.doc.getLineText()).width);
     }
 }
 

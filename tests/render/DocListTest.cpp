@@ -122,6 +122,76 @@ TEST_F(DrawnList, RowsInDateOrderWithHolidaysAndSummerTime)
     EXPECT_EQ(list.doc.getCounts().dstRows, 2);
 }
 
+// Today's marker is due at the first record from today on, also when the filters leave that
+// record out: "Heute" then still finds its place.
+TEST_F(DrawnList, TodaysMarkerStandsBeforeTheFirstRecordFromTodayEvenAHiddenOne)
+{
+    RestoreOnExit<bool, bool> hidden{CfgVars::doShowHiddenAlso, CfgVars::doShowHiddenOnly};
+    CfgVars::doShowHiddenAlso = CfgVars::doShowHiddenOnly = false;
+    Event secret = ListTestDoc::appointment(CDate(20, 3, 2025), CDate(20, 3, 2025), -1, -1, "Geheim");
+    secret.isHidden = true;
+    ListTestDoc::show({ListTestDoc::appointment(CDate(12, 3, 2025), CDate(12, 3, 2025), -1, -1, "Vorher"), secret});
+    draw();
+    EXPECT_EQ(yOf("Geheim"), absent);
+    EXPECT_GT(list.doc.getTodayMarkerY(), yOf("Vorher"));
+}
+
+// The hits of a search are counted in the chosen fields joined without a separator: a term may
+// run from the subject into the location.
+TEST_F(DrawnList, SearchHitsAreCountedInTheJoinedFields)
+{
+    struct Case {
+        std::string subject;
+        std::string location;
+        std::string term;
+        int hits;
+    };
+    const std::vector<Case> cases{
+        {"Zahn", "arzt, Zahnarzt Dr. Weh", "Zahnarzt", 2},
+        {"Arzt", "Arzt", "arzt", 2},
+        {"Arzt", "Praxis", "Praxis", 1},
+    };
+    for (const Case& c : cases) {
+        Event event = ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, c.subject);
+        event.location = c.location;
+        ListTestDoc::show({event});
+        isSearchResultListMode = true;
+        curFindSettings = FindSettings(c.term, false, true, true, true, true, false);
+        list.doc.paintPass = 1;
+        draw();
+        EXPECT_EQ(list.doc.getCounts().searchMatches, c.hits) << c.subject << " / " << c.location;
+    }
+}
+
+// A printed page of search results holds 181 event lines, whichever groups they come from; the
+// measure counts every hit all the same.
+TEST_F(DrawnList, APrintedSearchResultPageHolds181Lines)
+{
+    std::vector<Event> single(150, ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Treffer"));
+    ListTestDoc::show(single);
+    constexpr int numSeries = 100;
+    serEvtArray.allocate(numSeries);
+    for (int i = 0; i < numSeries; ++i) {
+        serEvtArray[i] = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Treffer");
+        serEvtArray[i].evType = SERIAL_ETYPE;
+        serEvtArray[i].serDef = &serEvtArray[i];
+    }
+    lastSerEvtIdx = numSeries - 1;
+    isSearchResultListMode = true;
+    curFindSettings = FindSettings("Treffer", false, true, true, true, true, false);
+    list.view.printing = true;
+    for (const int pass : {1, 2}) {
+        list.doc.paintPass = pass;
+        draw();
+    }
+    const auto lines = std::ranges::count_if(list.surface.texts, [](const Text& i_text) {
+        return i_text.text.starts_with("Treffer");
+    });
+    EXPECT_EQ(lines, 181);
+    EXPECT_EQ(list.doc.getCounts().appointments, 150);
+    EXPECT_EQ(list.doc.getCounts().series, numSeries);
+}
+
 TEST_F(DrawnList, ShortSearchTermsWithManyHitsAreNotHighlighted)
 {
     struct Case {

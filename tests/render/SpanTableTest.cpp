@@ -217,15 +217,22 @@ TEST_F(SpanTable, ManyTextsAndAnOverlongEventStayInsideTheTable)
     EXPECT_EQ(cal.surface.lines.size(), 2U);
 }
 
-TEST_F(SpanTable, AQueryAfterARebuildOfTheDisplayArrayFindsNoBar)
+// After a rebuild of the display array the ranges still describe the picture on screen, so the
+// change checks see the bar; only its event, gone with the old array, is no longer handed out.
+TEST_F(SpanTable, AQueryAfterARebuildOfTheDisplayArrayKeepsTheRangesButNotTheEvents)
 {
     table.alloc(150, 210, 210, 69, 5, &longEvent);
     ASSERT_EQ(table.getSpanEventAtX(160, 70), &longEvent);
     cal.doc.buildDisplayEventArray(CDate(1, 1, 2025), CDate(31, 12, 2025), 0);
     EXPECT_TRUE(table.isStale());
     EXPECT_EQ(table.getSpanEventAtX(160, 70), nullptr);
-    EXPECT_TRUE(isXRangeFreeOnSpanRow(150, 210, 70));
-    EXPECT_FALSE(cal.doc.dayRowNeedsRelayoutAt(CDate(11, 3, 2025), 0));
+    EXPECT_FALSE(isXRangeFreeOnSpanRow(150, 210, 70));
+    EXPECT_TRUE(isXRangeFreeOnSpanRow(211, 260, 70));
+    EXPECT_TRUE(cal.doc.dayRowNeedsRelayoutAt(CDate(11, 3, 2025), 0));
+    EXPECT_TRUE(cal.doc.dayRowNeedsRelayout(CDate(11, 3, 2025)));
+    EXPECT_FALSE(cal.doc.dayRowNeedsRelayout(CDate(20, 3, 2025)));
+    // Any bar right of x counts as another event's: the events cannot be told apart any more.
+    EXPECT_TRUE(hasOtherSpanRightOf(100, 70, &longEvent));
     // The next draw makes it current again.
     cal.startTable();
     EXPECT_FALSE(table.isStale());

@@ -286,19 +286,38 @@ TEST_F(SeriesExpansion, NormalEventsComeFirstOnEqualKeysAndDaysOrderByTime)
     }
 }
 
+// Each rule alone, and both together: then timed records come first, by time, before the untimed
+// spanning ones.
 TEST_F(SeriesExpansion, SpansLeftMostAndByTimeTogetherSettle)
 {
-    CfgVars::sortInByTime = true;
-    CfgVars::doShowSpanEvtsLeftMost = true;
-    store(makeDatedEvent(CDate(9, 3, 2026), 8 * 60, "kurz 08:00"));
-    Event spanning = makeDatedEvent(CDate(9, 3, 2026), -1, "lang");
-    spanning.endDate = CDate(12, 3, 2026);
-    store(spanning);
-    store(makeDatedEvent(CDate(9, 3, 2026), -1, "ohne Zeit"));
-    showPeriod(CDate(9, 3, 2026), CDate(9, 3, 2026));
-    EXPECT_EQ(displayLines(), (std::vector<std::string>{"lang 09.03.2026-12.03.2026",
-                                                        "kurz 08:00 09.03.2026-09.03.2026",
-                                                        "ohne Zeit 09.03.2026-09.03.2026"}));
+    const std::string shortTimed = "kurz 08:00 09.03.2026-09.03.2026";
+    const std::string shortUntimed = "ohne Zeit 09.03.2026-09.03.2026";
+    const std::string longUntimed = "lang 09.03.2026-12.03.2026";
+    const std::string longTimed = "Reise 07:00 09.03.2026-10.03.2026";
+    const struct {
+        bool byTime;
+        bool spansFirst;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {true, false, {longTimed, shortTimed, shortUntimed, longUntimed}},
+        {false, true, {longUntimed, longTimed, shortUntimed, shortTimed}},
+        {true, true, {longTimed, shortTimed, longUntimed, shortUntimed}},
+    };
+    for (const auto& c : cases) {
+        StoreStateGuard calendarGuard;
+        CfgVars::sortInByTime = c.byTime;
+        CfgVars::doShowSpanEvtsLeftMost = c.spansFirst;
+        store(makeDatedEvent(CDate(9, 3, 2026), -1, "ohne Zeit"));
+        store(makeDatedEvent(CDate(9, 3, 2026), 8 * 60, "kurz 08:00"));
+        Event spanning = makeDatedEvent(CDate(9, 3, 2026), -1, "lang");
+        spanning.endDate = CDate(12, 3, 2026);
+        store(spanning);
+        Event trip = makeDatedEvent(CDate(9, 3, 2026), 7 * 60, "Reise 07:00");
+        trip.endDate = CDate(10, 3, 2026);
+        store(trip);
+        showPeriod(CDate(9, 3, 2026), CDate(9, 3, 2026));
+        EXPECT_EQ(displayLines(), c.expected) << "by time " << c.byTime << ", spans first " << c.spansFirst;
+    }
 }
 
 TEST_F(SeriesExpansion, EventEndingAtMidnightOfThePeriodStart)

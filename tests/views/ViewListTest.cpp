@@ -2,6 +2,8 @@
 #include "foundation/InternalError.h"
 #include "foundation/LayoutSizes.h"
 #include "render/ListTestDoc.h"
+#include "settings/CfgVars.h"
+#include "settings/DisplayFont.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,34 @@ TEST_F(ListController, HitTestFindsTheFirstEventOfARow)
     bool heading = false;
     EXPECT_EQ(view.hitTestY(105, extra, heading), CDate(2, 6, 2025));
     EXPECT_TRUE(view.hitTestY(100 + 3 * view.getLineHeight(), extra, heading).isNullDate());
+}
+
+// A row's band reaches from rowDiffRest above it to the font height below it: a click in the gap
+// just above a row hits that row, not the one above.
+TEST_F(ListController, HitTestBandsOfConsecutiveRows)
+{
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "a"),
+                       ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "b")});
+    const int second = 100 + displayFontHeight + CfgVars::rowDiffRest;
+    dispEvtArray[0].pos.y = 100;
+    dispEvtArray[1].pos.y = second;
+    const struct {
+        int y;
+        CDate hit;
+    } cases[] = {
+        {100 - CfgVars::rowDiffRest, CDate(2, 6, 2025)},
+        {100 + displayFontHeight, CDate(2, 6, 2025)},
+        {second - CfgVars::rowDiffRest + 1, CDate(3, 6, 2025)},
+        {second - 1, CDate(3, 6, 2025)},
+        {second + displayFontHeight, CDate(3, 6, 2025)},
+        {100 - CfgVars::rowDiffRest - 1, nullDate},
+        {second + displayFontHeight + 1, nullDate},
+    };
+    for (const auto& c : cases) {
+        bool extra = false;
+        bool heading = false;
+        EXPECT_EQ(view.hitTestY(c.y, extra, heading), c.hit) << c.y;
+    }
 }
 
 TEST_F(ListController, WholeYearSwitchWithoutACalendarFile)
