@@ -689,8 +689,8 @@ JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>&
         damage = cutShortText;
     else if (!damagedLine.empty())
         damage = damagedLine;
-    // Every event line of the file must lie in the list. The count the header announces is no
-    // proof of damage: writers count the records handed to them, which can differ from the lines.
+    // Every event line of the file must lie in the list. Whole entries lost from it leave it
+    // whole: the load compares the count the header stored with the events read.
     else if (numWholeEvents != numEventLines)
         damage = "Nicht jede Event-Zeile der Datei liegt in der Liste der Events.";
     if (!damage.empty()) {

@@ -194,7 +194,8 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
             return refuseDifferingStoredCount(static_cast<int>(records.size()));
     }
 
-    // The records after one of an unknown kind are not placed: a save would lose them.
+    // The load goes on with the records before one of an unknown kind; the file is never saved
+    // over, which would lose the records after it.
     if (!distributeReadEvents(records))
         isEventFileLoadIncomplete = true;
     areEventArraysLoaded = true;
