@@ -22,6 +22,7 @@
 #include "settings/CfgVars.h"
 #include "settings/FileNameParts.h"
 #include "store/CalendarBackups.h"
+#include "store/CalendarFilePaths.h"
 #include "store/EventArray.h"
 #include "store/EventStoreState.h"
 
@@ -61,6 +62,32 @@ const std::string commentStarLine = "// " + std::string(79, '*');
 // The two lines that close the list of entries and the file.
 constexpr std::string_view trailerText = "  ]\r\n}\r\n";
 
+constexpr std::string_view cutShortText =
+    "Die Datei endet, bevor die Liste der Events abgeschlossen ist; sie wurde offenbar abgeschnitten.";
+
+// Whether the data lines from i_first on end with the two lines that close the list and the file.
+bool isListClosed(const std::vector<std::string_view>& i_lines, std::size_t i_first)
+{
+    const std::size_t numLines = i_lines.size();
+    return numLines >= i_first + 2 && trimBlanks(i_lines[numLines - 2]) == "]" &&
+           trimBlanks(i_lines[numLines - 1]) == "}";
+}
+
+// Why the bytes are no text of a calendar file, in whole sentences; empty when they are.
+std::string foreignTextReason(std::string_view i_bytes)
+{
+    if (const std::string_view encoding = foreignTextEncodingOf(i_bytes); !encoding.empty()) {
+        return "Sie ist als " + std::string(encoding) +
+               "-Text gespeichert. Zandrel liest Kalenderdateien nur in ihrer eigenen Zeichenkodierung "
+               "Windows-1252.";
+    }
+    // A file that a crash or a power cut left unwritten often holds nothing but zero bytes.
+    if (i_bytes.find('\0') != std::string_view::npos)
+        return std::string("Sie enthält Null-Bytes, die in keiner Textdatei stehen; sie wurde offenbar nicht "
+                           "vollständig geschrieben oder ist keine Kalenderdatei."_w1252);
+    return {};
+}
+
 // The question before a file of an old data format is converted; 6 ends the program instead.
 int askConvertOldDataFormat()
 {
@@ -72,14 +99,15 @@ int askConvertOldDataFormat()
                                       true, "", scratchHintFlag, true, 2);
 }
 
-// Entries with the time 24:00 were read as 00:00 of the next day: the file as it is on disk is
-// copied aside first, then the user is told. A save before the copy cannot run while the file is
-// still being read, and would leave no copy of the unconverted file.
+// Entries with the time 24:00 were read as 00:00 of the next day: a dated full backup of the file
+// as it is on disk is made first, then the user is told. A save before the copy cannot run while
+// the file is still being read, and would leave no copy of the unconverted file.
 void show24hConversionNotice()
 {
     std::string backupPath;
-    const bool isBackedUp =
-        copyDataFileToBackupFolder(backupPath, "-before-converting-events-with-time-format-24h00") == BackupResult::done;
+    const bool isBackedUp = makeDatedFullBackupOfFile(backupPath, evDataFileFullPathStr,
+                                                      "-before-converting-events-with-time-format-24h00") ==
+                            BackupResult::done;
     std::string text =
         "Es wurden " + intToStr(numEvents24hConverted) +
         std::string(" Event(s) mit einer Start- und/oder Endeuhrzeit von \"24:00 Uhr\" gefunden.\n\n"
@@ -579,14 +607,30 @@ std::optional<EventRecords> JsonFile::readAndCountAllEventLines(int& io_numNorma
     fileNumEvents = -1;
     if (hasOpenFailed)
         return EventRecords();
-    if (const std::string_view encoding = foreignTextEncodingOf(getReadBytes()); !encoding.empty()) {
-        throw CalendarFileDamage(fileName,
-                                 "Sie ist als " + std::string(encoding) +
-                                     "-Text gespeichert. Zandrel liest Kalenderdateien nur in ihrer eigenen "
-                                     "Zeichenkodierung Windows-1252.",
-                                 -1);
-    }
+    // Before the event lines are counted: in such bytes none is found, and an empty calendar saved
+    // over them would lose the file.
+    if (const std::string reason = foreignTextReason(getReadBytes()); !reason.empty())
+        throw CalendarFileDamage(fileName, reason, -1);
+    if (numEventLines == 0)
+        return readEmptyCalendar(lines);
     return readEventsFromLines(lines, shapes, io_numNormal, io_numSerial, i_readOption);
+}
+
+EventRecords JsonFile::readEmptyCalendar(const std::vector<std::string_view>& i_lines) const
+{
+    if (!i_lines.empty() && !isListClosed(i_lines, 0))
+        throw CalendarFileDamage(fileName, std::string(cutShortText), -1);
+    for (std::size_t pos = 0; pos < i_lines.size(); ++pos) {
+        if (i_lines[pos].find("NUM_FILE_EVENTS") == std::string_view::npos)
+            continue;
+        try {
+            readNumFileEvents(i_lines[pos]);
+        } catch (const UsrError& error) {
+            throwDataFileError(pos, error.getMessage());
+        }
+        break;
+    }
+    return EventRecords();
 }
 
 namespace {
@@ -623,8 +667,7 @@ JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>&
     // The list runs up to the two lines that close it and the file; a file cut short lacks them.
     const std::size_t first = i_pos + 1;
     const std::size_t numLines = i_lines.size();
-    const bool isClosed =
-        numLines >= first + 2 && trimBlanks(i_lines[numLines - 2]) == "]" && trimBlanks(i_lines[numLines - 1]) == "}";
+    const bool isClosed = isListClosed(i_lines, first);
     const EntryList list{first, isClosed ? numLines - 2 : numLines};
 
     int numWhole = 0;
@@ -643,11 +686,11 @@ JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>&
     }
     std::string damage;
     if (!isClosed)
-        damage = "Die Datei endet, bevor die Liste der Events abgeschlossen ist; sie wurde offenbar abgeschnitten.";
+        damage = cutShortText;
     else if (!damagedLine.empty())
         damage = damagedLine;
-    // Every event line of the file must lie in the list. The count the header announces is no
-    // proof of damage: writers count the records handed to them, which can differ from the lines.
+    // Every event line of the file must lie in the list. Whole entries lost from it leave it
+    // whole: the load compares the count the header stored with the events read.
     else if (numWholeEvents != numEventLines)
         damage = "Nicht jede Event-Zeile der Datei liegt in der Liste der Events.";
     if (!damage.empty()) {

@@ -82,9 +82,12 @@ private:
     std::optional<EventRecords> readEventsFromLines(const std::vector<std::string_view>& i_lines,
                                                     const std::vector<EntryLineShape>& i_shapes, int& io_numNormal,
                                                     int& io_numSerial, int i_readOption);
+    // The calendar of a file without event lines: empty, with the count its header stored read
+    // into fileNumEvents. Throws CalendarFileDamage when its frame was begun and not closed.
+    EventRecords readEmptyCalendar(const std::vector<std::string_view>& i_lines) const;
     // The list of entries after the EVENT_DATA line searched from i_pos on. Throws
     // CalendarFileDamage unless the list is closed, each of its lines is one whole entry, and its
-    // events are as many as the file's event lines. The count the header announces may differ.
+    // events are as many as the file's event lines. The count the header stored is the load's.
     EntryList findEntryList(const std::vector<std::string_view>& i_lines, const std::vector<EntryLineShape>& i_shapes,
                             std::size_t i_pos) const;
     EventRecords readEntries(const std::vector<std::string_view>& i_lines, const EntryList& i_list, int& io_numNormal,

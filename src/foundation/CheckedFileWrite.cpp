@@ -120,7 +120,7 @@ std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path)
 }
 
 CheckedWrite replaceFileChecked(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error,
-                                FileWriteSeam i_seam)
+                                FileWriteSeam i_seam, const std::function<void()>& i_beforeRename)
 {
     const std::filesystem::path pending = makeTempFilePath(i_path);
     const FileBytesWriter atomicWriter = &writeFileAtomically;
@@ -132,6 +132,8 @@ CheckedWrite replaceFileChecked(const std::filesystem::path& i_path, std::string
         removeQuietly(pending);
         return CheckedWrite::failed;
     }
+    if (i_beforeRename)
+        i_beforeRename();
     if (::chmod(pending.c_str(), mode) != 0 || ::rename(pending.c_str(), i_path.c_str()) != 0) {
         o_error = lastSystemError();
         removeQuietly(pending);

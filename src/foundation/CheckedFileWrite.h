@@ -3,6 +3,7 @@
 #include "foundation/LargeBlockAllocator.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,11 +77,12 @@ enum class CheckedWrite {
 // Replaces the file at i_path by i_bytes and checks the result before it counts: the bytes are
 // written under a temporary name beside the target (flushed and synced), read back and compared,
 // and only a copy that matches is renamed over the target, with the target's private permissions
-// (privateFileMode); then the folder is synced. On failure before the rename the target is
-// unchanged and no temporary file is left. o_error holds the cause of the first step that failed
-// (a copy that reads back different is an I/O error).
+// (privateFileMode); then the folder is synced. i_beforeRename, when given, runs once the copy
+// has matched, right before the rename: what must be on disk before the new file is. On failure
+// before the rename the target is unchanged and no temporary file is left. o_error holds the
+// cause of the first step that failed (a copy that reads back different is an I/O error).
 CheckedWrite replaceFileChecked(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error,
-                                FileWriteSeam i_seam = {});
+                                FileWriteSeam i_seam = {}, const std::function<void()>& i_beforeRename = {});
 // The same for callers to whom a folder that could not be synced is a failure.
 bool writeFileChecked(const std::filesystem::path& i_path, std::string_view i_bytes, std::error_code& o_error,
                       FileBytesWriter i_writer = nullptr);

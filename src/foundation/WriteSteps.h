@@ -8,7 +8,9 @@
 enum class WriteStep {
     // A temporary file is complete, not yet renamed over its target.
     tempFileWritten,
-    // The calendar file is in place; its checksum file and last-state copy are not yet written.
+    // The checksum file of the calendar's new content is in place; the calendar file is not yet.
+    checksumFileWritten,
+    // The calendar file is in place; its last-state copy is not yet written.
     calendarFileWritten,
     // One rename of the numbered backups' rotation is done.
     backupRenamed,

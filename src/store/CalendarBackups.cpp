@@ -88,6 +88,18 @@ BackupResult copySavedDataFile(const std::string& i_dataFilePath, const std::str
                                                                                    : BackupResult::copyFailed;
 }
 
+// A dated full backup made on i_day counts from then on: the next one is due by the changes and
+// days since it.
+BackupResult noteDatedFullBackup(BackupResult i_result, const CDate& i_day)
+{
+    if (i_result == BackupResult::done) {
+        lastPermFullBackupDate = i_day;
+        CfgVars::evChangesSinceLastPermFullBackup = 0;
+        markSettingsChanged();
+    }
+    return i_result;
+}
+
 }  // namespace
 
 void splitBackupFileNameParts(const std::string& i_dataFilePath)
@@ -180,13 +192,15 @@ BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix)
     o_path = folder + "/" + makeDatedBackupFileName(i_suffix);
     ensureFolder(folder);
     const CDate today = readToday();
-    const BackupResult result = copyCurrentDataFileTo(o_path);
-    if (result == BackupResult::done) {
-        lastPermFullBackupDate = today;
-        CfgVars::evChangesSinceLastPermFullBackup = 0;
-        markSettingsChanged();
-    }
-    return result;
+    return noteDatedFullBackup(copyCurrentDataFileTo(o_path), today);
+}
+
+BackupResult makeDatedFullBackupOfFile(std::string& o_path, const std::string& i_sourcePath,
+                                       std::string_view i_suffix)
+{
+    const BackupRunningScope running;
+    const CDate today = readToday();
+    return noteDatedFullBackup(copyFileToBackupFolder(o_path, i_sourcePath, i_suffix), today);
 }
 
 BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix)

@@ -63,6 +63,10 @@ BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job);
 // One dated full backup with i_suffix into o_path; on success notes today as its day and starts
 // the count of changes since the last one anew.
 BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix);
+// A dated full backup of the file at i_sourcePath as it is on disk, without saving first (it must
+// keep what is about to change); on success it counts as makeDatedFullBackup's does.
+BackupResult makeDatedFullBackupOfFile(std::string& o_path, const std::string& i_sourcePath,
+                                       std::string_view i_suffix);
 // A dated copy of the file as it is on disk, without saving first (it must keep what a repair
 // is about to change).
 BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix);

@@ -58,7 +58,7 @@ public:
         if (!copy || digestTextToHex(*copy) != readChecksumOfFile(lastStatePath))
             return NOT_RESTORED_PROBE;
         std::string backupPath;
-        if (isFilePresent && copyFileToBackupFolder(backupPath, path, beforeAutoRestoreSuffixStr) != BackupResult::done)
+        if (isFilePresent && makeDatedFullBackupOfFile(backupPath, path, beforeAutoRestoreSuffixStr) != BackupResult::done)
             return NOT_RESTORED_PROBE;
         // A calendar file kept through a link is restored in the file the link leads to.
         std::error_code ignored;
@@ -71,15 +71,17 @@ public:
         return RESTORED_PROBE;
     }
 
-    // No checksum file, but the file is the last-state copy: it takes the copy's checksum file.
-    int takeLastStateChecksum() const
+    // Whether a file of i_digest is the one the last save left, as the last-state checksum says.
+    bool isLastSavedState(const std::string& i_digest) const
     {
-        const std::string digest = this->digest();
-        if (digest.empty() || digest != readChecksumOfFile(lastStatePath))
-            return SCAN_PASSED_PROBE;
+        return !i_digest.empty() && i_digest == readChecksumOfFile(lastStatePath);
+    }
+
+    // The file is the last-state copy: it takes the copy's checksum file; false when that failed.
+    bool takeLastStateChecksum() const
+    {
         std::error_code ignored;
-        const bool taken = copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath), ignored);
-        return taken ? CHECKSUM_TAKEN_PROBE : SCAN_PASSED_PROBE;
+        return copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath), ignored);
     }
 
     const std::string path;
@@ -106,6 +108,13 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
         const std::string digest = files.digest();
         if (!digest.empty() && digest == readChecksumOfFile(i_path))
             return MATCHES_PROBE;
+        // A save writes the checksum file of its content before the file itself: stopped between
+        // the two, it leaves the last saved file, which is kept and gets its checksum back, with
+        // no restore to tell of.
+        if (files.isLastSavedState(digest)) {
+            files.takeLastStateChecksum();
+            return MATCHES_PROBE;
+        }
         // A file changed after its last save gives way to the last-state copy, which the program
         // wrote; the changed file stays as a dated backup. Versions before the checks keep theirs.
         const bool passes = files.scanPasses();
@@ -115,7 +124,11 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
             return KEPT_PROBE;
         return files.restore(o_backupName);
     }
-    if (files.isPairComplete)
-        return files.scanPasses() ? files.takeLastStateChecksum() : files.restore(o_backupName);
+    if (files.isPairComplete) {
+        if (!files.scanPasses())
+            return files.restore(o_backupName);
+        return files.isLastSavedState(files.digest()) && files.takeLastStateChecksum() ? CHECKSUM_TAKEN_PROBE
+                                                                                        : SCAN_PASSED_PROBE;
+    }
     return files.scanPasses() ? SCAN_PASSED_PROBE : SCAN_FAILED_PROBE;
 }

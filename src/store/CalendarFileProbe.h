@@ -4,12 +4,13 @@
 
 // The check of a calendar data file before it is loaded, against its companion files: its checksum
 // file (path + ".checksum"), its last-state copy (path + ".lastState", the file as the last save
-// left it) and the copy's checksum file (path + ".lastState.checksum"). A file that is missing or
-// fails the header scan is put back from an intact last-state copy; a file that passes the scan is
-// never replaced, whatever its checksum says: it may hold changes newer than the copy.
+// left it) and the copy's checksum file (path + ".lastState.checksum"). A file that is missing,
+// fails the header scan, or was changed after its last save (its checksum differs, written by
+// version 1752 or later) is put back from an intact last-state copy; a file whose digest is the
+// last-state checksum is the last save's and is kept.
 
 enum QzvProbeResult {
-    MATCHES_PROBE = 0,         // the file matches its checksum
+    MATCHES_PROBE = 0,         // the file matches its checksum, or is the last save's and has it back
     SCAN_PASSED_PROBE = 1,     // no checksum file; the scan passes
     CHECKSUM_TAKEN_PROBE = 2,  // no checksum file; the file is the last-state copy, whose checksum it now has
     RESTORED_PROBE = 3,        // the last-state copy has been put in the file's place

@@ -31,8 +31,8 @@ enum class EventLoadResult {
     unreadable,
     // A data error: the user has been told the file and the line; the program ends with code 1.
     dataError,
-    // The file's event lines were not all read whole (cut short, joined, another encoding): none
-    // is placed, the user has been told the counts, and loadCountMismatch is set.
+    // The file is damaged (cut short, entries joined or missing, another encoding): none of its
+    // events is placed, the user has been told why, and loadCountMismatch is set.
     damaged,
     // The user chose to end the program rather than convert a file of an old data format.
     conversionDeclined,

@@ -115,6 +115,33 @@ EventLoadResult reportLoadError(const UsrError& i_error)
     return i_error.getAbortMark() != 0 ? EventLoadResult::dataError : EventLoadResult::unreadable;
 }
 
+// A file refused as damaged: nothing of it is taken, no save may write over it, and the start
+// closes it, so that nothing typed afterwards seems saved.
+EventLoadResult refuseFile()
+{
+    forgetFailedRead();
+    loadCountMismatch = true;
+    return EventLoadResult::damaged;
+}
+
+// The count warning where the file's event lines were not all read as events; the damage's own
+// reason where no count tells it (another encoding, bytes of no text, a missing block).
+EventLoadResult refuseDamagedFile(const CalendarFileDamage& i_damage, int i_numEventLines)
+{
+    if (i_damage.getNumWholeEntries() >= 0)
+        showFileCountWarning(evDataFileFullPathStr, i_damage.getNumNormal(), i_damage.getNumSerial(), i_numEventLines);
+    else
+        showCalendarFileDamage(i_damage);
+    return refuseFile();
+}
+
+// Events lost from the middle of a file leave its lines whole: the count its header stored tells.
+EventLoadResult refuseDifferingStoredCount(int i_numRead)
+{
+    showStoredCountWarning(evDataFileFullPathStr, fileNumEvents, i_numRead);
+    return refuseFile();
+}
+
 }  // namespace
 
 EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_records)
@@ -151,11 +178,7 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
             const WholeTextsRead wholeTexts;
             read = openJsonFile->readAndCountAllEventLines(numNormEvts, numSerEvts, i_readOption);
         } catch (const CalendarFileDamage& damage) {
-            forgetFailedRead();
-            loadCountMismatch = true;
-            showFileCountWarning(evDataFileFullPathStr, damage.getNumNormal(), damage.getNumSerial(),
-                                 openJsonFile->getNumRawLines());
-            return EventLoadResult::damaged;
+            return refuseDamagedFile(damage, openJsonFile->getNumRawLines());
         } catch (const DataFileError& error) {
             return endOnDataFileError(error);
         } catch (const UsrError& error) {
@@ -167,12 +190,14 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
             return EventLoadResult::conversionDeclined;
         }
         records = std::move(*read);
+        if (fileNumEvents >= 0 && fileNumEvents != static_cast<int>(records.size()))
+            return refuseDifferingStoredCount(static_cast<int>(records.size()));
     }
 
-    if (!distributeReadEvents(records)) {
+    // The load goes on with the records before one of an unknown kind; the file is never saved
+    // over, which would lose the records after it.
+    if (!distributeReadEvents(records))
         isEventFileLoadIncomplete = true;
-        return EventLoadResult::dataError;
-    }
     areEventArraysLoaded = true;
     if (CfgVars::actView == CfgVars::listViewNum)
         computeDisplayPeriod();

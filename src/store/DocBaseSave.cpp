@@ -31,12 +31,15 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <optional>
 #include <set>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +88,12 @@ void removeFile(const std::string& i_path)
     std::filesystem::remove(toFsPath(i_path), ignored);
 }
 
+// A side file that would describe older content goes; a folder in its place stays, as the user's.
+void removeSideFile(const std::string& i_path)
+{
+    ::unlink(toFsPath(i_path).c_str());
+}
+
 // Temporary files that a killed save left beside the files this save writes.
 void removeStaleTempFilesBeside(const EventSaveJob& i_job)
 {
@@ -95,9 +104,11 @@ void removeStaleTempFilesBeside(const EventSaveJob& i_job)
 }
 
 // Puts the calendar's bytes at i_path, or into the file that a link there leads to, so that the
-// link stays; false when the file is unchanged. A folder that could not be synced afterwards is
-// noted in the job: the file is in place all the same.
-bool putCalendarBytes(EventSaveJob& io_job, const std::string& i_path, FileWriteSeam i_seam)
+// link stays; false when the file is unchanged. i_beforeRename runs once the new bytes are on disk
+// under their temporary name. A folder that could not be synced afterwards is noted in the job:
+// the file is in place all the same.
+bool putCalendarBytes(EventSaveJob& io_job, const std::string& i_path, FileWriteSeam i_seam,
+                      const std::function<void()>& i_beforeRename)
 {
     std::error_code error;
     const std::optional<std::filesystem::path> file = fileBehindLink(toFsPath(i_path), error);
@@ -106,7 +117,7 @@ bool putCalendarBytes(EventSaveJob& io_job, const std::string& i_path, FileWrite
         io_job.isLinkBroken = true;
         return false;
     }
-    const CheckedWrite result = replaceFileChecked(*file, io_job.fileBytes, error, i_seam);
+    const CheckedWrite result = replaceFileChecked(*file, io_job.fileBytes, error, i_seam, i_beforeRename);
     if (result == CheckedWrite::failed)
         io_job.error = error;
     else if (result == CheckedWrite::writtenNotSynced)
@@ -114,25 +125,41 @@ bool putCalendarBytes(EventSaveJob& io_job, const std::string& i_path, FileWrite
     return result != CheckedWrite::failed;
 }
 
-// The checksum file, the last-state copy and its checksum file, each tried; false, with the first
-// file that failed and its cause in the job, when one of them could not be written.
-bool writeSideFiles(EventSaveJob& io_job, const std::string& i_digest)
+// Notes the first side file that could not be written, with its cause.
+void noteSideFileFailure(EventSaveJob& io_job, const std::string& i_path, const std::error_code& i_error)
+{
+    if (io_job.failedSideFile.empty()) {
+        io_job.failedSideFile = i_path;
+        io_job.error = i_error;
+    }
+}
+
+// The checksum file of the new content, written before the calendar file is put in place: a kill
+// in between then leaves the last saved file beside its last-state checksum, which the start-up
+// probe takes as saved, never a new file beside an old checksum, which it would take for a change
+// by hand and put the older last-state copy over. A checksum file that cannot be written goes,
+// for the same reason: the probe restores nothing over a file that passes its scan without one.
+void writeNewChecksumFile(EventSaveJob& io_job, const std::string& i_digest)
+{
+    std::error_code error;
+    if (writeChecksumFile(io_job.dataFilePath, i_digest, error))
+        return;
+    noteSideFileFailure(io_job, checksumFilePath(io_job.dataFilePath), error);
+    removeSideFile(checksumFilePath(io_job.dataFilePath));
+}
+
+// The last-state copy and its checksum file; a failure is noted in the job. A copy that could not
+// be replaced loses its checksum file: the older copy would otherwise pass for the last save.
+void writeLastStatePair(EventSaveJob& io_job, const std::string& i_digest)
 {
     const std::string lastStatePath = io_job.dataFilePath + std::string(lastStateFileSuffixStr);
-    const auto noteFailure = [&io_job](const std::string& i_path, const std::error_code& i_error) {
-        if (io_job.failedSideFile.empty()) {
-            io_job.failedSideFile = i_path;
-            io_job.error = i_error;
-        }
-    };
     std::error_code error;
-    if (!writeChecksumFile(io_job.dataFilePath, i_digest, error))
-        noteFailure(checksumFilePath(io_job.dataFilePath), error);
-    if (!writeFileChecked(toFsPath(lastStatePath), io_job.fileBytes, error))
-        noteFailure(lastStatePath, error);
-    else if (!writeChecksumFile(lastStatePath, i_digest, error))
-        noteFailure(checksumFilePath(lastStatePath), error);
-    return io_job.failedSideFile.empty();
+    if (!writeFileChecked(toFsPath(lastStatePath), io_job.fileBytes, error)) {
+        noteSideFileFailure(io_job, lastStatePath, error);
+        removeSideFile(checksumFilePath(lastStatePath));
+    } else if (!writeChecksumFile(lastStatePath, i_digest, error)) {
+        noteSideFileFailure(io_job, checksumFilePath(lastStatePath), error);
+    }
 }
 
 // The digest of the calendar's bytes, made on a thread of its own while the calendar file is written
@@ -261,22 +288,29 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
         io_job.fileBytes = formatCalendarDataFile(io_job.entries, io_job.header, io_job.entryOptions);
         io_job.entries = {};
     }
-    std::future<std::string> digest = startDigestOf(io_job.fileBytes);
+    std::future<std::string> digestMade = startDigestOf(io_job.fileBytes);
+    std::string digest;
+    const auto checksumFirst = [&io_job, &digestMade, &digest] {
+        digest = digestMade.get();
+        writeNewChecksumFile(io_job, digest);
+        announceWriteStep(WriteStep::checksumFileWritten);
+    };
     removeStaleTempFilesBeside(io_job);
     if (io_job.targetPath == io_job.dataFilePath) {
-        if (!putCalendarBytes(io_job, io_job.dataFilePath, io_job.writeSeam))
+        if (!putCalendarBytes(io_job, io_job.dataFilePath, io_job.writeSeam, checksumFirst))
             return EventSaveResult::writeFailed;
     } else {
         // The local copy goes only once the calendar file holds the same bytes.
         if (!writeFileChecked(toFsPath(io_job.targetPath), io_job.fileBytes, io_job.error,
                               io_job.writeSeam.bytesWriter))
             return EventSaveResult::writeFailed;
-        if (!putCalendarBytes(io_job, io_job.dataFilePath, {}))
+        if (!putCalendarBytes(io_job, io_job.dataFilePath, {}, checksumFirst))
             return EventSaveResult::networkCopyFailed;
         removeFile(io_job.targetPath);
     }
     announceWriteStep(WriteStep::calendarFileWritten);
-    const bool areSideFilesWritten = writeSideFiles(io_job, digest.get());
+    writeLastStatePair(io_job, digest);
+    const bool areSideFilesWritten = io_job.failedSideFile.empty();
 
     std::uint64_t written = lastWrittenChangeCount.load();
     while (written < io_job.changeCount && !lastWrittenChangeCount.compare_exchange_weak(written, io_job.changeCount)) {

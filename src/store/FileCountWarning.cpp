@@ -1,18 +1,51 @@
 #include "store/FileCountWarning.h"
 
+#include "fileformats/CalendarFileDamage.h"
+#include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/textstore/StringMgr.h"
 
 std::atomic<bool> loadCountMismatch{false};
 
+namespace {
+
+std::string storeText(int i_num)
+{
+    return theStringMgr().getStr(i_num);
+}
+
+// That the file is not loaded, not overwritten, and where its data may be found.
+std::string notLoadedText()
+{
+    return storeText(251) + "\n\n" + storeText(257) + "\n" + storeText(256);
+}
+
+}  // namespace
+
 void showFileCountWarning(const std::string& i_path, int i_numNormal, int i_numSerial, int i_numEventLines)
 {
-    const StringMgr& texts = theStringMgr();
-    const auto text = [&texts](int i_num) { return std::string(texts.getStr(i_num)); };
-    std::string body = text(249) + "\n" + i_path + "\n" + text(250) + "\n\n" + text(251) + "\n";
-    body += text(252) + intToStr(i_numNormal + i_numSerial) + text(253) + intToStr(i_numNormal) + text(254) +
-            intToStr(i_numSerial) + ")\n";
-    body += text(255) + intToStr(i_numEventLines) + "\n\n" + text(256) + "\n\n" + text(257) + "\n" + text(258);
-    showMsgBoxDialog(text(248), body, 750, 480, false, false, NORMAL_MBKIND);
+    std::string body = storeText(249) + "\n" + i_path + "\n" + storeText(250) + "\n\n" + storeText(251) + "\n";
+    body += storeText(252) + intToStr(i_numNormal + i_numSerial) + storeText(253) + intToStr(i_numNormal) +
+            storeText(254) + intToStr(i_numSerial) + ")\n";
+    body += storeText(255) + intToStr(i_numEventLines) + "\n\n" + storeText(256) + "\n\n" + storeText(257) + "\n" +
+            storeText(258);
+    showMsgBoxDialog(storeText(248), body, 750, 480, false, false, NORMAL_MBKIND);
+}
+
+void showStoredCountWarning(const std::string& i_path, int i_numStored, int i_numRead)
+{
+    std::string body = "Die Kalenderdatei\n\"" + i_path + "\"\n";
+    body += "enthält "_w1252;
+    body += intToStr(i_numRead) + " Events, in ihrem Dateikopf ist aber die Zahl " + intToStr(i_numStored) +
+            " gespeichert (NUM_FILE_EVENTS). Ihr fehlen Events, oder sie wurde von Hand ";
+    body += "verändert.\n\n"_w1252;
+    body += notLoadedText();
+    showMsgBoxDialog(storeText(248), body, 750, 480, false, false, NORMAL_MBKIND);
+}
+
+void showCalendarFileDamage(const CalendarFileDamage& i_damage)
+{
+    showMsgBoxDialog(std::string("Kalenderdatei beschädigt"_w1252), i_damage.getMessage() + "\n\n" + notLoadedText(),
+                     750, 480, false, false, NORMAL_MBKIND);
 }

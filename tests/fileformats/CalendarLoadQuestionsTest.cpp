@@ -13,7 +13,9 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
 #include "settings/SettingsAtStart.h"
+#include "settings/SettingsDates.h"
 #include "store/CalendarFilePaths.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,45 @@ TEST_F(CalendarLoadQuestionsTest, OldFormatIsConvertedOnlyAfterTheQuestionAndABa
         const std::string name24h = "-before-converting-events-with-time-format-24h00.qzv";
         EXPECT_NE(boxes.shown()[2].text.find(name24h), std::string::npos);
     }
+}
+
+// An old format's frame without an event is an empty calendar, to the import as to the load.
+TEST_F(CalendarLoadQuestionsTest, AnOldFormatsEmptyFrameImportsAsNoEvents)
+{
+    writeFileBytes(tempDir / "Alt.qzv", "{\r\n  \"VERSION_DATA\":\r\n    {\"DATA_FMT_VERS\":\"V1.3\"},\r\n  \"UID_DATA\":\r\n"
+                                        "    {\"LATEST_UIDAPPDIX\":\"1\"},\r\n  \"EVENT_DATA\":[\r\n  ]\r\n}\r\n");
+    ScriptedMsgBoxPresenter boxes;
+    JsonFile file(fromFsPath(tempDir / "Alt.qzv"), IN_FDIR, false);
+    int numNormal = 0;
+    int numSerial = 0;
+    const auto events = file.readAndCountAllEventLines(numNormal, numSerial, 1);
+    ASSERT_TRUE(events.has_value());
+    EXPECT_TRUE(events->empty());
+    EXPECT_FALSE(file.wasReadAborted());
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// The backup before 24:00 is converted is a dated full backup of the file as it was: the next
+// one is due from today on.
+TEST_F(CalendarLoadQuestionsTest, TheBackupBefore24hIsConvertedCountsAsADatedFullBackup)
+{
+    const RestoreOnExit<CDate, int> restoreBackupCount(lastPermFullBackupDate, CfgVars::evChangesSinceLastPermFullBackup);
+    lastPermFullBackupDate = CDate(1, 1, 2020);
+    CfgVars::evChangesSinceLastPermFullBackup = 9;
+    std::string bytes = readFileBytes(dataDir + "calendar-1.7.qzv");
+    bytes.replace(bytes.find("\"20240315T0930\""), 15, "\"20240315T2400\"");
+    writeFileBytes(tempDir / "Termine.qzv", bytes);
+
+    ScriptedMsgBoxPresenter boxes;
+    JsonFile file(evDataFileFullPathStr, IN_FDIR, false);
+    ASSERT_TRUE(load(file).has_value());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].title, "Datum-/Uhrzeitformat musste konvertiert werden");
+    const fs::path backups = tempDir / "Sicherungen-dauerhaft";
+    ASSERT_EQ(countFiles(backups), 1);
+    EXPECT_EQ(readFileBytes(fs::directory_iterator(backups)->path()), bytes);
+    EXPECT_EQ(lastPermFullBackupDate, CDate(20, 3, 2024));
+    EXPECT_EQ(CfgVars::evChangesSinceLastPermFullBackup, 0);
 }
 
 // Written and read back as a load does; the texts of the shown reminders are collected.

@@ -5,7 +5,9 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTempDir.h"
 #include "foundation/FileSystemNames.h"
+#include "settings/CfgVars.h"
 #include "settings/SettingsAtStart.h"
+#include "settings/SettingsDates.h"
 #include "store/ChecksumFile.h"
 #include "store/QzvHeaderScan.h"
 
@@ -63,7 +65,8 @@ protected:
 
     ScopedTempDir dir;
     const std::string path = fromFsPath(dir / "kalender" / "Termine.qzv");
-    RestoreOnExit<std::string, int> restore{settingsFilePathStr, fileProgVersionNum};
+    RestoreOnExit<std::string, int, CDate, int> restore{settingsFilePathStr, fileProgVersionNum, lastPermFullBackupDate,
+                                                        CfgVars::evChangesSinceLastPermFullBackup};
 };
 
 }  // namespace
@@ -92,6 +95,12 @@ TEST_F(CalendarFileProbe, EverySituation)
         {"damaged, checksum stale, no copy", damaged, olderDigest, none, none, SCAN_FAILED_PROBE},
         {"damaged, copy without its checksum", damaged, olderDigest, older, none, SCAN_FAILED_PROBE},
         {"damaged, copy's checksum wrong", damaged, olderDigest, older, digestTextToHex(newer), NOT_RESTORED_PROBE},
+        // A save stopped after its checksum file, before its calendar file: the file saved last
+        // stays, with its checksum back.
+        {"the last save's, next save's checksum", older, digestTextToHex(newer), older, olderDigest, MATCHES_PROBE,
+         false, true},
+        {"the last save's, next save's checksum, copy gone", older, digestTextToHex(newer), none, olderDigest,
+         MATCHES_PROBE, false, true},
         {"no checksum, is the copy", older, none, older, olderDigest, CHECKSUM_TAKEN_PROBE, false, true},
         {"no checksum, newer than the copy", newer, none, older, olderDigest, SCAN_PASSED_PROBE},
         {"no checksum, damaged, intact copy", damaged, none, older, olderDigest, RESTORED_PROBE, true},
@@ -109,6 +118,8 @@ TEST_F(CalendarFileProbe, EverySituation)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.situation);
         fs::remove_all(backupFolder());
+        lastPermFullBackupDate = CDate(1, 1, 2020);
+        CfgVars::evChangesSinceLastPermFullBackup = 7;
         place("Termine.qzv", row.file);
         place("Termine.qzv.checksum", row.checksum);
         place("Termine.qzv.lastState", row.lastState);
@@ -132,9 +143,13 @@ TEST_F(CalendarFileProbe, EverySituation)
             EXPECT_EQ(backups.begin()->first, backupName);
             EXPECT_TRUE(backupName.ends_with("-Termine-beforeAutoRestoreFromLastStateBackup.qzv")) << backupName;
             EXPECT_EQ(backups.begin()->second, *row.file);
+            // It is a dated full backup: the next one is due from today on.
+            EXPECT_EQ(lastPermFullBackupDate, readToday());
+            EXPECT_EQ(CfgVars::evChangesSinceLastPermFullBackup, 0);
         } else {
             EXPECT_TRUE(backups.empty());
             EXPECT_EQ(backupName, "");
+            EXPECT_EQ(CfgVars::evChangesSinceLastPermFullBackup, 7);
         }
     }
 }

@@ -115,6 +115,38 @@ TEST_F(EventFileSaveLoadTest, AnEmptyCalendarSavesAndLoadsAsEmpty)
     EXPECT_EQ(serEvtArray.getCapacity(), eventArrayGrowStep);
 }
 
+// A file without a single event line is an empty calendar, whatever else it holds or lacks: no
+// question, no backup, no box.
+TEST_F(EventFileSaveLoadTest, AFileWithoutEventLinesLoadsAsAnEmptyCalendar)
+{
+    const std::string oldFormatFrame = "{\r\n  \"VERSION_DATA\":\r\n    {\"PRGNAME\":\"z\",\"DATA_FMT_VERS\":\"V1.3\"},\r\n"
+                                       "  \"UID_DATA\":\r\n    {\"LATEST_UIDAPPDIX\":\"1\"},\r\n  \"EVENT_DATA\":[\r\n  ]\r\n}\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"no bytes", ""},
+        {"blank lines", "\r\n   \r\n\t\r\n"},
+        {"comments only", "// *****\r\n// This data file was written by Zandrel\r\n//\r\n"},
+        {"an old format's empty frame", oldFormatFrame},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFileBytes(calendarFile(), c.bytes);
+        doc.freeAllEventArrays();
+        isOldFormatFileRead = false;
+        EXPECT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+        EXPECT_TRUE(areEventArraysLoaded);
+        EXPECT_FALSE(isEventFileLoadIncomplete);
+        EXPECT_FALSE(loadCountMismatch);
+        EXPECT_FALSE(isOldFormatFileRead);
+        EXPECT_EQ(lastNormEvtIdx, -1);
+        EXPECT_EQ(lastSerEvtIdx, -1);
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_FALSE(fs::exists(toFsPath(getBackupFolderPath())));
+    }
+}
+
 bool failingWriter(const fs::path&, std::string_view, std::error_code& o_error)
 {
     o_error = std::make_error_code(std::errc::io_error);
@@ -538,9 +570,72 @@ std::string countsText(int i_numNormal, int i_numSerial, int i_numEventLines)
            std::to_string(i_numEventLines) + "\n\n";
 }
 
+// The text without the whole line that holds i_mark.
+std::string withoutLineOf(std::string i_text, const std::string& i_mark)
+{
+    const std::size_t mark = i_text.find(i_mark);
+    EXPECT_NE(mark, std::string::npos) << i_mark;
+    if (mark == std::string::npos)
+        return i_text;
+    const std::size_t lineStart = i_text.rfind("\r\n", mark) + 2;
+    return i_text.erase(lineStart, i_text.find("\r\n", mark) + 2 - lineStart);
+}
+
+// What a refused calendar file's box says: its title and a piece of its text.
+struct RefusalBox {
+    std::string title;
+    std::string told;
+};
+
+// The warning on event lines that were not all read whole: the events read, by kind, and the lines.
+RefusalBox countWarning(int i_numNormal, int i_numSerial, int i_numEventLines)
+{
+    return {theStringMgr().getStr(248), countsText(i_numNormal, i_numSerial, i_numEventLines)};
+}
+
+// The box that names the damage itself, where no count tells it.
+RefusalBox damageBox(const std::string& i_reason)
+{
+    return {std::string("Kalenderdatei beschädigt"_w1252), i_reason};
+}
+
+// The warning on events read that differ from the count the header stored: both numbers.
+RefusalBox storedCountWarning(int i_numStored, int i_numRead)
+{
+    return {theStringMgr().getStr(248), "enth\xE4lt " + std::to_string(i_numRead) +
+                                            " Events, in ihrem Dateikopf ist aber die Zahl " +
+                                            std::to_string(i_numStored) + " gespeichert"};
+}
+
 // A calendar file that is not whole is never taken for the whole calendar: the user is told the
-// file and the counts, and nothing of the session reaches it.
-TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsToldWithItsCountsAndNeverSaved)
+// file and what is wrong with it, nothing of it is placed, the start closes it, and nothing of the
+// session reaches it.
+void expectRefused(DocBase& io_doc, const ScriptedMsgBoxPresenter& i_boxes, const fs::path& i_file,
+                   const std::string& i_bytes, const RefusalBox& i_box)
+{
+    writeFileBytes(i_file, i_bytes);
+    io_doc.freeAllEventArrays();
+    loadCountMismatch = false;
+    const std::size_t shownBefore = i_boxes.shown().size();
+    EXPECT_EQ(io_doc.loadEventFile(0, nullptr), EventLoadResult::damaged);
+    ASSERT_EQ(i_boxes.shown().size(), shownBefore + 1);
+    const platform::MsgBoxDesc& box = i_boxes.shown().back();
+    EXPECT_EQ(box.title, i_box.title);
+    EXPECT_EQ(box.width, 750);
+    EXPECT_EQ(box.height, 480);
+    EXPECT_NE(box.text.find(evDataFileFullPathStr), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find(i_box.told), std::string::npos) << box.text;
+    EXPECT_TRUE(loadCountMismatch);
+
+    EXPECT_TRUE(isEventFileLoadIncomplete);
+    EXPECT_EQ(lastNormEvtIdx, -1);
+    EXPECT_EQ(lastSerEvtIdx, -1);
+    markEventDataModified();
+    EXPECT_FALSE(io_doc.saveEventFile());
+    EXPECT_EQ(readFileBytes(i_file), i_bytes);
+}
+
+TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsToldWithWhatIsWrongAndNeverSaved)
 {
     store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins"), makeDatedEvent(CDate(2, 5, 2024), -1, "Zwei")},
           {makeSeries(CDate(3, 5, 2024), "Chor")});
@@ -548,53 +643,38 @@ TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsToldWithItsCountsAndNeverSaved)
     const std::string good = readFileBytes(calendarFile());
     const std::string firstEntryEnd = "\"TEXT\":\"Eins\"},\r\n";
     const std::string seriesText = "\"TEXT\":\"Chor\"";
+    const std::string cutShort = "sie wurde offenbar abgeschnitten.";
 
     const struct {
         const char* name;
         std::string bytes;
-        int numNormal;
-        int numSerial;
-        int numEventLines;
+        RefusalBox box;
     } cases[] = {
-        {"cut at a line end", upTo(good, firstEntryEnd), 1, 0, 1},
-        {"cut inside a value", upTo(good, "\"TEXT\":\"Ch"), 2, 0, 3},
-        {"cut right after a complete value", upTo(good, seriesText), 2, 0, 3},
+        {"cut at a line end", upTo(good, firstEntryEnd), countWarning(1, 0, 1)},
+        {"cut inside a value", upTo(good, "\"TEXT\":\"Ch"), countWarning(2, 0, 3)},
+        {"cut right after a complete value", upTo(good, seriesText), countWarning(2, 0, 3)},
         // The rest of the series' line is lost, the frame after it is whole: the series must not
         // read as a single appointment.
-        {"entry cut after a value, frame whole", cutLineAfter(good, seriesText), 2, 0, 3},
-        {"joined entries", replaced(good, "\"TEXT\":\"Eins\"},\r\n    {", "\"TEXT\":\"Eins\"},{"), 0, 1, 2},
-        {"UTF-16 with its byte order mark", toUtf16WithBom(good), 0, 0, 0},
-        {"UTF-8 with its byte order mark", "\xEF\xBB\xBF" + good, 0, 0, 3},
-        {"a missing block", replaced(good, "  \"EVENT_APPENDIXES\":\r\n    {\"NUM_FILE_EVENTS\":\"3\"},\r\n", ""), 0, 0,
-         3},
-        {"an empty file", "", 0, 0, 0},
+        {"entry cut after a value, frame whole", cutLineAfter(good, seriesText), countWarning(2, 0, 3)},
+        {"joined entries", replaced(good, "\"TEXT\":\"Eins\"},\r\n    {", "\"TEXT\":\"Eins\"},{"),
+         countWarning(0, 1, 2)},
         {"a count and a cut frame",
-         upTo(replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"50\""), firstEntryEnd), 1, 0, 1},
+         upTo(replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"50\""), firstEntryEnd),
+         countWarning(1, 0, 1)},
+        // Damage that no count tells is told by its own reason, never as "0" events of "0" lines.
+        {"UTF-16 with its byte order mark", toUtf16WithBom(good), damageBox("als UTF-16-Text gespeichert")},
+        {"UTF-16 without a byte order mark", toUtf16WithBom(good).substr(2), damageBox("als UTF-16-Text gespeichert")},
+        {"UTF-8 with its byte order mark", "\xEF\xBB\xBF" + good, damageBox("als UTF-8-Text gespeichert")},
+        {"zero bytes where the file was", std::string(good.size(), '\0'), damageBox("Null-Bytes")},
+        {"a zero byte inside an entry", replaced(good, "Zwei", std::string("Zw\0i", 4)), damageBox("Null-Bytes")},
+        {"a missing block", replaced(good, "  \"EVENT_APPENDIXES\":\r\n    {\"NUM_FILE_EVENTS\":\"3\"},\r\n", ""),
+         damageBox("Es fehlt der Block EVENT_APPENDIXES.")},
+        {"cut before the first event", upTo(good, "\"EVENT_DATA\":[\r\n"), damageBox(cutShort)},
+        {"cut inside the head", upTo(good, "\"VERSION_DATA\":"), damageBox(cutShort)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFileBytes(calendarFile(), c.bytes);
-        doc.freeAllEventArrays();
-        loadCountMismatch = false;
-        const std::size_t shownBefore = boxes.shown().size();
-        EXPECT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::damaged);
-        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
-        const platform::MsgBoxDesc& box = boxes.shown().back();
-        EXPECT_EQ(box.title, theStringMgr().getStr(248));
-        EXPECT_EQ(box.width, 750);
-        EXPECT_EQ(box.height, 480);
-        EXPECT_EQ(box.text.rfind(std::string(theStringMgr().getStr(249)) + "\n" + evDataFileFullPathStr + "\n", 0), 0u)
-            << box.text;
-        EXPECT_NE(box.text.find(countsText(c.numNormal, c.numSerial, c.numEventLines)), std::string::npos) << box.text;
-        EXPECT_TRUE(loadCountMismatch);
-
-        // Nothing of it is placed, and no save of this session reaches the file.
-        EXPECT_TRUE(isEventFileLoadIncomplete);
-        EXPECT_EQ(lastNormEvtIdx, -1);
-        EXPECT_EQ(lastSerEvtIdx, -1);
-        markEventDataModified();
-        EXPECT_FALSE(doc.saveEventFile());
-        EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
+        expectRefused(doc, boxes, calendarFile(), c.bytes, c.box);
     }
     // The next whole file clears the mark.
     writeFileBytes(calendarFile(), good);
@@ -603,30 +683,35 @@ TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsToldWithItsCountsAndNeverSaved)
     EXPECT_FALSE(loadCountMismatch);
 }
 
-// The count a header announces is the writer's count of its records, which can differ from the
-// lines that follow: a whole file loads every entry without a word and stays unchanged.
-TEST_F(EventFileSaveLoadTest, AnAnnouncedCountThatDiffersLoadsWholeAndSilently)
+// Entries lost from the middle of a file leave its lines whole; the count its header stored tells
+// that events are missing, and a file of more events than it stored was changed by hand.
+TEST_F(EventFileSaveLoadTest, AStoredCountThatDiffersFromTheEventsReadIsToldAndNeverSaved)
 {
     store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins"), makeDatedEvent(CDate(2, 5, 2024), -1, "Zwei")},
           {makeSeries(CDate(3, 5, 2024), "Chor")});
     ASSERT_TRUE(doc.saveEventFile());
     const std::string good = readFileBytes(calendarFile());
-    for (const char* announced : {"50", "2", "0", "3"}) {
-        SCOPED_TRACE(announced);
-        writeFileBytes(calendarFile(),
-                       replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"" + std::string(announced) + "\""));
-        doc.freeAllEventArrays();
-        isEventDataModified.clear();
-        const std::size_t shownBefore = boxes.shown().size();
-        ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
-        EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Eins", "Zwei", "Chor"}));
-        EXPECT_FALSE(isEventFileLoadIncomplete);
-        EXPECT_FALSE(loadCountMismatch);
-        EXPECT_EQ(boxes.shown().size(), shownBefore);
-        EXPECT_FALSE(isEventDataModified);
+    const std::string storedThree = "\"NUM_FILE_EVENTS\":\"3\"";
+    const auto storing = [&good, &storedThree](const std::string& i_count) {
+        return replaced(good, storedThree, "\"NUM_FILE_EVENTS\":\"" + i_count + "\"");
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        int numStored;
+        int numRead;
+    } cases[] = {
+        {"an entry lost from the middle", withoutLineOf(good, "\"TEXT\":\"Zwei\""), 3, 2},
+        {"more stored than read", storing("50"), 50, 3},
+        {"fewer stored than read", storing("2"), 2, 3},
+        {"none stored, three read", storing("0"), 0, 3},
+        {"every entry lost", upTo(good, "\"EVENT_DATA\":[\r\n") + "\r\n  ]\r\n}\r\n", 3, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectRefused(doc, boxes, calendarFile(), c.bytes, storedCountWarning(c.numStored, c.numRead));
     }
 }
-
 // Line ends of CR alone or LF alone, as other systems leave them, read as the program's own; the
 // next save writes the calendar as it was.
 TEST_F(EventFileSaveLoadTest, CalendarsWithOtherLineEndsLoadWhole)
@@ -732,7 +817,9 @@ TEST_F(EventFileSaveLoadTest, RecordsFromOneOfUnknownKindOnAreNotPlaced)
                          makeDatedEvent(CDate(3, 5, 2024), -1, "B"), makeSeries(CDate(3, 5, 2024), "T"),
                          makeDatedEvent(CDate(3, 5, 2024), 60, "C"), unknown,
                          makeDatedEvent(CDate(5, 5, 2024), -1, "D")};
-    EXPECT_EQ(doc.loadEventFile(1, &records), EventLoadResult::dataError);
+    // The load goes on with what was placed, which is shown but never saved over the file.
+    EXPECT_EQ(doc.loadEventFile(1, &records), EventLoadResult::loaded);
+    EXPECT_TRUE(areEventArraysLoaded);
     EXPECT_TRUE(isEventFileLoadIncomplete);
     EXPECT_EQ(storedTexts(), (std::vector<std::string>{"A", "B", "C", "S", "T"}));
     const struct {

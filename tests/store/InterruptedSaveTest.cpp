@@ -67,8 +67,8 @@ protected:
 
 TEST_F(InterruptedSaveTest, AChecksumThatMatchesAlwaysDescribesACompleteFile)
 {
-    // The temporary files complete in turn: the calendar's, its checksum's, the last-state copy's
-    // and the copy's checksum's.
+    // In turn: the calendar's temporary file, the checksum file's, the checksum file in place, the
+    // calendar in place, then the temporary files of the last-state copy and of its checksum file.
     const struct {
         WriteStep step;
         int count;
@@ -77,8 +77,9 @@ TEST_F(InterruptedSaveTest, AChecksumThatMatchesAlwaysDescribesACompleteFile)
         bool isLastStateNew;
     } cases[] = {
         {WriteStep::tempFileWritten, 1, false, false, false},
-        {WriteStep::calendarFileWritten, 1, true, false, false},
-        {WriteStep::tempFileWritten, 2, true, false, false},
+        {WriteStep::tempFileWritten, 2, false, false, false},
+        {WriteStep::checksumFileWritten, 1, false, true, false},
+        {WriteStep::calendarFileWritten, 1, true, true, false},
         {WriteStep::tempFileWritten, 3, true, true, false},
         {WriteStep::tempFileWritten, 4, true, true, true},
     };
@@ -93,18 +94,17 @@ TEST_F(InterruptedSaveTest, AChecksumThatMatchesAlwaysDescribesACompleteFile)
         const std::string calendar = readFileBytes(calendarFile());
         EXPECT_NE(calendar.find(c.isCalendarNew ? "\"Neu\"" : "\"Alt\""), std::string::npos);
         const std::string digest = digestTextToHex(calendar);
-        EXPECT_EQ(checksumOf(""), c.isChecksumNew ? digest : oldDigest);
+        EXPECT_EQ(checksumOf("") == oldDigest, !c.isChecksumNew);
         EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), c.isLastStateNew ? calendar : oldBytes);
         EXPECT_EQ(checksumOf(".lastState"), oldDigest);
         EXPECT_TRUE(isEventDataModified);
-        // The start-up probe loses nothing it finds: a calendar newer than its checksum gives way to
-        // the last state only after a dated backup of it.
+        // The next start keeps the file it finds, the one saved last or the one after it, and has
+        // no restore to tell of; the file has its own checksum again.
         std::string backupName;
-        if (probeQzvFileHeader(fromFsPath(calendarFile()), backupName) == RESTORED_PROBE) {
-            EXPECT_EQ(readFileBytes(dir / "Sicherungen-dauerhaft" / backupName), calendar);
-        } else {
-            EXPECT_EQ(readFileBytes(calendarFile()), calendar);
-        }
+        EXPECT_EQ(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), MATCHES_PROBE);
+        EXPECT_EQ(readFileBytes(calendarFile()), calendar);
+        EXPECT_EQ(checksumOf(""), digest);
+        EXPECT_EQ(backupName, "");
 
         // The next save puts everything in order.
         EXPECT_TRUE(doc.saveEventFile());
@@ -115,6 +115,62 @@ TEST_F(InterruptedSaveTest, AChecksumThatMatchesAlwaysDescribesACompleteFile)
         EXPECT_EQ(checksumOf(""), digestTextToHex(saved));
         EXPECT_EQ(checksumOf(".lastState"), digestTextToHex(saved));
     }
+}
+
+// A save killed at any step, as the system kills a process: the next start finds the calendar as
+// the last save left it or as the killed one wrote it, and restores nothing.
+TEST_F(InterruptedSaveTest, AKillAtAnyStepOfASaveLosesNoSaveAndRestoresNothing)
+{
+    restoreOldFiles();
+    int numSteps = 0;
+    writeStepHook().install([&numSteps](WriteStep) { ++numSteps; });
+    ASSERT_TRUE(doc.saveEventFile());
+    writeStepHook().install(nullptr);
+    const std::string newBytes = readFileBytes(calendarFile());
+    ASSERT_GE(numSteps, 6);
+
+    for (int killedAt = 1; killedAt <= numSteps; ++killedAt) {
+        SCOPED_TRACE(killedAt);
+        restoreOldFiles();
+        runInChildThatDies([this, killedAt] {
+            int reached = 0;
+            writeStepHook().install([killedAt, &reached](WriteStep) {
+                if (++reached == killedAt)
+                    dieAsIfKilled();
+            });
+            doc.saveEventFile();
+        });
+        const std::string left = readFileBytes(calendarFile());
+        EXPECT_TRUE(left == oldBytes || left == newBytes) << left;
+        std::string backupName;
+        EXPECT_EQ(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), MATCHES_PROBE);
+        EXPECT_EQ(readFileBytes(calendarFile()), left);
+    }
+}
+
+// A last-state copy that could not be written is no longer taken for the last save: a later save
+// stopped before its calendar file is in place leaves the file saved last, which the start keeps.
+TEST_F(InterruptedSaveTest, AStaleLastStateCopyNeverTakesThePlaceOfTheFileSavedLast)
+{
+    const fs::path blocked = dir / "Termine.qzv.lastState";
+    fs::remove(blocked);
+    fs::create_directory(blocked);
+    EXPECT_TRUE(doc.saveEventFile());
+    const std::string savedLast = readFileBytes(calendarFile());
+    EXPECT_NE(savedLast.find("\"Neu\""), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "Termine.qzv.lastState.checksum"));
+    fs::remove(blocked);
+    writeFileBytes(blocked, oldBytes);
+
+    normEvtArray[0].text = "Neuer";
+    markEventDataModified();
+    stopAt(WriteStep::checksumFileWritten, 1);
+    EXPECT_THROW(doc.saveEventFile(), StoppedHere);
+    writeStepHook().install(nullptr);
+
+    std::string backupName;
+    EXPECT_NE(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), RESTORED_PROBE);
+    EXPECT_EQ(readFileBytes(calendarFile()), savedLast);
 }
 
 template <int Errno>

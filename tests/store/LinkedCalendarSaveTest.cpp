@@ -93,13 +93,15 @@ TEST_F(LinkedCalendarSaveTest, ALinkThatCannotBeWrittenThroughIsToldAndLosesNoth
 
 TEST_F(LinkedCalendarSaveTest, AKillBetweenTheStepsOfTheSaveLeavesTheFileBehindTheLinkWhole)
 {
-    // The calendar's temporary file, the calendar in place, then the side files' temporary files.
+    // The calendar's temporary file, its checksum file in place, the calendar in place, then the
+    // last-state files' temporary files.
     const struct {
         WriteStep step;
         int count;
     } cases[] = {{WriteStep::tempFileWritten, 1},
+                 {WriteStep::checksumFileWritten, 1},
                  {WriteStep::calendarFileWritten, 1},
-                 {WriteStep::tempFileWritten, 2},
+                 {WriteStep::tempFileWritten, 3},
                  {WriteStep::tempFileWritten, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
@@ -119,7 +121,7 @@ TEST_F(LinkedCalendarSaveTest, AKillBetweenTheStepsOfTheSaveLeavesTheFileBehindT
         const std::string saved = readFileBytes(target);
         EXPECT_NE(saved.find("\"Neu\""), std::string::npos);
         EXPECT_TRUE(left == oldBytes || left == saved) << left;
-        EXPECT_EQ(left == saved, c.step != WriteStep::tempFileWritten || c.count > 1);
+        EXPECT_EQ(left == saved, c.step == WriteStep::calendarFileWritten || c.count > 2);
         // The killed save's temporary files went with the next save.
         EXPECT_EQ(countFolderEntries(syncFolder), 1);
         markEventDataModified();

@@ -317,7 +317,8 @@ TEST_F(FileCommandsTest, AFileWhoseLoadEndsTheProgramIsNotKeptForTheNextStart)
     faulty.replace(faulty.find("\"TEXT\""), 6, "\"HASTIME\":7,\"TEXT\"");
     writeFileBytes(dir / "Fehler.qzv", faulty);
     const std::string oldFormat = "{\r\n  \"VERSION_DATA\":\r\n    {\"PRGNAME\":\"z\",\"DATA_FMT_VERS\":\"V1.3\"},\r\n"
-                                  "  \"UID_DATA\":\r\n    {\"LATEST_UIDAPPDIX\":\"1\"},\r\n  \"EVENT_DATA\":[\r\n  ]\r\n}\r\n";
+                                  "  \"UID_DATA\":\r\n    {\"LATEST_UIDAPPDIX\":\"1\"},\r\n  \"EVENT_DATA\":[\r\n"
+                                  "    {\"DTSTART\":\"20200601T0800\",\"HASTIME\":1,\"TEXT\":\"Alt\"}\r\n  ]\r\n}\r\n";
     writeFileBytes(dir / "Alt.qzv", oldFormat);
 
     const struct {
