@@ -71,17 +71,24 @@ public:
         return RESTORED_PROBE;
     }
 
-    // Whether a file of i_digest is the one the last save left, as the last-state checksum says.
+    // Whether a file of i_digest is the one the last save left: the last-state checksum says so,
+    // or the last-state copy itself holds the same bytes (a save stopped between the copy and its
+    // checksum file leaves the copy newer than its checksum).
     bool isLastSavedState(const std::string& i_digest) const
     {
-        return !i_digest.empty() && i_digest == readChecksumOfFile(lastStatePath);
+        if (i_digest.empty())
+            return false;
+        if (i_digest == readChecksumOfFile(lastStatePath))
+            return true;
+        const std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));
+        return copy && digestTextToHex(*copy) == i_digest;
     }
 
-    // The file is the last-state copy: it takes the copy's checksum file; false when that failed.
-    bool takeLastStateChecksum() const
+    // The file is the last save's: its checksum file gets its digest; false when that failed.
+    bool takeChecksum(const std::string& i_digest) const
     {
         std::error_code ignored;
-        return copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath), ignored);
+        return writeChecksumFile(path, i_digest, ignored);
     }
 
     const std::string path;
@@ -112,7 +119,7 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
         // the two, it leaves the last saved file, which is kept and gets its checksum back, with
         // no restore to tell of.
         if (files.isLastSavedState(digest)) {
-            files.takeLastStateChecksum();
+            files.takeChecksum(digest);
             return MATCHES_PROBE;
         }
         // A file changed after its last save gives way to the last-state copy, which the program
@@ -127,8 +134,8 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
     if (files.isPairComplete) {
         if (!files.scanPasses())
             return files.restore(o_backupName);
-        return files.isLastSavedState(files.digest()) && files.takeLastStateChecksum() ? CHECKSUM_TAKEN_PROBE
-                                                                                        : SCAN_PASSED_PROBE;
+        const std::string digest = files.digest();
+        return files.isLastSavedState(digest) && files.takeChecksum(digest) ? CHECKSUM_TAKEN_PROBE : SCAN_PASSED_PROBE;
     }
     return files.scanPasses() ? SCAN_PASSED_PROBE : SCAN_FAILED_PROBE;
 }

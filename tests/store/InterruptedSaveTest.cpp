@@ -173,6 +173,28 @@ TEST_F(InterruptedSaveTest, AStaleLastStateCopyNeverTakesThePlaceOfTheFileSavedL
     EXPECT_EQ(readFileBytes(calendarFile()), savedLast);
 }
 
+// A save stopped between the last-state copy and its checksum file leaves the copy newer than its
+// checksum; the next save stopped before its calendar file is in place still leaves a file the
+// start takes as the last save's.
+TEST_F(InterruptedSaveTest, ACopyNewerThanItsChecksumStillMarksTheFileSavedLast)
+{
+    EXPECT_TRUE(doc.saveEventFile());
+    const std::string savedLast = readFileBytes(calendarFile());
+    writeFileBytes(dir / "Termine.qzv.lastState.checksum", digestTextToHex(oldBytes));
+
+    normEvtArray[0].text = "Neuer";
+    markEventDataModified();
+    stopAt(WriteStep::checksumFileWritten, 1);
+    EXPECT_THROW(doc.saveEventFile(), StoppedHere);
+    writeStepHook().install(nullptr);
+
+    std::string backupName;
+    EXPECT_EQ(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), MATCHES_PROBE);
+    EXPECT_EQ(readFileBytes(calendarFile()), savedLast);
+    EXPECT_EQ(checksumOf(""), digestTextToHex(savedLast));
+    EXPECT_EQ(backupName, "");
+}
+
 template <int Errno>
 bool failingFolderSync(const fs::path&, std::error_code& o_error)
 {
