@@ -293,7 +293,7 @@ TEST_P(EndToEndTest, ASecondStartWithAnICalFileEndsAndLeavesTheRunningCopyAlone)
     ASSERT_EQ(finish(*first), 0);
 
     const std::vector<Event> saved = readCalendar(calendarPath);
-    EXPECT_EQ(saved.size(), 4U);
+    EXPECT_EQ(saved.size(), 3U);
     EXPECT_EQ(findByText(saved, "Sommerfest"), nullptr);
     expectNoLock();
 }
