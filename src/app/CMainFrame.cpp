@@ -39,9 +39,9 @@ CMainFrame* theMainFrame = nullptr;
 
 namespace {
 
-// Where the bars' state is kept; either reset setting drops it, and the bars come back at their
-// default places.
-constexpr const char* barStateKey = "Software\\Zandrel\\Zandrel\\Workspace\\MainFrame";
+// Where the toolbar's place and its chosen buttons are kept; the toolbar's reset setting drops
+// them, and the toolbar comes back at its default place with its default buttons.
+constexpr const char* barStateKey = "Software\\Zandrel\\Zandrel\\Workspace\\MFCToolBar-59392";
 constexpr const char* barStateValue = "BarState";
 constexpr const char* toolBarButtonsValue = "ToolBarButtons";
 constexpr int customizeCommand = 250;
@@ -97,13 +97,14 @@ void CMainFrame::onCreateClient()
     splitter->setColumnWidths(CfgVars::doShowCalCtrlBar ? CfgVars::splitBarPosX : 0, screenWidth());
     setCentralWidget(columns.release());
     fwView->onInitialUpdate();
-    navPane->layoutNavigationPane(1);
+    navPane->onInitialUpdate();
 }
 
 void CMainFrame::onCreate()
 {
     onColorScheme(CfgVars::appLook);
-    if (CfgVars::doResetMenuBarPosOnStart || CfgVars::doResetToolBarPosOnStart)
+    // The menu bar cannot leave its place under the title bar here, so its reset has nothing to drop.
+    if (CfgVars::doResetToolBarPosOnStart)
         deleteRegKeyHkcu(barStateKey);
     buildBars();
     buildStatusBar();
@@ -180,12 +181,15 @@ void CMainFrame::onColorScheme(int i_look)
 std::optional<MainWndPlacement> CMainFrame::placement() const
 {
     MainWndPlacement shown;
-    shown.showState = isMaximized()                     ? MAINWND_MAXIMISED
-                      : isMinimized() || isHidden()     ? MAINWND_OTHER_STATE
-                                                        : MAINWND_SHOWN_NORMAL;
-    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
-    shown.normalWidth = normal.width();
-    shown.normalHeight = normal.height();
+    // Qt keeps the maximised flag while the window is minimised or in the tray.
+    shown.showState = isMinimized() || isHidden() ? MAINWND_OTHER_STATE
+                      : isMaximized()             ? MAINWND_MAXIMISED
+                                                  : MAINWND_SHOWN_NORMAL;
+    // Shown normally, the window's outer rectangle is its normal placement: frame and title bar
+    // included, as the bars' share is reckoned from it.
+    const QRect outer = frameGeometry();
+    shown.normalWidth = outer.width();
+    shown.normalHeight = outer.height();
     shown.isMenuBarShown = menuBar()->isVisible() || !isVisible();
     shown.isToolBarShown = toolBar->isVisible() || !isVisible();
     shown.isStatusBarShown = statusBar()->isVisible() || !isVisible();

@@ -49,9 +49,6 @@ public:
     // The tray icon's left click: the icon goes and the window comes back at its stored
     // placement, in front, with the focus.
     void restoreFromTray() override;
-    // A later start of the program: the window comes to the front as it is when it is on screen
-    // (a minimised one in the state it had before); from the tray as restoreFromTray brings it.
-    void bringToFront();
     void hideToTray() override;
     void closeForExit() override;
     bool isBarShown(Bar i_bar) const override;

@@ -94,20 +94,6 @@ void CMainFrame::restoreFromTray()
     isMainWindowInTray = false;
     paintSuspended = false;
     applyWindowPlacement(*this, CfgVars::mainWindowState);
-    // A start in the tray never restored the placement: else the window's moves would never be kept.
-    windowPlacementRestored = true;
-    bringToFront();
-}
-
-void CMainFrame::bringToFront()
-{
-    if (isHidden()) {
-        restoreFromTray();
-        return;
-    }
-    // A minimised window comes back as it was before, maximised or not; a shown one stays as it is.
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
     if (fwView != nullptr)

@@ -22,8 +22,7 @@ struct CommandLineArgs {
 std::vector<std::filesystem::path> argumentsOf(int i_argc, const char* const* i_argv);
 
 // Reads i_args (the arguments after the program's path). A relative path is taken relative to
-// i_workingDir, the folder the program was started in, so that it still names the same file when
-// another process (the copy already running) receives it.
+// i_workingDir, the folder the program was started in; the paths kept are absolute.
 CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_args,
                                  const std::filesystem::path& i_workingDir);
 

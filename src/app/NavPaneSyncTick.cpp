@@ -4,10 +4,10 @@
 
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
-#include "app/HandedOverFiles.h"
 #include "app/NavPaneSyncTick.h"
 #include "app/QorSplitterWnd.h"
 #include "datetime/DisplayPeriod.h"
+#include "fileformats/ImportDriverState.h"
 #include "foundation/FlagHold.h"
 #include "foundation/MainFrameWnd.h"
 #include "navigation/NavPaneCalendar.h"
@@ -39,19 +39,26 @@ namespace {
 constexpr float showDateFraction = 0.3f;
 constexpr int nudgeWaitMs = 5000;
 
-// The view follows a day clicked in the month calendar; a day chosen by key is only marked.
+// The view follows a day clicked in the month calendar, and goes to today when the selected day
+// was moved onto it; a day chosen by key is only marked. The first pass only remembers the day,
+// and a request to go to today waits for the next pass.
 void followCalendar(NavPaneCalendar& io_pane)
 {
     const CDate sel = io_pane.getCalCtrlSel();
     NavClickFlags& flags = io_pane.getClickFlags();
-    if (sel == lastSyncedNavDate && !flags.clicked)
-        return;
     ViewBase* view = activeViewController;
+    const bool isTodayRequested = view != nullptr && view->isTodayJumpPending();
+    if (!isTodayRequested && sel == lastSyncedNavDate && !flags.clicked)
+        return;
     if (view != nullptr && !sel.isNullDate())
         view->setMarkedDate(sel);
-    if (view != nullptr && !sel.isNullDate() && !navSyncFirstPass) {
+    if (view != nullptr && (isTodayRequested || !sel.isNullDate()) && !navSyncFirstPass) {
         isNavSyncNavigating = true;
-        if (flags.clicked) {
+        if (isTodayRequested) {
+            view->getNavigation().showDateInCalView(todayDate, std::string(), true, showDateFraction);
+            view->takeTodayJumpPending();
+            flags.clicked = false;
+        } else if (flags.clicked) {
             view->getNavigation().showDateInCalView(sel, std::string(), true, showDateFraction);
             flags.clicked = false;
         }
@@ -60,16 +67,6 @@ void followCalendar(NavPaneCalendar& io_pane)
     }
     lastSyncedNavDate = sel;
     navSyncFirstPass = false;
-}
-
-// The selected day was moved onto today: the calendar shows today. Before the start position is
-// reached the start navigation decides what is shown.
-void showPendingToday()
-{
-    ViewBase* view = activeViewController;
-    if (view == nullptr || !view->takeTodayJumpPending() || startupNavPending)
-        return;
-    view->getNavigation().showDateInCalView(todayDate, std::string(), true, showDateFraction);
 }
 
 void navigateAtStart(ViewBase& io_view)
@@ -100,6 +97,18 @@ void navigateAtStart(ViewBase& io_view)
     startupNavDone = true;
 }
 
+// A file named on the command line comes from outside the program: the import asks first when
+// CfgVars::doConfirmImportsInitiatedByExtern is set.
+void importCommandLineFile()
+{
+    std::filesystem::path path = std::exchange(cmdLineImportFilePath, std::filesystem::path());
+    if (path.empty() || activeViewController == nullptr)
+        return;
+    pendingExternalImportPath = std::move(path);
+    activeViewController->runImportFromFile();
+    pendingExternalImportPath.clear();
+}
+
 // A file named on the command line is imported once the view stands at its start position.
 void runStartupNavigation(NavPaneCalendar& io_pane)
 {
@@ -107,7 +116,7 @@ void runStartupNavigation(NavPaneCalendar& io_pane)
     if (activeViewController != nullptr && !startupNavDone)
         navigateAtStart(*activeViewController);
     startupNavPending = false;
-    importExternalFile(std::exchange(cmdLineImportFilePath, std::filesystem::path()));
+    importCommandLineFile();
 }
 
 void keepPaneInStep(NavPaneCalendar& io_pane)
@@ -158,7 +167,6 @@ void CheckTimerEvents::onNavPaneSyncTick()
     const FlagHold busy(navSyncBusy);
     if (!busy.held())
         return;
-    takeNextHandedOverFile();
     NavPaneCalendar* pane = navPaneView;
     if (!areEventArraysLoaded) {
         if (pane != nullptr && pane->isLayoutDue()) {
@@ -170,7 +178,6 @@ void CheckTimerEvents::onNavPaneSyncTick()
     }
     if (pane != nullptr && !isNavSelByProgram)
         followCalendar(*pane);
-    showPendingToday();
     if (pane != nullptr)
         keepPaneInStep(*pane);
     closeHiddenPaneColumn();

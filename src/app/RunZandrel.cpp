@@ -4,7 +4,6 @@
 #include "app/CommandLine.h"
 #include "app/DesktopSession.h"
 #include "app/FwApp.h"
-#include "app/HandedOverFiles.h"
 #include "app/MainFrameLook.h"
 #include "app/ProgramEnd.h"
 #include "system/ProgramExit.h"
@@ -23,24 +22,17 @@
 #include <QIcon>
 #include <QMetaObject>
 
+#include <filesystem>
+#include <vector>
+
 namespace {
 
-// A later start of the program: the window comes to the front, and the files given to it are
-// opened or imported here.
-void takeOverLaterStart(FwApp& io_app, const HandedOverStart& i_start)
-{
-    if (CMainFrame* frame = io_app.getMainFrame())
-        frame->bringToFront();
-    queueHandedOverFiles(parseCommandLine(i_start.args, i_start.workingDir));
-}
-
-int runApplication(QApplication& io_application, SingleInstance& io_instance, const HandedOverStart& i_start)
+int runApplication(QApplication& io_application, const std::vector<std::filesystem::path>& i_args)
 {
     constructGlobalObjects();
     FwApp theApp;
-    if (!theApp.InitInstance(i_start.args, i_start.workingDir))
+    if (!theApp.InitInstance(i_args, getCurrentDir()))
         return requestedProgramEnd.value_or(1);
-    io_instance.setHandler([&theApp](const HandedOverStart& i_laterStart) { takeOverLaterStart(theApp, i_laterStart); });
     // From now on a requested end leaves the main loop once the current message is done.
     programEndHandler.install([&io_application](int i_exitCode) {
         QMetaObject::invokeMethod(
@@ -95,15 +87,13 @@ int runZandrel(int i_argc, char** i_argv)
     platform::QtFileChooser fileChooser;
     const platform::ScopedFileChooser installedFileChooser(fileChooser);
     // Nothing is read or written before it is clear that this is the only copy.
-    const HandedOverStart thisStart{argumentsOf(i_argc, i_argv), getCurrentDir()};
     SingleInstance instance;
-    switch (instance.claim(thisStart)) {
-    case SingleInstance::Role::first: break;
-    case SingleInstance::Role::handedOver: return 0;
-    case SingleInstance::Role::notAnswered: showAlreadyRunningMsg(); return 0;
+    if (!instance.claim()) {
+        showAlreadyRunningMsg();
+        return 0;
     }
     try {
-        return runApplication(application, instance, thisStart);
+        return runApplication(application, argumentsOf(i_argc, i_argv));
     } catch (const ProgramExit& exit) {
         return exit.getExitCode();
     }

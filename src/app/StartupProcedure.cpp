@@ -177,8 +177,6 @@ void switchLastUsedSearchModeToFixedFile()
         return;
     CfgVars::evDataFileFixFullPath = lastUsed;
     CfgVars::evDataFileSearchMode = 3;
-    // Taken over once, so that asking at every start, chosen later in the options, stays.
-    CfgVars::lastOpenNewEvDataFilePath.clear();
     markSettingsChanged();
     showEvDataFileSearchModeChangedNotice();
 }

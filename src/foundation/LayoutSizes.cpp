@@ -32,12 +32,12 @@ int mainWndSize(bool i_width)
 
 int getWorkAreaWidth()
 {
-    return workAreaWidthPx;
+    return platform::screenInfo().read().workAreaWidthPx;
 }
 
 int getWorkAreaHeight()
 {
-    return workAreaHeightPx;
+    return platform::screenInfo().read().workAreaHeightPx;
 }
 
 int getMainWndWidth()

@@ -12,7 +12,8 @@ enum MainWndShowState {
 // What the layout sizes need to know of the program's main frame window.
 struct MainWndPlacement {
     MainWndShowState showState = MAINWND_SHOWN_NORMAL;
-    // The size of the window in its normal (not maximised) placement, in pixels.
+    // The outer size (frame and title bar included) of the window in its normal (not maximised)
+    // placement, in pixels.
     int normalWidth = 0;
     int normalHeight = 0;
     bool isMenuBarShown = true;

@@ -171,7 +171,9 @@ bool QorSearch::askFilterStillActive(ViewBase& io_controller, TextFilterSpec& io
             return false;
         setCurFindTerm(dialog.inputText);
     } else if (i_askMode == 0) {
-        setCurFindTerm(i_text);
+        // A caller's own term wins: the demo events' marker must not become a marked event's subject.
+        const std::string& searchText = io_controller.getSearchText();
+        setCurFindTerm(i_text.empty() && !searchText.empty() ? searchText : i_text);
     }
     return true;
 }

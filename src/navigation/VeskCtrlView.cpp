@@ -88,7 +88,6 @@ void VeskCtrlView::layoutNavigationPane(int i_force)
 
     if (CfgVars::doShowCalCtrlBar) {
         const int border = CfgVars::calCtrlDistToBorder;
-        // Only a pane without a stored width gets the first width; at every start it would lose the user's.
         if (CfgVars::splitBarPosX == 0 && !initialWidthSet)
             setInitialPaneWidth();
         else if (CfgVars::doAutoChangeCalCtrlSizeX)
@@ -106,6 +105,14 @@ void VeskCtrlView::layoutNavigationPane(int i_force)
     navPaneView = this;
     calCtrl->setRange(firstAllowedDate, lastAllowedDate);
     layoutDue = true;
+}
+
+// The first width only reaches the setting, not the splitter: the pane's next layout or paint
+// writes its real width back.
+void VeskCtrlView::onInitialUpdate()
+{
+    layoutNavigationPane(1);
+    setInitialPaneWidth();
 }
 
 void VeskCtrlView::setInitialPaneWidth()

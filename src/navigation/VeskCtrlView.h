@@ -35,6 +35,8 @@ public:
     bool isLayoutDue() const override { return layoutDue; }
     NavClickFlags& getClickFlags() override;
 
+    // Once the pane is in the window: a forced layout, then the first width.
+    void onInitialUpdate();
     void setInitialPaneWidth();
     void setCalCtrlColors();
     void onRButtonDown(QPoint i_at);

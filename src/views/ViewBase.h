@@ -432,6 +432,9 @@ public:
     int getUnmarkOpCount() const { return unmarkOpCount; }
     void countMarkOp() { ++markOpCount; }
     EVT_TYPE getScratchEventType() const { return scratchEvent.evType; }
+    // What the context menu's searches look for: the subject of the event the mouse marked last,
+    // empty once the selection was emptied.
+    const std::string& getSearchText() const { return scratchEvent.text; }
 
 
 protected:

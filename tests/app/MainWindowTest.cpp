@@ -17,6 +17,7 @@
 #include "store/EventStoreState.h"
 #include "dialogs/MsgBoxDialogPresenter.h"
 #include "messages/OpenDialogCount.h"
+#include "foundation/LayoutSizes.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/StatusLine.h"
@@ -106,8 +107,10 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     EXPECT_TRUE(panes[3]->text().isEmpty());
     QCoreApplication::processEvents();  // the status bar lays its panes out anew
 
-    // Timer 3's first step lays the navigation pane out, as 77 ms after the start.
+    // Timer 3's first step lays the navigation pane out, as 77 ms after the start; the first width
+    // that the start gave the setting yields to the width the pane has.
     frame.getFwView()->getCheckTimerEvents()->onNavPaneSyncTick();
+    EXPECT_EQ(CfgVars::splitBarPosX, 240);
     QCoreApplication::processEvents();
     frame.grab();  // the first pass after a change only measures
     const QImage image = frame.grab().toImage();
@@ -155,14 +158,14 @@ TEST_F(MainFrameTest, ClampsTheSplitterToTheWorkArea)
         CMainFrame frame;
         frame.resize(1200, 800);
         frame.show();
+        frame.grab();
         // A shown pane has a width of its own within the work area (without a stored width the
-        // width of its months); a hidden one keeps the stored width and a closed column.
+        // width of its months), which its first paint gives the setting; a hidden one a closed column.
         if (c.isNavPaneShown) {
             EXPECT_GT(frame.getSplitterColumn0Width(), 0);
             EXPECT_LE(frame.getSplitterColumn0Width(), 700);
             EXPECT_EQ(CfgVars::splitBarPosX, frame.getSplitterColumn0Width());
         } else {
-            EXPECT_EQ(CfgVars::splitBarPosX, 300);
             EXPECT_EQ(frame.getSplitterColumn0Width(), 0);
         }
         frame.setSplitterColumn0Width(1000);
@@ -236,43 +239,63 @@ TEST_F(MainFrameTest, KeepsItsPlacementAndAsksForMaximisingUnlessMaximised)
     EXPECT_FALSE(windowPlacementRestored);
 }
 
-TEST_F(MainFrameTest, AHandedOverStartBringsTheWindowInTheStateItHas)
+// The tray gives the window back at the placement last recorded, shown or not when clicked; it
+// leaves the recording of moves as the start left it (a maximised start never records).
+TEST_F(MainFrameTest, TheTrayGivesTheWindowBackAtItsRecordedPlacement)
 {
     const RestoreOnExit<bool> toldOnce(noTrayNoticeShown);
     storePlacement(100, 120, 1100, 820);
     FwApp app;
     ASSERT_TRUE(app.createMainWindow());
     CMainFrame& frame = *app.getMainFrame();
-
-    // Maximised on screen: it stays so, the normal rectangle untouched.
-    frame.showMaximized();
-    frame.bringToFront();
-    EXPECT_TRUE(frame.isVisible());
-    EXPECT_TRUE(frame.isMaximized());
-    EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
-
-    // Minimised from there: back maximised.
-    frame.showMinimized();
-    frame.bringToFront();
-    EXPECT_FALSE(frame.isMinimized());
-    EXPECT_TRUE(frame.isMaximized());
-
-    // In the tray: back in the state it left in.
-    for (const bool maximised : {false, true}) {
-        SCOPED_TRACE(maximised);
-        if (maximised)
+    struct Case {
+        bool isRecording;
+        bool leavesMaximised;
+        bool isHidden;
+        bool comesBackMaximised;
+    };
+    for (const Case& c : {Case{true, false, true, false}, Case{true, true, true, true},
+                          Case{false, true, true, false}, Case{false, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.isRecording << c.leavesMaximised << c.isHidden);
+        CfgVars::mainWindowState = SW_SHOWNORMAL;
+        windowPlacementRestored = c.isRecording;
+        if (c.leavesMaximised)
             frame.showMaximized();
         else
             frame.showNormal();
         state.clock.advanceMs(50);
-        frame.hideWindowToTray();
-        frame.hide();  // as the tray does where the test's desktop has none
-        frame.bringToFront();
+        if (c.isHidden) {
+            frame.hideWindowToTray();
+            frame.hide();  // as the tray does where the test's desktop has none
+        }
+        frame.restoreFromTray();
         EXPECT_TRUE(frame.isVisible());
         EXPECT_FALSE(frame.isMinimized());
-        EXPECT_EQ(frame.isMaximized(), maximised);
+        EXPECT_EQ(frame.isMaximized(), c.comesBackMaximised);
         EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
+        EXPECT_EQ(windowPlacementRestored, c.isRecording);
     }
+}
+
+// Only a window on screen has a size for the layout: maximised the work area as it is now, shown
+// normally its outer rectangle; minimised or in the tray none, whatever state it left.
+TEST_F(MainFrameTest, TheWindowSizeCountsOnlyOnScreen)
+{
+    CMainFrame frame;
+    frame.setGeometry(100, 120, 1000, 700);
+    frame.showNormal();
+    EXPECT_EQ(getMainWndWidth(), frame.frameGeometry().width());
+    EXPECT_EQ(getMainWndHeight(), frame.frameGeometry().height());
+    frame.showMaximized();
+    screen.facts.workAreaWidthPx = 1800;
+    screen.facts.workAreaHeightPx = 1000;
+    EXPECT_EQ(getMainWndWidth(), 1800);
+    EXPECT_EQ(getMainWndHeight(), 1000);
+    frame.showMinimized();
+    EXPECT_EQ(getMainWndWidth(), 0);
+    frame.showMaximized();
+    frame.hide();
+    EXPECT_EQ(getMainWndHeight(), 0);
 }
 
 TEST_F(MainFrameTest, TheMaximisedFirstStartIsKept)
@@ -339,7 +362,8 @@ TEST_F(MainFrameTest, AutostartWithoutTrayShowsTheWindowMinimisedAndSaysSoOnce)
 }
 
 // The toolbar ends in its "Anpassen..." button; what the user chooses there is shown at once, kept
-// with the bars' state for the next start, and given up with them when the toolbar is reset.
+// with the toolbar's place for the next start, also when the menu bar is reset, and given up with
+// it when the toolbar is reset.
 TEST_F(MainFrameTest, TheCustomisedToolBarIsKeptWithTheBarsState)
 {
     const auto buttonsOf = [](const CMainFrame& i_frame) {
@@ -378,9 +402,10 @@ TEST_F(MainFrameTest, TheCustomisedToolBarIsKeptWithTheBarsState)
         frame.findChild<QToolBar*>()->actions().back()->trigger();
         EXPECT_EQ(buttonsOf(frame), chosen);
     }
-    {
+    for (const bool isMenuBarReset : {false, true}) {
+        CfgVars::doResetMenuBarPosOnStart = isMenuBarReset;
         CMainFrame frame;
-        EXPECT_EQ(buttonsOf(frame), chosen) << "kept for the next start";
+        EXPECT_EQ(buttonsOf(frame), chosen) << "kept for the next start, menu bar reset " << isMenuBarReset;
     }
     CfgVars::doResetToolBarPosOnStart = true;
     CMainFrame frame;
@@ -411,7 +436,7 @@ TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
         if (action->data().toInt() == 33071)
             action->trigger();
     EXPECT_TRUE(frame.isVisible());
-    EXPECT_TRUE(windowPlacementRestored);
+    EXPECT_FALSE(windowPlacementRestored) << "the tray leaves the recording of moves as it was";
     // The end command of the menu runs the orderly exit and asks for the program's end.
     CfgVars::doShowExitHint = false;
     for (QAction* action : menu.actions())

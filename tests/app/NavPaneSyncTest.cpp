@@ -1,6 +1,5 @@
 #include "app/CheckTimerEvents.h"
 #include "app/CommandLine.h"
-#include "app/HandedOverFiles.h"
 #include "app/NavPaneSyncTick.h"
 #include "common/FakeClock.h"
 #include "common/FakeNavPane.h"
@@ -8,7 +7,6 @@
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "fileformats/EventImportCommand.h"
 #include "fileformats/ImportDriverState.h"
-#include "messages/OpenDialogCount.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/QorCalCtrl.h"
 #include "navigation/VeskCtrlView.h"
@@ -191,7 +189,7 @@ TEST_F(NavPaneSyncTest, AFileNamedOnTheCommandLineIsImportedOnceAfterTheStartUpN
     RestoreOnExit<std::filesystem::path> path{cmdLineImportFilePath};
     std::vector<std::string> imported;
     const EventImportCommand before = setEventImportCommand([&](DocViewIfc*, DocBase*, const std::string& i_path) {
-        // The import takes the handed-over file when it is given no path.
+        // The import takes the file from outside when it is given no path.
         imported.push_back(i_path.empty() ? pendingExternalImportPath.native() : i_path);
         return 1;
     });
@@ -206,45 +204,36 @@ TEST_F(NavPaneSyncTest, AFileNamedOnTheCommandLineIsImportedOnceAfterTheStartUpN
     EXPECT_TRUE(pendingExternalImportPath.empty());
 }
 
-// A later start hands an iCal file to the running copy: the next step imports it as a file from
-// outside, but not while a dialog is open, and only once.
-TEST_F(NavPaneSyncTest, AFileHandedOverByALaterStartIsImportedOnceNoDialogIsOpen)
-{
-    std::vector<std::string> imported;
-    const EventImportCommand before = setEventImportCommand([&](DocViewIfc*, DocBase*, const std::string& i_path) {
-        imported.push_back(i_path.empty() ? pendingExternalImportPath.string() : i_path);
-        return 1;
-    });
-    CommandLineArgs handedOver;
-    handedOver.importFilePath = "/home/anna/Sommerfest.ics";
-    queueHandedOverFiles(handedOver);
-    raiseOpenDialogCount();
-    tick();
-    EXPECT_TRUE(imported.empty()) << "a dialog is open";
-    lowerOpenDialogCount();
-    tick();
-    tick();
-    setEventImportCommand(before);
-    EXPECT_EQ(imported, std::vector<std::string>{"/home/anna/Sommerfest.ics"});
-    EXPECT_TRUE(pendingExternalImportPath.empty());
-}
-
 namespace {
 
-// A day moved onto today by key: the next step shows today in the calendar, once.
+// A day moved onto today by key asks for today: a later step shows today, once, and drops a click
+// seen meanwhile. While the program itself moves the month calendar, and on the first pass, the
+// request waits.
 TEST_F(NavPaneSyncTest, TheSelectedDayMovedOntoTodayBringsTheViewToToday)
 {
-    RestoreOnExit<CDate, bool, CDate> today{todayDate, isJumpMarkOn, jumpMarkDate};
+    RestoreOnExit<CDate, bool, CDate, bool> today{todayDate, isJumpMarkOn, jumpMarkDate, isNavSelByProgram};
     todayDate = CDate(14, 3, 2025);
     vert.setMarkedDate(CDate(10, 3, 2025));
     pane.selected = CDate(10, 3, 2025);
     lastSyncedNavDate = CDate(10, 3, 2025);
     tick();
-
     pane.selected = todayDate;
+    tick();
+    ASSERT_TRUE(vert.isTodayJumpPending());
+
     const std::size_t scrolls = mainView.vScrolls.size();
+    isNavSelByProgram = true;
+    tick();
+    isNavSelByProgram = false;
+    navSyncFirstPass = true;
+    pane.clickFlags.clicked = true;
+    tick();
+    EXPECT_TRUE(vert.isTodayJumpPending());
+    EXPECT_EQ(mainView.vScrolls.size(), scrolls) << "not yet";
+
     tick();
     EXPECT_FALSE(vert.isTodayJumpPending());
+    EXPECT_FALSE(pane.clickFlags.clicked);
     EXPECT_GT(mainView.vScrolls.size(), scrolls) << "the view scrolled to today";
     EXPECT_EQ(jumpMarkDate, todayDate);
     EXPECT_EQ(vert.getCurrentDoc()->curDate, todayDate);

@@ -13,12 +13,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
+#include <iterator>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -53,14 +50,11 @@ protected:
         }
     }
 
-    QProcess& start(const char* i_mode, const QStringList& i_args, int i_timeoutMs = 2000)
+    QProcess& start()
     {
         auto copy = std::make_unique<QProcess>();
         copy->setWorkingDirectory(QString::fromStdString(workDir.get().string()));
-        copy->start(SINGLE_INSTANCE_HELPER,
-                    QStringList{QString::fromStdString(runtimeDir.get().string()), QString::number(i_timeoutMs),
-                                i_mode} +
-                        i_args);
+        copy->start(SINGLE_INSTANCE_HELPER, QStringList{QString::fromStdString(runtimeDir.get().string())});
         copies.push_back(std::move(copy));
         return *copies.back();
     }
@@ -87,86 +81,49 @@ protected:
 
 }  // namespace
 
-TEST_F(SingleInstanceTest, ALaterStartHandsItsArgumentsToTheFirstAndEndsWritingNothing)
+// The later start leaves no trace: nothing in the runtime folder beside the running copy's lock,
+// nothing where it was started.
+TEST_F(SingleInstanceTest, ALaterStartFindsTheRunningCopyAndEndsWritingNothing)
 {
-    QProcess& first = start("serve", {});
-    ASSERT_EQ(nextLine(first), "first");
+    QProcess& first = start();
+    ASSERT_EQ(nextLine(first), "runs");
     const auto before = snapshotOf(runtimeDir.get());
+    EXPECT_EQ(before.size(), 1u) << "the lock alone";
 
-    QProcess& second = start("serve", {"-auto", "Kalender.qzv"});
-    EXPECT_EQ(nextLine(second), "handedOver");
+    QProcess& second = start();
+    EXPECT_EQ(nextLine(second), "ends");
     EXPECT_EQ(exitCodeOf(second), 0);
-    EXPECT_EQ(nextLine(first), workDir.get().string() + "\t-auto\tKalender.qzv");
     EXPECT_EQ(snapshotOf(runtimeDir.get()), before);
     EXPECT_TRUE(snapshotOf(workDir.get()).empty());
-}
 
-// Names in other scripts and bytes that are no UTF-8 reach the running copy byte for byte, as the
-// later start's argv held them.
-TEST_F(SingleInstanceTest, PathsReachTheRunningCopyByteForByte)
-{
-    QProcess& first = start("serve", {});
-    ASSERT_EQ(nextLine(first), "first");
-    const std::string folder = workDir.get().string();
-    const std::string runtime = runtimeDir.get().string();
-    for (const char* const name : {"Kalender_日本.ics", "Termine-Ωμέγα.qzv", "Datei-\xff.ics"}) {
-        // QProcess takes its arguments as texts; an exec takes bytes.
-        const pid_t later = ::fork();
-        if (later == 0) {
-            const int devNull = ::open("/dev/null", O_WRONLY);
-            ::dup2(devNull, 1);
-            if (::chdir(folder.c_str()) == 0)
-                ::execl(SINGLE_INSTANCE_HELPER, SINGLE_INSTANCE_HELPER, runtime.c_str(), "2000", "serve", "-i", name,
-                        static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        int status = -1;
-        ::waitpid(later, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << name;
-        EXPECT_EQ(nextLine(first), folder + "\t-i\t" + name);
-    }
+    first.closeWriteChannel();
+    EXPECT_EQ(exitCodeOf(first), 0);
+    EXPECT_TRUE(first.readAll().isEmpty()) << "nothing reached the running copy";
+    EXPECT_EQ(nextLine(start()), "runs") << "the lock went with the copy that ended";
 }
 
 TEST_F(SingleInstanceTest, OfTwoStartsAtOnceOneRuns)
 {
-    QProcess& one = start("serve", {"eins.ics"});
-    QProcess& two = start("serve", {"zwei.ics"});
+    QProcess& one = start();
+    QProcess& two = start();
     const std::string roleOne = nextLine(one);
     const std::string roleTwo = nextLine(two);
-    ASSERT_TRUE((roleOne == "first") != (roleTwo == "first")) << roleOne << " " << roleTwo;
-    QProcess& runner = roleOne == "first" ? one : two;
-    QProcess& later = roleOne == "first" ? two : one;
-    EXPECT_EQ(roleOne == "first" ? roleTwo : roleOne, "handedOver");
-    EXPECT_EQ(exitCodeOf(later), 0);
-    EXPECT_EQ(nextLine(runner), workDir.get().string() + (roleOne == "first" ? "\tzwei.ics" : "\teins.ics"));
-}
-
-TEST_F(SingleInstanceTest, ACopyThatDoesNotAnswerLeavesTheLaterStartToSaySo)
-{
-    QProcess& first = start("mute", {});
-    ASSERT_EQ(nextLine(first), "first");
-    QProcess& second = start("serve", {}, 300);
-    EXPECT_EQ(nextLine(second), "notAnswered");
-    EXPECT_EQ(exitCodeOf(second), 0);
-    first.closeWriteChannel();
-    EXPECT_EQ(exitCodeOf(first), 0);
+    EXPECT_TRUE((roleOne == "runs" && roleTwo == "ends") || (roleOne == "ends" && roleTwo == "runs"))
+        << roleOne << " " << roleTwo;
 }
 
 TEST_F(SingleInstanceTest, ACrashedCopyDoesNotKeepTheNextStartOut)
 {
-    QProcess& crashed = start("serve", {});
-    ASSERT_EQ(nextLine(crashed), "first");
+    QProcess& crashed = start();
+    ASSERT_EQ(nextLine(crashed), "runs");
     crashed.kill();
     crashed.waitForFinished(waitMs);
 
-    QProcess& next = start("serve", {});
-    EXPECT_EQ(nextLine(next), "first");
-    QProcess& later = start("serve", {"x.qzv"});
-    EXPECT_EQ(nextLine(later), "handedOver");
-    EXPECT_EQ(nextLine(next), workDir.get().string() + "\tx.qzv");
+    EXPECT_EQ(nextLine(start()), "runs");
+    EXPECT_EQ(nextLine(start()), "ends");
 }
 
-TEST(SingleInstance, SaysWhyTheStartEndsWhenTheRunningCopyDoesNotAnswer)
+TEST(SingleInstance, SaysWhyASecondStartEnds)
 {
     ScriptedMsgBoxPresenter boxes;
     showAlreadyRunningMsg();

@@ -192,7 +192,8 @@ TEST_F(StartupTest, UpdateFromBefore1721ShowsItsNotice)
     EXPECT_TRUE(anyBoxStartsWith(theStringMgr().getStr(633)));
 }
 
-// Older versions kept the file used last for search mode 1; it becomes the fixed file, once.
+// Older versions kept the file used last for search mode 1; it becomes the fixed file and stays
+// the file used last, which search mode 2 offers at a later start.
 TEST_F(StartupTest, SearchModeOneWithAKeptLastFileBecomesTheFixedFile)
 {
     writeCalendar(fixtureCalendarText());
@@ -202,7 +203,7 @@ TEST_F(StartupTest, SearchModeOneWithAKeptLastFileBecomesTheFixedFile)
     ASSERT_TRUE(app.createMainWindow());
     EXPECT_EQ(CfgVars::evDataFileSearchMode, 3);
     EXPECT_EQ(CfgVars::evDataFileFixFullPath, evDataFileFullPathStr);
-    EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, "");
+    EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, evDataFileFullPathStr);
     EXPECT_TRUE(settingsChanged);
     EXPECT_TRUE(anyBoxStartsWith(theStringMgr().getStr(640)));
 }

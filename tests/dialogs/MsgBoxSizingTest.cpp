@@ -1,6 +1,7 @@
 #include "dialogs/MsgBoxSizing.h"
 
 #include "ScreenSnapshot.h"
+#include "common/FixedScreenInfo.h"
 #include "messages/DialogFontSizes.h"
 #include "dialogs/DlgFontState.h"
 #include "settings/CfgVars.h"
@@ -56,11 +57,13 @@ TEST(MsgBoxSizing, FitToTextByScreenAndFont)
         {3840, 2160, 192, true, 2160, -40, {1000, 800}, {}, {1843, 1404}},
     };
     const ScreenSnapshot screen;
+    FixedScreenInfo workArea;
     const CfgVarsSnapshot settings;
     CfgVars::msgDlgsFontSizeMode = 0;
     for (const Case& c : cases) {
         ScreenSnapshot::describe(c.width, c.height, c.dpi, c.highRes);
-        workAreaHeightPx = c.workHeight;
+        workArea.facts.workAreaWidthPx = c.width;
+        workArea.facts.workAreaHeightPx = c.workHeight;
         DlgFontState fonts = msgBoxFonts(c.descHeight);
         EXPECT_EQ(fitWindowToText(240, c.wanted, fonts, c.text), c.fitted)
             << c.width << "x" << c.height << "@" << c.dpi << " wanted " << c.wanted.width << "x" << c.wanted.height;
@@ -176,9 +179,9 @@ TEST(MsgBoxSizing, ButtonsAndMargin)
 
 TEST(MsgBoxSizing, WantedSizeCutToWorkArea)
 {
-    const ScreenSnapshot screen;
-    ScreenSnapshot::describe(1920, 1080, 96, false);
-    workAreaHeightPx = 1040;
+    FixedScreenInfo screen;
+    screen.facts.workAreaWidthPx = 1920;
+    screen.facts.workAreaHeightPx = 1040;
     EXPECT_EQ(capToWorkArea(805, 605), (WindowSize{805, 605}));
     EXPECT_EQ(capToWorkArea(2500, 1100), (WindowSize{1920, 1040}));
 }

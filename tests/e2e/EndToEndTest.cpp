@@ -2,7 +2,7 @@
 // German locale, with a driver that acts as its user and fails the run at any box its script does
 // not name. The runs: the first start takes a new event and a later start finds it; a start by
 // the autostart entry shows a due reminder although its window is never drawn; a second start
-// hands an iCal file to the running copy; a real-world calendar imported by the menu exports as
+// with an iCal file says that the program runs already and ends; a real-world calendar imported by the menu exports as
 // iCal, CSV and HTML that other readers read; a search shows its match in the status line; a
 // signal to end during a background save leaves a whole calendar and no lock.
 #include "common/FileBytes.h"
@@ -280,23 +280,21 @@ TEST_P(EndToEndTest, AStartByTheAutostartEntryShowsADueReminder)
     expectNoLock();
 }
 
-// (c) A file manager opens an iCal file while the program runs: the second start hands it over,
-// and the running copy imports it after asking.
-TEST_P(EndToEndTest, AnICalFileHandedToTheRunningCopyIsImportedThere)
+// (c) A file manager opens an iCal file while the program runs: the second start says that the
+// program runs already and ends; the running copy hears nothing of it and keeps its calendar.
+TEST_P(EndToEndTest, ASecondStartWithAnICalFileEndsAndLeavesTheRunningCopyAlone)
 {
     ASSERT_NO_FATAL_FAILURE(startAsAfterTheFirstStart());
     const fs::path ready = user.path("state") / "ready";
-    const std::unique_ptr<QProcess> first =
-        start({"handover", {}, "extern ausgel\xC3\xB6sten Import=>Importieren\nEvents wurden importiert=>\n", {{"SUBJECT", "Sommerfest"}, {"READY", ready.string()}}});
+    const std::unique_ptr<QProcess> first = start({"running", {}, {}, {{"READY", ready.string()}}});
     ASSERT_TRUE(waitForReady(ready, *first));
-    EXPECT_EQ(runProgram({"later", {ZANDREL_TEST_DATA_DIR "/e2e/Sommerfest.ics"}, {}, {}}), 0);
+    EXPECT_EQ(runProgram({"later", {ZANDREL_TEST_DATA_DIR "/e2e/Sommerfest.ics"}, "schon aktiv=>\n", {}}), 0);
+    ::kill(static_cast<pid_t>(first->processId()), SIGTERM);
     ASSERT_EQ(finish(*first), 0);
 
     const std::vector<Event> saved = readCalendar(calendarPath);
-    EXPECT_EQ(saved.size(), 5U);
-    ASSERT_NE(findByText(saved, "Sommerfest"), nullptr);
-    EXPECT_EQ(findByText(saved, "Sommerfest")->startDate, CDate(18, 7, 2031));
-    EXPECT_NE(findByText(saved, "Abbau"), nullptr);
+    EXPECT_EQ(saved.size(), 3U);
+    EXPECT_EQ(findByText(saved, "Sommerfest"), nullptr);
     expectNoLock();
 }
 

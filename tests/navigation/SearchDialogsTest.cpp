@@ -167,6 +167,30 @@ TEST_F(FindAll, AnActiveFilterIsAskedAbout)
     EXPECT_FALSE(isSearchResultListMode);
 }
 
+// "Suche alle" of the context menu looks for the subject of the event marked last; a caller's
+// own term (the demo events' marker) stays, and without a marked event the given term is taken.
+TEST_F(FindAll, TheContextMenuSearchLooksForTheMarkedEvent)
+{
+    Event marked = makeDatedEvent(CDate(1, 3, 2025), -1, "Zahnarzt");
+    struct Case {
+        bool isMarked;
+        int kind;
+        const char* given;
+        const char* searched;
+    };
+    for (const Case& c : {Case{true, 0, "", "Zahnarzt"}, Case{true, 2, "@QorDemoEvent", "@QorDemoEvent"},
+                          Case{false, 0, "", ""}, Case{false, 2, "@QorDemoEvent", "@QorDemoEvent"}}) {
+        SCOPED_TRACE(testing::Message() << c.isMarked << " " << c.kind << " " << c.given);
+        if (c.isMarked)
+            controller.selectEvent(marked);
+        else
+            controller.getClearedScratchEvent();  // as the store does when it empties the selection
+        runFindAll(&controller, c.kind, 0, c.given);
+        EXPECT_EQ(curFindSettings.term, c.searched);
+        EXPECT_TRUE(boxes.shown().empty());
+    }
+}
+
 TEST_F(FindAll, TheExternalIdSearchShowsItsResults)
 {
     findPresetUid = FindSettings("", false, true, false, false, false, true);

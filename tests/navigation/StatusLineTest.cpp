@@ -3,6 +3,7 @@
 #include "common/FakeClock.h"
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
+#include "common/FixedScreenInfo.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTimeZone.h"
 #include "dialogs/ScreenSnapshot.h"
@@ -181,13 +182,14 @@ TEST_F(StatusLineTest, TheFilterTermIsShortenedByTheWorkArea)
         {1500, false, "Geburtstagsfeier Oma", "Filter: \"Geburtstagsfeier Oma\""},
     };
     CfgVars::isFilterActive = true;
+    FixedScreenInfo screen;
     for (const Case& c : cases) {
-        workAreaWidthPx = c.workArea;
+        screen.facts.workAreaWidthPx = c.workArea;
         CfgVars::isFilterInverted = c.inverted;
         CfgVars::filterTerm = c.term;
         EXPECT_NE(buildStatusFilterText().find(c.expected), std::string::npos) << c.workArea << " " << c.term;
     }
-    workAreaWidthPx = 1050;
+    screen.facts.workAreaWidthPx = 1050;
     EXPECT_EQ(buildStatusFilterText().find("SZ-Wechsel"), std::string::npos) << "the fourth counter needs 1080";
 }
 

@@ -45,8 +45,7 @@ protected:
     FakeClock clock{2026, 3, 5, 9, 30};
     platform::ScopedClock installed{clock};
     StoreStateGuard guard;
-    RestoreOnExit<float, bool, int, int> settings{printScaleFactor, CfgVars::doPrintDottedLines, CfgVars::splitBarPosX,
-                                                  workAreaWidthPx};
+    RestoreOnExit<float, bool, int> settings{printScaleFactor, CfgVars::doPrintDottedLines, CfgVars::splitBarPosX};
     PrintDC savedCursor = curPrintDC;
     FixedScreenInfo screen;  // a vertical scroll bar of 17 pixels
     FakeMainFrame frame;
@@ -256,7 +255,7 @@ TEST_F(DocDrawing, HolidayHeaderFormByTheRoomLeft)
         {workAreaFor(shortWidth - 10), 4},
     };
     for (const Case& c : cases) {
-        workAreaWidthPx = c.workAreaWidth;
+        screen.facts.workAreaWidthPx = c.workAreaWidth;
         table.getDay(day).listForm = 0;
         buildHolidayHeaderText(surface, table, day);
         EXPECT_EQ(table.getDay(day).listForm, c.form) << c.workAreaWidth;

@@ -1,7 +1,7 @@
 #include "DisplayArrayTestSupport.h"
+#include "common/FixedScreenInfo.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "event/SelEvtList.h"
-#include "foundation/ScreenMetrics.h"
 #include "store/EventEditState.h"
 
 #include <gtest/gtest.h>
@@ -221,8 +221,8 @@ TEST_F(StoredEdits, NoteMarksOnScreenAndFootnotesOnPaper)
 
 TEST_F(StoredEdits, AnEditOfOtherFieldsRepaintsOnlyTheRecordsRowWhereTheLayoutAllows)
 {
-    const RestoreOnExit<int> workArea(workAreaWidthPx);
-    workAreaWidthPx = 1500;
+    FixedScreenInfo screen;
+    screen.facts.workAreaWidthPx = 1500;
     store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
     store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
     showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));

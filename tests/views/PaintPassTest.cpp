@@ -3,6 +3,7 @@
 #include "common/FakeMainFrame.h"
 #include "common/FakeNavPane.h"
 #include "common/FakeViewHooks.h"
+#include "common/FixedScreenInfo.h"
 #include "common/RecordingSurface.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/UsrError.h"
@@ -54,7 +55,8 @@ protected:
     void paint() { activeViewController->paint(surface); }
 
     ViewStateGuard state;
-    RestoreOnExit<int, int> screen{screenHeightPx, workAreaWidthPx};
+    RestoreOnExit<int> screen{screenHeightPx};
+    FixedScreenInfo screenFacts;
     FakeMainFrame mainFrame;
     FakeViewHooks hooks;
     FakeFwViewIfc view;
@@ -110,7 +112,7 @@ TEST_F(PaintPassTest, ScriptedSequences)
             case 'L': isCalLayoutDirty = true; break;
             case 'F': isFontChanged = true; break;
             case 'D': activeViewController->requestRelayout(); break;
-            case 'W': workAreaWidthPx += 100; break;
+            case 'W': screenFacts.facts.workAreaWidthPx += 100; break;
             default: FAIL() << *step;
             }
         }

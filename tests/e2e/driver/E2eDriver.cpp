@@ -3,17 +3,18 @@
 // boxes its script names; any other box or dialog ends the process with exit code 3 and its text.
 //
 // The script, from the environment:
-//   ZANDREL_E2E_RUN      first, again, tray, handover, later (the start that hands over), sigterm,
+//   ZANDREL_E2E_RUN      first, again, tray, running (waits for the signal to end), later (a start
+//                        while another copy runs), sigterm,
 //                        import (imports a file by the menu, then exports), search or options
 //                        (Strg+Umsch+O, "Feiertage anzeigen" unticked, OK)
 //   ZANDREL_E2E_BOXES    the expected boxes, one a line: "<title or text part>=><button text part>";
 //                        an empty button part takes the default button, "[x]" before it ticks
 //                        the box's check box ("do not show again") first; a leading "?" marks a
 //                        box that may not come; every other box must come once at least
-//   ZANDREL_E2E_SUBJECT  the subject entered (first), awaited in the store (handover) or changed
+//   ZANDREL_E2E_SUBJECT  the subject entered (first), awaited in the store (import) or changed
 //                        into (sigterm)
 //   ZANDREL_E2E_DATE     the date of the entered event, DD.MM.YYYY (first)
-//   ZANDREL_E2E_READY    a file the driver creates when the run waits for the test (handover,
+//   ZANDREL_E2E_READY    a file the driver creates when the run waits for the test (running,
 //                        sigterm)
 //   ZANDREL_E2E_FILE     the file the import's file dialog is answered with (import)
 //   ZANDREL_E2E_EXPORTS  the exports, one a line: "<export command> <file type part>=><path>" (import)
@@ -210,7 +211,7 @@ private:
             changeAnEventAndSave();
             signalReady();
             step = Step::waiting;
-        } else if (run == "handover") {
+        } else if (run == "running") {
             signalReady();
             step = Step::waiting;
         } else if (run == "options") {
@@ -230,13 +231,13 @@ private:
     // The run's own end: what it waited for is there.
     bool isWaitOver()
     {
-        if (run == "first" || run == "handover")
+        if (run == "first")
             return hasEventWithSubject();
         if (run == "tray")
             return record().alarmAnswered;
         if (run == "options")
             return optionsConfirmed;
-        if (run == "sigterm")
+        if (run == "sigterm" || run == "running")
             return false;  // ends by the signal
         if (isCommandRunning)
             return false;
