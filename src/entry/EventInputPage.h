@@ -345,7 +345,6 @@ private:
     bool saveReminder(bool& io_ok, std::string& io_errors);
     bool saveEnd(bool i_final, int i_suffixKind, bool& io_ok, std::string& io_errors);
     bool saveTexts(bool i_final, bool& io_ok, std::string& io_errors, ParsedTimeRange& o_parsed);
-    bool textsRefused(bool i_final);
     bool askFinalQuestions(const ParsedTimeRange& i_parsed);
     bool askPastReminder();
     void updateChangeFlags();
