@@ -133,7 +133,8 @@ void OptionsPagesBase::addLeaveRule(int i_id, std::function<bool()> i_rule)
 QLineEdit* OptionsPagesBase::makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits)
 {
     auto* field = new QLineEdit(i_parent);
-    const QString pattern = QStringLiteral("[0-9]{0,%1}").arg(i_maxDigits);
+    const QString pattern = i_maxDigits == anyNumberOfDigits ? QStringLiteral("[0-9]*")
+                                                             : QStringLiteral("[0-9]{0,%1}").arg(i_maxDigits);
     // The validator refuses other characters as they are typed and a paste that holds any.
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
     addCtrl(i_id, field);
