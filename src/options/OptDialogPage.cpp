@@ -408,12 +408,10 @@ void OptDialogPage::onTestOptionsDialog()
     FwViewIfc* view = activeFwViewIfc();
     if (view == nullptr)
         return;
-    OptionsDialog* sheet = parentSheet;
+    const std::vector<OptionsDialog::SettingValue> before = OptionsDialog::readSettingValues();
     view->showOptionsOnLastPage();
-    // The second sheet may have stored settings this sheet holds copies of. This page is replaced
-    // here: nothing of it may be touched afterwards.
-    if (sheet != nullptr)
-        sheet->reloadPagesFromSettings();
+    if (parentSheet != nullptr)
+        parentSheet->keepSettingsStoredSince(before);
 }
 
 void OptDialogPage::loadLists()
