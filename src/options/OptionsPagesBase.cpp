@@ -71,6 +71,8 @@ OptionsPagesBase::OptionsPagesBase(int i_templateId, int i_startIndex)
 void OptionsPagesBase::onInitDialog()
 {
     initialised = true;
+    // The first showing in a sheet's run: the next opening returns to the page opened last.
+    CfgVars::lastUsedOptionsDlgTab = startIndex;
     fonts = ui::makePageFonts(13);
     buildControls();
     if (CfgVars::mainDlgsFontSizeMode != 0)
@@ -82,8 +84,6 @@ void OptionsPagesBase::onInitDialog()
 
 void OptionsPagesBase::onSetActive()
 {
-    // Every showing counts, not only the first: the next opening returns to the page looked at last.
-    CfgVars::lastUsedOptionsDlgTab = startIndex;
     doDataExchange(false);
 }
 
