@@ -251,6 +251,44 @@ TEST_F(EventInputPageSaveTest, DateChangeTextsNameTheNewDate)
     EXPECT_EQ(unchanged, age);
 }
 
+// " (nur noch 1-tägig)" tells that an event which spanned several days now lies on one.
+TEST_F(EventInputPageSaveTest, OnlyAnEventThatSpannedDaysIsToldItNowLiesOnOne)
+{
+    struct OneDayCase {
+        const char* name;
+        bool series;
+        int endDay;
+        bool toOneDay;
+        bool told;
+    };
+    const std::vector<OneDayCase> cases{
+        {"one-day series with times", true, 10, false, false},
+        {"one-day appointment with times", false, 10, false, false},
+        {"three-day appointment made one-day", false, 12, true, true},
+        {"three-day series made one-day", true, 12, true, true},
+    };
+    for (const OneDayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Event stored = makeAppointment(CDate(10, 5, 2025), "Kurs");
+        stored.endDate = CDate(c.endDay, 5, 2025);
+        if (c.series) {
+            stored.evType = SERIAL_ETYPE;
+            stored.serAppType = SER_APP_DEF;
+            stored.ivalUnit = DATE_UNIT_MONTH;
+            stored.interval = 1;
+        }
+        std::string line;
+        onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+            if (c.toOneDay) {
+                dialogEvent.endDate = dialogEvent.startDate;
+                io_page.updateDateChangeLine(1);
+            }
+            line = io_page.getCtrlText(EIP_DATE_CHANGE_LINE_CTRLID);
+        });
+        EXPECT_EQ(contains(line, " (nur noch 1-t"), c.told) << line;
+    }
+}
+
 TEST_F(EventInputPageSaveTest, SeriesAndBirthdayTextsSayWhichDateMoves)
 {
     CfgVars::doPlaceMonthlySerEvtOnLastOfMon = true;
