@@ -345,7 +345,6 @@ private:
     bool saveReminder(bool& io_ok, std::string& io_errors);
     bool saveEnd(bool i_final, int i_suffixKind, bool& io_ok, std::string& io_errors);
     bool saveTexts(bool i_final, bool& io_ok, std::string& io_errors, ParsedTimeRange& o_parsed);
-    bool textsRefused(bool i_final);
     bool askFinalQuestions(const ParsedTimeRange& i_parsed);
     bool askPastReminder();
     void updateChangeFlags();
@@ -393,6 +392,8 @@ private:
     // The working copy's part of the start time box: on, the start time the user chose, the
     // event had or the default; off, an event over several days becomes all-day.
     void takeStartTimeSwitch(bool i_on);
+    // An event without a start time that ends on a later day is all-day.
+    void tickAllDayForUntimedSpan();
     bool endTimeFollowsStart() const;
     void addDefaultDurationToEnd();
     // Moves the start date; a coupled end moves by the same number of days.

@@ -7,6 +7,15 @@
 
 #include <QWidget>
 
+namespace {
+
+bool startsAndEndsOnOneDay(const Event& i_event)
+{
+    return i_event.startDate == i_event.endDate && i_event.yearSpanMark == 0;
+}
+
+}  // namespace
+
 void EventInputPage::setDateChangeLine(std::string_view i_text, bool i_isWarning)
 {
     dateChangeLineText = std::string(i_text);
@@ -28,7 +37,7 @@ void EventInputPage::updateDateChangeLine(int i_kind)
         setDateChangeLine(warning, true);
         return;
     }
-    const bool nowOneDay = event.startDate == event.endDate && event.yearSpanMark == 0 && loadedMultiDay;
+    const bool nowOneDay = startsAndEndsOnOneDay(event) && !startsAndEndsOnOneDay(loadedEvent);
     std::string text;
     if (event.evType == NORMAL_ETYPE)
         text = buildNormalDateText(nowOneDay);

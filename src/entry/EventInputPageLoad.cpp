@@ -91,6 +91,8 @@ void EventInputPage::loadData()
     // The times are shown as loaded: the end box's proposal (start plus the default duration for
     // equal times) is for the user switching the end on, not for opening a stored event.
     showTimeControls();
+    if (!isStartTimeOn())
+        tickAllDayForUntimedSpan();
     // The switches' own rules for the all-day box: once the page has been filled, an untimed
     // event with an end comes back ticked. The times themselves are shown as loaded, above.
     applyStartTimeBoxToAllDay();

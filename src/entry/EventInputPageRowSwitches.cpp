@@ -58,7 +58,15 @@ void EventInputPage::takeStartTimeSwitch(bool i_on)
             event.startTime = pickedStartTime;
         else if ((entryIsNewEvent || !loadedHasTime) && !startTimeFromSubject)
             event.startTime = QorTime(CfgVars::defaultSetTime);
-    } else if (event.hasEnd && (event.endDate != event.startDate || event.yearSpanMark != 0)) {
+    } else {
+        tickAllDayForUntimedSpan();
+    }
+}
+
+void EventInputPage::tickAllDayForUntimedSpan()
+{
+    Event& event = dialogEvent;
+    if (event.hasEnd && (event.endDate != event.startDate || event.yearSpanMark != 0)) {
         setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, true);
         event.isAllDay = true;
     }

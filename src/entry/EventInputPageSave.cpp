@@ -75,7 +75,9 @@ void EventInputPage::saveData(bool i_final)
             saveRequested = false;
             return;
         }
-    } else if (i_final && !askFinalQuestions(parsed)) {
+    } else if (i_final && (!inputValid || !askFinalQuestions(parsed))) {
+        // A text the user edits by hand, or a subject time that cannot be used, keeps the page
+        // open without a further question.
         return;
     }
     // A later load of the page, after another page was shown, takes the dates and times back from
@@ -216,8 +218,8 @@ bool EventInputPage::saveTexts(bool i_final, bool& io_ok, std::string& io_errors
         saveRequested = false;
         return false;
     }
-    if (!inputValid)
-        return textsRefused(i_final);
+    // A subject time that cannot be used or a text the user edits by hand stops nothing here: the
+    // other fields are still checked and their errors gathered, but nothing is stored.
     const auto checkField = [&](int i_id, std::string i_text, const char* i_name, bool i_oneLine,
                                 bool i_mustNotBeEmpty, std::string& o_stored) {
         const TextCheckResult result = checkTextField(i_text, i_name, i_oneLine, i_mustNotBeEmpty);
@@ -231,23 +233,13 @@ bool EventInputPage::saveTexts(bool i_final, bool& io_ok, std::string& io_errors
     checkField(EIP_SUBJECT_CTRLID, o_parsed.restText, "Betreff", true, i_final, event.text);
     checkField(EIP_LOCATION_CTRLID, getLocationText(), "Ort", true, false, event.location);
     checkField(EIP_NOTE_CTRLID, getNoteText(), "Notiz", false, false, event.note);
-    return inputValid || textsRefused(i_final);
-}
-
-// A question about a text was answered with "edit it yourself", or the subject's time cannot be
-// used: the page stays open without a further message; leaving it is never blocked.
-bool EventInputPage::textsRefused(bool i_final)
-{
-    isDataValid = !i_final;
-    return false;
+    return true;
 }
 
 bool EventInputPage::askFinalQuestions(const ParsedTimeRange& i_parsed)
 {
     Event& event = dialogEvent;
-    // A reminder not touched in this dialog stays as stored: it is neither asked about again nor
-    // set pending anew, which would remind once more of what was already reminded.
-    if (event.doShowAlarm && !i_parsed.reminder.isInvalid && reminderTouched && !askPastReminder())
+    if (event.doShowAlarm && !i_parsed.reminder.isInvalid && !askPastReminder())
         return false;
     updateActiveZoneRule();
     // An event without a time has none in a switch period, also where the clock switches at
@@ -270,7 +262,8 @@ bool EventInputPage::askPastReminder()
     Event& event = dialogEvent;
     resetPastAlarmCounters();
     bool asked = false;
-    const int result = checkPastAlarmActivation(event, ALARM_MODE_ON, true, 1, asked, true);
+    // A reminder not touched in this dialog is switched on again without a question.
+    const int result = checkPastAlarmActivation(event, ALARM_MODE_ON, reminderTouched, 1, asked, true);
     if (!asked)
         return true;
     resetPastAlarmCounters();

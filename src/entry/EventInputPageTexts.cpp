@@ -46,7 +46,10 @@ ParsedTimeRange EventInputPage::checkTimeInSubject(const std::string& i_subject)
         event.text.clear();
         event.note.clear();
         inputValid = false;
-        return {};
+        // The subject stays in its field for the user to keep.
+        ParsedTimeRange unparsed;
+        unparsed.restText = i_subject;
+        return unparsed;
     }
     ParsedTimeRange result = parseTimeRangeFromText(i_subject);
     if (!CfgVars::doApplyFastInputEval) {

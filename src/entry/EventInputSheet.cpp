@@ -136,8 +136,7 @@ void EventInputSheet::askAfterStyleButtons()
     const bool greyed = dialogEvent.style == 0;
     if (greyed && !CfgVars::doShowGreyedOutEvts)
         greyedQuestionAsked = true;
-    if (hintHighlightStyleInput(greyed))
-        refreshActiveView();
+    hintHighlightStyleInput(greyed, refreshActiveView);
 }
 
 void EventInputSheet::onCancel()

@@ -342,9 +342,6 @@ void RecurInputPage::onSeriesCheckBox()
         event.ivalUnit = DATE_UNIT_WEEK;
         event.times = 0;
         event.repType = WITHOUT_END;
-        // The radios show the end the series now has; the fields keep their texts.
-        endKindIdx = WITHOUT_END;
-        showEndKind(endKindIdx);
     } else {
         event.evType = NORMAL_ETYPE;
         event.serAppType = NO_SER_APP;
@@ -376,8 +373,6 @@ void RecurInputPage::onNumTimesRadio()
         setCtrlText(RIP_COUNT_CTRLID, intToStr(isBirthday ? event.times - 1 : event.times));
     setCtrlText(RIP_UNTIL_DATE_CTRLID, "");
     setCtrlText(RIP_UNTIL_LAST_DATE_CTRLID, "");
-    // The last occurrence follows from the count at once, not only after the count is edited.
-    updateLastSubEventFields();
 }
 
 void RecurInputPage::onUntilDateRadio()
@@ -391,16 +386,13 @@ void RecurInputPage::onUntilDateRadio()
         setCtrlText(RIP_UNTIL_DATE_CTRLID, entryIsNewEvent ? std::string() : event.untilDate.getDateStr(4));
     setCtrlText(RIP_COUNT_CTRLID, "");
     setCtrlText(RIP_COUNT_LAST_DATE_CTRLID, "");
-    updateLastSubEventFields();
 }
 
 void RecurInputPage::onIntervalChange()
 {
-    // Only an interval the series can step by reaches the working copy; OK tells about the others.
-    const int interval = getItemInt(RIP_INTERVAL_CTRLID);
-    if (!getItemText(RIP_INTERVAL_CTRLID).empty() && interval >= 1 &&
-        interval <= getMaxInterval(parseDateUnitWord(getItemText(RIP_UNIT_CTRLID))))
-        dialogEvent.interval = interval;
+    // OK tells about an interval out of range; the last part-event is not stepped to with it.
+    if (!getItemText(RIP_INTERVAL_CTRLID).empty())
+        dialogEvent.interval = getItemInt(RIP_INTERVAL_CTRLID);
     updateLastSubEventFields();
 }
 

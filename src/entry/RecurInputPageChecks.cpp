@@ -204,16 +204,12 @@ CDate RecurInputPage::getFallbackUntilDate() const
 
 void RecurInputPage::updateLastSubEventFields()
 {
-    // An interval the series cannot step by, typed but not yet refused, shows no last occurrence.
-    const int interval = getItemInt(RIP_INTERVAL_CTRLID);
-    const bool intervalUsable =
-        interval >= 1 && interval <= getMaxInterval(parseDateUnitWord(getItemText(RIP_UNIT_CTRLID)));
     switch (dialogEvent.repType) {
     case WITH_END_NUM_TIMES: {
         setCtrlText(RIP_UNTIL_LAST_DATE_CTRLID, "");
         const std::string count = getItemText(RIP_COUNT_CTRLID);
         if (!count.empty()) {
-            const bool usable = intervalUsable && isAllDigits(count) && getItemInt(RIP_COUNT_CTRLID) > 0;
+            const bool usable = isAllDigits(count) && getItemInt(RIP_COUNT_CTRLID) > 0;
             setCtrlText(RIP_COUNT_LAST_DATE_CTRLID, usable ? getLastSubEventText() : std::string());
         }
         break;
@@ -222,7 +218,7 @@ void RecurInputPage::updateLastSubEventFields()
         setCtrlText(RIP_COUNT_LAST_DATE_CTRLID, "");
         const std::string until = getItemText(RIP_UNTIL_DATE_CTRLID);
         if (!until.empty()) {
-            const bool usable = intervalUsable && isValidDateStr(until);
+            const bool usable = isValidDateStr(until);
             setCtrlText(RIP_UNTIL_LAST_DATE_CTRLID, usable ? getLastSubEventText() : std::string());
         }
         break;

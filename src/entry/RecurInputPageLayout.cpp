@@ -27,7 +27,10 @@ void RecurInputPage::buildControls()
     rule->addWidget(makeCtrl<QCheckBox>(*this, group, RIP_SERIES_CHECK_CTRLID, "Der Termin ist ein Serientermin"), 0, 0,
                     1, 6);
     rule->addWidget(makeCtrl<QLabel>(*this, group, RIP_INTERVAL_LABEL_CTRLID, "Alle"), 1, 0);
-    rule->addWidget(makeNumberField(*this, group, RIP_INTERVAL_CTRLID, 4), 1, 1);
+    QLineEdit* interval = makeNumberField(*this, group, RIP_INTERVAL_CTRLID, 4);
+    // Any number of digits: OK tells a too large interval by its range message.
+    interval->setMaxLength(std::numeric_limits<std::int16_t>::max());
+    rule->addWidget(interval, 1, 1);
     rule->addWidget(makeDropDownList(*this, group, RIP_UNIT_CTRLID, getDateUnitListTexts()), 1, 2);
     rule->addWidget(makeCtrl<QRadioButton>(*this, group, RIP_NO_END_RADIO_CTRLID, "Ohne Ende"), 2, 0, 1, 2);
 

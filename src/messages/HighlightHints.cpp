@@ -59,13 +59,12 @@ bool hintHighlightStyleWithoutEffect()
     return true;
 }
 
-bool hintHighlightStyleInput(bool i_nowGreyed)
+void hintHighlightStyleInput(bool i_nowGreyed, const std::function<void()>& i_showGreyedNow)
 {
-    bool greyedSwitched = false;
     if (i_nowGreyed && !CfgVars::doShowGreyedOutEvts && askShowGreyedEventsAfterInput() == IDYES_MBRESULT) {
         switchOn(CfgVars::doShowGreyedOutEvts);
-        greyedSwitched = true;
+        i_showGreyedNow();
     }
-    const bool highlightSwitched = hintHighlightStyleWithoutEffect();
-    return greyedSwitched || highlightSwitched;
+    // The highlights of the event come with the view's redraw for the stored event.
+    hintHighlightStyleWithoutEffect();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // What the user is told after giving events a highlight style that the view does not show.
 
 // The hint below is wanted. True at every start, false for the rest of the run once its check
@@ -17,6 +19,6 @@ int askShowGreyedEventsAfterInput();
 // True when an option was switched on and the view must redraw.
 bool hintHighlightStyleWithoutEffect();
 // After the entry dialog changed an event's highlight style: first, when the event is now greyed
-// (i_nowGreyed) and greyed events are hidden, the question whether to show them, then the hint
-// above. True when an option was switched on and the view must redraw.
-bool hintHighlightStyleInput(bool i_nowGreyed);
+// (i_nowGreyed) and greyed events are hidden, the question whether to show them (a Yes shows them
+// at once through i_showGreyedNow), then the hint above.
+void hintHighlightStyleInput(bool i_nowGreyed, const std::function<void()>& i_showGreyedNow);

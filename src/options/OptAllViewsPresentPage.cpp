@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
@@ -193,7 +194,7 @@ void OptAllViewsPresentPage::onSpacingChanged()
         return;
     }
     const int value = digitsValue(text);
-    if (value < minSpacing || value > maxSpacing || value == CfgVars::rowDiffWideness)
+    if (value < minSpacing || value > maxSpacing)
         return;
     CfgVars::rowDiffWideness = value;
     // The view lays its rows out again for the new spacing and repaints.
@@ -285,6 +286,8 @@ bool OptAllViewsPresentPage::doDataExchange(bool i_save)
     setCtrlChecked(adaptLookId, CfgVars::doAdaptAppLookToViewLook);
     setCtrlChecked(colonId, CfgVars::doShowColonAfterBirthdayName);
     if (!hasExchanged) {
+        // Showing the stored spacing is no change of the user's.
+        const QSignalBlocker quiet(ctrl(spacingId));
         setCtrlText(spacingId, intToStr(CfgVars::rowDiffWideness));
         enableDependentBoxes();
     }

@@ -95,7 +95,7 @@ void OptCalViewPage::buildControls()
 
 void OptCalViewPage::buildGapRow(QGridLayout& io_grid, int& io_row)
 {
-    const auto [gap, spin] = makeSpinField(gapId, 2, gapSpinId, [this](int i_step) { onGapStep(i_step); });
+    const auto [gap, spin] = makeSpinField(gapId, anyNumberOfDigits, gapSpinId, [this](int i_step) { onGapStep(i_step); });
     io_grid.addWidget(gap, io_row, 0);
     io_grid.addWidget(spin, io_row, 1);
     io_grid.addWidget(makeLabel(*this, this, gapLabelId, "Zeichen horizontaler Abstand zwischen Events: [1 ... 32]"),
@@ -196,7 +196,9 @@ bool OptCalViewPage::onGapLeft()
 
 void OptCalViewPage::onGapStep(int i_step)
 {
-    const int start = parseWholeNumber(getCtrlText(gapId)).value_or(CfgVars::spacesBetweenEvts);
+    // An emptied field counts as 0: the up arrow gives 1.
+    const std::string text = getCtrlText(gapId);
+    const int start = text.empty() ? 0 : parseWholeNumber(text).value_or(CfgVars::spacesBetweenEvts);
     const long long next = static_cast<long long>(start) + i_step;
     if (next < minGap || next > maxGap)
         return;
@@ -301,7 +303,7 @@ bool OptCalViewPage::doDataExchange(bool i_save)
     setCtrlText(cityId, fillCityComboBox(static_cast<QComboBox*>(ctrl(cityId)), cityListFilled));
     // Typed coordinates stay in their fields when the user comes back from another page, so that
     // OK does not silently store the old place over what was typed; OK checks them.
-    if (!coordinatesShown) {
+    if (!coordinatesShown || placeInputMode != 1) {
         showCoordinates(placeInputMode == 1);
         coordinatesShown = true;
     }

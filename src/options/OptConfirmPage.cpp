@@ -135,7 +135,7 @@ void OptConfirmPage::buildControls()
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(label, row, 1);
             const auto [field, spin] =
-                makeSpinField(confirm.limitId, 2, confirm.spinId, [this, i](int i_step) { onLimitStep(i, i_step); });
+                makeSpinField(confirm.limitId, anyNumberOfDigits, confirm.spinId, [this, i](int i_step) { onLimitStep(i, i_step); });
             grid->addWidget(field, row, 2);
             grid->addWidget(spin, row, 3);
             grid->addWidget(makeLabel(*this, this, confirm.eventsLabelId, "Events"), row, 4);

@@ -186,7 +186,7 @@ void OptDialogPage::buildMainFontRows(QGridLayout& io_grid, int& io_row)
                           io_row, 0, 1, 2);
         onCommand(id, [this, mode] { onFontModeClicked(mode); });
         if (mode == 1) {
-            QHBoxLayout* sizeRow = makeSpinFieldRow(pointSizeId, 2, pointSizeSpinId,
+            QHBoxLayout* sizeRow = makeSpinFieldRow(pointSizeId, anyNumberOfDigits, pointSizeSpinId,
                                                     [this](int i_step) { onPointSizeStep(i_step); }, pointSizeLabelId,
                                                     "Punkte Maximalwert\nd.h. nur wo möglich"_w1252);
             io_grid.addLayout(sizeRow, io_row, 2, 1, 2);
@@ -408,12 +408,10 @@ void OptDialogPage::onTestOptionsDialog()
     FwViewIfc* view = activeFwViewIfc();
     if (view == nullptr)
         return;
-    OptionsDialog* sheet = parentSheet;
+    const std::vector<OptionsDialog::SettingValue> before = OptionsDialog::readSettingValues();
     view->showOptionsOnLastPage();
-    // The second sheet may have stored settings this sheet holds copies of. This page is replaced
-    // here: nothing of it may be touched afterwards.
-    if (sheet != nullptr)
-        sheet->reloadPagesFromSettings();
+    if (parentSheet != nullptr)
+        parentSheet->keepSettingsStoredSince(before);
 }
 
 void OptDialogPage::loadLists()

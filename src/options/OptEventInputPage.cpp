@@ -225,14 +225,8 @@ void OptEventInputPage::onDurationStep(int i_step)
 
 void OptEventInputPage::onDurationUnitChosen()
 {
-    const int unit = parseShortTimeUnitWord(getCtrlText(durationUnitId));
-    // The number stays as it is: a unit it exceeds would make every new event that long.
-    if (CfgVars::defaultEvtDuration > durationLimit(unit)) {
-        showDurationTooLarge();
-        setCtrlText(durationUnitId, durationUnitTexts[static_cast<std::size_t>(CfgVars::defaultUnitEvtDuration)]);
-        return;
-    }
-    CfgVars::defaultUnitEvtDuration = unit;
+    // The number is kept as it stands, in the new unit.
+    CfgVars::defaultUnitEvtDuration = parseShortTimeUnitWord(getCtrlText(durationUnitId));
 }
 
 int OptEventInputPage::shownLeadTimeUnit() const

@@ -67,7 +67,7 @@ void OptListViewPage::buildControls()
     grid->addWidget(makeLabel(*this, this, titleId, "Optionen Hauptansicht: Nur Listenansicht"), row++, 0, 1, 4);
     for (const IntervalRow& interval : intervalRows) {
         grid->addWidget(makeLabel(*this, this, interval.labelId, interval.label), row, 0);
-        QLineEdit* field = makeDigitsField(this, interval.fieldId, 2);
+        QLineEdit* field = makeDigitsField(this, interval.fieldId, anyNumberOfDigits);
         field->setMaximumWidth(50);
         grid->addWidget(field, row, 1);
         grid->addWidget(makeLabel(*this, this, interval.unitId, "Tage"), row++, 2);

@@ -129,7 +129,7 @@ void OptOtherSettingsPage1::buildControls()
             QLabel* from = makeLabel(*this, this, countFromLabelId, "ab");
             from->setWordWrap(false);
             countRow->addWidget(from);
-            const auto [field, spin] = makeSpinField(countId, 2, countSpinId, [this](int i_step) {
+            const auto [field, spin] = makeSpinField(countId, anyNumberOfDigits, countSpinId, [this](int i_step) {
                 onSpinDeltaPos(countId, countShadow, minCount, maxCount, -i_step);
             });
             countRow->addWidget(field);
@@ -219,8 +219,7 @@ bool OptOtherSettingsPage1::doDataExchange(bool i_save)
         enableCtrl(clockSecondsId, boxCopies[summerWinterBox] != 1);
         return true;
     }
-    // A count the copy dialog does not use is not asked for; the stored one stays.
-    if (isCtrlChecked(copyDialogId) && !readCount())
+    if (!readCount())
         return false;
     for (std::size_t i = 0; i < settingBoxes.size(); ++i)
         exchangeCheckBox(settingBoxes[i].id, boxCopies[i], true);

@@ -5,6 +5,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "options/WholeNumber.h"
+#include "qtplatform/WrappingCheckBox.h"
 #include "settings/CfgVars.h"
 
 #include <QCheckBox>
@@ -49,12 +50,11 @@ void OptReminderPage::buildControls()
     addWide(makeLabel(*this, this, beepNoteId,
                       "Hinweis: Der Ton ist nur hörbar, wenn ein Lautsprecher oder Kopfhörer angeschlossen und "
                       "eingeschaltet / aufgesetzt ist sowie die Soundkonfiguration korrekt eingestellt ist."_w1252));
-    // A check box does not wrap its text: the lines are broken here.
-    addWide(makeCtrl<QCheckBox>(*this, this, lastPastOccurrenceId,
-                                "Bei Aktivierung einer Erinnerung für einen Serien-Teiltermin mit "
-                                "Erinnerungszeitpunkt in der\nVergangenheit an den letzten Teiltermin erinnern, "
-                                "dessen Erinnerungszeitpunkt noch in der\nVergangenheit liegt (sonst an den "
-                                "nächsten zukünftigen Teiltermin)  1) 2)"_w1252));
+    addWide(makeCtrl<ui::WrappingCheckBox>(*this, this, lastPastOccurrenceId,
+                                           "Bei Aktivierung einer Erinnerung für einen Serien-Teiltermin mit "
+                                           "Erinnerungszeitpunkt in der Vergangenheit an den letzten Teiltermin "
+                                           "erinnern, dessen Erinnerungszeitpunkt noch in der Vergangenheit liegt "
+                                           "(sonst an den nächsten zukünftigen Teiltermin)  1) 2)"_w1252));
     addWide(makeLabel(*this, this, note1Id,
                       "1) Genau genommen: Erinnerungszeitpunkt in der Vergangenheit oder Gegenwart"));
     addWide(makeLabel(*this, this, note2Id,
@@ -68,9 +68,8 @@ void OptReminderPage::buildControls()
                                 "Schriftgröße/-schnitt der Texte im Erinnerungsdialog direkt vorgeben\n(sonst "
                                 "automatisch, abhängig von der Schriftgröße der Hauptansicht)"_w1252));
     onCommand(directFontId, [this] { onDirectFontClicked(); });
-    const auto [sizeField, spin] = makeSpinField(fontSizeId, 2, fontSizeSpinId, [this](int i_step) {
-        onSpinDeltaPos(fontSizeId, fontSizeShadow, minFontSize, maxFontSize, -i_step);
-    });
+    const auto [sizeField, spin] = makeSpinField(fontSizeId, anyNumberOfDigits, fontSizeSpinId,
+                                                 [this](int i_step) { onFontSizeStep(i_step); });
     auto* sizeRow = new QHBoxLayout;
     sizeRow->addWidget(sizeField);
     sizeRow->addWidget(spin);
@@ -118,6 +117,17 @@ bool OptReminderPage::checkFontSize()
     return true;
 }
 
+void OptReminderPage::onFontSizeStep(int i_step)
+{
+    // The step goes from the size stepped to last, not from a typed one.
+    const int next = fontSizeShadow + i_step;
+    if (next >= minFontSize && next <= maxFontSize) {
+        fontSizeShadow = next;
+        setCtrlText(fontSizeId, intToStr(next));
+    }
+    markOptionsTouched();
+}
+
 void OptReminderPage::onDirectFontClicked()
 {
     const bool direct = isCtrlChecked(directFontId);
@@ -156,9 +166,8 @@ bool OptReminderPage::doDataExchange(bool i_save)
     enableCtrl(fontWeightId, direct);
     if (!i_save || !isApplyingOk)
         return true;
-    if (direct && !checkFontSize())
-        return false;
-    isInputValid = true;
+    // A refused size is reported and keeps the sheet open; the user may still leave the page.
+    isInputValid = !direct || checkFontSize();
     CfgVars::doShowAlarmForLastEvtInThePast = lastPastOccurrenceCopy != 0;
     CfgVars::defaultRemindButtonIdx = defaultButtonCopy;
     CfgVars::doPlayBeepOnAlarm = beepCopy != 0;

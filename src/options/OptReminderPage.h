@@ -44,6 +44,7 @@ protected:
     std::optional<std::uint32_t> textColourOf(int i_id) const override;
 
 private:
+    void onFontSizeStep(int i_step);
     void onDirectFontClicked();
 
     int lastPastOccurrenceCopy;

@@ -95,8 +95,8 @@ void OptStartEndPathes::buildControls()
     enableCtrl(fixedPathId, searchModeCopy == fixedPathMode);
     const std::string_view infos[] = {
         "Info 1: Die Auswahl zum Öffnen der Kalenderdatei wird erst beim\nnächsten Programmstart wirksam."_w1252,
-        "Info 2: Ein als Programm-Argument übergebener Dateipfad - sei es beim Aufruf von Zandrel aus einem "
-        "Skript heraus - sei es beim Doppelklick auf eine *.qzv-Datei - hat immer Vorrang vor der oben "
+        "Info 2: Ein als Programm-Argument übergebener Dateipfad - sei es beim Aufruf von Zandrel aus einer "
+        "Skriptdatei heraus - sei es beim Doppelklick auf eine *.qzv-Datei - hat immer Vorrang vor der oben "
         "eingestellten Auswahloption."_w1252,
         "Info 3: Wenn Sie Ihre Standard-Kalenderdatei im Dateisystem verschieben wollen, so müssen Sie die "
         "Verschiebung selbst vornehmen. Den neuen Pfad können Sie nach der Verschiebung über \"Auswahldialog\" "

@@ -22,6 +22,7 @@
 #include "qtplatform/UiText.h"
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
+#include "settings/CfgVarDesc.h"
 #include "settings/CfgVars.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/SettingsStoreState.h"
@@ -39,6 +40,7 @@
 #include <algorithm>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -210,24 +212,30 @@ void OptionsDialog::growToShownPages(const QRect& i_before)
     move(framePos);
 }
 
-void OptionsDialog::reloadPagesFromSettings()
+std::vector<OptionsDialog::SettingValue> OptionsDialog::readSettingValues()
 {
-    for (int index = 0; index < numOptionsPages; ++index) {
-        OptionsPagesBase* old = pageAt(index);
-        if (old == nullptr)
-            continue;
-        std::unique_ptr<OptionsPagesBase> page = makeOptionsPage(index);
-        page->setParentSheet(this);
-        stack->insertWidget(stack->indexOf(old), page.get());
-        if (old->wasInitialised())
-            page->onInitDialog();
-        pages[static_cast<std::size_t>(index)] = page.release();
-        old->stopLeaveRules();
-        stack->removeWidget(old);
-        old->hide();
-        old->deleteLater();
+    std::vector<SettingValue> values;
+    values.reserve(cfgVarDescTable.size());
+    for (const CfgVarDesc& desc : cfgVarDescTable)
+        values.push_back(std::visit([](const auto* i_variable) -> SettingValue { return *i_variable; }, desc.variable));
+    return values;
+}
+
+void OptionsDialog::keepSettingsStoredSince(const std::vector<SettingValue>& i_before)
+{
+    const std::vector<SettingValue> now = readSettingValues();
+    for (std::size_t i = 0; i < now.size() && i < i_before.size(); ++i) {
+        if (now[i] != i_before[i])
+            storedByOtherSheet.emplace_back(i, now[i]);
     }
-    showPageOfIndex(std::exchange(activeIndex, -1));
+}
+
+void OptionsDialog::writeSettingsOfOtherSheet() const
+{
+    for (const auto& [index, value] : storedByOtherSheet) {
+        std::visit([&value](auto* o_variable) { *o_variable = std::get<std::remove_pointer_t<decltype(o_variable)>>(value); },
+                   cfgVarDescTable[index].variable);
+    }
 }
 
 void OptionsDialog::selectTreeEntry(int i_index)
@@ -260,6 +268,7 @@ void OptionsDialog::applyAllPagesAndClose()
         page->onOk();
         allValid = allValid && page->getIsInputValid();
     }
+    writeSettingsOfOtherSheet();
     // A refusing page has shown its own message; the sheet stays on the page shown.
     if (allValid)
         endSheet(ui::IDOK_DLGRESULT);

@@ -5,6 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 class OptionsPagesBase;
 class QRect;
@@ -27,10 +31,13 @@ public:
     // The OK command.
     virtual void applyAllPagesAndClose();
 
-    // Another sheet stored settings while this one was open: every page takes its working copies
-    // and controls from the settings again, so that OK here does not write older copies back.
-    // The pages are replaced; the old ones go once control returns to the event loop.
-    void reloadPagesFromSettings();
+    // The value of every setting, to tell later which of them another sheet stored.
+    using SettingValue = std::variant<int, bool, std::string, float>;
+    static std::vector<SettingValue> readSettingValues();
+    // Another sheet, opened from this one, may have stored settings since i_before. The pages keep
+    // their working copies and the user's pending choices; OK here writes the other sheet's
+    // settings once more after its own, so that older copies do not overwrite them.
+    void keepSettingsStoredSince(const std::vector<SettingValue>& i_before);
 
     // Shows the page of the start index, as a click on its tree entry does; false when the page
     // left refused, or there is no such page.
@@ -59,12 +66,15 @@ private:
     void onTreeItemChanged(QTreeWidgetItem* i_current);
     void selectTreeEntry(int i_index);
     void endSheet(int i_code);
+    void writeSettingsOfOtherSheet() const;
 
     std::array<OptionsPagesBase*, numOptionsPages> pages{};
     QTreeWidget* tree = nullptr;
     QStackedWidget* stack = nullptr;
     const int startIndex;
     int activeIndex = -1;
+    // Settings a sheet opened from this one stored, by their place in the settings table.
+    std::vector<std::pair<std::size_t, SettingValue>> storedByOtherSheet;
 };
 
 // Installs the sheet as the options dialog the program runs.

@@ -71,6 +71,8 @@ OptionsPagesBase::OptionsPagesBase(int i_templateId, int i_startIndex)
 void OptionsPagesBase::onInitDialog()
 {
     initialised = true;
+    // The first showing in a sheet's run: the next opening returns to the page opened last.
+    CfgVars::lastUsedOptionsDlgTab = startIndex;
     fonts = ui::makePageFonts(13);
     buildControls();
     if (CfgVars::mainDlgsFontSizeMode != 0)
@@ -82,8 +84,6 @@ void OptionsPagesBase::onInitDialog()
 
 void OptionsPagesBase::onSetActive()
 {
-    // Every showing counts, not only the first: the next opening returns to the page looked at last.
-    CfgVars::lastUsedOptionsDlgTab = startIndex;
     doDataExchange(false);
 }
 
@@ -133,7 +133,8 @@ void OptionsPagesBase::addLeaveRule(int i_id, std::function<bool()> i_rule)
 QLineEdit* OptionsPagesBase::makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits)
 {
     auto* field = new QLineEdit(i_parent);
-    const QString pattern = QStringLiteral("[0-9]{0,%1}").arg(i_maxDigits);
+    const QString pattern = i_maxDigits == anyNumberOfDigits ? QStringLiteral("[0-9]*")
+                                                             : QStringLiteral("[0-9]{0,%1}").arg(i_maxDigits);
     // The validator refuses other characters as they are typed and a paste that holds any.
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
     addCtrl(i_id, field);
@@ -322,7 +323,7 @@ void OptionsPagesBase::setDlgItemHeadingFont20(int i_id)
 
 ui::CtlColours OptionsPagesBase::ctlColours(int i_id, ui::CtlKind i_kind) const
 {
-    if (i_kind == ui::EDIT_CTLKIND || i_kind == ui::LISTBOX_CTLKIND)
+    if (i_kind == ui::EDIT_CTLKIND || (i_kind == ui::LISTBOX_CTLKIND && !listsOnPageColour()))
         return {textColourOf(i_id), editBgColour};
     if (i_kind == ui::BUTTON_CTLKIND)
         return {};

@@ -110,8 +110,13 @@ protected:
         (void)i_id;
         return std::nullopt;
     }
+    // Whether the page's lists are drawn on the page colour rather than the edit colour.
+    virtual bool listsOnPageColour() const { return false; }
 
-    // Controls the pages share, registered under their numbers.
+    // Controls the pages share, registered under their numbers. A digits field takes at most
+    // i_maxDigits digits, any number with anyNumberOfDigits: a typed value out of range is then
+    // told by its range message rather than cut.
+    static constexpr int anyNumberOfDigits = 0;
     QLineEdit* makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits = 9);
     // A centred number field of i_maxDigits digits and its up-down buttons (i_onStep gets each
     // click's step, +1 up), both registered, for the caller to place. The buttons are enabled and

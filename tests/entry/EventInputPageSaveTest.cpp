@@ -251,6 +251,44 @@ TEST_F(EventInputPageSaveTest, DateChangeTextsNameTheNewDate)
     EXPECT_EQ(unchanged, age);
 }
 
+// " (nur noch 1-tägig)" tells that an event which spanned several days now lies on one.
+TEST_F(EventInputPageSaveTest, OnlyAnEventThatSpannedDaysIsToldItNowLiesOnOne)
+{
+    struct OneDayCase {
+        const char* name;
+        bool series;
+        int endDay;
+        bool toOneDay;
+        bool told;
+    };
+    const std::vector<OneDayCase> cases{
+        {"one-day series with times", true, 10, false, false},
+        {"one-day appointment with times", false, 10, false, false},
+        {"three-day appointment made one-day", false, 12, true, true},
+        {"three-day series made one-day", true, 12, true, true},
+    };
+    for (const OneDayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Event stored = makeAppointment(CDate(10, 5, 2025), "Kurs");
+        stored.endDate = CDate(c.endDay, 5, 2025);
+        if (c.series) {
+            stored.evType = SERIAL_ETYPE;
+            stored.serAppType = SER_APP_DEF;
+            stored.ivalUnit = DATE_UNIT_MONTH;
+            stored.interval = 1;
+        }
+        std::string line;
+        onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+            if (c.toOneDay) {
+                dialogEvent.endDate = dialogEvent.startDate;
+                io_page.updateDateChangeLine(1);
+            }
+            line = io_page.getCtrlText(EIP_DATE_CHANGE_LINE_CTRLID);
+        });
+        EXPECT_EQ(contains(line, " (nur noch 1-t"), c.told) << line;
+    }
+}
+
 TEST_F(EventInputPageSaveTest, SeriesAndBirthdayTextsSayWhichDateMoves)
 {
     CfgVars::doPlaceMonthlySerEvtOnLastOfMon = true;
@@ -567,6 +605,48 @@ TEST_F(EventInputPageSaveTest, AnEmptySubjectAndLineBreaksInTheLocationAreReport
     EXPECT_EQ(dialogEvent.location, "PraxisRaum 2");
 }
 
+// A question answered "edit it yourself" or a subject time that cannot be used does not hide the
+// errors of the other fields.
+TEST_F(EventInputPageSaveTest, ARefusedTextStillShowsTheGatheredErrors)
+{
+    struct RefusedCase {
+        const char* name;
+        CDate end;
+        const char* subject;
+        std::string location;
+        int questions;
+        const char* subjectShown;
+    };
+    const std::vector<RefusedCase> cases{
+        {"location edited by hand", CDate(20, 6, 2026), "Arzt", std::string(1200, 'x'), 1, "Arzt"},
+        {"time in a multi-day subject", CDate(22, 6, 2026), "9h Messe", "Praxis", 0, "Messe"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::doApplyFastInputEval = true;
+        Event stored = makeAppointment(CDate(20, 6, 2026), "Arzt");
+        stored.endDate = c.end;
+        const std::size_t before = boxes.shown().size();
+        if (c.questions > 0)
+            boxes.queueAnswer(IDNO_MBRESULT);
+        bool accepted = true;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            io_page.setCtrlText(EIP_SUBJECT_CTRLID, c.subject);
+            io_page.setCtrlText(EIP_LOCATION_CTRLID, c.location);
+            io_page.setCtrlChecked(EIP_REMINDER_CHECK_CTRLID, true);
+            io_page.setCtrlText(EIP_LEAD_TIME_CTRLID, "");
+            pressOk(io_sheet);
+            accepted = io_sheet.isEnded();
+            EXPECT_EQ(io_page.getSubjectText(), c.subjectShown);
+            EXPECT_EQ(io_page.getLocationText(), c.location);
+        });
+        EXPECT_FALSE(accepted);
+        ASSERT_EQ(boxes.shown().size(), before + c.questions + 1);
+        EXPECT_EQ(boxes.shown().back().title, "   Fehlerhafte Eingabe");
+        EXPECT_TRUE(contains(gatheredErrors(), "Nur Erinnerungsvorlaufzeit-Werte")) << gatheredErrors();
+    }
+}
+
 // --- a time at the start of the subject --------------------------------------------------------
 
 TEST_F(EventInputPageSaveTest, ATimeInTheSubjectOfAMultiDayEventIsRefused)
@@ -717,6 +797,42 @@ TEST_F(EventInputPageSaveTest, APastReminderIsAskedAboutAndOnlyYesOrATooFarBackN
         if (!c.ended) {
             EXPECT_TRUE(reminderBoxChecked);
         }
+    }
+}
+
+// A reminder left as it was is switched on again without a question: a moment still ahead or
+// just past stays on, one too far back goes off.
+TEST_F(EventInputPageSaveTest, AnUntouchedPastReminderIsSwitchedOnWithoutAQuestion)
+{
+    struct UntouchedCase {
+        CDate start;
+        bool reminds;
+        bool pending;
+    };
+    const std::vector<UntouchedCase> cases{
+        {CDate(20, 6, 2026), true, false},
+        {CDate(10, 6, 2025), true, true},
+        {CDate(10, 6, 2020), false, false},
+    };
+    for (const UntouchedCase& c : cases) {
+        SCOPED_TRACE(c.start.getYear());
+        Event stored = makeAppointment(c.start, "Erinnert");
+        stored.doShowAlarm = true;
+        stored.alarmPrespan = 15;
+        const std::size_t before = boxes.shown().size();
+        bool ended = false;
+        int decision = -1;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage&) {
+            pressOk(io_sheet);
+            ended = io_sheet.isEnded();
+            decision = io_sheet.pastReminderDecision;
+        });
+        EXPECT_EQ(boxes.shown().size(), before);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(decision, 0);
+        EXPECT_EQ(dialogEvent.doShowAlarm, c.reminds);
+        EXPECT_EQ(dialogEvent.alarmPending, c.pending);
+        EXPECT_EQ(dialogEvent.alarmPrespan, 15);
     }
 }
 

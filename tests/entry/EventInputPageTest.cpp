@@ -59,6 +59,34 @@ TEST_F(EventInputPageTest, ANewEventWithoutDefaultTimeOpensAllDay)
     EXPECT_EQ(dialogEvent.startDate, CDate(20, 6, 2025));
 }
 
+// A stored event without a time that ends on a later day opens all-day, in both entry modes.
+TEST_F(EventInputPageTest, AnUntimedSpanOpensAllDay)
+{
+    struct SpanCase {
+        const char* name;
+        bool hasTime;
+        bool asText;
+        bool allDay;
+    };
+    const std::vector<SpanCase> cases{
+        {"untimed, pickers", false, false, true},
+        {"untimed, number fields", false, true, true},
+        {"timed", true, false, false},
+    };
+    for (const SpanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::doEvtInputAsText = c.asText;
+        Event stored = makeSpan(CDate(10, 3, 2025), CDate(12, 3, 2025), QorTime(9, 0), QorTime(9, 0));
+        stored.hasTime = c.hasTime;
+        bool allDayChecked = !c.allDay;
+        runSheet(&stored, nullDate, [&](EventInputSheet& io_sheet) {
+            allDayChecked = io_sheet.getMainPage().isCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID);
+            io_sheet.endWithCancel();
+        });
+        EXPECT_EQ(allDayChecked, c.allDay);
+    }
+}
+
 TEST_F(EventInputPageTest, AnUntimedOneDayEventLosesItsEndAlsoWhenCancelled)
 {
     Event stored = makeAppointment(CDate(10, 3, 2025), "Feiertag");

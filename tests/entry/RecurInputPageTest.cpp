@@ -82,6 +82,25 @@ TEST_F(RecurInputPageTest, APlainAppointmentShowsTheRuleDisabledAndTheBoxMakesAW
     EXPECT_EQ(EventInputSheet::getChangeKind(), ENTRY_TYPE);
 }
 
+// Switching the series off and on again keeps the chosen end and what was typed for it.
+TEST_F(RecurInputPageTest, TheSeriesBoxKeepsTheEndChosenOnThePage)
+{
+    Event stored = makeAppointment(CDate(5, 2, 2024), "Arzt");
+    runOnRecurPage(stored, [](EventInputSheet& io_sheet, RecurInputPage& io_page) {
+        click(io_page, RIP_SERIES_CHECK_CTRLID);
+        click(io_page, RIP_UNTIL_RADIO_CTRLID);
+        typeInto(io_page, RIP_UNTIL_DATE_CTRLID, "04.03.2024");
+        click(io_page, RIP_SERIES_CHECK_CTRLID);
+        click(io_page, RIP_SERIES_CHECK_CTRLID);
+        EXPECT_EQ(dialogEvent.repType, WITHOUT_END);
+        EXPECT_TRUE(io_page.isCtrlChecked(RIP_UNTIL_RADIO_CTRLID));
+        EXPECT_EQ(io_page.getCtrlText(RIP_UNTIL_DATE_CTRLID), "04.03.2024");
+        EXPECT_FALSE(clickOkStaysOpen(io_sheet));
+    });
+    EXPECT_EQ(dialogEvent.repType, WITH_END_UNTIL_DATE);
+    EXPECT_EQ(dialogEvent.untilDate, CDate(4, 3, 2024));
+}
+
 TEST_F(RecurInputPageTest, OkRefusesAnIntervalOutsideTheRangeOfItsUnit)
 {
     Event stored = makeSeries();
@@ -95,6 +114,7 @@ TEST_F(RecurInputPageTest, OkRefusesAnIntervalOutsideTheRangeOfItsUnit)
         const Case cases[] = {
             {"Tage", "0", "Der Wert im Feld \"Alle\" muss im Bereich 1...9999 Tage liegen!"},
             {"Jahre", "1001", "Der Wert im Feld \"Alle\" muss im Bereich 1...1000 Jahre liegen!"},
+            {"Wochen", "10000", "Der Wert im Feld \"Alle\" muss im Bereich 1...9999 Wochen liegen!"},
             {"Wochen", "", std::string("Bitte füllen sie alle aktiven Felder aus"_w1252)},
         };
         for (const Case& c : cases) {
@@ -109,8 +129,6 @@ TEST_F(RecurInputPageTest, OkRefusesAnIntervalOutsideTheRangeOfItsUnit)
         }
         // Nothing stepped with the interval while it could not be stepped.
         EXPECT_EQ(getInternalErrorCount(), internalErrors);
-        typeInto(io_page, RIP_INTERVAL_CTRLID, "10000");
-        EXPECT_EQ(io_page.getCtrlText(RIP_INTERVAL_CTRLID), "1000");
         typeInto(io_page, RIP_INTERVAL_CTRLID, "2");
         EXPECT_FALSE(clickOkStaysOpen(io_sheet));
     });

@@ -121,7 +121,11 @@ TEST_F(EventInputHints, GreyedQuestionBeforeTheHighlightHint)
         const std::size_t shownBefore = boxes.shown().size();
         for (const ScriptedAnswer& answer : c.answers)
             queue(answer);
-        EXPECT_EQ(hintHighlightStyleInput(c.nowGreyed), c.greyedShownAfter && !c.greyedShown);
+        std::vector<std::string> titlesAtRedraw;
+        hintHighlightStyleInput(c.nowGreyed, [&] { titlesAtRedraw = titlesSince(shownBefore); });
+        // Greyed events switched on are shown at once, before the highlight hint.
+        EXPECT_EQ(titlesAtRedraw, c.greyedShownAfter && !c.greyedShown ? std::vector<std::string>{greyedTitle}
+                                                                       : std::vector<std::string>{});
         EXPECT_EQ(titlesSince(shownBefore), c.titles);
         EXPECT_EQ(CfgVars::doShowGreyedOutEvts, c.greyedShownAfter);
     }

@@ -96,6 +96,19 @@ TEST_F(AllViewsPresentPageTest, SpacingAppliesWhileTypingAndTheUpDownStopsAtItsE
     });
 }
 
+// The stored spacing typed again is applied again: the view lays its rows out anew.
+TEST_F(AllViewsPresentPageTest, TheStoredSpacingTypedAgainIsAppliedAgain)
+{
+    const OpenCalendar calendar;
+    onPage<Page>([&](OptionsDialog&, Page& io_page) {
+        io_page.ctrl(Page::spacingId)->setFocus();
+        typeInto(io_page, Page::spacingId, "5");
+    });
+    EXPECT_EQ(CfgVars::rowDiffWideness, 5);
+    EXPECT_TRUE(optionsTouched);
+    EXPECT_EQ(calendar.controller.calls, std::vector<std::string>{"changeLineSpacing(0)"});
+}
+
 TEST_F(AllViewsPresentPageTest, BoxesApplyAtOnceWithTheirRepaint)
 {
     struct Case {

@@ -3,6 +3,8 @@
 #include "datetime/SunTimes.h"
 #include "foundation/MessageBoxes.h"
 #include "options/OptCalViewPage.h"
+#include "qtplatform/UiColour.h"
+#include "qtplatform/UpDownButtons.h"
 #include "settings/EventSpacing.h"
 
 #include <QComboBox>
@@ -180,7 +182,7 @@ TEST_F(CalViewPageTest, ChosenCityIsTakenAtOnceAndKeptAfterCancel)
 TEST_F(CalViewPageTest, GapOutsideItsRangeIsRefusedOnLeavingAndAppliesWhileTyping)
 {
     onPage<Page>([&](OptionsDialog&, Page& io_page) {
-        for (const char* bad : {"0", "33"}) {
+        for (const char* bad : {"0", "33", "100"}) {
             SCOPED_TRACE(bad);
             const std::size_t before = boxes.shown().size();
             typeAndLeave(io_page, Page::gapId, bad);
@@ -196,6 +198,33 @@ TEST_F(CalViewPageTest, GapOutsideItsRangeIsRefusedOnLeavingAndAppliesWhileTypin
         EXPECT_TRUE(optionsTouched);
     });
     EXPECT_EQ(CfgVars::spacesBetweenEvts, 12);
+}
+
+// An emptied gap field counts as 0 for the up-down: up gives 1, down nothing.
+TEST_F(CalViewPageTest, TheGapStepsFromAnEmptiedField)
+{
+    for (const auto& [step, shown] : {std::pair{1, "1"}, std::pair{-1, ""}}) {
+        SCOPED_TRACE(step);
+        onPage<Page>([&](OptionsDialog&, Page& io_page) {
+            io_page.setCtrlText(Page::gapId, "");
+            dynamic_cast<ui::UpDownButtons&>(*io_page.ctrl(Page::gapSpinId)).onStep(step);
+            EXPECT_EQ(io_page.getCtrlText(Page::gapId), shown);
+        });
+    }
+}
+
+// Unlike the other pages, this page draws its city list like the page, not like a field.
+TEST_F(CalViewPageTest, TheCityListHasThePageColour)
+{
+    onPage<Page>([&](OptionsDialog&, Page& io_page) {
+        ASSERT_NE(io_page.pageBgColour, io_page.editBgColour);
+        const QWidget& list = *io_page.ctrl(Page::cityId);
+        EXPECT_EQ(list.palette().color(list.backgroundRole()).rgb() & 0xFFFFFFu,
+                  ui::toQColor(io_page.pageBgColour).rgb() & 0xFFFFFFu);
+        const QWidget& field = *io_page.ctrl(Page::latitudeId);
+        EXPECT_EQ(field.palette().color(field.backgroundRole()).rgb() & 0xFFFFFFu,
+                  ui::toQColor(io_page.editBgColour).rgb() & 0xFFFFFFu);
+    });
 }
 
 TEST_F(CalViewPageTest, PrintGapStaysOnWithTheFirstButton)

@@ -245,32 +245,39 @@ TEST_F(DialogPageTest, TestButtonsActOnTheView)
     EXPECT_TRUE(CfgVars::doShowNewEventInputHint) << "held off for the test only";
 }
 
-// What a second sheet opened by the test button stores survives OK on the first sheet.
-TEST_F(DialogPageTest, SecondSheetsSettingsSurviveTheFirstSheetsOk)
+// What a second sheet opened by the test button stores survives OK on the first sheet, and the
+// first sheet keeps the choices made on it before, whether the second sheet ends by OK or Cancel.
+TEST_F(DialogPageTest, SecondSheetsSettingsAndFirstSheetsChoicesBothSurvive)
 {
-    OpenCalendar calendar;
-    installOptionsDialog();
-    calendar.view.onShowOptions = [] { showOptionsDialog(16); };
-    CfgVars::evDataFileSearchMode = 0;
-    const int result = runSheet(OptStartEndPathes::pageIndex, [&](OptionsDialog& io_sheet) {
-        ASSERT_TRUE(io_sheet.showPageOfIndex(Page::pageIndex));
-        whenShown<OptionsDialog>([](OptionsDialog& io_second) {
-            EXPECT_EQ(io_second.getActiveIndex(), Page::pageIndex);
-            ASSERT_TRUE(io_second.showPageOfIndex(OptStartEndPathes::pageIndex));
-            click(pageOf<OptStartEndPathes>(io_second), OptStartEndPathes::firstSearchModeId + 2);
-            click(io_second, ui::IDOK_DLGRESULT);
+    for (const int secondEnd : {ui::IDOK_DLGRESULT, ui::IDCANCEL_DLGRESULT}) {
+        SCOPED_TRACE(secondEnd);
+        const int searchMode = secondEnd == ui::IDOK_DLGRESULT ? 2 : 0;
+        OpenCalendar calendar;
+        installOptionsDialog();
+        calendar.view.onShowOptions = [] { showOptionsDialog(16); };
+        CfgVars::evDataFileSearchMode = 0;
+        CfgVars::doShowColoredDialogs = true;
+        const int result = runSheet(OptStartEndPathes::pageIndex, [&](OptionsDialog& io_sheet) {
+            ASSERT_TRUE(io_sheet.showPageOfIndex(Page::pageIndex));
+            click(pageOf<Page>(io_sheet), Page::colouredId);
+            whenShown<OptionsDialog>([secondEnd](OptionsDialog& io_second) {
+                EXPECT_EQ(io_second.getActiveIndex(), Page::pageIndex);
+                ASSERT_TRUE(io_second.showPageOfIndex(OptStartEndPathes::pageIndex));
+                click(pageOf<OptStartEndPathes>(io_second), OptStartEndPathes::firstSearchModeId + 2);
+                click(io_second, secondEnd);
+            });
+            click(pageOf<Page>(io_sheet), Page::testOptionsId);
+            EXPECT_EQ(CfgVars::evDataFileSearchMode, searchMode);
+            EXPECT_EQ(io_sheet.getActiveIndex(), Page::pageIndex);
+            EXPECT_FALSE(pageOf<Page>(io_sheet).isCtrlChecked(Page::colouredId));
+            click(io_sheet, ui::IDOK_DLGRESULT);
         });
-        click(pageOf<Page>(io_sheet), Page::testOptionsId);
-        EXPECT_EQ(CfgVars::evDataFileSearchMode, 2);
-        EXPECT_EQ(io_sheet.getActiveIndex(), Page::pageIndex);
-        EXPECT_TRUE(pageOf<Page>(io_sheet).isVisible());
-        EXPECT_TRUE(pageOf<OptStartEndPathes>(io_sheet).isCtrlChecked(OptStartEndPathes::firstSearchModeId + 2));
-        click(io_sheet, ui::IDOK_DLGRESULT);
-    });
-    setOptionsDialogRunner({});
-    EXPECT_EQ(result, ui::IDOK_DLGRESULT);
-    EXPECT_EQ(calendar.view.optionsShown, 1);
-    EXPECT_EQ(CfgVars::evDataFileSearchMode, 2);
+        setOptionsDialogRunner({});
+        EXPECT_EQ(result, ui::IDOK_DLGRESULT);
+        EXPECT_EQ(calendar.view.optionsShown, 1);
+        EXPECT_EQ(CfgVars::evDataFileSearchMode, searchMode);
+        EXPECT_FALSE(CfgVars::doShowColoredDialogs);
+    }
 }
 
 TEST_F(DialogPageTest, Renders)

@@ -81,13 +81,17 @@ TEST_F(SheetTest, StartIndexOutsideThePagesOpensTheFirst)
     }
 }
 
-TEST_F(SheetTest, ClickingATreeEntryShowsItsPageAndRemembersIt)
+TEST_F(SheetTest, ClickingATreeEntryShowsItsPageAndRemembersItsFirstShowing)
 {
     runSheet(0, [&](OptionsDialog& io_sheet) {
         EXPECT_FALSE(io_sheet.pageAt(5)->wasInitialised()) << "controls are made when first shown";
         io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(4));
         EXPECT_EQ(io_sheet.getActiveIndex(), 5);
         EXPECT_TRUE(io_sheet.pageAt(5)->wasInitialised());
+        EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, 5);
+        // Only a page's first showing in the sheet's run is remembered.
+        io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(0));
+        EXPECT_EQ(io_sheet.getActiveIndex(), 0);
         EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, 5);
         click(io_sheet, ui::IDCANCEL_DLGRESULT);
     });

@@ -119,6 +119,16 @@ TEST_F(OtherSettingsPageTest, RulesOfThePage)
              EXPECT_EQ(io_page.getCtrlText(Page::countId), "1");
          },
          nullptr, false, [] { EXPECT_EQ(CfgVars::numMinMarkedEvtsForDlg, 1); }},
+        {"a count of three digits is kept with the copy dialog switched off", {},
+         [](Page& io_page) {
+             typeInto(io_page, Page::countId, "100");
+             click(io_page, Page::copyDialogId);
+         },
+         nullptr, false,
+         [] {
+             EXPECT_FALSE(CfgVars::doShowMultipleCopyDlg);
+             EXPECT_EQ(CfgVars::numMinMarkedEvtsForDlg, 100);
+         }},
         {"count 0 is taken as typed", {}, typedCount("0"), nullptr, false,
          [] { EXPECT_EQ(CfgVars::numMinMarkedEvtsForDlg, 0); }},
         {"count 17 is taken as typed", {}, typedCount("17"), nullptr, false,

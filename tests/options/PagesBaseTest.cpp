@@ -4,6 +4,7 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "options/OptConfirmPage.h"
 #include "options/OptDialogPage.h"
+#include "options/OptListViewPage.h"
 #include "options/OptNavigViewPage.h"
 #include "options/OptOtherSettingsPage1.h"
 #include "options/OptQuickInfoPage.h"
@@ -249,3 +250,36 @@ TEST_F(SpinFieldTest, UpDownButtonsStayUsableWhenTheirFieldIsDisabled)
 }
 
 }  // namespace
+
+// A number field cuts nothing the user types: a value out of range is told by the field's own
+// range message instead of being taken shortened.
+TEST_F(PagesBaseTest, NumberFieldsKeepEveryTypedDigit)
+{
+    struct Case {
+        const char* name;
+        int pageIndex;
+        int fieldId;
+    };
+    const Case cases[] = {
+        {"dialog point size", OptDialogPage::pageIndex, OptDialogPage::pointSizeId},
+        {"delete threshold", OptConfirmPage::pageIndex, OptConfirmPage::deleteLimitId},
+        {"unselect threshold", OptConfirmPage::pageIndex, OptConfirmPage::unselectLimitId},
+        {"list days before", OptListViewPage::pageIndex, OptListViewPage::beforeId},
+        {"list days after", OptListViewPage::pageIndex, OptListViewPage::afterId},
+        {"copy count", OptOtherSettingsPage1::pageIndex, OptOtherSettingsPage1::countId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::mainDlgsFontSizeMode = 1;
+        CfgVars::doConfirmDelete = false;
+        CfgVars::doConfirmUnselect = true;
+        CfgVars::doShowMultipleCopyDlg = true;
+        runSheet(c.pageIndex, [&](OptionsDialog& io_sheet) {
+            OptionsPagesBase& page = *io_sheet.pageAt(c.pageIndex);
+            ASSERT_TRUE(page.ctrl(c.fieldId)->isEnabled());
+            typeInto(page, c.fieldId, "100");
+            EXPECT_EQ(page.getCtrlText(c.fieldId), "100");
+            click(io_sheet, ui::IDCANCEL_DLGRESULT);
+        });
+    }
+}

@@ -197,7 +197,7 @@ TEST_F(QuickInfoPageTest, LeavingWithARefusedDelayLetsTheUserGoAndOkStaysOpen)
         EXPECT_FALSE(clickOkStaysOpen(io_sheet));
     });
     EXPECT_EQ(CfgVars::quickInfoResponseTimeMs, 250);
-    EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, Page::pageIndex);
+    EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, 0) << "the page shown first in the run last";
 }
 
 // The quick infos of a calendar follow what OK stored: the events' box and the delay.

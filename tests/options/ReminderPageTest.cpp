@@ -96,6 +96,45 @@ TEST_F(ReminderPageTest, UpDownStepsTheSizeWithinItsRange)
     EXPECT_EQ(CfgVars::alarmDlgFontPointSizeUserSpec, 15);
 }
 
+// The up-down steps from the size it stepped to last, not from a typed one, and leaves the field
+// alone at the ends of the range.
+TEST_F(ReminderPageTest, UpDownStepsFromTheSizeSteppedToLast)
+{
+    struct Case {
+        int stored;
+        const char* typed;
+        int step;
+        const char* shown;
+    };
+    for (const Case& c : {Case{11, "13", 1, "12"}, Case{15, "12", 1, "12"}, Case{10, "12", -1, "12"}}) {
+        SCOPED_TRACE(std::to_string(c.stored) + " " + c.typed);
+        CfgVars::alarmDlgFontPointSizeUserSpec = c.stored;
+        optionsTouched = false;
+        onReminderPage([&](OptionsDialog&, Page& io_page) {
+            io_page.setCtrlText(Page::fontSizeId, c.typed);
+            dynamic_cast<ui::UpDownButtons&>(*io_page.ctrl(Page::fontSizeSpinId)).onStep(c.step);
+            EXPECT_EQ(io_page.getCtrlText(Page::fontSizeId), c.shown);
+            EXPECT_TRUE(optionsTouched);
+        });
+    }
+}
+
+// After an OK that refused the size, leaving the page names the size again but lets the user go;
+// the sheet still does not close.
+TEST_F(ReminderPageTest, ARefusedSizeDoesNotHoldTheUserOnThePage)
+{
+    onReminderPage([&](OptionsDialog& io_sheet, Page& io_page) {
+        io_page.setCtrlText(Page::fontSizeId, "16");
+        EXPECT_TRUE(clickOkStaysOpen(io_sheet));
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_TRUE(io_sheet.showPageOfIndex(0));
+        EXPECT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_FALSE(io_page.getIsInputValid());
+        EXPECT_TRUE(clickOkStaysOpen(io_sheet));
+    });
+    EXPECT_EQ(CfgVars::alarmDlgFontPointSizeUserSpec, 11);
+}
+
 TEST_F(ReminderPageTest, WeightAppliesAtOnceAndDefaultButtonOnOk)
 {
     settingsChanged = false;
