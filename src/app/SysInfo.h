@@ -46,6 +46,6 @@ private:
     std::string fileText;
 };
 
-// Installs the report into the view's display mode 3: a snapshot when the mode is entered, the
-// drawing from it at every paint.
+// Installs the report into the view's display mode 3: every paint takes a new snapshot and draws
+// from it, so the report shows the present state.
 void installSysInfoReport();

@@ -237,7 +237,7 @@ void OptNavigViewPage::onAutoWidthClicked()
 {
     const bool automatic = isCtrlChecked(autoWidthId);
     CfgVars::doAutoChangeCalCtrlSizeX = automatic;
-    // The margin's up-down buttons go with their field, so that a disabled margin cannot be stepped.
+    // Only the margin field follows the box; its up-down buttons keep their own state.
     enableCtrl(marginId, automatic);
     if (automatic)
         relayoutNavPane();

@@ -119,8 +119,8 @@ protected:
     static constexpr int anyNumberOfDigits = 0;
     QLineEdit* makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits = 9);
     // A centred number field of i_maxDigits digits and its up-down buttons (i_onStep gets each
-    // click's step, +1 up), both registered, for the caller to place. The buttons are enabled and
-    // disabled with the field.
+    // click's step, +1 up), both registered, for the caller to place. The buttons keep their own
+    // enabled state: enabling or disabling the field leaves them as they are.
     struct SpinField {
         QLineEdit* field;
         QWidget* spin;

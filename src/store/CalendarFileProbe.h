@@ -7,7 +7,7 @@
 // left it) and the copy's checksum file (path + ".lastState.checksum"). A file that is missing,
 // fails the header scan, or was changed after its last save (its checksum differs, written by
 // version 1752 or later) is put back from an intact last-state copy; a file whose digest is the
-// last-state checksum is the last save's and is kept.
+// last-state checksum, or whose bytes are the last-state copy's, is the last save's and is kept.
 
 enum QzvProbeResult {
     MATCHES_PROBE = 0,         // the file matches its checksum, or is the last save's and has it back

@@ -16,8 +16,8 @@ inline constexpr int maxScannedLines = 1000000;
 
 // True when the file's header names a program version of 4 to 8 digits and a count of events,
 // its event lines (those holding "DTSTART") are as many as that count, and exactly two lines after
-// the start of the event block hold a "]" or "}". The event block starts with the line of
-// "EVENT_DATA", so that a calendar without events passes when its blocks are closed. o_declared
+// the start of the event block hold a "]" or "}". The event block starts with the first event
+// line, so that a calendar without events fails the scan and is left as it is. o_declared
 // gets the declared count (it is left alone without one), o_counted the event lines. False for a
 // file that cannot be read.
 bool scanQzvFileHeader(const std::string& i_path, unsigned& o_declared, unsigned& o_counted);
