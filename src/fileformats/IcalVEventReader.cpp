@@ -433,7 +433,7 @@ void readReminder(const IcalComponent& i_vevent, Event& io_event)
         addReminderNotice(ImportNoticeKind::firstReminderOnly, io_event,
                           "Nur die erste Erinnerung konnte dem importierten Event zugeordnet werden!");
     const IcalComponent& alarm = *alarms.front();
-    const IcalContentLine* trigger = alarm.findProperty("TRIGGER");
+    const IcalContentLine* trigger = findIcalProperty(alarm, "TRIGGER");
     if (trigger != nullptr && equalsIgnoringAsciiCase(getIcalParamValue(trigger->params(), "VALUE"), "DATE-TIME")) {
         io_event.doShowAlarm = true;
         const std::string defaultText = setDefaultLeadTime(io_event);

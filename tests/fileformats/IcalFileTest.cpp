@@ -173,8 +173,9 @@ TEST_F(IcalFileTest, OpenBlocksDoNoHarmButACalendarIsNeeded)
     const std::string zone = "BEGIN:VTIMEZONE\r\nTZID:Irgendwo\r\nBEGIN:STANDARD\r\nTZOFFSETTO:+0500\r\n";
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
         {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + icalEvent(start + "SUMMARY:a\r\n") + "BEGIN:VEVENT\r\n" + start +
-             "SUMMARY:b\r\n",
+             "SUMMARY:b\r\nCATEGORIES:nicht gelesen\r\n",
          {"a", "b"}},
+        {icalCalendar(icalEvent(start + "SUMMARY:a\r\n")) + "END:VEVENT\r\nEND:VCALENDAR\r\n", {"a"}},
         {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + icalEvent(start + "SUMMARY:a\r\n"), {"a"}},
         {icalCalendar(icalEvent(start + "SUMMARY:a\r\nBEGIN:VALARM\r\n")), {"a"}},
         {icalCalendar(zone + icalEvent(start + "SUMMARY:z\r\n")), {"z"}},
@@ -195,6 +196,27 @@ TEST_F(IcalFileTest, OpenBlocksDoNoHarmButACalendarIsNeeded)
     EXPECT_FALSE(file.readAndCountAllEventLines(numNormal, numSerial, 1).has_value());
     EXPECT_FALSE(file.wasImportRejected()) << "no valid iCal file";
     EXPECT_TRUE(presenter.shown().empty());
+}
+
+// A file cut short within an event's property stops the import when that property is read, also
+// when the cut lies in a folded line, in a reminder, or before empty lines.
+TEST_F(IcalFileTest, APropertyOnWhichACutFileEndsIsToldWhenRead)
+{
+    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + icalEvent("DTSTART:20240301T080000\r\n") +
+                             "BEGIN:VEVENT\r\n";
+    for (const std::string cut : {"DTSTART:20240302T0800", "DTSTART:20240302T080000\r\nSUMMARY:Abgeschn",
+                                  "DTSTART:20240302T080000\r\nDESCRIPTION:erste Zeile\r\n zweite Z",
+                                  "DTSTART:20240302T080000\r\nBEGIN:VALARM\r\nTRIGGER:-PT1",
+                                  "DTSTART:20240302T080000\r\nSUMMARY:Abgeschnitten\r\n\r\n\r\n"}) {
+        SCOPED_TRACE(cut);
+        try {
+            read(head + cut);
+            ADD_FAILURE() << "read without a word";
+        } catch (const UsrError& error) {
+            EXPECT_EQ(error.getMessage(), "Unterminated ICAL field or line");
+            EXPECT_EQ(error.getAbortMark(), 1);
+        }
+    }
 }
 
 TEST_F(IcalFileTest, AFileOfMoreThanTwoMillionLinesIsRefused)
@@ -369,7 +391,7 @@ TEST_F(IcalFileTest, MutatedCalendarsNeverCrashTheReader)
         try {
             read(bytes);
         } catch (const UsrError&) {
-            // Refused as a whole: the message names the file.
+            // Refused as a whole, with a message.
         }
     }
 }
