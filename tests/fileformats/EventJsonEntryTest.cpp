@@ -337,6 +337,55 @@ TEST_F(EventJsonEntryTest, WriteAllFieldsOfASingleAppointment)
     EXPECT_NE(entryOf(event, 1).find(R"(,"IVAL":1,"IVUNIT":0,"TIMES":1,"REPTYPE":1,"UNTIL":""})"), std::string::npos);
 }
 
+// An occurrence written as an event of its own carries no recurrence and reads back as one event;
+// only a series written as a series carries its real values.
+TEST_F(EventJsonEntryTest, OnlyASeriesWrittenAsASeriesCarriesItsRecurrence)
+{
+    Event def;
+    def.startDate = CDate(1, 1, 2024);
+    def.endDate = def.startDate;
+    def.evType = SERIAL_ETYPE;
+    def.mainType = APP_MTYPE;
+    def.interval = 2;
+    def.ivalUnit = DATE_UNIT_WEEK;
+    def.times = 5;
+    def.repType = WITH_END_NUM_TIMES;
+    def.text = "t";
+    Event occurrence(Event::StepperOf{}, def);
+    occurrence.evType = SERIAL_ETYPE;
+    occurrence.serDef = &def;
+    occurrence.mainType = APP_MTYPE;
+    occurrence.startDate = CDate(15, 1, 2024);
+    occurrence.endDate = occurrence.startDate;
+    const std::string realValues = ",\"IVAL\":2,\"IVUNIT\":" + std::to_string(DATE_UNIT_WEEK) + ",\"TIMES\":5,\"REPTYPE\":1";
+    const struct {
+        int mode;
+        bool writeAll;
+        std::string recurrence;  // "": no IVAL at all
+        EVT_TYPE readType;
+        CDate readStart;
+    } cases[] = {
+        {2, false, realValues + "}", SERIAL_ETYPE, CDate(1, 1, 2024)},
+        {2, true, realValues + ",\"UNTIL\":\"\"}", SERIAL_ETYPE, CDate(1, 1, 2024)},
+        {1, false, "", NORMAL_ETYPE, CDate(15, 1, 2024)},
+        {1, true, ",\"IVAL\":1,\"IVUNIT\":0,\"TIMES\":1,\"REPTYPE\":1,\"UNTIL\":\"\"}", NORMAL_ETYPE, CDate(15, 1, 2024)},
+        {0, false, "", NORMAL_ETYPE, CDate(15, 1, 2024)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.writeAll ? ", every field" : ""));
+        CfgVars::doWriteAllJsonFields = c.writeAll;
+        def.isWrittenToFile = false;
+        const std::string entry = entryOf(occurrence, c.mode);
+        if (c.recurrence.empty())
+            EXPECT_EQ(entry.find("\"IVAL\""), std::string::npos) << entry;
+        else
+            EXPECT_TRUE(entry.ends_with(c.recurrence)) << entry;
+        const Event read = readEntry(entry);
+        EXPECT_EQ(read.evType, c.readType);
+        EXPECT_EQ(read.startDate, c.readStart);
+    }
+}
+
 TEST_F(EventJsonEntryTest, SeriesIsWrittenOnceAsItsDefinition)
 {
     Event def;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -208,6 +209,17 @@ TEST_F(ExportDriver, AChosenPeriodIsCutToTheViewOrRefusedAndAskedAgain)
     EXPECT_NE(written.find("Arzt"), std::string::npos);
     EXPECT_NE(written.find("20260309"), std::string::npos);
     EXPECT_EQ(written.find("20260316"), std::string::npos);
+    // Written as single events, the series' two occurrences in the period are two events without
+    // its recurrence.
+    std::istringstream lines(written);
+    int numSport = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"Sport\"") == std::string::npos)
+            continue;
+        ++numSport;
+        EXPECT_EQ(line.find("\"IVAL\""), std::string::npos) << line;
+    }
+    EXPECT_EQ(numSport, 2);
     EXPECT_EQ(CfgVars::exportSerTypeTrSel, 1);
     for (int i = 0; i <= lastDispEvtIdx; ++i)
         EXPECT_FALSE(dispEvtArray[i].isSelected) << i;
