@@ -136,6 +136,17 @@ TEST_F(IcalFileTest, TheVersionDecidesWhetherTheFileIsRead)
 
     EXPECT_EQ(refusalOf("BEGIN:VCALENDAR\r\nPRODID:x\r\nVERSION:x.0\r\n" + body + "END:VCALENDAR\r\n"),
               "ERROR: Unzul\xe4ssiges Zeichen im Argument von decStringToUint()");
+    EXPECT_EQ(refusalOf("BEGIN:VCALENDAR\r\nVERSION:\r\nEND:VCALENDAR\r\n"),
+              "ERROR: Unzul\xe4ssiges Zeichen im Argument von decStringToUint()")
+        << "read without any event too";
+
+    // A calendar without events is read for its VERSION as well: the user is asked without one.
+    presenter.queueAnswer(IDNO_MBRESULT);
+    writeBytes(dir / "empty.ics", "BEGIN:VCALENDAR\r\nPRODID:x\r\nEND:VCALENDAR\r\n");
+    IcalFile empty((dir / "empty.ics").string(), IN_FDIR, false);
+    EXPECT_FALSE(empty.readAndCountAllEventLines(numNormal, numSerial, 1).has_value());
+    EXPECT_EQ(presenter.shown().size(), 3U);
+    EXPECT_TRUE(empty.wasRejectedForOtherReason()) << "imported anyway: refused for holding no event";
     EXPECT_EQ(read("BEGIN:VCALENDAR\r\nVERSION:3.0\r\n" + body + "END:VCALENDAR\r\n")->size(), 1U);
 }
 
