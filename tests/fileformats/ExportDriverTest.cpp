@@ -361,6 +361,21 @@ TEST_F(ExportDriver, ATextExportOfTheShownViewDrawsTheViewIntoTheFile)
     }
 }
 
+// A view text file that cannot be written is named in one box: neither the export's failure box nor
+// its info box follows.
+TEST_F(ExportDriver, AViewTextFileThatCannotBeWrittenIsNamedInABoxOfItsOwn)
+{
+    CfgVars::doShowHiddenAlso = false;
+    const std::string path = pathOf("fehlt/ansicht.txt");
+    ui.fileChoice = chosenFile(TXT_EXPTYPE, 1, path);
+    const std::size_t before = boxes.shown().size();
+    run(ALL_SHOWN_EXPTRG);
+    ASSERT_EQ(boxes.shown().size(), before + 1);
+    EXPECT_EQ(boxes.shown().back().text, "Cannot open file " + path + textOf(233));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(isRenderingViewToFile);
+}
+
 TEST_F(ExportDriver, AnExportedCalendarDataFileReadsBackAsACalendar)
 {
     struct Case {
