@@ -51,6 +51,31 @@ Event readEntry(const std::string& i_line)
     return event;
 }
 
+// A series of appointments from 1 January 2024 in steps of i_unit.
+Event seriesDefinition(DATE_UNIT i_unit)
+{
+    Event def;
+    def.startDate = CDate(1, 1, 2024);
+    def.endDate = def.startDate;
+    def.evType = SERIAL_ETYPE;
+    def.ivalUnit = i_unit;
+    def.mainType = APP_MTYPE;
+    def.text = "t";
+    return def;
+}
+
+// The occurrence of the series on i_day; it points to io_def.
+Event occurrenceOf(Event& io_def, const CDate& i_day)
+{
+    Event occurrence(Event::StepperOf{}, io_def);
+    occurrence.evType = SERIAL_ETYPE;
+    occurrence.serDef = &io_def;
+    occurrence.mainType = APP_MTYPE;
+    occurrence.startDate = i_day;
+    occurrence.endDate = i_day;
+    return occurrence;
+}
+
 std::string errorOf(const std::string& i_line)
 {
     try {
@@ -341,22 +366,11 @@ TEST_F(EventJsonEntryTest, WriteAllFieldsOfASingleAppointment)
 // only a series written as a series carries its real values.
 TEST_F(EventJsonEntryTest, OnlyASeriesWrittenAsASeriesCarriesItsRecurrence)
 {
-    Event def;
-    def.startDate = CDate(1, 1, 2024);
-    def.endDate = def.startDate;
-    def.evType = SERIAL_ETYPE;
-    def.mainType = APP_MTYPE;
+    Event def = seriesDefinition(DATE_UNIT_WEEK);
     def.interval = 2;
-    def.ivalUnit = DATE_UNIT_WEEK;
     def.times = 5;
     def.repType = WITH_END_NUM_TIMES;
-    def.text = "t";
-    Event occurrence(Event::StepperOf{}, def);
-    occurrence.evType = SERIAL_ETYPE;
-    occurrence.serDef = &def;
-    occurrence.mainType = APP_MTYPE;
-    occurrence.startDate = CDate(15, 1, 2024);
-    occurrence.endDate = occurrence.startDate;
+    const Event occurrence = occurrenceOf(def, CDate(15, 1, 2024));
     const std::string realValues = ",\"IVAL\":2,\"IVUNIT\":" + std::to_string(DATE_UNIT_WEEK) + ",\"TIMES\":5,\"REPTYPE\":1";
     const struct {
         int mode;
@@ -388,18 +402,8 @@ TEST_F(EventJsonEntryTest, OnlyASeriesWrittenAsASeriesCarriesItsRecurrence)
 
 TEST_F(EventJsonEntryTest, SeriesIsWrittenOnceAsItsDefinition)
 {
-    Event def;
-    def.startDate = CDate(1, 1, 2024);
-    def.endDate = def.startDate;
-    def.evType = SERIAL_ETYPE;
-    def.ivalUnit = DATE_UNIT_DAY;
-    def.mainType = APP_MTYPE;
-    def.text = "t";
-    Event occurrence(Event::StepperOf{}, def);
-    occurrence.evType = SERIAL_ETYPE;
-    occurrence.serDef = &def;
-    occurrence.startDate = CDate(5, 1, 2024);
-    occurrence.endDate = occurrence.startDate;
+    Event def = seriesDefinition(DATE_UNIT_DAY);
+    const Event occurrence = occurrenceOf(def, CDate(5, 1, 2024));
     EXPECT_NE(entryOf(occurrence).find(R"("DTSTART":"20240101T0000")"), std::string::npos);
     EXPECT_TRUE(def.isWrittenToFile);
     std::ostringstream out;
