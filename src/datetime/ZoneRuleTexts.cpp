@@ -86,6 +86,9 @@ void readRuleSide(std::string_view i_text, std::size_t i_pos, int i_year, int& o
     io_rule.wMonth = leadingDigitsAt(i_text, i_pos + 8, 2);
     setSwitchDate(io_rule, code, i_year, io_start);
     io_start.setMinutes(leadingDigitsAt(i_text, i_pos + 10, 2) * 60 + leadingDigitsAt(i_text, i_pos + 12, 2));
+    // The yearly switches are taken from the rule: without the text's time it would switch at midnight.
+    io_rule.wHour = io_start.getMinutes() / 60;
+    io_rule.wMinute = io_start.getMinutes() % 60;
 }
 
 std::string weekdayCode(int i_sysWeekday)

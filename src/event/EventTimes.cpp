@@ -251,6 +251,20 @@ int getMaxPrespanValue(int i_prespanUnit)
 
 namespace {
 
+// The offset of the rule's zone at a moment in UTC. Its rules say when summer time holds in the
+// zone's own wall time, standard time when it begins and summer time when it ends: the moment is in
+// summer time when both of its wall times say so.
+int zoneOffsetAtUtc(const TimeZoneRule& i_rule, const QorDateTime& i_utc)
+{
+    QorDateTime inStandardTime = i_utc;
+    inStandardTime.addMins(i_rule.stdTzOffsetMin);
+    QorDateTime inSummerTime = i_utc;
+    inSummerTime.addMins(i_rule.dlTzOffsetMin);
+    const bool isSummerTime = i_rule.getUtcOffsetAt(inStandardTime) == i_rule.dlTzOffsetMin &&
+                              i_rule.getUtcOffsetAt(inSummerTime) == i_rule.dlTzOffsetMin;
+    return isSummerTime ? i_rule.dlTzOffsetMin : i_rule.stdTzOffsetMin;
+}
+
 // The minute of day of the local moment in the zone of the event's rule text, and the day shift
 // that takes it there (-1, 0, +1); INT_MAX without a rule text.
 int minuteInOrigZone(const Event& i_event, const QorDateTime& i_local, int& o_dayShift)
@@ -261,7 +275,12 @@ int minuteInOrigZone(const Event& i_event, const QorDateTime& i_local, int& o_da
     const TimeZoneRule& localRule = CfgVars::doAlwaysUseHomeTimeZone ? homeZoneRule : computerZoneRule;
     TimeZoneRule eventRule;
     eventRule.setFromRuleStr(i_event.tzid, i_event.tzData, i_event.startDate.getYear());
-    int minute = i_local.getTime().getMinutes() + eventRule.getUtcOffsetAt(i_local) - localRule.getUtcOffsetAt(i_local);
+    const int localOffset = localRule.getUtcOffsetAt(i_local);
+    QorDateTime utc = i_local;
+    utc.subMins(localOffset);
+    // The zone's offset at the same moment, not at the local clock's reading: within the hours between
+    // the two zones' readings of a switch, the event would move by an hour.
+    int minute = i_local.getTime().getMinutes() - localOffset + zoneOffsetAtUtc(eventRule, utc);
     // Midnight at the end of the day is 0:00 of the next one: no time of day, nor an iCal time, reads 24:00.
     if (minute >= minutesPerDay) {
         minute -= minutesPerDay;

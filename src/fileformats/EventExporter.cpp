@@ -225,6 +225,7 @@ int EventExporter::run(DocBase* i_doc, SelEvtList* i_selList, int i_trigger)
     refreshLocalTimeZone(false);
     numWritten = 0;
     isWalkCut = false;
+    isFailureTold = false;
     // The report lists this export's changes only: an export that failed kept the ones it noted.
     getImportNotices(ImportNoticeKind::exportNotice) = {};
     bool isWritten = false;
@@ -233,8 +234,9 @@ int EventExporter::run(DocBase* i_doc, SelEvtList* i_selList, int i_trigger)
         const ExportMarksReset marksReset(doc, i_trigger == SHOWN_IN_PERIOD_EXPTRG);
         isWritten = writeByTrigger(i_trigger, type, seriesChoice, exportWeekdayFlag, viewData);
     }
-    // A cut walk has already said so in its own box; no info box follows.
-    if (isWalkCut)
+    // A cut walk, or a view text file that could not be written, has already said so in its own
+    // box; no further box follows.
+    if (isWalkCut || isFailureTold)
         return 0;
     if (!isWritten) {
         showExportFailure(path);

@@ -34,7 +34,8 @@ public:
     // by the filters; the null date when there is none.
     void findFirstShownEventDate(CDate& o_date) const;
     void findLastShownEventDate(CDate& o_date) const;
-    // Draws the shown view as text into the file at i_path; true when the file is on disk.
+    // Draws the shown view as text into the file at i_path; true when the file is on disk. A file
+    // that cannot be written is named in a box of its own, and the export says no more.
     bool renderViewToFile(const std::string& i_path);
 
     // --- the walks (EventExporterWalks.cpp) --------------------------------------------------------
@@ -101,6 +102,8 @@ private:
     SelEvtList* selList = nullptr;
     int numWritten = 0;
     bool isWalkCut = false;
+    // The export's failure has been told in a box of its own.
+    bool isFailureTold = false;
     std::string stepLimitText;
 };
 

@@ -8,12 +8,16 @@
 #include "fileformats/ExportUi.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/textstore/StringMgr.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 
 #include <system_error>
 
 namespace {
+
+constexpr int cannotOpenForWritingTextNum = 233;
 
 // Collects the rows the view draws, each ended by CR LF.
 class ViewTextCollector final : public ViewTextSink {
@@ -75,7 +79,12 @@ bool EventExporter::renderViewToFile(const std::string& i_path)
         if (record.isShownByFilters() && !(record.endDate < exportPeriodStart) && !(exportPeriodEnd < record.startDate))
             ++numWritten;
     }
-    // Written whole once drawn: a file that cannot be written is reported by the export's failure box.
+    // Written whole once drawn, through a temporary file beside it, as every export file.
     std::error_code error;
-    return writeFileChecked(toFsPath(i_path), sink.text, error);
+    if (writeFileChecked(toFsPath(i_path), sink.text, error))
+        return true;
+    showPlainMsgBox(theStringMgr().getStr(programNameTextNum),
+                    "Cannot open file " + i_path + theStringMgr().getStr(cannotOpenForWritingTextNum));
+    isFailureTold = true;
+    return false;
 }

@@ -275,14 +275,16 @@ void appendTexts(std::string& io_out, const Event& i_event, const JsonEntryOptio
     appendFurtherText(io_out, "NOTE", i_event.note, writeAll);
 }
 
-// The recurrence of a series (and, with every field asked for, the one-off values of any other
-// record).
+// The recurrence of a series written as a series (and, with every field asked for, the one-off
+// values of any other record). A record written as an event of its own carries no recurrence, so
+// that an occurrence does not come back as a whole series.
 void appendRecurrence(std::string& io_out, const Event& i_event, int i_seriesWriteMode, bool i_writeAll)
 {
     if (i_event.evType != SERIAL_ETYPE && !i_writeAll)
         return;
-    if (i_seriesWriteMode != 2 && i_writeAll) {
-        io_out += ",\"IVAL\":1,\"IVUNIT\":0,\"TIMES\":1,\"REPTYPE\":1,\"UNTIL\":\"\"";
+    if (i_seriesWriteMode != 2) {
+        if (i_writeAll)
+            io_out += ",\"IVAL\":1,\"IVUNIT\":0,\"TIMES\":1,\"REPTYPE\":1,\"UNTIL\":\"\"";
         return;
     }
     io_out += ',';

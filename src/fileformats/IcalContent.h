@@ -19,6 +19,8 @@ struct IcalContentLine {
     int lineNumber = 0;
     // The value ended in the closing quote of a parameter quote left open, which it leaves out.
     bool hasDroppedQuote = false;
+    // A property on which the file ends, with no END after it: the file was cut, maybe within it.
+    bool isUnterminated = false;
 
     // The parameters between the name's ";" and the value's ":", as written; empty without any.
     std::string_view params() const;

@@ -147,7 +147,9 @@ void IcalFile::readContent()
 
 void IcalFile::readVersion()
 {
-    if (content->events.empty())
+    // A file without a VCALENDAR is no iCal file whatever its VERSION: asking about that would call
+    // it a faulty iCal file.
+    if (!hasVCalendar)
         return;
     const auto version = std::find_if(content->calendarProperties.begin(), content->calendarProperties.end(),
                                       [](const IcalContentLine& i_line) {
@@ -157,9 +159,11 @@ void IcalFile::readVersion()
         versionAccepted = askImportIcalWithoutVersion();
         return;
     }
-    // The first character after "VERSION:"; one that is no digit stops the import.
-    fileFormatVersion = static_cast<int>(decStringToUint(std::string(version->value.substr(0, 1))));
-    versionAccepted = !version->value.empty() && fileFormatVersion >= minFileFormatVersion;
+    // The first character after "VERSION:", the line's end when nothing follows; one that is no
+    // digit stops the import.
+    const std::string first = version->value.empty() ? std::string("\n") : std::string(version->value.substr(0, 1));
+    fileFormatVersion = static_cast<int>(decStringToUint(first));
+    versionAccepted = fileFormatVersion >= minFileFormatVersion;
 }
 
 void IcalFile::readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force)

@@ -1,5 +1,7 @@
 #include "fileformats/IcalProperties.h"
 
+#include "foundation/UsrError.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -35,9 +37,17 @@ const std::string& getIcalPropValue(const IcalComponent& i_component, std::strin
     return o_value;
 }
 
-std::string_view getIcalPropView(const IcalComponent& i_component, std::string_view i_key)
+const IcalContentLine* findIcalProperty(const IcalComponent& i_component, std::string_view i_key)
 {
     const IcalContentLine* line = i_component.findProperty(i_key);
+    if (line != nullptr && line->isUnterminated)
+        throw UsrError("Unterminated ICAL field or line", 0, 1);
+    return line;
+}
+
+std::string_view getIcalPropView(const IcalComponent& i_component, std::string_view i_key)
+{
+    const IcalContentLine* line = findIcalProperty(i_component, i_key);
     return line == nullptr ? std::string_view() : cutAtCharacter(line->afterName(), maxValueLengthOf(i_key));
 }
 

@@ -69,8 +69,9 @@ public:
             open.push_back({componentNamed("VCALENDAR", 0), ComponentKind::calendar, 0});
     }
 
-    // A logical line from byte i_begin to i_end of the file (where its last physical line ends).
-    void takeLine(std::string_view i_text, int i_lineNumber, std::size_t i_begin, std::size_t i_end)
+    // A logical line from byte i_begin to i_end of the file (where its last physical line ends);
+    // i_isFileEnd: the file ends with it.
+    void takeLine(std::string_view i_text, int i_lineNumber, std::size_t i_begin, std::size_t i_end, bool i_isFileEnd)
     {
         IcalContentLine line;
         if (!isIcalDataLine(i_text) || !splitIcalContentLine(i_text, line)) {
@@ -78,6 +79,7 @@ public:
             return;
         }
         line.lineNumber = i_lineNumber;
+        line.isUnterminated = i_isFileEnd;
         if (equalsIgnoringAsciiCase(line.name, "BEGIN"))
             begin(trimTrailingBlanks(line.value), i_lineNumber, i_begin);
         else if (equalsIgnoringAsciiCase(line.name, "END"))
@@ -204,7 +206,7 @@ bool readIcalStretch(std::string_view i_bytes, std::size_t i_textStart, const Ic
     int pendingLineNumber = 0;
     std::size_t pendingBegin = 0;
     std::size_t pendingEnd = 0;
-    const auto flush = [&] {
+    const auto flush = [&](bool i_isFileEnd) {
         if (!isPending)
             return;
         if (isJoined) {
@@ -212,7 +214,7 @@ bool readIcalStretch(std::string_view i_bytes, std::size_t i_textStart, const Ic
             pending = std::string_view(joined.data(), joined.size());
         }
         isPending = false;
-        builder.takeLine(pending, pendingLineNumber, pendingBegin, pendingEnd);
+        builder.takeLine(pending, pendingLineNumber, pendingBegin, pendingEnd, i_isFileEnd);
     };
 
     std::size_t pos = i_stretch.begin;
@@ -236,7 +238,7 @@ bool readIcalStretch(std::string_view i_bytes, std::size_t i_textStart, const Ic
                 pendingEnd = textEnd;
             }
         } else {
-            flush();
+            flush(false);
             pending = line;
             isPending = true;
             isJoined = false;
@@ -246,7 +248,7 @@ bool readIcalStretch(std::string_view i_bytes, std::size_t i_textStart, const Ic
         }
         pos = next;
     }
-    flush();
+    flush(i_stretch.isLast);
     o_data.numPhysicalLines += lineNumber - (i_stretch.firstLine - 1);
     if (!i_stretch.isLast)
         return builder.isInsideCalendarOnly();

@@ -142,12 +142,20 @@ IcalZoneFacts zoneFactsOf(const std::string& i_tzid)
     return facts;
 }
 
-// A value that is no moment: today without time, and true.
-bool setUnreadable(QorDateTime& o_dt)
+// The date, and its time where that can be read, at the start of a value that is no date-time as
+// it stands ("20131009T170000T"); empty when not even the date can be read.
+std::string_view readableDateTimePrefix(std::string_view i_value)
 {
-    o_dt = QorDateTime(CDate(), QorTime(0), false);
-    o_dt.date.setToday();
-    return true;
+    if (i_value.size() < 8 || !isCompactDateStr(i_value.substr(0, 8)))
+        return {};
+    const bool hasTimeMark = i_value.size() > 8 && i_value[8] == 'T';
+    std::size_t numTimeDigits = 0;
+    while (hasTimeMark && numTimeDigits < 6 && 9 + numTimeDigits < i_value.size() &&
+           isDecDigit(i_value[9 + numTimeDigits]))
+        ++numTimeDigits;
+    if (numTimeDigits < 4)
+        return i_value.substr(0, 8);
+    return i_value.substr(0, 9 + (numTimeDigits == 6 ? 6 : 4));
 }
 
 }  // namespace
@@ -329,14 +337,22 @@ bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, in
     o_tzid = normalizeIcalTzid(i_text.tzidParam);
     if (!icalUsesTzid && !i_text.tzidParam.empty())
         applyOrHoldIcalReadEffect([] { icalUsesTzid = true; });
-    const bool isUtc = value.back() == 'Z';
+    bool isUtc = value.back() == 'Z';
     std::string_view dt = isUtc ? value.substr(0, value.size() - 1) : value;
+    int isLocal = 1;
+    if (dt.size() > 8 ? !isIcalDateTimeStr(dt, isLocal) : !isCompactDateStr(dt)) {
+        // Today or the moment of reading in place of a value that is no date-time would put the
+        // event on a day its sender never wrote: the date written is read where it can be.
+        dt = readableDateTimePrefix(value);
+        if (dt.empty()) {
+            o_dt = QorDateTime(nullDate, QorTime(0), false);
+            return true;
+        }
+        isUtc = value.size() > dt.size() && value[dt.size()] == 'Z';
+    }
     if (i_text.isDateType && dt.size() > 8 && dt[8] == 'T')
         dt = dt.substr(0, 8);
     const bool hasTime = dt.size() > 8;
-    int isLocal = 1;
-    if (hasTime ? !isIcalDateTimeStr(dt, isLocal) : !isCompactDateStr(dt))
-        return setUnreadable(o_dt);
     // The digits are checked above.
     const auto number = [dt](std::size_t i_pos, std::size_t i_len) {
         return static_cast<int>(decStrToUint(dt.substr(i_pos, i_len)));

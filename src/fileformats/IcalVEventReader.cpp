@@ -42,9 +42,9 @@ struct IcalEventTime {
     QorDateTime moment{nullDate, QorTime(0), false};
     std::string tzid;
     bool isZoneUnresolved = false;
-    // VALUE=DATE, or a value of eight digits: a whole day.
+    // VALUE=DATE, or a date read without a time: a whole day.
     bool isDate = false;
-    // A date or time that cannot be ("20240230T1000", "20240301T2500").
+    // No date can be read from the value ("xxxxxxxx"), or its date or time cannot be ("20240230T1000").
     bool isImpossible = false;
 };
 
@@ -63,29 +63,24 @@ int lineOf(const IcalComponent& i_vevent, std::string_view i_name)
 }
 
 // "Ende (DTEND) ist kein gültiges Datum: 20260229": the reason for a time that is no moment, its
-// value without parameters.
+// value without parameters, or the whole text when a parameter swallowed the value.
 std::string noDateReason(std::string_view i_what, std::string_view i_propertyText)
 {
     std::string_view params;
     std::string_view value;
     splitIcalParamsAndValue(i_propertyText, params, value);
-    return std::string(i_what) + std::string(" ist kein gültiges Datum: "_w1252) + utf8ToCp1252Plain(value);
+    return std::string(i_what) + std::string(" ist kein gültiges Datum: "_w1252) +
+           utf8ToCp1252Plain(value.empty() ? i_propertyText : value);
 }
 
-IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_name, bool i_keepOnShort)
+IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_name)
 {
     IcalEventTime time;
     time.value = getIcalPropView(i_vevent, i_name);
     const IcalDateTimeText text = splitIcalDateTimeText(time.value);
-    const std::string_view value = text.value;
-    time.isImpossible = parseIcalDateTimeText(text, time.moment, 1, false, time.isZoneUnresolved, time.tzid) &&
-                        time.moment.getDate().getDay() == 0;
-    // A value too short for a date leaves the null date, or, kept on short, the moment of reading;
-    // the clock is read only then.
-    if (i_keepOnShort && !time.isImpossible && time.moment.getDate().getDay() == 0)
-        time.moment = QorDateTime();
-    time.isDate = !time.value.empty() &&
-                  (text.isDateType || (value.size() == 8 && std::all_of(value.begin(), value.end(), isDecDigit)));
+    time.isImpossible = parseIcalDateTimeText(text, time.moment, 1, false, time.isZoneUnresolved, time.tzid);
+    // A date without a time that could be read is a whole day, as eight digits are.
+    time.isDate = text.isDateType || (time.moment.getDate().getDay() != 0 && !time.moment.getHasTime());
     return time;
 }
 
@@ -164,19 +159,22 @@ bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start
     return true;
 }
 
-// The start and the end. A start that is missing or too short is the moment of reading, one that
-// is no date-time today at 0:00; an end that is no date-time is today. An end that cannot be is
-// dropped, and the event keeps its start alone.
-void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_start, IcalEventTime& o_end,
+// The start and the end; false when the start is missing or names no date. An end that is no
+// date is dropped, and the event keeps its start alone.
+bool readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_start, IcalEventTime& o_end,
                DroppedFields& io_dropped)
 {
-    o_start = readEventTime(i_vevent, "DTSTART", true);
+    o_start = readEventTime(i_vevent, "DTSTART");
+    // The moment of reading or today in place of a start would put the event on a day its sender
+    // never wrote: the event is left out and named instead.
+    if (o_start.moment.getDate().getDay() == 0)
+        return false;
     takeStartZone(o_start, io_event);
     io_event.startDate = o_start.moment.getDate();
     io_event.serStartDate = io_event.startDate;
     io_event.startTime = o_start.moment.getTime();
 
-    o_end = readEventTime(i_vevent, "DTEND", false);
+    o_end = readEventTime(i_vevent, "DTEND");
     const bool hasEndValue = !o_end.value.empty();
     if (o_end.isImpossible) {
         io_dropped.push_back({lineOf(i_vevent, "DTEND"), noDateReason("Ende (DTEND)", o_end.value)});
@@ -185,7 +183,9 @@ void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
     }
     const bool hasDuration = !hasEndValue && takeDurationEnd(i_vevent, o_start, o_end, io_dropped);
     // An end before the start is none: the calendar file would not read back with it.
-    if (o_end.moment.getDate().getDay() == 0 || o_end.moment.getDate() < io_event.startDate) {
+    const CDate& endDate = o_end.moment.getDate();
+    if (endDate.getDay() == 0 || endDate < io_event.startDate ||
+        (endDate == io_event.startDate && o_end.moment.getTime() < io_event.startTime)) {
         io_event.endDate = io_event.startDate;
         io_event.endTime = io_event.startTime;
         io_event.hasEnd = false;
@@ -204,11 +204,12 @@ void readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
         io_event.hasTime = false;
         if (io_event.endDate > io_event.serStartDate)
             io_event.endDate.addDays(-1);
-        return;
+        return true;
     }
     io_event.isAllDay = false;
     io_event.hasTime = !(io_event.startTime.getMinutes() == 0 && io_event.endTime.getMinutes() == 0 &&
                          io_event.endDate == io_event.startDate && isOwnUidForm);
+    return true;
 }
 
 // A stamp that is missing or no moment is the moment of the import; one that is there is named.
@@ -432,7 +433,7 @@ void readReminder(const IcalComponent& i_vevent, Event& io_event)
         addReminderNotice(ImportNoticeKind::firstReminderOnly, io_event,
                           "Nur die erste Erinnerung konnte dem importierten Event zugeordnet werden!");
     const IcalComponent& alarm = *alarms.front();
-    const IcalContentLine* trigger = alarm.findProperty("TRIGGER");
+    const IcalContentLine* trigger = findIcalProperty(alarm, "TRIGGER");
     if (trigger != nullptr && equalsIgnoringAsciiCase(getIcalParamValue(trigger->params(), "VALUE"), "DATE-TIME")) {
         io_event.doShowAlarm = true;
         const std::string defaultText = setDefaultLeadTime(io_event);
@@ -479,10 +480,10 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
     IcalEventTime start;
     IcalEventTime end;
     DroppedFields dropped;
-    readTimes(i_vevent, o_event, start, end, dropped);
-    if (start.isImpossible) {
+    if (!readTimes(i_vevent, o_event, start, end, dropped)) {
         noteIcalEventLeftOut(lineOf(i_vevent, "DTSTART"), subjectOfLeftOut(i_vevent),
-                             noDateReason("Beginn", start.value));
+                             start.value.empty() ? std::string("Beginn (DTSTART) fehlt")
+                                                 : noDateReason("Beginn", start.value));
         return {.isRefused = true};
     }
     readStamp(i_vevent, "CREATED", "Erstellt", o_event.createdDT, dropped);

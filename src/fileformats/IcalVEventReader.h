@@ -11,9 +11,9 @@
 // within their limits, CLASS, recurrence and birthdays, the first reminder, and, for a time whose
 // zone cannot be converted, an entry in the zone-error lists (IcalTimeZones.h). Notices go into the
 // import collectors (ImportNotices.h). TZIDs that no VTIMEZONE of the file defines go into
-// icalUsedTzids. An event whose DTSTART names a date or time that cannot be is refused; such a
-// DTEND, and a DURATION, CREATED or LAST-MODIFIED that is no moment, is dropped and the event
-// kept. Either is named in a notice with the line of the file.
+// icalUsedTzids. An event whose DTSTART is missing or names no date, or a date or time that cannot
+// be, is refused; such a DTEND, and a DURATION, CREATED or LAST-MODIFIED that is no moment, is
+// dropped and the event kept. Either is named in a notice with the line of the file.
 struct IcalVEventRead {
     bool isRefused = false;
 };

@@ -201,10 +201,10 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
     }
     if (!read) {
         // A file the reader refused and told about itself gives no count; one that is no iCal file,
-        // or whose VERSION was refused, is told about here.
-        const bool isVersionRefused = io_importFile.wasImportRejected() && io_importFile.getNumRawLines() > 0 &&
-                                      !io_importFile.wasRejectedForOtherReason();
-        if (result.numRead > 0 || !io_importFile.wasImportRejected() || isVersionRefused)
+        // whose VERSION was refused, or that holds no event, is told about here.
+        const bool isToldHere = result.numRead > 0 || !io_importFile.wasImportRejected() ||
+                                !io_importFile.wasRejectedForOtherReason() || io_importFile.getNumRawLines() == 0;
+        if (isToldHere)
             showNoEventsRead(io_importFile);
         result.refused = 1;
         return result;

@@ -55,9 +55,12 @@ TEST(ZoneRuleText, CentralEuropeanRuleRoundTrip)
     EXPECT_EQ(read.rruleStd.wDay, 5);
     EXPECT_EQ(read.rruleStd.wDayOfWeek, 0);
     EXPECT_EQ(read.rruleDl.wMonth, 3);
-    // Not part of the text: summer time and the switch hours of the rules stay as they were.
+    // Not part of the text: summer time stays as it was. The switches come at the text's hours.
     EXPECT_FALSE(read.hasTimeZoneSummerTime);
-    EXPECT_EQ(read.rruleStd.wHour, 0);
+    EXPECT_EQ(read.rruleStd.wHour, 3);
+    EXPECT_EQ(read.rruleDl.wHour, 2);
+    EXPECT_EQ(read.getStdStartInYear(2025), QorDateTime(2025, 10, 26, 3, 0));
+    EXPECT_EQ(read.getDlStartInYear(2025), QorDateTime(2025, 3, 30, 2, 0));
     EXPECT_EQ(read.getRuleStr(), cet2024);
     EXPECT_EQ(getRuleStrYear(cet2024), 2024);
 }

@@ -51,6 +51,31 @@ Event readEntry(const std::string& i_line)
     return event;
 }
 
+// A series of appointments from 1 January 2024 in steps of i_unit.
+Event seriesDefinition(DATE_UNIT i_unit)
+{
+    Event def;
+    def.startDate = CDate(1, 1, 2024);
+    def.endDate = def.startDate;
+    def.evType = SERIAL_ETYPE;
+    def.ivalUnit = i_unit;
+    def.mainType = APP_MTYPE;
+    def.text = "t";
+    return def;
+}
+
+// The occurrence of the series on i_day; it points to io_def.
+Event occurrenceOf(Event& io_def, const CDate& i_day)
+{
+    Event occurrence(Event::StepperOf{}, io_def);
+    occurrence.evType = SERIAL_ETYPE;
+    occurrence.serDef = &io_def;
+    occurrence.mainType = APP_MTYPE;
+    occurrence.startDate = i_day;
+    occurrence.endDate = i_day;
+    return occurrence;
+}
+
 std::string errorOf(const std::string& i_line)
 {
     try {
@@ -337,20 +362,48 @@ TEST_F(EventJsonEntryTest, WriteAllFieldsOfASingleAppointment)
     EXPECT_NE(entryOf(event, 1).find(R"(,"IVAL":1,"IVUNIT":0,"TIMES":1,"REPTYPE":1,"UNTIL":""})"), std::string::npos);
 }
 
+// An occurrence written as an event of its own carries no recurrence and reads back as one event;
+// only a series written as a series carries its real values.
+TEST_F(EventJsonEntryTest, OnlyASeriesWrittenAsASeriesCarriesItsRecurrence)
+{
+    Event def = seriesDefinition(DATE_UNIT_WEEK);
+    def.interval = 2;
+    def.times = 5;
+    def.repType = WITH_END_NUM_TIMES;
+    const Event occurrence = occurrenceOf(def, CDate(15, 1, 2024));
+    const std::string realValues = ",\"IVAL\":2,\"IVUNIT\":" + std::to_string(DATE_UNIT_WEEK) + ",\"TIMES\":5,\"REPTYPE\":1";
+    const struct {
+        int mode;
+        bool writeAll;
+        std::string recurrence;  // "": no IVAL at all
+        EVT_TYPE readType;
+        CDate readStart;
+    } cases[] = {
+        {2, false, realValues + "}", SERIAL_ETYPE, CDate(1, 1, 2024)},
+        {2, true, realValues + ",\"UNTIL\":\"\"}", SERIAL_ETYPE, CDate(1, 1, 2024)},
+        {1, false, "", NORMAL_ETYPE, CDate(15, 1, 2024)},
+        {1, true, ",\"IVAL\":1,\"IVUNIT\":0,\"TIMES\":1,\"REPTYPE\":1,\"UNTIL\":\"\"}", NORMAL_ETYPE, CDate(15, 1, 2024)},
+        {0, false, "", NORMAL_ETYPE, CDate(15, 1, 2024)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.writeAll ? ", every field" : ""));
+        CfgVars::doWriteAllJsonFields = c.writeAll;
+        def.isWrittenToFile = false;
+        const std::string entry = entryOf(occurrence, c.mode);
+        if (c.recurrence.empty())
+            EXPECT_EQ(entry.find("\"IVAL\""), std::string::npos) << entry;
+        else
+            EXPECT_TRUE(entry.ends_with(c.recurrence)) << entry;
+        const Event read = readEntry(entry);
+        EXPECT_EQ(read.evType, c.readType);
+        EXPECT_EQ(read.startDate, c.readStart);
+    }
+}
+
 TEST_F(EventJsonEntryTest, SeriesIsWrittenOnceAsItsDefinition)
 {
-    Event def;
-    def.startDate = CDate(1, 1, 2024);
-    def.endDate = def.startDate;
-    def.evType = SERIAL_ETYPE;
-    def.ivalUnit = DATE_UNIT_DAY;
-    def.mainType = APP_MTYPE;
-    def.text = "t";
-    Event occurrence(Event::StepperOf{}, def);
-    occurrence.evType = SERIAL_ETYPE;
-    occurrence.serDef = &def;
-    occurrence.startDate = CDate(5, 1, 2024);
-    occurrence.endDate = occurrence.startDate;
+    Event def = seriesDefinition(DATE_UNIT_DAY);
+    const Event occurrence = occurrenceOf(def, CDate(5, 1, 2024));
     EXPECT_NE(entryOf(occurrence).find(R"("DTSTART":"20240101T0000")"), std::string::npos);
     EXPECT_TRUE(def.isWrittenToFile);
     std::ostringstream out;

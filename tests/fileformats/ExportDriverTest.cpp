@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -208,6 +209,17 @@ TEST_F(ExportDriver, AChosenPeriodIsCutToTheViewOrRefusedAndAskedAgain)
     EXPECT_NE(written.find("Arzt"), std::string::npos);
     EXPECT_NE(written.find("20260309"), std::string::npos);
     EXPECT_EQ(written.find("20260316"), std::string::npos);
+    // Written as single events, the series' two occurrences in the period are two events without
+    // its recurrence.
+    std::istringstream lines(written);
+    int numSport = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\"Sport\"") == std::string::npos)
+            continue;
+        ++numSport;
+        EXPECT_EQ(line.find("\"IVAL\""), std::string::npos) << line;
+    }
+    EXPECT_EQ(numSport, 2);
     EXPECT_EQ(CfgVars::exportSerTypeTrSel, 1);
     for (int i = 0; i <= lastDispEvtIdx; ++i)
         EXPECT_FALSE(dispEvtArray[i].isSelected) << i;
@@ -347,6 +359,21 @@ TEST_F(ExportDriver, ATextExportOfTheShownViewDrawsTheViewIntoTheFile)
         EXPECT_EQ(displayPeriodEnd, CDate(31, 3, 2026));
         EXPECT_EQ(boxes.shown().back().title, textOf(164));
     }
+}
+
+// A view text file that cannot be written is named in one box: neither the export's failure box nor
+// its info box follows.
+TEST_F(ExportDriver, AViewTextFileThatCannotBeWrittenIsNamedInABoxOfItsOwn)
+{
+    CfgVars::doShowHiddenAlso = false;
+    const std::string path = pathOf("fehlt/ansicht.txt");
+    ui.fileChoice = chosenFile(TXT_EXPTYPE, 1, path);
+    const std::size_t before = boxes.shown().size();
+    run(ALL_SHOWN_EXPTRG);
+    ASSERT_EQ(boxes.shown().size(), before + 1);
+    EXPECT_EQ(boxes.shown().back().text, "Cannot open file " + path + textOf(233));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(isRenderingViewToFile);
 }
 
 TEST_F(ExportDriver, AnExportedCalendarDataFileReadsBackAsACalendar)

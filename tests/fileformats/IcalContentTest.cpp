@@ -126,7 +126,8 @@ TEST(IcalContent, OpenBlocksEndWhereTheReadGoesOn)
         std::size_t numZones;
     };
     const std::vector<Case> cases = {
-        {"event without END", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\n", {"x"}, 0, 0},
+        {"event without END", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nCATEGORIES:c\r\n", {"x"},
+         0, 0},
         {"calendar without END", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\nEND:VEVENT\r\n", {"x"}, 0, 0},
         {"event ended by the next", "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:x\r\n" + icalEvent("SUMMARY:y\r\n"),
          {"x", "y"}, 0, 0},

@@ -200,6 +200,41 @@ TEST_F(IcalExportSeries, StartAndEndInTheOwnZoneEachOnTheirOwn)
     }
 }
 
+// The zone of an imported event switches at the hour its rule gives, in its VTIMEZONE and in the
+// times written in it: the hours before the switch are still the old offset's.
+TEST_F(IcalExportSeries, AnImportedZoneSwitchesAtItsOwnHour)
+{
+    // 8 March 2026 01:30 and 1 November 2026 00:30 in New York, each before that day's switch.
+    Event spring = timedEvent(makeDatedEvent(CDate(8, 3, 2026), -1, "Fruehling"), 7 * 60 + 30, 8 * 60);
+    Event autumn = timedEvent(makeDatedEvent(CDate(1, 11, 2026), -1, "Herbst"), 5 * 60 + 30, 5 * 60 + 45);
+    for (Event* event : {&spring, &autumn}) {
+        event->tzid = "New York";
+        event->tzData = newYorkRuleText();
+        store(*event);
+    }
+    for (const int timeForm : {2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        const std::filesystem::path file = exportAll(timeForm);
+        const Lines lines = icalLogicalLines(readFileBytes(file));
+        for (const char* line : {"DTSTART;TZID=New York:20260308T013000", "DTSTART;TZID=New York:20261101T003000"})
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        const std::size_t zoneBegin = std::find(lines.begin(), lines.end(), "TZID:New York") - lines.begin();
+        ASSERT_LT(zoneBegin, lines.size());
+        int numOnsets = 0;
+        for (std::size_t i = zoneBegin; i < lines.size() && lines[i] != "END:VTIMEZONE"; ++i) {
+            if (lines[i].starts_with("DTSTART:")) {
+                EXPECT_TRUE(lines[i].ends_with("T020000")) << lines[i];
+                ++numOnsets;
+            }
+        }
+        EXPECT_EQ(numOnsets, 2);
+        const Lines expected = sorted({fieldsLine("20260308T063000Z", "20260308T070000Z", "Fruehling"),
+                                       fieldsLine("20261101T043000Z", "20261101T044500Z", "Herbst")});
+        EXPECT_EQ(sorted(readWithPython(file)), expected);
+        EXPECT_EQ(sorted(readWithLibical(file)), expected);
+    }
+}
+
 // Readers apply nothing before a zone's first onset: the VTIMEZONE reaches back before the
 // earliest event, with the home zone's earlier end of summer time before 1996.
 TEST_F(IcalExportSeries, ZoneBlocksReachBackBeforeTheEarliestEvent)

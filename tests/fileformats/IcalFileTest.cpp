@@ -136,6 +136,17 @@ TEST_F(IcalFileTest, TheVersionDecidesWhetherTheFileIsRead)
 
     EXPECT_EQ(refusalOf("BEGIN:VCALENDAR\r\nPRODID:x\r\nVERSION:x.0\r\n" + body + "END:VCALENDAR\r\n"),
               "ERROR: Unzul\xe4ssiges Zeichen im Argument von decStringToUint()");
+    EXPECT_EQ(refusalOf("BEGIN:VCALENDAR\r\nVERSION:\r\nEND:VCALENDAR\r\n"),
+              "ERROR: Unzul\xe4ssiges Zeichen im Argument von decStringToUint()")
+        << "read without any event too";
+
+    // A calendar without events is read for its VERSION as well: the user is asked without one.
+    presenter.queueAnswer(IDNO_MBRESULT);
+    writeBytes(dir / "empty.ics", "BEGIN:VCALENDAR\r\nPRODID:x\r\nEND:VCALENDAR\r\n");
+    IcalFile empty((dir / "empty.ics").string(), IN_FDIR, false);
+    EXPECT_FALSE(empty.readAndCountAllEventLines(numNormal, numSerial, 1).has_value());
+    EXPECT_EQ(presenter.shown().size(), 3U);
+    EXPECT_TRUE(empty.wasRejectedForOtherReason()) << "imported anyway: refused for holding no event";
     EXPECT_EQ(read("BEGIN:VCALENDAR\r\nVERSION:3.0\r\n" + body + "END:VCALENDAR\r\n")->size(), 1U);
 }
 
@@ -173,8 +184,9 @@ TEST_F(IcalFileTest, OpenBlocksDoNoHarmButACalendarIsNeeded)
     const std::string zone = "BEGIN:VTIMEZONE\r\nTZID:Irgendwo\r\nBEGIN:STANDARD\r\nTZOFFSETTO:+0500\r\n";
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
         {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + icalEvent(start + "SUMMARY:a\r\n") + "BEGIN:VEVENT\r\n" + start +
-             "SUMMARY:b\r\n",
+             "SUMMARY:b\r\nCATEGORIES:nicht gelesen\r\n",
          {"a", "b"}},
+        {icalCalendar(icalEvent(start + "SUMMARY:a\r\n")) + "END:VEVENT\r\nEND:VCALENDAR\r\n", {"a"}},
         {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + icalEvent(start + "SUMMARY:a\r\n"), {"a"}},
         {icalCalendar(icalEvent(start + "SUMMARY:a\r\nBEGIN:VALARM\r\n")), {"a"}},
         {icalCalendar(zone + icalEvent(start + "SUMMARY:z\r\n")), {"z"}},
@@ -195,6 +207,27 @@ TEST_F(IcalFileTest, OpenBlocksDoNoHarmButACalendarIsNeeded)
     EXPECT_FALSE(file.readAndCountAllEventLines(numNormal, numSerial, 1).has_value());
     EXPECT_FALSE(file.wasImportRejected()) << "no valid iCal file";
     EXPECT_TRUE(presenter.shown().empty());
+}
+
+// A file cut short within an event's property stops the import when that property is read, also
+// when the cut lies in a folded line, in a reminder, or before empty lines.
+TEST_F(IcalFileTest, APropertyOnWhichACutFileEndsIsToldWhenRead)
+{
+    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + icalEvent("DTSTART:20240301T080000\r\n") +
+                             "BEGIN:VEVENT\r\n";
+    for (const std::string cut : {"DTSTART:20240302T0800", "DTSTART:20240302T080000\r\nSUMMARY:Abgeschn",
+                                  "DTSTART:20240302T080000\r\nDESCRIPTION:erste Zeile\r\n zweite Z",
+                                  "DTSTART:20240302T080000\r\nBEGIN:VALARM\r\nTRIGGER:-PT1",
+                                  "DTSTART:20240302T080000\r\nSUMMARY:Abgeschnitten\r\n\r\n\r\n"}) {
+        SCOPED_TRACE(cut);
+        try {
+            read(head + cut);
+            ADD_FAILURE() << "read without a word";
+        } catch (const UsrError& error) {
+            EXPECT_EQ(error.getMessage(), "Unterminated ICAL field or line");
+            EXPECT_EQ(error.getAbortMark(), 1);
+        }
+    }
 }
 
 TEST_F(IcalFileTest, AFileOfMoreThanTwoMillionLinesIsRefused)
@@ -369,7 +402,7 @@ TEST_F(IcalFileTest, MutatedCalendarsNeverCrashTheReader)
         try {
             read(bytes);
         } catch (const UsrError&) {
-            // Refused as a whole: the message names the file.
+            // Refused as a whole, with a message.
         }
     }
 }

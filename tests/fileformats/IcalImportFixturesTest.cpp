@@ -112,18 +112,19 @@ TEST_F(IcalImportFixtures, SamplesOfPythonIcalendar)
     }
 }
 
-TEST_F(IcalImportFixtures, AnEventWithoutStartBeginsAtTheMomentOfReading)
+// A cancellation that carries only its UID, and an event whose zone parameter swallowed its start,
+// are left out and named; the others come in.
+TEST_F(IcalImportFixtures, AnEventWithoutStartIsLeftOutAndNamed)
 {
     writeBytes(dir / "nostart.ics",
-               icalCalendar(icalEvent("SUMMARY:Ohne Beginn\r\n") + icalEvent("DTSTART:20250310T093000\r\nSUMMARY:Mit\r\n")));
-    CDate today;
-    today.setToday();
-    const std::vector<std::string> events = importedEvents(dir / "nostart.ics");
-    ASSERT_EQ(events.size(), 2U);
-    EXPECT_EQ(events[0], "10.03.2025 09:30 | Mit |  | ");
-    EXPECT_TRUE(events[1].starts_with(today.getDateStr(4))) << events[1];
-    EXPECT_NE(events[1].find("| Ohne Beginn |"), std::string::npos) << events[1];
-    EXPECT_EQ(importNoticeCounts(), "");
+               icalCalendar(icalEvent("UID:abc@example.com\r\nSEQUENCE:1\r\nSUMMARY:Abgesagt\r\n") +
+                            icalEvent("DTSTART;TZID=\"W. Europe Standard Time:20200609T090000\"\r\nSUMMARY:Jira\r\n") +
+                            icalEvent("DTSTART:20250310T093000\r\nSUMMARY:Mit\r\n")));
+    EXPECT_EQ(importedEvents(dir / "nostart.ics"), std::vector<std::string>{"10.03.2025 09:30 | Mit |  | "});
+    EXPECT_EQ(importNoticeCounts(), "ausgelassen=2");
+    EXPECT_EQ(getImportNotices(ImportNoticeKind::eventLeftOut).protocolText,
+              "Zeile 4: \"Abgesagt\": Beginn (DTSTART) fehlt\n\n"
+              "Zeile 10: \"Jira\": Beginn ist kein g\xfcltiges Datum: TZID=\"W. Europe Standard Time:20200609T090000\"\n\n");
 }
 
 // An event keeps the zone it was written in only when that zone is not the computer's.

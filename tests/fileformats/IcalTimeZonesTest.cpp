@@ -137,6 +137,8 @@ TEST_F(IcalTimeZones, SwitchRulesThatCannotBeRead)
     EXPECT_FALSE(icalVTimezoneRulesOk);
 }
 
+// A value that is no date-time as written is read by the date and time at its start; one without a
+// readable date, or with a date that cannot be, is the null date.
 TEST_F(IcalTimeZones, DateTimeValuesOfEveryForm)
 {
     CfgVars::doAlwaysUseHomeTimeZone = true;
@@ -144,8 +146,6 @@ TEST_F(IcalTimeZones, DateTimeValuesOfEveryForm)
     homeZoneKeyName = "Test Home Zone";
     updateActiveZoneRule();
     convLocalZoneRule = activeZoneRule;
-    CDate today;
-    today.setToday();
     struct Case {
         const char* text;
         int mode;
@@ -168,7 +168,15 @@ TEST_F(IcalTimeZones, DateTimeValuesOfEveryForm)
          "Europe/London"},
         {"TZID=Europe/London;VALUE=DATE:20240715", 1, false, false, "20240715T0000", false, "Europe/London"},
         {"2024", 1, false, false, "", false, ""},
-        {"abcdefghijkl", 1, false, true, "today", false, ""},
+        {"abcdefghijkl", 1, false, true, "", false, ""},
+        {"TZID=\"W. Europe Standard Time:20200609T090000\"", 1, false, true, "", false, ""},
+        {"20131009T170000T", 1, false, false, "20131009T1700", true, ""},
+        {"20240115T0930xx", 1, false, false, "20240115T0930", true, ""},
+        {"20240115T093000Zx", 1, false, false, "20240115T1030", true, ""},
+        {"20240115T09", 1, false, false, "20240115T0000", false, ""},
+        {"20240115x", 1, false, false, "20240115T0000", false, ""},
+        {"TZID=Europe/London:20240715T093000 -", 1, false, false, "20240715T1030", true, "Europe/London"},
+        {"20241315T09300x", 1, false, true, "", false, ""},
         {"20241315T2359", 1, false, true, "", false, ""},
         {"20240230T1000", 1, false, true, "", false, ""},
         {"20240229T2460", 1, false, true, "", false, ""},
@@ -186,8 +194,6 @@ TEST_F(IcalTimeZones, DateTimeValuesOfEveryForm)
         EXPECT_EQ(dt.getHasTime(), c.hasTime) << c.text;
         if (std::string(c.expected).empty())
             EXPECT_EQ(dt.getDate().getDay(), 0) << c.text;
-        else if (std::string(c.expected) == "today")
-            EXPECT_EQ(dt.getDate(), today) << c.text;
         else
             EXPECT_EQ(compactMoment(dt), c.expected) << c.text;
     }

@@ -131,29 +131,43 @@ TEST_F(IcalVEventReader, FieldsAndNoticesOfSmallEvents)
     }
 }
 
-// A start that is missing or too short is the moment of reading, one that is no date-time today
-// at 0:00; an end that is no date-time is today, unless that lies before the start. A date that
-// cannot be refuses the event.
+// An event whose start is missing or names no date is refused, never placed on today or the
+// moment of reading; a start or end that is no date-time as written is read by the date and time
+// at its start. An end that is no date, or lies before the start, is none.
 TEST_F(IcalVEventReader, StartsAndEndsThatAreNoDateTime)
 {
-    CDate today;
-    today.setToday();
     const struct {
         const char* name;
         std::string properties;
         CDate startDate;
-        int startMinutes;  // -1: the moment of reading
+        int startMinutes;
         bool hasEnd;
+        CDate endDate;
+        int endMinutes;
         bool isRefused;
     } cases[] = {
-        {"no start", "SUMMARY:Ohne\r\n", today, -1, false, false},
-        {"start cut short", "DTSTART:2024031\r\n", today, -1, false, false},
-        {"start no date-time", "DTSTART:20131009T170000T\r\n", today, 0, false, false},
-        {"end no date-time", "DTSTART:20240301T080000\r\nDTEND:20240301T09\r\n", CDate(1, 3, 2024), 480, true, false},
-        {"end before the start", "DTSTART:20990301T080000\r\nDTEND:xxxxxxxxxxxx\r\n", CDate(1, 3, 2099), 480, false,
-         false},
-        {"end cut short", "DTSTART:20240301T080000\r\nDTEND:2024\r\n", CDate(1, 3, 2024), 480, false, false},
-        {"start 30 February", "DTSTART:20240230T100000\r\n", nullDate, 0, false, true},
+        {"no start", "SUMMARY:Ohne\r\n", nullDate, 0, false, nullDate, 0, true},
+        {"cancellation", "UID:abc@example.com\r\nSEQUENCE:2\r\nSTATUS:CANCELLED\r\n", nullDate, 0, false, nullDate, 0,
+         true},
+        {"start cut short", "DTSTART:2024031\r\n", nullDate, 0, false, nullDate, 0, true},
+        {"start no date", "DTSTART:xxxxxxxxxxxxxxx\r\n", nullDate, 0, false, nullDate, 0, true},
+        {"zone swallowed the start", "DTSTART;TZID=\"W. Europe Standard Time:20200609T090000\"\r\n", nullDate, 0,
+         false, nullDate, 0, true},
+        {"start 30 February", "DTSTART:20240230T100000\r\n", nullDate, 0, false, nullDate, 0, true},
+        {"start with a letter after it", "DTSTART:20131009T170000T\r\n", CDate(9, 10, 2013), 1020, false,
+         CDate(9, 10, 2013), 1020, false},
+        {"start with hours only", "DTSTART:20131009T17\r\nDTEND:20131010T17\r\n", CDate(9, 10, 2013), 0, true,
+         CDate(9, 10, 2013), 0, false},
+        {"end with a letter after it", "DTSTART:20240301T080000\r\nDTEND:20240302T0930x\r\n", CDate(1, 3, 2024),
+         480, true, CDate(2, 3, 2024), 570, false},
+        {"end whose time is no time", "DTSTART:20240301T080000\r\nDTEND:20240301T09\r\n", CDate(1, 3, 2024), 480,
+         false, CDate(1, 3, 2024), 480, false},
+        {"end no date", "DTSTART:20990301T080000\r\nDTEND:xxxxxxxxxxxx\r\n", CDate(1, 3, 2099), 480, false,
+         CDate(1, 3, 2099), 480, false},
+        {"end before the start", "DTSTART:20240301T080000\r\nDTEND:20240301T070000\r\n", CDate(1, 3, 2024), 480,
+         false, CDate(1, 3, 2024), 480, false},
+        {"end cut short", "DTSTART:20240301T080000\r\nDTEND:2024\r\n", CDate(1, 3, 2024), 480, false,
+         CDate(1, 3, 2024), 480, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,13 +179,10 @@ TEST_F(IcalVEventReader, StartsAndEndsThatAreNoDateTime)
         if (c.isRefused)
             continue;
         EXPECT_EQ(event.startDate, c.startDate);
-        if (c.startMinutes >= 0) {
-            EXPECT_EQ(event.startTime.getMinutes(), c.startMinutes);
-        }
+        EXPECT_EQ(event.startTime.getMinutes(), c.startMinutes);
         EXPECT_EQ(event.hasEnd, c.hasEnd);
-        if (c.hasEnd) {
-            EXPECT_EQ(event.endDate, today);
-        }
+        EXPECT_EQ(event.endDate, c.endDate);
+        EXPECT_EQ(event.endTime.getMinutes(), c.endMinutes);
     }
 }
 

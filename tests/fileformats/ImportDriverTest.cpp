@@ -390,6 +390,8 @@ TEST_F(ImportDriverTest, RefusedStartsTellWhyAndChangeNothing)
 
 // A file of the older vCalendar form, one without VCALENDAR and one whose VERSION is no digit take
 // nothing; the import says why.
+// A file that is no iCal file, whose VERSION is too old or unreadable, or that holds no event, is
+// named with the reason.
 TEST_F(ImportDriverTest, FilesTheReaderRefusesAreNamedWithTheReason)
 {
     const std::string event = veventOn("20240405", "v1", "Alt");
@@ -404,6 +406,13 @@ TEST_F(ImportDriverTest, FilesTheReaderRefusesAreNamedWithTheReason)
         {"Ohne.ics", "VERSION:2.0\r\n" + event, "\" ist keine g\xfcltige ICAL-Datei"},
         {"Version.ics", "BEGIN:VCALENDAR\r\nVERSION:x\r\n" + event + "END:VCALENDAR\r\n",
          "ERROR: Unzul\xe4ssiges Zeichen im Argument von decStringToUint()\n\nEs wurden keine Events importiert."},
+        {"LeereVersion.ics", "BEGIN:VCALENDAR\r\nVERSION:\r\n" + event + "END:VCALENDAR\r\n",
+         "ERROR: Unzul\xe4ssiges Zeichen im Argument von decStringToUint()\n\nEs wurden keine Events importiert."},
+        {"Leer.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n",
+         "Leer.ics\n\nEs wurden keine Events importiert."},
+        {"LeerAlt.ics", "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nEND:VCALENDAR\r\n",
+         "\" besitzt ein zu altes Datenformat.\nErst Dateien mit VCALENDAR-VERSION: 2.0 oder h\xf6her k\xf6nnen "
+         "importiert werden!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
