@@ -290,6 +290,39 @@ TEST_F(PersistentTest, FailedWriteKeepsTheOldFileAndTheMark)
     EXPECT_FALSE(thePersistent->isFileMissing());
 }
 
+// The box of a failed write is shown while its save still runs, on the GUI thread's save and on
+// the background save's report alike: a save started meanwhile returns at once, with no box.
+TEST_F(PersistentTest, NoSecondSaveStartsWhileAFailedWriteIsTold)
+{
+    startWithFreshFile();
+    for (const bool isBackground : {false, true}) {
+        SCOPED_TRACE(isBackground);
+        CfgVars::actView = 3;
+        markSettingsChanged();
+        bool wasRunning = false;
+        presenter.whileShown = [&wasRunning] {
+            wasRunning = settingsSaveRunning;
+            thePersistent->saveSettings();
+        };
+        const std::size_t boxesBefore = presenter.shown().size();
+        {
+            const ScopedFileSizeLimit limit(1000);
+            if (isBackground) {
+                ASSERT_TRUE(thePersistent->takeSettingsSnapshot());
+                thePersistent->writeSettingsSnapshot();
+                thePersistent->reportBackgroundSaveFailure();
+            } else {
+                thePersistent->saveSettings();
+            }
+        }
+        presenter.whileShown = {};
+        EXPECT_EQ(presenter.shown().size(), boxesBefore + 1);
+        EXPECT_TRUE(wasRunning);
+        EXPECT_FALSE(settingsSaveRunning);
+        EXPECT_TRUE(settingsChanged);
+    }
+}
+
 // On a full drive the user is asked; going on without saving keeps the old file and the mark,
 // having made room writes the settings.
 TEST_F(PersistentTest, FullDriveAsksAndKeepsTheMark)
