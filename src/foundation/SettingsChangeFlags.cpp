@@ -51,3 +51,9 @@ void endSettingsSave(bool i_written)
     }
     settingsSaveRunning = false;
 }
+
+void releaseSettingsSave()
+{
+    const std::lock_guard lock(flagsMutex());
+    settingsSaveRunning = false;
+}

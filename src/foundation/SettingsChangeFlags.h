@@ -23,3 +23,5 @@ bool beginSettingsSave();
 // clear settingsChanged, and only when no change came while it ran; otherwise the settings stay
 // marked as changed and settingsSaveFailed is set.
 void endSettingsSave(bool i_written);
+// Ends a save begun by beginSettingsSave that wrote nothing, the flags as they are.
+void releaseSettingsSave();

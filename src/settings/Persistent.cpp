@@ -86,9 +86,10 @@ void Persistent::saveSettings()
     }
     takeTexts();
     const bool written = writeTexts();
-    endSettingsSave(written);
+    // The box belongs to the save: no other save starts while it is open and stacks a box on it.
     if (!written)
         showWriteFailure();
+    endSettingsSave(written);
 }
 
 bool Persistent::takeSettingsSnapshot()
@@ -127,7 +128,13 @@ void Persistent::reportBackgroundSaveFailure()
         saveSettings();
         break;
     case SaveFailure::writeFailed:
-        showWriteFailure();
+        // Told while it counts as a save, so that no other save starts and stacks a box on it; a
+        // save that runs now, or one that wrote the file since, tells its own result.
+        if (beginSettingsSave()) {
+            if (fileWasMissing)
+                showWriteFailure();
+            releaseSettingsSave();
+        }
         break;
     case SaveFailure::none:
         break;

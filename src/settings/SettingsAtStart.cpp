@@ -1,11 +1,14 @@
 #include "settings/SettingsAtStart.h"
 
 #include "datetime/LocalTimeZone.h"
+#include "datetime/SunTimes.h"
 #include "foundation/FileChecks.h"
 #include "foundation/ScreenMetrics.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/Persistent.h"
 #include "settings/ScreenDetection.h"
+#include "settings/SettingsStoreState.h"
 
 #include <memory>
 
@@ -16,19 +19,32 @@ namespace {
 
 constexpr int fourYearDigitsMinScreenWidth = 1920;
 
+// A first start: the settings keep their defaults, nothing is read or migrated, and the changed
+// mark has the background save write the new file.
+void startWithoutSettingsFile()
+{
+    detectScreenResolution();
+    settingsFileWasRead = false;
+    const bool isWideScreen = screenWidthPx >= fourYearDigitsMinScreenWidth;
+    CfgVars::doShowFourYearDigitsInListView = isWideScreen;
+    listViewYearDigits = isWideScreen ? 4 : 2;
+    // Without it the sun times would be those of latitude and longitude 0 until the next start.
+    updateLocationRadians();
+    markSettingsChanged();
+}
+
 }  // namespace
 
 bool loadSettingsAtStart(const std::string& i_iniFileName)
 {
     settingsFilePathStr = i_iniFileName;
-    if (!fileExists(i_iniFileName)) {
-        // Decided before the defaults are written, so that the new file holds it.
-        detectScreenResolution();
-        CfgVars::doShowFourYearDigitsInListView = screenWidthPx >= fourYearDigitsMinScreenWidth;
-    }
     thePersistent = std::make_unique<Persistent>(i_iniFileName);
+    if (!fileExists(i_iniFileName)) {
+        startWithoutSettingsFile();
+        return false;
+    }
     settingsFileWasRead = thePersistent->loadPersistentSettings();
-    refreshLocalTimeZone(false);
-    detectScreenResolution();
+    if (settingsFileWasRead)
+        refreshLocalTimeZone(false);
     return settingsFileWasRead;
 }

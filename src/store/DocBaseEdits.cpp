@@ -67,16 +67,20 @@ bool isSameUid(const std::string& i_a, const std::string& i_b)
     return toLowerStr(i_a) == toLowerStr(i_b);
 }
 
+// The plain box with one OK button under the program's name.
 void showProgramMsg(std::string_view i_text)
 {
-    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), i_text, 540, 360, false, false, NORMAL_MBKIND);
+    showPlainMsgBox(theStringMgr().getStr(programNameTextNum), i_text);
 }
 
+// The program's own box on a removal that failed.
 void showEditFailedMsg(int i_kind)
 {
-    showProgramMsg(isDeletion(i_kind)
-                       ? "Das Event konnte nicht gelöscht werden!"_w1252
-                       : "Die Änderungen des Events konnten nicht übernommen und gespeichert werden!"_w1252);
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum),
+                     isDeletion(i_kind)
+                         ? "Das Event konnte nicht gelöscht werden!"_w1252
+                         : "Die Änderungen des Events konnten nicht übernommen und gespeichert werden!"_w1252,
+                     540, 360, false, false, NORMAL_MBKIND);
 }
 
 // A series opened at a later occurrence becomes a single appointment: on the date of the first
@@ -177,7 +181,8 @@ bool DocBase::replaceStoredEventByUid(const Event* i_stored, const Event& i_copy
     const bool isNormal = i_copy.evType == NORMAL_ETYPE;
     EventArray& array = isNormal ? normEvtArray : serEvtArray;
     const int lastIdx = isNormal ? lastNormEvtIdx : lastSerEvtIdx;
-    const std::string& defUid = i_copy.serDef != nullptr ? i_copy.serDef->uid : i_copy.uid;
+    // The copy's definition is read only while it is still stored.
+    const std::string& defUid = isRecordInUse(i_copy.serDef) ? i_copy.serDef->uid : i_copy.uid;
     Event* target = nullptr;
     if (i_stored != nullptr && i_stored->index >= 0 && i_stored->index <= lastIdx) {
         Event& candidate = array[i_stored->index];
@@ -204,11 +209,14 @@ bool DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh
 {
     if (i_editKind == EDIT_NEW_DELETED)
         return false;
-    // The record the dialog was opened for may have gone while it was open: nothing is stored
-    // over whatever lies there now.
+    // The record the dialog was opened for may have gone while it was open: it is not read then.
+    // Its removal is refused; an edit of its other fields finds it by its start date and UID.
     if (i_stored != nullptr && !isRecordInUse(i_stored)) {
-        showEditFailedMsg(i_editKind);
-        return false;
+        if (isReplacement(i_editKind) || isDeletion(i_editKind)) {
+            showEditFailedMsg(i_editKind);
+            return false;
+        }
+        i_stored = nullptr;
     }
     // Where the edited record was drawn, for the repaint of its row alone.
     const EventLayoutPos oldPos = i_stored != nullptr ? i_stored->pos : EventLayoutPos{};
@@ -222,12 +230,13 @@ bool DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh
     }
 
     bool isRemoved = false;
-    if ((isReplacement(i_editKind) || isDeletion(i_editKind)) && i_stored != nullptr) {
+    const bool isRemoval = (isReplacement(i_editKind) || isDeletion(i_editKind)) && i_stored != nullptr;
+    if (isRemoval && i_stored->evType == INVALID_ETYPE) {
+        // Nothing is removed, and the selection stays.
+        showProgramMsg("Ungültiges Event kann nicht gespeichert werden!"_w1252);
+    } else if (isRemoval) {
         bool isTried = true;
-        if (i_stored->evType == INVALID_ETYPE) {
-            showProgramMsg("Ungültiges Event kann nicht gespeichert werden!"_w1252);
-            isTried = false;
-        } else if (i_stored->serAppType == NO_SER_APP) {
+        if (i_stored->serAppType == NO_SER_APP) {
             isRemoved = removeEditedEventRecord(*i_stored, 0, i_copy, list, isDeletion(i_editKind));
         } else if (i_stored->serAppType == SER_APP_ELEM || i_stored->serAppType == SER_APP_DEF) {
             if (i_stored->serAppType == SER_APP_DEF && i_editKind == EDIT_KIND &&

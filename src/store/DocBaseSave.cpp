@@ -234,7 +234,12 @@ bool isSavedResult(EventSaveResult i_result)
 
 std::optional<EventSaveJob> DocBase::prepareEventSave()
 {
-    if (isReadOnlyDataMode || isEventSaveRunning)
+    if (isReadOnlyDataMode)
+        return std::nullopt;
+    // The save counts as running while the user may be asked about the lock or a full drive: no
+    // second save starts meanwhile and asks again.
+    const SaveClaim claim;
+    if (!claim.claimed())
         return std::nullopt;
     // A reminder check writes the answers into the events one after the other: a save waits until
     // it has written them all.

@@ -1,5 +1,7 @@
 #include "BackgroundSaveTestSupport.h"
 
+#include "common/FakeDiskSpaceProbe.h"
+#include "common/ScriptedFileChooser.h"
 #include "dialogs/SaveWaitBox.h"
 #include "store/CalendarBackups.h"
 
@@ -168,6 +170,29 @@ TEST_F(BackgroundSaveTest, AFailingWriteIsToldOnceAndNotRetriedAtEveryTick)
     tick(2);
     EXPECT_EQ(boxes.shown().size(), 2u);
     doc.calendarFileWriteSeam = {};
+}
+
+// The save counts as running while the user is asked about a full drive: neither the ticks nor a
+// save of the GUI thread meanwhile start a second one that would ask again.
+TEST_F(BackgroundSaveTest, NoSecondSaveStartsWhileAFullDriveIsAsked)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    const FakeDiskSpaceProbe fullDrive(0);
+    ScriptedFileChooser chooser;
+    bool wasRunning = false;
+    boxes.whileShown = [this, &wasRunning] {
+        wasRunning = isEventSaveRunning;
+        tick(dataSaveTicks + 1);
+        EXPECT_FALSE(doc.saveEventFile());
+    };
+    requestImmediateDataSave();
+    tick();
+    boxes.whileShown = {};
+    EXPECT_TRUE(wasRunning);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(chooser.fileRequests.size(), 1u);
+    EXPECT_FALSE(isEventSaveRunning);
+    EXPECT_TRUE(isEventDataModified);
 }
 
 TEST_F(BackgroundSaveTest, AChangeWhileThePreparedSaveWaitsStaysMarked)

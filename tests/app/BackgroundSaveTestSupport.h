@@ -4,6 +4,7 @@
 #include "app/RealThreadTimers.h"
 #include "app/StartupConstruction.h"
 #include "common/FileBytes.h"
+#include "settings/Persistent.h"
 #include "settings/SettingsStoreGuard.h"
 #include "store/CalendarFileTest.h"
 #include "views/ViewGlobals.h"
@@ -19,6 +20,8 @@ protected:
     {
         constructGlobalObjects();
         EXPECT_FALSE(loadSettingsAtStart(fromFsPath(dir / "zandrel.ini")));
+        // The settings file, as the first save writes it.
+        thePersistent->saveSettings();
         settingsFilePathStr = fromFsPath(dir / "zandrel.ini");
         resetBackgroundSaveState();
         setGuiCallPoster([this](GuiCall i_call) { posted.push_back(std::move(i_call)); });

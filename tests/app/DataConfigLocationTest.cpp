@@ -10,8 +10,10 @@
 #include "foundation/ExecutablePath.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
+#include "settings/Persistent.h"
 #include "settings/SettingsStoreState.h"
 #include "store/CalendarFilePaths.h"
 #include "system/ProgramRegistryValues.h"
@@ -275,7 +277,11 @@ TEST_F(DataConfigLocation, AFirstStartChoosesTheYearDigitsByTheScreenWidth)
         EXPECT_EQ(evDataFileFullPathStr, argFolder + "/Termine.qzv");
         EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, argFolder + "/Termine.qzv");
         EXPECT_EQ(settingsFilePathStr, argFolder + "/zandrel.ini");
-        EXPECT_NE(readFileBytes(fs::path(argFolder) / "zandrel.ini").find("doShowFourYearDigitsInListView"),
-                  std::string::npos);
+        // The settings file comes with the first save, not at the start.
+        EXPECT_FALSE(fs::exists(fs::path(argFolder) / "zandrel.ini"));
+        EXPECT_TRUE(settingsChanged);
+        thePersistent->saveSettings();
+        const std::string line = "\r\ndoShowFourYearDigitsInListView=" + std::to_string(fourDigits ? 1 : 0) + "\r\n";
+        EXPECT_NE(readFileBytes(fs::path(argFolder) / "zandrel.ini").find(line), std::string::npos);
     }
 }

@@ -1,5 +1,7 @@
 #include "ScriptedMsgBoxPresenter.h"
 
+#include <utility>
+
 ScriptedMsgBoxPresenter::ScriptedMsgBoxPresenter() : installed(*this) {}
 
 void ScriptedMsgBoxPresenter::queueAnswer(int i_buttonCode, bool i_checkBoxTicked)
@@ -15,6 +17,11 @@ void ScriptedMsgBoxPresenter::queueClose()
 platform::MsgBoxAnswer ScriptedMsgBoxPresenter::present(const platform::MsgBoxDesc& i_desc)
 {
     shownBoxes.push_back(i_desc);
+    if (whileShown) {
+        const std::function<void()> work = std::exchange(whileShown, {});
+        work();
+        whileShown = work;
+    }
     if (script.empty())
         return {platform::MSGBOX_CANCEL, i_desc.checkBoxTicked, true};
     platform::MsgBoxAnswer answer = script.front();

@@ -3,6 +3,7 @@
 #include "platform/MsgBoxPresenter.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Records every message box and answers from a script. With the script used up it answers
@@ -17,6 +18,10 @@ public:
     const std::vector<platform::MsgBoxDesc>& shown() const { return shownBoxes; }
 
     platform::MsgBoxAnswer present(const platform::MsgBoxDesc& i_desc) override;
+
+    // Runs while a box is shown, as a real box's event loop runs other work meanwhile; not again
+    // for a box that it shows itself.
+    std::function<void()> whileShown;
 
 private:
     std::deque<platform::MsgBoxAnswer> script;

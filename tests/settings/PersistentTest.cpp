@@ -8,6 +8,7 @@
 #include "common/ScopedFileSizeLimit.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "datetime/SunTimes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -56,10 +58,13 @@ protected:
         CfgVars::calCtrlDistToBorder = 10;
     }
 
-    // The first start: the store of the test's settings file, loaded.
+    // The first start: the store of the test's settings file, which the first save writes.
     void startWithFreshFile()
     {
         ASSERT_FALSE(loadSettingsAtStart(settingsPathStr));
+        ASSERT_FALSE(std::filesystem::exists(settingsPath));
+        ASSERT_TRUE(settingsChanged);
+        thePersistent->saveSettings();
         ASSERT_TRUE(std::filesystem::exists(settingsPath));
         ASSERT_FALSE(settingsChanged);
     }
@@ -77,13 +82,16 @@ protected:
 
 }  // namespace
 
-// The first start writes every default, as the settings file holds them, and reports that no file
-// was read; the next start reads that file.
+// The first start reads and writes nothing and reports that no file was read; its first save
+// writes every default, as the settings file holds them, and the next start reads that file.
 TEST_F(PersistentTest, FirstStartWritesTheDefaultsAndSecondStartReadsThem)
 {
+    latitudeRad = 0.0;
     startWithFreshFile();
-    EXPECT_TRUE(thePersistent->isLoadDone());
+    EXPECT_FALSE(thePersistent->isLoadDone());
     EXPECT_FALSE(thePersistent->isFileMissing());
+    // The sun times are those of the default place.
+    EXPECT_NEAR(latitudeRad, 50.1 * std::numbers::pi / 180.0, 1e-6);
 
     std::string expected = readFileBytes(freshDefaults);
     ASSERT_FALSE(expected.empty());
@@ -288,6 +296,39 @@ TEST_F(PersistentTest, FailedWriteKeepsTheOldFileAndTheMark)
     EXPECT_TRUE(holds(fileBytes(), "\r\nactView=3\r\n"));
     EXPECT_FALSE(settingsChanged);
     EXPECT_FALSE(thePersistent->isFileMissing());
+}
+
+// The box of a failed write is shown while its save still runs, on the GUI thread's save and on
+// the background save's report alike: a save started meanwhile returns at once, with no box.
+TEST_F(PersistentTest, NoSecondSaveStartsWhileAFailedWriteIsTold)
+{
+    startWithFreshFile();
+    for (const bool isBackground : {false, true}) {
+        SCOPED_TRACE(isBackground);
+        CfgVars::actView = 3;
+        markSettingsChanged();
+        bool wasRunning = false;
+        presenter.whileShown = [&wasRunning] {
+            wasRunning = settingsSaveRunning;
+            thePersistent->saveSettings();
+        };
+        const std::size_t boxesBefore = presenter.shown().size();
+        {
+            const ScopedFileSizeLimit limit(1000);
+            if (isBackground) {
+                ASSERT_TRUE(thePersistent->takeSettingsSnapshot());
+                thePersistent->writeSettingsSnapshot();
+                thePersistent->reportBackgroundSaveFailure();
+            } else {
+                thePersistent->saveSettings();
+            }
+        }
+        presenter.whileShown = {};
+        EXPECT_EQ(presenter.shown().size(), boxesBefore + 1);
+        EXPECT_TRUE(wasRunning);
+        EXPECT_FALSE(settingsSaveRunning);
+        EXPECT_TRUE(settingsChanged);
+    }
 }
 
 // On a full drive the user is asked; going on without saving keeps the old file and the mark,

@@ -2,11 +2,14 @@
 #include "common/FixedScreenInfo.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "event/SelEvtList.h"
+#include "foundation/Cp1252.h"
+#include "foundation/textstore/StringMgr.h"
 #include "store/EventEditState.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -246,16 +249,103 @@ TEST_F(StoredEdits, AnEditOfOtherFieldsRepaintsOnlyTheRecordsRowWhereTheLayoutAl
     EXPECT_EQ(view.calls, (std::vector<std::string>{"restart passes", "refresh 0"}));
 }
 
-TEST_F(StoredEdits, AnEditOfARecordThatIsNoLongerStoredIsReportedAndStoresNothing)
+// The record the dialog was opened for went while it was open: it is never read. Nothing to store
+// stays quiet, an edit of other fields finds the record by its start date and UID, and a removal
+// is refused.
+TEST_F(StoredEdits, AnEditOfARecordThatWentIsFoundByDateAndUidOrRefused)
 {
-    store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
-    Event gone = *findStored("Arzt");
-    Event copy(gone);
-    copy.text = "Zahnarzt";
-    EXPECT_FALSE(doc.storeEditedEvent(&gone, 8, false, copy));
-    EXPECT_EQ(normalLines(), std::vector<std::string>{"Arzt 04.03.2026"});
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_NE(boxes.shown()[0].text.find("konnten nicht"), std::string::npos);
+    struct Case {
+        int kind;
+        std::string expected;
+        bool isStored;
+        int refreshes;
+        std::string_view boxText;
+    };
+    const Case cases[] = {
+        {0, "Arzt 04.03.2026", false, 1, ""},
+        {8, "Zahnarzt 04.03.2026", true, 1, ""},
+        {4, "Arzt 04.03.2026", false, 0, "Die Änderungen des Events konnten nicht übernommen und gespeichert werden!"_w1252},
+        {9, "Arzt 04.03.2026", false, 0, "Das Event konnte nicht gelöscht werden!"_w1252},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        doc.freeAllEventArrays();
+        normEvtArray.allocate(eventArrayGrowStep);
+        serEvtArray.allocate(eventArrayGrowStep);
+        store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+        const std::size_t boxesBefore = boxes.shown().size();
+        view.refreshes = 0;
+        Event gone = *findStored("Arzt");
+        Event copy(gone);
+        copy.text = "Zahnarzt";
+        if (c.kind == 4)
+            copy.startDate = CDate(6, 3, 2026);
+        EXPECT_EQ(doc.storeEditedEvent(&gone, c.kind, false, copy), c.isStored);
+        EXPECT_EQ(normalLines(), std::vector<std::string>{c.expected});
+        EXPECT_EQ(view.refreshes, c.refreshes);
+        if (c.boxText.empty()) {
+            EXPECT_EQ(boxes.shown().size(), boxesBefore);
+        } else {
+            ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
+            const platform::MsgBoxDesc& box = boxes.shown().back();
+            EXPECT_EQ(box.form, platform::MsgBoxForm::Message);
+            EXPECT_EQ(box.width, 540);
+            EXPECT_EQ(box.height, 360);
+            EXPECT_EQ(box.text, c.boxText);
+        }
+    }
+}
+
+// Every message but the failed removal's is a plain box with one OK button. A record that is no
+// valid event is not removed and keeps the selection; the changed copy is stored all the same.
+TEST_F(StoredEdits, TheMessagesArePlainBoxesButTheFailedRemovals)
+{
+    enum Setup { invalidRecord, unknownSeriesRole, invalidCopy, unmatchedUid };
+    struct Case {
+        Setup setup;
+        int kind;
+        std::string_view boxText;
+        std::vector<std::string> expected;
+        std::size_t selected;
+    };
+    const std::vector<std::string> unchanged{"Arzt 04.03.2026", "Zahnarzt 10.03.2026"};
+    const Case cases[] = {
+        {invalidRecord, 4, "Ungültiges Event kann nicht gespeichert werden!"_w1252,
+         {"Arzt 04.03.2026", "Neu 06.03.2026", "Zahnarzt 10.03.2026"}, 1},
+        {unknownSeriesRole, 4, "Unbekannter Event-Datentyp! Event kann nicht gespeichert werden!", unchanged, 1},
+        {invalidCopy, 1, theStringMgr().getStr(260), unchanged, 1},
+        {unmatchedUid, 8, theStringMgr().getStr(188), unchanged, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setup);
+        view.selection.deselectAllAndClear();
+        doc.freeAllEventArrays();
+        normEvtArray.allocate(eventArrayGrowStep);
+        serEvtArray.allocate(eventArrayGrowStep);
+        store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+        store(makeDatedEvent(CDate(10, 3, 2026), -1, "Zahnarzt"));
+        view.selection.add(findStored("Zahnarzt"));
+        const std::size_t boxesBefore = boxes.shown().size();
+        Event* stored = findStored("Arzt");
+        Event copy(*stored);
+        copy.text = "Neu";
+        copy.startDate = c.kind == 8 ? stored->startDate : CDate(6, 3, 2026);
+        copy.endDate = copy.startDate;
+        if (c.setup == invalidRecord)
+            stored->evType = INVALID_ETYPE;
+        if (c.setup == unknownSeriesRole)
+            stored->serAppType = INVALID_SER_APP_TYPE;
+        if (c.setup == invalidCopy)
+            copy.evType = INVALID_ETYPE;
+        if (c.setup == unmatchedUid)
+            copy.uid = "fremd";
+        doc.storeEditedEvent(c.kind == 8 ? nullptr : stored, c.kind, true, copy);
+        EXPECT_EQ(normalLines(), c.expected);
+        EXPECT_EQ(view.selection.getCount(), c.selected);
+        ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
+        EXPECT_EQ(boxes.shown().back().form, platform::MsgBoxForm::Plain);
+        EXPECT_EQ(boxes.shown().back().text, c.boxText);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "entry/EventInputSheet.h"
 #include "event/Event.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/textstore/StringMgr.h"
 #include "navigation/QorQuickInfo.h"
 #include "store/DisplayArrayTestSupport.h"
 #include "store/EventStoreState.h"
@@ -248,8 +249,10 @@ TEST_F(EventEntryTest, ARecordGoneWhileTheDialogWasOpenIsReportedAndNothingIsNot
         numNormEvts = 0;
     });
     EXPECT_TRUE(vert.runEventInputDialog(arzt, false, nullDate));
+    // Looked up by its start date and UID, it is not found either.
     ASSERT_EQ(state.boxes.shown().size(), 1u);
-    EXPECT_NE(state.boxes.shown()[0].text.find("konnten nicht"), std::string::npos);
+    EXPECT_EQ(state.boxes.shown()[0].form, platform::MsgBoxForm::Plain);
+    EXPECT_EQ(state.boxes.shown()[0].text, theStringMgr().getStr(188));
     EXPECT_EQ(lastNormEvtIdx, -1);
 }
 
