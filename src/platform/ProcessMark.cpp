@@ -24,24 +24,34 @@ std::string hostName()
     return name;
 }
 
-// The start of process i_pid from /proc/<pid>/stat (field 22); none when the process is gone.
-bool readStartTicks(std::int64_t i_pid, std::uint64_t& o_ticks)
+// What /proc/<pid>/stat tells of process i_pid.
+enum class ProcEntry {
+    missing,  // no entry to read: the process is gone, or there is no /proc
+    ended,    // ended and waits only to be reaped (state Z or X): a killed copy holds nothing
+    alive,    // running, with its start (field 22)
+};
+
+ProcEntry readProcEntry(std::int64_t i_pid, std::uint64_t& o_startTicks)
 {
     std::ifstream stat("/proc/" + std::to_string(i_pid) + "/stat");
     std::string line;
     if (!std::getline(stat, line))
-        return false;
+        return ProcEntry::missing;
     // The command name (field 2) stands in parentheses and may hold blanks; count after it.
     const std::size_t nameEnd = line.rfind(')');
     if (nameEnd == std::string::npos)
-        return false;
+        return ProcEntry::missing;
     std::istringstream fields(line.substr(nameEnd + 1));
     std::string field;
     for (int index = 3; fields >> field; ++index) {
+        if (index == 3 && (field == "Z" || field == "X"))
+            return ProcEntry::ended;
         if (index == 22)
-            return std::from_chars(field.data(), field.data() + field.size(), o_ticks).ec == std::errc{};
+            return std::from_chars(field.data(), field.data() + field.size(), o_startTicks).ec == std::errc{}
+                       ? ProcEntry::alive
+                       : ProcEntry::missing;
     }
-    return false;
+    return ProcEntry::missing;
 }
 
 template <typename Number>
@@ -56,7 +66,7 @@ bool parseNumber(std::string_view i_text, Number& o_value)
 ProcessMark thisProcessMark()
 {
     ProcessMark mark{hostName(), currentUserName(), ::getpid(), 0};
-    readStartTicks(mark.pid, mark.startTicks);
+    readProcEntry(mark.pid, mark.startTicks);
     return mark;
 }
 
@@ -65,8 +75,11 @@ bool isProcessRunning(const ProcessMark& i_mark)
     if (i_mark.pid <= 0 || i_mark.pid > INT_MAX)
         return false;
     std::uint64_t ticks = 0;
-    if (readStartTicks(i_mark.pid, ticks))
-        return ticks == i_mark.startTicks;
+    switch (readProcEntry(i_mark.pid, ticks)) {
+    case ProcEntry::alive: return ticks == i_mark.startTicks;
+    case ProcEntry::ended: return false;
+    case ProcEntry::missing: break;
+    }
     // Without /proc only the id can tell.
     return ::kill(static_cast<pid_t>(i_mark.pid), 0) == 0 || errno == EPERM;
 }

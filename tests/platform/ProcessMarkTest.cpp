@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST(ProcessMark, TellsARunningProcessFromAGoneOneAndFromANewOneUnderItsId)
 {
     platform::ProcessMark self = platform::thisProcessMark();
@@ -13,6 +17,30 @@ TEST(ProcessMark, TellsARunningProcessFromAGoneOneAndFromANewOneUnderItsId)
     platform::ProcessMark gone = self;
     gone.pid = runInChildThatDies([] {});
     EXPECT_FALSE(platform::isProcessRunning(gone));
+
+    // A killed copy whose parent has not yet reaped it holds nothing either.
+    int channel[2];
+    ASSERT_EQ(::pipe(channel), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const platform::ProcessMark own = platform::thisProcessMark();
+        (void)!::write(channel[1], &own.startTicks, sizeof own.startTicks);
+        ::pause();
+        ::_exit(0);
+    }
+    platform::ProcessMark killed = self;
+    killed.pid = child;
+    ASSERT_EQ(::read(channel[0], &killed.startTicks, sizeof killed.startTicks),
+              static_cast<ssize_t>(sizeof killed.startTicks));
+    ::close(channel[0]);
+    ::close(channel[1]);
+    EXPECT_TRUE(platform::isProcessRunning(killed));
+    ::kill(child, SIGKILL);
+    siginfo_t ended{};
+    ::waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT);
+    EXPECT_FALSE(platform::isProcessRunning(killed));
+    ::waitpid(child, nullptr, 0);
 
     platform::ProcessMark reused = self;
     reused.startTicks += 1;

@@ -61,6 +61,17 @@ protected:
         });
     }
 
+    // A further change whose save stops once its checksum file is written, before its calendar file
+    // takes the place of the one saved last.
+    void changeAndStopBeforeTheFileIsInPlace()
+    {
+        normEvtArray[0].text = "Neuer";
+        markEventDataModified();
+        stopAt(WriteStep::checksumFileWritten, 1);
+        EXPECT_THROW(doc.saveEventFile(), StoppedHere);
+        writeStepHook().install(nullptr);
+    }
+
     std::string oldBytes;
     int stepsReached = 0;
 };
@@ -162,11 +173,7 @@ TEST_F(InterruptedSaveTest, AStaleLastStateCopyNeverTakesThePlaceOfTheFileSavedL
     fs::remove(blocked);
     writeFileBytes(blocked, oldBytes);
 
-    normEvtArray[0].text = "Neuer";
-    markEventDataModified();
-    stopAt(WriteStep::checksumFileWritten, 1);
-    EXPECT_THROW(doc.saveEventFile(), StoppedHere);
-    writeStepHook().install(nullptr);
+    changeAndStopBeforeTheFileIsInPlace();
 
     std::string backupName;
     EXPECT_NE(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), RESTORED_PROBE);
@@ -182,11 +189,7 @@ TEST_F(InterruptedSaveTest, ACopyNewerThanItsChecksumStillMarksTheFileSavedLast)
     const std::string savedLast = readFileBytes(calendarFile());
     writeFileBytes(dir / "Termine.qzv.lastState.checksum", digestTextToHex(oldBytes));
 
-    normEvtArray[0].text = "Neuer";
-    markEventDataModified();
-    stopAt(WriteStep::checksumFileWritten, 1);
-    EXPECT_THROW(doc.saveEventFile(), StoppedHere);
-    writeStepHook().install(nullptr);
+    changeAndStopBeforeTheFileIsInPlace();
 
     std::string backupName;
     EXPECT_EQ(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), MATCHES_PROBE);
