@@ -151,7 +151,7 @@ void OptNavigViewPage::buildFontSizeRows(QGridLayout& io_grid, int& io_row)
         onCommand(fontSizeRadios[i].id, [this, i] { onFontSizeModeClicked(static_cast<int>(i)); });
     }
     groupRadios({fontByScreenId, fontByViewId, fontByUserId});
-    QHBoxLayout* sizeRow = makeSpinFieldRow(fontSizeId, 2, fontSizeSpinId, [this](int i_step) { onFontSizeStep(i_step); },
+    QHBoxLayout* sizeRow = makeSpinFieldRow(fontSizeId, anyNumberOfDigits, fontSizeSpinId, [this](int i_step) { onFontSizeStep(i_step); },
                                             fontSizeUnitId, "Punkte");
     io_grid.addLayout(sizeRow, io_row, 0, 1, 2);
     auto* info = makeInfoButton(*this, this, infoId, "Info");
@@ -173,7 +173,7 @@ void OptNavigViewPage::buildWidthRows(QGridLayout& io_grid, int& io_row)
                                           "deaktivieren)"_w1252),
                       io_row++, 0, 1, 4);
     onCommand(autoWidthId, [this] { onAutoWidthClicked(); });
-    QHBoxLayout* marginRow = makeSpinFieldRow(marginId, 2, marginSpinId, [this](int i_step) { onMarginStep(i_step); },
+    QHBoxLayout* marginRow = makeSpinFieldRow(marginId, anyNumberOfDigits, marginSpinId, [this](int i_step) { onMarginStep(i_step); },
                                               marginUnitId, "Pixel Abstand zum Rand");
     io_grid.addLayout(marginRow, io_row++, 0, 1, 4);
     addLeaveRule(marginId, [this] { return onMarginLeft(); });

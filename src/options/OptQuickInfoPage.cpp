@@ -90,7 +90,7 @@ void OptQuickInfoPage::buildControls()
             grid->addWidget(makeInfoButton(*this, this, infoId, "Info zu den QuickInfos"), row, 2);
             onCommand(infoId, [] { showQuickInfoInfo(); });
         } else if (box == holidays) {
-            grid->addLayout(makeSpinFieldRow(delayId, 4, delaySpinId, [this](int i_step) { onDelayStep(i_step); },
+            grid->addLayout(makeSpinFieldRow(delayId, anyNumberOfDigits, delaySpinId, [this](int i_step) { onDelayStep(i_step); },
                                              delayLabelId, "Wartezeit in Millisekunden bis zur Anzeige der QuickInfos"),
                             ++row, 0, 1, 3);
             connect(static_cast<QLineEdit*>(ctrl(delayId)), &QLineEdit::textEdited, this, [this] { onDelayTyped(); });

@@ -267,6 +267,9 @@ TEST_F(PagesBaseTest, NumberFieldsKeepEveryTypedDigit)
         {"list days before", OptListViewPage::pageIndex, OptListViewPage::beforeId},
         {"list days after", OptListViewPage::pageIndex, OptListViewPage::afterId},
         {"copy count", OptOtherSettingsPage1::pageIndex, OptOtherSettingsPage1::countId},
+        {"navigation pane font size", OptNavigViewPage::pageIndex, OptNavigViewPage::fontSizeId},
+        {"navigation pane margin", OptNavigViewPage::pageIndex, OptNavigViewPage::marginId},
+        {"quick info delay", OptQuickInfoPage::pageIndex, OptQuickInfoPage::delayId},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,12 +277,17 @@ TEST_F(PagesBaseTest, NumberFieldsKeepEveryTypedDigit)
         CfgVars::doConfirmDelete = false;
         CfgVars::doConfirmUnselect = true;
         CfgVars::doShowMultipleCopyDlg = true;
+        CfgVars::calCtrlFontSizeMode = OptNavigViewPage::userFontSizeMode;
+        CfgVars::doAutoChangeCalCtrlSizeX = true;
+        CfgVars::doShowQuickInfo = true;
+        areEventArraysLoaded = true;
         runSheet(c.pageIndex, [&](OptionsDialog& io_sheet) {
             OptionsPagesBase& page = *io_sheet.pageAt(c.pageIndex);
             ASSERT_TRUE(page.ctrl(c.fieldId)->isEnabled());
-            typeInto(page, c.fieldId, "100");
-            EXPECT_EQ(page.getCtrlText(c.fieldId), "100");
+            typeInto(page, c.fieldId, "10000");
+            EXPECT_EQ(page.getCtrlText(c.fieldId), "10000");
             click(io_sheet, ui::IDCANCEL_DLGRESULT);
         });
     }
+    areEventArraysLoaded = false;
 }
