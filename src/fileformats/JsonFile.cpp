@@ -620,15 +620,13 @@ EventRecords JsonFile::readEmptyCalendar(const std::vector<std::string_view>& i_
 {
     if (!i_lines.empty() && !isListClosed(i_lines, 0))
         throw CalendarFileDamage(fileName, std::string(cutShortText), -1);
-    for (std::size_t pos = 0; pos < i_lines.size(); ++pos) {
-        if (i_lines[pos].find("NUM_FILE_EVENTS") == std::string_view::npos)
-            continue;
-        try {
-            readNumFileEvents(i_lines[pos]);
-        } catch (const UsrError& error) {
-            throwDataFileError(pos, error.getMessage());
-        }
-        break;
+    // A header, where the file has one, gives the count it stored, read as in a full calendar.
+    const auto holdsAppendixes = [](std::string_view i_line) {
+        return i_line.find("EVENT_APPENDIXES") != std::string_view::npos;
+    };
+    if (std::any_of(i_lines.begin(), i_lines.end(), holdsAppendixes)) {
+        std::size_t pos = 0;
+        readBlock("EVENT_APPENDIXES", i_lines, pos, readNumFileEvents);
     }
     return EventRecords();
 }

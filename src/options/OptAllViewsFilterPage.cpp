@@ -132,7 +132,7 @@ bool OptAllViewsFilterPage::doDataExchange(bool i_save)
     if (i_save && isApplyingOk) {
         for (std::size_t i = 0; i < filterBoxes.size(); ++i)
             *filterBoxes[i].setting = copies[i] != 0;
-        anyEventKindShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
+        updateAnyEventKindShown();
     }
     return true;
 }

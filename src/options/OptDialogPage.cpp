@@ -13,6 +13,7 @@
 #include "messages/MonitorOptionInfo.h"
 #include "options/OptionsDialog.h"
 #include "options/WholeNumber.h"
+#include "settings/CfgVarValues.h"
 #include "settings/CfgVars.h"
 #include "settings/OptionListNames.h"
 #include "settings/OptionValueTexts.h"
@@ -408,7 +409,7 @@ void OptDialogPage::onTestOptionsDialog()
     FwViewIfc* view = activeFwViewIfc();
     if (view == nullptr)
         return;
-    const std::vector<OptionsDialog::SettingValue> before = OptionsDialog::readSettingValues();
+    const std::vector<CfgVarValue> before = readCfgVarValues();
     view->showOptionsOnLastPage();
     if (parentSheet != nullptr)
         parentSheet->keepSettingsStoredSince(before);

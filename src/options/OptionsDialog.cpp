@@ -22,7 +22,7 @@
 #include "qtplatform/UiText.h"
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
-#include "settings/CfgVarDesc.h"
+#include "settings/CfgVarValues.h"
 #include "settings/CfgVars.h"
 #include "settings/OptionValueTexts.h"
 #include "settings/SettingsStoreState.h"
@@ -40,7 +40,6 @@
 #include <algorithm>
 #include <memory>
 #include <tuple>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -212,18 +211,9 @@ void OptionsDialog::growToShownPages(const QRect& i_before)
     move(framePos);
 }
 
-std::vector<OptionsDialog::SettingValue> OptionsDialog::readSettingValues()
+void OptionsDialog::keepSettingsStoredSince(const std::vector<CfgVarValue>& i_before)
 {
-    std::vector<SettingValue> values;
-    values.reserve(cfgVarDescTable.size());
-    for (const CfgVarDesc& desc : cfgVarDescTable)
-        values.push_back(std::visit([](const auto* i_variable) -> SettingValue { return *i_variable; }, desc.variable));
-    return values;
-}
-
-void OptionsDialog::keepSettingsStoredSince(const std::vector<SettingValue>& i_before)
-{
-    const std::vector<SettingValue> now = readSettingValues();
+    const std::vector<CfgVarValue> now = readCfgVarValues();
     for (std::size_t i = 0; i < now.size() && i < i_before.size(); ++i) {
         if (now[i] != i_before[i])
             storedByOtherSheet.emplace_back(i, now[i]);
@@ -232,10 +222,8 @@ void OptionsDialog::keepSettingsStoredSince(const std::vector<SettingValue>& i_b
 
 void OptionsDialog::writeSettingsOfOtherSheet() const
 {
-    for (const auto& [index, value] : storedByOtherSheet) {
-        std::visit([&value](auto* o_variable) { *o_variable = std::get<std::remove_pointer_t<decltype(o_variable)>>(value); },
-                   cfgVarDescTable[index].variable);
-    }
+    for (const auto& [index, value] : storedByOtherSheet)
+        writeCfgVarValue(index, value);
 }
 
 void OptionsDialog::selectTreeEntry(int i_index)
@@ -305,7 +293,7 @@ void installOptionsDialog()
             ok = sheet.doModal() == ui::IDOK_DLGRESULT;
         }
         // Also after Cancel: the kinds the filter page changed at once would stay shown in the list.
-        anyEventKindShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
+        updateAnyEventKindShown();
         if (ok && colourSettings() != coloursBefore) {
             computeViewLookPalette(CfgVars::viewLook);
             getAppLookAccentColour();

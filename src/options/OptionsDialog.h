@@ -2,12 +2,12 @@
 
 #include "options/OptionsPageTable.h"
 #include "qtplatform/IdDialog.h"
+#include "settings/CfgVarValues.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 class OptionsPagesBase;
@@ -31,13 +31,10 @@ public:
     // The OK command.
     virtual void applyAllPagesAndClose();
 
-    // The value of every setting, to tell later which of them another sheet stored.
-    using SettingValue = std::variant<int, bool, std::string, float>;
-    static std::vector<SettingValue> readSettingValues();
     // Another sheet, opened from this one, may have stored settings since i_before. The pages keep
     // their working copies and the user's pending choices; OK here writes the other sheet's
     // settings once more after its own, so that older copies do not overwrite them.
-    void keepSettingsStoredSince(const std::vector<SettingValue>& i_before);
+    void keepSettingsStoredSince(const std::vector<CfgVarValue>& i_before);
 
     // Shows the page of the start index, as a click on its tree entry does; false when the page
     // left refused, or there is no such page.
@@ -74,7 +71,7 @@ private:
     const int startIndex;
     int activeIndex = -1;
     // Settings a sheet opened from this one stored, by their place in the settings table.
-    std::vector<std::pair<std::size_t, SettingValue>> storedByOtherSheet;
+    std::vector<std::pair<std::size_t, CfgVarValue>> storedByOtherSheet;
 };
 
 // Installs the sheet as the options dialog the program runs.

@@ -55,7 +55,8 @@ bool Persistent::loadPersistentSettings()
         fileWasMissing = false;
         cfgFile->applyToVars();
     } else {
-        // A first start, or a file that holds no setting: the defaults go to the disk at once.
+        // A file that holds no setting: the defaults go to the disk at once. (A first start, with no
+        // file at all, does not come here: the background save writes its file.)
         fileWasMissing = true;
         saveSettings();
     }

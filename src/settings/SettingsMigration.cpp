@@ -82,7 +82,7 @@ void migrateSettingsAfterLoad()
     }
     scaleFontToScreenDensity();
     setDateGlobalsFromSettings();
-    anyEventKindShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
+    updateAnyEventKindShown();
     const int todayPercent = CfgVars::relativeTodayPosInPercent;
     todayRowFraction = todayPercent >= 0 && todayPercent <= 100 ? static_cast<float>(todayPercent) / 100.0f : 0.3f;
     if (CfgVars::appLook < 208 || CfgVars::appLook > 219)

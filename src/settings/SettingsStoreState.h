@@ -23,6 +23,8 @@ extern int previousVersionNumber;
 // loading, the views' kind switches, the options and the import's jump set it, and the captions,
 // the list header and the shown kinds' text read it.
 extern bool anyEventKindShown;
+// Sets anyEventKindShown from the two kinds' settings, after either changed.
+void updateAnyEventKindShown();
 // Digits of the year in the list view: 4 or 2 (doShowFourYearDigitsInListView).
 extern int listViewYearDigits;
 // The orange marks of the events brought in by the last import are drawn. Taken from

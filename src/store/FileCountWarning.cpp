@@ -21,6 +21,12 @@ std::string notLoadedText()
     return storeText(251) + "\n\n" + storeText(257) + "\n" + storeText(256);
 }
 
+// The box of every refusal of the calendar file.
+void showRefusal(std::string_view i_title, const std::string& i_body)
+{
+    showMsgBoxDialog(i_title, i_body, 750, 480, false, false, NORMAL_MBKIND);
+}
+
 }  // namespace
 
 void showFileCountWarning(const std::string& i_path, int i_numNormal, int i_numSerial, int i_numEventLines)
@@ -30,7 +36,7 @@ void showFileCountWarning(const std::string& i_path, int i_numNormal, int i_numS
             storeText(254) + intToStr(i_numSerial) + ")\n";
     body += storeText(255) + intToStr(i_numEventLines) + "\n\n" + storeText(256) + "\n\n" + storeText(257) + "\n" +
             storeText(258);
-    showMsgBoxDialog(storeText(248), body, 750, 480, false, false, NORMAL_MBKIND);
+    showRefusal(storeText(248), body);
 }
 
 void showStoredCountWarning(const std::string& i_path, int i_numStored, int i_numRead)
@@ -41,11 +47,10 @@ void showStoredCountWarning(const std::string& i_path, int i_numStored, int i_nu
             " gespeichert (NUM_FILE_EVENTS). Ihr fehlen Events, oder sie wurde von Hand ";
     body += "verändert.\n\n"_w1252;
     body += notLoadedText();
-    showMsgBoxDialog(storeText(248), body, 750, 480, false, false, NORMAL_MBKIND);
+    showRefusal(storeText(248), body);
 }
 
 void showCalendarFileDamage(const CalendarFileDamage& i_damage)
 {
-    showMsgBoxDialog(std::string("Kalenderdatei beschädigt"_w1252), i_damage.getMessage() + "\n\n" + notLoadedText(),
-                     750, 480, false, false, NORMAL_MBKIND);
+    showRefusal("Kalenderdatei beschädigt"_w1252, i_damage.getMessage() + "\n\n" + notLoadedText());
 }

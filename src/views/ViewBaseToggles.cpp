@@ -137,7 +137,7 @@ void ViewBase::flipAndRepaint(bool& io_setting)
 void ViewBase::toggleEventKind(bool& io_setting, void (DocBase::*i_hideInDisplay)())
 {
     io_setting = !io_setting;
-    anyEventKindShown = CfgVars::doShowNormalApp || CfgVars::doShowSerApp;
+    updateAnyEventKindShown();
     // Hidden at once from the laid-out picture, before the arrays are rebuilt.
     if (currentDoc != nullptr && !io_setting)
         (currentDoc->*i_hideInDisplay)();

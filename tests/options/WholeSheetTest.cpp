@@ -4,6 +4,7 @@
 
 #include "foundation/NumConv.h"
 #include "settings/CfgVarDesc.h"
+#include "settings/CfgVarValues.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -69,8 +70,6 @@ const std::array<PageChange, 15> pageChanges{{
     {14, 1507, "", &CfgVars::enablePureLetterShortcuts, false},
 }};
 
-using SettingValue = std::variant<int, bool, std::string, float>;
-
 std::string keyOf(const CfgVarRef& i_setting)
 {
     for (const CfgVarDesc& desc : cfgVarDescTable) {
@@ -82,16 +81,17 @@ std::string keyOf(const CfgVarRef& i_setting)
 }
 
 // Every key of the settings table with its value.
-std::map<std::string, SettingValue> takeSettings()
+std::map<std::string, CfgVarValue> takeSettings()
 {
-    std::map<std::string, SettingValue> values;
-    for (const CfgVarDesc& desc : cfgVarDescTable)
-        values[desc.keyName] = std::visit([](const auto* i_variable) -> SettingValue { return *i_variable; }, desc.variable);
+    const std::vector<CfgVarValue> read = readCfgVarValues();
+    std::map<std::string, CfgVarValue> values;
+    for (std::size_t i = 0; i < read.size(); ++i)
+        values[cfgVarDescTable[i].keyName] = read[i];
     return values;
 }
 
 // The keys whose values differ from i_before, but the page the sheet opens next.
-std::set<std::string> changedKeys(const std::map<std::string, SettingValue>& i_before)
+std::set<std::string> changedKeys(const std::map<std::string, CfgVarValue>& i_before)
 {
     std::set<std::string> changed;
     for (const auto& [key, value] : takeSettings()) {
