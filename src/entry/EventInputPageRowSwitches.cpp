@@ -160,11 +160,12 @@ QorDateTime EventInputPage::proposeEnd(const std::function<CDate()>& i_startDate
     Event& event = dialogEvent;
     const Event& source = otherInputPageShown ? dialogEventBackup : event;
     // Whether the end the working copy already holds stays: the user touched the other part of
-    // it, or it came with a stored event that had it.
+    // it, or it came with a stored event that had it. On the main page alone only an event of
+    // several days keeps its end time; a one-day event is proposed its start plus the duration.
     const auto keepsEnd = [this](bool i_otherPartChanged, bool i_hadIt) {
         return (!otherInputPageShown || endProposed || i_otherPartChanged) &&
-               (!entryIsNewEvent || i_hadIt || endProposed) && (otherInputPageShown || i_hadIt || i_otherPartChanged) &&
-               !allDaySwitchedOff;
+               (!entryIsNewEvent || i_hadIt || endProposed) &&
+               (otherInputPageShown || loadedMultiDay || i_otherPartChanged) && !allDaySwitchedOff;
     };
     CDate date;
     bool fromStart = false;

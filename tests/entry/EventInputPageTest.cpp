@@ -273,22 +273,68 @@ TEST_F(EventInputPageTest, ANewEventWithADefaultTimeOpensAtThatTime)
     CfgVars::defaultHasTime = true;
     CfgVars::defaultSetTime = 9 * 60 + 30;
     QTime shown;
-    QTime endShown;
     bool timeChecked = false;
     runSheet(nullptr, CDate(20, 6, 2025), [&](EventInputSheet& io_sheet) {
         EventInputPage& page = io_sheet.getMainPage();
         shown = static_cast<QTimeEdit*>(page.ctrl(EIP_START_TIME_PICKER_CTRLID))->time();
         timeChecked = page.isCtrlChecked(EIP_START_TIME_CHECK_CTRLID);
-        click(page, EIP_END_CHECK_CTRLID);
-        endShown = static_cast<QTimeEdit*>(page.ctrl(EIP_END_TIME_PICKER_CTRLID))->time();
-        page.setCtrlText(EIP_SUBJECT_CTRLID, "Zahnarzt");
-        click(io_sheet, ui::IDOK_DLGRESULT);
+        io_sheet.endWithCancel();
     });
     EXPECT_TRUE(timeChecked);
     EXPECT_EQ(shown, QTime(9, 30));
-    // The end switched on does not lie before the start.
-    EXPECT_GE(endShown, QTime(9, 30));
     EXPECT_TRUE(dialogEvent.hasTime);
     EXPECT_EQ(dialogEvent.startTime.getMinutes(), 9 * 60 + 30);
-    EXPECT_GE(dialogEvent.endTime.getMinutes(), 9 * 60 + 30);
+}
+
+// Ticking the end box of a timed event without an end proposes the start plus the default
+// duration (an hour), for a new event and for a stored one, with pickers and with number fields.
+TEST_F(EventInputPageTest, TheEndSwitchedOnForATimedEventEndsAnHourAfterTheStart)
+{
+    CfgVars::defaultHasTime = true;
+    CfgVars::defaultSetTime = 12 * 60;
+    struct Case {
+        const char* name;
+        bool isStored;
+        bool asText;
+        QTime start;
+        QTime end;
+    };
+    const Case cases[] = {
+        {"new, pickers", false, false, QTime(12, 0), QTime(13, 0)},
+        {"new, number fields", false, true, QTime(12, 0), QTime(13, 0)},
+        {"stored, pickers", true, false, QTime(10, 0), QTime(11, 0)},
+        {"stored, number fields", true, true, QTime(10, 0), QTime(11, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::doEvtInputAsText = c.asText;
+        Event stored = makeAppointment(CDate(20, 6, 2025), "Zahnarzt");
+        stored.hasEnd = false;
+        stored.endTime = stored.startTime;
+        QTime endPicked;
+        std::string endHour;
+        std::string endMinute;
+        runSheet(c.isStored ? &stored : nullptr, CDate(20, 6, 2025), [&](EventInputSheet& io_sheet) {
+            EventInputPage& page = io_sheet.getMainPage();
+            click(page, EIP_END_CHECK_CTRLID);
+            endPicked = static_cast<QTimeEdit*>(page.ctrl(EIP_END_TIME_PICKER_CTRLID))->time();
+            endHour = page.getCtrlText(EIP_END_HOUR_CTRLID);
+            endMinute = page.getCtrlText(EIP_END_MINUTE_CTRLID);
+            page.setCtrlText(EIP_SUBJECT_CTRLID, "Zahnarzt");
+            EXPECT_FALSE(clickOkStaysOpen(io_sheet));
+        });
+        if (c.asText) {
+            EXPECT_EQ(endHour, c.end.toString(QStringLiteral("HH")).toStdString());
+            EXPECT_EQ(endMinute, "00");
+        } else {
+            EXPECT_EQ(endPicked, c.end);
+        }
+        EXPECT_TRUE(dialogEvent.hasTime);
+        EXPECT_TRUE(dialogEvent.hasEnd);
+        EXPECT_EQ(dialogEvent.startDate, CDate(20, 6, 2025));
+        EXPECT_EQ(dialogEvent.endDate, CDate(20, 6, 2025));
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), c.start.hour() * 60);
+        EXPECT_EQ(dialogEvent.endTime.getMinutes(), c.end.hour() * 60);
+        EXPECT_TRUE(boxes.shown().empty());
+    }
 }
