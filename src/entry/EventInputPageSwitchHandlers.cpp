@@ -73,19 +73,18 @@ void EventInputPage::onEndBox()
     applyCtlColours();
 }
 
+// Only the box follows the end: the event is all-day when it is saved with the box ticked.
 void EventInputPage::applyEndBoxToAllDay()
 {
-    Event& event = dialogEvent;
+    const Event& event = dialogEvent;
     if (pageReady && !event.hasTime) {
         if (isEndOn()) {
             setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, true);
-            event.isAllDay = true;
         } else if (!event.isAllDay) {
             setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, false);
         } else if (allDayCheckState != unsetMark) {
             // An all-day box the user never touched stays as it is.
             setCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID, allDayCheckState == 1);
-            event.isAllDay = allDayCheckState == 1;
         }
     }
 }

@@ -121,17 +121,33 @@ TEST_F(EventInputPageHandlersTest, TheAllDayBoxHidesTheTimesAndGivesThemBack)
     });
 }
 
-TEST_F(EventInputPageHandlersTest, TheEndSwitchedOnWithoutAStartTimeMakesTheEventAllDay)
+// Without a start time the all-day box follows the end box; the event is all-day only when it is
+// saved with the box ticked.
+TEST_F(EventInputPageHandlersTest, TheEndBoxOfAnEventWithoutAStartTimeTicksTheAllDayBox)
 {
     for (const bool textMode : {false, true}) {
-        CfgVars::doEvtInputAsText = textMode;
-        Event stored = makeUntimed(CDate(20, 6, 2025));
-        onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
-            click(io_page, EIP_END_CHECK_CTRLID);
-            EXPECT_TRUE(io_page.isCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID)) << textMode;
-            EXPECT_TRUE(dialogEvent.hasEnd) << textMode;
-            EXPECT_TRUE(dialogEvent.isAllDay) << textMode;
-        });
+        for (const bool untickAgain : {false, true}) {
+            SCOPED_TRACE(std::string(textMode ? "number fields" : "pickers") + (untickAgain ? ", unticked" : ""));
+            CfgVars::doEvtInputAsText = textMode;
+            Event stored = makeUntimed(CDate(20, 6, 2025));
+            runSheet(&stored, nullDate, [&](EventInputSheet& io_sheet) {
+                EventInputPage& page = io_sheet.getMainPage();
+                click(page, EIP_END_CHECK_CTRLID);
+                EXPECT_TRUE(page.isCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID));
+                EXPECT_TRUE(dialogEvent.hasEnd);
+                EXPECT_FALSE(dialogEvent.isAllDay);
+                if (untickAgain) {
+                    click(page, EIP_END_CHECK_CTRLID);
+                    EXPECT_FALSE(page.isCtrlChecked(EIP_ALL_DAY_CHECK_CTRLID));
+                    EXPECT_FALSE(dialogEvent.hasEnd);
+                }
+                EXPECT_FALSE(clickOkStaysOpen(io_sheet));
+            });
+            EXPECT_EQ(dialogEvent.isAllDay, !untickAgain);
+            EXPECT_EQ(dialogEvent.hasEnd, !untickAgain);
+            EXPECT_FALSE(dialogEvent.hasTime);
+            EXPECT_TRUE(boxes.shown().empty());
+        }
     }
 }
 
