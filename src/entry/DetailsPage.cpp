@@ -185,9 +185,9 @@ std::string getStampLine(const Event& i_event, int i_which)
 {
     if (i_event.createdDT.getDate().getDay() == 0)
         return {};
-    // The stamps are kept in UTC; the active zone rule knows the user's offsets, also for zones
-    // of half hours and on the days of a switch.
+    // Back by the rule that stored them: the computer's whole standard hours and the region's
+    // summer time, so that a stamp shows the time it was taken on this computer.
     QorDateTime stamp = i_which == 0 ? i_event.createdDT : i_event.lastModDT;
-    stamp.toLocalByZoneRule();
+    stamp.toLocalByRegionRule();
     return std::string(i_which == 0 ? " Erst-Eingabe:  " : " Letzte Änderung:  "_w1252) + stamp.getDateTimeStr();
 }

@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 
 #include "common/FakeTzProvider.h"
+#include "common/ScopedTimeZone.h"
 #include "datetime/LocalTimeZone.h"
 #include "entry/DetailsPage.h"
 #include "entry/EntryCtrlIds.h"
@@ -62,30 +63,42 @@ TEST_F(DetailsPageTest, PartEventLabelIsShortOnlyForATimedSpanInALargeFont)
     EXPECT_EQ(getPartEventLabel(event, 13), " Ausgew. Teiltermin: ");
 }
 
-TEST_F(DetailsPageTest, StampsShowInLocalTimeByTheActiveZoneRule)
+// The stamps are stored in UTC by the computer's whole standard hours and the region's summer
+// time, and shown back by the same rule, whatever the home zone is.
+TEST_F(DetailsPageTest, StampsShowInTheComputersLocalTime)
 {
     const ActiveZoneRestorer restorer;
     FakeTzProvider provider;
     const platform::ScopedTzProvider installed(provider);
-    CfgVars::doAlwaysUseHomeTimeZone = false;
-    Event event;
+    provider.zones["W. Europe Standard Time"] = fakezones::westEurope();
     struct Case {
+        const char* tz;
         const char* zoneKey;
         platform::ZoneRuleInfo zone;
         QorDateTime utc;
         const char* created;
     };
     const platform::ZoneRuleInfo india{-330, 0, 0, {}, {}, "IST", ""};
+    const char* const europeTz = "CET-1CEST,M3.5.0,M10.5.0/3";
     const char* const europeKey = "W. Europe Standard Time";
     const platform::ZoneRuleInfo europe = fakezones::westEurope();
+    const char* const newYorkTz = "EST5EDT,M3.2.0,M11.1.0";
+    const char* const newYorkKey = "Eastern Standard Time";
+    const platform::ZoneRuleInfo newYork = fakezones::usEastern();
     const Case cases[] = {
-        {europeKey, europe, QorDateTime(2025, 7, 1, 10, 0), " Erst-Eingabe:  01.07.2025 12:00"},
-        {europeKey, europe, QorDateTime(2025, 1, 15, 10, 0), " Erst-Eingabe:  15.01.2025 11:00"},
+        {europeTz, europeKey, europe, QorDateTime(2025, 7, 1, 10, 0), " Erst-Eingabe:  01.07.2025 12:00"},
+        {europeTz, europeKey, europe, QorDateTime(2025, 1, 15, 10, 0), " Erst-Eingabe:  15.01.2025 11:00"},
         // Just before the autumn switch: 00:30 UTC is still 02:30 summer time.
-        {europeKey, europe, QorDateTime(2025, 10, 26, 0, 30), " Erst-Eingabe:  26.10.2025 02:30"},
-        {"India Standard Time", india, QorDateTime(2025, 1, 15, 10, 0), " Erst-Eingabe:  15.01.2025 15:30"},
+        {europeTz, europeKey, europe, QorDateTime(2025, 10, 26, 0, 30), " Erst-Eingabe:  26.10.2025 02:30"},
+        {newYorkTz, newYorkKey, newYork, QorDateTime(2025, 1, 15, 15, 0), " Erst-Eingabe:  15.01.2025 10:00"},
+        {newYorkTz, newYorkKey, newYork, QorDateTime(2025, 7, 1, 14, 0), " Erst-Eingabe:  01.07.2025 10:00"},
+        // Whole hours, as the stamp was stored.
+        {"IST-5:30", "India Standard Time", india, QorDateTime(2025, 1, 15, 10, 0), " Erst-Eingabe:  15.01.2025 15:00"},
     };
+    Event event;
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.tz);
+        const ScopedTimeZone processZone(c.tz);
         provider.setComputerZone(c.zoneKey, c.zone);
         updateActiveZoneRule();
         event.createdDT = c.utc;
@@ -96,6 +109,25 @@ TEST_F(DetailsPageTest, StampsShowInLocalTimeByTheActiveZoneRule)
     event.createdDT = QorDateTime(nullDate);
     EXPECT_EQ(getStampLine(event, 0), "");
     EXPECT_EQ(getStampLine(event, 1), "");
+}
+
+// A computer in New York with the home zone in Europe: the stamp a new event gets at 12:00 shows
+// 12:00.
+TEST_F(DetailsPageTest, ANewEventsStampShowsTheTimeItWasSaved)
+{
+    const ActiveZoneRestorer restorer;
+    FakeTzProvider provider;
+    const platform::ScopedTzProvider installed(provider);
+    provider.zones["W. Europe Standard Time"] = fakezones::westEurope();
+    provider.setComputerZone("Eastern Standard Time", fakezones::usEastern());
+    const ScopedTimeZone processZone("EST5EDT,M3.2.0,M11.1.0");
+    updateActiveZoneRule();
+    runSheet(nullptr, CDate(20, 6, 2025), [](EventInputSheet& io_sheet) {
+        io_sheet.getMainPage().setCtrlText(EIP_SUBJECT_CTRLID, "Zahnarzt");
+        EXPECT_FALSE(clickOkStaysOpen(io_sheet));
+    });
+    EXPECT_EQ(dialogEvent.createdDT, QorDateTime(2025, 6, 15, 16, 0));
+    EXPECT_EQ(getStampLine(dialogEvent, 0), " Erst-Eingabe:  15.06.2025 12:00");
 }
 
 TEST_F(DetailsPageTest, FillsFromTheWorkingCopyWhenShown)
