@@ -276,7 +276,9 @@ CDate Event::getLastSubEventDateUpToYear(int i_year, int i_which) const
             if (lastCounted <= yearEnd)
                 bound = lastCounted;
         }
-        CDate last = movedByDays(base, step * ceilDiv(daysFromTo(base, bound), step));
+        // Counted down to the bound, never past it: a move beyond the calendar is cut short and
+        // a step back from there would miss the occurrences.
+        CDate last = movedByDays(base, step * floorDiv(daysFromTo(base, bound), step));
         while (last > limit)
             last = movedByDays(last, -step);
         if (last.isNullDate() || last < firstCalendarDate)
@@ -287,7 +289,7 @@ CDate Event::getLastSubEventDateUpToYear(int i_year, int i_which) const
         CDate bound = limit;
         if (byTimes)
             bound = std::min(movedByMonths(base, lastCount * interval), yearEnd);
-        CDate last = movedByMonths(base, interval * ceilDiv(monthIndexOf(bound) - monthIndexOf(base), interval));
+        CDate last = movedByMonths(base, interval * floorDiv(monthIndexOf(bound) - monthIndexOf(base), interval));
         // Starts are compared where they are placed; ends keep their day.
         while ((i_which == 0 ? placeMonthlyDate(last) : last) > limit)
             last = movedByMonths(last, -static_cast<Int64>(interval));
@@ -297,7 +299,7 @@ CDate Event::getLastSubEventDateUpToYear(int i_year, int i_which) const
         Int64 lastYear = untilRules ? untilDate.getYear() : i_year;
         if (byTimes)
             lastYear = std::min(static_cast<Int64>(i_year), base.getYear() + interval * lastCount);
-        CDate last = movedByYears(base, interval * ceilDiv(lastYear - base.getYear(), interval));
+        CDate last = movedByYears(base, interval * floorDiv(lastYear - base.getYear(), interval));
         while (last > limit)
             last = movedByYears(last, -static_cast<Int64>(interval));
         return last;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -312,6 +313,37 @@ TEST_F(SeriesRecurrence, TheLastOccurrenceIsTheOneSteppingReaches)
         EXPECT_EQ(def.getLastSubEventDateUpToYear(9999, 0), last)
             << start.getDateStr(4) << " unit " << unit << " every " << def.interval
             << (byTimes ? " times " + std::to_string(times) : " until " + def.untilDate.getDateStr(4));
+    }
+}
+
+// An interval so large that a few steps leave the calendar: the last occurrence up to the year
+// 9999 is still the one stepping reaches (the dates as Python's datetime counts them).
+TEST_F(SeriesRecurrence, TheLastOccurrenceOfALargeInterval)
+{
+    struct Case {
+        DATE_UNIT unit;
+        int interval;
+        int times;  // 0: until 31.12.9999
+        CDate last;
+    };
+    const Case cases[] = {
+        {DATE_UNIT_DAY, 2'500'000, 3, CDate(28, 10, 8868)},
+        {DATE_UNIT_DAY, 2'500'000, 0, CDate(28, 10, 8868)},
+        {DATE_UNIT_DAY, 1'100'000, 0, CDate(15, 6, 8047)},
+        {DATE_UNIT_WEEK, 10'000, 0, CDate(7, 11, 9881)},
+        {DATE_UNIT_WEEK, 400'000, 3, CDate(13, 3, 9690)},
+        {DATE_UNIT_MONTH, 70'000, 3, CDate(22, 5, 7857)},
+        {DATE_UNIT_MONTH, 70'000, 0, CDate(22, 5, 7857)},
+        {DATE_UNIT_YEAR, 6'000, 3, CDate(22, 1, 8024)},
+        {DATE_UNIT_YEAR, 6'000, 0, CDate(22, 1, 8024)},
+        {DATE_UNIT_YEAR, INT_MAX, 3, CDate(22, 1, 2024)},
+        {DATE_UNIT_DAY, INT_MAX, 0, CDate(22, 1, 2024)},
+    };
+    for (const Case& c : cases) {
+        const Event def = makeSeriesDef(CDate(22, 1, 2024), c.unit, c.interval);
+        const Event series = c.times > 0 ? withTimes(def, c.times) : withUntil(def, CDate(31, 12, 9999));
+        EXPECT_EQ(series.getLastSubEventDateUpToYear(9999, 0), c.last)
+            << "unit " << c.unit << " every " << c.interval << " times " << c.times;
     }
 }
 
