@@ -126,3 +126,19 @@ bool isValidDateStr(const std::string& i_text)
     CDate date;
     return !date.setFromDateStr(i_text, false).isNullDate();
 }
+
+bool isWholeDateStr(const std::string& i_text)
+{
+    if (!isValidDateStr(i_text))
+        return false;
+    const std::string lowerText = toLowerStr(i_text);
+    if (isTodayWord(lowerText))
+        return true;
+    // A part the parser cannot read stands for today's, as a missing year does; an empty one reads
+    // as 0.
+    const std::vector<std::string> parts = splitDateParts(lowerText);
+    int value = 0;
+    return parts.size() == 3 && std::all_of(parts.begin(), parts.end(), [&](const std::string& i_part) {
+               return !i_part.empty() && readDatePart(i_part, value);
+           });
+}

@@ -42,18 +42,3 @@ void splitCompactDateStr(std::string_view i_text, int& o_year, int& o_month, int
     o_month = leadingIntOf(cutField(i_text, 4, 2));
     o_day = leadingIntOf(cutField(i_text, 6, 2));
 }
-
-bool isStrictDateStr(std::string_view i_text)
-{
-    if (i_text.size() != 10 || i_text[2] != '.' || i_text[5] != '.')
-        return false;
-    constexpr std::size_t digitPositions[] = {0, 1, 3, 4, 6, 7, 8, 9};
-    for (const std::size_t pos : digitPositions) {
-        if (!isDigit(i_text[pos]))
-            return false;
-    }
-    const int day = leadingIntOf(i_text.substr(0, 2));
-    const int month = leadingIntOf(i_text.substr(3, 2));
-    const int year = leadingIntOf(i_text.substr(6, 4));
-    return day >= 1 && month >= 1 && month <= 12 && isValidYear(year) && day <= getNumDaysInMonthOf(month, year);
-}

@@ -14,8 +14,9 @@ void splitCompactDateStr(std::string_view i_text, int& o_year, int& o_month, int
 
 // The date parser reads a date with a day from the text.
 bool isValidDateStr(const std::string& i_text);
-// Exactly DD.MM.YYYY with a real date of the years 1601..9999.
-bool isStrictDateStr(std::string_view i_text);
+// The date parser reads a date from the text that gives day, month and year ("5.2.2026"), or a
+// word for today; "5.2." is a partial date.
+bool isWholeDateStr(const std::string& i_text);
 
 // Empty for a year of 1601..9999. Else shows the year-range message, with i_extraText below
 // it, to the user and returns it.

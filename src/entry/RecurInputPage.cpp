@@ -112,7 +112,7 @@ void RecurInputPage::fillControlsFromEvent()
     endKindIdx = isSeries ? event.repType : WITHOUT_END;
     showEndKind(endKindIdx);
     setCtrlText(RIP_COUNT_CTRLID, "");
-    setCtrlText(RIP_COUNT_RADIO_CTRLID, isBirthday ? "Bis einschließlich:"_w1252 : "Begrenzte Anzahl: ");
+    setCtrlText(RIP_COUNT_RADIO_CTRLID, isBirthday ? "Bis einschließlich:"_w1252 : "Begrenzte Anzahl:");
     setCtrlText(RIP_COUNT_LABEL_CTRLID, isBirthday ? ". Geb." : "Mal");
     setCtrlText(RIP_UNTIL_RADIO_CTRLID, isBirthday ? "Bis Todestag: *)" : "Bis Datum: *)");
     fillEndFields();
@@ -415,17 +415,14 @@ void RecurInputPage::onNumTimesChange()
 
 void RecurInputPage::onUntilDateChange()
 {
-    // Only a complete date: a text being typed ("05.02.") would read as a date of this year.
+    // Only a whole date: a text being typed ("05.02.") would read as a date of this year.
     const std::string text = getItemText(RIP_UNTIL_DATE_CTRLID);
-    if (!isStrictDateStr(text))
+    if (!isWholeDateStr(text))
         return;
     const CDate date = CDate().setFromDateStr(text, false);
     CDate today;
     today.setToday();
     if (!isValidCalendarDate(date) || date <= dialogEvent.startDate || (isMainPageBirthday() && date > today))
-        return;
-    // An until date that leaves a single occurrence never reaches the working copy.
-    if (!isIntervalSteppable(dialogEvent) || !leavesSecondOccurrence(date))
         return;
     dialogEvent.untilDate = date;
     updateLastSubEventFields();

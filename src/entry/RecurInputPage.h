@@ -43,11 +43,12 @@ public:
     // The fields of the last occurrence, 1183 for the count and 1019 for the until date.
     void updateLastSubEventFields();
     // "Mo, 05.02.2024", or "Mo, 05.02. - Mi, 07.02.2024" for an event of several days; empty while
-    // the interval is outside 1 up to the unit's largest one.
+    // the interval is below 1.
     static std::string getLastSubEventText();
     // The largest interval of the unit.
     static int getMaxInterval(int i_unit);
-    // The working copy's unit and interval can be stepped by.
+    // The working copy's unit and interval can be stepped by: an interval of 1 or more, however
+    // large (OK tells one above the unit's largest), of days, weeks, months or years.
     static bool isIntervalSteppable(const Event& i_event);
     // The working copy's series, ending on i_until, has an occurrence after its first one.
     static bool leavesSecondOccurrence(const CDate& i_until);

@@ -47,7 +47,7 @@ bool RecurInputPage::isIntervalSteppable(const Event& i_event)
     case DATE_UNIT_DAY:
     case DATE_UNIT_WEEK:
     case DATE_UNIT_MONTH:
-    case DATE_UNIT_YEAR: return i_event.interval >= 1 && i_event.interval <= RecurInputPage::getMaxInterval(i_event.ivalUnit);
+    case DATE_UNIT_YEAR: return i_event.interval >= 1;
     default: return false;
     }
 }
@@ -117,8 +117,8 @@ RecurCheckResult RecurInputPage::checkUntilDate(const std::string& i_text)
         if (result.date.isValidWithMsg(true) && result.date > today)
             result.isDeathInFuture = true;
     }
-    // The typed date decides whether the series keeps a second occurrence. An interval the series
-    // cannot step by is refused by OK, and nothing steps with it here.
+    // The typed date decides whether the series keeps a second occurrence. An interval below 1 is
+    // refused by OK, and nothing steps with it here.
     if (result.isDateValid && !result.isDeathInFuture && isIntervalSteppable(event) &&
         !leavesSecondOccurrence(result.date)) {
         result.isTooFewOccurrences = result.date > event.serStartDate;

@@ -207,18 +207,19 @@ TEST_F(DateTexts, ValidityOfDateTexts)
     EXPECT_FALSE(isValidDateStr("abc"));
     EXPECT_FALSE(isValidDateStr(""));
 
+    // Whole dates give day, month and year; a part left out or unreadable would stand for today's.
     struct Case {
         const char* text;
-        bool strict;
+        bool whole;
     };
     const Case cases[] = {
-        {"24.12.2024", true},  {"29.02.2024", true},  {"29.02.2023", false}, {"01.01.1601", true},
-        {"31.12.9999", true},  {"01.01.1600", false}, {"00.01.2024", false}, {"01.13.2024", false},
-        {"31.04.2024", false}, {"1.1.2024", false},   {"01-01-2024", false}, {"ab.01.2024", false},
-        {"01.01.20 4", false}, {"", false},           {"24.12.20245", false},
+        {"24.12.2024", true}, {"5.2.2026", true},   {"5/2/2026", true},    {"05.02.26", true},
+        {"heute", true},      {"05.02.", false},    {"05.02", false},      {"5", false},
+        {"05.02. ", false},   {"5..2026", false},   {"1 2.2020", false},   {"31.04.2024", false},
+        {"", false},          {"ab.01.2024", false}, {"01-01-2024", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(isStrictDateStr(c.text), c.strict) << c.text;
+        EXPECT_EQ(isWholeDateStr(c.text), c.whole) << c.text;
 }
 
 TEST(DateChecks, MessagesOfTheValidityCheck)

@@ -67,6 +67,9 @@ TEST_F(RecurInputPageTest, APlainAppointmentShowsTheRuleDisabledAndTheBoxMakesAW
         EXPECT_TRUE(io_page.isCtrlChecked(RIP_NO_END_RADIO_CTRLID));
         EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_CTRLID), "");
         EXPECT_EQ(io_page.getCtrlText(RIP_HEADER_B_CTRLID), " Keine Wiederholung");
+        EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_RADIO_CTRLID), "Begrenzte Anzahl:");
+        EXPECT_EQ(io_page.getCtrlText(RIP_COUNT_LABEL_CTRLID), "Mal");
+        EXPECT_EQ(io_page.getCtrlText(RIP_UNTIL_RADIO_CTRLID), "Bis Datum: *)");
 
         click(io_page, RIP_SERIES_CHECK_CTRLID);
         EXPECT_TRUE(dialogEvent.isSerialAppointment());
@@ -244,7 +247,9 @@ TEST_F(RecurInputPageTest, AnUntilDateMustLeaveASecondOccurrence)
             EXPECT_TRUE(clickOkStaysOpen(io_sheet)) << c.typed;
             ASSERT_EQ(caseBoxes.shown().size(), 1u) << c.typed;
             EXPECT_EQ(caseBoxes.shown().front().text, c.text);
-            EXPECT_EQ(dialogEvent.untilDate, CDate(26, 2, 2024)) << c.typed;
+            // A later date reaches the working copy as it is typed; OK refuses it.
+            const bool laterThanStart = std::string(c.typed) == "28.01.2024";
+            EXPECT_EQ(dialogEvent.untilDate, laterThanStart ? CDate(28, 1, 2024) : CDate(26, 2, 2024)) << c.typed;
             if (c.text.find("wird beibehalten") != std::string::npos) {
                 EXPECT_EQ(io_page.getCtrlText(RIP_UNTIL_DATE_CTRLID), "26.02.2024");
             }
@@ -346,5 +351,123 @@ TEST_F(RecurInputPageTest, TheLastOccurrenceFollowsTheCountAndNoEndEmptiesTheFie
                 EXPECT_EQ(io_page.getCtrlText(id), "") << id;
             EXPECT_EQ(dialogEvent.repType, WITHOUT_END);
         });
+    }
+}
+
+// Every whole date later than the start (for a birthday: not later than today) becomes the until
+// date as it is typed, and the field of the last occurrence follows it.
+TEST_F(RecurInputPageTest, TheUntilDateTakesEveryWholeDateAsItIsTyped)
+{
+    struct Case {
+        bool isBirthday;
+        const char* interval;  // null: as stored
+        const char* typed;
+        CDate until;
+        const char* last;
+    };
+    const Case cases[] = {
+        {false, nullptr, "5.2.2026", CDate(5, 2, 2026), "Mo, 02.02.2026"},
+        {false, nullptr, "05.02.2026", CDate(5, 2, 2026), "Mo, 02.02.2026"},
+        {false, nullptr, "5/2/2026", CDate(5, 2, 2026), "Mo, 02.02.2026"},
+        // A single occurrence: OK tells it.
+        {false, nullptr, "28.1.2024", CDate(28, 1, 2024), "Mo, 22.01.2024"},
+        // An interval that OK refuses does not keep the date out.
+        {false, "10000", "5.2.2026", CDate(5, 2, 2026), "Mo, 22.01.2024"},
+        {false, nullptr, "05.02.", nullDate, ""},
+        {false, nullptr, "22.01.2024", nullDate, ""},
+        {false, nullptr, "31.2.2026", nullDate, ""},
+        {true, nullptr, "1.1.2000", CDate(1, 1, 2000), "Sa, 03.04.1999"},
+        {true, nullptr, "16.6.2025", nullDate, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Event stored = c.isBirthday ? makeBirthday(CDate(3, 4, 1950), "Oma Erna") : makeSeries();
+        runOnRecurPage(stored, [&](EventInputSheet&, RecurInputPage& io_page) {
+            if (c.interval != nullptr)
+                typeInto(io_page, RIP_INTERVAL_CTRLID, c.interval);
+            click(io_page, RIP_UNTIL_RADIO_CTRLID);
+            typeInto(io_page, RIP_UNTIL_DATE_CTRLID, c.typed);
+            EXPECT_EQ(dialogEvent.untilDate, c.until);
+            EXPECT_EQ(io_page.getCtrlText(RIP_UNTIL_LAST_DATE_CTRLID), c.last);
+        });
+        EXPECT_TRUE(boxes.shown().empty());
+    }
+}
+
+// However large the interval, the fields of the last occurrence show the last one up to the year
+// 9999; an interval beyond int counts as the largest one.
+TEST_F(RecurInputPageTest, ALargeIntervalStillShowsTheLastOccurrence)
+{
+    struct Case {
+        const char* unit;
+        const char* interval;
+        const char* count;  // null: until 31.12.9999
+        const char* last;
+    };
+    const Case cases[] = {
+        {"Wochen", "10000", "3", "Mo, 14.05.2407"},
+        {"Tage", "2500000", "3", "So, 28.10.8868"},
+        {"Monate", "70000", "3", "Fr, 22.05.7857"},
+        {"Jahre", "6000", "3", "Mo, 22.01.8024"},
+        {"Jahre", "99999999999", "3", "Mo, 22.01.2024"},
+        {"Wochen", "10000", nullptr, "Mo, 07.11.9881"},
+        {"Tage", "1100000", nullptr, "Sa, 15.06.8047"},
+        {"Tage", "2500000", nullptr, "So, 28.10.8868"},
+        {"Monate", "2147483647", nullptr, "Mo, 22.01.2024"},
+    };
+    const int internalErrors = getInternalErrorCount();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.interval) + " " + c.unit);
+        Event stored = makeSeries();
+        runOnRecurPage(stored, [&](EventInputSheet&, RecurInputPage& io_page) {
+            chooseUnit(io_page, c.unit);
+            if (c.count != nullptr) {
+                click(io_page, RIP_COUNT_RADIO_CTRLID);
+                typeInto(io_page, RIP_COUNT_CTRLID, c.count);
+            } else {
+                click(io_page, RIP_UNTIL_RADIO_CTRLID);
+                typeInto(io_page, RIP_UNTIL_DATE_CTRLID, "31.12.9999");
+            }
+            typeInto(io_page, RIP_INTERVAL_CTRLID, c.interval);
+            const int fieldId = c.count != nullptr ? RIP_COUNT_LAST_DATE_CTRLID : RIP_UNTIL_LAST_DATE_CTRLID;
+            EXPECT_EQ(io_page.getCtrlText(fieldId), c.last);
+        });
+    }
+    EXPECT_EQ(getInternalErrorCount(), internalErrors);
+}
+
+// OK checks the until date by the interval typed, however large, before it refuses the interval.
+TEST_F(RecurInputPageTest, TheUntilDateIsCheckedByALargeInterval)
+{
+    Event stored = makeSeries();
+    stored.repType = WITH_END_UNTIL_DATE;
+    stored.untilDate = CDate(31, 12, 2500);
+    struct Case {
+        const char* typed;
+        std::string text;
+        const char* fieldAfter;
+    };
+    const Case cases[] = {
+        {"31.12.2025", tooFewText("Bis Datum"), "31.12.2025"},
+        {"22.01.2024",
+         std::string("Das \"Bis-Datum\" d.h. das Datum, an dem bzw. vor dem der letzte Teiltermin einer Terminserie "
+                     "liegt, darf nicht am Startdatum der Terminserie liegen!\n\nDenn sonst hätte die Terminserie nur "
+                     "einen einzigen Teiltermin und wäre daher keine echte Terminserie mehr. Wählen Sie für einen "
+                     "solchen Fall besser einen normalen Termin anstatt einer Terminserie!\n\nDer neue Wert "
+                     "\"22.01.2024\" wird verworfen.\nDer bisherige Wert \"31.12.2500\" wird beibehalten."_w1252),
+         "31.12.2500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ScriptedMsgBoxPresenter caseBoxes;
+        runOnRecurPage(stored, [&](EventInputSheet& io_sheet, RecurInputPage& io_page) {
+            typeInto(io_page, RIP_INTERVAL_CTRLID, "10000");
+            EXPECT_EQ(io_page.getCtrlText(RIP_UNTIL_LAST_DATE_CTRLID), "Mo, 14.05.2407");
+            typeInto(io_page, RIP_UNTIL_DATE_CTRLID, c.typed);
+            EXPECT_TRUE(clickOkStaysOpen(io_sheet));
+            EXPECT_EQ(io_page.getCtrlText(RIP_UNTIL_DATE_CTRLID), c.fieldAfter);
+        });
+        ASSERT_EQ(caseBoxes.shown().size(), 1u);
+        EXPECT_EQ(caseBoxes.shown().front().text, c.text);
     }
 }
