@@ -136,6 +136,26 @@ TEST_F(DrawnList, TodaysMarkerStandsBeforeTheFirstRecordFromTodayEvenAHiddenOne)
     EXPECT_GT(list.doc.getTodayMarkerY(), yOf("Vorher"));
 }
 
+// Today's marker stands above every row from today on, also above a summer-time row of the days
+// before the next record; the holiday rows of the days before today stay above it.
+TEST_F(DrawnList, TodaysMarkerStandsAboveTheRowsFromTodayAndBelowThoseBeforeIt)
+{
+    CfgVars::doShowHolidays = true;
+    CfgVars::doShowSummerTimes = true;
+    listPeriodStart = CDate(1, 1, 2025);
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 4, 2025), CDate(2, 4, 2025), -1, -1, "Im April")});
+    draw();
+    // The rows from 1 January: the holidays up to "Frauentag" on 8 March, today's two bands of 27
+    // pixels on 14 March, the change to summer time on 30 March, the record of 2 April.
+    const int line = list.view.lineHeight;
+    const int markerY = list.doc.getTodayMarkerY();
+    EXPECT_LT(yOf("Neujahr"), yOf("Frauentag"));
+    EXPECT_EQ(markerY, yOf("Frauentag") + line + 27);
+    EXPECT_EQ(yOf("2:00 Beginn der Sommerzeit"), markerY);
+    EXPECT_EQ(yOf("Im April"), markerY + line);
+    EXPECT_EQ(list.doc.getCounts().dstRows, 2);
+}
+
 // The hits of a search are counted in the chosen fields joined without a separator: a term may
 // run from the subject into the location.
 TEST_F(DrawnList, SearchHitsAreCountedInTheJoinedFields)
