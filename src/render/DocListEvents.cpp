@@ -223,14 +223,12 @@ void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i
         const bool isBirthday = event.mainType == BIRTH_MTYPE;
         if (isBirthday != i_birthdays || !isKnownMainType(event) || !event.isShownByFilters())
             continue;
-        if (paintPass == 1)
-            ++counts.searchedEvents;
-        const int matches = countOccurrences(getFindableText(search, event), search.term, search.matchCase);
-        if (matches == 0)
-            continue;
+        // Listed as the filter found it, also where the joined fields hold no hit: a term that
+        // runs over a field's end is found by the filter, which keeps the fields apart by a blank.
         if (paintPass == 1) {
+            ++counts.searchedEvents;
             ++groupCount;
-            counts.searchMatches += matches;
+            counts.searchMatches += countOccurrences(getFindableText(search, event), search.term, search.matchCase);
         }
         // A full page draws no more lines; the measure still counts every hit.
         if (printing && io_linesOnPage == maxLinesPerPage)

@@ -183,6 +183,34 @@ TEST_F(DrawnList, SearchHitsAreCountedInTheJoinedFields)
     }
 }
 
+// Every event that the search's filter finds is listed and counted in its group, its hits in the
+// joined fields added to the total: none where the term runs over the end of a field, as "Arzt
+// Praxis" over the subject "Arzt" into the location "Praxis", or "Arzt " at the subject's end.
+TEST_F(DrawnList, EveryEventTheSearchFindsIsListedAndCountedEvenWithoutAHitInTheJoinedFields)
+{
+    Event split = ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Arzt");
+    split.location = "Praxis";
+    const Event whole = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Arzt Praxis Weh");
+    const Event other = ListTestDoc::appointment(CDate(4, 6, 2025), CDate(4, 6, 2025), -1, -1, "Bank");
+    for (const std::string term : {"Arzt Praxis", "Arzt "}) {
+        SCOPED_TRACE(term);
+        ListTestDoc::show({split, whole, other});
+        isSearchResultListMode = true;
+        curFindSettings = FindSettings(term, false, true, true, true, true, false);
+        list.doc.paintPass = 1;
+        draw();
+        list.doc.paintPass = 2;
+        draw();
+        const ListCounts& counts = list.doc.getCounts();
+        EXPECT_EQ(counts.appointments, 2);
+        EXPECT_EQ(counts.searchedEvents, 2);
+        EXPECT_EQ(counts.searchMatches, 1);
+        ASSERT_NE(normEvtArray[0].pos.y, -1);
+        EXPECT_EQ(normEvtArray[1].pos.y, normEvtArray[0].pos.y + list.view.lineHeight);
+        EXPECT_EQ(normEvtArray[2].pos.y, -1);
+    }
+}
+
 // A printed page of search results holds 181 event lines, whichever groups they come from; the
 // measure counts every hit all the same.
 TEST_F(DrawnList, APrintedSearchResultPageHolds181Lines)
