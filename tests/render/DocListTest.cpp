@@ -4,6 +4,7 @@
 #include "dialogs/ModalDriver.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ScreenMetrics.h"
+#include "foundation/textstore/StringMgr.h"
 #include "settings/SettingsDates.h"
 #include "views/PaintNotices.h"
 
@@ -339,7 +340,16 @@ TEST_F(DrawnList, AnUnknownKindIsSkippedAndToldAfterThePaint)
     EXPECT_EQ(yOf("Letzter") - yOf("Erster"), list.view.lineHeight);
     EXPECT_TRUE(list.boxes.shown().empty());
     paintNotices().showPending();
-    EXPECT_EQ(list.boxes.shown().size(), 1U);
+    ASSERT_EQ(list.boxes.shown().size(), 1U);
+    const platform::MsgBoxDesc& box = list.boxes.shown()[0];
+    EXPECT_EQ(box.form, platform::MsgBoxForm::Plain);
+    EXPECT_EQ(box.title, "Zandrel");
+    EXPECT_EQ(box.text, theStringMgr().getStr(191));
+    ASSERT_EQ(box.buttons.size(), 1U);
+    EXPECT_EQ(box.buttons[0].text, "OK");
+    draw();
+    paintNotices().showPending();
+    EXPECT_EQ(list.boxes.shown().size(), 1U) << "told once";
 }
 
 // Beyond 2500 rows only those near the visible part are drawn, each where the whole list puts it.
