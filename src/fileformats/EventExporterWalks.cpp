@@ -140,8 +140,9 @@ bool EventExporter::writeEvents(const std::string& i_path, int i_walkMode, int i
     if (i_type == ICAL_EXPTYPE)
         exportTimeZoneSource = 1;
     writer->writeHeader(count, i_weekday);
-    if (i_type == ICAL_EXPTYPE && i_viewData)
-        writeViewDataEvents(start, end, writer->getStream(), i_seriesChoice, icalExportContextOf(*writer));
+    const IcalExportContext* icalContext = icalExportContextOf(*writer);
+    if (icalContext != nullptr && i_viewData)
+        writeViewDataEvents(start, end, writer->getStream(), i_seriesChoice, *icalContext);
     if (!isSearchResultListMode && i_seriesChoice == 1)
         writeShownEventsSingly(*writer);
     else

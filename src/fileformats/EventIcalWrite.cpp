@@ -203,7 +203,7 @@ bool convertToOwnZone(const Event& i_event, LocalSpan& io_span, const IcalExport
 
 // The time form of a timed event, its span converted to it. A series keeps its local time across
 // the summer-time switches and its weekday only in a zone: it is written in its own zone, else in
-// the local one, in every time form but the floating one (in UTC only where the file holds no
+// the local one, in every time form but the floating one (in UTC only where the file takes no
 // block of the local zone).
 IcalTimeForm timeFormOf(const Event& i_event, bool i_asSeries, LocalSpan& io_span, const IcalExportContext& i_context)
 {
@@ -214,9 +214,10 @@ IcalTimeForm timeFormOf(const Event& i_event, bool i_asSeries, LocalSpan& io_spa
         form.kind = IcalTimeForm::floating;
     } else if ((format == 2 || inZone) && convertToOwnZone(i_event, io_span, i_context, form.zoneName)) {
         form.kind = IcalTimeForm::zone;
-    } else if (format == 3 || (inZone && i_context.zoneBlockNames.contains(i_context.localZone.tzidStr))) {
+    } else if (format == 3 || (inZone && i_context.writesSeriesInLocalZone)) {
         form.kind = IcalTimeForm::zone;
         form.zoneName = i_context.localZone.tzidStr;
+        i_context.hasNamedLocalZone = true;
     } else {
         io_span.start.toUtcByZoneRule();
         io_span.end.toUtcByZoneRule();

@@ -82,29 +82,25 @@ struct ImportSource {
     bool isCloud = false;
 };
 
-// The cloud job's download: only a catalogue name "name.ics" and the download the cloud recorded
-// under its local name are taken.
-std::optional<ImportSource> takeCloudJob(const ImportJob& i_job)
+// The cloud job's download. Only the download the cloud recorded under a plain local name, with a
+// catalogue name that names no folder, is read: any other leaves nothing to read, which the
+// reader's choice after the mode question refuses as it refuses an unknown ending.
+ImportSource takeCloudJob(const ImportJob& i_job)
 {
     const std::function<std::string()>& folderOf = importUi().downloadFolder;
     const std::string folder = folderOf ? folderOf() : std::string();
     ImportSource source;
     source.isCloud = true;
     source.path = folder + "/" + i_job.catalogFileName;
-    const bool isLocalNameSafe = !i_job.localFileName.empty() && !hasPathSeparator(i_job.localFileName) &&
-                                 i_job.localFileName != "." && i_job.localFileName != "..";
-    if (isLocalNameSafe) {
-        source.cloudCopy = folder + "/" + i_job.localFileName;
-        source.readPath = toFsPath(source.cloudCopy);
-    }
-    const std::string& name = i_job.catalogFileName;
-    const bool isCatalogNameSafe =
-        !hasPathSeparator(name) && name.size() > 4 && lowerEnding(name, 4) == ".ics";
-    if (!isCatalogNameSafe || !isLocalNameSafe || !isImportDownload(source.cloudCopy)) {
-        showWrongFileType();
-        deleteImportDownload(source.cloudCopy);
-        return std::nullopt;
-    }
+    const std::string& localName = i_job.localFileName;
+    const bool isLocalNameSafe =
+        !localName.empty() && !hasPathSeparator(localName) && localName != "." && localName != "..";
+    const std::string copy = isLocalNameSafe ? folder + "/" + localName : std::string();
+    if (!isImportDownload(copy))
+        return source;
+    source.cloudCopy = copy;
+    if (!hasPathSeparator(i_job.catalogFileName))
+        source.readPath = toFsPath(copy);
     return source;
 }
 
@@ -211,7 +207,7 @@ std::optional<ReadOutcome> readAndMerge(DocBase& io_doc, const ImportSource& i_s
     const std::string ending = lowerEnding(i_source.path, 3);
     if (ending == "qzv" && !i_source.isCloud) {
         file = std::make_unique<JsonFile>(i_source.readPath);
-    } else if (ending == "ics") {
+    } else if (ending == "ics" && !i_source.readPath.empty()) {
         file = std::make_unique<IcalFile>(i_source.readPath, IN_FDIR, true);
         format = 2;
         outcome.isIcal = true;

@@ -21,12 +21,12 @@ struct IcalExportContext {
     // The TZIDs of the VTIMEZONE blocks written: a DTSTART or DTEND names no other.
     std::set<std::string> zoneBlockNames;
 
-    // Series may be written in the local zone (time forms 1 and 2 with series of the calendar
-    // written as series).
+    // Series may be written in the local zone (time forms 1 and 2 with series written as series):
+    // the file takes the local zone's block once a time names it.
     bool writesSeriesInLocalZone = false;
-
-    // The local zone's block is written: the file holds a time form that names it.
-    bool namesLocalZone() const { return timeFormat == 3 || writesSeriesInLocalZone; }
+    // A written time named the local zone, so the file needs its block. Noted by the VEVENT
+    // writer, which is handed the context to read.
+    mutable bool hasNamedLocalZone = false;
 };
 
 // The context as the clock and the settings stand now, before any zone block is written.

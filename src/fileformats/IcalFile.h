@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,9 +36,9 @@ public:
     // VEVENT that are no content lines.
     void readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force) override;
     int getNumHeaderLines() const override { return 0; }
-    // The calendar's frame: VCALENDAR, PRODID, VERSION, CALSCALE, then a VTIMEZONE for every zone
-    // the events' times can name, each once. Takes the export's moment and zones
-    // (getExportContext).
+    // The calendar's frame: VCALENDAR, PRODID, VERSION, CALSCALE, the local zone's VTIMEZONE when
+    // icalDoAlwaysExpStdTz asks for it, then a VTIMEZONE for every zone the events' times can
+    // name, each once. Takes the export's moment and zones (getExportContext).
     void writeHeader(int i_numEvents, bool i_flag) override;
     void setPeriod(const CDate&, const CDate&) override {}
     // The event's VEVENT in the series mode of the file options (2 when none was set).
@@ -46,7 +47,11 @@ public:
     void writeExtraLine() override {}
     void writeEmptyLine() override {}
     void writeDayBlock(const CDate&) override {}
+    // The local zone's VTIMEZONE after CALSCALE when a written time named it and the header did
+    // not write it, then what followed the header, and END:VCALENDAR.
     void writeTrailer(int i_numWritten) override;
+    // What follows the header goes here until writeTrailer puts it into the file.
+    std::ostream& getStream() override;
     int getNumRawLines() const override { return numEventLines; }
     std::string getFormatName() const override { return "ICAL"; }
     // The file's VERSION was accepted: a file that still gives no events was refused for another reason.
@@ -80,11 +85,14 @@ private:
     bool readEvents(EventRecords& o_events, int& io_numNormal, int& io_numSerial) const;
     [[noreturn]] void throwUnreadable(const std::string& i_reason, int i_lineNumber) const;
     // The VTIMEZONE of a zone whose TZID has no block yet, its onsets in the rule's first year.
-    void writeZoneBlock(const TimeZoneRule& i_rule);
+    void writeZoneBlock(std::ostream& o_out, const TimeZoneRule& i_rule);
 
     std::unique_ptr<IcalCalendarData> content;
     // What the VEVENTs of a written file share; taken by writeHeader.
     IcalExportContext exportContext;
+    // The zones after the local one and the VEVENTs: whether the local zone's block goes before
+    // them is known only once every VEVENT is written.
+    std::ostringstream body;
     // The file does not fit into memory; it is refused when read.
     std::uintmax_t tooLargeSize = 0;
 };
@@ -96,8 +104,8 @@ bool isIcalEventEarlier(const Event& i_a, const Event& i_b);
 // as they came.
 void sortIcalEvents(EventRecords& io_events, std::vector<int> i_kept);
 
-// The export context of an iCal file's header; a new one for any other writer.
-IcalExportContext icalExportContextOf(const EventFile& i_writer);
+// The export context of an iCal file's header; none for any other writer.
+const IcalExportContext* icalExportContextOf(const EventFile& i_writer);
 
 // Files above this size are refused before they are read.
 inline constexpr std::uintmax_t maxIcalFileBytes = std::uintmax_t{1} << 30;

@@ -50,7 +50,7 @@ int earliestEventYear()
 
 }  // namespace
 
-void IcalFile::writeZoneBlock(const TimeZoneRule& i_rule)
+void IcalFile::writeZoneBlock(std::ostream& o_out, const TimeZoneRule& i_rule)
 {
     if (!exportContext.zoneBlockNames.insert(i_rule.tzidStr).second)
         return;
@@ -59,27 +59,29 @@ void IcalFile::writeZoneBlock(const TimeZoneRule& i_rule)
     const int earliestYear = earliestEventYear();
     const int firstYear = earliestYear == INT_MAX ? i_rule.getFirstRuleYear()
                                                   : std::clamp(earliestYear - 1, 1601, i_rule.getFirstRuleYear());
-    writeVTimezoneText(getStream(), i_rule.getVTimezoneStrFrom(firstYear));
+    writeVTimezoneText(o_out, i_rule.getVTimezoneStrFrom(firstYear));
 }
 
 void IcalFile::writeHeader(int, bool)
 {
     exportContext = takeIcalExportContext();
-    exportContext.writesSeriesInLocalZone = exportContext.timeFormat != 0 && seriesWriteMode != 1 && numSerEvts > 0;
-    std::ostream& out = getStream();
+    exportContext.writesSeriesInLocalZone = exportContext.timeFormat != 0 && seriesWriteMode != 1;
+    body.str({});
+    std::ostream& out = EventFile::getStream();
     writeIcalLine(out, "BEGIN:VCALENDAR");
     writeIcalLine(out, cp1252ToUtf8Plain(icalProdIdLine));
     writeIcalLine(out, "VERSION:2.0");
     writeIcalLine(out, "CALSCALE:GREGORIAN");
-    // The zone of the local times: asked for by the setting, and named by the times of form 3.
-    if (CfgVars::icalDoAlwaysExpStdTz || exportContext.namesLocalZone())
-        writeZoneBlock(exportContext.localZone);
+    // The zone of the local times when the setting asks for it; else only once a time names it
+    // (writeTrailer).
+    if (CfgVars::icalDoAlwaysExpStdTz)
+        writeZoneBlock(out, exportContext.localZone);
     if (curDocBase != nullptr)
         curDocBase->collectTimeZonesForExport();
     // Dated from the rule's first year, not from the year it was imported in: a reader takes the
     // zone's offsets for times before the first onset from nothing.
     for (const auto& [tzid, rule] : exportTimeZones)
-        writeZoneBlock(rule);
+        writeZoneBlock(body, rule);
 }
 
 bool IcalFile::writeEvent(const Event& i_event)
@@ -89,11 +91,21 @@ bool IcalFile::writeEvent(const Event& i_event)
 
 void IcalFile::writeTrailer(int)
 {
-    writeIcalLine(getStream(), "END:VCALENDAR");
+    std::ostream& out = EventFile::getStream();
+    if (exportContext.hasNamedLocalZone)
+        writeZoneBlock(out, exportContext.localZone);
+    out << body.view();
+    body.str({});
+    writeIcalLine(out, "END:VCALENDAR");
 }
 
-IcalExportContext icalExportContextOf(const EventFile& i_writer)
+std::ostream& IcalFile::getStream()
+{
+    return body;
+}
+
+const IcalExportContext* icalExportContextOf(const EventFile& i_writer)
 {
     const auto* icalFile = dynamic_cast<const IcalFile*>(&i_writer);
-    return icalFile != nullptr ? icalFile->getExportContext() : takeIcalExportContext();
+    return icalFile != nullptr ? &icalFile->getExportContext() : nullptr;
 }

@@ -3,12 +3,12 @@
 #include "datetime/ExportScanDates.h"
 #include "event/Event.h"
 #include "fileformats/ExportState.h"
-#include "foundation/MessageBoxes.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "store/JumpMark.h"
 #include "platform/Surface.h"
 #include "render/CurPrintDC.h"
+#include "render/DocDrawing.h"
 #include "render/EventLineColours.h"
 #include "render/PrintDC.h"
 #include "render/ViewLookPalette.h"
@@ -20,7 +20,6 @@
 #include "store/EventStoreState.h"
 #include "views/CalRowLayout.h"
 #include "views/FontHandler.h"
-#include "views/PaintNotices.h"
 #include "views/ViewGlobals.h"
 #include "views/ViewIfc.h"
 
@@ -31,8 +30,6 @@ namespace {
 constexpr int textOfUnknownBirthYear = 173;
 constexpr int textOfDeathDay = 217;
 constexpr const char* unknownMainTypeText = "Event::isEarlierThan(): Unknown mainType";
-constexpr int unknownMainTypeBoxWidth = 420;
-constexpr int unknownMainTypeBoxHeight = 150;
 
 // Where an event lies against the row date: below 0 before it, 0 on it, above 0 after it; a
 // birthday by day and month only.
@@ -75,10 +72,7 @@ void DocCal::noteUnknownMainType()
     if (unknownMainTypeMet)
         return;
     unknownMainTypeMet = true;
-    // Shown once per draw, after the paint: a box in the middle of the paint would leave it half drawn.
-    paintNotices().post(PaintNoticeKind::drawError, unknownMainTypeText, [] {
-        showAppMsgBox(unknownMainTypeText, unknownMainTypeBoxWidth, unknownMainTypeBoxHeight);
-    });
+    tellUnknownMainTypeAfterPaint(unknownMainTypeText);
 }
 
 int DocCal::findFirstRowEvent(int i_index, const CDate& i_rowDate)

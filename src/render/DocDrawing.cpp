@@ -4,6 +4,8 @@
 #include "foundation/Cp1252.h"
 #include "foundation/LayoutSizes.h"
 #include "foundation/MainFrameInfo.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/textstore/StringMgr.h"
 #include "platform/Surface.h"
 #include "render/PrintDC.h"
 #include "settings/CfgVars.h"
@@ -11,6 +13,7 @@
 #include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
 #include "store/ViewQueryState.h"
+#include "views/PaintNotices.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -190,4 +193,10 @@ void noteDisplayIndicesDrawn(int i_first, int i_last)
 std::string_view textPiece(std::string_view i_text, std::size_t i_pos, std::size_t i_len)
 {
     return i_pos < i_text.size() ? i_text.substr(i_pos, i_len) : std::string_view{};
+}
+
+void tellUnknownMainTypeAfterPaint(const std::string& i_text)
+{
+    paintNotices().post(PaintNoticeKind::drawError, i_text,
+                        [i_text] { showPlainMsgBox(theStringMgr().getStr(programNameTextNum), i_text); });
 }

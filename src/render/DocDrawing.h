@@ -55,5 +55,9 @@ constexpr gfx::Colour holidayGreen(bool i_legal)
     return i_legal ? 0x008000 : 0x00C020;
 }
 
+// Tells, after the paint, in a plain box with OK, that a record of neither kind was met; a paint
+// must not stop for a box.
+void tellUnknownMainTypeAfterPaint(const std::string& i_text);
+
 // Up to i_len characters of i_text from i_pos; shorter or empty where the text ends sooner.
 std::string_view textPiece(std::string_view i_text, std::size_t i_pos, std::size_t i_len);

@@ -37,8 +37,6 @@ constexpr int tooManyListedEvents = 20000;
 constexpr int textOfInvalidMainType = 191;
 constexpr int longIntervalBoxWidth = 640;
 constexpr int longIntervalBoxHeight = 427;
-constexpr int invalidMainTypeBoxWidth = 420;
-constexpr int invalidMainTypeBoxHeight = 150;
 
 // What the question about a too long interval depends on: it is asked again only after a change.
 std::string longIntervalKey()
@@ -208,9 +206,7 @@ void DocList::askForShorterIntervalAfterPaint()
 
 void DocList::noteInvalidMainType()
 {
-    const std::string text = theStringMgr().getStr(textOfInvalidMainType);
-    paintNotices().post(PaintNoticeKind::drawError, text,
-                        [text] { showAppMsgBox(text, invalidMainTypeBoxWidth, invalidMainTypeBoxHeight); });
+    tellUnknownMainTypeAfterPaint(theStringMgr().getStr(textOfInvalidMainType));
 }
 
 void DocList::finishPrintedPage(gfx::Surface& io_surface)

@@ -77,13 +77,13 @@ void DocList::drawEventList(gfx::Surface& io_surface)
         if (periodEnd < rowDate || (printing && linesOnPage >= maxLinesPerPage))
             break;
         ++counts.eventsSeen;
-        if (nextGapDay < rowDate) {
-            drawGapDays(io_surface, nextGapDay, rowDate.getPrevDay());
-            nextGapDay = rowDate;
-        }
-        // Due at the first record from today on, shown or not. The gap rows go first, so that the
-        // marker never stands above the holiday rows of days before today.
+        // Today's marker is due at the first record from today on, shown or not, and stands above
+        // the rows of the days between from today on; the rows of days before today stay above it.
+        const CDate firstDayFromToday = std::max(nextGapDay, std::min(paintToday, rowDate));
+        drawGapDays(io_surface, nextGapDay, firstDayFromToday.getPrevDay());
         drawTodayMarkerIfDue(io_surface, rowDate);
+        drawGapDays(io_surface, firstDayFromToday, rowDate.getPrevDay());
+        nextGapDay = std::max(nextGapDay, rowDate);
         if (!isListedInPeriod(event) || !event.isShownByFilters()) {
             // A record left out here keeps no place from the calendar's drawing for the clicks.
             event.pos = EventLayoutPos{};
@@ -223,14 +223,12 @@ void DocList::drawSearchGroup(gfx::Surface& io_surface, bool i_birthdays, bool i
         const bool isBirthday = event.mainType == BIRTH_MTYPE;
         if (isBirthday != i_birthdays || !isKnownMainType(event) || !event.isShownByFilters())
             continue;
-        if (paintPass == 1)
-            ++counts.searchedEvents;
-        const int matches = countOccurrences(getFindableText(search, event), search.term, search.matchCase);
-        if (matches == 0)
-            continue;
+        // Listed as the filter found it, also where the joined fields hold no hit: a term that
+        // runs over a field's end is found by the filter, which keeps the fields apart by a blank.
         if (paintPass == 1) {
+            ++counts.searchedEvents;
             ++groupCount;
-            counts.searchMatches += matches;
+            counts.searchMatches += countOccurrences(getFindableText(search, event), search.term, search.matchCase);
         }
         // A full page draws no more lines; the measure still counts every hit.
         if (printing && io_linesOnPage == maxLinesPerPage)

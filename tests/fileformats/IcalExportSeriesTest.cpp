@@ -66,6 +66,52 @@ protected:
     RestoreOnExit<bool> placing{CfgVars::doPlaceMonthlySerEvtOnLastOfMon};
 };
 
+// The local zone's VTIMEZONE follows CALSCALE only when a written time names the zone: a calendar
+// of all-day events and a birthday has the bare four header lines in every time form; a timed
+// series, written in the local zone, brings the block in every form but the floating one.
+TEST_F(IcalExportSeries, TheLocalZoneIsWrittenOnlyWhenATimeNamesIt)
+{
+    store(birthday(CDate(9, 3, 1980)));
+    store(makeDatedEvent(CDate(5, 3, 2026), -1, "Ganztags"));
+    const Lines bareHeader{"BEGIN:VCALENDAR", icalProdIdLine, "VERSION:2.0", "CALSCALE:GREGORIAN", "BEGIN:VEVENT"};
+    for (const int timeForm : {0, 1, 2, 3}) {
+        SCOPED_TRACE("all day, time form " + std::to_string(timeForm));
+        const Lines lines = icalLogicalLines(readFileBytes(exportAll(timeForm)));
+        ASSERT_GE(lines.size(), 5U);
+        EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5), bareHeader);
+        EXPECT_EQ(std::ranges::count(lines, std::string("BEGIN:VTIMEZONE")), 0);
+        EXPECT_EQ(std::ranges::count(lines, std::string("BEGIN:VEVENT")), 2);
+    }
+    // The sun times of the view are timed: in the form that always names a zone they bring it in.
+    exportSunTimes = true;
+    showPeriod(CDate(1, 3, 2026), CDate(2, 3, 2026));
+    exporter.takeSources(&doc, &view.selection);
+    for (const int timeForm : {1, 3}) {
+        SCOPED_TRACE("sun times, time form " + std::to_string(timeForm));
+        CfgVars::icalExpTimeFmt = timeForm;
+        const std::filesystem::path file = dir / "ansicht.ics";
+        ASSERT_TRUE(exporter.writeEvents(file.string(), ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, 2, false, true));
+        const Lines lines = icalLogicalLines(readFileBytes(file));
+        ASSERT_GE(lines.size(), 6U);
+        EXPECT_EQ(lines[4], timeForm == 3 ? "BEGIN:VTIMEZONE" : "BEGIN:VEVENT");
+        EXPECT_EQ(std::ranges::count(lines, std::string("BEGIN:VTIMEZONE")), timeForm == 3 ? 1 : 0);
+    }
+    store(timedEvent(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Woche"), 600, 660));
+    for (const int timeForm : {0, 1, 2, 3}) {
+        SCOPED_TRACE("timed series, time form " + std::to_string(timeForm));
+        const Lines lines = icalLogicalLines(readFileBytes(exportAll(timeForm)));
+        ASSERT_GE(lines.size(), 6U);
+        const bool named = timeForm != 0;
+        EXPECT_EQ(lines[4], named ? "BEGIN:VTIMEZONE" : "BEGIN:VEVENT");
+        if (named) {
+            EXPECT_EQ(lines[5], "TZID:" + computerZoneRule.tzidStr);
+        }
+        EXPECT_EQ(std::ranges::count(lines, std::string("BEGIN:VTIMEZONE")), named ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(lines, "DTSTART;TZID=" + computerZoneRule.tzidStr + ":20260302T100000"),
+                  named ? 1 : 0);
+    }
+}
+
 // Timed series keep their local time across the summer-time switches and their weekday near
 // midnight, monthly series on day 29 to 31 fall on the last day of shorter months, and a series
 // of another zone keeps that zone's time, in every time form: dateutil's occurrences over two

@@ -264,7 +264,10 @@ TEST_F(ImportDriverTest, ACancelledCloudQuestionDeletesTheDownload)
     EXPECT_EQ(storedTexts(), std::vector<std::string>{"Gespeichert"});
 }
 
-TEST_F(ImportDriverTest, ACloudJobReadsOnlyTheRecordedDownloadOfAnIcsName)
+// A cloud job first asks for the mode; only then the reader is chosen by the catalogue name's
+// ending, and only the download recorded under a plain local name is read. Any other job ends with
+// text 120 after the question; the recorded download is deleted in every case.
+TEST_F(ImportDriverTest, ACloudJobAsksTheModeThenReadsOnlyTheRecordedDownloadOfAnIcsName)
 {
     struct CloudCase {
         const char* catalogName;
@@ -274,7 +277,8 @@ TEST_F(ImportDriverTest, ACloudJobReadsOnlyTheRecordedDownloadOfAnIcsName)
     };
     const CloudCase cases[] = {
         {"Feiertage.ICS", "a1", true, 1},    {"../Feiertage.ics", "a1", true, 2}, {"sub\\x.ics", "a1", true, 2},
-        {"Kalender.qzv", "a1", true, 2},     {"Feiertage.ics", "../a1", false, 2}, {"Feiertage.ics", "a1", false, 2},
+        {"Kalender.qzv", "a1", true, 2},     {"Kalender.txt", "a1", true, 2},     {"Feiertage.ics", "../a1", false, 2},
+        {"Feiertage.ics", "a1", false, 2},
     };
     for (const CloudCase& test : cases) {
         SCOPED_TRACE(std::string(test.catalogName) + " " + test.localName);
@@ -283,14 +287,15 @@ TEST_F(ImportDriverTest, ACloudJobReadsOnlyTheRecordedDownloadOfAnIcsName)
         if (test.isRecorded)
             rememberImportDownload(fromFsPath(download));
         const std::size_t shownBefore = boxes.shown().size();
-        if (test.result != 2) {
-            boxes.queueAnswer(modeAdd);
+        boxes.queueAnswer(modeAdd);
+        if (test.result != 2)
             boxes.queueAnswer(IDNO_MBRESULT);
-        }
         EXPECT_EQ(run("", ImportJob(2, test.catalogName, test.localName)), test.result);
         EXPECT_EQ(fs::exists(download), !test.isRecorded);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 2);
+        ASSERT_FALSE(boxes.shown()[shownBefore].buttons.empty());
+        EXPECT_EQ(boxes.shown()[shownBefore].buttons[0].text, " Im Add-Modus importieren ");
         if (test.result == 2) {
-            ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
             EXPECT_EQ(boxes.shown().back().text, theStringMgr().getStr(120));
         }
         deleteImportDownload(fromFsPath(download));

@@ -567,7 +567,12 @@ TEST_F(DrawnEvents, RecordOfUnknownKindIsSkippedWithOneNotice)
     EXPECT_TRUE(presenter.shown().empty());
     paintNotices().showPending();
     ASSERT_EQ(presenter.shown().size(), 1u);
-    EXPECT_NE(presenter.shown()[0].text.find("Unknown mainType"), std::string::npos);
+    const platform::MsgBoxDesc& box = presenter.shown()[0];
+    EXPECT_EQ(box.form, platform::MsgBoxForm::Plain);
+    EXPECT_EQ(box.title, "Zandrel");
+    EXPECT_EQ(box.text, "Event::isEarlierThan(): Unknown mainType");
+    ASSERT_EQ(box.buttons.size(), 1u);
+    EXPECT_EQ(box.buttons[0].text, "OK");
 }
 
 // Collects the rows the calendar writes while it renders itself into a file.

@@ -4,6 +4,7 @@
 #include "dialogs/ModalDriver.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ScreenMetrics.h"
+#include "foundation/textstore/StringMgr.h"
 #include "settings/SettingsDates.h"
 #include "views/PaintNotices.h"
 
@@ -136,6 +137,26 @@ TEST_F(DrawnList, TodaysMarkerStandsBeforeTheFirstRecordFromTodayEvenAHiddenOne)
     EXPECT_GT(list.doc.getTodayMarkerY(), yOf("Vorher"));
 }
 
+// Today's marker stands above every row from today on, also above a summer-time row of the days
+// before the next record; the holiday rows of the days before today stay above it.
+TEST_F(DrawnList, TodaysMarkerStandsAboveTheRowsFromTodayAndBelowThoseBeforeIt)
+{
+    CfgVars::doShowHolidays = true;
+    CfgVars::doShowSummerTimes = true;
+    listPeriodStart = CDate(1, 1, 2025);
+    ListTestDoc::show({ListTestDoc::appointment(CDate(2, 4, 2025), CDate(2, 4, 2025), -1, -1, "Im April")});
+    draw();
+    // The rows from 1 January: the holidays up to "Frauentag" on 8 March, today's two bands of 27
+    // pixels on 14 March, the change to summer time on 30 March, the record of 2 April.
+    const int line = list.view.lineHeight;
+    const int markerY = list.doc.getTodayMarkerY();
+    EXPECT_LT(yOf("Neujahr"), yOf("Frauentag"));
+    EXPECT_EQ(markerY, yOf("Frauentag") + line + 27);
+    EXPECT_EQ(yOf("2:00 Beginn der Sommerzeit"), markerY);
+    EXPECT_EQ(yOf("Im April"), markerY + line);
+    EXPECT_EQ(list.doc.getCounts().dstRows, 2);
+}
+
 // The hits of a search are counted in the chosen fields joined without a separator: a term may
 // run from the subject into the location.
 TEST_F(DrawnList, SearchHitsAreCountedInTheJoinedFields)
@@ -160,6 +181,34 @@ TEST_F(DrawnList, SearchHitsAreCountedInTheJoinedFields)
         list.doc.paintPass = 1;
         draw();
         EXPECT_EQ(list.doc.getCounts().searchMatches, c.hits) << c.subject << " / " << c.location;
+    }
+}
+
+// Every event that the search's filter finds is listed and counted in its group, its hits in the
+// joined fields added to the total: none where the term runs over the end of a field, as "Arzt
+// Praxis" over the subject "Arzt" into the location "Praxis", or "Arzt " at the subject's end.
+TEST_F(DrawnList, EveryEventTheSearchFindsIsListedAndCountedEvenWithoutAHitInTheJoinedFields)
+{
+    Event split = ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Arzt");
+    split.location = "Praxis";
+    const Event whole = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Arzt Praxis Weh");
+    const Event other = ListTestDoc::appointment(CDate(4, 6, 2025), CDate(4, 6, 2025), -1, -1, "Bank");
+    for (const std::string term : {"Arzt Praxis", "Arzt "}) {
+        SCOPED_TRACE(term);
+        ListTestDoc::show({split, whole, other});
+        isSearchResultListMode = true;
+        curFindSettings = FindSettings(term, false, true, true, true, true, false);
+        list.doc.paintPass = 1;
+        draw();
+        list.doc.paintPass = 2;
+        draw();
+        const ListCounts& counts = list.doc.getCounts();
+        EXPECT_EQ(counts.appointments, 2);
+        EXPECT_EQ(counts.searchedEvents, 2);
+        EXPECT_EQ(counts.searchMatches, 1);
+        ASSERT_NE(normEvtArray[0].pos.y, -1);
+        EXPECT_EQ(normEvtArray[1].pos.y, normEvtArray[0].pos.y + list.view.lineHeight);
+        EXPECT_EQ(normEvtArray[2].pos.y, -1);
     }
 }
 
@@ -291,7 +340,16 @@ TEST_F(DrawnList, AnUnknownKindIsSkippedAndToldAfterThePaint)
     EXPECT_EQ(yOf("Letzter") - yOf("Erster"), list.view.lineHeight);
     EXPECT_TRUE(list.boxes.shown().empty());
     paintNotices().showPending();
-    EXPECT_EQ(list.boxes.shown().size(), 1U);
+    ASSERT_EQ(list.boxes.shown().size(), 1U);
+    const platform::MsgBoxDesc& box = list.boxes.shown()[0];
+    EXPECT_EQ(box.form, platform::MsgBoxForm::Plain);
+    EXPECT_EQ(box.title, "Zandrel");
+    EXPECT_EQ(box.text, theStringMgr().getStr(191));
+    ASSERT_EQ(box.buttons.size(), 1U);
+    EXPECT_EQ(box.buttons[0].text, "OK");
+    draw();
+    paintNotices().showPending();
+    EXPECT_EQ(list.boxes.shown().size(), 1U) << "told once";
 }
 
 // Beyond 2500 rows only those near the visible part are drawn, each where the whole list puts it.
