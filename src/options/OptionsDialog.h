@@ -12,6 +12,7 @@
 
 class OptionsPagesBase;
 class QRect;
+class QSize;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -58,7 +59,9 @@ protected:
 
 private:
     void buildTree();
-    // Grows the sheet, which had i_before before the page was shown, to the pages shown so far.
+    QSize measureLargestPage() const;
+    // Grows the sheet, which had i_before before the page was shown, to the pages shown so far:
+    // a page first shown after the dialogs' font grew may need more than the pages measured.
     void growToShownPages(const QRect& i_before);
     void onTreeItemChanged(QTreeWidgetItem* i_current);
     void selectTreeEntry(int i_index);
