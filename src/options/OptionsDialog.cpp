@@ -267,15 +267,20 @@ void OptionsDialog::keepSettingsStoredSince(const std::vector<CfgVarValue>& i_be
 {
     const std::vector<CfgVarValue> now = readCfgVarValues();
     for (std::size_t i = 0; i < now.size() && i < i_before.size(); ++i) {
+        // A setting stored by several such sheets counts from before the first of them.
         if (now[i] != i_before[i])
-            storedByOtherSheet.emplace_back(i, now[i]);
+            storedByOtherSheet.try_emplace(i, StoredByOtherSheet{i_before[i], now[i]}).first->second.stored = now[i];
     }
 }
 
 void OptionsDialog::writeSettingsOfOtherSheet() const
 {
-    for (const auto& [index, value] : storedByOtherSheet)
-        writeCfgVarValue(index, value);
+    // Only a value this sheet did not change since: an older working copy, or no change at all.
+    const std::vector<CfgVarValue> now = readCfgVarValues();
+    for (const auto& [index, value] : storedByOtherSheet) {
+        if (now.at(index) == value.before)
+            writeCfgVarValue(index, value.stored);
+    }
 }
 
 void OptionsDialog::selectTreeEntry(int i_index)

@@ -3,6 +3,7 @@
 #include "dialogs/CColorButton.h"
 #include "foundation/MessageBoxes.h"
 #include "messages/DialogFontSizes.h"
+#include "options/OptAllViewsPresentPage.h"
 #include "options/OptDialogPage.h"
 #include "options/OptStartEndPathes.h"
 #include "qtplatform/UpDownButtons.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -277,6 +279,66 @@ TEST_F(DialogPageTest, SecondSheetsSettingsAndFirstSheetsChoicesBothSurvive)
         EXPECT_EQ(calendar.view.optionsShown, 1);
         EXPECT_EQ(CfgVars::evDataFileSearchMode, searchMode);
         EXPECT_FALSE(CfgVars::doShowColoredDialogs);
+    }
+}
+
+// A setting the second sheet stored is written again on the first sheet's OK only while the first
+// sheet left it as it was before: a change made afterwards on the first sheet stays.
+TEST_F(DialogPageTest, FirstSheetsLaterChangeOutlastsTheSecondSheet)
+{
+    using SheetAction = std::function<void(OptionsDialog&)>;
+    const auto clickOn = [](int i_pageIndex, int i_id) {
+        return [i_pageIndex, i_id](OptionsDialog& io_sheet) {
+            ASSERT_TRUE(io_sheet.showPageOfIndex(i_pageIndex));
+            click(*io_sheet.pageAt(i_pageIndex), i_id);
+        };
+    };
+    const auto typeSpacing = [](const char* i_text) {
+        return [i_text](OptionsDialog& io_sheet) {
+            ASSERT_TRUE(io_sheet.showPageOfIndex(OptAllViewsPresentPage::pageIndex));
+            typeInto(*io_sheet.pageAt(OptAllViewsPresentPage::pageIndex), OptAllViewsPresentPage::spacingId, i_text);
+        };
+    };
+    const auto showPage = [](int i_pageIndex) {
+        return [i_pageIndex](OptionsDialog& io_sheet) { ASSERT_TRUE(io_sheet.showPageOfIndex(i_pageIndex)); };
+    };
+    struct Case {
+        const char* name;
+        SheetAction inSecond;
+        SheetAction inFirstAfterwards;
+        const int* setting;
+        int expected;
+    };
+    const Case cases[] = {
+        {"font mode changed again", clickOn(Page::pageIndex, Page::firstFontModeId + 2),
+         clickOn(Page::pageIndex, Page::firstFontModeId + 3), &CfgVars::mainDlgsFontSizeMode, 3},
+        {"font mode left alone", clickOn(Page::pageIndex, Page::firstFontModeId + 2), showPage(0),
+         &CfgVars::mainDlgsFontSizeMode, 2},
+        {"line spacing changed again", typeSpacing("5"), typeSpacing("7"), &CfgVars::rowDiffWideness, 7},
+        {"line spacing left alone", typeSpacing("5"), showPage(0), &CfgVars::rowDiffWideness, 5},
+        {"a page shown first afterwards", showPage(0), showPage(7), &CfgVars::lastUsedOptionsDlgTab, 7},
+        {"no page shown first afterwards", showPage(0), showPage(Page::pageIndex), &CfgVars::lastUsedOptionsDlgTab, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::mainDlgsFontSizeMode = 1;
+        CfgVars::rowDiffWideness = 3;
+        OpenCalendar calendar;
+        installOptionsDialog();
+        calendar.view.onShowOptions = [] { showOptionsDialog(16); };
+        const int result = runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
+            whenShown<OptionsDialog>([&c](OptionsDialog& io_second) {
+                EXPECT_EQ(io_second.getActiveIndex(), Page::pageIndex);
+                c.inSecond(io_second);
+                click(io_second, ui::IDOK_DLGRESULT);
+            });
+            click(pageOf<Page>(io_sheet), Page::testOptionsId);
+            c.inFirstAfterwards(io_sheet);
+            click(io_sheet, ui::IDOK_DLGRESULT);
+        });
+        setOptionsDialogRunner({});
+        EXPECT_EQ(result, ui::IDOK_DLGRESULT);
+        EXPECT_EQ(*c.setting, c.expected);
     }
 }
 
