@@ -42,8 +42,8 @@ protected:
     RestoreOnExit<int> fontPoints{dialogFontPoints};
 };
 
-// A typed size is taken on OK: outside 10..13 limited with a message, no number named and the
-// stored size kept; the sheet closes either way.
+// A typed size is taken on OK: outside 10..13, however many digits it has, it is named in the
+// message and limited to 10 or 13; the sheet closes either way.
 TEST_F(DialogPageTest, TypedPointSizeIsLimitedOnOk)
 {
     struct Case {
@@ -51,14 +51,21 @@ TEST_F(DialogPageTest, TypedPointSizeIsLimitedOnOk)
         const char* named;  // nullptr: no message
         int stored;
     };
-    for (const Case& c : {Case{"9", "auf 9 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
-                          Case{"20", "auf 20 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!", 13},
-                          Case{"1x", "auf 1x Punkte eingestellt. \n\nDer bisherige Wert von 12 Punkten", 12},
-                          Case{"11", nullptr, 11}}) {
+    for (const Case& c :
+         {Case{"9", "auf 9 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
+          Case{"0", "auf 0 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
+          Case{"20", "auf 20 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!", 13},
+          Case{"1234567890", "auf 1234567890 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!", 13},
+          Case{"123456789012345678901234567890",
+               "auf 123456789012345678901234567890 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!",
+               13},
+          // The field takes no letter.
+          Case{"1x", "auf 1 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
+          Case{"11", nullptr, 11}}) {
         SCOPED_TRACE(c.typed);
         CfgVars::dlgFontPointSizePtsUserSpec = 12;
         const std::size_t boxesBefore = boxes.shown().size();
-        EXPECT_FALSE(okStaysOpenOn<Page>([&](Page& io_page) { io_page.setCtrlText(Page::pointSizeId, c.typed); }));
+        EXPECT_FALSE(okStaysOpenOn<Page>([&](Page& io_page) { typeInto(io_page, Page::pointSizeId, c.typed); }));
         EXPECT_EQ(CfgVars::dlgFontPointSizePtsUserSpec, c.stored);
         ASSERT_EQ(boxes.shown().size(), boxesBefore + (c.named != nullptr ? 1 : 0));
         if (c.named != nullptr) {
