@@ -38,6 +38,7 @@ protected:
     void setPageFonts() override;
     bool doDataExchange(bool i_save) override;
     std::optional<std::uint32_t> textColourOf(int i_id) const override;
+    bool listsOnEditColour() const override { return true; }
 
 private:
     // The working copies in the order of the settings they copy (filterBoxes).

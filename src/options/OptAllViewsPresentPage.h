@@ -47,6 +47,7 @@ protected:
     void setPageFonts() override;
     bool doDataExchange(bool i_save) override;
     std::optional<std::uint32_t> textColourOf(int i_id) const override;
+    bool listsOnEditColour() const override { return true; }
 
 private:
     void buildSpacingRow(QGridLayout& io_grid, int& io_row);

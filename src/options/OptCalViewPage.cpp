@@ -237,9 +237,8 @@ void OptCalViewPage::onCityChosen()
     const LatLonStrs texts = getLatLonStrsOfComboSel(static_cast<QComboBox*>(ctrl(cityId)));
     setCtrlText(longitudeId, texts.longitudeStr);
     setCtrlText(latitudeId, texts.latitudeStr);
-    // The sunrise and sunset times move to the city at once.
+    // The sun times follow the new location; the view shows them once the sheet has closed.
     updateLocationRadians();
-    refreshDocumentAndView(true, false);
 }
 
 void OptCalViewPage::onPlaceModeClicked(int i_mode)

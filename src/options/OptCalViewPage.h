@@ -52,7 +52,6 @@ protected:
     bool checkBeforeApplying() override;
     bool doDataExchange(bool i_save) override;
     std::optional<std::uint32_t> textColourOf(int i_id) const override;
-    bool listsOnPageColour() const override { return true; }
 
 private:
     void buildGapRow(QGridLayout& io_grid, int& io_row);

@@ -321,19 +321,14 @@ void OptDialogPage::takeTypedPointSize()
     const std::string typed = getCtrlText(pointSizeId);
     if (typed.empty())
         return;
-    const std::optional<int> size = parseWholeNumber(typed);
-    if (!size) {
-        showPointSizeMessage(pointSizeMessageStart(typed) + "Der bisherige Wert von " + intToStr(userPointSize) +
-                             " Punkten wird daher beibehalten.\n\n");
-        setCtrlText(pointSizeId, intToStr(userPointSize));
-        return;
-    }
-    if (*size < minPointSize || *size > maxPointSize) {
-        const int limit = *size < minPointSize ? minPointSize : maxPointSize;
-        showPointSizeMessage(pointSizeMessageStart(intToStr(*size)) + "Der Wert wird daher auf " + intToStr(limit) +
+    // Any number of digits is read, so that a long number is named and limited like any other.
+    const long long size = leadingNumber(typed);
+    if (size < minPointSize || size > maxPointSize) {
+        const int limit = size < minPointSize ? minPointSize : maxPointSize;
+        showPointSizeMessage(pointSizeMessageStart(typed) + "Der Wert wird daher auf " + intToStr(limit) +
                              " Punkte begrenzt!\n\n");
     }
-    userPointSize = std::clamp(*size, minPointSize, maxPointSize);
+    userPointSize = static_cast<int>(std::clamp<long long>(size, minPointSize, maxPointSize));
     CfgVars::dlgFontPointSizePtsUserSpec = userPointSize;
     setCtrlText(pointSizeId, intToStr(userPointSize));
 }

@@ -36,6 +36,7 @@ protected:
     void setPageFonts() override;
     bool doDataExchange(bool i_save) override;
     std::optional<std::uint32_t> textColourOf(int i_id) const override;
+    bool listsOnEditColour() const override { return true; }
 
 private:
     void onRegionChosen();

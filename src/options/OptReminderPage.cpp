@@ -133,11 +133,6 @@ void OptReminderPage::onDirectFontClicked()
     const bool direct = isCtrlChecked(directFontId);
     enableCtrl(fontSizeId, direct);
     enableCtrl(fontWeightId, direct);
-    if (!direct) {
-        // Without the direct choice the size does not count: a refused one gives way to the stored.
-        setCtrlText(fontSizeId, intToStr(CfgVars::alarmDlgFontPointSizeUserSpec));
-        isInputValid = true;
-    }
 }
 
 bool OptReminderPage::checkBeforeApplying()
@@ -159,15 +154,16 @@ bool OptReminderPage::doDataExchange(bool i_save)
         setCtrlText(defaultButtonId, defaultButtonTexts[static_cast<std::size_t>(defaultButtonCopy)]);
         setCtrlText(fontWeightId, fontWeightTexts[CfgVars::alarmDlgFontWeight == 1 ? 1 : 0]);
     }
-    const bool direct = CfgVars::alarmDlgFontMode != 0;
-    if (const std::optional<int> size = parseWholeNumber(getCtrlText(fontSizeId)); direct && isFontSize(size))
+    // The size is kept also while it is not chosen directly: ticking the choice again finds it.
+    if (const std::optional<int> size = parseWholeNumber(getCtrlText(fontSizeId)); isFontSize(size))
         CfgVars::alarmDlgFontPointSizeUserSpec = *size;
+    const bool direct = CfgVars::alarmDlgFontMode != 0;
     enableCtrl(fontSizeId, direct);
     enableCtrl(fontWeightId, direct);
     if (!i_save || !isApplyingOk)
         return true;
     // A refused size is reported and keeps the sheet open; the user may still leave the page.
-    isInputValid = !direct || checkFontSize();
+    isInputValid = checkFontSize();
     CfgVars::doShowAlarmForLastEvtInThePast = lastPastOccurrenceCopy != 0;
     CfgVars::defaultRemindButtonIdx = defaultButtonCopy;
     CfgVars::doPlayBeepOnAlarm = beepCopy != 0;

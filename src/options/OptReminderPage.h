@@ -42,6 +42,7 @@ protected:
     bool checkBeforeApplying() override;
     bool doDataExchange(bool i_save) override;
     std::optional<std::uint32_t> textColourOf(int i_id) const override;
+    bool listsOnEditColour() const override { return true; }
 
 private:
     void onFontSizeStep(int i_step);

@@ -41,6 +41,7 @@
 #include <memory>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,27 @@ std::unique_ptr<OptionsPagesBase> makeOptionsPage(int i_index)
     default: return nullptr;
     }
 }
+
+// Puts back the settings and the flag of operated options as they were when it was made.
+class SettingsPutBack {
+public:
+    SettingsPutBack() : values(readCfgVarValues()), touched(optionsTouched) {}
+    ~SettingsPutBack()
+    {
+        const std::vector<CfgVarValue> now = readCfgVarValues();
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (now[i] != values[i])
+                writeCfgVarValue(i, values[i]);
+        }
+        optionsTouched = touched;
+    }
+    SettingsPutBack(const SettingsPutBack&) = delete;
+    SettingsPutBack& operator=(const SettingsPutBack&) = delete;
+
+private:
+    const std::vector<CfgVarValue> values;
+    const bool touched;
+};
 
 // The settings the palette is computed from.
 auto colourSettings()
@@ -158,8 +180,38 @@ OptionsPagesBase* OptionsDialog::pageAt(int i_index) const
 void OptionsDialog::onInitDialog()
 {
     enlargeOkCancelButtons(*this);
+    // The sheet takes the size of its largest page at once and keeps it, so that the tree stays
+    // under the mouse while the pages are switched.
+    stack->setMinimumSize(measureLargestPage());
     const int first = tree->topLevelItem(0)->data(0, Qt::UserRole).toInt();
     showPageOfIndex(pageAt(startIndex) != nullptr ? startIndex : first);
+}
+
+QSize OptionsDialog::measureLargestPage() const
+{
+    // A page makes its controls only when first shown, and that is also when it takes its start
+    // values: stand-ins of the pages are made, measured and dropped, and what making them changed
+    // is put back.
+    const SettingsPutBack putBack;
+    std::vector<std::unique_ptr<OptionsPagesBase>> standIns;
+    QSize largest;
+    for (int index = 0; index < numOptionsPages; ++index) {
+        std::unique_ptr<OptionsPagesBase> page = makeOptionsPage(index);
+        if (page == nullptr)
+            continue;
+        // The fonts and the style the shown pages inherit from the stack.
+        page->setParent(stack);
+        page->onInitDialog();
+        page->ensurePolished();
+        largest = largest.expandedTo(page->sizeHint()).expandedTo(page->minimumSize());
+        standIns.push_back(std::move(page));
+    }
+    // Wrapped texts take the height they need at the width every page gets.
+    for (const std::unique_ptr<OptionsPagesBase>& page : standIns) {
+        if (page->hasHeightForWidth())
+            largest.setHeight(std::max(largest.height(), page->heightForWidth(largest.width())));
+    }
+    return largest;
 }
 
 bool OptionsDialog::showPageOfIndex(int i_index)
@@ -215,15 +267,20 @@ void OptionsDialog::keepSettingsStoredSince(const std::vector<CfgVarValue>& i_be
 {
     const std::vector<CfgVarValue> now = readCfgVarValues();
     for (std::size_t i = 0; i < now.size() && i < i_before.size(); ++i) {
+        // A setting stored by several such sheets counts from before the first of them.
         if (now[i] != i_before[i])
-            storedByOtherSheet.emplace_back(i, now[i]);
+            storedByOtherSheet.try_emplace(i, StoredByOtherSheet{i_before[i], now[i]}).first->second.stored = now[i];
     }
 }
 
 void OptionsDialog::writeSettingsOfOtherSheet() const
 {
-    for (const auto& [index, value] : storedByOtherSheet)
-        writeCfgVarValue(index, value);
+    // Only a value this sheet did not change since: an older working copy, or no change at all.
+    const std::vector<CfgVarValue> now = readCfgVarValues();
+    for (const auto& [index, value] : storedByOtherSheet) {
+        if (now.at(index) == value.before)
+            writeCfgVarValue(index, value.stored);
+    }
 }
 
 void OptionsDialog::selectTreeEntry(int i_index)

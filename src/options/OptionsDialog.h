@@ -6,12 +6,13 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 class OptionsPagesBase;
 class QRect;
+class QSize;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -33,7 +34,8 @@ public:
 
     // Another sheet, opened from this one, may have stored settings since i_before. The pages keep
     // their working copies and the user's pending choices; OK here writes the other sheet's
-    // settings once more after its own, so that older copies do not overwrite them.
+    // settings once more where its own left them as they were before the other sheet, so that
+    // older copies do not overwrite them while what this sheet changed since stays.
     void keepSettingsStoredSince(const std::vector<CfgVarValue>& i_before);
 
     // Shows the page of the start index, as a click on its tree entry does; false when the page
@@ -58,7 +60,9 @@ protected:
 
 private:
     void buildTree();
-    // Grows the sheet, which had i_before before the page was shown, to the pages shown so far.
+    QSize measureLargestPage() const;
+    // Grows the sheet, which had i_before before the page was shown, to the pages shown so far:
+    // a page first shown after the dialogs' font grew may need more than the pages measured.
     void growToShownPages(const QRect& i_before);
     void onTreeItemChanged(QTreeWidgetItem* i_current);
     void selectTreeEntry(int i_index);
@@ -71,7 +75,11 @@ private:
     const int startIndex;
     int activeIndex = -1;
     // Settings a sheet opened from this one stored, by their place in the settings table.
-    std::vector<std::pair<std::size_t, CfgVarValue>> storedByOtherSheet;
+    struct StoredByOtherSheet {
+        CfgVarValue before;
+        CfgVarValue stored;
+    };
+    std::map<std::size_t, StoredByOtherSheet> storedByOtherSheet;
 };
 
 // Installs the sheet as the options dialog the program runs.

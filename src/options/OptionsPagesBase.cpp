@@ -323,7 +323,7 @@ void OptionsPagesBase::setDlgItemHeadingFont20(int i_id)
 
 ui::CtlColours OptionsPagesBase::ctlColours(int i_id, ui::CtlKind i_kind) const
 {
-    if (i_kind == ui::EDIT_CTLKIND || (i_kind == ui::LISTBOX_CTLKIND && !listsOnPageColour()))
+    if (i_kind == ui::EDIT_CTLKIND || (i_kind == ui::LISTBOX_CTLKIND && listsOnEditColour()))
         return {textColourOf(i_id), editBgColour};
     if (i_kind == ui::BUTTON_CTLKIND)
         return {};

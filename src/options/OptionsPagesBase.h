@@ -110,8 +110,8 @@ protected:
         (void)i_id;
         return std::nullopt;
     }
-    // Whether the page's lists are drawn on the page colour rather than the edit colour.
-    virtual bool listsOnPageColour() const { return false; }
+    // Whether the page's lists are drawn in the edit colours like its fields; else in the page colours.
+    virtual bool listsOnEditColour() const { return false; }
 
     // Controls the pages share, registered under their numbers. A digits field takes at most
     // i_maxDigits digits, any number with anyNumberOfDigits: a typed value out of range is then

@@ -1,6 +1,7 @@
 // The colour theme of the view and the look of the main frame.
 #include "foundation/MainFrameWnd.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "navigation/StatusLine.h"
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
@@ -21,6 +22,8 @@ void takeViewTheme(int i_theme, bool i_deriveAppLook)
     getAppLookAccentColour();
     if (mainFrameWnd != nullptr)
         mainFrameWnd->onColorScheme(CfgVars::appLook);
+    // The status line names the style; no drawing pass rebuilds it for a change of colours.
+    updateStatusLine(true);
 }
 
 // The same, with the view redrawn in the new colours.
@@ -52,6 +55,7 @@ void ViewBase::setFrameColorScheme(int i_schemeId)
     // The frame redraws its windows with the new look.
     if (mainFrameWnd != nullptr)
         mainFrameWnd->onColorScheme(i_schemeId);
+    updateStatusLine(true);
     markSettingsChanged();
 }
 

@@ -173,7 +173,11 @@ TEST_F(CalViewPageTest, ChosenCityIsTakenAtOnceAndKeptAfterCancel)
         EXPECT_FLOAT_EQ(CfgVars::longitude, 11.56f);
         EXPECT_NEAR(latitudeRad, 48.14 * std::numbers::pi / 180, 1e-6) << "the sun follows at once";
         EXPECT_EQ(io_page.getCtrlText(Page::latitudeId), "48.14");
-        EXPECT_GE(calendar.view.windowUpdates, 1);
+        EXPECT_EQ(calendar.view.wholeInvalidations, 0) << "the view is redrawn after the sheet";
+        EXPECT_EQ(calendar.view.windowUpdates, 0);
+        click(io_page, Page::directModeId);
+        click(io_page, Page::cityModeId);
+        EXPECT_EQ(calendar.view.wholeInvalidations, 0);
     });
     EXPECT_FLOAT_EQ(CfgVars::latitude, 48.14f);
     EXPECT_FLOAT_EQ(CfgVars::longitude, 11.56f);
@@ -213,7 +217,7 @@ TEST_F(CalViewPageTest, TheGapStepsFromAnEmptiedField)
     }
 }
 
-// Unlike the other pages, this page draws its city list like the page, not like a field.
+// The page draws its city list like the page, not like a field.
 TEST_F(CalViewPageTest, TheCityListHasThePageColour)
 {
     onPage<Page>([&](OptionsDialog&, Page& io_page) {

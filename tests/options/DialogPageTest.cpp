@@ -3,6 +3,7 @@
 #include "dialogs/CColorButton.h"
 #include "foundation/MessageBoxes.h"
 #include "messages/DialogFontSizes.h"
+#include "options/OptAllViewsPresentPage.h"
 #include "options/OptDialogPage.h"
 #include "options/OptStartEndPathes.h"
 #include "qtplatform/UpDownButtons.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -40,8 +42,8 @@ protected:
     RestoreOnExit<int> fontPoints{dialogFontPoints};
 };
 
-// A typed size is taken on OK: outside 10..13 limited with a message, no number named and the
-// stored size kept; the sheet closes either way.
+// A typed size is taken on OK: outside 10..13, however many digits it has, it is named in the
+// message and limited to 10 or 13; the sheet closes either way.
 TEST_F(DialogPageTest, TypedPointSizeIsLimitedOnOk)
 {
     struct Case {
@@ -49,14 +51,21 @@ TEST_F(DialogPageTest, TypedPointSizeIsLimitedOnOk)
         const char* named;  // nullptr: no message
         int stored;
     };
-    for (const Case& c : {Case{"9", "auf 9 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
-                          Case{"20", "auf 20 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!", 13},
-                          Case{"1x", "auf 1x Punkte eingestellt. \n\nDer bisherige Wert von 12 Punkten", 12},
-                          Case{"11", nullptr, 11}}) {
+    for (const Case& c :
+         {Case{"9", "auf 9 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
+          Case{"0", "auf 0 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
+          Case{"20", "auf 20 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!", 13},
+          Case{"1234567890", "auf 1234567890 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!", 13},
+          Case{"123456789012345678901234567890",
+               "auf 123456789012345678901234567890 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!",
+               13},
+          // The field takes no letter.
+          Case{"1x", "auf 1 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
+          Case{"11", nullptr, 11}}) {
         SCOPED_TRACE(c.typed);
         CfgVars::dlgFontPointSizePtsUserSpec = 12;
         const std::size_t boxesBefore = boxes.shown().size();
-        EXPECT_FALSE(okStaysOpenOn<Page>([&](Page& io_page) { io_page.setCtrlText(Page::pointSizeId, c.typed); }));
+        EXPECT_FALSE(okStaysOpenOn<Page>([&](Page& io_page) { typeInto(io_page, Page::pointSizeId, c.typed); }));
         EXPECT_EQ(CfgVars::dlgFontPointSizePtsUserSpec, c.stored);
         ASSERT_EQ(boxes.shown().size(), boxesBefore + (c.named != nullptr ? 1 : 0));
         if (c.named != nullptr) {
@@ -277,6 +286,66 @@ TEST_F(DialogPageTest, SecondSheetsSettingsAndFirstSheetsChoicesBothSurvive)
         EXPECT_EQ(calendar.view.optionsShown, 1);
         EXPECT_EQ(CfgVars::evDataFileSearchMode, searchMode);
         EXPECT_FALSE(CfgVars::doShowColoredDialogs);
+    }
+}
+
+// A setting the second sheet stored is written again on the first sheet's OK only while the first
+// sheet left it as it was before: a change made afterwards on the first sheet stays.
+TEST_F(DialogPageTest, FirstSheetsLaterChangeOutlastsTheSecondSheet)
+{
+    using SheetAction = std::function<void(OptionsDialog&)>;
+    const auto clickOn = [](int i_pageIndex, int i_id) {
+        return [i_pageIndex, i_id](OptionsDialog& io_sheet) {
+            ASSERT_TRUE(io_sheet.showPageOfIndex(i_pageIndex));
+            click(*io_sheet.pageAt(i_pageIndex), i_id);
+        };
+    };
+    const auto typeSpacing = [](const char* i_text) {
+        return [i_text](OptionsDialog& io_sheet) {
+            ASSERT_TRUE(io_sheet.showPageOfIndex(OptAllViewsPresentPage::pageIndex));
+            typeInto(*io_sheet.pageAt(OptAllViewsPresentPage::pageIndex), OptAllViewsPresentPage::spacingId, i_text);
+        };
+    };
+    const auto showPage = [](int i_pageIndex) {
+        return [i_pageIndex](OptionsDialog& io_sheet) { ASSERT_TRUE(io_sheet.showPageOfIndex(i_pageIndex)); };
+    };
+    struct Case {
+        const char* name;
+        SheetAction inSecond;
+        SheetAction inFirstAfterwards;
+        const int* setting;
+        int expected;
+    };
+    const Case cases[] = {
+        {"font mode changed again", clickOn(Page::pageIndex, Page::firstFontModeId + 2),
+         clickOn(Page::pageIndex, Page::firstFontModeId + 3), &CfgVars::mainDlgsFontSizeMode, 3},
+        {"font mode left alone", clickOn(Page::pageIndex, Page::firstFontModeId + 2), showPage(0),
+         &CfgVars::mainDlgsFontSizeMode, 2},
+        {"line spacing changed again", typeSpacing("5"), typeSpacing("7"), &CfgVars::rowDiffWideness, 7},
+        {"line spacing left alone", typeSpacing("5"), showPage(0), &CfgVars::rowDiffWideness, 5},
+        {"a page shown first afterwards", showPage(0), showPage(7), &CfgVars::lastUsedOptionsDlgTab, 7},
+        {"no page shown first afterwards", showPage(0), showPage(Page::pageIndex), &CfgVars::lastUsedOptionsDlgTab, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::mainDlgsFontSizeMode = 1;
+        CfgVars::rowDiffWideness = 3;
+        OpenCalendar calendar;
+        installOptionsDialog();
+        calendar.view.onShowOptions = [] { showOptionsDialog(16); };
+        const int result = runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {
+            whenShown<OptionsDialog>([&c](OptionsDialog& io_second) {
+                EXPECT_EQ(io_second.getActiveIndex(), Page::pageIndex);
+                c.inSecond(io_second);
+                click(io_second, ui::IDOK_DLGRESULT);
+            });
+            click(pageOf<Page>(io_sheet), Page::testOptionsId);
+            c.inFirstAfterwards(io_sheet);
+            click(io_sheet, ui::IDOK_DLGRESULT);
+        });
+        setOptionsDialogRunner({});
+        EXPECT_EQ(result, ui::IDOK_DLGRESULT);
+        EXPECT_EQ(*c.setting, c.expected);
     }
 }
 

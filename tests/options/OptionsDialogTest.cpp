@@ -114,13 +114,57 @@ TEST_F(SheetTest, OkAndCancelGrowByTheirMargins)
     }
 }
 
-// Growing to a larger page, the shown sheet keeps its centre, so that it stays centred where it
-// was opened; only the work area's top and left edges stop it.
+// The sheet opens in the size its largest page needs and keeps its size and place while every
+// page of the tree is shown in turn: the tree stays under the mouse, and no page is cut or squashed.
+TEST_F(SheetTest, ShowingThePagesKeepsTheSheetsSizeAndPlace)
+{
+    for (const int fontMode : {0, 2}) {
+        SCOPED_TRACE(fontMode);
+        CfgVars::mainDlgsFontSizeMode = fontMode;
+        CfgVars::lastUsedOptionsDlgTab = 4;
+        runSheet(OptStartEndPathes::pageIndex, [&](OptionsDialog& io_sheet) {
+            const QRect opened = io_sheet.geometry();
+            const QRect treeOpened = io_sheet.getTree()->geometry();
+            for (int entry = 0; entry < io_sheet.getTree()->topLevelItemCount(); ++entry) {
+                io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(entry));
+                const OptionsPagesBase& page = *io_sheet.pageAt(io_sheet.getActiveIndex());
+                SCOPED_TRACE(page.startIndex);
+                EXPECT_EQ(io_sheet.geometry(), opened);
+                EXPECT_EQ(io_sheet.getTree()->geometry(), treeOpened);
+                EXPECT_GE(page.width(), page.minimumSizeHint().width());
+                EXPECT_GE(page.height(), page.minimumSizeHint().height());
+                if (page.hasHeightForWidth()) {
+                    EXPECT_GE(page.height(), page.heightForWidth(page.width()));
+                }
+            }
+            click(io_sheet, ui::IDCANCEL_DLGRESULT);
+        });
+    }
+}
+
+// Measuring the pages changes no setting and shows none of them: only the page shown is asked on OK.
+TEST_F(SheetTest, MeasuringThePagesChangesNoSetting)
+{
+    CfgVars::lastUsedOptionsDlgTab = OptAllViewsFilterPage::pageIndex;
+    const std::vector<CfgVarValue> before = readCfgVarValues();
+    runSheet(OptAllViewsFilterPage::pageIndex, [&](OptionsDialog& io_sheet) {
+        for (int index = 0; index < numOptionsPages; ++index)
+            EXPECT_EQ(io_sheet.pageAt(index)->wasInitialised(), index == OptAllViewsFilterPage::pageIndex) << index;
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+    EXPECT_TRUE(readCfgVarValues() == before);
+}
+
+// A page first shown after the dialogs' font grew needs more room than the pages measured at the
+// opening: the sheet grows around its centre, so that it stays centred where it was opened; only
+// the work area's top and left edges stop it.
 TEST_F(SheetTest, GrowingToALargerPageKeepsTheCentre)
 {
-    CfgVars::mainDlgsFontSizeMode = 2;
+    CfgVars::dlgFontPointSizePtsUserSpec = 13;
     runSheet(OptStartEndPathes::pageIndex, [&](OptionsDialog& io_sheet) {
         const QRect opened = io_sheet.geometry();
+        // As the dialog page's radio button sets it at once: 13 points instead of 11.
+        CfgVars::mainDlgsFontSizeMode = 1;
         ASSERT_TRUE(io_sheet.showPageOfIndex(1));
         const QRect grown = io_sheet.geometry();
         const QRect area = io_sheet.screen()->availableGeometry();

@@ -64,10 +64,10 @@ TEST_F(ReminderPageTest, FontSizeIsCheckedOnLeavingTheField)
     }
 }
 
-// Without the direct choice the size does not count: unticking after a refusal lets OK close.
-TEST_F(ReminderPageTest, UntickingTheDirectChoiceReleasesARefusedSize)
+// Unticking the direct choice only disables the size and the weight: a refused size stays in its
+// field and still keeps the sheet open.
+TEST_F(ReminderPageTest, UntickingTheDirectChoiceOnlyDisablesItsFields)
 {
-    bool stayed = true;
     onReminderPage([&](OptionsDialog& io_sheet, Page& io_page) {
         io_page.setCtrlText(Page::fontSizeId, "16");
         EXPECT_FALSE(io_page.checkFontSize());
@@ -75,12 +75,42 @@ TEST_F(ReminderPageTest, UntickingTheDirectChoiceReleasesARefusedSize)
         click(io_page, Page::directFontId);
         EXPECT_FALSE(io_page.ctrl(Page::fontSizeId)->isEnabled());
         EXPECT_FALSE(io_page.ctrl(Page::fontWeightId)->isEnabled());
-        EXPECT_EQ(io_page.getCtrlText(Page::fontSizeId), "11");
+        EXPECT_EQ(io_page.getCtrlText(Page::fontSizeId), "16");
+        EXPECT_FALSE(io_page.getIsInputValid());
+        EXPECT_TRUE(clickOkStaysOpen(io_sheet));
+    });
+    EXPECT_EQ(CfgVars::alarmDlgFontPointSizeUserSpec, 11);
+}
+
+// Without the direct choice the size is still kept: a stepped size is stored by leaving the page
+// and by OK, and OK checks the size it finds.
+TEST_F(ReminderPageTest, TheSizeCountsWithoutTheDirectChoice)
+{
+    CfgVars::alarmDlgFontMode = 0;
+    bool stayed = true;
+    onReminderPage([&](OptionsDialog& io_sheet, Page& io_page) {
+        EXPECT_FALSE(io_page.ctrl(Page::fontSizeId)->isEnabled());
+        dynamic_cast<ui::UpDownButtons&>(*io_page.ctrl(Page::fontSizeSpinId)).onStep(1);
+        EXPECT_EQ(io_page.getCtrlText(Page::fontSizeId), "12");
+        ASSERT_TRUE(io_sheet.showPageOfIndex(0));
+        EXPECT_EQ(CfgVars::alarmDlgFontPointSizeUserSpec, 12) << "on leaving the page";
+        ASSERT_TRUE(io_sheet.showPageOfIndex(Page::pageIndex));
+        dynamic_cast<ui::UpDownButtons&>(*io_page.ctrl(Page::fontSizeSpinId)).onStep(1);
         stayed = clickOkStaysOpen(io_sheet);
     });
     EXPECT_FALSE(stayed);
+    EXPECT_EQ(CfgVars::alarmDlgFontPointSizeUserSpec, 13);
     EXPECT_EQ(CfgVars::alarmDlgFontMode, 0);
-    EXPECT_EQ(CfgVars::alarmDlgFontPointSizeUserSpec, 11);
+
+    const std::size_t shownBefore = boxes.shown().size();
+    onReminderPage([&](OptionsDialog& io_sheet, Page& io_page) {
+        io_page.setCtrlText(Page::fontSizeId, "16");
+        stayed = clickOkStaysOpen(io_sheet);
+    });
+    EXPECT_TRUE(stayed);
+    ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+    EXPECT_EQ(boxes.shown().back().title, "Eingegebener Wert liegt au\xdf" "erhalb des zul\xe4ssigen Bereichs");
+    EXPECT_EQ(CfgVars::alarmDlgFontPointSizeUserSpec, 13);
 }
 
 TEST_F(ReminderPageTest, UpDownStepsTheSizeWithinItsRange)

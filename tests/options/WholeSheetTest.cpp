@@ -217,6 +217,36 @@ TEST_F(WholeSheetTest, FieldsAndListsTakeThePageFont)
     });
 }
 
+// Edit fields take the edit colours on every page; the drop-down lists take them only on the pages
+// that draw their lists like their fields, elsewhere the page colours.
+TEST_F(WholeSheetTest, ListsTakeTheEditColoursOnlyWhereThePageSaysSo)
+{
+    constexpr std::uint32_t white = 0xFFFFFF;
+    constexpr std::uint32_t grey = 0xF0F0F0;
+    struct ListColour {
+        int startIndex;
+        int ctrlId;
+        std::uint32_t background;
+    };
+    constexpr std::array<ListColour, 16> colours{{
+        {1, 1346, white}, {1, 31, grey},   {1, 37, grey},     {1, 1094, grey},  {2, 1094, grey}, {2, 1415, grey},
+        {2, 65533, grey}, {3, 1094, white}, {3, 1475, white}, {4, 1094, white}, {6, 2, white},   {7, 1094, grey},
+        {7, 1019, white}, {9, 1094, grey},  {10, 1094, grey}, {10, 1095, grey},
+    }};
+    CfgVars::doShowColoredDialogs = false;
+    CfgVars::doShowOsBgColorForEditFlds = false;
+    runSheet(0, [&](OptionsDialog& io_sheet) {
+        for (const ListColour& c : colours) {
+            SCOPED_TRACE(std::to_string(c.startIndex) + ": " + std::to_string(c.ctrlId));
+            ASSERT_TRUE(io_sheet.showPageOfIndex(c.startIndex));
+            const QWidget* ctrl = io_sheet.pageAt(c.startIndex)->ctrl(c.ctrlId);
+            ASSERT_NE(ctrl, nullptr);
+            EXPECT_EQ(ctrl->palette().color(ctrl->backgroundRole()).rgb() & 0xFFFFFFu, c.background);
+        }
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+}
+
 TEST_F(WholeSheetTest, RendersEveryPage)
 {
     for (const TreeEntry& entry : treeEntries) {

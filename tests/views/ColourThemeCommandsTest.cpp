@@ -2,12 +2,16 @@
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "navigation/StatusBarPanes.h"
+#include "navigation/StatusLine.h"
 #include "render/ViewLookPalette.h"
+#include "render/DocCal.h"
 #include "views/SharedViewObjects.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -89,6 +93,49 @@ TEST_F(ColourThemeCommandsTest, BeforeTheMainFrameExistsThePaletteIsStillCompute
     EXPECT_NE(viewBgColour, white);
     EXPECT_EQ(CfgVars::viewLook, 10);
     EXPECT_TRUE(settingsChanged);
+}
+
+// The status line's first pane as it was set last.
+struct LastStatusText final : StatusBarPanes {
+    void setPane(int i_index, int, const std::string& i_text) override
+    {
+        if (i_index == 0)
+            text = i_text;
+    }
+    std::string text;
+};
+
+// The status line names the new style at once, without waiting for a drawing pass: the view theme
+// from the menu or the keys, the colour variant and the frame look.
+TEST_F(ColourThemeCommandsTest, TheStatusLineNamesTheNewStyleAtOnce)
+{
+    RestoreOnExit<ViewBase*, std::string, bool, bool, int> restore{statusViewController, statusLineMsg,
+                                                                    isStatusLineMsgSet,
+                                                                    CfgVars::doAllowManualAppLookAdjustInAutoMode,
+                                                                    CfgVars::calCtrlTextColorMode};
+    DocCal doc{vert};
+    vert.setCurrentDoc(&doc);
+    statusViewController = &vert;
+    statusLineMsg.clear();
+    isStatusLineMsgSet = false;
+    LastStatusText status;
+    const ScopedStatusBarPanes installedPanes{status};
+    CfgVars::viewLook = 6;
+    CfgVars::calCtrlTextColorMode = 0;
+    CfgVars::doAdaptAppLookToViewLook = true;
+    CfgVars::doAllowManualAppLookAdjustInAutoMode = false;
+
+    vert.setViewColorTheme(10, true);
+    EXPECT_TRUE(status.text.ends_with("Stil: Blau (A)")) << status.text;
+    vert.stepColorStyle(0);
+    EXPECT_TRUE(status.text.ends_with("Stil: Wei\xdf (A)")) << status.text;
+    CfgVars::calCtrlTextColorMode = 1;
+    vert.setFrameColorScheme(CfgVars::appLook);
+    EXPECT_TRUE(status.text.ends_with("Stil: Wei\xdf (B)")) << status.text;
+    CfgVars::doAdaptAppLookToViewLook = false;
+    vert.setFrameColorScheme(208);
+    EXPECT_TRUE(status.text.ends_with("Stil: Wei\xdf (B) / t\xfcrkis")) << status.text;
+    vert.setCurrentDoc(nullptr);
 }
 
 }  // namespace
