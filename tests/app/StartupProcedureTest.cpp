@@ -8,11 +8,13 @@
 #include "common/FakeNavPane.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
+#include "foundation/ScreenMetrics.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarLockFile.h"
+#include "settings/ScreenDetection.h"
 #include "system/AutoStartEntry.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -280,6 +283,41 @@ TEST_F(FirstStartTest, DemoEventsTakenAreInTheCalendarFileAfterTheRun)
     text << file.rdbuf();
     EXPECT_NE(text.str().find("\"EVENT_DATA\""), std::string::npos);
     EXPECT_FALSE(lockFileExists());
+}
+
+// The desktop scales whole windows to 250 % (logical DPI 96, device pixel ratio 2.5, a 3840 x 2160
+// screen): too much on a screen of fewer than 130 device pixels per inch, where the start-up names
+// the scaling, still acceptable on a denser one. The layout keeps the logical DPI.
+TEST_F(StartupTest, AScalingOfWholeWindowsAboveTheLimitIsHinted)
+{
+    struct RemeasuredAtEnd {
+        FixedScreenInfo& screen;
+        ~RemeasuredAtEnd()
+        {
+            screen.facts = {};
+            measureScreenSize();
+        }
+    } const remeasured{screen};
+    writeCalendar(fixtureCalendarText());
+    for (const auto& [widthMm, heightMm, isHinted] : {std::tuple{1000, 563, true}, std::tuple{527, 296, false}}) {
+        SCOPED_TRACE(widthMm);
+        CfgVars::doShowMonScaleTooBigHintAgain = true;
+        screen.facts = {96, 96, 1536, 864, widthMm, heightMm, 1536, 824, 17, 2.5};
+        measureScreenSize();
+        const std::size_t shownBefore = boxesShown().size();
+        if (isHinted)
+            state.boxes.queueAnswer(IDYES_MBRESULT);
+        {
+            FwApp app;
+            ASSERT_TRUE(app.createMainWindow());
+        }
+        EXPECT_EQ(screenDpiX, 96);
+        ASSERT_EQ(boxesShown().size(), shownBefore + (isHinted ? 1 : 0));
+        if (isHinted) {
+            EXPECT_EQ(boxesShown().back().title, "Bildschirmskalierung von 250% au\xDF""erhalb des akzeptablen Bereichs");
+        }
+        viewsReady = false;
+    }
 }
 
 TEST_F(StartupTest, ALostAutostartEntryIsAskedForAndWrittenAgain)
