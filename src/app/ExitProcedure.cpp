@@ -45,6 +45,11 @@ constexpr int retryButton = IDYES_MBRESULT;
 
 bool exitProcedureRan = false;
 
+bool isDataUnsaved()
+{
+    return !isReadOnlyDataMode && isEventDataModified && !isEventFileLoadIncomplete && currentDoc != nullptr;
+}
+
 bool isStillSaving(bool i_withSettings)
 {
     return isDataSaveAwaited() || isBackupRunning || (i_withSettings && isSettingsSaveAwaited());
@@ -59,15 +64,10 @@ void waitForBackgroundSave(ExitSteps& io_steps, bool i_withSettings)
         io_steps.waitRound();
         if (!isBoxShown && round * saveWaitRoundMs >= saveWaitBoxAfterMs && isStillSaving(i_withSettings)) {
             isBoxShown = true;
-            io_steps.showSaveWaitBox(!isReadOnlyDataMode && isEventDataModified);
+            io_steps.showSaveWaitBox(isDataUnsaved());
         }
     }
     timerWork::clearStatusLineMsg(false);
-}
-
-bool isDataUnsaved()
-{
-    return !isReadOnlyDataMode && isEventDataModified && !isEventFileLoadIncomplete && currentDoc != nullptr;
 }
 
 bool areSettingsUnsaved()

@@ -111,6 +111,8 @@ std::string applyExpertChoice(int i_choice)
     case ALL_USERS_CHOICE:
         detectedPathTypes[INI_FILE] = "COMMON_FILES_ALL_USERS, detected by getPublicDocumentsPathStr()";
         recordDataFileDecision("by MultiChoiceDlg choice all users dir for all users");
+        // The user's own folder is made too: the dialog for a new calendar file starts there.
+        platform::makePrivateFolder(toFsPath(programFolderIn(getRegAppDataPathStr())));
         return registered(writableFolder(programFolderIn(getPublicDocumentsPathStr()), false));
     case USER_FOLDER_CHOICE: {
         recordDataFileDecision("by MultiChoiceDlg choice user selected file");

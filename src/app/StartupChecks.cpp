@@ -11,7 +11,6 @@
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
-#include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "settings/SettingsStoreState.h"
 #include "store/BackupChangeCount.h"
@@ -77,10 +76,8 @@ bool acceptLoadOutcome(EventLoadResult i_result)
     case EventLoadResult::conversionDeclined:
         requestProgramEnd(0);
         return false;
+    // A file that cannot be read stays unread (isEventFileLoadIncomplete): no save writes over it.
     case EventLoadResult::unreadable:
-        // The file is there but cannot be read: nothing of it may be written over.
-        isReadOnlyDataMode = true;
-        return true;
     case EventLoadResult::loaded:
     case EventLoadResult::damaged:
         return true;
@@ -90,8 +87,8 @@ bool acceptLoadOutcome(EventLoadResult i_result)
 
 void offerDemoEvents(DocBase& io_document)
 {
-    // Sample events would be lost in a calendar that is not written, or written over a file read in part.
-    if (isEventFileLoadIncomplete || isReadOnlyDataMode)
+    // Sample events would be lost in a calendar read in part, which is never saved.
+    if (isEventFileLoadIncomplete)
         return;
     if (isDemoEventsOfferDue(settingsFileWasRead, numCalendarEvents(), io_document.hasDemoEvents()))
         askAddDemoEvents([&io_document] { io_document.insertSampleEvents(); });

@@ -263,7 +263,7 @@ void runStartupProcedure()
     // The load has told the user; the inconsistent file is not kept open.
     if (loadCountMismatch && activeViewController != nullptr)
         activeViewController->fileClose();
-    if (CfgVars::doShowMonScaleTooBigHintAgain && isWindowsScalingOutOfRange(screenDpiX, screenPpi))
+    if (CfgVars::doShowMonScaleTooBigHintAgain && isWindowsScalingOutOfRange(desktopScalingDpi, devicePixelPpi))
         showWindowsScalingOutOfRangeHint();
     viewsReady = true;
 }

@@ -4,8 +4,8 @@
 
 // The counters the program keeps on the server: accesses per day, direct imports, imports per
 // offered file. A counter is only written after it was read cleanly (or the server said it does
-// not exist yet), so a failed read never loses a count. The results are the counters' own codes;
-// they never reach the code of the operation that counts.
+// not exist yet, which is no failure), so a failed read never loses a count. The results are the
+// counters' own codes; the daily counter's becomes the code of the connection that counted.
 
 // Raises the counter file of that name in the counter folder.
 int incrementCloudCounterFile(const std::string& i_name);

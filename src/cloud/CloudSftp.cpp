@@ -19,11 +19,13 @@ namespace {
 constexpr int readErrorTitleTextNum = 866;
 
 bool lastReadFoundNoFile = false;
+bool lastReadShowedMessage = false;
 
 std::string failedRead(int i_code, int& o_code)
 {
     sftpShutdown();
     o_code = i_code;
+    lastReadShowedMessage = true;
     showCloudErrorMessage(theStringMgr().getStr(readErrorTitleTextNum), i_code);
     return {};
 }
@@ -66,9 +68,11 @@ int sftpConnectAndLogin()
 std::string sftpReadFile(const std::string& i_remotePath, bool i_keepLocalCopy, bool i_quiet, int& io_code)
 {
     lastReadFoundNoFile = false;
+    lastReadShowedMessage = false;
     CloudTransport& transport = cloudTransport();
     if (!transport.hasSession()) {
         io_code = cloudcode::readWithoutSession;
+        lastReadShowedMessage = true;
         showCloudErrorMessage(theStringMgr().getStr(readErrorTitleTextNum), io_code);
         return {};
     }
@@ -90,6 +94,11 @@ std::string sftpReadFile(const std::string& i_remotePath, bool i_keepLocalCopy, 
 bool sftpLastReadFoundNoFile()
 {
     return lastReadFoundNoFile;
+}
+
+bool sftpLastReadShowedMessage()
+{
+    return lastReadShowedMessage;
 }
 
 void sftpWriteFile(const std::string& i_remotePath, std::string_view i_data, int& io_code)

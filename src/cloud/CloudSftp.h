@@ -29,6 +29,8 @@ int sftpConnectAndLogin();
 std::string sftpReadFile(const std::string& i_remotePath, bool i_keepLocalCopy, bool i_quiet, int& io_code);
 // True when the last read failed because the file does not exist on the server.
 bool sftpLastReadFoundNoFile();
+// True when the last read failed and showed the cloud error message.
+bool sftpLastReadShowedMessage();
 
 // Replaces the remote file by i_data; a failure closes the connection, shows nothing and sets
 // io_code (80..85), which stays untouched on success.

@@ -153,20 +153,21 @@ int checkServerStatus(bool& o_messageShown)
     return code;
 }
 
-// The first successful access of a day is counted on the server.
-void countFirstAccessOfDay()
+// The first successful access of a day is counted on the server; the counter's code (0 also for a
+// counter that did not exist yet), which the caller gets: a failed transfer has closed the session.
+int countFirstAccessOfDay()
 {
     CDate today;
     today.setToday();
     CDate counted(0, 0, 0);
     counted.setFromDateStr(CfgVars::lastCldGlobAccCntrDate, false);
     if (counted == today)
-        return;
-    // The counter's own code stays out of the code of the operation that connected.
-    incrementCloudCounterFile(dailyAccessCounterName);
+        return 0;
+    const int code = incrementCloudCounterFile(dailyAccessCounterName);
     CfgVars::lastCldGlobAccCntrDate = today.getDateStr(4);
     // Saved with the next save of the settings, so that a later start of the same day counts nothing.
     markSettingsChanged();
+    return code;
 }
 
 }  // namespace
@@ -206,7 +207,9 @@ std::string cloudConnectAndCheckStatus(int& io_code, bool& o_messageShown)
     }
     cloudLastConnectFailed = false;
     cloudConnected = true;
-    countFirstAccessOfDay();
+    io_code = countFirstAccessOfDay();
+    // A read that failed past its opening has shown its message; a failed write shows none.
+    o_messageShown = io_code != 0 && sftpLastReadShowedMessage();
     return cloudServerAddressHex;
 }
 

@@ -36,9 +36,10 @@ extern int cloudLastStatusCode;
 inline constexpr const char* dailyAccessCounterName = "globDailyCloudAccess.cnt";
 
 // Connects when not connected and checks the server's status (reusing a recent address and a
-// recent status reading); io_code is set on failure (0 before), o_messageShown when the failing
-// step has shown its message. The result is the server's address, empty when none is known.
-// A failed status check closes the connection again.
+// recent status reading), then counts the first access of the day; io_code is set on failure (0
+// before), o_messageShown when the failing step has shown its message. The result is the server's
+// address, empty when none is known. A failed status check closes the connection again, as does a
+// failed transfer of the daily counter, whose code io_code then holds.
 std::string cloudConnectAndCheckStatus(int& io_code, bool& o_messageShown);
 
 // Connects (and checks the status) unless connected; false when that failed.

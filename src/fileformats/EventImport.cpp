@@ -1,10 +1,10 @@
 #include "fileformats/EventImport.h"
 
+#include "messages/ImportCalendarRefusals.h"
 #include "messages/ImportFinishReport.h"
 #include "messages/ImportModeQuestion.h"
 #include "messages/ImportQuestions.h"
 #include "messages/OpenDialogCount.h"
-#include "messages/ReadOnlyModeQuestions.h"
 #include "event/Event.h"
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/IcalFile.h"
@@ -24,22 +24,19 @@
 #include "platform/Clock.h"
 #include "platform/FileChooser.h"
 #include "settings/CfgVars.h"
-#include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsStoreState.h"
 #include "store/DocBase.h"
 #include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
 #include "store/CalendarBackups.h"
 #include "store/ImportMergeState.h"
+#include "store/ImportTarget.h"
 
 #include <memory>
 #include <optional>
 
 namespace {
 
-constexpr int noCalendarTitleTextNum = 82;
-constexpr int noCalendarTextNum = 83;
-constexpr int noCalendarHintTextNum = 84;
 constexpr int wrongFileTypeTextNum = 120;
 constexpr int beforeImportBackupTextNum = 123;
 constexpr int refreshNavStepFitting = 6;
@@ -280,14 +277,6 @@ bool isCalendarLoaded(const DocBase* i_doc)
     return i_doc != nullptr && isEventFileOpen && areEventArraysLoaded;
 }
 
-void showNoCalendarOpen()
-{
-    const StringMgr& texts = theStringMgr();
-    showMsgBoxDialog(texts.getStr(noCalendarTitleTextNum),
-                     std::string(texts.getStr(noCalendarTextNum)) + texts.getStr(noCalendarHintTextNum), 540, 400,
-                     false, false, NORMAL_MBKIND);
-}
-
 // Step 14.
 void endImport(DocViewIfc* i_view, const ImportSource& i_source, int i_numAdded, bool i_isRefreshed)
 {
@@ -303,14 +292,11 @@ void endImport(DocViewIfc* i_view, const ImportSource& i_source, int i_numAdded,
 
 int runEventImport(DocViewIfc* i_view, DocBase* i_doc, const std::string& i_path, const ImportJob& i_job)
 {
-    // The merge ends in a save: a calendar that may not be saved takes no import.
-    if (isReadOnlyDataMode || isEventFileLoadIncomplete) {
-        showReadOnlyModeNoticeBox();
+    if (!mayCalendarTakeImport())
         return 2;
-    }
     importMarksShown = CfgVars::doShowImportEvtsColored;
     if (!isCalendarLoaded(i_doc)) {
-        showNoCalendarOpen();
+        showNoCalendarOpenForImport();
         return 2;
     }
     const ImportRunningScope running;

@@ -19,6 +19,12 @@ extern int screenHeightMm;
 // physical size is unknown.
 extern int screenPpi;
 extern bool isScreenPpiHigh;  // screenPpi is 130 or more
+// For judging the desktop's scaling only, never for a size: the density the scaling gives (the
+// logical DPI times the device pixel ratio, 96 at 100 %, 192 at 200 %, wherever the window system
+// puts the scale), and the density of the screen's device pixels (96 while the physical size is
+// unknown).
+extern int desktopScalingDpi;
+extern int devicePixelPpi;
 extern bool is4kScreen;       // at least 3840 x 2160 pixels
 // The diagonal in inches; -1 while the physical size is unknown.
 extern float screenDiagonalInch;

@@ -89,7 +89,7 @@ int showEvDataFileSearchModeChangedNotice()
 
 void showWindowsScalingOutOfRangeHint()
 {
-    const int percent = windowsScalingPercent(screenDpiX);
+    const int percent = windowsScalingPercent(desktopScalingDpi);
     const std::string title = "Bildschirmskalierung von " + std::to_string(percent) +
                               std::string("% außerhalb des akzeptablen Bereichs"_w1252);
     askSwitchableHint(title, scalingHintText(percent), 980, 725, "    OK    ", " Abbrechen ",

@@ -15,6 +15,9 @@ struct ScreenFacts {
     int workAreaWidthPx = 1920;
     int workAreaHeightPx = 1040;
     int verticalScrollBarWidthPx = 17;
+    // Device pixels per logical pixel: the part of the desktop's scaling that the window system
+    // does by scaling whole windows (2 at 200 %), 1 where the scaling lies in the DPI alone.
+    double devicePixelRatio = 1.0;
 };
 
 // Reads the screen facts. The program installs one over the window system; without it the

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <pwd.h>
 #include <unistd.h>
 
 namespace platform {
 namespace {
+
+std::filesystem::path installedSharedDocumentsFolder = "/var/local";
 
 // The folder an XDG variable names, or i_fallback below the home folder.
 std::filesystem::path xdgFolder(const char* i_variable, const std::filesystem::path& i_fallback)
@@ -66,7 +69,17 @@ std::filesystem::path sharedDataFolder()
 
 std::filesystem::path sharedDocumentsFolder()
 {
-    return "/var/local";
+    return installedSharedDocumentsFolder;
+}
+
+ScopedSharedDocumentsFolder::ScopedSharedDocumentsFolder(std::filesystem::path i_folder)
+    : previous(std::exchange(installedSharedDocumentsFolder, std::move(i_folder)))
+{
+}
+
+ScopedSharedDocumentsFolder::~ScopedSharedDocumentsFolder()
+{
+    installedSharedDocumentsFolder = std::move(previous);
 }
 
 }  // namespace platform

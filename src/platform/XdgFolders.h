@@ -24,4 +24,17 @@ std::filesystem::path sharedDataFolder();
 // administrator can make writable for them.
 std::filesystem::path sharedDocumentsFolder();
 
+// Puts i_folder in the place of the shared documents folder while the object lives, so that a
+// test's user has a computer of its own.
+class ScopedSharedDocumentsFolder {
+public:
+    explicit ScopedSharedDocumentsFolder(std::filesystem::path i_folder);
+    ~ScopedSharedDocumentsFolder();
+    ScopedSharedDocumentsFolder(const ScopedSharedDocumentsFolder&) = delete;
+    ScopedSharedDocumentsFolder& operator=(const ScopedSharedDocumentsFolder&) = delete;
+
+private:
+    std::filesystem::path previous;
+};
+
 }  // namespace platform

@@ -24,6 +24,7 @@ ScreenFacts QtScreenInfo::read() const
     const QSizeF physical = screen->physicalSize();
     facts.widthMm = static_cast<int>(std::lround(physical.width()));
     facts.heightMm = static_cast<int>(std::lround(physical.height()));
+    facts.devicePixelRatio = screen->devicePixelRatio();
     const QRect available = screen->availableGeometry();
     facts.workAreaWidthPx = available.width();
     facts.workAreaHeightPx = available.height();

@@ -102,7 +102,7 @@ std::string diskFullText()
 bool hasFreeBytes(const std::filesystem::path& i_file, std::uint64_t i_needed)
 {
     const std::optional<std::uint64_t> freeBytes = platform::diskSpaceProbe().freeBytes(i_file);
-    return !freeBytes || *freeBytes >= i_needed;
+    return !freeBytes || *freeBytes > i_needed;
 }
 
 bool hasEnoughDiskSpace()

@@ -6,15 +6,16 @@
 
 // Room on the drives of the settings and calendar files.
 
-// Whether the filesystem of i_file has at least i_needed free bytes; true when the system cannot
-// tell, so that a save is not held back. The one question to the system about free room.
+// Whether the filesystem of i_file has more than i_needed free bytes (exactly i_needed is not
+// enough); true when the system cannot tell, so that a save is not held back. The one question to
+// the system about free room.
 bool hasFreeBytes(const std::filesystem::path& i_file, std::uint64_t i_needed);
 
 // What a settings save needs beyond the file's present size.
 inline constexpr std::uint64_t settingsSaveMarginBytes = 65536;
 
-// True unless the filesystem of the settings file has fewer free bytes than the file's size plus
-// the margin. Without a settings file path, or when the system cannot tell, it passes.
+// True when the filesystem of the settings file has more free bytes than the file's size plus the
+// margin. Without a settings file path, or when the system cannot tell, it passes.
 bool hasEnoughDiskSpace();
 
 // What a save of the calendar file needs beyond the file's present size.

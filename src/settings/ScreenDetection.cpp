@@ -18,13 +18,24 @@ bool isPhysicalSizeKnown()
     return screenWidthMm > 0 && screenHeightMm > 0;
 }
 
-int computeScreenPpi()
+// The mean density of i_widthPx x i_heightPx over the measured physical size.
+int computeScreenPpi(float i_widthPx, float i_heightPx)
 {
     if (!isPhysicalSizeKnown())
         return unknownSizePpi;
-    const float vertical = static_cast<float>(screenHeightPx) / (static_cast<float>(screenHeightMm) * mmToInch);
-    const float horizontal = static_cast<float>(screenWidthPx) / (static_cast<float>(screenWidthMm) * mmToInch);
+    const float vertical = i_heightPx / (static_cast<float>(screenHeightMm) * mmToInch);
+    const float horizontal = i_widthPx / (static_cast<float>(screenWidthMm) * mmToInch);
     return static_cast<int>((vertical + horizontal + 1.0f) * 0.5f);
+}
+
+// The scaling is judged in device pixels: the layout's logical DPI stays 96 when the window
+// system scales whole windows.
+void measureDesktopScaling(const platform::ScreenFacts& i_facts)
+{
+    const double ratio = i_facts.devicePixelRatio > 0.0 ? i_facts.devicePixelRatio : 1.0;
+    desktopScalingDpi = static_cast<int>(std::lround(i_facts.dpiX * ratio));
+    devicePixelPpi = computeScreenPpi(static_cast<float>(i_facts.widthPx * ratio),
+                                      static_cast<float>(i_facts.heightPx * ratio));
 }
 
 }  // namespace
@@ -39,8 +50,9 @@ bool detectScreenResolution()
     workAreaWidthPx = facts.workAreaWidthPx;
     workAreaHeightPx = facts.workAreaHeightPx;
 
-    screenPpi = computeScreenPpi();
+    screenPpi = computeScreenPpi(static_cast<float>(screenWidthPx), static_cast<float>(screenHeightPx));
     isScreenPpiHigh = screenPpi >= highPpiLimit;
+    measureDesktopScaling(facts);
     switch (CfgVars::highResoMonDetType) {
     case 0: isHighResScreen = isScreenPpiHigh; break;
     case 1: isHighResScreen = true; break;

@@ -2,7 +2,7 @@
 
 #include "messages/ImportFileRefusals.h"
 #include "messages/ImportQuestions.h"
-#include "messages/ReadOnlyModeQuestions.h"
+#include "messages/ImportCalendarRefusals.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "fileformats/EventFile.h"
@@ -11,13 +11,13 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
-#include "settings/ReadOnlyDataMode.h"
 #include "store/DocViewIfc.h"
 #include "store/EventSort.h"
 #include "store/EventStoreState.h"
 #include "store/FileOrderWalk.h"
 #include "store/ImportMatchIndex.h"
 #include "store/ImportMergeState.h"
+#include "store/ImportTarget.h"
 #include "store/StoreBusyScope.h"
 
 #include <algorithm>
@@ -173,9 +173,12 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
 {
     o_firstDate = nullDate;
     ImportResult result;
-    // The merge ends in a save: a calendar that may not be saved takes no import.
-    if (isReadOnlyDataMode || isEventFileLoadIncomplete || !areEventArraysLoaded) {
-        showReadOnlyModeNoticeBox();
+    if (!mayCalendarTakeImport()) {
+        result.refused = 1;
+        return result;
+    }
+    if (!areEventArraysLoaded) {
+        showNoCalendarOpenForImport();
         result.refused = 1;
         return result;
     }

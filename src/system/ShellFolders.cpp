@@ -19,12 +19,11 @@ std::string getRegCommonAppDataPathStr()
 
 std::string getPublicDocumentsPathStr()
 {
+    // Once found it stays; only a test that puts another folder in its place is looked for anew.
     static std::string cached;
-    if (cached.empty()) {
-        const std::string folder = fromFsPath(platform::sharedDocumentsFolder());
-        if (dirExists(folder))
-            cached = folder;
-    }
+    const std::string folder = fromFsPath(platform::sharedDocumentsFolder());
+    if (cached != folder)
+        cached = dirExists(folder) ? folder : std::string();
     return cached;
 }
 

@@ -76,7 +76,5 @@ bool isRunningUnderWow64()
 
 bool isEnoughDiskSpaceFree(std::uint32_t i_requiredBytes, const std::string& i_path)
 {
-    // Strictly more than required: exactly the required bytes are not enough here, unlike the
-    // settings save's own check of its room.
-    return hasFreeBytes(toFsPath(i_path), std::uint64_t{i_requiredBytes} + 1);
+    return hasFreeBytes(toFsPath(i_path), i_requiredBytes);
 }

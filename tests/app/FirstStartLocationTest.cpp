@@ -96,6 +96,28 @@ TEST_F(FirstStartLocation, PerUserFolderIsMadeForTheUserAlone)
     EXPECT_EQ(countFolderEntries(folder), 0) << "the write test leaves nothing behind";
 }
 
+// The shared folder holds settings and calendar; the user's own folder, where the dialog for a new
+// calendar file starts, is made as well.
+TEST_F(FirstStartLocation, AllUsersMakesTheSharedFolderAndTheUsersOwn)
+{
+    chooseInExpertDialog(DLC_ALL_USERS_CTRLID);
+    const fs::path shared = user.sharedDocuments() / "zandrel";
+    const fs::path own = user.dataHome() / "zandrel";
+
+    EXPECT_EQ(choose(), shared.string());
+    EXPECT_TRUE(fs::is_directory(shared));
+    EXPECT_TRUE(fs::is_directory(own));
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(countFolderEntries(own), 0);
+    EXPECT_EQ(registeredFolder(), shared.string());
+    EXPECT_EQ(dataFilePath, (shared / "Termine.qzv").string());
+    EXPECT_EQ(iniFilePath, (shared / "zandrel.ini").string());
+    EXPECT_EQ(detectedPathTypes[INI_FILE],
+              "COMMON_FILES_ALL_USERS, detected by getPublicDocumentsPathStr() in showAndEvalUserChoiceDialog()");
+    EXPECT_EQ(detectedPathTypes[QZV_FILE_FIRST], "by MultiChoiceDlg choice all users dir for all users");
+    EXPECT_EQ(boxes.shown().size(), 1u) << "both folders can be written: nothing more asked";
+}
+
 TEST_F(FirstStartLocation, AFolderThatCannotBeMadeMayBeGivenUp)
 {
     // The data folder would lie below a file: it cannot be made, whoever runs the test.

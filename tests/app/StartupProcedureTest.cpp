@@ -8,11 +8,13 @@
 #include "common/FakeNavPane.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
+#include "foundation/ScreenMetrics.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarLockFile.h"
+#include "settings/ScreenDetection.h"
 #include "system/AutoStartEntry.h"
 
 #include <QApplication>
@@ -27,6 +29,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -43,6 +46,18 @@ std::string replaced(std::string i_text, const std::string& i_from, const std::s
 {
     i_text.replace(i_text.find(i_from), i_from.size(), i_to);
     return i_text;
+}
+
+// The fixture's calendar with only its first three events.
+std::string threeEventCalendarText()
+{
+    const std::string calendar = fixtureCalendarText();
+    std::size_t end = calendar.find("\"EVENT_DATA\":[");
+    for (int line = 0; line < 4; ++line)
+        end = calendar.find('\n', end) + 1;
+    std::string cut = calendar.substr(0, end) + calendar.substr(calendar.rfind("  ]"));
+    cut.erase(cut.rfind("},\r\n  ]") + 1, 1);
+    return replaced(cut, "\"NUM_FILE_EVENTS\":\"24\"", "\"NUM_FILE_EVENTS\":\"3\"");
 }
 
 // Every file below i_folder with its bytes.
@@ -65,6 +80,27 @@ protected:
     void writeCalendar(const std::string& i_text) const
     {
         std::ofstream(evDataFileFullPathStr, std::ios::binary) << i_text;
+    }
+
+    // A calendar folder of nothing but the calendar file of i_text (empty: a folder in the file's
+    // place), and the answers to the boxes of the coming start.
+    void prepareStart(const std::string& i_text, const std::vector<int>& i_answers)
+    {
+        std::filesystem::remove_all(calendarFolder());
+        std::filesystem::create_directories(calendarFolder());
+        if (i_text.empty())
+            std::filesystem::create_directory(evDataFileFullPathStr);
+        else
+            writeCalendar(i_text);
+        for (const int answer : i_answers)
+            state.boxes.queueAnswer(answer);
+    }
+
+    // Whether a box of that title came after the first i_numBefore boxes.
+    bool isShownSince(std::size_t i_numBefore, const std::string& i_title) const
+    {
+        return std::any_of(boxesShown().begin() + static_cast<std::ptrdiff_t>(i_numBefore), boxesShown().end(),
+                           [&](const platform::MsgBoxDesc& i_box) { return i_box.title == i_title; });
     }
 
     bool anyBoxStartsWith(const std::string& i_start) const
@@ -94,7 +130,8 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         {"data error", replaced(calendar, "\"STYLE\":0", "\"STYLE\":1234567890123"), {}, false, 1, false},
         {"declined conversion", replaced(calendar, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.0\""),
          {IDYES_MBRESULT}, false, 0, false},
-        {"unreadable", "", {}, true, 0, true},
+        // Not read-only: that mode and its notices belong to a newer data format.
+        {"unreadable", "", {}, true, 0, false},
         {"newer format, read-only chosen", replaced(calendar, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.8\""),
          {IDYES_MBRESULT}, true, 0, true},
     };
@@ -103,14 +140,7 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         SCOPED_TRACE(c.name);
         // A closed calendar leaves no path behind.
         evDataFileFullPathStr = calendarPath;
-        std::filesystem::remove_all(calendarFolder());
-        std::filesystem::create_directories(calendarFolder());
-        if (c.fileText.empty())
-            std::filesystem::create_directory(evDataFileFullPathStr);
-        else
-            writeCalendar(c.fileText);
-        for (const int answer : c.answers)
-            state.boxes.queueAnswer(answer);
+        prepareStart(c.fileText, c.answers);
         const std::map<std::string, std::string> before = folderContents(calendarFolder());
         requestedProgramEnd.reset();
         isReadOnlyDataMode = false;
@@ -131,13 +161,19 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         const std::string title = app->getMainFrame()->windowTitle().toStdString();
         EXPECT_EQ(title.find(theStringMgr().getStr(833)) != std::string::npos, c.isReadOnly) << title;
         EXPECT_EQ(title.find("Keine Datei mit Eventdaten ge") != std::string::npos, c.isClosed) << title;
-        const bool isCountWarned =
-            std::any_of(boxesShown().begin() + static_cast<std::ptrdiff_t>(shownBefore), boxesShown().end(),
-                        [](const platform::MsgBoxDesc& i_box) { return i_box.title == theStringMgr().getStr(248); });
-        EXPECT_EQ(isCountWarned, c.isClosed);
+        EXPECT_EQ(isShownSince(shownBefore, theStringMgr().getStr(248)), c.isClosed);
         EXPECT_NE(lockFileExists(), c.isClosed);
+        const bool isUnread = c.fileText.empty();
+        if (isUnread) {
+            EXPECT_TRUE(isEventFileLoadIncomplete);
+            // A change made in the session: the exit still writes nothing where the file could not be read.
+            markEventDataModified();
+        }
         app.reset();
         EXPECT_FALSE(lockFileExists());
+        if (isUnread) {
+            EXPECT_TRUE(std::filesystem::is_directory(calendarPath));
+        }
         if (c.isClosed) {
             EXPECT_EQ(folderContents(calendarFolder()).at(calendarPath), c.fileText) << "the file is kept as it is";
         }
@@ -280,6 +316,75 @@ TEST_F(FirstStartTest, DemoEventsTakenAreInTheCalendarFileAfterTheRun)
     text << file.rdbuf();
     EXPECT_NE(text.str().find("\"EVENT_DATA\""), std::string::npos);
     EXPECT_FALSE(lockFileExists());
+}
+
+// The desktop scales whole windows to 250 % (logical DPI 96, device pixel ratio 2.5, a 3840 x 2160
+// screen): too much on a screen of fewer than 130 device pixels per inch, where the start-up names
+// the scaling, still acceptable on a denser one. The layout keeps the logical DPI.
+TEST_F(StartupTest, AScalingOfWholeWindowsAboveTheLimitIsHinted)
+{
+    struct RemeasuredAtEnd {
+        FixedScreenInfo& screen;
+        ~RemeasuredAtEnd()
+        {
+            screen.facts = {};
+            measureScreenSize();
+        }
+    } const remeasured{screen};
+    writeCalendar(fixtureCalendarText());
+    for (const auto& [widthMm, heightMm, isHinted] : {std::tuple{1000, 563, true}, std::tuple{527, 296, false}}) {
+        SCOPED_TRACE(widthMm);
+        CfgVars::doShowMonScaleTooBigHintAgain = true;
+        screen.facts = {96, 96, 1536, 864, widthMm, heightMm, 1536, 824, 17, 2.5};
+        measureScreenSize();
+        const std::size_t shownBefore = boxesShown().size();
+        if (isHinted)
+            state.boxes.queueAnswer(IDYES_MBRESULT);
+        {
+            FwApp app;
+            ASSERT_TRUE(app.createMainWindow());
+        }
+        EXPECT_EQ(screenDpiX, 96);
+        ASSERT_EQ(boxesShown().size(), shownBefore + (isHinted ? 1 : 0));
+        if (isHinted) {
+            EXPECT_EQ(boxesShown().back().title, "Bildschirmskalierung von 250% au\xDF""erhalb des akzeptablen Bereichs");
+        }
+        viewsReady = false;
+    }
+}
+
+// At a first start the sample events are offered also for a calendar file of a newer data format,
+// which is then opened read-only; not for a file that could not be read, which is never saved.
+TEST_F(FirstStartTest, DemoEventsAreOfferedUnlessTheFileCouldNotBeRead)
+{
+    struct Case {
+        const char* name;
+        std::string fileText;  // empty: a folder stands in the file's place
+        std::vector<int> answers;
+        bool isOffered;
+        bool isReadOnly;
+    };
+    const std::vector<Case> cases{
+        {"newer format",
+         replaced(threeEventCalendarText(), "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.8\""),
+         {IDNO_MBRESULT, IDYES_MBRESULT}, true, true},
+        {"unreadable", "", {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareStart(c.fileText, c.answers);
+        isReadOnlyDataMode = false;
+        jsonDataFmtVersDataFile = progDataFmtNumber;
+        const std::size_t shownBefore = boxesShown().size();
+        {
+            FwApp app;
+            ASSERT_TRUE(app.createMainWindow());
+            EXPECT_EQ(isReadOnlyDataMode, c.isReadOnly);
+            EXPECT_EQ(numNormEvts + numSerEvts, c.isReadOnly ? 3 : 0);
+        }
+        EXPECT_EQ(isShownSince(shownBefore, "Beispiel-Events eingeben?"), c.isOffered);
+        viewsReady = false;
+    }
 }
 
 TEST_F(StartupTest, ALostAutostartEntryIsAskedForAndWrittenAgain)

@@ -90,7 +90,7 @@ TEST_F(CloudCountersTest, ACounterIsRaisedOnlyAfterACleanRead)
     }
 }
 
-TEST_F(CloudCountersTest, TheDailyCountRunsOnceADayAndKeepsItsCodeToItself)
+TEST_F(CloudCountersTest, TheDailyCountRunsOnceADay)
 {
     connect();
     ASSERT_EQ(fake.writes.size(), 1U);
@@ -103,6 +103,50 @@ TEST_F(CloudCountersTest, TheDailyCountRunsOnceADayAndKeepsItsCodeToItself)
     connect();
     ASSERT_EQ(fake.writes.size(), 2U);
     EXPECT_EQ(fake.writes[1].second, "2");
+}
+
+// The daily counter's code is the code of the connection that counted: a counter that does not
+// exist yet starts at 1 and the connection stands; any other failure reaches the caller, with
+// whether its message was shown, and a failed transfer leaves no session behind.
+TEST_F(CloudCountersTest, TheDailyCountersCodeReachesTheConnectionsCaller)
+{
+    const std::string daily = "zaehler/globDailyCloudAccess.cnt";
+    struct Case {
+        const char* name;
+        int readCode;
+        int writeCode;
+        int code;
+        bool shown;
+        bool connected;
+    };
+    const std::vector<Case> cases{
+        {"missing counter", 0, 0, 0, false, true},
+        {"refused read", cloudcode::readOpenFailed, 0, cloudcode::readOpenFailed, false, true},
+        {"read cut short", cloudcode::readTimedOut, 0, cloudcode::readTimedOut, true, false},
+        {"failed write", 0, cloudcode::writeFailed, cloudcode::writeFailed, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sftpShutdown();
+        CfgVars::lastCldGlobAccCntrDate = "00.00.0000";
+        fake.files.erase(daily);
+        fake.readCodes.clear();
+        fake.writeCodes.clear();
+        if (c.readCode != 0)
+            fake.readCodes[daily] = c.readCode;
+        if (c.writeCode != 0)
+            fake.writeCodes[daily] = c.writeCode;
+        const std::size_t boxesBefore = setup.boxes.shown().size();
+        int code = 0;
+        bool shown = false;
+        EXPECT_EQ(cloudConnectAndCheckStatus(code, shown), "7F000001");
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(cloudConnected, c.connected);
+        EXPECT_EQ(fake.hasSession(), c.connected);
+        EXPECT_EQ(setup.boxes.shown().size() - boxesBefore, c.shown ? 1U : 0U);
+        EXPECT_EQ(CfgVars::lastCldGlobAccCntrDate, "10.03.2026") << "counted once a day, also when it failed";
+    }
 }
 
 // The day of the last counted access is a setting: a later start on the same day counts nothing,

@@ -511,6 +511,54 @@ TEST_F(CloudServerFilesTest, ACutBeforeTheNewValueIsInPlaceLeavesTheOldValue)
     EXPECT_EQ(server->readServedFile("zaehler/geschnitten.cnt"), "42") << "counted on from the old value";
 }
 
+// The first access of a day counts on the server. When that counter's transfer is cut, the session
+// is gone: the download or the file's counter that connected stops with the counter's code and
+// reads nothing on the closed session (no box about a read without session). The next access
+// connects anew.
+TEST_F(CloudServerFilesTest, ACutDailyCountStopsTheAccessThatConnected)
+{
+    const std::string calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
+    server->putFile("Sport/Bundesliga.ics", calendar);
+    server->makeAccountFolder("Sport/zaehler");
+    SftpTransport transport;
+    const ScopedCloudTransport installed(transport);
+    cloudListLevel = 2;
+    cloudCurrentFolder = "Sport";
+    const std::vector<std::pair<const char*, std::function<int()>>> accesses{
+        {"download",
+         [] {
+             int code = 0;
+             bool shown = false;
+             EXPECT_EQ(downloadCloudFileStr("Bundesliga.ics", code, shown), "");
+             EXPECT_FALSE(shown);
+             return code;
+         }},
+        {"file counter", [] { return incrementCloudFileDownloadCounter("Bundesliga.ics"); }},
+    };
+    for (const auto& [name, access] : accesses) {
+        SCOPED_TRACE(name);
+        sftpShutdown();
+        CfgVars::lastCldGlobAccCntrDate = "00.00.0000";
+        server->putAccountFile("zaehler/globDailyCloudAccess.cnt", "41", 0644);
+        server->putAccountFile("Sport/zaehler/Bundesliga.cnt", "7", 0644);
+        transport.beforeReplacing = [&] { server->cutConnections(); };
+        EXPECT_EQ(access(), cloudcode::writeFailed);
+        transport.beforeReplacing = nullptr;
+        EXPECT_FALSE(cloudConnected);
+        EXPECT_TRUE(setup->boxes.shown().empty());
+        EXPECT_EQ(server->readServedFile("zaehler/globDailyCloudAccess.cnt"), "41");
+        EXPECT_EQ(server->readServedFile("Sport/zaehler/Bundesliga.cnt"), "7");
+    }
+
+    int code = 0;
+    bool shown = false;
+    EXPECT_EQ(downloadCloudFileStr("Bundesliga.ics", code, shown), calendar);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(incrementCloudFileDownloadCounter("Bundesliga.ics"), 0);
+    EXPECT_EQ(server->readServedFile("Sport/zaehler/Bundesliga.cnt"), "8");
+    EXPECT_TRUE(setup->boxes.shown().empty());
+}
+
 TEST_F(CloudServerFilesTest, ACounterTheAccountCannotReadStaysUntouched)
 {
     server->putFile("zaehler/gesperrt.cnt", "41");

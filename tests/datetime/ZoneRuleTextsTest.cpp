@@ -2,6 +2,7 @@
 
 #include "common/FakeTzProvider.h"
 #include "datetime/LocalTimeZone.h"
+#include "foundation/NumConv.h"
 #include "ZoneStateGuard.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +170,54 @@ TEST(ZoneRuleText, OtherTextsAreReadFieldByField)
     EXPECT_EQ(getRuleStrYear(cet2024.substr(0, 33)), 0);
     EXPECT_EQ(getRuleStrYear("+01005SU100300,+02005SU030200,ABCD"), 0);
     EXPECT_EQ(getRuleStrYear("+01005SU100300,+02005SU030200,20X4"), 20);
+}
+
+// A text of the stored shape whose numbers lie out of range (offset minutes, month, hour, minute
+// of a switch) reads them as the nearest valid value: the text written back keeps its widths and
+// reads back to itself, as the same rule.
+TEST(ZoneRuleText, NumbersOutOfRangeReadAsTheNearestValidValue)
+{
+    struct Case {
+        std::string text;
+        std::string written;
+    };
+    const std::vector<Case> cases = {
+        {"-05000WU279978,-24002QU030199,4640", "-05000SU122359,-24002SU030159,4640"},
+        {"+01695SU100300,+02005SU030200,2024", "+01595SU100300,+02005SU030200,2024"},
+        {"+99995SU100300,-99785SU030200,2024", "+99595SU100300,-99595SU030200,2024"},
+        {"+01005SU139900,+02005SU030200,2024", "+01005SU122300,+02005SU030200,2024"},
+        {"+01005SU102460,+02005SU032400,2024", "+01005SU102359,+02005SU032300,2024"},
+        {"+01005SU100378,+02005SU990260,2024", "+01005SU100359,+02005SU120259,2024"},
+        {"+10001SU040300,+11001SU109999,20252024", "+10001SU040300,+11001SU102359,20252024"},
+        {"+01009SU109999,+02000XX000000,2024", "+01009SU102359,+02000SU000000,2024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TimeZoneRule rule;
+        rule.setFromRuleStr("X", c.text, 2000);
+        const std::string written = rule.getRuleStr();
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(written.size(), c.text.size());
+        TimeZoneRule again;
+        again.setFromRuleStr("X", written, 2000);
+        EXPECT_EQ(again.getRuleStr(), written);
+        EXPECT_EQ(again, rule);
+    }
+
+    // Every two digits in every number field of both sides.
+    for (const std::size_t field : {1U, 3U, 8U, 10U, 12U, 16U, 18U, 23U, 25U, 27U}) {
+        for (int value = 0; value <= 99; ++value) {
+            std::string text = cet2024;
+            text.replace(field, 2, twoDigits(value));
+            TimeZoneRule rule;
+            rule.setFromRuleStr("X", text, 2000);
+            const std::string written = rule.getRuleStr();
+            ASSERT_EQ(written.size(), text.size()) << text << " -> " << written;
+            TimeZoneRule again;
+            again.setFromRuleStr("X", written, 2000);
+            ASSERT_EQ(again.getRuleStr(), written) << text;
+        }
+    }
 }
 
 TEST(ZoneRuleText, FixedCentralEuropeanBlock)

@@ -27,7 +27,8 @@ public:
     }
 
 private:
-    RestoreOnExit<int, int, int, int, int, int, bool, bool, float, int, int, bool> restore{
+    RestoreOnExit<int, int, int, int, int, int, bool, bool, float, int, int, bool, int, int> restore{
         screenDpiX,       screenDpiY,      screenWidthPx, screenHeightPx,     workAreaWidthPx,   workAreaHeightPx,
-        isHighResScreen,  is4kScreen,      screenDiagonalInch, displayFontHeight, screenPpi,   isScreenPpiHigh};
+        isHighResScreen,  is4kScreen,      screenDiagonalInch, displayFontHeight, screenPpi,   isScreenPpiHigh,
+        desktopScalingDpi, devicePixelPpi};
 };

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -363,6 +364,8 @@ TEST_F(ImportDriverTest, ADeclinedPendingFileImportsNothing)
     EXPECT_TRUE(importDoneSinceStart);
 }
 
+// Each refusal tells its own reason: the read-only mode of a newer data format only when that is
+// the reason, a calendar read in part, no calendar at all.
 TEST_F(ImportDriverTest, RefusedStartsTellWhyAndChangeNothing)
 {
     struct RefusalCase {
@@ -370,14 +373,20 @@ TEST_F(ImportDriverTest, RefusedStartsTellWhyAndChangeNothing)
         std::function<void()> setUp;
         std::string path;
         std::string title;
+        std::string textStart;
     };
     const std::string textFile = fromFsPath(dir / "Notizen.txt");
     writeBytes(toFsPath(textFile), "Notizen");
     const RefusalCase cases[] = {
-        {"read-only", [] { isReadOnlyDataMode = true; }, writeIcs("a.ics", ""), theStringMgr().getStr(835)},
-        {"incomplete", [] { isEventFileLoadIncomplete = true; }, writeIcs("b.ics", ""), theStringMgr().getStr(835)},
-        {"no calendar", [] { areEventArraysLoaded = false; }, writeIcs("c.ics", ""), theStringMgr().getStr(82)},
-        {"other ending", [] {}, textFile, theStringMgr().getStr(programNameTextNum)},
+        {"read-only", [] { isReadOnlyDataMode = true; }, writeIcs("a.ics", ""), theStringMgr().getStr(835),
+         theStringMgr().getStr(834)},
+        {"incomplete", [] { isEventFileLoadIncomplete = true; }, writeIcs("b.ics", ""), "Import nicht m\xF6glich",
+         "Ihre Kalenderdatei konnte beim \xD6""ffnen nicht vollst\xE4ndig gelesen werden."},
+        {"unread file", [] { isEventFileLoadIncomplete = true; areEventArraysLoaded = false; }, writeIcs("d.ics", ""),
+         "Import nicht m\xF6glich", "Ihre Kalenderdatei konnte beim \xD6""ffnen nicht vollst\xE4ndig gelesen"},
+        {"no calendar", [] { areEventArraysLoaded = false; }, writeIcs("c.ics", ""), theStringMgr().getStr(82),
+         theStringMgr().getStr(83)},
+        {"other ending", [] {}, textFile, theStringMgr().getStr(programNameTextNum), ""},
     };
     for (const RefusalCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -388,6 +397,9 @@ TEST_F(ImportDriverTest, RefusedStartsTellWhyAndChangeNothing)
         areEventArraysLoaded = true;
         ASSERT_FALSE(boxes.shown().empty());
         EXPECT_EQ(boxes.shown().back().title, test.title);
+        EXPECT_TRUE(boxes.shown().back().text.starts_with(test.textStart)) << boxes.shown().back().text;
+        EXPECT_EQ(boxes.shown().back().text.find("neueres Datenformat") != std::string::npos,
+                  std::string_view(test.name) == "read-only");
         EXPECT_FALSE(importDoneSinceStart);
         EXPECT_FALSE(isImportRunning);
     }

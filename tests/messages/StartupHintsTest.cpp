@@ -33,7 +33,7 @@ TEST_F(StartupHints, ScalingHintAboveTheLimitOfTheScreen)
     for (const Case& c : cases)
         EXPECT_EQ(isWindowsScalingOutOfRange(c.dpiX, c.ppi), c.outOfRange) << c.dpiX << " dpi, " << c.ppi << " ppi";
 
-    screenDpiX = 241;
+    desktopScalingDpi = 241;
     boxes.queueAnswer(IDYES_MBRESULT);
     showWindowsScalingOutOfRangeHint();
     ASSERT_EQ(boxes.shown().size(), 1u);

@@ -33,18 +33,20 @@ protected:
 
 }  // namespace
 
-// The settings file's size and 64 KiB must fit.
+// More than the settings file's size and 64 KiB must be free: exactly that much is not enough.
 TEST_F(DiskSpace, RoomForTheSettingsFileAndTheMargin)
 {
-    probe.setFreeBytes(1000 + 65536);
+    probe.setFreeBytes(1000 + 65537);
     EXPECT_TRUE(hasEnoughDiskSpace());
-    probe.setFreeBytes(1000 + 65535);
+    probe.setFreeBytes(1000 + 65536);
     EXPECT_FALSE(hasEnoughDiskSpace());
 
     // A file not written yet needs the margin only.
     settingsFilePathStr = (dir / "neu.ini").string();
-    probe.setFreeBytes(65536);
+    probe.setFreeBytes(65537);
     EXPECT_TRUE(hasEnoughDiskSpace());
+    probe.setFreeBytes(65536);
+    EXPECT_FALSE(hasEnoughDiskSpace());
 
     settingsFilePathStr.clear();
     probe.setFreeBytes(0);
@@ -86,14 +88,16 @@ TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
         int answer;
         std::size_t boxes;
     };
+    // Exactly the needed bytes are not enough: one more is.
+    const std::uint64_t room = needed + 1;
     const Case cases[] = {
-        {needed, 0, std::nullopt, 0, 0},                   // room: nothing asked
-        {needed - 1, needed, second / "T.qzv", 1, 1},      // another drive with room
-        {needed - 1, 0, std::nullopt, 2, 1},               // cancelled
-        {needed - 1, 0, dir / "Anders.qzv", 3, 1},         // the same full drive: no further message
-        {needed - 1, needed - 1, second / "T.qzv", 4, 2},  // another full drive: a message
+        {room, 0, std::nullopt, 0, 0},                // room: nothing asked
+        {needed, room, second / "T.qzv", 1, 1},       // another drive with room
+        {needed, 0, std::nullopt, 2, 1},              // cancelled
+        {needed, 0, dir / "Anders.qzv", 3, 1},        // the same full drive: no further message
+        {needed, needed, second / "T.qzv", 4, 2},     // another full drive: a message
         // A name the settings cannot hold is refused with a message, never saved under another.
-        {needed - 1, needed, second / "T\u2713.qzv", 2, 2},
+        {needed, room, second / "T\u2713.qzv", 2, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -134,14 +138,14 @@ TEST(DiskSpaceOnDataSave, ChecksTheDriveOfTheFileBehindALink)
 
     TwoDrivesProbe probe(second);
     probe.firstFree = 0;
-    probe.secondFree = needed;
+    probe.secondFree = needed + 1;
     ScriptedMsgBoxPresenter boxes;
     std::string chosen;
     EXPECT_EQ(handleDiskFullOnDataSave(link.string(), chosen), 0);
     EXPECT_TRUE(boxes.shown().empty());
 
-    probe.firstFree = needed;
-    probe.secondFree = needed - 1;
+    probe.firstFree = needed + 1;
+    probe.secondFree = needed;
     ScriptedFileChooser chooser;
     chooser.queueAnswer(std::nullopt);
     EXPECT_EQ(handleDiskFullOnDataSave(link.string(), chosen), 2);

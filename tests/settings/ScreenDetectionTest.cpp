@@ -24,6 +24,8 @@ protected:
         screenDiagonalInch = savedDiagonal;
         screenPpi = savedPpi;
         isScreenPpiHigh = savedPpiHigh;
+        desktopScalingDpi = savedScalingDpi;
+        devicePixelPpi = savedDevicePpi;
         is4kScreen = saved4k;
         todayRowFraction = savedTodayRowFraction;
         CfgVars::highResoMonDetType = savedDetType;
@@ -42,6 +44,8 @@ private:
     float savedDiagonal = screenDiagonalInch;
     int savedPpi = screenPpi;
     bool savedPpiHigh = isScreenPpiHigh;
+    int savedScalingDpi = desktopScalingDpi;
+    int savedDevicePpi = devicePixelPpi;
     bool saved4k = is4kScreen;
     float savedTodayRowFraction = todayRowFraction;
     int savedDetType = CfgVars::highResoMonDetType;
@@ -84,6 +88,38 @@ TEST_F(ScreenMetricsTest, PixelDensityAndFlags)
         EXPECT_EQ(isHighResScreen, c.high) << label;
         EXPECT_EQ(is4kScreen, c.is4k) << label;
         EXPECT_EQ(detectScreenResolution(), c.is4k) << label;
+    }
+}
+
+// The desktop's scaling is judged from the density it gives, wherever the window system puts the
+// scale: in the device pixel ratio (Qt's own scaling, logical DPI 96) or in the DPI of the fonts.
+// The layout keeps the logical DPI and pixels.
+TEST_F(ScreenMetricsTest, ScalingDensityAndDevicePixelDensity)
+{
+    struct Case {
+        int dpi, widthPx, heightPx, widthMm, heightMm;
+        double ratio;
+        int scalingDpi, devicePpi, layoutPpi;
+    };
+    const Case cases[] = {
+        {96, 1920, 1080, 527, 296, 1.0, 96, 93, 93},
+        {96, 1536, 864, 344, 194, 2.5, 240, 283, 113},
+        {96, 1280, 720, 344, 194, 2.0, 192, 189, 94},
+        {96, 1280, 720, 344, 194, 2.25, 216, 212, 94},
+        {96, 1280, 800, 302, 189, 1.5, 144, 161, 108},
+        {192, 1920, 1080, 527, 296, 1.0, 192, 93, 93},
+        {96, 1280, 720, 0, 0, 2.0, 192, 96, 96},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::to_string(c.widthPx) + "x" + std::to_string(c.heightPx) + " at " +
+                                  std::to_string(c.ratio);
+        screen.facts = {c.dpi, c.dpi, c.widthPx, c.heightPx, c.widthMm, c.heightMm, c.widthPx, c.heightPx, 17, c.ratio};
+        measureScreenSize();
+        EXPECT_EQ(desktopScalingDpi, c.scalingDpi) << label;
+        EXPECT_EQ(devicePixelPpi, c.devicePpi) << label;
+        EXPECT_EQ(screenDpiX, c.dpi) << label;
+        EXPECT_EQ(screenWidthPx, c.widthPx) << label;
+        EXPECT_EQ(screenPpi, c.layoutPpi) << label;
     }
 }
 

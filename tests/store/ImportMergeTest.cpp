@@ -360,14 +360,46 @@ TEST_F(ImportFailureTest, AFailedSaveKeepsTheOldFileAndTheDataMarkedChanged)
     }
 }
 
-TEST_F(ImportFailureTest, AnIncompletelyLoadedCalendarTakesNoImport)
+// A calendar that may not be saved takes no import, and the user learns the true reason: the
+// read-only mode of a newer data format is named only where it is the reason.
+TEST_F(ImportFailureTest, ACalendarThatIsNotSavedTakesNoImportAndSaysWhy)
 {
-    isEventFileLoadIncomplete = true;
-    const ImportResult result = import({{"Neu", "n"}}, 2, ADD_IMODE);
-    EXPECT_EQ(result.refused, 1);
-    EXPECT_EQ(result.numRead, 0);
-    EXPECT_EQ(describeStore(), "Gespeichert |");
-    EXPECT_EQ(boxes.shown().size(), 1U);
+    struct Case {
+        const char* name;
+        bool isReadOnly;
+        bool isIncomplete;
+        bool isLoaded;
+        std::string title;
+        std::string textStart;
+    };
+    const Case cases[] = {
+        {"read-only", true, false, true, "Funktion im NUR-LESEN-MODUS nicht m\xF6glich",
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei ein neueres Datenformat hat"},
+        {"read in part", false, true, true, "Import nicht m\xF6glich",
+         "Ihre Kalenderdatei konnte beim \xD6""ffnen nicht vollst\xE4ndig gelesen werden. Damit keine ihrer Daten "
+         "verloren gehen, wird sie in dieser Sitzung nicht gespeichert."},
+        {"not read", false, true, false, "Import nicht m\xF6glich", "Ihre Kalenderdatei konnte beim \xD6""ffnen"},
+        {"not loaded", false, false, false, "Import nicht m\xF6glich",
+         "Es ist keine Kalenderdatei ge\xF6""ffnet, in die importiert werden k\xF6nnte."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        isReadOnlyDataMode = c.isReadOnly;
+        isEventFileLoadIncomplete = c.isIncomplete;
+        areEventArraysLoaded = c.isLoaded;
+        const std::size_t boxesBefore = boxes.shown().size();
+        const ImportResult result = import({{"Neu", "n"}}, 2, ADD_IMODE);
+        isReadOnlyDataMode = false;
+        isEventFileLoadIncomplete = false;
+        areEventArraysLoaded = true;
+        EXPECT_EQ(result.refused, 1);
+        EXPECT_EQ(result.numRead, 0);
+        EXPECT_EQ(describeStore(), "Gespeichert |");
+        EXPECT_EQ(readFileBytes(calendarFile()), savedBytes);
+        ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
+        EXPECT_EQ(boxes.shown().back().title, c.title);
+        EXPECT_TRUE(boxes.shown().back().text.starts_with(c.textStart)) << boxes.shown().back().text;
+    }
 }
 
 }  // namespace
