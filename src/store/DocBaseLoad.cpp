@@ -124,11 +124,13 @@ EventLoadResult refuseFile()
     return EventLoadResult::damaged;
 }
 
-// The count warning where the file's event lines were not all read as events; the damage's own
-// reason where no count tells it (another encoding, bytes of no text, a missing block).
+// The count warning where fewer or more events were read than the file has event lines; the
+// damage's own reason where the counts agree (a file cut right after a whole entry) or where no
+// count tells it (another encoding, bytes of no text, a missing block).
 EventLoadResult refuseDamagedFile(const CalendarFileDamage& i_damage, int i_numEventLines)
 {
-    if (i_damage.getNumWholeEntries() >= 0)
+    const int numRead = i_damage.getNumNormal() + i_damage.getNumSerial();
+    if (i_damage.getNumWholeEntries() >= 0 && numRead != i_numEventLines)
         showFileCountWarning(evDataFileFullPathStr, i_damage.getNumNormal(), i_damage.getNumSerial(), i_numEventLines);
     else
         showCalendarFileDamage(i_damage);

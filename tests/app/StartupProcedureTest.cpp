@@ -90,7 +90,7 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
     };
     const std::vector<Case> cases{
         {"loaded", calendar, {}, true, 0, false},
-        {"event lines not all read", calendar.substr(0, calendar.rfind(']')), {}, true, 0, false, true},
+        {"cut after its last entry", calendar.substr(0, calendar.rfind(']')), {}, true, 0, false, true},
         {"data error", replaced(calendar, "\"STYLE\":0", "\"STYLE\":1234567890123"), {}, false, 1, false},
         {"declined conversion", replaced(calendar, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.0\""),
          {IDYES_MBRESULT}, false, 0, false},
@@ -131,10 +131,10 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         const std::string title = app->getMainFrame()->windowTitle().toStdString();
         EXPECT_EQ(title.find(theStringMgr().getStr(833)) != std::string::npos, c.isReadOnly) << title;
         EXPECT_EQ(title.find("Keine Datei mit Eventdaten ge") != std::string::npos, c.isClosed) << title;
-        const bool isCountWarned =
+        const bool isDamageTold =
             std::any_of(boxesShown().begin() + static_cast<std::ptrdiff_t>(shownBefore), boxesShown().end(),
-                        [](const platform::MsgBoxDesc& i_box) { return i_box.title == theStringMgr().getStr(248); });
-        EXPECT_EQ(isCountWarned, c.isClosed);
+                        [](const platform::MsgBoxDesc& i_box) { return i_box.title == "Kalenderdatei besch\xE4" "digt"; });
+        EXPECT_EQ(isDamageTold, c.isClosed);
         EXPECT_NE(lockFileExists(), c.isClosed);
         app.reset();
         EXPECT_FALSE(lockFileExists());

@@ -495,7 +495,8 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndDamagedFilesLeaveTheFileUntouched)
 
     std::string badField = good;
     badField.replace(badField.find("\"TEXT\":\"Zwei\""), 13, "\"HASTIME\":7,\"TEXT\":\"Zwei\"");
-    // A list that ends early: one event line more than is read.
+    // A list that ends early, with an entry after the end of the file's frame: as many whole
+    // entries as event lines, so the box names the damage.
     std::string cutShort = good;
     cutShort.replace(cutShort.find("  ]\r\n}"), 6, "]\r\n}\r\n{\"DTSTART\":\"x\"}");
     struct Case {
@@ -505,7 +506,7 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndDamagedFilesLeaveTheFileUntouched)
     };
     const Case cases[] = {
         {badField, EventLoadResult::dataError, "Line 17:"},
-        {cutShort, EventLoadResult::damaged, "Event-Zeilen in der Datei: 3\n"},
+        {cutShort, EventLoadResult::damaged, "sie wurde offenbar abgeschnitten."},
     };
     for (const Case& c : cases) {
         writeFileBytes(calendarFile(), c.bytes);
@@ -650,7 +651,8 @@ TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsToldWithWhatIsWrongAndNeverSaved
         std::string bytes;
         RefusalBox box;
     } cases[] = {
-        {"cut at a line end", upTo(good, firstEntryEnd), countWarning(1, 0, 1)},
+        // The entries before the cut read whole: the reason, not a count warning of 1 event and 1 line.
+        {"cut at a line end", upTo(good, firstEntryEnd), damageBox(cutShort)},
         {"cut inside a value", upTo(good, "\"TEXT\":\"Ch"), countWarning(2, 0, 3)},
         {"cut right after a complete value", upTo(good, seriesText), countWarning(2, 0, 3)},
         // The rest of the series' line is lost, the frame after it is whole: the series must not
@@ -660,7 +662,7 @@ TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsToldWithWhatIsWrongAndNeverSaved
          countWarning(0, 1, 2)},
         {"a count and a cut frame",
          upTo(replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"50\""), firstEntryEnd),
-         countWarning(1, 0, 1)},
+         damageBox(cutShort)},
         // Damage that no count tells is told by its own reason, never as "0" events of "0" lines.
         {"UTF-16 with its byte order mark", toUtf16WithBom(good), damageBox("als UTF-16-Text gespeichert")},
         {"UTF-16 without a byte order mark", toUtf16WithBom(good).substr(2), damageBox("als UTF-16-Text gespeichert")},
