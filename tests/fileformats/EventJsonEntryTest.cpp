@@ -5,6 +5,7 @@
 #include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "common/TooManyEventLines.h"
 #include "fileformats/EntryLineFields.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/FileFormatsTestSupport.h"
@@ -703,12 +704,7 @@ TEST_F(EventJsonEntryTest, HiddenRecordsKeepTheirTextsOnlyInTheCalendarFile)
 
 TEST_F(EventJsonEntryTest, TooManyEventLinesIsAnErrorNotTheEndOfTheProgram)
 {
-    std::string bytes;
-    const std::string line = "\"DTSTART\":\n";
-    bytes.reserve(line.size() * (maxEventFileLines + 1));
-    for (int i = 0; i <= maxEventFileLines; ++i)
-        bytes += line;
-    writeFileBytes(tempDir / "huge.qzv", bytes);
+    writeFileBytes(tempDir / "huge.qzv", tooManyEventLinesBytes());
     JsonFile file(fromFsPath(tempDir / "huge.qzv"), IN_FDIR, false);
     int numNormal = 0;
     int numSerial = 0;

@@ -11,6 +11,7 @@
 #include "common/ScopedNoPermissionOverride.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "common/TooManyEventLines.h"
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
@@ -522,6 +523,41 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndDamagedFilesLeaveTheFileUntouched)
         EXPECT_EQ(doc.loadEventFile(1, &imported), EventLoadResult::loaded);
         EXPECT_FALSE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
+    }
+}
+
+// A calendar file of more event lines than the program reads ends the program with one box that
+// names the file; where that text would reach 1024 characters, the notice of the limit stands in
+// its place.
+TEST_F(EventFileSaveLoadTest, TooManyEventLinesEndTheProgramWithTheFilesPathOrTheLimitNotice)
+{
+    const std::string bytes = tooManyEventLinesBytes();
+    fs::path deep = dir.get();
+    for (const char letter : {'a', 'b', 'c', 'd', 'e'})
+        deep /= std::string(220, letter);
+    fs::create_directories(deep);
+    const StringMgr& texts = theStringMgr();
+    const struct {
+        fs::path file;
+        bool isNamed;
+    } cases[] = {{dir / "Termine.qzv", true}, {deep / "Termine.qzv", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.isNamed);
+        writeFileBytes(c.file, bytes);
+        setCalendarPath(fromFsPath(c.file));
+        doc.freeAllEventArrays();
+        const std::string named = texts.getStr(782) + evDataFileFullPathStr + texts.getStr(783);
+        EXPECT_EQ(named.size() < 1024, c.isNamed);
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::dataError);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_EQ(boxes.shown().back().title, texts.getStr(programNameTextNum));
+        EXPECT_EQ(boxes.shown().back().text,
+                  c.isNamed ? named : "Die Meldung mit dem Dateipfad ist zu lang f\xFCr die Anzeige (mehr als 1024 Zeichen).");
+        EXPECT_TRUE(isEventFileLoadIncomplete);
+        EXPECT_EQ(lastNormEvtIdx, -1);
+        EXPECT_EQ(fs::file_size(c.file), bytes.size());
+        fs::remove(c.file);
     }
 }
 
