@@ -750,6 +750,51 @@ TEST_F(EventFileSaveLoadTest, AStoredCountThatDiffersFromTheEventsReadIsToldAndN
         expectRefused(doc, boxes, calendarFile(), c.bytes, storedCountWarning(c.numStored, c.numRead));
     }
 }
+
+// An end date changed by hand into one that names no day is kept as the file holds it: the series
+// ends with the last real day up to it (no occurrence on the days it would roll over to), the
+// list shows it as it stands, and the next save writes the file back byte for byte.
+TEST_F(EventFileSaveLoadTest, AnEndDateThatNamesNoDayIsKeptAsReadAndSavedBack)
+{
+    Event cure = makeSeriesEvent(CDate(25, 2, 2024), DATE_UNIT_DAY, 1, "Kur");
+    cure.repType = WITH_END_UNTIL_DATE;
+    cure.untilDate = CDate(29, 2, 2024);
+    store({}, {cure});
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string saved = readFileBytes(calendarFile());
+    ASSERT_NE(saved.find("\"UNTIL\":\"20240229\""), std::string::npos) << saved;
+
+    const struct {
+        const char* until;
+        CDate date;
+        CDate last;
+        const char* endText;
+    } cases[] = {
+        {"20240231", CDate(31, 2, 2024), CDate(29, 2, 2024), "bis 31.02.2024 (maximal)"},
+        {"20240399", CDate(99, 3, 2024), CDate(31, 3, 2024), "bis 99.03.2024 (maximal)"},
+        {"20241320", CDate(20, 13, 2024), CDate(31, 12, 2024), "bis 20.13.2024 (maximal)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.until);
+        const std::string edited = replaced(saved, "\"UNTIL\":\"20240229\"", "\"UNTIL\":\"" + std::string(c.until) + "\"");
+        writeFileBytes(calendarFile(), edited);
+        doc.freeAllEventArrays();
+        ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+        int numInvalid = 0;
+        doc.checkLoadedEvents(false, numInvalid);
+        EXPECT_EQ(numInvalid, 0);
+        ASSERT_EQ(lastSerEvtIdx, 0);
+        const Event& series = serEvtArray[0];
+        EXPECT_EQ(series.untilDate, c.date);
+        EXPECT_EQ(series.getLastSubEventDate(), c.last);
+        EXPECT_EQ(series.getSeriesEndText(), c.endText);
+
+        markEventDataModified();
+        ASSERT_TRUE(doc.saveEventFile());
+        EXPECT_EQ(readFileBytes(calendarFile()), edited);
+    }
+}
+
 // Line ends of CR alone or LF alone, as other systems leave them, read as the program's own; the
 // next save writes the calendar as it was.
 TEST_F(EventFileSaveLoadTest, CalendarsWithOtherLineEndsLoadWhole)
