@@ -266,6 +266,11 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
         job.dataFilePath = moveCalendarFileForSave(chosenPath);
         job.targetPath = job.dataFilePath;
         break;
+    case 4:
+        // Saving resumes with the next change, as the box told; the changes stay marked (not
+        // counted as saved), so that the exit still tries to save them.
+        isEventDataModified.putOffSavesUntilNextChange();
+        return std::nullopt;
     default: return std::nullopt;
     }
 
