@@ -47,7 +47,8 @@ std::atomic<bool> isSettingsSnapshotReady{false};
 std::atomic<bool> isNumberedBackupRequested{false};
 std::optional<NumberedBackupJob> preparedNumberedBackup;
 // A save that failed or could not be prepared holds further tries back until a change newer than
-// this count comes, or dataSaveTicks ticks have passed.
+// this count comes, or dataSaveTicks ticks have passed. Saves the user put off wait for a change
+// alone.
 std::atomic<std::uint64_t> heldUpToChangeCount{noHold};
 // GUI thread: the user has been told about the failing calendar save; not again until one works.
 bool isDataSaveFailureTold = false;
@@ -84,6 +85,8 @@ void holdDataSaves(std::uint64_t i_changeCount)
 
 bool isDataSaveHeld()
 {
+    if (isEventDataModified.areSavesPutOff())
+        return true;
     const std::uint64_t held = heldUpToChangeCount;
     return held != noHold && isEventDataModified.getChangeCount() <= held && dataSaveTickCount < dataSaveTicks;
 }

@@ -42,7 +42,7 @@ GuiCallPoster setGuiCallPoster(GuiCallPoster i_poster);
 // GUI thread: prepares a calendar save for the thread to write (the answer to its request, and the
 // exit's final job). Nothing when nothing needs saving or the save cannot run now; a save that
 // could not be prepared although the data changed is tried again at the next change or after
-// dataSaveTicks ticks.
+// dataSaveTicks ticks (at the next change only, where the user put the saves off).
 void prepareBackgroundDataSave();
 // GUI thread: takes the settings' texts for the thread to write.
 void prepareBackgroundSettingsSave();

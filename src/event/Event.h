@@ -125,6 +125,10 @@ public:
     void stepBackOneInterval();
     // Start of the series' last occurrence; 31.12.9999 for a series without end.
     CDate getLastSubEventDate() const;
+    // The last day of the calendar not after untilDate, compared by year, month and day: the date
+    // itself where it names a day, else 29.02. for 31.02., 31.12. for month 13. untilDate stays
+    // as the file holds it; day arithmetic reaches for this day instead. The null date stays.
+    CDate getLastDayUpToUntil() const;
     bool isLastSubEventDate(const CDate& i_date) const;
     // Start (i_which 0) or end (i_which 1) of the last occurrence not after 31 December of the year.
     CDate getLastSubEventDateUpToYear(int i_year, int i_which) const;

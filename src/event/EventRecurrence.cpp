@@ -189,6 +189,19 @@ void Event::stepBackOneInterval()
 
 // --- the last occurrence -----------------------------------------------------------------------
 
+CDate Event::getLastDayUpToUntil() const
+{
+    const int year = untilDate.getYear();
+    const int month = untilDate.getMonth();
+    if (untilDate.getDay() < 1)
+        return untilDate;
+    if (month < 1)
+        return {31, 12, year - 1};
+    if (month > 12)
+        return {31, 12, year};
+    return {std::min(untilDate.getDay(), getNumDaysInMonthOf(month, year)), month, year};
+}
+
 CDate Event::getLastSubEventDate() const
 {
     if (repType == WITHOUT_END)
@@ -208,7 +221,7 @@ CDate Event::getLastSubEventDate() const
         const Int64 step = unit == DATE_UNIT_DAY ? interval : 7LL * interval;
         if (byTimes)
             return movedByDays(first, step * lastCount);
-        const Int64 days = daysFromTo(first, untilDate);
+        const Int64 days = daysFromTo(first, getLastDayUpToUntil());
         // Stepping from the first date up to the until date and one step back.
         return movedByDays(first, days < 0 ? -step : step * (days / step));
     }
@@ -217,7 +230,7 @@ CDate Event::getLastSubEventDate() const
             return movedByMonths(first, lastCount * interval);
         if (placeMonthlyDate(first) > untilDate)
             return movedByMonths(first, -static_cast<Int64>(interval));
-        const Int64 months = monthIndexOf(untilDate) - monthIndexOf(first);
+        const Int64 months = monthIndexOf(getLastDayUpToUntil()) - monthIndexOf(first);
         CDate last = movedByMonths(first, months / interval * interval);
         // An occurrence placed on its month's last day counts on that day.
         if (placeMonthlyDate(last) > untilDate)
@@ -264,13 +277,14 @@ CDate Event::getLastSubEventDateUpToYear(int i_year, int i_which) const
     const CDate yearEnd(31, 12, i_year);
     const bool untilRules = repType == WITH_END_UNTIL_DATE && !untilDate.isNullDate() && i_year >= untilDate.getYear();
     const CDate limit = untilRules ? untilDate : yearEnd;
+    const CDate lastDay = untilRules ? getLastDayUpToUntil() : yearEnd;
     const Int64 lastCount = static_cast<Int64>(times) - 1;
 
     switch (unit) {
     case DATE_UNIT_DAY:
     case DATE_UNIT_WEEK: {
         const Int64 step = unit == DATE_UNIT_DAY ? interval : 7LL * interval;
-        CDate bound = limit;
+        CDate bound = lastDay;
         if (byTimes) {
             const CDate lastCounted = movedByDays(base, step * lastCount);
             if (lastCounted <= yearEnd)
@@ -286,7 +300,7 @@ CDate Event::getLastSubEventDateUpToYear(int i_year, int i_which) const
         return last;
     }
     case DATE_UNIT_MONTH: {
-        CDate bound = limit;
+        CDate bound = lastDay;
         if (byTimes)
             bound = std::min(movedByMonths(base, lastCount * interval), yearEnd);
         CDate last = movedByMonths(base, interval * floorDiv(monthIndexOf(bound) - monthIndexOf(base), interval));

@@ -149,7 +149,7 @@ void EventFile::initExportFormat(char i_separator)
 
 void EventFile::throwTooManyLines() const
 {
-    throw DataFileError(tooManyLinesText1 + fileName + tooManyLinesText2);
+    throw TooManyLinesError(tooManyLinesText1, fileName, tooManyLinesText2);
 }
 
 std::string_view EventFile::getReadBytes()

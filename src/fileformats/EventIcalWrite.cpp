@@ -116,7 +116,8 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
     if (i_event.repType == WITH_END_NUM_TIMES)
         rule += ";COUNT=" + intToStr(i_event.times);
     else if (i_event.repType == WITH_END_UNTIL_DATE && !i_event.untilDate.isNullDate())
-        rule += ";UNTIL=" + untilValue(i_event.untilDate, i_allDay, i_form);
+        // An end date that names no day (31.02.) goes out as the last day it lets the series reach.
+        rule += ";UNTIL=" + untilValue(i_event.getLastDayUpToUntil(), i_allDay, i_form);
     return "FREQ=" + rule;
 }
 

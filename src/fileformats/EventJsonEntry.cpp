@@ -472,30 +472,10 @@ void readTexts(EntryReader& io_reader, Event& io_event)
         keepOverlongEventTexts ? hasOverlongTextField(io_event) : limitEventTextFields(io_event);
 }
 
-// UNTIL: a date of the calendar as YYYYMMDD. A missing or empty one leaves the series without
-// an end date; any other text is a faulty field, not a date made of its digits.
-// The date that a day, month and year beyond their ranges stand for, as the arithmetic counts
-// on (31.4. is 1.5., month 13 the next January), within the years 1601..9999; day 0 is the null
-// date, a series without an end date.
-CDate rolledOverDate(int i_year, int i_month, int i_day)
-{
-    if (i_day == 0)
-        return nullDate;
-    const int monthsFromJanuary = i_month - 1;
-    const int yearCarry = monthsFromJanuary >= 0 ? monthsFromJanuary / 12 : (monthsFromJanuary - 11) / 12;
-    const int year = i_year + yearCarry;
-    if (year < 1601)
-        return CDate(1, 1, 1601);
-    if (year > 9999)
-        return CDate(31, 12, 9999);
-    CDate date;
-    date.setFromAbsDayNum(CDate(1, monthsFromJanuary - 12 * yearCarry + 1, year).getAbsDayNum() + i_day - 1);
-    date.clampToValidRange();
-    return date;
-}
-
-// UNTIL is taken as its digits say, unchecked; an impossible date is rolled over rather than
-// stored, since the recurrence cannot step towards it.
+// UNTIL: YYYYMMDD split into year, month and day and taken as they stand, unchecked, so that the
+// next save writes the value back as it was read. A date that names no day (31.02., month 13)
+// limits the series by comparison of year, month and day: it gains no occurrence. A missing or
+// empty value, or day 0, leaves the series without an end date.
 void readUntilDate(const EntryReader& i_reader, Event& io_event)
 {
     const std::string_view text = i_reader.value(EntryKey::until);
@@ -505,7 +485,7 @@ void readUntilDate(const EntryReader& i_reader, Event& io_event)
     int month = 0;
     int day = 0;
     splitCompactDateStr(text, year, month, day);
-    io_event.untilDate = rolledOverDate(year, month, day);
+    io_event.untilDate = CDate(day, month, year);
 }
 
 // IVAL, IVUNIT (IVALUNIT in data format 1.0), TIMES, REPTYPE and UNTIL. Values that the

@@ -24,19 +24,17 @@ public:
     // True once the end of the content has been met.
     bool atEnd() const { return ended; }
 
+    // A read that fails (a folder at the path opens but cannot be read) ends the content.
     int get()
     {
         if (ended)
             return endOfFile;
-        std::streambuf& buffer = *file.rdbuf();
-        const int c = buffer.sbumpc();
-        if (c == std::char_traits<char>::eof() || c == static_cast<unsigned char>(textEndByte)) {
+        try {
+            return getFromBuffer();
+        } catch (const std::ios_base::failure&) {
             ended = true;
             return endOfFile;
         }
-        if (c == '\r' && buffer.sgetc() == '\n')
-            return buffer.sbumpc();
-        return c;
     }
 
     // The text up to the next line feed, which is dropped; like std::getline, false when the end
@@ -53,6 +51,19 @@ public:
     }
 
 private:
+    int getFromBuffer()
+    {
+        std::streambuf& buffer = *file.rdbuf();
+        const int c = buffer.sbumpc();
+        if (c == std::char_traits<char>::eof() || c == static_cast<unsigned char>(textEndByte)) {
+            ended = true;
+            return endOfFile;
+        }
+        if (c == '\r' && buffer.sgetc() == '\n')
+            return buffer.sbumpc();
+        return c;
+    }
+
     std::ifstream file;
     bool ended = false;
 };

@@ -159,12 +159,14 @@ bool DocBase::removeEditedEventRecord(const Event& i_stored, int i_arrayKind, co
     const Event* def = i_stored.serDef;
     if (def == nullptr)
         return false;
-    // The selected record goes only when it is the one that was edited.
+    // The selected record goes only when it is the one that was edited. Its removal is marked
+    // whatever the caller asks: a changed copy that is then refused would otherwise leave the
+    // record gone from the view and back at the next start.
     if (io_list != nullptr && io_list->getCount() == 1) {
         const Event& selected = io_list->getOnlyOne();
         const Event* selectedDef = selected.serDef != nullptr ? selected.serDef : &selected;
         if (isSameUid(selected.uid, i_copy.uid) || isSameUid(selectedDef->uid, i_copy.uid)) {
-            deleteMarkedEvents(i_markModified);
+            deleteMarkedEvents(true);
             return true;
         }
     }

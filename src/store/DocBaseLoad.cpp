@@ -10,6 +10,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/MessageHelpers.h"
 #include "foundation/NumConv.h"
 #include "foundation/PathParts.h"
 #include "foundation/SystemErrorText.h"
@@ -106,6 +107,14 @@ EventLoadResult endOnDataFileError(const DataFileError& i_error)
     return EventLoadResult::dataError;
 }
 
+// A file of more event lines than the program reads: the program ends.
+EventLoadResult endOnTooManyLines(const TooManyLinesError& i_error)
+{
+    forgetFailedRead();
+    showPathMsgBox(i_error.getBeforePath(), i_error.getPath(), i_error.getAfterPath());
+    return EventLoadResult::dataError;
+}
+
 // Any other error while the file is read: with its abort mark the program ends, else the file
 // stays unread.
 EventLoadResult reportLoadError(const UsrError& i_error)
@@ -124,11 +133,13 @@ EventLoadResult refuseFile()
     return EventLoadResult::damaged;
 }
 
-// The count warning where the file's event lines were not all read as events; the damage's own
-// reason where no count tells it (another encoding, bytes of no text, a missing block).
+// The count warning where fewer or more events were read than the file has event lines; the
+// damage's own reason where the counts agree (a file cut right after a whole entry) or where no
+// count tells it (another encoding, bytes of no text, a missing block).
 EventLoadResult refuseDamagedFile(const CalendarFileDamage& i_damage, int i_numEventLines)
 {
-    if (i_damage.getNumWholeEntries() >= 0)
+    const int numRead = i_damage.getNumNormal() + i_damage.getNumSerial();
+    if (i_damage.getNumWholeEntries() >= 0 && numRead != i_numEventLines)
         showFileCountWarning(evDataFileFullPathStr, i_damage.getNumNormal(), i_damage.getNumSerial(), i_numEventLines);
     else
         showCalendarFileDamage(i_damage);
@@ -179,6 +190,8 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
             read = openJsonFile->readAndCountAllEventLines(numNormEvts, numSerEvts, i_readOption);
         } catch (const CalendarFileDamage& damage) {
             return refuseDamagedFile(damage, openJsonFile->getNumRawLines());
+        } catch (const TooManyLinesError& error) {
+            return endOnTooManyLines(error);
         } catch (const DataFileError& error) {
             return endOnDataFileError(error);
         } catch (const UsrError& error) {

@@ -5,6 +5,7 @@
 #include "fileformats/EventFile.h"
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
+#include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileBehindLink.h"
 #include "foundation/FileSystemNames.h"
@@ -148,18 +149,51 @@ void writeNewChecksumFile(EventSaveJob& io_job, const std::string& i_digest)
     removeSideFile(checksumFilePath(io_job.dataFilePath));
 }
 
-// The last-state copy and its checksum file; a failure is noted in the job. A copy that could not
-// be replaced loses its checksum file: the older copy would otherwise pass for the last save.
+// The last-state copy of the calendar file at i_dataFilePath, holding i_bytes of i_digest, and its
+// checksum file; false with the file that failed and its cause. A copy that could not be replaced
+// loses its checksum file: the older copy would otherwise pass for the last save.
+bool putLastStatePair(const std::string& i_dataFilePath, std::string_view i_bytes, const std::string& i_digest,
+                      std::string& o_failedFile, std::error_code& o_error)
+{
+    const std::string lastStatePath = i_dataFilePath + std::string(lastStateFileSuffixStr);
+    if (!writeFileChecked(toFsPath(lastStatePath), i_bytes, o_error)) {
+        o_failedFile = lastStatePath;
+        removeSideFile(checksumFilePath(lastStatePath));
+        return false;
+    }
+    if (!writeChecksumFile(lastStatePath, i_digest, o_error)) {
+        o_failedFile = checksumFilePath(lastStatePath);
+        return false;
+    }
+    return true;
+}
+
+// The last-state pair of the new content; a failure is noted in the job.
 void writeLastStatePair(EventSaveJob& io_job, const std::string& i_digest)
 {
-    const std::string lastStatePath = io_job.dataFilePath + std::string(lastStateFileSuffixStr);
+    std::string failedFile;
     std::error_code error;
-    if (!writeFileChecked(toFsPath(lastStatePath), io_job.fileBytes, error)) {
-        noteSideFileFailure(io_job, lastStatePath, error);
-        removeSideFile(checksumFilePath(lastStatePath));
-    } else if (!writeChecksumFile(lastStatePath, i_digest, error)) {
-        noteSideFileFailure(io_job, checksumFilePath(lastStatePath), error);
-    }
+    if (!putLastStatePair(io_job.dataFilePath, io_job.fileBytes, i_digest, failedFile, error))
+        noteSideFileFailure(io_job, failedFile, error);
+}
+
+// Before the checksum file of new content is written, the last-state pair must describe the
+// calendar file on disk. A save killed after its rename and before its copy leaves the pair one
+// save behind; a later save killed before its rename would then leave a file that neither
+// checksum names, which the start would replace by the older copy. A file that does not match its
+// own checksum is no saved state and is not copied.
+void catchUpLastStatePair(const std::string& i_dataFilePath)
+{
+    const std::string checksum = readChecksumOfFile(i_dataFilePath);
+    if (checksum.empty() || checksum == readChecksumOfFile(i_dataFilePath + std::string(lastStateFileSuffixStr)))
+        return;
+    const std::optional<FileBytes> bytes = readWholeFile(toFsPath(i_dataFilePath));
+    if (!bytes || digestTextToHex(*bytes) != checksum)
+        return;
+    // A copy that fails here fails again after the rename, where the save tells of it.
+    std::string failedFile;
+    std::error_code ignored;
+    putLastStatePair(i_dataFilePath, *bytes, checksum, failedFile, ignored);
 }
 
 // The digest of the calendar's bytes, made on a thread of its own while the calendar file is written
@@ -266,6 +300,11 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
         job.dataFilePath = moveCalendarFileForSave(chosenPath);
         job.targetPath = job.dataFilePath;
         break;
+    case 4:
+        // Saving resumes with the next change, as the box told; the changes stay marked (not
+        // counted as saved), so that the exit still tries to save them.
+        isEventDataModified.putOffSavesUntilNextChange();
+        return std::nullopt;
     default: return std::nullopt;
     }
 
@@ -301,6 +340,7 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
         announceWriteStep(WriteStep::checksumFileWritten);
     };
     removeStaleTempFilesBeside(io_job);
+    catchUpLastStatePair(io_job.dataFilePath);
     if (io_job.targetPath == io_job.dataFilePath) {
         if (!putCalendarBytes(io_job, io_job.dataFilePath, io_job.writeSeam, checksumFirst))
             return EventSaveResult::writeFailed;

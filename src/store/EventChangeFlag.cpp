@@ -8,6 +8,7 @@ void EventChangeFlag::mark()
 void EventChangeFlag::clear()
 {
     markSavedUpTo(changeCount.load());
+    savesPutOffAt = noneYet;
 }
 
 bool EventChangeFlag::isSet() const
@@ -29,4 +30,15 @@ void EventChangeFlag::markSavedUpTo(std::uint64_t i_changeCount)
     std::uint64_t saved = savedCount.load();
     while (saved < i_changeCount && !savedCount.compare_exchange_weak(saved, i_changeCount)) {
     }
+}
+
+void EventChangeFlag::putOffSavesUntilNextChange()
+{
+    savesPutOffAt = changeCount.load();
+}
+
+bool EventChangeFlag::areSavesPutOff() const
+{
+    const std::uint64_t putOffAt = savesPutOffAt.load();
+    return putOffAt != noneYet && changeCount.load() <= putOffAt;
 }

@@ -2,6 +2,7 @@
 
 #include "common/FakeDiskSpaceProbe.h"
 #include "common/ScriptedFileChooser.h"
+#include "common/TwoDrivesProbe.h"
 #include "dialogs/SaveWaitBox.h"
 #include "store/CalendarBackups.h"
 
@@ -192,6 +193,47 @@ TEST_F(BackgroundSaveTest, NoSecondSaveStartsWhileAFullDriveIsAsked)
     EXPECT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(chooser.fileRequests.size(), 1u);
     EXPECT_FALSE(isEventSaveRunning);
+    EXPECT_TRUE(isEventDataModified);
+}
+
+// A full drive, and another full drive chosen: the user is told that saving resumes once data are
+// entered or changed. Until then no save asks again, however many periods pass; the changes stay
+// marked. A cancelled choice, by contrast, is asked again after a save period.
+TEST_F(BackgroundSaveTest, AfterAnotherFullDriveNoSaveAsksAgainBeforeTheNextChange)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    const std::filesystem::path second = dir / "zweit";
+    std::filesystem::create_directories(second);
+    const TwoDrivesProbe bothFull{second};
+    ScriptedFileChooser chooser;
+    const std::string resumesText = "Sofern Sie weitere Kalenderdaten eingeben oder ver\xE4ndern, wird Zandrel erneut "
+                                    "versuchen, die Daten zu speichern.";
+
+    chooser.queueAnswer(second / "Termine.qzv");
+    requestImmediateDataSave();
+    tick(2);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_NE(boxes.shown()[1].text.find(resumesText), std::string::npos) << boxes.shown()[1].text;
+    EXPECT_EQ(chooser.fileRequests.size(), 1u);
+
+    tick(10 * dataSaveTicks);
+    requestImmediateDataSave();
+    tick(2);
+    EXPECT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(chooser.fileRequests.size(), 1u);
+    EXPECT_TRUE(isEventDataModified);
+    EXPECT_FALSE(std::filesystem::exists(calendarFile()));
+
+    // The next change: its save asks at once, and this time the choice is cancelled.
+    change("Zwei");
+    tick();
+    EXPECT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(chooser.fileRequests.size(), 2u);
+    tick(dataSaveTicks - 1);
+    EXPECT_EQ(chooser.fileRequests.size(), 2u);
+    tick(2);
+    EXPECT_EQ(boxes.shown().size(), 4u);
+    EXPECT_EQ(chooser.fileRequests.size(), 3u);
     EXPECT_TRUE(isEventDataModified);
 }
 

@@ -126,7 +126,7 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
     };
     const std::vector<Case> cases{
         {"loaded", calendar, {}, true, 0, false},
-        {"event lines not all read", calendar.substr(0, calendar.rfind(']')), {}, true, 0, false, true},
+        {"cut after its last entry", calendar.substr(0, calendar.rfind(']')), {}, true, 0, false, true},
         {"data error", replaced(calendar, "\"STYLE\":0", "\"STYLE\":1234567890123"), {}, false, 1, false},
         {"declined conversion", replaced(calendar, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.0\""),
          {IDYES_MBRESULT}, false, 0, false},
@@ -161,7 +161,7 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         const std::string title = app->getMainFrame()->windowTitle().toStdString();
         EXPECT_EQ(title.find(theStringMgr().getStr(833)) != std::string::npos, c.isReadOnly) << title;
         EXPECT_EQ(title.find("Keine Datei mit Eventdaten ge") != std::string::npos, c.isClosed) << title;
-        EXPECT_EQ(isShownSince(shownBefore, theStringMgr().getStr(248)), c.isClosed);
+        EXPECT_EQ(isShownSince(shownBefore, "Kalenderdatei besch\xE4" "digt"), c.isClosed);
         EXPECT_NE(lockFileExists(), c.isClosed);
         const bool isUnread = c.fileText.empty();
         if (isUnread) {

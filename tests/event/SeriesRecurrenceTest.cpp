@@ -347,6 +347,49 @@ TEST_F(SeriesRecurrence, TheLastOccurrenceOfALargeInterval)
     }
 }
 
+// An end date that names no day of the calendar, as a hand-edited file may hold it, limits the
+// series by year, month and day: the series ends as with the last real day up to it, and gains
+// none of the days the date would roll over to (02.03. for 31.02., January for month 13).
+TEST_F(SeriesRecurrence, AnEndDateThatNamesNoDayLimitsByYearMonthAndDay)
+{
+    const struct {
+        DATE_UNIT unit;
+        CDate start;
+        CDate until;
+        CDate lastDay;
+        CDate last;
+    } cases[] = {
+        {DATE_UNIT_DAY, {25, 2, 2024}, {31, 2, 2024}, {29, 2, 2024}, {29, 2, 2024}},
+        {DATE_UNIT_DAY, {25, 2, 2023}, {29, 2, 2023}, {28, 2, 2023}, {28, 2, 2023}},
+        {DATE_UNIT_WEEK, {2, 2, 2024}, {30, 2, 2024}, {29, 2, 2024}, {23, 2, 2024}},
+        {DATE_UNIT_MONTH, {15, 1, 2024}, {20, 13, 2024}, {31, 12, 2024}, {15, 12, 2024}},
+        {DATE_UNIT_MONTH, {15, 1, 2024}, {10, 0, 2025}, {31, 12, 2024}, {15, 12, 2024}},
+        {DATE_UNIT_MONTH, {15, 1, 2024}, {1, 99, 2024}, {31, 12, 2024}, {15, 12, 2024}},
+        {DATE_UNIT_YEAR, {5, 4, 2020}, {40, 3, 2024}, {31, 3, 2024}, {5, 4, 2023}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.until.getDateStr(4));
+        Event def = withUntil(makeSeriesDef(c.start, c.unit, 1), c.until);
+        Event real = withUntil(makeSeriesDef(c.start, c.unit, 1), c.lastDay);
+        EXPECT_EQ(def.getLastDayUpToUntil(), c.lastDay);
+        EXPECT_EQ(def.getLastSubEventDate(), c.last);
+        EXPECT_EQ(def.getLastSubEventDateUpToYear(9999, 0), c.last);
+        EXPECT_EQ(def.getLastSubEventDateUpToYear(c.lastDay.getYear(), 0), c.last);
+        setLastSubEventDatesOfArray(&def, 1, 2026);
+        setLastSubEventDatesOfArray(&real, 1, 2026);
+        const CDate windowEnd(31, 12, 2026);
+        const std::vector<CDate> dates = expandWithin(def, c.start, windowEnd);
+        EXPECT_EQ(dates, expandWithin(real, c.start, windowEnd));
+        ASSERT_FALSE(dates.empty());
+        EXPECT_EQ(dates.back(), c.last);
+        EXPECT_EQ(def.getNumSubEvents(c.start, windowEnd), static_cast<int>(dates.size()));
+        EXPECT_TRUE(def.getNextSubEventDate(c.last, NEXT_IN_FUTURE_ONLY, PLT_NO_LIMIT_TO_ACT_PERIOD).isNullDate());
+        // The date is kept as it stands.
+        EXPECT_EQ(def.untilDate, c.until);
+        EXPECT_EQ(def.getSeriesEndText(), "bis " + c.until.getDateStr(4) + " (maximal)");
+    }
+}
+
 // From before the first occurrence, on it, on the last one and after it.
 TEST_F(SeriesRecurrence, NextAndPreviousAtTheSeriesEdges)
 {

@@ -5,6 +5,7 @@
 #include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "common/TooManyEventLines.h"
 #include "fileformats/EntryLineFields.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/FileFormatsTestSupport.h"
@@ -122,9 +123,9 @@ TEST_F(EventJsonEntryTest, FieldErrorsNameEveryFaultyField)
               "Invalid data value(s) in field(s) MAINTYPE IVALUNIT ");
 }
 
-// An end date is read from its digits as they stand; one that names no day of the calendar is the
-// day it rolls over to, so that the series can be stepped towards it.
-TEST_F(EventJsonEntryTest, AnEndDateIsReadUncheckedAndRolledOverToARealDay)
+// An end date is read from its digits as they stand, unchecked: one that names no day of the
+// calendar is kept, not rolled over to another day. Day 0 is no end date.
+TEST_F(EventJsonEntryTest, AnEndDateIsReadAsItsDigitsStandUnchecked)
 {
     const std::string start =
         R"(    {"DTSTART":"20240315T0930","TEXT":"x","IVAL":1,"IVUNIT":1,"TIMES":1,"REPTYPE":2,"UNTIL":")";
@@ -132,14 +133,16 @@ TEST_F(EventJsonEntryTest, AnEndDateIsReadUncheckedAndRolledOverToARealDay)
         const char* until;
         CDate date;
     } cases[] = {
-        {"20241231", CDate(31, 12, 2024)}, {"20240230", CDate(1, 3, 2024)}, {"20230229", CDate(1, 3, 2023)},
-        {"2024031", CDate(1, 3, 2024)},    {"2024ab01", CDate(1, 12, 2023)}, {"20241301", CDate(1, 1, 2025)},
-        {"20240400", nullDate},            {"x", nullDate},                  {"99991231", CDate(31, 12, 9999)},
-        {"99991301", CDate(31, 12, 9999)}, {"15001201", CDate(1, 1, 1601)},
+        {"20241231", CDate(31, 12, 2024)}, {"20240230", CDate(30, 2, 2024)}, {"20230229", CDate(29, 2, 2023)},
+        {"2024031", CDate(1, 3, 2024)},    {"2024ab01", CDate(1, 0, 2024)},  {"20241301", CDate(1, 13, 2024)},
+        {"20240400", CDate(0, 4, 2024)},   {"x", nullDate},                  {"99991231", CDate(31, 12, 9999)},
+        {"99991301", CDate(1, 13, 9999)},  {"15001201", CDate(1, 12, 1500)}, {"20240199", CDate(99, 1, 2024)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.until);
-        EXPECT_EQ(readEntry(start + c.until + "\"}").untilDate, c.date);
+        const Event event = readEntry(start + c.until + "\"}");
+        EXPECT_EQ(event.untilDate, c.date);
+        EXPECT_EQ(event.untilDate.isNullDate(), c.date.getDay() == 0);
     }
 }
 
@@ -703,12 +706,7 @@ TEST_F(EventJsonEntryTest, HiddenRecordsKeepTheirTextsOnlyInTheCalendarFile)
 
 TEST_F(EventJsonEntryTest, TooManyEventLinesIsAnErrorNotTheEndOfTheProgram)
 {
-    std::string bytes;
-    const std::string line = "\"DTSTART\":\n";
-    bytes.reserve(line.size() * (maxEventFileLines + 1));
-    for (int i = 0; i <= maxEventFileLines; ++i)
-        bytes += line;
-    writeFileBytes(tempDir / "huge.qzv", bytes);
+    writeFileBytes(tempDir / "huge.qzv", tooManyEventLinesBytes());
     JsonFile file(fromFsPath(tempDir / "huge.qzv"), IN_FDIR, false);
     int numNormal = 0;
     int numSerial = 0;

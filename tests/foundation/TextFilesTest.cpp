@@ -75,6 +75,19 @@ TEST_F(TextFiles, FailedWriteIsReportedAndKeepsTheOldFile)
     EXPECT_FALSE(writeStrToFile(dir.get().string(), "x", true)) << "a folder at the path";
 }
 
+// A folder where a file is looked for reads as an empty file, as a missing one does: the checksum
+// of a calendar file is read before every save.
+TEST_F(TextFiles, AFolderAtThePathReadsAsEmpty)
+{
+    const std::string folder = (dir / "Termine.qzv.checksum").string();
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(readFileToStr(folder), "");
+    EXPECT_EQ(readFileToStrNoLineBreaks(folder), "");
+    EXPECT_EQ(readTextFileCrlf(folder), "");
+    EXPECT_EQ(readTextFileJoined(folder), "");
+    EXPECT_TRUE(readFileLines(folder, 100, 100).empty());
+}
+
 TEST_F(TextFiles, ReadTextFileCrlfKeepsNonEmptyLines)
 {
     const std::pair<std::string, std::string> cases[] = {

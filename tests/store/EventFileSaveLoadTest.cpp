@@ -11,6 +11,7 @@
 #include "common/ScopedNoPermissionOverride.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "common/TooManyEventLines.h"
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
@@ -495,7 +496,8 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndDamagedFilesLeaveTheFileUntouched)
 
     std::string badField = good;
     badField.replace(badField.find("\"TEXT\":\"Zwei\""), 13, "\"HASTIME\":7,\"TEXT\":\"Zwei\"");
-    // A list that ends early: one event line more than is read.
+    // A list that ends early, with an entry after the end of the file's frame: as many whole
+    // entries as event lines, so the box names the damage.
     std::string cutShort = good;
     cutShort.replace(cutShort.find("  ]\r\n}"), 6, "]\r\n}\r\n{\"DTSTART\":\"x\"}");
     struct Case {
@@ -505,7 +507,7 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndDamagedFilesLeaveTheFileUntouched)
     };
     const Case cases[] = {
         {badField, EventLoadResult::dataError, "Line 17:"},
-        {cutShort, EventLoadResult::damaged, "Event-Zeilen in der Datei: 3\n"},
+        {cutShort, EventLoadResult::damaged, "sie wurde offenbar abgeschnitten."},
     };
     for (const Case& c : cases) {
         writeFileBytes(calendarFile(), c.bytes);
@@ -521,6 +523,41 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndDamagedFilesLeaveTheFileUntouched)
         EXPECT_EQ(doc.loadEventFile(1, &imported), EventLoadResult::loaded);
         EXPECT_FALSE(doc.saveEventFile());
         EXPECT_EQ(readFileBytes(calendarFile()), c.bytes);
+    }
+}
+
+// A calendar file of more event lines than the program reads ends the program with one box that
+// names the file; where that text would reach 1024 characters, the notice of the limit stands in
+// its place.
+TEST_F(EventFileSaveLoadTest, TooManyEventLinesEndTheProgramWithTheFilesPathOrTheLimitNotice)
+{
+    const std::string bytes = tooManyEventLinesBytes();
+    fs::path deep = dir.get();
+    for (const char letter : {'a', 'b', 'c', 'd', 'e'})
+        deep /= std::string(220, letter);
+    fs::create_directories(deep);
+    const StringMgr& texts = theStringMgr();
+    const struct {
+        fs::path file;
+        bool isNamed;
+    } cases[] = {{dir / "Termine.qzv", true}, {deep / "Termine.qzv", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.isNamed);
+        writeFileBytes(c.file, bytes);
+        setCalendarPath(fromFsPath(c.file));
+        doc.freeAllEventArrays();
+        const std::string named = texts.getStr(782) + evDataFileFullPathStr + texts.getStr(783);
+        EXPECT_EQ(named.size() < 1024, c.isNamed);
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::dataError);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_EQ(boxes.shown().back().title, texts.getStr(programNameTextNum));
+        EXPECT_EQ(boxes.shown().back().text,
+                  c.isNamed ? named : "Die Meldung mit dem Dateipfad ist zu lang f\xFCr die Anzeige (mehr als 1024 Zeichen).");
+        EXPECT_TRUE(isEventFileLoadIncomplete);
+        EXPECT_EQ(lastNormEvtIdx, -1);
+        EXPECT_EQ(fs::file_size(c.file), bytes.size());
+        fs::remove(c.file);
     }
 }
 
@@ -650,7 +687,8 @@ TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsToldWithWhatIsWrongAndNeverSaved
         std::string bytes;
         RefusalBox box;
     } cases[] = {
-        {"cut at a line end", upTo(good, firstEntryEnd), countWarning(1, 0, 1)},
+        // The entries before the cut read whole: the reason, not a count warning of 1 event and 1 line.
+        {"cut at a line end", upTo(good, firstEntryEnd), damageBox(cutShort)},
         {"cut inside a value", upTo(good, "\"TEXT\":\"Ch"), countWarning(2, 0, 3)},
         {"cut right after a complete value", upTo(good, seriesText), countWarning(2, 0, 3)},
         // The rest of the series' line is lost, the frame after it is whole: the series must not
@@ -660,7 +698,7 @@ TEST_F(EventFileSaveLoadTest, ADamagedCalendarIsToldWithWhatIsWrongAndNeverSaved
          countWarning(0, 1, 2)},
         {"a count and a cut frame",
          upTo(replaced(good, "\"NUM_FILE_EVENTS\":\"3\"", "\"NUM_FILE_EVENTS\":\"50\""), firstEntryEnd),
-         countWarning(1, 0, 1)},
+         damageBox(cutShort)},
         // Damage that no count tells is told by its own reason, never as "0" events of "0" lines.
         {"UTF-16 with its byte order mark", toUtf16WithBom(good), damageBox("als UTF-16-Text gespeichert")},
         {"UTF-16 without a byte order mark", toUtf16WithBom(good).substr(2), damageBox("als UTF-16-Text gespeichert")},
@@ -712,6 +750,51 @@ TEST_F(EventFileSaveLoadTest, AStoredCountThatDiffersFromTheEventsReadIsToldAndN
         expectRefused(doc, boxes, calendarFile(), c.bytes, storedCountWarning(c.numStored, c.numRead));
     }
 }
+
+// An end date changed by hand into one that names no day is kept as the file holds it: the series
+// ends with the last real day up to it (no occurrence on the days it would roll over to), the
+// list shows it as it stands, and the next save writes the file back byte for byte.
+TEST_F(EventFileSaveLoadTest, AnEndDateThatNamesNoDayIsKeptAsReadAndSavedBack)
+{
+    Event cure = makeSeriesEvent(CDate(25, 2, 2024), DATE_UNIT_DAY, 1, "Kur");
+    cure.repType = WITH_END_UNTIL_DATE;
+    cure.untilDate = CDate(29, 2, 2024);
+    store({}, {cure});
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string saved = readFileBytes(calendarFile());
+    ASSERT_NE(saved.find("\"UNTIL\":\"20240229\""), std::string::npos) << saved;
+
+    const struct {
+        const char* until;
+        CDate date;
+        CDate last;
+        const char* endText;
+    } cases[] = {
+        {"20240231", CDate(31, 2, 2024), CDate(29, 2, 2024), "bis 31.02.2024 (maximal)"},
+        {"20240399", CDate(99, 3, 2024), CDate(31, 3, 2024), "bis 99.03.2024 (maximal)"},
+        {"20241320", CDate(20, 13, 2024), CDate(31, 12, 2024), "bis 20.13.2024 (maximal)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.until);
+        const std::string edited = replaced(saved, "\"UNTIL\":\"20240229\"", "\"UNTIL\":\"" + std::string(c.until) + "\"");
+        writeFileBytes(calendarFile(), edited);
+        doc.freeAllEventArrays();
+        ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+        int numInvalid = 0;
+        doc.checkLoadedEvents(false, numInvalid);
+        EXPECT_EQ(numInvalid, 0);
+        ASSERT_EQ(lastSerEvtIdx, 0);
+        const Event& series = serEvtArray[0];
+        EXPECT_EQ(series.untilDate, c.date);
+        EXPECT_EQ(series.getLastSubEventDate(), c.last);
+        EXPECT_EQ(series.getSeriesEndText(), c.endText);
+
+        markEventDataModified();
+        ASSERT_TRUE(doc.saveEventFile());
+        EXPECT_EQ(readFileBytes(calendarFile()), edited);
+    }
+}
+
 // Line ends of CR alone or LF alone, as other systems leave them, read as the program's own; the
 // next save writes the calendar as it was.
 TEST_F(EventFileSaveLoadTest, CalendarsWithOtherLineEndsLoadWhole)

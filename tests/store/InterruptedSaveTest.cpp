@@ -159,6 +159,78 @@ TEST_F(InterruptedSaveTest, AKillAtAnyStepOfASaveLosesNoSaveAndRestoresNothing)
     }
 }
 
+// A save stopped after its calendar file is in place and before its last-state copy, then, after
+// the start, the next save stopped once its checksum file is written and before its calendar file
+// is in place: the start keeps the file the first save put in place, not the older copy.
+TEST_F(InterruptedSaveTest, AKillBeforeTheCopyThenOneBeforeTheRenameKeepsTheFileSavedLast)
+{
+    restoreOldFiles();
+    stopAt(WriteStep::calendarFileWritten, 1);
+    EXPECT_THROW(doc.saveEventFile(), StoppedHere);
+    writeStepHook().install(nullptr);
+    const std::string putInPlace = readFileBytes(calendarFile());
+    ASSERT_NE(putInPlace.find("\"Neu\""), std::string::npos);
+    ASSERT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), oldBytes);
+    std::string backupName;
+    ASSERT_EQ(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), MATCHES_PROBE);
+
+    changeAndStopBeforeTheFileIsInPlace();
+
+    EXPECT_EQ(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), MATCHES_PROBE);
+    EXPECT_EQ(readFileBytes(calendarFile()), putInPlace);
+    EXPECT_EQ(checksumOf(""), digestTextToHex(putInPlace));
+    EXPECT_EQ(backupName, "");
+}
+
+// Two saves in a row, each killed at any of its steps or not at all, with a start between them
+// (whose probe puts the checksum in order) or without one (a start that skips the probe): the
+// start after the second keeps the calendar the second save began from or the one it wrote, and
+// restores nothing.
+TEST_F(InterruptedSaveTest, TwoKilledSavesInARowLoseNoSaveAndRestoreNothing)
+{
+    const fs::path savedWhole = dir / "Speichern beendet";
+    // A save in a child killed at its i_killedAt-th write step; false when it ended before.
+    const auto saveKilledAt = [this, &savedWhole](int i_killedAt) {
+        fs::remove(savedWhole);
+        runInChildThatDies([this, i_killedAt, &savedWhole] {
+            int reached = 0;
+            writeStepHook().install([i_killedAt, &reached](WriteStep) {
+                if (++reached == i_killedAt)
+                    dieAsIfKilled();
+            });
+            doc.saveEventFile();
+            writeFileBytes(savedWhole, "");
+        });
+        return !fs::exists(savedWhole);
+    };
+    for (const bool isProbedBetween : {true, false}) {
+        bool wasFirstKilled = true;
+        for (int firstKilledAt = 1; wasFirstKilled; ++firstKilledAt) {
+            bool wasSecondKilled = true;
+            for (int secondKilledAt = 1; wasSecondKilled; ++secondKilledAt) {
+                SCOPED_TRACE(testing::Message() << "probed between " << isProbedBetween << ", first killed at "
+                                                << firstKilledAt << ", second at " << secondKilledAt);
+                restoreOldFiles();
+                normEvtArray[0].text = "Neu";
+                wasFirstKilled = saveKilledAt(firstKilledAt);
+                std::string backupName;
+                if (isProbedBetween) {
+                    EXPECT_EQ(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), MATCHES_PROBE);
+                }
+                const std::string startedFrom = readFileBytes(calendarFile());
+
+                normEvtArray[0].text = "Neuer";
+                wasSecondKilled = saveKilledAt(secondKilledAt);
+                EXPECT_EQ(probeQzvFileHeader(fromFsPath(calendarFile()), backupName), MATCHES_PROBE);
+                EXPECT_EQ(backupName, "");
+                const std::string left = readFileBytes(calendarFile());
+                EXPECT_TRUE(left == startedFrom || left.find("\"Neuer\"") != std::string::npos) << left;
+                EXPECT_EQ(checksumOf(""), digestTextToHex(left));
+            }
+        }
+    }
+}
+
 // A last-state copy that could not be written is no longer taken for the last save: a later save
 // stopped before its calendar file is in place leaves the file saved last, which the start keeps.
 TEST_F(InterruptedSaveTest, AStaleLastStateCopyNeverTakesThePlaceOfTheFileSavedLast)

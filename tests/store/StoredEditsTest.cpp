@@ -33,6 +33,17 @@ protected:
 
     static Event* findStored(const std::string& i_text) { return findStoredByText(i_text); }
 
+    // A store of the appointments "Arzt" on 04.03.2026 and "Zahnarzt" on 10.03.2026, nothing selected.
+    void storeTwoAppointments()
+    {
+        view.selection.deselectAllAndClear();
+        doc.freeAllEventArrays();
+        normEvtArray.allocate(eventArrayGrowStep);
+        serEvtArray.allocate(eventArrayGrowStep);
+        store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
+        store(makeDatedEvent(CDate(10, 3, 2026), -1, "Zahnarzt"));
+    }
+
     Event* findDisplayed(const std::string& i_text, const CDate& i_start) const
     {
         for (int i = 0; i <= lastDispEvtIdx; ++i) {
@@ -64,11 +75,7 @@ TEST_F(StoredEdits, EachEditKindChangesTheStoreAsItSays)
         {9, {"Zahnarzt 10.03.2026"}, true, 1},
     };
     for (const Case& c : cases) {
-        doc.freeAllEventArrays();
-        normEvtArray.allocate(eventArrayGrowStep);
-        serEvtArray.allocate(eventArrayGrowStep);
-        store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
-        store(makeDatedEvent(CDate(10, 3, 2026), -1, "Zahnarzt"));
+        storeTwoAppointments();
         isEventDataModified.clear();
         view.refreshes = 0;
 
@@ -120,6 +127,30 @@ TEST_F(StoredEdits, OnlyTheEditedRecordIsRemovedNotJustTheSelectedOne)
     copy.endDate = copy.startDate;
     doc.storeEditedEvent(stored, 4, true, copy);
     EXPECT_EQ(normalLines(), (std::vector<std::string>{"Arzt 06.03.2026", "Zahnarzt 10.03.2026"}));
+}
+
+// The edited event is the only one selected and goes with the selection; its changed copy is then
+// refused. The removal is marked for the next save in every kind of change, so the event does not
+// come back at the next start while the view has lost it.
+TEST_F(StoredEdits, TheRemovalOfTheOnlySelectedEventIsMarkedWhenItsCopyIsRefused)
+{
+    for (int kind = 3; kind <= 7; ++kind) {
+        SCOPED_TRACE(kind);
+        storeTwoAppointments();
+        isEventDataModified.clear();
+        view.selection.add(findStored("Arzt"));
+        const std::size_t boxesBefore = boxes.shown().size();
+        Event* stored = findStored("Arzt");
+        Event copy(*stored);
+        copy.startDate = CDate(6, 3, 2026);
+        copy.endDate = copy.startDate;
+        copy.evType = INVALID_ETYPE;
+        EXPECT_FALSE(doc.storeEditedEvent(stored, kind, true, copy));
+        EXPECT_EQ(normalLines(), std::vector<std::string>{"Zahnarzt 10.03.2026"});
+        EXPECT_TRUE(isEventDataModified);
+        ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
+        EXPECT_EQ(boxes.shown().back().text, theStringMgr().getStr(260));
+    }
 }
 
 TEST_F(StoredEdits, MovingAnOccurrenceReplacesTheWholeSeries)
@@ -318,12 +349,7 @@ TEST_F(StoredEdits, TheMessagesArePlainBoxesButTheFailedRemovals)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setup);
-        view.selection.deselectAllAndClear();
-        doc.freeAllEventArrays();
-        normEvtArray.allocate(eventArrayGrowStep);
-        serEvtArray.allocate(eventArrayGrowStep);
-        store(makeDatedEvent(CDate(4, 3, 2026), -1, "Arzt"));
-        store(makeDatedEvent(CDate(10, 3, 2026), -1, "Zahnarzt"));
+        storeTwoAppointments();
         view.selection.add(findStored("Zahnarzt"));
         const std::size_t boxesBefore = boxes.shown().size();
         Event* stored = findStored("Arzt");
