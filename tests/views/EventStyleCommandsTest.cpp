@@ -131,6 +131,35 @@ TEST_F(EventStyleCommandsTest, AReminderTooFarBackIsRefusedAndTheOthersAreStillS
     EXPECT_FALSE(remindersSuppressed);
 }
 
+// Today is 14 March 2025, 9:30. Only the reminder being switched on is asked about and armed for
+// the next start; the one already on is neither asked about nor made to come again.
+TEST_F(EventStyleCommandsTest, OnlyAReminderThatWasOffIsAskedAboutAndArmedAgain)
+{
+    const RestoreOnExit<bool> lastInPast(CfgVars::doShowAlarmForLastEvtInThePast);
+    CfgVars::doShowAlarmForLastEvtInThePast = true;
+    Event alreadyOn = makeDatedEvent(CDate(10, 3, 2025), 600, "Schon an");
+    alreadyOn.doShowAlarm = true;
+    storeAll({alreadyOn, makeDatedEvent(CDate(12, 3, 2025), 600, "Noch aus")});
+    calendarDoc->setDisplayPeriod(CDate(1, 1, 2025), CDate(31, 12, 2025));
+    currentDoc->rebuildEventArrays(false, false);
+    select({"Schon an", "Noch aus"});
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    vert().reminderOn();
+
+    ASSERT_EQ(state.boxes.shown().size(), 1u);
+    EXPECT_EQ(state.boxes.shown()[0].title, "   Erinnerung für Event in der Vergangenheit aktivieren?"_w1252);
+    EXPECT_NE(state.boxes.shown()[0].text.find("Noch aus"), std::string::npos);
+    const Event& wasOn = shown("Schon an");
+    EXPECT_TRUE(wasOn.doShowAlarm);
+    EXPECT_TRUE(wasOn.nextAlarmDT.getDate().isNullDate());
+    EXPECT_EQ(wasOn.alarmShowState, 1);
+    const Event& wasOff = shown("Noch aus");
+    EXPECT_TRUE(wasOff.doShowAlarm);
+    EXPECT_EQ(wasOff.nextAlarmDT.getDate(), CDate(14, 3, 2025));
+    EXPECT_EQ(wasOff.nextAlarmDT.getMinutes(), 9 * 60 + 30);
+    EXPECT_EQ(wasOff.alarmShowState, 0);
+}
+
 TEST_F(EventStyleCommandsTest, ARunningReminderScanRefusesTheReminderCommands)
 {
     storeAll({makeDatedEvent(CDate(4, 3, 2026), 600, "Neu")});
