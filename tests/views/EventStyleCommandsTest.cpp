@@ -69,6 +69,24 @@ TEST_F(EventStyleCommandsTest, ADenseSeriesRepaintsTheWholeViewAndAYearlyOneInIt
     }
 }
 
+// From normal to bold the text grows: the series occurrence and its definition lose the relayout
+// mark after the repaint, the single event keeps it.
+TEST_F(EventStyleCommandsTest, BoldClearsTheRelayoutMarkOfTheSeriesOnly)
+{
+    storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "Arzt"), seriesOf("Kurs", DATE_UNIT_WEEK, CDate(4, 3, 2025))});
+    select({"Arzt", "Kurs"});
+    Event& occurrence = shown("Kurs");
+    ASSERT_NE(occurrence.serDef, &occurrence);
+    occurrence.serDef->styleNeedsRelayout = true;
+    vert().setHighlightStyle(2);
+
+    EXPECT_TRUE(shown("Arzt").styleNeedsRelayout);
+    EXPECT_FALSE(occurrence.styleNeedsRelayout);
+    EXPECT_FALSE(occurrence.serDef->styleNeedsRelayout);
+    EXPECT_EQ(shown("Arzt").style, 2);
+    EXPECT_EQ(occurrence.serDef->style, 2);
+}
+
 TEST_F(EventStyleCommandsTest, SelectAllTwiceLeavesNothingSelected)
 {
     storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "Arzt"), makeDatedEvent(CDate(4, 3, 2025), -1, "Post")});
