@@ -209,7 +209,7 @@ void Navigation::stepWithinYear(int i_count, bool i_moveDates)
         doc->setCurDate(expected);
     owner.invalidateDateRow(expected);
     if (QorQuickInfo* quickInfo = owner.getQuickInfo())
-        quickInfo->setActive(false);
+        quickInfo->hideAfterStep();
     owner.clearPendingClickSelection();
     if (i_moveDates && expected.getYear() == owner.getCurrentDate().getYear())
         owner.setSelectedDate(expected, false);
