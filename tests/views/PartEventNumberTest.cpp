@@ -34,45 +34,34 @@ protected:
     RestoreOnExit<bool> hints{CfgVars::doShowGoToPartEvtWarnDlgs};
 };
 
-TEST_F(PartEventNumberTest, ABirthdayThreeYearsInCountsItsYears)
+// A birthday and a yearly series, both from 3 April 2022, selected on their 2025 occurrence: the
+// birthday shows its years, the series its part-event number.
+TEST_F(PartEventNumberTest, AnOccurrenceThreeYearsInCountsFromItself)
 {
     Event birthday = makeDatedEvent(CDate(3, 4, 2022), -1, "Anna");
     birthday.makeBirthdaySeries();
     birthday.serStartDate = birthday.startDate;
-    struct Case {
-        int kind;
-        std::string text;
-    };
-    const Case cases[] = {
-        {4, "Geburtstag oder Jahrestag am 03.04.2025:  3 Jahre"},
-        {1, "Geburtstag oder Jahrestag am 03.04.2024:  2 Jahre"},
-        {2, "Geburtstag oder Jahrestag am 03.04.2026:  4 Jahre"},
-        {0, "Geburtstag oder Jahrestag am 03.04.2022"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        selectThirdYearOf(birthday);
-        EXPECT_EQ(statusAfter(c.kind), c.text);
-    }
-}
-
-TEST_F(PartEventNumberTest, AYearlySeriesThreeYearsInIsItsFourthPartEvent)
-{
     Event series = makeSeriesDef(CDate(3, 4, 2022), DATE_UNIT_YEAR, 1);
     series.text = "Wartung";
     series.repType = WITHOUT_END;
+    const std::string seriesSpan = "  (Serie ohne Ende ab dem 03.04.2022)";
     struct Case {
+        const Event& event;
         int kind;
         std::string text;
     };
     const Case cases[] = {
-        {4, "Teiltermin Nr. 4 der Terminserie am 03.04.2025  (Serie ohne Ende ab dem 03.04.2022)"},
-        {1, "Teiltermin Nr. 3 der Terminserie am 03.04.2024  (Serie ohne Ende ab dem 03.04.2022)"},
-        {2, "Teiltermin Nr. 5 der Terminserie am 03.04.2026  (Serie ohne Ende ab dem 03.04.2022)"},
+        {birthday, 4, "Geburtstag oder Jahrestag am 03.04.2025:  3 Jahre"},
+        {birthday, 1, "Geburtstag oder Jahrestag am 03.04.2024:  2 Jahre"},
+        {birthday, 2, "Geburtstag oder Jahrestag am 03.04.2026:  4 Jahre"},
+        {birthday, 0, "Geburtstag oder Jahrestag am 03.04.2022"},
+        {series, 4, "Teiltermin Nr. 4 der Terminserie am 03.04.2025" + seriesSpan},
+        {series, 1, "Teiltermin Nr. 3 der Terminserie am 03.04.2024" + seriesSpan},
+        {series, 2, "Teiltermin Nr. 5 der Terminserie am 03.04.2026" + seriesSpan},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        selectThirdYearOf(series);
+        SCOPED_TRACE(c.event.text + " " + std::to_string(c.kind));
+        selectThirdYearOf(c.event);
         EXPECT_EQ(statusAfter(c.kind), c.text);
     }
 }
