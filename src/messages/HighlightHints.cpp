@@ -59,12 +59,14 @@ bool hintHighlightStyleWithoutEffect()
     return true;
 }
 
-void hintHighlightStyleInput(bool i_nowGreyed, const std::function<void()>& i_showGreyedNow)
+void hintHighlightStyleInput(bool i_nowGreyed, const std::function<void()>& i_redrawView)
 {
     if (i_nowGreyed && !CfgVars::doShowGreyedOutEvts && askShowGreyedEventsAfterInput() == IDYES_MBRESULT) {
         switchOn(CfgVars::doShowGreyedOutEvts);
-        i_showGreyedNow();
+        i_redrawView();
     }
-    // The highlights of the event come with the view's redraw for the stored event.
-    hintHighlightStyleWithoutEffect();
+    // Every highlighted event shows its highlight at once: storing the edited one repaints only
+    // its own row.
+    if (hintHighlightStyleWithoutEffect())
+        i_redrawView();
 }

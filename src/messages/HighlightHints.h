@@ -19,6 +19,6 @@ int askShowGreyedEventsAfterInput();
 // True when an option was switched on and the view must redraw.
 bool hintHighlightStyleWithoutEffect();
 // After the entry dialog changed an event's highlight style: first, when the event is now greyed
-// (i_nowGreyed) and greyed events are hidden, the question whether to show them (a Yes shows them
-// at once through i_showGreyedNow), then the hint above.
-void hintHighlightStyleInput(bool i_nowGreyed, const std::function<void()>& i_showGreyedNow);
+// (i_nowGreyed) and greyed events are hidden, the question whether to show them, then the hint
+// above. Each option switched on redraws the view at once through i_redrawView.
+void hintHighlightStyleInput(bool i_nowGreyed, const std::function<void()>& i_redrawView);

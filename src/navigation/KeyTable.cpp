@@ -118,7 +118,7 @@ void arrowStep(KeyHdlr& i_keys)
 {
     navOf(i_keys).stepByArrowKey(Count, !CfgVars::doStopDayWeekScrollOnViewBorder, false, true);
     if (QorQuickInfo* quickInfo = ownerOf(i_keys).getQuickInfo())
-        quickInfo->setActive(false);
+        quickInfo->hideAfterStep();
     ownerOf(i_keys).clearPendingClickSelection();
     i_keys.paceNextRepeat(CfgVars::scrollDelayDayMs);
 }

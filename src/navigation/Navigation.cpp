@@ -83,6 +83,8 @@ int Navigation::scrollView(int i_code, int i_count, bool i_selectAlong, bool i_m
 {
     if (!isCalendarLoaded() && i_code != SB_TOP)
         return 0;
+    if (i_code == SB_THUMBPOSITION)
+        fitCalendarScrollRange();
     const int repeats = repeatsOf(i_code, i_count);
     lastScrollKind = scrollKindOf(i_code);
     for (int i = 0; i < repeats; ++i)
@@ -207,7 +209,7 @@ void Navigation::stepWithinYear(int i_count, bool i_moveDates)
         doc->setCurDate(expected);
     owner.invalidateDateRow(expected);
     if (QorQuickInfo* quickInfo = owner.getQuickInfo())
-        quickInfo->setActive(false);
+        quickInfo->hideAfterStep();
     owner.clearPendingClickSelection();
     if (i_moveDates && expected.getYear() == owner.getCurrentDate().getYear())
         owner.setSelectedDate(expected, false);
@@ -271,6 +273,7 @@ void Navigation::goToViewEnd()
     if (!isCalendarLoaded())
         return;
     lastScrollKind = 4;
+    fitCalendarScrollRange();
     viewIfc.onVScroll(SB_BOTTOM, owner.calcContentHeight());
     const CDate end = displayPeriodStart <= displayPeriodEnd ? displayPeriodEnd : displayPeriodStart;
     if (!isNavSyncNavigating && !end.isNullDate())
@@ -383,6 +386,12 @@ void Navigation::setScrollSizes(int i_width, int i_height)
                           static_cast<int>(static_cast<float>(usableHeight) * scale)};
     const ViewExtent line{lineWidth, static_cast<int>(static_cast<float>(owner.getLineHeight()) * scale)};
     viewIfc.setScrollSizes({i_width, i_height}, page, line);
+}
+
+void Navigation::fitCalendarScrollRange()
+{
+    if (isCalendarView() && dynamic_cast<const ViewCalBase*>(&owner) != nullptr)
+        setScrollSizes(owner.getScrollWidth(), owner.calcContentHeight());
 }
 
 void Navigation::setVisibleRows(int i_usableHeight, int i_rowCount)

@@ -104,6 +104,9 @@ public:
     bool tabLandedOnToday = false;
 
 private:
+    // The calendar's scroll range made to cover its rows before a jump: the paint sets it, so a
+    // jump before the first paint or right after the rows grew would stop at the old end.
+    void fitCalendarScrollRange();
     // The controller keeps the view's vertical position as the one to return to; the calendar's
     // top-row date and the pane's refresh request follow.
     void keepScrollPosition(bool i_inController);

@@ -102,9 +102,11 @@ struct PartEventTarget {
     int number = 0;
 };
 
-PartEventTarget findPartEventTarget(const Event& i_def, int i_kind)
+// The number counts on a copy of the selected occurrence, whose start is the occurrence's own
+// (a yearly series counts by it); the dates step from the definition.
+PartEventTarget findPartEventTarget(const Event& i_occurrence, const Event& i_def, int i_kind)
 {
-    const int selected = i_def.getSelSubEventNumber();
+    const int selected = i_occurrence.getSelSubEventNumber();
     switch (i_kind) {
     case 0:
         return {i_def.serStartDate, 1};
@@ -183,8 +185,9 @@ void Navigation::goToSeriesPartEvent(int i_kind, bool i_fromDialog)
                               true);
         return;
     }
+    const Event occurrence = selected;
     const Event def = selected.serDef != nullptr ? *selected.serDef : selected;
-    const PartEventTarget target = findPartEventTarget(def, i_kind);
+    const PartEventTarget target = findPartEventTarget(occurrence, def, i_kind);
     if (target.date.isNullDate()) {
         if (hintsAllowed && i_kind == 0)
             showPartEventHint(i_kind, "Es ist nicht möglich, zum ersten Teiltermin der Terminserie zu springen."_w1252,

@@ -40,6 +40,12 @@ public:
     void paint(gfx::Surface& io_dc) override;
     void onMouseMove(int i_x, int i_y) override;
     void hide() override;
+    // The box goes when the view stepped under it; one built but not yet drawn is not drawn.
+    void hideAfterStep()
+    {
+        hide();
+        active = false;
+    }
     void setActive(bool i_active) override { active = i_active; }
     bool isActive() const override { return active; }
     bool isShown() const override { return shown; }

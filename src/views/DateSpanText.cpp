@@ -89,7 +89,7 @@ std::string buildDateSpanText(const CDate& i_start, const CDate& i_end)
         text += weeksLine(days);
     text += monthsLines(i_start, i_end);
     text += yearsLines(i_start, i_end);
-    text += "\n" + std::string(41, ' ') + "\n\n";
+    text += std::string(41, ' ') + "\n\n";
     text += "Die Dauer dieses Zeitraums inklusive erstem und letztem Tag\n";
     text += "ist noch 1 Tag länger. Sie beträgt also "_w1252;
     text += std::to_string(days + 1) + " Tage.\n\n";

@@ -59,7 +59,10 @@ void showOptionsDialog(int i_page)
             activeViewController->requestRelayout();
     }
     if (activeViewController != nullptr) {
+        // An OK leaves the selected day where the user put it.
+        const CDate selectedDay = activeViewController->getSelectedDay();
         activeViewController->refreshAfterChange(5, 0, false, true, 0, false);
+        activeViewController->reselectDay(selectedDay);
         if (activeViewController->isStatusModeTextOn())
             activeViewController->updateStatusLineClearingModeText(true);
     }

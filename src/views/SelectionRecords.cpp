@@ -20,3 +20,13 @@ void deselectStoredRecords(SelEvtList& io_list)
     if (io_list.getCount() > 0 && isSelectableRecord(io_list.getFirst()))
         io_list.deselectAllAndClear();
 }
+
+void clearSeriesStyleChangeFlags(SelEvtList& io_list)
+{
+    for (Event* event = &io_list.getFirst(); event->evType != INVALID_ETYPE; event = &io_list.getNext()) {
+        if (event->evType == SERIAL_ETYPE && isSelectableRecord(*event)) {
+            event->styleNeedsRelayout = false;
+            event->serDef->styleNeedsRelayout = false;
+        }
+    }
+}

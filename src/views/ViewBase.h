@@ -280,6 +280,11 @@ public:
     // without a delay setting) the navigation pane follows. In the list only the document's day
     // moves.
     void setSelectedDate(const CDate& i_date, bool i_follow);
+    // The document's selected day; the null date without a document.
+    CDate getSelectedDay();
+    // i_day, when it lies in the display period, selected again after a return to a scroll
+    // position, which selects the day on the top row.
+    void reselectDay(const CDate& i_day);
     // Empties the selection without asking.
     void clearSelectionState();
     // Empties the selection after the user agreed to give it up; false when declined.

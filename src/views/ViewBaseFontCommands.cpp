@@ -99,6 +99,7 @@ void ViewBase::changeLineSpacing(int i_step)
         return;
     FwViewIfc* const view = getFwViewIfc();
     const int scrollPos = view->getVScrollPos();
+    const CDate selectedDay = getSelectedDay();
     const int oldRowHeight = CfgVars::rowDiffRest + displayFontHeight;
     sharedFontHandler->createDisplayFont(displayFontTemplate, 0, false, 0, true);
     view->invalidateAll(true);
@@ -106,6 +107,8 @@ void ViewBase::changeLineSpacing(int i_step)
     const int newRowHeight = CfgVars::rowDiffRest + displayFontHeight;
     if (oldRowHeight > 0)
         navigation.scrollToYPos(static_cast<int>(static_cast<long long>(scrollPos) * newRowHeight / oldRowHeight));
+    // Only the rows change: the selected day stays.
+    reselectDay(selectedDay);
     const int contentHeight = calcContentHeight();
     const int workAreaHeight = getWorkAreaHeight();
     const int newScrollPos = view->getVScrollPos();

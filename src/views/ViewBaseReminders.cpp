@@ -45,7 +45,8 @@ void ViewBase::setReminderOnSelected(int i_mode)
         resetPastAlarmCounters();
         for (Event* event = &selEvtList.getFirst(); event->evType != INVALID_ETYPE; event = &selEvtList.getNext()) {
             bool asked = false;
-            checkPastAlarmActivation(*event, i_mode, true, numSelected, asked, false);
+            // Only a reminder being switched on is asked about; one already on is left quiet.
+            checkPastAlarmActivation(*event, i_mode, !event->doShowAlarm, numSelected, asked, false);
         }
         resetPastAlarmCounters();
     }

@@ -1,6 +1,7 @@
 // The selected and the marked day, and resetting the selection of events.
 #include "views/ViewBase.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "navigation/NavPaneCalendar.h"
@@ -41,6 +42,18 @@ void ViewBase::setSelectedDate(const CDate& i_date, bool i_follow)
     doc->setCurDate(currentDate);
     if (i_follow || CfgVars::updateDelayCtrlView == 0)
         syncNavPaneToDate(i_date);
+}
+
+CDate ViewBase::getSelectedDay()
+{
+    const DocBase* doc = getCurrentDoc();
+    return doc != nullptr ? doc->curDate : nullDate;
+}
+
+void ViewBase::reselectDay(const CDate& i_day)
+{
+    if (!i_day.isNullDate() && i_day >= displayPeriodStart && i_day <= displayPeriodEnd)
+        setSelectedDate(i_day, false);
 }
 
 void ViewBase::clearSelectionState()

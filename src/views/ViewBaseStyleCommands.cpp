@@ -8,6 +8,7 @@
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "views/SelectionRecords.h"
 #include "views/ViewGlobals.h"
 
 namespace {
@@ -65,7 +66,7 @@ void ViewBase::setHighlightStyle(int i_style)
     selEvtList.applyStyle(i_style);
     markEventDataModified();
     repaintAfterStyleChange();
-    selEvtList.clearStyleChangeFlags();
+    clearSeriesStyleChangeFlags(selEvtList);
     if (hintHighlightStyleWithoutEffect())
         getFwViewIfc()->invalidateAllAndUpdate(false);
     if (!CfgVars::doShowGreyedOutEvts && selEvtList.hasGreyedEvent()) {

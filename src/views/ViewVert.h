@@ -60,8 +60,8 @@ public:
 private:
     // The month step is braked at the year boundary and has not been let through yet.
     bool isYearBrakeDue(int i_steps);
-    // The last month step came less than the month delay ago.
-    bool isWithinMonthDelay() const;
+    // Until the month delay has passed since the last month step.
+    void waitForMonthDelay() const;
     // With i_refresh and a calendar loaded: a shown search hit and the selection are dropped and
     // the event arrays rebuilt.
     void refreshBeforeJump();

@@ -56,10 +56,11 @@ void ViewVert::centerDateRow(const CDate& i_date)
 
 void ViewVert::scrollByPage(int i_steps)
 {
-    // A step within the pause after the last one is left out rather than waited for: the window
-    // keeps drawing while a key is held.
+    // A step within the pause after the last one waits for the rest of it, so that no key press
+    // is lost; a single step is drawn at once.
     // Each key press arrives as its own step, so no key-released flag or mouse-drag byte is kept.
-    if (isWithinMonthDelay() || isYearBrakeDue(i_steps))
+    waitForMonthDelay();
+    if (isYearBrakeDue(i_steps))
         return;
     if (i_steps >= 0)
         navigation.goToNextMonthStart();
@@ -70,10 +71,10 @@ void ViewVert::scrollByPage(int i_steps)
     lastMonthStepMs = platform::clock().monotonicMs();
 }
 
-bool ViewVert::isWithinMonthDelay() const
+void ViewVert::waitForMonthDelay() const
 {
-    return lastMonthStepMs.has_value() &&
-           platform::clock().monotonicMs() - *lastMonthStepMs < CfgVars::scrollDelayMonthMs;
+    if (lastMonthStepMs.has_value())
+        platform::clock().waitUntil(*lastMonthStepMs + CfgVars::scrollDelayMonthMs);
 }
 
 bool ViewVert::isYearBrakeDue(int i_steps)

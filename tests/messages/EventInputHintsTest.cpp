@@ -97,7 +97,8 @@ TEST_F(EventInputHints, TickedHighlightHintReturnsAfterTheReset)
     EXPECT_EQ(boxes.shown().back().title, highlightTitle);
 }
 
-// After the entry dialog the greyed question comes first, then the highlight hint.
+// After the entry dialog the greyed question comes first, then the highlight hint; the view is
+// redrawn at once after each option switched on.
 TEST_F(EventInputHints, GreyedQuestionBeforeTheHighlightHint)
 {
     struct Case {
@@ -107,12 +108,19 @@ TEST_F(EventInputHints, GreyedQuestionBeforeTheHighlightHint)
         std::vector<ScriptedAnswer> answers;
         std::vector<std::string> titles;
         bool greyedShownAfter;
+        bool highlightsAfter;
+        std::vector<std::vector<std::string>> titlesAtRedraws;
     };
     const Case cases[] = {
-        {"both, greyed shown", true, false, {{yes}, {yes}}, {greyedTitle, highlightTitle}, true},
-        {"both, greyed left hidden", true, false, {{no}, {yes}}, {greyedTitle, highlightTitle}, false},
-        {"not greyed", false, false, {{yes}}, {highlightTitle}, false},
-        {"greyed events shown", true, true, {{yes}}, {highlightTitle}, true},
+        {"both, greyed shown", true, false, {{yes}, {yes}}, {greyedTitle, highlightTitle}, true, false,
+         {{greyedTitle}}},
+        {"both, greyed left hidden", true, false, {{no}, {yes}}, {greyedTitle, highlightTitle}, false, false, {}},
+        {"both switched on", true, false, {{yes}, {no}}, {greyedTitle, highlightTitle}, true, true,
+         {{greyedTitle}, {greyedTitle, highlightTitle}}},
+        {"not greyed", false, false, {{yes}}, {highlightTitle}, false, false, {}},
+        {"not greyed, highlights switched on", false, false, {{no}}, {highlightTitle}, false, true,
+         {{highlightTitle}}},
+        {"greyed events shown", true, true, {{yes}}, {highlightTitle}, true, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,13 +129,12 @@ TEST_F(EventInputHints, GreyedQuestionBeforeTheHighlightHint)
         const std::size_t shownBefore = boxes.shown().size();
         for (const ScriptedAnswer& answer : c.answers)
             queue(answer);
-        std::vector<std::string> titlesAtRedraw;
-        hintHighlightStyleInput(c.nowGreyed, [&] { titlesAtRedraw = titlesSince(shownBefore); });
-        // Greyed events switched on are shown at once, before the highlight hint.
-        EXPECT_EQ(titlesAtRedraw, c.greyedShownAfter && !c.greyedShown ? std::vector<std::string>{greyedTitle}
-                                                                       : std::vector<std::string>{});
+        std::vector<std::vector<std::string>> titlesAtRedraws;
+        hintHighlightStyleInput(c.nowGreyed, [&] { titlesAtRedraws.push_back(titlesSince(shownBefore)); });
+        EXPECT_EQ(titlesAtRedraws, c.titlesAtRedraws);
         EXPECT_EQ(titlesSince(shownBefore), c.titles);
         EXPECT_EQ(CfgVars::doShowGreyedOutEvts, c.greyedShownAfter);
+        EXPECT_EQ(CfgVars::doMarkMarkedEvts, c.highlightsAfter);
     }
 }
 

@@ -1,6 +1,11 @@
 #include "NavigationFixture.h"
+#include "navigation/QorQuickInfo.h"
+#include "store/ViewQueryState.h"
+#include "views/VirtualKeys.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +91,67 @@ protected:
         nav().stepByArrowKey(i_days, !CfgVars::doStopDayWeekScrollOnViewBorder, false, true);
     }
 };
+
+// The box of the day under the resting mouse; the view at the foot of the year, where a step
+// down does not scroll, so only the hiding takes the box away.
+class ArrowKeyQuickInfoTest : public ArrowKeyTest {
+protected:
+    ArrowKeyQuickInfoTest()
+    {
+        CfgVars::doShowQuickInfo = CfgVars::doShowQinfoDay = true;
+        CfgVars::doShowQinfoEvent = CfgVars::doShowQinfoHoliday = CfgVars::doShowHolidays = false;
+        CfgVars::quickInfoResponseTimeMs = 450;
+        curDocBase = &doc();
+        nav().goToViewEnd();
+    }
+
+    QorQuickInfo& showDayBox(const CDate& i_date)
+    {
+        QorQuickInfo& info = *vert.getQuickInfo();
+        const int y = vert.getRowYOfDate(i_date) - mainView.vScrollPos + 2;
+        state.clock.advanceMs(50);
+        info.onMouseMove(75, y);
+        state.clock.advanceMs(50);
+        info.onMouseMove(60, y);
+        state.clock.advanceMs(450);
+        info.checkAndShow();
+        return info;
+    }
+
+    RestoreOnExit<DocBase*, QuickInfoContent> kept{curDocBase, shownQuickInfo};
+};
+
+TEST_F(ArrowKeyQuickInfoTest, AnArrowStepHidesTheBox)
+{
+    struct Case {
+        const char* what;
+        CDate from;
+        bool stop;
+    };
+    const Case cases[] = {
+        {"a day down within the year", CDate(20, 12, 2025), false},
+        {"down from the last day with the stop", CDate(31, 12, 2025), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CfgVars::doStopDayWeekScrollOnViewBorder = c.stop;
+        selectDay(c.from);
+        QorQuickInfo& info = showDayBox(c.from);
+        ASSERT_TRUE(info.isShown());
+        const int top = mainView.vScrollPos;
+        const ViewRect inDocument = info.getBoxRect(shownQuickInfo);
+        const int left = mainView.hScrollPos;
+        const ViewRect box{inDocument.left - left, inDocument.top - top, inDocument.right - left,
+                           inDocument.bottom - top};
+        mainView.invalidatedRects.clear();
+        vert.onKeyDown(VK_DOWN, 1, 0);
+        EXPECT_EQ(mainView.vScrollPos, top);
+        EXPECT_FALSE(info.isShown());
+        EXPECT_FALSE(info.isActive());
+        EXPECT_NE(std::find(mainView.invalidatedRects.begin(), mainView.invalidatedRects.end(), box),
+                  mainView.invalidatedRects.end());
+    }
+}
 
 TEST_F(ArrowKeyTest, DownFromTheYearsLastDayWithTheStopDoesNothing)
 {

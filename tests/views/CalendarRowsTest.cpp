@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -280,23 +281,26 @@ TEST_F(CalendarJumpTest, AJumpEndsASearchInTheView)
     }
 }
 
-TEST_F(CalendarJumpTest, MonthStepsComeNoFasterThanTheMonthDelay)
+// A step within the month delay of the last one waits for the rest of it: two presses 30 ms
+// apart give two months, the second 50 ms after the first; a later one goes at once.
+TEST_F(CalendarJumpTest, AQuickMonthStepWaitsForTheMonthDelay)
 {
     vert.setCurrentDate(CDate(15, 6, 2023));
+    const std::int64_t start = state.clock.monotonicMs();
     struct Step {
         int waitMs;
         int steps;
-        bool moves;
         int topRow;  // of the view afterwards
+        int atMs;    // when the step was taken
     };
     const Step steps[] = {
-        {0, 1, true, 32},  {30, 1, false, 32}, {19, 1, false, 32}, {1, 1, true, 61},
-        {50, 1, true, 93}, {49, -1, false, 93}, {1, -1, true, 61}, {50, -1, true, 32},
+        {0, 1, 32, 0}, {30, 1, 61, 50}, {10, 1, 93, 100}, {60, -1, 61, 160}, {0, -1, 32, 210},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.waitMs) + " ms, " + std::to_string(s.steps));
-        EXPECT_EQ(stepMoves(s.steps, s.waitMs), s.moves);
+        EXPECT_TRUE(stepMoves(s.steps, s.waitMs));
         EXPECT_EQ(view.vScrollPos, lineHeight * s.topRow);
+        EXPECT_EQ(state.clock.monotonicMs() - start, s.atMs);
     }
 }
 

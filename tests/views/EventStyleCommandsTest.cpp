@@ -69,6 +69,24 @@ TEST_F(EventStyleCommandsTest, ADenseSeriesRepaintsTheWholeViewAndAYearlyOneInIt
     }
 }
 
+// From normal to bold the text grows: the series occurrence and its definition lose the relayout
+// mark after the repaint, the single event keeps it.
+TEST_F(EventStyleCommandsTest, BoldClearsTheRelayoutMarkOfTheSeriesOnly)
+{
+    storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "Arzt"), seriesOf("Kurs", DATE_UNIT_WEEK, CDate(4, 3, 2025))});
+    select({"Arzt", "Kurs"});
+    Event& occurrence = shown("Kurs");
+    ASSERT_NE(occurrence.serDef, &occurrence);
+    occurrence.serDef->styleNeedsRelayout = true;
+    vert().setHighlightStyle(2);
+
+    EXPECT_TRUE(shown("Arzt").styleNeedsRelayout);
+    EXPECT_FALSE(occurrence.styleNeedsRelayout);
+    EXPECT_FALSE(occurrence.serDef->styleNeedsRelayout);
+    EXPECT_EQ(shown("Arzt").style, 2);
+    EXPECT_EQ(occurrence.serDef->style, 2);
+}
+
 TEST_F(EventStyleCommandsTest, SelectAllTwiceLeavesNothingSelected)
 {
     storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "Arzt"), makeDatedEvent(CDate(4, 3, 2025), -1, "Post")});
@@ -129,6 +147,35 @@ TEST_F(EventStyleCommandsTest, AReminderTooFarBackIsRefusedAndTheOthersAreStillS
     EXPECT_TRUE(isEventDataModified);
     EXPECT_FALSE(reminderCheckRunning);
     EXPECT_FALSE(remindersSuppressed);
+}
+
+// Today is 14 March 2025, 9:30. Only the reminder being switched on is asked about and armed for
+// the next start; the one already on is neither asked about nor made to come again.
+TEST_F(EventStyleCommandsTest, OnlyAReminderThatWasOffIsAskedAboutAndArmedAgain)
+{
+    const RestoreOnExit<bool> lastInPast(CfgVars::doShowAlarmForLastEvtInThePast);
+    CfgVars::doShowAlarmForLastEvtInThePast = true;
+    Event alreadyOn = makeDatedEvent(CDate(10, 3, 2025), 600, "Schon an");
+    alreadyOn.doShowAlarm = true;
+    storeAll({alreadyOn, makeDatedEvent(CDate(12, 3, 2025), 600, "Noch aus")});
+    calendarDoc->setDisplayPeriod(CDate(1, 1, 2025), CDate(31, 12, 2025));
+    currentDoc->rebuildEventArrays(false, false);
+    select({"Schon an", "Noch aus"});
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    vert().reminderOn();
+
+    ASSERT_EQ(state.boxes.shown().size(), 1u);
+    EXPECT_EQ(state.boxes.shown()[0].title, "   Erinnerung für Event in der Vergangenheit aktivieren?"_w1252);
+    EXPECT_NE(state.boxes.shown()[0].text.find("Noch aus"), std::string::npos);
+    const Event& wasOn = shown("Schon an");
+    EXPECT_TRUE(wasOn.doShowAlarm);
+    EXPECT_TRUE(wasOn.nextAlarmDT.getDate().isNullDate());
+    EXPECT_EQ(wasOn.alarmShowState, 1);
+    const Event& wasOff = shown("Noch aus");
+    EXPECT_TRUE(wasOff.doShowAlarm);
+    EXPECT_EQ(wasOff.nextAlarmDT.getDate(), CDate(14, 3, 2025));
+    EXPECT_EQ(wasOff.nextAlarmDT.getMinutes(), 9 * 60 + 30);
+    EXPECT_EQ(wasOff.alarmShowState, 0);
 }
 
 TEST_F(EventStyleCommandsTest, ARunningReminderScanRefusesTheReminderCommands)

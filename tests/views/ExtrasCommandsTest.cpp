@@ -28,7 +28,8 @@ TEST(DateSpanTextTest, CountsDaysWeeksAndTheInclusiveDuration)
         std::string span;  // from the count to the line of blanks
         int inclusive;
     };
-    const std::string blanks = "\n" + std::string(41, ' ') + "\n\n";
+    // The blanks follow the last span line directly, on the same line.
+    const std::string blanks = std::string(41, ' ') + "\n\n";
     for (const Case& c : {Case{CDate(1, 1, 2025), CDate(1, 1, 2025), "0 Tagen", 1},
                           Case{CDate(1, 1, 2025), CDate(2, 1, 2025), "1 Tag", 2},
                           Case{CDate(1, 1, 2025), CDate(3, 1, 2025), "2 Tagen", 3},
@@ -44,6 +45,10 @@ TEST(DateSpanTextTest, CountsDaysWeeksAndTheInclusiveDuration)
                   std::string::npos)
             << text;
     }
+    EXPECT_EQ(buildDateSpanText(CDate(1, 1, 2025), CDate(2, 1, 2025)),
+              "Zwischen\n\nMittwoch, 01.01.2025 und\nDonnerstag, 02.01.2025\n\nliegt eine Zeitspanne von\n\n1 Tag" +
+                  blanks + "Die Dauer dieses Zeitraums inklusive erstem und letztem Tag\n" +
+                  std::string("ist noch 1 Tag länger. Sie beträgt also 2 Tage.\n\n"_w1252));
     const std::string backwards = buildDateSpanText(CDate(10, 1, 2025), CDate(1, 1, 2025));
     EXPECT_EQ(backwards.rfind("Zwischen\n\nFreitag, 10.01.2025 und\nMittwoch, 01.01.2025\n\n", 0), 0u)
         << "the dialog's order stays";

@@ -1,0 +1,137 @@
+// The line spacing through the real main view over the calendar file of 2024: the options road
+// keeps the date at the view's top and the selected day, and a start with a large spacing shows
+// today.
+#include "ReviewRenderFixture.h"
+#include "common/FakeNavPane.h"
+#include "navigation/NavPaneView.h"
+#include "views/DisplayFontSettings.h"
+#include "views/OptionsDialogLauncher.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class LineSpacingRoadTest : public ReviewRenderFixture {
+protected:
+    LineSpacingRoadTest()
+    {
+        navPaneView = &pane;
+        CfgVars::doMoveToToday = false;
+        CfgVars::rowDiffWideness = 3;
+    }
+    ~LineSpacingRoadTest() override
+    {
+        viewsReady = false;
+        setOptionsDialogRunner(previousRunner);
+    }
+
+    // The view as a start leaves it: the calendar loaded, the display font of the stored spacing
+    // built, not yet painted.
+    void startView()
+    {
+        viewsReady = false;
+        view.reset();
+        view.emplace();
+        rebuildDisplayFontFromSettings();
+        view->resize(1600, 1000);
+        view->onInitialUpdate();
+        viewsReady = true;
+    }
+
+    void paint() { view->viewport()->grab(); }
+
+    ViewBase& calendar() { return *calendarViewController; }
+
+    CDate dateAt(int i_y) const
+    {
+        bool isExtraRow = false;
+        bool isHeadingRow = false;
+        return calendarViewController->hitTestY(i_y, isExtraRow, isHeadingRow);
+    }
+
+    CDate topDate() const { return dateAt(view->getVScrollPos()); }
+    CDate bottomDate() const { return dateAt(view->getVScrollPos() + view->viewport()->height() - 1); }
+
+    // The view with i_top on its top row and i_selected clicked, as the user leaves it.
+    void showWithSelected(const CDate& i_top, const CDate& i_selected)
+    {
+        calendar().getNavigation().scrollToYPos(calendar().getRowYOfDate(i_top));
+        paint();
+        const QPoint at(1500, calendar().getRowYOfDate(i_selected) + 2 - view->getVScrollPos());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        paint();
+        ASSERT_EQ(topDate(), i_top);
+        ASSERT_EQ(calendarDoc->curDate, i_selected);
+    }
+
+    // The options dialog: the page's spacing field typed to i_spacing (the page re-applies it at
+    // once), then OK.
+    void setSpacingAndConfirm(int i_spacing)
+    {
+        previousRunner = setOptionsDialogRunner([i_spacing](int) {
+            if (CfgVars::rowDiffWideness != i_spacing) {
+                CfgVars::rowDiffWideness = i_spacing;
+                activeViewController->changeLineSpacing(0);
+            }
+            return true;
+        });
+        showOptionsDialog(16);
+        paint();
+    }
+
+    FakeNavPane pane;
+    RestoreOnExit<NavPaneCalendar*, bool> kept{navPaneView, CfgVars::doMoveToToday};
+    std::optional<FwView> view;
+    OptionsDialogRunner previousRunner;
+};
+
+// From November at the foot of the year to May and back, and an OK that changes nothing: the top
+// row and the selected day stay.
+TEST_F(LineSpacingRoadTest, TheOptionsKeepTheTopDateAndTheSelectedDay)
+{
+    startView();
+    paint();
+    struct Case {
+        CDate top;
+        CDate selected;
+        int spacing;
+    };
+    const Case cases[] = {
+        {CDate(10, 11, 2024), CDate(16, 12, 2024), 10}, {CDate(10, 11, 2024), CDate(16, 12, 2024), 16},
+        {CDate(20, 5, 2024), CDate(4, 6, 2024), 16},    {CDate(20, 5, 2024), CDate(4, 6, 2024), 1},
+        {CDate(20, 5, 2024), CDate(4, 6, 2024), 3},     {CDate(20, 5, 2024), CDate(4, 6, 2024), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spacing);
+        showWithSelected(c.top, c.selected);
+        setSpacingAndConfirm(c.spacing);
+        EXPECT_EQ(CfgVars::rowDiffWideness, c.spacing);
+        EXPECT_EQ(topDate(), c.top);
+        EXPECT_EQ(calendarDoc->curDate, c.selected);
+    }
+}
+
+// The timer's start step may come before the first paint; today, 16 December, is in sight and
+// selected all the same.
+TEST_F(LineSpacingRoadTest, AStartWithALargeSpacingShowsToday)
+{
+    state.clock.setLocal(2024, 12, 16, 9, 30);
+    todayDate.setToday();
+    for (const int spacing : {16, 10, 3}) {
+        SCOPED_TRACE(spacing);
+        CfgVars::rowDiffWideness = spacing;
+        startView();
+        calendar().getNavigation().scrollToToday();
+        paint();
+        paint();
+        EXPECT_LE(topDate(), CDate(16, 12, 2024)) << topDate().getDateStr(4);
+        EXPECT_GE(bottomDate(), CDate(16, 12, 2024)) << bottomDate().getDateStr(4);
+        EXPECT_EQ(calendarDoc->curDate, CDate(16, 12, 2024));
+    }
+}
+
+}  // namespace
