@@ -57,7 +57,7 @@ CheckTimerEvents::CheckTimerEvents()
         QTimer& timer = timers[slotOf(id)];
         timer.setInterval(startIntervalsMs[slotOf(id)]);
         timer.setSingleShot(id == printRestoreTimer);
-        connect(&timer, &QTimer::timeout, this, [this, id] { onTimer(id); });
+        connect(&timer, &QTimer::timeout, this, [this, id] { postTick(id); });
     }
     checkTimerEventsDlg = this;
 }
@@ -67,6 +67,29 @@ CheckTimerEvents::~CheckTimerEvents()
     stopAll();
     if (checkTimerEventsDlg == this)
         checkTimerEventsDlg = nullptr;
+}
+
+void CheckTimerEvents::postTick(int i_timerId)
+{
+    // Qt fires no timer again while its timeout is still handled, and a tick may open a dialog
+    // with its own event loop (a reminder, a question): the tick's work runs from the event
+    // queue instead, so that the timer goes on ticking while such a dialog is open, as the
+    // desktop's timers do. Each step keeps itself from being entered twice; a tick of a timer
+    // stopped since it was posted does nothing.
+    const unsigned stops = stopCounts[slotOf(i_timerId)];
+    QMetaObject::invokeMethod(
+        this,
+        [this, i_timerId, stops] {
+            if (stopCounts[slotOf(i_timerId)] == stops)
+                onTimer(i_timerId);
+        },
+        Qt::QueuedConnection);
+}
+
+void CheckTimerEvents::stopTimer(int i_timerId)
+{
+    timers[slotOf(i_timerId)].stop();
+    ++stopCounts[slotOf(i_timerId)];
 }
 
 void CheckTimerEvents::startTimers()
@@ -82,19 +105,19 @@ void CheckTimerEvents::startTimer4()
 
 void CheckTimerEvents::stopTimer4()
 {
-    timers[slotOf(printRestoreTimer)].stop();
+    stopTimer(printRestoreTimer);
 }
 
 void CheckTimerEvents::stopGuiTimers()
 {
     for (const int id : {1, 2, 3})
-        timers[slotOf(id)].stop();
+        stopTimer(id);
 }
 
 void CheckTimerEvents::stopAll()
 {
-    for (QTimer& timer : timers)
-        timer.stop();
+    for (int id = 1; id <= timerCount; ++id)
+        stopTimer(id);
 }
 
 void CheckTimerEvents::onTimer(int i_timerId)

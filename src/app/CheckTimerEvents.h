@@ -59,6 +59,9 @@ public:
     bool reminderTickArmed = false;
 
 private:
+    // Runs timer i_timerId's work from the event queue.
+    void postTick(int i_timerId);
+    void stopTimer(int i_timerId);
     // Whether a new minute has begun since the last reminder tick looked: once per minute, also
     // when a tick comes late or early.
     bool isNewReminderMinute();
@@ -66,6 +69,8 @@ private:
     void onTodayAndCloudTick();
 
     std::array<QTimer, timerCount> timers;
+    // How often each timer was stopped: a posted tick runs only while its timer was not stopped.
+    std::array<unsigned, timerCount> stopCounts{};
     // The minute of the clock the last reminder tick saw, as a running number; -1 for none yet.
     long long lastReminderMinute = -1;
     // The zone check's baselines: the minute of the day and the zone's key name.

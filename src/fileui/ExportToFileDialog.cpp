@@ -11,6 +11,7 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
+#include "qtplatform/QtFileChooser.h"
 #include "qtplatform/UiText.h"
 #include "settings/CfgVars.h"
 
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <filesystem>
 #include <limits>
 
 namespace {
@@ -78,8 +80,12 @@ ExportToFileDialog::ExportToFileDialog(const std::string& i_defaultExtText, cons
     fileDialog->setNameFilters(qtNameFilters(i_filter));
     const std::string extension = i_defaultExtText.starts_with("*.") ? i_defaultExtText.substr(2) : i_defaultExtText;
     fileDialog->setDefaultSuffix(ui::toQString(extension));
-    if (!i_proposedName.empty())
-        fileDialog->selectFile(ui::toQString(i_proposedName));
+    // A proposed name with its folder opens there; without one, where files of the type went last.
+    const QString proposedName = ui::toQString(i_proposedName);
+    if (!proposedName.contains(QLatin1Char('/')))
+        fileDialog->setDirectory(QString::fromStdString(platform::fileDialogStartFolder(extension).string()));
+    if (!proposedName.isEmpty())
+        fileDialog->selectFile(proposedName);
     auto* page = new QVBoxLayout(this);
     page->addWidget(fileDialog, 1);
     buildPanel();
@@ -237,7 +243,9 @@ void ExportToFileDialog::onFileDialogFinished(int i_result)
         endDialog(ui::IDCANCEL_DLGRESULT);
         return;
     }
-    chosenPath = ui::fromQString(fileDialog->selectedFiles().constFirst());
+    const QString chosen = fileDialog->selectedFiles().constFirst();
+    platform::rememberFileDialogFolder(std::filesystem::path(chosen.toStdString()));
+    chosenPath = ui::fromQString(chosen);
     endDialog(ui::IDOK_DLGRESULT);
 }
 

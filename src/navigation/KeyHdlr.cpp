@@ -106,10 +106,10 @@ void KeyHdlr::onKeyDown(int i_keyCode, int, unsigned i_flags)
     if (!viewsReady.load() || !isRepeatDue(i_flags))
         return;
     lastVirtualKey = i_keyCode;
-    if ((i_flags & MK_SHIFT) != 0)
-        isShiftDown = true;
-    if ((i_flags & MK_CONTROL) != 0)
-        isCtrlDown = true;
+    // The modifiers as they are held at this press, not only added to the record: a release the
+    // view missed while a dialog had the keyboard must not make Ctrl+G the birthdays' Ctrl+Shift+G.
+    isShiftDown = (i_flags & MK_SHIFT) != 0;
+    isCtrlDown = (i_flags & MK_CONTROL) != 0;
     if (isPagingKey(i_keyCode))
         pagingKeyReleased = false;
     if (isCloudFileListMode && !isKeyAllowedInCloudList(i_keyCode))

@@ -19,9 +19,10 @@ public:
     KeyHdlr& operator=(const KeyHdlr&) = delete;
 
     // i_keyCode is a virtual-key code, i_flags the modifier keys held with it (MK_SHIFT,
-    // MK_CONTROL) and KF_REPEAT for a press the held key repeats. A key-down records a held
-    // modifier; only a key-up or a use clears it. A repeated press that comes before the pace
-    // of the last step has passed is dropped, so that held keys do not pile up.
+    // MK_CONTROL) and KF_REPEAT for a press the held key repeats. A key-down records the
+    // modifiers held with it; a key-up of a modifier or a use clears them. A repeated press that
+    // comes before the pace of the last step has passed is dropped, so that held keys do not
+    // pile up.
     virtual void onKeyDown(int i_keyCode, int i_repeatCount, unsigned i_flags);
     virtual void onKeyUp(int i_keyCode, int i_repeatCount, unsigned i_flags);
     // Escape: leaves a search result, the last imported events or the cloud list for the view

@@ -2,6 +2,8 @@
 
 #include "platform/FileChooser.h"
 
+#include <string_view>
+
 namespace platform {
 
 // The file and folder dialogs of the running Qt application (the desktop's own where it has them).
@@ -11,5 +13,12 @@ public:
     std::optional<std::filesystem::path> chooseFolder(const std::string& i_title,
                                                       const std::filesystem::path& i_startFolder) override;
 };
+
+// Where a file dialog given no folder of its own opens: in the folder last used for files of its
+// ending ("ics", "*.ics" or ".ics" alike), else in the user's home folder, never in the folder
+// the program happened to be started from. Remembered while the program runs.
+std::filesystem::path fileDialogStartFolder(std::string_view i_ending);
+// Remembers the folder of the chosen file i_chosen for files of its ending.
+void rememberFileDialogFolder(const std::filesystem::path& i_chosen);
 
 }  // namespace platform

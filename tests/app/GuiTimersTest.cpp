@@ -11,7 +11,12 @@
 #include "views/ControllerFixture.h"
 #include "views/ViewGlobals.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -182,6 +187,46 @@ TEST_F(GuiTimersTest, AZoneChangeIsSeenAtTheNextMinute)
     zones.setComputerZone("W. Europe Standard Time", fakezones::westEurope());
     tickAfter(60000);
     EXPECT_EQ(localStdUtcOffsetMin, 60);
+}
+
+// Runs an event loop, as a dialog does, until i_done holds or i_limitMs have passed; whether it
+// held.
+bool runEventsUntil(const std::function<bool()>& i_done, int i_limitMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (i_done())
+            loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(i_limitMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    return i_done();
+}
+
+// A reminder that timer 1 shows runs its dialog's event loop inside the tick. The status-line
+// clock goes on ticking meanwhile, and the reminder check is not entered again, though a new
+// minute has begun. The timers run for real here: the dialog stays open for two ticks.
+TEST_F(GuiTimersTest, TheStatusClockGoesOnWhileAReminderDialogIsOpen)
+{
+    bool dialogClosed = false;
+    int clockUpdatesWhileOpen = 0;
+    // The fixture puts the hook back.
+    timerWork::checkDueReminders.install([&](int i_kind) {
+        reminderChecks.push_back(i_kind);
+        clock.advanceMs(60000);
+        const int before = clockUpdates;
+        // The dialog's event loop; it gives up after a while, so that the test fails instead.
+        runEventsUntil([&] { return clockUpdates >= before + 2; }, 5000);
+        clockUpdatesWhileOpen = clockUpdates - before;
+        dialogClosed = true;
+    });
+    timers.startTimers();
+    ASSERT_TRUE(runEventsUntil([&] { return dialogClosed; }, 10000));
+    timers.stopAll();
+    EXPECT_EQ(clockUpdatesWhileOpen, 2);
+    EXPECT_EQ(reminderChecks, std::vector<int>{allRemindersCheckKind});
 }
 
 // The controllers of the views on a fixed clock: the change of day moves the view to today.

@@ -5,6 +5,7 @@
 #include "entry/EventInputPage.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QTimeEdit>
 
 #include <string>
@@ -336,4 +337,72 @@ TEST_F(EventInputPagePickersTest, TheNoticeRowsAreToldApartExactly)
         EXPECT_FALSE(page.isTimeOrderNoticeShown() || page.isDateOrderNoticeShown());
         io_sheet.endWithCancel();
     });
+}
+
+// --- typing into the time pickers ---------------------------------------------------------------
+
+namespace {
+
+// Where the user clicks into a time picker: on the hour or on the minute digits.
+enum class ClickOn { hour, minute };
+
+// A left click on the picker's text between the two digits of a part, as the user's mouse
+// gives it: the press and the release reach the text field inside the picker.
+void clickInto(QTimeEdit& io_picker, ClickOn i_part)
+{
+    auto* field = io_picker.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    const int betweenDigits = i_part == ClickOn::hour ? 1 : 4;
+    int x = 0;
+    while (x < field->width() && field->cursorPositionAt(QPoint(x, field->height() / 2)) < betweenDigits)
+        ++x;
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
+}
+
+}  // namespace
+
+TEST_F(EventInputPagePickersTest, ATimeTypedAfterAClickIsTakenAsTyped)
+{
+    struct TypeCase {
+        const char* name;
+        int pickerId;
+        ClickOn click;
+        // A key pressed after the click and before the typing; 0 for none.
+        QKeyCombination keyBefore;
+        const char* typed;
+        QTime expected;
+    };
+    const QKeyCombination none{};
+    const QKeyCombination selectAll{Qt::ControlModifier, Qt::Key_A};
+    const QKeyCombination home{Qt::Key_Home};
+    const TypeCase cases[] = {
+        {"start, click on the hour", EIP_START_TIME_PICKER_CTRLID, ClickOn::hour, none, "14:30", QTime(14, 30)},
+        {"start, Strg+A first", EIP_START_TIME_PICKER_CTRLID, ClickOn::minute, selectAll, "14:30", QTime(14, 30)},
+        {"start, Pos1 first", EIP_START_TIME_PICKER_CTRLID, ClickOn::minute, home, "14:30", QTime(14, 30)},
+        {"start, digits only", EIP_START_TIME_PICKER_CTRLID, ClickOn::hour, none, "0905", QTime(9, 5)},
+        {"start, only the minute", EIP_START_TIME_PICKER_CTRLID, ClickOn::minute, none, "45", QTime(12, 45)},
+        {"end, click on the hour", EIP_END_TIME_PICKER_CTRLID, ClickOn::hour, none, "14:30", QTime(14, 30)},
+        {"end, Strg+A first", EIP_END_TIME_PICKER_CTRLID, ClickOn::hour, selectAll, "17:15", QTime(17, 15)},
+        {"end, Pos1 first", EIP_END_TIME_PICKER_CTRLID, ClickOn::minute, home, "16:00", QTime(16, 0)},
+    };
+    for (const TypeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Event stored = makeSpan(CDate(10, 5, 2025), CDate(10, 5, 2025), QorTime(12, 0), QorTime(13, 0));
+        stored.text = "Zahnarzt";
+        bool saved = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            QTimeEdit* picker = timePicker(io_page, c.pickerId);
+            clickInto(*picker, c.click);
+            if (c.keyBefore != none)
+                QTest::keyClick(picker, c.keyBefore.key(), c.keyBefore.keyboardModifiers());
+            QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+            EXPECT_EQ(picker->time(), c.expected);
+            click(io_sheet, ui::IDOK_DLGRESULT);
+            saved = io_sheet.isEnded();
+        });
+        EXPECT_TRUE(saved);
+        const QorTime& time = c.pickerId == EIP_START_TIME_PICKER_CTRLID ? dialogEvent.startTime : dialogEvent.endTime;
+        EXPECT_EQ(time.getMinutes(), c.expected.hour() * 60 + c.expected.minute());
+        EXPECT_EQ(dialogEvent.text, "Zahnarzt");
+    }
 }

@@ -1,6 +1,7 @@
 #include "fileui/ExportToFileDialog.h"
 
 #include "common/RestoreOnExit.h"
+#include "common/ScopedEnv.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "dialogs/ModalDriver.h"
@@ -9,6 +10,7 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
+#include "qtplatform/QtFileChooser.h"
 #include "settings/CfgVars.h"
 
 #include <QAbstractButton>
@@ -219,6 +221,37 @@ TEST_F(ExportPanel, OptionsChangedInThePanelStayAfterCancel)
     // Turning the reminders off warns.
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text.rfind("ACHTUNG WARNHINWEIS", 0), 0u);
+}
+
+// Without a file exported before, the dialog opens where files of the type went last, else in
+// the home folder, not in the folder the program was started from; the chosen file's folder is
+// the next one's.
+TEST_F(ExportPanel, WithoutAnEarlierExportTheDialogOpensWhereTheTypeWentLastElseAtHome)
+{
+    const ScopedTempDir home;
+    const ScopedTempDir exports;
+    const ScopedEnv homeVariable{"HOME", home.get().c_str()};
+    platform::rememberFileDialogFolder(exports / "Termine.csv");
+    const auto folderShown = [](ExportToFileDialog& i_dialog) {
+        return i_dialog.getFileDialog().directory().absolutePath().toStdString();
+    };
+    {
+        ExportToFileDialog csv("*.csv", "", exportFileFilterText(ALL_SHOWN_EXPTRG));
+        EXPECT_EQ(folderShown(csv), exports.get().string());
+        ExportToFileDialog html("*.html", "", exportFileFilterText(ALL_SHOWN_EXPTRG));
+        EXPECT_EQ(folderShown(html), home.get().string());
+    }
+    ExportToFileDialog dialog("*.html", "", exportFileFilterText(ALL_SHOWN_EXPTRG));
+    dialog.selectFilterEntry(HTML_EXPTYPE + 1);
+    dialog.updateForType(ALL_SHOWN_EXPTRG, HTML_EXPTYPE);
+    whenShown<ExportToFileDialog>([&exports](ExportToFileDialog& io_dialog) {
+        QFileDialog& files = io_dialog.getFileDialog();
+        files.setDirectory(QString::fromStdString(exports.get().string()));
+        files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("Kalender.html"));
+        io_dialog.command(ui::IDOK_DLGRESULT);
+    });
+    ASSERT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+    EXPECT_EQ(platform::fileDialogStartFolder("html"), exports.get());
 }
 
 TEST_F(ExportPanel, RendersForTheCalendarDataFileAndICal)

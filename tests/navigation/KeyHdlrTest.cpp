@@ -19,14 +19,14 @@ protected:
     KeyHdlr keys{controller, view};
 };
 
-TEST_F(KeyHdlrTest, APressRecordsTheHeldModifiersAndOnlyAReleaseClearsThem)
+TEST_F(KeyHdlrTest, APressRecordsTheModifiersHeldWithItAndAReleaseClearsThem)
 {
     keys.onKeyDown(VK_CONTROL, 1, MK_CONTROL);
     EXPECT_TRUE(keys.isCtrlHeld());
     EXPECT_FALSE(keys.isShiftHeld());
-    // A later key without the modifier leaves the record as it is.
+    // A later key held without Ctrl: its release went elsewhere, Ctrl is no longer held.
     keys.onKeyDown('Z', 1, MK_SHIFT);
-    EXPECT_TRUE(keys.isCtrlHeld());
+    EXPECT_FALSE(keys.isCtrlHeld());
     EXPECT_TRUE(keys.isShiftHeld());
     EXPECT_EQ(keys.getLastVirtualKey(), 'Z');
 

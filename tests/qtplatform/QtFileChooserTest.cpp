@@ -1,5 +1,6 @@
 #include "qtplatform/QtFileChooser.h"
 
+#include "common/ScopedEnv.h"
 #include "common/ScopedTempDir.h"
 #include "dialogs/ModalDriver.h"
 
@@ -77,6 +78,68 @@ TEST(QtFileChooser, FileDialogsShowTheRequestAndGiveTheChosenPath)
 
     whenFileDialogShown([](QFileDialog&, QDialog& io_ending) { io_ending.reject(); });
     EXPECT_EQ(chooser.chooseFile(save), std::nullopt) << "cancelled";
+}
+
+// The program started from some folder; the user's home is another.
+class StartedElsewhere : public ::testing::Test {
+protected:
+    StartedElsewhere() { fs::current_path(startedIn.get()); }
+    ~StartedElsewhere() override { fs::current_path(previous); }
+
+    const ScopedTempDir home;
+    const ScopedTempDir startedIn;
+    const ScopedEnv homeVariable{"HOME", home.get().c_str()};
+
+private:
+    const fs::path previous = fs::current_path();
+};
+
+TEST_F(StartedElsewhere, ADialogWithoutAFolderOpensWhereItsKindOfFileWentLastElseAtHome)
+{
+    const ScopedTempDir downloads;
+    std::ofstream(downloads / "Feiertage.ics") << "x";
+    platform::QtFileChooser chooser;
+    platform::FileRequest import;
+    import.filters = {{"Zandrel-Format(*.qzv)", "*.qzv"}, {"ICAL-Format (*.ics)", "*.ics"}};
+    import.selectedFilter = 1;
+    import.defaultSuffix = "ics";
+
+    whenFileDialogShown([&](QFileDialog& io_dialog, QDialog& io_ending) {
+        EXPECT_EQ(io_dialog.directory().absolutePath(), qPath(home.get()));
+        io_dialog.setDirectory(qPath(downloads.get()));
+        typeName(io_dialog, "Feiertage.ics");
+        io_ending.accept();
+    });
+    EXPECT_EQ(chooser.chooseFile(import), downloads / "Feiertage.ics");
+
+    struct Case {
+        const char* name;
+        std::string defaultSuffix;
+        std::size_t selectedFilter;
+        fs::path initialPath;
+        fs::path shownFolder;
+    };
+    const Case cases[] = {
+        {"the same kind again", "ics", 1, {}, downloads.get()},
+        {"the kind from the selected filter", "", 1, {}, downloads.get()},
+        {"another kind", "qzv", 0, {}, home.get()},
+        {"a folder of its own", "ics", 1, startedIn / "Termine.ics", startedIn.get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        import.defaultSuffix = c.defaultSuffix;
+        import.selectedFilter = c.selectedFilter;
+        import.initialPath = c.initialPath;
+        whenFileDialogShown([&c](QFileDialog& io_dialog, QDialog& io_ending) {
+            EXPECT_EQ(io_dialog.directory().absolutePath(), qPath(c.shownFolder));
+            io_ending.reject();
+        });
+        EXPECT_EQ(chooser.chooseFile(import), std::nullopt);
+    }
+
+    // A folder that is gone is no place to open in.
+    fs::remove_all(downloads.get());
+    EXPECT_EQ(platform::fileDialogStartFolder("*.ics"), home.get());
 }
 
 TEST(QtFileChooser, FolderDialogGivesAnExistingFolder)

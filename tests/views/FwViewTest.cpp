@@ -4,6 +4,7 @@
 #include "app/RealThreadTimers.h"
 #include "common/FakeMainFrame.h"
 #include "common/FakeViewHooks.h"
+#include "common/RestoreOnExit.h"
 #include "common/ScopedViewsReady.h"
 #include "common/RecordingSurface.h"
 #include "event/Event.h"
@@ -20,6 +21,7 @@
 #include "views/VirtualKeys.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
@@ -27,6 +29,7 @@
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTest>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -325,6 +328,62 @@ TEST_F(FwViewTest, TheKeyHandlerGetsTheKeyPressedAndNoKeyHeldWithAlt)
         EXPECT_EQ(controller.getKeyHdlr().getLastVirtualKey(), c.code) << trace;
         EXPECT_EQ(controller.calls, c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call})
             << trace;
+    }
+}
+
+// A dialog opened by a shortcut takes the keyboard before the modifiers are let go, so the view
+// sees their presses and never their releases; the next key counts the modifiers it is pressed
+// with, not those of the record.
+TEST_F(FwViewTest, ModifiersReleasedWhileADialogHadTheKeyboardDoNotStickToTheNextKey)
+{
+    FwView view;
+    RecordingController controller(view);
+    activeViewController = &controller;
+    const ScopedViewsReady ready;
+    CfgVars::actView = CfgVars::calViewNum;
+    CfgVars::actViewCateg = CfgVars::calViewCateg;
+    const RestoreOnExit<bool> letters{CfgVars::enablePureLetterShortcuts};
+    CfgVars::enablePureLetterShortcuts = true;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+    struct Case {
+        const char* name;
+        // The modifier presses the view saw before the dialog took the keyboard.
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> missedReleases;
+        Qt::KeyboardModifiers gModifiers;
+        bool goToDateShown;
+        std::vector<std::string> calls;
+    };
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> ctrlShiftHeld{{Qt::Key_Control, ctrl},
+                                                                            {Qt::Key_Shift, ctrlShift}};
+    const Case cases[] = {
+        {"Strg+Umsch held into a dialog, then Strg+G", ctrlShiftHeld, ctrl, true, {}},
+        {"Strg held into a dialog, then G", {{Qt::Key_Control, ctrl}}, Qt::NoModifier, false, {"toggleBirthdays()"}},
+        {"Strg+Umsch held into a dialog, then Strg+Umsch+G", ctrlShiftHeld, ctrlShift, false, {"toggleBirthdays()"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.calls.clear();
+        for (const auto& [key, modifiers] : c.missedReleases)
+            sendKey(view, QEvent::KeyPress, key, modifiers);
+        // Whatever dialog the key opens is noted and closed.
+        std::string shownTitle;
+        QTimer::singleShot(0, [&shownTitle] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                shownTitle = dialog->windowTitle().toStdString();
+                dialog->reject();
+            }
+        });
+        if (c.gModifiers.testFlag(Qt::ControlModifier))
+            sendKey(view, QEvent::KeyPress, Qt::Key_Control, ctrl);
+        if (c.gModifiers.testFlag(Qt::ShiftModifier))
+            sendKey(view, QEvent::KeyPress, Qt::Key_Shift, c.gModifiers);
+        sendKey(view, QEvent::KeyPress, Qt::Key_G, c.gModifiers);
+        QApplication::processEvents();
+        EXPECT_EQ(shownTitle, c.goToDateShown ? "Gehe zu absolutem Datum" : "");
+        EXPECT_EQ(controller.calls, c.calls);
+        sendKey(view, QEvent::KeyRelease, Qt::Key_Control);
     }
 }
 

@@ -415,7 +415,7 @@ TEST_F(ViewWheelAndGestureTest, TheFirstCtrlWheelNotchIsGatheredAndTheSecondGrow
     EXPECT_EQ(mouseWheelAccum, 0);
 
     // Shift gathers four times as fast; at most three steps at once.
-    vert.onKeyDown(VK_SHIFT, 1, MK_SHIFT);
+    vert.onKeyDown(VK_SHIFT, 1, MK_CONTROL | MK_SHIFT);
     vert.onMouseWheel(-120, 0, 0);
     vert.onMouseWheel(-120, 0, 0);
     EXPECT_EQ(vert.steps.back(), "font -3");
@@ -431,7 +431,7 @@ TEST_F(ViewWheelAndGestureTest, APinchChangesTheFontOrWithAModifierTheSpacingOrT
     // A distance of one is too short for a step of the gap.
     EXPECT_TRUE(vert.onZoomGesture(0, 0, -1));
     EXPECT_TRUE(vert.onZoomGesture(0, 0, -2));
-    vert.onKeyDown(VK_SHIFT, 1, MK_SHIFT);
+    vert.onKeyDown(VK_SHIFT, 1, MK_CONTROL | MK_SHIFT);
     EXPECT_TRUE(vert.onZoomGesture(0, 0, 3));
     EXPECT_EQ(vert.steps, (std::vector<std::string>{"font 2", "spacing 1", "gap 0", "gap -1"}));
 }
