@@ -48,7 +48,8 @@ std::string dialogStartPath(bool i_publicFolderLast, const std::string& i_patter
         folder = getDirPart(evDataFileFullPathStr);
     else if (i_publicFolderLast)
         folder = getPublicDocumentsPathStr();
-    return folder + "/" + i_pattern;
+    // Without a folder the chooser opens where this kind of file was last chosen, else at home.
+    return folder.empty() ? i_pattern : folder + "/" + i_pattern;
 }
 
 void tellAdjustedName(const std::string& i_entered, const std::string& i_adjusted)

@@ -202,6 +202,18 @@ TEST_F(FileCommandsTest, OpenRefusesAMissingFileAndAWrongTypeAndTakesTheICalRoad
     EXPECT_TRUE(imports.empty());
 }
 
+// The open dialog starts in the folder of the file last opened, else of the open one; with
+// neither it names no folder, so the chooser takes the folder last used for calendar files.
+TEST_F(FileCommandsTest, OpenStartsInTheLastFileFolderElseLeavesTheFolderToTheChooser)
+{
+    vert.fileOpen();
+    CfgVars::lastOpenNewEvDataFilePath = fromFsPath(dir / "alt" / "Alt.qzv");
+    vert.fileOpen();
+    ASSERT_EQ(chooser.fileRequests.size(), 2u);
+    EXPECT_EQ(chooser.fileRequests[0].initialPath, fs::path("*.qzv;*.ics"));
+    EXPECT_EQ(chooser.fileRequests[1].initialPath, dir / "alt" / "*.qzv;*.ics");
+}
+
 TEST_F(FileCommandsTest, CloseSavesUnsavedChangesBeforeItFreesTheCalendar)
 {
     openWithEvent("Termine.qzv");
