@@ -1,6 +1,7 @@
 #include "options/OptEventInputPage.h"
 
 #include "dialogs/CtrlFactory.h"
+#include "entry/TimeSpinPicker.h"
 #include "event/EventTimes.h"
 #include "event/EventUnitWords.h"
 #include "event/LeadTimeLimit.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimeEdit>
 
 #include <array>
 #include <functional>
@@ -130,7 +130,7 @@ void OptEventInputPage::buildControls()
     addWide(makeLabel(*this, this, titleId, "Voreinstellwerte für die Termin-Eingabe im Event-Eingabedialog"_w1252));
     addBox(0);
 
-    auto* picker = makeCtrl<QTimeEdit>(*this, this, startTimeId);
+    auto* picker = makeCtrl<TimeSpinPicker>(*this, this, startTimeId);
     picker->setDisplayFormat(QStringLiteral("HH:mm"));
     picker->setAlignment(Qt::AlignRight);
     picker->setTime(QTime(CfgVars::defaultSetTime / 60, CfgVars::defaultSetTime % 60));

@@ -5,6 +5,7 @@
 #include "qtplatform/UpDownButtons.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QTimeEdit>
 
 namespace {
@@ -125,6 +126,21 @@ TEST_F(EventInputPageTest, StartTimeIsTakenByEveryExchange)
         static_cast<QTimeEdit*>(io_page.ctrl(Page::startTimeId))->setTime(QTime(9, 0));
     });
     EXPECT_EQ(CfgVars::defaultSetTime, 465) << "Cancel on the page takes nothing";
+}
+
+// A time typed into the picker replaces its parts as typed: "14:30" after Pos1 or Strg+A is 14:30.
+TEST_F(EventInputPageTest, ATypedStartTimeIsTakenAsTyped)
+{
+    for (const QKeyCombination first : {QKeyCombination(Qt::Key_Home), QKeyCombination(Qt::ControlModifier, Qt::Key_A)}) {
+        onInputPage([&](OptionsDialog& io_sheet, Page& io_page) {
+            QWidget* picker = io_page.ctrl(Page::startTimeId);
+            QTest::keyClick(picker, first.key(), first.keyboardModifiers());
+            QTest::keyClicks(picker, QStringLiteral("14:30"));
+            ASSERT_TRUE(io_sheet.showPageOfIndex(5));
+            EXPECT_EQ(CfgVars::defaultSetTime, 14 * 60 + 30);
+        });
+        CfgVars::defaultSetTime = 600;
+    }
 }
 
 TEST_F(EventInputPageTest, BirthdayLabelsAndBoxesApplyAtOnce)
