@@ -108,8 +108,7 @@ void KeyHdlr::onKeyDown(int i_keyCode, int, unsigned i_flags)
     lastVirtualKey = i_keyCode;
     // The modifiers as they are held at this press, not only added to the record: a release the
     // view missed while a dialog had the keyboard must not make Ctrl+G the birthdays' Ctrl+Shift+G.
-    isShiftDown = (i_flags & MK_SHIFT) != 0;
-    isCtrlDown = (i_flags & MK_CONTROL) != 0;
+    takeHeldModifiers(i_flags);
     if (isPagingKey(i_keyCode))
         pagingKeyReleased = false;
     if (isCloudFileListMode && !isKeyAllowedInCloudList(i_keyCode))
@@ -139,6 +138,12 @@ void KeyHdlr::onKeyUp(int i_keyCode, int, unsigned)
         clearModifiers();
     if (isPagingKey(i_keyCode))
         pagingKeyReleased = true;
+}
+
+void KeyHdlr::takeHeldModifiers(unsigned i_flags)
+{
+    isShiftDown = (i_flags & MK_SHIFT) != 0;
+    isCtrlDown = (i_flags & MK_CONTROL) != 0;
 }
 
 void KeyHdlr::clearModifiers()

@@ -31,6 +31,8 @@ public:
 
     bool isCtrlHeld() const { return isCtrlDown; }
     bool isShiftHeld() const { return isShiftDown; }
+    // The record takes the modifiers held now (MK_SHIFT, MK_CONTROL), as with a key press.
+    void takeHeldModifiers(unsigned i_flags);
     // The mouse handlers and the clipboard commands take the recorded modifiers as used.
     void clearModifiers();
     void clearShift() { isShiftDown = false; }

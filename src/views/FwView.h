@@ -74,6 +74,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* i_event) override;
     void resizeEvent(QResizeEvent* i_event) override;
+    void focusInEvent(QFocusEvent* i_event) override;
     void keyPressEvent(QKeyEvent* i_event) override;
     void keyReleaseEvent(QKeyEvent* i_event) override;
     void mouseMoveEvent(QMouseEvent* i_event) override;

@@ -12,6 +12,7 @@
 #include "views/VirtualKeys.h"
 
 #include <QCursor>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,6 +55,15 @@ void FwView::paintEvent(QPaintEvent*)
 void FwView::resizeEvent(QResizeEvent*)
 {
     applyScrollRanges();
+}
+
+// The releases of the keys held when a dialog took the keyboard went to the dialog: the record
+// takes the modifiers as they are held when the view has the keyboard again.
+void FwView::focusInEvent(QFocusEvent* i_event)
+{
+    QAbstractScrollArea::focusInEvent(i_event);
+    if (activeViewController != nullptr)
+        activeViewController->getKeyHdlr().takeHeldModifiers(heldModifierFlags());
 }
 
 void FwView::keyPressEvent(QKeyEvent* i_event)

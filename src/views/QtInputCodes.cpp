@@ -2,6 +2,7 @@
 
 #include "views/VirtualKeys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -132,6 +133,11 @@ unsigned keyFlagsOf(const QKeyEvent& i_event)
     else if (i_event.key() == Qt::Key_Control)
         flags |= MK_CONTROL;
     return flags;
+}
+
+unsigned heldModifierFlags()
+{
+    return modifierFlags(QGuiApplication::queryKeyboardModifiers());
 }
 
 unsigned mouseFlagsOf(const QMouseEvent& i_event)

@@ -11,5 +11,7 @@ bool isSystemKey(const QKeyEvent& i_event);
 // The modifier flags (MK_SHIFT, MK_CONTROL) held with a key; a modifier key counts as held by its
 // own press.
 unsigned keyFlagsOf(const QKeyEvent& i_event);
+// The modifier flags of the keys held on the keyboard now.
+unsigned heldModifierFlags();
 // The button and modifier flags of a mouse event (MK_... of VirtualKeys.h).
 unsigned mouseFlagsOf(const QMouseEvent& i_event);

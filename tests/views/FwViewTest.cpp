@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMouseEvent>
@@ -385,6 +386,29 @@ TEST_F(FwViewTest, ModifiersReleasedWhileADialogHadTheKeyboardDoNotStickToTheNex
         EXPECT_EQ(controller.calls, c.calls);
         sendKey(view, QEvent::KeyRelease, Qt::Key_Control);
     }
+}
+
+// The view gets the keyboard back from a dialog that took the modifiers' releases: a click or a
+// wheel turn then counts the modifiers held now, not the record of the presses.
+TEST_F(FwViewTest, TheKeyboardBackFromADialogForgetsTheModifiersNoLongerHeld)
+{
+    FwView view;
+    RecordingController controller(view);
+    activeViewController = &controller;
+    const ScopedViewsReady ready;
+    sendKey(view, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    sendKey(view, QEvent::KeyPress, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(controller.getKeyHdlr().isCtrlHeld());
+    ASSERT_TRUE(controller.getKeyHdlr().isShiftHeld());
+    // The dialog gets the releases.
+    QWidget dialog;
+    QTest::keyRelease(&dialog, Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyRelease(&dialog, Qt::Key_Control);
+    ASSERT_TRUE(controller.getKeyHdlr().isCtrlHeld());
+    QFocusEvent focusBack(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&view, &focusBack);
+    EXPECT_FALSE(controller.getKeyHdlr().isCtrlHeld());
+    EXPECT_FALSE(controller.getKeyHdlr().isShiftHeld());
 }
 
 TEST_F(FwViewTest, ATouchpadZoomReachesTheControllerInWholeSteps)
