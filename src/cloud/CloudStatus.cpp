@@ -29,7 +29,6 @@ int cloudLastStatusCode = 0;
 
 namespace {
 
-constexpr int accessErrorTitleTextNum = 869;
 constexpr int connectingTextNum = 868;
 constexpr int statusFileTextNum = 874;
 constexpr int addressReuseMinutes = 30;
