@@ -1,3 +1,4 @@
+#include "LetterPrintPage.h"
 #include "ListTestDoc.h"
 
 #include "dialogs/AbsRelTimeSpanDialog.h"
@@ -6,7 +7,6 @@
 #include "foundation/ScreenMetrics.h"
 #include "settings/SettingsDates.h"
 #include "views/PaintNotices.h"
-#include "views/ViewPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -266,9 +266,8 @@ TEST_F(DrawnList, APrintedPage)
     EXPECT_NE(yOf("Karte"), absent);
 }
 
-// The end of a printed page on a letter page at 200 pixels per inch, margins of 1.27 cm (100
-// pixels) but none at the bottom: the normal list gets the footnotes, the footer, the blank right
-// margin and the frame lines; a search result only the footnotes and the footer.
+// The end of a printed page on the letter page: the normal list gets the footnotes, the footer,
+// the blank right margin and the frame lines; a search result only the footnotes and the footer.
 TEST_F(DrawnList, APrintedSearchResultEndsWithFootnotesAndFooterOnly)
 {
     RestoreOnExit<bool, bool, bool, CDate, CDate, bool> print{isPrintJobActive,         CfgVars::doPrintSepLines,
@@ -280,13 +279,7 @@ TEST_F(DrawnList, APrintedSearchResultEndsWithFootnotesAndFooterOnly)
     CfgVars::isRelIvalPrint = false;
     printPeriodStart = CDate(1, 6, 2025);
     printPeriodEnd = CDate(30, 6, 2025);
-    PrintPageGeometry& page = list.view.getViewPrint()->pageGeometry;
-    page.pxPerInchX = page.pxPerInchY = 200;
-    page.effTop = page.effLeft = page.marginRight = page.effRight = 1.27f;
-    page.paperWidthCm = 20.32f;
-    page.paperHeightCm = 27.94f;
-    page.paperWidthPx = 1600;
-    page.paperHeightPx = 2200;
+    setLetterPrintPage(list.view.getViewPrint()->pageGeometry);
     const int rightFrameX = list.view.getViewPrint()->getRightFrameX();
     ASSERT_EQ(rightFrameX, 1484);  // 20.32 - 1.27 - 0.2 cm
     Event noted = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Zahnarzt");
