@@ -22,6 +22,7 @@
 #include "views/CommandMenus.h"
 #include "views/FwView.h"
 #include "views/ToolBarCustomizeDialog.h"
+#include "views/ToolBarQuickCustomizer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -129,14 +130,21 @@ void CMainFrame::buildBars()
     customizeAction->setData(customizeCommand);
     connect(customizeAction, &QAction::triggered, this, [this] { customizeToolBar(); });
     applyToolBarButtons(storedToolBarButtons());
+    new ToolBarQuickCustomizer(*toolBar, [this](ToolBarButtons i_buttons) {  // owned by the toolbar
+        changeToolBarButtons(std::move(i_buttons));
+    });
 }
 
 void CMainFrame::customizeToolBar()
 {
     ToolBarCustomizeDialog dialog(toolBarButtons, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    applyToolBarButtons(dialog.chosenButtons());
+    if (dialog.exec() == QDialog::Accepted)
+        changeToolBarButtons(dialog.chosenButtons());
+}
+
+void CMainFrame::changeToolBarButtons(ToolBarButtons i_buttons)
+{
+    applyToolBarButtons(std::move(i_buttons));
     saveBarState();
 }
 

@@ -81,7 +81,7 @@ public:
     QMenu* getTrayMenu() const { return trayMenu.get(); }
 
     // Command 250, the toolbar's "Anpassen..." button: the user chooses the bar's buttons and
-    // their order; the choice is kept with the bars' state.
+    // their order; the choice is kept with the bars' state. Alt+drag on the bar changes them too.
     void customizeToolBar();
 
 protected:
@@ -103,6 +103,8 @@ private:
     static ToolBarButtons storedToolBarButtons();
     // Shows i_buttons on the toolbar, followed by the customise button.
     void applyToolBarButtons(ToolBarButtons i_buttons);
+    // The user's change of the buttons, in the dialog or by Alt+drag: shown and kept.
+    void changeToolBarButtons(ToolBarButtons i_buttons);
     // Keeps the normal-position rectangle and the show state in the settings, at most every
     // 20 ms and only once the placement was restored at start.
     void recordPlacement(bool i_isMove);

@@ -23,6 +23,7 @@
 #include "views/MainViewCommands.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
+#include "views/ViewPrint.h"
 #include "views/VirtualKeys.h"
 
 #include <array>
@@ -357,7 +358,7 @@ const KeyRow keyRows[] = {
     {'O', ctrl, nullptr, ACT(ownerOf(k).fileOpen()), FlagClear::yes},
     // Unlike the menu, the key also tells that nothing was imported yet.
     {'P', ctrl, nullptr, ACT(showLastImportedEvents(&ownerOf(k))), FlagClear::yes},
-    {'P', ctrlShift, nullptr, ACT(k.getViewIfc().startPrintPreview()), FlagClear::yes},
+    {'P', ctrlShift, nullptr, ACT(ownerOf(k).getViewPrint()->askRangeForPreview()), FlagClear::yes},
     {'Q', ctrl, nullptr, ACT(exitProgram(k, false)), FlagClear::before},
     {'Q', ctrlShift, nullptr, ACT(exitProgram(k, true)), FlagClear::before},
     {'R', plain | ctrl, nullptr, ACT(navOf(k).goToRelativeDate(0)), FlagClear::yes},

@@ -209,16 +209,22 @@ void DocList::noteInvalidMainType()
     tellUnknownMainTypeAfterPaint(theStringMgr().getStr(textOfInvalidMainType));
 }
 
-void DocList::finishPrintedPage(gfx::Surface& io_surface)
+void DocList::drawPageNotesAndFooter(gfx::Surface& io_surface)
 {
     ViewPrint& print = *listView().getViewPrint();
     const int step = static_cast<int>(static_cast<float>(displayFontHeight + 5) * printScaleFactorY);
-    const int rowsBottom = curPrintDC.y;
     curPrintDC.y += step / 2;
     // The footer counts at most 255 notes, however many marks the rows carry.
     if (CfgVars::doShowNoteHintPrint)
         print.drawNoteFootnotes(io_surface, printMargins.left, std::min(numNoteFootnotes, maxNoteFootnotes - 1));
     print.drawPageFooter(io_surface, printMargins.left);
+}
+
+void DocList::finishPrintedPage(gfx::Surface& io_surface)
+{
+    const int rowsBottom = curPrintDC.y;
+    drawPageNotesAndFooter(io_surface);
+    ViewPrint& print = *listView().getViewPrint();
     const ViewRect page = print.blankOutsideMargins(io_surface);
     if (CfgVars::doPrintSepLines)
         print.drawRowSeparatorLines(io_surface, printMargins.top + rowsTop, printMargins.left, rowsBottom - rowsTop,

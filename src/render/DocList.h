@@ -135,6 +135,9 @@ private:
     void drawListHeader(gfx::Surface& io_surface);
     void drawGapDays(gfx::Surface& io_surface, const CDate& i_from, const CDate& i_to);
     void drawTodayMarkerIfDue(gfx::Surface& io_surface, const CDate& i_rowDate);
+    // Below the printed rows: the note footnotes and the page footer; the page of the normal list
+    // then gets its blank margins and frame lines too.
+    void drawPageNotesAndFooter(gfx::Surface& io_surface);
     void finishPrintedPage(gfx::Surface& io_surface);
     void askForShorterIntervalAfterPaint();
     // The step to today that waits for this drawing pass, once the paint is over.

@@ -194,7 +194,7 @@ void DocList::drawSearchResultList(gfx::Surface& io_surface)
         view.applyScrollSize();
     }
     if (printing)
-        finishPrintedPage(io_surface);
+        drawPageNotesAndFooter(io_surface);
     CfgVars::doShowWholeYear = savedWholeYear;
     setHighlightText("");
 }

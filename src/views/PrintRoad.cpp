@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 namespace {
@@ -23,6 +22,14 @@ namespace {
 constexpr int printCaptionTextNum = 9;
 // A print job has one page, the view as it is shown.
 constexpr int onlyPage = 1;
+// How the preview ends when its print button was pressed.
+constexpr int printFromPreview = QDialog::Accepted + 1;
+
+// The main view's window, the parent of the print dialogs.
+QWidget* viewWindowOf(ViewBase& i_controller)
+{
+    return i_controller.getFwViewIfc() != nullptr ? i_controller.getFwViewIfc()->getViewWnd() : nullptr;
+}
 
 bool isOnlyPageChosen(const QPrinter& i_printer)
 {
@@ -54,25 +61,29 @@ bool choosePrinterForOnePage(QPrinter& io_printer, QWidget* i_parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
-// Qt's preview asks with a print dialog of its own, open to any page numbers; its print button
-// gets the print command's dialog instead, then prints and closes the preview as before.
-void giveOnePageToPrintButton(QPrintPreviewDialog& io_preview, QPrinter& io_printer)
+// Qt's preview prints itself through a print dialog of its own; its print button closes the
+// preview instead, and the print command takes over with the range the preview asked for.
+void closeForPrintCommand(QPrintPreviewDialog& io_preview)
 {
-    auto* pages = io_preview.findChild<QPrintPreviewWidget*>();
-    if (pages == nullptr)
-        return;
     const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
     for (QAction* button : io_preview.findChildren<QAction*>()) {
         if (button->text() != printText)
             continue;
         QObject::disconnect(button, &QAction::triggered, &io_preview, nullptr);
-        QObject::connect(button, &QAction::triggered, &io_preview, [&io_preview, &io_printer, pages] {
-            if (!choosePrinterForOnePage(io_printer, &io_preview))
-                return;
-            pages->print();
-            io_preview.accept();
-        });
+        QObject::connect(button, &QAction::triggered, &io_preview,
+                         [&io_preview] { io_preview.done(printFromPreview); });
     }
+}
+
+// The preview takes the place and size of the main window, as a view of the window would.
+void coverMainWindow(QPrintPreviewDialog& io_preview, const QWidget* i_view)
+{
+    if (i_view == nullptr)
+        return;
+    const QWidget* mainWindow = i_view->window();
+    io_preview.setGeometry(mainWindow->geometry());
+    if (mainWindow->isMaximized())
+        io_preview.setWindowState(io_preview.windowState() | Qt::WindowMaximized);
 }
 
 }  // namespace
@@ -110,11 +121,7 @@ void filePrint(ViewBase& io_controller, QPrinter& io_printer, bool i_askPrinter)
         return;
     print.showPrintOptionHint();
     print.preparePrintJob();
-    const bool chosen =
-        !i_askPrinter ||
-        choosePrinterForOnePage(io_printer, io_controller.getFwViewIfc() != nullptr
-                                                ? io_controller.getFwViewIfc()->getViewWnd()
-                                                : nullptr);
+    const bool chosen = !i_askPrinter || choosePrinterForOnePage(io_printer, viewWindowOf(io_controller));
     if (chosen)
         runPrintJob(io_printer, io_controller);
     print.setPreviewRangeAsked(false);
@@ -123,8 +130,7 @@ void filePrint(ViewBase& io_controller, QPrinter& io_printer, bool i_askPrinter)
 
 void filePrintSetup(ViewBase& io_controller, QPrinter& io_printer)
 {
-    QPageSetupDialog setup(&io_printer,
-                           io_controller.getFwViewIfc() != nullptr ? io_controller.getFwViewIfc()->getViewWnd() : nullptr);
+    QPageSetupDialog setup(&io_printer, viewWindowOf(io_controller));
     setup.exec();
 }
 
@@ -137,17 +143,17 @@ void filePrintPreview(ViewBase& io_controller)
 void showPrintPreview(ViewBase& io_controller, QPrinter& io_printer)
 {
     ViewPrint& print = *io_controller.getViewPrint();
-    QPrintPreviewDialog preview(&io_printer,
-                                io_controller.getFwViewIfc() != nullptr ? io_controller.getFwViewIfc()->getViewWnd()
-                                                                        : nullptr);
+    QWidget* view = viewWindowOf(io_controller);
+    QPrintPreviewDialog preview(&io_printer, view);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* io_pagePrinter) {
         print.preparePrintJob();
         if (isOnlyPageChosen(*io_pagePrinter))
             printViewPage(*io_pagePrinter, io_controller);
     });
-    giveOnePageToPrintButton(preview, io_printer);
-    // The preview's own print button prints and closes it: the range is then used up.
-    if (preview.exec() == QDialog::Accepted)
-        print.setPreviewRangeAsked(false);
+    closeForPrintCommand(preview);
+    coverMainWindow(preview, view);
+    const bool printRequested = preview.exec() == printFromPreview;
     print.endPrinting(false);
+    if (printRequested)
+        filePrint(io_controller, io_printer, true);
 }

@@ -19,5 +19,6 @@ void filePrint(ViewBase& io_controller, QPrinter& io_printer, bool i_askPrinter)
 void filePrintSetup(ViewBase& io_controller, QPrinter& io_printer);
 // The preview command: only with a calendar loaded; the range first, then the preview.
 void filePrintPreview(ViewBase& io_controller);
-// The preview window on io_printer, until the user closes it or prints from it.
+// The preview window on io_printer over the main window, until the user closes it; its print
+// button closes it and runs the print command, which prints with the preview's range.
 void showPrintPreview(ViewBase& io_controller, QPrinter& io_printer);

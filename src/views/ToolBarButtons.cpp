@@ -5,16 +5,6 @@
 #include <algorithm>
 #include <charconv>
 
-namespace {
-
-bool isChoice(int i_id)
-{
-    const std::vector<int> choices = toolBarChoices();
-    return std::ranges::find(choices, i_id) != choices.end();
-}
-
-}  // namespace
-
 std::vector<int> toolBarChoices()
 {
     std::vector<int> choices;
@@ -24,6 +14,12 @@ std::vector<int> toolBarChoices()
             choices.push_back(spec.id);
     }
     return choices;
+}
+
+bool isToolBarChoice(int i_id)
+{
+    const std::vector<int> choices = toolBarChoices();
+    return std::ranges::find(choices, i_id) != choices.end();
 }
 
 ToolBarButtons defaultToolBarButtons()
@@ -51,7 +47,7 @@ ToolBarButtons parseToolBarButtons(std::string_view i_text)
         const std::string_view item = i_text.substr(0, comma);
         int id = -1;
         const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), id);
-        if (error == std::errc() && end == item.data() + item.size() && (id == 0 || isChoice(id)))
+        if (error == std::errc() && end == item.data() + item.size() && (id == 0 || isToolBarChoice(id)))
             buttons.push_back(id);
         i_text = comma == std::string_view::npos ? std::string_view() : i_text.substr(comma + 1);
     }

@@ -4,6 +4,7 @@
 #include "datetime/QorTime.h"
 #include "views/FwViewIfc.h"
 
+#include <optional>
 #include <string>
 
 class DocBase;
@@ -161,9 +162,13 @@ private:
     bool rangeAnswer = false;
     bool restoreRangeAfterJob = false;
     bool previewRangeAsked = false;
-    // The options the hints may change for one job.
-    bool savedShowSpanDurations = false;
-    bool savedAppendEndDateText = false;
+    // The options the hints may change for one job, as they were before it; empty on a road
+    // that did not run the hints, which then gives nothing back.
+    struct SavedPrintOptions {
+        bool showSpanDurations = false;
+        bool appendEndDateText = false;
+    };
+    std::optional<SavedPrintOptions> savedOptions;
 };
 
 // The printed period changed for one printout is put back when the print settings dialog next

@@ -85,8 +85,7 @@ void ViewPrint::restorePrintRange()
 
 void ViewPrint::showPrintOptionHint()
 {
-    savedShowSpanDurations = CfgVars::doShowSpanDurations;
-    savedAppendEndDateText = CfgVars::doAppendEndDateText;
+    savedOptions = SavedPrintOptions{CfgVars::doShowSpanDurations, CfgVars::doAppendEndDateText};
     if (CfgVars::doShowSpanDurations && CfgVars::doPrintCompressedCalView) {
         CfgVars::doShowSpanDurations = false;
         CfgVars::doAppendEndDateText =
@@ -138,9 +137,12 @@ void ViewPrint::beginPage(const PrinterCaps& i_caps)
 void ViewPrint::endPrinting(bool i_force)
 {
     printScaleFactor = printScaleFactorY = 1.0f;
-    CfgVars::doAppendEndDateText = savedAppendEndDateText;
-    if (CfgVars::doPrintCompressedCalView)
-        CfgVars::doShowSpanDurations = savedShowSpanDurations;
+    if (savedOptions) {
+        CfgVars::doAppendEndDateText = savedOptions->appendEndDateText;
+        if (CfgVars::doPrintCompressedCalView)
+            CfgVars::doShowSpanDurations = savedOptions->showSpanDurations;
+        savedOptions.reset();
+    }
     if (fontHandler != nullptr)
         fontHandler->resetPrintScale();
     printInColor = true;

@@ -44,6 +44,7 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -410,6 +411,52 @@ TEST_F(MainFrameTest, TheCustomisedToolBarIsKeptWithTheBarsState)
     CfgVars::doResetToolBarPosOnStart = true;
     CMainFrame frame;
     EXPECT_EQ(buttonsOf(frame), shipped);
+}
+
+// Alt+drag changes the toolbar as the dialog does: a button moved behind its neighbour and one
+// dragged off the bar are shown at once and kept for the next start.
+TEST_F(MainFrameTest, AltDragOnTheToolBarKeepsTheChangedButtons)
+{
+    const auto buttonsOf = [](const QToolBar& i_bar) {
+        std::vector<int> ids;
+        for (const QAction* action : i_bar.actions())
+            ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
+        return ids;
+    };
+    const auto altDrag = [](QToolBar& io_bar, int i_id, const QPoint& i_drop) {
+        for (QAction* action : io_bar.actions()) {
+            if (action->data().toInt() != i_id)
+                continue;
+            QWidget* button = io_bar.widgetForAction(action);
+            QTest::mousePress(button, Qt::LeftButton, Qt::AltModifier, button->rect().center());
+            QTest::mouseMove(button, button->mapFrom(&io_bar, i_drop));
+            QTest::mouseRelease(button, Qt::LeftButton, Qt::AltModifier, button->mapFrom(&io_bar, i_drop));
+            QApplication::processEvents();
+            return;
+        }
+        ADD_FAILURE() << "no button " << i_id;
+    };
+    CfgVars::doResetMenuBarPosOnStart = false;
+    CfgVars::doResetToolBarPosOnStart = false;
+    std::vector<int> expected = defaultToolBarButtons();
+    ASSERT_EQ(std::vector<int>(expected.begin(), expected.begin() + 4), (std::vector<int>{57607, 57609, 0, 32920}));
+    expected[0] = 57609;
+    expected[1] = 57607;
+    expected.erase(expected.begin() + 3);
+    expected.push_back(250);
+    {
+        CMainFrame frame;
+        frame.resize(1900, 1000);
+        frame.show();
+        QToolBar& bar = *frame.findChild<QToolBar*>();
+        QApplication::processEvents();
+        const QRect second = bar.widgetForAction(bar.actions()[1])->geometry();
+        altDrag(bar, 57607, QPoint(second.right() - 2, second.center().y()));
+        altDrag(bar, 32920, QPoint(second.center().x(), bar.height() + 60));
+        EXPECT_EQ(buttonsOf(bar), expected);
+    }
+    CMainFrame frame;
+    EXPECT_EQ(buttonsOf(*frame.findChild<QToolBar*>()), expected) << "kept for the next start";
 }
 
 TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)

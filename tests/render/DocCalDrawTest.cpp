@@ -1,4 +1,5 @@
 #include "CalendarTestDoc.h"
+#include "LetterPrintPage.h"
 
 #include "datetime/CDate.h"
 #include "datetime/HolidayRegions.h"
@@ -630,13 +631,7 @@ protected:
         CfgVars::doPrintCompressedCalView = false;
         CfgVars::doPrintDottedLines = false;
         CfgVars::doShowNoteHintPrint = false;
-        PrintPageGeometry& page = cal.view.getViewPrint()->pageGeometry;
-        page.pxPerInchX = page.pxPerInchY = 200;
-        page.effTop = page.effLeft = page.marginRight = page.effRight = 1.27f;
-        page.paperWidthCm = 20.32f;
-        page.paperHeightCm = 27.94f;
-        page.paperWidthPx = 1600;
-        page.paperHeightPx = 2200;
+        setLetterPrintPage(cal.view.getViewPrint()->pageGeometry);
         displayPeriodStart = CDate(10, 3, 2025);
         displayPeriodEnd = CDate(16, 3, 2025);
     }

@@ -1,3 +1,4 @@
+#include "LetterPrintPage.h"
 #include "ListTestDoc.h"
 
 #include "dialogs/AbsRelTimeSpanDialog.h"
@@ -312,6 +313,56 @@ TEST_F(DrawnList, APrintedPage)
     EXPECT_GT(yOf("Arzt N1)"), yOf("Erster"));
     EXPECT_EQ(yOf("Juli"), absent);
     EXPECT_NE(yOf("Karte"), absent);
+}
+
+// The end of a printed page on the letter page: the normal list gets the footnotes, the footer,
+// the blank right margin and the frame lines; a search result only the footnotes and the footer.
+TEST_F(DrawnList, APrintedSearchResultEndsWithFootnotesAndFooterOnly)
+{
+    RestoreOnExit<bool, bool, bool, CDate, CDate, bool> print{isPrintJobActive,         CfgVars::doPrintSepLines,
+                                                              CfgVars::doPrintDottedLines, printPeriodStart,
+                                                              printPeriodEnd,           CfgVars::isRelIvalPrint};
+    isPrintJobActive = true;
+    CfgVars::doPrintSepLines = true;
+    CfgVars::doPrintDottedLines = false;
+    CfgVars::isRelIvalPrint = false;
+    printPeriodStart = CDate(1, 6, 2025);
+    printPeriodEnd = CDate(30, 6, 2025);
+    setLetterPrintPage(list.view.getViewPrint()->pageGeometry);
+    const int rightFrameX = list.view.getViewPrint()->getRightFrameX();
+    ASSERT_EQ(rightFrameX, 1484);  // 20.32 - 1.27 - 0.2 cm
+    Event noted = ListTestDoc::appointment(CDate(3, 6, 2025), CDate(3, 6, 2025), -1, -1, "Zahnarzt");
+    noted.note = "Karte";
+    list.view.printing = true;
+    struct Case {
+        bool searchResult;
+        bool marginsAndFrame;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.searchResult ? "search result" : "normal list");
+        ListTestDoc::show({ListTestDoc::appointment(CDate(2, 6, 2025), CDate(2, 6, 2025), -1, -1, "Zahnreinigung"),
+                           noted,
+                           ListTestDoc::appointment(CDate(4, 6, 2025), CDate(4, 6, 2025), -1, -1, "Zahnspange")});
+        isSearchResultListMode = c.searchResult;
+        curFindSettings = FindSettings("Zahn", false, true, true, true, true, false);
+        numNoteFootnotes = 0;
+        list.doc.paintPass = 1;
+        draw();
+        list.doc.paintPass = 2;
+        draw();
+        EXPECT_NE(yOf("Notizen zu den mit Nx) gekennzeichneten Events:"), absent);
+        EXPECT_GT(yOf("N1) "), yOf("Notizen zu den mit Nx) gekennzeichneten Events:"));
+        EXPECT_EQ(yOf("Karte"), yOf("N1) "));
+        EXPECT_GT(yOf("Gedruckt am "), yOf("Karte")) << "the footer below the footnotes";
+        const RecordingSurface::Fill rightMargin{rightFrameX, 0, 1600 - rightFrameX, 2200, gfx::whiteColour};
+        EXPECT_EQ(std::ranges::count(list.surface.fills, rightMargin), c.marginsAndFrame ? 1 : 0);
+        std::vector<int> frameXs;
+        for (const RecordingSurface::Line& line : list.surface.lines)
+            if (line.x1 == line.x2 && line.y1 != line.y2)
+                frameXs.push_back(line.x1);
+        const std::vector<int> expectedFrame = c.marginsAndFrame ? std::vector<int>{100, rightFrameX - 1} : std::vector<int>();
+        EXPECT_EQ(frameXs, expectedFrame);
+    }
 }
 
 // Past the 256 footnotes of a page the marks go on counting and nothing is written past the table.

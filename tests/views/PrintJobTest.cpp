@@ -3,8 +3,12 @@
 #include "PrintJobTest.h"
 #include "app/CheckTimerEvents.h"
 #include "common/CommandOutput.h"
+#include "common/ScopedViewsReady.h"
 #include "foundation/MessageBoxes.h"
+#include "navigation/KeyHdlr.h"
 #include "views/PrintHintTexts.h"
+#include "views/SharedPrinter.h"
+#include "views/VirtualKeys.h"
 
 #include <QAction>
 #include <QPageRanges>
@@ -12,6 +16,7 @@
 #include <QPrintPreviewDialog>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,60 +75,234 @@ TEST_F(PrintJobTest, APreviewClosedWithoutPrintingLeavesItsRangeForThePrintout)
     EXPECT_FALSE(print.isPreviewRangeAsked());
 }
 
-// The preview's own print button prints the one page as the print command does: its dialog
-// offers page 1 only, and a range without page 1 prints nothing.
-TEST_F(PrintJobTest, APreviewPrintsItsOnePageOnly)
+// How a test answers the windows of a printout (the print settings dialog, the preview and the
+// printer dialog), and what it saw of them.
+struct PrintWindows {
+    int rangeButton = OK_CTRLID;
+    bool printFromPreview = false;  // else the preview is closed
+    bool choosePrinter = false;     // else the printer dialog is cancelled
+    // Looks at the open preview before it is answered.
+    std::function<void(QPrintPreviewDialog&)> onPreview;
+
+    int ranges = 0;
+    int previews = 0;
+    int printerDialogs = 0;
+    int printerMinPage = 0;
+    int printerMaxPage = 0;
+
+    // Runs i_action and answers every window it opens.
+    void answer(const std::function<void()>& i_action)
+    {
+        QPointer<QWidget> answered;
+        QTimer timer;
+        timer.setInterval(5);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == answered)
+                return;
+            answered = modal;
+            if (auto* range = dynamic_cast<PrintCustomDialog*>(modal)) {
+                ++ranges;
+                range->command(rangeButton);
+            } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                ++previews;
+                QApplication::processEvents();
+                if (onPreview)
+                    onPreview(*preview);
+                answerPreview(*preview);
+            } else if (auto* printer = qobject_cast<QPrintDialog*>(modal)) {
+                ++printerDialogs;
+                printerMinPage = printer->minPage();
+                printerMaxPage = printer->maxPage();
+                if (choosePrinter)
+                    printer->accept();
+                else
+                    printer->reject();
+            }
+        });
+        timer.start();
+        i_action();
+    }
+
+private:
+    void answerPreview(QPrintPreviewDialog& io_preview) const
+    {
+        if (!printFromPreview) {
+            io_preview.reject();
+            return;
+        }
+        const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        for (QAction* button : io_preview.findChildren<QAction*>())
+            if (button->text() == printText)
+                button->trigger();
+    }
+};
+
+// The shared printer, which the preview prints on, writes the PDF file i_path for one test.
+class SharedPdfPrinter {
+public:
+    explicit SharedPdfPrinter(const std::string& i_path)
+    {
+        QFile::remove(QString::fromStdString(i_path));
+        QPrinter& printer = sharedPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setOutputFileName(QString::fromStdString(i_path));
+    }
+    ~SharedPdfPrinter() { sharedPrinter().setOutputFormat(QPrinter::NativeFormat); }
+    SharedPdfPrinter(const SharedPdfPrinter&) = delete;
+    SharedPdfPrinter& operator=(const SharedPdfPrinter&) = delete;
+};
+
+bool pdfHasText(const std::string& i_path, const std::string& i_text)
+{
+    const std::vector<std::string> lines = runCommandLines("pdftotext -layout '" + i_path + "' -", "pdftotext");
+    return std::ranges::any_of(lines,
+                               [&](const std::string& i_line) { return i_line.find(i_text) != std::string::npos; });
+}
+
+// The preview's print button closes the preview and hands over to the print command: the range
+// is not asked again, the option hints come before the job, the printer dialog offers page 1
+// only, and the page is that of the preview. A preview of a page range without page 1 shows
+// nothing.
+TEST_F(PrintJobTest, ThePreviewsPrintButtonPrintsThroughThePrintCommand)
 {
     FwView view;
     showView(view);
-    struct Case {
+    // Neither bars nor end dates: the hint asks before every printout.
+    CfgVars::doShowSpanDurations = false;
+    CfgVars::doAppendEndDateText = false;
+    const std::string printed = outputPath("preview-printed");
+    const SharedPdfPrinter shared(printed);
+    struct PageCase {
         const char* name;
         int from;
         bool printed;
     };
-    const Case cases[] = {{"preview-page-1", 1, true}, {"preview-page-2", 2, false}};
-    for (const Case& c : cases)
-        QFile::remove(QString::fromStdString(outputPath(c.name)));
-    int dialogMin = 0;
-    int dialogMax = 0;
-    bool printPressed = false;
-    QTimer printer;
-    printer.setInterval(5);
-    QObject::connect(&printer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* offered = qobject_cast<QPrintDialog*>(modal)) {
-            dialogMin = offered->minPage();
-            dialogMax = offered->maxPage();
-            offered->reject();
-            return;
-        }
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
-        if (preview == nullptr)
-            return;
-        if (!printPressed) {
-            printPressed = true;
-            const QString printText = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-            for (QAction* button : preview->findChildren<QAction*>()) {
-                if (button->text() == printText)
-                    QTimer::singleShot(0, button, &QAction::trigger);
-            }
-            return;
-        }
-        for (const Case& c : cases) {
+    const PageCase pageCases[] = {{"preview-page-1", 1, true}, {"preview-page-2", 2, false}};
+    PrintWindows windows;
+    windows.printFromPreview = true;
+    windows.choosePrinter = true;
+    windows.onPreview = [&](QPrintPreviewDialog& io_preview) {
+        for (const PageCase& c : pageCases) {
+            QFile::remove(QString::fromStdString(outputPath(c.name)));
             QPrinter pdf(QPrinter::HighResolution);
             setUpPdfPrinter(pdf, outputPath(c.name));
             pdf.setPageRanges(QPageRanges::fromString(QStringLiteral("%1-%1").arg(c.from)));
-            emit preview->paintRequested(&pdf);
+            emit io_preview.paintRequested(&pdf);
         }
-        preview->reject();
-    });
-    printer.start();
-    EXPECT_EQ(answerRangeDialogs([] { filePrintPreview(*activeViewController); }), 1);
-    printer.stop();
-    EXPECT_EQ(dialogMin, 1);
-    EXPECT_EQ(dialogMax, 1);
-    for (const Case& c : cases)
+    };
+    const std::size_t boxesBefore = state.boxes.shown().size();
+    windows.answer([] { filePrintPreview(*activeViewController); });
+
+    EXPECT_EQ(windows.ranges, 1) << "asked by the preview only";
+    EXPECT_EQ(windows.previews, 1);
+    EXPECT_EQ(windows.printerDialogs, 1);
+    EXPECT_EQ(windows.printerMinPage, 1);
+    EXPECT_EQ(windows.printerMaxPage, 1);
+    ASSERT_EQ(state.boxes.shown().size(), boxesBefore + 2) << "the hint before the preview and before the printout";
+    EXPECT_EQ(state.boxes.shown().back().text, noDurationPrintHintText);
+    for (const PageCase& c : pageCases)
         EXPECT_EQ(QFile::exists(QString::fromStdString(outputPath(c.name))), c.printed) << c.name;
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(printed)));
+    EXPECT_TRUE(pdfHasText(printed, "vom Mo, 25.03.2024 - So, 07.04.2024"));
+    const ViewPrint& print = *activeViewController->getViewPrint();
+    EXPECT_FALSE(print.isPreviewRangeAsked()) << "the printout used the preview's range up";
+    EXPECT_FALSE(isPrintingNow);
+    EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2024)) << "the view's period is back";
+    EXPECT_FALSE(CfgVars::doAppendEndDateText);
+}
+
+// The preview takes the main window's place and size; over a maximised window it is maximised.
+TEST_F(PrintJobTest, ThePreviewOpensOverTheMainWindow)
+{
+    FwView view;
+    showView(view);
+    view.move(40, 30);
+    for (const bool maximised : {false, true}) {
+        if (maximised)
+            view.setWindowState(Qt::WindowMaximized);
+        QRect geometry;
+        bool previewMaximised = !maximised;
+        PrintWindows windows;
+        windows.onPreview = [&](const QPrintPreviewDialog& i_preview) {
+            geometry = i_preview.geometry();
+            previewMaximised = i_preview.isMaximized();
+        };
+        windows.answer([] { filePrintPreview(*activeViewController); });
+        ASSERT_EQ(windows.previews, 1);
+        EXPECT_EQ(previewMaximised, maximised);
+        if (!maximised) {
+            EXPECT_EQ(geometry, QRect(40, 30, 1600, 1000));
+        }
+    }
+}
+
+// Whichever way a preview or a printout ends (closed, cancelled or printed) the two options that
+// the hints change for one printout are what they were before.
+TEST_F(PrintJobTest, EveryRoadLeavesTheHintOptionsAsTheyWere)
+{
+    FwView view;
+    showView(view);
+    const std::string path = outputPath("job-road");
+    const SharedPdfPrinter shared(path);
+    const ScopedViewsReady keysReachTheView;
+    ViewPrint& print = *activeViewController->getViewPrint();
+    const auto preview = [] { filePrintPreview(*activeViewController); };
+    const auto printOnShared = [] { filePrint(*activeViewController, sharedPrinter(), true); };
+    struct Road {
+        const char* name;
+        std::function<void()> run;
+        int rangeButton;
+        bool printFromPreview;
+        bool choosePrinter;
+        int ranges;
+        int previews;
+        int printerDialogs;
+        bool printed;
+    };
+    const Road roads[] = {
+        {"preview closed", preview, OK_CTRLID, false, false, 1, 1, 0, false},
+        {"preview by Strg+Umsch+P closed",
+         [] { activeViewController->getKeyHdlr().onKeyDown('P', 1, MK_CONTROL | MK_SHIFT); }, OK_CTRLID, false, false,
+         1, 1, 0, false},
+        {"print cancelled at the range", printOnShared, CANCEL_CTRLID, false, false, 1, 0, 0, false},
+        {"print cancelled at the printer", printOnShared, OK_CTRLID, false, false, 1, 0, 1, false},
+        {"printed", printOnShared, OK_CTRLID, false, true, 1, 0, 1, true},
+        {"printed from the preview", preview, OK_CTRLID, true, true, 1, 1, 1, true},
+        {"preview closed, then printed",
+         [&] {
+             preview();
+             printOnShared();
+         },
+         OK_CTRLID, false, true, 1, 1, 1, true},
+    };
+    for (const Road& road : roads) {
+        for (const bool compressed : {false, true}) {
+            for (const bool bars : {false, true}) {
+                for (const bool endDates : {false, true}) {
+                    SCOPED_TRACE(std::string(road.name) + (compressed ? ", compressed" : "") +
+                                 (bars ? ", bars" : "") + (endDates ? ", end dates" : ""));
+                    CfgVars::doPrintCompressedCalView = compressed;
+                    CfgVars::doShowSpanDurations = bars;
+                    CfgVars::doAppendEndDateText = endDates;
+                    print.setPreviewRangeAsked(false);
+                    QFile::remove(QString::fromStdString(path));
+                    PrintWindows windows;
+                    windows.rangeButton = road.rangeButton;
+                    windows.printFromPreview = road.printFromPreview;
+                    windows.choosePrinter = road.choosePrinter;
+                    windows.answer(road.run);
+                    EXPECT_EQ(windows.ranges, road.ranges);
+                    EXPECT_EQ(windows.previews, road.previews);
+                    EXPECT_EQ(windows.printerDialogs, road.printerDialogs);
+                    EXPECT_EQ(QFile::exists(QString::fromStdString(path)), road.printed);
+                    EXPECT_EQ(CfgVars::doShowSpanDurations, bars);
+                    EXPECT_EQ(CfgVars::doAppendEndDateText, endDates);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(PrintJobTest, TheOptionHintsAskForOnePrintoutAndPutBothOptionsBack)
