@@ -456,6 +456,13 @@ protected:
     int horizontalSlack = 0;  // document width less content width, at least 0
     int vScrollPos = -1;
     int hScrollPos = -1;
+    // The top row a spacing change scrolled to, in rows, and the position it left: the spacing
+    // field applies every typed digit, and a step clamped at the foot of the year must not move
+    // the next one.
+    struct SpacingAnchor {
+        int leftScrollPos = -1;
+        double topRow = 0.0;
+    } spacingAnchor;
     CDate rememberedCalDate{nullDate};  // the day the calendar returns to
     // 0 normal; 3 the diagnostic report instead of the document; 1 and 2 an empty view.
     int displayMode = 0;

@@ -101,12 +101,16 @@ void ViewBase::changeLineSpacing(int i_step)
     const int scrollPos = view->getVScrollPos();
     const CDate selectedDay = getSelectedDay();
     const int oldRowHeight = CfgVars::rowDiffRest + displayFontHeight;
+    const double topRow = scrollPos == spacingAnchor.leftScrollPos || oldRowHeight <= 0
+                              ? spacingAnchor.topRow
+                              : static_cast<double>(scrollPos) / oldRowHeight;
     sharedFontHandler->createDisplayFont(displayFontTemplate, 0, false, 0, true);
     view->invalidateAll(true);
-    // The same place: the position scaled by the new row height.
+    // The same place: the same top row at the new row height.
     const int newRowHeight = CfgVars::rowDiffRest + displayFontHeight;
     if (oldRowHeight > 0)
-        navigation.scrollToYPos(static_cast<int>(static_cast<long long>(scrollPos) * newRowHeight / oldRowHeight));
+        navigation.scrollToYPos(static_cast<int>(topRow * newRowHeight + 0.5));
+    spacingAnchor = {view->getVScrollPos(), topRow};
     // Only the rows change: the selected day stays.
     reselectDay(selectedDay);
     const int contentHeight = calcContentHeight();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -68,14 +69,16 @@ protected:
         ASSERT_EQ(calendarDoc->curDate, i_selected);
     }
 
-    // The options dialog: the page's spacing field typed to i_spacing (the page re-applies it at
-    // once), then OK.
-    void setSpacingAndConfirm(int i_spacing)
+    // The options dialog: the page's spacing field typed through i_typed (the page re-applies
+    // every value at once: "10" is typed as 1, then 10), then OK.
+    void setSpacingAndConfirm(std::vector<int> i_typed)
     {
-        previousRunner = setOptionsDialogRunner([i_spacing](int) {
-            if (CfgVars::rowDiffWideness != i_spacing) {
-                CfgVars::rowDiffWideness = i_spacing;
-                activeViewController->changeLineSpacing(0);
+        previousRunner = setOptionsDialogRunner([i_typed](int) {
+            for (const int spacing : i_typed) {
+                if (CfgVars::rowDiffWideness != spacing) {
+                    CfgVars::rowDiffWideness = spacing;
+                    activeViewController->changeLineSpacing(0);
+                }
             }
             return true;
         });
@@ -98,18 +101,19 @@ TEST_F(LineSpacingRoadTest, TheOptionsKeepTheTopDateAndTheSelectedDay)
     struct Case {
         CDate top;
         CDate selected;
-        int spacing;
+        std::vector<int> typed;
     };
     const Case cases[] = {
-        {CDate(10, 11, 2024), CDate(16, 12, 2024), 10}, {CDate(10, 11, 2024), CDate(16, 12, 2024), 16},
-        {CDate(20, 5, 2024), CDate(4, 6, 2024), 16},    {CDate(20, 5, 2024), CDate(4, 6, 2024), 1},
-        {CDate(20, 5, 2024), CDate(4, 6, 2024), 3},     {CDate(20, 5, 2024), CDate(4, 6, 2024), 3},
+        {CDate(10, 11, 2024), CDate(16, 12, 2024), {10}}, {CDate(10, 11, 2024), CDate(16, 12, 2024), {16}},
+        {CDate(20, 5, 2024), CDate(4, 6, 2024), {16}},    {CDate(20, 5, 2024), CDate(4, 6, 2024), {1}},
+        {CDate(20, 5, 2024), CDate(4, 6, 2024), {3}},     {CDate(20, 5, 2024), CDate(4, 6, 2024), {3}},
+        {CDate(16, 11, 2024), CDate(17, 12, 2024), {1, 10}}, {CDate(16, 11, 2024), CDate(17, 12, 2024), {1, 16, 3}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spacing);
+        SCOPED_TRACE(c.typed.back());
         showWithSelected(c.top, c.selected);
-        setSpacingAndConfirm(c.spacing);
-        EXPECT_EQ(CfgVars::rowDiffWideness, c.spacing);
+        setSpacingAndConfirm(c.typed);
+        EXPECT_EQ(CfgVars::rowDiffWideness, c.typed.back());
         EXPECT_EQ(topDate(), c.top);
         EXPECT_EQ(calendarDoc->curDate, c.selected);
     }
