@@ -152,7 +152,10 @@ void OptAllViewsPresentPage::buildSpacingRow(QGridLayout& io_grid, int& io_row)
         makeSpinField(spacingId, maxWholeNumberDigits + 2, spacingSpinId, [this](int i_step) { onSpacingStep(i_step); });
     io_grid.addWidget(spacing, io_row, 0);
     io_grid.addWidget(spin, io_row, 1);
-    io_grid.addWidget(makeLabel(*this, this, spacingLabelId, "Zeilenabstand: 1 ... 16"), io_row, 2);
+    QLabel* range = makeLabel(*this, this, spacingLabelId, "Zeilenabstand: 1 ... 16");
+    // One short line: wrapped in the narrow column it would break the range apart.
+    range->setWordWrap(false);
+    io_grid.addWidget(range, io_row, 2);
     auto* font = makeCtrl<CColorButton>(*this, this, fontId, "Schriftart einstellen");
     font->setColors(0xFFFFFF, 0x707070, 0xFFFFFF, 0x000000);
     onCommand(fontId, [this] {
