@@ -5,7 +5,7 @@
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryTexts.h"
 #include "entry/PageCtrls.h"
-#include "entry/TimeSpinPicker.h"
+#include "qtplatform/TimeSpinPicker.h"
 #include "event/EventUnitWords.h"
 #include "foundation/Cp1252.h"
 #include "qtplatform/UpDownButtons.h"

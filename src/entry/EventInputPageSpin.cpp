@@ -9,7 +9,7 @@
 #include "entry/EntryGlobals.h"
 #include "entry/EntryTexts.h"
 #include "entry/StartDateShift.h"
-#include "entry/TimeSpinPicker.h"
+#include "qtplatform/TimeSpinPicker.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
 

@@ -1,7 +1,7 @@
 #include "options/OptEventInputPage.h"
 
 #include "dialogs/CtrlFactory.h"
-#include "entry/TimeSpinPicker.h"
+#include "qtplatform/TimeSpinPicker.h"
 #include "event/EventTimes.h"
 #include "event/EventUnitWords.h"
 #include "event/LeadTimeLimit.h"

@@ -1,4 +1,4 @@
-#include "entry/TimeSpinPicker.h"
+#include "qtplatform/TimeSpinPicker.h"
 
 #include <QEvent>
 #include <QKeyEvent>

@@ -2,10 +2,10 @@
 
 #include <QTimeEdit>
 
-// The time picker of the entry dialog. Its hour and minute are parts, not free text: a click
-// selects the part under it, Pos1 and Ende the first and the last part, Strg+A the first, so
-// that typed digits replace the selected part and move on to the next one ("14:30" is 14:30,
-// whatever the cursor did before).
+// The time picker of the dialogs (the entry dialog, the options). Its hour and minute are parts,
+// not free text: a click selects the part under it, Pos1 and Ende the first and the last part,
+// Strg+A the first, so that typed digits replace the selected part and move on to the next one
+// ("14:30" is 14:30, whatever the cursor did before).
 // It also tells a change by its spin buttons, arrow keys or wheel (a step of the hour or the
 // minute section) from a time typed in: only a step needs to be carried.
 class TimeSpinPicker : public QTimeEdit {
