@@ -77,15 +77,17 @@ void showResultList(ViewBase& io_controller)
 
 }  // namespace
 
-void showFindTextDialog(FindSettings& o_settings, std::string& io_term, int i_kind, SelEvtList* i_selection,
+bool showFindTextDialog(FindSettings& o_settings, std::string& io_term, int i_kind, SelEvtList* i_selection,
                         const Event& i_event)
 {
+    bool confirmed = true;
     if (io_term.empty() || i_kind == demoSearchKind) {
         TextInputDialog dialog;
         const std::string title("Suche nächstes sichtbares Vorkommen im Anzeige-Zeitraum"_w1252);
-        if (QorSearch::getInstance().runFindDialog(dialog, title, "Bitte geben Sie den zu suchenden Text ein:",
-                                                   proposedFindText(io_term, i_selection, i_event), false,
-                                                   CfgVars::doLoadSaveFindSettings, false)) {
+        confirmed = QorSearch::getInstance().runFindDialog(dialog, title, "Bitte geben Sie den zu suchenden Text ein:",
+                                                           proposedFindText(io_term, i_selection, i_event), false,
+                                                           CfgVars::doLoadSaveFindSettings, false);
+        if (confirmed) {
             io_term = dialog.inputText;
             setCurFindTerm(io_term);
         }
@@ -95,6 +97,7 @@ void showFindTextDialog(FindSettings& o_settings, std::string& io_term, int i_ki
         setCurFindTerm(io_term);
     }
     o_settings = curFindSettings;
+    return confirmed;
 }
 
 void runFindAll(ViewBase* io_controller, int i_presetKind, int i_askMode, const std::string& i_text)

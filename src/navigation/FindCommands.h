@@ -17,8 +17,8 @@ extern int savedActViewCateg;
 // The term of a find next or previous: asks for it in the dialog when io_term is empty or the
 // search looks for the demo events (i_kind 2), else takes the subject of i_event (io_term stays
 // for an empty record). The term becomes that of curFindSettings; a cancelled dialog changes
-// nothing. o_settings gets a copy of curFindSettings.
-void showFindTextDialog(FindSettings& o_settings, std::string& io_term, int i_kind, SelEvtList* i_selection,
+// nothing and answers false. o_settings gets a copy of curFindSettings.
+bool showFindTextDialog(FindSettings& o_settings, std::string& io_term, int i_kind, SelEvtList* i_selection,
                         const Event& i_event);
 // Find all: i_presetKind 0 text, 1 external ids, 2 demo events; i_askMode 2 asks for the term,
 // 0 takes the controller's search text or i_text, others keep the preset's term. Shows the

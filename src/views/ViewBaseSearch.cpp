@@ -106,14 +106,21 @@ void ViewBase::searchInView(int i_kind, int i_dir)
         start = i_dir > 0 ? displayPeriodStart : displayPeriodEnd;
     const Event& reference = selEvtList.getCount() > 0 ? selEvtList.getFirst() : emptyEvent;
     if (askTerm) {
-        // A cancelled dialog leaves the term as it was; the search goes on with it.
         std::string term = curFindSettings.term;
-        showFindTextDialog(settings, term, i_kind, &selEvtList, reference);
+        // A cancelled dialog ends the command: going on with the term as it was would select an
+        // event the user never asked for.
+        if (!showFindTextDialog(settings, term, i_kind, &selEvtList, reference)) {
+            findPresetText.makeCurrent();
+            return;
+        }
     }
     countFindMatches(&dispEvtArray, lastDispEvtIdx, settings);
     viewSearchActive = true;
     if (stepToMatch(settings, start, i_dir, restarted))
         showFindPosition(noFurtherFindMatch, i_dir);
+    // The current settings are a copy of the preset: the next step starts from the preset and
+    // goes on with this term instead of asking for one again.
+    findPresetText = curFindSettings;
     storeFindSettings();
     updateStatusLine(true);
 }

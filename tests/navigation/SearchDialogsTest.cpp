@@ -86,7 +86,7 @@ TEST_F(SearchDialogs, AFieldBoxMustBeTickedAndConfirmingTakesTheText)
             clickButton(io_again, ui::IDOK_DLGRESULT);
         });
     });
-    showFindTextDialog(result, term, 0, nullptr, emptyEvent);
+    EXPECT_TRUE(showFindTextDialog(result, term, 0, nullptr, emptyEvent));
 
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, "Bitte w\xE4hlen Sie mindestens eine Checkbox zum Suchumfang aus!");
@@ -107,7 +107,7 @@ TEST_F(SearchDialogs, CancelChangesNothing)
         typeInto(io_dialog, "Neu");
         clickButton(io_dialog, ui::IDCANCEL_DLGRESULT);
     });
-    showFindTextDialog(result, term, 0, nullptr, emptyEvent);
+    EXPECT_FALSE(showFindTextDialog(result, term, 0, nullptr, emptyEvent));
     EXPECT_EQ(term, "");
     EXPECT_EQ(curFindSettings, before);
     EXPECT_EQ(result, before);
@@ -116,7 +116,7 @@ TEST_F(SearchDialogs, CancelChangesNothing)
     // A given term and an event need no dialog: the event's subject becomes the term.
     Event ev = makeDatedEvent(CDate(1, 3, 2025), -1, "Friseur");
     term = "alt";
-    showFindTextDialog(result, term, 0, nullptr, ev);
+    EXPECT_TRUE(showFindTextDialog(result, term, 0, nullptr, ev));
     EXPECT_EQ(term, "Friseur");
     EXPECT_EQ(curFindSettings.term, "Friseur");
     term = "bleibt";

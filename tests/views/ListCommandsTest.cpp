@@ -256,7 +256,7 @@ TEST_F(ListCommandsTest, SearchInViewTwiceEndsTheSearchAndClearsTheMarks)
     EXPECT_TRUE(findLastHitDate.isNullDate());
 }
 
-TEST_F(ListCommandsTest, ACancelledTermDialogSearchesWithTheTermAsItWas)
+TEST_F(ListCommandsTest, ACancelledTermDialogSearchesNothing)
 {
     showEvents({"Zahnarzt", "Kino"});
     findPresetText.term = "Kino";
@@ -266,11 +266,12 @@ TEST_F(ListCommandsTest, ACancelledTermDialogSearchesWithTheTermAsItWas)
     });
     list.searchInView(2, 1);
     EXPECT_EQ(curFindSettings.term, "Kino");
-    EXPECT_TRUE(list.isViewSearchActive());
-    EXPECT_EQ(selectedIndexes(), std::vector<int>{1});
-    EXPECT_EQ(dispEvtArray[1].searchRef, 1);
-    EXPECT_EQ(findLastHitDate, dispEvtArray[1].startDate);
-    EXPECT_TRUE(settingsChanged) << "the search settings are stored";
+    EXPECT_EQ(findPresetText.term, "Kino");
+    EXPECT_FALSE(list.isViewSearchActive());
+    EXPECT_TRUE(selectedIndexes().empty());
+    EXPECT_EQ(dispEvtArray[1].searchRef, 0);
+    EXPECT_TRUE(findLastHitDate.isNullDate());
+    EXPECT_FALSE(settingsChanged);
 }
 
 TEST_F(ListCommandsTest, FindNextWithOneSelectedEventSearchesItsSubject)
