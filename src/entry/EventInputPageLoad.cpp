@@ -76,10 +76,13 @@ void EventInputPage::loadData()
         takeStartTimeSwitch(CfgVars::defaultHasTime);
         dialogEvent.endTime = dialogEvent.startTime;
         loadedMultiDay = false;
-        focusCtrl(EIP_SUBJECT_CTRLID);
     } else {
         loadFlagsFrom(record);
     }
+    // A stored event too takes typed text into its subject at once: without a focused field the
+    // keys would reach none.
+    if (firstLoad)
+        focusCtrl(EIP_SUBJECT_CTRLID);
     loadLeadTime();
     setCtrlText(EIP_STYLE_LIST_CTRLID, getStyleName(dialogEvent.style));
     showStyle(dialogEvent.style);

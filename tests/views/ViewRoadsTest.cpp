@@ -1,7 +1,11 @@
 // Roads through the real main view over the calendar file of 2024, by keys and clicks as the user
 // takes them: the way back from the list, the special lists, the jump mark, the Ctrl+click in the
-// list and the sun-time column.
+// list, the entry dialog of a double click and the sun-time column.
 #include "ReviewRenderFixture.h"
+#include "dialogs/ModalDriver.h"
+#include "entry/EntryCtrlIds.h"
+#include "entry/EventInputPage.h"
+#include "entry/EventInputSheet.h"
 #include "fileformats/ImportDriverState.h"
 #include "navigation/FindCommands.h"
 #include "navigation/FindState.h"
@@ -11,6 +15,7 @@
 #include "views/CommandActions.h"
 #include "views/MouseState.h"
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QTest>
@@ -22,6 +27,18 @@
 namespace {
 
 using LoggedText = TextLogSurface::Text;
+
+// The program's entry dialog while it exists; the one installed before comes back after.
+class RealEntryDialog {
+public:
+    RealEntryDialog() : previous(setEventInputDialogFactory({})) { installEventInputSheet(); }
+    ~RealEntryDialog() { setEventInputDialogFactory(std::move(previous)); }
+    RealEntryDialog(const RealEntryDialog&) = delete;
+    RealEntryDialog& operator=(const RealEntryDialog&) = delete;
+
+private:
+    EventInputDialogFactory previous;
+};
 
 class ViewRoadsTest : public ReviewRenderFixture {
 protected:
@@ -239,6 +256,52 @@ TEST_F(ViewRoadsTest, AClickResetsTheSearchPosition)
     EXPECT_EQ(findHitIndex, -1);
     EXPECT_TRUE(firstHitDate.isNullDate());
     EXPECT_TRUE(lastHitDate.isNullDate());
+}
+
+// A double click on an event opens it with the subject field focused: what the user types
+// replaces the subject that is saved.
+TEST_F(ViewRoadsTest, ADoubleClickedEventTakesTypedTextIntoItsSubject)
+{
+    const RealEntryDialog entryDialog;
+    struct Case {
+        bool inList;
+        const char* before;
+        const char* typed;
+    };
+    for (const Case& c : {Case{false, "Zahnarzt Dr. Berger", "Zahnarzt Dr. Weber"},
+                          Case{true, "Zahnarzt Dr. Weber", "Zahnarzt Dr. Keller"}}) {
+        SCOPED_TRACE(c.inList ? "list" : "calendar");
+        if (c.inList)
+            typeCtrl(Qt::Key_L);
+        paint();
+        const Event* shown = nullptr;
+        for (int i = 0; i <= lastDispEvtIdx && shown == nullptr; ++i)
+            if (dispEvtArray[i].text == c.before)
+                shown = &dispEvtArray[i];
+        ASSERT_NE(shown, nullptr);
+        view.verticalScrollBar()->setValue(std::max(0, shown->pos.y - 300));
+        paint();
+        const QPoint at((shown->pos.xStart + shown->pos.xEnd) / 2 - view.getHScrollPos(),
+                        shown->pos.y + 2 - view.getVScrollPos());
+        bool subjectFocused = false;
+        whenShown<EventInputSheet>([&subjectFocused, &c](EventInputSheet& io_sheet) {
+            QWidget* focused = io_sheet.focusWidget();
+            subjectFocused = focused != nullptr && focused == io_sheet.getMainPage().ctrl(EIP_SUBJECT_CTRLID);
+            if (focused != nullptr)
+                QTest::keyClicks(focused, QString::fromLatin1(c.typed));
+            static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDOK_DLGRESULT))->click();
+            if (!io_sheet.isEnded())
+                io_sheet.endWithCancel();
+        });
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(subjectFocused);
+        std::vector<std::string> dentists;
+        for (int i = 0; i <= lastNormEvtIdx; ++i)
+            if (normEvtArray[i].text.starts_with("Zahnarzt"))
+                dentists.push_back(normEvtArray[i].text);
+        EXPECT_EQ(dentists, std::vector<std::string>{c.typed});
+        EXPECT_TRUE(state.boxes.shown().empty());
+    }
 }
 
 // The sun times begin behind the date column at every font size: no date text overlaps them.
