@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,8 +70,11 @@ protected:
         findLastHitDate = nullDate;
         resetFindPosition(true);
         // The view loaded the file when it was made.
-        for (const auto& [day, text] : jonasEvents)
-            store(makeDatedEvent(day, 17 * 60, text));
+        for (const auto& [day, text] : jonasEvents) {
+            Event training = makeDatedEvent(day, 17 * 60, text);
+            training.uid = text + day.getDateStr(4);
+            store(training);
+        }
         store(makeDatedEvent(eveningDate, 19 * 60, eveningText));
         currentDoc->rebuildEventArrays(false, false);
         view.resize(1600, 1000);
@@ -186,7 +190,7 @@ TEST_F(SearchRoadsTest, FindNextAndPreviousWalkTheMatchesOfTheTermWithoutADialog
             EXPECT_NE(findPosition().find("Fundstelle Nr. " + std::to_string(hit) + " von 5"), std::string::npos)
                 << findPosition();
         }
-        EXPECT_TRUE(dialogs.titles.empty()) << dialogs.titles.front();
+        EXPECT_EQ(dialogs.titles, std::vector<std::string>{});
         EXPECT_TRUE(state.boxes.shown().empty());
         EXPECT_EQ(curFindSettings.term, "Jonas");
 
