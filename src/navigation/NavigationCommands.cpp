@@ -268,6 +268,8 @@ void Navigation::showDateInCalView(const CDate& i_date, const std::string& i_uid
     DocBase* doc = owner.getCurrentDoc();
     if (!isCalendarView() || doc == nullptr || i_date.isNullDate() || !acceptsShownYear(i_date.getYear()))
         return;
+    const int year = i_date.getYear();
+    const bool isOtherYear = displayPeriodStart != CDate(1, 1, year) || displayPeriodEnd != CDate(31, 12, year);
     ::goToDate = i_date;
     owner.clearSelectionState();
     doc->resetDisplayLayout(false);
@@ -275,9 +277,13 @@ void Navigation::showDateInCalView(const CDate& i_date, const std::string& i_uid
     doc->curDate = nullDate;
     doc->markedDate = nullDate;
     setJumpMark(i_date);
-    doc->setDisplayPeriod(1, 1, i_date.getYear(), 31, 12, i_date.getYear());
+    doc->setDisplayPeriod(1, 1, year, 31, 12, year);
     doc->setCurDate(i_date);
-    owner.scrollDateIntoView(i_date, i_refresh, true, i_fraction);
+    // Another year has records of its own, which must be built before its part-event is selected,
+    // and rows of its own, which must all be drawn again even where the scroll position stays.
+    owner.scrollDateIntoView(i_date, i_refresh || isOtherYear, true, i_fraction);
+    if (isOtherYear)
+        viewIfc.invalidateAll(false);
     if (!i_uid.empty()) {
         if (Event* record = findDisplayEvent(i_date, i_uid, nullptr)) {
             owner.getSelectionList()->add(record);
