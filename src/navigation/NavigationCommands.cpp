@@ -161,6 +161,8 @@ void Navigation::shiftYearSameDay(int i_years)
     if (!isCalendarView() || doc == nullptr)
         return;
     doc->shiftPeriodByYears(i_years);
+    // Every row shows another year's day, also where the scroll position stays.
+    viewIfc.invalidateAll(false);
     if (navPaneView != nullptr)
         owner.setSelectedDate(doc->curDate, true);
     owner.updateStatusLineClearingModeText(false);
@@ -282,14 +284,15 @@ void Navigation::showDateInCalView(const CDate& i_date, const std::string& i_uid
     // Another year has records of its own, which must be built before its part-event is selected,
     // and rows of its own, which must all be drawn again even where the scroll position stays.
     owner.scrollDateIntoView(i_date, i_refresh || isOtherYear, true, i_fraction);
-    if (isOtherYear)
-        viewIfc.invalidateAll(false);
     if (!i_uid.empty()) {
         if (Event* record = findDisplayEvent(i_date, i_uid, nullptr)) {
             owner.getSelectionList()->add(record);
             owner.countMarkOp();
         }
     }
+    // The mark of the part-event left may still be on the screen where no scroll redrew it.
+    if (isOtherYear || !i_uid.empty())
+        viewIfc.invalidateAll(false);
     owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());
     pendingReminderCheckKind = displayedRemindersCheckKind;
     owner.setMarkedDate(i_date);

@@ -13,6 +13,9 @@
 #include "views/MouseState.h"
 #include "views/ViewBase.h"
 
+#include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
 #include <string>
@@ -21,6 +24,21 @@
 namespace {
 
 using LoggedText = TextLogSurface::Text;
+
+// Collects the regions the widget is asked to paint.
+class PaintRegions final : public QObject {
+public:
+    explicit PaintRegions(QWidget& io_widget) { io_widget.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* i_event) override
+    {
+        if (i_event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(i_event)->region();
+        return false;
+    }
+
+    QRegion painted;
+};
 
 class YearJumpTest : public ReviewRenderFixture {
 protected:
@@ -49,7 +67,8 @@ protected:
             insertEventSorted(event, noClickPos.x, noClickPos.y);
         }
         calendar().getNavigation().goToDate(0.3f, i_shown);
-        paint();
+        view.show();
+        QApplication::processEvents();
     }
 
     // A click on the drawn occurrence of the subject on the day.
@@ -79,6 +98,25 @@ protected:
     }
 
     void paint() { view.viewport()->grab(); }
+
+    // The part of the screen the key press had painted anew.
+    QRegion repaintedBy(Qt::Key i_key, Qt::KeyboardModifiers i_mods = Qt::NoModifier)
+    {
+        PaintRegions regions(*view.viewport());
+        press(i_key, i_mods);
+        QApplication::processEvents();
+        return regions.painted;
+    }
+    bool isWholeViewRepaintedBy(Qt::Key i_key, Qt::KeyboardModifiers i_mods = Qt::NoModifier)
+    {
+        return (QRegion(view.viewport()->rect()) - repaintedBy(i_key, i_mods)).isEmpty();
+    }
+    // The day's row on the screen, as the view stands scrolled now.
+    QRect rowOnScreen(const CDate& i_day)
+    {
+        const int y = calendar().getRowYOfDate(i_day) - view.getVScrollPos();
+        return {0, y, view.viewport()->width(), calendar().getLineHeight()};
+    }
 
     // The shown record of the subject that starts on the day.
     static const Event* occurrence(const std::string& i_text, const CDate& i_day)
@@ -148,16 +186,22 @@ protected:
                                                             CfgVars::doShowPartEvtNoInStatBar, isJumpMarkOn};
 };
 
-// A monthly series on the 31st, six times from 31.12.2026.
-Event monthlyRent()
+Event seriesFrom(const CDate& i_start, const std::string& i_text, DATE_UNIT i_unit, REP_TYPE i_repType)
 {
-    Event series = makeDatedEvent(CDate(31, 12, 2026), 600, "Miete");
+    Event series = makeDatedEvent(i_start, 600, i_text);
     series.evType = SERIAL_ETYPE;
     series.serAppType = SER_APP_DEF;
     series.serStartDate = series.startDate;
-    series.ivalUnit = DATE_UNIT_MONTH;
+    series.ivalUnit = i_unit;
     series.interval = 1;
-    series.repType = WITH_END_NUM_TIMES;
+    series.repType = i_repType;
+    return series;
+}
+
+// A monthly series on the 31st, six times from 31.12.2026.
+Event monthlyRent()
+{
+    Event series = seriesFrom(CDate(31, 12, 2026), "Miete", DATE_UNIT_MONTH, WITH_END_NUM_TIMES);
     series.times = 6;
     return series;
 }
@@ -189,7 +233,7 @@ TEST_F(YearJumpTest, ThePreviousBirthdayInThePreviousYearIsShownAndSelected)
     storeAndShow({birthday}, CDate(18, 12, 2026));
     clickOccurrence("Lena", CDate(18, 12, 2026));
 
-    press(Qt::Key_1);
+    EXPECT_TRUE(isWholeViewRepaintedBy(Qt::Key_1));
     EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2025));
     EXPECT_EQ(builtDates("Lena"), std::vector<std::string>{"18.12.2025"});
     EXPECT_EQ(selected(), "Lena 18.12.2025");
@@ -198,6 +242,85 @@ TEST_F(YearJumpTest, ThePreviousBirthdayInThePreviousYearIsShownAndSelected)
     EXPECT_TRUE(contains(row, "Lena")) << ::testing::PrintToString(row);
     EXPECT_TRUE(contains(row, "Do")) << ::testing::PrintToString(row);
     EXPECT_EQ(calendar().getStatusModeText(), "Geburtstag oder Jahrestag am 18.12.2025:  9 Jahre");
+}
+
+// Ctrl+Right on the last day of 2027 shows 2028 with its events, the same day selected.
+TEST_F(YearJumpTest, TheSameDayOfTheNextYearIsShownWithItsEvents)
+{
+    storeAndShow({makeDatedEvent(CDate(31, 12, 2027), 600, "Silvester 2027"),
+                  makeDatedEvent(CDate(31, 12, 2028), 600, "Silvester 2028")},
+                 CDate(31, 12, 2027));
+    ASSERT_EQ(builtDates("Silvester 2027"), std::vector<std::string>{"31.12.2027"});
+
+    EXPECT_TRUE(isWholeViewRepaintedBy(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2028));
+    EXPECT_EQ(currentDoc->curDate, CDate(31, 12, 2028));
+    EXPECT_TRUE(builtDates("Silvester 2027").empty());
+    EXPECT_EQ(builtDates("Silvester 2028"), std::vector<std::string>{"31.12.2028"});
+    EXPECT_TRUE(isRowInSight(CDate(31, 12, 2028)));
+    const std::vector<std::string> row = drawnOnRow(CDate(31, 12, 2028));
+    EXPECT_TRUE(contains(row, "Silvester 2028")) << ::testing::PrintToString(row);
+    EXPECT_TRUE(contains(row, "So")) << ::testing::PrintToString(row);
+
+    press(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2027));
+    EXPECT_EQ(currentDoc->curDate, CDate(31, 12, 2027));
+    EXPECT_TRUE(contains(drawnOnRow(CDate(31, 12, 2027)), "Silvester 2027"));
+}
+
+// The last part-event of a weekly series that ends at a date in the next year is its sixth.
+TEST_F(YearJumpTest, TheLastPartEventOfASeriesUntilADateCountsAllItsPartEvents)
+{
+    Event weekly = seriesFrom(CDate(22, 12, 2026), "Training", DATE_UNIT_WEEK, WITH_END_UNTIL_DATE);
+    weekly.untilDate = CDate(26, 1, 2027);
+    storeAndShow({weekly}, CDate(29, 12, 2026));
+    clickOccurrence("Training", CDate(29, 12, 2026));
+
+    press(Qt::Key_2, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2027));
+    EXPECT_EQ(builtDates("Training"),
+              (std::vector<std::string>{"05.01.2027", "12.01.2027", "19.01.2027", "26.01.2027"}));
+    EXPECT_EQ(selected(), "Training 26.01.2027");
+    EXPECT_TRUE(contains(drawnOnRow(CDate(26, 1, 2027)), "Training"));
+    EXPECT_EQ(calendar().getStatusModeText(),
+              "Teiltermin Nr. 6 der Terminserie am 26.01.2027  (vom 22.12.2026-26.01.2027)");
+}
+
+// Within the year each jump selects the part-event it went to, and the screen shows the mark
+// move: the rows of the part-events left and reached are painted anew although near the year's
+// start the view does not scroll.
+TEST_F(YearJumpTest, EachPartEventJumpSelectsItsTarget)
+{
+    Event everyThirdDay = seriesFrom(CDate(2, 1, 2026), "Zeitung", DATE_UNIT_DAY, WITH_END_NUM_TIMES);
+    everyThirdDay.interval = 3;
+    everyThirdDay.times = 5;
+    storeAndShow({everyThirdDay}, CDate(2, 1, 2026));
+    clickOccurrence("Zeitung", CDate(2, 1, 2026));
+
+    const struct {
+        Qt::Key key;
+        CDate from;
+        CDate target;
+        const char* number;
+    } steps[] = {{Qt::Key_2, CDate(2, 1, 2026), CDate(5, 1, 2026), "Nr. 2 von 5"},
+                 {Qt::Key_2, CDate(5, 1, 2026), CDate(8, 1, 2026), "Nr. 3 von 5"},
+                 {Qt::Key_1, CDate(8, 1, 2026), CDate(5, 1, 2026), "Nr. 2 von 5"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.target.getDateStr(4));
+        const QRegion repainted = repaintedBy(step.key);
+        EXPECT_EQ(selected(), "Zeitung " + step.target.getDateStr(4));
+        EXPECT_NE(calendar().getStatusModeText().find(step.number), std::string::npos)
+            << calendar().getStatusModeText();
+        EXPECT_TRUE((QRegion(rowOnScreen(step.from)) - repainted).isEmpty());
+        EXPECT_TRUE((QRegion(rowOnScreen(step.target)) - repainted).isEmpty());
+        paint();
+        for (int i = 0; i <= lastDispEvtIdx; ++i) {
+            const Event& record = dispEvtArray[i];
+            if (record.text == "Zeitung") {
+                EXPECT_EQ(record.isSelected, record.startDate == step.target) << record.startDate.getDateStr(4);
+            }
+        }
+    }
 }
 
 }  // namespace
