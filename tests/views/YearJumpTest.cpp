@@ -1,12 +1,14 @@
 // Jumps of the real main view into another year, by the keys a user presses: the view shows the
 // target's year with its events, and a part-event jump selects the part-event it went to.
 #include "ReviewRenderFixture.h"
+#include "app/NavPaneSyncTick.h"
 #include "common/FakeNavPane.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/Navigation.h"
 #include "store/StoreTestSupport.h"
+#include "views/CalRowLayout.h"
 #include "store/EventArrayEdit.h"
 #include "store/JumpMark.h"
 #include "store/StoredEventEdits.h"
@@ -14,8 +16,10 @@
 #include "views/ViewBase.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -321,6 +325,85 @@ TEST_F(YearJumpTest, EachPartEventJumpSelectsItsTarget)
             }
         }
     }
+}
+
+// The main view just started on today, 16 December 2024, as the start-up navigation leaves it.
+class PageKeyAfterStartTest : public ReviewRenderFixture {
+protected:
+    PageKeyAfterStartTest()
+    {
+        CfgVars::doStopMonthScrollOnViewBorder = false;
+        CfgVars::monthScrollNeedsShiftKey = false;
+        CfgVars::resistDelayYearChangeMs = 300;
+        startupNavPending = false;
+        navPaneView = &pane;
+        view.resize(1600, 1000);
+        view.onInitialUpdate();
+        viewsReady = true;
+        view.show();
+        QApplication::processEvents();
+        calendarViewController->getNavigation().scrollToToday();
+        QApplication::processEvents();
+    }
+    ~PageKeyAfterStartTest() override
+    {
+        viewsReady = false;
+        navPaneView = nullptr;
+    }
+
+    static bool setTodayInDecember(FakeClock& io_clock)
+    {
+        io_clock.setLocal(2024, 12, 16, 9, 30);
+        todayDate.setToday();
+        return true;
+    }
+
+    // A press of Bild ab, a new one or one the held key repeats.
+    void pressPageDown(bool i_repeated)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, QString(), i_repeated);
+        QApplication::sendEvent(&view, &press);
+        QApplication::processEvents();
+    }
+    // The top of the month's heading row, the row above its 1st.
+    static int headingTop(const CDate& i_first)
+    {
+        return calendarViewController->getLineHeight() * (calrows::rowOfDate(i_first) - 1);
+    }
+
+    RestoreOnExit<bool, bool, int, bool> settingsToo{CfgVars::doStopMonthScrollOnViewBorder,
+                                                     CfgVars::monthScrollNeedsShiftKey,
+                                                     CfgVars::resistDelayYearChangeMs, startupNavPending};
+    const bool todayInDecember = setTodayInDecember(state.clock);
+    FakeNavPane pane;
+    FwView view;
+};
+
+// Each press of Bild ab goes to the next month's start, the first after the start as well.
+TEST_F(PageKeyAfterStartTest, TheFirstPressStepsAsEveryLaterOne)
+{
+    ASSERT_EQ(currentDoc->curDate, CDate(16, 12, 2024));
+    const struct {
+        CDate monthStart;
+    } presses[] = {{CDate(1, 1, 2025)}, {CDate(1, 2, 2025)}, {CDate(1, 3, 2025)}};
+    for (const auto& press : presses) {
+        SCOPED_TRACE(press.monthStart.getDateStr(4));
+        pressPageDown(false);
+        EXPECT_EQ(displayPeriodStart.getYear(), 2025);
+        EXPECT_EQ(currentDoc->curDate, press.monthStart);
+        EXPECT_EQ(view.getVScrollPos(), headingTop(press.monthStart));
+    }
+}
+
+// Held down, the key stops at the year's edge until the set delay has passed.
+TEST_F(PageKeyAfterStartTest, AHeldKeyStopsAtTheYearsEdgeForTheDelay)
+{
+    pressPageDown(true);
+    EXPECT_EQ(currentDoc->curDate, CDate(16, 12, 2024));
+    EXPECT_EQ(displayPeriodStart.getYear(), 2024);
+    state.clock.advanceMs(300);
+    pressPageDown(true);
+    EXPECT_EQ(currentDoc->curDate, CDate(1, 1, 2025));
 }
 
 }  // namespace
