@@ -1,5 +1,6 @@
-// Jumps of the real main view into another year, by the keys a user presses: the view shows the
-// target's year with its events, and a part-event jump selects the part-event it went to.
+// Moves of the real main view into another year, by the keys and commands a user takes: the view
+// shows the target's year with its events and draws all of it, a part-event jump selects the
+// part-event it went to, and the page key steps across the year's edge at the first press.
 #include "ReviewRenderFixture.h"
 #include "app/NavPaneSyncTick.h"
 #include "common/FakeNavPane.h"
@@ -7,19 +8,19 @@
 #include "event/SelEvtList.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/Navigation.h"
-#include "store/StoreTestSupport.h"
-#include "views/CalRowLayout.h"
 #include "store/EventArrayEdit.h"
 #include "store/JumpMark.h"
+#include "store/StoreTestSupport.h"
 #include "store/StoredEventEdits.h"
-#include "views/MouseState.h"
+#include "views/CalRowLayout.h"
+#include "views/CommandActions.h"
 #include "views/ViewBase.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QPaintEvent>
 #include <QRegion>
-#include <QScrollBar>
 #include <QTest>
 
 #include <string>
@@ -52,6 +53,8 @@ protected:
         CfgVars::doShowSunTimes = false;
         CfgVars::doShowGoToPartEvtWarnDlgs = true;
         CfgVars::doShowPartEvtNoInStatBar = false;
+        // The view's own moves only: the start's navigation is not left to come in between.
+        startupNavPending = false;
         navPaneView = &pane;
         view.resize(1600, 1000);
         view.onInitialUpdate();
@@ -185,9 +188,9 @@ protected:
 
     FwView view;
     FakeNavPane pane;
-    RestoreOnExit<bool, bool, bool, bool, bool> settingsToo{CfgVars::doMoveToToday, CfgVars::doShowSunTimes,
-                                                            CfgVars::doShowGoToPartEvtWarnDlgs,
-                                                            CfgVars::doShowPartEvtNoInStatBar, isJumpMarkOn};
+    RestoreOnExit<bool, bool, bool, bool, bool, bool> settingsToo{
+        CfgVars::doMoveToToday, CfgVars::doShowSunTimes, CfgVars::doShowGoToPartEvtWarnDlgs,
+        CfgVars::doShowPartEvtNoInStatBar, isJumpMarkOn, startupNavPending};
 };
 
 Event seriesFrom(const CDate& i_start, const std::string& i_text, DATE_UNIT i_unit, REP_TYPE i_repType)
@@ -224,7 +227,10 @@ TEST_F(YearJumpTest, TheNextPartEventInTheNextYearIsShownAndSelected)
     EXPECT_TRUE(contains(drawnOnRow(CDate(31, 1, 2027)), "Miete"));
     EXPECT_EQ(calendar().getStatusModeText().rfind("Teiltermin Nr. 2 von 6", 0), 0u) << calendar().getStatusModeText();
 
-    press(Qt::Key_2);
+    // The menu's "Nächstem Teiltermin" walks on from there.
+    QMainWindow window;
+    commandActions(window);
+    dispatchCommand(33270);
     EXPECT_EQ(selected(), "Miete 28.02.2027");
     EXPECT_EQ(calendar().getStatusModeText().rfind("Teiltermin Nr. 3 von 6", 0), 0u) << calendar().getStatusModeText();
 }
@@ -383,15 +389,12 @@ protected:
 TEST_F(PageKeyAfterStartTest, TheFirstPressStepsAsEveryLaterOne)
 {
     ASSERT_EQ(currentDoc->curDate, CDate(16, 12, 2024));
-    const struct {
-        CDate monthStart;
-    } presses[] = {{CDate(1, 1, 2025)}, {CDate(1, 2, 2025)}, {CDate(1, 3, 2025)}};
-    for (const auto& press : presses) {
-        SCOPED_TRACE(press.monthStart.getDateStr(4));
+    for (const CDate& monthStart : {CDate(1, 1, 2025), CDate(1, 2, 2025), CDate(1, 3, 2025)}) {
+        SCOPED_TRACE(monthStart.getDateStr(4));
         pressPageDown(false);
         EXPECT_EQ(displayPeriodStart.getYear(), 2025);
-        EXPECT_EQ(currentDoc->curDate, press.monthStart);
-        EXPECT_EQ(view.getVScrollPos(), headingTop(press.monthStart));
+        EXPECT_EQ(currentDoc->curDate, monthStart);
+        EXPECT_EQ(view.getVScrollPos(), headingTop(monthStart));
     }
 }
 
