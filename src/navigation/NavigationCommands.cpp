@@ -281,8 +281,7 @@ void Navigation::showDateInCalView(const CDate& i_date, const std::string& i_uid
     setJumpMark(i_date);
     doc->setDisplayPeriod(1, 1, year, 31, 12, year);
     doc->setCurDate(i_date);
-    // Another year has records of its own, which must be built before its part-event is selected,
-    // and rows of its own, which must all be drawn again even where the scroll position stays.
+    // Another year's records are built before its part-event is selected, whatever the caller asked.
     owner.scrollDateIntoView(i_date, i_refresh || isOtherYear, true, i_fraction);
     if (!i_uid.empty()) {
         if (Event* record = findDisplayEvent(i_date, i_uid, nullptr)) {
@@ -290,7 +289,8 @@ void Navigation::showDateInCalView(const CDate& i_date, const std::string& i_uid
             owner.countMarkOp();
         }
     }
-    // The mark of the part-event left may still be on the screen where no scroll redrew it.
+    // Another year changes every row, and a part-event jump moves the mark between two events
+    // anywhere in sight: where the scroll position stays, the scroll redraws neither.
     if (isOtherYear || !i_uid.empty())
         viewIfc.invalidateAll(false);
     owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());

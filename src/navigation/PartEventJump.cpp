@@ -118,7 +118,8 @@ PartEventTarget findPartEventTarget(const Event& i_occurrence, const Event& i_de
         const CDate last = i_def.getSeriesEndDate(0);
         if (i_def.repType == WITH_END_NUM_TIMES)
             return {last, i_def.times};
-        // The stored last occurrence reaches only to the shown year's end; the count runs to the series' end.
+        // The stored last occurrence reaches only to the shown year's end; the count runs on to
+        // the series' end.
         Event whole = i_def;
         whole.lastSubEventStart = last;
         return {last, whole.getNumSubEvents(i_def.serStartDate, last)};
