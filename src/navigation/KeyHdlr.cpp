@@ -106,6 +106,7 @@ void KeyHdlr::onKeyDown(int i_keyCode, int, unsigned i_flags)
     if (!viewsReady.load() || !isRepeatDue(i_flags))
         return;
     lastVirtualKey = i_keyCode;
+    repeatedPress = (i_flags & KF_REPEAT) != 0;
     // The modifiers as they are held at this press, not only added to the record: a release the
     // view missed while a dialog had the keyboard must not make Ctrl+G the birthdays' Ctrl+Shift+G.
     takeHeldModifiers(i_flags);

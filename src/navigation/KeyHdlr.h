@@ -41,6 +41,8 @@ public:
     bool takeTabStepped() { return std::exchange(tabStepped, false); }
     bool isTabStepped() const { return tabStepped; }
     bool isPagingKeyReleased() const { return pagingKeyReleased; }
+    // Whether the last key-down was one the held key repeats rather than a press of its own.
+    bool isRepeatedPress() const { return repeatedPress; }
 
     ViewBase& getOwner() const { return owner; }
     FwViewIfc& getViewIfc() const { return viewIfc; }
@@ -69,6 +71,7 @@ private:
     bool isShiftDown = false;
     bool tabStepped = false;
     bool pagingKeyReleased = false;
+    bool repeatedPress = false;
     bool fullRedrawRequested = false;
     bool statusUpdateSkipped = false;
     // The monotonic clock before which a repeated press is dropped.

@@ -161,6 +161,8 @@ void Navigation::shiftYearSameDay(int i_years)
     if (!isCalendarView() || doc == nullptr)
         return;
     doc->shiftPeriodByYears(i_years);
+    // Every row shows another year's day, also where the scroll position stays.
+    viewIfc.invalidateAll(false);
     if (navPaneView != nullptr)
         owner.setSelectedDate(doc->curDate, true);
     owner.updateStatusLineClearingModeText(false);
@@ -268,6 +270,8 @@ void Navigation::showDateInCalView(const CDate& i_date, const std::string& i_uid
     DocBase* doc = owner.getCurrentDoc();
     if (!isCalendarView() || doc == nullptr || i_date.isNullDate() || !acceptsShownYear(i_date.getYear()))
         return;
+    const int year = i_date.getYear();
+    const bool isOtherYear = displayPeriodStart != CDate(1, 1, year) || displayPeriodEnd != CDate(31, 12, year);
     ::goToDate = i_date;
     owner.clearSelectionState();
     doc->resetDisplayLayout(false);
@@ -275,15 +279,20 @@ void Navigation::showDateInCalView(const CDate& i_date, const std::string& i_uid
     doc->curDate = nullDate;
     doc->markedDate = nullDate;
     setJumpMark(i_date);
-    doc->setDisplayPeriod(1, 1, i_date.getYear(), 31, 12, i_date.getYear());
+    doc->setDisplayPeriod(1, 1, year, 31, 12, year);
     doc->setCurDate(i_date);
-    owner.scrollDateIntoView(i_date, i_refresh, true, i_fraction);
+    // Another year's records are built before its part-event is selected, whatever the caller asked.
+    owner.scrollDateIntoView(i_date, i_refresh || isOtherYear, true, i_fraction);
     if (!i_uid.empty()) {
         if (Event* record = findDisplayEvent(i_date, i_uid, nullptr)) {
             owner.getSelectionList()->add(record);
             owner.countMarkOp();
         }
     }
+    // Another year changes every row, and a part-event jump moves the mark between two events
+    // anywhere in sight: where the scroll position stays, the scroll redraws neither.
+    if (isOtherYear || !i_uid.empty())
+        viewIfc.invalidateAll(false);
     owner.setVScrollPosAndTopDate(viewIfc.getVScrollPos());
     pendingReminderCheckKind = displayedRemindersCheckKind;
     owner.setMarkedDate(i_date);

@@ -116,9 +116,13 @@ PartEventTarget findPartEventTarget(const Event& i_occurrence, const Event& i_de
         return {i_def.getNextSubEventOfSel(), selected + 1};
     case 3: {
         const CDate last = i_def.getSeriesEndDate(0);
-        const int number = i_def.repType == WITH_END_NUM_TIMES ? i_def.times
-                                                               : i_def.getNumSubEvents(i_def.serStartDate, last);
-        return {last, number};
+        if (i_def.repType == WITH_END_NUM_TIMES)
+            return {last, i_def.times};
+        // The stored last occurrence reaches only to the shown year's end; the count runs on to
+        // the series' end.
+        Event whole = i_def;
+        whole.lastSubEventStart = last;
+        return {last, whole.getNumSubEvents(i_def.serStartDate, last)};
     }
     default:
         return {i_def.getSelSubEventDate(), selected};

@@ -11,6 +11,8 @@
 #include "store/JumpMark.h"
 #include "store/YearLimitMsgs.h"
 
+#include <algorithm>
+
 namespace {
 
 // The rows a year shift adds to the scroll position: a 29 February row that goes moves the
@@ -21,6 +23,15 @@ int leapRowShift(int i_oldYear, int i_newYear, int i_lineHeight)
     if (wasLeap == isLeapYear(i_newYear))
         return 0;
     return wasLeap ? -i_lineHeight : i_lineHeight;
+}
+
+// The same day and month i_years away; 29 February becomes the 28th in a common year.
+CDate sameDayYearsAway(const CDate& i_date, int i_years)
+{
+    if (i_date.isNullDate())
+        return i_date;
+    const int year = i_date.getYear() + i_years;
+    return CDate(std::min(i_date.getDay(), getNumDaysInMonthOf(i_date.getMonth(), year)), i_date.getMonth(), year);
 }
 
 }  // namespace
@@ -57,6 +68,7 @@ void DocBase::shiftPeriodByYears(int i_years)
     displayPeriodStart.set(displayPeriodStart.getDay(), displayPeriodStart.getMonth(), startYear);
     displayPeriodEnd.set(displayPeriodEnd.getDay(), displayPeriodEnd.getMonth(), oldEndYear + i_years);
     holidayTable.buildForYear(startYear);
+    setCurDate(sameDayYearsAway(curDate, i_years));
     if (!isEventFileOpen || docViewController == nullptr)
         return;
 

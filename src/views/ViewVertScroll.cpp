@@ -80,9 +80,14 @@ void ViewVert::waitForMonthDelay() const
 bool ViewVert::isYearBrakeDue(int i_steps)
 {
     const int direction = i_steps < 0 ? -1 : 1;
-    if (direction != navigation.lastMonthStepDir)
+    // Only a held key stops at the year's edge: a press of its own always steps, or the first
+    // press after the start, on a day in December, would be lost.
+    const bool isHeld = keyHdlr.isRepeatedPress();
+    if (direction != navigation.lastMonthStepDir || !isHeld)
         yearChangePending = false;
     navigation.lastMonthStepDir = direction;
+    if (!isHeld)
+        return false;
 
     CDate target = currentDate;
     target.addMonths(i_steps);

@@ -2,12 +2,14 @@
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
 #include "common/FixedScreenInfo.h"
+#include "common/ScopedViewsReady.h"
 #include "datetime/DisplayPeriod.h"
 #include "foundation/ScreenMetrics.h"
 #include "navigation/FindState.h"
 #include "store/EventStoreState.h"
 #include "views/FontHandler.h"
 #include "views/SharedViewObjects.h"
+#include "views/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -235,17 +237,18 @@ protected:
         CfgVars::resistDelayYearChangeMs = 300;
     }
 
-    // Whether a month step after i_waitMs moved the view.
+    // Whether a month step of the held page key, after i_waitMs, moved the view.
     bool stepMoves(int i_steps, int i_waitMs = 0)
     {
         state.clock.advanceMs(i_waitMs);
         const std::size_t before = view.vScrolls.size();
-        vert.scrollByPage(i_steps);
+        vert.getKeyHdlr().onKeyDown(i_steps < 0 ? VK_PRIOR : VK_NEXT, 1, KF_REPEAT);
         return view.vScrolls.size() > before;
     }
 
     RestoreOnExit<int> screenHeight{screenHeightPx};
     LoadedCalendar loaded;
+    ScopedViewsReady ready;
 };
 
 TEST_F(CalendarJumpTest, JumpsPutTheDatesRowWhereAsked)
