@@ -50,13 +50,14 @@ constexpr std::string_view lockConsequenceText =
 // The reason the mode is on, and what follows from it.
 std::string readOnlyNoticeText()
 {
-    const StringMgr& texts = theStringMgr();
     switch (readOnlyDataReason.load()) {
-    case ReadOnlyReason::foreignLockOnOpen: return std::string(foreignLockReasonText) + std::string(lockConsequenceText);
-    case ReadOnlyReason::lockTakenOver: return std::string(lockTakenOverReasonText) + std::string(lockConsequenceText);
+    case ReadOnlyReason::foreignLockOnOpen:
+        return std::string(foreignLockReasonText) + std::string(lockConsequenceText);
+    case ReadOnlyReason::lockTakenOver:
+        return std::string(lockTakenOverReasonText) + std::string(lockConsequenceText);
     case ReadOnlyReason::newerDataFormat: break;
     }
-    return std::string(texts.getStr(834)) + texts.getStr(836);
+    return std::string(theStringMgr().getStr(834)) + theStringMgr().getStr(836);
 }
 
 }  // namespace

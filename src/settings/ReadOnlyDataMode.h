@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-// The open calendar file must not be written (it is open elsewhere or on a read-only medium).
-// Read by the background thread, hence atomic.
+// The open calendar file must not be written (its data format is newer than the program's, or
+// another copy of the program uses it). Read by the background thread, hence atomic.
 extern std::atomic<bool> isReadOnlyDataMode;
 
 // Why the mode is on: the notice that refuses an import or the cloud list names it.
