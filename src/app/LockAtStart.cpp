@@ -179,7 +179,7 @@ void verifyLockFileOnOpen()
         return;
     // The other copy's lock stays; the lock of the file used before is given up.
     deleteLockFile();
-    isReadOnlyDataMode = true;
+    enterReadOnlyDataMode(ReadOnlyReason::foreignLockOnOpen);
     showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), foreignLockOnOpenText(), 720, 420, false, false,
                      NORMAL_MBKIND);
 }

@@ -101,14 +101,19 @@ void describe(std::size_t i_index, const std::string& i_text)
                                 cloudCatalogEntries[i_index].note);
 }
 
-// After an import: the file's own counter at its first import in this run, the list left for the
-// view before it (unless the import went to its first event already) and the connection closed.
-void finishImport(DocViewIfc* i_view, const std::string& i_entryName, const std::string& i_remoteName, int i_result)
+// The file's own counter at its first import in this run.
+void countFirstImport(const std::string& i_entryName, const std::string& i_remoteName)
 {
-    if (std::ranges::find(importedCloudFileNames, i_entryName) == importedCloudFileNames.end()) {
-        incrementCloudFileDownloadCounter(i_remoteName);
-        importedCloudFileNames.push_back(i_entryName);
-    }
+    if (std::ranges::find(importedCloudFileNames, i_entryName) != importedCloudFileNames.end())
+        return;
+    incrementCloudFileDownloadCounter(i_remoteName);
+    importedCloudFileNames.push_back(i_entryName);
+}
+
+// After an import: the list left for the view before it (unless the import went to its first event
+// already) and the connection closed.
+void finishImport(DocViewIfc* i_view, int i_result)
+{
     if (i_result == importDone) {
         returnAfterCloudImportFlag = true;
         leaveCloudListForLastView(i_view);
@@ -153,11 +158,13 @@ bool runCloudFileRoad(DocViewIfc* i_view, DocBase* i_doc, std::size_t i_index)
         describe(i_index, *text);
     }
     incrementCloudCounterFile(importCounterName);
-    const ImportJob job(cloudImportOrigin, remoteName, getHashedLocalFileNameStr(remoteName));
+    ImportJob job(cloudImportOrigin, remoteName, getHashedLocalFileNameStr(remoteName));
+    // Counted on the connection that brought the file, which the jump to its events ends.
+    job.afterFileRead = [&entry, &remoteName] { countFirstImport(entry.name, remoteName); };
     const int result = runEventImport(i_view, i_doc, "", job);
     if (result != importDoneGoTo && result != importDone)
         return false;
-    finishImport(i_view, entry.name, remoteName, result);
+    finishImport(i_view, result);
     return true;
 }
 

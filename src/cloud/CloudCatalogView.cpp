@@ -11,11 +11,10 @@
 #include "cloud/CloudStatus.h"
 #include "foundation/MessageBoxes.h"
 #include "messages/HelpQuestions.h"
-#include "messages/ReadOnlyModeQuestions.h"
 #include "settings/CfgVars.h"
-#include "settings/ReadOnlyDataMode.h"
 #include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
+#include "store/ImportTarget.h"
 
 #include <utility>
 
@@ -70,10 +69,9 @@ void leaveCloudListForLastView(DocViewIfc* i_view)
 
 void showCloudCatalogInView(DocViewIfc* i_view, bool i_ask, bool i_onlyWhenNotShown)
 {
-    if (isReadOnlyDataMode) {
-        showReadOnlyModeNotice();
+    // The list serves imports: a calendar that cannot take one says why before the server is asked.
+    if (!mayCalendarTakeImport())
         return;
-    }
     if (isCloudFileListShown && i_onlyWhenNotShown)
         return;
     if (showRecentStatusErrorAgain()) {

@@ -231,27 +231,29 @@ std::string cloudHostKeyFingerprint(LIBSSH2_SESSION* i_session)
     return "SHA256:" + base64.toStdString();
 }
 
-bool acceptCloudHostKey(LIBSSH2_SESSION* i_session, const std::string& i_knownHosts, const std::string& i_host,
-                        int i_port)
+HostKeyVerdict acceptCloudHostKey(LIBSSH2_SESSION* i_session, const std::string& i_knownHosts,
+                                  const std::string& i_host, int i_port)
 {
     const std::optional<ReceivedKey> key = receivedKey(i_session);
     const KnownHosts hosts = parseKnownHosts(i_session, i_knownHosts);
     if (!key || !hosts)
-        return false;
+        return HostKeyVerdict::failed;
     switch (checkKey(hosts.get(), i_host, i_port, key->bytes, key->length, key->kind->knownHostType)) {
-    case LIBSSH2_KNOWNHOST_CHECK_MATCH: return true;
+    case LIBSSH2_KNOWNHOST_CHECK_MATCH: return HostKeyVerdict::accepted;
     case LIBSSH2_KNOWNHOST_CHECK_NOTFOUND: break;
-    case LIBSSH2_KNOWNHOST_CHECK_MISMATCH: warnOfChangedKey(i_host, i_port); return false;
-    default: return false;
+    case LIBSSH2_KNOWNHOST_CHECK_MISMATCH: warnOfChangedKey(i_host, i_port); return HostKeyVerdict::notTrusted;
+    default: return HostKeyVerdict::failed;
     }
     // A key of another type than the stored ones is no new server, it is a changed one.
     if (hasAnyStoredKey(hosts.get(), i_host, i_port)) {
         warnOfChangedKey(i_host, i_port);
-        return false;
+        return HostKeyVerdict::notTrusted;
     }
     const std::string fingerprint = cloudHostKeyFingerprint(i_session);
-    if (fingerprint.empty() || !userTrustsNewKey(i_host, i_port, *key, fingerprint))
-        return false;
+    if (fingerprint.empty())
+        return HostKeyVerdict::failed;
+    if (!userTrustsNewKey(i_host, i_port, *key, fingerprint))
+        return HostKeyVerdict::notTrusted;
     rememberKey(hosts.get(), i_host, i_port, *key, i_knownHosts);
-    return true;
+    return HostKeyVerdict::accepted;
 }

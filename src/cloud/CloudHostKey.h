@@ -19,13 +19,21 @@ std::optional<std::string> readCloudKnownHosts();
 void preferStoredCloudHostKeyTypes(LIBSSH2_SESSION* i_session, const std::string& i_knownHosts,
                                    const std::string& i_host, int i_port);
 
+enum class HostKeyVerdict {
+    accepted,
+    // Declined by the user, or refused with a warning the user has seen.
+    notTrusted,
+    // A key that cannot be checked (an unknown or too weak kind, a failure of the library).
+    failed,
+};
+
 // Checks the host key that i_session received in its handshake. A stored key passes; a host
 // without any stored key is shown with its key's type and fingerprint and passes when the user
 // chooses "Verbinden" (the default is "Abbrechen"), which stores it; a host with stored keys
 // that do not include this one is refused with a warning that names the file. Runs before any
-// password is sent: false means none may be.
-bool acceptCloudHostKey(LIBSSH2_SESSION* i_session, const std::string& i_knownHosts, const std::string& i_host,
-                        int i_port);
+// password is sent: only an accepted key lets one be.
+HostKeyVerdict acceptCloudHostKey(LIBSSH2_SESSION* i_session, const std::string& i_knownHosts,
+                                  const std::string& i_host, int i_port);
 
 // The key's SHA-256 fingerprint as ssh-keygen shows it ("SHA256:" and unpadded Base64); empty
 // when the session has no host key.

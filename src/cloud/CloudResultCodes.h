@@ -10,11 +10,14 @@ inline constexpr int resolveFailed = 2;
 inline constexpr int libraryInitFailed = 3;
 inline constexpr int connectFailed = 4;
 inline constexpr int noSession = 5;
-inline constexpr int handshakeFailed = 6;  // also a host key that is refused
+inline constexpr int handshakeFailed = 6;
 inline constexpr int loginRefused = 7;
 inline constexpr int loginTimedOut = 9;
 inline constexpr int sftpStartTimedOut = 10;
 inline constexpr int sftpStartFailed = 11;
+// The server's key was not trusted: the user declined it, or was told why it was refused. No
+// failure message follows, so the code is never shown.
+inline constexpr int hostKeyNotTrusted = 12;
 
 inline constexpr int readOpenFailed = 40;
 inline constexpr int readOpenTimedOut = 41;

@@ -190,7 +190,8 @@ std::string cloudConnectAndCheckStatus(int& io_code, bool& o_messageShown)
     clearStatusLineMsg(true);
     if (io_code != 0) {
         cloudServerAddressHex.clear();
-        o_messageShown = false;
+        // A key the user did not trust ends the connection as the user chose or was told.
+        o_messageShown = io_code == cloudcode::hostKeyNotTrusted;
         cloudLastConnectFailed = true;
         cloudConnected = false;
         return {};

@@ -54,10 +54,11 @@ SshConnection::~SshConnection()
 int SshConnection::open(std::uint32_t i_address, const CloudAccessSettings& i_settings,
                         const CloudPasswordSource& i_password)
 {
-    // Without the keys the user accepted, no server can be checked: nothing goes out.
+    // Without the keys the user accepted, no server can be checked: nothing goes out. The user has
+    // been told which file could not be read.
     const std::optional<std::string> knownHosts = readCloudKnownHosts();
     if (!knownHosts)
-        return cloudcode::handshakeFailed;
+        return cloudcode::hostKeyNotTrusted;
     if (libssh2_init(0) != 0)
         return cloudcode::libraryInitFailed;
     libraryStarted = true;
@@ -71,8 +72,11 @@ int SshConnection::open(std::uint32_t i_address, const CloudAccessSettings& i_se
     if (const int code = handshake(); code != 0)
         return code;
     // No password leaves the program before the server has shown the key the user trusts.
-    if (!acceptCloudHostKey(sshSession, *knownHosts, i_settings.host, i_settings.port))
-        return cloudcode::handshakeFailed;
+    switch (acceptCloudHostKey(sshSession, *knownHosts, i_settings.host, i_settings.port)) {
+    case HostKeyVerdict::accepted: break;
+    case HostKeyVerdict::notTrusted: return cloudcode::hostKeyNotTrusted;
+    case HostKeyVerdict::failed: return cloudcode::handshakeFailed;
+    }
     const SecretText* password = i_password();
     if (password == nullptr)
         return cloudcode::loginRefused;

@@ -316,6 +316,8 @@ int runEventImport(DocViewIfc* i_view, DocBase* i_doc, const std::string& i_path
         deleteImportDownload(source->externCopy);
         return 2;
     }
+    if (i_job.afterFileRead)
+        i_job.afterFileRead();
     const ImportResult& result = outcome->result;
     lastImportEventCount = result.numAdded;
     bool isGoTo = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The caller's description of one import: started by the import command or the opening of a file
@@ -15,4 +16,7 @@ public:
     int origin = 3;
     std::string catalogFileName;
     std::string localFileName;
+    // Runs once the file was read, before the report: the report's jump to the imported events
+    // leaves the cloud list, whose connection ends with it.
+    std::function<void()> afterFileRead;
 };

@@ -83,8 +83,10 @@ private:
                                                     const std::vector<EntryLineShape>& i_shapes, int& io_numNormal,
                                                     int& io_numSerial, int i_readOption);
     // The calendar of a file without event lines: empty, with the count its header stored read
-    // into fileNumEvents. Throws CalendarFileDamage when its frame was begun and not closed.
-    EventRecords readEmptyCalendar(const std::vector<std::string_view>& i_lines) const;
+    // into fileNumEvents. Read as the calendar (option 0), it is of the data format its header
+    // names when that is newer than the program's, else of the program's own. Throws
+    // CalendarFileDamage when its frame was begun and not closed.
+    EventRecords readEmptyCalendar(const std::vector<std::string_view>& i_lines, int i_readOption) const;
     // The list of entries after the EVENT_DATA line searched from i_pos on. Throws
     // CalendarFileDamage unless the list is closed, each of its lines is one whole entry, and its
     // events are as many as the file's event lines. The count the header stored is the load's.

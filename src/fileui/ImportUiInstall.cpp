@@ -65,7 +65,8 @@ void installImportUi()
             view->switchToCalendarView(true, true);
     };
     ui.goToDate = [](DocViewIfc* i_view, float i_fraction, const CDate& i_date) {
-        if (ViewBase* view = viewOf(i_view))
+        // The view that shows now: after the cloud list the calendar, not the list the import began in.
+        if (ViewBase* view = activeViewController != nullptr ? activeViewController : viewOf(i_view))
             view->getNavigation().goToDate(i_fraction, i_date);
     };
     ui.showLastImportedList = [](DocViewIfc* i_view) {

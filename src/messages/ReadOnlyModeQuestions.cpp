@@ -34,6 +34,32 @@ constexpr std::string_view areYouSureText =
     "Ein normaler Start könnte daher zu DATENVERLUST führen!\n\n"
     "Bitte wählen Sie, wie die Kalenderdatei geöffnet werden soll!"_w1252;
 
+constexpr std::string_view foreignLockReasonText =
+    "Zandrel läuft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim Öffnen schon von einem anderen "
+    "Zandrel-Programm verwendet wurde (Lock-Datei).\n\n"_w1252;
+
+constexpr std::string_view lockTakenOverReasonText =
+    "Zandrel läuft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei (Sperr-Datei) "
+    "Ihrer Kalenderdatei übernommen hat und die Kalenderdatei nun ebenfalls verwendet.\n\n"_w1252;
+
+constexpr std::string_view lockConsequenceText =
+    "Importe und der Zugriff auf die Zandrel-Cloud sind in diesem Modus nicht möglich, da dabei die "
+    "Kalenderdatei verändert würde.\n\n"
+    "Schließen Sie die Kalenderdatei im anderen Zandrel-Programm, und öffnen Sie sie danach hier erneut."_w1252;
+
+// The reason the mode is on, and what follows from it.
+std::string readOnlyNoticeText()
+{
+    switch (readOnlyDataReason.load()) {
+    case ReadOnlyReason::foreignLockOnOpen:
+        return std::string(foreignLockReasonText) + std::string(lockConsequenceText);
+    case ReadOnlyReason::lockTakenOver:
+        return std::string(lockTakenOverReasonText) + std::string(lockConsequenceText);
+    case ReadOnlyReason::newerDataFormat: break;
+    }
+    return std::string(theStringMgr().getStr(834)) + theStringMgr().getStr(836);
+}
+
 }  // namespace
 
 void askReadOnlyStartForNewerDataFormat()
@@ -42,13 +68,15 @@ void askReadOnlyStartForNewerDataFormat()
         "Ihre Zandrel-Version ist zu alt für diese Kalenderdatei => Start im NUR-LESEN-Modus"_w1252,
         newerFormatText, 1024, 720, readOnlyButton, normalStartButton, false, true, 3);
     if (first == IDYES_MBRESULT) {
-        isReadOnlyDataMode = true;
+        enterReadOnlyDataMode(ReadOnlyReason::newerDataFormat);
         return;
     }
     const int second =
         askWithoutCheckBox("Wir empfehlen, Zandre mit dieser Kalenderdatei im NUR-LESEN-Modus zu starten",
                            areYouSureText, 900, 600, readOnlyButton, normalStartButton, false, true, 2);
-    isReadOnlyDataMode = second == IDYES_MBRESULT;
+    // The normal start leaves a mode the file's lock has set.
+    if (second == IDYES_MBRESULT)
+        enterReadOnlyDataMode(ReadOnlyReason::newerDataFormat);
 }
 
 int showReadOnlyModeNotice()
@@ -58,6 +86,5 @@ int showReadOnlyModeNotice()
 
 int showReadOnlyModeNoticeBox()
 {
-    const StringMgr& texts = theStringMgr();
-    return showHintNotice(texts.getStr(835), std::string(texts.getStr(834)) + texts.getStr(836), 680, 450);
+    return showHintNotice(theStringMgr().getStr(835), readOnlyNoticeText(), 680, 450);
 }

@@ -181,7 +181,7 @@ bool confirmLockBeforeSave()
         return true;
     ownLockPath.clear();
     ownLockContent.clear();
-    isReadOnlyDataMode = true;
+    enterReadOnlyDataMode(ReadOnlyReason::lockTakenOver);
     showLockTakenOverMsg();
     return false;
 }

@@ -5,10 +5,12 @@
 #include "messages/ImportCalendarRefusals.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
+#include "fileformats/DataFileError.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/MessageHelpers.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "store/DocViewIfc.h"
@@ -189,6 +191,11 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
     std::optional<EventRecords> read;
     try {
         read = io_importFile.readAndCountAllEventLines(numNormal, numSerial, 1);
+    } catch (const TooManyLinesError& error) {
+        // It names the file: a path too long for the box gives way to the notice of the limit.
+        showPathMsgBox(error.getBeforePath(), error.getPath(), error.getAfterPath() + noEventsImportedText);
+        result.refused = 1;
+        return result;
     } catch (const UsrError& error) {
         // The program goes on: ending here would lose the calendar's unsaved changes.
         showPlainMsgBox(theStringMgr().getStr(programNameTextNum), error.getMessage() + noEventsImportedText);

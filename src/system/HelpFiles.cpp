@@ -4,6 +4,7 @@
 #include "foundation/FileChecks.h"
 #include "foundation/textstore/StringMgr.h"
 #include "foundation/textstore/TextStoreData.h"
+#include "messages/HelpQuestions.h"
 #include "settings/SharedLabels.h"
 #include "system/HtmlPageOpener.h"
 
@@ -38,12 +39,32 @@ std::string getHelpFilePathStr(std::string_view i_extension)
     return folder.empty() ? std::string() : folder + "/" + getHelpFileNameStr(i_extension);
 }
 
+std::string getExpectedHelpFilePathStr(std::string_view i_extension)
+{
+    return getExeFolderStr() + "/help/" + getHelpFileNameStr(i_extension);
+}
+
+namespace {
+
+// A missing help file is named where it belongs rather than by an empty name, so that the message
+// says where to put it; nothing is asked before that message.
+void openHelpFile(std::string_view i_extension, const std::string& i_kind, int (*i_open)(const std::string&))
+{
+    const std::string path = getHelpFilePathStr(i_extension);
+    if (path.empty())
+        showCannotOpenFileOrUrlMsg(i_kind, getExpectedHelpFilePathStr(i_extension));
+    else
+        i_open(path);
+}
+
+}  // namespace
+
 void openHtmlHelp()
 {
-    showHtmlPageInBrowserOnDesktop(getHelpFilePathStr("html"));
+    openHelpFile("html", "HTML", showHtmlPageInBrowserOnDesktop);
 }
 
 void openPdfHelp()
 {
-    showPdfFileInReader(getHelpFilePathStr("pdf"));
+    openHelpFile("pdf", "PDF", showPdfFileInReader);
 }

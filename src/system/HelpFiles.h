@@ -13,6 +13,8 @@ std::string getHelpFileNameStr(std::string_view i_extension);
 std::string getHelpDirPathStr(std::string_view i_extension);
 // The full path of the help file; empty when the program has no help file of that kind.
 std::string getHelpFilePathStr(std::string_view i_extension);
+// Where the help file of that kind belongs: the program folder + "/help/" + its name.
+std::string getExpectedHelpFilePathStr(std::string_view i_extension);
 
 // The help commands: the HTML help in the browser, the PDF help in the PDF reader.
 void openHtmlHelp();

@@ -144,9 +144,6 @@ void ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
     // The next start opens this file only when it did not end the program: the settings are
     // saved on the way out.
     CfgVars::lastOpenNewEvDataFilePath = i_path;
-    // A file that could not be loaded is never written: it is shown read-only.
-    if (result != EventLoadResult::loaded)
-        isReadOnlyDataMode = true;
     int numInvalid = 0;
     // A calendar file keeps the user's order of the events of a day; a new one from an iCal file
     // starts in time order.
@@ -156,7 +153,7 @@ void ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
     if (mainFrameWnd != nullptr)
         mainFrameWnd->setWindowTitle("");
     // Also after a file that could not be read: the close and the loaded commands follow it, while
-    // the read-only mode keeps it from being written.
+    // the load's mark of an incomplete file keeps it from being written.
     areEventArraysLoaded = true;
 }
 

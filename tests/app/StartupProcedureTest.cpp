@@ -14,6 +14,8 @@
 #include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarLockFile.h"
+#include "store/DocBase.h"
+#include "views/ViewGlobals.h"
 #include "settings/ScreenDetection.h"
 #include "system/AutoStartEntry.h"
 
@@ -351,6 +353,36 @@ TEST_F(StartupTest, AScalingOfWholeWindowsAboveTheLimitIsHinted)
         }
         viewsReady = false;
     }
+}
+
+// A calendar without events still has the data format its header names: a newer one is asked about
+// as for a full calendar, and the read-only choice keeps the file as it is.
+TEST_F(StartupTest, AnEmptyCalendarOfANewerFormatIsAskedAboutAndNotSavedOver)
+{
+    const std::string calendar = fixtureCalendarText();
+    std::string empty = calendar.substr(0, calendar.find('\n', calendar.find("\"EVENT_DATA\":[")) + 1);
+    empty += "\r\n  ]\r\n}\r\n";
+    empty = replaced(empty, "\"NUM_FILE_EVENTS\":\"24\"", "\"NUM_FILE_EVENTS\":\"0\"");
+    empty = replaced(empty, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.8\"");
+    prepareStart(empty, {IDYES_MBRESULT});
+    isReadOnlyDataMode = false;
+    jsonDataFmtVersDataFile = progDataFmtNumber;
+    {
+        FwApp app;
+        ASSERT_TRUE(app.createMainWindow());
+        EXPECT_TRUE(anyBoxStartsWith("Ihre Zandrel-Version ist zu alt f\xFCr diese Kalenderdatei"));
+        EXPECT_TRUE(isReadOnlyDataMode);
+        EXPECT_EQ(numNormEvts + numSerEvts, 0);
+        ASSERT_NE(currentDoc, nullptr);
+        markEventDataModified();
+        EXPECT_FALSE(currentDoc->saveEventFile());
+    }
+    std::ifstream file(evDataFileFullPathStr, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    EXPECT_EQ(bytes.str(), empty) << "the file keeps its newer format";
+    isReadOnlyDataMode = false;
+    viewsReady = false;
 }
 
 // At a first start the sample events are offered also for a calendar file of a newer data format,

@@ -152,8 +152,8 @@ TEST_F(CloudAccessSettingsTest, ARefusedPasswordIsForgottenAndTheOtherSettingsSt
 
 TEST_F(CloudAccessSettingsTest, AHostKeyRefusalAsksForNoPassword)
 {
-    fake.connectCode = cloudcode::handshakeFailed;
-    EXPECT_EQ(sftpConnectAndLogin(), cloudcode::handshakeFailed);
+    fake.connectCode = cloudcode::hostKeyNotTrusted;
+    EXPECT_EQ(sftpConnectAndLogin(), cloudcode::hostKeyNotTrusted);
     EXPECT_EQ(setup.promptCount, 0);
 }
 

@@ -21,11 +21,13 @@
 #include "fileui/ImportUiInstall.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/SecretText.h"
 #include "system/ShellFolders.h"
 #include "views/CloudListUiInstall.h"
 #include "views/CommandActions.h"
 #include "views/FwView.h"
 #include "views/FwViewIfc.h"
+#include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
 #include <QApplication>
@@ -37,7 +39,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,12 +115,16 @@ protected:
         if (!server)
             return;
         sftpShutdown();
+        if (isPromptReplaced)
+            setCloudPasswordPrompt(previousPrompt);
         leaveCloudListMode();
         setImportUi(std::move(previousImportUi));
         setCloudListUi(std::move(previousListUi));
         resetCloudStatusGlobals();
         cloudCatalogEntries.clear();
         cloudListHitRects.clear();
+        // Each test is a run of its own, which counts its first import of a file.
+        importedCloudFileNames.clear();
         server.reset();
     }
 
@@ -153,9 +161,35 @@ protected:
         return names;
     }
 
+    // Answers the password question with the server's password without a dialog, and counts it.
+    void answerPasswordQuestions()
+    {
+        const std::string password = server->password();
+        previousPrompt = setCloudPasswordPrompt([this, password](const std::string&, const std::string&) {
+            ++passwordQuestions;
+            return std::optional<CloudPasswordAnswer>(CloudPasswordAnswer{SecretText(password), false});
+        });
+        isPromptReplaced = true;
+    }
+
+    // The first and the last day the calendar view shows.
+    std::pair<CDate, CDate> shownDays(FwApp& io_app) const
+    {
+        FwView& view = *io_app.getMainFrame()->getFwView();
+        io_app.getMainFrame()->grab();
+        bool isExtraRow = false;
+        bool isHeadingRow = false;
+        const int top = view.getVScrollPos();
+        return {calendarViewController->hitTestY(top, isExtraRow, isHeadingRow),
+                calendarViewController->hitTestY(top + view.viewport()->height() - 1, isExtraRow, isHeadingRow)};
+    }
+
     std::unique_ptr<LoopbackSshd> server;
     ImportUi previousImportUi;
     CloudListUi previousListUi;
+    CloudPasswordPrompt previousPrompt;
+    bool isPromptReplaced = false;
+    int passwordQuestions = 0;
 };
 
 TEST_F(CloudListEndToEndTest, AFileOfAFolderIsImportedIntoTheCalendarOnDisk)
@@ -213,6 +247,70 @@ TEST_F(CloudListEndToEndTest, AFileOfAFolderIsImportedIntoTheCalendarOnDisk)
     EXPECT_EQ(openDescriptors(user.home()), descriptorsBefore) << "every socket and file is closed again";
     for (const platform::MsgBoxDesc& box : state.boxes.shown())
         EXPECT_EQ(box.text.find("Fehlercode"), std::string::npos) << box.text;
+}
+
+// "Gehe zu Import-Events" after a cloud import: the calendar view at the first imported event, on
+// the connection the import used, without another login.
+TEST_F(CloudListEndToEndTest, GoingToTheImportedEventsShowsThemWithoutAnotherLogin)
+{
+    answerPasswordQuestions();
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    app.getMainFrame()->grab();
+    const auto [firstBefore, lastBefore] = shownDays(app);
+    ASSERT_GT(firstBefore, CDate(13, 4, 2024)) << "the imported days are not in sight before";
+
+    // The go-ahead, the server's key.
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    dispatchCommand(cloudCommand);
+    ASSERT_TRUE(isCloudFileListShown);
+    ASSERT_NO_FATAL_FAILURE(clickEntry(app, "Sport"));
+
+    // "Direkt importieren", the mode ADD, "Gehe zu Import-Events".
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    ASSERT_NO_FATAL_FAILURE(clickEntry(app, "Bundesliga"));
+    const platform::MsgBoxDesc& report = state.boxes.shown().back();
+    ASSERT_EQ(report.title, "Events wurden importiert");
+    EXPECT_EQ(report.buttons[0].text, "Gehe zu Import-Events");
+
+    EXPECT_EQ(passwordQuestions, 1) << "the password was asked for once, at the connection";
+    EXPECT_EQ(server->readServedFile("Sport/zaehler/Bundesliga.cnt"), "1");
+    EXPECT_FALSE(isCloudFileListShown);
+    EXPECT_FALSE(cloudConnected);
+    EXPECT_EQ(CfgVars::actView, CfgVars::calViewNum);
+    const auto [first, last] = shownDays(app);
+    EXPECT_LE(first, CDate(6, 4, 2024)) << first.getDateStr(4);
+    EXPECT_GE(last, CDate(6, 4, 2024)) << last.getDateStr(4);
+    for (const platform::MsgBoxDesc& box : state.boxes.shown())
+        EXPECT_EQ(box.text.find("Fehlercode"), std::string::npos) << box.text;
+}
+
+// "Abbrechen" at the question about the server's unknown key ends the road as the user chose: no
+// failure message, no password question, no key stored, the view as before.
+TEST_F(CloudListEndToEndTest, DecliningTheServersKeyEndsWithoutAFailureMessage)
+{
+    answerPasswordQuestions();
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    app.getMainFrame()->grab();
+
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    dispatchCommand(cloudCommand);
+
+    ASSERT_EQ(state.boxes.shown().size(), 2U) << "the go-ahead and the key's question, nothing after them";
+    const platform::MsgBoxDesc& question = state.boxes.shown()[1];
+    ASSERT_EQ(question.buttons.size(), 2U);
+    EXPECT_EQ(question.buttons[0].text, "Verbinden");
+    EXPECT_EQ(question.buttons[1].text, "Abbrechen");
+    EXPECT_EQ(passwordQuestions, 0);
+    EXPECT_FALSE(std::filesystem::exists(cloudKnownHostsPath()));
+    EXPECT_FALSE(isCloudFileListShown);
+    EXPECT_FALSE(cloudConnected);
+    EXPECT_EQ(CfgVars::actView, CfgVars::calViewNum);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/DisplayFont.h"
+#include "settings/ReadOnlyDataMode.h"
 #include "store/EventStoreState.h"
 #include "system/ShellFolders.h"
 
@@ -137,14 +138,37 @@ TEST_F(CloudListShowTest, TheGoAheadQuestionDecides)
     EXPECT_EQ(setup.boxes.shown().size(), 3U);
 }
 
-TEST_F(CloudListShowTest, NothingIsAskedOrFetchedInReadOnlyMode)
+// A calendar that cannot take an import gets no list: one notice names its own reason.
+TEST_F(CloudListShowTest, NothingIsAskedOrFetchedForACalendarThatCannotTakeAnImport)
 {
     CfgVars::doShowCloudAccessStartHint = true;
-    isReadOnlyDataMode = true;
-    openList();
-    EXPECT_FALSE(isCloudFileListShown);
-    EXPECT_EQ(fake.connectCount, 0);
-    ASSERT_EQ(setup.boxes.shown().size(), 1U) << "only the read-only notice";
+    const struct {
+        const char* name;
+        void (*spoil)();
+        std::string textStart;
+    } cases[] = {
+        {"newer data format", [] { enterReadOnlyDataMode(ReadOnlyReason::newerDataFormat); },
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei ein neueres Datenformat hat"},
+        {"locked elsewhere on opening", [] { enterReadOnlyDataMode(ReadOnlyReason::foreignLockOnOpen); },
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen schon von einem "
+         "anderen Zandrel-Programm verwendet wurde"},
+        {"lock taken over", [] { enterReadOnlyDataMode(ReadOnlyReason::lockTakenOver); },
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei"},
+        {"read in part", [] { isEventFileLoadIncomplete = true; },
+         "Ihre Kalenderdatei konnte beim \xD6""ffnen nicht vollst\xE4ndig gelesen werden."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t shownBefore = setup.boxes.shown().size();
+        c.spoil();
+        openList();
+        isReadOnlyDataMode = false;
+        isEventFileLoadIncomplete = false;
+        EXPECT_FALSE(isCloudFileListShown);
+        EXPECT_EQ(fake.connectCount, 0);
+        ASSERT_EQ(setup.boxes.shown().size(), shownBefore + 1) << "only the notice";
+        EXPECT_TRUE(setup.boxes.shown().back().text.starts_with(c.textStart)) << setup.boxes.shown().back().text;
+    }
 }
 
 TEST_F(CloudListShowTest, FailuresAreShownAndLeaveTheList)

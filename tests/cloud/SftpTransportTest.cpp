@@ -196,7 +196,7 @@ TEST_F(SftpTransportTest, AChangedKeyIsRefusedBeforeAnyPasswordIsSent)
 {
     writeCloudConfigFile(cloudKnownHostsPath(), server->otherKnownHostsLine());
     const std::size_t logBefore = server->log().size();
-    EXPECT_EQ(connect(), cloudcode::handshakeFailed);
+    EXPECT_EQ(connect(), cloudcode::hostKeyNotTrusted);
     ASSERT_EQ(setup->boxes.shown().size(), 1U);
     EXPECT_NE(setup->boxes.shown()[0].text.find("cloud_known_hosts"), std::string::npos);
     EXPECT_EQ(readCloudConfigFile(cloudKnownHostsPath())->text, server->otherKnownHostsLine()) << "nothing added";
@@ -225,7 +225,7 @@ TEST_F(SftpTransportTest, AKeyOfAnotherTypeThanTheStoredOneIsRefusedAsAChange)
     const std::string stored = server->otherKnownHostsLine("ecdsa", 384) + server->otherKnownHostsLine("ed25519");
     writeCloudConfigFile(cloudKnownHostsPath(), stored);
     const std::size_t logBefore = server->log().size();
-    EXPECT_EQ(connect(), cloudcode::handshakeFailed);
+    EXPECT_EQ(connect(), cloudcode::hostKeyNotTrusted);
     ASSERT_EQ(setup->boxes.shown().size(), 1U);
     const platform::MsgBoxDesc& warning = setup->boxes.shown()[0];
     EXPECT_NE(warning.text.find("geändert"_w1252), std::string::npos) << warning.text;
@@ -281,7 +281,7 @@ TEST_F(SftpTransportTest, AKeyFileThatCannotBeReadRefusesWithoutAskingOrWriting)
             const ScopedNoPermissionOverride asTheUser;
             code = connect();
         }
-        EXPECT_EQ(code, cloudcode::handshakeFailed);
+        EXPECT_EQ(code, cloudcode::hostKeyNotTrusted);
         ASSERT_EQ(setup->boxes.shown().size(), boxesBefore + 1);
         const platform::MsgBoxDesc& box = setup->boxes.shown().back();
         EXPECT_NE(box.text.find("cloud_known_hosts"), std::string::npos) << box.text;
@@ -299,7 +299,7 @@ TEST_F(SftpTransportTest, AnUnknownKeyIsAskedAboutAndStoredOnlyWhenAccepted)
 {
     std::filesystem::remove(cloudKnownHostsPath());
     setup->boxes.queueAnswer(IDNO_MBRESULT);
-    EXPECT_EQ(connect(), cloudcode::handshakeFailed);
+    EXPECT_EQ(connect(), cloudcode::hostKeyNotTrusted);
     ASSERT_EQ(setup->boxes.shown().size(), 1U);
     const platform::MsgBoxDesc& question = setup->boxes.shown()[0];
     EXPECT_NE(question.text.find(server->hostKeyFingerprint()), std::string::npos) << question.text;

@@ -49,7 +49,8 @@ public:
     {
         ++connectCount;
         session = false;
-        if (connectCode == cloudcode::handshakeFailed)
+        // Failures before the login ask for no password.
+        if (connectCode == cloudcode::handshakeFailed || connectCode == cloudcode::hostKeyNotTrusted)
             return connectCode;
         const SecretText* password = i_password();
         if (password == nullptr)

@@ -16,6 +16,7 @@
 #include "fileformats/ImportUi.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsStoreState.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFileTest.h"
@@ -378,7 +379,7 @@ TEST_F(ImportDriverTest, RefusedStartsTellWhyAndChangeNothing)
     const std::string textFile = fromFsPath(dir / "Notizen.txt");
     writeBytes(toFsPath(textFile), "Notizen");
     const RefusalCase cases[] = {
-        {"read-only", [] { isReadOnlyDataMode = true; }, writeIcs("a.ics", ""), theStringMgr().getStr(835),
+        {"read-only", [] { enterReadOnlyDataMode(ReadOnlyReason::newerDataFormat); }, writeIcs("a.ics", ""), theStringMgr().getStr(835),
          theStringMgr().getStr(834)},
         {"incomplete", [] { isEventFileLoadIncomplete = true; }, writeIcs("b.ics", ""), "Import nicht m\xF6glich",
          "Ihre Kalenderdatei konnte beim \xD6""ffnen nicht vollst\xE4ndig gelesen werden."},

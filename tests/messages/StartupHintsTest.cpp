@@ -5,6 +5,8 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/ReadOnlyDataMode.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +103,10 @@ TEST_F(StartupHints, ReadOnlyStartByTheAnswerSequence)
     };
     const Case cases[] = {
         {"read-only at once", {{IDYES_MBRESULT}}, false, true},
-        {"normal start twice", {{IDNO_MBRESULT}, {IDNO_MBRESULT}}, true, false},
+        {"normal start twice", {{IDNO_MBRESULT}, {IDNO_MBRESULT}}, false, false},
+        // The mode a foreign lock set on opening stays: a normal start must not write over the
+        // other copy's file.
+        {"normal start twice, the file locked elsewhere", {{IDNO_MBRESULT}, {IDNO_MBRESULT}}, true, true},
         {"normal, then read-only", {{IDNO_MBRESULT}, {IDYES_MBRESULT}}, false, true},
     };
     for (const Case& c : cases) {
@@ -112,6 +117,36 @@ TEST_F(StartupHints, ReadOnlyStartByTheAnswerSequence)
         askReadOnlyStartForNewerDataFormat();
         EXPECT_EQ(isReadOnlyDataMode.load(), c.readOnlyAfter) << c.what;
         EXPECT_EQ(boxes.shown().size() - shownBefore, c.answers.size()) << c.what;
+    }
+}
+
+// Each reason for the mode gives its own notice; only a newer data format names the data format.
+TEST_F(StartupHints, ReadOnlyNoticeNamesWhyTheModeIsOn)
+{
+    const StringMgr& texts = theStringMgr();
+    const struct {
+        ReadOnlyReason reason;
+        std::string textStart;
+    } cases[] = {
+        {ReadOnlyReason::foreignLockOnOpen,
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen schon von einem "
+         "anderen Zandrel-Programm verwendet wurde"},
+        {ReadOnlyReason::lockTakenOver,
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei"},
+        {ReadOnlyReason::newerDataFormat, std::string(texts.getStr(834)) + texts.getStr(836)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.textStart);
+        enterReadOnlyDataMode(c.reason);
+        queue({IDYES_MBRESULT});
+        showReadOnlyModeNotice();
+        isReadOnlyDataMode = false;
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.shown().back().title, texts.getStr(835));
+        EXPECT_TRUE(boxes.shown().back().text.starts_with(c.textStart)) << boxes.shown().back().text;
+        const bool isNewerFormat = c.reason == ReadOnlyReason::newerDataFormat;
+        EXPECT_EQ(boxes.shown().back().text.find("neueres Datenformat") != std::string::npos, isNewerFormat);
+        EXPECT_EQ(boxes.shown().back().text.find("Lock-Datei") != std::string::npos, !isNewerFormat);
     }
 }
 

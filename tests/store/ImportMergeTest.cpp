@@ -3,6 +3,7 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScopedFileSizeLimit.h"
 #include "common/ScopedNoPermissionOverride.h"
+#include "common/TooManyEventLines.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/IcalFile.h"
 #include "fileformats/ImportMode.h"
@@ -10,6 +11,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/WriteSteps.h"
+#include "settings/ReadOnlyDataMode.h"
 #include "store/ImportMatchIndex.h"
 #include "store/ImportMergeState.h"
 
@@ -17,6 +19,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -341,6 +344,42 @@ TEST_F(ImportFailureTest, AFaultyCalendarFileEntryIsToldAndTakesNothing)
     EXPECT_TRUE(text.ends_with("HASTIME \n\nEs wurden keine Events importiert.")) << text;
 }
 
+// A file of more event lines than the program reads is refused with one box that names it; where
+// that text with the import's own note would reach 1024 characters, the notice of the limit stands in
+// its place.
+TEST_F(ImportFailureTest, TooManyEventLinesAreRefusedWithThePathOrTheLimitNotice)
+{
+    const std::string bytes = tooManyEventLinesBytes();
+    fs::path deep = dir.get();
+    for (const char letter : {'a', 'b', 'c', 'd', 'e'})
+        deep /= std::string(220, letter);
+    fs::create_directories(deep);
+    const StringMgr& texts = theStringMgr();
+    const std::string note = "\n\nEs wurden keine Events importiert.";
+    const struct {
+        fs::path file;
+        bool isNamed;
+    } cases[] = {{dir / "Riesig.qzv", true}, {deep / "Riesig.qzv", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.isNamed);
+        writeFileBytes(c.file, bytes);
+        const std::string named = texts.getStr(782) + fromFsPath(c.file) + texts.getStr(783) + note;
+        ASSERT_EQ(named.size() < 1024, c.isNamed);
+        JsonFile file(fromFsPath(c.file), IN_FDIR, true);
+        importMode = ADD_IMODE;
+        CDate first;
+        const std::size_t shownBefore = boxes.shown().size();
+        EXPECT_EQ(doc.importEventFile(file, 1, false, first).refused, 1);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
+        EXPECT_EQ(boxes.shown().back().title, texts.getStr(programNameTextNum));
+        EXPECT_EQ(boxes.shown().back().text,
+                  c.isNamed ? named : "Die Meldung mit dem Dateipfad ist zu lang f\xFCr die Anzeige (mehr als 1024 Zeichen).");
+        EXPECT_EQ(describeStore(), "Gespeichert |");
+        EXPECT_EQ(readFileBytes(calendarFile()), savedBytes);
+        fs::remove(c.file);
+    }
+}
+
 TEST_F(ImportFailureTest, AFailedSaveKeepsTheOldFileAndTheDataMarkedChanged)
 {
     for (const bool isFolderReadOnly : {true, false}) {
@@ -366,25 +405,33 @@ TEST_F(ImportFailureTest, ACalendarThatIsNotSavedTakesNoImportAndSaysWhy)
 {
     struct Case {
         const char* name;
-        bool isReadOnly;
+        std::optional<ReadOnlyReason> readOnly;
         bool isIncomplete;
         bool isLoaded;
         std::string title;
         std::string textStart;
     };
+    const std::string readOnlyTitle = "Funktion im NUR-LESEN-MODUS nicht m\xF6glich";
     const Case cases[] = {
-        {"read-only", true, false, true, "Funktion im NUR-LESEN-MODUS nicht m\xF6glich",
+        {"read-only, newer data format", ReadOnlyReason::newerDataFormat, false, true, readOnlyTitle,
          "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei ein neueres Datenformat hat"},
-        {"read in part", false, true, true, "Import nicht m\xF6glich",
+        {"read-only, locked elsewhere on opening", ReadOnlyReason::foreignLockOnOpen, false, true, readOnlyTitle,
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen schon von einem "
+         "anderen Zandrel-Programm verwendet wurde"},
+        {"read-only, lock taken over", ReadOnlyReason::lockTakenOver, false, true, readOnlyTitle,
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei"},
+        {"read in part", std::nullopt, true, true, "Import nicht m\xF6glich",
          "Ihre Kalenderdatei konnte beim \xD6""ffnen nicht vollst\xE4ndig gelesen werden. Damit keine ihrer Daten "
          "verloren gehen, wird sie in dieser Sitzung nicht gespeichert."},
-        {"not read", false, true, false, "Import nicht m\xF6glich", "Ihre Kalenderdatei konnte beim \xD6""ffnen"},
-        {"not loaded", false, false, false, "Import nicht m\xF6glich",
+        {"not read", std::nullopt, true, false, "Import nicht m\xF6glich",
+         "Ihre Kalenderdatei konnte beim \xD6""ffnen"},
+        {"not loaded", std::nullopt, false, false, "Import nicht m\xF6glich",
          "Es ist keine Kalenderdatei ge\xF6""ffnet, in die importiert werden k\xF6nnte."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        isReadOnlyDataMode = c.isReadOnly;
+        if (c.readOnly)
+            enterReadOnlyDataMode(*c.readOnly);
         isEventFileLoadIncomplete = c.isIncomplete;
         areEventArraysLoaded = c.isLoaded;
         const std::size_t boxesBefore = boxes.shown().size();

@@ -1,6 +1,7 @@
 #include "CalendarFileTest.h"
 #include "common/FileBytes.h"
 #include "store/CalendarLockFile.h"
+#include "store/ImportTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,14 @@ TEST_F(LockedSaveTest, ASaveThatFindsTheLockTakenOverWritesNothing)
     EXPECT_EQ(readFileBytes(calendarFile()), saved);
     EXPECT_TRUE(isReadOnlyDataMode);
     EXPECT_EQ(boxes.shown().size(), 1u);
+    // An import is refused for the lock, not for a data format.
+    EXPECT_FALSE(mayCalendarTakeImport());
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_TRUE(boxes.shown()[1].text.starts_with(
+        "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei"))
+        << boxes.shown()[1].text;
+    EXPECT_EQ(boxes.shown()[1].text.find("Datenformat"), std::string::npos);
+    isReadOnlyDataMode = false;
     deleteLockFile();
     EXPECT_TRUE(std::filesystem::exists(lockFile()));
 }

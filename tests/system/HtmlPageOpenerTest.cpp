@@ -242,10 +242,28 @@ TEST(HelpFiles, NoHelpFileIsExplained)
     RecordingLauncher launcher;
     openPdfHelp();
     openHtmlHelp();
-    // No question for an empty target, only the explanation.
+    // No question about a file that is not there, only the explanation, which names where the file
+    // belongs and how to put it back.
     ASSERT_EQ(presenter.shown().size(), 2u);
-    EXPECT_NE(presenter.shown()[0].text.find("Die PDF-Datei \"\" konnte nicht"), std::string::npos);
-    EXPECT_NE(presenter.shown()[1].text.find("Die HTML-Datei \"\" konnte nicht"), std::string::npos);
+    const struct {
+        const char* kind;
+        const char* extension;
+    } kinds[] = {{"PDF", "pdf"}, {"HTML", "html"}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(kinds[i].kind);
+        const std::string name = getHelpFileNameStr(kinds[i].extension);
+        const std::string expected = (user.programFolder() / "help" / name).string();
+        const platform::MsgBoxDesc& box = presenter.shown()[i];
+        EXPECT_TRUE(box.text.starts_with(std::string("Die ") + kinds[i].kind + "-Datei \"" + expected +
+                                         "\" konnte nicht ge\xF6""ffnet werden.\n\n"))
+            << box.text;
+        EXPECT_NE(box.text.find("Installieren Sie ggf. Zandrel erneut, um die Hilfe-Datei wiederherzustellen."),
+                  std::string::npos)
+            << box.text;
+        EXPECT_NE(box.text.find("die Hilfe-Datei \"" + name + "\" enth\xE4lt."), std::string::npos) << box.text;
+        EXPECT_EQ(box.width, 800);
+        EXPECT_EQ(box.height, 600);
+    }
     EXPECT_TRUE(launcher.opened.empty());
 }
 

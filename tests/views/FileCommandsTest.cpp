@@ -18,6 +18,7 @@
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
+#include "store/ImportTarget.h"
 #include "views/CommandActions.h"
 #include "views/CommandSpec.h"
 #include "views/DataFileNames.h"
@@ -272,6 +273,14 @@ TEST_F(FileCommandsTest, AForeignLockOpensReadOnlyAndOutlivesTheClose)
     EXPECT_TRUE(isReadOnlyDataMode);
     ASSERT_EQ(state.boxes.shown().size(), 1u);
     EXPECT_NE(state.boxes.shown()[0].text.find("Nur-Lesen-Modus"), std::string::npos);
+    // An import is refused for the lock, not for a data format.
+    EXPECT_FALSE(mayCalendarTakeImport());
+    ASSERT_EQ(state.boxes.shown().size(), 2u);
+    EXPECT_TRUE(state.boxes.shown()[1].text.starts_with(
+        "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen schon von einem "
+        "anderen Zandrel-Programm verwendet wurde"))
+        << state.boxes.shown()[1].text;
+    EXPECT_EQ(state.boxes.shown()[1].text.find("Datenformat"), std::string::npos);
     ASSERT_TRUE(vert.fileClose());
     EXPECT_EQ(readFileBytes(lockOf("Geteilt.qzv")), foreignLock);
 
@@ -284,8 +293,9 @@ TEST_F(FileCommandsTest, AForeignLockOpensReadOnlyAndOutlivesTheClose)
 }
 
 // A file the calendar reader cannot read counts as loaded: the next open closes it, and it is
-// never written. An iCal file whose ending is in capitals is read as a calendar file.
-TEST_F(FileCommandsTest, ACalendarThatCannotBeSavedIsShownReadOnlyAndGetsNoImport)
+// never written; an import is refused for that reason, not for a read-only mode. An iCal file whose
+// ending is in capitals is read as a calendar file.
+TEST_F(FileCommandsTest, ACalendarThatCannotBeReadIsNeverSavedAndGetsNoImport)
 {
     const std::pair<std::string, std::string> unreadable[] = {
         {"Kaputt.qzv", "kein Kalender"},
@@ -295,8 +305,14 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeSavedIsShownReadOnlyAndGetsNoImpor
         SCOPED_TRACE(name);
         writeFileBytes(dir / name, bytes);
         ASSERT_TRUE(vert.openDataFileByPath(path(name)));
-        EXPECT_TRUE(isReadOnlyDataMode);
+        EXPECT_FALSE(isReadOnlyDataMode);
+        EXPECT_TRUE(isEventFileLoadIncomplete);
         EXPECT_TRUE(areEventArraysLoaded);
+        EXPECT_FALSE(mayCalendarTakeImport());
+        ASSERT_FALSE(state.boxes.shown().empty());
+        EXPECT_TRUE(state.boxes.shown().back().text.starts_with(
+            "Ihre Kalenderdatei konnte beim \xD6""ffnen nicht vollst\xE4ndig gelesen werden."))
+            << state.boxes.shown().back().text;
         EXPECT_TRUE(isCommandEnabled(*findCommandSpec(57602), gatherCommandState()));
         ASSERT_TRUE(vert.openDataFileByPath(path("Neu.qzv")));
         EXPECT_FALSE(fs::exists(lockOf(name)));
