@@ -2,8 +2,10 @@
 
 #include "qtplatform/UiText.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -14,14 +16,59 @@ std::string scrollLockIndicatorText(const std::optional<KeyLockState>& i_state)
     return i_state && i_state->scrollLock ? "RF" : "";
 }
 
+namespace {
+
+// The smallest font a pane shrinks to, as a share of the bar's font.
+constexpr qreal smallestFontShare = 0.6;
+constexpr qreal fontStepPoints = 0.5;
+
+// A pane whose text stays whole: a text wider than the pane is drawn in a smaller font, rather
+// than cut at the pane's edge or drawn under the pane beside it.
+class WholeTextPane final : public QLabel {
+public:
+    explicit WholeTextPane(QStatusBar& io_bar) : QLabel(&io_bar), bar(io_bar) { setTextFormat(Qt::PlainText); }
+
+    void showText(const QString& i_text)
+    {
+        setText(i_text);
+        fitFont();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* i_event) override
+    {
+        QLabel::resizeEvent(i_event);
+        fitFont();
+    }
+
+private:
+    void fitFont()
+    {
+        QFont font = bar.font();
+        const qreal full = font.pointSizeF();
+        const int room = contentsRect().width();
+        if (full > 0) {
+            for (qreal size = full; QFontMetrics(font).horizontalAdvance(text()) > room &&
+                                    size - fontStepPoints >= full * smallestFontShare;) {
+                size -= fontStepPoints;
+                font.setPointSizeF(size);
+            }
+        }
+        if (font != this->font())
+            setFont(font);
+    }
+
+    QStatusBar& bar;
+};
+
+}  // namespace
+
 MainStatusBar::MainStatusBar(QStatusBar& io_bar, std::unique_ptr<KeyLockReader> i_keyLocks)
     : keyLocks(std::move(i_keyLocks))
 {
-    for (std::size_t i = 0; i < panes.size(); ++i) {
-        panes[i] = new QLabel(&io_bar);  // owned by the status bar
-        panes[i]->setTextFormat(Qt::PlainText);
-    }
-    // A long summary is cut at the pane's edge rather than pushing the other panes out.
+    for (std::size_t i = 0; i < panes.size(); ++i)
+        panes[i] = new WholeTextPane(io_bar);  // owned by the status bar
+    // A long summary does not push the other panes out: it takes the room left, in a smaller font.
     panes[0]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     io_bar.addWidget(panes[0], 1);
     io_bar.addPermanentWidget(panes[1]);
@@ -43,7 +90,7 @@ void MainStatusBar::setPane(int i_index, int i_width, const std::string& i_text)
     // being made narrower.
     if (i_index > 0)
         pane->setFixedWidth(std::max(i_width, 0));
-    pane->setText(ui::toQString(i_text));
+    static_cast<WholeTextPane*>(pane)->showText(ui::toQString(i_text));
 }
 
 void MainStatusBar::updateKeyLockIndicators()

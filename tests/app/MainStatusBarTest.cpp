@@ -1,6 +1,8 @@
 #include "app/MainStatusBar.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,33 @@ TEST(MainStatusBar, TheIndicatorFollowsTheReaderAfterTheStatusLinePanesAndStaysE
     locks.reset();
     panes.updateKeyLockIndicators();
     EXPECT_EQ(paneTexts(bar).back(), "");
+}
+
+// In a main window 1280 pixels wide every pane shows its whole text within its width, the long
+// summary too, up to the style at its end.
+TEST(MainStatusBar, EveryPaneKeepsItsWholeTextAt1280Pixels)
+{
+    QMainWindow window;
+    window.resize(1280, 800);
+    MainStatusBar panes(*window.statusBar(), nullptr);
+    const std::string summary =
+        "Arten: G+T+S | Verb.: nein | Ausgegr.: nein | Filter: I\"Geburtstag..\" | 1234 Evts, 123/456 angez., "
+        "12 FT, 2 ZU | VA 01.01.25, VE 12.12.25 | Ort: Frankfurt am Main | Stil: Hellbraun (A) / schwarz-braun";
+    panes.setPane(0, 1280 - 210 - 95 - 30, summary);
+    panes.setPane(1, 95, "  GMT+01:00");
+    panes.setPane(2, 210, "    Mi, 27.03.2024, 09:30");
+    window.show();
+    QCoreApplication::processEvents();
+    const QList<QLabel*> labels = window.statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(labels.size(), 4);
+    for (int i = 0; i < 3; ++i) {
+        const QLabel& label = *labels[i];
+        SCOPED_TRACE(label.text().toStdString());
+        EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.contentsRect().width());
+        // Side by side, none under the next.
+        EXPECT_LE(label.geometry().right(), labels[i + 1]->geometry().left());
+    }
+    EXPECT_EQ(labels[0]->text().toStdString(), summary);
 }
 
 TEST(MainStatusBar, OnlyAnXDesktopGetsAReader)
