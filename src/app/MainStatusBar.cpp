@@ -34,6 +34,12 @@ public:
         fitFont();
     }
 
+    // The width that shows i_text whole in the bar's font.
+    int wholeTextWidth(const QString& i_text) const
+    {
+        return QFontMetrics(bar.font()).horizontalAdvance(i_text) + width() - contentsRect().width();
+    }
+
 protected:
     void resizeEvent(QResizeEvent* i_event) override
     {
@@ -85,12 +91,14 @@ void MainStatusBar::setPane(int i_index, int i_width, const std::string& i_text)
 {
     if (i_index < 0 || i_index >= static_cast<int>(panes.size()))
         return;
-    QLabel* pane = panes[static_cast<std::size_t>(i_index)];
+    auto* pane = static_cast<WholeTextPane*>(panes[static_cast<std::size_t>(i_index)]);
+    const QString text = ui::toQString(i_text);
     // The message pane takes the room the window leaves; a fixed width would keep the window from
-    // being made narrower.
+    // being made narrower. The widths of the others are reckoned for another system's fonts: one
+    // that the desktop's font makes too narrow for its text grows to it.
     if (i_index > 0)
-        pane->setFixedWidth(std::max(i_width, 0));
-    static_cast<WholeTextPane*>(pane)->showText(ui::toQString(i_text));
+        pane->setFixedWidth(std::max(i_width, pane->wholeTextWidth(text)));
+    pane->showText(text);
 }
 
 void MainStatusBar::updateKeyLockIndicators()
