@@ -353,9 +353,9 @@ TEST_F(KeyTableTest, TShowsTheNoticeWhileTheColoursFollowTheView)
     CfgVars::doAllowManualAppLookAdjustInAutoMode = false;
     EXPECT_EQ(press('T', none), "box");
     // The option's caption as the page shows it: the label's "&&" escape is no part of it.
-    EXPECT_NE(state.boxes.shown().back().text.find("\"Farb-Autoadaption von Men\xfc- & Navig.bereich an Hauptansicht\""),
-              std::string::npos)
-        << state.boxes.shown().back().text;
+    const std::string notice = state.boxes.shown().back().text;
+    EXPECT_NE(notice.find("\"Farb-Autoadaption von Men\xfc- & Navig.bereich an Hauptansicht\""), std::string::npos)
+        << notice;
     EXPECT_EQ(press('T', ctrl), "box");
     CfgVars::doAllowManualAppLookAdjustInAutoMode = true;
     controller.getKeyHdlr().clearModifiers();
