@@ -29,10 +29,12 @@
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
 #include "settings/OptionValueTexts.h"
+#include "views/CommandSpec.h"
 #include "views/FwView.h"
 #include "views/OptionsDialogLauncher.h"
 #include "views/ToolBarButtons.h"
 #include "views/ToolBarCustomizeDialog.h"
+#include "views/ViewGlobals.h"
 #include "dialogs/ModalDriver.h"
 
 #include <QAction>
@@ -158,6 +160,15 @@ TEST_F(MainFrameTest, TheChosenColourVariantRecoloursTheNavigationPaneAtOnce)
     EXPECT_NE(shown, variantA);
     const NavCalColours palette{navCalBackColour, navCalTextColour, navCalTitleBackColour, navCalTitleTextColour};
     EXPECT_EQ(shown, palette);
+
+    // The pane's own command for the next variant does the same.
+    ASSERT_NE(activeViewController, nullptr);
+    findCommandSpec(33224)->handler(*activeViewController);
+    EXPECT_EQ(CfgVars::calCtrlTextColorMode, 2);
+    const NavCalColours variantC = pane->getCalCtrl().getColours();
+    EXPECT_NE(variantC, shown);
+    EXPECT_EQ(variantC,
+              (NavCalColours{navCalBackColour, navCalTextColour, navCalTitleBackColour, navCalTitleTextColour}));
 }
 
 TEST_F(MainFrameTest, AtTheNewYearTheCalendarShowsTheNewDay)
