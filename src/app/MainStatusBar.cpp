@@ -101,6 +101,15 @@ void MainStatusBar::setPane(int i_index, int i_width, const std::string& i_text)
     pane->showText(text);
 }
 
+bool MainStatusBar::fitsWhole(int i_index, int i_width, const std::string& i_text) const
+{
+    if (i_index < 0 || i_index >= static_cast<int>(panes.size()))
+        return true;
+    const auto* pane = static_cast<const WholeTextPane*>(panes[static_cast<std::size_t>(i_index)]);
+    const int room = i_index == 0 && pane->isVisible() ? pane->width() : i_width;
+    return pane->wholeTextWidth(ui::toQString(i_text)) <= room;
+}
+
 void MainStatusBar::updateKeyLockIndicators()
 {
     const std::string text = scrollLockIndicatorText(keyLocks != nullptr ? keyLocks->read() : std::nullopt);
