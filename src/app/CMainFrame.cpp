@@ -181,9 +181,11 @@ void CMainFrame::setWindowTitle(const std::string& i_text)
 void CMainFrame::onColorScheme(int i_look)
 {
     currentAppLookCmd = i_look;
-    // The navigation pane takes the new colours with its next layout.
     if (const std::optional<QPalette> palette = paletteForAppLook(i_look, QApplication::palette()))
         setPalette(*palette);
+    // The navigation pane's months have colours of their own, from the palette of the view theme.
+    if (navPane != nullptr)
+        navPane->showPaletteColours();
 }
 
 std::optional<MainWndPlacement> CMainFrame::placement() const

@@ -28,6 +28,8 @@ public:
     MainStatusBar& operator=(const MainStatusBar&) = delete;
 
     void setPane(int i_index, int i_width, const std::string& i_text) override;
+    // Measured in the bar's font; the message pane against the room it has once it is shown.
+    bool fitsWhole(int i_index, int i_width, const std::string& i_text) const override;
     // Reads the lock's state and shows it.
     void updateKeyLockIndicators();
 

@@ -18,6 +18,7 @@ constexpr int minHeightForSecondNote = 1000;
 constexpr int autoHighResDetType = 0;
 constexpr int alwaysHighResDetType = 1;
 constexpr int neverHighResDetType = 2;
+constexpr int highPpiLimit = 130;
 
 constexpr std::string_view optionText =
     "ACHTUNG: DIESE OPTION HAT AUSWIRKUNGEN AUF DIE SCHRIFTGRÖßE IN HINWEISDIALOGEN!\n\n"
@@ -37,6 +38,13 @@ constexpr std::string_view overrideWarning =
     "Eine Überstimmung der automatisch ermittelten Einstellung kann bei hochauflösenden Monitoren evtl. negative "
     "optische Folgeffekte haben wie z.B. Buttontexte, die bei hohen Bildschirmskalierungen teilweise zu groß sind, "
     "um noch vollständig innerhalb des Buttons dargestellt werden zu können!\n"_w1252;
+
+// The screen's own density, in device pixels: a scale the window system applies to whole windows
+// leaves the logical pixels of the layout fewer than the screen has.
+bool isDevicePixelPpiHigh()
+{
+    return devicePixelPpi >= highPpiLimit;
+}
 
 // The diagonal with one decimal and a German comma; "unbekannt" when the screen does not tell it.
 std::string diagonalText()
@@ -61,7 +69,7 @@ std::string classificationText()
 {
     const bool byUser = CfgVars::highResoMonDetType == alwaysHighResDetType ||
                         CfgVars::highResoMonDetType == neverHighResDetType;
-    std::string text = "Ihr Monitor hat damit eine Pixeldichte von " + intToStr(screenPpi) + " ppi und wurde ";
+    std::string text = "Ihr Monitor hat damit eine Pixeldichte von " + intToStr(devicePixelPpi) + " ppi und wurde ";
     text += byUser ? "von Ihnen durch Ihre Optionsauswahl als" : "von Zandrel als";
     if (!isHighResScreen)
         text += " NICHT";
@@ -84,13 +92,13 @@ std::string overrideText()
         return text;
     }
     case alwaysHighResDetType:
-        if (isScreenPpiHigh)
+        if (isDevicePixelPpiHigh())
             return {};
         return std::string("\nACHTUNG: Eine Überstimmung der automatisch ermittelten Einstellung kann bei normalen "
                            "d.h. nicht-hochauflösenden Monitoren zu übermäßig großen Dialogen führen, die fast den "
                            "ganzen Bildschirm einnehmen!\n"_w1252);
     case neverHighResDetType:
-        return isScreenPpiHigh ? "\nACHTUNG: " + std::string(overrideWarning) : std::string();
+        return isDevicePixelPpiHigh() ? "\nACHTUNG: " + std::string(overrideWarning) : std::string();
     default:
         return {};
     }

@@ -21,8 +21,9 @@ constexpr std::string_view moveToSysTrayText =
     "Solange das Programm im Hintergrund läuft, kann es nicht ein zweites Mal gestartet werden: Der Schutz "
     "vor mehreren gleichzeitig laufenden Programmen verhindert, dass zwei Programme in dieselbe "
     "Kalenderdatei schreiben.\n\n"
+    // Alt+F4 is the window manager's close here, which hides to the tray like the close box.
     "Um das Programm ganz zu beenden, verwenden Sie im Menü \"Datei\" den Eintrag zum normalen Beenden "
-    "(Strg+Q bzw. Alt+F4) oder den Eintrag an letzter Position (Strg+Umsch+Q). Danach erfolgen KEINE "
+    "(Strg+Q) oder den Eintrag an letzter Position (Strg+Umsch+Q). Danach erfolgen KEINE "
     "Erinnerungen mehr.\n\n"
     "Was die Schließen-Schaltfläche des Fensters bewirkt, stellen Sie unter Extras \\ Optionen \\ Starten, "
     "Beenden und Pfade ein."_w1252;

@@ -229,7 +229,8 @@ void showAutoAdaptedColourNotice(KeyHdlr&)
                      "ist aktuell so konfiguriert, dass er automatisch in Abhängigkeit des Farbstils der Hauptansicht "
                      "gesetzt wird.\n\nWenn Sie ihn lieber manuell vorgeben möchten, dann deaktivieren Sie bitte "
                      "im Menü \"Extras \\ Optionen\" im Tab \"Alle Ansichten - Darstellung\" den Eintrag "
-                     "\"Farb-Autoadaption von Menü- && Navig.bereich an Hauptansicht\" "
+                     // One ampersand, as the box shows text as it stands: "&&" only escapes it in a label.
+                     "\"Farb-Autoadaption von Menü- & Navig.bereich an Hauptansicht\" "
                      "oder aktiveren Sie den Eintrag \"Auch bei Farb-Autoadaption manuelle Menü-Stil-Auswahl "
                      "zulassen\""_w1252,
                      640, 480, true, false, NORMAL_MBKIND);

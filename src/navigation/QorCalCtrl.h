@@ -29,6 +29,7 @@ public:
     // The pixel height of the font; i_bold draws the days in bold.
     void setCalFont(int i_fontHeight, bool i_bold);
     void setColours(const NavCalColours& i_colours);
+    const NavCalColours& getColours() const { return colours; }
 
     // The selected day; the null date when there is none.
     CDate getCurSel() const { return selected; }

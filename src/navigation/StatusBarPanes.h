@@ -9,6 +9,9 @@ public:
     virtual ~StatusBarPanes() = default;
     // Pane i_index (0..2) gets i_width pixels and the Windows-1252 text i_text.
     virtual void setPane(int i_index, int i_width, const std::string& i_text) = 0;
+    // Whether pane i_index, given i_width pixels, shows i_text whole. A bar that cannot measure
+    // takes every text.
+    virtual bool fitsWhole(int /*i_index*/, int /*i_width*/, const std::string& /*i_text*/) const { return true; }
 };
 
 // The status bar in use; null while there is none.

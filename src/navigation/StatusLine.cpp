@@ -61,17 +61,28 @@ bool isTimedMsgShown(const StatusMsg& i_msg, std::int64_t i_now)
     return i_msg.isActive && i_now - i_msg.startClock < i_msg.durationMs;
 }
 
-std::string messagePaneText(const ViewBase& i_controller, std::int64_t i_now)
+std::string messagePaneText(const ViewBase& i_controller, std::int64_t i_now, int i_compaction)
 {
     if (isStatusLineMsgSet && !statusLineMsg.empty())
-        return buildStatusFilterText();
+        return buildStatusFilterText(i_compaction);
     if (isTimedMsgShown(i_controller.getStatusMsg(), i_now))
         return i_controller.getStatusMsg().text;
     if (i_controller.isFindPosShown())
         return buildFindPositionText(i_controller);
     if (i_controller.isStatusModeTextOn() && !i_controller.getStatusModeText().empty())
         return i_controller.getStatusModeText();
-    return buildStatusFilterText();
+    return buildStatusFilterText(i_compaction);
+}
+
+// The text of pane 0 as whole as i_width pixels show it: the summary lets its parts go, one
+// after the other, in the order a narrower work area lets them go.
+std::string fittedMessagePaneText(const ViewBase& i_controller, std::int64_t i_now, int i_width)
+{
+    std::string text = messagePaneText(i_controller, i_now, 0);
+    for (int compaction = 1; compaction <= maxStatusCompaction && !statusBarPanes->fitsWhole(0, i_width, text);
+         ++compaction)
+        text = messagePaneText(i_controller, i_now, compaction);
+    return text;
 }
 
 // The printed page's size in cm, height first, once a page of the running job is printed.
@@ -98,8 +109,8 @@ void rebuildStatusLine(bool i_forced)
     if (statusBarPanes == nullptr)
         return;
     const int paneOneWidth = selectionPaneWidth(*controller);
-    statusBarPanes->setPane(0, getMainWndWidth() - getStatusClockPaneWidth() - paneOneWidth - 30,
-                            messagePaneText(*controller, now));
+    const int paneZeroWidth = getMainWndWidth() - getStatusClockPaneWidth() - paneOneWidth - 30;
+    statusBarPanes->setPane(0, paneZeroWidth, fittedMessagePaneText(*controller, now, paneZeroWidth));
     std::string pageSize = pageSizeText(*controller);
     statusBarPanes->setPane(1, paneOneWidth, pageSize.empty() ? buildStatusSelectionText() : std::move(pageSize));
 }

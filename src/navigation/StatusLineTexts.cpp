@@ -61,26 +61,37 @@ bool isMessageShown(const ViewBase& i_controller)
     return isStatusLineMsgSet && !statusLineMsg.empty() && !i_controller.isPrinting();
 }
 
-// The filter term shortened to what the work area leaves room for.
-std::string shortenedFilterTerm(const std::string& i_term)
+// The compactions, each with the work area below which the summary always takes it.
+constexpr int tightLookCompaction = 1;
+constexpr int filterTermTo14Compaction = 2;
+constexpr int filterTermTo6Compaction = 3;
+constexpr int noFourthCounterCompaction = 4;
+
+bool isCompacted(int i_compaction, int i_step, int i_workAreaBelow)
 {
-    const int workArea = getWorkAreaWidth();
-    if (workArea < 1400 && i_term.size() > 16)
+    return i_compaction >= i_step || getWorkAreaWidth() < i_workAreaBelow;
+}
+
+// The filter term shortened to what the work area or the pane leaves room for.
+std::string shortenedFilterTerm(const std::string& i_term, int i_compaction)
+{
+    if (isCompacted(i_compaction, filterTermTo14Compaction, 1400) && i_term.size() > 16)
         return i_term.substr(0, 14) + "..";
-    if (workArea < 1100 && i_term.size() > 8)
+    if (isCompacted(i_compaction, filterTermTo6Compaction, 1100) && i_term.size() > 8)
         return i_term.substr(0, 6) + "..";
     return i_term;
 }
 
-std::string filterPart()
+std::string filterPart(int i_compaction)
 {
     if (!CfgVars::isFilterActive)
         return std::string(activeStateWords[0]);
-    return std::string(CfgVars::isFilterInverted ? "I" : "") + "\"" + shortenedFilterTerm(CfgVars::filterTerm) + "\"";
+    return std::string(CfgVars::isFilterInverted ? "I" : "") + "\"" +
+           shortenedFilterTerm(CfgVars::filterTerm, i_compaction) + "\"";
 }
 
 // The settings summary up to the filter.
-std::string buildSettingsPart()
+std::string buildSettingsPart(int i_compaction)
 {
     const std::string& sep = text(separator);
     std::string out;
@@ -92,12 +103,12 @@ std::string buildSettingsPart()
     const std::size_t hiddenWord = CfgVars::doShowHiddenOnly ? 2 : CfgVars::doShowHiddenAlso ? 1 : 0;
     out += text(hiddenLabel) + std::string(noYesOnlyWords[hiddenWord]) + sep;
     out += text(greyedLabel) + std::string(noYesWords[CfgVars::doShowGreyedOutEvts ? 1 : 0]) + sep;
-    out += text(filterLabel) + filterPart() + sep;
+    out += text(filterLabel) + filterPart(i_compaction) + sep;
     return out;
 }
 
 // The number of stored events and the document's display counters.
-std::string buildCountsPart(const DocBase& i_doc)
+std::string buildCountsPart(const DocBase& i_doc, int i_compaction)
 {
     const int numEvents = areEventArraysLoaded ? numNormEvts + numSerEvts : 0;
     const std::array<int, 4> counters = i_doc.getDisplayCounters();
@@ -105,7 +116,7 @@ std::string buildCountsPart(const DocBase& i_doc)
     std::string out = intToStr(numEvents) + theStringMgr().getStr(eventCountTextNum) + between +
                       intToStr(counters[0]) + text(filteredOfDrawn) + intToStr(counters[1]) + text(shownLabel) +
                       between + intToStr(counters[2]) + text(holidaysLabel);
-    if (getWorkAreaWidth() >= 1080)
+    if (!isCompacted(i_compaction, noFourthCounterCompaction, 1080))
         out += between + intToStr(counters[3]) + text(dstChangesLabel);
     return out;
 }
@@ -122,12 +133,13 @@ std::string buildHistoryAndPlacePart()
     return out;
 }
 
-std::string buildLookPart()
+std::string buildLookPart(int i_compaction)
 {
     std::string out = text(separator) + "Stil: ";
     out.append(getViewLookName()).append(getNavColourVariantSuffix());
     if (!CfgVars::doAdaptAppLookToViewLook || CfgVars::doAllowManualAppLookAdjustInAutoMode)
-        out.append(getWorkAreaWidth() >= wideMainWindow ? " / " : "/").append(getAppLookName());
+        out.append(isCompacted(i_compaction, tightLookCompaction, wideMainWindow) ? "/" : " / ")
+            .append(getAppLookName());
     return out;
 }
 
@@ -170,7 +182,7 @@ std::string buildShownKindsText()
     return kinds.empty() ? "keine" : kinds;
 }
 
-std::string buildStatusFilterText()
+std::string buildStatusFilterText(int i_compaction)
 {
     const ViewBase* controller = statusViewController;
     if (controller == nullptr)
@@ -179,14 +191,14 @@ std::string buildStatusFilterText()
     if (withMessage && (getMainWndWidth() <= wideMainWindow || statusLineMsg.size() >= longMessageLength))
         return "  " + statusLineMsg;
 
-    std::string out = buildSettingsPart();
+    std::string out = buildSettingsPart(i_compaction);
     const DocBase* doc = controller->getCurrentDoc();
     if (doc == nullptr)
         return out;
-    out += buildCountsPart(*doc);
+    out += buildCountsPart(*doc, i_compaction);
     if (withMessage)
         return out + "  " + statusLineMsg;
-    return out + buildHistoryAndPlacePart() + buildLookPart();
+    return out + buildHistoryAndPlacePart() + buildLookPart(i_compaction);
 }
 
 std::string buildStatusSelectionText()

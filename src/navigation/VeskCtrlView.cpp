@@ -155,6 +155,14 @@ void VeskCtrlView::setCalCtrlColors()
     calCtrl->setColours({navCalBackColour, navCalTextColour, navCalTitleBackColour, navCalTitleTextColour});
 }
 
+void VeskCtrlView::showPaletteColours()
+{
+    setCalCtrlColors();
+    // Only the colours changed: no layout is due for this draw.
+    isRepaintByLayout = true;
+    update();
+}
+
 void VeskCtrlView::updateLayout(int i_selectDocDate)
 {
     positionCalCtrl();

@@ -279,8 +279,8 @@ bool OptCalViewPage::checkBeforeApplying()
 
 void OptCalViewPage::storePlace()
 {
+    // The view shows the new sun times once the sheet has closed: its caller redraws it.
     storeLocation(getCtrlText(latitudeId), getCtrlText(longitudeId), getCtrlText(cityId), placeInputMode == 1);
-    refreshDocumentAndView(true, false);
 }
 
 bool OptCalViewPage::doDataExchange(bool i_save)

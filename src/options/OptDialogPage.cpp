@@ -355,7 +355,8 @@ void OptDialogPage::onMonitorChosen()
 {
     int mode = highResoModeFromText(getCtrlText(monitorId));
     const bool contradicts = (mode == 1 && !isHighResScreen) || (mode == 2 && isHighResScreen);
-    if (contradicts && screenDpiX >= 192 && showHighResoWarning) {
+    // The desktop's scaling in device pixels, as the start-up's scaling hint judges it.
+    if (contradicts && desktopScalingDpi >= 192 && showHighResoWarning) {
         const int answer = showYesNoDlgBoundToSetting(highResoWarningTitle, highResoWarning, 800, 533,
                                                       "JA, zurücksetzen (empfohlen)"_w1252, "NEIN, nicht zurücksetzen"_w1252,
                                                       true, true, "Hinweis nicht mehr anzeigen", showHighResoWarning,

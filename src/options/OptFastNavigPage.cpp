@@ -141,7 +141,10 @@ void OptFastNavigPage::buildDelayRows(QWidget* i_parent, QGridLayout& io_grid, i
         field->setMaximumWidth(60);
         field->setAlignment(Qt::AlignCenter);
         io_grid.addWidget(field, io_row, 1);
-        io_grid.addWidget(makeLabel(*this, i_parent, delay.unitId, delay.unit), io_row++, 2);
+        QLabel* unit = makeLabel(*this, i_parent, delay.unitId, delay.unit);
+        // One short line: wrapped in the narrow column it would break "(0 = sofort)" apart.
+        unit->setWordWrap(false);
+        io_grid.addWidget(unit, io_row++, 2);
     }
     io_grid.addWidget(makeCtrl<QCheckBox>(*this, i_parent, stopDayWeekId, "Hotkey-Scrollen nur bis Jahresgrenze"),
                       firstRow, 3, 1, 2);

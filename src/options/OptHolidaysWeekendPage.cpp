@@ -139,12 +139,14 @@ bool OptHolidaysWeekendPage::doDataExchange(bool i_save)
         exchangeCheckBox(holidayBoxes[i].id, copies[i], i_save);
     auto* regions = static_cast<QComboBox*>(ctrl(regionId));
     if (i_save) {
-        if (isApplyingOk && regions->currentIndex() >= 0)
-            storeRegion(regions->currentIndex());
+        // An empty box (a stored state the list does not hold) names no state: 0.
+        if (isApplyingOk)
+            storeRegion(std::max(regions->currentIndex(), 0));
         return true;
     }
     enableCtrl(invertNonLegalId, CfgVars::invertHolidays);
-    regions->setCurrentIndex(std::clamp(CfgVars::region, 0, numRegions));
+    // A state outside the list, such as another country, selects no entry.
+    regions->setCurrentIndex(CfgVars::region >= 0 && CfgVars::region <= numRegions ? CfgVars::region : -1);
     return true;
 }
 

@@ -215,13 +215,19 @@ void OptNavigViewPage::onFontSizeStep(int i_step)
     if (!navsteps::isCalendarLoaded())
         return;
     if (onSpinDeltaPos(fontSizeId, CfgVars::calCtrlFontSizeUserSpec, minFontSize, getCalCtrlFontPoints(), -i_step))
-        relayoutNavPane();
+        relayoutAfterStep();
 }
 
 void OptNavigViewPage::onMarginStep(int i_step)
 {
     if (onSpinDeltaPos(marginId, CfgVars::calCtrlDistToBorder, 0, maxMargin, -i_step))
-        relayoutNavPane();
+        relayoutAfterStep();
+}
+
+void OptNavigViewPage::relayoutAfterStep()
+{
+    relayoutNavPane();
+    markOptionsTouched();
 }
 
 bool OptNavigViewPage::onMarginLeft()

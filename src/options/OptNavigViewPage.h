@@ -59,6 +59,8 @@ private:
     void onFontSizeModeClicked(int i_mode);
     void onFontSizeStep(int i_step);
     void onMarginStep(int i_step);
+    // A step the up-down took: the pane is laid out anew and the sheet noted as operated.
+    void relayoutAfterStep();
     bool onMarginLeft();
     void onAutoWidthClicked();
     void onColourVariantChosen();

@@ -131,6 +131,7 @@ void OptOtherSettingsPage1::buildControls()
             countRow->addWidget(from);
             const auto [field, spin] = makeSpinField(countId, anyNumberOfDigits, countSpinId, [this](int i_step) {
                 onSpinDeltaPos(countId, countShadow, minCount, maxCount, -i_step);
+                markOptionsTouched();
             });
             countRow->addWidget(field);
             countRow->addWidget(spin);

@@ -30,14 +30,17 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -133,6 +136,37 @@ OptionsDialog::OptionsDialog(int i_startIndex)
     setCaption("Optionen einstellen");
     connect(tree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* i_current) { onTreeItemChanged(i_current); });
+    addPageStepKeys();
+}
+
+void OptionsDialog::addPageStepKeys()
+{
+    // The keys of a desktop property sheet: the next page in the tree or the one before, round.
+    const std::array<std::pair<QKeySequence, int>, 6> keys{{
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), +1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        // Shift+Tab arrives as Backtab.
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    }};
+    for (const auto& [sequence, step] : keys) {
+        auto* shortcut = new QShortcut(sequence, this);  // owned by the sheet
+        connect(shortcut, &QShortcut::activated, this, [this, step] { stepPage(step); });
+    }
+}
+
+void OptionsDialog::stepPage(int i_step)
+{
+    const int count = tree->topLevelItemCount();
+    if (count == 0)
+        return;
+    int row = 0;
+    while (row < count && tree->topLevelItem(row)->data(0, Qt::UserRole).toInt() != activeIndex)
+        ++row;
+    const int next = ((row < count ? row : 0) + i_step + count) % count;
+    showPageOfIndex(tree->topLevelItem(next)->data(0, Qt::UserRole).toInt());
 }
 
 OptionsDialog::~OptionsDialog()

@@ -60,6 +60,9 @@ protected:
 
 private:
     void buildTree();
+    void addPageStepKeys();
+    // Shows the page i_step entries on in the tree, round from the last to the first.
+    void stepPage(int i_step);
     QSize measureLargestPage() const;
     // Grows the sheet, which had i_before before the page was shown, to the pages shown so far:
     // a page first shown after the dialogs' font grew may need more than the pages measured.

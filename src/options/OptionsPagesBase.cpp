@@ -201,7 +201,6 @@ bool OptionsPagesBase::onSpinDeltaPos(int i_id, int& io_value, int i_min, int i_
     const std::optional<int> typed = parseWholeNumber(getCtrlText(i_id));
     const int start = !typed || (*typed == 0 && io_value != 0) ? io_value : *typed;
     const long long next = static_cast<long long>(start) - i_delta;
-    optionsTouched = true;
     if (next < i_min || next > i_max) {
         setCtrlText(i_id, intToStr(io_value));
         return false;

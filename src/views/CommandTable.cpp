@@ -163,8 +163,9 @@ const CommandSpec commands[] = {
          if (mainFrameWnd != nullptr)
              mainFrameWnd->hideToTray();
      }},
-    {57665, "&Beenden NORMAL:  Neustart an Position \"Heute\"  (KEINE Erinnerungen mehr)\tStrg+Q, Alt+F4", B | T,
-     P::file, {}, {}, none, [](ViewBase&) { closeForExit(); }},
+    // Only Strg+Q: Alt+F4 is the window manager's close, which may hide to the tray.
+    {57665, "&Beenden NORMAL:  Neustart an Position \"Heute\"  (KEINE Erinnerungen mehr)\tStrg+Q", B | T, P::file,
+     {}, {}, none, [](ViewBase&) { closeForExit(); }},
     {33222, "Beenden LASTPOS:  Neustart an letzter &Position  (KEINE Erinnerungen mehr)\tStrg+Umsch+Q", B, P::file,
      {}, {}, loaded,
      [](ViewBase&) {

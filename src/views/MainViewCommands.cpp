@@ -11,6 +11,7 @@
 #include "navigation/FindCommands.h"
 #include "navigation/NavPaneCalendar.h"
 #include "navigation/NavPaneView.h"
+#include "navigation/StatusLine.h"
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
@@ -45,6 +46,8 @@ void repaintWithViewLook(ViewBase& io_view)
     viewLookChosenManually = 1;
     computeViewLookPalette(CfgVars::viewLook);
     io_view.getFwViewIfc()->invalidateAllAndUpdate(true);
+    // The status line names the style; no drawing pass rebuilds it for a change of colours.
+    updateStatusLine(true);
     markSettingsChanged();
 }
 
@@ -55,6 +58,7 @@ void applyAppLook(int i_look)
     viewLookChosenManually = 0;
     mainFrameWnd->onColorScheme(i_look);
     CfgVars::appLook = i_look;
+    updateStatusLine(true);
     markSettingsChanged();
 }
 

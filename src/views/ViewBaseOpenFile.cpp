@@ -12,6 +12,7 @@
 #include "foundation/MainFrameWnd.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
 #include "settings/EventStoreTexts.h"
 #include "settings/ProgNameTexts.h"
@@ -176,4 +177,6 @@ void ViewBase::showOpenedFile()
         selEvtList.deselectAllAndClear();
     getFwViewIfc()->invalidateAllAndUpdate(true);
     navigation.goToToday(true);
+    // The close before counted no events, and the jump's own rebuild may fall within its throttle.
+    updateStatusLine(true);
 }

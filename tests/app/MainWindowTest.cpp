@@ -21,14 +21,20 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/StatusLine.h"
+#include "navigation/QorCalCtrl.h"
 #include "navigation/VeskCtrlView.h"
+#include "options/OptNavigViewPage.h"
+#include "options/OptionsDialog.h"
 #include "qtplatform/UiColour.h"
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
 #include "settings/OptionValueTexts.h"
+#include "views/CommandSpec.h"
 #include "views/FwView.h"
+#include "views/OptionsDialogLauncher.h"
 #include "views/ToolBarButtons.h"
 #include "views/ToolBarCustomizeDialog.h"
+#include "views/ViewGlobals.h"
 #include "dialogs/ModalDriver.h"
 
 #include <QAction>
@@ -37,6 +43,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -122,6 +129,46 @@ TEST_F(MainFrameTest, ShowsTheCalendarBesideTheNavigationPane)
     const QImage view = image.copy(frame.getFwView()->mapTo(&frame, QPoint(0, 0)).x(), 0, 400, image.height());
     EXPECT_GT(countColour(view, ui::toQColor(viewBgColour)), 10000);
     EXPECT_EQ(countColour(image.copy(0, 0, 200, image.height()), ui::toQColor(viewBgColour)), 0);
+}
+
+// The colour variant chosen in the options draws the navigation pane's months anew at once: they
+// show the variant's colours after OK, without a change of view.
+TEST_F(MainFrameTest, TheChosenColourVariantRecoloursTheNavigationPaneAtOnce)
+{
+    useCalendar("views/calendar-2024.qzv");
+    storePlacement(0, 0, 1600, 1000);
+    CfgVars::doShowCalCtrlBar = true;
+    CfgVars::calCtrlTextColorMode = 0;
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+    auto* pane = dynamic_cast<VeskCtrlView*>(frame.getSplitter()->widget(0));
+    ASSERT_NE(pane, nullptr);
+    QCoreApplication::processEvents();
+    const NavCalColours variantA = pane->getCalCtrl().getColours();
+    whenShown<OptionsDialog>([](OptionsDialog& io_sheet) {
+        ASSERT_TRUE(io_sheet.showPageOfIndex(OptNavigViewPage::pageIndex));
+        auto* variants = static_cast<QComboBox*>(io_sheet.pageAt(OptNavigViewPage::pageIndex)
+                                                     ->ctrl(OptNavigViewPage::colourVariantId));
+        variants->setCurrentIndex(1);
+        emit variants->activated(1);
+        static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDOK_DLGRESULT))->click();
+    });
+    showOptionsDialog(OptNavigViewPage::pageIndex);
+    EXPECT_EQ(CfgVars::calCtrlTextColorMode, 1);
+    const NavCalColours shown = pane->getCalCtrl().getColours();
+    EXPECT_NE(shown, variantA);
+    const NavCalColours palette{navCalBackColour, navCalTextColour, navCalTitleBackColour, navCalTitleTextColour};
+    EXPECT_EQ(shown, palette);
+
+    // The pane's own command for the next variant does the same.
+    ASSERT_NE(activeViewController, nullptr);
+    findCommandSpec(33224)->handler(*activeViewController);
+    EXPECT_EQ(CfgVars::calCtrlTextColorMode, 2);
+    const NavCalColours variantC = pane->getCalCtrl().getColours();
+    EXPECT_NE(variantC, shown);
+    EXPECT_EQ(variantC,
+              (NavCalColours{navCalBackColour, navCalTextColour, navCalTitleBackColour, navCalTitleTextColour}));
 }
 
 TEST_F(MainFrameTest, AtTheNewYearTheCalendarShowsTheNewDay)

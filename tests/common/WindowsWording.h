@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// Words that name a thing of Windows, which a user of this program never meets. A text shown to
-// the user must hold none of them; "Windows-1252" is the name of an encoding and may stay, and a
-// file name such as "zandrel.ini" is no "INI".
+// Words that name a thing of Windows, which a user of this program never meets, or promise what
+// only Windows keeps. A text shown to the user must hold none of them; "Windows-1252" is the name
+// of an encoding and may stay, and a file name such as "zandrel.ini" is no "INI".
 namespace windows_wording {
 
 inline char asciiLower(char i_c)
@@ -68,6 +68,8 @@ inline std::vector<std::string> windowsWordsIn(std::string_view i_text)
     check("Taskmanager", containsWhere(i_text, "Taskmanager", true, always) ||
                              containsWhere(i_text, "Task-Manager", true, always));
     check(".exe", containsWhere(i_text, ".exe", true, wordEnd));
+    // The window manager's close, which may only hide the window: no way to end the program here.
+    check("Alt+F4", containsWhere(i_text, "Alt+F4", true, wordEnd));
     return found;
 }
 

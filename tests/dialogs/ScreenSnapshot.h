@@ -21,6 +21,7 @@ public:
         workAreaHeightPx = i_height;
         screenDpiX = i_dpi;
         screenDpiY = i_dpi;
+        desktopScalingDpi = i_dpi;
         isHighResScreen = i_highRes;
         is4kScreen = i_width >= 3840 && i_height >= 2160;
         screenDiagonalInch = -1.0f;

@@ -33,6 +33,8 @@ TEST(WindowsWording, FindsTheWordsOfWindowsOnly)
         {"Zandrel.exe", {".exe"}},
         {"eine .executive Datei", {}},
         {"Ihr persönlicher Datenordner", {}},
+        {"Beenden (Strg+Q bzw. Alt+F4)", {"Alt+F4"}},
+        {"Alt+F40", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(windowsWordsIn(c.text), c.found) << c.text;

@@ -179,8 +179,10 @@ TEST_F(HintResetAndNotices, MonitorInfoTellsTheClassificationAndItsRisk)
         SCOPED_TRACE(c.what);
         ScreenSnapshot::describe(1920, 1080, 96, c.highRes);
         CfgVars::highResoMonDetType = c.detType;
-        screenPpi = c.ppi;
-        isScreenPpiHigh = c.ppi >= 130;
+        // The window system scales whole windows: the logical pixels give a lower density.
+        screenPpi = c.ppi / 2;
+        isScreenPpiHigh = false;
+        devicePixelPpi = c.ppi;
         screenDiagonalInch = c.diagonal;
         queue({yes});
         showHighResMonitorOptionInfo();

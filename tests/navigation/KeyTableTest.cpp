@@ -352,6 +352,10 @@ TEST_F(KeyTableTest, TShowsTheNoticeWhileTheColoursFollowTheView)
     CfgVars::doAdaptAppLookToViewLook = true;
     CfgVars::doAllowManualAppLookAdjustInAutoMode = false;
     EXPECT_EQ(press('T', none), "box");
+    // The option's caption as the page shows it: the label's "&&" escape is no part of it.
+    const std::string notice = state.boxes.shown().back().text;
+    EXPECT_NE(notice.find("\"Farb-Autoadaption von Men\xfc- & Navig.bereich an Hauptansicht\""), std::string::npos)
+        << notice;
     EXPECT_EQ(press('T', ctrl), "box");
     CfgVars::doAllowManualAppLookAdjustInAutoMode = true;
     controller.getKeyHdlr().clearModifiers();

@@ -32,6 +32,12 @@ struct RecordingPanes final : StatusBarPanes {
         panes.at(static_cast<std::size_t>(i_index)) = {i_width, i_text};
         ++sets;
     }
+    // Pane 0 shows whole what has at most fitLength characters.
+    bool fitsWhole(int i_index, int, const std::string& i_text) const override
+    {
+        return i_index != 0 || i_text.size() <= fitLength;
+    }
+    std::size_t fitLength = std::string::npos;
     struct Pane {
         int width = 0;
         std::string text;
@@ -191,6 +197,48 @@ TEST_F(StatusLineTest, TheFilterTermIsShortenedByTheWorkArea)
     }
     screen.facts.workAreaWidthPx = 1050;
     EXPECT_EQ(buildStatusFilterText().find("SZ-Wechsel"), std::string::npos) << "the fourth counter needs 1080";
+}
+
+// A pane too narrow for the summary gets it with its parts let go in the order a narrower work
+// area lets them go: the tight separator before the frame look, the filter term cut, the fourth
+// counter; the style at its end always stays whole.
+TEST_F(StatusLineTest, TheSummaryLetsItsPartsGoUntilThePaneShowsItWhole)
+{
+    CfgVars::isFilterActive = true;
+    CfgVars::isFilterInverted = false;
+    CfgVars::filterTerm = "Geburtstagsfeier Oma";
+    updateStatusLine(true);
+    const std::string whole = panes.panes[0].text;
+    ASSERT_NE(whole.find("\"Geburtstagsfeier Oma\""), std::string::npos) << whole;
+    ASSERT_NE(whole.find("SZ-Wechsel"), std::string::npos) << whole;
+    ASSERT_TRUE(whole.ends_with("Stil: Gelb-Gr\xFCn (B) / blau")) << whole;
+    struct Case {
+        std::size_t fitLength;
+        bool tightLook;
+        bool termCut;
+        bool fourthCounter;
+    };
+    const Case cases[] = {
+        {whole.size(), false, false, true},
+        {whole.size() - 1, true, false, true},
+        {whole.size() - 3, true, true, true},
+        {whole.size() - 7, true, true, false},
+        {10, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fitLength);
+        panes.fitLength = c.fitLength;
+        updateStatusLine(true);
+        const std::string& text = panes.panes[0].text;
+        const char* look = c.tightLook ? "Stil: Gelb-Gr\xFCn (B)/blau" : "Stil: Gelb-Gr\xFCn (B) / blau";
+        EXPECT_TRUE(text.ends_with(look)) << text;
+        const char* term = c.termCut ? "\"Geburtstagsfei..\"" : "\"Geburtstagsfeier Oma\"";
+        EXPECT_NE(text.find(term), std::string::npos) << text;
+        EXPECT_EQ(text.find("SZ-Wechsel") != std::string::npos, c.fourthCounter) << text;
+        if (c.fitLength >= 50) {
+            EXPECT_LE(text.size(), c.fitLength);
+        }
+    }
 }
 
 TEST_F(StatusLineTest, AMessageFillsThePaneOrEndsTheSummary)

@@ -102,8 +102,11 @@ TEST_F(CalViewPageTest, RefusedCoordinateGetsTheStoredValueBackAndTheSheetStaysO
     });
 }
 
+// OK moves the sun to the new place without drawing the view under the closing sheet: the
+// sheet's caller redraws it.
 TEST_F(CalViewPageTest, OkMovesTheSunCalculationToTheNewPlace)
 {
+    const OpenCalendar calendar;
     const CDate day(21, 6, 2024);
     const DateAndDayOfYear midsummer(day, day.getDayOfYear());
     const double before = calcSunriseHour(midsummer);
@@ -111,6 +114,8 @@ TEST_F(CalViewPageTest, OkMovesTheSunCalculationToTheNewPlace)
         typeInto(io_page, Page::latitudeId, "50,12");
         typeInto(io_page, Page::longitudeId, "8,5");
     }));
+    EXPECT_EQ(calendar.view.wholeInvalidations, 0);
+    EXPECT_EQ(calendar.view.windowUpdates, 0);
     EXPECT_NEAR(latitudeRad, 50.12 * std::numbers::pi / 180, 1e-6);
     EXPECT_NEAR(longitudeRad, 8.5 * std::numbers::pi / 180, 1e-6);
     EXPECT_NE(calcSunriseHour(midsummer), before);

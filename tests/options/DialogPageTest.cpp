@@ -183,11 +183,13 @@ TEST_F(DialogPageTest, HintSizeListStartsAtTheLowestOfferedIndex)
     EXPECT_EQ(CfgVars::msgDlgsFontSizeFixIdx, 2);
 }
 
-// Overriding the detection of a high-resolution screen at 192 dots per inch asks first; the
-// question can be switched off for the run.
+// Overriding the detection of a high-resolution screen at a desktop scaling of 200 % asks first,
+// also where the window system scales whole windows and the logical DPI stays 96; the question
+// can be switched off for the run.
 TEST_F(DialogPageTest, OverridingTheHighResolutionDetectionWarns)
 {
-    ScreenSnapshot::describe(3840, 2160, 192, true);
+    ScreenSnapshot::describe(1920, 1080, 96, true);
+    desktopScalingDpi = 192;
     showHighResoWarning = true;
     constexpr int never = 2;
     onPage<Page>([&](OptionsDialog&, Page& io_page) {

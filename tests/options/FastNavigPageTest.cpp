@@ -10,8 +10,11 @@
 #include "views/VirtualKeys.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <array>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -197,6 +200,24 @@ TEST_F(FastNavigPageTest, AfterOkBildAbWithoutUmschaltMovesOneScreen)
     }));
     EXPECT_EQ(pageDownScrollCode(), SB_PAGEDOWN);
     areEventArraysLoaded = false;
+}
+
+// Each delay's unit stands whole on one line beside its field.
+TEST_F(FastNavigPageTest, TheDelayUnitsStayOnOneLineBesideTheirFields)
+{
+    onPage<Page>([&](OptionsDialog&, Page& io_page) {
+        for (const auto& [fieldId, unitId] : {std::pair{Page::dayDelayId, Page::dayDelayUnitId},
+                                              std::pair{Page::monthDelayId, Page::monthDelayUnitId},
+                                              std::pair{Page::yearDelayId, Page::yearDelayUnitId},
+                                              std::pair{Page::paneDelayId, Page::paneDelayUnitId}}) {
+            const auto& unit = *static_cast<QLabel*>(io_page.ctrl(unitId));
+            const QWidget& field = *io_page.ctrl(fieldId);
+            SCOPED_TRACE(unit.text().toStdString());
+            EXPECT_GE(unit.contentsRect().width(), unit.fontMetrics().horizontalAdvance(unit.text()));
+            EXPECT_GE(unit.x(), field.x() + field.width());
+            EXPECT_LT(std::abs(unit.geometry().center().y() - field.geometry().center().y()), field.height());
+        }
+    });
 }
 
 TEST_F(FastNavigPageTest, Renders)

@@ -67,14 +67,25 @@ TEST_F(HolidaysWeekendPageTest, WithoutCalendarTheStateIsOnlyStored)
     EXPECT_EQ(CfgVars::region, 2);
 }
 
-TEST_F(HolidaysWeekendPageTest, OkKeepsTheShownState)
+// OK takes the state the box shows; a stored state outside the list (17, another country) shows
+// no entry, and the empty box names no state.
+TEST_F(HolidaysWeekendPageTest, OkStoresTheStateTheBoxShows)
 {
-    CfgVars::region = 16;
-    EXPECT_FALSE(okStaysOpenOn<Page>([](Page& io_page) {
-        EXPECT_EQ(static_cast<QComboBox*>(io_page.ctrl(Page::regionId))->currentText(), "Th\u00fcringen");
-    }));
-    EXPECT_EQ(CfgVars::region, 16);
-    EXPECT_EQ(selRegionMask, 1 << 15);
+    struct Case {
+        int stored;
+        const char* shown;
+        int afterOk;
+        int mask;
+    };
+    for (const Case& c : {Case{16, "Th\u00fcringen", 16, 1 << 15}, Case{17, "", 0, allRegionsMask}}) {
+        SCOPED_TRACE(c.stored);
+        CfgVars::region = c.stored;
+        EXPECT_FALSE(okStaysOpenOn<Page>([&](Page& io_page) {
+            EXPECT_EQ(static_cast<QComboBox*>(io_page.ctrl(Page::regionId))->currentText(), QString(c.shown));
+        }));
+        EXPECT_EQ(CfgVars::region, c.afterOk);
+        EXPECT_EQ(selRegionMask, c.mask);
+    }
 }
 
 TEST_F(HolidaysWeekendPageTest, BoxesApplyAtOnceAndRepaint)

@@ -144,6 +144,41 @@ TEST_F(NavigViewPageTest, MarginIsRangeCheckedAndLaysThePaneOutWhenTaken)
     EXPECT_EQ(boxes.shown().size(), 1U);
 }
 
+// Only a step the up-down took lays the pane out and marks the sheet as operated; one refused
+// at a limit does neither.
+TEST_F(NavigViewPageTest, UpDownMarksTheSheetOnlyForATakenStep)
+{
+    struct Case {
+        const char* name;
+        int spinId;
+        int fieldId;
+        int* setting;
+        int start;
+        int step;  // +1 the up arrow
+        bool taken;
+    };
+    const std::vector<Case> cases{
+        {"margin up at 50", Page::marginSpinId, Page::marginId, &CfgVars::calCtrlDistToBorder, 50, +1, false},
+        {"margin down at 0", Page::marginSpinId, Page::marginId, &CfgVars::calCtrlDistToBorder, 0, -1, false},
+        {"margin down at 50", Page::marginSpinId, Page::marginId, &CfgVars::calCtrlDistToBorder, 50, -1, true},
+        {"font down at 11", Page::fontSizeSpinId, Page::fontSizeId, &CfgVars::calCtrlFontSizeUserSpec, 11, -1, false},
+        {"font up at 11", Page::fontSizeSpinId, Page::fontSizeId, &CfgVars::calCtrlFontSizeUserSpec, 11, +1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *c.setting = c.start;
+        pane.calls.clear();
+        onPage<Page>([&](OptionsDialog&, Page& io_page) {
+            optionsTouched = false;
+            step(io_page, c.spinId, c.step);
+            EXPECT_EQ(optionsTouched, c.taken);
+            EXPECT_EQ(pane.calls, c.taken ? oneRelayout : std::vector<std::string>{});
+            EXPECT_EQ(io_page.getCtrlText(c.fieldId), std::to_string(c.taken ? c.start + c.step : c.start));
+        });
+        EXPECT_EQ(*c.setting, c.taken ? c.start + c.step : c.start);
+    }
+}
+
 TEST_F(NavigViewPageTest, Renders)
 {
     runSheet(Page::pageIndex, [&](OptionsDialog& io_sheet) {

@@ -5,9 +5,11 @@
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsPageTable.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QStackedWidget>
 
+#include <array>
 #include <set>
 #include <utility>
 
@@ -93,6 +95,34 @@ TEST_F(SheetTest, ClickingATreeEntryShowsItsPageAndRemembersItsFirstShowing)
         io_sheet.getTree()->setCurrentItem(io_sheet.getTree()->topLevelItem(0));
         EXPECT_EQ(io_sheet.getActiveIndex(), 0);
         EXPECT_EQ(CfgVars::lastUsedOptionsDlgTab, 5);
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+}
+
+// Strg+Tab and Strg+Bild ab show the next page of the tree, Strg+Umsch+Tab and Strg+Bild auf the
+// one before, round at both ends, wherever the focus is in the sheet.
+TEST_F(SheetTest, TheSheetsKeysStepThroughThePages)
+{
+    const std::array<int, numOptionsPages> order = optionsPagesInTreeOrder();
+    const int first = order.front();
+    const int second = order[1];
+    const int last = order.back();
+    runSheet(first, [&](OptionsDialog& io_sheet) {
+        QApplication::setActiveWindow(&io_sheet);
+        const auto press = [&io_sheet](Qt::Key i_key, Qt::KeyboardModifiers i_mods) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused != nullptr ? focused : &io_sheet, i_key, i_mods);
+            return io_sheet.getActiveIndex();
+        };
+        EXPECT_EQ(press(Qt::Key_Tab, Qt::ControlModifier), second);
+        EXPECT_EQ(press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), first);
+        EXPECT_EQ(press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), last);
+        EXPECT_EQ(press(Qt::Key_PageDown, Qt::ControlModifier), first);
+        EXPECT_EQ(press(Qt::Key_PageDown, Qt::ControlModifier), second);
+        EXPECT_EQ(press(Qt::Key_PageUp, Qt::ControlModifier), first);
+        io_sheet.getTree()->setFocus();
+        EXPECT_EQ(press(Qt::Key_Tab, Qt::ControlModifier), second) << "also from the tree";
+        EXPECT_EQ(io_sheet.getTree()->currentItem()->data(0, Qt::UserRole).toInt(), second);
         click(io_sheet, ui::IDCANCEL_DLGRESULT);
     });
 }

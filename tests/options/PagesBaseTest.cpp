@@ -138,7 +138,7 @@ TEST_F(PagesBaseTest, UpDownStepsFromTheFieldWithinTheRange)
         EXPECT_EQ(value, c.after);
         EXPECT_EQ(page.getCtrlText(numberId), std::to_string(c.after));
     }
-    EXPECT_TRUE(optionsTouched);
+    EXPECT_FALSE(optionsTouched) << "each page decides what a step marks";
 }
 
 TEST_F(PagesBaseTest, ChoosingTheStoredEntryAgainMarksNothing)

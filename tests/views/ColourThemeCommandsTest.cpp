@@ -6,12 +6,15 @@
 #include "navigation/StatusLine.h"
 #include "render/ViewLookPalette.h"
 #include "render/DocCal.h"
+#include "views/CommandSpec.h"
 #include "views/SharedViewObjects.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -135,6 +138,24 @@ TEST_F(ColourThemeCommandsTest, TheStatusLineNamesTheNewStyleAtOnce)
     CfgVars::doAdaptAppLookToViewLook = false;
     vert.setFrameColorScheme(208);
     EXPECT_TRUE(status.text.ends_with("Stil: Wei\xdf (B) / t\xfcrkis")) << status.text;
+
+    // The menus' next and previous style, of the view theme and of the frame look.
+    const std::map<int, std::string> viewLookNames{
+        {0, "Wei\xdf"}, {1, "Grau"},  {2, "Gelb-Gr\xfcn"}, {3, "Olivgr\xfcn"}, {4, "Orange"},   {5, "Rot"},
+        {6, "Hellbraun"}, {7, "Braun"}, {8, "Gr\xfcn"},      {9, "T\xfcrkis"},    {10, "Blau"}, {11, "Violett"}};
+    const std::map<int, std::string> appLookNames{{208, "t\xfcrkis"}, {209, "grau 1"},        {210, "grau 2"},
+                                                  {215, "blau"},      {216, "schwarz-braun"}, {217, "silber"},
+                                                  {218, "grau-blau"}, {219, "hellgrau"}};
+    for (const int id : {33139, 33140, 33087, 33088, 33139}) {
+        SCOPED_TRACE(id);
+        const int lookBefore = CfgVars::viewLook;
+        const int appLookBefore = CfgVars::appLook;
+        findCommandSpec(id)->handler(vert);
+        EXPECT_NE(std::pair(CfgVars::viewLook, CfgVars::appLook), std::pair(lookBefore, appLookBefore));
+        const std::string expected =
+            "Stil: " + viewLookNames.at(CfgVars::viewLook) + " (B) / " + appLookNames.at(CfgVars::appLook);
+        EXPECT_TRUE(status.text.ends_with(expected)) << status.text << " / " << expected;
+    }
     vert.setCurrentDoc(nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include "common/WindowsWording.h"
 #include "views/CommandActions.h"
 #include "views/CommandSpec.h"
 
@@ -42,7 +43,7 @@ const ExpectedCommand expectedCommands[] = {
     {57609, "BS", "a64", "Druck&vorschau (Seitenansicht)\tStrg+Umsch+P"},
     {57607, "BS", "a63", "&Drucken"},
     {33061, "B", "loaded", "Sichtbares &Fenster schließen  (Erinnerungen weiter möglich vom System Tray aus)\tStrg+W"},
-    {57665, "BT", "none", "&Beenden NORMAL:  Neustart an Position \"Heute\"  (KEINE Erinnerungen mehr)\tStrg+Q, Alt+F4"},
+    {57665, "BT", "none", "&Beenden NORMAL:  Neustart an Position \"Heute\"  (KEINE Erinnerungen mehr)\tStrg+Q"},
     {33222, "B", "loaded", "Beenden LASTPOS:  Neustart an letzter &Position  (KEINE Erinnerungen mehr)\tStrg+Umsch+Q"},
     {32860, "BT", "loaded", "&Neues Event eingeben\tEingabe/Doppelklick"},
     {23, "B", "a44", "Ausgewähltes Event bearbeiten    \tEingabe/Doppelklick"},
@@ -246,6 +247,13 @@ TEST(CommandTableTest, EachIdHasOneRowAndTheRestAreInformationLinesKeysOrFrameCo
         EXPECT_EQ(findCommandSpec(id)->handler, nullptr) << id;
     for (const int id : ofTheFrame)
         EXPECT_NE(findCommandSpec(id)->handler, nullptr) << id;
+}
+
+// The menus promise nothing that only Windows keeps, such as Alt+F4 ending the program.
+TEST(CommandTableTest, NoMenuTextSpeaksOfWindows)
+{
+    for (const CommandSpec& spec : commandTable())
+        EXPECT_EQ(windows_wording::windowsWordsIn(spec.text), std::vector<std::string>{}) << spec.id;
 }
 
 TEST(CommandTableTest, TheCloudCommandAndTheHiddenEventsHaveASecondPlaceWithTheirOwnText)

@@ -13,6 +13,8 @@
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "navigation/StatusBarPanes.h"
+#include "navigation/StatusLine.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
@@ -385,6 +387,33 @@ TEST_F(FileCommandsTest, AnOpenedCalendarFileKeepsTheOrderOfItsDays)
     EXPECT_FALSE(isEventDataModified);
     vert.fileClose();
     EXPECT_EQ(readFileBytes(dir / "Tag.qzv"), written);
+}
+
+// Opening the calendar that is open already closes it and loads it again: the status line then
+// counts its events, not the none of the closed file.
+TEST_F(FileCommandsTest, ReopeningTheOpenCalendarCountsItsEventsInTheStatusLine)
+{
+    struct FirstPane final : StatusBarPanes {
+        void setPane(int i_index, int, const std::string& i_text) override
+        {
+            if (i_index == 0)
+                text = i_text;
+        }
+        std::string text;
+    } status;
+    const ScopedStatusBarPanes installedPanes{status};
+    const RestoreOnExit<ViewBase*> statusController{statusViewController};
+    statusViewController = &vert;
+    std::vector<Event> records{makeDatedEvent(CDate(14, 3, 2025), 14 * 60, "Abend"),
+                               makeDatedEvent(CDate(14, 3, 2025), 9 * 60, "Morgen")};
+    for (Event& record : records)
+        record.makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(path("Tag.qzv"), records));
+    ASSERT_TRUE(vert.openDataFileByPath(path("Tag.qzv")));
+    EXPECT_NE(status.text.find("2 Evts"), std::string::npos) << status.text;
+    ASSERT_TRUE(vert.openDataFileByPath(path("Tag.qzv")));
+    EXPECT_NE(status.text.find("2 Evts"), std::string::npos) << status.text;
+    vert.fileClose();
 }
 
 TEST_F(FileCommandsTest, TheICalRoadCreatesTheCalendarBesideItAndImports)
