@@ -169,11 +169,11 @@ int PickerTyping::partAtCaret() const
 
 bool PickerTyping::isRightOfText(const QPoint& i_pos) const
 {
-    // Also a digit further left the cursor would stand at the end: the click is beside the text,
-    // not on its last digit.
+    // The cursor goes to the end from the middle of the last digit on; half a digit further
+    // left it still stands there only for a click beside the text.
     const int end = static_cast<int>(field->text().size());
-    const QPoint digitLeft = i_pos - QPoint(field->fontMetrics().horizontalAdvance(QLatin1Char('0')), 0);
-    return field->cursorPositionAt(i_pos) == end && field->cursorPositionAt(digitLeft) == end;
+    const int halfDigit = (field->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 1) / 2;
+    return field->cursorPositionAt(i_pos - QPoint(halfDigit + 1, 0)) == end;
 }
 
 std::vector<TypedParts::Limit> PickerTyping::partLimits() const
