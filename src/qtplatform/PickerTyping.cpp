@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -23,6 +24,26 @@ TypedParts::Limit limitOf(QDateTimeEdit::Section i_section)
     case QDateTimeEdit::SecondSection: return {2, 59};
     default: return {2, 99};
     }
+}
+
+// The part that Pos1, Ende and the arrow keys left and right select; none for another key.
+std::optional<int> movedPart(int i_key, int i_part, int i_lastPart)
+{
+    switch (i_key) {
+    case Qt::Key_Home: return 0;
+    case Qt::Key_End: return i_lastPart;
+    case Qt::Key_Left: return std::max(i_part - 1, 0);
+    case Qt::Key_Right: return std::min(i_part + 1, i_lastPart);
+    default: return std::nullopt;
+    }
+}
+
+// A character typed without Strg, Alt or the system key.
+bool isPlainText(const QKeyEvent& i_event)
+{
+    const QString text = i_event.text();
+    return text.size() == 1 && text.at(0).isPrint() &&
+           (i_event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
 }
 
 bool isDigitOrSeparator(char i_char)
@@ -67,34 +88,22 @@ bool PickerTyping::takeKey(const QKeyEvent& i_event)
         beginTyping(0);
         return true;
     }
-    const int lastPart = picker->sectionCount() - 1;
-    const int part = picker->currentSectionIndex();
-    switch (i_event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Home:
-    case Qt::Key_End: {
-        const int target = i_event.key() == Qt::Key_Home  ? 0
-                           : i_event.key() == Qt::Key_End ? lastPart
-                           : i_event.key() == Qt::Key_Left ? std::max(part - 1, 0)
-                                                           : std::min(part + 1, lastPart);
+    if (const std::optional<int> part =
+            movedPart(i_event.key(), picker->currentSectionIndex(), picker->sectionCount() - 1)) {
         endTyping();
-        selectPart(target);
+        selectPart(*part);
         return true;
     }
-    case Qt::Key_Backspace:
+    if (i_event.key() == Qt::Key_Backspace) {
         if (typing && typing->eraseLast())
             showTyped();
         return true;
-    case Qt::Key_Delete: return true;
-    default: break;
     }
-    const QString typed = i_event.text();
-    const bool plainText = typed.size() == 1 && typed.at(0).isPrint() &&
-                           (i_event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
-    if (plainText) {
+    if (i_event.key() == Qt::Key_Delete)
+        return true;
+    if (isPlainText(i_event)) {
         // Nothing but digits and separators goes into the parts.
-        const char c = typed.at(0).toLatin1();
+        const char c = i_event.text().at(0).toLatin1();
         if (isDigitOrSeparator(c))
             typeChar(c);
         return true;

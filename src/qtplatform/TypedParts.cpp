@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 TypedParts::TypedParts(std::vector<Limit> i_limits, int i_firstPart)
-    : limits(std::move(i_limits)), firstPart(std::clamp(i_firstPart, 0, static_cast<int>(limits.size()) - 1))
+    : limits(std::move(i_limits)), firstPart(std::max(0, std::min(i_firstPart, static_cast<int>(limits.size()) - 1)))
 {
     layout = layOut(typed, firstPart);
 }
