@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qtplatform/PickerTyping.h"
+
 #include <QDateEdit>
 
 // The date picker of the dialogs: a short date (dd.MM.yyyy) from 1601 to 9999 with a drop-down
@@ -8,4 +10,7 @@
 class DatePicker : public QDateEdit {
 public:
     explicit DatePicker(QWidget* i_parent = nullptr);
+
+private:
+    PickerTyping typing{this, lineEdit()};
 };

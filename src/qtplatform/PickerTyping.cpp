@@ -54,7 +54,7 @@ bool isDigitOrSeparator(char i_char)
 }  // namespace
 
 PickerTyping::PickerTyping(QDateTimeEdit* io_picker, QLineEdit* io_field)
-    : QObject(io_picker), picker(io_picker), field(io_field)
+    : picker(io_picker), field(io_field)
 {
     picker->installEventFilter(this);
     // The clicks land on the text field inside the picker.

@@ -22,7 +22,8 @@ class QPoint;
 // (TypedParts). What is typed becomes the picker's value as soon as it is a valid date or time;
 // a date that is still impossible (31.02.) when the typing ends gives way to the date the picker
 // had before it. The spin keys, the spin buttons and the wheel keep stepping the selected part.
-// Owned by the picker it serves.
+// A member of the picker it serves: it goes before the picker's own parts do, so that no event of
+// the picker's end reaches it.
 class PickerTyping : public QObject {
 public:
     // io_field is the picker's text field, which the picker keeps to itself.

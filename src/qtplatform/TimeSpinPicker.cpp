@@ -1,11 +1,6 @@
 #include "qtplatform/TimeSpinPicker.h"
 
-#include "qtplatform/PickerTyping.h"
-
-TimeSpinPicker::TimeSpinPicker(QWidget* i_parent) : QTimeEdit(i_parent)
-{
-    new PickerTyping(this, lineEdit());
-}
+TimeSpinPicker::TimeSpinPicker(QWidget* i_parent) : QTimeEdit(i_parent) {}
 
 void TimeSpinPicker::stepBy(int i_steps)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qtplatform/PickerTyping.h"
+
 #include <QTimeEdit>
 
 // The time picker of the dialogs (the entry dialog, the options). It is typed into part by part as
@@ -15,5 +17,6 @@ public:
     void stepBy(int i_steps) override;
 
 private:
+    PickerTyping typing{this, lineEdit()};
     bool stepping = false;
 };
