@@ -20,8 +20,7 @@ TypedParts::Limit limitOf(QDateTimeEdit::Section i_section)
     case QDateTimeEdit::MonthSection: return {2, 12};
     case QDateTimeEdit::YearSection: return {4, 9999};
     case QDateTimeEdit::HourSection: return {2, 23};
-    case QDateTimeEdit::MinuteSection:
-    case QDateTimeEdit::SecondSection: return {2, 59};
+    case QDateTimeEdit::MinuteSection: return {2, 59};
     default: return {2, 99};
     }
 }

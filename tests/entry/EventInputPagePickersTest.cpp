@@ -340,7 +340,7 @@ TEST_F(EventInputPagePickersTest, TheNoticeRowsAreToldApartExactly)
     });
 }
 
-// --- typing into the pickers ---------------------------------------------------------------------
+// --- typing into the pickers --------------------------------------------------------------------
 
 namespace {
 
