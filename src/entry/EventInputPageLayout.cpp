@@ -5,9 +5,10 @@
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryTexts.h"
 #include "entry/PageCtrls.h"
-#include "qtplatform/TimeSpinPicker.h"
 #include "event/EventUnitWords.h"
 #include "foundation/Cp1252.h"
+#include "qtplatform/DatePicker.h"
+#include "qtplatform/TimeSpinPicker.h"
 #include "qtplatform/UpDownButtons.h"
 
 #include <QCheckBox>
@@ -23,15 +24,6 @@
 
 namespace {
 
-QDateEdit* makeDatePicker(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id)
-{
-    auto* picker = makeCtrl<QDateEdit>(io_page, i_parent, i_id);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    return picker;
-}
-
 QTimeEdit* makeTimePicker(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id)
 {
     auto* picker = makeCtrl<TimeSpinPicker>(io_page, i_parent, i_id);
@@ -39,9 +31,24 @@ QTimeEdit* makeTimePicker(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id
     return picker;
 }
 
-QLineEdit* makeHolder(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id)
+// The placeholder shown in a picker's place while the picker is off. It is as large as the
+// picker, so that switching the end or the time on and off moves nothing in the rows.
+class PickerHolder : public QLineEdit {
+public:
+    PickerHolder(QWidget* i_parent, const QWidget* i_picker) : QLineEdit(i_parent), picker(i_picker) {}
+
+    QSize sizeHint() const override { return picker->sizeHint(); }
+    QSize minimumSizeHint() const override { return picker->minimumSizeHint(); }
+
+private:
+    const QWidget* picker;
+};
+
+QLineEdit* makeHolder(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id, const QWidget* i_picker)
 {
-    auto* holder = makeReadOnlyField(io_page, i_parent, i_id);
+    auto* holder = new PickerHolder(i_parent, i_picker);
+    io_page.addCtrl(i_id, holder);
+    holder->setReadOnly(true);
     holder->setEnabled(false);
     return holder;
 }
@@ -99,9 +106,10 @@ void EventInputPage::buildControls()
         weekday->setFixedWidth(weekday->fontMetrics().horizontalAdvance(QStringLiteral("MMM")));
         grid->addWidget(weekday, row, column++);
         auto* dates = new QHBoxLayout;
-        dates->addWidget(makeDatePicker(*this, this, dateRow.pickerId));
+        QDateEdit* datePicker = makeCtrl<DatePicker>(*this, this, dateRow.pickerId);
+        dates->addWidget(datePicker);
         if (dateRow.holderId != 0)
-            dates->addWidget(makeHolder(*this, this, dateRow.holderId));
+            dates->addWidget(makeHolder(*this, this, dateRow.holderId, datePicker));
         dates->addWidget(makeNumberField(*this, this, dateRow.dayId, 2));
         dates->addWidget(makeNumberField(*this, this, dateRow.monthId, 2));
         dates->addWidget(makeNumberField(*this, this, dateRow.yearId, 4));
@@ -111,8 +119,9 @@ void EventInputPage::buildControls()
             grid->addWidget(makeCtrl<QCheckBox>(*this, this, dateRow.checkId, dateRow.checkText), row, column);
         ++column;
         auto* times = new QHBoxLayout;
-        times->addWidget(makeTimePicker(*this, this, dateRow.timePickerId));
-        times->addWidget(makeHolder(*this, this, dateRow.timeHolderId));
+        QTimeEdit* timePicker = makeTimePicker(*this, this, dateRow.timePickerId);
+        times->addWidget(timePicker);
+        times->addWidget(makeHolder(*this, this, dateRow.timeHolderId, timePicker));
         times->addWidget(makeNumberField(*this, this, dateRow.hourId, 2));
         times->addWidget(makeNumberField(*this, this, dateRow.minuteId, 2));
         grid->addLayout(times, row++, column, 1, 2);

@@ -4,6 +4,7 @@
 #include "entry/EntryTexts.h"
 #include "entry/EventInputPage.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTimeEdit>
@@ -339,51 +340,198 @@ TEST_F(EventInputPagePickersTest, TheNoticeRowsAreToldApartExactly)
     });
 }
 
-// --- typing into the time pickers ---------------------------------------------------------------
+// --- typing into the pickers --------------------------------------------------------------------
 
 namespace {
 
-// Where the user clicks into a time picker: on the hour or on the minute digits.
-enum class ClickOn { hour, minute };
+// Where the user clicks into a picker: between the first two digits of a part, or into the
+// empty field right of the text.
+enum class ClickOn { day, month, year, hour, minute, rightOfText };
 
-// A left click on the picker's text between the two digits of a part, as the user's mouse
-// gives it: the press and the release reach the text field inside the picker.
-void clickInto(QTimeEdit& io_picker, ClickOn i_part)
+int charsBefore(ClickOn i_spot)
 {
-    auto* field = io_picker.findChild<QLineEdit*>();
+    switch (i_spot) {
+    case ClickOn::day:
+    case ClickOn::hour: return 1;
+    case ClickOn::month:
+    case ClickOn::minute: return 4;
+    case ClickOn::year: return 8;
+    case ClickOn::rightOfText: break;
+    }
+    return 0;
+}
+
+// A left click on the picker's text, as the user's mouse gives it: the press and the release
+// reach the text field inside the picker.
+void clickInto(QDateTimeEdit& io_picker, ClickOn i_spot)
+{
+    // A picker just shown gets its place with the next layout.
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* field = io_picker.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(field, nullptr);
-    const int betweenDigits = i_part == ClickOn::hour ? 1 : 4;
-    int x = 0;
-    while (x < field->width() && field->cursorPositionAt(QPoint(x, field->height() / 2)) < betweenDigits)
-        ++x;
-    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, field->height() / 2));
+    const int y = field->height() / 2;
+    int x = field->width() - 2;
+    if (i_spot == ClickOn::rightOfText) {
+        ASSERT_GT(x, field->fontMetrics().horizontalAdvance(field->text())) << "no room right of the text";
+    } else {
+        x = 0;
+        while (x < field->width() && field->cursorPositionAt(QPoint(x, y)) < charsBefore(i_spot))
+            ++x;
+    }
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+// OK clicked with the mouse, which takes the focus from the picker as the user's click does.
+void clickOk(EventInputSheet& io_sheet)
+{
+    QTest::mouseClick(io_sheet.ctrl(ui::IDOK_DLGRESULT), Qt::LeftButton);
+}
+
+const QKeyCombination noKey{};
+const QKeyCombination selectAll{Qt::ControlModifier, Qt::Key_A};
+const QKeyCombination home{Qt::Key_Home};
+const QKeyCombination end{Qt::Key_End};
+const QKeyCombination left{Qt::Key_Left};
+const QKeyCombination right{Qt::Key_Right};
+
+// A click into a picker, a key pressed after it (none when empty) and the text typed then.
+struct Typing {
+    ClickOn click;
+    QKeyCombination keyBefore;
+    const char* typed;
+};
+
+void typeIntoPicker(QDateTimeEdit& io_picker, const Typing& i_typing)
+{
+    clickInto(io_picker, i_typing.click);
+    if (i_typing.keyBefore != noKey)
+        QTest::keyClick(&io_picker, i_typing.keyBefore.key(), i_typing.keyBefore.keyboardModifiers());
+    QTest::keyClicks(&io_picker, QString::fromLatin1(i_typing.typed));
 }
 
 }  // namespace
+
+// A new event on 17.12.2026: what is typed into the start date after a click is the date saved.
+TEST_F(EventInputPagePickersTest, ADateTypedAfterAClickIsSavedAsTyped)
+{
+    updateCurrCenturyGlobals();
+    struct DateCase {
+        const char* name;
+        Typing typing;
+        CDate saved;
+    };
+    const DateCase cases[] = {
+        {"Strg+A, whole date", {ClickOn::day, selectAll, "24.12.2027"}, CDate(24, 12, 2027)},
+        {"Strg+A, leading zeros", {ClickOn::year, selectAll, "05.01.2027"}, CDate(5, 1, 2027)},
+        {"Strg+A, one-digit day and month", {ClickOn::month, selectAll, "5.1.2027"}, CDate(5, 1, 2027)},
+        {"Strg+A, two-digit year", {ClickOn::day, selectAll, "24.12.27"}, CDate(24, 12, 2027)},
+        {"Strg+A, dashes", {ClickOn::day, selectAll, "24-12-2027"}, CDate(24, 12, 2027)},
+        {"Strg+A, slashes", {ClickOn::day, selectAll, "24/12/2027"}, CDate(24, 12, 2027)},
+        {"Strg+A, blanks", {ClickOn::day, selectAll, "24 12 2027"}, CDate(24, 12, 2027)},
+        {"click on the day", {ClickOn::day, noKey, "28"}, CDate(28, 12, 2026)},
+        {"click on the month", {ClickOn::month, noKey, "03"}, CDate(17, 3, 2026)},
+        {"click on the year", {ClickOn::year, noKey, "2030"}, CDate(17, 12, 2030)},
+        {"whole date after a click on the day", {ClickOn::day, noKey, "24.12.2027"}, CDate(24, 12, 2027)},
+        {"whole date after a click on the month", {ClickOn::month, noKey, "24.12.2027"}, CDate(24, 12, 2027)},
+        {"whole date after a click on the year", {ClickOn::year, noKey, "24.12.2027"}, CDate(24, 12, 2027)},
+        {"whole date after a click right of the text", {ClickOn::rightOfText, noKey, "24.12.2027"},
+         CDate(24, 12, 2027)},
+        {"the day after a click right of the text", {ClickOn::rightOfText, noKey, "28"}, CDate(28, 12, 2026)},
+        {"Pos1", {ClickOn::year, home, "28"}, CDate(28, 12, 2026)},
+        {"Ende", {ClickOn::day, end, "2030"}, CDate(17, 12, 2030)},
+        {"arrow right", {ClickOn::day, right, "03"}, CDate(17, 3, 2026)},
+        {"arrow left", {ClickOn::year, left, "03"}, CDate(17, 3, 2026)},
+        {"day and month only", {ClickOn::day, noKey, "5.1"}, CDate(5, 1, 2026)},
+        {"an impossible date", {ClickOn::day, selectAll, "31.02.2027"}, CDate(17, 12, 2026)},
+        {"a year before 1601", {ClickOn::year, noKey, "1600"}, CDate(17, 12, 2026)},
+    };
+    for (const DateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool saved = false;
+        runSheet(nullptr, CDate(17, 12, 2026), [&](EventInputSheet& io_sheet) {
+            EventInputPage& page = io_sheet.getMainPage();
+            page.setCtrlText(EIP_SUBJECT_CTRLID, "Messe");
+            typeIntoPicker(*datePicker(page, EIP_START_DATE_PICKER_CTRLID), c.typing);
+            clickOk(io_sheet);
+            saved = io_sheet.isEnded();
+            if (!saved)
+                io_sheet.endWithCancel();
+        });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(dialogEvent.startDate, c.saved);
+        EXPECT_EQ(dialogEvent.text, "Messe");
+    }
+}
+
+// The end switched on and typed into: the end typed is the end saved, the start stays.
+TEST_F(EventInputPagePickersTest, AnEndDateTypedAfterTickingTheEndIsSaved)
+{
+    updateCurrCenturyGlobals();
+    struct EndCase {
+        const char* name;
+        CDate start;
+        Typing typing;
+        CDate savedEnd;
+    };
+    const EndCase cases[] = {
+        {"a fair from the 23rd to the 25th", CDate(23, 4, 2026), {ClickOn::day, noKey, "25"}, CDate(25, 4, 2026)},
+        {"a later month", CDate(17, 11, 2026), {ClickOn::month, noKey, "12"}, CDate(17, 12, 2026)},
+        {"Strg+A, whole date", CDate(17, 12, 2026), {ClickOn::day, selectAll, "24.12.2027"}, CDate(24, 12, 2027)},
+        {"whole date after a click on the year", CDate(17, 12, 2026), {ClickOn::year, noKey, "5.1.27"},
+         CDate(5, 1, 2027)},
+    };
+    for (const EndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::endDtFollowsStartDtOnExceed = true;
+        bool saved = false;
+        runSheet(nullptr, c.start, [&](EventInputSheet& io_sheet) {
+            EventInputPage& page = io_sheet.getMainPage();
+            page.setCtrlText(EIP_SUBJECT_CTRLID, "Messe");
+            QTest::mouseClick(page.ctrl(EIP_END_CHECK_CTRLID), Qt::LeftButton);
+            ASSERT_TRUE(page.isEndOn());
+            typeIntoPicker(*datePicker(page, EIP_END_DATE_PICKER_CTRLID), c.typing);
+            clickOk(io_sheet);
+            saved = io_sheet.isEnded();
+            if (!saved)
+                io_sheet.endWithCancel();
+        });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(dialogEvent.startDate, c.start);
+        EXPECT_TRUE(dialogEvent.hasEnd);
+        EXPECT_EQ(dialogEvent.endDate, c.savedEnd);
+    }
+}
 
 TEST_F(EventInputPagePickersTest, ATimeTypedAfterAClickIsTakenAsTyped)
 {
     struct TypeCase {
         const char* name;
         int pickerId;
-        ClickOn click;
-        // A key pressed after the click and before the typing; 0 for none.
-        QKeyCombination keyBefore;
-        const char* typed;
+        Typing typing;
         QTime expected;
     };
-    const QKeyCombination none{};
-    const QKeyCombination selectAll{Qt::ControlModifier, Qt::Key_A};
-    const QKeyCombination home{Qt::Key_Home};
+    const int start = EIP_START_TIME_PICKER_CTRLID;
+    const int endPicker = EIP_END_TIME_PICKER_CTRLID;
     const TypeCase cases[] = {
-        {"start, click on the hour", EIP_START_TIME_PICKER_CTRLID, ClickOn::hour, none, "14:30", QTime(14, 30)},
-        {"start, Strg+A first", EIP_START_TIME_PICKER_CTRLID, ClickOn::minute, selectAll, "14:30", QTime(14, 30)},
-        {"start, Pos1 first", EIP_START_TIME_PICKER_CTRLID, ClickOn::minute, home, "14:30", QTime(14, 30)},
-        {"start, digits only", EIP_START_TIME_PICKER_CTRLID, ClickOn::hour, none, "0905", QTime(9, 5)},
-        {"start, only the minute", EIP_START_TIME_PICKER_CTRLID, ClickOn::minute, none, "45", QTime(12, 45)},
-        {"end, click on the hour", EIP_END_TIME_PICKER_CTRLID, ClickOn::hour, none, "14:30", QTime(14, 30)},
-        {"end, Strg+A first", EIP_END_TIME_PICKER_CTRLID, ClickOn::hour, selectAll, "17:15", QTime(17, 15)},
-        {"end, Pos1 first", EIP_END_TIME_PICKER_CTRLID, ClickOn::minute, home, "16:00", QTime(16, 0)},
+        {"start, click on the hour", start, {ClickOn::hour, noKey, "14:30"}, QTime(14, 30)},
+        {"start, click on the minutes", start, {ClickOn::minute, noKey, "14:30"}, QTime(14, 30)},
+        {"start, click right of the text", start, {ClickOn::rightOfText, noKey, "14:30"}, QTime(14, 30)},
+        {"start, minutes, a dot", start, {ClickOn::minute, noKey, "14.30"}, QTime(14, 30)},
+        {"start, minutes, digits only", start, {ClickOn::minute, noKey, "1430"}, QTime(14, 30)},
+        {"start, minutes, one digit each", start, {ClickOn::minute, noKey, "9:5"}, QTime(9, 5)},
+        {"start, hour, one digit each", start, {ClickOn::hour, noKey, "9:5"}, QTime(9, 5)},
+        {"start, right of the text, digits only", start, {ClickOn::rightOfText, noKey, "0905"}, QTime(9, 5)},
+        {"start, right of the text, the hour alone", start, {ClickOn::rightOfText, noKey, "14"}, QTime(14, 0)},
+        {"start, Strg+A first", start, {ClickOn::minute, selectAll, "14:30"}, QTime(14, 30)},
+        {"start, Pos1 first", start, {ClickOn::minute, home, "14:30"}, QTime(14, 30)},
+        {"start, digits only", start, {ClickOn::hour, noKey, "0905"}, QTime(9, 5)},
+        {"start, only the minute", start, {ClickOn::minute, noKey, "45"}, QTime(12, 45)},
+        {"start, Ende, only the minute", start, {ClickOn::hour, end, "45"}, QTime(12, 45)},
+        {"end, click on the hour", endPicker, {ClickOn::hour, noKey, "14:30"}, QTime(14, 30)},
+        {"end, click on the minutes", endPicker, {ClickOn::minute, noKey, "14:30"}, QTime(14, 30)},
+        {"end, click right of the text", endPicker, {ClickOn::rightOfText, noKey, "17:15"}, QTime(17, 15)},
+        {"end, Strg+A first", endPicker, {ClickOn::hour, selectAll, "17:15"}, QTime(17, 15)},
+        {"end, Pos1 first", endPicker, {ClickOn::minute, home, "16:00"}, QTime(16, 0)},
     };
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -392,16 +540,13 @@ TEST_F(EventInputPagePickersTest, ATimeTypedAfterAClickIsTakenAsTyped)
         bool saved = false;
         onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
             QTimeEdit* picker = timePicker(io_page, c.pickerId);
-            clickInto(*picker, c.click);
-            if (c.keyBefore != none)
-                QTest::keyClick(picker, c.keyBefore.key(), c.keyBefore.keyboardModifiers());
-            QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+            typeIntoPicker(*picker, c.typing);
             EXPECT_EQ(picker->time(), c.expected);
-            click(io_sheet, ui::IDOK_DLGRESULT);
+            clickOk(io_sheet);
             saved = io_sheet.isEnded();
         });
         EXPECT_TRUE(saved);
-        const QorTime& time = c.pickerId == EIP_START_TIME_PICKER_CTRLID ? dialogEvent.startTime : dialogEvent.endTime;
+        const QorTime& time = c.pickerId == start ? dialogEvent.startTime : dialogEvent.endTime;
         EXPECT_EQ(time.getMinutes(), c.expected.hour() * 60 + c.expected.minute());
         EXPECT_EQ(dialogEvent.text, "Zahnarzt");
     }

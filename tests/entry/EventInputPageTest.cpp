@@ -9,6 +9,7 @@
 #include "render/ViewLookPalette.h"
 #include "settings/ReadOnlyDataMode.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTimeEdit>
@@ -241,6 +242,57 @@ TEST_F(EventInputPageTest, TabOrdersOfPickersAndOfNumberFields)
             io_sheet.endWithCancel();
         });
     }
+}
+
+// The start row keeps its places and sizes whichever boxes are ticked: the end fields and the
+// placeholders over the pickers that are off stand in the places of the start fields above them.
+TEST_F(EventInputPageTest, TheEndAndTimeBoxesMoveNoField)
+{
+    CfgVars::defaultHasTime = true;
+    runSheet(nullptr, CDate(17, 12, 2026), [&](EventInputSheet& io_sheet) {
+        EventInputPage& page = io_sheet.getMainPage();
+        const auto place = [&](int i_id) {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            return page.ctrl(i_id)->geometry();
+        };
+        const std::vector<int> startRow{EIP_START_LABEL_CTRLID, EIP_START_WEEKDAY_CTRLID, EIP_START_DATE_PICKER_CTRLID,
+                                        EIP_START_TIME_CHECK_CTRLID, EIP_START_TIME_PICKER_CTRLID};
+        std::vector<QRect> startPlaces;
+        for (const int id : startRow)
+            startPlaces.push_back(place(id));
+        const auto expectStartRowKept = [&](const char* i_when) {
+            for (std::size_t i = 0; i < startRow.size(); ++i)
+                EXPECT_EQ(place(startRow[i]), startPlaces[i]) << i_when << ", control " << startRow[i];
+        };
+        // Under a start field, in its column and as wide.
+        const auto expectBelow = [&](int i_id, int i_startId, const char* i_when) {
+            ASSERT_TRUE(page.ctrl(i_id)->isVisible()) << i_when << ", control " << i_id;
+            EXPECT_EQ(place(i_id).left(), place(i_startId).left()) << i_when << ", control " << i_id;
+            EXPECT_EQ(place(i_id).width(), place(i_startId).width()) << i_when << ", control " << i_id;
+            EXPECT_GT(place(i_id).top(), place(i_startId).bottom()) << i_when << ", control " << i_id;
+        };
+        expectBelow(EIP_END_DATE_HOLDER_CTRLID, EIP_START_DATE_PICKER_CTRLID, "end off");
+        expectBelow(EIP_END_TIME_HOLDER_CTRLID, EIP_START_TIME_PICKER_CTRLID, "end off");
+
+        QTest::mouseClick(page.ctrl(EIP_END_CHECK_CTRLID), Qt::LeftButton);
+        ASSERT_TRUE(page.isEndOn());
+        expectStartRowKept("end ticked");
+        expectBelow(EIP_END_DATE_PICKER_CTRLID, EIP_START_DATE_PICKER_CTRLID, "end ticked");
+        expectBelow(EIP_END_TIME_PICKER_CTRLID, EIP_START_TIME_PICKER_CTRLID, "end ticked");
+
+        QTest::mouseClick(page.ctrl(EIP_START_TIME_CHECK_CTRLID), Qt::LeftButton);
+        ASSERT_FALSE(page.isStartTimeOn());
+        EXPECT_EQ(place(EIP_START_TIME_HOLDER_CTRLID), startPlaces[4]);
+        EXPECT_EQ(place(EIP_START_TIME_CHECK_CTRLID), startPlaces[3]);
+        EXPECT_EQ(place(EIP_START_DATE_PICKER_CTRLID), startPlaces[2]);
+        QTest::mouseClick(page.ctrl(EIP_START_TIME_CHECK_CTRLID), Qt::LeftButton);
+
+        QTest::mouseClick(page.ctrl(EIP_END_CHECK_CTRLID), Qt::LeftButton);
+        ASSERT_FALSE(page.isEndOn());
+        expectStartRowKept("end unticked");
+        expectBelow(EIP_END_DATE_HOLDER_CTRLID, EIP_START_DATE_PICKER_CTRLID, "end unticked");
+        io_sheet.endWithCancel();
+    });
 }
 
 TEST_F(EventInputPageTest, LeavingForTheRecurrencePageAndBackKeepsTypedDates)

@@ -1,0 +1,246 @@
+#include "qtplatform/PickerTyping.h"
+
+#include "datetime/CDate.h"
+
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+TypedParts::Limit limitOf(QDateTimeEdit::Section i_section)
+{
+    switch (i_section) {
+    case QDateTimeEdit::DaySection: return {2, 31};
+    case QDateTimeEdit::MonthSection: return {2, 12};
+    case QDateTimeEdit::YearSection: return {4, 9999};
+    case QDateTimeEdit::HourSection: return {2, 23};
+    case QDateTimeEdit::MinuteSection: return {2, 59};
+    default: return {2, 99};
+    }
+}
+
+// The part that Pos1, Ende and the arrow keys left and right select; none for another key.
+std::optional<int> movedPart(int i_key, int i_part, int i_lastPart)
+{
+    switch (i_key) {
+    case Qt::Key_Home: return 0;
+    case Qt::Key_End: return i_lastPart;
+    case Qt::Key_Left: return std::max(i_part - 1, 0);
+    case Qt::Key_Right: return std::min(i_part + 1, i_lastPart);
+    default: return std::nullopt;
+    }
+}
+
+// A character typed without Strg, Alt or the system key.
+bool isPlainText(const QKeyEvent& i_event)
+{
+    const QString text = i_event.text();
+    return text.size() == 1 && text.at(0).isPrint() &&
+           (i_event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
+bool isDigitOrSeparator(char i_char)
+{
+    return (i_char >= '0' && i_char <= '9') || TypedParts::isSeparator(i_char);
+}
+
+}  // namespace
+
+PickerTyping::PickerTyping(QDateTimeEdit* io_picker, QLineEdit* io_field)
+    : picker(io_picker), field(io_field)
+{
+    picker->installEventFilter(this);
+    // The clicks land on the text field inside the picker.
+    field->installEventFilter(this);
+}
+
+bool PickerTyping::eventFilter(QObject* i_watched, QEvent* i_event)
+{
+    switch (i_event->type()) {
+    case QEvent::KeyPress:
+        if (i_watched == picker)
+            return takeKey(*static_cast<QKeyEvent*>(i_event));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::FocusOut: endTyping(); break;
+    case QEvent::MouseButtonRelease:
+        if (i_watched == field)
+            takeClick(*static_cast<QMouseEvent*>(i_event));
+        break;
+    default: break;
+    }
+    return QObject::eventFilter(i_watched, i_event);
+}
+
+bool PickerTyping::takeKey(const QKeyEvent& i_event)
+{
+    if (i_event.matches(QKeySequence::SelectAll)) {
+        endTyping();
+        field->selectAll();
+        beginTyping(0);
+        return true;
+    }
+    if (const std::optional<int> part =
+            movedPart(i_event.key(), picker->currentSectionIndex(), picker->sectionCount() - 1)) {
+        endTyping();
+        selectPart(*part);
+        return true;
+    }
+    if (i_event.key() == Qt::Key_Backspace) {
+        if (typing && typing->eraseLast())
+            showTyped();
+        return true;
+    }
+    if (i_event.key() == Qt::Key_Delete)
+        return true;
+    if (isPlainText(i_event)) {
+        // Nothing but digits and separators goes into the parts.
+        const char c = i_event.text().at(0).toLatin1();
+        if (isDigitOrSeparator(c))
+            typeChar(c);
+        return true;
+    }
+    // The spin keys, Enter, Tab and Esc act on what was typed.
+    endTyping();
+    return false;
+}
+
+void PickerTyping::takeClick(const QMouseEvent& i_release)
+{
+    // The press has placed the cursor; a click that did not drag a selection selects its part.
+    if (i_release.button() != Qt::LeftButton || field->hasSelectedText())
+        return;
+    selectPart(isRightOfText(i_release.position().toPoint()) ? 0 : picker->currentSectionIndex());
+}
+
+void PickerTyping::typeChar(char i_char)
+{
+    if (!typing)
+        beginTyping(partAtCaret());
+    if (typing->type(i_char))
+        showTyped();
+}
+
+void PickerTyping::beginTyping(int i_part)
+{
+    dateBefore = picker->date();
+    timeBefore = picker->time();
+    typing.emplace(partLimits(), i_part);
+}
+
+void PickerTyping::endTyping()
+{
+    if (!typing)
+        return;
+    const bool impossible = hasDateParts() && !typedDate();
+    typing.reset();
+    if (impossible)
+        picker->setDate(dateBefore);
+}
+
+void PickerTyping::showTyped()
+{
+    if (hasDateParts()) {
+        const std::optional<QDate> date = typedDate();
+        if (date && *date != picker->date())
+            picker->setDate(*date);
+    }
+    if (hasTimeParts()) {
+        const QTime time = typedTime();
+        if (time != picker->time())
+            picker->setTime(time);
+    }
+    // The change may have opened a box that took the focus and ended the typing.
+    if (typing)
+        selectPart(typing->currentPart());
+}
+
+void PickerTyping::selectPart(int i_part)
+{
+    picker->setCurrentSectionIndex(i_part);
+    picker->setSelectedSection(picker->sectionAt(i_part));
+}
+
+int PickerTyping::partAtCaret() const
+{
+    if (field->hasSelectedText() && field->selectedText().size() == field->text().size())
+        return 0;
+    return picker->currentSectionIndex();
+}
+
+bool PickerTyping::isRightOfText(const QPoint& i_pos) const
+{
+    // The cursor goes to the end from the middle of the last digit on; half a digit further
+    // left it still stands there only for a click beside the text.
+    const int end = static_cast<int>(field->text().size());
+    const int halfDigit = (field->fontMetrics().horizontalAdvance(QLatin1Char('0')) + 1) / 2;
+    return field->cursorPositionAt(i_pos - QPoint(halfDigit + 1, 0)) == end;
+}
+
+std::vector<TypedParts::Limit> PickerTyping::partLimits() const
+{
+    std::vector<TypedParts::Limit> limits;
+    for (int part = 0; part < picker->sectionCount(); ++part)
+        limits.push_back(limitOf(picker->sectionAt(part)));
+    return limits;
+}
+
+bool PickerTyping::hasDateParts() const
+{
+    return (picker->displayedSections() & QDateTimeEdit::DateSections_Mask) != 0;
+}
+
+bool PickerTyping::hasTimeParts() const
+{
+    return (picker->displayedSections() & QDateTimeEdit::TimeSections_Mask) != 0;
+}
+
+std::optional<QDate> PickerTyping::typedDate() const
+{
+    std::string day = std::to_string(dateBefore.day());
+    std::string month = std::to_string(dateBefore.month());
+    std::string year = std::to_string(dateBefore.year());
+    for (int part = 0; part < picker->sectionCount(); ++part) {
+        const std::string& digits = typing->parts()[static_cast<std::size_t>(part)];
+        if (digits.empty())
+            continue;
+        switch (picker->sectionAt(part)) {
+        case QDateTimeEdit::DaySection: day = digits; break;
+        case QDateTimeEdit::MonthSection: month = digits; break;
+        case QDateTimeEdit::YearSection: year = digits; break;
+        default: break;
+        }
+    }
+    // The program's date parser reads a two-digit year as the other date texts do.
+    CDate parsed;
+    parsed.setFromDateStr(day + "." + month + "." + year, false);
+    if (parsed.isNullDate() || !isValidCalendarDate(parsed))
+        return std::nullopt;
+    const QDate date(parsed.getYear(), parsed.getMonth(), parsed.getDay());
+    if (date < picker->minimumDate() || date > picker->maximumDate())
+        return std::nullopt;
+    return date;
+}
+
+QTime PickerTyping::typedTime() const
+{
+    int hour = timeBefore.hour();
+    int minute = timeBefore.minute();
+    for (int part = 0; part < picker->sectionCount(); ++part) {
+        const std::string& digits = typing->parts()[static_cast<std::size_t>(part)];
+        if (digits.empty())
+            continue;
+        if (picker->sectionAt(part) == QDateTimeEdit::HourSection)
+            hour = TypedParts::numberOf(digits);
+        else if (picker->sectionAt(part) == QDateTimeEdit::MinuteSection)
+            minute = TypedParts::numberOf(digits);
+    }
+    return QTime(hour, minute);
+}

@@ -1,0 +1,99 @@
+#include "qtplatform/TypedParts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+TypedParts::TypedParts(std::vector<Limit> i_limits, int i_firstPart)
+    : limits(std::move(i_limits)), firstPart(std::max(0, std::min(i_firstPart, static_cast<int>(limits.size()) - 1)))
+{
+    layout = layOut(typed, firstPart);
+}
+
+bool TypedParts::isSeparator(char i_char)
+{
+    return std::string_view(".-/:, ").find(i_char) != std::string_view::npos;
+}
+
+int TypedParts::numberOf(const std::string& i_digits)
+{
+    int value = 0;
+    std::from_chars(i_digits.data(), i_digits.data() + i_digits.size(), value);
+    return value;
+}
+
+bool TypedParts::type(char i_char)
+{
+    if (!isSeparator(i_char) && (i_char < '0' || i_char > '9'))
+        return false;
+    const std::string longer = typed + i_char;
+    Layout next = layOut(longer, firstPart);
+    if (!next.fits && firstPart != 0) {
+        next = layOut(longer, 0);
+        if (next.fits)
+            firstPart = 0;
+    }
+    if (!next.fits)
+        return false;
+    typed = longer;
+    layout = std::move(next);
+    return true;
+}
+
+bool TypedParts::eraseLast()
+{
+    if (typed.empty())
+        return false;
+    typed.pop_back();
+    layout = layOut(typed, firstPart);
+    return true;
+}
+
+int TypedParts::currentPart() const
+{
+    return std::min(layout.next, static_cast<int>(limits.size()) - 1);
+}
+
+TypedParts::Layout TypedParts::layOut(const std::string& i_typed, int i_firstPart) const
+{
+    const int partCount = static_cast<int>(limits.size());
+    Layout result;
+    result.parts.assign(limits.size(), std::string());
+    int part = i_firstPart;
+    for (const char c : i_typed) {
+        if (part >= partCount) {
+            result.fits = false;
+            return result;
+        }
+        std::string& digits = result.parts[static_cast<std::size_t>(part)];
+        if (isSeparator(c)) {
+            // A separator ends a part that has digits; after a part that moved on by itself
+            // it has nothing to end. In the last part it runs past the end.
+            if (digits.empty())
+                continue;
+            if (part == partCount - 1) {
+                result.fits = false;
+                return result;
+            }
+            ++part;
+            continue;
+        }
+        const std::string longer = digits + c;
+        if (numberOf(longer) > limits[static_cast<std::size_t>(part)].maxValue) {
+            result.fits = false;
+            return result;
+        }
+        digits = longer;
+        if (isFull(part, digits))
+            ++part;
+    }
+    result.next = part;
+    return result;
+}
+
+bool TypedParts::isFull(int i_part, const std::string& i_digits) const
+{
+    const Limit& limit = limits[static_cast<std::size_t>(i_part)];
+    return static_cast<int>(i_digits.size()) >= limit.digits || numberOf(i_digits) * 10 > limit.maxValue;
+}

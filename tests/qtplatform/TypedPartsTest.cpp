@@ -1,0 +1,84 @@
+#include "qtplatform/TypedParts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<TypedParts::Limit> dateLimits{{2, 31}, {2, 12}, {4, 9999}};
+const std::vector<TypedParts::Limit> timeLimits{{2, 23}, {2, 59}};
+
+struct TypingCase {
+    const char* name;
+    const std::vector<TypedParts::Limit>& limits;
+    int firstPart;
+    const char* typed;
+    std::vector<std::string> parts;
+    int currentPart;
+    // The typed characters that were refused, in their order.
+    std::string refused;
+};
+
+}  // namespace
+
+// Digits fill the part where the typing began and move on when the part is full or a separator
+// follows; what runs past the last part or does not fit is read again from the first part.
+TEST(TypedParts, DigitsFillThePartsFromThePartClicked)
+{
+    const TypingCase cases[] = {
+        {"whole date", dateLimits, 0, "24.12.2027", {"24", "12", "2027"}, 2, ""},
+        {"one-digit day and month", dateLimits, 0, "5.1.2027", {"5", "1", "2027"}, 2, ""},
+        {"two-digit year", dateLimits, 0, "24.12.27", {"24", "12", "27"}, 2, ""},
+        {"other separators", dateLimits, 0, "24-12/2027", {"24", "12", "2027"}, 2, ""},
+        {"blanks", dateLimits, 0, "24 12 2027", {"24", "12", "2027"}, 2, ""},
+        {"the day alone", dateLimits, 0, "28", {"28", "", ""}, 1, ""},
+        {"a day no digit can follow", dateLimits, 0, "4", {"4", "", ""}, 1, ""},
+        {"a day that may go on", dateLimits, 0, "3", {"3", "", ""}, 0, ""},
+        {"the month alone", dateLimits, 1, "03", {"", "03", ""}, 2, ""},
+        {"the year alone", dateLimits, 2, "2030", {"", "", "2030"}, 2, ""},
+        {"whole date after a click on the year", dateLimits, 2, "24.12.2027", {"24", "12", "2027"}, 2, ""},
+        {"whole date after a click on the month", dateLimits, 1, "24.12.2027", {"24", "12", "2027"}, 2, ""},
+        {"a day of 15 typed into the month", dateLimits, 1, "15.01.2027", {"15", "01", "2027"}, 2, ""},
+        {"a day too large", dateLimits, 0, "35", {"3", "", ""}, 0, "5"},
+        {"nothing past the year", dateLimits, 0, "24.12.2027.1", {"24", "12", "2027"}, 2, ".1"},
+        {"a separator before any digit", dateLimits, 0, ".28", {"28", "", ""}, 1, ""},
+        {"time after a click on the hour", timeLimits, 0, "14:30", {"14", "30"}, 1, ""},
+        {"time after a click on the minutes", timeLimits, 1, "14:30", {"14", "30"}, 1, ""},
+        {"time with a dot", timeLimits, 1, "14.30", {"14", "30"}, 1, ""},
+        {"time as digits only", timeLimits, 1, "1430", {"14", "30"}, 1, ""},
+        {"one digit each", timeLimits, 1, "9:5", {"9", "5"}, 1, ""},
+        {"a minute that may go on", timeLimits, 1, "5", {"", "5"}, 1, ""},
+        {"the minutes alone", timeLimits, 1, "45", {"", "45"}, 1, ""},
+        {"an hour too large", timeLimits, 0, "25", {"2", ""}, 0, "5"},
+    };
+    for (const TypingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypedParts typing(c.limits, c.firstPart);
+        std::string refused;
+        for (const char* typed = c.typed; *typed != '\0'; ++typed) {
+            if (!typing.type(*typed))
+                refused += *typed;
+        }
+        EXPECT_EQ(typing.parts(), c.parts);
+        EXPECT_EQ(typing.currentPart(), c.currentPart);
+        EXPECT_EQ(refused, c.refused);
+    }
+}
+
+TEST(TypedParts, BackspaceTakesTheLastCharacterBack)
+{
+    TypedParts typing(dateLimits, 0);
+    EXPECT_FALSE(typing.eraseLast());
+    for (const char c : std::string("24.12"))
+        typing.type(c);
+    ASSERT_TRUE(typing.eraseLast());
+    EXPECT_EQ(typing.parts(), (std::vector<std::string>{"24", "1", ""}));
+    EXPECT_EQ(typing.currentPart(), 1);
+    ASSERT_TRUE(typing.eraseLast());
+    ASSERT_TRUE(typing.eraseLast());
+    EXPECT_EQ(typing.parts(), (std::vector<std::string>{"24", "", ""}));
+    EXPECT_EQ(typing.currentPart(), 1);
+    EXPECT_FALSE(typing.type('x'));
+}
