@@ -1,11 +1,48 @@
 #include "foundation/PrivateFiles.h"
 
+#include "platform/XdgFolders.h"
+
+#include <system_error>
+
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path folderOf(const std::filesystem::path& i_path)
+{
+    return i_path.has_parent_path() ? i_path.parent_path() : std::filesystem::path(".");
+}
+
+bool isInSharedFolder(const std::filesystem::path& i_path)
+{
+    std::error_code error;
+    return std::filesystem::equivalent(folderOf(i_path), platform::sharedProgramFolder(), error) && !error;
+}
+
+}  // namespace
 
 mode_t privateFileMode(const std::filesystem::path& i_path)
 {
+    if (isInSharedFolder(i_path))
+        return sharedFileMode;
     struct stat existing {};
     if (::stat(i_path.c_str(), &existing) != 0)
         return newPrivateFileMode;
     return existing.st_mode & newPrivateFileMode;
+}
+
+gid_t privateFileGroup(const std::filesystem::path& i_path)
+{
+    struct stat folder {};
+    if (!isInSharedFolder(i_path) || ::stat(folderOf(i_path).c_str(), &folder) != 0)
+        return static_cast<gid_t>(-1);
+    return folder.st_gid;
+}
+
+bool setPrivateFileAccess(int i_fd, const std::filesystem::path& i_path)
+{
+    // The group first, as a change of group clears the set-id bits.
+    return ::fchown(i_fd, static_cast<uid_t>(-1), privateFileGroup(i_path)) == 0 &&
+           ::fchmod(i_fd, privateFileMode(i_path)) == 0;
 }
