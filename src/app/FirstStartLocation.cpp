@@ -9,6 +9,7 @@
 #include "foundation/ExecutablePath.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/PrivateFiles.h"
 #include "platform/PrivateFolder.h"
 #include "platform/XdgFolders.h"
 #include "settings/CfgVars.h"
@@ -112,7 +113,7 @@ std::optional<std::string> chooseAllUsersFolder()
     // The user's own folder is made too: the dialog for a new calendar file starts there.
     platform::makePrivateFolder(toFsPath(programFolderIn(getRegAppDataPathStr())));
     const std::filesystem::path folder = platform::sharedProgramFolder();
-    platform::makeSharedFolder(folder);
+    makeFolderForPrivateFiles(folder);
     switch (testSharedDirWritableWithDialog(fromFsPath(folder))) {
     case SharedFolderAnswer::writable:
         return registered(fromFsPath(folder));

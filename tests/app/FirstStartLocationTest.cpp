@@ -13,10 +13,11 @@
 #include "dialogs/SingleMultiUserChoiceDialog.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/MessageBoxes.h"
-#include "platform/PrivateFolder.h"
+#include "foundation/PrivateFiles.h"
 #include "settings/CfgVars.h"
 #include "settings/Persistent.h"
 #include "settings/SettingsAtStart.h"
+#include "store/CalendarBackups.h"
 #include "store/CalendarLockFile.h"
 #include "system/ProgramRegistryValues.h"
 
@@ -164,7 +165,7 @@ TEST_F(FirstStartLocation, TheFilesInTheSharedFolderAreTheGroups)
 {
     const gid_t group = groupOfTheUsersOwn();
     const fs::path shared = user.sharedDocuments() / "zandrel";
-    ASSERT_TRUE(platform::makeSharedFolder(shared));
+    ASSERT_TRUE(makeFolderForPrivateFiles(shared));
     ASSERT_EQ(::chown(shared.c_str(), static_cast<uid_t>(-1), group), 0);
     ASSERT_EQ(::chmod(shared.c_str(), 02770), 0);
     const RestoreOnExit<std::string> restoreCalendar{evDataFileFullPathStr};
@@ -190,7 +191,27 @@ TEST_F(FirstStartLocation, TheFilesInTheSharedFolderAreTheGroups)
     EXPECT_TRUE(refreshLockFile());
     EXPECT_EQ(fs::status(lock).permissions(), groupShared) << "after a save";
     deleteLockFile();
+
+    // The backups' folder beside the calendar is the group's as well.
+    std::string backup;
+    ASSERT_EQ(copyDataFileToBackupFolder(backup, "vorher"), BackupResult::done);
+    const fs::path backupFolder = fs::path(backup).parent_path();
+    EXPECT_EQ(backupFolder.parent_path(), shared);
+    EXPECT_EQ(fs::status(backupFolder).permissions(),
+              fs::perms::set_gid | fs::perms::owner_all | fs::perms::group_all);
+    EXPECT_EQ(groupOf(backupFolder), group);
+    EXPECT_EQ(fs::status(backup).permissions(), groupShared);
+    EXPECT_EQ(groupOf(backup), group);
     ::umask(oldUmask);
+}
+
+// Outside the shared folder a folder for the files is the user's alone.
+TEST_F(FirstStartLocation, AFolderForTheFilesElsewhereIsTheUsersAlone)
+{
+    const mode_t oldUmask = ::umask(0);
+    EXPECT_TRUE(makeFolderForPrivateFiles(user.home() / "Sicherung"));
+    ::umask(oldUmask);
+    EXPECT_EQ(fs::status(user.home() / "Sicherung").permissions(), fs::perms::owner_all);
 }
 
 // Only an administrator can make the shared folder writable: the box says so, and "Neu auswählen"
