@@ -10,6 +10,7 @@
 #include "settings/FileNameParts.h"
 #include "store/CalendarFilePaths.h"
 #include "system/ProgramRegistryValues.h"
+#include "system/RemovableMedia.h"
 #include "system/ShellFolders.h"
 #include "system/SystemQueries.h"
 #include "system/UserSelDataCfgPathFile.h"
@@ -22,11 +23,16 @@ namespace {
 
 bool progStartedFromCurrDir = false;
 
-// The settings beside the program count only for a copy on another drive than the system's that
-// is not the registered installation, unless the marker prefers settings found elsewhere.
+// The settings beside the program count for a portable installation (its marker lies there), and
+// for a copy on another drive than the system's that is not the registered installation, unless
+// the marker prefers settings found elsewhere.
 bool mayUseProgramFolder(PathTypeKind i_kind)
 {
     if (i_kind != INI_FILE)
+        return true;
+    // The portable marker decides on any drive: a program folder on the home folder's disk would
+    // otherwise lose the settings and the calendar its first start put there.
+    if (isExecDirOnRemovableMedia(true))
         return true;
     const std::string& programFolder = getExeFolderStr();
     return !platform::isOnSystemDrive(toFsPath(programFolder)) && getRegHKCUInstallDirStr() != programFolder &&

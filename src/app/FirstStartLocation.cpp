@@ -9,7 +9,9 @@
 #include "foundation/ExecutablePath.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/PrivateFiles.h"
 #include "platform/PrivateFolder.h"
+#include "platform/XdgFolders.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 #include "store/CalendarFilePaths.h"
@@ -20,6 +22,7 @@
 #include "system/SystemQueries.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -101,6 +104,27 @@ std::string choosePortable()
     return folder;
 }
 
+// The folder all users share, made for its group; nothing when the user asks to choose the kind of
+// location again, because only an administrator can make the folder writable.
+std::optional<std::string> chooseAllUsersFolder()
+{
+    detectedPathTypes[INI_FILE] = "COMMON_FILES_ALL_USERS, detected by getPublicDocumentsPathStr()";
+    recordDataFileDecision("by MultiChoiceDlg choice all users dir for all users");
+    // The user's own folder is made too: the dialog for a new calendar file starts there.
+    platform::makePrivateFolder(toFsPath(programFolderIn(getRegAppDataPathStr())));
+    const std::filesystem::path folder = platform::sharedProgramFolder();
+    makeFolderForPrivateFiles(folder);
+    switch (testSharedDirWritableWithDialog(fromFsPath(folder))) {
+    case SharedFolderAnswer::writable:
+        return registered(fromFsPath(folder));
+    case SharedFolderAnswer::giveUp:
+        return std::string();
+    case SharedFolderAnswer::chooseAgain:
+        break;
+    }
+    return std::nullopt;
+}
+
 std::string applyExpertChoice(int i_choice)
 {
     switch (i_choice) {
@@ -108,12 +132,6 @@ std::string applyExpertChoice(int i_choice)
         detectedPathTypes[INI_FILE] = "SEP_FILES_USERDIR, detected by getRegAppDataPathStr";
         recordDataFileDecision("by MultiChoiceDlg choice seperate appDataPath for each user");
         return registered(writableFolder(programFolderIn(getRegAppDataPathStr()), true));
-    case ALL_USERS_CHOICE:
-        detectedPathTypes[INI_FILE] = "COMMON_FILES_ALL_USERS, detected by getPublicDocumentsPathStr()";
-        recordDataFileDecision("by MultiChoiceDlg choice all users dir for all users");
-        // The user's own folder is made too: the dialog for a new calendar file starts there.
-        platform::makePrivateFolder(toFsPath(programFolderIn(getRegAppDataPathStr())));
-        return registered(writableFolder(programFolderIn(getPublicDocumentsPathStr()), false));
     case USER_FOLDER_CHOICE: {
         recordDataFileDecision("by MultiChoiceDlg choice user selected file");
         const std::string folder = testDirWritableWithDialog(askUserForDataCfgFolder());
@@ -129,6 +147,26 @@ std::string applyExpertChoice(int i_choice)
     }
 }
 
+// The expert dialog's folder, possibly empty; nothing when the user goes back to the first
+// question. Its cancel ends the program.
+std::optional<std::string> chooseInExpertDialog()
+{
+    for (;;) {
+        const ExpertAnswer expert = runExpertDialog();
+        if (expert.endCode == ui::IDCANCEL_DLGRESULT) {
+            if (expert.choice == BACK_CHOICE)
+                return std::nullopt;
+            throw ProgramExit(1);
+        }
+        if (expert.endCode != ui::IDOK_DLGRESULT)
+            return std::string();
+        if (expert.choice != ALL_USERS_CHOICE)
+            return applyExpertChoice(expert.choice);
+        if (std::optional<std::string> shared = chooseAllUsersFolder())
+            return shared;
+    }
+}
+
 }  // namespace
 
 std::string showAndEvalUserChoiceDialog(std::string& o_dataFilePath, std::string& o_iniFilePath)
@@ -140,13 +178,10 @@ std::string showAndEvalUserChoiceDialog(std::string& o_dataFilePath, std::string
         if (answer == IDYES_MBRESULT)
             return chooseAutomatically();
 
-        const ExpertAnswer expert = runExpertDialog();
-        if (expert.endCode == ui::IDCANCEL_DLGRESULT) {
-            if (expert.choice == BACK_CHOICE)
-                continue;
-            throw ProgramExit(1);
-        }
-        const std::string folder = expert.endCode == ui::IDOK_DLGRESULT ? applyExpertChoice(expert.choice) : "";
+        const std::optional<std::string> chosen = chooseInExpertDialog();
+        if (!chosen)
+            continue;
+        const std::string& folder = *chosen;
         o_dataFilePath = joinPath(folder, evDataFileNameStr);
         o_iniFilePath = joinPath(folder, iniFileNameStr);
         detectedPathTypes[INI_FILE] += " in showAndEvalUserChoiceDialog()";

@@ -30,10 +30,12 @@ constexpr int beforeConversionNameText = 813;
 constexpr int firstLockFileDataFmt = 14;
 constexpr int firstDataFmtOfThisStore = 15;
 
+// The lock is this computer's; whichever of its accounts wrote it, a run that no longer goes on
+// holds nothing.
 bool isOwnHolder(const platform::ProcessMark& i_holder)
 {
     const platform::ProcessMark self = platform::thisProcessMark();
-    if (i_holder.host != self.host || i_holder.user != self.user)
+    if (i_holder.host != self.host)
         return false;
     return i_holder == self || !platform::isProcessRunning(i_holder);
 }

@@ -6,12 +6,12 @@
 
 // Whose the lock file found beside the calendar file at start is.
 enum class LockOwner {
-    own,      // left by a run of this computer and user that no longer runs: taken over silently
-    foreign,  // another user, another computer, a copy that still runs, or a lock that cannot be told
+    own,      // left by a run of this computer that no longer runs: taken over silently
+    foreign,  // another computer, a copy that still runs, or a lock that cannot be told
 };
 
 // Judges the lock file lines i_lines. A lock with a holder line is this run's own when it names this
-// computer (identity and host), this user and a process that no longer runs. A two-line lock of an
+// computer (identity and host) and a process that no longer runs, whichever account ran it. A two-line lock of an
 // older version is own by its first line for calendar format 14 or newer, and for format 13 when
 // the calendar file was last saved under this computer's second identity (i_lastSaverIdentity).
 LockOwner judgeLockFile(const LockFileLines& i_lines, int i_dataFmtNumber, const std::string& i_lastSaverIdentity);

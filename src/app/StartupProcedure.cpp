@@ -260,8 +260,9 @@ void runStartupProcedure()
         limitEventTextFieldLengthsWithBackup(numJsonEventsTextLimited);
     layoutNavigationPaneForUserFont(navPaneView);
     noteProgramStartupDone();
-    // The load has told the user; the inconsistent file is not kept open.
-    if (loadCountMismatch && activeViewController != nullptr)
+    // The load has told the user; the inconsistent file is not kept open, nor one that could not
+    // be read at all, whose lock would only keep its owner from it.
+    if ((loadCountMismatch || !areEventArraysLoaded) && activeViewController != nullptr)
         activeViewController->fileClose();
     if (CfgVars::doShowMonScaleTooBigHintAgain && isWindowsScalingOutOfRange(desktopScalingDpi, devicePixelPpi))
         showWindowsScalingOutOfRangeHint();

@@ -66,16 +66,29 @@ bool canWriteIn(const std::string& i_folder)
     return written && synced && closed && removed;
 }
 
+// The program folders named are this system's, and running as root stands in for the
+// administrator's rights of newer Windows versions; the rest holds on any system.
 std::string notWritableText(const std::string& i_folder)
 {
     return std::string("In das ausgewählte Verzeichnis "_w1252) + inQuotes(i_folder) +
            std::string(" konnte nicht geschrieben werden. Bitte wählen Sie ein anderes Verzeichnis aus!\n\n"
-                       "Hinweis: Falls Sie einen der Systemordner wie \"/usr\", \"/opt\" oder \"/var\" oder den "
-                       "Ordner eines anderen Benutzers ausgewählt haben:\n"
-                       "In diese Ordner können Sie als normaler Benutzer prinzipiell nicht schreiben. Und nur "
-                       "deswegen Zandrel als Systemverwalter (root) auszuführen, ist keine gute Lösung, denn die "
-                       "Dateien gehörten dann root und nicht mehr Ihnen.\n\nWir empfehlen daher stark, die "
-                       "Benutzerdaten NICHT in einem dieser Systemordner abzulegen."_w1252);
+                       "Hinweis: Falls Sie eines der Standard-Programm-Verzeichnisse des Systems ausgewählt haben "
+                       "wie \"/usr\", \"/opt\", \"/var\", ... oder den Ordner eines anderen Benutzers:\n"
+                       "In diese Verzeichnisse könnten Sie als Standardbenutzer ohne Administratorreche prinzipiell "
+                       "nicht schreiben. Und Zandrel nur deswegen als Administrator (root) auszuführen, ist keine "
+                       "gute Lösung, denn die Dateien gehörten dann root und nicht mehr Ihnen.\n\n"
+                       "Wir empfehlen daher stark, die Benutzerdaten NICHT in einem dieser Programmverzeichnisse "
+                       "abzulegen."_w1252);
+}
+
+std::string sharedNotWritableText(const std::string& i_folder)
+{
+    return std::string("In das Verzeichnis für alle Benutzer "_w1252) + inQuotes(i_folder) +
+           std::string(" konnte nicht geschrieben werden.\n\n"
+                       "Ein Administrator muss dieses Verzeichnis für Sie beschreibbar machen: Er legt es für eine "
+                       "Gruppe an und nimmt alle Benutzer, die den Kalender gemeinsam verwenden, in diese Gruppe "
+                       "auf.\n\n"
+                       "Mit \"Neu auswählen\" wählen Sie einen anderen Speicherort aus."_w1252);
 }
 
 }  // namespace
@@ -91,4 +104,13 @@ std::string testDirWritableWithDialog(const std::string& i_dir)
         folder = askUserForDataCfgFolder();
     }
     return folder;
+}
+
+SharedFolderAnswer testSharedDirWritableWithDialog(const std::string& i_dir)
+{
+    if (canWriteIn(i_dir))
+        return SharedFolderAnswer::writable;
+    const int answer = askWithoutCheckBox(applicationNameStr, sharedNotWritableText(i_dir), 640, 400,
+                                          "Neu auswählen"_w1252, "Abbrechen", true, true, 2);
+    return answer == IDNO_MBRESULT ? SharedFolderAnswer::giveUp : SharedFolderAnswer::chooseAgain;
 }

@@ -9,3 +9,10 @@
 // ("Neu auswählen"), which is tested the same way, or give up ("Abbrechen"). Returns the writable
 // folder, or empty when the user gave up.
 std::string testDirWritableWithDialog(const std::string& i_dir);
+
+// The same test for the folder all users share, which only an administrator can make writable for
+// the user: a folder that fails is named with that advice, and "Neu auswählen" leads back to the
+// choice of the kind of location (chooseAgain), not to a folder of the user's, as does closing the
+// box; "Abbrechen" gives up.
+enum class SharedFolderAnswer { writable, chooseAgain, giveUp };
+SharedFolderAnswer testSharedDirWritableWithDialog(const std::string& i_dir);

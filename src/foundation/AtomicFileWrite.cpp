@@ -50,7 +50,7 @@ struct NewFileAccess {
 
 NewFileAccess privateAccess(const std::filesystem::path& i_target)
 {
-    return {privateFileMode(i_target)};
+    return {privateFileMode(i_target), static_cast<uid_t>(-1), privateFileGroup(i_target)};
 }
 
 NewFileAccess keptAccess(const std::filesystem::path& i_target)

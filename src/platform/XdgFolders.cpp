@@ -72,6 +72,11 @@ std::filesystem::path sharedDocumentsFolder()
     return installedSharedDocumentsFolder;
 }
 
+std::filesystem::path sharedProgramFolder()
+{
+    return sharedDocumentsFolder() / programFolderName;
+}
+
 ScopedSharedDocumentsFolder::ScopedSharedDocumentsFolder(std::filesystem::path i_folder)
     : previous(std::exchange(installedSharedDocumentsFolder, std::move(i_folder)))
 {

@@ -23,6 +23,8 @@ std::filesystem::path sharedDataFolder();
 // The folder for documents that all users of the computer share: /var/local, which only an
 // administrator can make writable for them.
 std::filesystem::path sharedDocumentsFolder();
+// The program's folder in it (/var/local/zandrel): its files belong to the folder's group.
+std::filesystem::path sharedProgramFolder();
 
 // Puts i_folder in the place of the shared documents folder while the object lives, so that a
 // test's user has a computer of its own.

@@ -5,6 +5,7 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "foundation/PrivateFiles.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -19,8 +20,6 @@
 
 #include <filesystem>
 #include <system_error>
-
-#include <sys/stat.h>
 
 std::atomic<bool> isBackupRunning{false};
 InstalledHook<> convertedFileSaveRequest;
@@ -52,11 +51,11 @@ std::string backupFolderPath(int i_folderText)
     return getDirPart(settingsFilePathStr) + "/" + name;
 }
 
-// Creates the folder (one level) when it is missing, readable by the user alone; a failure shows
-// in the copy that follows.
+// Creates the folder (one level) when it is missing, readable by the user alone (in the folder all
+// users share: by its group); a failure shows in the copy that follows.
 void ensureFolder(const std::string& i_folder)
 {
-    ::mkdir(toFsPath(i_folder).c_str(), 0700);
+    makeFolderForPrivateFiles(toFsPath(i_folder));
 }
 
 // Saves modified data (outside read-only use) so that the copy holds them. False when they stay

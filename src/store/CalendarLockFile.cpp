@@ -9,6 +9,7 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "foundation/PrivateFiles.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -47,11 +48,12 @@ bool createLockFileExclusively(const std::string& i_content)
 {
     const std::string lockPath = getLockFilePath();
     const std::filesystem::path path = toFsPath(lockPath);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newPrivateFileMode);
     if (fd < 0)
         return false;
     std::string_view rest = i_content;
-    bool isWritten = true;
+    // Readable like the calendar file beside it, whichever road takes the lock.
+    bool isWritten = setPrivateFileAccess(fd, path);
     while (!rest.empty() && isWritten) {
         const ssize_t count = ::write(fd, rest.data(), rest.size());
         isWritten = count > 0;

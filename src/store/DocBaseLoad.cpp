@@ -47,8 +47,8 @@ void showUnreadableFile(const std::string& i_path, const std::error_code& i_erro
     std::string text = "Die Kalenderdatei\n\"" + i_path + "\"\nist vorhanden, kann aber nicht gelesen werden.\n\n";
     text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
     text += systemErrorText(i_error) + "\"\n\n";
-    text += "Zandrel überschreibt die Datei nicht: Änderungen werden in dieser Sitzung NICHT gespeichert. Bitte "
-            "prüfen Sie die Zugriffsrechte oder die Verbindung zum Laufwerk und starten Sie Zandrel danach erneut."_w1252;
+    text += "Es ist keine Kalenderdatei geöffnet. Bitte prüfen Sie die Zugriffsrechte oder die Verbindung zum "
+            "Laufwerk und starten Sie Zandrel danach erneut."_w1252;
     showMsgBoxDialog("Kalenderdatei kann nicht gelesen werden", text, 750, 480, false, false, NORMAL_MBKIND);
 }
 

@@ -20,6 +20,7 @@
 
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +106,8 @@ TEST_F(LockAtStart, TellsOwnLocksFromForeignOnes)
     const platform::ProcessMark dead = deadProcessOfThisUser();
     platform::ProcessMark otherUser = dead;
     otherUser.user = "jemand";
+    platform::ProcessMark otherUserRunning = self;
+    otherUserRunning.user = "jemand";
     platform::ProcessMark otherHost = dead;
     otherHost.host = "anderer-rechner";
     platform::ProcessMark reusedPid = self;
@@ -118,7 +121,9 @@ TEST_F(LockAtStart, TellsOwnLocksFromForeignOnes)
     } cases[] = {
         {"own after a crash", {ownIdentityLine, "s", holderLine(dead)}, 17, "", LockOwner::own},
         {"this very run", {ownIdentityLine, "s", holderLine(self)}, 17, "", LockOwner::own},
-        {"another user", {ownIdentityLine, "s", holderLine(otherUser)}, 17, "", LockOwner::foreign},
+        {"another user's crashed run", {ownIdentityLine, "s", holderLine(otherUser)}, 17, "", LockOwner::own},
+        {"another user's running copy", {ownIdentityLine, "s", holderLine(otherUserRunning)}, 17, "",
+         LockOwner::foreign},
         {"another computer", {otherIdentityLine, "s", holderLine(dead)}, 17, "", LockOwner::foreign},
         {"a new process under the old pid", {ownIdentityLine, "s", holderLine(reusedPid)}, 17, "", LockOwner::own},
         {"another host name", {ownIdentityLine, "s", holderLine(otherHost)}, 17, "", LockOwner::foreign},
@@ -151,6 +156,36 @@ TEST_F(LockAtStart, TakesOverTheLockOfACrashedRunSilently)
     writeCalendar("1.7", "");
     const pid_t crashed = runInChildThatDies([] { writeLockFile(); });
     ASSERT_NE(readLockFileLines().holder.find(" " + std::to_string(crashed) + " "), std::string::npos);
+    verifyLockFileAtStart();
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(readLockFileLines().holder, platform::formatProcessMark(platform::thisProcessMark()));
+    EXPECT_FALSE(isReadOnlyDataMode);
+}
+
+// Outside the folder all users share the lock is readable by the user alone, like the calendar
+// file, whichever road writes it.
+TEST_F(LockAtStart, EveryLockIsReadableByTheUserAlone)
+{
+    writeCalendar("1.7", "");
+    const mode_t oldUmask = ::umask(022);
+    const fs::perms userOnly = fs::perms::owner_read | fs::perms::owner_write;
+    verifyLockFileAtStart();
+    EXPECT_EQ(fs::status(lockFile()).permissions(), userOnly) << "at the start";
+    EXPECT_TRUE(refreshLockFile());
+    EXPECT_EQ(fs::status(lockFile()).permissions(), userOnly) << "after a save";
+    deleteLockFile();
+    verifyLockFileOnOpen();
+    EXPECT_EQ(fs::status(lockFile()).permissions(), userOnly) << "when the file is opened";
+    ::umask(oldUmask);
+}
+
+// Another account's run on this computer crashed: its lock holds nothing and brings no warning.
+TEST_F(LockAtStart, TakesOverTheLockOfAnotherAccountsCrashedRunSilently)
+{
+    writeCalendar("1.7", "");
+    platform::ProcessMark crashed = deadProcessOfThisUser();
+    crashed.user = "jemand";
+    writeFileBytes(lockFile(), ownIdentityLine + "\r\n20240320T093000Z\r\n" + holderLine(crashed) + "\r\n");
     verifyLockFileAtStart();
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(readLockFileLines().holder, platform::formatProcessMark(platform::thisProcessMark()));

@@ -10,6 +10,7 @@
 #include "foundation/ExecutablePath.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/SystemErrorText.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
@@ -132,8 +133,9 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         {"data error", replaced(calendar, "\"STYLE\":0", "\"STYLE\":1234567890123"), {}, false, 1, false},
         {"declined conversion", replaced(calendar, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.0\""),
          {IDYES_MBRESULT}, false, 0, false},
-        // Not read-only: that mode and its notices belong to a newer data format.
-        {"unreadable", "", {}, true, 0, false},
+        // Not read-only: that mode and its notices belong to a newer data format. Nothing of it is
+        // open, nor is its lock held.
+        {"unreadable", "", {}, true, 0, false, true},
         {"newer format, read-only chosen", replaced(calendar, "\"DATA_FMT_VERS\":\"1.7\"", "\"DATA_FMT_VERS\":\"1.8\""),
          {IDYES_MBRESULT}, true, 0, true},
     };
@@ -163,10 +165,21 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
         const std::string title = app->getMainFrame()->windowTitle().toStdString();
         EXPECT_EQ(title.find(theStringMgr().getStr(833)) != std::string::npos, c.isReadOnly) << title;
         EXPECT_EQ(title.find("Keine Datei mit Eventdaten ge") != std::string::npos, c.isClosed) << title;
-        EXPECT_EQ(isShownSince(shownBefore, "Kalenderdatei besch\xE4" "digt"), c.isClosed);
-        EXPECT_NE(lockFileExists(), c.isClosed);
         const bool isUnread = c.fileText.empty();
+        EXPECT_EQ(isShownSince(shownBefore, "Kalenderdatei besch\xE4" "digt"), c.isClosed && !isUnread);
+        EXPECT_NE(lockFileExists(), c.isClosed);
         if (isUnread) {
+            // The box says what holds: the system's reason, and that no calendar is open.
+            ASSERT_EQ(boxesShown().size(), shownBefore + 1);
+            const platform::MsgBoxDesc& box = boxesShown().back();
+            EXPECT_EQ(box.title, "Kalenderdatei kann nicht gelesen werden");
+            EXPECT_NE(box.text.find("\"" + systemErrorText(std::make_error_code(std::errc::is_a_directory)) + "\""),
+                      std::string::npos)
+                << box.text;
+            EXPECT_TRUE(box.text.ends_with("\n\nEs ist keine Kalenderdatei ge\xF6" "ffnet. Bitte pr\xFC" "fen Sie die "
+                                           "Zugriffsrechte oder die Verbindung zum Laufwerk und starten Sie Zandrel "
+                                           "danach erneut."))
+                << box.text;
             EXPECT_TRUE(isEventFileLoadIncomplete);
             // A change made in the session: the exit still writes nothing where the file could not be read.
             markEventDataModified();

@@ -44,7 +44,15 @@ TEST_F(WritableFolder, AFolderThatCannotBeWrittenIsNamedAndTheUserMayGiveUp)
     ASSERT_EQ(boxes.shown().size(), 1u);
     const platform::MsgBoxDesc& box = boxes.shown()[0];
     EXPECT_TRUE(box.text.starts_with(std::string("In das ausgewählte Verzeichnis \""_w1252) + missing + "\" konnte nicht"));
-    EXPECT_NE(box.text.find("Systemordner wie \"/usr\", \"/opt\""), std::string::npos) << "the rule of Linux";
+    EXPECT_NE(box.text.find("Standard-Programm-Verzeichnisse des Systems ausgew\xE4hlt haben wie \"/usr\", \"/opt\""),
+              std::string::npos)
+        << "the folders of Linux";
+    EXPECT_NE(box.text.find(":\nIn diese Verzeichnisse k\xF6nnten Sie als Standardbenutzer ohne Administratorreche "
+                            "prinzipiell nicht schreiben. "),
+              std::string::npos)
+        << "the sentence that holds on any system, as it stands";
+    EXPECT_TRUE(box.text.ends_with("\n\nWir empfehlen daher stark, die Benutzerdaten NICHT in einem dieser "
+                                   "Programmverzeichnisse abzulegen."));
     EXPECT_EQ(windows_wording::windowsWordsIn(box.text), std::vector<std::string>{});
     ASSERT_EQ(box.buttons.size(), 2u);
     EXPECT_EQ(box.buttons[0].text, "Neu auswählen"_w1252);

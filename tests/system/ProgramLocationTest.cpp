@@ -6,7 +6,12 @@
 #include "common/ScopedEnv.h"
 #include "common/ScopedUserFolders.h"
 #include "common/ScriptedFileChooser.h"
+#include "dialogs/ModalDriver.h"
 #include "foundation/Cp1252.h"
+#include "qtplatform/QtFileChooser.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +80,7 @@ TEST(UserSelDataCfgPathFile, TheFolderIsTheTrimmedFirstLineThatIsNotBlank)
     EXPECT_EQ(readUserSelDataCfgPathFile((user.home() / "fehlt.txt").string()), "");
 }
 
-TEST(DataCfgFolderChooser, StartsAtTheProgramFolder)
+TEST(DataCfgFolderChooser, StartsAtTheHomeFolder)
 {
     const ScopedUserFolders user;
     ScriptedFileChooser chooser;
@@ -85,10 +90,29 @@ TEST(DataCfgFolderChooser, StartsAtTheProgramFolder)
     EXPECT_EQ(askUserForDataCfgFolder(), (user.home() / "daten").string());
     ASSERT_EQ(chooser.folderRequests.size(), 1u);
     EXPECT_EQ(chooser.folderRequests[0].title, std::string("Verzeichnis für Daten und Konfiguration auswählen"_w1252));
-    EXPECT_EQ(chooser.folderRequests[0].startFolder, user.programFolder());
+    EXPECT_EQ(chooser.folderRequests[0].startFolder, user.home());
 
     std::string folder = "vorher";
     EXPECT_FALSE(browseForDataCfgFolder("/daten", folder)) << "cancelled";
     EXPECT_EQ(folder, "");
     EXPECT_EQ(chooser.folderRequests[1].startFolder, "/daten");
+}
+
+// The real chooser as the user meets it: it shows the home folder, and Enter with nothing typed
+// takes the folder shown, never the program's.
+TEST(DataCfgFolderChooser, EnterWithNothingTypedTakesTheHomeFolder)
+{
+    const ScopedUserFolders user;
+    platform::QtFileChooser qtChooser;
+    const platform::ScopedFileChooser installed(qtChooser);
+    whenShown<QDialog>([&user](QDialog& io_shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(&io_shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), user.home().string());
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_TRUE(field->text().isEmpty());
+        pressKey(*field, Qt::Key_Return);
+    });
+    EXPECT_EQ(askUserForDataCfgFolder(), user.home().string());
 }
