@@ -23,6 +23,7 @@
 
 class DateSpanDialog;
 class DocBase;
+enum class EventLoadResult;
 class FindSettings;
 class MainFrameWnd;
 class PrintDC;
@@ -531,7 +532,7 @@ private:
     // their times for an iCal file only); the import of the iCal file; the view of the opened file
     // at today.
     std::optional<std::string> chooseIcalTargetPath(const std::string& i_icalPath);
-    void loadDataFile(const std::string& i_path, bool i_isIcal);
+    EventLoadResult loadDataFile(const std::string& i_path, bool i_isIcal);
     void importIntoNewCalendar(const std::string& i_icalPath);
     void showOpenedFile();
     // Steps of the display switches: keep the scroll position to return to (not in a special

@@ -119,16 +119,22 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
     }
     if (areEventArraysLoaded && !fileClose())
         return false;
-    loadDataFile(target, isIcal);
+    const EventLoadResult result = loadDataFile(target, isIcal);
     if (requestedProgramEnd)
         return false;
+    // As at the start: the message said that no calendar is open, and a lock beside a file that
+    // could not be read would only keep its owner from it.
+    if (result == EventLoadResult::unreadable) {
+        fileClose();
+        return false;
+    }
     if (isIcal)
         importIntoNewCalendar(i_path);
     showOpenedFile();
     return true;
 }
 
-void ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
+EventLoadResult ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
 {
     evDataFileFullPathStr = i_path;
     // Each file decides anew whether it may be written.
@@ -140,7 +146,7 @@ void ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
     // the lock file.
     if (result == EventLoadResult::dataError || result == EventLoadResult::conversionDeclined) {
         requestProgramEnd(result == EventLoadResult::dataError ? 1 : 0);
-        return;
+        return result;
     }
     // The next start opens this file only when it did not end the program: the settings are
     // saved on the way out.
@@ -156,6 +162,7 @@ void ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
     // Also after a file that could not be read: the close and the loaded commands follow it, while
     // the load's mark of an incomplete file keeps it from being written.
     areEventArraysLoaded = true;
+    return result;
 }
 
 void ViewBase::importIntoNewCalendar(const std::string& i_icalPath)

@@ -333,6 +333,22 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadIsNeverSavedAndGetsNoImport)
     EXPECT_FALSE(isEventDataModified);
 }
 
+// A file that cannot be read at all (here a folder in its place) is said to be so and is not kept
+// open: no lock stays beside it and the title names no file.
+TEST_F(FileCommandsTest, ACalendarThatCannotBeReadAtAllIsNotKeptOpen)
+{
+    fs::create_directory(dir / "Ordner.qzv");
+    EXPECT_FALSE(vert.openDataFileByPath(path("Ordner.qzv")));
+    ASSERT_FALSE(state.boxes.shown().empty());
+    EXPECT_NE(state.boxes.shown().back().text.find("Es ist keine Kalenderdatei ge\xF6""ffnet."), std::string::npos)
+        << state.boxes.shown().back().text;
+    EXPECT_FALSE(areEventArraysLoaded);
+    EXPECT_TRUE(evDataFileFullPathStr.empty());
+    EXPECT_FALSE(fs::exists(lockOf("Ordner.qzv")));
+    EXPECT_EQ(mainFrame.title, "Keine Datei mit Eventdaten ge\xF6""ffnet");
+    EXPECT_TRUE(fs::is_directory(dir / "Ordner.qzv"));
+}
+
 // A data error and the refused conversion of an old file end the program from the menu as at the
 // start; the file that ended it is not the one the next start opens.
 TEST_F(FileCommandsTest, AFileWhoseLoadEndsTheProgramIsNotKeptForTheNextStart)
