@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <optional>
@@ -43,6 +44,21 @@ bool isPlainText(const QKeyEvent& i_event)
     const QString text = i_event.text();
     return text.size() == 1 && text.at(0).isPrint() &&
            (i_event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
+// Shift, Strg, Alt and the like pressed on their own: the ":" of "14:30" comes with a Shift.
+bool isModifierOnly(const QKeyEvent& i_event)
+{
+    switch (i_event.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock: return true;
+    default: return false;
+    }
 }
 
 bool isDigitOrSeparator(char i_char)
@@ -100,6 +116,8 @@ bool PickerTyping::takeKey(const QKeyEvent& i_event)
     }
     if (i_event.key() == Qt::Key_Delete)
         return true;
+    if (isModifierOnly(i_event))
+        return false;
     if (isPlainText(i_event)) {
         // Nothing but digits and separators goes into the parts.
         const char c = i_event.text().at(0).toLatin1();
@@ -132,6 +150,7 @@ void PickerTyping::beginTyping(int i_part)
 {
     dateBefore = picker->date();
     timeBefore = picker->time();
+    reported = picker->dateTime();
     typing.emplace(partLimits(), i_part);
 }
 
@@ -141,23 +160,44 @@ void PickerTyping::endTyping()
         return;
     const bool impossible = hasDateParts() && !typedDate();
     typing.reset();
-    if (impossible)
+    if (impossible) {
+        const QSignalBlocker quiet(picker);
         picker->setDate(dateBefore);
+    }
+    reportShownValue();
+}
+
+void PickerTyping::reportShownValue()
+{
+    const QDateTime shown = picker->dateTime();
+    if (shown == reported)
+        return;
+    {
+        const QSignalBlocker quiet(picker);
+        picker->setDateTime(reported);
+    }
+    reported = shown;
+    picker->setDateTime(shown);
 }
 
 void PickerTyping::showTyped()
 {
-    if (hasDateParts()) {
-        const std::optional<QDate> date = typedDate();
-        if (date && *date != picker->date())
-            picker->setDate(*date);
+    {
+        const QSignalBlocker quiet(picker);
+        if (hasDateParts()) {
+            const std::optional<QDate> date = typedDate();
+            if (date && *date != picker->date())
+                picker->setDate(*date);
+        }
+        if (hasTimeParts()) {
+            const QTime time = typedTime();
+            if (time != picker->time())
+                picker->setTime(time);
+        }
     }
-    if (hasTimeParts()) {
-        const QTime time = typedTime();
-        if (time != picker->time())
-            picker->setTime(time);
-    }
-    // The change may have opened a box that took the focus and ended the typing.
+    if (typing->isWhole())
+        reportShownValue();
+    // The report may have opened a box that took the focus and ended the typing.
     if (typing)
         selectPart(typing->currentPart());
 }

@@ -19,9 +19,12 @@ class QPoint;
 // a click selects the part under it (the first part when it lands right of the text), Pos1, Ende
 // and the arrow keys left and right select the first, the last, the previous and the next part,
 // Strg+A the whole text; typed digits and separators fill the parts from the selected one on
-// (TypedParts). What is typed becomes the picker's value as soon as it is a valid date or time;
-// a date that is still impossible (31.02.) when the typing ends gives way to the date the picker
-// had before it. The spin keys, the spin buttons and the wheel keep stepping the selected part.
+// (TypedParts). What is typed is shown at once, but the picker reports it (its change signals)
+// only when the whole date or time has been typed or the typing ends: a day that is still being
+// typed ("2" on the way to "25") must not reach the dialog, which would check it against the other
+// date and put it back. A date that is still impossible (31.02.) when the typing ends gives way to
+// the date the picker had before it. The spin keys, the spin buttons and the wheel keep stepping
+// the selected part.
 // A member of the picker it serves: it goes before the picker's own parts do, so that no event of
 // the picker's end reaches it.
 class PickerTyping : public QObject {
@@ -40,6 +43,8 @@ private:
     void beginTyping(int i_part);
     void endTyping();
     void showTyped();
+    // Reports the value shown to the dialog, once, as a single change from the value it last had.
+    void reportShownValue();
     void selectPart(int i_part);
     int partAtCaret() const;
     bool isRightOfText(const QPoint& i_pos) const;
@@ -54,4 +59,5 @@ private:
     std::optional<TypedParts> typing;
     QDate dateBefore;
     QTime timeBefore;
+    QDateTime reported;
 };

@@ -27,6 +27,8 @@ public:
     const std::vector<std::string>& parts() const { return layout.parts; }
     // The part the next digit goes into; the last part once all are full.
     int currentPart() const;
+    // True once the last part is full: the whole date or time has been typed.
+    bool isWhole() const { return layout.next >= static_cast<int>(limits.size()); }
 
     static bool isSeparator(char i_char);
     // The number a part's digits give.

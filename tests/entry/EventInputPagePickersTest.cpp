@@ -401,12 +401,25 @@ struct Typing {
     const char* typed;
 };
 
+// Typed as a keyboard gives it: ":" and "/" come with a press of Shift before them.
+void typeAsOnAKeyboard(QWidget& io_widget, const char* i_text)
+{
+    for (const char* c = i_text; *c != '\0'; ++c) {
+        const bool shifted = *c == ':' || *c == '/';
+        if (shifted)
+            QTest::keyPress(&io_widget, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyClick(&io_widget, *c, shifted ? Qt::ShiftModifier : Qt::NoModifier);
+        if (shifted)
+            QTest::keyRelease(&io_widget, Qt::Key_Shift);
+    }
+}
+
 void typeIntoPicker(QDateTimeEdit& io_picker, const Typing& i_typing)
 {
     clickInto(io_picker, i_typing.click);
     if (i_typing.keyBefore != noKey)
         QTest::keyClick(&io_picker, i_typing.keyBefore.key(), i_typing.keyBefore.keyboardModifiers());
-    QTest::keyClicks(&io_picker, QString::fromLatin1(i_typing.typed));
+    typeAsOnAKeyboard(io_picker, i_typing.typed);
 }
 
 }  // namespace
@@ -475,6 +488,10 @@ TEST_F(EventInputPagePickersTest, AnEndDateTypedAfterTickingTheEndIsSaved)
     };
     const EndCase cases[] = {
         {"a fair from the 23rd to the 25th", CDate(23, 4, 2026), {ClickOn::day, noKey, "25"}, CDate(25, 4, 2026)},
+        // The first digit alone (the 2nd, the 0th month) lies before the start.
+        {"the 25th after the 17th", CDate(17, 12, 2026), {ClickOn::day, noKey, "25"}, CDate(25, 12, 2026)},
+        {"Strg+A, a date of the next year", CDate(17, 12, 2026), {ClickOn::day, selectAll, "05.01.2027"},
+         CDate(5, 1, 2027)},
         {"a later month", CDate(17, 11, 2026), {ClickOn::month, noKey, "12"}, CDate(17, 12, 2026)},
         {"Strg+A, whole date", CDate(17, 12, 2026), {ClickOn::day, selectAll, "24.12.2027"}, CDate(24, 12, 2027)},
         {"whole date after a click on the year", CDate(17, 12, 2026), {ClickOn::year, noKey, "5.1.27"},
