@@ -29,6 +29,8 @@ public:
     virtual void layoutNavigationPane(int i_flag) = 0;
     // Lays the pane out again and, with i_selectCurrentDate, selects the current day.
     virtual void updateLayout(int i_selectCurrentDate) = 0;
+    // Draws the months at once in the palette's present colours.
+    virtual void showPaletteColours() = 0;
     // The monotonic clock of the pane's last change.
     virtual void setChangeClock(std::int64_t i_clockMs) = 0;
     // The pane's size, font or month count changed since its last layout.

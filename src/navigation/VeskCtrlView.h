@@ -39,8 +39,7 @@ public:
     void onInitialUpdate();
     void setInitialPaneWidth();
     void setCalCtrlColors();
-    // Draws the pane and its months at once in the palette's present colours.
-    void showPaletteColours();
+    void showPaletteColours() override;
     void onRButtonDown(QPoint i_at);
 
     QorCalCtrl& getCalCtrl() { return *calCtrl; }

@@ -46,6 +46,9 @@ void repaintWithViewLook(ViewBase& io_view)
     viewLookChosenManually = 1;
     computeViewLookPalette(CfgVars::viewLook);
     io_view.getFwViewIfc()->invalidateAllAndUpdate(true);
+    // The pane's months keep the colours of their last layout until they are given the new ones.
+    if (navPaneView != nullptr)
+        navPaneView->showPaletteColours();
     // The status line names the style; no drawing pass rebuilds it for a change of colours.
     updateStatusLine(true);
     markSettingsChanged();

@@ -34,6 +34,7 @@ public:
     {
         calls.push_back(i_selectCurrentDate != 0 ? "update layout" : "update layout, keep the day");
     }
+    void showPaletteColours() override { calls.push_back("recolour"); }
     void setChangeClock(std::int64_t) override {}
     bool isLayoutDue() const override { return layoutDue; }
     NavClickFlags& getClickFlags() override { return clickFlags; }

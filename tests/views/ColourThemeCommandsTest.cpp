@@ -1,7 +1,9 @@
 #include "ViewTestSupport.h"
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
+#include "common/FakeNavPane.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "navigation/NavPaneView.h"
 #include "navigation/StatusBarPanes.h"
 #include "navigation/StatusLine.h"
 #include "render/ViewLookPalette.h"
@@ -15,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,6 +99,21 @@ TEST_F(ColourThemeCommandsTest, BeforeTheMainFrameExistsThePaletteIsStillCompute
     EXPECT_NE(viewBgColour, white);
     EXPECT_EQ(CfgVars::viewLook, 10);
     EXPECT_TRUE(settingsChanged);
+}
+
+// The menus' next and previous view theme give the navigation pane's months the new colours at
+// once, as the frame looks do through the main frame.
+TEST_F(ColourThemeCommandsTest, TheMenusNextAndPreviousThemeRecolourTheNavigationPane)
+{
+    FakeNavPane pane;
+    const RestoreOnExit<NavPaneCalendar*> kept{navPaneView};
+    navPaneView = &pane;
+    for (const int id : {33139, 33140}) {
+        SCOPED_TRACE(id);
+        pane.calls.clear();
+        findCommandSpec(id)->handler(vert);
+        EXPECT_EQ(pane.calls, std::vector<std::string>{"recolour"});
+    }
 }
 
 // The status line's first pane as it was set last.
