@@ -77,7 +77,7 @@ public:
     // --- drawing of the day rows (DocCalDraw.cpp, DocCalDayTexts.cpp, DocCalEvents.cpp) ---------
     // On the first of a month the heading row above the day; i_dateColumnWidth is where the day
     // rows start.
-    void drawMonthHeading(gfx::Surface& io_surface, int i_dateColumnWidth);
+    void drawMonthHeading(int i_dateColumnWidth);
     // The two lines one row high that bound the date column: from rowX and at the text column,
     // dotted on paper when the settings ask for it.
     void drawDateColumnBounds(gfx::Surface& io_surface);
@@ -110,8 +110,6 @@ public:
     int rowIndex = 0;
     int rowCount = 0;
 
-    // The four year digits of the first shown date.
-    std::string yearText;
     // Where the last draw wrote the summer-time texts and on which dates, for the hit tests.
     EventLayoutPos summerStartTextPos;
     EventLayoutPos summerEndTextPos;

@@ -168,16 +168,21 @@ TEST_F(DrawnCalendar, MonthHeadingIsWhiteOnTheThemesMonthColour)
     }));
     ASSERT_NE(findText("Dezember 2024"), nullptr);
 
-    // The date column's two lines cross the heading row too.
+    // The heading bars stay whole: no vertical line of the date column crosses a heading row,
+    // while the lines at the week column and at the date column run through the month's days.
     const int line = cal.view.lineHeight;
     const int dateColumnWidth = cal.view.getTimeColumnWidth(cal.surface);
-    for (const int x : {dateColumnWidth, cal.view.getTextColumnX()}) {
-        EXPECT_TRUE(std::any_of(cal.surface.lines.begin(), cal.surface.lines.end(),
-                                [&](const RecordingSurface::Line& i_l) {
-                                    return i_l.x1 == x && i_l.x2 == x && i_l.y1 == 0 && i_l.y2 == line &&
-                                           i_l.pen.style == gfx::PenStyle::Solid;
-                                }))
-            << x;
+    const auto& lines = cal.surface.lines;
+    for (int month = 1; month <= 12; ++month) {
+        const int headingTop = rowY(CDate(1, month, 2024)) - line;
+        EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [&](const RecordingSurface::Line& i_l) {
+            return i_l.x1 == i_l.x2 && i_l.y1 < headingTop + line && i_l.y2 > headingTop;
+        })) << month;
+        for (const int x : {line, dateColumnWidth}) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordingSurface::Line& i_l) {
+                return i_l.x1 == x && i_l.x2 == x && i_l.y1 <= headingTop + line && i_l.y2 >= headingTop + 2 * line;
+            })) << month << " " << x;
+        }
     }
 }
 
@@ -702,6 +707,32 @@ TEST_F(PrintedWeek, TheGoToLineIsInvertedOnPaper)
         EXPECT_EQ(dates[i].backColour, isGoToLine ? dates[0].textColour : paper) << dates[i].text;
     }
     EXPECT_NE(dates[0].textColour, paper);
+}
+
+// A printed period across the turn of the year labels each week with the year of its week
+// number: the January weeks of 2027 are weeks of 2027, the December weeks of 2026.
+TEST_F(PrintedWeek, EachWeekLabelNamesTheYearOfItsWeek)
+{
+    displayPeriodStart = CDate(13, 12, 2026);
+    displayPeriodEnd = CDate(27, 1, 2027);
+    show({});
+    draw();
+    const int line = cal.view.lineHeight;
+    std::vector<std::string> labels;
+    for (const Text& label : textsWhere([](const Text& i_t) { return i_t.text == "KW"; })) {
+        std::string week;
+        std::string year;
+        for (const Text& text : cal.surface.texts) {
+            if (text.y == label.y + line && text.text.size() == 2)
+                week = text.text;
+            if (text.y == label.y + 2 * line && text.text.size() == 4)
+                year = text.text;
+        }
+        labels.push_back(week + " " + year);
+    }
+    const std::vector<std::string> expected{"51 2026", "52 2026", "53 2026", "01 2027",
+                                            "02 2027", "03 2027", "04 2027"};
+    EXPECT_EQ(labels, expected);
 }
 
 TEST_F(PrintedWeek, CompressedPrintLeavesOutTheDaysWithoutItems)

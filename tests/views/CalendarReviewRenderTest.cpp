@@ -116,4 +116,34 @@ TEST_F(CalendarReviewRenderTest, JanuaryAndLateMarchOf2024)
     EXPECT_NE(march.pixelColor(trip->pos.xEnd + 100, y), bar);
 }
 
+// A month's heading bar lies over the date column's lines: no line pixel crosses the bar (and its
+// title), while the day rows below keep their column line.
+TEST_F(CalendarReviewRenderTest, TheMonthHeadingBarsAreNotCrossedByTheColumnLines)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    ViewBase& calendar = *calendarViewController;
+    const int lineHeight = calendar.getLineHeight();
+    ASSERT_GT(lineHeight, 0);
+    const QColor line = qColourOf(gfx::blackColour);
+    const QColor bar = qColourOf(monthRowColour);
+    for (const int month : {1, 2, 11}) {
+        SCOPED_TRACE(month);
+        const int top = std::max(0, calendar.getRowYOfDate(CDate(1, month, 2024)) - 3 * lineHeight);
+        const QImage image = render(view, top, QStringLiteral("FwView-calendar-heading-%1").arg(month));
+        // The heading's pixel rows: those that the bar's colour fills for the most part.
+        std::vector<int> barRows;
+        for (int y = 0; y < image.height(); ++y)
+            if (countColour(image, QRect(0, y, image.width(), 1), bar) > image.width() / 2)
+                barRows.push_back(y);
+        ASSERT_GE(static_cast<int>(barRows.size()), lineHeight / 2);
+        for (const int y : barRows)
+            EXPECT_EQ(countColour(image, QRect(0, y, image.width(), 1), line), 0) << y;
+        const int dayRowMiddle = barRows.back() + lineHeight / 2 + 1;
+        EXPECT_GE(countColour(image, QRect(lineHeight - 2, dayRowMiddle, 5, 1), line), 1)
+            << "the first day row keeps its column line";
+    }
+}
+
 }  // namespace
