@@ -153,6 +153,8 @@ private:
     void printHeaderTitle(gfx::Surface& io_dc, int i_sizeLimit, int i_yearDigits);
     // The holiday table follows the display period's start year.
     void syncHolidayYear() const;
+    // The screen's paints show what it shows now until the road's page is painted.
+    void keepScreenPicture() const;
 
     ViewBase& owner;
     FontHandler* fontHandler = nullptr;

@@ -47,6 +47,8 @@ bool ViewPrint::askPrintRange(const std::string& i_caption)
 {
     if (rangeAnswer)
         return false;
+    // The dialog's answer sets the printed range: the screen is kept as it is before.
+    keepScreenPicture();
     rangeAnswer = runPrintCustomDialog(i_caption);
     return rangeAnswer;
 }
@@ -76,6 +78,12 @@ void ViewPrint::askRangeForPreview()
         view->startPrintPreview();
 }
 
+void ViewPrint::keepScreenPicture() const
+{
+    if (FwViewIfc* view = owner.getFwViewIfc())
+        view->keepScreenPicture();
+}
+
 void ViewPrint::restorePrintRange()
 {
     // The date texts of the settings follow the dates, so that a range meant for one printout
@@ -85,7 +93,13 @@ void ViewPrint::restorePrintRange()
 
 void ViewPrint::showPrintOptionHint()
 {
-    savedOptions = SavedPrintOptions{CfgVars::doShowSpanDurations, CfgVars::doAppendEndDateText};
+    // A road whose range was asked kept the screen before the range changed it.
+    if (!rangeAnswer && !isPrintingNow)
+        keepScreenPicture();
+    // A printout from the preview's button asks again; the options to put back stay those from
+    // before the preview.
+    if (!savedOptions)
+        savedOptions = SavedPrintOptions{CfgVars::doShowSpanDurations, CfgVars::doAppendEndDateText};
     if (CfgVars::doShowSpanDurations && CfgVars::doPrintCompressedCalView) {
         CfgVars::doShowSpanDurations = false;
         CfgVars::doAppendEndDateText =
