@@ -96,18 +96,12 @@ void ViewPrint::showPrintOptionHint()
     // A road whose range was asked kept the screen before the range changed it.
     if (!rangeAnswer && !isPrintingNow)
         keepScreenPicture();
-    // A printout from the preview's button asks again; the options to put back stay those from
-    // before the preview.
-    if (!savedOptions)
+    // A printout from the preview's button prints with the answers the preview was drawn with;
+    // the options go back to what they were before the preview.
+    if (!savedOptions) {
         savedOptions = SavedPrintOptions{CfgVars::doShowSpanDurations, CfgVars::doAppendEndDateText};
-    if (CfgVars::doShowSpanDurations && CfgVars::doPrintCompressedCalView) {
-        CfgVars::doShowSpanDurations = false;
-        CfgVars::doAppendEndDateText =
-            askAppendEndDate(compressedPrintHintTitle, compressedPrintHintText, barsHintWidth, barsHintHeight);
+        askOptionHints();
     }
-    if (!CfgVars::doShowSpanDurations && !CfgVars::doAppendEndDateText)
-        CfgVars::doAppendEndDateText =
-            askAppendEndDate(applicationNameStr, noDurationPrintHintText, endDateHintWidth, endDateHintHeight);
     if (DocBase* doc = owner.getCurrentDoc()) {
         doc->setPrintRangeFromSelection();
         doc->rebuildEventArrays(false, false);
@@ -116,6 +110,18 @@ void ViewPrint::showPrintOptionHint()
     if (FwViewIfc* view = owner.getFwViewIfc())
         view->invalidateAllAndUpdate(true);
     updateStatusLine(false);
+}
+
+void ViewPrint::askOptionHints()
+{
+    if (CfgVars::doShowSpanDurations && CfgVars::doPrintCompressedCalView) {
+        CfgVars::doShowSpanDurations = false;
+        CfgVars::doAppendEndDateText =
+            askAppendEndDate(compressedPrintHintTitle, compressedPrintHintText, barsHintWidth, barsHintHeight);
+    }
+    if (!CfgVars::doShowSpanDurations && !CfgVars::doAppendEndDateText)
+        CfgVars::doAppendEndDateText =
+            askAppendEndDate(applicationNameStr, noDurationPrintHintText, endDateHintWidth, endDateHintHeight);
 }
 
 bool ViewPrint::preparePrintJob()
