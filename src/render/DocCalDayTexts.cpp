@@ -91,12 +91,13 @@ void DocCal::drawHolidayText(gfx::Surface& io_surface)
         lastDayItemText = text;
         writeToViewTextFile(text);
     }
+    const ViewIfc& view = drawView();
+    const int x = view.getEventTextX();
+    endBeforeNextBar(text, x, io_surface);
     if (CfgVars::doApplyLimitTextLen || printing) {
         fitTextToDayRow(text, dayIndex, io_surface, true);
         spanTable->setTextWidthAt(1, io_surface.measureText(text).width);
     }
-    const ViewIfc& view = drawView();
-    const int x = view.getEventTextX();
     curPrintDC.x = x;
     const int width = io_surface.measureText(text).width;
     const int rowY = dynamic_cast<const ViewBase&>(view).getRowYOfDate(rowDate);
@@ -112,6 +113,22 @@ void DocCal::drawHolidayText(gfx::Surface& io_surface)
     const int end = curPrintDC.x;
     if (!(CfgVars::doShowSpanDurations && !isXRangeFreeOnSpanRow(end, end + 1, dayIndex)))
         curPrintDC.x += view.getSpaceWidth() * dayTables.dayGapSpaces[static_cast<std::size_t>(dayIndex)];
+}
+
+void DocCal::endBeforeNextBar(std::string& io_text, int i_x, const gfx::Surface& i_surface) const
+{
+    if (!CfgVars::doShowSpanDurations)
+        return;
+    const int nextBar = spanTable->findNextSpanStart(i_x, dayIndex, 1);
+    if (nextBar < 0)
+        return;
+    const int room = nextBar - i_x - drawView().getSpaceWidth();
+    const int width = i_surface.measureText(io_text).width;
+    if (room <= 0 || width <= room)
+        return;
+    const int length = static_cast<int>(io_text.size());
+    bool truncated = false;
+    shortenTextToWidth(i_surface, io_text, room, length * room / width, length, truncated);
 }
 
 void DocCal::drawDstText(gfx::Surface& io_surface)

@@ -415,6 +415,48 @@ TEST_F(DrawnEvents, TextsBesideAHolidayKeepTheirDistanceAcrossAShorterBar)
     }
 }
 
+// A holiday's name that sits on a narrow bar ends before the bar of another event beside it, in
+// the bold font it is drawn in; with no bar beside it, it keeps its whole name.
+TEST_F(DrawnEvents, AHolidaysNameEndsBeforeTheNextBar)
+{
+    showYear(2024);
+    CfgVars::doShowHolidays = true;
+    CfgVars::boldHolidays = true;
+    const RestoreOnExit<bool> bold{CfgVars::boldHolidays};
+    cal.surface.boldCharWidth = 10;
+    Event trip = makeDatedEvent(CDate(28, 3, 2024), -1, "Reise");
+    trip.endDate = CDate(2, 4, 2024);
+    Event cure = makeDatedEvent(CDate(30, 3, 2024), -1, "Kur");
+    cure.endDate = CDate(3, 4, 2024);
+    show({{trip, nullptr}, {cure, nullptr}});
+    cal.doc.layout(2024, &cal.surface);
+    draw();
+    const Event* placedCure = nullptr;
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        if (dispEvtArray[i].text == "Kur")
+            placedCure = &dispEvtArray[i];
+    ASSERT_NE(placedCure, nullptr);
+    const int cureBarStart = placedCure->pos.xStart;
+    const CDate easterMonday(1, 4, 2024);
+    const std::string name = cal.doc.getHolidayTable().getName(easterMonday.getDayOfYear());
+    ASSERT_GT(cal.view.eventTextX + 10 * static_cast<int>(name.size()), cureBarStart) << "the whole name would reach it";
+
+    const auto row = textsOfRow(easterMonday);
+    ASSERT_FALSE(row.empty());
+    const Text& holiday = row[0];
+    EXPECT_EQ(holiday.x, cal.view.eventTextX);
+    EXPECT_NE(holiday.text, name);
+    EXPECT_EQ(holiday.text.front(), name.front()) << "cut at its end, with the truncation mark";
+    EXPECT_EQ(holiday.text.back(), '.');
+    EXPECT_LT(holiday.x + holiday.width, cureBarStart) << holiday.text;
+
+    // Good Friday's row has the trip's bar only: the name stays whole.
+    const CDate goodFriday(29, 3, 2024);
+    const auto fridayRow = textsOfRow(goodFriday);
+    ASSERT_FALSE(fridayRow.empty());
+    EXPECT_EQ(fridayRow[0].text, cal.doc.getHolidayTable().getName(goodFriday.getDayOfYear()));
+}
+
 // A timed event ending at 0:00 leaves its end date free only while spans go by the clock.
 TEST_F(DrawnEvents, ABarEndsBeforeAMidnightEndOnlyWhileSpansGoByTheClock)
 {

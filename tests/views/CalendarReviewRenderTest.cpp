@@ -2,6 +2,7 @@
 // drawing shows where: rows, colours and labels, not single pixels.
 #include "ReviewRenderFixture.h"
 #include "render/ViewLookPalette.h"
+#include "views/ViewPrint.h"
 
 #include <algorithm>
 #include <charconv>
@@ -144,6 +145,38 @@ TEST_F(CalendarReviewRenderTest, TheMonthHeadingBarsAreNotCrossedByTheColumnLine
         EXPECT_GE(countColour(image, QRect(lineHeight - 2, dayRowMiddle, 5, 1), line), 1)
             << "the first day row keeps its column line";
     }
+}
+
+// Where every shown event was laid out.
+std::vector<EventLayoutPos> shownPositions()
+{
+    std::vector<EventLayoutPos> positions;
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        positions.push_back(dispEvtArray[i].pos);
+    return positions;
+}
+
+// The navigation pane takes its width after the first paint: the rows are laid out at once for
+// the width left to them, and a preview's end, which lays them out again, moves nothing.
+TEST_F(CalendarReviewRenderTest, TheRowsFollowTheNavigationPanesWidthAtOnce)
+{
+    const RestoreOnExit<int> pane{CfgVars::splitBarPosX};
+    CfgVars::splitBarPosX = 26;
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    const int easterTop = calendarViewController->getRowYOfDate(CDate(25, 3, 2024));
+    render(view, easterTop, "FwView-calendar-pane-narrow");
+    const std::vector<EventLayoutPos> beforePane = shownPositions();
+
+    CfgVars::splitBarPosX = 349;
+    render(view, easterTop, "FwView-calendar-pane-wide");
+    const std::vector<EventLayoutPos> afterPane = shownPositions();
+    ASSERT_NE(afterPane, beforePane) << "the bars depend on the width";
+
+    activeViewController->getViewPrint()->endPrinting(false);
+    render(view, easterTop, "FwView-calendar-after-preview");
+    EXPECT_EQ(shownPositions(), afterPane);
 }
 
 }  // namespace
