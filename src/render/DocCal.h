@@ -90,8 +90,9 @@ public:
     // Sunrise and sunset; returns the x step added after them.
     int drawSunTimes();
     void drawHolidayText(gfx::Surface& io_surface);
-    // A day text at i_x ends a blank before the bar of an event that starts right of it in the
-    // row: the bars are laid out for the day's share, and a name in the bold font may be wider.
+    // A day text at i_x beside the bar of an event that starts right of it in the row is cut to
+    // the bar it stands on (or to a blank before the next bar): the bars are laid out for the
+    // day's share, and a name in the bold font may be wider.
     void endBeforeNextBar(std::string& io_text, int i_x, const gfx::Surface& i_surface) const;
     // The coloured output's colour of the row's holiday, legal in the selected state or not.
     gfx::Colour holidayColourOfRow(bool i_legal) const;

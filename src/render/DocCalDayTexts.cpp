@@ -122,13 +122,21 @@ void DocCal::endBeforeNextBar(std::string& io_text, int i_x, const gfx::Surface&
     const int nextBar = spanTable->findNextSpanStart(i_x, dayIndex, 1);
     if (nextBar < 0)
         return;
-    const int room = nextBar - i_x - drawView().getSpaceWidth();
-    const int width = i_surface.measureText(io_text).width;
-    if (room <= 0 || width <= room)
+    // A bar is drawn from a quarter character left of its text to a quarter character right of
+    // its end (as drawSpanBar draws it): the text stays on the bar it stands on, or a blank
+    // before the next one.
+    const int barEdge = avgCharWidthPx / 4;
+    int right = nextBar - barEdge - drawView().getSpaceWidth();
+    const int ownBarEnd = spanTable->findSpanEndAtEnds(i_x, i_x, dayIndex, 1);
+    if (ownBarEnd >= i_x)
+        right = std::min(right, ownBarEnd + barEdge);
+    const int room = right - i_x;
+    int length = static_cast<int>(io_text.size());
+    if (room <= 0 || i_surface.measureText(io_text).width <= room)
         return;
-    const int length = static_cast<int>(io_text.size());
-    bool truncated = false;
-    shortenTextToWidth(i_surface, io_text, room, length * room / width, length, truncated);
+    while (length > 1 && i_surface.measureText(std::string_view(io_text).substr(0, static_cast<std::size_t>(length))).width > room)
+        --length;
+    markTextTruncated(io_text, length);
 }
 
 void DocCal::drawDstText(gfx::Surface& io_surface)

@@ -415,8 +415,9 @@ TEST_F(DrawnEvents, TextsBesideAHolidayKeepTheirDistanceAcrossAShorterBar)
     }
 }
 
-// A holiday's name that sits on a narrow bar ends before the bar of another event beside it, in
-// the bold font it is drawn in; with no bar beside it, it keeps its whole name.
+// A holiday's name that sits on a narrow bar with the bar of another event beside it is cut to
+// the bar it stands on, in the bold font it is drawn in; with no bar beside it, it keeps its
+// whole name.
 TEST_F(DrawnEvents, AHolidaysNameEndsBeforeTheNextBar)
 {
     showYear(2024);
@@ -424,7 +425,7 @@ TEST_F(DrawnEvents, AHolidaysNameEndsBeforeTheNextBar)
     CfgVars::boldHolidays = true;
     const RestoreOnExit<bool> bold{CfgVars::boldHolidays};
     cal.surface.boldCharWidth = 10;
-    Event trip = makeDatedEvent(CDate(28, 3, 2024), -1, "Reise");
+    Event trip = makeDatedEvent(CDate(28, 3, 2024), -1, "Reise nach Rom");
     trip.endDate = CDate(2, 4, 2024);
     Event cure = makeDatedEvent(CDate(30, 3, 2024), -1, "Kur");
     cure.endDate = CDate(3, 4, 2024);
@@ -448,7 +449,11 @@ TEST_F(DrawnEvents, AHolidaysNameEndsBeforeTheNextBar)
     EXPECT_NE(holiday.text, name);
     EXPECT_EQ(holiday.text.front(), name.front()) << "cut at its end, with the truncation mark";
     EXPECT_EQ(holiday.text.back(), '.');
-    EXPECT_LT(holiday.x + holiday.width, cureBarStart) << holiday.text;
+    // The name stays on the trip's bar, which is drawn to a quarter character right of its end.
+    const int tripBarEnd = cal.doc.getSpanTable().findSpanEndAtEnds(holiday.x, holiday.x, easterMonday.getDayOfYear(), 1);
+    ASSERT_GE(tripBarEnd, holiday.x);
+    EXPECT_LE(holiday.x + holiday.width, tripBarEnd + avgCharWidthPx / 4) << holiday.text;
+    EXPECT_LT(holiday.x + holiday.width, cureBarStart - avgCharWidthPx / 4) << holiday.text;
 
     // Good Friday's row has the trip's bar only: the name stays whole.
     const CDate goodFriday(29, 3, 2024);
