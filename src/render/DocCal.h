@@ -77,7 +77,7 @@ public:
     // --- drawing of the day rows (DocCalDraw.cpp, DocCalDayTexts.cpp, DocCalEvents.cpp) ---------
     // On the first of a month the heading row above the day; i_dateColumnWidth is where the day
     // rows start.
-    void drawMonthHeading(gfx::Surface& io_surface, int i_dateColumnWidth);
+    void drawMonthHeading(int i_dateColumnWidth);
     // The two lines one row high that bound the date column: from rowX and at the text column,
     // dotted on paper when the settings ask for it.
     void drawDateColumnBounds(gfx::Surface& io_surface);
@@ -90,6 +90,10 @@ public:
     // Sunrise and sunset; returns the x step added after them.
     int drawSunTimes();
     void drawHolidayText(gfx::Surface& io_surface);
+    // A day text at i_x beside the bar of an event that starts right of it in the row is cut to
+    // the bar it stands on (or to a blank before the next bar): the bars are laid out for the
+    // day's share, and a name in the bold font may be wider.
+    void endBeforeNextBar(std::string& io_text, int i_x, const gfx::Surface& i_surface) const;
     // The coloured output's colour of the row's holiday, legal in the selected state or not.
     gfx::Colour holidayColourOfRow(bool i_legal) const;
     void drawDstText(gfx::Surface& io_surface);
@@ -110,8 +114,6 @@ public:
     int rowIndex = 0;
     int rowCount = 0;
 
-    // The four year digits of the first shown date.
-    std::string yearText;
     // Where the last draw wrote the summer-time texts and on which dates, for the hit tests.
     EventLayoutPos summerStartTextPos;
     EventLayoutPos summerEndTextPos;

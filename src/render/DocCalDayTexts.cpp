@@ -91,12 +91,13 @@ void DocCal::drawHolidayText(gfx::Surface& io_surface)
         lastDayItemText = text;
         writeToViewTextFile(text);
     }
+    const ViewIfc& view = drawView();
+    const int x = view.getEventTextX();
+    endBeforeNextBar(text, x, io_surface);
     if (CfgVars::doApplyLimitTextLen || printing) {
         fitTextToDayRow(text, dayIndex, io_surface, true);
         spanTable->setTextWidthAt(1, io_surface.measureText(text).width);
     }
-    const ViewIfc& view = drawView();
-    const int x = view.getEventTextX();
     curPrintDC.x = x;
     const int width = io_surface.measureText(text).width;
     const int rowY = dynamic_cast<const ViewBase&>(view).getRowYOfDate(rowDate);
@@ -112,6 +113,30 @@ void DocCal::drawHolidayText(gfx::Surface& io_surface)
     const int end = curPrintDC.x;
     if (!(CfgVars::doShowSpanDurations && !isXRangeFreeOnSpanRow(end, end + 1, dayIndex)))
         curPrintDC.x += view.getSpaceWidth() * dayTables.dayGapSpaces[static_cast<std::size_t>(dayIndex)];
+}
+
+void DocCal::endBeforeNextBar(std::string& io_text, int i_x, const gfx::Surface& i_surface) const
+{
+    if (!CfgVars::doShowSpanDurations)
+        return;
+    const int nextBar = spanTable->findNextSpanStart(i_x, dayIndex, 1);
+    if (nextBar < 0)
+        return;
+    // A bar is drawn from a quarter character left of its text to a quarter character right of
+    // its end (as drawSpanBar draws it): the text stays on the bar it stands on, or a blank
+    // before the next one.
+    const int barEdge = avgCharWidthPx / 4;
+    int right = nextBar - barEdge - drawView().getSpaceWidth();
+    const int ownBarEnd = spanTable->findSpanEndAtEnds(i_x, i_x, dayIndex, 1);
+    if (ownBarEnd >= i_x)
+        right = std::min(right, ownBarEnd + barEdge);
+    const int room = right - i_x;
+    int length = static_cast<int>(io_text.size());
+    if (room <= 0 || i_surface.measureText(io_text).width <= room)
+        return;
+    while (length > 1 && i_surface.measureText(std::string_view(io_text).substr(0, static_cast<std::size_t>(length))).width > room)
+        --length;
+    markTextTruncated(io_text, length);
 }
 
 void DocCal::drawDstText(gfx::Surface& io_surface)

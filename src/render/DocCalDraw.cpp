@@ -66,6 +66,17 @@ gfx::Colour todayStripColour(double i_weight)
     return red | (green << 8) | (blue << 16);
 }
 
+// The year that week i_week of i_date belongs to: a period across the turn of the year labels
+// each week with its own year, not with the year the period starts in.
+int weekYearOf(const CDate& i_date, int i_week)
+{
+    if (i_date.getMonth() == 12 && i_week == 1)
+        return i_date.getYear() + 1;
+    if (i_date.getMonth() == 1 && i_week >= 52)
+        return i_date.getYear() - 1;
+    return i_date.getYear();
+}
+
 }  // namespace
 
 const ViewIfc& DocCal::drawView() const
@@ -167,7 +178,6 @@ void DocCal::setUpDraw(gfx::Surface& io_surface)
         selectNormalDisplayFont(io_surface);
     setBkModeSaved(gfx::BackgroundMode::Transparent);
     startYear(displayPeriodStart);
-    yearText = std::to_string(displayPeriodStart.getYear());
 
     // A row's margin above and below, for what a row draws over its neighbours' edges.
     const FwViewIfc* window = view->getFwViewIfc();
@@ -275,7 +285,7 @@ void DocCal::drawRowFrames(gfx::Surface& io_surface)
     // week column too.
     setRowX(dateColumnWidth);
     for (startYear(displayPeriodStart); rowDate <= periodEnd; advanceRowDate()) {
-        drawMonthHeading(io_surface, dateColumnWidth);
+        drawMonthHeading(dateColumnWidth);
         const int weekday = rowDate.getWeekday();
         if (weekday == 1 && drawLines)
             fillRectBelowCursor(gfx::blackColour, 1, static_cast<int>(printScaleFactor * 2.0f),
@@ -301,17 +311,19 @@ void DocCal::drawDateColumnLines(gfx::Surface& io_surface)
 {
     const int year = displayPeriodStart.getYear();
     const int dateColumnWidth = dynamic_cast<const ViewBase&>(drawView()).getTimeColumnWidth(io_surface);
-    drawVerticalPenLine(io_surface, lineHeight, 0, lineHeight * rowCount, gfx::PenStyle::Solid);
+    // Both lines run through the day rows of each month only: the month's heading bar lies over
+    // them, where a line through the whole content would cross the heading's text.
     int top = 0;
     for (int month = 1; month <= 12; ++month) {
         const int days = daysOfMonth(CDate(1, month, year));
+        drawVerticalPenLine(io_surface, lineHeight, top + lineHeight, lineHeight * days, gfx::PenStyle::Solid);
         drawVerticalPenLine(io_surface, dateColumnWidth, top + lineHeight, lineHeight * days, gfx::PenStyle::Solid);
         top += (days + 1) * lineHeight;
     }
     curPrintDC.y = lineHeight;
 }
 
-void DocCal::drawMonthHeading(gfx::Surface& io_surface, int i_dateColumnWidth)
+void DocCal::drawMonthHeading(int i_dateColumnWidth)
 {
     if (rowDate.getDay() != 1)
         return;
@@ -338,8 +350,8 @@ void DocCal::drawMonthHeading(gfx::Surface& io_surface, int i_dateColumnWidth)
     } else {
         printRowText(heading, gfx::whiteColour, monthRowColour, false);
     }
+    // The heading bar stays whole: the date column's bounds belong to the day rows below it.
     setRowX(i_dateColumnWidth);
-    drawDateColumnBounds(io_surface);
     curPrintDC.y += lineHeight;
 }
 
@@ -372,8 +384,10 @@ void DocCal::drawWeekNumber(gfx::Surface& io_surface, int i_columnWidth)
         offset = line / 2;
     const int y = curPrintDC.y + static_cast<int>(offset);
 
+    const int week = rowDate.getWeekOfYear();
     char number[8];
-    std::snprintf(number, sizeof number, "%02d", rowDate.getWeekOfYear());
+    std::snprintf(number, sizeof number, "%02d", week);
+    const std::string yearText = std::to_string(weekYearOf(rowDate, week));
     const auto centred = [&](std::string_view i_text) {
         return static_cast<int>((i_columnWidth - io_surface.measureText(i_text).width) * 0.5);
     };

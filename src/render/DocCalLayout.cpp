@@ -82,16 +82,17 @@ private:
         tables.dayItemsWidth[i_day] += static_cast<float>(i_width);
     }
 
-    // The summer-time and holiday texts in front of the day's events, with their widths: in bold
-    // where holidays are drawn bold when i_asDrawn, else in the plain font.
+    // The summer-time and holiday texts in front of the day's events, with their widths in the font
+    // they are drawn in. Both layout passes take the same widths, so that the row's sharing and the
+    // cut of a name agree with what the row shows.
     template <typename Visit>
-    void forDayTexts(const CDate& i_date, bool i_asDrawn, Visit i_visit) const
+    void forDayTexts(const CDate& i_date, Visit i_visit) const
     {
         const int day = i_date.getDayOfYear();
-        const bool bold = i_asDrawn && CfgVars::boldHolidays;
+        const bool bold = CfgVars::boldHolidays;
         if (CfgVars::doShowSummerTimes) {
             if (i_date.isSummerTimeStartDay())
-                i_visit(textWidth(getSummerTimeStartText(), false));
+                i_visit(textWidth(getSummerTimeStartText(), bold));
             else if (i_date.isSummerTimeEndDay())
                 i_visit(textWidth(getSummerTimeEndText(), bold));
         }
@@ -112,10 +113,9 @@ private:
     }
 
     // One pass over the display array in date order: the summer-time and holiday texts of every day
-    // that has records (i_onDayText with day and width, bold as drawn when i_dayTextsAsDrawn), then
-    // each shown record (i_onEvent).
+    // that has records (i_onDayText with day and width), then each shown record (i_onEvent).
     template <typename OnDayText, typename OnEvent>
-    void forEachDayItem(bool i_dayTextsAsDrawn, OnDayText i_onDayText, OnEvent i_onEvent) const
+    void forEachDayItem(OnDayText i_onDayText, OnEvent i_onEvent) const
     {
         int previousDay = -1;
         for (int i = 0; dispEvtArray.exists() && i <= lastDispEvtIdx; ++i) {
@@ -124,7 +124,7 @@ private:
             if (!isDayIndex(day))
                 continue;
             if (day != previousDay)
-                forDayTexts(event.startDate, i_dayTextsAsDrawn, [&](int i_width) { i_onDayText(day, i_width); });
+                forDayTexts(event.startDate, [&](int i_width) { i_onDayText(day, i_width); });
             previousDay = day;
             if (event.isShownByFilters())
                 i_onEvent(day, event);
@@ -135,7 +135,7 @@ private:
     {
         const QorDateTime now;
         const auto onDayText = [this](int i_day, int i_width) { addDayText(i_day, i_width); };
-        forEachDayItem(true, onDayText, [&](int i_day, const Event& i_event) { measureEvent(i_day, i_event, now); });
+        forEachDayItem(onDayText, [&](int i_day, const Event& i_event) { measureEvent(i_day, i_event, now); });
     }
 
     // The width a shown record adds to its day: its text in its weight with the reminder star and,
@@ -241,8 +241,7 @@ private:
             if (i_width >= 1)
                 classify(i_day, static_cast<float>(i_width));
         };
-        // The day texts are classified by their width in the current, plain font.
-        forEachDayItem(false, onDayText, [this](int i_day, const Event& i_event) {
+        forEachDayItem(onDayText, [this](int i_day, const Event& i_event) {
             float width = static_cast<float>(textWidth(i_event.text, isShownBold(i_event)));
             if (i_event.hasTime)
                 width += (i_event.hasEnd && i_event.endDate == i_event.startDate ? 12.0f : 6.0f) * avgW;

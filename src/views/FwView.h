@@ -3,6 +3,7 @@
 #include "views/FwViewIfc.h"
 
 #include <QAbstractScrollArea>
+#include <QPixmap>
 
 #include <functional>
 #include <memory>
@@ -61,6 +62,7 @@ public:
     void invalidateRectAndUpdate(const ViewRect& i_rect, bool i_erase) override;
     // The preview window of the active controller's printout (FwViewPrint.cpp).
     void startPrintPreview() override;
+    void keepScreenPicture() override;
     int getVScrollPos() const override;
     int getHScrollPos() const override;
     void storeScrollRows() override;
@@ -116,4 +118,6 @@ private:
     bool isInMouseMove = false;
     // The scale change of a pinch not yet handed on as a zoom step.
     double pendingZoomScale = 0.0;
+    // What the screen showed when the last print road began.
+    QPixmap screenPicture;
 };

@@ -43,6 +43,13 @@ void FwView::paintEvent(QPaintEvent*)
     if (activeViewController == nullptr)
         return;
     QPainter painter(viewport());
+    // From the range's answer until the page is painted a print road holds the view in its print
+    // state: the screen keeps showing what it showed when the road began.
+    const bool roadHoldsView = isPrintingNow || activeViewController->getViewPrint()->isRangeAnswered();
+    if (roadHoldsView && !isPrintJobActive && !screenPicture.isNull()) {
+        painter.drawPixmap(0, 0, screenPicture);
+        return;
+    }
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     gfx::QtSurface surface(painter);
     activeViewController->paint(surface);

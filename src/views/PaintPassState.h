@@ -17,8 +17,9 @@ extern int paintPassCount;
 extern bool isFirstPaint;
 extern bool isFontChanged;
 extern bool isLayoutDirty;
-// The width of the desktop's work area that the last pass saw; another width lays out again.
-extern int lastWorkAreaWidth;
+// The usable width (work area less the navigation pane) that the last pass saw; another width
+// lays out again.
+extern int lastUsableWidth;
 
 // The first pass gives the main view the focus.
 extern bool makeViewActiveOnPaint;

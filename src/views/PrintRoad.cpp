@@ -152,8 +152,11 @@ void showPrintPreview(ViewBase& io_controller, QPrinter& io_printer)
     });
     closeForPrintCommand(preview);
     coverMainWindow(preview, view);
-    const bool printRequested = preview.exec() == printFromPreview;
-    print.endPrinting(false);
-    if (printRequested)
-        filePrint(io_controller, io_printer, true);
+    if (preview.exec() != printFromPreview) {
+        print.endPrinting(false);
+        return;
+    }
+    // What the preview showed is what is printed: the printout goes on from the preview's state,
+    // whose range a refresh would lose with the selection that gave it.
+    filePrint(io_controller, io_printer, true);
 }

@@ -101,7 +101,7 @@ void ViewBase::paint(gfx::Surface& io_surface)
     measureTextMetrics(io_surface);
     if (isLayoutDue())
         layOut(doc, io_surface);
-    lastWorkAreaWidth = getWorkAreaWidth();
+    lastUsableWidth = getUsableWidth();
     applyScrollSize();
 
     if (displayMode == reportMode)
@@ -155,8 +155,11 @@ void ViewBase::selectDisplayFont(gfx::Surface& io_surface)
 
 bool ViewBase::isLayoutDue() const
 {
+    // The rows are laid out in the usable width, the work area less the navigation pane: a pane that
+    // takes its width after the first paint (or is dragged) lays them out anew at once, not at the
+    // next change that happens to ask for a layout.
     return isCalLayoutDirty || isFontChanged || viewPrint.isRelayoutRequested() || isLayoutDirty || isFirstPaint ||
-           getWorkAreaWidth() != lastWorkAreaWidth;
+           getUsableWidth() != lastUsableWidth;
 }
 
 // Before a layout the drawing cursor indents by an average character of the display font.

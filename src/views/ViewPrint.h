@@ -98,8 +98,9 @@ public:
     bool runPrintCustomDialog(const std::string& i_caption);
     // The preview's question; when confirmed the hints follow and the preview starts.
     void askRangeForPreview();
-    // Saves the two options the hints may change, warns about a misleading combination, shows
-    // the printed period and marks the printing.
+    // Saves the two options the hints may change, warns about a misleading combination (once a
+    // road: a printout from the preview keeps the preview's answers), shows the printed period
+    // and marks the printing.
     void showPrintOptionHint();
     // The colour choice, the printed period and the holidays of its year; always true.
     bool preparePrintJob();
@@ -153,6 +154,11 @@ private:
     void printHeaderTitle(gfx::Surface& io_dc, int i_sizeLimit, int i_yearDigits);
     // The holiday table follows the display period's start year.
     void syncHolidayYear() const;
+    // The screen's paints show what it shows now until the road's page is painted.
+    void keepScreenPicture() const;
+    // The hints on the options for one printout: bars off on a compressed print, and whether
+    // the end dates are appended.
+    void askOptionHints();
 
     ViewBase& owner;
     FontHandler* fontHandler = nullptr;

@@ -47,6 +47,8 @@ bool ViewPrint::askPrintRange(const std::string& i_caption)
 {
     if (rangeAnswer)
         return false;
+    // The dialog's answer sets the printed range: the screen is kept as it is before.
+    keepScreenPicture();
     rangeAnswer = runPrintCustomDialog(i_caption);
     return rangeAnswer;
 }
@@ -76,6 +78,12 @@ void ViewPrint::askRangeForPreview()
         view->startPrintPreview();
 }
 
+void ViewPrint::keepScreenPicture() const
+{
+    if (FwViewIfc* view = owner.getFwViewIfc())
+        view->keepScreenPicture();
+}
+
 void ViewPrint::restorePrintRange()
 {
     // The date texts of the settings follow the dates, so that a range meant for one printout
@@ -85,15 +93,15 @@ void ViewPrint::restorePrintRange()
 
 void ViewPrint::showPrintOptionHint()
 {
-    savedOptions = SavedPrintOptions{CfgVars::doShowSpanDurations, CfgVars::doAppendEndDateText};
-    if (CfgVars::doShowSpanDurations && CfgVars::doPrintCompressedCalView) {
-        CfgVars::doShowSpanDurations = false;
-        CfgVars::doAppendEndDateText =
-            askAppendEndDate(compressedPrintHintTitle, compressedPrintHintText, barsHintWidth, barsHintHeight);
+    // A road whose range was asked kept the screen before the range changed it.
+    if (!rangeAnswer && !isPrintingNow)
+        keepScreenPicture();
+    // A printout from the preview's button prints with the answers the preview was drawn with;
+    // the options go back to what they were before the preview.
+    if (!savedOptions) {
+        savedOptions = SavedPrintOptions{CfgVars::doShowSpanDurations, CfgVars::doAppendEndDateText};
+        askOptionHints();
     }
-    if (!CfgVars::doShowSpanDurations && !CfgVars::doAppendEndDateText)
-        CfgVars::doAppendEndDateText =
-            askAppendEndDate(applicationNameStr, noDurationPrintHintText, endDateHintWidth, endDateHintHeight);
     if (DocBase* doc = owner.getCurrentDoc()) {
         doc->setPrintRangeFromSelection();
         doc->rebuildEventArrays(false, false);
@@ -102,6 +110,18 @@ void ViewPrint::showPrintOptionHint()
     if (FwViewIfc* view = owner.getFwViewIfc())
         view->invalidateAllAndUpdate(true);
     updateStatusLine(false);
+}
+
+void ViewPrint::askOptionHints()
+{
+    if (CfgVars::doShowSpanDurations && CfgVars::doPrintCompressedCalView) {
+        CfgVars::doShowSpanDurations = false;
+        CfgVars::doAppendEndDateText =
+            askAppendEndDate(compressedPrintHintTitle, compressedPrintHintText, barsHintWidth, barsHintHeight);
+    }
+    if (!CfgVars::doShowSpanDurations && !CfgVars::doAppendEndDateText)
+        CfgVars::doAppendEndDateText =
+            askAppendEndDate(applicationNameStr, noDurationPrintHintText, endDateHintWidth, endDateHintHeight);
 }
 
 bool ViewPrint::preparePrintJob()

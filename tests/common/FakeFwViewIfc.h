@@ -39,6 +39,7 @@ public:
         updateWindow();
     }
     void startPrintPreview() override { ++printPreviews; }
+    void keepScreenPicture() override {}
     int getVScrollPos() const override { return vScrollPos; }
     int getHScrollPos() const override { return hScrollPos; }
     void storeScrollRows() override {}

@@ -392,6 +392,15 @@ TEST_F(StatusLineTest, TheClock)
     clock.setLocal(2025, 1, 15, 8, 5, 9);
     updateStatusClock();
     EXPECT_EQ(panes.panes[2].text, "    Mi, 15.01.2025, 08:05:09");
+
+    // The dialogs of a print road leave the time; only a page being painted hides it.
+    const RestoreOnExit<bool, bool> printing(isPrintJobActive, isPrintingNow);
+    isPrintingNow = true;
+    updateStatusClock();
+    EXPECT_EQ(panes.panes[2].text, "    Mi, 15.01.2025, 08:05:09");
+    isPrintJobActive = true;
+    updateStatusClock();
+    EXPECT_EQ(panes.panes[2].text, "    Mi, 15.01.2025");
 }
 
 TEST_F(StatusLineTest, UnforcedRebuildsAreThrottled)

@@ -1,10 +1,12 @@
 #include "render/DocCal.h"
 
 #include "CalendarTestDoc.h"
+#include "store/HolidayScans.h"
 #include "views/FontHandler.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -112,26 +114,47 @@ TEST_F(CalendarLayout, TheFreeWidthIsSharedAmongTheDaysItems)
     EXPECT_EQ(days.dayNarrowItemsWidth[day], 70.0f);
 }
 
-// With holidays drawn bold, the holiday's bold width is what the day holds, while its plain width
-// decides whether it counts as wide or narrow.
-TEST_F(CalendarLayout, AHolidayTakesItsBoldWidthButIsClassifiedByItsPlainOne)
+// With holidays drawn bold, the holiday holds its bold width in the day and is classified by it:
+// a name whose plain width is below the day's share but whose bold width is not counts as wide,
+// so that the row cuts it to its share rather than letting it run into the next item. The
+// summer-time texts, drawn bold as well, are measured the same way.
+TEST_F(CalendarLayout, AHolidayIsMeasuredAndClassifiedInTheBoldFontItIsDrawnIn)
 {
-    const RestoreOnExit<FontHandler*, bool, bool> kept{sharedFontHandler, CfgVars::boldHolidays,
-                                                       CfgVars::doShowHolidays};
+    const RestoreOnExit<FontHandler*, bool, bool, bool> kept{sharedFontHandler, CfgVars::boldHolidays,
+                                                             CfgVars::doShowHolidays, CfgVars::doShowSummerTimes};
     FontHandler fonts;
     sharedFontHandler = &fonts;
     CfgVars::boldHolidays = true;
     CfgVars::doShowHolidays = true;
+    CfgVars::doShowSummerTimes = true;
     cal.surface.boldCharWidth = 10;
-    const CDate newYear(1, 1, 2025);
     cal.doc.getHolidayTable().buildForYear(2025);
-    const std::string name = cal.doc.getHolidayTable().getName(newYear.getDayOfYear());
-    ASSERT_FALSE(name.empty());
-    const int day = newYear.getDayOfYear();
-    const DayTables& days = layout({makeDatedEvent(newYear, -1, "Spaziergang")}, &cal.surface);
-    const auto length = static_cast<float>(name.size());
-    EXPECT_EQ(days.dayItemsWidth[day], 10.0f * length + 7.0f * 11.0f);
-    EXPECT_EQ(days.dayWideItemsWidth[day] + days.dayNarrowItemsWidth[day], 7.0f * length + 7.0f * 11.0f);
+    struct Case {
+        CDate date;
+        std::string text;
+    };
+    const CDate newYear(1, 1, 2025);
+    const CDate summerStart(30, 3, 2025);
+    ASSERT_TRUE(summerStart.isSummerTimeStartDay());
+    const std::vector<Case> cases{{newYear, cal.doc.getHolidayTable().getName(newYear.getDayOfYear())},
+                                  {summerStart, getSummerTimeStartText()}};
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.text.empty());
+        const auto length = static_cast<float>(c.text.size());
+        // Two items share the area less one gap of two blanks: each gets a share between the
+        // text's plain and bold width.
+        cal.view.textAreaWidth = static_cast<int>(8.5f * length) * 2 + 8;
+        const int day = c.date.getDayOfYear();
+        const DayTables& days = layout({makeDatedEvent(c.date, -1, "Spaziergang")}, &cal.surface);
+        ASSERT_GT(days.dayWidthPerItem[day], 7.0f * length) << c.text;
+        ASSERT_LT(days.dayWidthPerItem[day], 10.0f * length) << c.text;
+        const float walk = 7.0f * 11.0f;
+        const bool walkIsWide = walk >= days.dayWidthPerItem[day];
+        EXPECT_EQ(days.dayItemsWidth[day], 10.0f * length + walk) << c.text;
+        EXPECT_EQ(days.dayWideItemsCount[day], walkIsWide ? 2.0f : 1.0f) << c.text;
+        EXPECT_EQ(days.dayWideItemsWidth[day], 10.0f * length + (walkIsWide ? walk : 0.0f)) << c.text;
+        EXPECT_EQ(days.dayNarrowItemsWidth[day], walkIsWide ? 0.0f : walk) << c.text;
+    }
 }
 
 }  // namespace

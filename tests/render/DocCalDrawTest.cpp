@@ -168,16 +168,21 @@ TEST_F(DrawnCalendar, MonthHeadingIsWhiteOnTheThemesMonthColour)
     }));
     ASSERT_NE(findText("Dezember 2024"), nullptr);
 
-    // The date column's two lines cross the heading row too.
+    // The heading bars stay whole: no vertical line of the date column crosses a heading row,
+    // while the lines at the week column and at the date column run through the month's days.
     const int line = cal.view.lineHeight;
     const int dateColumnWidth = cal.view.getTimeColumnWidth(cal.surface);
-    for (const int x : {dateColumnWidth, cal.view.getTextColumnX()}) {
-        EXPECT_TRUE(std::any_of(cal.surface.lines.begin(), cal.surface.lines.end(),
-                                [&](const RecordingSurface::Line& i_l) {
-                                    return i_l.x1 == x && i_l.x2 == x && i_l.y1 == 0 && i_l.y2 == line &&
-                                           i_l.pen.style == gfx::PenStyle::Solid;
-                                }))
-            << x;
+    const auto& lines = cal.surface.lines;
+    for (int month = 1; month <= 12; ++month) {
+        const int headingTop = rowY(CDate(1, month, 2024)) - line;
+        EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [&](const RecordingSurface::Line& i_l) {
+            return i_l.x1 == i_l.x2 && i_l.y1 < headingTop + line && i_l.y2 > headingTop;
+        })) << month;
+        for (const int x : {line, dateColumnWidth}) {
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordingSurface::Line& i_l) {
+                return i_l.x1 == x && i_l.x2 == x && i_l.y1 <= headingTop + line && i_l.y2 >= headingTop + 2 * line;
+            })) << month << " " << x;
+        }
     }
 }
 
@@ -408,6 +413,53 @@ TEST_F(DrawnEvents, TextsBesideAHolidayKeepTheirDistanceAcrossAShorterBar)
         EXPECT_EQ(row[1].text, c.second);
         EXPECT_GE(row[1].x, holiday.x + holiday.width + cal.view.spaceWidth) << c.day.getDateStr(4);
     }
+}
+
+// A holiday's name that sits on a narrow bar with the bar of another event beside it is cut to
+// the bar it stands on, in the bold font it is drawn in; with no bar beside it, it keeps its
+// whole name.
+TEST_F(DrawnEvents, AHolidaysNameEndsBeforeTheNextBar)
+{
+    showYear(2024);
+    CfgVars::doShowHolidays = true;
+    CfgVars::boldHolidays = true;
+    const RestoreOnExit<bool> bold{CfgVars::boldHolidays};
+    cal.surface.boldCharWidth = 10;
+    Event trip = makeDatedEvent(CDate(28, 3, 2024), -1, "Reise nach Rom");
+    trip.endDate = CDate(2, 4, 2024);
+    Event cure = makeDatedEvent(CDate(30, 3, 2024), -1, "Kur");
+    cure.endDate = CDate(3, 4, 2024);
+    show({{trip, nullptr}, {cure, nullptr}});
+    cal.doc.layout(2024, &cal.surface);
+    draw();
+    const Event* placedCure = nullptr;
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        if (dispEvtArray[i].text == "Kur")
+            placedCure = &dispEvtArray[i];
+    ASSERT_NE(placedCure, nullptr);
+    const int cureBarStart = placedCure->pos.xStart;
+    const CDate easterMonday(1, 4, 2024);
+    const std::string name = cal.doc.getHolidayTable().getName(easterMonday.getDayOfYear());
+    ASSERT_GT(cal.view.eventTextX + 10 * static_cast<int>(name.size()), cureBarStart) << "the whole name would reach it";
+
+    const auto row = textsOfRow(easterMonday);
+    ASSERT_FALSE(row.empty());
+    const Text& holiday = row[0];
+    EXPECT_EQ(holiday.x, cal.view.eventTextX);
+    EXPECT_NE(holiday.text, name);
+    EXPECT_EQ(holiday.text.front(), name.front()) << "cut at its end, with the truncation mark";
+    EXPECT_EQ(holiday.text.back(), '.');
+    // The name stays on the trip's bar, which is drawn to a quarter character right of its end.
+    const int tripBarEnd = cal.doc.getSpanTable().findSpanEndAtEnds(holiday.x, holiday.x, easterMonday.getDayOfYear(), 1);
+    ASSERT_GE(tripBarEnd, holiday.x);
+    EXPECT_LE(holiday.x + holiday.width, tripBarEnd + avgCharWidthPx / 4) << holiday.text;
+    EXPECT_LT(holiday.x + holiday.width, cureBarStart - avgCharWidthPx / 4) << holiday.text;
+
+    // Good Friday's row has the trip's bar only: the name stays whole.
+    const CDate goodFriday(29, 3, 2024);
+    const auto fridayRow = textsOfRow(goodFriday);
+    ASSERT_FALSE(fridayRow.empty());
+    EXPECT_EQ(fridayRow[0].text, cal.doc.getHolidayTable().getName(goodFriday.getDayOfYear()));
 }
 
 // A timed event ending at 0:00 leaves its end date free only while spans go by the clock.
@@ -702,6 +754,32 @@ TEST_F(PrintedWeek, TheGoToLineIsInvertedOnPaper)
         EXPECT_EQ(dates[i].backColour, isGoToLine ? dates[0].textColour : paper) << dates[i].text;
     }
     EXPECT_NE(dates[0].textColour, paper);
+}
+
+// A printed period across the turn of the year labels each week with the year of its week
+// number: the January weeks of 2027 are weeks of 2027, the December weeks of 2026.
+TEST_F(PrintedWeek, EachWeekLabelNamesTheYearOfItsWeek)
+{
+    displayPeriodStart = CDate(13, 12, 2026);
+    displayPeriodEnd = CDate(27, 1, 2027);
+    show({});
+    draw();
+    const int line = cal.view.lineHeight;
+    std::vector<std::string> labels;
+    for (const Text& label : textsWhere([](const Text& i_t) { return i_t.text == "KW"; })) {
+        std::string week;
+        std::string year;
+        for (const Text& text : cal.surface.texts) {
+            if (text.y == label.y + line && text.text.size() == 2)
+                week = text.text;
+            if (text.y == label.y + 2 * line && text.text.size() == 4)
+                year = text.text;
+        }
+        labels.push_back(week + " " + year);
+    }
+    const std::vector<std::string> expected{"51 2026", "52 2026", "53 2026", "01 2027",
+                                            "02 2027", "03 2027", "04 2027"};
+    EXPECT_EQ(labels, expected);
 }
 
 TEST_F(PrintedWeek, CompressedPrintLeavesOutTheDaysWithoutItems)

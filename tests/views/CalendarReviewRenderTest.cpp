@@ -2,6 +2,7 @@
 // drawing shows where: rows, colours and labels, not single pixels.
 #include "ReviewRenderFixture.h"
 #include "render/ViewLookPalette.h"
+#include "views/ViewPrint.h"
 
 #include <algorithm>
 #include <charconv>
@@ -114,6 +115,68 @@ TEST_F(CalendarReviewRenderTest, JanuaryAndLateMarchOf2024)
     EXPECT_EQ(march.pixelColor(x, y + lineHeight), bar);
     EXPECT_EQ(march.pixelColor(x, y + 2 * lineHeight), bar);
     EXPECT_NE(march.pixelColor(trip->pos.xEnd + 100, y), bar);
+}
+
+// A month's heading bar lies over the date column's lines: no line pixel crosses the bar (and its
+// title), while the day rows below keep their column line.
+TEST_F(CalendarReviewRenderTest, TheMonthHeadingBarsAreNotCrossedByTheColumnLines)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    ViewBase& calendar = *calendarViewController;
+    const int lineHeight = calendar.getLineHeight();
+    ASSERT_GT(lineHeight, 0);
+    const QColor line = qColourOf(gfx::blackColour);
+    const QColor bar = qColourOf(monthRowColour);
+    for (const int month : {1, 2, 11}) {
+        SCOPED_TRACE(month);
+        const int top = std::max(0, calendar.getRowYOfDate(CDate(1, month, 2024)) - 3 * lineHeight);
+        const QImage image = render(view, top, QStringLiteral("FwView-calendar-heading-%1").arg(month));
+        // The heading's pixel rows: those that the bar's colour fills for the most part.
+        std::vector<int> barRows;
+        for (int y = 0; y < image.height(); ++y)
+            if (countColour(image, QRect(0, y, image.width(), 1), bar) > image.width() / 2)
+                barRows.push_back(y);
+        ASSERT_GE(static_cast<int>(barRows.size()), lineHeight / 2);
+        for (const int y : barRows)
+            EXPECT_EQ(countColour(image, QRect(0, y, image.width(), 1), line), 0) << y;
+        const int dayRowMiddle = barRows.back() + lineHeight / 2 + 1;
+        EXPECT_GE(countColour(image, QRect(lineHeight - 2, dayRowMiddle, 5, 1), line), 1)
+            << "the first day row keeps its column line";
+    }
+}
+
+// Where every shown event was laid out.
+std::vector<EventLayoutPos> shownPositions()
+{
+    std::vector<EventLayoutPos> positions;
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        positions.push_back(dispEvtArray[i].pos);
+    return positions;
+}
+
+// The navigation pane takes its width after the first paint: the rows are laid out at once for
+// the width left to them, and a preview's end, which lays them out again, moves nothing.
+TEST_F(CalendarReviewRenderTest, TheRowsFollowTheNavigationPanesWidthAtOnce)
+{
+    const RestoreOnExit<int> pane{CfgVars::splitBarPosX};
+    CfgVars::splitBarPosX = 26;
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    const int easterTop = calendarViewController->getRowYOfDate(CDate(25, 3, 2024));
+    render(view, easterTop, "FwView-calendar-pane-narrow");
+    const std::vector<EventLayoutPos> beforePane = shownPositions();
+
+    CfgVars::splitBarPosX = 349;
+    render(view, easterTop, "FwView-calendar-pane-wide");
+    const std::vector<EventLayoutPos> afterPane = shownPositions();
+    ASSERT_NE(afterPane, beforePane) << "the bars depend on the width";
+
+    activeViewController->getViewPrint()->endPrinting(false);
+    render(view, easterTop, "FwView-calendar-after-preview");
+    EXPECT_EQ(shownPositions(), afterPane);
 }
 
 }  // namespace

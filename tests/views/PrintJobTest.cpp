@@ -6,6 +6,8 @@
 #include "common/ScopedViewsReady.h"
 #include "foundation/MessageBoxes.h"
 #include "navigation/KeyHdlr.h"
+#include "navigation/StatusBarPanes.h"
+#include "navigation/StatusLine.h"
 #include "views/PrintHintTexts.h"
 #include "views/SharedPrinter.h"
 #include "views/VirtualKeys.h"
@@ -16,6 +18,7 @@
 #include <QPrintPreviewDialog>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +86,8 @@ struct PrintWindows {
     bool choosePrinter = false;     // else the printer dialog is cancelled
     // Looks at the open preview before it is answered.
     std::function<void(QPrintPreviewDialog&)> onPreview;
+    // Looks around while the printer dialog is open, before it is answered.
+    std::function<void()> onPrinterDialog;
 
     int ranges = 0;
     int previews = 0;
@@ -114,6 +119,8 @@ struct PrintWindows {
                 ++printerDialogs;
                 printerMinPage = printer->minPage();
                 printerMaxPage = printer->maxPage();
+                if (onPrinterDialog)
+                    onPrinterDialog();
                 if (choosePrinter)
                     printer->accept();
                 else
@@ -136,6 +143,15 @@ private:
             if (button->text() == printText)
                 button->trigger();
     }
+};
+
+// The status bar's panes as the status line last set them.
+struct RecordingStatusPanes final : StatusBarPanes {
+    void setPane(int i_index, int, const std::string& i_text) override
+    {
+        texts[static_cast<std::size_t>(i_index)] = i_text;
+    }
+    std::array<std::string, 3> texts;
 };
 
 // The shared printer, which the preview prints on, writes the PDF file i_path for one test.
@@ -200,7 +216,7 @@ TEST_F(PrintJobTest, ThePreviewsPrintButtonPrintsThroughThePrintCommand)
     EXPECT_EQ(windows.printerDialogs, 1);
     EXPECT_EQ(windows.printerMinPage, 1);
     EXPECT_EQ(windows.printerMaxPage, 1);
-    ASSERT_EQ(state.boxes.shown().size(), boxesBefore + 2) << "the hint before the preview and before the printout";
+    ASSERT_EQ(state.boxes.shown().size(), boxesBefore + 1) << "the preview's hint holds for its printout";
     EXPECT_EQ(state.boxes.shown().back().text, noDurationPrintHintText);
     for (const PageCase& c : pageCases)
         EXPECT_EQ(QFile::exists(QString::fromStdString(outputPath(c.name))), c.printed) << c.name;
@@ -364,6 +380,92 @@ TEST_F(PrintJobTest, TwoSelectedEventsPrintFromTheFirstToTheLast)
     EXPECT_TRUE(has("vom Mi, 10.01.2024 - Mo, 15.01.2024"));
     EXPECT_FALSE(has("Zahnarzt Dr. Berger")) << "the configured range is not printed";
     EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2024));
+}
+
+// With two events selected the preview shows the range from the first to the last; its print
+// button prints that range, not the configured one, and only the printout clears the selection.
+TEST_F(PrintJobTest, ThePreviewsPrintButtonPrintsTheRangeThePreviewShowed)
+{
+    FwView view;
+    showView(view);
+    SelEvtList& selection = *activeViewController->getSelectionList();
+    for (const char* text : {"Arzttermin", "Steuerberater"})
+        for (int i = 0; i <= lastDispEvtIdx; ++i)
+            if (dispEvtArray[i].text == text)
+                selection.add(&dispEvtArray[i]);
+    ASSERT_EQ(selection.getCount(), 2u);
+    const std::string previewed = outputPath("preview-selection-shown");
+    const std::string printed = outputPath("preview-selection-printed");
+    const SharedPdfPrinter shared(printed);
+    PrintWindows windows;
+    windows.printFromPreview = true;
+    windows.choosePrinter = true;
+    windows.onPreview = [&](QPrintPreviewDialog& io_preview) {
+        QPrinter pdf(QPrinter::HighResolution);
+        setUpPdfPrinter(pdf, previewed);
+        emit io_preview.paintRequested(&pdf);
+    };
+    windows.answer([] { filePrintPreview(*activeViewController); });
+    ASSERT_EQ(windows.previews, 1);
+    ASSERT_EQ(windows.printerDialogs, 1);
+    for (const std::string& page : {previewed, printed}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(QFile::exists(QString::fromStdString(page)));
+        EXPECT_TRUE(pdfHasText(page, "vom Mi, 10.01.2024 - Mo, 15.01.2024"));
+        EXPECT_TRUE(pdfHasText(page, "Steuerberater"));
+        EXPECT_FALSE(pdfHasText(page, "Zahnarzt Dr. Berger")) << "the configured range is not printed";
+    }
+    EXPECT_EQ(selection.getCount(), 0u) << "the printout's end cleared the selection";
+    EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2024));
+}
+
+// While the printer dialog of a printout is open, the view behind it shows what it showed before
+// the printout began, and the status clock keeps its time; after the dialog the view is drawn as
+// before.
+TEST_F(PrintJobTest, TheViewBehindThePrinterDialogShowsWhatItShowedBefore)
+{
+    FwView view;
+    showView(view);
+    state.clock.setLocal(2024, 3, 27, 9, 30);
+    RecordingStatusPanes panes;
+    const ScopedStatusBarPanes installedPanes{panes};
+    const RestoreOnExit<ViewBase*> status{statusViewController};
+    statusViewController = activeViewController;
+    view.viewport()->grab();
+    const QImage before = view.viewport()->grab().toImage();
+    const auto countNonWhite = [](const QImage& i_image) {
+        int count = 0;
+        for (int y = 0; y < i_image.height(); y += 4)
+            for (int x = 0; x < i_image.width(); x += 4)
+                count += i_image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        return count;
+    };
+    ASSERT_GT(countNonWhite(before), 1000);
+
+    for (const bool fromPreview : {false, true}) {
+        SCOPED_TRACE(fromPreview);
+        QImage behindDialog;
+        std::string clock;
+        PrintWindows windows;
+        windows.printFromPreview = fromPreview;
+        windows.onPrinterDialog = [&] {
+            behindDialog = view.viewport()->grab().toImage();
+            updateStatusClock();
+            clock = panes.texts[2];
+        };
+        if (fromPreview) {
+            windows.answer([] { filePrintPreview(*activeViewController); });
+        } else {
+            QPrinter printer(QPrinter::HighResolution);
+            setUpPdfPrinter(printer, outputPath("job-behind-dialog"));
+            windows.answer([&] { filePrint(*activeViewController, printer, true); });
+        }
+        ASSERT_EQ(windows.printerDialogs, 1);
+        EXPECT_EQ(behindDialog, before);
+        EXPECT_TRUE(clock.ends_with(", 09:30")) << clock;
+        view.viewport()->grab();
+        EXPECT_GT(countNonWhite(view.viewport()->grab().toImage()), 1000) << "drawn after the dialog";
+    }
 }
 
 TEST_F(PrintJobTest, TheEndOfAJobStartsTheRestoreTimerWhoseTickRefreshesOnce)

@@ -50,7 +50,7 @@ private:
         CfgVars::rowDiffRest,   CfgVars::rowDiffWideness, displayFontHeight, rowTopMargin,
         CfgVars::birthdayShowTextIdx, displayFontTemplate, curPrintDC};
     RestoreOnExit<int, bool, bool, bool, bool, int, bool, bool, bool, bool, int, int> paint{
-        paintPassCount,     isFirstPaint,   isFontChanged,   isLayoutDirty,   isCalLayoutDirty, lastWorkAreaWidth,
+        paintPassCount,     isFirstPaint,   isFontChanged,   isLayoutDirty,   isCalLayoutDirty, lastUsableWidth,
         makeViewActiveOnPaint, isMainWindowInTray, isPrintingNow, isPrintJobActive, lastDrawDurationMs,
         sysInfoLineCount};
 };
