@@ -2,6 +2,7 @@
 
 #include "fileformats/EventFile.h"
 
+#include <filesystem>
 #include <string>
 
 // The bytes of a file of one event line more than a file may hold, and nothing else.
@@ -13,4 +14,15 @@ inline std::string tooManyEventLinesBytes()
     for (int i = 0; i <= maxEventFileLines; ++i)
         bytes += line;
     return bytes;
+}
+
+// A folder five levels of 220 characters below i_base, made: a path whose message would pass the
+// length a message box takes.
+inline std::filesystem::path makeDeepFolder(const std::filesystem::path& i_base)
+{
+    std::filesystem::path deep = i_base;
+    for (const char letter : {'a', 'b', 'c', 'd', 'e'})
+        deep /= std::string(220, letter);
+    std::filesystem::create_directories(deep);
+    return deep;
 }

@@ -532,10 +532,7 @@ TEST_F(EventFileSaveLoadTest, DataErrorsAndDamagedFilesLeaveTheFileUntouched)
 TEST_F(EventFileSaveLoadTest, TooManyEventLinesEndTheProgramWithTheFilesPathOrTheLimitNotice)
 {
     const std::string bytes = tooManyEventLinesBytes();
-    fs::path deep = dir.get();
-    for (const char letter : {'a', 'b', 'c', 'd', 'e'})
-        deep /= std::string(220, letter);
-    fs::create_directories(deep);
+    const fs::path deep = makeDeepFolder(dir.get());
     const StringMgr& texts = theStringMgr();
     const struct {
         fs::path file;

@@ -350,10 +350,7 @@ TEST_F(ImportFailureTest, AFaultyCalendarFileEntryIsToldAndTakesNothing)
 TEST_F(ImportFailureTest, TooManyEventLinesAreRefusedWithThePathOrTheLimitNotice)
 {
     const std::string bytes = tooManyEventLinesBytes();
-    fs::path deep = dir.get();
-    for (const char letter : {'a', 'b', 'c', 'd', 'e'})
-        deep /= std::string(220, letter);
-    fs::create_directories(deep);
+    const fs::path deep = makeDeepFolder(dir.get());
     const StringMgr& texts = theStringMgr();
     const std::string note = "\n\nEs wurden keine Events importiert.";
     const struct {

@@ -354,12 +354,7 @@ TEST_F(PrintJobTest, TwoSelectedEventsPrintFromTheFirstToTheLast)
 {
     FwView view;
     showView(view);
-    SelEvtList& selection = *activeViewController->getSelectionList();
-    for (const char* text : {"Arzttermin", "Steuerberater"})
-        for (int i = 0; i <= lastDispEvtIdx; ++i)
-            if (dispEvtArray[i].text == text)
-                selection.add(&dispEvtArray[i]);
-    ASSERT_EQ(selection.getCount(), 2u);
+    ASSERT_EQ(selectArztAndSteuerberater().getCount(), 2u);
 
     std::string rangeText;
     bool rangeButtonEnabled = true;
@@ -388,11 +383,7 @@ TEST_F(PrintJobTest, ThePreviewsPrintButtonPrintsTheRangeThePreviewShowed)
 {
     FwView view;
     showView(view);
-    SelEvtList& selection = *activeViewController->getSelectionList();
-    for (const char* text : {"Arzttermin", "Steuerberater"})
-        for (int i = 0; i <= lastDispEvtIdx; ++i)
-            if (dispEvtArray[i].text == text)
-                selection.add(&dispEvtArray[i]);
+    const SelEvtList& selection = selectArztAndSteuerberater();
     ASSERT_EQ(selection.getCount(), 2u);
     const std::string previewed = outputPath("preview-selection-shown");
     const std::string printed = outputPath("preview-selection-printed");

@@ -3,12 +3,15 @@
 // The real main view over the calendar file of 2024, printed into PDF files on the road the
 // print command takes.
 #include "ReviewRenderFixture.h"
+#include "event/SelEvtList.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsDates.h"
 #include "settings/TimeSpanSettings.h"
+#include "store/EventStoreState.h"
 #include "views/PrintCustomDialog.h"
 #include "views/PrintRoad.h"
+#include "views/ViewGlobals.h"
 #include "views/ViewPrint.h"
 
 #include <QApplication>
@@ -41,6 +44,17 @@ protected:
     {
         io_view.resize(1600, 1000);
         io_view.onInitialUpdate();
+    }
+
+    // Selects the two events of the 10th and the 15th of January 2024.
+    static SelEvtList& selectArztAndSteuerberater()
+    {
+        SelEvtList& selection = *activeViewController->getSelectionList();
+        for (const char* text : {"Arzttermin", "Steuerberater"})
+            for (int i = 0; i <= lastDispEvtIdx; ++i)
+                if (dispEvtArray[i].text == text)
+                    selection.add(&dispEvtArray[i]);
+        return selection;
     }
 
     static std::string outputPath(const std::string& i_name)
