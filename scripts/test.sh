@@ -33,7 +33,7 @@ thread_programs=(test_settings test_store test_foundation test_views test_dialog
 # painted with Qt's raster worker threads as well: the view tests that show one (or the entry
 # dialog, the print preview, the toolbar dragged with the mouse or the limited font dialog) run in
 # the main run only.
-shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:AcceleratorTest.*:CommandMenusRenderTest.*:EventEntrySheetTest.*:PrintJobTest.*Preview*:PrintJobTest.EveryRoadLeavesTheHintOptionsAsTheyWere:FontHandlerTest.TheFontDialogRefusesASizeOutsideItsLimits:ToolBarCustomizeTest.AltDragMovesAButtonOrTakesItOffTheBar'
+shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:AcceleratorTest.*:CommandMenusRenderTest.*:EventEntrySheetTest.*:PrintJobTest.*Preview*:PrintJobTest.EveryRoadLeavesTheHintOptionsAsTheyWere:FontHandlerTest.TheFontDialogRefusesASizeOutsideItsLimits:ToolBarCustomizeTest.AltDragMovesAButtonOrTakesItOffTheBar:YearJumpTest.*:PageKeyAfterStartTest.*:PrintJobTest.TheViewBehindThePrinterDialogShowsWhatItShowedBefore:ViewRoadsTest.ADoubleClickedEventTakesTypedTextIntoItsSubject'
 # Of the file formats: the large calendar's formatting and line-splitting threads, the large iCal
 # file's reading in stretches and in parts, and the export that runs while the background save
 # writes the calendar file. Of the events: new UIDs made on several threads at once.
