@@ -158,7 +158,7 @@ void PickerTyping::endTyping()
 {
     if (!typing)
         return;
-    const bool impossible = hasDateParts() && !typedDate();
+    const bool impossible = hasDateParts() && (!typedDate() || !typing->reachesPartTypedFirst());
     typing.reset();
     if (impossible) {
         const QSignalBlocker quiet(picker);

@@ -6,7 +6,9 @@
 #include <utility>
 
 TypedParts::TypedParts(std::vector<Limit> i_limits, int i_firstPart)
-    : limits(std::move(i_limits)), firstPart(std::max(0, std::min(i_firstPart, static_cast<int>(limits.size()) - 1)))
+    : limits(std::move(i_limits)),
+      firstPart(std::max(0, std::min(i_firstPart, static_cast<int>(limits.size()) - 1))),
+      partTypedFirst(firstPart)
 {
     layout = layOut(typed, firstPart);
 }
@@ -48,6 +50,11 @@ bool TypedParts::eraseLast()
     typed.pop_back();
     layout = layOut(typed, firstPart);
     return true;
+}
+
+bool TypedParts::reachesPartTypedFirst() const
+{
+    return layout.next > partTypedFirst || !layout.parts[static_cast<std::size_t>(partTypedFirst)].empty();
 }
 
 int TypedParts::currentPart() const

@@ -29,6 +29,9 @@ public:
     int currentPart() const;
     // True once the last part is full: the whole date or time has been typed.
     bool isWhole() const { return layout.next >= static_cast<int>(limits.size()); }
+    // False while typing read again from the first part has not come back to the part where it
+    // began: "13" typed into a month is no day.
+    bool reachesPartTypedFirst() const;
 
     static bool isSeparator(char i_char);
     // The number a part's digits give.
@@ -46,6 +49,7 @@ private:
 
     std::vector<Limit> limits;
     int firstPart;
+    int partTypedFirst;
     std::string typed;
     Layout layout;
 };

@@ -457,6 +457,7 @@ TEST_F(EventInputPagePickersTest, ADateTypedAfterAClickIsSavedAsTyped)
         {"day and month only", {ClickOn::day, noKey, "5.1"}, CDate(5, 1, 2026)},
         {"an impossible date", {ClickOn::day, selectAll, "31.02.2027"}, CDate(17, 12, 2026)},
         {"a year before 1601", {ClickOn::year, noKey, "1600"}, CDate(17, 12, 2026)},
+        {"a month of 13", {ClickOn::month, noKey, "13"}, CDate(17, 12, 2026)},
     };
     for (const DateCase& c : cases) {
         SCOPED_TRACE(c.name);
