@@ -22,10 +22,11 @@ bool wasProgStartFromCurrDir();
 // The folder in which the file i_fileName was found first, trying in turn: the command-line
 // calendar file's folder, the program folder (for the settings only in a portable installation, or
 // when the program runs from another drive than the system's, beside no registered installation
-// and without the marker doPreferMarkerFileName), the folder the first start registered, the user's and the public
-// application-data folders, the registered installation, the standard installation folders (for an
-// administrator only) and the folder named in "userSelDataCfgPath.txt". Records the row's text in
-// i_kind's entry of detectedPathTypes; empty, with the entry as it was, when no row matches.
+// and without the marker doPreferMarkerFileName), the folder the first start registered, the
+// user's and the public application-data folders, the registered installation, the standard
+// installation folders (for an administrator only) and the folder named in
+// "userSelDataCfgPath.txt". Records the row's text in i_kind's entry of detectedPathTypes; empty,
+// with the entry as it was, when no row matches.
 std::string findConfigFileByOrder(PathTypeKind i_kind, const std::string& i_fileName);
 
 // The start values of the search's state and the decision log, with the other global defaults.

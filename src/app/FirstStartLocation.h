@@ -7,8 +7,9 @@
 // (per user, all users, a folder the user picks, portable beside the program). A folder of the
 // expert dialog is made when missing and must be writable (testDirWritableWithDialog), so the user
 // may pick another one or give up; the folder for all users, which only an administrator can make
-// writable, leads back to the expert dialog instead (testSharedDirWritableWithDialog). The choice is registered for later starts ("configDataPath",
-// or the portable marker beside the program) and recorded in detectedPathTypes.
+// writable, leads back to the expert dialog instead (testSharedDirWritableWithDialog). The choice
+// is registered for later starts ("configDataPath", or the portable marker beside the program) and
+// recorded in detectedPathTypes.
 //
 // Returns the folder; empty when the user gave up on a folder (the caller asks again). For an
 // expert-dialog choice o_dataFilePath and o_iniFilePath get the calendar and settings files in it.

@@ -11,9 +11,10 @@ enum class LockOwner {
 };
 
 // Judges the lock file lines i_lines. A lock with a holder line is this run's own when it names this
-// computer (identity and host) and a process that no longer runs, whichever account ran it. A two-line lock of an
-// older version is own by its first line for calendar format 14 or newer, and for format 13 when
-// the calendar file was last saved under this computer's second identity (i_lastSaverIdentity).
+// computer (identity and host) and a process that no longer runs, whichever account ran it. A
+// two-line lock of an older version is own by its first line for calendar format 14 or newer, and
+// for format 13 when the calendar file was last saved under this computer's second identity
+// (i_lastSaverIdentity).
 LockOwner judgeLockFile(const LockFileLines& i_lines, int i_dataFmtNumber, const std::string& i_lastSaverIdentity);
 
 // The "LATEST_UIDAPPDIX" of the calendar file as read at start; it decides the warning's wording.

@@ -20,7 +20,8 @@ bool isSharedOrBelow(const std::filesystem::path& i_folder)
 {
     std::error_code sharedError;
     std::error_code folderError;
-    const std::filesystem::path shared = std::filesystem::weakly_canonical(platform::sharedProgramFolder(), sharedError);
+    const std::filesystem::path shared =
+        std::filesystem::weakly_canonical(platform::sharedProgramFolder(), sharedError);
     const std::filesystem::path folder = std::filesystem::weakly_canonical(i_folder, folderError);
     if (sharedError || folderError || shared.empty())
         return false;

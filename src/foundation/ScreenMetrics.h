@@ -18,7 +18,9 @@ extern int screenHeightMm;
 // Physical pixels per inch, the mean of the horizontal and vertical densities; 96 while the
 // physical size is unknown.
 extern int screenPpi;
-extern bool isScreenPpiHigh;  // screenPpi is 130 or more
+// The density from which a screen counts as high-resolution.
+inline constexpr int highPpiLimit = 130;
+extern bool isScreenPpiHigh;  // screenPpi is highPpiLimit or more
 // For judging the desktop's scaling only, never for a size: the density the scaling gives (the
 // logical DPI times the device pixel ratio, 96 at 100 %, 192 at 200 %, wherever the window system
 // puts the scale), and the density of the screen's device pixels (96 while the physical size is

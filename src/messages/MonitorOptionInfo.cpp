@@ -18,7 +18,6 @@ constexpr int minHeightForSecondNote = 1000;
 constexpr int autoHighResDetType = 0;
 constexpr int alwaysHighResDetType = 1;
 constexpr int neverHighResDetType = 2;
-constexpr int highPpiLimit = 130;
 
 constexpr std::string_view optionText =
     "ACHTUNG: DIESE OPTION HAT AUSWIRKUNGEN AUF DIE SCHRIFTGRÖßE IN HINWEISDIALOGEN!\n\n"

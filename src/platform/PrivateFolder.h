@@ -8,9 +8,5 @@ namespace platform {
 // when it has to be made, readable only by the user (mode 0700). A folder that exists already
 // keeps its permissions. True when the folder exists afterwards.
 bool makePrivateFolder(const std::filesystem::path& i_folder);
-// The same for the folder all users share: when it has to be made, it is for its group (mode 2770),
-// the group of the folder above it (/var/local belongs to "staff"), and the set-group-id bit hands
-// that group on to the files made in it.
-bool makeSharedFolder(const std::filesystem::path& i_folder);
 
 }  // namespace platform

@@ -148,9 +148,8 @@ void PickerTyping::typeChar(char i_char)
 
 void PickerTyping::beginTyping(int i_part)
 {
-    dateBefore = picker->date();
-    timeBefore = picker->time();
-    reported = picker->dateTime();
+    before = picker->dateTime();
+    reported = before;
     typing.emplace(partLimits(), i_part);
 }
 
@@ -162,7 +161,7 @@ void PickerTyping::endTyping()
     typing.reset();
     if (impossible) {
         const QSignalBlocker quiet(picker);
-        picker->setDate(dateBefore);
+        picker->setDate(before.date());
     }
     reportShownValue();
 }
@@ -244,9 +243,10 @@ bool PickerTyping::hasTimeParts() const
 
 std::optional<QDate> PickerTyping::typedDate() const
 {
-    std::string day = std::to_string(dateBefore.day());
-    std::string month = std::to_string(dateBefore.month());
-    std::string year = std::to_string(dateBefore.year());
+    const QDate untyped = before.date();
+    std::string day = std::to_string(untyped.day());
+    std::string month = std::to_string(untyped.month());
+    std::string year = std::to_string(untyped.year());
     for (int part = 0; part < picker->sectionCount(); ++part) {
         const std::string& digits = typing->parts()[static_cast<std::size_t>(part)];
         if (digits.empty())
@@ -271,8 +271,8 @@ std::optional<QDate> PickerTyping::typedDate() const
 
 QTime PickerTyping::typedTime() const
 {
-    int hour = timeBefore.hour();
-    int minute = timeBefore.minute();
+    int hour = before.time().hour();
+    int minute = before.time().minute();
     for (int part = 0; part < picker->sectionCount(); ++part) {
         const std::string& digits = typing->parts()[static_cast<std::size_t>(part)];
         if (digits.empty())

@@ -3,6 +3,7 @@
 #include "qtplatform/TypedParts.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QTime>
 
@@ -57,7 +58,8 @@ private:
     QDateTimeEdit* picker;
     QLineEdit* field;
     std::optional<TypedParts> typing;
-    QDate dateBefore;
-    QTime timeBefore;
+    // The value when the typing began, whose parts stand where nothing was typed.
+    QDateTime before;
+    // The value the picker's change signals last told.
     QDateTime reported;
 };

@@ -131,12 +131,12 @@ void DocCal::endBeforeNextBar(std::string& io_text, int i_x, const gfx::Surface&
     if (ownBarEnd >= i_x)
         right = std::min(right, ownBarEnd + barEdge);
     const int room = right - i_x;
-    int length = static_cast<int>(io_text.size());
     if (room <= 0 || i_surface.measureText(io_text).width <= room)
         return;
-    while (length > 1 && i_surface.measureText(std::string_view(io_text).substr(0, static_cast<std::size_t>(length))).width > room)
+    std::size_t length = io_text.size();
+    while (length > 1 && i_surface.measureText(std::string_view(io_text).substr(0, length)).width > room)
         --length;
-    markTextTruncated(io_text, length);
+    markTextTruncated(io_text, static_cast<int>(length));
 }
 
 void DocCal::drawDstText(gfx::Surface& io_surface)

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr float mmToInch = 0.03937f;
-constexpr int highPpiLimit = 130;
 // What a screen without a physical size is taken for: the density of 100 % scaling.
 constexpr int unknownSizePpi = 96;
 

@@ -14,37 +14,11 @@ namespace {
 
 constexpr int helpFileBaseNameTextNum = 384;
 
-}  // namespace
-
-std::string getHelpFileNameStr(std::string_view i_extension)
+// The help's own folder beside the program.
+std::string helpSubFolderStr()
 {
-    const std::string_view languageCode = languageCodeStrs[static_cast<std::size_t>(currentLanguageIdx)];
-    return std::string(theStringMgr().getStr(helpFileBaseNameTextNum)) + std::string(languageCode) + "." +
-           std::string(i_extension);
+    return getExeFolderStr() + "/help";
 }
-
-std::string getHelpDirPathStr(std::string_view i_extension)
-{
-    const std::string name = getHelpFileNameStr(i_extension);
-    const std::string& programFolder = getExeFolderStr();
-    for (const std::string& folder : std::array{programFolder + "/help", programFolder})
-        if (isRegularFile(folder + "/" + name))
-            return folder;
-    return {};
-}
-
-std::string getHelpFilePathStr(std::string_view i_extension)
-{
-    const std::string folder = getHelpDirPathStr(i_extension);
-    return folder.empty() ? std::string() : folder + "/" + getHelpFileNameStr(i_extension);
-}
-
-std::string getExpectedHelpFilePathStr(std::string_view i_extension)
-{
-    return getExeFolderStr() + "/help/" + getHelpFileNameStr(i_extension);
-}
-
-namespace {
 
 // A missing help file is named where it belongs rather than by an empty name, so that the message
 // says where to put it; nothing is asked before that message.
@@ -58,6 +32,33 @@ void openHelpFile(std::string_view i_extension, const std::string& i_kind, int (
 }
 
 }  // namespace
+
+std::string getHelpFileNameStr(std::string_view i_extension)
+{
+    const std::string_view languageCode = languageCodeStrs[static_cast<std::size_t>(currentLanguageIdx)];
+    return std::string(theStringMgr().getStr(helpFileBaseNameTextNum)) + std::string(languageCode) + "." +
+           std::string(i_extension);
+}
+
+std::string getHelpDirPathStr(std::string_view i_extension)
+{
+    const std::string name = getHelpFileNameStr(i_extension);
+    for (const std::string& folder : std::array{helpSubFolderStr(), getExeFolderStr()})
+        if (isRegularFile(folder + "/" + name))
+            return folder;
+    return {};
+}
+
+std::string getHelpFilePathStr(std::string_view i_extension)
+{
+    const std::string folder = getHelpDirPathStr(i_extension);
+    return folder.empty() ? std::string() : folder + "/" + getHelpFileNameStr(i_extension);
+}
+
+std::string getExpectedHelpFilePathStr(std::string_view i_extension)
+{
+    return helpSubFolderStr() + "/" + getHelpFileNameStr(i_extension);
+}
 
 void openHtmlHelp()
 {
