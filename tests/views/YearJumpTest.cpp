@@ -5,6 +5,7 @@
 #include "app/NavPaneSyncTick.h"
 #include "common/FakeNavPane.h"
 #include "event/Event.h"
+#include "event/EventTestSupport.h"
 #include "event/SelEvtList.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/Navigation.h"
@@ -193,14 +194,13 @@ protected:
         CfgVars::doShowPartEvtNoInStatBar, isJumpMarkOn, startupNavPending};
 };
 
+// A series of appointments at 10:00 every i_unit from i_start.
 Event seriesFrom(const CDate& i_start, const std::string& i_text, DATE_UNIT i_unit, REP_TYPE i_repType)
 {
-    Event series = makeDatedEvent(i_start, 600, i_text);
-    series.evType = SERIAL_ETYPE;
-    series.serAppType = SER_APP_DEF;
-    series.serStartDate = series.startDate;
-    series.ivalUnit = i_unit;
-    series.interval = 1;
+    Event series = makeSeriesDef(i_start, i_unit, 1);
+    series.hasTime = true;
+    series.startTime = series.endTime = QorTime(600);
+    series.text = i_text;
     series.repType = i_repType;
     return series;
 }
