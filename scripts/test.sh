@@ -28,12 +28,13 @@ configure() {
 echo "== Thread tests (ThreadSanitizer)"
 configure build/tsan thread -DZANDREL_BUILD_BENCH=OFF -DZANDREL_THREAD_TESTS_ONLY=ON
 thread_programs=(test_settings test_store test_foundation test_views test_dialogs test_app test_fileformats test_event)
-# The dialog tests run Qt's own worker threads, which ThreadSanitizer cannot see into; of them only
-# the save-wait box meets the background thread. A main view or main window shown on the screen is
-# painted with Qt's raster worker threads as well: the view tests that show one (or the entry
-# dialog, the print preview, the toolbar dragged with the mouse or the limited font dialog) run in
-# the main run only.
-shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:AcceleratorTest.*:CommandMenusRenderTest.*:EventEntrySheetTest.*:PrintJobTest.*Preview*:PrintJobTest.EveryRoadLeavesTheHintOptionsAsTheyWere:FontHandlerTest.TheFontDialogRefusesASizeOutsideItsLimits:ToolBarCustomizeTest.AltDragMovesAButtonOrTakesItOffTheBar:YearJumpTest.*:PageKeyAfterStartTest.*:PrintJobTest.TheViewBehindThePrinterDialogShowsWhatItShowedBefore:ViewRoadsTest.ADoubleClickedEventTakesTypedTextIntoItsSubject'
+# Qt and GLib are not built with ThreadSanitizer, which cannot see their locks: only the tests that
+# meet the program's own threads run here, and the suppressions file ignores what those libraries
+# do inside the runtime. Of the dialog tests only the save-wait box meets the background thread; of
+# the view tests those that build the main view (tests/CMakeLists.txt). A main view or main window
+# shown on the screen is painted with Qt's raster worker threads as well: the view tests that show
+# one (or the print preview) run in the main run only.
+shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:PrintJobTest.*Preview*:PrintJobTest.EveryRoadLeavesTheHintOptionsAsTheyWere:PrintJobTest.TheViewBehindThePrinterDialogShowsWhatItShowedBefore:ViewRoadsTest.ADoubleClickedEventTakesTypedTextIntoItsSubject'
 # Of the file formats: the large calendar's formatting and line-splitting threads, the large iCal
 # file's reading in stretches and in parts, and the export that runs while the background save
 # writes the calendar file. Of the events: new UIDs made on several threads at once.
@@ -44,7 +45,7 @@ declare -A thread_filters=([test_dialogs]='SaveWaitBox*:MsgBoxDialogs.SaveWaitBo
                            [test_event]='UidStrTest.BlocksOnSeveralThreads*')
 cmake --build build/tsan --parallel "$jobs" --target "${thread_programs[@]}"
 for program in "${thread_programs[@]}"; do
-  TSAN_OPTIONS=halt_on_error=1 "build/tsan/tests/$program" --gtest_brief=1 --gtest_filter="${thread_filters[$program]:-*}"
+  TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/tests/tsan-system-libraries.supp" "build/tsan/tests/$program" --gtest_brief=1 --gtest_filter="${thread_filters[$program]:-*}"
 done
 
 configure build/asan address,undefined
