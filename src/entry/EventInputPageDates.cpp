@@ -228,12 +228,14 @@ void EventInputPage::correctDateOrder(CDate i_start, CDate i_end, bool i_alwaysS
     }
     if (kind == 2)
         return;
+    // The weekday and the date-change line follow the corrected date; the field writes alone
+    // do not reach the change handlers.
     if (kind == 0) {
-        setEndDatePicker(corrected);
-        writeDirectEndDate(corrected);
+        showEndDate();
+        updateDateChangeLine(1);
     } else {
-        setStartDatePicker(corrected);
-        writeDirectStartDate(corrected);
+        showStartDate();
+        updateDateChangeLine(0);
     }
     dateOrderMsgShown = false;
 }
