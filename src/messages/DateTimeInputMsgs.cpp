@@ -23,16 +23,14 @@ std::string withSuffix(std::string_view i_text, std::string_view i_suffix)
 
 void showDayRangeMsg(std::string_view i_suffix)
 {
-    showInputError("Eingabefehler",
-                   std::string("Für das Datum sind nur Tage von 1...31 zulässig!\n\n"_w1252) + std::string(i_suffix),
-                   540, 360);
+    const std::string text = std::string("Für das Datum sind nur Tage von 1...31 zulässig!\n\n"_w1252);
+    showInputError("Eingabefehler", text + std::string(i_suffix), 540, 360);
 }
 
 void showMonthRangeMsg(std::string_view i_suffix)
 {
-    showInputError("Eingabefehler",
-                   std::string("Für das Datum sind nur Monate von 1...12 zulässig!\n\n"_w1252) + std::string(i_suffix),
-                   540, 360);
+    const std::string text = std::string("Für das Datum sind nur Monate von 1...12 zulässig!\n\n"_w1252);
+    showInputError("Eingabefehler", text + std::string(i_suffix), 540, 360);
 }
 
 void showMonthLengthMsg(const CDate& i_date, std::string_view i_suffix)
@@ -48,8 +46,8 @@ void showMonthLengthMsg(const CDate& i_date, std::string_view i_suffix)
 
 void showHourRangeMsg(int i_maxHour, std::string_view i_suffix)
 {
-    const std::string text =
-        std::string("Für Uhrzeiten sind nur Stunden von 0..."_w1252) + intToStr(i_maxHour) + std::string(" zulässig!"_w1252);
+    const std::string text = std::string("Für Uhrzeiten sind nur Stunden von 0..."_w1252) + intToStr(i_maxHour) +
+                             std::string(" zulässig!"_w1252);
     showInputError("Eingabefehler", withSuffix(text, i_suffix), 400, 267);
 }
 

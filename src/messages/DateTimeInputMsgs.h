@@ -10,8 +10,10 @@
 // suffix below the text tells what becomes of the value.
 
 // What the pickers do with a refused value.
-inline constexpr std::string_view dateSetBackSuffix = "Das Datum wird zurückgesetzt auf den letzten davor gültigen Wert!"_w1252;
-inline constexpr std::string_view timeSetBackSuffix = "Die Uhrzeit wird zurückgesetzt auf den letzten davor gültigen Wert!"_w1252;
+inline constexpr std::string_view dateSetBackSuffix =
+    "Das Datum wird zurückgesetzt auf den letzten davor gültigen Wert!"_w1252;
+inline constexpr std::string_view timeSetBackSuffix =
+    "Die Uhrzeit wird zurückgesetzt auf den letzten davor gültigen Wert!"_w1252;
 
 // A day outside 1..31, a month outside 1..12.
 void showDayRangeMsg(std::string_view i_suffix);

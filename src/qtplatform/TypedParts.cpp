@@ -100,7 +100,8 @@ TypedParts::Layout TypedParts::layOut(const std::string& i_typed, int i_firstPar
             // 6 and then 0); anything else runs past the end.
             const int last = partCount - 1;
             const std::string& lastDigits = result.parts[static_cast<std::size_t>(last)];
-            const bool fullByValue = static_cast<int>(lastDigits.size()) < limits[static_cast<std::size_t>(last)].digits;
+            const bool fullByValue =
+                static_cast<int>(lastDigits.size()) < limits[static_cast<std::size_t>(last)].digits;
             return misfit(!isSeparator(c) && fullByValue ? Misfit::tooLarge : Misfit::pastEnd, last);
         }
         std::string& digits = result.parts[static_cast<std::size_t>(part)];

@@ -671,7 +671,8 @@ TEST_F(EventInputPagePickersTest, ATimeTypedIntoTheMinutesReachesTheDialogOnlyWh
         bool saved = false;
         onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
             QTimeEdit* picker = timePicker(io_page, c.pickerId);
-            QObject::connect(picker, &QTimeEdit::timeChanged, [&reported](QTime i_time) { reported.push_back(i_time); });
+            QObject::connect(picker, &QTimeEdit::timeChanged,
+                             [&reported](QTime i_time) { reported.push_back(i_time); });
             typeIntoPicker(*picker, {ClickOn::minute, noKey, "9:05"});
             noticeShown = notice(io_page);
             clickOk(io_sheet);

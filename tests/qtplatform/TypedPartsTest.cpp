@@ -105,7 +105,8 @@ TEST(TypedParts, OnlyTypingFromTheFirstPartOnIsWhole)
         bool whole;
     };
     const WholeCase cases[] = {
-        {1, "9", false}, {1, "45", false}, {1, "9:05", true}, {0, "14:30", true}, {0, "14:6", false}, {0, "14:3", false},
+        {1, "9", false},     {1, "45", false},    {1, "9:05", true},
+        {0, "14:30", true},  {0, "14:6", false},  {0, "14:3", false},
     };
     for (const WholeCase& c : cases) {
         SCOPED_TRACE(c.typed);
