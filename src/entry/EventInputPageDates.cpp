@@ -1,7 +1,6 @@
 // Reading the date and time rows of the main page at saving, and their order and span checks.
 #include "entry/EventInputPage.h"
 
-#include "datetime/DateNames.h"
 #include "datetime/DateTexts.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/DateRowCtrls.h"
@@ -10,6 +9,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
+#include "messages/DateTimeInputMsgs.h"
 #include "settings/EventInputTexts.h"
 
 #include <QDate>
@@ -52,15 +52,6 @@ void showInputError(std::string_view i_title, std::string_view i_text, int i_wid
     showMsgBoxDialog(i_title, i_text, i_width, i_height, true, false, NORMAL_MBKIND);
 }
 
-std::string monthLengthText(const CDate& i_date, int i_days, std::string_view i_suffix)
-{
-    std::string text = "Sie haben als Datum den " + i_date.getDateStr(4) + " eingegeben.\nDer Monat " +
-                       std::string(getMonthNameStr(i_date.getMonth()));
-    if (i_date.getMonth() == 2)
-        text += " " + intToStr(i_date.getYear());
-    return text + " hat aber nur " + intToStr(i_days) + " Tage.\n\n" + std::string(i_suffix);
-}
-
 std::string oldValuesText(const CDate& i_start, const CDate& i_end)
 {
     return std::string("ALTE, UNGÜLTIGE WERTE:\nStartdatum: "_w1252) + i_start.getDateStr(4) + ", Enddatum: " +
@@ -78,13 +69,11 @@ std::string newValuesText(const CDate& i_start, const CDate& i_end)
 struct TimeFieldRule {
     int maxValue;
     std::string_view emptyNote;
-    std::string_view rangeMsg;
+    void (*showRangeMsg)();
 };
 constexpr std::array<TimeFieldRule, 2> timeFieldRules{
-    TimeFieldRule{24, "Nur Stunden von 0...24 sind zulässig!"_w1252,
-                  "Für Uhrzeiten sind nur Stunden von 0...24 zulässig!"_w1252},
-    TimeFieldRule{59, "Nur Minuten von 0...59 sind zulässig!"_w1252,
-                  "Für Uhrzeiten sind nur Minuten von 0...59 zulässig!"_w1252}};
+    TimeFieldRule{24, "Nur Stunden von 0...24 sind zulässig!"_w1252, [] { showHourRangeMsg(24, ""); }},
+    TimeFieldRule{59, "Nur Minuten von 0...59 sind zulässig!"_w1252, [] { showMinuteRangeMsg(""); }}};
 
 // The value of a time field; an empty one is noted in the result, one out of range shown.
 int readTimeField(const std::string& i_text, const TimeFieldRule& i_rule, DateTimeFieldsInput& io_result)
@@ -94,7 +83,7 @@ int readTimeField(const std::string& i_text, const TimeFieldRule& i_rule, DateTi
         io_result.complete = false;
         io_result.errorText += i_rule.emptyNote;
     } else if (value < 0 || value > i_rule.maxValue) {
-        showInputError("Eingabefehler", i_rule.rangeMsg, 400, 267);
+        i_rule.showRangeMsg();
         io_result.valid = false;
     }
     return value;
@@ -131,14 +120,12 @@ DateTimeFieldsInput EventInputPage::readDateTimeFields(int i_which, int i_suffix
         const int day = atoiStr(dayText);
         const int month = atoiStr(monthText);
         if (!isBlankText(dayText) && (day < 1 || day > 31)) {
-            showInputError("Eingabefehler", std::string("Für das Datum sind nur Tage von 1...31 zulässig!\n\n"_w1252) + suffix, 540,
-                           360);
+            showDayRangeMsg(suffix);
             result.valid = false;
             return result;
         }
         if (!isBlankText(monthText) && (month < 1 || month > 12)) {
-            showInputError("Eingabefehler", std::string("Für das Datum sind nur Monate von 1...12 zulässig!\n\n"_w1252) + suffix,
-                           540, 360);
+            showMonthRangeMsg(suffix);
             result.valid = false;
             return result;
         }
@@ -146,9 +133,8 @@ DateTimeFieldsInput EventInputPage::readDateTimeFields(int i_which, int i_suffix
         date = CDate(day, month, year);
     }
     if (date.getMonth() >= 1 && date.getMonth() <= 12) {
-        const int days = getNumDaysInMonthOf(date.getMonth(), date.getYear());
-        if (date.getDay() > days) {
-            showInputError("  Eingabefehler", monthLengthText(date, days, suffix), 560, 375);
+        if (date.getDay() > getNumDaysInMonthOf(date.getMonth(), date.getYear())) {
+            showMonthLengthMsg(date, suffix);
             result.valid = false;
             return result;
         }
@@ -228,12 +214,14 @@ void EventInputPage::correctDateOrder(CDate i_start, CDate i_end, bool i_alwaysS
     }
     if (kind == 2)
         return;
+    // The weekday and the date-change line follow the corrected date; the field writes alone
+    // do not reach the change handlers.
     if (kind == 0) {
-        setEndDatePicker(corrected);
-        writeDirectEndDate(corrected);
+        showEndDate();
+        updateDateChangeLine(1);
     } else {
-        setStartDatePicker(corrected);
-        writeDirectStartDate(corrected);
+        showStartDate();
+        updateDateChangeLine(0);
     }
     dateOrderMsgShown = false;
 }

@@ -75,11 +75,11 @@ void EventInputPage::saveData(bool i_final)
             saveRequested = false;
             return;
         }
-    } else if (i_final && (!inputValid || !askFinalQuestions(parsed))) {
-        // A text the user edits by hand, or a subject time that cannot be used, keeps the page
-        // open without a further question.
+    } else if (i_final && !askFinalQuestions(parsed)) {
         return;
     }
+    // A text the user edits by hand, or a subject time that cannot be used, has cleared inputValid:
+    // the last questions were still asked, and the sheet stays open on inputValid.
     // A later load of the page, after another page was shown, takes the dates and times back from
     // the backup: it must find the ones just saved.
     dialogEventBackup.startDate = event.startDate;

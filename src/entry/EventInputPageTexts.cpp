@@ -137,13 +137,14 @@ TextCheckResult EventInputPage::checkTextField(std::string& io_text, const std::
     TextCheckResult result;
     const std::size_t limit = i_oneLine ? oneLineTextLimit : multiLineTextLimit;
     if (getStoredTextLength(io_text) > limit) {
-        if (askAboutText(tooLongText(i_fieldName), "Automatisch kürzen"_w1252, "Manuell bearbeiten") !=
+        if (askAboutText(tooLongText(i_fieldName), "Automatisch kürzen"_w1252, "Manuell bearbeiten") ==
             IDYES_MBRESULT) {
+            io_text = cutToStoredLength(io_text, limit);
+        } else {
+            // The user edits the text; its line breaks are still asked about below.
             inputValid = false;
             saveRequested = false;
-            return result;
         }
-        io_text = cutToStoredLength(io_text, limit);
     } else if (i_mustNotBeEmpty && io_text.empty()) {
         result.ok = false;
         result.errorText = std::string("Bitte füllen sie das Feld "_w1252) + inQuotes(i_fieldName) + " aus!";

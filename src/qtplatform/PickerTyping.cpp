@@ -1,6 +1,8 @@
 #include "qtplatform/PickerTyping.h"
 
 #include "datetime/CDate.h"
+#include "datetime/DateTexts.h"
+#include "messages/DateTimeInputMsgs.h"
 
 #include <QDateTimeEdit>
 #include <QKeyEvent>
@@ -85,6 +87,10 @@ bool PickerTyping::eventFilter(QObject* i_watched, QEvent* i_event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
+        // A refused value keeps the click and the wheel from acting on the value put back.
+        if (endTyping())
+            return true;
+        break;
     case QEvent::FocusOut: endTyping(); break;
     case QEvent::MouseButtonRelease:
         if (i_watched == field)
@@ -98,15 +104,16 @@ bool PickerTyping::eventFilter(QObject* i_watched, QEvent* i_event)
 bool PickerTyping::takeKey(const QKeyEvent& i_event)
 {
     if (i_event.matches(QKeySequence::SelectAll)) {
-        endTyping();
+        if (endTyping())
+            return true;
         field->selectAll();
         beginTyping(0);
         return true;
     }
     if (const std::optional<int> part =
             movedPart(i_event.key(), picker->currentSectionIndex(), picker->sectionCount() - 1)) {
-        endTyping();
-        selectPart(*part);
+        if (!endTyping())
+            selectPart(*part);
         return true;
     }
     if (i_event.key() == Qt::Key_Backspace) {
@@ -125,9 +132,9 @@ bool PickerTyping::takeKey(const QKeyEvent& i_event)
             typeChar(c);
         return true;
     }
-    // The spin keys, Enter, Tab and Esc act on what was typed.
-    endTyping();
-    return false;
+    // The spin keys, Enter, Tab and Esc act on what was typed; after a refusal the dialog stays
+    // as it is, with the value put back.
+    return endTyping();
 }
 
 void PickerTyping::takeClick(const QMouseEvent& i_release)
@@ -142,8 +149,11 @@ void PickerTyping::typeChar(char i_char)
 {
     if (!typing)
         beginTyping(partAtCaret());
-    if (typing->type(i_char))
-        showTyped();
+    switch (typing->type(i_char)) {
+    case TypedParts::Outcome::taken: showTyped(); break;
+    case TypedParts::Outcome::tooLarge: refuse(tooLargeMsg(typing->refusedPart())); break;
+    case TypedParts::Outcome::ignored: break;
+    }
 }
 
 void PickerTyping::beginTyping(int i_part)
@@ -153,17 +163,66 @@ void PickerTyping::beginTyping(int i_part)
     typing.emplace(partLimits(), i_part);
 }
 
-void PickerTyping::endTyping()
+bool PickerTyping::endTyping()
 {
     if (!typing)
-        return;
-    const bool impossible = hasDateParts() && (!typedDate() || !typing->reachesPartTypedFirst());
-    typing.reset();
-    if (impossible) {
-        const QSignalBlocker quiet(picker);
-        picker->setDate(before.date());
+        return false;
+    if (hasDateParts()) {
+        // Digits too large for the day or the month clicked, read as a date from its first part
+        // that never came back to that part: "13" typed into the month is no 13th.
+        const int clicked = typing->partClicked();
+        if (!typing->reachesPartTypedFirst() && picker->sectionAt(clicked) != QDateTimeEdit::YearSection) {
+            refuse(tooLargeMsg(clicked));
+            return true;
+        }
+        if (!typedDate()) {
+            refuse(impossibleDateMsg());
+            return true;
+        }
     }
+    typing.reset();
     reportShownValue();
+    return false;
+}
+
+void PickerTyping::refuse(const std::function<void()>& i_showWhy)
+{
+    const int clicked = typing->partClicked();
+    typing.reset();
+    {
+        const QSignalBlocker quiet(picker);
+        picker->setDateTime(before);
+    }
+    // The dialog may have taken a whole value of this typing already.
+    reportShownValue();
+    i_showWhy();
+    // The next try starts where this one did.
+    selectPart(clicked);
+}
+
+std::function<void()> PickerTyping::tooLargeMsg(int i_part) const
+{
+    switch (picker->sectionAt(i_part)) {
+    case QDateTimeEdit::DaySection: return [] { showDayRangeMsg(dateSetBackSuffix); };
+    case QDateTimeEdit::MonthSection: return [] { showMonthRangeMsg(dateSetBackSuffix); };
+    case QDateTimeEdit::HourSection: return [] { showHourRangeMsg(23, timeSetBackSuffix); };
+    case QDateTimeEdit::MinuteSection: return [] { showMinuteRangeMsg(timeSetBackSuffix); };
+    default: return impossibleDateMsg();
+    }
+}
+
+std::function<void()> PickerTyping::impossibleDateMsg() const
+{
+    const CDate date = typedDateParts();
+    if (date.getDay() < 1 || date.getDay() > 31)
+        return [] { showDayRangeMsg(dateSetBackSuffix); };
+    if (date.getMonth() < 1 || date.getMonth() > 12)
+        return [] { showMonthRangeMsg(dateSetBackSuffix); };
+    const QDate first = picker->minimumDate();
+    const QDate last = picker->maximumDate();
+    if (date.getYear() < first.year() || date.getYear() > last.year())
+        return [year = date.getYear()] { checkYearRangeWithMsg(year, dateSetBackSuffix); };
+    return [date] { showMonthLengthMsg(date, dateSetBackSuffix); };
 }
 
 void PickerTyping::reportShownValue()
@@ -175,8 +234,9 @@ void PickerTyping::reportShownValue()
         const QSignalBlocker quiet(picker);
         picker->setDateTime(reported);
     }
-    reported = shown;
     picker->setDateTime(shown);
+    // The dialog may have put another value into the picker (an end before the start set back).
+    reported = picker->dateTime();
 }
 
 void PickerTyping::showTyped()
@@ -194,8 +254,13 @@ void PickerTyping::showTyped()
                 picker->setTime(time);
         }
     }
-    if (typing->isWhole())
+    if (typing->isWhole()) {
+        if (hasDateParts() && !typedDate()) {
+            refuse(impossibleDateMsg());
+            return;
+        }
         reportShownValue();
+    }
     // The report may have opened a box that took the focus and ended the typing.
     if (typing)
         selectPart(typing->currentPart());
@@ -241,29 +306,34 @@ bool PickerTyping::hasTimeParts() const
     return (picker->displayedSections() & QDateTimeEdit::TimeSections_Mask) != 0;
 }
 
-std::optional<QDate> PickerTyping::typedDate() const
+CDate PickerTyping::typedDateParts() const
 {
     const QDate untyped = before.date();
-    std::string day = std::to_string(untyped.day());
-    std::string month = std::to_string(untyped.month());
-    std::string year = std::to_string(untyped.year());
+    int day = untyped.day();
+    int month = untyped.month();
+    int year = untyped.year();
     for (int part = 0; part < picker->sectionCount(); ++part) {
         const std::string& digits = typing->parts()[static_cast<std::size_t>(part)];
         if (digits.empty())
             continue;
+        const int value = TypedParts::numberOf(digits);
         switch (picker->sectionAt(part)) {
-        case QDateTimeEdit::DaySection: day = digits; break;
-        case QDateTimeEdit::MonthSection: month = digits; break;
-        case QDateTimeEdit::YearSection: year = digits; break;
+        case QDateTimeEdit::DaySection: day = value; break;
+        case QDateTimeEdit::MonthSection: month = value; break;
+        // A two-digit year as the other date texts read it.
+        case QDateTimeEdit::YearSection: year = value < 100 ? expandTwoDigitYear(value) : value; break;
         default: break;
         }
     }
-    // The program's date parser reads a two-digit year as the other date texts do.
-    CDate parsed;
-    parsed.setFromDateStr(day + "." + month + "." + year, false);
-    if (parsed.isNullDate() || !isValidCalendarDate(parsed))
+    return CDate(day, month, year);
+}
+
+std::optional<QDate> PickerTyping::typedDate() const
+{
+    const CDate typed = typedDateParts();
+    if (!isValidCalendarDate(typed))
         return std::nullopt;
-    const QDate date(parsed.getYear(), parsed.getMonth(), parsed.getDay());
+    const QDate date(typed.getYear(), typed.getMonth(), typed.getDay());
     if (date < picker->minimumDate() || date > picker->maximumDate())
         return std::nullopt;
     return date;

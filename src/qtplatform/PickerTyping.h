@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datetime/CDate.h"
 #include "qtplatform/TypedParts.h"
 
 #include <QDate>
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QTime>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,11 +23,14 @@ class QPoint;
 // and the arrow keys left and right select the first, the last, the previous and the next part,
 // Strg+A the whole text; typed digits and separators fill the parts from the selected one on
 // (TypedParts). What is typed is shown at once, but the picker reports it (its change signals)
-// only when the whole date or time has been typed or the typing ends: a day that is still being
-// typed ("2" on the way to "25") must not reach the dialog, which would check it against the other
-// date and put it back. A date that is still impossible (31.02.) when the typing ends gives way to
-// the date the picker had before it. The spin keys, the spin buttons and the wheel keep stepping
-// the selected part.
+// only when the whole date or time has been typed from its first part on, or the typing ends: a
+// day that is still being typed ("2" on the way to "25") or a minute that may still become the
+// start of a whole time ("9" on the way to "9:05") must not reach the dialog, which would check
+// it against the other date and put it back. A value that cannot be (a digit that makes a part too
+// large, 31.02., a year before 1601) is refused with a box that says why, and the picker puts
+// back the value it had before the typing; the key or click that met it is used up, so that the
+// dialog stays open. The spin keys, the spin buttons and the wheel keep stepping the selected
+// part.
 // A member of the picker it serves: it goes before the picker's own parts do, so that no event of
 // the picker's end reaches it.
 class PickerTyping : public QObject {
@@ -42,16 +47,25 @@ private:
     void takeClick(const QMouseEvent& i_release);
     void typeChar(char i_char);
     void beginTyping(int i_part);
-    void endTyping();
+    // Reports what was typed, or refuses it; true when it was refused.
+    bool endTyping();
     void showTyped();
     // Reports the value shown to the dialog, once, as a single change from the value it last had.
     void reportShownValue();
+    // Puts back the value from before the typing and shows i_showWhy's box.
+    void refuse(const std::function<void()>& i_showWhy);
+    // The box for a part that a digit made too large.
+    std::function<void()> tooLargeMsg(int i_part) const;
+    // The box for a typed date that cannot be.
+    std::function<void()> impossibleDateMsg() const;
     void selectPart(int i_part);
     int partAtCaret() const;
     bool isRightOfText(const QPoint& i_pos) const;
     std::vector<TypedParts::Limit> partLimits() const;
     bool hasDateParts() const;
     bool hasTimeParts() const;
+    // The typed parts with those of the value before where nothing was typed; may be no date.
+    CDate typedDateParts() const;
     std::optional<QDate> typedDate() const;
     QTime typedTime() const;
 

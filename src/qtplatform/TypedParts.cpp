@@ -25,22 +25,36 @@ int TypedParts::numberOf(const std::string& i_digits)
     return value;
 }
 
-bool TypedParts::type(char i_char)
+TypedParts::Outcome TypedParts::type(char i_char)
 {
     if (!isSeparator(i_char) && (i_char < '0' || i_char > '9'))
-        return false;
+        return Outcome::ignored;
     const std::string longer = typed + i_char;
     Layout next = layOut(longer, firstPart);
-    if (!next.fits && firstPart != 0) {
-        next = layOut(longer, 0);
-        if (next.fits)
+    Layout fromFirst;
+    if (next.misfit != Misfit::none && firstPart != 0) {
+        fromFirst = layOut(longer, 0);
+        if (fromFirst.misfit == Misfit::none) {
             firstPart = 0;
+            next = std::move(fromFirst);
+        }
     }
-    if (!next.fits)
-        return false;
-    typed = longer;
-    layout = std::move(next);
-    return true;
+    if (next.misfit == Misfit::none) {
+        typed = longer;
+        layout = std::move(next);
+        return Outcome::taken;
+    }
+    // A part too large where the typing stands, or, read again from the first part, in one of
+    // the parts before: the value typed cannot be.
+    if (next.misfit == Misfit::tooLarge) {
+        lastRefusedPart = next.misfitPart;
+        return Outcome::tooLarge;
+    }
+    if (fromFirst.misfit == Misfit::tooLarge) {
+        lastRefusedPart = fromFirst.misfitPart;
+        return Outcome::tooLarge;
+    }
+    return Outcome::ignored;
 }
 
 bool TypedParts::eraseLast()
@@ -50,6 +64,13 @@ bool TypedParts::eraseLast()
     typed.pop_back();
     layout = layOut(typed, firstPart);
     return true;
+}
+
+bool TypedParts::isWhole() const
+{
+    const std::size_t last = limits.size() - 1;
+    return firstPart == 0 && layout.next >= static_cast<int>(limits.size()) &&
+           static_cast<int>(layout.parts[last].size()) == limits[last].digits;
 }
 
 bool TypedParts::reachesPartTypedFirst() const
@@ -67,11 +88,21 @@ TypedParts::Layout TypedParts::layOut(const std::string& i_typed, int i_firstPar
     const int partCount = static_cast<int>(limits.size());
     Layout result;
     result.parts.assign(limits.size(), std::string());
+    const auto misfit = [&result](Misfit i_misfit, int i_part) {
+        result.misfit = i_misfit;
+        result.misfitPart = i_part;
+        return result;
+    };
     int part = i_firstPart;
     for (const char c : i_typed) {
         if (part >= partCount) {
-            result.fits = false;
-            return result;
+            // A digit after a last part that no digit can follow makes it too large (a minute of
+            // 6 and then 0); anything else runs past the end.
+            const int last = partCount - 1;
+            const std::string& lastDigits = result.parts[static_cast<std::size_t>(last)];
+            const bool fullByValue =
+                static_cast<int>(lastDigits.size()) < limits[static_cast<std::size_t>(last)].digits;
+            return misfit(!isSeparator(c) && fullByValue ? Misfit::tooLarge : Misfit::pastEnd, last);
         }
         std::string& digits = result.parts[static_cast<std::size_t>(part)];
         if (isSeparator(c)) {
@@ -79,18 +110,14 @@ TypedParts::Layout TypedParts::layOut(const std::string& i_typed, int i_firstPar
             // it has nothing to end. In the last part it runs past the end.
             if (digits.empty())
                 continue;
-            if (part == partCount - 1) {
-                result.fits = false;
-                return result;
-            }
+            if (part == partCount - 1)
+                return misfit(Misfit::pastEnd, part);
             ++part;
             continue;
         }
         const std::string longer = digits + c;
-        if (numberOf(longer) > limits[static_cast<std::size_t>(part)].maxValue) {
-            result.fits = false;
-            return result;
-        }
+        if (numberOf(longer) > limits[static_cast<std::size_t>(part)].maxValue)
+            return misfit(Misfit::tooLarge, part);
         digits = longer;
         if (isFull(part, digits))
             ++part;

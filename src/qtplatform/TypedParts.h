@@ -16,10 +16,20 @@ public:
         int maxValue;  // no digit is taken that would make the part larger
     };
 
+    // What became of a typed character.
+    enum class Outcome {
+        taken,
+        // Typed after the last part was complete, or no digit or separator.
+        ignored,
+        // A digit that makes a part larger than it can be (a day of 35, a minute of 60): the
+        // value typed cannot be. refusedPart() tells the part.
+        tooLarge,
+    };
+
     TypedParts(std::vector<Limit> i_limits, int i_firstPart);
 
-    // Takes a digit or a separator (". - / : ," or a blank); false when it does not fit.
-    bool type(char i_char);
+    // Takes a digit or a separator (". - / : ," or a blank).
+    Outcome type(char i_char);
     // Takes the last typed character back; false when nothing was typed.
     bool eraseLast();
 
@@ -27,21 +37,30 @@ public:
     const std::vector<std::string>& parts() const { return layout.parts; }
     // The part the next digit goes into; the last part once all are full.
     int currentPart() const;
-    // True once the last part is full: the whole date or time has been typed.
-    bool isWhole() const { return layout.next >= static_cast<int>(limits.size()); }
+    // True once every part from the first on has been typed, the last one with all its digits:
+    // what a click on a later part started may still be read again from the first part ("9" in
+    // the minutes, then ":05"), and a last part ended by its value may still get a digit too many
+    // ("14:6", then "0").
+    bool isWhole() const;
     // False while typing read again from the first part has not come back to the part where it
     // began: "13" typed into a month is no day.
     bool reachesPartTypedFirst() const;
+    // The part where the typing began.
+    int partClicked() const { return partTypedFirst; }
+    // The part that the last tooLarge digit was meant for.
+    int refusedPart() const { return lastRefusedPart; }
 
     static bool isSeparator(char i_char);
     // The number a part's digits give.
     static int numberOf(const std::string& i_digits);
 
 private:
+    enum class Misfit { none, pastEnd, tooLarge };
     struct Layout {
         std::vector<std::string> parts;
         int next = 0;
-        bool fits = true;
+        Misfit misfit = Misfit::none;
+        int misfitPart = 0;
     };
 
     Layout layOut(const std::string& i_typed, int i_firstPart) const;
@@ -50,6 +69,7 @@ private:
     std::vector<Limit> limits;
     int firstPart;
     int partTypedFirst;
+    int lastRefusedPart = 0;
     std::string typed;
     Layout layout;
 };

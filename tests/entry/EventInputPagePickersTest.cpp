@@ -569,3 +569,195 @@ TEST_F(EventInputPagePickersTest, ATimeTypedAfterAClickIsTakenAsTyped)
         EXPECT_EQ(dialogEvent.text, "Zahnarzt");
     }
 }
+
+namespace {
+
+const QKeyCombination tab{Qt::Key_Tab};
+
+}  // namespace
+
+// A date or time typed that cannot be is refused with a box that says why; the dialog never
+// takes it, nor anything on the way to it, and saves the value from before. A digit that makes a
+// part too large is refused at once: what the user types on goes to the box.
+TEST_F(EventInputPagePickersTest, AnImpossibleTypedDateOrTimeIsRefusedWithAWord)
+{
+    updateCurrCenturyGlobals();
+    struct RefusedCase {
+        const char* name;
+        int pickerId;
+        Typing typing;
+        // A key that ends the typing before OK; none: OK's click ends it.
+        QKeyCombination keyAfter;
+        const char* boxPart;
+    };
+    const int startDate = EIP_START_DATE_PICKER_CTRLID;
+    const int startTime = EIP_START_TIME_PICKER_CTRLID;
+    const int endTime = EIP_END_TIME_PICKER_CTRLID;
+    const RefusedCase cases[] = {
+        {"31.02.", startDate, {ClickOn::day, selectAll, "31.02.2027"}, tab,
+         "Sie haben als Datum den 31.02.2027 eingegeben.\nDer Monat Februar 2027 hat aber nur 28 Tage."},
+        {"29.02. of no leap year", startDate, {ClickOn::day, selectAll, "29.02.2027"}, noKey,
+         "Der Monat Februar 2027 hat aber nur 28 Tage."},
+        {"31.04.", startDate, {ClickOn::day, selectAll, "31.04.2027"}, tab,
+         "Sie haben als Datum den 31.04.2027 eingegeben.\nDer Monat April hat aber nur 30 Tage."},
+        {"31.02. without a year, then Tab", startDate, {ClickOn::day, noKey, "31.02"}, tab,
+         "Sie haben als Datum den 31.02.2026 eingegeben."},
+        {"31.02. without a year, then OK", startDate, {ClickOn::day, noKey, "31.02"}, noKey,
+         "Sie haben als Datum den 31.02.2026 eingegeben."},
+        {"a day of 35", startDate, {ClickOn::day, selectAll, "35"}, noKey, "nur Tage von 1...31"},
+        {"a month of 13", startDate, {ClickOn::month, noKey, "13"}, tab, "nur Monate von 1...12"},
+        {"a year before 1601", startDate, {ClickOn::year, noKey, "1600"}, noKey, "Nur Jahreszahlen von  1601"},
+        {"an hour of 25", startTime, {ClickOn::hour, selectAll, "25"}, noKey, "nur Stunden von 0...23"},
+        {"an hour of 25 after a click on the minutes", endTime, {ClickOn::minute, noKey, "25:"}, noKey,
+         "nur Stunden von 0...23"},
+        {"a minute of 60", endTime, {ClickOn::hour, noKey, "13:60"}, noKey, "nur Minuten von 0...59"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The end does not follow the start: a start the dialog took would show in the end.
+        CfgVars::doCoupleStartWithEndDt = false;
+        Event stored = makeSpan(CDate(17, 12, 2026), CDate(18, 12, 2026), QorTime(12, 0), QorTime(13, 0));
+        stored.text = "Messe";
+        const std::size_t before = boxes.shown().size();
+        int reports = 0;
+        bool saved = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            auto* picker = static_cast<QDateTimeEdit*>(io_page.ctrl(c.pickerId));
+            QObject::connect(picker, &QDateTimeEdit::dateTimeChanged, [&reports] { ++reports; });
+            typeIntoPicker(*picker, c.typing);
+            if (c.keyAfter != noKey)
+                QTest::keyClick(picker, c.keyAfter.key(), c.keyAfter.keyboardModifiers());
+            clickOk(io_sheet);
+            saved = io_sheet.isEnded();
+        });
+        EXPECT_EQ(reports, 0);
+        ASSERT_EQ(boxes.shown().size(), before + 1);
+        EXPECT_NE(boxes.shown().back().text.find(c.boxPart), std::string::npos) << boxes.shown().back().text;
+        EXPECT_NE(boxes.shown().back().text.find("auf den letzten davor g"), std::string::npos);
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(dialogEvent.startDate, CDate(17, 12, 2026));
+        EXPECT_EQ(dialogEvent.endDate, CDate(18, 12, 2026));
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), 12 * 60);
+        EXPECT_EQ(dialogEvent.endTime.getMinutes(), 13 * 60);
+    }
+}
+
+// A time typed after a click on its minutes reaches the dialog only when it is whole: "9:05" is
+// 9:05, never first 13:09, whether it goes into the end or, uncoupled, into the start.
+TEST_F(EventInputPagePickersTest, ATimeTypedIntoTheMinutesReachesTheDialogOnlyWhole)
+{
+    struct WholeCase {
+        const char* name;
+        int pickerId;
+        bool coupled;
+        QorTime end;
+        QTime reported;
+        int savedStart;
+        int savedEnd;
+        bool saved;
+    };
+    const WholeCase cases[] = {
+        // An end before the start is kept and told; OK refuses it.
+        {"end", EIP_END_TIME_PICKER_CTRLID, true, QorTime(13, 0), QTime(9, 5), 12 * 60, 13 * 60, false},
+        {"start, the end not coupled", EIP_START_TIME_PICKER_CTRLID, false, QorTime(12, 5), QTime(9, 5), 9 * 60 + 5,
+         12 * 60 + 5, true},
+    };
+    for (const WholeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::doCoupleStartWithEndDt = c.coupled;
+        Event stored = makeSpan(CDate(17, 12, 2026), CDate(17, 12, 2026), QorTime(12, 0), c.end);
+        std::vector<QTime> reported;
+        std::string noticeShown;
+        bool saved = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            QTimeEdit* picker = timePicker(io_page, c.pickerId);
+            QObject::connect(picker, &QTimeEdit::timeChanged,
+                             [&reported](QTime i_time) { reported.push_back(i_time); });
+            typeIntoPicker(*picker, {ClickOn::minute, noKey, "9:05"});
+            noticeShown = notice(io_page);
+            clickOk(io_sheet);
+            saved = io_sheet.isEnded();
+        });
+        EXPECT_EQ(reported, std::vector<QTime>{c.reported});
+        EXPECT_EQ(saved, c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(noticeShown, noticeRowTexts[4]);
+            EXPECT_EQ(boxes.shown().back().title, "   Fehlerhafte Eingabe");
+            continue;
+        }
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), c.savedStart);
+        EXPECT_EQ(dialogEvent.endTime.getMinutes(), c.savedEnd);
+    }
+}
+
+// A night shift typed time first: the end time before the start is kept with a notice, and the
+// end date typed next makes it end the next morning.
+TEST_F(EventInputPagePickersTest, ANightShiftTypedTimeFirstEndsTheNextMorning)
+{
+    updateCurrCenturyGlobals();
+    for (const bool endDateTyped : {true, false}) {
+        SCOPED_TRACE(endDateTyped);
+        Event stored = makeSpan(CDate(17, 12, 2026), CDate(17, 12, 2026), QorTime(22, 0), QorTime(23, 0));
+        stored.text = "Nachtschicht";
+        std::string noticeAfterTime;
+        std::string noticeAfterDate;
+        bool saved = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            typeIntoPicker(*timePicker(io_page, EIP_END_TIME_PICKER_CTRLID), {ClickOn::hour, noKey, "06:00"});
+            noticeAfterTime = notice(io_page);
+            EXPECT_EQ(timePicker(io_page, EIP_END_TIME_PICKER_CTRLID)->time(), QTime(6, 0));
+            if (endDateTyped) {
+                QDateEdit* endDate = datePicker(io_page, EIP_END_DATE_PICKER_CTRLID);
+                typeIntoPicker(*endDate, {ClickOn::day, noKey, "18"});
+                QTest::keyClick(endDate, Qt::Key_Tab);
+            }
+            noticeAfterDate = notice(io_page);
+            clickOk(io_sheet);
+            saved = io_sheet.isEnded();
+        });
+        EXPECT_EQ(noticeAfterTime, noticeRowTexts[4]);
+        EXPECT_EQ(saved, endDateTyped);
+        if (!endDateTyped) {
+            EXPECT_EQ(noticeAfterDate, noticeRowTexts[4]);
+            EXPECT_NE(boxes.shown().back().text.find("Das Event-Ende liegt vor dem Event-Start!"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(noticeAfterDate, "");
+        EXPECT_EQ(dialogEvent.startDate, CDate(17, 12, 2026));
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), 22 * 60);
+        EXPECT_EQ(dialogEvent.endDate, CDate(18, 12, 2026));
+        EXPECT_EQ(dialogEvent.endTime.getMinutes(), 6 * 60);
+    }
+}
+
+// An end date typed before the start is set back as a picked one is, and the notice stays.
+TEST_F(EventInputPagePickersTest, AnEndDateTypedBeforeTheStartIsSetBackWithANotice)
+{
+    updateCurrCenturyGlobals();
+    Event stored = makeSpan(CDate(20, 12, 2026), CDate(20, 12, 2026), QorTime(10, 0), QorTime(11, 0));
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        QDateEdit* endDate = datePicker(io_page, EIP_END_DATE_PICKER_CTRLID);
+        typeIntoPicker(*endDate, {ClickOn::day, selectAll, "18.12.2026"});
+        QTest::keyClick(endDate, Qt::Key_Tab);
+        EXPECT_EQ(notice(io_page), noticeRowTexts[8]);
+        EXPECT_EQ(endDate->date(), QDate(2026, 12, 20));
+        EXPECT_EQ(dialogEvent.endDate, CDate(20, 12, 2026));
+    });
+}
+
+// After a refusal the value from before is selected for the next try, which is taken.
+TEST_F(EventInputPagePickersTest, AfterARefusedTimeTheNextTryIsTaken)
+{
+    Event stored = makeSpan(CDate(17, 12, 2026), CDate(17, 12, 2026), QorTime(12, 0), QorTime(13, 0));
+    onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+        QTimeEdit* picker = timePicker(io_page, EIP_START_TIME_PICKER_CTRLID);
+        typeIntoPicker(*picker, {ClickOn::hour, selectAll, "25"});
+        EXPECT_EQ(picker->time(), QTime(12, 0));
+        typeAsOnAKeyboard(*picker, "21:00");
+        clickOk(io_sheet);
+        EXPECT_TRUE(io_sheet.isEnded());
+    });
+    EXPECT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(dialogEvent.startTime.getMinutes(), 21 * 60);
+    EXPECT_EQ(dialogEvent.endTime.getMinutes(), 22 * 60);
+}

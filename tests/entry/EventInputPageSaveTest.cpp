@@ -181,6 +181,9 @@ struct OrderCase {
     CDate expectedEnd;
     const char* endDayField;
     const char* startDayField;
+    const char* startWeekday;
+    const char* endWeekday;
+    bool orderWarningStays;
 };
 
 TEST_F(EventInputPageSaveTest, AnEndBeforeTheStartSetsBackTheFieldTheUserChanged)
@@ -188,11 +191,11 @@ TEST_F(EventInputPageSaveTest, AnEndBeforeTheStartSetsBackTheFieldTheUserChanged
     const std::vector<OrderCase> cases{
         {{"10", "05", "2025"}, {"08", "05", "2025"}, 0,
          "Das Enddatum darf nicht vor dem Startdatum liegen!\nALTE, UNG",
-         CDate(10, 5, 2025), CDate(12, 5, 2025), "12", "10"},
+         CDate(10, 5, 2025), CDate(12, 5, 2025), "12", "10", "Sa", "Mo", false},
         {{"14", "05", "2025"}, {"12", "05", "2025"}, 1, "Das Startdatum darf nicht nach dem Enddatum liegen!\nALTE",
-         CDate(10, 5, 2025), CDate(12, 5, 2025), "12", "10"},
+         CDate(10, 5, 2025), CDate(12, 5, 2025), "12", "10", "Sa", "Mo", false},
         {{"14", "05", "2025"}, {"13", "05", "2025"}, 2, "Das Startdatum darf nicht nach dem Enddatum liegen bzw.",
-         CDate(10, 5, 2025), CDate(12, 5, 2025), "13", "14"},
+         CDate(10, 5, 2025), CDate(12, 5, 2025), "13", "14", "Mi", "Di", true},
     };
     CfgVars::doEvtInputAsText = true;
     for (const OrderCase& c : cases) {
@@ -203,13 +206,21 @@ TEST_F(EventInputPageSaveTest, AnEndBeforeTheStartSetsBackTheFieldTheUserChanged
         bool pageValid = true;
         std::string endField;
         std::string startField;
+        std::string startWeekday;
+        std::string endWeekday;
+        std::string dateLine;
         onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
-            typeDate(io_page, 0, c.start);
-            typeDate(io_page, 1, c.end);
+            // Typed as the user does, so that the weekdays and the date-change line follow.
+            for (const auto& [id, text] : {std::pair{EIP_START_DAY_CTRLID, c.start.day},
+                                           std::pair{EIP_END_DAY_CTRLID, c.end.day}})
+                typeInto(io_page, id, text);
             io_page.saveData(true);
             pageValid = io_page.isDataValid;
             endField = io_page.getItemText(EIP_END_DAY_CTRLID);
             startField = io_page.getItemText(EIP_START_DAY_CTRLID);
+            startWeekday = io_page.getItemText(EIP_START_WEEKDAY_CTRLID);
+            endWeekday = io_page.getItemText(EIP_END_WEEKDAY_CTRLID);
+            dateLine = io_page.getItemText(EIP_DATE_CHANGE_LINE_CTRLID);
         });
         EXPECT_FALSE(pageValid);
         ASSERT_EQ(boxes.shown().size(), before + 1);
@@ -223,6 +234,9 @@ TEST_F(EventInputPageSaveTest, AnEndBeforeTheStartSetsBackTheFieldTheUserChanged
         }
         EXPECT_EQ(endField, c.endDayField);
         EXPECT_EQ(startField, c.startDayField);
+        EXPECT_EQ(startWeekday, c.startWeekday);
+        EXPECT_EQ(endWeekday, c.endWeekday);
+        EXPECT_EQ(contains(dateLine, "darf nicht"), c.orderWarningStays) << dateLine;
         if (c.kind != 2) {
             EXPECT_EQ(dialogEvent.startDate, c.expectedStart);
             EXPECT_EQ(dialogEvent.endDate, c.expectedEnd);
@@ -645,6 +659,76 @@ TEST_F(EventInputPageSaveTest, ARefusedTextStillShowsTheGatheredErrors)
         EXPECT_EQ(boxes.shown().back().title, "   Fehlerhafte Eingabe");
         EXPECT_TRUE(contains(gatheredErrors(), "Nur Erinnerungsvorlaufzeit-Werte")) << gatheredErrors();
     }
+}
+
+// A text the user edits by hand or a subject time that cannot be used keeps the dialog open, but
+// the last questions of OK are still asked: the past reminder, then the summer-time switch.
+TEST_F(EventInputPageSaveTest, TheLastQuestionsAreAskedAlsoWhenATextIsLeftToTheUser)
+{
+    struct LastQuestionCase {
+        const char* name;
+        CDate end;
+        const char* subject;
+        std::string location;
+        int textQuestions;
+    };
+    const std::vector<LastQuestionCase> cases{
+        {"location edited by hand", CDate(10, 6, 2025), "Arzt", std::string(1200, 'x'), 1},
+        {"time in a multi-day subject", CDate(12, 6, 2025), "9h Messe", "Praxis", 0},
+    };
+    for (const LastQuestionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::doApplyFastInputEval = true;
+        Event stored = makeAppointment(CDate(10, 6, 2025), "Arzt");
+        stored.endDate = c.end;
+        const std::size_t before = boxes.shown().size();
+        for (int i = 0; i < c.textQuestions; ++i)
+            boxes.queueAnswer(IDNO_MBRESULT);
+        boxes.queueAnswer(IDYES_MBRESULT);
+        bool accepted = true;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            io_page.setCtrlText(EIP_SUBJECT_CTRLID, c.subject);
+            io_page.setCtrlText(EIP_LOCATION_CTRLID, c.location);
+            io_page.setCtrlChecked(EIP_REMINDER_CHECK_CTRLID, true);
+            io_page.setCtrlText(EIP_LEAD_TIME_CTRLID, "15");
+            pressOk(io_sheet);
+            accepted = io_sheet.isEnded();
+        });
+        EXPECT_FALSE(accepted);
+        ASSERT_EQ(boxes.shown().size(), before + c.textQuestions + 1);
+        EXPECT_TRUE(contains(lastText(), "liegt in der Vergangenheit")) << lastText();
+    }
+    CfgVars::doAlwaysUseHomeTimeZone = false;
+    const ScopedTimeZone berlin{"Europe/Berlin"};
+    Event stored = makeAppointment(CDate(30, 3, 2025), "Arzt");
+    boxes.queueAnswer(IDNO_MBRESULT);
+    onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+        pickStart(io_page, QDate(2025, 3, 30), QTime(2, 30));
+        io_page.setCtrlText(EIP_LOCATION_CTRLID, std::string(1200, 'x'));
+        pressOk(io_sheet);
+        EXPECT_FALSE(io_sheet.isEnded());
+    });
+    EXPECT_TRUE(contains(lastText(), "Startzeit innerhalb des Zeitraums von 02:00-02:59 Uhr")) << lastText();
+}
+
+// Leaving an over-long one-line text to the user does not skip the question about its line breaks.
+TEST_F(EventInputPageSaveTest, AnOverlongTextEditedByHandIsStillAskedAboutItsLineBreaks)
+{
+    Event stored = makeAppointment(CDate(20, 6, 2026), "Arzt");
+    boxes.queueAnswer(IDNO_MBRESULT);
+    boxes.queueAnswer(IDYES_MBRESULT);
+    bool accepted = true;
+    onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+        static_cast<QLineEdit*>(io_page.ctrl(EIP_LOCATION_CTRLID))
+            ->setText(QString(600, QChar('x')) + "\n" + QString(600, QChar('y')));
+        pressOk(io_sheet);
+        accepted = io_sheet.isEnded();
+        EXPECT_EQ(io_page.getLocationText(), std::string(600, 'x') + std::string(600, 'y'));
+    });
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(boxes.shown().size(), 2U);
+    EXPECT_TRUE(contains(boxes.shown()[0].text, "die maximal zul")) << boxes.shown()[0].text;
+    EXPECT_TRUE(contains(boxes.shown()[1].text, "Es wurden Zeilenumbr")) << boxes.shown()[1].text;
 }
 
 // --- a time at the start of the subject --------------------------------------------------------

@@ -19,6 +19,8 @@ struct TypingCase {
     int currentPart;
     // The typed characters that were refused, in their order.
     std::string refused;
+    // The part a refused digit made too large; -1 when none did (what was refused ran past the end).
+    int tooLargePart = -1;
 };
 
 }  // namespace
@@ -41,7 +43,8 @@ TEST(TypedParts, DigitsFillThePartsFromThePartClicked)
         {"whole date after a click on the year", dateLimits, 2, "24.12.2027", {"24", "12", "2027"}, 2, ""},
         {"whole date after a click on the month", dateLimits, 1, "24.12.2027", {"24", "12", "2027"}, 2, ""},
         {"a day of 15 typed into the month", dateLimits, 1, "15.01.2027", {"15", "01", "2027"}, 2, ""},
-        {"a day too large", dateLimits, 0, "35", {"3", "", ""}, 0, "5"},
+        {"a day too large", dateLimits, 0, "35", {"3", "", ""}, 0, "5", 0},
+        {"a month of 13", dateLimits, 0, "5.13", {"5", "1", ""}, 1, "3", 1},
         {"nothing past the year", dateLimits, 0, "24.12.2027.1", {"24", "12", "2027"}, 2, ".1"},
         {"a separator before any digit", dateLimits, 0, ".28", {"28", "", ""}, 1, ""},
         {"time after a click on the hour", timeLimits, 0, "14:30", {"14", "30"}, 1, ""},
@@ -51,19 +54,27 @@ TEST(TypedParts, DigitsFillThePartsFromThePartClicked)
         {"one digit each", timeLimits, 1, "9:5", {"9", "5"}, 1, ""},
         {"a minute that may go on", timeLimits, 1, "5", {"", "5"}, 1, ""},
         {"the minutes alone", timeLimits, 1, "45", {"", "45"}, 1, ""},
-        {"an hour too large", timeLimits, 0, "25", {"2", ""}, 0, "5"},
+        {"an hour too large", timeLimits, 0, "25", {"2", ""}, 0, "5", 0},
+        {"a minute of 60", timeLimits, 0, "14:60", {"14", "6"}, 1, "0", 1},
+        // Read again from the first part, 25 is an hour.
+        {"an hour of 25 after a click on the minutes", timeLimits, 1, "25:00", {"", "25"}, 1, ":00", 0},
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
         TypedParts typing(c.limits, c.firstPart);
         std::string refused;
+        int tooLargePart = -1;
         for (const char* typed = c.typed; *typed != '\0'; ++typed) {
-            if (!typing.type(*typed))
+            const TypedParts::Outcome outcome = typing.type(*typed);
+            if (outcome != TypedParts::Outcome::taken)
                 refused += *typed;
+            if (outcome == TypedParts::Outcome::tooLarge)
+                tooLargePart = typing.refusedPart();
         }
         EXPECT_EQ(typing.parts(), c.parts);
         EXPECT_EQ(typing.currentPart(), c.currentPart);
         EXPECT_EQ(refused, c.refused);
+        EXPECT_EQ(tooLargePart, c.tooLargePart);
     }
 }
 
@@ -80,5 +91,28 @@ TEST(TypedParts, BackspaceTakesTheLastCharacterBack)
     ASSERT_TRUE(typing.eraseLast());
     EXPECT_EQ(typing.parts(), (std::vector<std::string>{"24", "", ""}));
     EXPECT_EQ(typing.currentPart(), 1);
-    EXPECT_FALSE(typing.type('x'));
+    EXPECT_EQ(typing.type('x'), TypedParts::Outcome::ignored);
+}
+
+// Only typing that fills every part from the first is whole: a minute typed after a click on
+// the minutes may still turn out to be the hour of a whole time, and a minute of 6 may still
+// become one of 60.
+TEST(TypedParts, OnlyTypingFromTheFirstPartOnIsWhole)
+{
+    struct WholeCase {
+        int firstPart;
+        const char* typed;
+        bool whole;
+    };
+    const WholeCase cases[] = {
+        {1, "9", false},     {1, "45", false},    {1, "9:05", true},
+        {0, "14:30", true},  {0, "14:6", false},  {0, "14:3", false},
+    };
+    for (const WholeCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TypedParts typing(timeLimits, c.firstPart);
+        for (const char* typed = c.typed; *typed != '\0'; ++typed)
+            typing.type(*typed);
+        EXPECT_EQ(typing.isWhole(), c.whole);
+    }
 }
