@@ -1,6 +1,7 @@
 #include "common/FakeMainFrame.h"
 #include "common/FakeViewHooks.h"
 #include "common/ScopedViewsReady.h"
+#include "navigation/KeyHdlr.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "views/FwView.h"
 #include "views/ViewTestSupport.h"
@@ -10,6 +11,8 @@
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -76,6 +79,49 @@ TEST_F(KeyRepeatTest, RepeatsThatPileUpDuringAStepAreDroppedButAQueuedClickIsDel
     postRepeatedDown(view, 2);
     QApplication::processEvents();
     EXPECT_EQ(view.getVScrollPos(), 20);
+}
+
+// A held key whose action is slow: the repeats the window system stamped while the action ran are
+// dropped, the next one stamped after it acts again; a press of its own always acts.
+TEST_F(KeyRepeatTest, RepeatsStampedWhileAnyKeysActionRanAreDropped)
+{
+    FwView view;
+    view.resize(400, 300);
+    view.setScrollSizes({400, 5000}, {300, 200}, {10, 10});
+    ClickCountingList controller(view);
+    activeViewController = &controller;
+    CfgVars::actView = 3;
+    CfgVars::actViewCateg = 2;
+    areEventArraysLoaded = true;
+    int runs = 0;
+    const auto slowCommand = [&](int) {
+        ++runs;
+        state.clock.advanceMs(200);
+    };
+    struct RunnerBack {
+        ~RunnerBack() { KeyHdlr::setCommandRunner(std::move(previous)); }
+        KeyHdlr::CommandRunner previous;
+    } runnerBack{KeyHdlr::setCommandRunner(slowCommand)};
+    // Ctrl+Shift+F runs a command and sets no pace of its own.
+    const auto ctrlShiftF = [&](std::uint64_t i_stamp, bool i_repeat) {
+        auto* event = new QKeyEvent(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier, QString(),
+                                    i_repeat);
+        event->setTimestamp(i_stamp);
+        QApplication::postEvent(&view, event);
+        QApplication::processEvents();
+    };
+
+    ctrlShiftF(1000, false);
+    EXPECT_EQ(runs, 1);
+    for (const std::uint64_t stamp : {1030, 1100, 1199})
+        ctrlShiftF(stamp, true);
+    EXPECT_EQ(runs, 1) << "stamped while the action ran";
+    ctrlShiftF(1230, true);
+    EXPECT_EQ(runs, 2);
+    ctrlShiftF(1300, true);
+    EXPECT_EQ(runs, 2) << "stamped while the second action ran";
+    ctrlShiftF(1300, false);
+    EXPECT_EQ(runs, 3) << "a press of its own";
 }
 
 }  // namespace
