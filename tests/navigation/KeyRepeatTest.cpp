@@ -32,9 +32,19 @@ void postRepeatedDown(QWidget& io_view, int i_count)
         QApplication::postEvent(&io_view, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true));
 }
 
+// The list controller on a view of 400 x 300 pixels with 10-pixel lines, over a loaded calendar.
 class KeyRepeatTest : public ::testing::Test {
 protected:
-    KeyRepeatTest() { mainFrame.shown = {MAINWND_SHOWN_NORMAL, 800, 600, true, true, true, 0}; }
+    KeyRepeatTest()
+    {
+        mainFrame.shown = {MAINWND_SHOWN_NORMAL, 800, 600, true, true, true, 0};
+        view.resize(400, 300);
+        view.setScrollSizes({400, 5000}, {300, 200}, {10, 10});
+        activeViewController = &controller;
+        CfgVars::actView = 3;
+        CfgVars::actViewCateg = 2;
+        areEventArraysLoaded = true;
+    }
     ~KeyRepeatTest() override
     {
         areEventArraysLoaded = false;
@@ -46,19 +56,13 @@ protected:
     FakeMainFrame mainFrame;
     FakeViewHooks hooks;
     ScopedViewsReady ready;
+    FwView view;
+    ClickCountingList controller{view};
 };
 
 TEST_F(KeyRepeatTest, RepeatsThatPileUpDuringAStepAreDroppedButAQueuedClickIsDelivered)
 {
-    FwView view;
-    view.resize(400, 300);
-    view.setScrollSizes({400, 5000}, {300, 200}, {10, 10});
-    ClickCountingList controller(view);
-    activeViewController = &controller;
-    CfgVars::actView = 3;
-    CfgVars::actViewCateg = 2;
     CfgVars::scrollDelayDayMs = 5;
-    areEventArraysLoaded = true;
 
     QKeyEvent firstPress(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(&view, &firstPress);
@@ -85,14 +89,6 @@ TEST_F(KeyRepeatTest, RepeatsThatPileUpDuringAStepAreDroppedButAQueuedClickIsDel
 // dropped, the next one stamped after it acts again; a press of its own always acts.
 TEST_F(KeyRepeatTest, RepeatsStampedWhileAnyKeysActionRanAreDropped)
 {
-    FwView view;
-    view.resize(400, 300);
-    view.setScrollSizes({400, 5000}, {300, 200}, {10, 10});
-    ClickCountingList controller(view);
-    activeViewController = &controller;
-    CfgVars::actView = 3;
-    CfgVars::actViewCateg = 2;
-    areEventArraysLoaded = true;
     int runs = 0;
     const auto slowCommand = [&](int) {
         ++runs;
