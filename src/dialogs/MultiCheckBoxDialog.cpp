@@ -13,6 +13,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+
+// The lines the text breaks itself stay whole: the dialog grows rather than wrap them again into a
+// short line before the break. Only the text's last line wraps within the width.
+void keepBrokenLinesWhole(QLabel& io_label)
+{
+    const QStringList lines = io_label.text().split(u'\n');
+    int widest = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        widest = std::max(widest, io_label.fontMetrics().horizontalAdvance(lines[i]));
+    // A character's room more, so that the longest line does not touch the label's edge.
+    const int room = io_label.fontMetrics().averageCharWidth();
+    const QMargins margins = io_label.contentsMargins();
+    io_label.setMinimumWidth(widest + room + margins.left() + margins.right() +
+                             2 * (io_label.margin() + io_label.frameWidth()));
+}
+
+}  // namespace
+
 MultiCheckBoxDialog::MultiCheckBoxDialog() : QorDialogBase(179, MCB_PANEL_CTRLID)
 {
     // One handler serves every item, so that the last items also enable the items that follow them.
@@ -59,6 +80,7 @@ void MultiCheckBoxDialog::onInitDialog()
     showCtrl(MCB_BOTTOM_CHECK_CTRLID, showBottomCheck);
     enableCtrl(MCB_BOTTOM_CHECK_CTRLID, showBottomCheck);
     QorDialogBase::onInitDialog();
+    keepBrokenLinesWhole(*static_cast<QLabel*>(ctrl(LABEL1_CTRLID)));
     sizeToTemplate(268, 272);
 }
 

@@ -180,8 +180,12 @@ void Navigation::stepByArrowKey(int i_count, bool i_mayChangeYear, bool i_change
     const DocBase* doc = owner.getCurrentDoc();
     const bool isDaySelected = doc != nullptr && !doc->curDate.isNullDate();
     const CDate start = isDaySelected ? owner.getCurrentDate() : nullDate;
-    if (start.isNullDate())
+    if (start.isNullDate()) {
+        // Without a selected day there is no day to step; only Ctrl's line scroll is left.
+        if (i_changeYearNow)
+            stepWithinYear(start, i_count, false);
         return;
+    }
     const bool isAtYearEdge = direction < 0 ? start.getDay() == 1 && start.getMonth() == 1
                                             : start.getDay() == 31 && start.getMonth() == 12;
     if (!i_mayChangeYear && !i_changeYearNow && isAtYearEdge)
@@ -189,16 +193,16 @@ void Navigation::stepByArrowKey(int i_count, bool i_mayChangeYear, bool i_change
     CDate target = start;
     target.addDays(i_count);
     if (target.getYear() == start.getYear() || i_changeYearNow) {
-        stepWithinYear(i_count, i_moveDates);
+        stepWithinYear(start, i_count, i_moveDates);
         return;
     }
     stepAcrossYear(target, i_count, i_mayChangeYear);
 }
 
-void Navigation::stepWithinYear(int i_count, bool i_moveDates)
+void Navigation::stepWithinYear(const CDate& i_start, int i_count, bool i_moveDates)
 {
     const int direction = i_count > 0 ? 1 : -1;
-    CDate expected = owner.getCurrentDate();
+    CDate expected = i_start;
     for (int i = 0; i < std::abs(i_count); ++i) {
         if (i_moveDates)
             expected = direction > 0 ? expected.getNextDay() : expected.getPrevDay();
@@ -207,7 +211,8 @@ void Navigation::stepWithinYear(int i_count, bool i_moveDates)
     owner.clearDateMarks(false, false);
     if (DocBase* doc = owner.getCurrentDoc())
         doc->setCurDate(expected);
-    owner.invalidateDateRow(expected);
+    if (!expected.isNullDate())
+        owner.invalidateDateRow(expected);
     if (QorQuickInfo* quickInfo = owner.getQuickInfo())
         quickInfo->hideAfterStep();
     owner.clearPendingClickSelection();

@@ -121,8 +121,9 @@ private:
     CDate getMonthStepReference(int i_direction) const;
     // The date of the row at the view's top edge; the null date in the list.
     CDate getTopRowDate() const;
-    // The ways of stepByArrowKey within a year and across its edge.
-    void stepWithinYear(int i_count, bool i_moveDates);
+    // The ways of stepByArrowKey within a year (from i_start, the null date when no day is
+    // selected) and across its edge.
+    void stepWithinYear(const CDate& i_start, int i_count, bool i_moveDates);
     void stepAcrossYear(const CDate& i_target, int i_count, bool i_mayChangeYear);
 
     ViewBase& owner;

@@ -196,8 +196,7 @@ void updateStatusClock()
                        intToStrPadded(today.getMonth(), 2, true);
     if (!CfgVars::doShowSummerAndWinterTimeStatBar)
         text += "." + intToStrPadded(today.getYear(), 4, true);
-    // Only a page being painted hides the time; the dialogs of a print road leave the clock running.
-    if (!isPrintJobActive)
+    if (!controller->isPrinting())
         text += ", " + clockTimeText(today);
     statusBarPanes->setPane(2, getStatusClockPaneWidth(), text);
 }

@@ -196,10 +196,9 @@ bool OptCalViewPage::onGapLeft()
 
 void OptCalViewPage::onGapStep(int i_step)
 {
-    // An emptied field counts as 0: the up arrow gives 1.
-    const std::string text = getCtrlText(gapId);
-    const int start = text.empty() ? 0 : parseWholeNumber(text).value_or(CfgVars::spacesBetweenEvts);
-    const long long next = static_cast<long long>(start) + i_step;
+    // The number the field starts with: an emptied field counts as 0, so the up arrow gives 1,
+    // and a number too long for the range stays outside it.
+    const long long next = static_cast<long long>(atoiStr(getCtrlText(gapId))) + i_step;
     if (next < minGap || next > maxGap)
         return;
     setCtrlText(gapId, intToStr(static_cast<int>(next)));

@@ -98,12 +98,20 @@ constexpr std::string_view fontResetText =
     "Damit die Beschriftung des Reset-Buttons immer lesbar ist, bleiben Schriftart und Schriftgröße des "
     "Reset-Buttons immer unverändert."_w1252;
 
+// The number the field's digits make, in full however long: "09" is 9.
+std::string typedNumberText(std::string_view i_typed)
+{
+    const std::string_view digits = i_typed.substr(0, i_typed.find_first_not_of("0123456789"));
+    const std::size_t firstNonZero = digits.find_first_not_of('0');
+    return firstNonZero == std::string_view::npos ? "0" : std::string(digits.substr(firstNonZero));
+}
+
 std::string pointSizeMessageStart(std::string_view i_typed)
 {
     return std::string("Der einzugebende Wert für die Schriftgröße des Event-Eingabe- und Optionen-Dialogs muss im "
                        "Bereich ["_w1252) +
            intToStr(Page::minPointSize) + "..." + intToStr(Page::maxPointSize) + "] Punkte liegen, wurde aber auf " +
-           std::string(i_typed) + " Punkte eingestellt. \n\n";
+           typedNumberText(i_typed) + " Punkte eingestellt. \n\n";
 }
 
 void showPointSizeMessage(const std::string& i_text)

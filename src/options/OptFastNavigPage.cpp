@@ -136,7 +136,10 @@ void OptFastNavigPage::buildDelayRows(QWidget* i_parent, QGridLayout& io_grid, i
 {
     const int firstRow = io_row;
     for (const DelayRow& delay : delayRows) {
-        io_grid.addWidget(makeLabel(*this, i_parent, delay.labelId, delay.label), io_row, 0);
+        QLabel* label = makeLabel(*this, i_parent, delay.labelId, delay.label);
+        // Short names: the column takes their width rather than breaking "Tage-/Wochen-Scrollen:".
+        label->setWordWrap(false);
+        io_grid.addWidget(label, io_row, 0);
         QLineEdit* field = makeDigitsField(i_parent, delay.fieldId);
         field->setMaximumWidth(60);
         field->setAlignment(Qt::AlignCenter);

@@ -197,9 +197,10 @@ bool OptionsPagesBase::readWholeNumberFields(std::span<const int> i_ids, std::sp
 
 bool OptionsPagesBase::onSpinDeltaPos(int i_id, int& io_value, int i_min, int i_max, int i_delta)
 {
-    // A step starts from the number the user typed, not from the value last taken.
-    const std::optional<int> typed = parseWholeNumber(getCtrlText(i_id));
-    const int start = !typed || (*typed == 0 && io_value != 0) ? io_value : *typed;
+    // A step starts from the number the user typed, not from the value last taken; a number too
+    // long for the range stays outside it.
+    const int typed = atoiStr(getCtrlText(i_id));
+    const int start = typed == 0 && io_value != 0 ? io_value : typed;
     const long long next = static_cast<long long>(start) - i_delta;
     if (next < i_min || next > i_max) {
         setCtrlText(i_id, intToStr(io_value));

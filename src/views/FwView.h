@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QPixmap>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -116,6 +117,9 @@ private:
     ViewExtent lineSize;
     ContextMenuHandler contextMenuHandler;
     bool isInMouseMove = false;
+    // The window system's time at which the last key's action ended: the held key's repeats
+    // stamped before it piled up meanwhile.
+    std::uint64_t keyActionEndStamp = 0;
     // The scale change of a pinch not yet handed on as a zoom step.
     double pendingZoomScale = 0.0;
     // What the screen showed when the last print road began.

@@ -2,6 +2,7 @@
 
 #include "navigation/QorQuickInfo.h"
 #include "navigation/StatusLine.h"
+#include "platform/Clock.h"
 #include "render/QtSurface.h"
 #include "settings/CfgVars.h"
 #include "views/CommandActions.h"
@@ -21,8 +22,15 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
+
+// Window systems stamp their events in milliseconds that wrap at 32 bits.
+bool isStampedBefore(std::uint64_t i_stamp, std::uint64_t i_reference)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(i_stamp - i_reference)) < 0;
+}
 
 // The quick info follows the mouse, when asked for only while Ctrl is held with the move.
 bool doesQuickInfoFollow(unsigned i_flags)
@@ -85,8 +93,14 @@ void FwView::keyPressEvent(QKeyEvent* i_event)
         i_event->ignore();
         return;
     }
+    // The repeats a held key piled up during a slow action would go on acting after its release.
+    if (i_event->isAutoRepeat() && isStampedBefore(i_event->timestamp(), keyActionEndStamp))
+        return;
+    const std::int64_t began = platform::clock().monotonicMs();
     const unsigned repeat = i_event->isAutoRepeat() ? KF_REPEAT : 0;
     activeViewController->onKeyDown(key, std::max(1, i_event->count()), keyFlagsOf(*i_event) | repeat);
+    const std::int64_t tookMs = std::max<std::int64_t>(0, platform::clock().monotonicMs() - began);
+    keyActionEndStamp = i_event->timestamp() + static_cast<std::uint64_t>(tookMs);
 }
 
 void FwView::keyReleaseEvent(QKeyEvent* i_event)

@@ -10,6 +10,7 @@
 #include "settings/CfgVarsSnapshot.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,20 @@ TEST_F(ClipboardCopyElements, CancelKeepsTheChoicesButNotTheDialog)
     EXPECT_TRUE(CfgVars::doCopyWeekday);
     EXPECT_FALSE(CfgVars::doCopyNoteHint);
     EXPECT_FALSE(CfgVars::doShowMultipleCopyDlg) << "the extra box acts at its click";
+}
+
+// The heading breaks its first sentence once, after "um sie", and wraps it nowhere else.
+TEST_F(ClipboardCopyElements, TheHeadingKeepsItsFirstLineWhole)
+{
+    whenShown<MultiCheckBoxDialog>([](MultiCheckBoxDialog& io_dialog) {
+        const auto& heading = *static_cast<QLabel*>(io_dialog.ctrl(LABEL1_CTRLID));
+        const QString firstLine = heading.text().section(u'\n', 0, 0);
+        ASSERT_TRUE(firstLine.endsWith(QStringLiteral("kopiert werden, um sie"))) << firstLine.toStdString();
+        EXPECT_GE(heading.contentsRect().width(), heading.fontMetrics().horizontalAdvance(firstLine));
+        EXPECT_GE(heading.height(), heading.heightForWidth(heading.width())) << "nothing cut off below";
+        clickElement(io_dialog, OK_CTRLID);
+    });
+    showClipboardCopyElementsDialog(false);
 }
 
 TEST_F(ClipboardCopyElements, FromTheOptionsWithoutTheExtraBox)

@@ -210,6 +210,35 @@ TEST_F(ArrowKeyTest, StepsWithinTheYearMoveAndSelectTheDay)
     EXPECT_EQ(vert.getCurrentDate(), CDate(6, 2, 2025));
 }
 
+// Without a selected day Ctrl+Up/Down still scroll the view by a line and select nothing; the day
+// steps have no day to move and do nothing.
+TEST_F(ArrowKeyTest, WithoutASelectedDayOnlyCtrlScrolls)
+{
+    struct Case {
+        const char* what;
+        int key;
+        unsigned flags;
+        std::vector<ScrollCall> scrolls;
+    };
+    const Case cases[] = {
+        {"Ctrl+Down", VK_DOWN, MK_CONTROL, {{SB_LINEDOWN, 1}}},
+        {"Ctrl+Up", VK_UP, MK_CONTROL, {{SB_LINEUP, 1}}},
+        {"Down", VK_DOWN, 0, {}},
+        {"Shift+Up", VK_UP, MK_SHIFT, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        selectDay(CDate(15, 3, 2025));
+        doc().setCurDate(nullDate);
+        mainView.vScrollPos = 2000;
+        takeScrolls();
+        vert.onKeyDown(c.key, 1, c.flags);
+        EXPECT_EQ(takeScrolls(), c.scrolls);
+        EXPECT_TRUE(doc().curDate.isNullDate()) << "no day selected";
+        EXPECT_EQ(vert.getCurrentDate(), CDate(15, 3, 2025));
+    }
+}
+
 TEST_F(ScrollBookkeepingTest, TheViewsEndsAndPositionsOutsideTheContent)
 {
     nav().goToViewEnd();

@@ -393,14 +393,14 @@ TEST_F(StatusLineTest, TheClock)
     updateStatusClock();
     EXPECT_EQ(panes.panes[2].text, "    Mi, 15.01.2025, 08:05:09");
 
-    // The dialogs of a print road leave the time; only a page being painted hides it.
-    const RestoreOnExit<bool, bool> printing(isPrintJobActive, isPrintingNow);
+    // From the print road's first dialog to its end the time is left out.
+    const RestoreOnExit<bool> printing(isPrintingNow);
     isPrintingNow = true;
     updateStatusClock();
-    EXPECT_EQ(panes.panes[2].text, "    Mi, 15.01.2025, 08:05:09");
-    isPrintJobActive = true;
-    updateStatusClock();
     EXPECT_EQ(panes.panes[2].text, "    Mi, 15.01.2025");
+    isPrintingNow = false;
+    updateStatusClock();
+    EXPECT_EQ(panes.panes[2].text, "    Mi, 15.01.2025, 08:05:09");
 }
 
 TEST_F(StatusLineTest, UnforcedRebuildsAreThrottled)

@@ -8,6 +8,7 @@
 #include "settings/EventSpacing.h"
 
 #include <QComboBox>
+#include <QToolButton>
 
 #include <cmath>
 #include <numbers>
@@ -218,6 +219,32 @@ TEST_F(CalViewPageTest, TheGapStepsFromAnEmptiedField)
             io_page.setCtrlText(Page::gapId, "");
             dynamic_cast<ui::UpDownButtons&>(*io_page.ctrl(Page::gapSpinId)).onStep(step);
             EXPECT_EQ(io_page.getCtrlText(Page::gapId), shown);
+        });
+    }
+}
+
+// The up-down steps from the field's number: a step that stays in 1..32 is shown and applied, one
+// beyond it (also from a number too long for the range) changes nothing, so that leaving the field
+// tells the user its range.
+TEST_F(CalViewPageTest, TheGapStepsOnlyWithinItsRange)
+{
+    struct Case {
+        const char* typed;
+        int button;  // 0 up, 1 down
+        const char* shown;
+        bool applied;
+    };
+    for (const Case& c : {Case{"7", 0, "8", true}, Case{"7", 1, "6", true}, Case{"32", 0, "32", false},
+                          Case{"1", 1, "1", false}, Case{"1234567890", 0, "1234567890", false},
+                          Case{"1234567890", 1, "1234567890", false}, Case{"33", 1, "32", true}}) {
+        SCOPED_TRACE(std::string(c.typed) + (c.button == 0 ? " up" : " down"));
+        onPage<Page>([&](OptionsDialog&, Page& io_page) {
+            typeInto(io_page, Page::gapId, c.typed);
+            const int gapBefore = CfgVars::spacesBetweenEvts;
+            QTest::mouseClick(io_page.ctrl(Page::gapSpinId)->findChildren<QToolButton*>().at(c.button),
+                              Qt::LeftButton);
+            EXPECT_EQ(io_page.getCtrlText(Page::gapId), c.shown);
+            EXPECT_EQ(CfgVars::spacesBetweenEvts, c.applied ? std::stoi(c.shown) : gapBefore);
         });
     }
 }

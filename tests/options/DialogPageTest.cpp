@@ -42,8 +42,8 @@ protected:
     RestoreOnExit<int> fontPoints{dialogFontPoints};
 };
 
-// A typed size is taken on OK: outside 10..13, however many digits it has, it is named in the
-// message and limited to 10 or 13; the sheet closes either way.
+// A typed size is taken on OK: outside 10..13, however many digits it has, it is named as a number
+// in the message and limited to 10 or 13; the sheet closes either way.
 TEST_F(DialogPageTest, TypedPointSizeIsLimitedOnOk)
 {
     struct Case {
@@ -54,6 +54,11 @@ TEST_F(DialogPageTest, TypedPointSizeIsLimitedOnOk)
     for (const Case& c :
          {Case{"9", "auf 9 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
           Case{"0", "auf 0 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
+          // The message names the number, not the digits as typed.
+          Case{"09", "auf 9 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
+          Case{"00", "auf 0 Punkte eingestellt. \n\nDer Wert wird daher auf 10 Punkte begrenzt!", 10},
+          Case{"014", "auf 14 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!", 13},
+          Case{"012", nullptr, 12},
           Case{"20", "auf 20 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!", 13},
           Case{"1234567890", "auf 1234567890 Punkte eingestellt. \n\nDer Wert wird daher auf 13 Punkte begrenzt!", 13},
           Case{"123456789012345678901234567890",

@@ -202,20 +202,33 @@ TEST_F(FastNavigPageTest, AfterOkBildAbWithoutUmschaltMovesOneScreen)
     areEventArraysLoaded = false;
 }
 
-// Each delay's unit stands whole on one line beside its field.
-TEST_F(FastNavigPageTest, TheDelayUnitsStayOnOneLineBesideTheirFields)
+// Each delay's name and unit stand whole on one line beside its field.
+TEST_F(FastNavigPageTest, TheDelayNamesAndUnitsStayOnOneLineBesideTheirFields)
 {
+    struct Row {
+        int labelId;
+        int fieldId;
+        int unitId;
+    };
+    const auto isOneLine = [](const QLabel& i_label) {
+        return i_label.contentsRect().width() >= i_label.fontMetrics().horizontalAdvance(i_label.text()) &&
+               i_label.height() < 2 * i_label.fontMetrics().lineSpacing();
+    };
     onPage<Page>([&](OptionsDialog&, Page& io_page) {
-        for (const auto& [fieldId, unitId] : {std::pair{Page::dayDelayId, Page::dayDelayUnitId},
-                                              std::pair{Page::monthDelayId, Page::monthDelayUnitId},
-                                              std::pair{Page::yearDelayId, Page::yearDelayUnitId},
-                                              std::pair{Page::paneDelayId, Page::paneDelayUnitId}}) {
-            const auto& unit = *static_cast<QLabel*>(io_page.ctrl(unitId));
-            const QWidget& field = *io_page.ctrl(fieldId);
-            SCOPED_TRACE(unit.text().toStdString());
-            EXPECT_GE(unit.contentsRect().width(), unit.fontMetrics().horizontalAdvance(unit.text()));
+        for (const Row& row : {Row{Page::dayDelayLabelId, Page::dayDelayId, Page::dayDelayUnitId},
+                               Row{Page::monthDelayLabelId, Page::monthDelayId, Page::monthDelayUnitId},
+                               Row{Page::yearDelayLabelId, Page::yearDelayId, Page::yearDelayUnitId},
+                               Row{Page::paneDelayLabelId, Page::paneDelayId, Page::paneDelayUnitId}}) {
+            const auto& label = *static_cast<QLabel*>(io_page.ctrl(row.labelId));
+            const auto& unit = *static_cast<QLabel*>(io_page.ctrl(row.unitId));
+            const QWidget& field = *io_page.ctrl(row.fieldId);
+            SCOPED_TRACE(label.text().toStdString());
+            EXPECT_TRUE(isOneLine(label));
+            EXPECT_TRUE(isOneLine(unit));
+            EXPECT_LE(label.x() + label.width(), field.x());
             EXPECT_GE(unit.x(), field.x() + field.width());
             EXPECT_LT(std::abs(unit.geometry().center().y() - field.geometry().center().y()), field.height());
+            EXPECT_LT(std::abs(label.geometry().center().y() - field.geometry().center().y()), field.height());
         }
     });
 }

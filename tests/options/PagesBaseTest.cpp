@@ -130,7 +130,10 @@ TEST_F(PagesBaseTest, UpDownStepsFromTheFieldWithinTheRange)
     };
     for (const Case& c : {Case{"31", 31, -1, false, 31}, Case{"1", 1, 1, false, 1}, Case{"30", 30, -1, true, 31},
                           Case{"2", 2, 1, true, 1}, Case{"", 5, -1, true, 6}, Case{"abc", 5, 1, true, 4},
-                          Case{"12", 5, -1, true, 13}, Case{"0", 5, -1, true, 6}}) {
+                          Case{"12", 5, -1, true, 13}, Case{"0", 5, -1, true, 6},
+                          // Beyond int the reading keeps int's limit, a step from which stays outside.
+                          Case{"2147483648", 5, -1, false, 5}, Case{"2147483648", 5, 1, false, 5},
+                          Case{"32x", 5, 1, true, 31}}) {
         SCOPED_TRACE(std::string(c.shown) + " / " + std::to_string(c.value));
         int value = c.value;
         page.setCtrlText(numberId, c.shown);
@@ -246,6 +249,49 @@ TEST_F(SpinFieldTest, UpDownButtonsStayUsableWhenTheirFieldIsDisabled)
             }
             click(io_sheet, ui::IDCANCEL_DLGRESULT);
         });
+    }
+}
+
+// A number too long for its field's range is read as the big number it is: a step from it lands
+// outside the range, so the field shows the stored value again and nothing is stored.
+TEST_F(SpinFieldTest, AStepFromANumberBeyondTheRangeStoresNothing)
+{
+    struct Case {
+        const char* name;
+        int pageIndex;
+        int fieldId;
+        int spinId;
+        int* setting;
+    };
+    const Case cases[] = {
+        {"pane font size", OptNavigViewPage::pageIndex, OptNavigViewPage::fontSizeId, OptNavigViewPage::fontSizeSpinId,
+         &CfgVars::calCtrlFontSizeUserSpec},
+        {"pane margin", OptNavigViewPage::pageIndex, OptNavigViewPage::marginId, OptNavigViewPage::marginSpinId,
+         &CfgVars::calCtrlDistToBorder},
+        {"copy count", OptOtherSettingsPage1::pageIndex, OptOtherSettingsPage1::countId,
+         OptOtherSettingsPage1::countSpinId, &CfgVars::numMinMarkedEvtsForDlg},
+    };
+    for (const Case& c : cases) {
+        for (const char* typed : {"1234567890", "99999999999999999999"}) {
+            for (const int button : {0, 1}) {
+                SCOPED_TRACE(std::string(c.name) + " " + typed + (button == 0 ? " up" : " down"));
+                CfgVars::calCtrlFontSizeMode = OptNavigViewPage::userFontSizeMode;
+                CfgVars::calCtrlFontSizeUserSpec = 9;
+                CfgVars::calCtrlDistToBorder = 10;
+                CfgVars::doShowMultipleCopyDlg = true;
+                CfgVars::numMinMarkedEvtsForDlg = 5;
+                const int stored = *c.setting;
+                runSheet(c.pageIndex, [&](OptionsDialog& io_sheet) {
+                    OptionsPagesBase& page = *io_sheet.pageAt(c.pageIndex);
+                    typeInto(page, c.fieldId, typed);
+                    ASSERT_EQ(page.getCtrlText(c.fieldId), typed);
+                    QTest::mouseClick(page.ctrl(c.spinId)->findChildren<QToolButton*>().at(button), Qt::LeftButton);
+                    EXPECT_EQ(page.getCtrlText(c.fieldId), std::to_string(stored));
+                    click(io_sheet, ui::IDOK_DLGRESULT);
+                });
+                EXPECT_EQ(*c.setting, stored);
+            }
+        }
     }
 }
 

@@ -411,8 +411,8 @@ TEST_F(PrintJobTest, ThePreviewsPrintButtonPrintsTheRangeThePreviewShowed)
 }
 
 // While the printer dialog of a printout is open, the view behind it shows what it showed before
-// the printout began, and the status clock keeps its time; after the dialog the view is drawn as
-// before.
+// the printout began, and the status clock shows the date without the time; after the road the
+// view is drawn as before and the clock has its time again.
 TEST_F(PrintJobTest, TheViewBehindThePrinterDialogShowsWhatItShowedBefore)
 {
     FwView view;
@@ -453,7 +453,9 @@ TEST_F(PrintJobTest, TheViewBehindThePrinterDialogShowsWhatItShowedBefore)
         }
         ASSERT_EQ(windows.printerDialogs, 1);
         EXPECT_EQ(behindDialog, before);
-        EXPECT_TRUE(clock.ends_with(", 09:30")) << clock;
+        EXPECT_EQ(clock, "    Mi, 27.03.2024");
+        updateStatusClock();
+        EXPECT_TRUE(panes.texts[2].ends_with(", 09:30")) << panes.texts[2];
         view.viewport()->grab();
         EXPECT_GT(countNonWhite(view.viewport()->grab().toImage()), 1000) << "drawn after the dialog";
     }
