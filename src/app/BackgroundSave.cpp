@@ -5,6 +5,7 @@
 #include "event/ReminderScanGuard.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
+#include "settings/DiskSpace.h"
 #include "settings/Persistent.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
@@ -237,8 +238,10 @@ GuiCallPoster setGuiCallPoster(GuiCallPoster i_poster)
 void prepareBackgroundDataSave()
 {
     isDataSaveRequested = false;
-    // A reminder check is writing its answers: the request comes again at the next tick, unheld.
-    if (currentDoc == nullptr || !isDataSaveWanted() || isDataSavePrepared || reminderCheckRunning)
+    // A reminder check is writing its answers, or the settings save asks about a full drive: the
+    // request comes again at the next tick, unheld, and no second box covers the first.
+    if (currentDoc == nullptr || !isDataSaveWanted() || isDataSavePrepared || reminderCheckRunning ||
+        isDiskFullQuestionOpen())
         return;
     std::optional<EventSaveJob> job = currentDoc->prepareEventSave();
     const std::lock_guard lock(handOverMutex);

@@ -3,10 +3,65 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 
-#include <QRect>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdint>
+
 bool windowPlacementRestored = false;
+
+namespace {
+
+// How much of a window a screen must show, in each direction, for the user to reach and move it.
+constexpr int minGrabbablePx = 50;
+
+bool showsEnoughOf(const QRect& i_area, const QRect& i_window)
+{
+    const QRect shown = i_area.intersected(i_window);
+    return shown.width() >= std::min(minGrabbablePx, i_window.width()) &&
+           shown.height() >= std::min(minGrabbablePx, i_window.height());
+}
+
+// The gap between two rectangles along one axis, 0 where they overlap on it.
+std::int64_t gapBetween(int i_firstStart, int i_firstEnd, int i_secondStart, int i_secondEnd)
+{
+    return std::max<std::int64_t>({0, std::int64_t{i_secondStart} - i_firstEnd, std::int64_t{i_firstStart} - i_secondEnd});
+}
+
+std::int64_t squaredDistance(const QRect& i_a, const QRect& i_b)
+{
+    const std::int64_t dx = gapBetween(i_a.left(), i_a.right(), i_b.left(), i_b.right());
+    const std::int64_t dy = gapBetween(i_a.top(), i_a.bottom(), i_b.top(), i_b.bottom());
+    return dx * dx + dy * dy;
+}
+
+std::vector<QRect> availableScreenAreas()
+{
+    std::vector<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.push_back(screen->availableGeometry());
+    return areas;
+}
+
+}  // namespace
+
+QRect placeOnSomeScreen(const QRect& i_wanted, const std::vector<QRect>& i_screenAreas)
+{
+    if (i_screenAreas.empty() ||
+        std::any_of(i_screenAreas.begin(), i_screenAreas.end(),
+                    [&i_wanted](const QRect& i_area) { return showsEnoughOf(i_area, i_wanted); }))
+        return i_wanted;
+    const QRect& area = *std::min_element(
+        i_screenAreas.begin(), i_screenAreas.end(), [&i_wanted](const QRect& i_first, const QRect& i_second) {
+            return squaredDistance(i_first, i_wanted) < squaredDistance(i_second, i_wanted);
+        });
+    const QSize size = i_wanted.size().boundedTo(area.size());
+    const int left = std::clamp(i_wanted.left(), area.left(), area.left() + area.width() - size.width());
+    const int top = std::clamp(i_wanted.top(), area.top(), area.top() + area.height() - size.height());
+    return {QPoint(left, top), size};
+}
 
 int currentShowCommand(const QWidget& i_window)
 {
@@ -40,7 +95,8 @@ void applyWindowPlacement(QWidget& io_window, int i_showCommand)
     // The rectangle is the normal one: set on a maximised window it would take the place of the
     // maximised size, and a later showMaximized would find nothing to change.
     io_window.setWindowState(io_window.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    io_window.setGeometry(QRect(QPoint(CfgVars::mainWindowPosLeft, CfgVars::mainWindowPosTop), size));
+    io_window.setGeometry(
+        placeOnSomeScreen(QRect(QPoint(CfgVars::mainWindowPosLeft, CfgVars::mainWindowPosTop), size), availableScreenAreas()));
     if (i_showCommand == SW_SHOWMAXIMIZED)
         io_window.showMaximized();
     else if (i_showCommand == SW_SHOWMINIMIZED)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRect>
+
+#include <vector>
+
 class QWidget;
 
 // Show commands of the stored window placement (CfgVars::mainWindowState).
@@ -20,6 +24,10 @@ int currentShowCommand(const QWidget& i_window);
 // it is hidden, its show command in CfgVars::mainWindowState; a move also marks the settings
 // changed.
 void storeWindowPlacement(const QWidget& i_window, bool i_isMove);
+// i_wanted where one of the screen areas shows enough of it to grab it, else moved onto the area
+// nearest to it and shrunk to fit there: a placement stored for a screen that is gone, or damaged,
+// must not leave the window out of reach. Without any area it stays as it is.
+QRect placeOnSomeScreen(const QRect& i_wanted, const std::vector<QRect>& i_screenAreas);
 // Puts the window at the stored normal-position rectangle (keeping its size when the rectangle
-// has none) and shows it with i_showCommand (maximised for 3, minimised for 2, else normal).
+// has none; pulled onto a screen where it lies off all of them) and shows it with i_showCommand (maximised for 3, minimised for 2, else normal).
 void applyWindowPlacement(QWidget& io_window, int i_showCommand);

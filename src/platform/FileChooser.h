@@ -29,6 +29,8 @@ struct FileRequest {
     std::size_t selectedFilter = 0;
     // Appended to a typed name that has no extension ("qzv"); empty: nothing is appended.
     std::string defaultSuffix;
+    // A save dialog asks before it names an existing file.
+    bool asksBeforeOverwrite = true;
 };
 
 // Shows the file and folder dialogs. The program installs one that opens the desktop's dialogs;
@@ -38,7 +40,7 @@ public:
     virtual ~FileChooser() = default;
 
     // The chosen file; nothing when the user cancelled. A save dialog has asked before it names
-    // an existing file.
+    // an existing file, unless the request says not to.
     virtual std::optional<std::filesystem::path> chooseFile(const FileRequest& i_request) = 0;
     // An existing folder, starting at i_startFolder; nothing when the user cancelled.
     virtual std::optional<std::filesystem::path> chooseFolder(const std::string& i_title,

@@ -97,6 +97,7 @@ std::optional<std::filesystem::path> QtFileChooser::chooseFile(const FileRequest
     QFileDialog dialog(QApplication::activeWindow(), ui::toQString(i_request.title));
     dialog.setAcceptMode(isSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(isSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !i_request.asksBeforeOverwrite);
     QStringList filters;
     for (const FileFilter& filter : i_request.filters)
         filters << filterText(filter);

@@ -11,5 +11,8 @@ inline constexpr std::string_view dataFileDialogCancelled = "CANCEL";
 // gives the folder shown and the proposed name, i_pattern ("*.qzv") the files listed. Returns the
 // chosen path, dataFileDialogCancelled when the user cancelled or chose a path that no
 // Windows-1252 text names exactly (which is refused with a message), and empty for an open dialog
-// whose file does not exist or for any other mode (then no dialog is shown).
-std::string chooseDataFileDialog(int i_mode, const std::string& i_initialPath, const std::string& i_pattern);
+// whose file does not exist or for any other mode (then no dialog is shown). Without
+// i_asksBeforeOverwrite a save dialog names an existing file without asking: the full-drive road
+// asks the user to choose the very file again.
+std::string chooseDataFileDialog(int i_mode, const std::string& i_initialPath, const std::string& i_pattern,
+                                 bool i_asksBeforeOverwrite = true);

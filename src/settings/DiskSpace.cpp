@@ -17,8 +17,18 @@
 
 namespace {
 
-// The question below is open; a second save must not ask again meanwhile. GUI thread only.
-bool diskFullDialogOpen = false;
+// A full-drive question (of the settings or of the calendar save) is open: a second save must not
+// put its own box over it meanwhile. GUI thread only.
+bool diskFullQuestionOpen = false;
+
+// Marks the question open for its lifetime.
+class OpenQuestion {
+public:
+    OpenQuestion() { diskFullQuestionOpen = true; }
+    ~OpenQuestion() { diskFullQuestionOpen = false; }
+    OpenQuestion(const OpenQuestion&) = delete;
+    OpenQuestion& operator=(const OpenQuestion&) = delete;
+};
 
 std::filesystem::path settingsFilePath()
 {
@@ -126,9 +136,12 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
         return 0;
     const std::string drive = driveNameOf(written);
     const std::string programName = theStringMgr().getStr(programNameTextNum);
+    const OpenQuestion question;
     showMsgBoxDialog(programName, dataDiskFullText(drive), 800, 600, false, false, NORMAL_MBKIND);
 
-    const std::string choice = chooseDataFileDialog(1, i_path, "*.qzv");
+    // The box advises choosing the same file again once there is room: that choice is no
+    // overwrite to be asked about, whose "Nein" would only lead back into the chooser.
+    const std::string choice = chooseDataFileDialog(1, i_path, "*.qzv", false);
     if (choice.size() < 2 || choice == dataFileDialogCancelled)
         return 2;
     if (hasFreeBytes(cp1252ToUtf8Plain(choice), needed)) {
@@ -148,17 +161,21 @@ std::string getDriveLetterCaseFolded(const std::string& i_path)
     return driveNameOf(cp1252ToUtf8Plain(i_path));
 }
 
+bool isDiskFullQuestionOpen()
+{
+    return diskFullQuestionOpen;
+}
+
 int handleDiskFullOnSettingsSave()
 {
-    if (diskFullDialogOpen)
+    if (diskFullQuestionOpen)
         return 1;
     if (hasEnoughDiskSpace())
         return 0;
-    diskFullDialogOpen = true;
+    const OpenQuestion question;
     bool unusedSetting = false;  // the question has no check box
     const int answer = showYesNoDlgBoundToSetting(theStringMgr().getStr(programNameTextNum), diskFullText(), 800, 560,
                                                   "1. Habe Platz geschaffen => Erneut speichern",
                                                   "2. Weiter ohne Speichern", false, true, "", unusedSetting, false, 1);
-    diskFullDialogOpen = false;
     return answer == IDNO_MBRESULT ? 3 : 2;
 }

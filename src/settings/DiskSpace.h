@@ -35,7 +35,10 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
 // text); empty for a path of fewer than 2 characters.
 std::string getDriveLetterCaseFolded(const std::string& i_path);
 
+// A full-drive question of either save is open (GUI thread): no other save asks meanwhile.
+bool isDiskFullQuestionOpen();
+
 // Asks the user what to do about a full drive before a settings save, on the GUI thread:
-// 0 there is room; 1 this question is open already; 2 the user has made room and wants the save
+// 0 there is room; 1 a full-drive question is open already; 2 the user has made room and wants the save
 // tried again; 3 the user goes on without saving.
 int handleDiskFullOnSettingsSave();

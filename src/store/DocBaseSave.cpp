@@ -291,8 +291,11 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
     job.targetPath = isNetworkPath(job.dataFilePath)
                          ? getDirPart(settingsFilePathStr) + "/" + std::string(networkLocalCopyName)
                          : job.dataFilePath;
-    // A full drive: only a place with room that the user chose is written; any other answer
-    // leaves the data marked as changed, so that a later save tries again.
+    // A full drive: only a place with room that the user chose is written. Any other answer (a
+    // cancelled choice, the same drive still full, another full drive) gives up for now: saving
+    // resumes with the next change, as the box on another full drive tells, rather than asking
+    // again while the user works on. The changes stay marked (not counted as saved), so that the
+    // exit still tries to save them.
     std::string chosenPath;
     switch (handleDiskFullOnDataSave(job.targetPath, chosenPath)) {
     case 0: break;
@@ -300,12 +303,9 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
         job.dataFilePath = moveCalendarFileForSave(chosenPath);
         job.targetPath = job.dataFilePath;
         break;
-    case 4:
-        // Saving resumes with the next change, as the box told; the changes stay marked (not
-        // counted as saved), so that the exit still tries to save them.
+    default:
         isEventDataModified.putOffSavesUntilNextChange();
         return std::nullopt;
-    default: return std::nullopt;
     }
 
     if (static_cast<std::size_t>(numNormEvts) + static_cast<std::size_t>(numSerEvts) > maxSaveMergeSteps) {

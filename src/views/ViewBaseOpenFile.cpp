@@ -122,9 +122,10 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
     const EventLoadResult result = loadDataFile(target, isIcal);
     if (requestedProgramEnd)
         return false;
-    // As at the start: the message said that no calendar is open, and a lock beside a file that
-    // could not be read would only keep its owner from it.
-    if (result == EventLoadResult::unreadable) {
+    // As at the start: the box said that no calendar is open, or that the damaged file is not
+    // loaded; kept open it would take typed events that no save ever writes, and its lock would only
+    // keep its owner from it.
+    if (result == EventLoadResult::unreadable || result == EventLoadResult::damaged) {
         fileClose();
         return false;
     }
@@ -148,9 +149,10 @@ EventLoadResult ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
         requestProgramEnd(result == EventLoadResult::dataError ? 1 : 0);
         return result;
     }
-    // The next start opens this file only when it did not end the program: the settings are
-    // saved on the way out.
-    CfgVars::lastOpenNewEvDataFilePath = i_path;
+    // The next start opens this file only when it was taken: one that ended the program or is
+    // closed again unread is not named in the settings, which are saved on the way out.
+    if (result == EventLoadResult::loaded)
+        CfgVars::lastOpenNewEvDataFilePath = i_path;
     int numInvalid = 0;
     // A calendar file keeps the user's order of the events of a day; a new one from an iCal file
     // starts in time order.

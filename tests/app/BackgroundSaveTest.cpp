@@ -12,6 +12,7 @@
 #include <chrono>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -198,8 +199,9 @@ TEST_F(BackgroundSaveTest, NoSecondSaveStartsWhileAFullDriveIsAsked)
 
 // A full drive, and another full drive chosen: the user is told that saving resumes once data are
 // entered or changed. Until then no save asks again, however many periods pass; the changes stay
-// marked. A cancelled choice, by contrast, is asked again after a save period.
-TEST_F(BackgroundSaveTest, AfterAnotherFullDriveNoSaveAsksAgainBeforeTheNextChange)
+// marked. A cancelled choice, and the same full file chosen again, give up for now just the same:
+// the user works on, and the next change is saved, or asked about, in its period.
+TEST_F(BackgroundSaveTest, AfterAFullDriveNoSaveAsksAgainBeforeTheNextChange)
 {
     store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
     const std::filesystem::path second = dir / "zweit";
@@ -224,17 +226,62 @@ TEST_F(BackgroundSaveTest, AfterAnotherFullDriveNoSaveAsksAgainBeforeTheNextChan
     EXPECT_TRUE(isEventDataModified);
     EXPECT_FALSE(std::filesystem::exists(calendarFile()));
 
-    // The next change: its save asks at once, and this time the choice is cancelled.
+    // The next change: its save asks at once. A cancelled choice, and then the same full file
+    // chosen again, ask no more until the change after.
+    const struct {
+        const char* name;
+        std::optional<std::filesystem::path> choice;
+    } answers[] = {{"cancelled", std::nullopt}, {"the same file", calendarFile()}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        const std::size_t boxesBefore = boxes.shown().size();
+        const std::size_t choicesBefore = chooser.fileRequests.size();
+        chooser.queueAnswer(answer.choice);
+        change(answer.name);
+        tick();
+        EXPECT_EQ(boxes.shown().size(), boxesBefore + 1);
+        EXPECT_EQ(chooser.fileRequests.size(), choicesBefore + 1);
+        tick(10 * dataSaveTicks);
+        EXPECT_EQ(boxes.shown().size(), boxesBefore + 1);
+        EXPECT_EQ(chooser.fileRequests.size(), choicesBefore + 1);
+        EXPECT_TRUE(isEventDataModified);
+    }
+    EXPECT_FALSE(std::filesystem::exists(calendarFile()));
+}
+
+// A full drive for the settings and the calendar: their questions come one after the other, never
+// one over the other; the cancelled choice gives up for now, and the file saved before stays as it
+// was.
+TEST_F(BackgroundSaveTest, OnAFullDriveOneQuestionAtATimeAndTheSavedFileStays)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string saved = readFileBytes(calendarFile());
+    const FakeDiskSpaceProbe fullDrive(0);
+    ScriptedFileChooser chooser;
+    std::size_t stacked = 0;
+    boxes.whileShown = [this, &stacked] {
+        const std::size_t before = boxes.shown().size();
+        tick(dataSaveTicks + settingsSaveTicks);
+        stacked += boxes.shown().size() - before;
+    };
     change("Zwei");
-    tick();
-    EXPECT_EQ(boxes.shown().size(), 3u);
-    EXPECT_EQ(chooser.fileRequests.size(), 2u);
-    tick(dataSaveTicks - 1);
-    EXPECT_EQ(chooser.fileRequests.size(), 2u);
-    tick(2);
-    EXPECT_EQ(boxes.shown().size(), 4u);
-    EXPECT_EQ(chooser.fileRequests.size(), 3u);
+    markSettingsChanged();
+    tick(4 * dataSaveTicks);
+    boxes.whileShown = {};
+
+    EXPECT_EQ(stacked, 0u);
+    std::size_t calendarQuestions = 0;
+    std::size_t settingsQuestions = 0;
+    for (const platform::MsgBoxDesc& box : boxes.shown()) {
+        calendarQuestions += box.text.find("Zandrel-Kalenderdaten dort zu speichern") != std::string::npos ? 1 : 0;
+        settingsQuestions += box.text.find("Konfigurationsdaten dort zu speichern") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(calendarQuestions, 1u);
+    EXPECT_GE(settingsQuestions, 1u);
+    EXPECT_EQ(chooser.fileRequests.size(), 1u);
     EXPECT_TRUE(isEventDataModified);
+    EXPECT_EQ(readFileBytes(calendarFile()), saved);
 }
 
 TEST_F(BackgroundSaveTest, AChangeWhileThePreparedSaveWaitsStaysMarked)

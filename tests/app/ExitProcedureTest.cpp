@@ -1,6 +1,8 @@
 #include "BackgroundSaveTestSupport.h"
 
 #include "app/ExitProcedure.h"
+#include "common/FakeDiskSpaceProbe.h"
+#include "common/ScriptedFileChooser.h"
 #include "dialogs/SaveWaitBox.h"
 #include "foundation/MessageBoxes.h"
 #include "navigation/FindCommands.h"
@@ -164,6 +166,35 @@ TEST_F(ExitProcedureTest, UnsavedDataMakeTheUserChooseBetweenRetryAndEndingWitho
     EXPECT_EQ(exitProcedure(steps, true), 0);
     doc.calendarFileWriteSeam = {};
     EXPECT_EQ(boxes.shown().size(), shownBefore);
+    EXPECT_FALSE(lockFileExists());
+}
+
+// A full drive whose question the user cancelled while working on: the exit asks once more, and a
+// second cancel leads to the question between trying again and ending without saving. The file
+// saved before stays as it was.
+TEST_F(ExitProcedureTest, OnAFullDriveACancelledChoiceLeadsToTheUnsavedDataQuestion)
+{
+    ASSERT_TRUE(doc.saveEventFile());
+    const std::string saved = readFileBytes(calendarFile());
+    const FakeDiskSpaceProbe fullDrive(0);
+    ScriptedFileChooser chooser;
+    change("Zwei");
+    requestImmediateDataSave();
+    tick(2);
+    ASSERT_EQ(chooser.fileRequests.size(), 1u);
+    const std::size_t shownBefore = boxes.shown().size();
+
+    boxes.queueAnswer(IDYES_MBRESULT);  // the full drive, told again
+    boxes.queueAnswer(IDNO_MBRESULT);   // the question: end without saving
+    EXPECT_EQ(exitProcedure(steps, true), 0);
+    std::vector<std::string> texts;
+    for (std::size_t i = shownBefore; i < boxes.shown().size(); ++i)
+        texts.push_back(boxes.shown()[i].title + ": " + boxes.shown()[i].text.substr(0, 30));
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    EXPECT_NE(texts[0].find("Auf Ihrem Laufwerk"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[1].find("Daten nicht gespeichert"), std::string::npos) << texts[1];
+    EXPECT_EQ(chooser.fileRequests.size(), 2u);
+    EXPECT_EQ(readFileBytes(calendarFile()), saved);
     EXPECT_FALSE(lockFileExists());
 }
 

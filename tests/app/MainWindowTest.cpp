@@ -48,6 +48,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -274,6 +275,15 @@ TEST_F(MainFrameTest, KeepsItsPlacementAndAsksForMaximisingUnlessMaximised)
     storePlacement(40, 50, 40, 10);
     app.restoreWindowPlacement(SW_SHOWNORMAL);
     EXPECT_EQ(frame.normalGeometry(), QRect(QPoint(40, 50), size));
+
+    // A rectangle far off the screen, as a screen that is gone leaves it, comes back onto the screen.
+    storePlacement(-50000, 90000, -49500, 90400);
+    app.restoreWindowPlacement(SW_SHOWNORMAL);
+    const QRect screenArea = frame.screen()->availableGeometry();
+    EXPECT_TRUE(screenArea.contains(frame.normalGeometry())) << screenArea.x() << "," << screenArea.y() << " "
+                                                              << frame.normalGeometry().x() << ","
+                                                              << frame.normalGeometry().y();
+    EXPECT_EQ(frame.normalGeometry().size(), QSize(500, 400));
     storePlacement(150, 160, 1050, 760);
     CfgVars::doShowPreferMaximizeHint = true;
 

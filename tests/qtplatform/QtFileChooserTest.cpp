@@ -6,11 +6,14 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace {
 
@@ -78,6 +81,41 @@ TEST(QtFileChooser, FileDialogsShowTheRequestAndGiveTheChosenPath)
 
     whenFileDialogShown([](QFileDialog&, QDialog& io_ending) { io_ending.reject(); });
     EXPECT_EQ(chooser.chooseFile(save), std::nullopt) << "cancelled";
+}
+
+// Enter on the name of an existing file in a save dialog: the dialog asks before it names the file,
+// unless the request says not to; then the file is the answer at once.
+TEST(QtFileChooser, ASaveDialogAsksBeforeAnExistingFileUnlessToldNotTo)
+{
+    const ScopedTempDir dir;
+    std::ofstream(dir / "Termine.qzv") << "x";
+    platform::QtFileChooser chooser;
+    const struct {
+        bool asks;
+        std::optional<fs::path> expected;
+    } cases[] = {{true, std::nullopt}, {false, dir / "Termine.qzv"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asks);
+        platform::FileRequest save;
+        save.mode = platform::FileRequest::Mode::Save;
+        save.initialPath = dir / "*.qzv";
+        save.asksBeforeOverwrite = c.asks;
+        bool wasAsked = false;
+        whenFileDialogShown([&wasAsked](QFileDialog& io_dialog, QDialog& io_ending) {
+            typeName(io_dialog, "Termine.qzv");
+            // The question, should it come, is answered "No" and the dialog then cancelled.
+            QTimer::singleShot(0, &io_ending, [&wasAsked, &io_ending] {
+                if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    wasAsked = true;
+                    question->done(QMessageBox::No);
+                    io_ending.reject();
+                }
+            });
+            pressKey(*io_dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+        });
+        EXPECT_EQ(chooser.chooseFile(save), c.expected);
+        EXPECT_EQ(wasAsked, c.asks);
+    }
 }
 
 // The program started from some folder; the user's home is another.

@@ -95,6 +95,7 @@ TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
         {needed, room, second / "T.qzv", 1, 1},       // another drive with room
         {needed, 0, std::nullopt, 2, 1},              // cancelled
         {needed, 0, dir / "Anders.qzv", 3, 1},        // the same full drive: no further message
+        {needed, 0, dir / "Termine.qzv", 3, 1},       // the same file again, still full: the same
         {needed, needed, second / "T.qzv", 4, 2},     // another full drive: a message
         // A name the settings cannot hold is refused with a message, never saved under another.
         {needed, room, second / "T\u2713.qzv", 2, 2},
@@ -114,8 +115,10 @@ TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
         if (c.boxes > 0) {
             EXPECT_NE(boxes.shown()[0].text.find("Auf Ihrem Laufwerk \"/daten\" scheint"), std::string::npos);
             ASSERT_EQ(chooser.fileRequests.size(), 1u);
-            // The name is the user's as typed: no extension is added to it.
+            // The name is the user's as typed: no extension is added to it. The same file, as the
+            // box advises, is taken without an overwrite question.
             EXPECT_EQ(chooser.fileRequests[0].defaultSuffix, "");
+            EXPECT_FALSE(chooser.fileRequests[0].asksBeforeOverwrite);
         }
         if (c.boxes > 1) {
             EXPECT_TRUE(boxes.shown()[1].text.starts_with(c.answer == 4 ? "Auch auf Ihrem alternativ"
@@ -123,6 +126,26 @@ TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
         }
     }
     EXPECT_EQ(getDriveLetterCaseFolded("x"), "");
+}
+
+// While the calendar save asks about its full drive, the settings save does not put its own
+// question over it; once the first is answered it asks again.
+TEST_F(DiskSpace, OneFullDriveQuestionAtATime)
+{
+    probe.setFreeBytes(0);
+    const std::string calendar = (dir / "Termine.qzv").string();
+    ScriptedFileChooser chooser;
+    int settingsAnswer = -1;
+    presenter.whileShown = [&settingsAnswer] { settingsAnswer = handleDiskFullOnSettingsSave(); };
+    std::string chosen;
+    EXPECT_EQ(handleDiskFullOnDataSave(calendar, chosen), 2);
+    presenter.whileShown = {};
+    EXPECT_EQ(settingsAnswer, 1);
+    ASSERT_EQ(presenter.shown().size(), 1u);
+    EXPECT_FALSE(isDiskFullQuestionOpen());
+    presenter.queueAnswer(IDNO_MBRESULT);
+    EXPECT_EQ(handleDiskFullOnSettingsSave(), 3);
+    EXPECT_EQ(presenter.shown().size(), 2u);
 }
 
 // A linked calendar file is written where the link leads: that drive is the one checked and named.

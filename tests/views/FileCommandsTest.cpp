@@ -294,9 +294,9 @@ TEST_F(FileCommandsTest, AForeignLockOpensReadOnlyAndOutlivesTheClose)
     EXPECT_FALSE(fs::exists(lockOf("Eigen.qzv")));
 }
 
-// A file the calendar reader cannot read counts as loaded: the next open closes it, and it is
-// never written; an import is refused for that reason, not for a read-only mode. An iCal file whose
-// ending is in capitals is read as a calendar file.
+// A file the calendar reader cannot read is closed again after its box: it is never written, keeps
+// no lock, and an import finds no calendar to go into. An iCal file whose ending is in capitals is
+// read as a calendar file.
 TEST_F(FileCommandsTest, ACalendarThatCannotBeReadIsNeverSavedAndGetsNoImport)
 {
     const std::pair<std::string, std::string> unreadable[] = {
@@ -306,20 +306,19 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadIsNeverSavedAndGetsNoImport)
     for (const auto& [name, bytes] : unreadable) {
         SCOPED_TRACE(name);
         writeFileBytes(dir / name, bytes);
-        ASSERT_TRUE(vert.openDataFileByPath(path(name)));
+        const std::size_t shownBefore = state.boxes.shown().size();
+        EXPECT_FALSE(vert.openDataFileByPath(path(name)));
         EXPECT_FALSE(isReadOnlyDataMode);
-        EXPECT_TRUE(isEventFileLoadIncomplete);
-        EXPECT_TRUE(areEventArraysLoaded);
-        EXPECT_FALSE(mayCalendarTakeImport());
-        ASSERT_FALSE(state.boxes.shown().empty());
-        EXPECT_TRUE(state.boxes.shown().back().text.starts_with(
-            "Ihre Kalenderdatei konnte beim \xD6""ffnen nicht vollst\xE4ndig gelesen werden."))
+        EXPECT_FALSE(areEventArraysLoaded);
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1);
+        EXPECT_NE(state.boxes.shown().back().text.find("NICHT geladen"), std::string::npos)
             << state.boxes.shown().back().text;
-        EXPECT_TRUE(isCommandEnabled(*findCommandSpec(57602), gatherCommandState()));
-        ASSERT_TRUE(vert.openDataFileByPath(path("Neu.qzv")));
+        EXPECT_FALSE(mayCalendarTakeImport());
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + 2);
+        EXPECT_EQ(state.boxes.shown().back().title, "Import nicht m\xF6glich");
+        EXPECT_FALSE(isCommandEnabled(*findCommandSpec(57602), gatherCommandState()));
         EXPECT_FALSE(fs::exists(lockOf(name)));
         EXPECT_EQ(readFileBytes(dir / name), bytes);
-        vert.fileClose();
     }
     EXPECT_TRUE(imports.empty());
 
@@ -347,6 +346,44 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadAtAllIsNotKeptOpen)
     EXPECT_FALSE(fs::exists(lockOf("Ordner.qzv")));
     EXPECT_EQ(mainFrame.title, "Keine Datei mit Eventdaten ge\xF6""ffnet");
     EXPECT_TRUE(fs::is_directory(dir / "Ordner.qzv"));
+}
+
+// A calendar file with garbage in its middle, opened with Datei > \xD6ffnen: the box says it is not loaded,
+// and so it is closed again, as at the start. No event can be typed into it, it keeps no lock, it
+// stays as it was, and the next start opens the calendar opened before, whose changes were saved.
+TEST_F(FileCommandsTest, ADamagedCalendarOpenedFromTheMenuIsClosedAgainAndTakesNoEvent)
+{
+    openWithEvent("Termine.qzv");
+    std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
+                               makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei"),
+                               makeDatedEvent(CDate(4, 3, 2025), -1, "Drei")};
+    for (Event& record : records)
+        record.makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(path("Kaputt.qzv"), records));
+    std::string damaged = readFileBytes(dir / "Kaputt.qzv");
+    const std::size_t middle = damaged.find("Zwei");
+    ASSERT_NE(middle, std::string::npos);
+    damaged.replace(middle - 20, 40, std::string(40, '\x01'));
+    writeFileBytes(dir / "Kaputt.qzv", damaged);
+
+    const std::size_t shownBefore = state.boxes.shown().size();
+    chooser.queueAnswer(dir / "Kaputt.qzv");
+    vert.fileOpen();
+
+    ASSERT_GT(state.boxes.shown().size(), shownBefore);
+    const platform::MsgBoxDesc& box = state.boxes.shown()[shownBefore];
+    EXPECT_NE(box.text.find("Sie wird deshalb NICHT geladen und \xC4nderungen werden NICHT gespeichert."),
+              std::string::npos)
+        << box.title << ": " << box.text;
+    EXPECT_EQ(mainFrame.title, "Keine Datei mit Eventdaten ge\xF6""ffnet");
+    EXPECT_FALSE(areEventArraysLoaded);
+    EXPECT_TRUE(evDataFileFullPathStr.empty());
+    for (const int newEventCommand : {32860, 33040})
+        EXPECT_FALSE(isCommandEnabled(*findCommandSpec(newEventCommand), gatherCommandState())) << newEventCommand;
+    EXPECT_FALSE(fs::exists(lockOf("Kaputt.qzv")));
+    EXPECT_EQ(readFileBytes(dir / "Kaputt.qzv"), damaged);
+    EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, path("Termine.qzv"));
+    EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
 }
 
 // A data error and the refused conversion of an old file end the program from the menu as at the
