@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
 
@@ -187,6 +188,11 @@ void QorDialogBase::onDateInputModeToggle()
         setCtrlText(INPUT_CTRLID, fields.text1);
         setCtrlText(DATE2_CTRLID, fields.text2);
     }
+    // What the user types next belongs into the date entry just switched on, not to the switch; a
+    // typed date replaces the one shown.
+    focusCtrl(dateEntryMode == 1 ? CALENDAR1_CTRLID : INPUT_CTRLID);
+    if (auto* field = qobject_cast<QLineEdit*>(ctrl(INPUT_CTRLID)); field != nullptr && dateEntryMode != 1)
+        field->selectAll();
 }
 
 bool QorDialogBase::onCheckBoxClicked(int i_index)
