@@ -228,6 +228,13 @@ void CMainFrame::showBar(Bar i_bar, bool i_show)
 }
 
 // Two panes: the next one and the previous one are the same.
+QWidget* CMainFrame::dialogOwner()
+{
+    // A window in the tray or minimized would take its dialogs along out of sight (a reminder among
+    // them); they then stand on their own.
+    return isVisible() && !isMinimized() ? this : nullptr;
+}
+
 void CMainFrame::focusNextPane(bool /*i_forward*/)
 {
     QWidget* const focused = QApplication::focusWidget();

@@ -54,6 +54,7 @@ public:
     bool isBarShown(Bar i_bar) const override;
     void showBar(Bar i_bar, bool i_show) override;
     void focusNextPane(bool i_forward) override;
+    QWidget* dialogOwner() override;
 
     // --- MainFrameInfo ---------------------------------------------------------------------------
     std::optional<MainWndPlacement> placement() const override;

@@ -127,6 +127,21 @@ bool isValidDateStr(const std::string& i_text)
     return !date.setFromDateStr(i_text, false).isNullDate();
 }
 
+bool isStrictDateStr(std::string_view i_text)
+{
+    if (i_text.size() != 10 || i_text[2] != '.' || i_text[5] != '.')
+        return false;
+    try {
+        const unsigned day = decStrToUint(i_text.substr(0, 2));
+        const unsigned month = decStrToUint(i_text.substr(3, 2));
+        const unsigned year = decStrToUint(i_text.substr(6, 4));
+        return day >= 1 && month >= 1 && month <= 12 && year >= 1601 && year <= 9999 &&
+               static_cast<int>(day) <= getNumDaysInMonthOf(static_cast<int>(month), static_cast<int>(year));
+    } catch (const UsrError&) {
+        return false;  // a sign, a blank or a letter among the digits
+    }
+}
+
 bool isWholeDateStr(const std::string& i_text)
 {
     if (!isValidDateStr(i_text))

@@ -18,6 +18,10 @@ bool isValidDateStr(const std::string& i_text);
 // word for today; "5.2." is a partial date.
 bool isWholeDateStr(const std::string& i_text);
 
+// Exactly DD.MM.YYYY with two-digit day and month, a four-digit year of 1601..9999 and a day the
+// month has ("29.02.2024"); nothing else, not even "5.2.2024" or "heute".
+bool isStrictDateStr(std::string_view i_text);
+
 // Empty for a year of 1601..9999. Else shows the year-range message, with i_extraText below
 // it, to the user and returns it.
 std::string checkYearRangeWithMsg(int i_year, std::string_view i_extraText);

@@ -1,9 +1,11 @@
 #include "dialogs/CtrlFactory.h"
 
 #include "dialogs/FillComboBox.h"
+#include "qtplatform/CalendarTyping.h"
 #include "qtplatform/UiText.h"
 #include "settings/CfgVars.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -76,6 +78,14 @@ QComboBox* makeDropDownList(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int 
     const int count = static_cast<int>(i_entries.size());
     fillComboBoxWithStrings(std::move(i_entries), count, comboBox);
     return comboBox;
+}
+
+QCalendarWidget* makeMonthCalendar(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id)
+{
+    auto* calendar = makeCtrl<QCalendarWidget>(io_dialog, i_parent, i_id);
+    calendar->setGridVisible(true);
+    new CalendarTyping(calendar);
+    return calendar;
 }
 
 QFrame* makePanel(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id)

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class QCalendarWidget;
 class QComboBox;
 class QFontMetrics;
 class QFrame;
@@ -55,5 +56,7 @@ void enlargeOkCancelButtons(const ui::CtrlRegistry& i_sheet);
 // A drop-down list of fixed entries.
 QComboBox* makeDropDownList(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id,
                             std::vector<std::string> i_entries = {});
+// A month calendar with a grid, from 1601 to 9999, into which a date can be typed as well.
+QCalendarWidget* makeMonthCalendar(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id);
 // A group frame, painted as a panel when the dialog names it among its highlight controls.
 QFrame* makePanel(ui::CtrlRegistry& io_dialog, QWidget* i_parent, int i_id);

@@ -51,8 +51,7 @@ void DateSpanDialog::buildTemplate()
          {std::tuple{DSD_FIRST_LABEL_CTRLID, "Datum des 1. Events:", CALENDAR1_CTRLID, INPUT_CTRLID, &firstDate},
           std::tuple{DSD_SECOND_LABEL_CTRLID, "Datum des 2. Events:", CALENDAR2_CTRLID, DATE2_CTRLID, &secondDate}}) {
         grid->addWidget(makeLabel(*this, panel, labelId, label), 1, column);
-        auto* calendar = makeCtrl<QCalendarWidget>(*this, panel, calendarId);
-        calendar->setGridVisible(true);
+        QCalendarWidget* calendar = makeMonthCalendar(*this, panel, calendarId);
         connect(calendar, &QCalendarWidget::selectionChanged, this, [this, calendar, date] {
             const QDate picked = calendar->selectedDate();
             *date = CDate(picked.day(), picked.month(), picked.year());

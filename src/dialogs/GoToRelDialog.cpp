@@ -9,7 +9,6 @@
 #include "settings/CfgVars.h"
 #include "settings/SettingsDates.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -44,9 +43,7 @@ void GoToRelDialog::buildTemplate()
     column->addWidget(
         makeCtrl<QCheckBox>(*this, panel, DATE_MODE_SWITCH_CTRLID, "Schnelleingabe als Text statt Date Picker"));
     column->addWidget(makeLabel(*this, panel, GRD_LABEL1_CTRLID, ""));
-    auto* calendar = makeCtrl<QCalendarWidget>(*this, panel, CALENDAR1_CTRLID);
-    calendar->setGridVisible(true);
-    column->addWidget(calendar);
+    column->addWidget(makeMonthCalendar(*this, panel, CALENDAR1_CTRLID));
     column->addWidget(makeCtrl<QLineEdit>(*this, panel, INPUT_CTRLID));
     column->addWidget(makeLabel(*this, panel, GRD_LABEL2_CTRLID, ""));
     auto* distance = new QHBoxLayout;

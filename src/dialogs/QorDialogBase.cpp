@@ -3,6 +3,7 @@
 #include "dialogs/DateEntry.h"
 #include "dialogs/MsgBoxSizing.h"
 #include "messages/OpenDialogCount.h"
+#include "foundation/MainFrameWnd.h"
 #include "foundation/ScreenMetrics.h"
 #include "qtplatform/UiColour.h"
 #include "qtplatform/UiFont.h"
@@ -14,6 +15,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPalette>
 #include <QStyle>
 
@@ -21,7 +23,8 @@
 
 QorDialogBase::QorDialogBase(int i_templateId, int i_highlightId1, int i_highlightId2, int i_highlightId3,
                              int i_highlightId4)
-    : templateId(i_templateId),
+    : ui::IdDialog(mainFrameWnd != nullptr ? mainFrameWnd->dialogOwner() : nullptr),
+      templateId(i_templateId),
       scheme(computeDialogSchemeColours(ui::toColourRef(QApplication::palette().color(QPalette::Base)))),
       highlightCtrlIds{i_highlightId1, i_highlightId2, i_highlightId3, i_highlightId4}
 {
@@ -187,6 +190,11 @@ void QorDialogBase::onDateInputModeToggle()
         setCtrlText(INPUT_CTRLID, fields.text1);
         setCtrlText(DATE2_CTRLID, fields.text2);
     }
+    // What the user types next belongs into the date entry just switched on, not to the switch; a
+    // typed date replaces the one shown.
+    focusCtrl(dateEntryMode == 1 ? CALENDAR1_CTRLID : INPUT_CTRLID);
+    if (auto* field = qobject_cast<QLineEdit*>(ctrl(INPUT_CTRLID)); field != nullptr && dateEntryMode != 1)
+        field->selectAll();
 }
 
 bool QorDialogBase::onCheckBoxClicked(int i_index)

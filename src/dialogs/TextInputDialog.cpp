@@ -1,10 +1,10 @@
 #include "dialogs/TextInputDialog.h"
 
 #include "messages/DialogFontSizes.h"
+#include "dialogs/CtrlFactory.h"
 #include "dialogs/MsgBoxSizing.h"
 #include "foundation/ScreenMetrics.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -33,7 +33,6 @@ TextInputDialog::TextInputDialog() : QorDialogBase(165, FRAME_CTRLID)
 void TextInputDialog::buildTemplate()
 {
     setWindowTitle(QStringLiteral("Eingabe"));
-    setMinimumWidth(600 * screenDpiX / 96);
     auto* grid = new QGridLayout(this);
 
     const int spacing = 10 * screenDpiX / 96;
@@ -57,10 +56,7 @@ void TextInputDialog::buildTemplate()
     inputRow->addWidget(edit, 1);
     inputRow->addStretch(0);
     column->addLayout(inputRow);
-    auto* calendar = new QCalendarWidget(frame);
-    calendar->setGridVisible(true);
-    addCtrl(CALENDAR1_CTRLID, calendar);
-    column->addWidget(calendar);
+    column->addWidget(makeMonthCalendar(*this, frame, CALENDAR1_CTRLID));
     auto* label3 = new QLabel(frame);
     label3->setTextFormat(Qt::PlainText);
     addCtrl(LABEL3_CTRLID, label3);
@@ -106,6 +102,7 @@ void TextInputDialog::onInitDialog()
     applyInputWidth();
     focusCtrl(dateEntryMode == 1 ? CALENDAR1_CTRLID : INPUT_CTRLID);
     QorDialogBase::onInitDialog();
+    sizeToTemplate(400, 228);
 }
 
 void TextInputDialog::applyInputWidth()

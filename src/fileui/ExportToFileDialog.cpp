@@ -33,12 +33,11 @@ namespace {
 
 constexpr int titleTextNums[] = {898, 901, 900, 899};
 
-// Qt reads a filter's patterns from the parentheses of its label, separated by blanks.
 QStringList qtNameFilters(const std::string& i_filter)
 {
     QStringList filters;
     for (const platform::FileFilter& filter : parseFileFilterText(i_filter))
-        filters << ui::toQString(filter.label).replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << platform::qtNameFilter(filter);
     return filters;
 }
 

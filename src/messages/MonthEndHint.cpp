@@ -22,7 +22,7 @@ constexpr std::string_view affectedSeriesText =
 constexpr std::string_view lastDayOfMonthText =
     "Wenn Sie die o.g. Option auf \"Teiltermine monatlicher Serientermine auf den Letzten des Monats legen ...\" "
     "einstellen, so können Sie auch sehr einfach Serientermine erzeugen, die IMMER am letzten Tag des Monats "
-    "stattfinden: Geben Sie dazu als Tag des Serientermins einfach den 31. ein. Jeder Teiltermin liegt dann auf "
+    "stattfinden. Geben Sie dazu als Tag des Serientermins einfach den 31. ein. Jeder Teiltermin liegt dann auf "
     "dem letzten Tag seines Monats, ob dieser nun 28, 29, 30 oder 31 Tage hat."_w1252;
 
 }  // namespace

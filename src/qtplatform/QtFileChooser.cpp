@@ -35,16 +35,6 @@ QString toQPath(const std::filesystem::path& i_path)
     return QString::fromStdString(i_path.string());
 }
 
-// Qt reads a filter's patterns from the parentheses of its text.
-QString filterText(const FileFilter& i_filter)
-{
-    const QString label = ui::toQString(i_filter.label);
-    const QString pattern = ui::toQString(i_filter.pattern);
-    if (label.contains(QLatin1Char('(') + pattern + QLatin1Char(')')))
-        return label;
-    return label + QStringLiteral(" (") + pattern + QLatin1Char(')');
-}
-
 // The ending of the files asked for: the default suffix, else the first pattern of the
 // selected filter ("*.qzv;*.ics" gives "qzv").
 std::string requestedEnding(const FileRequest& i_request)
@@ -76,6 +66,24 @@ std::optional<std::filesystem::path> runDialog(QFileDialog& io_dialog)
 
 }  // namespace
 
+QString qtNameFilter(const FileFilter& i_filter)
+{
+    QStringList patterns = ui::toQString(i_filter.pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) {
+        pattern = pattern.trimmed();
+        // "*.*" is every file on Windows; here it would leave out the names without a dot.
+        if (pattern == QStringLiteral("*.*"))
+            pattern = QStringLiteral("*");
+    }
+    QString label = ui::toQString(i_filter.label);
+    const qsizetype open = label.lastIndexOf(QLatin1Char('('));
+    if (label.endsWith(QLatin1Char(')')) && open >= 0 && label.indexOf(QLatin1Char('*'), open) >= 0)
+        label.truncate(open);
+    else
+        label += QLatin1Char(' ');
+    return label + QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
 std::filesystem::path fileDialogStartFolder(std::string_view i_ending)
 {
     const auto found = lastFolders().find(endingKey(i_ending));
@@ -100,7 +108,7 @@ std::optional<std::filesystem::path> QtFileChooser::chooseFile(const FileRequest
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !i_request.asksBeforeOverwrite);
     QStringList filters;
     for (const FileFilter& filter : i_request.filters)
-        filters << filterText(filter);
+        filters << qtNameFilter(filter);
     dialog.setNameFilters(filters);
     if (i_request.selectedFilter < static_cast<std::size_t>(filters.size()))
         dialog.selectNameFilter(filters[static_cast<qsizetype>(i_request.selectedFilter)]);

@@ -2,6 +2,8 @@
 
 #include "platform/FileChooser.h"
 
+#include <QString>
+
 #include <string_view>
 
 namespace platform {
@@ -13,6 +15,11 @@ public:
     std::optional<std::filesystem::path> chooseFolder(const std::string& i_title,
                                                       const std::filesystem::path& i_startFolder) override;
 };
+
+// The filter as Qt's file dialogs read it: the label with the patterns in parentheses at its end,
+// separated by blanks ("Daten (*.htm;*.html)" gives "Daten (*.htm *.html)"), where the program
+// writes them with ";" between them.
+QString qtNameFilter(const FileFilter& i_filter);
 
 // Where a file dialog given no folder of its own opens: in the folder last used for files of its
 // ending ("ics", "*.ics" or ".ics" alike), else in the user's home folder, never in the folder

@@ -28,6 +28,7 @@ public:
     bool isBarShown(Bar i_bar) const override { return i_bar == Bar::toolBar ? toolBarShown : statusBarShown; }
     void showBar(Bar i_bar, bool i_show) override { (i_bar == Bar::toolBar ? toolBarShown : statusBarShown) = i_show; }
     void focusNextPane(bool i_forward) override { paneSteps += i_forward ? 1 : -1; }
+    QWidget* dialogOwner() override { return ownerWindow; }
 
     MainWndPlacement shown;
     std::string title;
@@ -42,6 +43,7 @@ public:
     bool toolBarShown = true;
     bool statusBarShown = true;
     int paneSteps = 0;
+    QWidget* ownerWindow = nullptr;
 
 private:
     ScopedMainFrameInfo installed{*this};

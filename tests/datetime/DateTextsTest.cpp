@@ -222,6 +222,24 @@ TEST_F(DateTexts, ValidityOfDateTexts)
         EXPECT_EQ(isWholeDateStr(c.text), c.whole) << c.text;
 }
 
+TEST(DateChecks, StrictDateTextIsExactlyDayMonthYear)
+{
+    struct Case {
+        const char* text;
+        bool strict;
+    };
+    const Case cases[] = {
+        {"24.12.2024", true},  {"29.02.2024", true},  {"01.01.1601", true},   {"31.12.9999", true},
+        {"29.02.2023", false}, {"31.04.2024", false}, {"00.01.2024", false},  {"32.01.2024", false},
+        {"01.00.2024", false}, {"01.13.2024", false}, {"31.12.1600", false},  {"01.01.0000", false},
+        {"5.2.2026", false},   {"05.02.26", false},   {"heute", false},       {"24.12.20245", false},
+        {"24-12-2024", false}, {"+1.12.2024", false}, {" 1.12.2024", false},  {"24.12.202a", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isStrictDateStr(c.text), c.strict) << c.text;
+}
+
 TEST(DateChecks, MessagesOfTheValidityCheck)
 {
     const std::string programTitle = theStringMgr().getStr(326);

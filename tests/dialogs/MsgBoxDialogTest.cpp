@@ -9,6 +9,7 @@
 #include "ModalDriver.h"
 #include "ScreenSnapshot.h"
 #include "common/FakeClock.h"
+#include "common/FakeMainFrame.h"
 #include "foundation/Cp1252.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
@@ -20,11 +21,13 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -122,6 +125,30 @@ TEST_F(MsgBoxDialogs, MessageAnswersByButtonKeyAndCloseBox)
     for (int i = 1; i <= 30; ++i)
         longText += "\nZeile " + std::to_string(i) + ": ein langer Text, der umbrochen werden muss, weil er nicht in eine Zeile passt.";
     EXPECT_EQ(showMsgBoxDialog("Hinweis", longText, 540, 360, false, true, NORMAL_MBKIND), IDYES_MBRESULT);
+}
+
+// A box belongs to the main window once there is one: it opens over it, as a window of its own.
+TEST_F(MsgBoxDialogs, BoxesOpenOverTheMainWindow)
+{
+    // Off the middle of Qt's screen, where a box without an owner opens.
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 560, 400);
+    mainWindow.show();
+    for (const bool withMainWindow : {true, false}) {
+        std::optional<FakeMainFrame> frame;
+        if (withMainWindow)
+            frame.emplace().ownerWindow = &mainWindow;
+        whenShown<MsgBoxDialog>([&](MsgBoxDialog& io_dialog) {
+            EXPECT_TRUE(io_dialog.isWindow());
+            EXPECT_EQ(io_dialog.parentWidget(), withMainWindow ? &mainWindow : nullptr);
+            const QPoint middle = withMainWindow ? mainWindow.frameGeometry().center()
+                                                 : io_dialog.screen()->availableGeometry().center();
+            EXPECT_LE((io_dialog.frameGeometry().center() - middle).manhattanLength(), 4)
+                << io_dialog.frameGeometry().center().x() << "," << io_dialog.frameGeometry().center().y();
+            act(io_dialog, CLICK1);
+        });
+        EXPECT_EQ(showMsgBoxDialog("Titel", "Text", 540, 360, true, true, NORMAL_MBKIND), IDYES_MBRESULT);
+    }
 }
 
 // The desktop lacks the face the boxes once asked for ("Tahoma"), and Qt would draw in whatever

@@ -5,6 +5,7 @@
 #include "common/FakeClock.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "datetime/DisplayPeriod.h"
+#include "dialogs/MsgBoxSizing.h"
 #include "foundation/Cp1252.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,25 @@ namespace {
 void typeInto(TextInputDialog& io_dialog, const char* i_text)
 {
     static_cast<QLineEdit*>(io_dialog.ctrl(INPUT_CTRLID))->setText(QString::fromLatin1(i_text));
+}
+
+// The dialog that asks for the date to go to, on month calendars or with a date field.
+void askForDateToGoTo(TextInputDialog& io_dialog, int i_entryMode)
+{
+    CfgVars::dateInputMode = i_entryMode;
+    io_dialog.setTitleStr("Gehe zu absolutem Datum");
+    io_dialog.setLabel1Text({});
+    io_dialog.setLabel2Text("Datum, zu dem gesprungen werden soll:");
+    io_dialog.inputKind = DATE_INKIND;
+    io_dialog.dateEntryMode = i_entryMode;
+    io_dialog.date1 = CDate(17, 12, 2026);
+}
+
+// Where the keys the user types go: the widget with the focus in the dialog.
+QWidget& keyTarget(TextInputDialog& io_dialog)
+{
+    QWidget* focused = io_dialog.focusWidget();
+    return focused != nullptr ? *focused : io_dialog;
 }
 
 void clickOk(TextInputDialog& io_dialog)
@@ -64,6 +85,9 @@ TEST_F(TextInputDialogs, TextIsAskedForUntilGiven)
         EXPECT_TRUE(io_dialog.ctrl(INPUT_CTRLID)->hasFocus() || !io_dialog.isActiveWindow());
         EXPECT_FALSE(io_dialog.ctrl(CALENDAR1_CTRLID)->isVisible());
         EXPECT_FALSE(io_dialog.ctrl(DATE_MODE_SWITCH_CTRLID)->isVisible());
+        const WindowSize templateSize = templateSizeToPixels(400, 228);
+        EXPECT_GE(io_dialog.width(), templateSize.width);
+        EXPECT_GE(io_dialog.height(), templateSize.height);
         clickOk(io_dialog);
         EXPECT_TRUE(io_dialog.isVisible()) << "an empty text is refused";
         EXPECT_EQ(refusals.shown().size(), 1u);
@@ -178,6 +202,91 @@ TEST_F(TextInputDialogs, SwitchingDateEntryTwiceKeepsTheDate)
     EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
     EXPECT_EQ(dialog.inputDate, CDate(24, 12, 2025));
     EXPECT_TRUE(refusals.shown().empty());
+}
+
+// The switch between month calendars and the date field hands the focus to the one switched on,
+// so that the date typed next lands there and Enter goes to it.
+TEST_F(TextInputDialogs, TheDateEntrySwitchedOnTakesTheTypedDate)
+{
+    for (const int startMode : {0, 1}) {
+        SCOPED_TRACE(startMode);
+        TextInputDialog dialog;
+        askForDateToGoTo(dialog, startMode);
+        whenShown<TextInputDialog>([startMode](TextInputDialog& io_dialog) {
+            QTest::mouseClick(io_dialog.ctrl(DATE_MODE_SWITCH_CTRLID), Qt::LeftButton, {}, QPoint(4, 4));
+            const int shownEntry = startMode == 0 ? CALENDAR1_CTRLID : INPUT_CTRLID;
+            ASSERT_TRUE(io_dialog.ctrl(shownEntry)->isVisible());
+            EXPECT_TRUE(io_dialog.ctrl(shownEntry)->isAncestorOf(io_dialog.focusWidget()) ||
+                        io_dialog.focusWidget() == io_dialog.ctrl(shownEntry));
+            QTest::keyClicks(&keyTarget(io_dialog), QStringLiteral("28.03.2027"));
+            QTest::keyClick(&keyTarget(io_dialog), Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+        EXPECT_EQ(dialog.inputDate, CDate(28, 3, 2027));
+    }
+}
+
+// On the month calendars a date is typed as into a date field: the whole date typed is the one
+// gone to, a part of one (Enter ends it) takes the rest from the selected day, an impossible one
+// is refused with a word and the selection stays, and Enter is OK.
+TEST_F(TextInputDialogs, ADateTypedOnTheCalendarIsTheDateGoneTo)
+{
+    const std::string februaryRefusal = "Der Februar 2027 hat nur 28 Tage, nicht aber 31 Tage!";
+    const std::string yearRefusal = std::string("Nur Jahreszahlen von  1601 ... 9999  sind zulässig!"_w1252);
+    struct Case {
+        const char* name;
+        bool selectAllFirst;
+        const char* typed;
+        std::string refusal;  // empty: accepted
+        CDate goneTo;
+    };
+    const Case cases[] = {
+        {"whole date", false, "28.03.2027", "", CDate(28, 3, 2027)},
+        {"after Strg+A", true, "28.03.2027", "", CDate(28, 3, 2027)},
+        {"short parts", false, "1.2.2028", "", CDate(1, 2, 2028)},
+        {"two-digit year", false, "5.6.27\n", "", CDate(5, 6, 2027)},
+        {"day only", false, "5\n", "", CDate(5, 12, 2026)},
+        {"day and month", false, "24.1\n", "", CDate(24, 1, 2026)},
+        {"day the month lacks", false, "31.02.2027", februaryRefusal, CDate(17, 12, 2026)},
+        {"year before 1601", false, "01.01.1600", yearRefusal, CDate(17, 12, 2026)},
+        {"typing dropped by Esc", false, "28.03\x1b", "", CDate(17, 12, 2026)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextInputDialog dialog;
+        askForDateToGoTo(dialog, 1);
+        const std::size_t boxesBefore = refusals.shown().size();
+        whenShown<TextInputDialog>([&c, boxesBefore, this](TextInputDialog& io_dialog) {
+            auto* calendar = static_cast<QCalendarWidget*>(io_dialog.ctrl(CALENDAR1_CTRLID));
+            QWidget* days = calendar->focusProxy();
+            ASSERT_NE(days, nullptr);
+            QTest::mouseClick(days, Qt::LeftButton, {}, days->rect().center());
+            calendar->setSelectedDate(QDate(2026, 12, 17));
+            if (c.selectAllFirst)
+                QTest::keyClick(days, Qt::Key_A, Qt::ControlModifier);
+            for (const char* key = c.typed; *key != '\0'; ++key) {
+                if (*key == '\n')
+                    QTest::keyClick(days, Qt::Key_Return);
+                else if (*key == '\x1b')
+                    QTest::keyClick(days, Qt::Key_Escape);
+                else
+                    QTest::keyClick(days, *key);
+            }
+            if (!io_dialog.isVisible())
+                return;  // Enter ended the typing and the dialog
+            if (c.refusal.empty()) {
+                EXPECT_EQ(refusals.shown().size(), boxesBefore);
+            } else {
+                ASSERT_EQ(refusals.shown().size(), boxesBefore + 1);
+                EXPECT_NE(refusals.shown().back().text.find(c.refusal), std::string::npos);
+            }
+            const QDate selected = calendar->selectedDate();
+            EXPECT_EQ(CDate(selected.day(), selected.month(), selected.year()), c.goneTo);
+            QTest::keyClick(days, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+        EXPECT_EQ(dialog.inputDate, c.goneTo);
+    }
 }
 
 TEST_F(TextInputDialogs, CheckBoxesAndCancel)

@@ -1,5 +1,6 @@
 #include "fileui/ExportToFileDialog.h"
 
+#include "common/FileDialogListing.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedEnv.h"
 #include "common/ScopedTempDir.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -252,6 +254,25 @@ TEST_F(ExportPanel, WithoutAnEarlierExportTheDialogOpensWhereTheTypeWentLastElse
     });
     ASSERT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
     EXPECT_EQ(platform::fileDialogStartFolder("html"), exports.get());
+}
+
+// The file list shows the files of the type chosen, for a type of two endings as well.
+TEST_F(ExportPanel, TheFileListShowsTheFilesOfTheChosenType)
+{
+    const ScopedTempDir dir;
+    for (const char* name : {"Kalender.htm", "Kalender.html", "Termine.ics", "Termine.csv"})
+        std::ofstream(dir / name) << "x";
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {ICAL_EXPTYPE, {"Termine.ics"}},
+        {CSV_EXPTYPE, {"Termine.csv"}},
+        {HTML_EXPTYPE, {"Kalender.htm", "Kalender.html"}},
+    };
+    for (const auto& [type, listed] : cases) {
+        ExportToFileDialog dialog("*." + exportTypeExtension(type), fromFsPath(dir / "Neu"),
+                                  exportFileFilterText(ALL_SHOWN_EXPTRG));
+        dialog.selectFilterEntry(type + 1);
+        EXPECT_EQ(fileDialogListing(dialog.getFileDialog(), listed), listed) << type;
+    }
 }
 
 TEST_F(ExportPanel, RendersForTheCalendarDataFileAndICal)

@@ -246,5 +246,6 @@ TEST_F(EventInputHints, MonthEndHintSaysWherePartEventsGo)
         queue({yes});
         showMonthlySeriesMonthEndHint();
         EXPECT_TRUE(contains(part)) << onLastDay;
+        EXPECT_TRUE(contains("die IMMER am letzten Tag des Monats stattfinden. Geben Sie dazu")) << onLastDay;
     }
 }

@@ -1,13 +1,18 @@
 #include "qtplatform/QtFileChooser.h"
 
+#include "common/FileDialogListing.h"
 #include "common/ScopedEnv.h"
 #include "common/ScopedTempDir.h"
 #include "dialogs/ModalDriver.h"
+#include "foundation/FileSystemNames.h"
+#include "settings/DataFileDialog.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +121,71 @@ TEST(QtFileChooser, ASaveDialogAsksBeforeAnExistingFileUnlessToldNotTo)
         EXPECT_EQ(chooser.chooseFile(save), c.expected);
         EXPECT_EQ(wasAsked, c.asks);
     }
+}
+
+// Each road to a file dialog lists the files its filter names, and the folders to go on into.
+TEST(QtFileChooser, EveryFileDialogListsTheFilesOfItsFilter)
+{
+    const ScopedTempDir dir;
+    for (const char* name : {"Zandrel.qzv", "Feiertage.ics", "notiz.txt", "LIESMICH"})
+        std::ofstream(dir / name) << "x";
+    fs::create_directories(dir / "daten");
+    platform::QtFileChooser chooser;
+    const platform::ScopedFileChooser installed(chooser);
+
+    platform::FileRequest import;
+    import.initialPath = dir / "";
+    import.filters = {{"Zandrel-Format(*.qzv)", "*.qzv"}, {"ICAL-Format (*.ics)", "*.ics"}};
+    import.selectedFilter = 1;
+    platform::FileRequest existing;
+    existing.initialPath = dir / "";
+    existing.filters = {{"Zandrel-Daten(*.qzv)", "*.qzv"}, {"Alle Dateien(*.*)", "*.*"}};
+
+    struct Case {
+        const char* road;
+        std::function<void()> open;
+        int filterStepsDown;  // the user picks another entry of the type list first
+        std::vector<std::string> listed;  // sorted
+    };
+    const Case cases[] = {
+        {"Datei > Öffnen", [&] { chooseDataFileDialog(0, fromFsPath(dir / "*.qzv;*.ics"), "*.qzv;*.ics"); }, 0,
+         {"Feiertage.ics", "Zandrel.qzv", "daten"}},
+        {"Datei > Neu", [&] { chooseDataFileDialog(1, fromFsPath(dir / "*.qzv"), "*.qzv"); }, 0,
+         {"Zandrel.qzv", "daten"}},
+        {"Importieren", [&] { chooser.chooseFile(import); }, 0, {"Feiertage.ics", "daten"}},
+        {"vorhandene Kalenderdatei", [&] { chooser.chooseFile(existing); }, 0, {"Zandrel.qzv", "daten"}},
+        {"vorhandene Kalenderdatei, Alle Dateien", [&] { chooser.chooseFile(existing); }, 1,
+         {"Feiertage.ics", "LIESMICH", "Zandrel.qzv", "daten", "notiz.txt"}},
+        {"Ordner", [&] { chooser.chooseFolder("Ordner", dir.get()); }, 0, {"daten"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        whenFileDialogShown([&c](QFileDialog& io_dialog, QDialog& io_ending) {
+            for (int step = 0; step < c.filterStepsDown; ++step)
+                QTest::keyClick(io_dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")), Qt::Key_Down);
+            EXPECT_EQ(fileDialogListing(io_dialog, c.listed), c.listed);
+            io_ending.reject();
+        });
+        c.open();
+    }
+}
+
+TEST(QtFileChooser, FiltersTakeQtsFormWithBlanksBetweenThePatterns)
+{
+    struct Case {
+        platform::FileFilter filter;
+        const char* qtForm;
+    };
+    const Case cases[] = {
+        {{"*.qzv;*.ics", "*.qzv;*.ics"}, "*.qzv;*.ics (*.qzv *.ics)"},
+        {{"Zandrel-Daten(*.qzv)", "*.qzv"}, "Zandrel-Daten(*.qzv)"},
+        {{"Daten- und Formatfelder im HTML-Format (*.htm;*.html)", "*.htm;*.html"},
+         "Daten- und Formatfelder im HTML-Format (*.htm *.html)"},
+        {{"Alle Dateien(*.*)", "*.*"}, "Alle Dateien(*)"},
+        {{"Kalender (privat)", "*.qzv"}, "Kalender (privat) (*.qzv)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::qtNameFilter(c.filter).toStdString(), c.qtForm) << c.filter.label;
 }
 
 // The program started from some folder; the user's home is another.

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "qtplatform/TypedParts.h"
+
+#include <QObject>
+
+#include <optional>
+#include <string>
+
+class QCalendarWidget;
+class QKeyEvent;
+class QLabel;
+
+// Typing a date into a month calendar, as into the date pickers: digits and separators fill day,
+// month and year (TypedParts) and show in a small field at the calendar's foot. A whole date typed
+// ("28.03.2027"), or Enter or Tab after a part of one, selects that date, the parts not typed
+// taken from the selected date; a date that does not exist (31.02.2027, a year outside
+// 1601..9999) is refused with the message of the date check and the selection stays. Enter then
+// goes on to the dialog, whose OK it is; Esc drops the typing. Qt's own typing into the calendar,
+// which reads the locale's short date and lets the year run to -4714, is switched off.
+// A child of the calendar it serves.
+class CalendarTyping : public QObject {
+public:
+    explicit CalendarTyping(QCalendarWidget* io_calendar);
+
+protected:
+    bool eventFilter(QObject* i_watched, QEvent* i_event) override;
+
+private:
+    // True when the key is used up here.
+    bool takeKey(QKeyEvent& i_event);
+    void typeChar(char i_char);
+    // Selects the typed date; false when it was refused. Nothing typed counts as accepted.
+    bool finishTyping();
+    void dropTyping();
+    void showTyped();
+
+    QCalendarWidget* calendar;
+    QLabel* shownText;
+    std::optional<TypedParts> typing;
+    std::string typedText;
+};
