@@ -7,6 +7,16 @@ std::string getCompTimeZoneKeyName()
     return platform::tzProvider().computerZoneKeyName();
 }
 
+std::string getCompTimeZoneName()
+{
+    return platform::tzProvider().computerZoneName();
+}
+
+std::string getSysZoneName(const std::string& i_keyName)
+{
+    return platform::tzProvider().zoneNameOf(i_keyName);
+}
+
 platform::ZoneRuleInfo getSysTimeZoneInfo()
 {
     return platform::tzProvider().computerZoneInfo();

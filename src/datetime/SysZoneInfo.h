@@ -9,6 +9,10 @@
 
 // The key name of the computer's zone, such as "W. Europe Standard Time".
 std::string getCompTimeZoneKeyName();
+// The names the user knows from the system: the computer's zone ("Europe/Berlin"), and the zone of
+// a key name ("Europe/Berlin" for "W. Europe Standard Time", a name without another as it is).
+std::string getCompTimeZoneName();
+std::string getSysZoneName(const std::string& i_keyName);
 
 platform::ZoneRuleInfo getSysTimeZoneInfo();
 // The switches in the descriptor form: day = occurrence, month, year, the time of the switch.

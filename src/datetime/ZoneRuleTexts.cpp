@@ -62,11 +62,20 @@ int leadingDigitsAt(std::string_view i_text, std::size_t i_pos, std::size_t i_wi
     return value;
 }
 
-// A field that holds a number of the rule (minutes, month, hour): one out of range is read as the
-// nearest valid value, so that the text written back keeps its widths and reads as the same rule.
+// The month and the hour of a switch: one out of range is read as the nearest valid value, so that
+// the rule written back and exported stays a valid one.
 int boundedDigitsAt(std::string_view i_text, std::size_t i_pos, int i_max)
 {
     return std::min(leadingDigitsAt(i_text, i_pos, 2), i_max);
+}
+
+// Hours and minutes of a field pair, the minutes counting in full ("0199" is 2:39). The sum stays
+// within i_maxMinutes (a time of the day, an offset of two-digit hours), so that the text written
+// back keeps its widths and the exported switch time stays a valid one.
+int hourMinutesAt(std::string_view i_text, std::size_t i_pos, int i_maxHour, int i_maxMinutes)
+{
+    const int minutes = boundedDigitsAt(i_text, i_pos, i_maxHour) * 60 + leadingDigitsAt(i_text, i_pos + 2, 2);
+    return std::min(minutes, i_maxMinutes);
 }
 
 std::string_view weekdayCodeAt(std::string_view i_text, std::size_t i_pos)
@@ -85,14 +94,14 @@ void setSwitchDate(const SysTime& i_rule, std::string_view i_code, int i_year, Q
 void readRuleSide(std::string_view i_text, std::size_t i_pos, int i_year, int& o_offset, SysTime& io_rule,
                   QorDateTime& io_start)
 {
-    const int offset = leadingDigitsAt(i_text, i_pos + 1, 2) * 60 + boundedDigitsAt(i_text, i_pos + 3, 59);
+    const int offset = hourMinutesAt(i_text, i_pos + 1, 99, 99 * 60 + 59);
     o_offset = i_pos < i_text.size() && i_text[i_pos] == '-' ? -offset : offset;
     const std::string_view code = weekdayCodeAt(i_text, i_pos + 6);
     io_rule.wDay = leadingDigitsAt(i_text, i_pos + 5, 1);
     io_rule.wDayOfWeek = icalWeekdayNumMap.find(code).value_or(0);
     io_rule.wMonth = boundedDigitsAt(i_text, i_pos + 8, 12);
     setSwitchDate(io_rule, code, i_year, io_start);
-    io_start.setMinutes(boundedDigitsAt(i_text, i_pos + 10, 23) * 60 + boundedDigitsAt(i_text, i_pos + 12, 59));
+    io_start.setMinutes(hourMinutesAt(i_text, i_pos + 10, 23, 23 * 60 + 59));
     // The yearly switches are taken from the rule: without the text's time it would switch at midnight.
     io_rule.wHour = io_start.getMinutes() / 60;
     io_rule.wMinute = io_start.getMinutes() % 60;

@@ -23,8 +23,10 @@ void updateReminderStateOnDateChange(Event& io_moved, const Event& i_before, int
     if (oldStart < newStart && !(moment < now) && io_moved.alarmShowState == 0) {
         io_moved.alarmShowState = 1;
     } else if (newStart < oldStart && !(now < moment) && io_moved.alarmShowState == 1) {
-        const bool isDueNow = !(moment < now);
-        if (askActivatePastAlarm(io_moved, isDueNow, ALARM_MODE_ON, i_numEvents, false) == ALARM_ON_PAST)
+        // The question's wording follows whether the reminder is off; a pasted event's is on, so the
+        // box speaks of a passed moment also when the event now falls on this very minute.
+        const bool isReminderOff = !io_moved.doShowAlarm;
+        if (askActivatePastAlarm(io_moved, isReminderOff, ALARM_MODE_ON, i_numEvents, false) == ALARM_ON_PAST)
             io_moved.alarmShowState = 0;
         else
             io_moved.doShowAlarm = false;

@@ -176,10 +176,7 @@ void markAsDemoEvent(Event& io_event)
 
 bool Event::isDemoEvent() const
 {
-    // The first marker must end the id, so an id carrying it twice is no demo id.
-    const std::string_view marker(demoEventMarkerStr);
-    const std::size_t at = extUid.find(marker);
-    return at != std::string::npos && at + marker.size() == extUid.size();
+    return extUid.ends_with(std::string_view(demoEventMarkerStr));
 }
 
 void fillSampleEvents(Event& o_event, int i_row)

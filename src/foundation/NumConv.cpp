@@ -296,6 +296,30 @@ std::size_t skipBlanksAndSign(std::string_view i_text, bool& o_isNegative)
     return pos;
 }
 
+// Whether a number text that no double holds is too large rather than too small: its first
+// significant digit, moved by the exponent, stands at or before the units place.
+bool isBeyondLargestDouble(std::string_view i_number)
+{
+    std::size_t pos = 0;
+    int order = 0;
+    bool seenSignificant = false;
+    for (; pos < i_number.size() && isDecDigit(i_number[pos]); ++pos) {
+        seenSignificant = seenSignificant || i_number[pos] != '0';
+        if (seenSignificant)
+            ++order;
+    }
+    if (pos < i_number.size() && i_number[pos] == '.')
+        ++pos;
+    for (; !seenSignificant && pos < i_number.size() && isDecDigit(i_number[pos]); ++pos) {
+        seenSignificant = i_number[pos] != '0';
+        --order;
+    }
+    const std::size_t exponentMark = i_number.find_first_of("eE");
+    // The matched text holds an exponent only when it has digits; a huge one saturates.
+    const int exponent = exponentMark == std::string_view::npos ? 0 : atoiStr(i_number.substr(exponentMark + 1));
+    return static_cast<long long>(order) + exponent > 0;
+}
+
 }  // namespace
 
 int atoiStr(std::string_view i_text)
@@ -318,8 +342,12 @@ double atofStr(std::string_view i_text)
     if (pos < i_text.size() && (i_text[pos] == '+' || i_text[pos] == '-'))
         return 0.0;
     double value = 0.0;
-    const auto result = std::from_chars(i_text.data() + pos, i_text.data() + i_text.size(), value);
-    if (result.ec != std::errc())
+    const char* const begin = i_text.data() + pos;
+    const auto result = std::from_chars(begin, i_text.data() + i_text.size(), value);
+    // As the C library reads it: a number too large for a double is infinite, one too small 0.
+    if (result.ec == std::errc::result_out_of_range)
+        value = isBeyondLargestDouble({begin, result.ptr}) ? HUGE_VAL : 0.0;
+    else if (result.ec != std::errc())
         return 0.0;
     return isNegative ? -value : value;
 }

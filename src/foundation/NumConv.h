@@ -64,7 +64,8 @@ std::string floatToStr2Dec(float i_value);
 
 // Reading as a number: leading white space is skipped, then an optional sign, digits with an
 // optional "." and an optional exponent; reading stops at the first character that does not fit.
-// A text without a number, or one beyond the range of double, gives 0.
+// A text without a number gives 0, a number too large for a double ±infinity (HUGE_VAL), one too
+// small for it 0.
 // commaToDot takes the first "," as the decimal separator before reading.
 float commaToDot(std::string i_text);
 // Leading white space, an optional sign and the digits up to the first other character, as the

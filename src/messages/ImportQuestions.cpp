@@ -82,7 +82,8 @@ constexpr std::string_view externImportBackground =
 std::string externImportText(const std::string& i_filePath)
 {
     std::string text = applicationNameStr + " wurde aufgerufen mit dem Argument\n";
-    text += inQuotes("-i  " + i_filePath) + ",\n";
+    // The call as the registered open command makes it: one blank between the option and the file.
+    text += inQuotes("-i " + i_filePath) + ",\n";
     text += "um die Termine dieser Datei in den Kalender zu importieren.\n\n"
             "Wenn Sie den Aufruf selbst ausgelöst haben und die Termine importieren möchten, so wählen Sie bitte "
             "\"Importieren\", andernfalls \"Abbrechen\".\n\n\n\nHintergrund-Information:\n"_w1252;

@@ -38,13 +38,6 @@ constexpr std::string_view overrideWarning =
     "optische Folgeffekte haben wie z.B. Buttontexte, die bei hohen Bildschirmskalierungen teilweise zu groß sind, "
     "um noch vollständig innerhalb des Buttons dargestellt werden zu können!\n"_w1252;
 
-// The screen's own density, in device pixels: a scale the window system applies to whole windows
-// leaves the logical pixels of the layout fewer than the screen has.
-bool isDevicePixelPpiHigh()
-{
-    return devicePixelPpi >= highPpiLimit;
-}
-
 // The diagonal with one decimal and a German comma; "unbekannt" when the screen does not tell it.
 std::string diagonalText()
 {
@@ -64,11 +57,13 @@ std::string monitorText(bool i_secondNote)
     return text;
 }
 
+// The figure, the verdict and the warnings below rest on one value: the density in the layout's
+// pixels that the detection judges (the second note tells the user so).
 std::string classificationText()
 {
     const bool byUser = CfgVars::highResoMonDetType == alwaysHighResDetType ||
                         CfgVars::highResoMonDetType == neverHighResDetType;
-    std::string text = "Ihr Monitor hat damit eine Pixeldichte von " + intToStr(devicePixelPpi) + " ppi und wurde ";
+    std::string text = "Ihr Monitor hat damit eine Pixeldichte von " + intToStr(screenPpi) + " ppi und wurde ";
     text += byUser ? "von Ihnen durch Ihre Optionsauswahl als" : "von Zandrel als";
     if (!isHighResScreen)
         text += " NICHT";
@@ -91,13 +86,13 @@ std::string overrideText()
         return text;
     }
     case alwaysHighResDetType:
-        if (isDevicePixelPpiHigh())
+        if (isScreenPpiHigh)
             return {};
         return std::string("\nACHTUNG: Eine Überstimmung der automatisch ermittelten Einstellung kann bei normalen "
                            "d.h. nicht-hochauflösenden Monitoren zu übermäßig großen Dialogen führen, die fast den "
                            "ganzen Bildschirm einnehmen!\n"_w1252);
     case neverHighResDetType:
-        return isDevicePixelPpiHigh() ? "\nACHTUNG: " + std::string(overrideWarning) : std::string();
+        return isScreenPpiHigh ? "\nACHTUNG: " + std::string(overrideWarning) : std::string();
     default:
         return {};
     }

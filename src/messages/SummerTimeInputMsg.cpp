@@ -49,12 +49,13 @@ bool isStartTime(int i_kind)
     return i_kind == 0 || i_kind == 2;
 }
 
+// The zones by the names the system gives them ("Europe/Berlin"): the user knows no other.
 std::string zoneNameText()
 {
     if (CfgVars::doAlwaysUseHomeTimeZone)
-        return "Der Name der Heimat-Zeitzone des Computers lautet: " + inQuotes(homeZoneRule.tzidStr) + ".\n\n";
-    return "Der vom Betriebssystem gelieferte Name der Zeitzone lautet: " + inQuotes(getCompTimeZoneKeyName()) +
-           ".\n\n";
+        return "Der Name der Heimat-Zeitzone des Computers lautet: " + inQuotes(getSysZoneName(homeZoneRule.tzidStr)) +
+               ".\n\n";
+    return "Der vom Betriebssystem gelieferte Name der Zeitzone lautet: " + inQuotes(getCompTimeZoneName()) + ".\n\n";
 }
 
 std::string switchPeriodText(const DstInputTexts& i_texts, int i_kind)

@@ -187,6 +187,18 @@ std::string SystemTzProvider::computerZoneKeyName() const
     return id;
 }
 
+std::string SystemTzProvider::computerZoneName() const
+{
+    return computerTzZoneId();
+}
+
+std::string SystemTzProvider::zoneNameOf(std::string_view i_keyName) const
+{
+    const QByteArray windowsId(i_keyName.data(), static_cast<qsizetype>(i_keyName.size()));
+    const QByteArray tzId = QTimeZone::windowsIdToDefaultIanaId(windowsId);
+    return tzId.isEmpty() ? std::string(i_keyName) : tzId.toStdString();
+}
+
 ZoneRuleInfo SystemTzProvider::computerZoneInfo() const
 {
     if (const std::optional<ZoneRuleInfo> rule = zoneRule(computerTzZoneId()))
@@ -199,9 +211,7 @@ ZoneRuleInfo SystemTzProvider::computerZoneInfo() const
 
 std::optional<ZoneRuleInfo> SystemTzProvider::findZone(std::string_view i_keyName) const
 {
-    const QByteArray windowsId(i_keyName.data(), static_cast<qsizetype>(i_keyName.size()));
-    const QByteArray tzId = QTimeZone::windowsIdToDefaultIanaId(windowsId);
-    return zoneRule(tzId.isEmpty() ? std::string(i_keyName) : tzId.toStdString());
+    return zoneRule(zoneNameOf(i_keyName));
 }
 
 std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const

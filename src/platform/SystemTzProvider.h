@@ -13,6 +13,8 @@ namespace platform {
 class SystemTzProvider final : public TzProvider {
 public:
     std::string computerZoneKeyName() const override;
+    std::string computerZoneName() const override;
+    std::string zoneNameOf(std::string_view i_keyName) const override;
     ZoneRuleInfo computerZoneInfo() const override;
     std::optional<ZoneRuleInfo> findZone(std::string_view i_keyName) const override;
     std::optional<int> zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const override;

@@ -33,6 +33,11 @@ public:
 
     // The key name of the computer's zone. Cheap: the application asks for it every minute.
     virtual std::string computerZoneKeyName() const = 0;
+    // The computer's zone as the system names it to the user ("Europe/Berlin").
+    virtual std::string computerZoneName() const = 0;
+    // The system's name of the zone of a key name ("Europe/Berlin" for "W. Europe Standard Time");
+    // the key name itself when the system has no other.
+    virtual std::string zoneNameOf(std::string_view i_keyName) const = 0;
     virtual ZoneRuleInfo computerZoneInfo() const = 0;
     // The rule of the zone with this key name; nothing when the system has no such zone.
     virtual std::optional<ZoneRuleInfo> findZone(std::string_view i_keyName) const = 0;

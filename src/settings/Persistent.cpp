@@ -151,14 +151,18 @@ bool Persistent::isBackgroundSaveDue() const
 void Persistent::takeTexts()
 {
     prepareSettingsForSave();
+    const std::int64_t start = nowMs();
     cfgFile->collectFromVars();
+    collectTimeMs = nowMs() - start;
 }
 
 bool Persistent::writeTexts()
 {
     const std::int64_t start = nowMs();
     const bool written = cfgFile->writeFile();
-    saveCfgTimeMs = nowMs() - start;
+    // The save's time is the collecting and the writing; the wait of a background save for its
+    // thread between the two does not count.
+    saveCfgTimeMs = collectTimeMs + nowMs() - start;
     fileWasMissing = !written;
     return written;
 }

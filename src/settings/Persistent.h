@@ -4,6 +4,7 @@
 #include "settings/CfgFile.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<CfgFile> cfgFile;
     std::atomic<bool> fileWasMissing{false};
     bool isLoaded = false;
+    // Milliseconds the last collecting of the texts took; the writing adds its own.
+    std::int64_t collectTimeMs = 0;
     // The texts of a background save wait to be written.
     std::atomic<bool> snapshotTaken{false};
     std::atomic<SaveFailure> backgroundFailure{SaveFailure::none};

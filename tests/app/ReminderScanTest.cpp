@@ -13,6 +13,7 @@
 #include "event/ReminderStateOnMove.h"
 #include "common/FileBytes.h"
 #include "common/ScopedViewsReady.h"
+#include "foundation/Cp1252.h"
 #include "store/CalendarFileTest.h"
 #include "store/EventStoreState.h"
 #include "views/ViewGlobals.h"
@@ -290,24 +291,34 @@ TEST_F(ReminderScanTest, ARunningCheckOrSuppressedRemindersKeepANewCheckOut)
     EXPECT_EQ(check({answerNoMore}).size(), 1u);
 }
 
+// The question about a reminder moved into the past speaks of a passed moment, also when the event
+// now falls on the present minute or, all day, on today (the clock stands at 20.03.2024 12:00:30).
 TEST_F(ReminderScanTest, APastedEventsReminderFollowsItsNewDate)
 {
     struct Case {
         const char* name;
+        CDate from;
         CDate to;
+        int minutes;  // of the start; -1: all day
         int stateBefore;
         int answer;  // to the question about a past reminder; 0: none asked
         int stateAfter;
         bool reminderAfter;
     };
+    const CDate yesterday(19, 3, 2024);
+    const CDate today(20, 3, 2024);
+    const CDate tomorrow(21, 3, 2024);
     const Case cases[] = {
-        {"answered, to tomorrow", CDate(21, 3, 2024), 0, 0, 1, true},
-        {"open, to yesterday, kept", CDate(19, 3, 2024), 1, IDYES_MBRESULT, 0, true},
-        {"open, to yesterday, not kept", CDate(19, 3, 2024), 1, IDNO_MBRESULT, 1, false},
-        {"answered, to yesterday", CDate(19, 3, 2024), 0, 0, 0, true},
+        {"answered, to tomorrow", today, tomorrow, 15 * 60, 0, 0, 1, true},
+        {"open, to yesterday, kept", today, yesterday, 15 * 60, 1, IDYES_MBRESULT, 0, true},
+        {"open, to yesterday, not kept", today, yesterday, 15 * 60, 1, IDNO_MBRESULT, 1, false},
+        {"answered, to yesterday", today, yesterday, 15 * 60, 0, 0, 0, true},
+        {"open, to this minute, kept", tomorrow, today, 12 * 60, 1, IDYES_MBRESULT, 0, true},
+        {"all day, to today, not kept", tomorrow, today, -1, 1, IDNO_MBRESULT, 1, false},
     };
     for (const Case& c : cases) {
-        Event before = reminded(15, "Kino");
+        Event before = makeDatedEvent(c.from, c.minutes, "Kino");
+        before.doShowAlarm = true;
         before.alarmShowState = c.stateBefore;
         Event moved = before;
         moved.startDate = moved.endDate = moved.selSubEventDate = c.to;
@@ -316,7 +327,12 @@ TEST_F(ReminderScanTest, APastedEventsReminderFollowsItsNewDate)
         const std::size_t asked = boxes.shown().size();
         resetPastAlarmCounters();
         updateReminderStateOnDateChange(moved, before, 1);
-        EXPECT_EQ(boxes.shown().size() - asked, c.answer != 0 ? 1u : 0u) << c.name;
+        ASSERT_EQ(boxes.shown().size() - asked, c.answer != 0 ? 1u : 0u) << c.name;
+        if (c.answer != 0) {
+            const platform::MsgBoxDesc& box = boxes.shown().back();
+            EXPECT_EQ(box.title, "   Erinnerung für Event in der Vergangenheit aktivieren?"_w1252) << c.name;
+            EXPECT_NE(box.text.find("liegt in der Vergangenheit!"), std::string::npos) << c.name;
+        }
         EXPECT_EQ(moved.alarmShowState, c.stateAfter) << c.name;
         EXPECT_EQ(moved.doShowAlarm, c.reminderAfter) << c.name;
     }

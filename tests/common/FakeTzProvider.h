@@ -10,6 +10,13 @@
 class FakeTzProvider final : public platform::TzProvider {
 public:
     std::string computerZoneKeyName() const override { return computerKeyName; }
+    std::string computerZoneName() const override { return zoneNameOf(computerKeyName); }
+
+    std::string zoneNameOf(std::string_view i_keyName) const override
+    {
+        const auto it = systemNames.find(i_keyName);
+        return it == systemNames.end() ? std::string(i_keyName) : it->second;
+    }
 
     platform::ZoneRuleInfo computerZoneInfo() const override { return computerInfo; }
 
@@ -35,6 +42,8 @@ public:
     std::string computerKeyName;
     platform::ZoneRuleInfo computerInfo;
     std::map<std::string, platform::ZoneRuleInfo, std::less<>> zones;
+    // The system's names of zones by key name; a key name not listed is its own.
+    std::map<std::string, std::string, std::less<>> systemNames;
 };
 
 // Zones in the Windows form, as the system lists them.

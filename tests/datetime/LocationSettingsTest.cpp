@@ -57,6 +57,11 @@ TEST_F(LocationSettings, TypedCoordinatesAreCheckedAndStored)
         {"90.01", true, "50.10", 50.1f, "90.01"},
         {"-180.5", false, "50.10", 50.1f, "-180.5"},
         {"200,123", false, "50.10", 50.1f, "200.123"},
+        // Beyond a double the number reads as infinite and is refused; too small, it reads as 0.
+        {"1" + std::string(400, '0'), true, "50.10", 50.1f, "inf"},
+        {"-1e999", false, "50.10", 50.1f, "-inf"},
+        {"1e50", true, "50.10", 50.1f, "inf"},
+        {"0." + std::string(400, '0') + "1", true, "", 0.0f, ""},
     };
     for (const Case& c : cases) {
         const std::size_t shownBefore = presenter.shown().size();

@@ -172,22 +172,24 @@ TEST(ZoneRuleText, OtherTextsAreReadFieldByField)
     EXPECT_EQ(getRuleStrYear("+01005SU100300,+02005SU030200,20X4"), 20);
 }
 
-// A text of the stored shape whose numbers lie out of range (offset minutes, month, hour, minute
-// of a switch) reads them as the nearest valid value: the text written back keeps its widths and
-// reads back to itself, as the same rule.
-TEST(ZoneRuleText, NumbersOutOfRangeReadAsTheNearestValidValue)
+// A text of the stored shape whose numbers lie out of range reads its minutes in full ("+0199" is
+// 159 minutes, "0299" is 3:39) and its months and hours as the nearest valid value; a time of day
+// stays within the day and an offset within two-digit hours. The text written back keeps its widths
+// and reads back to itself, as the same rule.
+TEST(ZoneRuleText, NumbersOutOfRangeReadAsTheRuleTheyName)
 {
     struct Case {
         std::string text;
         std::string written;
     };
     const std::vector<Case> cases = {
-        {"-05000WU279978,-24002QU030199,4640", "-05000SU122359,-24002SU030159,4640"},
-        {"+01695SU100300,+02005SU030200,2024", "+01595SU100300,+02005SU030200,2024"},
+        {"+01995SU100299,+02005SU030200,2024", "+02395SU100339,+02005SU030200,2024"},
+        {"-05000WU279978,-24002QU030199,4640", "-05000SU122359,-24002SU030239,4640"},
+        {"+01695SU100300,+02005SU030200,2024", "+02095SU100300,+02005SU030200,2024"},
         {"+99995SU100300,-99785SU030200,2024", "+99595SU100300,-99595SU030200,2024"},
         {"+01005SU139900,+02005SU030200,2024", "+01005SU122300,+02005SU030200,2024"},
         {"+01005SU102460,+02005SU032400,2024", "+01005SU102359,+02005SU032300,2024"},
-        {"+01005SU100378,+02005SU990260,2024", "+01005SU100359,+02005SU120259,2024"},
+        {"+01005SU100378,+02005SU990260,2024", "+01005SU100418,+02005SU120300,2024"},
         {"+10001SU040300,+11001SU109999,20252024", "+10001SU040300,+11001SU102359,20252024"},
         {"+01009SU109999,+02000XX000000,2024", "+01009SU102359,+02000SU000000,2024"},
     };
@@ -203,6 +205,13 @@ TEST(ZoneRuleText, NumbersOutOfRangeReadAsTheNearestValidValue)
         EXPECT_EQ(again.getRuleStr(), written);
         EXPECT_EQ(again, rule);
     }
+
+    TimeZoneRule lenient;
+    lenient.setFromRuleStr("X", cases[0].text, 2024);
+    EXPECT_EQ(lenient.stdTzOffsetMin, 159);
+    EXPECT_EQ(lenient.stdDtStart, QorDateTime(2024, 10, 27, 3, 39));
+    EXPECT_EQ(lenient.rruleStd.wHour, 3);
+    EXPECT_EQ(lenient.rruleStd.wMinute, 39);
 
     // Every two digits in every number field of both sides.
     for (const std::size_t field : {1U, 3U, 8U, 10U, 12U, 16U, 18U, 23U, 25U, 27U}) {

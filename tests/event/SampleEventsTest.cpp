@@ -182,10 +182,16 @@ TEST_F(SampleEventsTest, YearSpanningSample)
     EXPECT_TRUE(ev.isDemoEvent());
     EXPECT_EQ(ev.createdDT.getDateTimeSecStr(), "10.06.2026 10:34:00");
 
-    // A record of another origin is no demo record, not even with the marker inside its extUid.
+    // A demo record is one whose extUid ends with the marker, wherever else the marker stands.
+    struct Case {
+        const char* extUid;
+        bool isDemo;
+    };
     Event other;
-    for (const char* id : {"@QorDemoEvent-import", "a@QorDemoEvent@QorDemoEvent"}) {
-        other.extUid = id;
-        EXPECT_FALSE(other.isDemoEvent()) << id;
+    for (const Case& c : {Case{"@QorDemoEvent-import", false}, Case{"a@QorDemoEvent@QorDemoEvent", true},
+                          Case{"@QorDemoEvent", true}, Case{"x@QorDemoEven", false}, Case{"", false},
+                          Case{"a@qordemoevent", false}}) {
+        other.extUid = c.extUid;
+        EXPECT_EQ(other.isDemoEvent(), c.isDemo) << c.extUid;
     }
 }

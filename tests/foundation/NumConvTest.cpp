@@ -240,10 +240,20 @@ TEST(NumConv, ReadingNumbers)
     const Case cases[] = {
         {"3.5", 3.5},   {"  -2.25xyz", -2.25}, {"+4", 4.0},    {"1e3", 1000.0}, {"1e", 1.0},
         {".5", 0.5},    {"", 0.0},             {"abc", 0.0},   {"-", 0.0},      {"--5", 0.0},
-        {"+-5", 0.0},   {"\t\n7", 7.0},        {"3,5", 3.0},   {"1e999", 0.0},  {"12.", 12.0},
+        {"+-5", 0.0},   {"\t\n7", 7.0},        {"3,5", 3.0},   {"12.", 12.0},
+        // Beyond the range of double: too large reads as infinite, too small as 0.
+        {"1e999", HUGE_VAL}, {" -1e999x", -HUGE_VAL}, {"1e-999", 0.0}, {"-1e-999", 0.0},
+        {"0.00001e309", 1e304}, {"1234e-400", 0.0}, {"1e99999999999", HUGE_VAL},
+        {"1e-99999999999", 0.0}, {"1e-5e999", 1e-5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(atofStr(c.text), c.expected) << c.text;
+    const std::string hugeNumber = "1" + std::string(400, '0');
+    EXPECT_EQ(atofStr(hugeNumber), HUGE_VAL);
+    EXPECT_EQ(atofStr("-" + hugeNumber + ".5"), -HUGE_VAL);
+    EXPECT_EQ(atofStr("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(atofStr("0." + std::string(400, '0') + "1e500"), 1e99);
+    EXPECT_EQ(commaToDot(hugeNumber + ",5"), HUGE_VALF);
 
     struct IntCase {
         const char* text;

@@ -160,11 +160,13 @@ TEST_F(EventInputHints, ReminderDialogInfoInThreeBoxes)
 
 TEST_F(EventInputHints, SummerTimeRefusalByKindAndZone)
 {
+    // Both zones are named as the system names them to the user.
     FakeTzProvider zones;
     zones.setComputerZone("Romance Standard Time", fakezones::westEurope());
+    zones.systemNames = {{"Romance Standard Time", "Europe/Paris"}, {"W. Europe Standard Time", "Europe/Berlin"}};
     const platform::ScopedTzProvider installed(zones);
     const RestoreOnExit<std::string> homeName(homeZoneRule.tzidStr);
-    homeZoneRule.tzidStr = "Europe/Berlin";
+    homeZoneRule.tzidStr = "W. Europe Standard Time";
 
     struct Case {
         int kind;
@@ -186,7 +188,7 @@ TEST_F(EventInputHints, SummerTimeRefusalByKindAndZone)
                 "übernommen werden.\n\nBitte korrigieren Sie Ihre Eingabe!"_w1252)},
          false},
         {3, false, doubledTitle,
-         {"Der vom Betriebssystem gelieferte Name der Zeitzone lautet: \"Romance Standard Time\".\n\n",
+         {"Der vom Betriebssystem gelieferte Name der Zeitzone lautet: \"Europe/Paris\".\n\n",
           w1252("Die Eingabe einer Endezeit innerhalb des zweimal durchlaufenen Zeitraums von 2:00 - 3:00 Uhr am "
                 "30.03.2025 wäre daher nicht eindeutig und wird deshalb von "_w1252) +
               applicationNameStr + " verhindert!\n\nDenn der Endezeitpunkt 2:30 Uhr",

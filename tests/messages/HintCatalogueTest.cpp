@@ -292,7 +292,7 @@ TEST_F(HintCatalogue, EveryFunctionShowsItsBoxAndKeepsItsSetting)
          1024, 720, MsgBoxForm::Message, okAndCancel, true, "", nullptr, false, 0},
         {"askConfirmExternImport", [] { return askConfirmExternImport("/tmp/Termine.ics"); }, {{yes, true}},
          w1252("Bestätigung für extern ausgelösten Import von Events"_w1252),
-         applicationNameStr + " wurde aufgerufen mit dem Argument\n\"-i  /tmp/Termine.ics\",\n", 900, 650,
+         applicationNameStr + " wurde aufgerufen mit dem Argument\n\"-i /tmp/Termine.ics\",\n", 900, 650,
          MsgBoxForm::YesNoCheckBox, {{"Importieren", yes}, {"Abbrechen", no}}, true,
          w1252("Bei extern ausgelöstem Import künftig ohne Rückfrage direkt importieren"_w1252),
          &CfgVars::doConfirmImportsInitiatedByExtern, false, yes},

@@ -3,12 +3,14 @@
 #include "messages/MonitorOptionInfo.h"
 
 #include "HintTestSupport.h"
+#include "common/FixedScreenInfo.h"
 #include "common/RestoreOnExit.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
+#include "settings/ScreenDetection.h"
 #include "settings/SettingsAtStart.h"
 
 #include <gtest/gtest.h>
@@ -147,46 +149,77 @@ TEST_F(HintResetAndNotices, MonitorInfoByScreenHeight)
     }
 }
 
+// The density shown, the verdict and the offer to overrule it all follow the density the detection
+// measures in the layout's pixels, also where the window system scales whole windows (by 1.5 here:
+// a 27" screen of 3840 x 2160 device pixels has 163 ppi of its own, 109 in the layout's pixels).
 TEST_F(HintResetAndNotices, MonitorInfoTellsTheClassificationAndItsRisk)
 {
     struct Case {
         const char* what;
+        platform::ScreenFacts screen;
         int detType;
-        int ppi;
-        bool highRes;
-        float diagonal;
         std::vector<std::string> parts;
+        std::vector<std::string> absentParts;
     };
     const std::string buttonWarning = w1252("Eine Überstimmung der automatisch ermittelten Einstellung kann bei "
                                             "hochauflösenden Monitoren evtl. negative optische Folgeffekte haben"_w1252);
-    const Case cases[] = {
-        {"never at 140 ppi", 2, 140, false, 23.8f,
-         {w1252("Diagonale: 23,8 Zoll, Auflösung: 1920 x 1080 Pixel.\n"_w1252),
-          w1252("Pixeldichte von 140 ppi und wurde von Ihnen durch Ihre Optionsauswahl als NICHT hochauflösend "
-                "eingestuft."_w1252),
-          "\nACHTUNG: " + buttonWarning}},
-        {"automatic, unknown diagonal", 0, 96, false, -1.0f,
-         {w1252("Diagonale: unbekannt, Auflösung: 1920 x 1080 Pixel.\n"_w1252),
-          w1252("von Zandrel als NICHT hochauflösend eingestuft."_w1252),
-          w1252("so wählen Sie bitte die Auswahl \"Immer als hochauflösend behandeln\".\nABER ACHTUNG: "_w1252) +
-              buttonWarning}},
-        {"always on a normal monitor", 1, 96, true, 21.5f,
-         {w1252("von Ihnen durch Ihre Optionsauswahl als hochauflösend eingestuft."_w1252),
-          w1252("\nACHTUNG: Eine Überstimmung der automatisch ermittelten Einstellung kann bei normalen d.h. "
-                "nicht-hochauflösenden Monitoren zu übermäßig großen Dialogen führen"_w1252)}},
+    const std::string normalMonitorWarning =
+        w1252("\nACHTUNG: Eine Überstimmung der automatisch ermittelten Einstellung kann bei normalen d.h. "
+              "nicht-hochauflösenden Monitoren zu übermäßig großen Dialogen führen"_w1252);
+    const auto screen = [](int i_width, int i_height, int i_widthMm, int i_heightMm, double i_ratio) {
+        platform::ScreenFacts facts;
+        facts.widthPx = facts.workAreaWidthPx = i_width;
+        facts.heightPx = facts.workAreaHeightPx = i_height;
+        facts.widthMm = i_widthMm;
+        facts.heightMm = i_heightMm;
+        facts.devicePixelRatio = i_ratio;
+        return facts;
     };
+    const platform::ScreenFacts uhd27 = screen(2560, 1440, 597, 336, 1.5);
+    const platform::ScreenFacts notebook14 = screen(2304, 1440, 302, 189, 1.25);
+    const Case cases[] = {
+        {"automatic, 27-inch UHD", uhd27, 0,
+         {w1252("Diagonale: 27,0 Zoll, Auflösung: 2560 x 1440 Pixel.\n"_w1252),
+          w1252("Pixeldichte von 109 ppi und wurde von Zandrel als NICHT hochauflösend eingestuft."_w1252),
+          w1252("so wählen Sie bitte die Auswahl \"Immer als hochauflösend behandeln\".\nABER ACHTUNG: "_w1252) +
+              buttonWarning},
+         {}},
+        {"always, 27-inch UHD", uhd27, 1,
+         {w1252("Pixeldichte von 109 ppi und wurde von Ihnen durch Ihre Optionsauswahl als hochauflösend "
+                "eingestuft."_w1252),
+          normalMonitorWarning},
+         {}},
+        {"never, 27-inch UHD", uhd27, 2,
+         {w1252("Pixeldichte von 109 ppi und wurde von Ihnen durch Ihre Optionsauswahl als NICHT hochauflösend "
+                "eingestuft."_w1252)},
+         {"\nACHTUNG: "}},
+        {"automatic, 14-inch notebook", notebook14, 0,
+         {w1252("Diagonale: 14,0 Zoll, Auflösung: 2304 x 1440 Pixel.\n"_w1252),
+          w1252("Pixeldichte von 194 ppi und wurde von Zandrel als hochauflösend eingestuft."_w1252),
+          w1252("so wählen Sie bitte die Auswahl \"Niemals als hochauflösend behandeln\"."_w1252)},
+         {}},
+        {"never, 14-inch notebook", notebook14, 2,
+         {w1252("als NICHT hochauflösend eingestuft."_w1252), "\nACHTUNG: " + buttonWarning},
+         {normalMonitorWarning}},
+        {"always, 14-inch notebook", notebook14, 1,
+         {w1252("Pixeldichte von 194 ppi und wurde von Ihnen durch Ihre Optionsauswahl als hochauflösend"_w1252)},
+         {"\nACHTUNG: "}},
+        {"automatic, unknown size", screen(1920, 1080, 0, 0, 1.0), 0,
+         {w1252("Diagonale: unbekannt, Auflösung: 1920 x 1080 Pixel.\n"_w1252),
+          w1252("Pixeldichte von 96 ppi und wurde von Zandrel als NICHT hochauflösend eingestuft."_w1252)},
+         {}},
+    };
+    const RestoreOnExit<int, int, float> physicalSize{screenWidthMm, screenHeightMm, todayRowFraction};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScreenSnapshot::describe(1920, 1080, 96, c.highRes);
+        const FixedScreenInfo fixedScreen(c.screen);
         CfgVars::highResoMonDetType = c.detType;
-        // The window system scales whole windows: the logical pixels give a lower density.
-        screenPpi = c.ppi / 2;
-        isScreenPpiHigh = false;
-        devicePixelPpi = c.ppi;
-        screenDiagonalInch = c.diagonal;
+        measureScreenSize();
         queue({yes});
         showHighResMonitorOptionInfo();
         for (const std::string& part : c.parts)
             EXPECT_TRUE(contains(part)) << part;
+        for (const std::string& part : c.absentParts)
+            EXPECT_FALSE(contains(part)) << part;
     }
 }

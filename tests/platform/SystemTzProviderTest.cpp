@@ -11,6 +11,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,7 @@ TEST(SystemTzProvider, ComputerZoneFromTheTzVariable)
         ScopedTimeZone tz(c.tz);
         EXPECT_EQ(platform::computerTzZoneId(), c.zoneId) << c.tz;
         EXPECT_EQ(provider.computerZoneKeyName(), c.keyName) << c.tz;
+        EXPECT_EQ(provider.computerZoneName(), c.zoneId) << c.tz;
         EXPECT_EQ(provider.computerZoneInfo().bias, c.bias) << c.tz;
         const std::optional<platform::ZoneRuleInfo> listed = provider.findZone(provider.computerZoneKeyName());
         ASSERT_TRUE(listed.has_value()) << c.tz;
@@ -68,6 +70,13 @@ TEST(SystemTzProvider, ZonesByWindowsKeyName)
     EXPECT_EQ(dublin->bias, 0);
     EXPECT_EQ(dublin->daylightBias, -60);
     EXPECT_EQ(dublin->daylightDate.wMonth, 3);
+
+    // The names the user knows: a key name's tz zone, any other name as it is.
+    for (const auto& [name, shown] : {std::pair{"W. Europe Standard Time", "Europe/Berlin"},
+                                      std::pair{"Eastern Standard Time", "America/New_York"},
+                                      std::pair{"Europe/Dublin", "Europe/Dublin"},
+                                      std::pair{"Atlantis Standard Time", "Atlantis Standard Time"}})
+        EXPECT_EQ(provider.zoneNameOf(name), shown) << name;
 
     EXPECT_FALSE(provider.findZone("Atlantis Standard Time").has_value());
     EXPECT_FALSE(provider.findZone("").has_value());

@@ -134,10 +134,10 @@ TEST_F(ListRowTexts, DateColumnYearAndDistanceToToday)
         std::string distance;
     };
     const std::vector<Case> cases{
-        {-3, false, "vor   3 Tagen  "}, {-2, false, "vorgestern  "},    {-1, false, "gestern  "},
-        {0, false, "heute  "},           {1, false, "morgen  "},        {2, false, std::string("übermorgen  "_w1252)},
-        {3, false, "in   3 Tg.  "},      {3, true, "in   3 Tagen  "},   {2, true, std::string("   übermorgen  "_w1252)},
-        {-2, true, "   vorgestern  "},   {-4, true, "vor   4 Tagen  "}, {123, false, "in 123 Tg.  "},
+        {-3, false, " vor   3 Tagen  "}, {-2, false, " vorgestern  "},    {-1, false, " gestern  "},
+        {0, false, " heute  "},           {1, false, " morgen  "},        {2, false, std::string(" übermorgen  "_w1252)},
+        {3, false, " in   3 Tg.  "},      {3, true, " in   3 Tagen  "},   {2, true, std::string("    übermorgen  "_w1252)},
+        {-2, true, "    vorgestern  "},   {-4, true, " vor   4 Tagen  "}, {123, false, " in 123 Tg.  "},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.days);
@@ -151,6 +151,16 @@ TEST_F(ListRowTexts, DateColumnYearAndDistanceToToday)
         ASSERT_GE(column.size(), 12U);
         EXPECT_EQ(column.substr(12), test.distance);
     }
+
+    // The last imported events lie anywhere: a count of four digits still stands apart from the date.
+    const RestoreOnExit<bool> importList(isLastImportListMode);
+    isLastImportListMode = true;
+    CDate longAgo(14, 3, 2025);
+    longAgo.subDays(9251);
+    event.startDate = event.endDate = longAgo;
+    list.doc.setFixedPitchFont(false);
+    list.doc.composeDateColumn(event);
+    EXPECT_EQ(list.doc.getDateColumnText().substr(12), " vor 9251 Tagen  ");
 }
 
 // The fields a search found its term in follow the line whole, however long.

@@ -13,6 +13,7 @@
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsDates.h"
+#include "settings/SettingsStoreState.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,22 @@ bool holds(const std::string& i_text, std::string_view i_part)
 {
     return i_text.find(i_part) != std::string::npos;
 }
+
+// The calendar of a fake clock, with a monotonic counter that moves on by stepMs at every reading,
+// as if each piece of work between two readings took that long.
+class SteppingClock final : public platform::Clock {
+public:
+    static constexpr std::int64_t stepMs = 7;
+
+    explicit SteppingClock(const FakeClock& i_calendar) : calendar(i_calendar) {}
+    platform::BrokenDownTime localNow() const override { return calendar.localNow(); }
+    platform::BrokenDownTime utcNow() const override { return calendar.utcNow(); }
+    std::int64_t monotonicMs() const override { return counter += stepMs; }
+
+private:
+    const FakeClock& calendar;
+    mutable std::int64_t counter = 0;
+};
 
 class PersistentTest : public ::testing::Test {
 protected:
@@ -185,6 +202,25 @@ TEST_F(PersistentTest, SaveWritesChangesAndClearsTheFlag)
     EXPECT_TRUE(holds(bytes, "\r\nactView=3\r\n"));
     EXPECT_TRUE(holds(bytes, "\r\nlastCfgSaveDateTime=15.03.2024 11:00:05\r\n"));
     EXPECT_TRUE(holds(bytes, "\r\nlastGuiDateStr=24.12.2024\r\n"));
+}
+
+// The save's time in the system report covers taking the settings' texts and writing them, in the
+// save of the GUI thread and in the background save alike.
+TEST_F(PersistentTest, SaveTimeCoversCollectingAndWriting)
+{
+    startWithFreshFile();
+    const SteppingClock steppingClock(fakeClock);
+    const platform::ScopedClock scopedSteppingClock(steppingClock);
+
+    markSettingsChanged();
+    thePersistent->saveSettings();
+    EXPECT_EQ(saveCfgTimeMs, 2 * SteppingClock::stepMs);
+
+    saveCfgTimeMs = 0;
+    markSettingsChanged();
+    ASSERT_TRUE(thePersistent->takeSettingsSnapshot());
+    thePersistent->writeSettingsSnapshot();
+    EXPECT_EQ(saveCfgTimeMs, 2 * SteppingClock::stepMs);
 }
 
 // A change that comes while a save runs reaches that save or not, but the settings stay marked,
