@@ -2,6 +2,7 @@
 
 #include "datetime/CDate.h"
 #include "datetime/DateTexts.h"
+#include "messages/DateTimeInputMsgs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -91,8 +92,11 @@ void CalendarTyping::typeChar(char i_char)
         typing.emplace(std::vector<TypedParts::Limit>{{2, 31}, {2, 12}, {4, 9999}}, 0);
         typedText.clear();
     }
-    if (!typing->type(i_char))
-        return;
+    switch (typing->type(i_char)) {
+    case TypedParts::Outcome::ignored: return;
+    case TypedParts::Outcome::tooLarge: refuseTooLargePart(); return;
+    case TypedParts::Outcome::taken: break;
+    }
     typedText += i_char;
     showTyped();
     if (typing->isWhole())
@@ -116,6 +120,17 @@ bool CalendarTyping::finishTyping()
     }
     calendar->setSelectedDate(QDate(date.getYear(), date.getMonth(), date.getDay()));
     return true;
+}
+
+// A day of 35 or a month of 13: the selected date stays.
+void CalendarTyping::refuseTooLargePart()
+{
+    const auto part = static_cast<std::size_t>(typing->refusedPart());
+    dropTyping();
+    if (part == dayPart)
+        showDayRangeMsg(dateSetBackSuffix);
+    else
+        showMonthRangeMsg(dateSetBackSuffix);
 }
 
 void CalendarTyping::dropTyping()

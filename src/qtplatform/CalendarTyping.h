@@ -32,6 +32,7 @@ private:
     void typeChar(char i_char);
     // Selects the typed date; false when it was refused. Nothing typed counts as accepted.
     bool finishTyping();
+    void refuseTooLargePart();
     void dropTyping();
     void showTyped();
 
