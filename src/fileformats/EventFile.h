@@ -73,6 +73,8 @@ public:
     virtual int getFileFormatVersion() const { return 0; }
     virtual int getMinFileFormatVersion() const { return 0; }
     virtual bool wasImportRejected() const { return false; }
+    // The reader refused the file's events after telling the user why: nothing more is said.
+    virtual bool wasRefusalTold() const { return false; }
     virtual bool wasReadAborted() const { return false; }
     virtual void clearReadAborted() {}
     virtual void setRangeStartDate(const CDate& i_date);

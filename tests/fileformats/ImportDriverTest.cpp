@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -444,6 +445,37 @@ TEST_F(ImportDriverTest, FilesTheReaderRefusesAreNamedWithTheReason)
     }
 }
 
+// A file without VERSION asks first; declined (first button or Escape), the import says it was
+// cancelled, not that the file's format is too old.
+TEST_F(ImportDriverTest, AFileWithoutVersionIsImportedOnlyWhenTheUserSaysSo)
+{
+    const fs::path path = dir / "OhneVersion.ics";
+    writeBytes(path, "BEGIN:VCALENDAR\r\nPRODID:-//x//y//DE\r\n" + veventOn("20240405", "o1", "Ohne") + "END:VCALENDAR\r\n");
+    const struct {
+        const char* name;
+        std::optional<int> answer;
+        std::vector<std::string> stored;
+    } cases[] = {
+        {"first button", IDYES_MBRESULT, {"Gespeichert"}},
+        {"Escape", std::nullopt, {"Gespeichert"}},
+        {"import anyway", IDNO_MBRESULT, {"Gespeichert", "Ohne"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t shownBefore = boxes.shown().size();
+        if (c.answer)
+            boxes.queueAnswer(*c.answer);
+        EXPECT_EQ(run(fromFsPath(path)), 1);
+        EXPECT_EQ(storedTexts(), c.stored);
+        if (c.stored.size() > 1)
+            continue;
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 2);
+        EXPECT_EQ(boxes.shown()[shownBefore].title, "Fehlerhafte ICAL-Datei ohne Angabe der ICAL-Version");
+        EXPECT_EQ(boxes.shown().back().text, "Der Import der folgenden Datei wurde abgebrochen:\n" + fromFsPath(path) +
+                                                 "\n\nEs wurden keine Events importiert.");
+    }
+}
+
 // An impossible date of an imported file is the file's fault: the event is refused at reading and
 // named in the import report; the user's calendar is neither blamed nor backed up for it.
 TEST_F(ImportDriverTest, AnImpossibleDateIsRefusedAtReadingNotBlamedOnTheCalendar)
@@ -459,6 +491,11 @@ TEST_F(ImportDriverTest, AnImpossibleDateIsRefusedAtReadingNotBlamedOnTheCalenda
     for (const std::string& title : titles)
         EXPECT_EQ(title.find("Kalenderdatei"), std::string::npos) << title;
     EXPECT_NE(std::find(titles.begin(), titles.end(), "Events der ICAL-Datei wurden nicht importiert"), titles.end());
+    // The finish box counts the events of the file, the one left out too.
+    const auto finish = std::find_if(boxes.shown().begin(), boxes.shown().end(),
+                                     [](const platform::MsgBoxDesc& i_box) { return i_box.title == "Events wurden importiert"; });
+    ASSERT_NE(finish, boxes.shown().end());
+    EXPECT_TRUE(finish->text.starts_with("1 von 2 Events wurden importiert aus der Datei")) << finish->text;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir.get()))
         EXPECT_EQ(entry.path().filename().string().find("invalid-events"), std::string::npos) << entry.path();
 }
