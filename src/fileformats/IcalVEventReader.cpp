@@ -324,6 +324,14 @@ void readUid(const IcalComponent& i_vevent, Event& io_event, NewUidBlock& io_new
     // meet another one.
     if (extUid.size() > maxExtUidLength)
         return;
+    // An override of one occurrence (RECURRENCE-ID) becomes an event of its own: with the series'
+    // UID it would share it with the series in an export. The occurrence it replaces makes its UID
+    // its own, the same again at the next import of the file.
+    if (const std::string_view occurrence = getIcalPropView(i_vevent, "RECURRENCE-ID"); !occurrence.empty()) {
+        extUid += "-" + std::string(splitIcalDateTimeText(occurrence).value);
+        if (extUid.size() > maxExtUidLength)
+            extUid = icalDigestUid(extUid);
+    }
     io_event.extUid = std::move(extUid);
     // A calendar file from the cloud list keeps its identity without path separators and umlauts.
     const ImportUi& ui = importUi();

@@ -6,6 +6,7 @@
 #include "dialogs/MsgBoxDialogPresenter.h"
 #include "fileformats/EventImport.h"
 #include "fileformats/EventJsonEntry.h"
+#include "fileformats/ExportState.h"
 #include "fileformats/ImExportProtocol.h"
 #include "fileformats/IcalImportNotices.h"
 #include "fileformats/ImportDriverState.h"
@@ -530,6 +531,62 @@ TEST_F(ImportDriverTest, AFileWhoseEveryEventIsLeftOutSaysSoAndNamesEach)
         protocols.push_back(readFileBytes(entry.path()));
     ASSERT_EQ(protocols.size(), 1U);
     EXPECT_NE(protocols[0].find("\"Kaputt 12\""), std::string::npos);
+}
+
+// An override of a series (RECURRENCE-ID) is taken as an event of its own with a UID of its own,
+// from the series' UID and the occurrence: the export writes no UID twice, and the next import of
+// the file meets the same events again.
+TEST_F(ImportDriverTest, AnOverrideOfASeriesGetsAUidOfItsOwnThatTheNextImportMeetsAgain)
+{
+    const std::string stamp = "LAST-MODIFIED:20240101T120000Z\r\n";
+    const std::string path = writeIcs(
+        "Kurs.ics",
+        icalEvent("UID:kurs@example.org\r\nDTSTART:20240405T100000\r\nRRULE:FREQ=WEEKLY;COUNT=5\r\nSUMMARY:Kurs\r\n" +
+                  stamp) +
+            icalEvent("UID:kurs@example.org\r\nRECURRENCE-ID:20240412T100000\r\nDTSTART:20240412T110000\r\n"
+                      "SUMMARY:Kurs verschoben\r\n" + stamp) +
+            icalEvent("UID:kurs@example.org\r\nRECURRENCE-ID;TZID=Europe/Berlin:20240419T100000\r\n"
+                      "DTSTART:20240419T120000\r\nSUMMARY:Kurs sp\xc3\xa4ter\r\n" + stamp));
+    ASSERT_EQ(run(path), 1);
+    const std::vector<std::string> imported = storedTexts();
+    ASSERT_EQ(imported.size(), 4U);
+    std::vector<std::string> extUids;
+    for (int i = 0; i <= lastNormEvtIdx; ++i)
+        extUids.push_back(normEvtArray[i].extUid);
+    for (int i = 0; i <= lastSerEvtIdx; ++i)
+        extUids.push_back(serEvtArray[i].extUid);
+    std::sort(extUids.begin(), extUids.end());
+    EXPECT_EQ(extUids, (std::vector<std::string>{"", "kurs@example.org", "kurs@example.org-20240412T100000",
+                                                 "kurs@example.org-20240419T100000"}));
+
+    // The export with the file's UIDs writes each once.
+    const RestoreOnExit<bool> asUid(CfgVars::doIcalExportExtUidAsUid);
+    CfgVars::doIcalExportExtUidAsUid = true;
+    const fs::path exported = dir / "Export.ics";
+    {
+        IcalFile file(exported, OUT_FDIR, false);
+        file.setFileOptions(1, ICAL_EXPTYPE, 2, false, false);
+        file.writeHeader(4, false);
+        for (int i = 0; i <= lastNormEvtIdx; ++i)
+            file.writeEvent(normEvtArray[i]);
+        for (int i = 0; i <= lastSerEvtIdx; ++i)
+            file.writeEvent(serEvtArray[i]);
+        file.writeTrailer(4);
+        ASSERT_TRUE(file.closeFile());
+    }
+    std::vector<std::string> uidLines;
+    const std::string bytes = readFileBytes(exported);
+    for (std::size_t pos = bytes.find("\r\nUID:"); pos != std::string::npos; pos = bytes.find("\r\nUID:", pos + 1))
+        uidLines.push_back(bytes.substr(pos + 2, bytes.find("\r\n", pos + 2) - pos - 2));
+    ASSERT_EQ(uidLines.size(), 4U);
+    std::sort(uidLines.begin(), uidLines.end());
+    EXPECT_EQ(std::adjacent_find(uidLines.begin(), uidLines.end()), uidLines.end()) << bytes;
+
+    for (const ImportMode mode : {SYNC_IMODE, OVERWRITE_IMODE}) {
+        importMode = mode;
+        ASSERT_EQ(run(path), 1);
+        EXPECT_EQ(storedTexts().size(), imported.size()) << mode;
+    }
 }
 
 TEST_F(ImportDriverTest, TheLastImportedEventsNeedAnImportFirst)
