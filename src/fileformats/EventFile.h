@@ -81,7 +81,8 @@ public:
     virtual void setRangeEndDate(const CDate& i_date);
     virtual void endDayBlock() {}
     // Copies the data lines (isDataLine) of the first i_count lines to the same places of
-    // o_data, which grows to i_count places.
+    // o_data, which grows to i_count places. More than maxEventFileLines lines of any kind are
+    // refused (throwTooManyLines).
     virtual void filterRawLines(const std::vector<std::string>& i_lines, std::vector<std::string>& o_data,
                                 int i_count);
     virtual bool isDataLine(std::string_view i_line) const = 0;
