@@ -132,7 +132,7 @@ void takeStartZone(const IcalEventTime& i_start, Event& io_event)
     const bool differs = zone.tableUtcOffsetMin != localStdUtcOffsetMin || !sameStdOffset;
     // A rule that gives the event another offset than the file did would shift it when it is
     // written back in its zone (a summer event under a fixed standard offset): it stays in local time.
-    if (zone.isDefined && differs && !doesIcalZoneRuleFit(i_start.tzid, i_start.zoneTime))
+    if (zone.isDefined && differs && icalVTimezoneRulesOk && !doesIcalZoneRuleFit(i_start.tzid, i_start.zoneTime))
         return;
     if (!zone.isDefined)
         addUsedTzid(i_start.tzid);

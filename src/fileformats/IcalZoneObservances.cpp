@@ -119,7 +119,7 @@ IcalZoneObservances::IcalZoneObservances(const IcalComponent& i_zone)
 
 void IcalZoneObservances::addYearlySwitchesAroundDatedOnsets()
 {
-    if (std::any_of(observances.begin(), observances.end(), [](const Observance& i_part) { return i_part.rule.has_value(); }))
+    if (std::any_of(observances.begin(), observances.end(), [](const Observance& i_part) { return i_part.hasRRule; }))
         return;
     struct Latest {
         const Observance* part = nullptr;
@@ -199,6 +199,7 @@ std::optional<IcalZoneObservances::Observance> IcalZoneObservances::readObservan
         }
     }
     const IcalContentLine* rrule = i_part.findProperty("RRULE");
+    observance.hasRRule = rrule != nullptr;
     if (rrule != nullptr)
         observance.rule = readYearlyRule(rrule->value, *start, offsetFrom);
     if (observance.rule) {

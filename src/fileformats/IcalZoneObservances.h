@@ -61,6 +61,8 @@ private:
     };
     struct Observance {
         bool isStandard = false;
+        // The part has an RRULE, readable or not.
+        bool hasRRule = false;
         int offsetFrom = 0;
         int offsetTo = 0;
         long long startKey = 0;
