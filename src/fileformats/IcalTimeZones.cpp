@@ -99,11 +99,10 @@ void readPartRRule(const IcalComponent& i_part, int i_offset, const QorDateTime&
 SysTime yearlySwitchOf(const IcalZoneObservances::DatedSwitch& i_switch)
 {
     const CDate date = i_switch.onset.getDate();
-    const int day = date.getDay();
     SysTime rule;
     rule.wMonth = date.getMonth();
-    rule.wDay = day + 7 > getNumDaysInMonthOf(rule.wMonth, date.getYear()) ? 5 : (day - 1) / 7 + 1;
-    rule.wDayOfWeek = getWeekdayOf(day, rule.wMonth, date.getYear()) % 7;
+    rule.wDay = weekdayOccurrenceOf(date);
+    rule.wDayOfWeek = getWeekdayOf(date.getDay(), rule.wMonth, date.getYear()) % 7;
     rule.wHour = i_switch.offsetTo / 60;
     rule.wMinute = i_switch.offsetTo % 60;
     return rule;

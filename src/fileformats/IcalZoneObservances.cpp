@@ -108,6 +108,13 @@ long long icalMinuteKey(const QorDateTime& i_moment)
     return static_cast<long long>(i_moment.getDate().getAbsDayNum()) * minutesPerDay + i_moment.getTime().getMinutes();
 }
 
+int weekdayOccurrenceOf(const CDate& i_date)
+{
+    const int day = i_date.getDay();
+    // The last when a week later lies in the next month.
+    return day + 7 > getNumDaysInMonthOf(i_date.getMonth(), i_date.getYear()) ? maxWeekOfMonth : (day - 1) / 7 + 1;
+}
+
 IcalZoneObservances::IcalZoneObservances(const IcalComponent& i_zone)
 {
     for (const IcalComponent& part : i_zone.subComponents) {
@@ -157,12 +164,11 @@ IcalZoneObservances::Observance IcalZoneObservances::yearlyObservance(const Date
                                                                       long long i_firstKey, long long i_lastKey)
 {
     const CDate date = i_switch.onset.getDate();
-    const int day = date.getDay();
     YearlyRule rule;
     rule.month = date.getMonth();
-    rule.weekday = getWeekdayOf(day, rule.month, date.getYear());
-    // The last such weekday of its month when a week later lies in the next month.
-    rule.nth = day + 7 > getNumDaysInMonthOf(rule.month, date.getYear()) ? -1 : (day - 1) / 7 + 1;
+    rule.weekday = getWeekdayOf(date.getDay(), rule.month, date.getYear());
+    const int occurrence = weekdayOccurrenceOf(date);
+    rule.nth = occurrence == maxWeekOfMonth ? -1 : occurrence;
     rule.minuteOfDay = i_switch.onset.getMinutes();
     rule.outsideFrom = i_firstKey;
     rule.outsideTo = i_lastKey;

@@ -93,3 +93,5 @@ private:
 
 // A local moment as minutes since the start of year 1; the seconds are left out.
 long long icalMinuteKey(const QorDateTime& i_moment);
+// Which of its month's days of that weekday the date is: 1 to 4, or 5 for the last one.
+int weekdayOccurrenceOf(const CDate& i_date);
