@@ -181,6 +181,8 @@ void EventFile::filterRawLines(const std::vector<std::string>& i_lines, std::vec
 {
     if (numEventLines <= 0 || i_count <= 0)
         return;
+    if (i_count > maxEventFileLines)
+        throwTooManyLines();
     if (o_data.size() < static_cast<std::size_t>(i_count))
         o_data.resize(static_cast<std::size_t>(i_count));
     for (int i = 0; i < i_count && static_cast<std::size_t>(i) < i_lines.size(); ++i) {

@@ -73,13 +73,16 @@ public:
     virtual int getFileFormatVersion() const { return 0; }
     virtual int getMinFileFormatVersion() const { return 0; }
     virtual bool wasImportRejected() const { return false; }
+    // The reader refused the file's events after telling the user why: nothing more is said.
+    virtual bool wasRefusalTold() const { return false; }
     virtual bool wasReadAborted() const { return false; }
     virtual void clearReadAborted() {}
     virtual void setRangeStartDate(const CDate& i_date);
     virtual void setRangeEndDate(const CDate& i_date);
     virtual void endDayBlock() {}
     // Copies the data lines (isDataLine) of the first i_count lines to the same places of
-    // o_data, which grows to i_count places.
+    // o_data, which grows to i_count places. More than maxEventFileLines lines of any kind are
+    // refused (throwTooManyLines).
     virtual void filterRawLines(const std::vector<std::string>& i_lines, std::vector<std::string>& o_data,
                                 int i_count);
     virtual bool isDataLine(std::string_view i_line) const = 0;

@@ -286,7 +286,10 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
     writeIcalLine(o_out, "LAST-MODIFIED:" +
                              (lastModDT.getDate().getDay() != 0 ? lastModDT.getIcalDateTimeNoSecStr() + "00Z" : nowNoSec));
     writeIcalLine(o_out, "DTSTAMP:" + i_context.nowUtcNoSec + i_context.nowUtcSeconds + "Z");
-    writeIcalLine(o_out, "UID:" + icalTextValue(uidOf(*this)));
+    // An occurrence of a series written on its own is an event of its own: with the series' UID it
+    // would share one with its siblings, which other calendars merge into one.
+    const std::string occurrenceSuffix = evType == SERIAL_ETYPE && !asSeries ? "-" + startDate.getCompactDateStr() : "";
+    writeIcalLine(o_out, "UID:" + icalTextValue(uidOf(*this) + occurrenceSuffix));
 
     // Texts go out escaped: a bare comma or semicolon cuts the value short in other readers.
     writeIcalLine(o_out, "SUMMARY;CHARSET=UTF-8:" + icalTextValue(subjectOf(*this)));

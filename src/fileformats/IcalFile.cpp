@@ -117,6 +117,8 @@ void IcalFile::readContent()
 {
     hasVCalendar = false;
     versionAccepted = false;
+    isVersionQuestionDeclined = false;
+    isRefusalTold = false;
     clearIcalTimeZones();
     content = std::make_unique<IcalCalendarData>();
     if (tooLargeSize > 0) {
@@ -157,6 +159,7 @@ void IcalFile::readVersion()
                                       });
     if (version == content->calendarProperties.end()) {
         versionAccepted = askImportIcalWithoutVersion();
+        isVersionQuestionDeclined = !versionAccepted;
         return;
     }
     // The first character after "VERSION:", the line's end when nothing follows; one that is no
@@ -220,13 +223,15 @@ std::optional<EventRecords> IcalFile::readAndCountAllEventLines(int& io_numNorma
     }
     bool areZoneErrorsAccepted = false;
     if (!icalUnsupportedZoneEvents.empty() || !icalUndefinedZoneEvents.empty()) {
+        // A declined question is followed by the import's box that nothing was imported.
         if (!showZoneErrors())
             return std::nullopt;
         areZoneErrorsAccepted = true;
     }
-    const auto refuse = [&io_numNormal, &io_numSerial] {
+    const auto refuse = [this, &io_numNormal, &io_numSerial] {
         io_numNormal = 0;
         io_numSerial = 0;
+        isRefusalTold = true;
         return std::nullopt;
     };
     if (usesBadZoneRule && !checkVTimezoneRules(true))

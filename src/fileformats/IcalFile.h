@@ -54,8 +54,10 @@ public:
     std::ostream& getStream() override;
     int getNumRawLines() const override { return numEventLines; }
     std::string getFormatName() const override { return "ICAL"; }
-    // The file's VERSION was accepted: a file that still gives no events was refused for another reason.
-    bool wasRejectedForOtherReason() const override { return versionAccepted; }
+    // The file's VERSION was accepted, or the user declined a file without one: a file that still
+    // gives no events was refused for another reason than an old VERSION.
+    bool wasRejectedForOtherReason() const override { return versionAccepted || isVersionQuestionDeclined; }
+    bool wasRefusalTold() const override { return isRefusalTold; }
     int getFileFormatVersion() const override { return fileFormatVersion; }
     int getMinFileFormatVersion() const override { return minFileFormatVersion; }
     // The file has a VCALENDAR: one that gives no events was refused rather than not recognised.
@@ -75,6 +77,10 @@ public:
     int minFileFormatVersion = 2;
     bool hasVCalendar = false;
     bool versionAccepted = false;
+    // The user declined the import of a file without VERSION.
+    bool isVersionQuestionDeclined = false;
+    // The events were refused after a box that said why.
+    bool isRefusalTold = false;
 
 private:
     // Reads the file's content and its zones; throws UsrError for a file that cannot be read.

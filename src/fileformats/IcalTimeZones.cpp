@@ -94,6 +94,33 @@ void readPartRRule(const IcalComponent& i_part, int i_offset, const QorDateTime&
     o_rule.wMinute = i_offset % 60;
 }
 
+// The yearly switch of a zone's dated switch: its month, its weekday and which of the month's such
+// weekdays it is (5: the last); hour and minute from the offset, as readPartRRule takes them.
+SysTime yearlySwitchOf(const IcalZoneObservances::DatedSwitch& i_switch)
+{
+    const CDate date = i_switch.onset.getDate();
+    SysTime rule;
+    rule.wMonth = date.getMonth();
+    rule.wDay = weekdayOccurrenceOf(date);
+    rule.wDayOfWeek = getWeekdayOf(date.getDay(), rule.wMonth, date.getYear()) % 7;
+    rule.wHour = i_switch.offsetTo / 60;
+    rule.wMinute = i_switch.offsetTo % 60;
+    return rule;
+}
+
+// The rule of a zone that lists its changes by date: the yearly switches of its latest ones, so
+// that other readers get the same clock times from the zone written back.
+void takeDatedSwitches(const IcalZoneObservances::DatedSwitches& i_switches, TimeZoneRule& io_rule)
+{
+    io_rule.stdDtStart = i_switches.standard.onset;
+    io_rule.dlDtStart = i_switches.daylight.onset;
+    io_rule.stdTzOffsetMin = i_switches.standard.offsetTo;
+    io_rule.dlTzOffsetMin = i_switches.daylight.offsetTo;
+    io_rule.rruleStd = yearlySwitchOf(i_switches.standard);
+    io_rule.rruleDl = yearlySwitchOf(i_switches.daylight);
+    io_rule.hasTimeZoneSummerTime = true;
+}
+
 // The offset of a zone named in the program's tables at i_moment, as minutes to subtract to get
 // local time; INT_MAX when the tables do not know the name or cannot convert it.
 int tableZoneOffsetToLocal(const QorDateTime& i_moment, const std::string& i_tzid)
@@ -234,6 +261,11 @@ TimeZoneRule parseVTimezone(const IcalComponent& i_zone)
         return !isStandardPart(i_part) && hasOpenEndedRRule(i_part);
     });
     if (standard == nullptr || daylight == nullptr) {
+        if (const std::optional<IcalZoneObservances::DatedSwitches> switches =
+                IcalZoneObservances(i_zone).latestDatedSwitches()) {
+            takeDatedSwitches(*switches, rule);
+            return rule;
+        }
         // No switches in force: the latest part alone gives the zone's one offset.
         const IcalComponent* latest = latestPart(i_zone, [](const IcalComponent&) { return true; });
         if (latest == nullptr)
@@ -391,6 +423,16 @@ bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, in
     if (i_mode == 0)
         o_dt.toUtcByZoneRule();
     return false;
+}
+
+bool doesIcalZoneRuleFit(const std::string& i_tzid, const QorDateTime& i_zoneTime)
+{
+    const auto rule = icalTimeZoneMap.find(i_tzid);
+    const std::optional<int> offset = fileZoneOffsetAt(i_zoneTime, i_tzid);
+    if (rule == icalTimeZoneMap.end() || !offset)
+        return true;
+    const TimeZoneRule& kept = rule->second;
+    return (kept.hasTimeZoneSummerTime ? kept.getUtcOffsetAt(i_zoneTime) : kept.stdTzOffsetMin) == *offset;
 }
 
 bool isKnownIcalTzid(const std::string& i_tzid)

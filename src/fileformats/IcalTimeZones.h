@@ -100,6 +100,10 @@ IcalDateTimeText splitIcalDateTimeText(std::string_view i_text);
 bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, int i_mode, bool i_keepOnShort,
                            bool& o_zoneError, std::string& o_tzid);
 
+// Whether the rule kept of a zone of the file (icalTimeZoneMap) gives the offset that the file's
+// observances give at i_zoneTime, a time in that zone; true for a TZID that no VTIMEZONE defines.
+bool doesIcalZoneRuleFit(const std::string& i_tzid, const QorDateTime& i_zoneTime);
+
 // Whether a TZID that no VTIMEZONE defines names a zone the program can convert.
 bool isKnownIcalTzid(const std::string& i_tzid);
 

@@ -41,6 +41,8 @@ struct IcalEventTime {
     std::string_view value;
     QorDateTime moment{nullDate, QorTime(0), false};
     std::string tzid;
+    // With a TZID: the time as written, in that zone.
+    QorDateTime zoneTime{nullDate, QorTime(0), false};
     bool isZoneUnresolved = false;
     // VALUE=DATE, or a date read without a time: a whole day.
     bool isDate = false;
@@ -79,6 +81,13 @@ IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_na
     time.value = getIcalPropView(i_vevent, i_name);
     const IcalDateTimeText text = splitIcalDateTimeText(time.value);
     time.isImpossible = parseIcalDateTimeText(text, time.moment, 1, false, time.isZoneUnresolved, time.tzid);
+    if (!time.tzid.empty()) {
+        IcalDateTimeText asWritten = text;
+        asWritten.tzidParam = {};
+        bool ignored = false;
+        std::string noTzid;
+        parseIcalDateTimeText(asWritten, time.zoneTime, 1, false, ignored, noTzid);
+    }
     // A date without a time that could be read is a whole day, as eight digits are.
     time.isDate = text.isDateType || (time.moment.getDate().getDay() != 0 && !time.moment.getHasTime());
     return time;
@@ -121,6 +130,10 @@ void takeStartZone(const IcalEventTime& i_start, Event& io_event)
     const IcalZoneFacts& zone = findIcalZoneFacts(i_start.tzid, found);
     const bool sameStdOffset = !zone.isDefined || zone.stdOffsetMin == getLocalUtcOffsetMin();
     const bool differs = zone.tableUtcOffsetMin != localStdUtcOffsetMin || !sameStdOffset;
+    // A rule that gives the event another offset than the file did would shift it when it is
+    // written back in its zone (a summer event under a fixed standard offset): it stays in local time.
+    if (zone.isDefined && differs && icalVTimezoneRulesOk && !doesIcalZoneRuleFit(i_start.tzid, i_start.zoneTime))
+        return;
     if (!zone.isDefined)
         addUsedTzid(i_start.tzid);
     else if (differs)
@@ -212,21 +225,22 @@ bool readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
     return true;
 }
 
-// A stamp that is missing or no moment is the moment of the import; one that is there is named.
-void readStamp(const IcalComponent& i_vevent, std::string_view i_name, std::string_view i_label,
-               QorDateTime& o_stamp, DroppedFields& io_dropped)
+// A missing stamp is the moment of the import in UTC. One that is no moment is today's date
+// without a time, so that a sync counts it as no later than a namesake changed today; so is one too
+// short for a date, whose null date the calendar file cannot hold (it would become the moment of
+// the import).
+void readStamp(const IcalComponent& i_vevent, std::string_view i_name, QorDateTime& o_stamp)
 {
     const std::string_view value = getIcalPropView(i_vevent, i_name);
+    if (value.empty()) {
+        o_stamp = QorDateTime();
+        o_stamp.toUtcByRegionRule();
+        return;
+    }
     bool zoneError = false;
     std::string tzid;
-    if (!value.empty() && !parseIcalDateTimeValue(value, o_stamp, 0, false, zoneError, tzid) &&
-        !o_stamp.getDate().isNullDate())
-        return;
-    o_stamp = QorDateTime();
-    o_stamp.toUtcByRegionRule();
-    if (!value.empty())
-        io_dropped.push_back(
-            {lineOf(i_vevent, i_name), noDateReason(std::string(i_label) + " (" + std::string(i_name) + ")", value)});
+    if (parseIcalDateTimeValue(value, o_stamp, 0, false, zoneError, tzid) || o_stamp.getDate().isNullDate())
+        o_stamp = QorDateTime(QorDateTime().getDate());
 }
 
 // A text of the event that lost characters to "?": its name and the characters of the file.
@@ -310,6 +324,14 @@ void readUid(const IcalComponent& i_vevent, Event& io_event, NewUidBlock& io_new
     // meet another one.
     if (extUid.size() > maxExtUidLength)
         return;
+    // An override of one occurrence (RECURRENCE-ID) becomes an event of its own: with the series'
+    // UID it would share it with the series in an export. The occurrence it replaces makes its UID
+    // its own, the same again at the next import of the file.
+    if (const std::string_view occurrence = getIcalPropView(i_vevent, "RECURRENCE-ID"); !occurrence.empty()) {
+        extUid += "-" + std::string(splitIcalDateTimeText(occurrence).value);
+        if (extUid.size() > maxExtUidLength)
+            extUid = icalDigestUid(extUid);
+    }
     io_event.extUid = std::move(extUid);
     // A calendar file from the cloud list keeps its identity without path separators and umlauts.
     const ImportUi& ui = importUi();
@@ -486,8 +508,8 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
                                                  : noDateReason("Beginn", start.value));
         return {.isRefused = true};
     }
-    readStamp(i_vevent, "CREATED", "Erstellt", o_event.createdDT, dropped);
-    readStamp(i_vevent, "LAST-MODIFIED", "Zuletzt geändert"_w1252, o_event.lastModDT, dropped);
+    readStamp(i_vevent, "CREATED", o_event.createdDT);
+    readStamp(i_vevent, "LAST-MODIFIED", o_event.lastModDT);
     std::u32string uidLost;
     readUid(i_vevent, o_event, io_newUids, uidLost);
     readTexts(i_vevent, o_event, std::move(uidLost));

@@ -8,6 +8,7 @@
 #include "settings/IcalWeekdayMaps.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -107,12 +108,76 @@ long long icalMinuteKey(const QorDateTime& i_moment)
     return static_cast<long long>(i_moment.getDate().getAbsDayNum()) * minutesPerDay + i_moment.getTime().getMinutes();
 }
 
+int weekdayOccurrenceOf(const CDate& i_date)
+{
+    const int day = i_date.getDay();
+    // The last when a week later lies in the next month.
+    return day + 7 > getNumDaysInMonthOf(i_date.getMonth(), i_date.getYear()) ? maxWeekOfMonth : (day - 1) / 7 + 1;
+}
+
 IcalZoneObservances::IcalZoneObservances(const IcalComponent& i_zone)
 {
     for (const IcalComponent& part : i_zone.subComponents) {
         if (std::optional<Observance> observance = readObservance(part))
             observances.push_back(std::move(*observance));
     }
+    addYearlySwitchesAroundDatedOnsets();
+}
+
+void IcalZoneObservances::addYearlySwitchesAroundDatedOnsets()
+{
+    if (std::any_of(observances.begin(), observances.end(), [](const Observance& i_part) { return i_part.hasRRule; }))
+        return;
+    struct Latest {
+        const Observance* part = nullptr;
+        long long key = 0;
+    };
+    Latest standard;
+    Latest daylight;
+    long long firstKey = LLONG_MAX;
+    long long lastKey = LLONG_MIN;
+    for (const Observance& part : observances) {
+        Latest& latest = part.isStandard ? standard : daylight;
+        for (const long long key : part.onsets) {
+            firstKey = std::min(firstKey, key);
+            lastKey = std::max(lastKey, key);
+            if (latest.part == nullptr || key > latest.key)
+                latest = {&part, key};
+        }
+    }
+    constexpr long long yearMinutes = 365LL * minutesPerDay;
+    if (standard.part == nullptr || daylight.part == nullptr || std::abs(standard.key - daylight.key) >= yearMinutes ||
+        standard.part->offsetTo == daylight.part->offsetTo)
+        return;
+    const auto switchOf = [](const Latest& i_latest) {
+        CDate date;
+        date.setFromAbsDayNum(static_cast<int>(i_latest.key / minutesPerDay));
+        return DatedSwitch{QorDateTime(date, QorTime(static_cast<int>(i_latest.key % minutesPerDay)), 0),
+                           i_latest.part->offsetFrom, i_latest.part->offsetTo};
+    };
+    datedSwitches = DatedSwitches{switchOf(standard), switchOf(daylight)};
+    observances.push_back(yearlyObservance(datedSwitches->standard, true, firstKey, lastKey));
+    observances.push_back(yearlyObservance(datedSwitches->daylight, false, firstKey, lastKey));
+}
+
+IcalZoneObservances::Observance IcalZoneObservances::yearlyObservance(const DatedSwitch& i_switch, bool i_isStandard,
+                                                                      long long i_firstKey, long long i_lastKey)
+{
+    const CDate date = i_switch.onset.getDate();
+    YearlyRule rule;
+    rule.month = date.getMonth();
+    rule.weekday = getWeekdayOf(date.getDay(), rule.month, date.getYear());
+    const int occurrence = weekdayOccurrenceOf(date);
+    rule.nth = occurrence == maxWeekOfMonth ? -1 : occurrence;
+    rule.minuteOfDay = i_switch.onset.getMinutes();
+    rule.outsideFrom = i_firstKey;
+    rule.outsideTo = i_lastKey;
+    Observance observance;
+    observance.isStandard = i_isStandard;
+    observance.offsetFrom = i_switch.offsetFrom;
+    observance.offsetTo = i_switch.offsetTo;
+    observance.rule = std::move(rule);
+    return observance;
 }
 
 std::optional<IcalZoneObservances::Observance> IcalZoneObservances::readObservance(const IcalComponent& i_part)
@@ -125,6 +190,7 @@ std::optional<IcalZoneObservances::Observance> IcalZoneObservances::readObservan
         return std::nullopt;
     const int offsetFrom = offsetOf(i_part, "TZOFFSETFROM");
     Observance observance;
+    observance.isStandard = equalsIgnoringAsciiCase(i_part.name, "STANDARD");
     observance.offsetFrom = offsetFrom;
     observance.offsetTo = offsetOf(i_part, "TZOFFSETTO");
     observance.startKey = icalMinuteKey(*start) + (isUtc ? offsetFrom : 0);
@@ -139,6 +205,7 @@ std::optional<IcalZoneObservances::Observance> IcalZoneObservances::readObservan
         }
     }
     const IcalContentLine* rrule = i_part.findProperty("RRULE");
+    observance.hasRRule = rrule != nullptr;
     if (rrule != nullptr)
         observance.rule = readYearlyRule(rrule->value, *start, offsetFrom);
     if (observance.rule) {
@@ -263,7 +330,8 @@ std::optional<long long> IcalZoneObservances::latestOnset(const Observance& i_ob
     const int lastYear = std::min(i_year, rule.lastYear);
     for (const int year : {lastYear, lastYear - 1}) {
         const std::optional<long long> onset = knownRuleOnsetInYear(rule, year);
-        if (onset && *onset >= i_observance.startKey && *onset <= rule.untilKey && *onset <= i_key &&
+        const bool isDatedThen = onset && *onset >= rule.outsideFrom && *onset <= rule.outsideTo;
+        if (onset && !isDatedThen && *onset >= i_observance.startKey && *onset <= rule.untilKey && *onset <= i_key &&
             (!latest || *onset > *latest))
             latest = onset;
     }

@@ -10,6 +10,7 @@
 #include "foundation/PathParts.h"
 #include "foundation/TextFiles.h"
 #include "foundation/TextSearch.h"
+#include "foundation/Utf8Conv.h"
 #include "store/CalendarFilePaths.h"
 
 #include <algorithm>
@@ -84,7 +85,8 @@ void reportWithProtocolFile(const std::string& i_title, const std::string& i_dia
         replaceFirstOccurrence(protocol, i_toReplace, i_replacement);
 
     const std::string path = writeImExportProtocolFile("", i_isExport);
-    const bool isWritten = !path.empty() && writeStrToFile(path, protocol, false);
+    // A text file for the user on Linux: UTF-8 with line feeds, as editors and terminals read it.
+    const bool isWritten = !path.empty() && writeStrToFile(path, cp1252ToUtf8Plain(protocol), true);
     std::string text = i_dialogText;
     // An unwritten protocol is said so, never named as if it held the list.
     if (isWritten) {

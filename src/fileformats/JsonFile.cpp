@@ -552,7 +552,7 @@ void JsonFile::readAndCountDataLines(std::vector<std::string_view>& o_lines, std
     if (numEventLines >= 0 && !i_force)
         return;
     CalendarFileLines lines = splitCalendarFileLines(getReadBytes(), maxEventFileLines);
-    if (lines.numEntryStarts > maxEventFileLines)
+    if (lines.numLines() > maxEventFileLines)
         throwTooManyLines();
     o_lines = std::move(lines.dataLines);
     o_shapes = std::move(lines.dataLineShapes);

@@ -210,15 +210,15 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
         return result;
     }
     if (!read) {
-        // A file the reader refused and told about itself gives no count; one that is no iCal file,
-        // whose VERSION was refused, or that holds no event, is told about here.
-        const bool isToldHere = result.numRead > 0 || !io_importFile.wasImportRejected() ||
-                                !io_importFile.wasRejectedForOtherReason() || io_importFile.getNumRawLines() == 0;
-        if (isToldHere)
+        // A file that is no iCal file, whose VERSION was refused or declined, or that holds no
+        // event, is told about here; the reader told about its other refusals itself.
+        if (!io_importFile.wasRefusalTold())
             showNoEventsRead(io_importFile);
         result.refused = 1;
         return result;
     }
+    // The report counts the events of the file, also those the reader left out and named.
+    result.numRead = std::max(result.numRead, io_importFile.getNumRawLines());
     if (read->empty()) {
         if (i_format == 2 && io_importFile.getNumRawLines() > 0)
             showNoEventTaken(io_importFile);
@@ -244,6 +244,7 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
     EventRecords imported = keptRecords(*read, isDropped);
     read.reset();
     result.numAdded = static_cast<int>(imported.size());
+    lastUsedImportAlgo = "1 x complete arrayMergeTwoInOne()";
     if (imported.empty())
         return result;
     if (!i_directOpen)
@@ -252,7 +253,6 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
         record.markFlags |= importedMarkBit;
 
     EventRecords merged = mergeByDate(std::move(imported), storedRecordsKept(index ? &*index : nullptr));
-    lastUsedImportAlgo = "1 x complete arrayMergeTwoInOne()";
     // The selection points into the arrays that the merged records replace.
     if (docViewController != nullptr) {
         if (SelEvtList* selection = docViewController->getSelectionList())

@@ -6,7 +6,7 @@
 
 // What one import into the calendar gives back to the import driver.
 struct ImportResult {
-    int numRead = 0;   // normal and series records of the file
+    int numRead = 0;   // the events of the file, also those the reader left out
     int numAdded = 0;  // records taken into the calendar
     int refused = 0;   // 1: the file was refused or the user declined
 };

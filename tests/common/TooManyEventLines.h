@@ -5,14 +5,12 @@
 #include <filesystem>
 #include <string>
 
-// The bytes of a file of one event line more than a file may hold, and nothing else.
+// The bytes of a file of one line more than a file may hold: an event line, then blank lines,
+// which count as much as event lines.
 inline std::string tooManyEventLinesBytes()
 {
-    const std::string line = "\"DTSTART\":\n";
-    std::string bytes;
-    bytes.reserve(line.size() * (maxEventFileLines + 1));
-    for (int i = 0; i <= maxEventFileLines; ++i)
-        bytes += line;
+    std::string bytes = "\"DTSTART\":\n";
+    bytes.append(maxEventFileLines, '\n');
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,15 +84,16 @@ TEST(CalendarFileLinesTest, PartsSplitAsOneWhereverAPartBegins)
     EXPECT_FALSE(lines.dataLineShapes[13].hasStart);
 }
 
-// A file with more start keys than allowed is told as such however it is split, though its parts
-// may stop reading early.
-TEST(CalendarFileLinesTest, MoreEntryStartsThanAllowedAreToldInEveryPartition)
+// A file with more lines of any kind than allowed is told as such however it is split, though its
+// parts may stop reading early.
+TEST(CalendarFileLinesTest, MoreLinesThanAllowedAreToldInEveryPartition)
 {
     const std::string text = entryListText(40, "\n");
+    const auto numLines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
     for (const std::size_t numParts : {std::size_t{1}, std::size_t{3}, text.size()}) {
         SCOPED_TRACE(numParts);
-        EXPECT_GT(splitCalendarFileLines(text, 38, numParts, 1).numEntryStarts, 38u);
-        EXPECT_EQ(splitCalendarFileLines(text, 39, numParts, 1).numEntryStarts, 39u);
+        EXPECT_GT(splitCalendarFileLines(text, numLines - 1, numParts, 1).numLines(), numLines - 1);
+        EXPECT_EQ(splitCalendarFileLines(text, numLines, numParts, 1).numLines(), numLines);
     }
 }
 

@@ -226,6 +226,43 @@ TEST_F(IcalExportTest, VeventLinesOfEveryKind)
     }
 }
 
+// Occurrences of a series (birthdays too) written one by one get UIDs of their own, from the
+// series' UID and their date; the series written whole keeps its UID.
+TEST_F(IcalExportTest, OccurrencesWrittenOneByOneHaveUidsOfTheirOwn)
+{
+    const RestoreOnExit<bool> asUid(CfgVars::doIcalExportExtUidAsUid);
+    CfgVars::doIcalExportExtUidAsUid = true;
+    for (const bool isBirthday : {false, true}) {
+        SCOPED_TRACE(isBirthday);
+        Event series = timedEvent(CDate(15, 1, 2024), 600, 660);
+        series.evType = SERIAL_ETYPE;
+        series.ivalUnit = DATE_UNIT_YEAR;
+        series.interval = 1;
+        if (isBirthday)
+            series.makeBirthdaySeries();
+        series.extUid = "reihe@example.org";
+        std::vector<Event> occurrences;
+        for (const int year : {2024, 2025}) {
+            Event occurrence = series;
+            occurrence.startDate = CDate(15, 1, year);
+            occurrence.endDate = occurrence.startDate;
+            occurrence.serDef = &series;
+            occurrences.push_back(occurrence);
+        }
+        const auto uidOfBlock = [](const Lines& i_block) {
+            return *std::find_if(i_block.begin(), i_block.end(), startsWithUid);
+        };
+        const auto singly = vevents(exportLines(occurrences, 1));
+        ASSERT_EQ(singly.size(), 2U);
+        EXPECT_EQ(uidOfBlock(singly[0]), "UID:reihe@example.org-20240115");
+        EXPECT_EQ(uidOfBlock(singly[1]), "UID:reihe@example.org-20250115");
+        series.serDef = &series;
+        const auto whole = vevents(exportLines({series}, 2));
+        ASSERT_EQ(whole.size(), 1U);
+        EXPECT_EQ(uidOfBlock(whole[0]), "UID:reihe@example.org");
+    }
+}
+
 // The export dialog's end-time field takes any number up to the largest int: each unit still gives an end.
 TEST_F(IcalExportTest, TheLargestAddedEndTimeStillWritesAnEnd)
 {

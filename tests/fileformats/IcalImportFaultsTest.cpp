@@ -5,6 +5,7 @@
 #include "IcalExportSupport.h"
 #include "IcalImportSupport.h"
 
+#include "common/FakeClock.h"
 #include "common/ScopedTimeZone.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Utf8Conv.h"
@@ -177,8 +178,7 @@ TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
         {"end and stamp",
          "DTSTART:20240301T080000\r\nDTEND:20240331T250000\r\nLAST-MODIFIED:20241399T000000Z\r\nSUMMARY:Zwei\r\n",
          {"01.03.2024 08:00"}, ImportNoticeKind::fieldDropped,
-         "Zeile 6: \"Zwei\": Ende (DTEND) ist kein g\xfcltiges Datum: 20240331T250000; Zuletzt ge\xe4ndert "
-         "(LAST-MODIFIED) ist kein g\xfcltiges Datum: 20241399T000000Z"},
+         "Zeile 6: \"Zwei\": Ende (DTEND) ist kein g\xfcltiges Datum: 20240331T250000"},
         {"series until 30 February",
          "DTSTART:20240301T080000\r\nRRULE:FREQ=WEEKLY;UNTIL=20240230T000000Z\r\nSUMMARY:Serie\r\n",
          {"01.03.2024 08:00 serie 2/1 x1 r0"},
@@ -215,6 +215,41 @@ TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
         EXPECT_EQ(importNoticeCounts().find(' '), std::string::npos) << "one kind only: " << importNoticeCounts();
     }
     EXPECT_TRUE(presenter.shown().empty());
+}
+
+// CREATED and LAST-MODIFIED are read as UTC. Missing, they are the moment of the import; no moment
+// (too short for a date too), today without a time, which a sync never counts as later than a
+// namesake changed today. None of them is a notice.
+TEST_F(IcalImportFaults, StampsThatAreNoMomentAreTodayWithoutATime)
+{
+    FakeClock clock{2026, 3, 5, 9, 7, 3};
+    const platform::ScopedClock installed{clock};
+    const struct {
+        const char* value;
+        const char* stamp;
+    } cases[] = {
+        {nullptr, "05.03.2026 08:07:03 mit Zeit"},
+        {"20240102T030405Z", "02.01.2024 03:04:05 mit Zeit"},
+        {"2024", "05.03.2026 ohne Zeit"},
+        {"unbekannt", "05.03.2026 ohne Zeit"},
+        {"20241399T000000Z", "05.03.2026 ohne Zeit"},
+    };
+    const auto describe = [](const QorDateTime& i_stamp) -> std::string {
+        const std::string text = i_stamp.getHasTime() ? i_stamp.getDateTimeSecStr() : i_stamp.getDate().getDateStr(4);
+        return text + (i_stamp.getHasTime() ? " mit Zeit" : " ohne Zeit");
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value == nullptr ? "missing" : c.value);
+        clearImportNotices();
+        const std::string stamps =
+            c.value == nullptr ? "" : "CREATED:" + std::string(c.value) + "\r\nLAST-MODIFIED:" + c.value + "\r\n";
+        const std::optional<EventRecords> events = read(icalCalendar(eventOn(1, stamps + "SUMMARY:Stempel\r\n")));
+        ASSERT_TRUE(events.has_value());
+        ASSERT_EQ(events->size(), 1U);
+        EXPECT_EQ(describe((*events)[0].createdDT), c.stamp);
+        EXPECT_EQ(describe((*events)[0].lastModDT), c.stamp);
+        EXPECT_EQ(importNoticeCounts(), "");
+    }
 }
 
 // A file without any VCALENDAR is no iCal file; a VEVENT after the end of the VCALENDAR is still

@@ -195,4 +195,34 @@ TEST_F(IcalExportTest, TwoThousandEventsComeBackAsTheyWereWritten)
     }
 }
 
+// Feeds whose VTIMEZONE lists its changes by date, without a yearly rule: a few years of STANDARD
+// and DAYLIGHT parts with RDATEs, or one part per change. Every event keeps the clock time of its
+// zone on its date, also before and after the dated changes, as python3-icalendar reads it by the
+// zone's name; written back in every time form, both other readers find the same moments.
+TEST_F(IcalExportTest, ZonesDatedChangeByChangeKeepTheirClockTimesThroughImportAndExport)
+{
+    for (const char* name : {"dated_zone_berlin.ics", "dated_zone_oslo.ics"}) {
+        const std::filesystem::path fixture = std::filesystem::path(ZANDREL_TEST_DATA_DIR) / "fileformats/ical" / name;
+        const Lines original = sorted(readWithPython(fixture));
+        ASSERT_EQ(original.size(), 6U) << name;
+        int numNormal = 0;
+        int numSerial = 0;
+        const std::optional<EventRecords> read = readIcalFile(fixture, numNormal, numSerial);
+        ASSERT_TRUE(read.has_value()) << name;
+        const std::vector<Event> events(read->begin(), read->end());
+        for (const int timeForm : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(name) + ", time form " + std::to_string(timeForm));
+            CfgVars::icalExpTimeFmt = timeForm;
+            exportTimeZones.clear();
+            for (const Event& event : events) {
+                if (!event.tzData.empty())
+                    addExportZoneOf(event);
+            }
+            writeBytes(dir / "back.ics", exportText(events));
+            EXPECT_EQ(sorted(readWithPython(dir / "back.ics")), original);
+            EXPECT_EQ(sorted(readWithLibical(dir / "back.ics")), original);
+        }
+    }
+}
+
 }  // namespace

@@ -75,6 +75,15 @@ TEST_F(IcalTimeZones, VTimezonesInTheFormsCommonServicesWrite)
          "Europe/Berlin", 60, 120, true, switchRule(10, 5, 0, 1), switchRule(3, 5, 0, 2), 1970},
         {"slash TZID", "TZID:/mozilla.org/20050126_1/Europe/Berlin\r\n" + berlinParts,
          "mozilla.org/20050126_1/Europe/Berlin", 60, 120, true, switchRule(10, 5, 0, 1), switchRule(3, 5, 0, 2), 1970},
+        {"changes dated by DTSTART and RDATE",
+         "TZID:Europe/Berlin\r\n" + zonePart("STANDARD", "20181028T030000\r\nRDATE:20191027T030000", "", "+0100") +
+             zonePart("DAYLIGHT", "20190331T020000\r\nRDATE:20200329T020000", "", "+0200"),
+         "Europe/Berlin", 60, 120, true, switchRule(10, 5, 0, 1), switchRule(3, 5, 0, 2), 2019},
+        {"one part per change",
+         "TZID:America/New_York\r\n" + zonePart("DAYLIGHT", "20230312T020000", "", "-0400") +
+             zonePart("STANDARD", "20231105T020000", "", "-0500") + zonePart("DAYLIGHT", "20240310T020000", "", "-0400") +
+             zonePart("STANDARD", "20241103T020000", "", "-0500"),
+         "America/New_York", -300, -240, true, switchRule(11, 1, 0, -5), switchRule(3, 2, 0, -4), 2024},
         {"RDATE parts only",
          "TZID:Asia/Tokyo\r\n" + zonePart("DAYLIGHT", "19480502T000000", "", "+1000") +
              zonePart("STANDARD", "19510908T000000", "", "+0900"),
@@ -290,12 +299,22 @@ TEST_F(IcalTimeZones, ObservancesOfEveryFormReadAsZoneinfoSays)
              zonePartFromTo("DAYLIGHT", "DTSTART:20250330T020000\r\n", "+0100", "+0200") +
              zonePartFromTo("STANDARD", "DTSTART:20251026T030000\r\n", "+0200", "+0100"),
          2024, 2025},
+        {"a feed's few years dated by DTSTART and RDATE", "Berlin Feed", "Europe/Berlin",
+         zonePartFromTo("STANDARD", "DTSTART:20181028T030000\r\nRDATE:20191027T030000\r\n", "+0200", "+0100") +
+             zonePartFromTo("DAYLIGHT", "DTSTART:20190331T020000\r\nRDATE:20200329T020000\r\n", "+0100", "+0200"),
+         2014, 2024},
+        {"one part per change, and years around them", "Oslo datiert", "Europe/Oslo",
+         zonePartFromTo("DAYLIGHT", "DTSTART:20040328T020000\r\n", "+0100", "+0200") +
+             zonePartFromTo("STANDARD", "DTSTART:20041031T030000\r\n", "+0200", "+0100") +
+             zonePartFromTo("DAYLIGHT", "DTSTART:20050327T020000\r\n", "+0100", "+0200") +
+             zonePartFromTo("STANDARD", "DTSTART:20051030T030000\r\n", "+0200", "+0100"),
+         2001, 2009},
         {"RDATE lists", "Sydney RDATE", "Australia/Sydney",
          zonePartFromTo("STANDARD", "DTSTART:20230402T030000\r\nRDATE:20240407T030000,20250406T030000\r\n", "+1100",
                         "+1000") +
              zonePartFromTo("DAYLIGHT", "DTSTART:20231001T020000\r\nRDATE:20241006T020000\r\nRDATE:20251005T020000\r\n",
                             "+1000", "+1100"),
-         2024, 2025},
+         2020, 2028},
         {"rules that end, then a new one", "New York", "America/New_York",
          zonePartFromTo("DAYLIGHT",
                         "DTSTART:19870405T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=4;BYDAY=1SU;UNTIL=20060402T070000Z\r\n",

@@ -1,6 +1,7 @@
 #include "fileformats/ImExportProtocol.h"
 
 #include "common/FakeClock.h"
+#include "common/FileBytes.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
@@ -91,6 +92,20 @@ TEST_F(ProtocolFiles, TheProtocolHoldsTheFullListAndTheBoxNamesIt)
         EXPECT_EQ(box.height, c.boxHeight);
         EXPECT_EQ(getImportNotices(ImportNoticeKind::exportNotice).count, 0);
     }
+}
+
+// The protocol is a text file for the user: UTF-8 with line feeds.
+TEST_F(ProtocolFiles, TheProtocolIsUtf8WithLineFeeds)
+{
+    evDataFileFullPathStr = "/daten/M\xe4rz.qzv";
+    report(1, "/export/\xdc" "bung.ics");
+    const std::string bytes = readFileBytes(protocolDir() / "2026-03-05-09-07-03-exportProtocol.txt");
+    EXPECT_EQ(bytes.rfind("Protokoll zum Export der Datei \"/daten/M\xc3\xa4rz.qzv\"\nin die Datei \"/export/\xc3\x9c" "bung.ics\"",
+                          0),
+              0U)
+        << bytes;
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    EXPECT_NE(bytes.find("Event 1\n\n"), std::string::npos);
 }
 
 TEST_F(ProtocolFiles, TwoReportsInOneSecondKeepTwoFiles)

@@ -6,6 +6,7 @@
 #include "dialogs/MsgBoxDialogPresenter.h"
 #include "fileformats/EventImport.h"
 #include "fileformats/EventJsonEntry.h"
+#include "fileformats/ExportState.h"
 #include "fileformats/ImExportProtocol.h"
 #include "fileformats/IcalImportNotices.h"
 #include "fileformats/ImportDriverState.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -444,6 +446,37 @@ TEST_F(ImportDriverTest, FilesTheReaderRefusesAreNamedWithTheReason)
     }
 }
 
+// A file without VERSION asks first; declined (first button or Escape), the import says it was
+// cancelled, not that the file's format is too old.
+TEST_F(ImportDriverTest, AFileWithoutVersionIsImportedOnlyWhenTheUserSaysSo)
+{
+    const fs::path path = dir / "OhneVersion.ics";
+    writeBytes(path, "BEGIN:VCALENDAR\r\nPRODID:-//x//y//DE\r\n" + veventOn("20240405", "o1", "Ohne") + "END:VCALENDAR\r\n");
+    const struct {
+        const char* name;
+        std::optional<int> answer;
+        std::vector<std::string> stored;
+    } cases[] = {
+        {"first button", IDYES_MBRESULT, {"Gespeichert"}},
+        {"Escape", std::nullopt, {"Gespeichert"}},
+        {"import anyway", IDNO_MBRESULT, {"Gespeichert", "Ohne"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t shownBefore = boxes.shown().size();
+        if (c.answer)
+            boxes.queueAnswer(*c.answer);
+        EXPECT_EQ(run(fromFsPath(path)), 1);
+        EXPECT_EQ(storedTexts(), c.stored);
+        if (c.stored.size() > 1)
+            continue;
+        ASSERT_EQ(boxes.shown().size(), shownBefore + 2);
+        EXPECT_EQ(boxes.shown()[shownBefore].title, "Fehlerhafte ICAL-Datei ohne Angabe der ICAL-Version");
+        EXPECT_EQ(boxes.shown().back().text, "Der Import der folgenden Datei wurde abgebrochen:\n" + fromFsPath(path) +
+                                                 "\n\nEs wurden keine Events importiert.");
+    }
+}
+
 // An impossible date of an imported file is the file's fault: the event is refused at reading and
 // named in the import report; the user's calendar is neither blamed nor backed up for it.
 TEST_F(ImportDriverTest, AnImpossibleDateIsRefusedAtReadingNotBlamedOnTheCalendar)
@@ -459,6 +492,11 @@ TEST_F(ImportDriverTest, AnImpossibleDateIsRefusedAtReadingNotBlamedOnTheCalenda
     for (const std::string& title : titles)
         EXPECT_EQ(title.find("Kalenderdatei"), std::string::npos) << title;
     EXPECT_NE(std::find(titles.begin(), titles.end(), "Events der ICAL-Datei wurden nicht importiert"), titles.end());
+    // The finish box counts the events of the file, the one left out too.
+    const auto finish = std::find_if(boxes.shown().begin(), boxes.shown().end(),
+                                     [](const platform::MsgBoxDesc& i_box) { return i_box.title == "Events wurden importiert"; });
+    ASSERT_NE(finish, boxes.shown().end());
+    EXPECT_TRUE(finish->text.starts_with("1 von 2 Events wurden importiert aus der Datei")) << finish->text;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir.get()))
         EXPECT_EQ(entry.path().filename().string().find("invalid-events"), std::string::npos) << entry.path();
 }
@@ -493,6 +531,62 @@ TEST_F(ImportDriverTest, AFileWhoseEveryEventIsLeftOutSaysSoAndNamesEach)
         protocols.push_back(readFileBytes(entry.path()));
     ASSERT_EQ(protocols.size(), 1U);
     EXPECT_NE(protocols[0].find("\"Kaputt 12\""), std::string::npos);
+}
+
+// An override of a series (RECURRENCE-ID) is taken as an event of its own with a UID of its own,
+// from the series' UID and the occurrence: the export writes no UID twice, and the next import of
+// the file meets the same events again.
+TEST_F(ImportDriverTest, AnOverrideOfASeriesGetsAUidOfItsOwnThatTheNextImportMeetsAgain)
+{
+    const std::string stamp = "LAST-MODIFIED:20240101T120000Z\r\n";
+    const std::string path = writeIcs(
+        "Kurs.ics",
+        icalEvent("UID:kurs@example.org\r\nDTSTART:20240405T100000\r\nRRULE:FREQ=WEEKLY;COUNT=5\r\nSUMMARY:Kurs\r\n" +
+                  stamp) +
+            icalEvent("UID:kurs@example.org\r\nRECURRENCE-ID:20240412T100000\r\nDTSTART:20240412T110000\r\n"
+                      "SUMMARY:Kurs verschoben\r\n" + stamp) +
+            icalEvent("UID:kurs@example.org\r\nRECURRENCE-ID;TZID=Europe/Berlin:20240419T100000\r\n"
+                      "DTSTART:20240419T120000\r\nSUMMARY:Kurs sp\xc3\xa4ter\r\n" + stamp));
+    ASSERT_EQ(run(path), 1);
+    const std::vector<std::string> imported = storedTexts();
+    ASSERT_EQ(imported.size(), 4U);
+    std::vector<std::string> extUids;
+    for (int i = 0; i <= lastNormEvtIdx; ++i)
+        extUids.push_back(normEvtArray[i].extUid);
+    for (int i = 0; i <= lastSerEvtIdx; ++i)
+        extUids.push_back(serEvtArray[i].extUid);
+    std::sort(extUids.begin(), extUids.end());
+    EXPECT_EQ(extUids, (std::vector<std::string>{"", "kurs@example.org", "kurs@example.org-20240412T100000",
+                                                 "kurs@example.org-20240419T100000"}));
+
+    // The export with the file's UIDs writes each once.
+    const RestoreOnExit<bool> asUid(CfgVars::doIcalExportExtUidAsUid);
+    CfgVars::doIcalExportExtUidAsUid = true;
+    const fs::path exported = dir / "Export.ics";
+    {
+        IcalFile file(exported, OUT_FDIR, false);
+        file.setFileOptions(1, ICAL_EXPTYPE, 2, false, false);
+        file.writeHeader(4, false);
+        for (int i = 0; i <= lastNormEvtIdx; ++i)
+            file.writeEvent(normEvtArray[i]);
+        for (int i = 0; i <= lastSerEvtIdx; ++i)
+            file.writeEvent(serEvtArray[i]);
+        file.writeTrailer(4);
+        ASSERT_TRUE(file.closeFile());
+    }
+    std::vector<std::string> uidLines;
+    const std::string bytes = readFileBytes(exported);
+    for (std::size_t pos = bytes.find("\r\nUID:"); pos != std::string::npos; pos = bytes.find("\r\nUID:", pos + 1))
+        uidLines.push_back(bytes.substr(pos + 2, bytes.find("\r\n", pos + 2) - pos - 2));
+    ASSERT_EQ(uidLines.size(), 4U);
+    std::sort(uidLines.begin(), uidLines.end());
+    EXPECT_EQ(std::adjacent_find(uidLines.begin(), uidLines.end()), uidLines.end()) << bytes;
+
+    for (const ImportMode mode : {SYNC_IMODE, OVERWRITE_IMODE}) {
+        importMode = mode;
+        ASSERT_EQ(run(path), 1);
+        EXPECT_EQ(storedTexts().size(), imported.size()) << mode;
+    }
 }
 
 TEST_F(ImportDriverTest, TheLastImportedEventsNeedAnImportFirst)

@@ -377,6 +377,9 @@ TEST_F(JsonFileTest, DataLinesAndFilter)
     EXPECT_TRUE(data.empty());
     file.filterRawLines({"a", "#b", "c"}, data, 3);
     EXPECT_EQ(data, (std::vector<std::string>{"a", "", "c"}));
+    // More lines than a file may hold are refused, whatever kind they are.
+    EXPECT_THROW(file.filterRawLines({"a"}, data, maxEventFileLines + 1), UsrError);
+    EXPECT_EQ(data.size(), 3U);
 }
 
 }  // namespace

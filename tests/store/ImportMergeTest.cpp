@@ -169,8 +169,11 @@ TEST_F(ImportMergeTest, ModesMeetStoredEventsByTheirIds)
     for (const MergeCase& test : cases) {
         SCOPED_TRACE(test.name);
         storeRecords(test.stored, test.format);
+        lastUsedImportAlgo.clear();
         const ImportResult result = import(test.imported, test.format, test.mode);
         EXPECT_EQ(describeStore(), test.storeAfter);
+        // The diagnostic report names the merge also when every read record was dropped.
+        EXPECT_EQ(lastUsedImportAlgo, "1 x complete arrayMergeTwoInOne()");
         EXPECT_EQ(result.numRead, static_cast<int>(test.imported.size()));
         EXPECT_EQ(result.numAdded, test.numAdded);
         EXPECT_EQ(result.refused, 0);
