@@ -36,6 +36,8 @@ struct FontSpec {
     int weight = normalWeight;
     bool italic = false;
     std::string face;  // empty: the default face; "Courier" is a fixed-pitch face
+    bool underline = false;
+    bool strikeOut = false;
 
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };

@@ -42,7 +42,7 @@ void DocCal::finishPrintedPage(gfx::Surface& io_surface, int i_rowsTop)
     curPrintDC.y += static_cast<int>(
         static_cast<float>(static_cast<int>(static_cast<float>(displayFontHeight + 5) * printScaleFactorY)) * 0.5f);
     if (CfgVars::doShowNoteHintPrint)
-        print.drawNoteFootnotes(io_surface, printMargins.left, numNoteFootnotes);
+        print.drawNoteFootnotes(io_surface, printMargins.left, reportedNoteFootnoteCount());
     print.drawPageFooter(io_surface, printMargins.left);
     const ViewRect page = print.blankOutsideMargins(io_surface);
     if (CfgVars::doPrintSepLines)

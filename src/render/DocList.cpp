@@ -214,9 +214,8 @@ void DocList::drawPageNotesAndFooter(gfx::Surface& io_surface)
     ViewPrint& print = *listView().getViewPrint();
     const int step = static_cast<int>(static_cast<float>(displayFontHeight + 5) * printScaleFactorY);
     curPrintDC.y += step / 2;
-    // The footer counts at most 255 notes, however many marks the rows carry.
     if (CfgVars::doShowNoteHintPrint)
-        print.drawNoteFootnotes(io_surface, printMargins.left, std::min(numNoteFootnotes, maxNoteFootnotes - 1));
+        print.drawNoteFootnotes(io_surface, printMargins.left, reportedNoteFootnoteCount());
     print.drawPageFooter(io_surface, printMargins.left);
 }
 

@@ -189,6 +189,8 @@ void QtSurface::selectFont(const FontSpec& i_font)
         return;
     }
     QFont font = ui::makeFont(i_font.height, i_font.weight, i_font.face, i_font.italic);
+    font.setUnderline(i_font.underline);
+    font.setStrikeOut(i_font.strikeOut);
     const QPaintDevice* const paintDevice = device();
     const int dpi = paintDevice != nullptr ? paintDevice->logicalDpiX() : 0;
     TextWidthCache& widths = widthsOfFont(i_font.face + '/' + std::to_string(i_font.height) + '/' +

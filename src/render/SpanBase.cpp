@@ -226,9 +226,9 @@ int SpanBase::findSpanEndLeftOf(int i_x, int i_startDay, int i_numDays) const
 {
     for (int day = i_startDay; day < i_startDay + i_numDays; ++day) {
         const std::span<const SpanEntry> entries = getSpanEntries(rowOfDay(day));
-        const bool hasBars =
-            std::any_of(entries.begin(), entries.end(), [](const SpanEntry& i_e) { return i_e.isMultiDay; });
-        if (!hasBars)
+        // The first row holding any text decides, even when that text is a single day's: the
+        // answer is about the row the text sits on, not a bar further down.
+        if (entries.empty())
             continue;
         int largestEnd = -1;
         for (const SpanEntry& entry : entries) {

@@ -88,8 +88,8 @@ public:
 
     // The end of the first bar that holds x0 or x1; -1 when none does.
     int findSpanEndAtEnds(int i_x0, int i_x1, int i_startDay, int i_numDays) const;
-    // On the first row of the range that holds a bar: -2 when a bar holds x, else the rightmost end
-    // left of x; -1 when there is none.
+    // On the first row of the range that holds any text: -2 when a bar holds x, else the rightmost
+    // bar end left of x; -1 when there is none.
     int findSpanEndLeftOf(int i_x, int i_startDay, int i_numDays) const;
     // The start of the first bar right of x; -1 when x is at or in a row's last bar, or no row has one.
     int findNextSpanStart(int i_x, int i_startDay, int i_numDays) const;

@@ -260,8 +260,9 @@ public:
     // is the caller's.
     void pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_target, int i_clickX, int i_clickY);
     // Appends the note mark of display record i_dispIdx to io_text: " N)" on the screen, on paper
-    // " N<number>)" with a footnote for the first shown occurrence of a series.
-    void addNoteFootnote(std::string& io_text, int i_dispIdx, bool i_newFootnote);
+    // " N<number>)"; the drawing pass (i_pass2) keeps the note of a series' first shown occurrence
+    // as a new footnote.
+    void addNoteFootnote(std::string& io_text, int i_dispIdx, bool i_pass2);
 
     // --- the printed period (DocBasePrintRange.cpp) ------------------------------------------------
     // Once per print job: keeps the display period and shows the printed one, from the first to

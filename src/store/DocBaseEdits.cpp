@@ -356,7 +356,7 @@ void DocBase::pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_targe
     measureEventChangeInterval();
 }
 
-void DocBase::addNoteFootnote(std::string& io_text, int i_dispIdx, bool i_newFootnote)
+void DocBase::addNoteFootnote(std::string& io_text, int i_dispIdx, bool i_pass2)
 {
     const bool isPrinting = docViewController != nullptr && docViewController->isPrinting();
     if (!isNoteFootnoteEnabled(isPrinting))
@@ -364,20 +364,24 @@ void DocBase::addNoteFootnote(std::string& io_text, int i_dispIdx, bool i_newFoo
     std::string mark;
     if (!isPrinting) {
         mark = " N)";
-    } else if (i_newFootnote && numNoteFootnotes < maxNoteFootnotes && i_dispIdx >= 0 && i_dispIdx <= lastDispEvtIdx) {
+    } else if (numNoteFootnotes < maxNoteFootnotes && i_dispIdx >= 0 && i_dispIdx <= lastDispEvtIdx) {
         Event& record = dispEvtArray[i_dispIdx];
         Event* def = record.serDef != nullptr ? record.serDef : &record;
         CDate dayBefore = record.startDate;
         dayBefore.subDays(1);
         const CDate previous = def->getPrevSubEventDate(dayBefore, PREV_ON_SAME_DAY_TOO);
         if (previous.isNullDate() || previous < displayPeriodStart) {
-            // The first shown occurrence: a new footnote with the note.
+            // The first shown occurrence: a new footnote with the note. The measuring pass gets
+            // the mark too, so the row is shared out on the text that is drawn, but only the
+            // drawing pass counts the footnote.
             mark = " N" + intToStr(numNoteFootnotes + 1) + ")";
-            const bool hasQuote = record.note.find('"') != std::string::npos;
-            noteFootnoteTexts[static_cast<std::size_t>(numNoteFootnotes)] =
-                hasQuote ? unescapeDoubleQuotes(record.note) : record.note;
-            def->layoutSlot = numNoteFootnotes;
-            ++numNoteFootnotes;
+            if (i_pass2) {
+                const bool hasQuote = record.note.find('"') != std::string::npos;
+                noteFootnoteTexts[static_cast<std::size_t>(numNoteFootnotes)] =
+                    hasQuote ? unescapeDoubleQuotes(record.note) : record.note;
+                def->layoutSlot = numNoteFootnotes;
+                ++numNoteFootnotes;
+            }
         } else {
             mark = " N" + intToStr(def->layoutSlot + 1) + ")";
         }

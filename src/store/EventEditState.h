@@ -2,6 +2,7 @@
 
 #include "store/EventArrayEdit.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -18,6 +19,11 @@ extern ClickPos lastClickPos;
 inline constexpr int maxNoteFootnotes = 256;
 extern std::array<std::string, maxNoteFootnotes> noteFootnoteTexts;
 extern int numNoteFootnotes;
+// The page footer lists at most 255 notes, however many marks the rows carry.
+inline int reportedNoteFootnoteCount()
+{
+    return std::min(numNoteFootnotes, maxNoteFootnotes - 1);
+}
 
 // Whether one of the first i_count texts equals the uid.
 bool isUidInList(const std::string* i_uids, int i_count, const std::string& i_uid);

@@ -6,6 +6,7 @@
 #include "qtplatform/UiText.h"
 
 #include <QApplication>
+#include <QFontInfo>
 
 #include <algorithm>
 #include <string>
@@ -20,11 +21,22 @@ std::optional<DialogFont> askInFontDialog(const DialogFont& i_current, const Fon
 {
     QFont initial = ui::makeFont(0, i_current.weight, i_current.face, i_current.italic);
     initial.setPointSize(std::max(1, i_current.pointSize));
+    // The dialog opens on the style the font is drawn in. Left to itself it looks a style up by a
+    // name the family may not have ("Normal" where it says "Book") and falls back to the first of
+    // its list, which may be a slanted one.
+    initial.setStyleName(QFontInfo(initial).styleName());
+    initial.setUnderline(i_current.underline);
+    initial.setStrikeOut(i_current.strikeOut);
     LimitedFontDialog dialog(initial, QApplication::activeWindow(), i_limits);
+    const QFont shownAtOpen = dialog.currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QFont chosen = dialog.selectedFont();
-    return DialogFont{ui::fromQString(chosen.family()), chosen.pointSize(), chosen.weight(), chosen.italic()};
+    // OK without a change keeps the font as it is, whatever the dialog made of it.
+    if (chosen == shownAtOpen)
+        return i_current;
+    return DialogFont{ui::fromQString(chosen.family()), chosen.pointSize(), chosen.weight(),
+                      chosen.italic(),                  chosen.underline(), chosen.strikeOut()};
 }
 
 DisplayFontChooser& installedChooser()

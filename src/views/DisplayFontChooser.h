@@ -12,6 +12,8 @@ struct DialogFont {
     int pointSize = 0;
     int weight = 400;  // 400 normal, 700 bold
     bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
 };
 
 // The sizes in points that the font dialog lets the user choose, both ends included.

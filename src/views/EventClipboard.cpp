@@ -74,15 +74,16 @@ std::string clipboardLine(const Event& i_event, bool i_anyTimeRange)
         line += yearPart(dates.start);
     if (CfgVars::doCopyTime)
         line += timePart(i_event, dates, i_anyTimeRange);
+    // Other programs get the texts as the user wrote them, without the store's quote escapes.
     if (CfgVars::doCopyEventText)
-        line += " " + i_event.text;
+        line += " " + unescapeDoubleQuotes(i_event.text);
     if (CfgVars::doCopyNoteText && !i_event.note.empty()) {
-        std::string note = i_event.note;
+        std::string note = unescapeDoubleQuotes(i_event.note);
         replaceLineBreakMarks(note, "  ");
         line += (CfgVars::doCopyNoteHint ? ", NOTIZ: " : ", ") + note;
     }
     if (CfgVars::doCopyLocationText && !i_event.location.empty())
-        line += (CfgVars::doCopyLocationHint ? ", ORT: " : ", ") + i_event.location;
+        line += (CfgVars::doCopyLocationHint ? ", ORT: " : ", ") + unescapeDoubleQuotes(i_event.location);
     if (CfgVars::doCopyEndDateTime && (dates.end != dates.start || i_event.yearSpanMark != 0))
         line += endPart(i_event, dates);
     return line + "\n";

@@ -63,15 +63,21 @@ int pointsToPixelHeight(int i_points)
 std::optional<gfx::FontSpec> chooseInDialog(const gfx::FontSpec& i_current, float i_scale)
 {
     const FontSizeLimits limits{static_cast<int>(-4.0f * i_scale), static_cast<int>(30.0f * i_scale)};
-    const std::optional<DialogFont> chosen = chooseDisplayFont(
-        {i_current.face, pixelsToPoints(i_current.height), i_current.weight, i_current.italic}, limits);
+    const DialogFont shown{i_current.face,      pixelsToPoints(i_current.height), i_current.weight,
+                           i_current.italic,    i_current.underline,              i_current.strikeOut};
+    const std::optional<DialogFont> chosen = chooseDisplayFont(shown, limits);
     if (!chosen)
         return std::nullopt;
     gfx::FontSpec font = i_current;
     font.face = chosen->face.substr(0, gfx::FontSpec::maxFaceLength);
-    font.height = pointsToPixelHeight(chosen->pointSize);
+    // Points are coarser than pixels: a size left as shown keeps the height as it was.
+    if (chosen->pointSize != shown.pointSize)
+        font.height = pointsToPixelHeight(chosen->pointSize);
     font.weight = chosen->weight;
     font.italic = chosen->italic;
+    // The effects hold until the font is built from the settings again, which do not keep them.
+    font.underline = chosen->underline;
+    font.strikeOut = chosen->strikeOut;
     return font;
 }
 

@@ -60,7 +60,8 @@ public:
     virtual void invalidateRectAndUpdate(const ViewRect& i_rect, bool i_erase) = 0;
     virtual void startPrintPreview() = 0;
     // Keeps what the screen shows now: while a print road holds the view in its print state
-    // (range, font and scale of the printout), the screen's paints show that picture.
+    // (range, font and scale of the printout) or an export runs, the screen's paints show that
+    // picture.
     virtual void keepScreenPicture() = 0;
     virtual int getVScrollPos() const = 0;
     virtual int getHScrollPos() const = 0;

@@ -1,5 +1,6 @@
 #include "views/FwView.h"
 
+#include "fileformats/ExportState.h"
 #include "navigation/QorQuickInfo.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
@@ -52,8 +53,10 @@ void FwView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(viewport());
     // From the range's answer until the page is painted a print road holds the view in its print
-    // state: the screen keeps showing what it showed when the road began.
-    const bool roadHoldsView = isPrintingNow || activeViewController->getViewPrint()->isRangeAnswered();
+    // state, and an export draws its texts in the export's words: the screen keeps showing what it
+    // showed when the road began. The view drawn into an export's text file is drawn as it is.
+    const bool roadHoldsView = isPrintingNow || activeViewController->getViewPrint()->isRangeAnswered() ||
+                               (isExportRunning && !isRenderingViewToFile);
     if (roadHoldsView && !isPrintJobActive && !screenPicture.isNull()) {
         painter.drawPixmap(0, 0, screenPicture);
         return;

@@ -197,8 +197,10 @@ public:
     // gives it: in the list category the height of a shown search result or of the last
     // imported events, else the calculated one.
     virtual int getContentHeight();
-    // The printable or usable width of the content.
-    virtual int calcContentWidth() = 0;
+    // The width the screen, or while a print job runs the page between its side margins, leaves
+    // the content. The list takes the page's width too, not its height, so that its rows fill the
+    // page up to the frame in landscape as well.
+    virtual int calcContentWidth();
     // The first row of the list; in the list category it is kept as the setting too.
     virtual void setRowOffset(int i_firstRowIndex);
     virtual void syncMonthCalToday() = 0;

@@ -128,12 +128,10 @@ void ViewBase::prepareEntryForNew(const CDate& i_date)
     navPaneUpdatePending = true;
     navPaneUpdateClock = platform::clock().monotonicMs();
     entryPresetDate = i_date;
-    // In the list a new event started from the event texts rather than from a date is for today.
-    if (CfgVars::actViewCateg != CfgVars::calViewCateg && quickInfo != nullptr && getFwViewIfc() != nullptr) {
-        const int mouseDocX = quickInfo->getLastMouseX() + getFwViewIfc()->getHScrollPos();
-        if (mouseDocX >= getEventTextX())
-            entryPresetDate = refreshTodayDate();
-    }
+    // In the list a new event started from the event texts rather than from a date is for today;
+    // the mouse counts where it was in the list when it moved, however the list scrolled since.
+    if (CfgVars::actViewCateg != CfgVars::calViewCateg && quickInfoMouseRest.x >= getEventTextX())
+        entryPresetDate = refreshTodayDate();
     if (CfgVars::doAutoStoreToDateHistory)
         storeDateAsHistoryEnd(i_date, this, true);
 }

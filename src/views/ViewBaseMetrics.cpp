@@ -67,3 +67,8 @@ void ViewBase::measureTextMetrics(const gfx::Surface& i_surface)
     baseScrollWidth = layoutController.calcContentWidth();
     m.textAreaWidth = baseScrollWidth - layoutController.getEventTextX();
 }
+
+int ViewBase::calcContentWidth()
+{
+    return isPrintJobActive ? viewPrint.getContentWidth() : getUsableWidth();
+}

@@ -54,15 +54,6 @@ int ViewList::getTotalWidth() const
     return std::max(getContentWidth(), lineWidth);
 }
 
-int ViewList::calcContentWidth()
-{
-    if (!isPrintJobActive)
-        return getUsableWidth();
-    // The page's printable height in pixels at the relative print size, cut once.
-    const PrintPageGeometry& page = viewPrint.pageGeometry;
-    return static_cast<int>(page.printableHeightCm / 2.54f * static_cast<float>(page.pxPerInchY) / CfgVars::dpiFactor);
-}
-
 void ViewList::toggleListIntervalOrYear()
 {
     CfgVars::doShowWholeYear = !CfgVars::doShowWholeYear;

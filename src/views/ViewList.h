@@ -33,8 +33,6 @@ public:
     int getEventTextX() const override { return getTextColumnX(); }
     // Switches between the whole year and the chosen interval and shows the list anew.
     void toggleListIntervalOrYear() override;
-    // The page's printable height while a print job runs, else the usable width.
-    int calcContentWidth() override;
     // The list has no month calendar to tell today: it is drawn again.
     void syncMonthCalToday() override;
     // The title band with the list's heading in the colours of the shown kinds; i_mode 1 only

@@ -21,9 +21,6 @@ public:
     int getEventTextX() const override;
     // The calendar has no list interval: only the status line is brought up to date.
     void toggleListIntervalOrYear() override;
-    // The width the screen, or while a print job runs the page between its side margins, leaves
-    // the calendar.
-    int calcContentWidth() override;
     // The calendar draws no decoration of its top rows.
     void drawRowDecoration(PrintDC& /*io_cursor*/, gfx::Surface& /*io_surface*/, int /*i_mode*/) override {}
     // The text column indented by three and a half digits.

@@ -30,11 +30,6 @@ int ViewVert::calcContentHeight()
     return calContentHeight;
 }
 
-int ViewVert::calcContentWidth()
-{
-    return isPrintJobActive ? viewPrint.getContentWidth() : getUsableWidth();
-}
-
 CDate ViewVert::getTopRowDate() const
 {
     return rowToDate(getFwViewIfc()->getVScrollPos(), displayPeriodStart.getYear());

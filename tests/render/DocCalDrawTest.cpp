@@ -21,6 +21,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/OptionValueTexts.h"
 #include "store/HolidayScans.h"
+#include "store/EventEditState.h"
 #include "store/EventStoreState.h"
 
 #include <algorithm>
@@ -732,6 +733,42 @@ TEST_F(PrintedWeek, RowsStandBelowTheHeaderInsideTheMarginsAndTheFooterFollows)
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordingSurface::Line& i_l) {
         return i_l.x1 == 1483 && i_l.x2 == 1483 && i_l.y1 == firstRowTop + line && i_l.y2 == rowsEnd;
     }));
+}
+
+// A note's mark is part of the text from the measuring pass on, so that the row is shared out on
+// the text that is drawn; only the drawing pass counts it.
+TEST_F(PrintedWeek, ANotesMarkIsMeasuredWithTheText)
+{
+    CfgVars::doShowNoteHintPrint = true;
+    Event event = makeDatedEvent(CDate(12, 3, 2025), -1, "Zahnarzt");
+    event.note = "Karte mitbringen";
+    show({{event, nullptr}});
+    draw();
+    const std::string marked = "Zahnarzt N1)";
+    ASSERT_NE(findText(marked), nullptr);
+    EXPECT_EQ(dispEvtArray[0].fullTextLen, static_cast<int>(marked.size()));
+    EXPECT_EQ(dispEvtArray[0].shownTextLen, static_cast<int>(marked.size()));
+    EXPECT_EQ(numNoteFootnotes, 1);
+    ASSERT_NE(findText("Karte mitbringen"), nullptr);
+}
+
+// The footer lists at most 255 notes, even when a 256th event carries a mark.
+TEST_F(PrintedWeek, TheFooterListsAtMost255Notes)
+{
+    CfgVars::doShowNoteHintPrint = true;
+    std::vector<std::pair<Event, Event*>> records;
+    for (int i = 0; i < maxNoteFootnotes; ++i) {
+        Event event = makeDatedEvent(CDate(10 + i % 7, 3, 2025), -1, "E" + std::to_string(i));
+        event.note = "Notiz " + std::to_string(i + 1);
+        records.emplace_back(event, nullptr);
+    }
+    std::stable_sort(records.begin(), records.end(),
+                     [](const auto& i_a, const auto& i_b) { return i_a.first.startDate < i_b.first.startDate; });
+    show(records);
+    draw();
+    EXPECT_EQ(numNoteFootnotes, maxNoteFootnotes);
+    EXPECT_NE(findText("N255) "), nullptr);
+    EXPECT_EQ(findText("N256) "), nullptr);
 }
 
 // The go-to line is inverted on paper too: its date stands in the paper's cell colour on the

@@ -173,6 +173,49 @@ TEST(QtSurface, FontsFollowTheirSpec)
     EXPECT_GT(surface.measureText("Termin").width, normal);
 }
 
+// Underline and strike-out add a line to the text: below its base line and across its middle.
+TEST(QtSurface, FontEffectsDrawTheirLines)
+{
+    struct Case {
+        const char* name;
+        bool underline;
+        bool strikeOut;
+        bool belowBaseLine;
+    };
+    const auto draw = [](bool i_underline, bool i_strikeOut, int& o_baseLine) {
+        QImage image(200, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        gfx::QtSurface surface(painter);
+        gfx::FontSpec font{-20, 400, false, "DejaVu Sans"};
+        font.underline = i_underline;
+        font.strikeOut = i_strikeOut;
+        surface.selectFont(font);
+        surface.setBackgroundMode(gfx::BackgroundMode::Transparent);
+        surface.textOut(10, 10, "ooo");
+        o_baseLine = 10 + surface.getTextMetrics().ascent;
+        painter.end();
+        return image;
+    };
+    int baseLine = 0;
+    const QImage plain = draw(false, false, baseLine);
+    for (const Case& c : {Case{"underline", true, false, true}, Case{"strike-out", false, true, false}}) {
+        SCOPED_TRACE(c.name);
+        const QImage decorated = draw(c.underline, c.strikeOut, baseLine);
+        QRect added;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != decorated.pixel(x, y))
+                    added |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(added.isEmpty());
+        EXPECT_GT(added.width(), 30);
+        if (c.belowBaseLine)
+            EXPECT_GE(added.top(), baseLine);
+        else
+            EXPECT_LT(added.bottom(), baseLine);
+    }
+}
+
 // Font heights are device pixels, as on paper: the printing scales the font itself.
 TEST(QtSurface, APrinterMeasuresInItsOwnPixels)
 {

@@ -96,6 +96,24 @@ TEST_F(SpanTable, QueriesFindTheBarsAroundAnX)
     EXPECT_FALSE(hasOtherSpanRightOf(220, 70, &third));
 }
 
+// The first row of the range holding any text answers, even when it holds only a single day's
+// text: a bar further down never speaks for it.
+TEST_F(SpanTable, TheFirstRowWithAnyTextAnswersForTheBarsLeftOfAnX)
+{
+    table.alloc(150, 210, 210, 71, 2, &longEvent);
+    struct Case {
+        int x;
+        int expectedOnBarRow;
+        int expectedBehindSingleDayRow;
+    };
+    const std::vector<Case> cases{{250, 210, -1}, {160, -2, -1}, {100, -1, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(table.findSpanEndLeftOf(c.x, 70, 2), c.expectedOnBarRow) << c.x;
+    table.alloc(20, 90, 90, 70, 1, &otherEvent);
+    for (const Case& c : cases)
+        EXPECT_EQ(table.findSpanEndLeftOf(c.x, 70, 2), c.expectedBehindSingleDayRow) << c.x;
+}
+
 // Where the text lands: the first event text of a row gets no gap, whether it is the row's first
 // text or the second behind a holiday.
 TEST_F(SpanTable, OnlyTextsAfterTheFirstGetTheGap)

@@ -1,5 +1,6 @@
 #include "EventCommandTestSupport.h"
 #include "event/EventTestSupport.h"
+#include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/TextEscape.h"
 #include "foundation/Utf8Conv.h"
@@ -94,6 +95,19 @@ TEST_F(ClipboardTextTest, NoteAndLocationFollowTheSubjectOnTheSameLine)
     EXPECT_EQ(textOf({event}), " Termin, erste Zeile  zweite Zeile, Bonn\n");
     CfgVars::doCopyNoteHint = CfgVars::doCopyLocationHint = true;
     EXPECT_EQ(textOf({event}), " Termin, NOTIZ: erste Zeile  zweite Zeile, ORT: Bonn\n");
+}
+
+// Other programs get the quotes the user wrote, not the store's escapes; a backslash of its own
+// stays.
+TEST_F(ClipboardTextTest, QuotesAreWrittenAsTheUserWroteThem)
+{
+    CfgVars::doCopyEventText = CfgVars::doCopyNoteText = CfgVars::doCopyLocationText = true;
+    Event event = appointment(CDate(14, 3, 2025), CDate(14, 3, 2025));
+    event.text = escapeDoubleQuotes("\"Extras \\ Demo-Events \\ Löschen\""_w1252);
+    event.note = escapeDoubleQuotes("Saal \"Nord\"");
+    event.location = escapeDoubleQuotes("\"Zur Post\"");
+    EXPECT_EQ(textOf({event}),
+              " \"Extras \\ Demo-Events \\ Löschen\", Saal \"Nord\", \"Zur Post\"\n"_w1252);
 }
 
 TEST_F(ClipboardTextTest, ASeriesIsWrittenWithItsChosenOccurrence)

@@ -268,6 +268,7 @@ TEST_F(EventEntryTest, InTheListANewEventRightOfTheTextColumnIsForTodayWhileTheH
         entryCancelled = true;
         return IDCANCEL_MBRESULT;
     };
+    const RestoreOnExit<QuickInfoMouseRest> rest{quickInfoMouseRest};
     list.getQuickInfo()->onMouseMove(list.getEventTextX() + 5 - 10, 50);
     list.runEventInputDialog(nullptr, false, day);
     EXPECT_EQ(preset, todayDate);
@@ -275,6 +276,12 @@ TEST_F(EventEntryTest, InTheListANewEventRightOfTheTextColumnIsForTodayWhileTheH
 
     state.clock.advanceMs(50);  // a move within 10 ms would count as jitter
     list.getQuickInfo()->onMouseMove(0, 50);
+    list.runEventInputDialog(nullptr, false, day);
+    EXPECT_EQ(preset, day);
+
+    // The mouse counts where it was in the list when it moved: scrolling sideways after the move
+    // changes nothing.
+    mainView.hScrollPos = 500;
     list.runEventInputDialog(nullptr, false, day);
     EXPECT_EQ(preset, day);
 }

@@ -12,7 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QPushButton>
+#include <QTest>
 
 #include <optional>
 #include <string>
@@ -273,6 +277,84 @@ TEST_F(FontHandlerTest, TheFontDialogRefusesASizeOutsideItsLimits)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+// The effect box of Qt's font dialog that reads i_english or, translated, i_german.
+QCheckBox* effectBox(QFontDialog& i_dialog, const QString& i_english, const QString& i_german)
+{
+    for (QCheckBox* box : i_dialog.findChildren<QCheckBox*>()) {
+        const QString text = box->text().remove(QLatin1Char('&'));
+        if (text == i_english || text == i_german)
+            return box;
+    }
+    return nullptr;
+}
+
+void clickOk(QFontDialog& i_dialog)
+{
+    auto* buttons = i_dialog.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+}
+
+// The real font dialog opens on the display font as it is, so that OK without a change changes
+// nothing; a ticked effect goes into the display font until it is built from the settings again.
+TEST_F(FontHandlerTest, TheFontDialogOpensOnTheFontAsItIsAndItsEffectsGoIntoTheFont)
+{
+    const ScreenSnapshot screen;
+    ScreenSnapshot::describe(1920, 1080, 96, false);
+    CfgVars::fontName = "DejaVu Sans";
+    CfgVars::fontPointSize = -18;
+    CfgVars::fontWeight = 400;
+    CfgVars::isFontItalic = 0;
+    rebuildDisplayFontFromSettings();
+    const gfx::FontSpec before = displayFontTemplate;
+
+    QFont openedOn;
+    whenShown<LimitedFontDialog>([&openedOn](LimitedFontDialog& i_dialog) {
+        openedOn = i_dialog.currentFont();
+        clickOk(i_dialog);
+    });
+    EXPECT_TRUE(handler.createDisplayFont(displayFontTemplate, 0, true, 0, true));
+    EXPECT_EQ(openedOn.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_FALSE(openedOn.italic());
+    EXPECT_EQ(openedOn.weight(), QFont::Normal);
+    EXPECT_EQ(displayFontTemplate, before);
+    EXPECT_EQ(CfgVars::isFontItalic, 0);
+    EXPECT_EQ(CfgVars::fontWeight, 400);
+    EXPECT_EQ(CfgVars::fontPointSize, -18);
+
+    struct Case {
+        const char* english;
+        const char* german;
+        bool underline;
+        bool strikeOut;
+    };
+    for (const Case& c : {Case{"Underline", "Unterstrichen", true, false},
+                          Case{"Strikeout", "Durchgestrichen", false, true}}) {
+        SCOPED_TRACE(c.english);
+        rebuildDisplayFontFromSettings();
+        whenShown<LimitedFontDialog>([&c](LimitedFontDialog& i_dialog) {
+            QCheckBox* box = effectBox(i_dialog, QString::fromLatin1(c.english), QString::fromLatin1(c.german));
+            ASSERT_NE(box, nullptr);
+            // On its box: the check box reaches across the dialog, its middle may be beside its label.
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+            clickOk(i_dialog);
+        });
+        EXPECT_TRUE(handler.createDisplayFont(displayFontTemplate, 0, true, 0, true));
+        ASSERT_TRUE(handler.getFont().has_value());
+        EXPECT_EQ(handler.getFont()->underline, c.underline);
+        EXPECT_EQ(handler.getFont()->strikeOut, c.strikeOut);
+        RecordingSurface surface;
+        selectNormalDisplayFont(surface);
+        EXPECT_EQ(surface.font.underline, c.underline);
+        EXPECT_EQ(surface.font.strikeOut, c.strikeOut);
+        EXPECT_FALSE(surface.font.italic);
+        EXPECT_EQ(surface.font.height, -18);
+    }
+    rebuildDisplayFontFromSettings();
+    EXPECT_FALSE(displayFontTemplate.underline);
+    EXPECT_FALSE(displayFontTemplate.strikeOut);
 }
 
 TEST_F(FontHandlerTest, WeightSwitchesLeaveTheSettingsAlone)

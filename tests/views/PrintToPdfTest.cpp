@@ -40,9 +40,12 @@ Event* findStoredEvent(const std::string& i_text)
 class PrintToPdfTest : public PrintJobFixture {
 protected:
     // Prints the active view and gives the PDF's path; the range is asked once.
-    std::string printPdf(const std::string& i_name)
+    std::string printPdf(const std::string& i_name, QPageLayout::Orientation i_orientation = QPageLayout::Portrait)
     {
-        EXPECT_EQ(PrintJobFixture::printToPdf(i_name), 1);
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPdfPrinter(printer, outputPath(i_name));
+        printer.setPageOrientation(i_orientation);
+        EXPECT_EQ(answerRangeDialogs([&] { filePrint(*activeViewController, printer, false); }), 1);
         return outputPath(i_name);
     }
 
@@ -186,16 +189,26 @@ TEST_F(PrintToPdfTest, ThePageKeepsItsMarginsFrameAndWeekColumn)
     EXPECT_GE(weekColumnWhite, 7) << "the week column is not filled";
 }
 
+// The list's row colours run to the right frame line on an upright and on a landscape page.
 TEST_F(PrintToPdfTest, TheListRowsReachTheRightFrameLine)
 {
     FwView view;
     showView(view);
     activeViewController->switchToListView();
     CfgVars::doPrintDataAreaColoredOnly = true;
-    const QImage page = renderPng(printPdf("list-geometry"));
-    ASSERT_FALSE(page.isNull());
-    EXPECT_TRUE(isLeftMarginBlank(page, marginPx - 2));
-    expectFirstRowFilledToFrame(page);
+    struct Case {
+        const char* name;
+        QPageLayout::Orientation orientation;
+    };
+    for (const Case& c : {Case{"list-geometry", QPageLayout::Portrait},
+                          Case{"list-geometry-landscape", QPageLayout::Landscape}}) {
+        SCOPED_TRACE(c.name);
+        const QImage page = renderPng(printPdf(c.name, c.orientation));
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(page.width() > page.height(), c.orientation == QPageLayout::Landscape);
+        EXPECT_TRUE(isLeftMarginBlank(page, marginPx - 2));
+        expectFirstRowFilledToFrame(page);
+    }
 }
 
 TEST_F(PrintToPdfTest, TheListOfTheRangeOnOnePage)
