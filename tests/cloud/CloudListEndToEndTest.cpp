@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/FwApp.h"
 #include "app/MainWindowTestSupport.h"
+#include "cloud/CloudAccessSettings.h"
 #include "cloud/CloudCatalogClicks.h"
 #include "cloud/CloudCatalogDownload.h"
 #include "cloud/CloudCatalogList.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -308,6 +310,35 @@ TEST_F(CloudListEndToEndTest, DecliningTheServersKeyEndsWithoutAFailureMessage)
     EXPECT_EQ(question.buttons[1].text, "Abbrechen");
     EXPECT_EQ(passwordQuestions, 0);
     EXPECT_FALSE(std::filesystem::exists(cloudKnownHostsPath()));
+    EXPECT_FALSE(isCloudFileListShown);
+    EXPECT_FALSE(cloudConnected);
+    EXPECT_EQ(CfgVars::actView, CfgVars::calViewNum);
+}
+
+// "Abbrechen" at the password question ends the road as quietly as a declined key: no failure
+// message with its code, no password stored, the view as before.
+TEST_F(CloudListEndToEndTest, CancellingThePasswordQuestionEndsWithoutAFailureMessage)
+{
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    app.getMainFrame()->grab();
+
+    // The go-ahead, the server's key, "Abbrechen" in the password dialog.
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    bool isAsked = false;
+    whenShown<CloudPasswordDialog>([&isAsked](CloudPasswordDialog& io_dialog) {
+        isAsked = true;
+        for (QPushButton* button : io_dialog.findChildren<QPushButton*>()) {
+            if (button->text() == "Abbrechen")
+                button->click();
+        }
+    });
+    dispatchCommand(cloudCommand);
+
+    EXPECT_TRUE(isAsked);
+    ASSERT_EQ(state.boxes.shown().size(), 2U) << "the go-ahead and the key's question, nothing after them";
+    EXPECT_FALSE(loadCloudAccessSettings().password);
     EXPECT_FALSE(isCloudFileListShown);
     EXPECT_FALSE(cloudConnected);
     EXPECT_EQ(CfgVars::actView, CfgVars::calViewNum);
