@@ -125,6 +125,19 @@ std::optional<std::string> chooseAllUsersFolder()
     return std::nullopt;
 }
 
+// A folder of the user's; nothing when the chooser was cancelled, which leads back to the choice of
+// the kind of location rather than to a test of no folder.
+std::optional<std::string> chooseUserFolder()
+{
+    recordDataFileDecision("by MultiChoiceDlg choice user selected file");
+    const std::string chosen = askUserForDataCfgFolder();
+    if (chosen.empty())
+        return std::nullopt;
+    const std::string folder = testDirWritableWithDialog(chosen);
+    setCurrUserRegCfgDataPath(folder);
+    return folder;
+}
+
 std::string applyExpertChoice(int i_choice)
 {
     switch (i_choice) {
@@ -132,12 +145,6 @@ std::string applyExpertChoice(int i_choice)
         detectedPathTypes[INI_FILE] = "SEP_FILES_USERDIR, detected by getRegAppDataPathStr";
         recordDataFileDecision("by MultiChoiceDlg choice seperate appDataPath for each user");
         return registered(writableFolder(programFolderIn(getRegAppDataPathStr()), true));
-    case USER_FOLDER_CHOICE: {
-        recordDataFileDecision("by MultiChoiceDlg choice user selected file");
-        const std::string folder = testDirWritableWithDialog(askUserForDataCfgFolder());
-        setCurrUserRegCfgDataPath(folder);
-        return folder;
-    }
     case PORTABLE_CHOICE:
         return choosePortable();
     default:
@@ -160,10 +167,15 @@ std::optional<std::string> chooseInExpertDialog()
         }
         if (expert.endCode != ui::IDOK_DLGRESULT)
             return std::string();
-        if (expert.choice != ALL_USERS_CHOICE)
+        std::optional<std::string> folder;
+        if (expert.choice == ALL_USERS_CHOICE)
+            folder = chooseAllUsersFolder();
+        else if (expert.choice == USER_FOLDER_CHOICE)
+            folder = chooseUserFolder();
+        else
             return applyExpertChoice(expert.choice);
-        if (std::optional<std::string> shared = chooseAllUsersFolder())
-            return shared;
+        if (folder)
+            return folder;
     }
 }
 

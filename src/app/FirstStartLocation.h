@@ -7,7 +7,8 @@
 // (per user, all users, a folder the user picks, portable beside the program). A folder of the
 // expert dialog is made when missing and must be writable (testDirWritableWithDialog), so the user
 // may pick another one or give up; the folder for all users, which only an administrator can make
-// writable, leads back to the expert dialog instead (testSharedDirWritableWithDialog). The choice
+// writable, leads back to the expert dialog instead (testSharedDirWritableWithDialog), as does a
+// cancelled chooser of a folder of the user's. The choice
 // is registered for later starts ("configDataPath", or the portable marker beside the program) and
 // recorded in detectedPathTypes.
 //

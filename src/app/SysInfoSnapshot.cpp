@@ -180,7 +180,7 @@ std::vector<SysInfoLine> systemLines()
     constexpr bool is64BitBuild = sizeof(void*) == 8;
     lines.push_back({std::string(texts.getStr(programArchitectureLabelTextNum)) + texts.getStr(is64BitBuild ? 436 : 435),
                      "", false});
-    if (!is64BitBuild && machine == "x86_64")
+    if (isRunningUnderWow64())
         lines.push_back({texts.getStr(thirtyTwoOnSixtyFourTextNum), "", false});
     return lines;
 }

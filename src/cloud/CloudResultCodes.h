@@ -18,6 +18,8 @@ inline constexpr int sftpStartFailed = 11;
 // The server's key was not trusted: the user declined it, or was told why it was refused. No
 // failure message follows, so the code is never shown.
 inline constexpr int hostKeyNotTrusted = 12;
+// The user cancelled the password question: the road ends as the user chose, without a message.
+inline constexpr int loginCancelled = 13;
 
 inline constexpr int readOpenFailed = 40;
 inline constexpr int readOpenTimedOut = 41;

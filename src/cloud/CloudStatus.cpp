@@ -190,8 +190,9 @@ std::string cloudConnectAndCheckStatus(int& io_code, bool& o_messageShown)
     clearStatusLineMsg(true);
     if (io_code != 0) {
         cloudServerAddressHex.clear();
-        // A key the user did not trust ends the connection as the user chose or was told.
-        o_messageShown = io_code == cloudcode::hostKeyNotTrusted;
+        // A key the user did not trust or a cancelled password question ends the connection as the
+        // user chose or was told.
+        o_messageShown = io_code == cloudcode::hostKeyNotTrusted || io_code == cloudcode::loginCancelled;
         cloudLastConnectFailed = true;
         cloudConnected = false;
         return {};

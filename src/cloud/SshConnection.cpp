@@ -79,7 +79,7 @@ int SshConnection::open(std::uint32_t i_address, const CloudAccessSettings& i_se
     }
     const SecretText* password = i_password();
     if (password == nullptr)
-        return cloudcode::loginRefused;
+        return cloudcode::loginCancelled;
     if (const int code = logIn(i_settings.user, password->view()); code != 0)
         return code;
     return startSftp();

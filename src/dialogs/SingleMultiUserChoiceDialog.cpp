@@ -123,9 +123,8 @@ void SingleMultiUserChoiceDialog::choose(int i_choice, int i_endCode)
 
 void SingleMultiUserChoiceDialog::onAllUsers()
 {
-    // The shared data lie beside the program: without a writable folder the choice is not made.
-    if (!isUserAdmin && testDirWritable(getExeFolderStr()).empty())
-        return;
+    // The shared data lie in the folder for all users, not beside the program: that folder is
+    // tested once chosen, with the advice for its administrator.
     choose(allUsersChoice, ui::IDOK_DLGRESULT);
 }
 

@@ -37,8 +37,8 @@ public:
     int choiceResult = 0;
     // An administrator may write into the program's folder and skips its write test.
     bool isUserAdmin;
-    // Tests the program's folder for the shared and the portable choice; empty when the user gives
-    // up. testDirWritableWithDialog unless replaced.
+    // Tests the program's folder for the portable choice; empty when the user gives up.
+    // testDirWritableWithDialog unless replaced.
     std::function<std::string(const std::string&)> testDirWritable;
 
 protected:

@@ -102,6 +102,9 @@ std::string testDirWritableWithDialog(const std::string& i_dir)
         if (answer == IDNO_MBRESULT)
             return {};
         folder = askUserForDataCfgFolder();
+        // A cancelled chooser gives no folder to test: the user gave the choice up.
+        if (folder.empty())
+            return {};
     }
     return folder;
 }

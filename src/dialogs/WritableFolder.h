@@ -6,8 +6,8 @@
 // "tmpWriteTestFile.txt" there (or, when a file of that name exists, a test file of a name of its
 // own, so that no file of the user's is touched), syncs it and removes it again; only all steps
 // succeeding count. A folder that fails is named to the user, who may pick another folder
-// ("Neu auswählen"), which is tested the same way, or give up ("Abbrechen"). Returns the writable
-// folder, or empty when the user gave up.
+// ("Neu auswählen"), which is tested the same way, or give up ("Abbrechen", or cancelling the
+// chooser). Returns the writable folder, or empty when the user gave up.
 std::string testDirWritableWithDialog(const std::string& i_dir);
 
 // The same test for the folder all users share, which only an administrator can make writable for

@@ -67,6 +67,37 @@ std::string machineArchitecture()
     return ::uname(&names) == 0 ? names.machine : "";
 }
 
+std::string programArchitecture()
+{
+#if defined(__x86_64__)
+    return "x86_64";
+#elif defined(__i386__)
+    return "i686";
+#elif defined(__aarch64__)
+    return "aarch64";
+#elif defined(__arm__)
+    return "armv7l";
+#elif defined(__powerpc64__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    return "ppc64le";
+#elif defined(__powerpc64__)
+    return "ppc64";
+#elif defined(__s390x__)
+    return "s390x";
+#elif defined(__riscv) && __riscv_xlen == 64
+    return "riscv64";
+#elif defined(__loongarch64)
+    return "loongarch64";
+#else
+    // A build for a machine not named above runs on a kernel of its own kind.
+    return machineArchitecture();
+#endif
+}
+
+bool isSixtyFourBitMachine(std::string_view i_machine)
+{
+    return i_machine.ends_with("64") || i_machine.ends_with("64le") || i_machine.ends_with("64be") || i_machine == "s390x";
+}
+
 std::string operatingSystemName()
 {
     const std::string system = osReleasePrettyName(readOsRelease());

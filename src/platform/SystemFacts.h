@@ -10,6 +10,11 @@ namespace platform {
 std::string currentUserName();
 // The machine's processor architecture as the kernel names it ("x86_64", "aarch64").
 std::string machineArchitecture();
+// The architecture the program itself was built for, in the kernel's naming: a 32-bit build says
+// "i686" or "armv7l" also on a 64-bit kernel.
+std::string programArchitecture();
+// Whether a kernel's machine name ("x86_64", "aarch64", "s390x") is a 64-bit architecture.
+bool isSixtyFourBitMachine(std::string_view i_machine);
 // The processors the process may run on (its CPU affinity, as taskset or a container limits it),
 // at least 1; the hardware's threads where the system does not tell.
 unsigned usableProcessorCount();

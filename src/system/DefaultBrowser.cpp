@@ -6,8 +6,6 @@
 
 #include <QStandardPaths>
 
-#include <array>
-
 namespace {
 
 std::string executableOnPath(const std::string& i_utf8Name)
@@ -23,17 +21,15 @@ std::string executableOnPath(const std::string& i_utf8Name)
 
 std::string getDefaultBrowserPathStr()
 {
-    for (const std::string_view scheme : std::array<std::string_view, 2>{"x-scheme-handler/https", "x-scheme-handler/http"}) {
-        const std::optional<DefaultApplication> browser = findDefaultApplication(scheme);
-        if (!browser)
-            continue;
-        const std::optional<std::string> exec = desktopEntryExec(browser->entryFile);
-        const auto arguments = exec ? parseExecValue(*exec) : std::nullopt;
-        if (!arguments || arguments->empty())
-            return {};
-        return utf8ToCp1252Plain(executableOnPath(arguments->front().text));
-    }
-    return {};
+    // The user's choice for plain "http" links, as the system's own browser setting names it.
+    const std::optional<DefaultApplication> browser = findDefaultApplication("x-scheme-handler/http");
+    if (!browser)
+        return {};
+    const std::optional<std::string> exec = desktopEntryExec(browser->entryFile);
+    const auto arguments = exec ? parseExecValue(*exec) : std::nullopt;
+    if (!arguments || arguments->empty())
+        return {};
+    return utf8ToCp1252Plain(executableOnPath(arguments->front().text));
 }
 
 std::string getAppPathStr(const std::string& i_name)

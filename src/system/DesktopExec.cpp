@@ -10,17 +10,23 @@ bool isBlank(char i_c)
     return i_c == ' ' || i_c == '\t' || i_c == '\n';
 }
 
-std::string quotedArgument(std::string_view i_text)
+// The characters that make the desktop entry rules quote an argument.
+constexpr std::string_view reservedChars = " \t\n\"'\\><~|&;$*?#()`";
+
+// An argument as the Exec value holds it: quoted only when the rules require it, since simpler
+// launchers (xdg-open on a desktop of its own) split the value at blanks and take it as it stands.
+std::string execArgument(std::string_view i_text)
 {
-    std::string quoted = "\"";
+    const bool quoted = i_text.empty() || i_text.find_first_of(reservedChars) != std::string_view::npos;
+    std::string argument = quoted ? "\"" : "";
     for (const char c : i_text) {
-        if (quotedSpecialChars.find(c) != std::string_view::npos)
-            quoted += '\\';
-        quoted += c;
+        if (quoted && quotedSpecialChars.find(c) != std::string_view::npos)
+            argument += '\\';
+        argument += c;
         if (c == '%')
-            quoted += '%';
+            argument += '%';
     }
-    return quoted + '"';
+    return quoted ? argument + '"' : argument;
 }
 
 // Reads one argument starting at io_pos (no blank there); false when it is malformed.
@@ -79,7 +85,7 @@ std::string buildExecValue(const std::vector<ExecArgument>& i_arguments)
     for (const ExecArgument& argument : i_arguments) {
         if (!command.empty())
             command += ' ';
-        command += argument.isFieldCode ? argument.text : quotedArgument(argument.text);
+        command += argument.isFieldCode ? argument.text : execArgument(argument.text);
     }
     return escapeDesktopStringValue(command);
 }

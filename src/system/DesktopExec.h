@@ -16,10 +16,11 @@ struct ExecArgument {
     bool operator==(const ExecArgument&) const = default;
 };
 
-// The value as it stands after "Exec=": every argument in double quotes with '"', '`', '$' and
-// '\' escaped by a backslash, '%' doubled, the field codes unquoted; then the escaping of a string
-// value on top (a backslash doubled, line breaks and tabs as \n, \r, \t). A literal backslash of a
-// path thus becomes four backslashes, a '$' "\\$".
+// The value as it stands after "Exec=": an argument with a character the rules reserve (a blank,
+// a quote, '$', '\', '~', ...) or an empty one in double quotes with '"', '`', '$' and '\' escaped
+// by a backslash, every other argument as it is; '%' doubled, the field codes unquoted; then the
+// escaping of a string value on top (a backslash doubled, line breaks and tabs as \n, \r, \t). A
+// literal backslash of a path thus becomes four backslashes, a '$' "\\$".
 std::string buildExecValue(const std::vector<ExecArgument>& i_arguments);
 
 // The arguments of an Exec value, undoing both escapings; nothing when the value is malformed

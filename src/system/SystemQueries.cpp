@@ -66,12 +66,12 @@ std::string getUserTypeStr()
 
 std::string getProgramArchitecture32or64Bit()
 {
-    return utf8ToCp1252Plain(platform::machineArchitecture());
+    return utf8ToCp1252Plain(platform::programArchitecture());
 }
 
 bool isRunningUnderWow64()
 {
-    return false;
+    return sizeof(void*) == 4 && platform::isSixtyFourBitMachine(platform::machineArchitecture());
 }
 
 bool isEnoughDiskSpaceFree(std::uint32_t i_requiredBytes, const std::string& i_path)

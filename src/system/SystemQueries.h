@@ -23,9 +23,9 @@ std::string getCurrentUserNameStr();
 bool isCurrentUserAdmin();
 // "Administrator" or "Limited user", for the report.
 std::string getUserTypeStr();
-// The processor architecture the program runs on ("x86_64").
+// The processor architecture as the program's own process sees it: its build's ("x86_64", "i686").
 std::string getProgramArchitecture32or64Bit();
-// A 32-bit program on a 64-bit Windows; never on this system.
+// A 32-bit program on a 64-bit kernel.
 bool isRunningUnderWow64();
 
 // Whether the filesystem that holds i_path (a file path) has more than i_requiredBytes free for

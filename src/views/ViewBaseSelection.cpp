@@ -131,6 +131,9 @@ void ViewBase::setMarkedDate(const CDate& i_date)
                 todayJumpPending = true;
         } else {
             navigation.tabLandedOnToday = false;
+            // Another day marked since: the view stays with it (a go-to right after the switch
+            // back from a list marked today first).
+            todayJumpPending = false;
         }
     }
     currentDate = i_date;

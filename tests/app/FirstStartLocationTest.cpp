@@ -50,6 +50,21 @@ protected:
         });
     }
 
+    // The user, without administrator rights, presses the expert dialog's button i_button; the
+    // program's folder is one this user cannot write in. programFolderTests records the folders the
+    // dialog tested.
+    void chooseAsLimitedUser(int i_button)
+    {
+        whenShown<SingleMultiUserChoiceDialog>([this, i_button](SingleMultiUserChoiceDialog& io_dialog) {
+            io_dialog.isUserAdmin = false;
+            io_dialog.testDirWritable = [this](const std::string& i_folder) {
+                programFolderTests.push_back(i_folder);
+                return std::string();
+            };
+            static_cast<QAbstractButton*>(io_dialog.ctrl(i_button))->click();
+        });
+    }
+
     std::string choose() { return showAndEvalUserChoiceDialog(dataFilePath, iniFilePath); }
 
     std::optional<std::string> registeredFolder()
@@ -78,6 +93,7 @@ protected:
     }
 
     ScreenSnapshot screen;
+    std::vector<std::string> programFolderTests;
     std::string dataFilePath;
     std::string iniFilePath;
 };
@@ -214,8 +230,9 @@ TEST_F(FirstStartLocation, AFolderForTheFilesElsewhereIsTheUsersAlone)
     EXPECT_EQ(fs::status(user.home() / "Sicherung").permissions(), fs::perms::owner_all);
 }
 
-// Only an administrator can make the shared folder writable: the box says so, and "Neu auswählen"
-// leads back to the expert dialog, not to a folder chooser; "Abbrechen" gives up.
+// Only an administrator can make the shared folder writable: the box names that folder (not the
+// program's, which a user without administrator rights cannot write either) and says so, and
+// "Neu auswählen" leads back to the expert dialog, not to a folder chooser; "Abbrechen" gives up.
 TEST_F(FirstStartLocation, ASharedFolderThatCannotBeWrittenNeedsAnAdministrator)
 {
     const ScopedNoPermissionOverride asAnyUser;
@@ -225,9 +242,7 @@ TEST_F(FirstStartLocation, ASharedFolderThatCannotBeWrittenNeedsAnAdministrator)
         SCOPED_TRACE(isChosenAgain ? "Neu auswählen" : "Abbrechen");
         ScriptedMsgBoxPresenter answers;
         answers.queueAnswer(IDNO_MBRESULT);  // the expert dialog
-        whenShown<SingleMultiUserChoiceDialog>([](SingleMultiUserChoiceDialog& io_dialog) {
-            static_cast<QAbstractButton*>(io_dialog.ctrl(DLC_ALL_USERS_CTRLID))->click();
-        });
+        chooseAsLimitedUser(DLC_ALL_USERS_CTRLID);
         answers.queueAnswer(isChosenAgain ? IDYES_MBRESULT : IDNO_MBRESULT);
         answers.whileShown = [&answers, isChosenAgain] {
             if (isChosenAgain && answers.shown().back().text.starts_with("In das Verzeichnis f\xFCr alle"))
@@ -249,6 +264,7 @@ TEST_F(FirstStartLocation, ASharedFolderThatCannotBeWrittenNeedsAnAdministrator)
         EXPECT_EQ(box.buttons[0].text, "Neu ausw\xE4hlen");
         EXPECT_EQ(box.buttons[1].text, "Abbrechen");
         EXPECT_TRUE(chooser.folderRequests.empty()) << "no folder chooser";
+        EXPECT_TRUE(programFolderTests.empty()) << "the program's folder is not the shared one";
         EXPECT_FALSE(fs::exists(shared));
     }
 }
@@ -276,6 +292,29 @@ TEST_F(FirstStartLocation, PortableMarksTheProgramFolderAndLeavesTheRegistryAlon
     EXPECT_EQ(detectedPathTypes[INI_FILE],
               "USB_STICK_DIR, detected by getExecutablePurePathStr() in showAndEvalUserChoiceDialog()");
     EXPECT_EQ(iniFilePath, (user.programFolder() / "zandrel.ini").string());
+}
+
+// A cancelled folder chooser leads back to the choice of the kind of location, without a word
+// about a folder that was never chosen.
+TEST_F(FirstStartLocation, ACancelledFolderChooserLeadsBackToTheChoice)
+{
+    boxes.queueAnswer(IDNO_MBRESULT);
+    int choicesShown = 0;
+    // The chooser is cancelled (the script holds no folder), then the per-user folder is chosen.
+    whenShown<SingleMultiUserChoiceDialog>([&choicesShown](SingleMultiUserChoiceDialog& io_dialog) {
+        ++choicesShown;
+        whenShown<SingleMultiUserChoiceDialog>([&choicesShown](SingleMultiUserChoiceDialog& io_again) {
+            ++choicesShown;
+            static_cast<QAbstractButton*>(io_again.ctrl(DLC_PER_USER_CTRLID))->click();
+        });
+        static_cast<QAbstractButton*>(io_dialog.ctrl(DLC_USER_CHOSEN_CTRLID))->click();
+    });
+
+    EXPECT_EQ(choose(), (user.dataHome() / "zandrel").string());
+    EXPECT_EQ(choicesShown, 2);
+    EXPECT_EQ(chooser.folderRequests.size(), 1u);
+    EXPECT_TRUE(boxesBeginWith(boxes, {"Wie m"})) << "only the first question";
+    EXPECT_EQ(registeredFolder(), (user.dataHome() / "zandrel").string());
 }
 
 TEST_F(FirstStartLocation, AChosenFolderThatCannotBeWrittenMayBeGivenUp)

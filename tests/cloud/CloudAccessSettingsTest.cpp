@@ -132,7 +132,7 @@ TEST_F(CloudAccessSettingsTest, WithoutTheTickATypedPasswordIsStoredNowhereAndAs
 TEST_F(CloudAccessSettingsTest, ACancelledQuestionSendsNothingAndStoresNothing)
 {
     setup.passwordAnswers.push_back(std::nullopt);
-    EXPECT_EQ(sftpConnectAndLogin(), cloudcode::loginRefused);
+    EXPECT_EQ(sftpConnectAndLogin(), cloudcode::loginCancelled);
     EXPECT_TRUE(fake.passwordsSent.empty());
     EXPECT_FALSE(std::filesystem::exists(cloudAccessSettingsPath()));
 }

@@ -3,7 +3,10 @@
 // a file and its direct import into the calendar on disk.
 #include "app/CMainFrame.h"
 #include "app/FwApp.h"
+#include "app/CheckTimerEvents.h"
 #include "app/MainWindowTestSupport.h"
+#include "app/NavPaneSyncTick.h"
+#include "cloud/CloudAccessSettings.h"
 #include "cloud/CloudCatalogClicks.h"
 #include "cloud/CloudCatalogDownload.h"
 #include "cloud/CloudCatalogList.h"
@@ -33,6 +36,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -250,15 +254,25 @@ TEST_F(CloudListEndToEndTest, AFileOfAFolderIsImportedIntoTheCalendarOnDisk)
 }
 
 // "Gehe zu Import-Events" after a cloud import: the calendar view at the first imported event, on
-// the connection the import used, without another login.
+// the connection the import used, without another login. The view stands at today before, as after
+// a start, and stays at the event when the navigation pane's timer steps come after the go-to: the
+// switch back from the list marked today on its way and must not bring the view back there.
 TEST_F(CloudListEndToEndTest, GoingToTheImportedEventsShowsThemWithoutAnotherLogin)
 {
+    const RestoreOnExit<bool, bool, bool, bool> navSync{startupNavPending, startupNavDone, navSyncFirstPass,
+                                                        CfgVars::doMoveToTodayOnStart};
+    startupNavPending = true;
+    startupNavDone = false;
+    navSyncFirstPass = true;
+    CfgVars::doMoveToTodayOnStart = true;
     answerPasswordQuestions();
     FwApp app;
     ASSERT_TRUE(app.createMainWindow());
-    app.getMainFrame()->grab();
+    CheckTimerEvents& timers = *app.getMainFrame()->getFwView()->getCheckTimerEvents();
+    timers.onNavPaneSyncTick();
     const auto [firstBefore, lastBefore] = shownDays(app);
     ASSERT_GT(firstBefore, CDate(13, 4, 2024)) << "the imported days are not in sight before";
+    ASSERT_LE(firstBefore, refreshTodayDate()) << "today is";
 
     // The go-ahead, the server's key.
     state.boxes.queueAnswer(IDYES_MBRESULT);
@@ -275,6 +289,9 @@ TEST_F(CloudListEndToEndTest, GoingToTheImportedEventsShowsThemWithoutAnotherLog
     const platform::MsgBoxDesc& report = state.boxes.shown().back();
     ASSERT_EQ(report.title, "Events wurden importiert");
     EXPECT_EQ(report.buttons[0].text, "Gehe zu Import-Events");
+    // The pane's timer steps that follow within a fraction of a second.
+    for (int step = 0; step < 3; ++step)
+        timers.onNavPaneSyncTick();
 
     EXPECT_EQ(passwordQuestions, 1) << "the password was asked for once, at the connection";
     EXPECT_EQ(server->readServedFile("Sport/zaehler/Bundesliga.cnt"), "1");
@@ -284,6 +301,7 @@ TEST_F(CloudListEndToEndTest, GoingToTheImportedEventsShowsThemWithoutAnotherLog
     const auto [first, last] = shownDays(app);
     EXPECT_LE(first, CDate(6, 4, 2024)) << first.getDateStr(4);
     EXPECT_GE(last, CDate(6, 4, 2024)) << last.getDateStr(4);
+    EXPECT_EQ(calendarViewController->getCurrentDoc()->curDate, CDate(6, 4, 2024)) << "the day a new event takes";
     for (const platform::MsgBoxDesc& box : state.boxes.shown())
         EXPECT_EQ(box.text.find("Fehlercode"), std::string::npos) << box.text;
 }
@@ -308,6 +326,35 @@ TEST_F(CloudListEndToEndTest, DecliningTheServersKeyEndsWithoutAFailureMessage)
     EXPECT_EQ(question.buttons[1].text, "Abbrechen");
     EXPECT_EQ(passwordQuestions, 0);
     EXPECT_FALSE(std::filesystem::exists(cloudKnownHostsPath()));
+    EXPECT_FALSE(isCloudFileListShown);
+    EXPECT_FALSE(cloudConnected);
+    EXPECT_EQ(CfgVars::actView, CfgVars::calViewNum);
+}
+
+// "Abbrechen" at the password question ends the road as quietly as a declined key: no failure
+// message with its code, no password stored, the view as before.
+TEST_F(CloudListEndToEndTest, CancellingThePasswordQuestionEndsWithoutAFailureMessage)
+{
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    app.getMainFrame()->grab();
+
+    // The go-ahead, the server's key, "Abbrechen" in the password dialog.
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    bool isAsked = false;
+    whenShown<CloudPasswordDialog>([&isAsked](CloudPasswordDialog& io_dialog) {
+        isAsked = true;
+        for (QPushButton* button : io_dialog.findChildren<QPushButton*>()) {
+            if (button->text() == "Abbrechen")
+                button->click();
+        }
+    });
+    dispatchCommand(cloudCommand);
+
+    EXPECT_TRUE(isAsked);
+    ASSERT_EQ(state.boxes.shown().size(), 2U) << "the go-ahead and the key's question, nothing after them";
+    EXPECT_FALSE(loadCloudAccessSettings().password);
     EXPECT_FALSE(isCloudFileListShown);
     EXPECT_FALSE(cloudConnected);
     EXPECT_EQ(CfgVars::actView, CfgVars::calViewNum);

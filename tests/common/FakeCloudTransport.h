@@ -54,7 +54,7 @@ public:
             return connectCode;
         const SecretText* password = i_password();
         if (password == nullptr)
-            return cloudcode::loginRefused;
+            return cloudcode::loginCancelled;
         passwordsSent.emplace_back(password->view());
         if (serverPassword && password->view() != *serverPassword)
             return cloudcode::loginRefused;

@@ -53,10 +53,12 @@ TEST_F(DataLocationChoice, EachButtonEndsWithItsChoice)
     };
     constexpr int ok = ui::IDOK_DLGRESULT;
     constexpr int cancel = ui::IDCANCEL_DLGRESULT;
-    // choiceResult starts at 7 here, so that a button that sets none shows.
+    // choiceResult starts at 7 here, so that a button that sets none shows. The folder for all users
+    // is not the program's: its choice tests no folder here, whoever chooses it (the folder itself is
+    // tested once chosen).
     const Case cases[] = {
         {DLC_PER_USER_CTRLID, false, true, ok, 0, 0},  {DLC_USER_CHOSEN_CTRLID, false, true, ok, 2, 0},
-        {DLC_ALL_USERS_CTRLID, false, true, ok, 1, 1}, {DLC_ALL_USERS_CTRLID, true, false, ok, 1, 0},
+        {DLC_ALL_USERS_CTRLID, false, false, ok, 1, 0}, {DLC_ALL_USERS_CTRLID, true, false, ok, 1, 0},
         {DLC_PORTABLE_CTRLID, false, false, ok, 3, 1}, {DLC_PORTABLE_CTRLID, true, false, ok, 3, 0},
         {DLC_BACK_CTRLID, false, true, cancel, 4, 0},  {CANCEL_CTRLID, false, true, cancel, 7, 0},
     };
@@ -72,21 +74,6 @@ TEST_F(DataLocationChoice, EachButtonEndsWithItsChoice)
         EXPECT_EQ(run.folderTests, c.folderTests) << c.button << (c.isAdmin ? " as administrator" : "");
     }
     EXPECT_TRUE(boxes.shown().empty());
-}
-
-TEST_F(DataLocationChoice, SharedDataNeedAWritableProgramFolder)
-{
-    ChoiceRun run{false, false};
-    SingleMultiUserChoiceDialog dialog;
-    prepare(dialog, run);
-    whenShown<SingleMultiUserChoiceDialog>([&run](SingleMultiUserChoiceDialog& io_dialog) {
-        static_cast<QAbstractButton*>(io_dialog.ctrl(DLC_ALL_USERS_CTRLID))->click();
-        EXPECT_TRUE(io_dialog.isVisible()) << "the user gave the folder up";
-        EXPECT_EQ(run.folderTests, 1);
-        pressKey(io_dialog, Qt::Key_Escape);
-    });
-    EXPECT_EQ(dialog.doModal(), ui::IDCANCEL_DLGRESULT);
-    EXPECT_EQ(dialog.choiceResult, 0);
 }
 
 TEST_F(DataLocationChoice, EnterChoosesTheRecommendedButton)

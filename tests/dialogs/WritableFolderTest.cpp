@@ -64,16 +64,28 @@ TEST_F(WritableFolder, AnotherFolderIsTestedTheSameWay)
 {
     const fs::path other = user.home() / "anderer";
     fs::create_directories(other);
-    // "Neu auswählen": the chooser is cancelled (no folder), then the user picks a writable one.
+    // "Neu auswählen": a folder that cannot be written either, then a writable one.
     boxes.queueAnswer(IDYES_MBRESULT);
-    chooser.queueAnswer(std::nullopt);
+    chooser.queueAnswer(user.home() / "fehlt auch");
     boxes.queueAnswer(IDYES_MBRESULT);
     chooser.queueAnswer(other);
 
     EXPECT_EQ(testDirWritableWithDialog((user.home() / "fehlt").string()), other.string());
     ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_NE(boxes.shown()[1].text.find("Verzeichnis \"\" konnte nicht"), std::string::npos)
-        << "the cancelled choice is named as the empty folder it gave";
+    EXPECT_NE(boxes.shown()[1].text.find("Verzeichnis \"" + (user.home() / "fehlt auch").string() + "\" konnte nicht"),
+              std::string::npos)
+        << "the box names the folder chosen last";
     EXPECT_EQ(chooser.folderRequests.size(), 2u);
     EXPECT_EQ(countFolderEntries(other), 0) << "the test file is gone";
+}
+
+// "Neu auswählen" and a cancelled chooser give the choice up without naming a folder never chosen.
+TEST_F(WritableFolder, ACancelledChooserGivesUpWithoutAWord)
+{
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(std::nullopt);
+
+    EXPECT_EQ(testDirWritableWithDialog((user.home() / "fehlt").string()), "");
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(chooser.folderRequests.size(), 1u);
 }

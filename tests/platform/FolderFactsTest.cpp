@@ -76,6 +76,25 @@ TEST(SystemFacts, OsReleaseName)
         EXPECT_EQ(platform::osReleasePrettyName(c.text), c.name) << c.text;
 }
 
+TEST(SystemFacts, SixtyFourBitMachines)
+{
+    for (const char* machine : {"x86_64", "aarch64", "ppc64le", "ppc64", "s390x", "riscv64", "loongarch64", "mips64"})
+        EXPECT_TRUE(platform::isSixtyFourBitMachine(machine)) << machine;
+    for (const char* machine : {"i686", "i386", "armv7l", "armv6l", "ppc", "s390", "riscv32", "mips", ""})
+        EXPECT_FALSE(platform::isSixtyFourBitMachine(machine)) << machine;
+}
+
+// The program's architecture is its build's: a 64-bit build names the kernel's own machine, a
+// 32-bit one a 32-bit architecture whatever the kernel is.
+TEST(SystemFacts, ProgramArchitectureIsTheBuilds)
+{
+    const std::string program = platform::programArchitecture();
+    EXPECT_EQ(platform::isSixtyFourBitMachine(program), sizeof(void*) == 8) << program;
+    if (sizeof(void*) == 8) {
+        EXPECT_EQ(program, platform::machineArchitecture());
+    }
+}
+
 // A process pinned to fewer processors than the machine has (taskset, a container) counts only
 // those; the mask belongs to the thread, so a thread of its own is pinned.
 TEST(SystemFacts, UsableProcessorsFollowTheAffinity)

@@ -47,7 +47,8 @@ TEST(AutoStartEntryTest, FollowsTheSetting)
     updateAutoStartRegistryEntry();
     const std::filesystem::path entry = user.home() / ".config" / "autostart" / "zandrel.desktop";
     ASSERT_TRUE(std::filesystem::exists(entry));
-    EXPECT_NE(readFileBytes(entry).find(" \"-auto\"\n"), std::string::npos);
+    // Only a path with characters the desktop reserves is quoted, as simple launchers split at blanks.
+    EXPECT_NE(readFileBytes(entry).find("\nExec=" + getExecutableFullPathStr() + " -auto\n"), std::string::npos);
     EXPECT_EQ(getAutoStartProgramPath(), getExecutableFullPathStr());
     EXPECT_EQ(getAutoStartRegistrySettingStr(), getExecutableFullPathStr() + " -auto");
     EXPECT_TRUE(isAutoStartRegistryEntrySet());

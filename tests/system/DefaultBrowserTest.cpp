@@ -23,15 +23,15 @@ TEST(DefaultBrowser, DefaultEntryResolvedOnPath)
         std::string expected;      // "BIN/" stands for the test's program folder on PATH
     };
     const std::vector<Case> cases{
-        {"unquoted", "[Default Applications]\nx-scheme-handler/https=browser.desktop;\n", "firefox %u", "BIN/firefox"},
-        {"quoted with blank", "[Default Applications]\nx-scheme-handler/https=browser.desktop;\n",
+        {"unquoted", "[Default Applications]\nx-scheme-handler/http=browser.desktop;\n", "firefox %u", "BIN/firefox"},
+        {"quoted with blank", "[Default Applications]\nx-scheme-handler/http=browser.desktop;\n",
          "\"/opt/Mein Browser/browser\" --new-window %U", "/opt/Mein Browser/browser"},
-        {"http only", "[Default Applications]\nx-scheme-handler/http=browser.desktop;\n", "firefox %u", "BIN/firefox"},
-        {"first installed of a list", "[Default Applications]\nx-scheme-handler/https=fehlt.desktop;browser.desktop;\n",
+        {"https only", "[Default Applications]\nx-scheme-handler/https=browser.desktop;\n", "firefox %u", ""},
+        {"first installed of a list", "[Default Applications]\nx-scheme-handler/http=fehlt.desktop;browser.desktop;\n",
          "firefox %u", "BIN/firefox"},
         {"no default", "[Default Applications]\ntext/html=browser.desktop;\n", "firefox %u", ""},
-        {"missing entry", "[Default Applications]\nx-scheme-handler/https=browser.desktop;\n", nullptr, ""},
-        {"not on PATH", "[Default Applications]\nx-scheme-handler/https=browser.desktop;\n", "chromium %u", ""},
+        {"missing entry", "[Default Applications]\nx-scheme-handler/http=browser.desktop;\n", nullptr, ""},
+        {"not on PATH", "[Default Applications]\nx-scheme-handler/http=browser.desktop;\n", "chromium %u", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -24,22 +25,32 @@ TEST(DesktopExec, AnyPathComesBackUnchanged)
     }
 }
 
-TEST(DesktopExec, BothEscapingsAreWritten)
+TEST(DesktopExec, OnlyReservedCharactersAreQuoted)
 {
     struct Case {
         std::vector<ExecArgument> arguments;
         const char* value;
     };
     for (const Case& c : std::vector<Case>{
-             {{{"/usr/bin/zandrel"}, {"%f", true}}, R"("/usr/bin/zandrel" %f)"},
+             {{{"/usr/bin/zandrel"}, {"-i"}, {"%f", true}}, R"(/usr/bin/zandrel -i %f)"},
+             {{{"/opt/zandrel-2.0/zandrel_x+y,z@w=v"}, {"-auto"}}, R"(/opt/zandrel-2.0/zandrel_x+y,z@w=v -auto)"},
+             {{{"/opt/Mein Programm/zandrel"}, {"-i"}, {"%f", true}}, R"("/opt/Mein Programm/zandrel" -i %f)"},
+             {{{"/home/jürgen/zandrel"}}, "/home/jürgen/zandrel"},
+             {{{""}}, R"("")"},
              // A literal backslash becomes four, a dollar sign "\\$", a percent sign two.
              {{{"/opt/a\\b"}}, R"("/opt/a\\\\b")"},
              {{{"/opt/$x"}}, R"("/opt/\\$x")"},
              {{{"/opt/\"q\"/`c`"}}, R"("/opt/\\"q\\"/\\`c\\`")"},
-             {{{"/opt/50%"}, {"-auto"}}, R"("/opt/50%%" "-auto")"},
+             {{{"/opt/50%"}, {"-auto"}}, R"(/opt/50%% -auto)"},
+             {{{"/opt/tab\there"}}, R"("/opt/tab\there")"},
          }) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(buildExecValue(c.arguments), c.value);
+    }
+    // Each character the rules reserve quotes the argument it stands in.
+    for (const char reserved : std::string_view(" '><~|&;*?#()")) {
+        const std::string path = std::string("/opt/a") + reserved + "b";
+        EXPECT_EQ(buildExecValue({{path}}), "\"" + path + "\"") << reserved;
     }
 }
 

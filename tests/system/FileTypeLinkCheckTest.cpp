@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -165,7 +166,7 @@ TEST_F(FileTypeLinkCheckTest, OutcomesOfTheCheck)
             qzvFileOpenProgStr.clear();
             const std::string mimeType = mimeTypeOf(ext);
             const std::string ownId(fileTypeDesktopId(ext));
-            const std::string ownExec = "\"" + program() + "\"" + (ext == "ics" ? " \"-i\"" : "") + " %f";
+            const std::string ownExec = program() + (ext == "ics" ? " -i" : "") + " %f";
             std::string defaultId;
             switch (c.setup) {
             case Setup::nothing: break;
@@ -402,6 +403,51 @@ TEST_F(FileTypeLinkCheckTest, EntriesPassTheValidator)
     // The import entry names the calendar given at this start.
     writeMimeApps("text/calendar", "zandrel-ics-import.desktop");
     EXPECT_EQ(getFileTypeOpenProgStr("ics"), getExecutableFullPathStr() + " " + cmdLineEvDataFilePath + " -i");
+}
+
+// A double click in the file manager of a plain desktop (a window manager only) goes through
+// xdg-open's own reading of the entry, which splits the command at blanks and runs its first word
+// as it stands: the entries start the program with the file, the iCal file as an import.
+TEST_F(FileTypeLinkCheckTest, XdgOpenOnAPlainDesktopStartsTheProgramWithTheFile)
+{
+    const fs::path arguments = computer.get() / "arguments";
+    const RestoreOnExit<fs::path> keptProgram(programFile);
+    programFile = user.programFolder() / "zandrel";
+    writeFileBytes(programFile, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + arguments.string() + "'\n");
+    fs::permissions(programFile, fs::perms::owner_all);
+    const std::string calendar = (user.home() / "Termine.qzv").string();
+    const struct {
+        const char* fileName;
+        std::string calendarArgument;
+        std::vector<std::string> expected;  // after the program; FILE stands for the file opened
+    } cases[] = {
+        {"termin.ics", "", {"-i", "FILE"}},
+        {"termin.ics", calendar, {calendar, "-i", "FILE"}},
+        {"Kalender.qzv", "", {"FILE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fileName) + " " + c.calendarArgument);
+        cmdLineEvDataFilePath = c.calendarArgument;
+        fs::remove(userMimeApps());
+        checkAndRegisterFileTypeLinks();
+        const fs::path file = computer.get() / c.fileName;
+        writeFileBytes(file, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n");
+        fs::remove(arguments);
+        // Nothing of a desktop environment nor of a session bus; a display xdg-open only looks for.
+        runCommandLines("env -i PATH='" + std::string(std::getenv("PATH")) + "' HOME='" + user.home().string() +
+                            "' XDG_CONFIG_HOME='" + std::getenv("XDG_CONFIG_HOME") + "' XDG_DATA_HOME='" +
+                            user.dataHome().string() + "' XDG_DATA_DIRS='" + (computer.get() / "share").string() +
+                            ":/usr/share' DISPLAY=:nirgends DBUS_SESSION_BUS_ADDRESS=unix:path=/nirgends xdg-open '" +
+                            file.string() + "' 2>&1",
+                        "xdg-open did not start the program (xdg-utils, scripts/deps.sh)");
+        std::vector<std::string> expected = c.expected;
+        std::replace(expected.begin(), expected.end(), std::string("FILE"), file.string());
+        std::istringstream lines(readFileBytes(arguments));
+        std::vector<std::string> received;
+        for (std::string line; std::getline(lines, line);)
+            received.push_back(line);
+        EXPECT_EQ(received, expected);
+    }
 }
 
 TEST_F(FileTypeLinkCheckTest, TheIconLineIsTheIconFileOrTheOneInPlace)

@@ -163,6 +163,10 @@ TEST_F(SelectedDayTest, TheMarkedDayKeepsThePreviousDayAndTodayRaisesAJumpOnce)
     vert.setMarkedDate(today);
     EXPECT_TRUE(vert.isTodayJumpPending());
     EXPECT_TRUE(mainView.invalidatedRects.empty());
+
+    // Another day marked before the pane's timer came: the view stays with that day.
+    vert.setMarkedDate(other);
+    EXPECT_FALSE(vert.isTodayJumpPending());
 }
 
 TEST_F(SelectedDayTest, TheDocumentsTwoDaysFollowTheDaySelectedInThePane)
