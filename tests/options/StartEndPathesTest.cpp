@@ -189,7 +189,7 @@ TEST_F(StartEndPathesTest, AutoStartBoxWritesTheEntryAfterOk)
         if (on) {
             std::ifstream file(entry);
             const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            EXPECT_NE(text.find(" \"-auto\"\n"), std::string::npos) << text;
+            EXPECT_NE(text.find(" -auto\n"), std::string::npos) << text;
         }
     }
     setOptionsDialogRunner({});
