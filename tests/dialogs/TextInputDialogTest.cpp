@@ -233,6 +233,8 @@ TEST_F(TextInputDialogs, ADateTypedOnTheCalendarIsTheDateGoneTo)
 {
     const std::string februaryRefusal = "Der Februar 2027 hat nur 28 Tage, nicht aber 31 Tage!";
     const std::string yearRefusal = std::string("Nur Jahreszahlen von  1601 ... 9999  sind zulässig!"_w1252);
+    const std::string dayRefusal = std::string("Für das Datum sind nur Tage von 1...31 zulässig!"_w1252);
+    const std::string monthRefusal = std::string("Für das Datum sind nur Monate von 1...12 zulässig!"_w1252);
     struct Case {
         const char* name;
         bool selectAllFirst;
@@ -249,6 +251,8 @@ TEST_F(TextInputDialogs, ADateTypedOnTheCalendarIsTheDateGoneTo)
         {"day and month", false, "24.1\n", "", CDate(24, 1, 2026)},
         {"day the month lacks", false, "31.02.2027", februaryRefusal, CDate(17, 12, 2026)},
         {"year before 1601", false, "01.01.1600", yearRefusal, CDate(17, 12, 2026)},
+        {"a day of 35", false, "35", dayRefusal, CDate(17, 12, 2026)},
+        {"a month of 13", false, "28.13", monthRefusal, CDate(17, 12, 2026)},
         {"typing dropped by Esc", false, "28.03\x1b", "", CDate(17, 12, 2026)},
     };
     for (const Case& c : cases) {
