@@ -174,7 +174,7 @@ void Persistent::showWriteFailure() const
 
 bool settingsNeedSaving()
 {
-    return settingsChanged && !isReadOnlyDataMode;
+    return settingsChanged && !areSettingsReadOnly();
 }
 
 InstalledHook<> storeViewScrollRows;
