@@ -88,6 +88,25 @@ protected:
         ASSERT_EQ(calendarDoc->loadEventFile(1, &records), EventLoadResult::loaded);
         markEventDataModified();
     }
+    // The frame composes its title from the text it is given: the read-only mark, then the file.
+    void expectReadOnlyTitle(const std::string& i_name) const
+    {
+        const std::string title = composeMainWindowTitle(mainFrame.title);
+        EXPECT_NE(title.find(std::string(theStringMgr().getStr(833)) + " - " + path(i_name)), std::string::npos)
+            << title;
+    }
+    // An event typed into the open calendar: neither a save nor the close writes it, and the file
+    // i_name keeps i_bytes.
+    void expectTypedEventNeverWritten(const std::string& i_name, const std::string& i_bytes)
+    {
+        Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "Getippt");
+        typed.makeUniqueUid();
+        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
+        markEventDataModified();
+        EXPECT_FALSE(calendarDoc->saveEventFile());
+        ASSERT_TRUE(vert.fileClose());
+        EXPECT_EQ(readFileBytes(dir / i_name), i_bytes);
+    }
     // The boxes shown from i_first on, by their text's start.
     std::vector<std::string> boxTexts(std::size_t i_first = 0) const
     {
@@ -331,17 +350,8 @@ TEST_F(FileCommandsTest, ACalendarOpenedReadOnlyFromTheMenuIsMarkedAndNeverWritt
         ASSERT_TRUE(areEventArraysLoaded);
         EXPECT_TRUE(isReadOnlyDataMode);
         EXPECT_EQ(readOnlyDataReason, c.reason);
-        const std::string title = composeMainWindowTitle(mainFrame.title);
-        EXPECT_NE(title.find(std::string(theStringMgr().getStr(833)) + " - " + path(c.name)), std::string::npos)
-            << title;
-
-        Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "Getippt");
-        typed.makeUniqueUid();
-        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
-        markEventDataModified();
-        EXPECT_FALSE(calendarDoc->saveEventFile());
-        ASSERT_TRUE(vert.fileClose());
-        EXPECT_EQ(readFileBytes(dir / c.name), before);
+        expectReadOnlyTitle(c.name);
+        expectTypedEventNeverWritten(c.name, before);
         isReadOnlyDataMode = false;
     }
 }
@@ -470,10 +480,7 @@ TEST_F(FileCommandsTest, ACalendarTakenInPartFromTheMenuIsReadOnlyAndNeverWritte
     EXPECT_TRUE(areEventArraysLoaded);
     EXPECT_EQ(numNormEvts, 1);
     EXPECT_TRUE(isReadOnlyDataMode);
-    // The frame composes its title from the text it is given.
-    const std::string title = composeMainWindowTitle(mainFrame.title);
-    EXPECT_NE(title.find(std::string(theStringMgr().getStr(833)) + " - " + path("Teil.qzv")), std::string::npos)
-        << title;
+    expectReadOnlyTitle("Teil.qzv");
     // An import names why the calendar cannot take it.
     EXPECT_FALSE(mayCalendarTakeImport());
     ASSERT_EQ(state.boxes.shown().size(), shownBefore + 2);
@@ -482,16 +489,9 @@ TEST_F(FileCommandsTest, ACalendarTakenInPartFromTheMenuIsReadOnlyAndNeverWritte
         "vollst\xE4ndig \xFC""bernommen werden konnte."))
         << state.boxes.shown().back().text;
 
-    // An event typed in: no save writes it, not even the close.
-    Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "Getippt");
-    typed.makeUniqueUid();
-    ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
-    markEventDataModified();
     markSettingsChanged();
     EXPECT_TRUE(settingsNeedSaving());
-    EXPECT_FALSE(calendarDoc->saveEventFile());
-    ASSERT_TRUE(vert.fileClose());
-    EXPECT_EQ(readFileBytes(dir / "Teil.qzv"), partial);
+    expectTypedEventNeverWritten("Teil.qzv", partial);
     EXPECT_FALSE(fs::exists(lockOf("Teil.qzv")));
 
     ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
