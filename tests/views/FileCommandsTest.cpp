@@ -88,6 +88,14 @@ protected:
         ASSERT_EQ(calendarDoc->loadEventFile(1, &records), EventLoadResult::loaded);
         markEventDataModified();
     }
+    // Writes the calendar file i_name of i_records, each with an identity of its own; its bytes.
+    std::string writeCalendarOf(const std::string& i_name, std::vector<Event> i_records) const
+    {
+        for (Event& record : i_records)
+            record.makeUniqueUid();
+        EXPECT_TRUE(writeCalendarDataFile(path(i_name), i_records));
+        return readFileBytes(dir / i_name);
+    }
     // The frame composes its title from the text it is given: the read-only mark, then the file.
     void expectReadOnlyTitle(const std::string& i_name) const
     {
@@ -416,13 +424,9 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadAtAllIsNotKeptOpen)
 TEST_F(FileCommandsTest, ADamagedCalendarOpenedFromTheMenuIsClosedAgainAndTakesNoEvent)
 {
     openWithEvent("Termine.qzv");
-    std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
-                               makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei"),
-                               makeDatedEvent(CDate(4, 3, 2025), -1, "Drei")};
-    for (Event& record : records)
-        record.makeUniqueUid();
-    ASSERT_TRUE(writeCalendarDataFile(path("Kaputt.qzv"), records));
-    std::string damaged = readFileBytes(dir / "Kaputt.qzv");
+    std::string damaged = writeCalendarOf("Kaputt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
+                                                         makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei"),
+                                                         makeDatedEvent(CDate(4, 3, 2025), -1, "Drei")});
     const std::size_t middle = damaged.find("Zwei");
     ASSERT_NE(middle, std::string::npos);
     damaged.replace(middle - 20, 40, std::string(40, '\x01'));
@@ -455,12 +459,8 @@ TEST_F(FileCommandsTest, ADamagedCalendarOpenedFromTheMenuIsClosedAgainAndTakesN
 TEST_F(FileCommandsTest, ACalendarTakenInPartFromTheMenuIsReadOnlyAndNeverWritten)
 {
     openWithEvent("Termine.qzv");
-    std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
-                               makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei")};
-    for (Event& record : records)
-        record.makeUniqueUid();
-    ASSERT_TRUE(writeCalendarDataFile(path("Teil.qzv"), records));
-    std::string partial = readFileBytes(dir / "Teil.qzv");
+    std::string partial = writeCalendarOf("Teil.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
+                                                       makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei")});
     const std::size_t impossible = partial.find("20250303");
     ASSERT_NE(impossible, std::string::npos) << partial;
     partial.replace(impossible, 8, "20251303");
