@@ -279,8 +279,8 @@ bool isSettingsSaveAwaited()
 
 bool isNothingLeftToSave()
 {
-    const bool isReadOnly = isReadOnlyDataMode;
-    return (isReadOnly || !isEventDataModified) && !isEventSaveRunning && (isReadOnly || !settingsChanged);
+    return (isReadOnlyDataMode || !isEventDataModified) && !isEventSaveRunning &&
+           (areSettingsReadOnly() || !settingsChanged);
 }
 
 void finishPreparedSavesAfterStop(bool i_write)

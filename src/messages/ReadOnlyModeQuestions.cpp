@@ -42,6 +42,15 @@ constexpr std::string_view lockTakenOverReasonText =
     "Zandrel läuft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei (Sperr-Datei) "
     "Ihrer Kalenderdatei übernommen hat und die Kalenderdatei nun ebenfalls verwendet.\n\n"_w1252;
 
+constexpr std::string_view loadedInPartReasonText =
+    "Zandrel läuft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim Öffnen nicht vollständig "
+    "übernommen werden konnte. Damit keine ihrer Daten verloren gehen, werden neue Einträge und Änderungen an "
+    "Events in dieser Sitzung NICHT in die Kalenderdatei gespeichert.\n\n"
+    "Importe und der Zugriff auf die Zandrel-Cloud sind in diesem Modus nicht möglich, da dabei die "
+    "Kalenderdatei verändert würde.\n\n"
+    "Bitte prüfen Sie die Kalenderdatei oder stellen Sie sie aus einer Sicherung wieder her, und öffnen Sie sie "
+    "danach erneut."_w1252;
+
 constexpr std::string_view lockConsequenceText =
     "Importe und der Zugriff auf die Zandrel-Cloud sind in diesem Modus nicht möglich, da dabei die "
     "Kalenderdatei verändert würde.\n\n"
@@ -55,6 +64,8 @@ std::string readOnlyNoticeText()
         return std::string(foreignLockReasonText) + std::string(lockConsequenceText);
     case ReadOnlyReason::lockTakenOver:
         return std::string(lockTakenOverReasonText) + std::string(lockConsequenceText);
+    case ReadOnlyReason::loadedInPart:
+        return std::string(loadedInPartReasonText);
     case ReadOnlyReason::newerDataFormat: break;
     }
     return std::string(theStringMgr().getStr(834)) + theStringMgr().getStr(836);

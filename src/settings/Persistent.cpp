@@ -178,7 +178,7 @@ void Persistent::showWriteFailure() const
 
 bool settingsNeedSaving()
 {
-    return settingsChanged && !isReadOnlyDataMode;
+    return settingsChanged && !areSettingsReadOnly();
 }
 
 InstalledHook<> storeViewScrollRows;

@@ -1,5 +1,7 @@
 #include "settings/ReadOnlyDataMode.h"
 
+#include "foundation/MainFrameWnd.h"
+
 std::atomic<bool> isReadOnlyDataMode{false};
 std::atomic<ReadOnlyReason> readOnlyDataReason{ReadOnlyReason::newerDataFormat};
 
@@ -7,4 +9,13 @@ void enterReadOnlyDataMode(ReadOnlyReason i_reason)
 {
     readOnlyDataReason = i_reason;
     isReadOnlyDataMode = true;
+    // The title shows the mode at once, also where it comes while the program runs (a lock taken
+    // over at a save).
+    if (mainFrameWnd != nullptr)
+        mainFrameWnd->setWindowTitle("");
+}
+
+bool areSettingsReadOnly()
+{
+    return isReadOnlyDataMode && readOnlyDataReason != ReadOnlyReason::loadedInPart;
 }

@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-// The open calendar file must not be written (its data format is newer than the program's, or
-// another copy of the program uses it). Read by the background thread, hence atomic.
+// The open calendar file must not be written (its data format is newer than the program's, another
+// copy of the program uses it, or it was read only in part). Read by the background thread, hence atomic.
 extern std::atomic<bool> isReadOnlyDataMode;
 
 // Why the mode is on: the notice that refuses an import or the cloud list names it.
@@ -13,10 +13,15 @@ enum class ReadOnlyReason {
     foreignLockOnOpen,
     // Another copy took the lock over while this one had the file open.
     lockTakenOver,
+    // The file was read only in part, or records were dropped from it without a backup: a save
+    // would lose the rest of it.
+    loadedInPart,
 };
 
 // Meaningful only while the mode is on.
 extern std::atomic<ReadOnlyReason> readOnlyDataReason;
 
-// Switches the mode on and keeps why.
+// Switches the mode on, keeps why, and marks the main window's title.
 void enterReadOnlyDataMode(ReadOnlyReason i_reason);
+// Whether the settings stay unwritten as well: not where only the calendar file was read in part.
+bool areSettingsReadOnly();

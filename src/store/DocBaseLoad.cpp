@@ -19,6 +19,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
+#include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/EventArrayEdit.h"
@@ -334,4 +335,8 @@ void DocBase::checkLoadedEvents(bool i_withTime, int& o_numInvalid)
     }
     if (isChanged)
         markEventDataModified();
+    // A calendar taken only in part stays open to be looked at; what is typed into it is never
+    // saved, so the read-only mode says so in the title and in the entry dialog.
+    if (isEventFileLoadIncomplete && areEventArraysLoaded && !isReadOnlyDataMode)
+        enterReadOnlyDataMode(ReadOnlyReason::loadedInPart);
 }

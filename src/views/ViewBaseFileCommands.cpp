@@ -102,7 +102,7 @@ void saveSettingsBeforeClose()
     if (thePersistent == nullptr)
         return;
     const std::int64_t start = nowMs();
-    while (!isReadOnlyDataMode && settingsChanged && nowMs() - start < settingsSaveBudgetMs) {
+    while (!areSettingsReadOnly() && settingsChanged && nowMs() - start < settingsSaveBudgetMs) {
         thePersistent->saveSettings();
         if (settingsSaveFailed)
             break;

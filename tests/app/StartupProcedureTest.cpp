@@ -196,6 +196,34 @@ TEST_F(StartupTest, EachLoadOutcomeEndsOrContinuesTheStart)
     }
 }
 
+// A calendar taken only in part at the start (a record of an impossible date dropped, no backup of
+// the file possible first) opens read-only with the title's mark, and the exit writes nothing of
+// what was changed in the session.
+TEST_F(StartupTest, ACalendarTakenInPartStartsReadOnlyAndTheExitLeavesItAsItWas)
+{
+    const std::string partial = replaced(fixtureCalendarText(), "\"DTSTART\":\"20240115T1000\"",
+                                         "\"DTSTART\":\"20241315T1000\"");
+    writeCalendar(partial);
+    // A file where the backup folder belongs.
+    std::ofstream(getBackupFolderPath(), std::ios::binary) << "kein Ordner";
+
+    auto app = std::make_unique<FwApp>();
+    ASSERT_TRUE(app->createMainWindow());
+    EXPECT_TRUE(std::any_of(boxesShown().begin(), boxesShown().end(), [](const platform::MsgBoxDesc& i_box) {
+        return i_box.text.find("NICHT in die Kalenderdatei gespeichert") != std::string::npos;
+    }));
+    EXPECT_TRUE(isReadOnlyDataMode);
+    const std::string title = app->getMainFrame()->windowTitle().toStdString();
+    EXPECT_NE(title.find(theStringMgr().getStr(833)), std::string::npos) << title;
+    EXPECT_NE(title.find("Termine.qzv"), std::string::npos) << title;
+    EXPECT_TRUE(lockFileExists());
+
+    markEventDataModified();
+    app.reset();
+    EXPECT_EQ(folderContents(calendarFolder()).at(evDataFileFullPathStr), partial);
+    EXPECT_FALSE(lockFileExists());
+}
+
 TEST_F(StartupTest, EndingAtTheLockWarningEndsWithCodeOneAndLeavesTheLock)
 {
     writeCalendar(fixtureCalendarText());

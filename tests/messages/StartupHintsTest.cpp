@@ -120,20 +120,28 @@ TEST_F(StartupHints, ReadOnlyStartByTheAnswerSequence)
     }
 }
 
-// Each reason for the mode gives its own notice; only a newer data format names the data format.
+// Each reason for the mode gives its own notice; only a newer data format names the data format,
+// and only the lock's reasons the lock file.
 TEST_F(StartupHints, ReadOnlyNoticeNamesWhyTheModeIsOn)
 {
     const StringMgr& texts = theStringMgr();
     const struct {
         ReadOnlyReason reason;
         std::string textStart;
+        bool namesLock;
     } cases[] = {
         {ReadOnlyReason::foreignLockOnOpen,
          "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen schon von einem "
-         "anderen Zandrel-Programm verwendet wurde"},
+         "anderen Zandrel-Programm verwendet wurde",
+         true},
         {ReadOnlyReason::lockTakenOver,
-         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei"},
-        {ReadOnlyReason::newerDataFormat, std::string(texts.getStr(834)) + texts.getStr(836)},
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei", true},
+        {ReadOnlyReason::newerDataFormat, std::string(texts.getStr(834)) + texts.getStr(836), false},
+        {ReadOnlyReason::loadedInPart,
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen nicht vollst\xE4ndig "
+         "\xFC""bernommen werden konnte. Damit keine ihrer Daten verloren gehen, werden neue Eintr\xE4ge und "
+         "\xC4nderungen an Events in dieser Sitzung NICHT in die Kalenderdatei gespeichert.",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.textStart);
@@ -146,7 +154,7 @@ TEST_F(StartupHints, ReadOnlyNoticeNamesWhyTheModeIsOn)
         EXPECT_TRUE(boxes.shown().back().text.starts_with(c.textStart)) << boxes.shown().back().text;
         const bool isNewerFormat = c.reason == ReadOnlyReason::newerDataFormat;
         EXPECT_EQ(boxes.shown().back().text.find("neueres Datenformat") != std::string::npos, isNewerFormat);
-        EXPECT_EQ(boxes.shown().back().text.find("Lock-Datei") != std::string::npos, !isNewerFormat);
+        EXPECT_EQ(boxes.shown().back().text.find("Lock-Datei") != std::string::npos, c.namesLock);
     }
 }
 

@@ -920,6 +920,12 @@ TEST_F(EventFileSaveLoadTest, RecordsFromOneOfUnknownKindOnAreNotPlaced)
     EXPECT_TRUE(normEvtArray[3].text.empty());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Ungültiges i_evFld[idx]! Leere Event-Daten Datei?"_w1252);
+    // The check after the load makes the calendar read-only, which the title and the entry dialog show.
+    int numInvalid = 0;
+    doc.checkLoadedEvents(false, numInvalid);
+    EXPECT_TRUE(isReadOnlyDataMode);
+    EXPECT_EQ(readOnlyDataReason, ReadOnlyReason::loadedInPart);
+    EXPECT_FALSE(areSettingsReadOnly());
     markEventDataModified();
     EXPECT_FALSE(doc.saveEventFile());
 }

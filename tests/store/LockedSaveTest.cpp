@@ -1,4 +1,5 @@
 #include "CalendarFileTest.h"
+#include "common/FakeMainFrame.h"
 #include "common/FileBytes.h"
 #include "store/CalendarLockFile.h"
 #include "store/ImportTarget.h"
@@ -35,10 +36,14 @@ TEST_F(LockedSaveTest, ASaveThatFindsTheLockTakenOverWritesNothing)
     writeFileBytes(lockFile(), "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n");
     normEvtArray[0].text = "Neu";
     markEventDataModified();
+    FakeMainFrame frame;
+    frame.title = "vorher";
 
     EXPECT_FALSE(doc.saveEventFile());
     EXPECT_EQ(readFileBytes(calendarFile()), saved);
     EXPECT_TRUE(isReadOnlyDataMode);
+    // The title is composed anew, now with the mode's mark.
+    EXPECT_EQ(frame.title, "");
     EXPECT_EQ(boxes.shown().size(), 1u);
     // An import is refused for the lock, not for a data format.
     EXPECT_FALSE(mayCalendarTakeImport());

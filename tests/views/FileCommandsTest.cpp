@@ -13,17 +13,23 @@
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/SettingsChangeFlags.h"
 #include "navigation/StatusBarPanes.h"
 #include "navigation/StatusLine.h"
+#include "settings/Persistent.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
+#include "store/CalendarBackups.h"
 #include "store/ImportTarget.h"
+#include "store/EventArrayEdit.h"
+#include "store/StoredEventEdits.h"
 #include "views/CommandActions.h"
 #include "views/CommandSpec.h"
 #include "views/DataFileNames.h"
+#include "app/MainWindowTitle.h"
 #include "app/ProgramEnd.h"
 
 #include <QLineEdit>
@@ -81,6 +87,33 @@ protected:
         records[0].makeUniqueUid();
         ASSERT_EQ(calendarDoc->loadEventFile(1, &records), EventLoadResult::loaded);
         markEventDataModified();
+    }
+    // Writes the calendar file i_name of i_records, each with an identity of its own; its bytes.
+    std::string writeCalendarOf(const std::string& i_name, std::vector<Event> i_records) const
+    {
+        for (Event& record : i_records)
+            record.makeUniqueUid();
+        EXPECT_TRUE(writeCalendarDataFile(path(i_name), i_records));
+        return readFileBytes(dir / i_name);
+    }
+    // The frame composes its title from the text it is given: the read-only mark, then the file.
+    void expectReadOnlyTitle(const std::string& i_name) const
+    {
+        const std::string title = composeMainWindowTitle(mainFrame.title);
+        EXPECT_NE(title.find(std::string(theStringMgr().getStr(833)) + " - " + path(i_name)), std::string::npos)
+            << title;
+    }
+    // An event typed into the open calendar: neither a save nor the close writes it, and the file
+    // i_name keeps i_bytes.
+    void expectTypedEventNeverWritten(const std::string& i_name, const std::string& i_bytes)
+    {
+        Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "Getippt");
+        typed.makeUniqueUid();
+        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
+        markEventDataModified();
+        EXPECT_FALSE(calendarDoc->saveEventFile());
+        ASSERT_TRUE(vert.fileClose());
+        EXPECT_EQ(readFileBytes(dir / i_name), i_bytes);
     }
     // The boxes shown from i_first on, by their text's start.
     std::vector<std::string> boxTexts(std::size_t i_first = 0) const
@@ -294,6 +327,43 @@ TEST_F(FileCommandsTest, AForeignLockOpensReadOnlyAndOutlivesTheClose)
     EXPECT_FALSE(fs::exists(lockOf("Eigen.qzv")));
 }
 
+// Datei > \xD6ffnen of a calendar of a newer data format (read-only chosen) or one another copy of
+// the program holds: the title carries the mode's mark, and an event typed into it is written
+// neither by a save nor by the close.
+TEST_F(FileCommandsTest, ACalendarOpenedReadOnlyFromTheMenuIsMarkedAndNeverWritten)
+{
+    const Event record = makeDatedEvent(CDate(2, 3, 2025), -1, "Eins");
+    ASSERT_TRUE(writeCalendarDataFile(path("Neuer.qzv"), {&record, 1}));
+    std::string newer = readFileBytes(dir / "Neuer.qzv");
+    const std::string versionKey = "\"DATA_FMT_VERS\":\"1.";
+    const std::size_t version = newer.find(versionKey);
+    ASSERT_NE(version, std::string::npos) << newer;
+    newer[version + versionKey.size()] = '9';
+    writeFileBytes(dir / "Neuer.qzv", newer);
+    ASSERT_TRUE(writeCalendarDataFile(path("Geteilt.qzv"), {&record, 1}));
+    writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
+
+    const struct {
+        const char* name;
+        ReadOnlyReason reason;
+    } cases[] = {{"Neuer.qzv", ReadOnlyReason::newerDataFormat}, {"Geteilt.qzv", ReadOnlyReason::foreignLockOnOpen}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = readFileBytes(dir / c.name);
+        // The newer format's question: the read-only start.
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        chooser.queueAnswer(dir / c.name);
+        mainFrame.title = "vorher";
+        vert.fileOpen();
+        ASSERT_TRUE(areEventArraysLoaded);
+        EXPECT_TRUE(isReadOnlyDataMode);
+        EXPECT_EQ(readOnlyDataReason, c.reason);
+        expectReadOnlyTitle(c.name);
+        expectTypedEventNeverWritten(c.name, before);
+        isReadOnlyDataMode = false;
+    }
+}
+
 // A file the calendar reader cannot read is closed again after its box: it is never written, keeps
 // no lock, and an import finds no calendar to go into. An iCal file whose ending is in capitals is
 // read as a calendar file.
@@ -354,13 +424,9 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadAtAllIsNotKeptOpen)
 TEST_F(FileCommandsTest, ADamagedCalendarOpenedFromTheMenuIsClosedAgainAndTakesNoEvent)
 {
     openWithEvent("Termine.qzv");
-    std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
-                               makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei"),
-                               makeDatedEvent(CDate(4, 3, 2025), -1, "Drei")};
-    for (Event& record : records)
-        record.makeUniqueUid();
-    ASSERT_TRUE(writeCalendarDataFile(path("Kaputt.qzv"), records));
-    std::string damaged = readFileBytes(dir / "Kaputt.qzv");
+    std::string damaged = writeCalendarOf("Kaputt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
+                                                         makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei"),
+                                                         makeDatedEvent(CDate(4, 3, 2025), -1, "Drei")});
     const std::size_t middle = damaged.find("Zwei");
     ASSERT_NE(middle, std::string::npos);
     damaged.replace(middle - 20, 40, std::string(40, '\x01'));
@@ -384,6 +450,53 @@ TEST_F(FileCommandsTest, ADamagedCalendarOpenedFromTheMenuIsClosedAgainAndTakesN
     EXPECT_EQ(readFileBytes(dir / "Kaputt.qzv"), damaged);
     EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, path("Termine.qzv"));
     EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
+}
+
+// A calendar taken only in part (here: a record of an impossible date was dropped and no backup of
+// the file could be made first) stays open to be looked at, read-only: the title and the notices
+// say so, an event typed into it is never written, and the file stays as it was. The settings are
+// still saved, and the next whole calendar is writable again.
+TEST_F(FileCommandsTest, ACalendarTakenInPartFromTheMenuIsReadOnlyAndNeverWritten)
+{
+    openWithEvent("Termine.qzv");
+    std::string partial = writeCalendarOf("Teil.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
+                                                       makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei")});
+    const std::size_t impossible = partial.find("20250303");
+    ASSERT_NE(impossible, std::string::npos) << partial;
+    partial.replace(impossible, 8, "20251303");
+    writeFileBytes(dir / "Teil.qzv", partial);
+    // A file where the backup folder belongs: the file cannot be copied before the record goes.
+    writeFileBytes(getBackupFolderPath(), "kein Ordner");
+
+    const std::size_t shownBefore = state.boxes.shown().size();
+    chooser.queueAnswer(dir / "Teil.qzv");
+    vert.fileOpen();
+
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1) << testing::PrintToString(boxTexts(shownBefore));
+    EXPECT_NE(state.boxes.shown().back().text.find("werden \xC4nderungen in dieser Sitzung NICHT in die "
+                                                   "Kalenderdatei gespeichert"),
+              std::string::npos)
+        << state.boxes.shown().back().text;
+    EXPECT_TRUE(areEventArraysLoaded);
+    EXPECT_EQ(numNormEvts, 1);
+    EXPECT_TRUE(isReadOnlyDataMode);
+    expectReadOnlyTitle("Teil.qzv");
+    // An import names why the calendar cannot take it.
+    EXPECT_FALSE(mayCalendarTakeImport());
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 2);
+    EXPECT_TRUE(state.boxes.shown().back().text.starts_with(
+        "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen nicht "
+        "vollst\xE4ndig \xFC""bernommen werden konnte."))
+        << state.boxes.shown().back().text;
+
+    markSettingsChanged();
+    EXPECT_TRUE(settingsNeedSaving());
+    expectTypedEventNeverWritten("Teil.qzv", partial);
+    EXPECT_FALSE(fs::exists(lockOf("Teil.qzv")));
+
+    ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
+    EXPECT_FALSE(isReadOnlyDataMode);
+    EXPECT_EQ(composeMainWindowTitle(mainFrame.title).find(theStringMgr().getStr(833)), std::string::npos);
 }
 
 // A data error and the refused conversion of an old file end the program from the menu as at the
