@@ -8,6 +8,7 @@
 #include "app/MainWindowTitle.h"
 #include "app/QorSplitterWnd.h"
 #include "app/ProgramEnd.h"
+#include "app/StartEndOnSignal.h"
 #include "app/TerminationSignals.h"
 #include "common/FileBytes.h"
 #include "datetime/DisplayPeriod.h"
@@ -652,5 +653,83 @@ TEST_F(MainFrameEndTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
     EXPECT_NE(readFileBytes(evDataFileFullPathStr).find("Nach dem Signal gespeichert"), std::string::npos);
     EXPECT_FALSE(lockFileExists());
 }
+
+}  // namespace
+
+namespace {
+
+// A signal to end while the start shows a box, before the main loop runs: the start is cut short
+// with code 0, nothing is saved, the lock goes, and no box stays open.
+struct StartBoxCase {
+    const char* road;
+    bool isCalendarDamaged;   // the damaged-calendar box while the frame is built
+    bool isMaximiseHintDue;   // the hint box once the frame stands
+};
+
+std::size_t countUids(const std::string& i_calendar)
+{
+    std::size_t count = 0;
+    for (std::size_t at = i_calendar.find("\"UID\""); at != std::string::npos; at = i_calendar.find("\"UID\"", at + 1))
+        ++count;
+    return count;
+}
+
+class StartEndOnSignalTest : public MainFrameEndTest, public ::testing::WithParamInterface<StartBoxCase> {};
+
+TEST_P(StartEndOnSignalTest, EndsTheStartWhateverBoxItShows)
+{
+    MsgBoxDialogPresenter realBoxes;
+    const platform::ScopedMsgBoxPresenter installedBoxes(realBoxes);
+    if (GetParam().isCalendarDamaged) {
+        std::string damaged = readFileBytes(evDataFileFullPathStr);
+        const std::size_t middle = damaged.find("Steuerberater");
+        ASSERT_NE(middle, std::string::npos);
+        damaged.replace(middle - 20, 40, std::string(40, '\x01'));
+        writeFileBytes(evDataFileFullPathStr, damaged);
+    }
+    const std::string calendarBefore = readFileBytes(evDataFileFullPathStr);
+    CfgVars::mainWindowState = SW_SHOWNORMAL;
+    CfgVars::doShowPreferMaximizeHint = GetParam().isMaximiseHintDue;
+
+    bool isStarted = false;
+    int boxesSeen = 0;
+    {
+        FwApp app;
+        StartEndOnSignal startEnd;
+        const TerminationSignals endSignals([&startEnd] { startEnd.end(); });
+        // The signal comes once the start's first box is open; a box left open after it is closed
+        // here with a failure instead of hanging the test.
+        QTimer boxWatch;
+        QObject::connect(&boxWatch, &QTimer::timeout, [&boxesSeen] {
+            if (QApplication::activeModalWidget() != nullptr && ++boxesSeen == 1)
+                std::raise(SIGTERM);
+        });
+        boxWatch.start(10);
+        QTimer closeLeftBoxes;
+        QObject::connect(&closeLeftBoxes, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a box stayed open";
+                box->done(QDialog::Rejected);
+            }
+        });
+        closeLeftBoxes.start(3000);
+        isStarted = app.createMainWindow();
+    }
+    EXPECT_GE(boxesSeen, 1);
+    EXPECT_EQ(isStarted, !GetParam().isCalendarDamaged);
+    EXPECT_EQ(requestedProgramEnd, 0);
+    // A calendar the start had not loaded stays as it was; one it had loaded keeps every event
+    // (the start's own changes to it may be saved).
+    if (GetParam().isCalendarDamaged)
+        EXPECT_EQ(readFileBytes(evDataFileFullPathStr), calendarBefore);
+    else
+        EXPECT_EQ(countUids(readFileBytes(evDataFileFullPathStr)), countUids(calendarBefore));
+    EXPECT_FALSE(lockFileExists());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartBoxes, StartEndOnSignalTest,
+                         ::testing::Values(StartBoxCase{"DamagedCalendar", true, false},
+                                           StartBoxCase{"HintToMaximise", false, true}),
+                         [](const ::testing::TestParamInfo<StartBoxCase>& i_info) { return i_info.param.road; });
 
 }  // namespace
