@@ -10,6 +10,7 @@
 #include "app/ProgramEnd.h"
 #include "app/StartEndOnSignal.h"
 #include "app/TerminationSignals.h"
+#include "common/FakeDiskSpaceProbe.h"
 #include "common/FileBytes.h"
 #include "datetime/DisplayPeriod.h"
 #include "settings/Persistent.h"
@@ -26,6 +27,7 @@
 #include "navigation/VeskCtrlView.h"
 #include "options/OptNavigViewPage.h"
 #include "options/OptionsDialog.h"
+#include "qtplatform/QtFileChooser.h"
 #include "qtplatform/UiColour.h"
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
@@ -59,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -653,6 +656,94 @@ TEST_F(MainFrameEndTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
     EXPECT_NE(readFileBytes(evDataFileFullPathStr).find("Nach dem Signal gespeichert"), std::string::npos);
     EXPECT_FALSE(lockFileExists());
 }
+
+// Records the titles of the dialogs shown while it lives; calls i_onFirst when the first shows.
+class ShownDialogs final : public QObject {
+public:
+    explicit ShownDialogs(std::function<void()> i_onFirst) : onFirst(std::move(i_onFirst))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~ShownDialogs() override { QApplication::instance()->removeEventFilter(this); }
+    ShownDialogs(const ShownDialogs&) = delete;
+    ShownDialogs& operator=(const ShownDialogs&) = delete;
+
+    bool eventFilter(QObject* i_watched, QEvent* i_event) override
+    {
+        if (i_event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QDialog*>(i_watched)) {
+                titles.push_back(dialog->windowTitle().toStdString());
+                if (titles.size() == 1 && onFirst)
+                    onFirst();
+            }
+        return false;
+    }
+
+    std::vector<std::string> titles;
+
+private:
+    std::function<void()> onFirst;
+};
+
+// A signal to end (a logout) on a full drive: the last save asks about the drive and offers its
+// file chooser with no one there to answer. Both close, the file saved before stays as it was,
+// and the program ends with code 0 and without its lock; also when the user's own exit was
+// already asking about the drive.
+class SignalOnFullDriveTest : public MainFrameEndTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SignalOnFullDriveTest, ClosesTheSaveQuestionsAndEnds)
+{
+    const bool isUsersExitAsking = GetParam();
+    MsgBoxDialogPresenter realBoxes;
+    const platform::ScopedMsgBoxPresenter installedBoxes(realBoxes);
+    platform::QtFileChooser realChooser;
+    const platform::ScopedFileChooser installedChooser(realChooser);
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+    const std::string saved = readFileBytes(evDataFileFullPathStr);
+    normEvtArray[0].text = "Kein Platz mehr";
+    markEventDataModified();
+    const FakeDiskSpaceProbe fullDrive(0);
+    const TerminationSignals endSignals([&frame] { frame.endOnSignal(); });
+
+    QEventLoop mainLoop;
+    programEndHandler.install([&mainLoop](int i_code) {
+        QTimer::singleShot(0, &mainLoop, [&mainLoop, i_code] { mainLoop.exit(i_code); });
+    });
+    // Without the closing the box would wait for an answer: the test fails instead of hanging.
+    QTimer closeLeftBoxes;
+    QObject::connect(&closeLeftBoxes, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "a box stayed open: " << box->windowTitle().toStdString();
+            box->done(QDialog::Rejected);
+        }
+    });
+    closeLeftBoxes.start(3000);
+    const ShownDialogs shown([isUsersExitAsking] {
+        if (isUsersExitAsking)
+            std::raise(SIGTERM);
+    });
+    QTimer::singleShot(0, &mainLoop, [isUsersExitAsking, &frame] {
+        if (isUsersExitAsking)
+            frame.closeForExit();
+        else
+            std::raise(SIGTERM);
+    });
+    const int loopCode = mainLoop.exec();
+    programEndHandler.install({});
+
+    EXPECT_EQ(loopCode, 0);
+    EXPECT_GE(shown.titles.size(), 2u) << ::testing::PrintToString(shown.titles);
+    EXPECT_TRUE(hasExitProcedureRun());
+    EXPECT_EQ(readFileBytes(evDataFileFullPathStr), saved);
+    EXPECT_FALSE(lockFileExists());
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitRoads, SignalOnFullDriveTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i_info) {
+                             return std::string(i_info.param ? "DuringTheUsersExit" : "WithoutExit");
+                         });
 
 }  // namespace
 
