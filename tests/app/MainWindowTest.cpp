@@ -592,6 +592,46 @@ TEST_F(MainFrameEndTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
         ADD_FAILURE() << box.title << ": " << box.text;
 }
 
+// Fails the test for a box still open after a while and closes it, instead of hanging the test
+// where the orderly end left it open.
+class LeftBoxCloser final {
+public:
+    LeftBoxCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a box stayed open: " << box->windowTitle().toStdString();
+                box->done(QDialog::Rejected);
+            }
+        });
+        timer.start(3000);
+    }
+
+private:
+    QTimer timer;
+};
+
+// The main loop's stand-in, which a requested end leaves with its code.
+class EndingLoop final {
+public:
+    EndingLoop()
+    {
+        programEndHandler.install([this](int i_code) {
+            QTimer::singleShot(0, &loop, [this, i_code] { loop.exit(i_code); });
+        });
+    }
+    ~EndingLoop() { programEndHandler.install({}); }
+    EndingLoop(const EndingLoop&) = delete;
+    EndingLoop& operator=(const EndingLoop&) = delete;
+
+    int exec() { return loop.exec(); }
+
+    QEventLoop loop;
+
+private:
+    LeftBoxCloser leftBoxes;
+};
+
 // A dialog that asks before it drops what was typed, when it is cancelled.
 class AskingOnCancelDialog final : public QDialog {
 public:
@@ -618,22 +658,10 @@ TEST_F(MainFrameEndTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
     markEventDataModified();
     const TerminationSignals endSignals([&frame] { frame.endOnSignal(); });
 
-    QEventLoop mainLoop;
-    programEndHandler.install([&mainLoop](int i_code) {
-        QTimer::singleShot(0, &mainLoop, [&mainLoop, i_code] { mainLoop.exit(i_code); });
-    });
-    // Without the orderly end a box would stay open: the test fails instead of hanging.
-    QTimer closeLeftBoxes;
-    QObject::connect(&closeLeftBoxes, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "a box stayed open";
-            box->done(QDialog::Rejected);
-        }
-    });
-    closeLeftBoxes.start(3000);
+    EndingLoop mainLoop;
     std::vector<std::string> seenByCaller;
     bool exitRanInsideABox = true;
-    QTimer::singleShot(0, &mainLoop, [&] {
+    QTimer::singleShot(0, &mainLoop.loop, [&] {
         QTimer::singleShot(50, [] { std::raise(SIGTERM); });
         const int first = showYesNoDlgWithCheckBox("Frage", "Weiter?", 300, 200, false, "Ja", "Nein", false);
         seenByCaller.push_back(normEvtArray.exists() ? normEvtArray[0].text : std::string());
@@ -647,7 +675,6 @@ TEST_F(MainFrameEndTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
         EXPECT_EQ(second, IDCANCEL_MBRESULT);
     });
     const int loopCode = mainLoop.exec();
-    programEndHandler.install({});
 
     EXPECT_EQ(loopCode, 0);
     EXPECT_FALSE(exitRanInsideABox);
@@ -707,31 +734,18 @@ TEST_P(SignalOnFullDriveTest, ClosesTheSaveQuestionsAndEnds)
     const FakeDiskSpaceProbe fullDrive(0);
     const TerminationSignals endSignals([&frame] { frame.endOnSignal(); });
 
-    QEventLoop mainLoop;
-    programEndHandler.install([&mainLoop](int i_code) {
-        QTimer::singleShot(0, &mainLoop, [&mainLoop, i_code] { mainLoop.exit(i_code); });
-    });
-    // Without the closing the box would wait for an answer: the test fails instead of hanging.
-    QTimer closeLeftBoxes;
-    QObject::connect(&closeLeftBoxes, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "a box stayed open: " << box->windowTitle().toStdString();
-            box->done(QDialog::Rejected);
-        }
-    });
-    closeLeftBoxes.start(3000);
+    EndingLoop mainLoop;
     const ShownDialogs shown([isUsersExitAsking] {
         if (isUsersExitAsking)
             std::raise(SIGTERM);
     });
-    QTimer::singleShot(0, &mainLoop, [isUsersExitAsking, &frame] {
+    QTimer::singleShot(0, &mainLoop.loop, [isUsersExitAsking, &frame] {
         if (isUsersExitAsking)
             frame.closeForExit();
         else
             std::raise(SIGTERM);
     });
     const int loopCode = mainLoop.exec();
-    programEndHandler.install({});
 
     EXPECT_EQ(loopCode, 0);
     EXPECT_GE(shown.titles.size(), 2u) << ::testing::PrintToString(shown.titles);
@@ -796,14 +810,7 @@ TEST_P(StartEndOnSignalTest, EndsTheStartWhateverBoxItShows)
                 std::raise(SIGTERM);
         });
         boxWatch.start(10);
-        QTimer closeLeftBoxes;
-        QObject::connect(&closeLeftBoxes, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "a box stayed open";
-                box->done(QDialog::Rejected);
-            }
-        });
-        closeLeftBoxes.start(3000);
+        const LeftBoxCloser leftBoxes;
         isStarted = app.createMainWindow();
     }
     EXPECT_GE(boxesSeen, 1);
