@@ -2,6 +2,7 @@
 
 #include "app/MainFrameExitSteps.h"
 #include "app/MainFrameLook.h"
+#include "app/MainLoopReturn.h"
 #include "app/MainStatusBar.h"
 #include "app/MainWindowTitle.h"
 #include "app/ProgramEnd.h"

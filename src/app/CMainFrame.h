@@ -15,6 +15,7 @@
 class FwView;
 class MainFrameExitSteps;
 class MainStatusBar;
+class OpenBoxCloser;
 class QAction;
 class QMenu;
 class QToolBar;
@@ -125,6 +126,8 @@ private:
     bool splitterLayoutPending = false;
     std::int64_t lastPlacementRecordMs = 0;
     std::unique_ptr<MainFrameExitSteps> exitSteps;
+    // Closes the boxes that open once a signal to end is at work: no one is there to answer them.
+    std::unique_ptr<OpenBoxCloser> signalBoxCloser;
 };
 
 // The user has been told that the desktop has no tray; once per run.

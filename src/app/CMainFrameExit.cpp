@@ -34,17 +34,22 @@ void CMainFrame::closeForExit()
 void CMainFrame::endOnSignal()
 {
     exitRequested = true;
-    // An exit already running asks nothing more; its open box closes.
+    if (signalBoxCloser == nullptr)
+        signalBoxCloser = std::make_unique<OpenBoxCloser>();
+    // An exit already running asks nothing more: its open box closes, and so does each one its
+    // last saves open after it (a full drive, its file chooser).
     if (hasExitProcedureRun() || endSignalReceived) {
         endSignalReceived = true;
-        closeInnermostDialog();
+        signalBoxCloser->start();
         return;
     }
     endSignalReceived = true;
     // Inside a dialog the exit would free the arrays its caller still works on: it runs once the
     // dialogs are closed and their callers are done.
     runWhenBackInMainLoop(*this, [this] {
-        if (!hasExitProcedureRun())
-            requestProgramEnd(exitProcedure(*exitSteps, false));
+        if (hasExitProcedureRun())
+            return;
+        signalBoxCloser->start();
+        requestProgramEnd(exitProcedure(*exitSteps, false));
     });
 }

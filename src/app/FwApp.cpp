@@ -58,6 +58,9 @@ bool FwApp::InitInstance(const std::vector<std::filesystem::path>& i_arguments, 
 {
     isAutoStartCall = applyCommandLine(parseCommandLine(i_arguments, i_workingDir));
     determineDataAndConfigPaths();
+    // A signal to end during the first start's questions: no calendar is loaded for it.
+    if (requestedProgramEnd)
+        return false;
     return createMainWindow();
 }
 

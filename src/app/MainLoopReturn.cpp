@@ -15,7 +15,8 @@ namespace {
 
 // The main loop's own level: QApplication::exec() (or a test's loop in its place).
 constexpr int mainLoopLevel = 1;
-// How often the return to the main loop is checked while a nested loop still runs.
+// How often the return to the main loop is checked while a nested loop still runs, and how soon
+// a box is closed that opens while no one is there to answer it.
 constexpr std::chrono::milliseconds recheckInterval{10};
 
 // Ends i_widget as Esc would; a dialog that stays open is ended with its cancel code.
@@ -63,5 +64,17 @@ void runWhenBackInMainLoop(QObject& i_context, std::function<void()> i_work)
     QTimer::singleShot(recheckInterval, &i_context, [&i_context, work = std::move(i_work)]() mutable {
         runWhenBackInMainLoop(i_context, std::move(work));
     });
+    closeInnermostDialog();
+}
+
+OpenBoxCloser::OpenBoxCloser()
+{
+    closeTimer.setInterval(recheckInterval);
+    connect(&closeTimer, &QTimer::timeout, this, [] { closeInnermostDialog(); });
+}
+
+void OpenBoxCloser::start()
+{
+    closeTimer.start();
     closeInnermostDialog();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
+#include <QObject>
+#include <QTimer>
 
-class QObject;
+#include <functional>
 
 // Work that must not run inside a modal dialog or another nested event loop: the code that opened
 // the dialog still runs on what the work would free once the dialog returns. GUI thread only.
@@ -18,3 +19,15 @@ void closeInnermostDialog();
 // checks again shortly, closing one dialog after the other (also those the dialogs' callers open
 // meanwhile), until control is back in the main loop. Dropped when i_context is gone by then.
 void runWhenBackInMainLoop(QObject& i_context, std::function<void()> i_work);
+
+// Once started, closes every modal dialog and popup menu as soon as it is open, for as long as it
+// lives: for an end that no one answers boxes for (a logout), such as a full drive's questions.
+class OpenBoxCloser final : public QObject {
+public:
+    OpenBoxCloser();
+
+    void start();
+
+private:
+    QTimer closeTimer;
+};

@@ -8,6 +8,7 @@
 #include "app/ProgramEnd.h"
 #include "system/ProgramExit.h"
 #include "app/SingleInstance.h"
+#include "app/StartEndOnSignal.h"
 #include "app/StartupConstruction.h"
 #include "app/TerminationSignals.h"
 #include "dialogs/MsgBoxDialogPresenter.h"
@@ -31,19 +32,25 @@ int runApplication(QApplication& io_application, const std::vector<std::filesyst
 {
     constructGlobalObjects();
     FwApp theApp;
-    if (!theApp.InitInstance(i_args, getCurrentDir()))
+    // A signal to end is an exit without questions: saved, the lock given up. During the start,
+    // whose boxes run before the main loop, it cuts the start short instead.
+    bool isStarting = true;
+    StartEndOnSignal startEnd;
+    const TerminationSignals endSignals([&theApp, &isStarting, &startEnd] {
+        CMainFrame* frame = theApp.getMainFrame();
+        if (isStarting || frame == nullptr)
+            startEnd.end();
+        else
+            frame->endOnSignal();
+    });
+    const bool isStarted = theApp.InitInstance(i_args, getCurrentDir());
+    isStarting = false;
+    if (!isStarted || requestedProgramEnd)
         return requestedProgramEnd.value_or(1);
     // From now on a requested end leaves the main loop once the current message is done.
     programEndHandler.install([&io_application](int i_exitCode) {
         QMetaObject::invokeMethod(
             &io_application, [i_exitCode] { QApplication::exit(i_exitCode); }, Qt::QueuedConnection);
-    });
-    // A signal to end is an exit without questions: saved, the lock given up.
-    const TerminationSignals endSignals([&theApp] {
-        if (CMainFrame* frame = theApp.getMainFrame())
-            frame->endOnSignal();
-        else
-            requestProgramEnd(0);
     });
     const int loopCode = QApplication::exec();
     programEndHandler.install({});
@@ -95,6 +102,7 @@ int runZandrel(int i_argc, char** i_argv)
     try {
         return runApplication(application, argumentsOf(i_argc, i_argv));
     } catch (const ProgramExit& exit) {
-        return exit.getExitCode();
+        // A start cut short by a signal ends as the signal asked, whatever its boxes' answers did.
+        return requestedProgramEnd.value_or(exit.getExitCode());
     }
 }

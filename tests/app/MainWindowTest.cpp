@@ -8,7 +8,9 @@
 #include "app/MainWindowTitle.h"
 #include "app/QorSplitterWnd.h"
 #include "app/ProgramEnd.h"
+#include "app/StartEndOnSignal.h"
 #include "app/TerminationSignals.h"
+#include "common/FakeDiskSpaceProbe.h"
 #include "common/FileBytes.h"
 #include "datetime/DisplayPeriod.h"
 #include "settings/Persistent.h"
@@ -25,6 +27,7 @@
 #include "navigation/VeskCtrlView.h"
 #include "options/OptNavigViewPage.h"
 #include "options/OptionsDialog.h"
+#include "qtplatform/QtFileChooser.h"
 #include "qtplatform/UiColour.h"
 #include "render/ColourThemes.h"
 #include "render/ViewLookPalette.h"
@@ -58,6 +61,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -588,6 +592,46 @@ TEST_F(MainFrameEndTest, TheEndCommandSavesThroughTheThreadAndGivesUpTheLock)
         ADD_FAILURE() << box.title << ": " << box.text;
 }
 
+// Fails the test for a box still open after a while and closes it, instead of hanging the test
+// where the orderly end left it open.
+class LeftBoxCloser final {
+public:
+    LeftBoxCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a box stayed open: " << box->windowTitle().toStdString();
+                box->done(QDialog::Rejected);
+            }
+        });
+        timer.start(3000);
+    }
+
+private:
+    QTimer timer;
+};
+
+// The main loop's stand-in, which a requested end leaves with its code.
+class EndingLoop final {
+public:
+    EndingLoop()
+    {
+        programEndHandler.install([this](int i_code) {
+            QTimer::singleShot(0, &loop, [this, i_code] { loop.exit(i_code); });
+        });
+    }
+    ~EndingLoop() { programEndHandler.install({}); }
+    EndingLoop(const EndingLoop&) = delete;
+    EndingLoop& operator=(const EndingLoop&) = delete;
+
+    int exec() { return loop.exec(); }
+
+    QEventLoop loop;
+
+private:
+    LeftBoxCloser leftBoxes;
+};
+
 // A dialog that asks before it drops what was typed, when it is cancelled.
 class AskingOnCancelDialog final : public QDialog {
 public:
@@ -614,22 +658,10 @@ TEST_F(MainFrameEndTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
     markEventDataModified();
     const TerminationSignals endSignals([&frame] { frame.endOnSignal(); });
 
-    QEventLoop mainLoop;
-    programEndHandler.install([&mainLoop](int i_code) {
-        QTimer::singleShot(0, &mainLoop, [&mainLoop, i_code] { mainLoop.exit(i_code); });
-    });
-    // Without the orderly end a box would stay open: the test fails instead of hanging.
-    QTimer closeLeftBoxes;
-    QObject::connect(&closeLeftBoxes, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "a box stayed open";
-            box->done(QDialog::Rejected);
-        }
-    });
-    closeLeftBoxes.start(3000);
+    EndingLoop mainLoop;
     std::vector<std::string> seenByCaller;
     bool exitRanInsideABox = true;
-    QTimer::singleShot(0, &mainLoop, [&] {
+    QTimer::singleShot(0, &mainLoop.loop, [&] {
         QTimer::singleShot(50, [] { std::raise(SIGTERM); });
         const int first = showYesNoDlgWithCheckBox("Frage", "Weiter?", 300, 200, false, "Ja", "Nein", false);
         seenByCaller.push_back(normEvtArray.exists() ? normEvtArray[0].text : std::string());
@@ -643,7 +675,6 @@ TEST_F(MainFrameEndTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
         EXPECT_EQ(second, IDCANCEL_MBRESULT);
     });
     const int loopCode = mainLoop.exec();
-    programEndHandler.install({});
 
     EXPECT_EQ(loopCode, 0);
     EXPECT_FALSE(exitRanInsideABox);
@@ -652,5 +683,151 @@ TEST_F(MainFrameEndTest, ASignalToEndInsideABoxEndsOnceBackInTheMainLoop)
     EXPECT_NE(readFileBytes(evDataFileFullPathStr).find("Nach dem Signal gespeichert"), std::string::npos);
     EXPECT_FALSE(lockFileExists());
 }
+
+// Records the titles of the dialogs shown while it lives; calls i_onFirst when the first shows.
+class ShownDialogs final : public QObject {
+public:
+    explicit ShownDialogs(std::function<void()> i_onFirst) : onFirst(std::move(i_onFirst))
+    {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~ShownDialogs() override { QApplication::instance()->removeEventFilter(this); }
+    ShownDialogs(const ShownDialogs&) = delete;
+    ShownDialogs& operator=(const ShownDialogs&) = delete;
+
+    bool eventFilter(QObject* i_watched, QEvent* i_event) override
+    {
+        if (i_event->type() == QEvent::Show)
+            if (auto* dialog = qobject_cast<QDialog*>(i_watched)) {
+                titles.push_back(dialog->windowTitle().toStdString());
+                if (titles.size() == 1 && onFirst)
+                    onFirst();
+            }
+        return false;
+    }
+
+    std::vector<std::string> titles;
+
+private:
+    std::function<void()> onFirst;
+};
+
+// A signal to end (a logout) on a full drive: the last save asks about the drive and offers its
+// file chooser with no one there to answer. Both close, the file saved before stays as it was,
+// and the program ends with code 0 and without its lock; also when the user's own exit was
+// already asking about the drive.
+class SignalOnFullDriveTest : public MainFrameEndTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SignalOnFullDriveTest, ClosesTheSaveQuestionsAndEnds)
+{
+    const bool isUsersExitAsking = GetParam();
+    MsgBoxDialogPresenter realBoxes;
+    const platform::ScopedMsgBoxPresenter installedBoxes(realBoxes);
+    platform::QtFileChooser realChooser;
+    const platform::ScopedFileChooser installedChooser(realChooser);
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+    const std::string saved = readFileBytes(evDataFileFullPathStr);
+    normEvtArray[0].text = "Kein Platz mehr";
+    markEventDataModified();
+    const FakeDiskSpaceProbe fullDrive(0);
+    const TerminationSignals endSignals([&frame] { frame.endOnSignal(); });
+
+    EndingLoop mainLoop;
+    const ShownDialogs shown([isUsersExitAsking] {
+        if (isUsersExitAsking)
+            std::raise(SIGTERM);
+    });
+    QTimer::singleShot(0, &mainLoop.loop, [isUsersExitAsking, &frame] {
+        if (isUsersExitAsking)
+            frame.closeForExit();
+        else
+            std::raise(SIGTERM);
+    });
+    const int loopCode = mainLoop.exec();
+
+    EXPECT_EQ(loopCode, 0);
+    EXPECT_GE(shown.titles.size(), 2u) << ::testing::PrintToString(shown.titles);
+    EXPECT_TRUE(hasExitProcedureRun());
+    EXPECT_EQ(readFileBytes(evDataFileFullPathStr), saved);
+    EXPECT_FALSE(lockFileExists());
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitRoads, SignalOnFullDriveTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i_info) {
+                             return std::string(i_info.param ? "DuringTheUsersExit" : "WithoutExit");
+                         });
+
+}  // namespace
+
+namespace {
+
+// A signal to end while the start shows a box, before the main loop runs: the start is cut short
+// with code 0, nothing is saved, the lock goes, and no box stays open.
+struct StartBoxCase {
+    const char* road;
+    bool isCalendarDamaged;   // the damaged-calendar box while the frame is built
+    bool isMaximiseHintDue;   // the hint box once the frame stands
+};
+
+std::size_t countUids(const std::string& i_calendar)
+{
+    std::size_t count = 0;
+    for (std::size_t at = i_calendar.find("\"UID\""); at != std::string::npos; at = i_calendar.find("\"UID\"", at + 1))
+        ++count;
+    return count;
+}
+
+class StartEndOnSignalTest : public MainFrameEndTest, public ::testing::WithParamInterface<StartBoxCase> {};
+
+TEST_P(StartEndOnSignalTest, EndsTheStartWhateverBoxItShows)
+{
+    MsgBoxDialogPresenter realBoxes;
+    const platform::ScopedMsgBoxPresenter installedBoxes(realBoxes);
+    if (GetParam().isCalendarDamaged) {
+        std::string damaged = readFileBytes(evDataFileFullPathStr);
+        const std::size_t middle = damaged.find("Steuerberater");
+        ASSERT_NE(middle, std::string::npos);
+        damaged.replace(middle - 20, 40, std::string(40, '\x01'));
+        writeFileBytes(evDataFileFullPathStr, damaged);
+    }
+    const std::string calendarBefore = readFileBytes(evDataFileFullPathStr);
+    CfgVars::mainWindowState = SW_SHOWNORMAL;
+    CfgVars::doShowPreferMaximizeHint = GetParam().isMaximiseHintDue;
+
+    bool isStarted = false;
+    int boxesSeen = 0;
+    {
+        FwApp app;
+        StartEndOnSignal startEnd;
+        const TerminationSignals endSignals([&startEnd] { startEnd.end(); });
+        // The signal comes once the start's first box is open; a box left open after it is closed
+        // here with a failure instead of hanging the test.
+        QTimer boxWatch;
+        QObject::connect(&boxWatch, &QTimer::timeout, [&boxesSeen] {
+            if (QApplication::activeModalWidget() != nullptr && ++boxesSeen == 1)
+                std::raise(SIGTERM);
+        });
+        boxWatch.start(10);
+        const LeftBoxCloser leftBoxes;
+        isStarted = app.createMainWindow();
+    }
+    EXPECT_GE(boxesSeen, 1);
+    EXPECT_EQ(isStarted, !GetParam().isCalendarDamaged);
+    EXPECT_EQ(requestedProgramEnd, 0);
+    // A calendar the start had not loaded stays as it was; one it had loaded keeps every event
+    // (the start's own changes to it may be saved).
+    if (GetParam().isCalendarDamaged)
+        EXPECT_EQ(readFileBytes(evDataFileFullPathStr), calendarBefore);
+    else
+        EXPECT_EQ(countUids(readFileBytes(evDataFileFullPathStr)), countUids(calendarBefore));
+    EXPECT_FALSE(lockFileExists());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartBoxes, StartEndOnSignalTest,
+                         ::testing::Values(StartBoxCase{"DamagedCalendar", true, false},
+                                           StartBoxCase{"HintToMaximise", false, true}),
+                         [](const ::testing::TestParamInfo<StartBoxCase>& i_info) { return i_info.param.road; });
 
 }  // namespace
