@@ -18,6 +18,7 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "foundation/ScopedFlag.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/TextCase.h"
 #include "foundation/textstore/StringMgr.h"
@@ -42,15 +43,6 @@ constexpr int beforeImportBackupTextNum = 123;
 constexpr int refreshNavStepFitting = 6;
 constexpr int statusMsgAfterImportMs = 5000;
 constexpr float goToFraction = 0.3F;
-
-// importRunning from the first checks to every way out.
-class ImportRunningScope {
-public:
-    ImportRunningScope() { isImportRunning = true; }
-    ~ImportRunningScope() { isImportRunning = false; }
-    ImportRunningScope(const ImportRunningScope&) = delete;
-    ImportRunningScope& operator=(const ImportRunningScope&) = delete;
-};
 
 void showWrongFileType()
 {
@@ -299,7 +291,8 @@ int runEventImport(DocViewIfc* i_view, DocBase* i_doc, const std::string& i_path
         showNoCalendarOpenForImport();
         return 2;
     }
-    const ImportRunningScope running;
+    // importRunning from the first checks to every way out.
+    const ScopedFlag running(isImportRunning);
     bool isDeclined = false;
     const std::optional<ImportSource> source = chooseSource(i_path, i_job, isDeclined);
     if (!source) {

@@ -38,17 +38,8 @@ extern int oldReminderYearLimit;    // this year - 1
 // An import reads the entries: the reminder show states are taken from the file then.
 extern bool isImportRunning;
 // The load of the calendar file reads the entries: over-long texts are counted but kept whole,
-// since they may only be cut once a backup of the file exists (WholeTextsRead).
+// since they may only be cut once a backup of the file exists.
 extern bool keepOverlongEventTexts;
-
-// While it lives, the entries read keep over-long texts whole.
-class WholeTextsRead {
-public:
-    WholeTextsRead() { keepOverlongEventTexts = true; }
-    ~WholeTextsRead() { keepOverlongEventTexts = false; }
-    WholeTextsRead(const WholeTextsRead&) = delete;
-    WholeTextsRead& operator=(const WholeTextsRead&) = delete;
-};
 
 // What reading an entry line leaves to the thread that owns the program's state, to be done in
 // the file's order: what shows a dialog, counts in the program's state or draws a new identity.

@@ -3,6 +3,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/FileBehindLink.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/ScopedFlag.h"
 #include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/DiskSpaceProbe.h"
@@ -20,15 +21,6 @@ namespace {
 // A full-drive question (of the settings or of the calendar save) is open: a second save must not
 // put its own box over it meanwhile. GUI thread only.
 bool diskFullQuestionOpen = false;
-
-// Marks the question open for its lifetime.
-class OpenQuestion {
-public:
-    OpenQuestion() { diskFullQuestionOpen = true; }
-    ~OpenQuestion() { diskFullQuestionOpen = false; }
-    OpenQuestion(const OpenQuestion&) = delete;
-    OpenQuestion& operator=(const OpenQuestion&) = delete;
-};
 
 std::filesystem::path settingsFilePath()
 {
@@ -136,7 +128,7 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
         return 0;
     const std::string drive = driveNameOf(written);
     const std::string programName = theStringMgr().getStr(programNameTextNum);
-    const OpenQuestion question;
+    const ScopedFlag question(diskFullQuestionOpen);
     showMsgBoxDialog(programName, dataDiskFullText(drive), 800, 600, false, false, NORMAL_MBKIND);
 
     // The box advises choosing the same file again once there is room: that choice is no
@@ -172,7 +164,7 @@ int handleDiskFullOnSettingsSave()
         return 1;
     if (hasEnoughDiskSpace())
         return 0;
-    const OpenQuestion question;
+    const ScopedFlag question(diskFullQuestionOpen);
     bool unusedSetting = false;  // the question has no check box
     const int answer = showYesNoDlgBoundToSetting(theStringMgr().getStr(programNameTextNum), diskFullText(), 800, 560,
                                                   "1. Habe Platz geschaffen => Erneut speichern",

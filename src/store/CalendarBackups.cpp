@@ -6,6 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/PrivateFiles.h"
+#include "foundation/ScopedFlag.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -32,14 +33,6 @@ constexpr int lastStateFolderText = 312;
 constexpr int numberedFolderText = 313;
 constexpr int permanentFolderText = 314;
 constexpr int numberedNameText = 317;
-
-class BackupRunningScope {
-public:
-    BackupRunningScope() { isBackupRunning = true; }
-    ~BackupRunningScope() { isBackupRunning = false; }
-    BackupRunningScope(const BackupRunningScope&) = delete;
-    BackupRunningScope& operator=(const BackupRunningScope&) = delete;
-};
 
 // The folder texts of the text store begin with a Windows separator; on this system the folder
 // is joined with "/".
@@ -158,7 +151,7 @@ NumberedBackupJob takeNumberedBackupJob()
 
 BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
 {
-    const BackupRunningScope running;
+    const ScopedFlag running(isBackupRunning);
     ensureFolder(i_job.folderPath);
     const NumberedNames& names = i_job.names;
     if (!repairNumberedChain(names))
@@ -186,7 +179,7 @@ BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
 
 BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix)
 {
-    const BackupRunningScope running;
+    const ScopedFlag running(isBackupRunning);
     const std::string folder = getBackupFolderPath();
     o_path = folder + "/" + makeDatedBackupFileName(i_suffix);
     ensureFolder(folder);
@@ -197,7 +190,7 @@ BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix)
 BackupResult makeDatedFullBackupOfFile(std::string& o_path, const std::string& i_sourcePath,
                                        std::string_view i_suffix)
 {
-    const BackupRunningScope running;
+    const ScopedFlag running(isBackupRunning);
     const CDate today = readToday();
     return noteDatedFullBackup(copyFileToBackupFolder(o_path, i_sourcePath, i_suffix), today);
 }
@@ -219,7 +212,7 @@ BackupResult copyFileToBackupFolder(std::string& o_path, const std::string& i_so
 
 BackupResult writeLastStateBackup(const std::string& i_name)
 {
-    const BackupRunningScope running;
+    const ScopedFlag running(isBackupRunning);
     const std::string folder = getLastStateFolderPath();
     ensureFolder(folder);
     return copyCurrentDataFileTo(folder + "/" + i_name);

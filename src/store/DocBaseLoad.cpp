@@ -13,6 +13,7 @@
 #include "foundation/MessageHelpers.h"
 #include "foundation/NumConv.h"
 #include "foundation/PathParts.h"
+#include "foundation/ScopedFlag.h"
 #include "foundation/SystemErrorText.h"
 #include "foundation/UsrError.h"
 #include "foundation/UsrErrorText.h"
@@ -187,7 +188,7 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
         const std::int64_t startMs = platform::clock().monotonicMs();
         std::optional<EventRecords> read;
         try {
-            const WholeTextsRead wholeTexts;
+            const ScopedFlag wholeTexts(keepOverlongEventTexts);
             read = openJsonFile->readAndCountAllEventLines(numNormEvts, numSerEvts, i_readOption);
         } catch (const CalendarFileDamage& damage) {
             return refuseDamagedFile(damage, openJsonFile->getNumRawLines());
