@@ -101,4 +101,12 @@ void IdDialog::reject()
     command(IDCANCEL_DLGRESULT);
 }
 
+bool isCancelButton(const QWidget* i_widget)
+{
+    if (i_widget == nullptr)
+        return false;
+    const auto* dialog = dynamic_cast<const IdDialog*>(i_widget->window());
+    return dialog != nullptr && dialog->ctrl(IDCANCEL_DLGRESULT) == i_widget;
+}
+
 }  // namespace ui

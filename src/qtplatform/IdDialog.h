@@ -56,4 +56,7 @@ protected:
     void defaultCommand(int i_id) override;
 };
 
+// Whether i_widget is the Cancel button (command 2) of the dialog it stands in.
+bool isCancelButton(const QWidget* i_widget);
+
 }  // namespace ui

@@ -3,7 +3,9 @@
 #include "datetime/CDate.h"
 #include "datetime/DateTexts.h"
 #include "messages/DateTimeInputMsgs.h"
+#include "qtplatform/IdDialog.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -91,7 +93,10 @@ bool PickerTyping::eventFilter(QObject* i_watched, QEvent* i_event)
         if (endTyping())
             return true;
         break;
-    case QEvent::FocusOut: endTyping(); break;
+    case QEvent::FocusOut:
+        // The focus leaves before the click on Cancel lands.
+        endTyping(ui::isCancelButton(QApplication::focusWidget()) ? Refusal::quiet : Refusal::told);
+        break;
     case QEvent::MouseButtonRelease:
         if (i_watched == field)
             takeClick(*static_cast<QMouseEvent*>(i_event));
@@ -132,8 +137,12 @@ bool PickerTyping::takeKey(const QKeyEvent& i_event)
             typeChar(c);
         return true;
     }
-    // The spin keys, Enter, Tab and Esc act on what was typed; after a refusal the dialog stays
-    // as it is, with the value put back.
+    if (i_event.key() == Qt::Key_Escape) {
+        endTyping(Refusal::quiet);
+        return false;
+    }
+    // The spin keys, Enter and Tab act on what was typed; after a refusal the dialog stays as it
+    // is, with the value put back.
     return endTyping();
 }
 
@@ -163,7 +172,7 @@ void PickerTyping::beginTyping(int i_part)
     typing.emplace(partLimits(), i_part);
 }
 
-bool PickerTyping::endTyping()
+bool PickerTyping::endTyping(Refusal i_refusal)
 {
     if (!typing)
         return false;
@@ -171,12 +180,13 @@ bool PickerTyping::endTyping()
         // Digits too large for the day or the month clicked, read as a date from its first part
         // that never came back to that part: "13" typed into the month is no 13th.
         const int clicked = typing->partClicked();
+        const bool told = i_refusal == Refusal::told;
         if (!typing->reachesPartTypedFirst() && picker->sectionAt(clicked) != QDateTimeEdit::YearSection) {
-            refuse(tooLargeMsg(clicked));
+            refuse(told ? tooLargeMsg(clicked) : nullptr);
             return true;
         }
         if (!typedDate()) {
-            refuse(impossibleDateMsg());
+            refuse(told ? impossibleDateMsg() : nullptr);
             return true;
         }
     }
@@ -195,7 +205,8 @@ void PickerTyping::refuse(const std::function<void()>& i_showWhy)
     }
     // The dialog may have taken a whole value of this typing already.
     reportShownValue();
-    i_showWhy();
+    if (i_showWhy)
+        i_showWhy();
     // The next try starts where this one did.
     selectPart(clicked);
 }

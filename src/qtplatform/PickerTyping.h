@@ -29,7 +29,8 @@ class QPoint;
 // it against the other date and put it back. A value that cannot be (a digit that makes a part too
 // large, 31.02., a year before 1601) is refused with a box that says why, and the picker puts
 // back the value it had before the typing; the key or click that met it is used up, so that the
-// dialog stays open. The spin keys, the spin buttons and the wheel keep stepping the selected
+// dialog stays open. A dialog being cancelled (Esc, the focus going to its Cancel button) refuses
+// nothing: the value from before is put back without a word. The spin keys, the spin buttons and the wheel keep stepping the selected
 // part.
 // A member of the picker it serves: it goes before the picker's own parts do, so that no event of
 // the picker's end reaches it.
@@ -47,12 +48,13 @@ private:
     void takeClick(const QMouseEvent& i_release);
     void typeChar(char i_char);
     void beginTyping(int i_part);
+    enum class Refusal { told, quiet };
     // Reports what was typed, or refuses it; true when it was refused.
-    bool endTyping();
+    bool endTyping(Refusal i_refusal = Refusal::told);
     void showTyped();
     // Reports the value shown to the dialog, once, as a single change from the value it last had.
     void reportShownValue();
-    // Puts back the value from before the typing and shows i_showWhy's box.
+    // Puts back the value from before the typing and shows i_showWhy's box, if any.
     void refuse(const std::function<void()>& i_showWhy);
     // The box for a part that a digit made too large.
     std::function<void()> tooLargeMsg(int i_part) const;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTimeEdit>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -639,6 +640,44 @@ TEST_F(EventInputPagePickersTest, AnImpossibleTypedDateOrTimeIsRefusedWithAWord)
         EXPECT_EQ(dialogEvent.endDate, CDate(18, 12, 2026));
         EXPECT_EQ(dialogEvent.startTime.getMinutes(), 12 * 60);
         EXPECT_EQ(dialogEvent.endTime.getMinutes(), 13 * 60);
+    }
+}
+
+// A cancelled dialog refuses nothing: an impossible date still being typed ("31.02" before the
+// year, "13" clicked into the month) and then Esc, or a click on "Abbrechen" (which takes the
+// focus first), closes it without a box and keeps the stored event.
+TEST_F(EventInputPagePickersTest, AnImpossibleDateBeingTypedIsDroppedQuietlyWhenTheDialogIsCancelled)
+{
+    updateCurrCenturyGlobals();
+    const Typing typings[] = {{ClickOn::day, noKey, "31.02"}, {ClickOn::month, noKey, "13"}};
+    const std::function<void(EventInputSheet&, QDateEdit&)> cancels[] = {
+        [](EventInputSheet&, QDateEdit& io_picker) { QTest::keyClick(&io_picker, Qt::Key_Escape); },
+        [](EventInputSheet& io_sheet, QDateEdit&) {
+            QTest::mouseClick(io_sheet.ctrl(ui::IDCANCEL_DLGRESULT), Qt::LeftButton);
+        },
+    };
+    for (const Typing& typing : typings) {
+        for (const auto& cancel : cancels) {
+            SCOPED_TRACE(std::string(typing.typed) + (&cancel == &cancels[0] ? ", Esc" : ", Abbrechen"));
+            ScriptedMsgBoxPresenter caseBoxes;
+            Event stored = makeSpan(CDate(17, 12, 2026), CDate(18, 12, 2026), QorTime(12, 0), QorTime(13, 0));
+            stored.text = "Messe";
+            entryCancelled = false;
+            bool closed = false;
+            const int code = runSheet(&stored, nullDate, [&](EventInputSheet& io_sheet) {
+                QDateEdit& picker = *datePicker(io_sheet.getMainPage(), EIP_START_DATE_PICKER_CTRLID);
+                typeIntoPicker(picker, typing);
+                cancel(io_sheet, picker);
+                closed = !io_sheet.isVisible();
+                if (!closed)
+                    io_sheet.endWithCancel();
+            });
+            EXPECT_TRUE(closed);
+            EXPECT_TRUE(caseBoxes.shown().empty()) << caseBoxes.shown().front().title;
+            EXPECT_EQ(code, ui::IDCANCEL_DLGRESULT);
+            EXPECT_TRUE(entryCancelled);
+            EXPECT_EQ(stored.startDate, CDate(17, 12, 2026));
+        }
     }
 }
 
