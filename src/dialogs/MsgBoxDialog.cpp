@@ -99,6 +99,8 @@ void MsgBoxDialog::buildTemplate()
 QScrollArea* MsgBoxDialog::makeMessageScroller(QWidget* i_panel)
 {
     auto* scroller = new QScrollArea(i_panel);
+    // Tab walks the buttons only: a focused text page would show no mark of its focus.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -176,6 +178,7 @@ void MsgBoxDialog::onInitDialog()
         applyCtrlFont(MSG_CHECKBOX_CTRLID);
 
     QorDialogBase::onInitDialog();
+    focusDefaultButton();
 }
 
 // The reminder dialog sizes its own texts whatever the message boxes' font mode says.
@@ -244,16 +247,32 @@ void MsgBoxDialog::layOut()
         setCtrlFont(MSG_CHECKBOX_CTRLID, 1, smallTextFontPx());
 }
 
-// The focus goes along: a focused button takes the default from the others.
+bool MsgBoxDialog::isButton2Default() const
+{
+    return button2IsDefault && showButton2 && hasCtrl(button1Id) && hasCtrl(button2Id);
+}
+
 void MsgBoxDialog::applyDefaultButton()
 {
-    auto* button1 = qobject_cast<QPushButton*>(ctrl(button1Id));
-    auto* button2 = qobject_cast<QPushButton*>(ctrl(button2Id));
-    if (!button2IsDefault || button1 == nullptr || button2 == nullptr || !showButton2)
+    if (!isButton2Default())
         return;
-    button1->setDefault(false);
-    button2->setDefault(true);
-    button2->setFocus();
+    static_cast<QPushButton*>(ctrl(button1Id))->setDefault(false);
+    static_cast<QPushButton*>(ctrl(button2Id))->setDefault(true);
+}
+
+void MsgBoxDialog::focusDefaultButton()
+{
+    QWidget* button = ctrl(isButton2Default() ? button2Id : button1Id);
+    if (button != nullptr && !button->isHidden())
+        button->setFocus();
+}
+
+// The focus is marked from the start, as after a Tab, so that the keyboard user sees what Space
+// presses (showing a window clears the mark).
+void MsgBoxDialog::showEvent(QShowEvent* i_event)
+{
+    QorDialogBase::showEvent(i_event);
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void MsgBoxDialog::exchangeData(bool i_save)

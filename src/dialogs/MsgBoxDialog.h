@@ -81,6 +81,7 @@ protected:
     void onOk() override;
     void onCancel() override;
     ui::CtlColours handleCtlColor(int i_id, ui::CtlKind i_kind) override;
+    void showEvent(QShowEvent* i_event) override;
 
     void onButton1();
     void onButton2();
@@ -94,7 +95,11 @@ private:
     static void assignButtonText(std::string& o_target, std::string_view i_text);
     void buildTemplate();
     void layOut();
+    bool isButton2Default() const;
+    // A focused button takes the default from the others, so the second one gets it first.
     void applyDefaultButton();
+    // The focus starts on the default button.
+    void focusDefaultButton();
     void applyMessageFonts();
     // Scales the wanted size by the message font and caps it at a share of the screen.
     void fitWindowToText();

@@ -17,6 +17,7 @@
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -24,12 +25,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -395,4 +398,75 @@ TEST_F(MsgBoxDialogs, SaveWaitBoxEndedFromTheTimerThread)
     EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
     EXPECT_TRUE(endedByTimer);
     EXPECT_EQ(dialog.getResult(), 5) << "no button answered";
+}
+
+namespace {
+
+// The keys a user presses go to the focused control, or to the box when nothing has the focus.
+void pressKeys(QWidget& io_dialog, const std::vector<int>& i_keys)
+{
+    for (const int key : i_keys) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : &io_dialog, static_cast<Qt::Key>(key));
+    }
+}
+
+}  // namespace
+
+// By keyboard alone: the focus starts, visibly, on the default button, Tab walks the buttons and
+// nothing else, Space presses the focused button and Enter too, once it has the focus.
+TEST_F(MsgBoxDialogs, KeysWalkThroughTheButtonsAndPressTheFocusedOne)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> keys;
+        int result;
+    };
+    const Case questionCases[] = {
+        {"Space", {Qt::Key_Space}, IDYES_MBRESULT},
+        {"Enter", {Qt::Key_Return}, IDYES_MBRESULT},
+        {"Tab, Space", {Qt::Key_Tab, Qt::Key_Space}, IDNO_MBRESULT},
+        {"Tab, Enter", {Qt::Key_Tab, Qt::Key_Return}, IDNO_MBRESULT},
+        {"Tab, Tab, Space", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, IDYES_MBRESULT},
+        {"Shift+Tab, Space", {Qt::Key_Backtab, Qt::Key_Space}, IDNO_MBRESULT},
+    };
+    for (const Case& c : questionCases) {
+        SCOPED_TRACE(c.name);
+        whenShown<MsgWithYesNoAndCheckBoxDialog>([&c](MsgWithYesNoAndCheckBoxDialog& io_dialog) {
+            EXPECT_EQ(QApplication::focusWidget(), io_dialog.ctrl(MSG_BUTTON1_CTRLID));
+            // What makes the style draw the focus frame.
+            EXPECT_TRUE(io_dialog.testAttribute(Qt::WA_KeyboardFocusChange));
+            if (c.keys.size() == 1)
+                saveRender(io_dialog, "MsgWithYesNoAndCheckBoxDialog-keyboard-focus");
+            pressKeys(io_dialog, c.keys);
+        });
+        EXPECT_EQ(showYesNoDlgWithCheckBox("Sicherheitsabfrage", "Wirklich löschen?"_w1252, 680, 450, true, "", ""),
+                  c.result);
+    }
+
+    const Case threeButtonCases[] = {
+        {"Space", {Qt::Key_Space}, IDYES_MBRESULT},
+        {"Tab, Space", {Qt::Key_Tab, Qt::Key_Space}, IDNO_MBRESULT},
+        {"Tab, Tab, Space", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, BUTTON3_MBRESULT},
+        {"Tab three times, Space", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}, IDYES_MBRESULT},
+    };
+    for (const Case& c : threeButtonCases) {
+        SCOPED_TRACE(c.name);
+        whenShown<MsgBoxDialog>([&c](MsgBoxDialog& io_dialog) {
+            EXPECT_EQ(QApplication::focusWidget(), io_dialog.ctrl(MSG_BUTTON1_CTRLID));
+            pressKeys(io_dialog, c.keys);
+        });
+        EXPECT_EQ(showMsgBoxWithDontShowAgain("Zeitspanne", "Vom 1.1.2024 bis 1.2.2024:\n31 Tage", 725, 387,
+                                              "Schließe Dialog"_w1252, "Gehe zu Enddatum", "Ergebnis in Zwischenablage",
+                                              true),
+                  c.result);
+    }
+
+    // The second button as the default starts with the focus.
+    whenShown<MsgBoxDialog>([](MsgBoxDialog& io_dialog) {
+        EXPECT_EQ(QApplication::focusWidget(), io_dialog.ctrl(MSG_BUTTON2_CTRLID));
+        pressKeys(io_dialog, {Qt::Key_Space});
+    });
+    EXPECT_EQ(showQuestionWithButton2Default("Zandrel-Cloud", "Unbekannter Server", 700, 380, "Verbinden", "Abbrechen"),
+              IDNO_MBRESULT);
 }
