@@ -3,6 +3,7 @@
 #include "qtplatform/UiText.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QPointer>
@@ -10,12 +11,51 @@
 
 namespace ui {
 
+namespace {
+
+// A character typed with Alt (and without Strg: Strg+Alt is AltGr on some keyboards).
+bool isAltText(const QKeyEvent& i_event)
+{
+    const Qt::KeyboardModifiers modifiers = i_event.modifiers();
+    const QString text = i_event.text();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && text.size() == 1 &&
+           text.at(0).isPrint();
+}
+
+// While a dialog runs, an Alt combination that no shortcut took types nothing into its controls,
+// where Qt would type the letter of Alt+D into the focused field.
+class UnclaimedAltKeys : public QObject {
+public:
+    explicit UnclaimedAltKeys(const QWidget* i_dialog) : dialog(i_dialog)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~UnclaimedAltKeys() override { QCoreApplication::instance()->removeEventFilter(this); }
+    UnclaimedAltKeys(const UnclaimedAltKeys&) = delete;
+    UnclaimedAltKeys& operator=(const UnclaimedAltKeys&) = delete;
+
+protected:
+    bool eventFilter(QObject* i_watched, QEvent* i_event) override
+    {
+        if (i_event->type() != QEvent::KeyPress)
+            return false;
+        const auto* widget = qobject_cast<QWidget*>(i_watched);
+        return widget != nullptr && widget->window() == dialog && isAltText(*static_cast<QKeyEvent*>(i_event));
+    }
+
+private:
+    const QWidget* dialog;
+};
+
+}  // namespace
+
 IdDialog::IdDialog(QWidget* i_parent) : QDialog(i_parent) {}
 
 int IdDialog::doModal()
 {
     onInitDialog();
     applyCtlColours();
+    const UnclaimedAltKeys altKeys(this);
     return exec();
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/MessageBoxes.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QLineEdit>
 
 namespace {
@@ -196,4 +197,27 @@ TEST_F(EventInputSheetTest, CountsAmongTheOpenDialogsWhileItExists)
         EXPECT_EQ(openDialogCount, before + 1);
     }
     EXPECT_EQ(openDialogCount, before);
+}
+
+// An Alt combination that no control takes types nothing: the subject typed is the one saved.
+TEST_F(EventInputSheetTest, AnAltCombinationNothingTakesTypesNothing)
+{
+    const QKeyCombination altKeys[] = {Qt::ALT | Qt::Key_D, Qt::ALT | Qt::SHIFT | Qt::Key_D, Qt::ALT | Qt::Key_1};
+    for (const QKeyCombination& alt : altKeys) {
+        SCOPED_TRACE(QKeySequence(alt).toString().toStdString());
+        std::string shownAfterAlt;
+        const int code = runSheet(nullptr, CDate(20, 6, 2025), [&](EventInputSheet& io_sheet) {
+            auto* subject = static_cast<QLineEdit*>(io_sheet.getMainPage().ctrl(EIP_SUBJECT_CTRLID));
+            QTest::mouseClick(subject, Qt::LeftButton);
+            QTest::keyClicks(subject, QStringLiteral("Messe"));
+            QTest::keyClick(subject, alt.key(), alt.keyboardModifiers());
+            shownAfterAlt = subject->text().toStdString();
+            QTest::keyClick(subject, Qt::Key_Return);
+            if (io_sheet.isVisible())
+                io_sheet.endWithCancel();
+        });
+        EXPECT_EQ(shownAfterAlt, "Messe");
+        EXPECT_EQ(code, ui::IDOK_DLGRESULT);
+        EXPECT_EQ(dialogEvent.text, "Messe");
+    }
 }
