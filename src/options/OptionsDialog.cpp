@@ -101,6 +101,17 @@ auto colourSettings()
                       CfgVars::doBrightenWeekendHoliDayLine, CfgVars::doShowColoredDialogs);
 }
 
+// The first control of i_page that Tab stops at.
+QWidget* firstFieldOf(QWidget& i_page)
+{
+    for (QWidget* widget = i_page.nextInFocusChain(); widget != &i_page; widget = widget->nextInFocusChain()) {
+        if (i_page.isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled() &&
+            widget->isVisibleTo(&i_page))
+            return widget;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 OptionsDialog::OptionsDialog(int i_startIndex)
@@ -219,6 +230,9 @@ void OptionsDialog::onInitDialog()
     stack->setMinimumSize(measureLargestPage());
     const int first = tree->topLevelItem(0)->data(0, Qt::UserRole).toInt();
     showPageOfIndex(pageAt(startIndex) != nullptr ? startIndex : first);
+    // As a desktop property sheet opens: on the first field of its page, not on a button.
+    if (QWidget* field = firstFieldOf(*pageAt(activeIndex)))
+        field->setFocus();
 }
 
 QSize OptionsDialog::measureLargestPage() const

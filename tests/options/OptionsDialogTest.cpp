@@ -226,3 +226,24 @@ TEST_F(SheetTest, OkAfterOnePageAsksOnlyThatPage)
 }
 
 }  // namespace
+
+// The sheet opens with the focus on the first field of the page it shows, not on OK.
+TEST_F(SheetTest, OpensWithTheFocusOnThePagesFirstField)
+{
+    struct Case {
+        int startIndex;
+        int firstFieldId;
+        const char* kind;
+    };
+    const Case cases[] = {{0, 1018, "QCheckBox"}, {4, 1094, "QComboBox"}, {7, 1026, "QLineEdit"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startIndex);
+        runSheet(c.startIndex, [&c](OptionsDialog& io_sheet) {
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_EQ(focused, io_sheet.pageAt(c.startIndex)->ctrl(c.firstFieldId));
+            EXPECT_STREQ(focused->metaObject()->className(), c.kind);
+            click(io_sheet, ui::IDCANCEL_DLGRESULT);
+        });
+    }
+}
