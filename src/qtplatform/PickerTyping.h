@@ -30,8 +30,8 @@ class QPoint;
 // large, 31.02., a year before 1601) is refused with a box that says why, and the picker puts
 // back the value it had before the typing; the key or click that met it is used up, so that the
 // dialog stays open. A dialog being cancelled (Esc, the focus going to its Cancel button) refuses
-// nothing: the value from before is put back without a word. The spin keys, the spin buttons and the wheel keep stepping the selected
-// part.
+// nothing: the value from before is put back without a word. The spin keys, the spin buttons and
+// the wheel keep stepping the selected part.
 // A member of the picker it serves: it goes before the picker's own parts do, so that no event of
 // the picker's end reaches it.
 class PickerTyping : public QObject {
