@@ -10,9 +10,11 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -99,8 +101,10 @@ void MsgBoxDialog::buildTemplate()
 QScrollArea* MsgBoxDialog::makeMessageScroller(QWidget* i_panel)
 {
     auto* scroller = new QScrollArea(i_panel);
-    // Tab walks the buttons only: a focused text page would show no mark of its focus.
+    // Tab walks the buttons only: a focused text page would show no mark of its focus. Its keys
+    // reach it from the buttons (keyPressEvent).
     scroller->setFocusPolicy(Qt::NoFocus);
+    messageScroller = scroller;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -273,6 +277,17 @@ void MsgBoxDialog::showEvent(QShowEvent* i_event)
 {
     QorDialogBase::showEvent(i_event);
     setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void MsgBoxDialog::keyPressEvent(QKeyEvent* i_event)
+{
+    const bool pageUp = i_event->key() == Qt::Key_PageUp;
+    if (messageScroller != nullptr && (pageUp || i_event->key() == Qt::Key_PageDown)) {
+        messageScroller->verticalScrollBar()->triggerAction(pageUp ? QAbstractSlider::SliderPageStepSub
+                                                                   : QAbstractSlider::SliderPageStepAdd);
+        return;
+    }
+    QorDialogBase::keyPressEvent(i_event);
 }
 
 void MsgBoxDialog::exchangeData(bool i_save)

@@ -82,6 +82,8 @@ protected:
     void onCancel() override;
     ui::CtlColours handleCtlColor(int i_id, ui::CtlKind i_kind) override;
     void showEvent(QShowEvent* i_event) override;
+    // Bild auf and Bild ab scroll a long message from wherever the focus stands.
+    void keyPressEvent(QKeyEvent* i_event) override;
 
     void onButton1();
     void onButton2();
@@ -107,4 +109,5 @@ private:
     QGridLayout* grid = nullptr;
     QHBoxLayout* bottomRow = nullptr;
     QFrame* frame = nullptr;
+    QScrollArea* messageScroller = nullptr;
 };

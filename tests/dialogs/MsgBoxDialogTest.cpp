@@ -462,6 +462,22 @@ TEST_F(MsgBoxDialogs, KeysWalkThroughTheButtonsAndPressTheFocusedOne)
                   c.result);
     }
 
+    // A long text scrolls by Bild ab and Bild auf while the focus stays on the button.
+    whenShown<MsgBoxDialog>([](MsgBoxDialog& io_dialog) {
+        QScrollBar* bar = io_dialog.findChild<QScrollArea*>()->verticalScrollBar();
+        ASSERT_EQ(bar->value(), 0);
+        pressKeys(io_dialog, {Qt::Key_PageDown});
+        EXPECT_EQ(bar->value(), bar->pageStep());
+        pressKeys(io_dialog, {Qt::Key_PageUp});
+        EXPECT_EQ(bar->value(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), io_dialog.ctrl(MSG_BUTTON1_CTRLID));
+        pressKeys(io_dialog, {Qt::Key_Space});
+    });
+    std::string longText = "Lang.";
+    for (int i = 1; i <= 40; ++i)
+        longText += "\nZeile " + std::to_string(i);
+    EXPECT_EQ(showMsgBoxDialog("Hinweis", longText, 540, 360, false, true, NORMAL_MBKIND), IDYES_MBRESULT);
+
     // The second button as the default starts with the focus.
     whenShown<MsgBoxDialog>([](MsgBoxDialog& io_dialog) {
         EXPECT_EQ(QApplication::focusWidget(), io_dialog.ctrl(MSG_BUTTON2_CTRLID));
