@@ -15,6 +15,7 @@
 #include "views/PaintPassState.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -104,7 +105,7 @@ void CMainFrame::hideWindowToTray()
 {
     // The tray gives the window back in the state it leaves in, whenever its last change was recorded.
     if (windowPlacementRestored && !isHidden() && !isMinimized())
-        storeWindowPlacement(*this, false);
+        recordWindowPlacement(false);
     if (updateTrayIcon(TrayMessage::add)) {
         hide();
         isMainWindowInTray = true;
@@ -115,6 +116,27 @@ void CMainFrame::hideWindowToTray()
 
 void CMainFrame::showMinimisedWithoutTray()
 {
+    isMinimisedForMissingTray = true;
     showMinimized();
     showNoTrayNotice();
+}
+
+void CMainFrame::startMinimisedWithoutTray()
+{
+    minimiseAtStoredPlacement(*this, CfgVars::mainWindowState);
+    // The stored placement is in place: from now on the window's moves are its own.
+    windowPlacementRestored = true;
+    showMinimisedWithoutTray();
+}
+
+void CMainFrame::recordWindowPlacement(bool i_isMove) const
+{
+    storeWindowPlacement(*this, isMinimisedForMissingTray ? SW_HIDE : currentShowCommand(*this), i_isMove);
+}
+
+void CMainFrame::changeEvent(QEvent* i_event)
+{
+    if (i_event->type() == QEvent::WindowStateChange && !isMinimized())
+        isMinimisedForMissingTray = false;
+    QMainWindow::changeEvent(i_event);
 }
