@@ -131,8 +131,7 @@ void SingleMultiUserChoiceDialog::onAllUsers()
 void SingleMultiUserChoiceDialog::onPortable()
 {
     // The user learns whether the folder is writable; the choice stands either way.
-    if (!isUserAdmin)
-        testDirWritable(getExeFolderStr());
+    portableFolder = isUserAdmin ? getExeFolderStr() : testDirWritable(getExeFolderStr());
     choose(portableChoice, ui::IDOK_DLGRESULT);
 }
 
