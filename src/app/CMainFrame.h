@@ -76,7 +76,7 @@ public:
     void startMinimisedWithoutTray();
     // Keeps the placement in the settings (storeWindowPlacement); minimised in place of the
     // missing tray, the window counts as hidden, so that the state it comes back in stays.
-    void recordWindowPlacement(bool i_isMove) const;
+    void recordWindowPlacement(bool i_isMove);
     // The status bar's scroll-lock indicator shows the lock's state now.
     void updateKeyLockIndicators();
     // The end on a signal (SIGTERM, SIGINT): the orderly exit without questions.
@@ -97,7 +97,6 @@ protected:
     void closeEvent(QCloseEvent* i_event) override;
     void moveEvent(QMoveEvent* i_event) override;
     void resizeEvent(QResizeEvent* i_event) override;
-    void changeEvent(QEvent* i_event) override;
 
 private:
     void onCreateClient();

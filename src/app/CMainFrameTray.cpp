@@ -15,7 +15,6 @@
 #include "views/PaintPassState.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -129,14 +128,10 @@ void CMainFrame::startMinimisedWithoutTray()
     showMinimisedWithoutTray();
 }
 
-void CMainFrame::recordWindowPlacement(bool i_isMove) const
+void CMainFrame::recordWindowPlacement(bool i_isMove)
 {
-    storeWindowPlacement(*this, isMinimisedForMissingTray ? SW_HIDE : currentShowCommand(*this), i_isMove);
-}
-
-void CMainFrame::changeEvent(QEvent* i_event)
-{
-    if (i_event->type() == QEvent::WindowStateChange && !isMinimized())
+    // Back on the screen, the window stands in for the tray no more.
+    if (!isMinimized())
         isMinimisedForMissingTray = false;
-    QMainWindow::changeEvent(i_event);
+    storeWindowPlacement(*this, isMinimisedForMissingTray ? SW_HIDE : currentShowCommand(*this), i_isMove);
 }

@@ -42,6 +42,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QWindow>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -456,7 +457,9 @@ TEST_F(MainFrameTest, AutostartWithoutTrayComesBackFromTheTaskBarAtItsStoredPlac
 
             state.clock.advanceMs(50);
             if (isRaised) {
-                frame.setWindowState(frame.windowState() & ~Qt::WindowMinimized);
+                // As the task bar does it: through the window system.
+                frame.windowHandle()->setWindowStates(frame.windowState() & ~Qt::WindowMinimized);
+                QApplication::processEvents();
                 EXPECT_EQ(frame.isMaximized(), stored == SW_SHOWMAXIMIZED);
                 EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
                 if (stored == SW_SHOWNORMAL) {
