@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -67,16 +68,16 @@ constexpr std::string_view seriesWarning =
     "Nach dieser Hintergrundinformation:\n"
     "Wie wollen Sie die auszugebenden Serientermine exportieren?"_w1252;
 
-// The save dialog, which says what is missing where Qt's would stay silent: asked to save
-// without a file name, it would only go into the folder shown.
+// The save dialog, which says what is missing where Qt's would stay silent: asked to save with
+// no name typed and no entry of the list chosen, it would only stay in the folder shown.
 class ExportFileChooser final : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
     void accept() override
     {
-        const auto* nameField = findChild<const QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (nameField != nullptr && nameField->text().trimmed().isEmpty()) {
+        const QStringList chosen = selectedFiles();
+        if (chosen.isEmpty() || QDir(chosen.constFirst()) == directory()) {
             showEnterValidFileNameMsg();
             return;
         }
