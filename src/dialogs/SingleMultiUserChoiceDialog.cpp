@@ -130,7 +130,8 @@ void SingleMultiUserChoiceDialog::onAllUsers()
 
 void SingleMultiUserChoiceDialog::onPortable()
 {
-    // The user learns whether the folder is writable; the choice stands either way.
+    // The user learns whether the folder is writable and may pick another in its place; the choice
+    // stands either way.
     portableFolder = isUserAdmin ? getExeFolderStr() : testDirWritable(getExeFolderStr());
     choose(portableChoice, ui::IDOK_DLGRESULT);
 }
