@@ -298,7 +298,7 @@ void CMainFrame::recordPlacement(bool i_isMove)
     if (!windowPlacementRestored || nowMs - lastPlacementRecordMs <= placementRecordIntervalMs)
         return;
     lastPlacementRecordMs = nowMs;
-    storeWindowPlacement(*this, i_isMove);
+    recordWindowPlacement(i_isMove);
 }
 
 void CMainFrame::restoreBarState()

@@ -71,6 +71,12 @@ public:
     // Where the desktop has no tray the window is minimised instead of hidden, and the user is
     // told once.
     void showMinimisedWithoutTray();
+    // The start that would leave only the tray icon, where the desktop has no tray: the window
+    // waits minimised at its stored placement, which the task bar gives back as the tray would.
+    void startMinimisedWithoutTray();
+    // Keeps the placement in the settings (storeWindowPlacement); minimised in place of the
+    // missing tray, the window counts as hidden, so that the state it comes back in stays.
+    void recordWindowPlacement(bool i_isMove);
     // The status bar's scroll-lock indicator shows the lock's state now.
     void updateKeyLockIndicators();
     // The end on a signal (SIGTERM, SIGINT): the orderly exit without questions.
@@ -123,6 +129,7 @@ private:
     std::unique_ptr<QMenu> trayMenu;
     std::unique_ptr<QSystemTrayIcon> trayIcon;
     bool trayIconShown = false;
+    bool isMinimisedForMissingTray = false;
     bool splitterLayoutPending = false;
     std::int64_t lastPlacementRecordMs = 0;
     std::unique_ptr<MainFrameExitSteps> exitSteps;

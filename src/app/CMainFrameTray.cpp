@@ -104,7 +104,7 @@ void CMainFrame::hideWindowToTray()
 {
     // The tray gives the window back in the state it leaves in, whenever its last change was recorded.
     if (windowPlacementRestored && !isHidden() && !isMinimized())
-        storeWindowPlacement(*this, false);
+        recordWindowPlacement(false);
     if (updateTrayIcon(TrayMessage::add)) {
         hide();
         isMainWindowInTray = true;
@@ -115,6 +115,23 @@ void CMainFrame::hideWindowToTray()
 
 void CMainFrame::showMinimisedWithoutTray()
 {
+    isMinimisedForMissingTray = true;
     showMinimized();
     showNoTrayNotice();
+}
+
+void CMainFrame::startMinimisedWithoutTray()
+{
+    minimiseAtStoredPlacement(*this, CfgVars::mainWindowState);
+    // The stored placement is in place: from now on the window's moves are its own.
+    windowPlacementRestored = true;
+    showMinimisedWithoutTray();
+}
+
+void CMainFrame::recordWindowPlacement(bool i_isMove)
+{
+    // Back on the screen, the window stands in for the tray no more.
+    if (!isMinimized())
+        isMinimisedForMissingTray = false;
+    storeWindowPlacement(*this, isMinimisedForMissingTray ? SW_HIDE : currentShowCommand(*this), i_isMove);
 }

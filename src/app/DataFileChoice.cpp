@@ -2,6 +2,7 @@
 
 #include "settings/DataFileDialog.h"
 #include "system/ProgramExit.h"
+#include "messages/FileNameHint.h"
 #include "messages/HintBoxes.h"
 #include "event/Event.h"
 #include "fileformats/JsonFile.h"
@@ -65,8 +66,7 @@ std::string askNewDataFilePath()
             chooseDataFileDialog(1, joinPath(programFolderIn(getRegAppDataPathStr()), "*.qzv"), "*.qzv");
         if (!path.empty() && path != dataFileDialogCancelled)
             return path;
-        showMsgBoxDialog(applicationNameStr, "Bitte geben Sie einen gültigen Dateinamen ein!"_w1252, 540, 400, true,
-                         true, NORMAL_MBKIND);
+        showEnterValidFileNameMsg();
     }
 }
 

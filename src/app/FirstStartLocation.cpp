@@ -23,7 +23,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace {
 
@@ -33,6 +32,7 @@ enum ExpertChoice { PER_USER_CHOICE = 0, ALL_USERS_CHOICE = 1, USER_FOLDER_CHOIC
 struct ExpertAnswer {
     int endCode = 0;
     int choice = 0;
+    std::string portableFolder;
 };
 
 ExpertAnswer runExpertDialog()
@@ -40,7 +40,7 @@ ExpertAnswer runExpertDialog()
     SingleMultiUserChoiceDialog dialog;
     dialog.isUserAdmin = isCurrentUserAdmin();
     const int endCode = dialog.doModal();
-    return {endCode, dialog.choiceResult};
+    return {endCode, dialog.choiceResult, dialog.portableFolder};
 }
 
 std::string firstQuestionText()
@@ -68,16 +68,12 @@ std::string chooseAutomatically()
     return folder;
 }
 
-// The folder of a choice, made when missing, once it can be written; empty when the user gave up.
-std::string writableFolder(const std::string& i_folder, bool i_isPrivate)
+// The user's own folder of a choice, made when missing, once it can be written; empty when the
+// user gave up.
+std::string writablePrivateFolder(const std::string& i_folder)
 {
-    if (!i_folder.empty()) {
-        std::error_code ignored;
-        if (i_isPrivate)
-            platform::makePrivateFolder(toFsPath(i_folder));
-        else
-            std::filesystem::create_directories(toFsPath(i_folder), ignored);
-    }
+    if (!i_folder.empty())
+        platform::makePrivateFolder(toFsPath(i_folder));
     return testDirWritableWithDialog(i_folder);
 }
 
@@ -89,19 +85,18 @@ std::string registered(const std::string& i_folder)
     return i_folder;
 }
 
-std::string choosePortable()
+// i_folder is the one the expert dialog's write test gave.
+std::string choosePortable(const std::string& i_folder)
 {
     detectedPathTypes[INI_FILE] = "USB_STICK_DIR, detected by getExecutablePurePathStr()";
     recordDataFileDecision("by MultiChoiceDlg choice usb-stick's program execPath");
-    const std::string programFolder = getExeFolderStr();
-    const std::string folder = writableFolder(programFolder, false);
     // A portable installation is found by its marker beside the program; a folder the user picked
     // instead, because the program's could not be written, only by the registry.
-    if (folder == programFolder)
-        writeRemovableMediaMarkerFile(folder);
+    if (i_folder == getExeFolderStr())
+        writeRemovableMediaMarkerFile(i_folder);
     else
-        registered(folder);
-    return folder;
+        registered(i_folder);
+    return i_folder;
 }
 
 // The folder all users share, made for its group; nothing when the user asks to choose the kind of
@@ -138,15 +133,15 @@ std::optional<std::string> chooseUserFolder()
     return folder;
 }
 
-std::string applyExpertChoice(int i_choice)
+std::string applyExpertChoice(const ExpertAnswer& i_expert)
 {
-    switch (i_choice) {
+    switch (i_expert.choice) {
     case PER_USER_CHOICE:
         detectedPathTypes[INI_FILE] = "SEP_FILES_USERDIR, detected by getRegAppDataPathStr";
         recordDataFileDecision("by MultiChoiceDlg choice seperate appDataPath for each user");
-        return registered(writableFolder(programFolderIn(getRegAppDataPathStr()), true));
+        return registered(writablePrivateFolder(programFolderIn(getRegAppDataPathStr())));
     case PORTABLE_CHOICE:
-        return choosePortable();
+        return choosePortable(i_expert.portableFolder);
     default:
         detectedPathTypes[INI_FILE] = "OTHER DIR, detected by getExecutablePurePathStr()";
         recordDataFileDecision("by MultiChoiceDlg unexpected choice => program's execPath");
@@ -173,7 +168,7 @@ std::optional<std::string> chooseInExpertDialog()
         else if (expert.choice == USER_FOLDER_CHOICE)
             folder = chooseUserFolder();
         else
-            return applyExpertChoice(expert.choice);
+            return applyExpertChoice(expert);
         if (folder)
             return folder;
     }

@@ -92,7 +92,7 @@ bool FwApp::showMainWindowAtStart()
                                   QSystemTrayIcon::isSystemTrayAvailable())) {
     case StartWindowMode::shown: return true;
     case StartWindowMode::trayOnly: mainFrame->hideWindowToTray(); break;
-    case StartWindowMode::minimizedNoTray: mainFrame->showMinimisedWithoutTray(); break;
+    case StartWindowMode::minimizedNoTray: mainFrame->startMinimisedWithoutTray(); break;
     }
     // A window that is not shown is never drawn: the reminders, which wait for the first drawing,
     // must still come from the first minute on.

@@ -1,11 +1,10 @@
 #include "app/MainFrameExitSteps.h"
 
 #include "app/CMainFrame.h"
-#include "app/WindowPlacement.h"
 
 void MainFrameExitSteps::recordWindowPlacement()
 {
-    storeWindowPlacement(frame, false);
+    frame.recordWindowPlacement(false);
 }
 
 void MainFrameExitSteps::hideMainWindowToTray()

@@ -130,9 +130,9 @@ void SingleMultiUserChoiceDialog::onAllUsers()
 
 void SingleMultiUserChoiceDialog::onPortable()
 {
-    // The user learns whether the folder is writable; the choice stands either way.
-    if (!isUserAdmin)
-        testDirWritable(getExeFolderStr());
+    // The user learns whether the folder is writable and may pick another in its place; the choice
+    // stands either way.
+    portableFolder = isUserAdmin ? getExeFolderStr() : testDirWritable(getExeFolderStr());
     choose(portableChoice, ui::IDOK_DLGRESULT);
 }
 

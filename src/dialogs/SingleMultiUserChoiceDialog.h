@@ -40,6 +40,9 @@ public:
     // Tests the program's folder for the portable choice; empty when the user gives up.
     // testDirWritableWithDialog unless replaced.
     std::function<std::string(const std::string&)> testDirWritable;
+    // The portable choice's folder: the program's, or the one the user picked in its place when
+    // it could not be written; empty when the user gave up. Tested once, here.
+    std::string portableFolder;
 
 protected:
     void onInitDialog() override;

@@ -1,5 +1,6 @@
 #include "fileui/ExportToFileDialog.h"
 
+#include "messages/FileNameHint.h"
 #include "messages/InfoHints.h"
 #include "messages/ScratchHintFlag.h"
 #include "fileformats/ExportFileTypes.h"
@@ -17,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,11 +68,28 @@ constexpr std::string_view seriesWarning =
     "Nach dieser Hintergrundinformation:\n"
     "Wie wollen Sie die auszugebenden Serientermine exportieren?"_w1252;
 
+// The save dialog, which says what is missing where Qt's would stay silent: asked to save with
+// no name typed and no entry of the list chosen, it would only stay in the folder shown.
+class ExportFileChooser final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (chosen.isEmpty() || QDir(chosen.constFirst()) == directory()) {
+            showEnterValidFileNameMsg();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 }  // namespace
 
 ExportToFileDialog::ExportToFileDialog(const std::string& i_defaultExtText, const std::string& i_proposedName,
                                        const std::string& i_filter)
-    : fileDialog(new QFileDialog(this))
+    : fileDialog(new ExportFileChooser(this))
 {
     fileDialog->setWindowFlags(Qt::Widget);
     fileDialog->setOption(QFileDialog::DontUseNativeDialog);

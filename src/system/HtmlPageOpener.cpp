@@ -10,6 +10,7 @@
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,12 +18,15 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 namespace {
 
 constexpr int failureMsgWidth = 600;
 constexpr int failureMsgHeight = 400;
+constexpr int xdgOpenNoToolExitCode = 3;
+constexpr int xdgOpenActionFailedExitCode = 4;
 
 DesktopLauncher installedLauncher = &launchWithXdgOpen;
 
@@ -46,6 +50,16 @@ int showOpenerFailure(const std::string& i_target, std::string_view i_programKin
                             failureMsgWidth, failureMsgHeight, true, true, NORMAL_MBKIND);
 }
 
+// Hands the target to the desktop; the box comes at once when its opener cannot start, later when
+// it ends having found no program of the kind.
+int openWithDesktop(const std::string& i_target, std::string_view i_programKind)
+{
+    const bool started = installedLauncher(htmlPageUrl(i_target), [i_target, kind = std::string(i_programKind)] {
+        showOpenerFailure(i_target, kind);
+    });
+    return started ? IDYES_MBRESULT : showOpenerFailure(i_target, i_programKind);
+}
+
 bool declined(int i_answer)
 {
     return i_answer == IDNO_MBRESULT || i_answer == IDCANCEL_MBRESULT;
@@ -58,9 +72,30 @@ DesktopLauncher setDesktopLauncher(DesktopLauncher i_launcher)
     return std::exchange(installedLauncher, std::move(i_launcher));
 }
 
-bool launchWithXdgOpen(const QUrl& i_url)
+bool launchWithXdgOpen(const QUrl& i_url, NoProgramHandler i_onNoProgram)
 {
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {i_url.toString(QUrl::FullyEncoded)});
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({i_url.toString(QUrl::FullyEncoded)});
+    // No pipes: a browser that inherits them and outlives the program must not write into a
+    // closed one.
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, onNoProgram = std::move(i_onNoProgram)](int i_exitCode, QProcess::ExitStatus i_status) {
+                         opener->deleteLater();
+                         if (i_status == QProcess::NormalExit &&
+                             (i_exitCode == xdgOpenNoToolExitCode || i_exitCode == xdgOpenActionFailedExitCode))
+                             onNoProgram();
+                     });
+    opener->start();
+    // Only the start is awaited, which takes no longer than the program's exec.
+    if (!opener->waitForStarted()) {
+        delete opener;
+        return false;
+    }
+    return true;
 }
 
 bool isWebAddress(std::string_view i_target)
@@ -93,9 +128,7 @@ int showHtmlPageInBrowserOnDesktop(const std::string& i_target)
     }
     if (!isWeb && (i_target.empty() || !QFileInfo(localFileOf(i_target)).isFile()))
         return showCannotOpenFileOrUrlMsg("HTML", i_target);
-    if (!installedLauncher(htmlPageUrl(i_target)))
-        return showOpenerFailure(i_target, "Browser");
-    return IDYES_MBRESULT;
+    return openWithDesktop(i_target, "Browser");
 }
 
 int showPdfFileInReader(const std::string& i_path)
@@ -107,9 +140,7 @@ int showPdfFileInReader(const std::string& i_path)
     }
     if (i_path.empty() || !QFileInfo(localFileOf(i_path)).isFile())
         return showCannotOpenFileOrUrlMsg("PDF", i_path);
-    if (!installedLauncher(htmlPageUrl(i_path)))
-        return showOpenerFailure(i_path, "PDF-Reader");
-    return IDYES_MBRESULT;
+    return openWithDesktop(i_path, "PDF-Reader");
 }
 
 void installHtmlPageOpener()

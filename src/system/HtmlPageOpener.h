@@ -10,12 +10,16 @@
 // xdg-open, started with the target's URL as its only argument, never through a shell.
 // Targets are Windows-1252 program texts.
 
-// Starts the desktop's opener for the URL; false when it could not be started.
-using DesktopLauncher = std::function<bool(const QUrl& i_url)>;
+// Called on the GUI thread once the opener has ended without finding a program for the target.
+using NoProgramHandler = std::function<void()>;
+// Starts the desktop's opener for the URL; false when it could not be started. i_onNoProgram
+// runs later, when the opener ends having found no program that shows the target.
+using DesktopLauncher = std::function<bool(const QUrl& i_url, NoProgramHandler i_onNoProgram)>;
 // Installs another launcher (tests record what would open) and returns the one it replaces.
 DesktopLauncher setDesktopLauncher(DesktopLauncher i_launcher);
-// The real launcher: xdg-open on PATH, detached, so a browser that keeps running holds nothing.
-bool launchWithXdgOpen(const QUrl& i_url);
+// The real launcher: xdg-open on PATH, its end awaited by the event loop, not by the window.
+// Its exit codes 3 (no tool for the target) and 4 (the program failed) mean nothing was shown.
+bool launchWithXdgOpen(const QUrl& i_url, NoProgramHandler i_onNoProgram);
 
 // A web address begins with "http://", "https://" or "www." (in any letter case); a local path
 // that merely contains "www." in a folder name is a file, and a web page without "www." is a page.

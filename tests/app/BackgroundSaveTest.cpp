@@ -4,10 +4,12 @@
 #include "common/ScriptedFileChooser.h"
 #include "common/TwoDrivesProbe.h"
 #include "dialogs/SaveWaitBox.h"
+#include "foundation/MessageBoxes.h"
 #include "store/CalendarBackups.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -374,6 +376,33 @@ TEST_F(BackgroundSaveTest, TheNumberedBackupsUseThePathsTakenOnTheGuiThread)
     thread.stop();
     EXPECT_EQ(std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).load(), 0);
     EXPECT_EQ(readFileBytes(toFsPath(getNumberedBackupPath(1))), readFileBytes(toFsPath(calendarPath)));
+}
+
+// "2. Weiter ohne Speichern" on a full drive: no settings save asks again, however many periods
+// pass, until the settings change again; that change's save asks once more.
+TEST_F(BackgroundSaveTest, AfterGoingOnWithoutSavingTheSettingsAskAgainOnlyAfterTheNextChange)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    ASSERT_TRUE(doc.saveEventFile());
+    const FakeDiskSpaceProbe fullDrive(0);
+    const auto settingsQuestions = [this] {
+        return std::count_if(boxes.shown().begin(), boxes.shown().end(), [](const platform::MsgBoxDesc& i_box) {
+            return i_box.text.find("Konfigurationsdaten dort zu speichern") != std::string::npos;
+        });
+    };
+    boxes.queueAnswer(IDNO_MBRESULT);
+    markSettingsChanged();
+    tick(3 * settingsSaveTicks);
+    ASSERT_EQ(settingsQuestions(), 1);
+
+    tick(10 * settingsSaveTicks);
+    EXPECT_EQ(settingsQuestions(), 1);
+    EXPECT_TRUE(settingsChanged) << "kept for the exit";
+
+    boxes.queueAnswer(IDNO_MBRESULT);
+    markSettingsChanged();
+    tick(3 * settingsSaveTicks);
+    EXPECT_EQ(settingsQuestions(), 2);
 }
 
 }  // namespace

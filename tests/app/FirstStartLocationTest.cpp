@@ -294,6 +294,32 @@ TEST_F(FirstStartLocation, PortableMarksTheProgramFolderAndLeavesTheRegistryAlon
     EXPECT_EQ(iniFilePath, (user.programFolder() / "zandrel.ini").string());
 }
 
+// A user without administrator rights who chooses the portable installation on a program folder
+// that cannot be written is asked about it once, in the expert dialog; the folder picked there is
+// the one used, found by the registry.
+TEST_F(FirstStartLocation, APortableChoiceTestsTheProgramFolderOnce)
+{
+    const ScopedNoPermissionOverride asAnyUser;
+    ASSERT_EQ(::chmod(user.programFolder().c_str(), 0555), 0);
+    const fs::path stick = user.home() / "Stick";
+    fs::create_directories(stick);
+    boxes.queueAnswer(IDNO_MBRESULT);  // the expert dialog
+    whenShown<SingleMultiUserChoiceDialog>([](SingleMultiUserChoiceDialog& io_dialog) {
+        io_dialog.isUserAdmin = false;
+        static_cast<QAbstractButton*>(io_dialog.ctrl(DLC_PORTABLE_CTRLID))->click();
+    });
+    boxes.queueAnswer(IDYES_MBRESULT);  // "Neu auswählen"
+    chooser.queueAnswer(stick);
+
+    EXPECT_EQ(choose(), stick.string());
+    ::chmod(user.programFolder().c_str(), 0755);
+    EXPECT_TRUE(boxesBeginWith(boxes, {"Wie m", "In das ausgew"}));
+    EXPECT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(chooser.folderRequests.size(), 1u);
+    EXPECT_EQ(registeredFolder(), stick.string());
+    EXPECT_FALSE(fs::exists(user.programFolder() / "removableMediaInstallation.txt"));
+}
+
 // A cancelled folder chooser leads back to the choice of the kind of location, without a word
 // about a folder that was never chosen.
 TEST_F(FirstStartLocation, ACancelledFolderChooserLeadsBackToTheChoice)

@@ -42,6 +42,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QWindow>
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
@@ -421,6 +422,59 @@ TEST_F(MainFrameTest, AutostartWithoutTrayShowsTheWindowMinimisedAndSaysSoOnce)
     frame.hideWindowToTray();
     ASSERT_EQ(boxesShown().size(), 1u);
     EXPECT_NE(boxesShown()[0].text.find("keinen Infobereich"), std::string::npos);
+}
+
+// Without a tray the autostart's window waits minimised at its stored placement: the task bar gives
+// it back there, maximised when it was, and then it records its moves; still minimised at the end,
+// it keeps the stored state, as a window in the tray does.
+TEST_F(MainFrameTest, AutostartWithoutTrayComesBackFromTheTaskBarAtItsStoredPlacement)
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "this desktop has a tray";
+    const RestoreOnExit<bool> toldOnce(noTrayNoticeShown);
+    for (const int stored : {SW_SHOWNORMAL, SW_SHOWMAXIMIZED}) {
+        for (const bool isRaised : {true, false}) {
+            SCOPED_TRACE(testing::Message() << stored << isRaised);
+            noTrayNoticeShown = false;
+            windowPlacementRestored = false;
+            resetExitState();
+            requestedProgramEnd.reset();
+            storePlacement(100, 120, 1100, 820);
+            CfgVars::mainWindowState = stored;
+            CfgVars::doAutoStart = true;
+            CfgVars::autoStartType = 0;
+            CfgVars::doShowPreferMaximizeHint = true;
+            CfgVars::doShowExitHint = false;
+            const std::size_t boxesBefore = boxesShown().size();
+            FwApp app;
+            app.isAutoStartCall = true;
+            ASSERT_TRUE(app.createMainWindow());
+            CMainFrame& frame = *app.getMainFrame();
+            EXPECT_TRUE(frame.isMinimized());
+            EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
+            ASSERT_EQ(boxesShown().size(), boxesBefore + 1) << "the notice about the tray, no maximise hint";
+            EXPECT_NE(boxesShown().back().text.find("keinen Infobereich"), std::string::npos);
+
+            state.clock.advanceMs(50);
+            if (isRaised) {
+                // As the task bar does it: through the window system.
+                frame.windowHandle()->setWindowStates(frame.windowState() & ~Qt::WindowMinimized);
+                QApplication::processEvents();
+                EXPECT_EQ(frame.isMaximized(), stored == SW_SHOWMAXIMIZED);
+                EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
+                if (stored == SW_SHOWNORMAL) {
+                    frame.setGeometry(150, 160, 900, 600);
+                    EXPECT_EQ(CfgVars::mainWindowPosLeft, 150);
+                    EXPECT_EQ(CfgVars::mainWindowPosBottom, 760);
+                }
+            }
+            for (QAction* action : frame.getTrayMenu()->actions())
+                if (action->data().toInt() == 57665)
+                    action->trigger();
+            ASSERT_TRUE(hasExitProcedureRun());
+            EXPECT_EQ(CfgVars::mainWindowState, stored);
+        }
+    }
 }
 
 // The toolbar ends in its "Anpassen..." button; what the user chooses there is shown at once, kept

@@ -8,6 +8,7 @@
 #include "dialogs/ModalDriver.h"
 #include "fileformats/ExportFileTypes.h"
 #include "fileformats/ExportState.h"
+#include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -254,6 +256,44 @@ TEST_F(ExportPanel, WithoutAnEarlierExportTheDialogOpensWhereTheTypeWentLastElse
     });
     ASSERT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
     EXPECT_EQ(platform::fileDialogStartFolder("html"), exports.get());
+}
+
+// The first export proposes no name: Enter without one, and without a folder chosen in the list,
+// says what is missing and keeps the dialog open; with a folder chosen it goes into that folder;
+// with a name typed, Enter saves under it.
+TEST_F(ExportPanel, EnterWithoutAFileNameSaysWhatIsMissing)
+{
+    const ScopedTempDir folder;
+    std::filesystem::create_directories(folder / "Archiv");
+    platform::rememberFileDialogFolder(folder / "Alt.csv");
+    ExportToFileDialog dialog("*.csv", "", exportFileFilterText(ALL_SHOWN_EXPTRG));
+    dialog.selectFilterEntry(CSV_EXPTYPE + 1);
+    dialog.updateForType(ALL_SHOWN_EXPTRG, CSV_EXPTYPE);
+    bool stayedOpen = false;
+    std::size_t boxesBeforeTheFolder = 0;
+    whenShown<ExportToFileDialog>([this, &stayedOpen, &boxesBeforeTheFolder](ExportToFileDialog& io_dialog) {
+        QFileDialog& files = io_dialog.getFileDialog();
+        auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(name->text().isEmpty());
+        QTest::keyClick(name, Qt::Key_Return);
+        stayedOpen = io_dialog.isVisible();
+        boxesBeforeTheFolder = boxes.shown().size();
+
+        ASSERT_EQ(fileDialogListing(files, {"Archiv"}), std::vector<std::string>{"Archiv"});
+        auto* list = files.findChild<QListView*>(QStringLiteral("listView"));
+        list->setCurrentIndex(list->model()->index(0, 0, list->rootIndex()));
+        QTest::keyClick(name, Qt::Key_Return);
+
+        QTest::keyClicks(name, QStringLiteral("Termine"));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(boxesBeforeTheFolder, 1u);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].text, "Bitte geben Sie einen gültigen Dateinamen ein!"_w1252);
+    EXPECT_EQ(dialog.getPathName(), (folder / "Archiv" / "Termine.csv").string());
 }
 
 // The file list shows the files of the type chosen, for a type of two endings as well.

@@ -13,13 +13,13 @@
 #include "system/HelpFiles.h"
 #include "system/HtmlPageOpener.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -30,7 +30,7 @@ namespace {
 class RecordingLauncher {
 public:
     explicit RecordingLauncher(bool i_starts = true)
-        : previous(setDesktopLauncher([this, i_starts](const QUrl& i_url) {
+        : previous(setDesktopLauncher([this, i_starts](const QUrl& i_url, const NoProgramHandler&) {
               opened.push_back(i_url);
               return i_starts;
           }))
@@ -45,6 +45,18 @@ public:
 private:
     DesktopLauncher previous;
 };
+
+// Waits until the openers started so far have ended and what their end calls has run; returns how
+// many there were.
+int waitForOpeners()
+{
+    const QList<QProcess*> openers = QCoreApplication::instance()->findChildren<QProcess*>();
+    for (QProcess* opener : openers) {
+        opener->waitForFinished();
+        delete opener;
+    }
+    return static_cast<int>(openers.size());
+}
 
 void setAskSettings(bool i_ask)
 {
@@ -176,6 +188,43 @@ TEST(HtmlPageOpener, AnOpenerThatCannotStartIsTold)
     EXPECT_EQ(presenter.shown()[0].height, 400);
 }
 
+// xdg-open ends with 3 when no program handles the target and with 4 when the program failed: the
+// user is told then, once xdg-open has ended, and not for the other codes.
+TEST(HtmlPageOpener, AnOpenerThatFindsNoProgramIsToldWhenItEnds)
+{
+    ScopedTempDir dir;
+    const fs::path bin = dir.get() / "bin";
+    fs::create_directories(bin);
+    writeFileBytes(dir.get() / "Hilfe.pdf", "%PDF");
+    const std::string pdf = (dir.get() / "Hilfe.pdf").string();
+    CfgVarsSnapshot settings;
+    setAskSettings(false);
+    const struct {
+        int exitCode;
+        bool isTold;
+    } cases[] = {{0, false}, {1, false}, {2, false}, {3, true}, {4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exitCode);
+        writeFileBytes(bin / "xdg-open", "#!/bin/sh\nexit " + std::to_string(c.exitCode) + "\n");
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        ScriptedMsgBoxPresenter presenter;
+        const ScopedEnv path{"PATH", (bin.string() + ":/usr/bin:/bin").c_str()};
+        EXPECT_EQ(showPdfFileInReader(pdf), IDYES_MBRESULT);
+        EXPECT_TRUE(presenter.shown().empty()) << "nothing is said while the opener runs";
+        ASSERT_EQ(waitForOpeners(), 1);
+        if (c.isTold) {
+            ASSERT_EQ(presenter.shown().size(), 1u);
+            EXPECT_EQ(presenter.shown()[0].text, "Konnte die Datei " + pdf +
+                                                     " nicht anzeigen, da kein gültiger PDF-Reader auf Ihrem System "
+                                                     "gefunden wurde!"_w1252.data());
+            EXPECT_EQ(presenter.shown()[0].width, 600);
+            EXPECT_EQ(presenter.shown()[0].height, 400);
+        } else {
+            EXPECT_TRUE(presenter.shown().empty());
+        }
+    }
+}
+
 TEST(HtmlPageOpener, XdgOpenGetsTheTargetAsItsOnlyArgument)
 {
     ScopedTempDir dir;
@@ -194,8 +243,7 @@ TEST(HtmlPageOpener, XdgOpenGetsTheTargetAsItsOnlyArgument)
         const ScopedEnv path{"PATH", (bin.string() + ":/usr/bin:/bin").c_str()};
         showHtmlPageInBrowserOnDesktop(page.string());
     }
-    for (int i = 0; i < 500 && !fs::exists(log); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    waitForOpeners();
     const std::string arguments = readFileBytes(log);
     const std::size_t feed = arguments.find('\n');
     ASSERT_NE(feed, std::string::npos) << arguments;
