@@ -1,5 +1,6 @@
 // The navigation pane in the real main window over the calendar file of 2024, driven as the user
-// drives it: its title arrows page by the months it shows.
+// drives it: its title arrows page by the months it shows, and F5 hides and shows it with the
+// calendar's rows drawn at once over the width the view has then.
 #include "MainWindowTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CheckTimerEvents.h"
@@ -7,10 +8,16 @@
 #include "app/QorSplitterWnd.h"
 #include "navigation/QorCalCtrl.h"
 #include "navigation/VeskCtrlView.h"
+#include "qtplatform/UiColour.h"
+#include "render/ViewLookPalette.h"
 #include "settings/OptionValueTexts.h"
 #include "views/FwView.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,6 +84,25 @@ protected:
     void clickNextArrow() { clickCalendar(pane().getCalCtrl().getNextArrowRect().center()); }
     void clickPrevArrow() { clickCalendar(pane().getCalCtrl().getPrevArrowRect().center()); }
 
+    // F5 in the calendar, the paints it brings before the timer's next step, and the steps of five
+    // seconds after it.
+    void pressF5()
+    {
+        QTest::keyClick(&view(), Qt::Key_F5);
+        QCoreApplication::processEvents();
+        runTimerSteps(65);
+    }
+
+    // What the screen shows of the view now, as its paints left it.
+    QImage shownView()
+    {
+        QCoreApplication::processEvents();
+        CMainFrame& frame = *app->getMainFrame();
+        const QWidget& viewport = *view().viewport();
+        const QPoint at = viewport.mapTo(&frame, QPoint(0, 0));
+        return frame.screen()->grabWindow(frame.winId(), at.x(), at.y(), viewport.width(), viewport.height()).toImage();
+    }
+
     std::optional<FwApp> app;
 };
 
@@ -116,6 +142,56 @@ TEST_F(NavPaneWindowTest, EachArrowPagesByTheShownMonths)
     clickPrevArrow();
     EXPECT_EQ(firstShownMonth(pane()), first);
     EXPECT_EQ(pane().getCalCtrlSel(), clicked);
+}
+
+// Pixels of the calendar rows' colour in the i_columns columns from i_x on.
+int rowColouredFrom(const QImage& i_image, int i_x, int i_columns)
+{
+    const QColor rows = ui::toQColor(viewBgColour);
+    int count = 0;
+    for (int y = 0; y < i_image.height(); ++y)
+        for (int x = i_x; x < i_x + i_columns; ++x)
+            count += i_image.pixelColor(x, y) == rows ? 1 : 0;
+    return count;
+}
+
+// The rows' colour runs to the view's right edge: the columns just inside it have as much of it as
+// columns in the middle of the rows, beyond the events' texts.
+void expectRowsToTheRightEdge(const QImage& i_view, const char* i_name)
+{
+    const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/window-renders");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(i_view.save(dir + "/nav-pane-" + i_name + ".png"));
+    const int middle = rowColouredFrom(i_view, i_view.width() * 3 / 4, 20);
+    EXPECT_GT(middle, 20 * i_view.height() / 4) << i_name;
+    EXPECT_GE(rowColouredFrom(i_view, i_view.width() - 30, 20), middle) << i_name;
+}
+
+// Hidden by F5 the pane leaves its width to the view, whose rows reach its new right edge at once;
+// shown again, the rows end at the narrower edge without a scroll bar across.
+TEST_F(NavPaneWindowTest, F5DrawsTheRowsOverTheViewsNewWidthAtOnce)
+{
+    CMainFrame& frame = start();
+    const int paneWidth = frame.getSplitterColumn0Width();
+    ASSERT_GT(paneWidth, 200);
+    const QImage before = shownView();
+    expectRowsToTheRightEdge(before, "shown");
+
+    pressF5();
+    EXPECT_FALSE(CfgVars::doShowCalCtrlBar);
+    EXPECT_EQ(frame.getSplitterColumn0Width(), 0);
+    const QImage hidden = shownView();
+    EXPECT_GE(hidden.width(), before.width() + paneWidth - 10);
+    expectRowsToTheRightEdge(hidden, "hidden");
+    EXPECT_LT(view().horizontalScrollBar()->maximum(), 20);
+
+    pressF5();
+    EXPECT_TRUE(CfgVars::doShowCalCtrlBar);
+    EXPECT_EQ(frame.getSplitterColumn0Width(), paneWidth);
+    const QImage shownAgain = shownView();
+    EXPECT_EQ(shownAgain.width(), before.width());
+    expectRowsToTheRightEdge(shownAgain, "shown-again");
+    EXPECT_LT(view().horizontalScrollBar()->maximum(), 20) << "the rows fit the narrower view";
 }
 
 }  // namespace
