@@ -5,7 +5,9 @@
 #include "app/CMainFrame.h"
 #include "app/CheckTimerEvents.h"
 #include "app/FwApp.h"
+#include "app/NavPaneSyncTick.h"
 #include "app/QorSplitterWnd.h"
+#include "navigation/NavPaneView.h"
 #include "navigation/QorCalCtrl.h"
 #include "navigation/VeskCtrlView.h"
 #include "qtplatform/UiColour.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -48,6 +51,11 @@ protected:
         storePlacement(0, 0, 1600, 1000);
         CfgVars::doShowCalCtrlBar = true;
         CfgVars::doMoveToTodayOnStart = true;
+        // The pane's timer step and clicks as a fresh start finds them.
+        navSyncFirstPass = navForceReselect = startupNavPending = true;
+        startupNavDone = navClickSeen = false;
+        navFirstClickTick = 0;
+        lastSyncedNavDate = lastClickSelDate = nullDate;
     }
 
     // Starts the window and lets the timer steps of the first second run.
@@ -103,6 +111,9 @@ protected:
         return frame.screen()->grabWindow(frame.winId(), at.x(), at.y(), viewport.width(), viewport.height()).toImage();
     }
 
+    RestoreOnExit<bool, bool, bool, bool, bool, std::int64_t, CDate, CDate> navState{
+        navSyncFirstPass, navForceReselect, startupNavPending, startupNavDone, navClickSeen,
+        navFirstClickTick, lastSyncedNavDate, lastClickSelDate};
     std::optional<FwApp> app;
 };
 
