@@ -257,6 +257,9 @@ void CMainFrame::layoutSplitterColumns(bool i_hideNavPane)
             width = CfgVars::calCtrlSizeOpenX =
                 std::max(std::min(CfgVars::calCtrlSizeOpenX, workAreaWidth()), navPane->minimumWidth());
     }
+    // The view lays its rows out in the width the pane leaves, at its paint on the new size; a
+    // closed pane draws nothing that would tell it later.
+    CfgVars::splitBarPosX = CfgVars::doShowCalCtrlBar ? width : 0;
     splitter->setColumnWidths(width, screenWidth());
 }
 

@@ -144,7 +144,8 @@ void QorCalCtrl::setFirstMonth(const CDate& i_date)
 
 void QorCalCtrl::setCurSel(const CDate& i_date)
 {
-    if (i_date < rangeFirst || rangeLast < i_date)
+    // The view confirms its day after every move: the months the arrows paged to stay.
+    if (i_date < rangeFirst || rangeLast < i_date || i_date == selected)
         return;
     selected = i_date;
     const int index = monthIndexOf(i_date);
@@ -186,16 +187,25 @@ CDate QorCalCtrl::dateOfSlot(int i_cell, int i_slot) const
     return day;
 }
 
+QRect QorCalCtrl::getPrevArrowRect() const
+{
+    return {0, 0, arrowWidth, titleHeight()};
+}
+
+QRect QorCalCtrl::getNextArrowRect() const
+{
+    const int rightEdge = cols * (monthWidth + cellGap) - cellGap;
+    return {rightEdge - arrowWidth, 0, arrowWidth, titleHeight()};
+}
+
 void QorCalCtrl::handlePress(int i_x, int i_y)
 {
     const int step = std::max(1, monthDelta);
-    const int titleBottom = titleHeight();
-    if (i_y < titleBottom && i_x < arrowWidth) {
+    if (getPrevArrowRect().contains(i_x, i_y)) {
         setFirstMonth(firstDayOfIndex(firstMonth - step));
         return;
     }
-    const int rightEdge = cols * (monthWidth + cellGap) - cellGap;
-    if (i_y < titleBottom && i_x >= rightEdge - arrowWidth && i_x < rightEdge) {
+    if (getNextArrowRect().contains(i_x, i_y)) {
         setFirstMonth(firstDayOfIndex(firstMonth + step));
         return;
     }
@@ -315,10 +325,9 @@ void QorCalCtrl::paintMonth(QPainter& io_painter, int i_cell) const
         QLocale(QLocale::German).standaloneMonthName(first.getMonth()) + ' ' + QString::number(first.getYear());
     io_painter.drawText(QRect(x0, y0, monthWidth, titleHeight()), Qt::AlignCenter, title);
     if (i_cell == 0)
-        io_painter.drawText(QRect(x0, y0, arrowWidth, titleHeight()), Qt::AlignCenter, QStringLiteral("\u25C0"));
+        io_painter.drawText(getPrevArrowRect(), Qt::AlignCenter, QStringLiteral("\u25C0"));
     if (i_cell == cols - 1)
-        io_painter.drawText(QRect(x0 + monthWidth - arrowWidth, y0, arrowWidth, titleHeight()), Qt::AlignCenter,
-                            QStringLiteral("\u25B6"));
+        io_painter.drawText(getNextArrowRect(), Qt::AlignCenter, QStringLiteral("\u25B6"));
 
     const int cellW = monthWidth / 7;
     const int cellH = (monthHeight - titleHeight() - headerHeight()) / 6;

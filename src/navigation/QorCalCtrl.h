@@ -33,7 +33,8 @@ public:
 
     // The selected day; the null date when there is none.
     CDate getCurSel() const { return selected; }
-    // Selects the day within the allowed range and scrolls the least to show it.
+    // Selects the day within the allowed range and scrolls the least to show it; the day that is
+    // selected already leaves the shown months as they are.
     void setCurSel(const CDate& i_date);
     // Only days of i_first..i_last may be selected or shown first.
     void setRange(const CDate& i_first, const CDate& i_last);
@@ -44,6 +45,9 @@ public:
     int getMonthDelta() const { return monthDelta; }
     void setMonthDelta(int i_delta) { monthDelta = i_delta; }
     int getShownMonths() const { return cols * rows; }
+    // The title arrows, which page back and forward by the visible months.
+    QRect getPrevArrowRect() const;
+    QRect getNextArrowRect() const;
 
     // The click rules, with the point in the control's coordinates.
     void onLButtonDown(int i_x, int i_y);

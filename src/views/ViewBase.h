@@ -529,6 +529,11 @@ protected:
     static void refreshController(ViewBase& io_controller, NavStep i_step);
 
 private:
+    // The row on top of the view, in rows of the current height with the part scrolled past;
+    // nothing without a view.
+    std::optional<double> getTopRow() const;
+    // After the rows changed height: i_topRow on top again and i_day selected again.
+    void showTopRowAndDay(double i_topRow, const CDate& i_day);
     // The steps of openDataFileByPath: the calendar file an iCal file's events go into (nothing
     // when the user cancelled); the load of the file with its lock (the events of a day sorted by
     // their times for an iCal file only); the import of the iCal file; the view of the opened file

@@ -15,6 +15,7 @@
 #include "views/ViewGlobals.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -44,8 +45,34 @@ bool stepWithin(int& io_value, int i_step, int i_min, int i_max)
 
 }  // namespace
 
+std::optional<double> ViewBase::getTopRow() const
+{
+    const int rowHeight = CfgVars::rowDiffRest + displayFontHeight;
+    const FwViewIfc* const view = getFwViewIfc();
+    if (view == nullptr)
+        return std::nullopt;
+    const int scrollPos = view->getVScrollPos();
+    // Where the last change left the view, the row it put on top, not that row rounded twice.
+    if (scrollPos == spacingAnchor.leftScrollPos || rowHeight <= 0)
+        return spacingAnchor.topRow;
+    return static_cast<double>(scrollPos) / rowHeight;
+}
+
+void ViewBase::showTopRowAndDay(double i_topRow, const CDate& i_day)
+{
+    const int rowHeight = CfgVars::rowDiffRest + displayFontHeight;
+    if (rowHeight > 0)
+        navigation.scrollToYPos(static_cast<int>(i_topRow * rowHeight + 0.5));
+    spacingAnchor = {getFwViewIfc()->getVScrollPos(), i_topRow};
+    // Only the rows changed: the selected day stays.
+    reselectDay(i_day);
+}
+
 void ViewBase::chooseDisplayFont()
 {
+    // The new font changes the rows' height: the view keeps its top row and selected day.
+    const CDate selectedDay = getSelectedDay();
+    const std::optional<double> topRow = getTopRow();
     // A cancelled dialog changes no font, but the view is refreshed all the same.
     if (sharedFontHandler != nullptr)
         sharedFontHandler->createDisplayFont(displayFontTemplate, 0, true, 0, true);
@@ -55,8 +82,8 @@ void ViewBase::chooseDisplayFont()
     if (vScrollPos < 0)
         navigation.goToViewStart();
     // Never while the cloud list is shown, import or not: the remembered position is the event list's.
-    else if (!isCloudFileListMode)
-        navigation.scrollToYPos(vScrollPos);
+    else if (!isCloudFileListMode && topRow)
+        showTopRowAndDay(*topRow, selectedDay);
 }
 
 void ViewBase::changeFontSize(int i_step)
@@ -98,21 +125,12 @@ void ViewBase::changeLineSpacing(int i_step)
         !areEventArraysLoaded || sharedFontHandler == nullptr)
         return;
     FwViewIfc* const view = getFwViewIfc();
-    const int scrollPos = view->getVScrollPos();
     const CDate selectedDay = getSelectedDay();
-    const int oldRowHeight = CfgVars::rowDiffRest + displayFontHeight;
-    const double topRow = scrollPos == spacingAnchor.leftScrollPos || oldRowHeight <= 0
-                              ? spacingAnchor.topRow
-                              : static_cast<double>(scrollPos) / oldRowHeight;
+    const std::optional<double> topRow = getTopRow();
     sharedFontHandler->createDisplayFont(displayFontTemplate, 0, false, 0, true);
     view->invalidateAll(true);
-    // The same place: the same top row at the new row height.
-    const int newRowHeight = CfgVars::rowDiffRest + displayFontHeight;
-    if (oldRowHeight > 0)
-        navigation.scrollToYPos(static_cast<int>(topRow * newRowHeight + 0.5));
-    spacingAnchor = {view->getVScrollPos(), topRow};
-    // Only the rows change: the selected day stays.
-    reselectDay(selectedDay);
+    if (topRow)
+        showTopRowAndDay(*topRow, selectedDay);
     const int contentHeight = calcContentHeight();
     const int workAreaHeight = getWorkAreaHeight();
     const int newScrollPos = view->getVScrollPos();

@@ -272,6 +272,7 @@ void ViewPrint::drawRowSeparatorLines(gfx::Surface& io_dc, int i_top, int i_left
 
 int ViewPrint::getContentWidth() const
 {
-    return static_cast<int>(static_cast<float>(pageGeometry.printableWidthPx) -
-                            2.0f * pageGeometry.marginLeft * static_cast<float>(pageGeometry.pxPerInchX) / cmPerInch);
+    // From the left margin, where the rows start, to the right frame line: twice the left margin
+    // taken off the printable width left the rows short of the frame whenever the margins differ.
+    return getRightFrameX() - cmToPx(pageGeometry.effLeft, pageGeometry.pxPerInchX);
 }

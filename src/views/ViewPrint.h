@@ -137,7 +137,8 @@ public:
     void drawRowSeparatorLines(gfx::Surface& io_dc, int i_top, int i_left, int i_bottom, bool i_drawLeftLine,
                                int i_rightEdge);
 
-    // The width and height the calendar may fill on the page.
+    // The width and height the calendar may fill on the page: across, from the left margin to the
+    // right frame line.
     int getContentWidth() const;
     int getContentHeight() const { return pageGeometry.printableHeightPx; }
 

@@ -1,9 +1,10 @@
-// The line spacing through the real main view over the calendar file of 2024: the options road
-// keeps the date at the view's top and the selected day, and a start with a large spacing shows
-// today.
+// The line spacing and the display font through the real main view over the calendar file of
+// 2024: the options road and the font dialog keep the date at the view's top and the selected day,
+// and a start with a large spacing shows today.
 #include "ReviewRenderFixture.h"
 #include "common/FakeNavPane.h"
 #include "navigation/NavPaneView.h"
+#include "views/DisplayFontChooser.h"
 #include "views/DisplayFontSettings.h"
 #include "views/OptionsDialogLauncher.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -86,8 +88,25 @@ protected:
         paint();
     }
 
+    // Ansicht > Schriftart einstellen by its keys, Ctrl+Shift+A, and OK on i_font in the dialog.
+    void chooseFontAndConfirm(const DialogFont& i_font)
+    {
+        const DisplayFontChooser previous = setDisplayFontChooser(
+            [i_font](const DialogFont&, const FontSizeLimits&) -> std::optional<DialogFont> { return i_font; });
+        QTest::keyPress(&*view, Qt::Key_Control, Qt::ControlModifier);
+        QTest::keyPress(&*view, Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(&*view, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyRelease(&*view, Qt::Key_Shift, Qt::ControlModifier);
+        QTest::keyRelease(&*view, Qt::Key_Control, Qt::NoModifier);
+        setDisplayFontChooser(previous);
+        paint();
+        paint();
+    }
+
     FakeNavPane pane;
     RestoreOnExit<NavPaneCalendar*, bool> kept{navPaneView, CfgVars::doMoveToToday};
+    RestoreOnExit<std::string, int, int, int> font{CfgVars::fontName, CfgVars::fontPointSize, CfgVars::fontWeight,
+                                                    CfgVars::isFontItalic};
     std::optional<FwView> view;
     OptionsDialogRunner previousRunner;
 };
@@ -135,6 +154,38 @@ TEST_F(LineSpacingRoadTest, AStartWithALargeSpacingShowsToday)
         EXPECT_LE(topDate(), CDate(16, 12, 2024)) << topDate().getDateStr(4);
         EXPECT_GE(bottomDate(), CDate(16, 12, 2024)) << bottomDate().getDateStr(4);
         EXPECT_EQ(calendarDoc->curDate, CDate(16, 12, 2024));
+    }
+}
+
+// Today, 16 December, selected near the top of the view: an OK in the font dialog, a second one
+// and one on a bold italic font leave today selected and the same day on top.
+TEST_F(LineSpacingRoadTest, TheFontDialogKeepsTheTopDateAndTheSelectedDay)
+{
+    state.clock.setLocal(2024, 12, 16, 9, 30);
+    todayDate.setToday();
+    startView();
+    calendar().getNavigation().scrollToToday();
+    paint();
+    paint();
+    const CDate top = topDate();
+    ASSERT_EQ(calendarDoc->curDate, CDate(16, 12, 2024));
+    ASSERT_LT(top, CDate(16, 12, 2024));
+    struct Case {
+        const char* what;
+        DialogFont font;
+        int fontPointSize;
+    };
+    const Case cases[] = {
+        {"a larger font", {"DejaVu Sans", 14, 400, false}, -19},
+        {"the same font again", {"DejaVu Sans", 14, 400, false}, -19},
+        {"bold italic", {"DejaVu Sans", 14, 700, true}, -19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseFontAndConfirm(c.font);
+        EXPECT_EQ(CfgVars::fontPointSize, c.fontPointSize);
+        EXPECT_EQ(calendarDoc->curDate, CDate(16, 12, 2024)) << calendarDoc->curDate.getDateStr(4);
+        EXPECT_EQ(topDate(), top) << topDate().getDateStr(4);
     }
 }
 

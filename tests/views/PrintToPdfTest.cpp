@@ -147,22 +147,42 @@ int firstFilledRowY(const QImage& i_page, int i_x, int i_fromY)
     return -1;
 }
 
-// The first filled row's colour runs to the page's content width, which ends just inside the
-// right frame line; gives a y inside that row.
+// The rightmost pixel of row y in the colour the row has at i_fromX.
+int lastPixelOfColour(const QImage& i_page, int i_fromX, int i_y)
+{
+    const QColor fill = i_page.pixelColor(i_fromX, i_y);
+    int x = i_fromX;
+    while (x + 1 < i_page.width() && i_page.pixelColor(x + 1, i_y) == fill)
+        ++x;
+    return x;
+}
+
+// The first filled row's colour runs to the right frame line, not a pixel short of it and not
+// beyond it; gives a y inside that row.
 int expectFirstRowFilledToFrame(const QImage& i_page)
 {
     // Far right, where no text of a row reaches.
-    const int firstRow = firstFilledRowY(i_page, i_page.width() * 4 / 5, 50);
+    const int probeX = i_page.width() * 4 / 5;
+    const int firstRow = firstFilledRowY(i_page, probeX, 50);
     EXPECT_GT(firstRow, 0);
     const int y = std::max(0, firstRow) + 3;
     const int frame = rightFrameX(i_page);
-    EXPECT_GT(frame, i_page.width() * 4 / 5);
-    EXPECT_FALSE(isWhite(i_page.pixelColor(std::max(0, frame - 10), y))) << "the fill reaches the content's end";
+    EXPECT_GT(frame, probeX);
+    // The frame line is drawn over the row's last pixel, or lies just right of it.
+    const int lastColoured = lastPixelOfColour(i_page, probeX, y);
+    EXPECT_GE(lastColoured, frame - 2) << "the fill ends short of the frame line at " << frame;
+    EXPECT_LE(lastColoured, frame) << "the fill reaches beyond the frame line at " << frame;
     return y;
 }
 
-// At 80 dots per inch the margin of 1 cm is 31 pixels wide.
-constexpr int marginPx = 31;
+// At 80 dots per inch, the pixels of i_cm centimetres.
+constexpr int pngPx(float i_cm)
+{
+    return static_cast<int>(i_cm / 2.54f * 80.0f);
+}
+
+// The margin of 1 cm.
+constexpr int marginPx = pngPx(1.0f);
 
 // A print from the middle of a month: the first week keeps its column, no stroke reaches into the
 // left margin and the row colours run to the content's end at the right frame line.
@@ -189,24 +209,46 @@ TEST_F(PrintToPdfTest, ThePageKeepsItsMarginsFrameAndWeekColumn)
     EXPECT_GE(weekColumnWhite, 7) << "the week column is not filled";
 }
 
-// The list's row colours run to the right frame line on an upright and on a landscape page.
-TEST_F(PrintToPdfTest, TheListRowsReachTheRightFrameLine)
+// With the background filled over the whole width, the rows of both views end at the right frame
+// line on an upright and on a landscape page, whatever the side margins: the frame lies the right
+// margin and 2 mm inside the paper's edge, and the rows start at the left margin.
+TEST_F(PrintToPdfTest, TheRowColoursEndAtTheRightFrameLine)
 {
     FwView view;
     showView(view);
-    activeViewController->switchToListView();
     CfgVars::doPrintDataAreaColoredOnly = true;
+    CfgVars::doPrintSepLines = true;
     struct Case {
         const char* name;
+        bool list;
         QPageLayout::Orientation orientation;
+        float left;
+        float right;
     };
-    for (const Case& c : {Case{"list-geometry", QPageLayout::Portrait},
-                          Case{"list-geometry-landscape", QPageLayout::Landscape}}) {
+    const Case cases[] = {
+        {"list-geometry", true, QPageLayout::Portrait, 1.0f, 1.0f},
+        {"list-geometry-landscape", true, QPageLayout::Landscape, 0.5f, 0.5f},
+        {"list-margins-left-wide", true, QPageLayout::Portrait, 2.5f, 1.0f},
+        {"list-margins-left-wide-landscape", true, QPageLayout::Landscape, 2.5f, 1.0f},
+        {"list-margins-right-wide-landscape", true, QPageLayout::Landscape, 0.5f, 3.0f},
+        {"calendar-margins-landscape", false, QPageLayout::Landscape, 0.5f, 0.5f},
+        {"calendar-margins-left-wide", false, QPageLayout::Portrait, 2.5f, 1.0f},
+        {"calendar-margins-left-wide-landscape", false, QPageLayout::Landscape, 2.5f, 1.0f},
+        {"calendar-margins-right-wide", false, QPageLayout::Portrait, 0.5f, 3.0f},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.list)
+            activeViewController->switchToListView();
+        else
+            activeViewController->switchToCalendarView(true, false);
+        CfgVars::printMarginLeft = c.left;
+        CfgVars::printMarginRight = c.right;
         const QImage page = renderPng(printPdf(c.name, c.orientation));
         ASSERT_FALSE(page.isNull());
         EXPECT_EQ(page.width() > page.height(), c.orientation == QPageLayout::Landscape);
-        EXPECT_TRUE(isLeftMarginBlank(page, marginPx - 2));
+        EXPECT_TRUE(isLeftMarginBlank(page, pngPx(c.left) - 2));
+        EXPECT_NEAR(rightFrameX(page), page.width() - pngPx(c.right + 0.2f), 3);
         expectFirstRowFilledToFrame(page);
     }
 }

@@ -144,11 +144,27 @@ TEST_F(ViewPrintTest, FooterNamesTheMomentAndTheProgramWithATailForSmallFonts)
     }
 }
 
+// The rows run from the left margin to the right frame line, 2 mm inside the right margin, or to
+// the paper's edge without a right margin.
 TEST_F(ViewPrintTest, TheCalendarFillsThePageBetweenItsSideMarginsWhileAJobRuns)
 {
-    print.pageGeometry.printableWidthPx = 1500;
+    struct Case {
+        float left;
+        float right;
+        int frameX;
+        int width;
+    };
+    // 20.32 cm of paper at 200 pixels per inch: 1 cm is 78.74 pixels.
+    for (const Case c : {Case{1.27f, 1.27f, 1484, 1384}, Case{2.54f, 1.27f, 1484, 1284},
+                         Case{1.27f, 3.81f, 1284, 1184}, Case{1.27f, 0.0f, 1600, 1500}}) {
+        SCOPED_TRACE(c.right);
+        PrintPageGeometry& page = print.pageGeometry;
+        page.marginLeft = page.effLeft = c.left;
+        page.marginRight = page.effRight = c.right;
+        EXPECT_EQ(print.getRightFrameX(), c.frameX);
+        EXPECT_EQ(calendar.view.calcContentWidth(), c.width);
+    }
     print.pageGeometry.printableHeightPx = 2100;
-    EXPECT_EQ(calendar.view.calcContentWidth(), 1500 - 2 * 100);
     EXPECT_EQ(calendar.view.calcContentHeight(), 2100);
     isPrintJobActive = false;
     EXPECT_NE(calendar.view.calcContentHeight(), 2100);

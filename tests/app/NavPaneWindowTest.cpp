@@ -1,0 +1,208 @@
+// The navigation pane in the real main window over the calendar file of 2024, driven as the user
+// drives it: its title arrows page by the months it shows, and F5 hides and shows it with the
+// calendar's rows drawn at once over the width the view has then.
+#include "MainWindowTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/CheckTimerEvents.h"
+#include "app/FwApp.h"
+#include "app/NavPaneSyncTick.h"
+#include "app/QorSplitterWnd.h"
+#include "navigation/NavPaneView.h"
+#include "navigation/QorCalCtrl.h"
+#include "navigation/VeskCtrlView.h"
+#include "qtplatform/UiColour.h"
+#include "render/ViewLookPalette.h"
+#include "settings/OptionValueTexts.h"
+#include "views/FwView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// The first month the pane shows, as year x 12 + month - 1: one month more is one more.
+int firstShownMonth(const VeskCtrlView& i_pane)
+{
+    CDate first;
+    CDate last;
+    i_pane.getVisibleMonthRange(first, last);
+    return first.getYear() * 12 + first.getMonth() - 1;
+}
+
+// The main window started on 16 December 2024 over the whole work area, its pane showing months.
+class NavPaneWindowTest : public MainWindowTest {
+protected:
+    NavPaneWindowTest()
+    {
+        state.clock.setLocal(2024, 12, 16, 9, 30);
+        todayDate.setToday();
+        buildNumberStringTable();
+        useCalendar("views/calendar-2024.qzv");
+        screen.facts.workAreaWidthPx = 1600;
+        storePlacement(0, 0, 1600, 1000);
+        CfgVars::doShowCalCtrlBar = true;
+        CfgVars::doMoveToTodayOnStart = true;
+        // The pane's timer step and clicks as a fresh start finds them.
+        navSyncFirstPass = navForceReselect = startupNavPending = true;
+        startupNavDone = navClickSeen = false;
+        navFirstClickTick = 0;
+        lastSyncedNavDate = lastClickSelDate = nullDate;
+    }
+
+    // Starts the window and lets the timer steps of the first second run.
+    CMainFrame& start()
+    {
+        app.emplace();
+        EXPECT_TRUE(app->createMainWindow());
+        runTimerSteps(13);
+        return *app->getMainFrame();
+    }
+
+    VeskCtrlView& pane() { return *dynamic_cast<VeskCtrlView*>(app->getMainFrame()->getSplitter()->widget(0)); }
+    FwView& view() { return *app->getMainFrame()->getFwView(); }
+
+    // Timer 3's steps, 77 ms apart, with the events each leaves.
+    void runTimerSteps(int i_count)
+    {
+        for (int i = 0; i < i_count; ++i) {
+            state.clock.advanceMs(77);
+            view().getCheckTimerEvents()->onNavPaneSyncTick();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // A click at i_at of the month calendar, two seconds after the last one, and the steps of the
+    // second after it.
+    void clickCalendar(QPoint i_at)
+    {
+        state.clock.advanceMs(2000);
+        QTest::mouseClick(&pane().getCalCtrl(), Qt::LeftButton, Qt::NoModifier, i_at);
+        runTimerSteps(13);
+    }
+
+    void clickNextArrow() { clickCalendar(pane().getCalCtrl().getNextArrowRect().center()); }
+    void clickPrevArrow() { clickCalendar(pane().getCalCtrl().getPrevArrowRect().center()); }
+
+    // F5 in the calendar, the paints it brings before the timer's next step, and the steps of five
+    // seconds after it.
+    void pressF5()
+    {
+        QTest::keyClick(&view(), Qt::Key_F5);
+        QCoreApplication::processEvents();
+        runTimerSteps(65);
+    }
+
+    // What the screen shows of the view now, as its paints left it.
+    QImage shownView()
+    {
+        QCoreApplication::processEvents();
+        CMainFrame& frame = *app->getMainFrame();
+        const QWidget& viewport = *view().viewport();
+        const QPoint at = viewport.mapTo(&frame, QPoint(0, 0));
+        return frame.screen()->grabWindow(frame.winId(), at.x(), at.y(), viewport.width(), viewport.height()).toImage();
+    }
+
+    RestoreOnExit<bool, bool, bool, bool, bool, std::int64_t, CDate, CDate> navState{
+        navSyncFirstPass, navForceReselect, startupNavPending, startupNavDone, navClickSeen,
+        navFirstClickTick, lastSyncedNavDate, lastClickSelDate};
+    std::optional<FwApp> app;
+};
+
+TEST_F(NavPaneWindowTest, EachArrowPagesByTheShownMonths)
+{
+    start();
+    const int shown = pane().getCalCtrl().getShownMonths();
+    ASSERT_GE(shown, 2);
+    const int first = firstShownMonth(pane());
+    CDate from;
+    CDate to;
+    pane().getVisibleMonthRange(from, to);
+    ASSERT_LE(from, CDate(16, 12, 2024));
+    ASSERT_GE(to, CDate(16, 12, 2024));
+
+    clickNextArrow();
+    EXPECT_EQ(firstShownMonth(pane()), first + shown);
+    clickNextArrow();
+    EXPECT_EQ(firstShownMonth(pane()), first + 2 * shown);
+    clickPrevArrow();
+    EXPECT_EQ(firstShownMonth(pane()), first + shown);
+    EXPECT_EQ(pane().getCalCtrlSel(), CDate(16, 12, 2024)) << "paging selects no other day";
+
+    // A day in the middle of the first shown month, then the arrows from there.
+    const QorCalCtrl& months = pane().getCalCtrl();
+    const int rows = pane().getMonthGrid().rows;
+    const int cols = pane().getMonthGrid().cols;
+    clickCalendar({months.width() / cols / 2, months.height() / rows * 2 / 3});
+    const CDate clicked = pane().getCalCtrlSel();
+    ASSERT_NE(clicked, CDate(16, 12, 2024));
+    ASSERT_EQ(clicked.getYear() * 12 + clicked.getMonth() - 1, first + shown);
+    ASSERT_EQ(currentDoc->curDate, clicked) << "the view went to the clicked day";
+    clickNextArrow();
+    EXPECT_EQ(firstShownMonth(pane()), first + 2 * shown);
+    clickPrevArrow();
+    EXPECT_EQ(firstShownMonth(pane()), first + shown);
+    clickPrevArrow();
+    EXPECT_EQ(firstShownMonth(pane()), first);
+    EXPECT_EQ(pane().getCalCtrlSel(), clicked);
+}
+
+// Pixels of the calendar rows' colour in the i_columns columns from i_x on.
+int rowColouredFrom(const QImage& i_image, int i_x, int i_columns)
+{
+    const QColor rows = ui::toQColor(viewBgColour);
+    int count = 0;
+    for (int y = 0; y < i_image.height(); ++y)
+        for (int x = i_x; x < i_x + i_columns; ++x)
+            count += i_image.pixelColor(x, y) == rows ? 1 : 0;
+    return count;
+}
+
+// The rows' colour runs to the view's right edge: the columns just inside it have as much of it as
+// columns in the middle of the rows, beyond the events' texts.
+void expectRowsToTheRightEdge(const QImage& i_view, const char* i_name)
+{
+    const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/window-renders");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(i_view.save(dir + "/nav-pane-" + i_name + ".png"));
+    const int middle = rowColouredFrom(i_view, i_view.width() * 3 / 4, 20);
+    EXPECT_GT(middle, 20 * i_view.height() / 4) << i_name;
+    EXPECT_GE(rowColouredFrom(i_view, i_view.width() - 30, 20), middle) << i_name;
+}
+
+// Hidden by F5 the pane leaves its width to the view, whose rows reach its new right edge at once;
+// shown again, the rows end at the narrower edge without a scroll bar across.
+TEST_F(NavPaneWindowTest, F5DrawsTheRowsOverTheViewsNewWidthAtOnce)
+{
+    CMainFrame& frame = start();
+    const int paneWidth = frame.getSplitterColumn0Width();
+    ASSERT_GT(paneWidth, 200);
+    const QImage before = shownView();
+    expectRowsToTheRightEdge(before, "shown");
+
+    pressF5();
+    EXPECT_FALSE(CfgVars::doShowCalCtrlBar);
+    EXPECT_EQ(frame.getSplitterColumn0Width(), 0);
+    const QImage hidden = shownView();
+    EXPECT_GE(hidden.width(), before.width() + paneWidth - 10);
+    expectRowsToTheRightEdge(hidden, "hidden");
+    EXPECT_LT(view().horizontalScrollBar()->maximum(), 20);
+
+    pressF5();
+    EXPECT_TRUE(CfgVars::doShowCalCtrlBar);
+    EXPECT_EQ(frame.getSplitterColumn0Width(), paneWidth);
+    const QImage shownAgain = shownView();
+    EXPECT_EQ(shownAgain.width(), before.width());
+    expectRowsToTheRightEdge(shownAgain, "shown-again");
+    EXPECT_LT(view().horizontalScrollBar()->maximum(), 20) << "the rows fit the narrower view";
+}
+
+}  // namespace
