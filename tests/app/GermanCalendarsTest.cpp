@@ -8,11 +8,9 @@
 #include "dialogs/ModalDriver.h"
 #include "dialogs/TextInputDialog.h"
 #include "qtplatform/ProgramLanguage.h"
-#include "settings/OptionValueTexts.h"
 #include "settings/SettingsDates.h"
 #include "store/DocBase.h"
 #include "views/FwView.h"
-#include "views/ViewGlobals.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -65,15 +63,10 @@ ShownCalendar readAndType(TextInputDialog& io_dialog, const QString& i_typed)
     return shown;
 }
 
-class GermanCalendarsTest : public MainWindowTest, public ::testing::WithParamInterface<QLocale::Language> {
+class GermanCalendarsTest : public MainWindowOf2024Test, public ::testing::WithParamInterface<QLocale::Language> {
 protected:
     GermanCalendarsTest()
     {
-        state.clock.setLocal(2024, 3, 27, 9, 30);
-        todayDate.setToday();
-        buildNumberStringTable();
-        useCalendar("views/calendar-2024.qzv");
-        storePlacement(0, 0, 1600, 1000);
         CfgVars::dateInputMode = 1;
         // The date of the last jump is the calendar's first date.
         goToDate = CDate(1, 3, 2024);

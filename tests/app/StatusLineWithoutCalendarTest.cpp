@@ -5,7 +5,6 @@
 #include "app/FwApp.h"
 #include "common/FileBytes.h"
 #include "common/ScriptedFileChooser.h"
-#include "settings/OptionValueTexts.h"
 #include "views/FwView.h"
 
 #include <QCoreApplication>
@@ -21,17 +20,8 @@
 
 namespace {
 
-class StatusLineWithoutCalendarTest : public MainWindowTest {
+class StatusLineWithoutCalendarTest : public MainWindowOf2024Test {
 protected:
-    StatusLineWithoutCalendarTest()
-    {
-        state.clock.setLocal(2024, 3, 27, 9, 30);
-        todayDate.setToday();
-        buildNumberStringTable();
-        useCalendar("views/calendar-2024.qzv");
-        storePlacement(0, 0, 1600, 1000);
-    }
-
     // Time passes between the user's steps, as the status line's rebuilds expect; the view is
     // drawn (the first pass after a change only measures).
     void drawAfterAWhile(CMainFrame& io_frame)
