@@ -17,7 +17,7 @@
 #include "qtplatform/QtClipboard.h"
 #include "qtplatform/QtFileChooser.h"
 #include "qtplatform/QtScreenInfo.h"
-#include "qtplatform/QtTranslations.h"
+#include "qtplatform/ProgramLanguage.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -78,8 +78,9 @@ int runZandrel(int i_argc, char** i_argv)
     // Every window, and the task bar through the desktop entry of the same name, show the calendar.
     QApplication::setWindowIcon(zandrelProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("zandrel"));
-    // Qt's own dialogs (print, preview, files, fonts, colours) in the user's language.
-    const platform::QtTranslations qtTexts(QLocale::system());
+    // German whatever LANG says: Qt's calendars and its own dialogs (print, preview, files, fonts,
+    // colours) too.
+    const platform::ProgramLanguage german;
     // The program ends by its own request only: a box that closes while the main window is in the
     // tray is no reason to end.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -51,19 +51,22 @@ void makeDatedBackupIfDue()
 }
 
 // Before the calendar is loaded: a backup when the settings come from a version older than the
-// checks of the file, else the notice that the file was restored from its last-state copy.
-void checkCalendarFileBeforeLoad()
+// checks of the file, else the probe, with the notice that the file was restored from its
+// last-state copy. True when the file must not be loaded (isRefusedByProbe).
+bool isCalendarFileRefusedBeforeLoad()
 {
     if (previousVersionNumber < firstCheckedVersion) {
         if (runningVersionNumber >= firstCheckedVersion) {
             std::string path;
             makeDatedFullBackup(path, theStringMgr().getStr(backupBeforeCheckedVersionTextNum));
         }
-        return;
+        return false;
     }
     std::string backupName;
-    if (probeQzvFileHeader(evDataFileFullPathStr, backupName) == RESTORED_PROBE)
+    const int probe = probeQzvFileHeader(evDataFileFullPathStr, backupName);
+    if (probe == RESTORED_PROBE)
         showCalFileProbeNotice(evDataFileFullPathStr, backupName);
+    return isRefusedByProbe(probe, evDataFileFullPathStr);
 }
 
 // Ends the start as the load's outcome asks; true when the start goes on.
@@ -145,10 +148,11 @@ void checkLockFileAtStart(DocBase* i_document)
     verifyLockFileAtStart();
     if (CfgVars::doShowCalFileCheckHintOnInit)
         showCalFileCheckHintOnInit();
-    checkCalendarFileBeforeLoad();
+    const bool isRefused = isCalendarFileRefusedBeforeLoad();
 
     const std::int64_t startMs = platform::clock().monotonicMs();
-    const EventLoadResult result = i_document->loadEventFile(0, nullptr);
+    const EventLoadResult result =
+        isRefused ? i_document->refuseChangedEventFile() : i_document->loadEventFile(0, nullptr);
     evtFileLoadTimeMs = platform::clock().monotonicMs() - startMs;
     if (!acceptLoadOutcome(result))
         return;

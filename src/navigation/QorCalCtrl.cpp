@@ -6,6 +6,7 @@
 #include "navigation/StatusLine.h"
 #include "navigation/VeskCtrlView.h"
 #include "platform/Clock.h"
+#include "qtplatform/ProgramLanguage.h"
 #include "qtplatform/UiColour.h"
 #include "settings/CfgVars.h"
 #include "views/ViewBase.h"
@@ -13,7 +14,6 @@
 
 #include <QFont>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -322,7 +322,7 @@ void QorCalCtrl::paintMonth(QPainter& io_painter, int i_cell) const
     io_painter.fillRect(x0, y0, monthWidth, titleHeight(), ui::toQColor(colours.titleBack));
     io_painter.setPen(ui::toQColor(colours.titleText));
     const QString title =
-        QLocale(QLocale::German).standaloneMonthName(first.getMonth()) + ' ' + QString::number(first.getYear());
+        platform::germanLocale().standaloneMonthName(first.getMonth()) + ' ' + QString::number(first.getYear());
     io_painter.drawText(QRect(x0, y0, monthWidth, titleHeight()), Qt::AlignCenter, title);
     if (i_cell == 0)
         io_painter.drawText(getPrevArrowRect(), Qt::AlignCenter, QStringLiteral("\u25C0"));

@@ -111,7 +111,8 @@ std::string buildSettingsPart(int i_compaction)
 std::string buildCountsPart(const DocBase& i_doc, int i_compaction)
 {
     const int numEvents = areEventArraysLoaded ? numNormEvts + numSerEvts : 0;
-    const std::array<int, 4> counters = i_doc.getDisplayCounters();
+    // Without a calendar nothing is drawn: the counts of the one drawn last are gone with it.
+    const std::array<int, 4> counters = areEventArraysLoaded ? i_doc.getDisplayCounters() : std::array<int, 4>{};
     const std::string& between = text(counterSeparator);
     std::string out = intToStr(numEvents) + theStringMgr().getStr(eventCountTextNum) + between +
                       intToStr(counters[0]) + text(filteredOfDrawn) + intToStr(counters[1]) + text(shownLabel) +

@@ -29,8 +29,8 @@ bool exists(const std::string& i_path)
 // The calendar file and its companions, as the probe finds them.
 class ProbedFiles {
 public:
-    explicit ProbedFiles(const std::string& i_path)
-        : path(i_path), checksumPath(i_path + std::string(checksumFileSuffixStr)),
+    ProbedFiles(const std::string& i_path, bool i_mayChangeFiles)
+        : mayChangeFiles(i_mayChangeFiles), path(i_path), checksumPath(i_path + std::string(checksumFileSuffixStr)),
           lastStatePath(i_path + std::string(lastStateFileSuffixStr)),
           lastStateChecksumPath(lastStatePath + std::string(checksumFileSuffixStr)), isFilePresent(exists(i_path)),
           isChecksumPresent(exists(checksumPath)), isPairComplete(exists(lastStatePath) && exists(lastStateChecksumPath))
@@ -52,7 +52,7 @@ public:
     // The last-state copy takes the file's place, its checksum file that of the file.
     int restore(std::string& o_backupName) const
     {
-        if (!isPairComplete)
+        if (!isPairComplete || !mayChangeFiles)
             return isFilePresent ? NOT_RESTORED_PROBE : MISSING_PROBE;
         const std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));
         if (!copy || digestTextToHex(*copy) != readChecksumOfFile(lastStatePath))
@@ -84,13 +84,15 @@ public:
         return copy && digestTextToHex(*copy) == i_digest;
     }
 
-    // The file is the last save's: its checksum file gets its digest; false when that failed.
+    // The file is the last save's: its checksum file gets its digest; false when that failed or
+    // the probe may change no file.
     bool takeChecksum(const std::string& i_digest) const
     {
         std::error_code ignored;
-        return writeChecksumFile(path, i_digest, ignored);
+        return mayChangeFiles && writeChecksumFile(path, i_digest, ignored);
     }
 
+    const bool mayChangeFiles;
     const std::string path;
     const std::string checksumPath;
     const std::string lastStatePath;
@@ -105,10 +107,10 @@ private:
 
 }  // namespace
 
-int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
+int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName, bool i_mayChangeFiles)
 {
     o_backupName.clear();
-    const ProbedFiles files(i_path);
+    const ProbedFiles files(i_path, i_mayChangeFiles);
     if (!files.isFilePresent)
         return files.restore(o_backupName);
     if (files.isChecksumPresent) {
@@ -138,4 +140,10 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
         return files.isLastSavedState(digest) && files.takeChecksum(digest) ? CHECKSUM_TAKEN_PROBE : SCAN_PASSED_PROBE;
     }
     return files.scanPasses() ? SCAN_PASSED_PROBE : SCAN_FAILED_PROBE;
+}
+
+bool isRefusedByProbe(int i_result, const std::string& i_path)
+{
+    // Without a checksum file a failed scan proves nothing: a calendar without events fails it.
+    return (i_result == NOT_RESTORED_PROBE || i_result == SCAN_FAILED_PROBE) && exists(checksumFilePath(i_path));
 }

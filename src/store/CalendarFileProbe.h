@@ -24,5 +24,11 @@ enum QzvProbeResult {
 // restore replaces an existing file, the file is copied into the backup folder with the suffix
 // "-beforeAutoRestoreFromLastStateBackup"; o_backupName then gets that copy's file name (it is
 // empty otherwise), and without that copy nothing is replaced. Every copy replaces its target
-// only once it is complete.
-int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName);
+// only once it is complete. With i_mayChangeFiles false the probe only judges: it writes no file,
+// and a file due to be restored gives NOT_RESTORED_PROBE.
+int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName, bool i_mayChangeFiles = true);
+
+// Whether the file at i_path, of the probe's result i_result, must not be loaded: its checksum
+// file shows that it is no longer what the program's last save left, and no last-state copy took
+// its place. Loaded, the damage would pass unseen, and the next save would write over it.
+bool isRefusedByProbe(int i_result, const std::string& i_path);

@@ -10,6 +10,7 @@
 #include "foundation/PathParts.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/StatusLine.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
 #include "settings/EventStoreTexts.h"
@@ -200,5 +201,7 @@ bool ViewBase::fileClose()
         mainFrameWnd->setWindowTitle(std::string("Keine Datei mit Eventdaten geöffnet"_w1252));
     navigation.goToViewStart();
     getFwViewIfc()->invalidateAllAndUpdate(true);
+    // At once, whatever rebuild came just before: nothing is open and nothing counted.
+    updateStatusLine(true);
     return true;
 }

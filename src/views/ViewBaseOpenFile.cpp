@@ -18,6 +18,7 @@
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarFilePaths.h"
+#include "store/CalendarFileProbe.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/DataFileNames.h"
@@ -142,7 +143,12 @@ EventLoadResult ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
     isReadOnlyDataMode = false;
     verifyLockFileOnOpen();
     evDataFileNameStr = getFileNamePart(i_path);
-    const EventLoadResult result = currentDoc->loadEventFile(0, nullptr);
+    // Judged as at the start, but no file is changed: the user chose this file as it is, and
+    // another copy may hold it. One changed since its last save is refused.
+    std::string noBackup;
+    const bool isChanged = isRefusedByProbe(probeQzvFileHeader(i_path, noBackup, false), i_path);
+    const EventLoadResult result =
+        isChanged ? currentDoc->refuseChangedEventFile() : currentDoc->loadEventFile(0, nullptr);
     // A data error and the refused conversion end the program as at the start; the end deletes
     // the lock file.
     if (result == EventLoadResult::dataError || result == EventLoadResult::conversionDeclined) {

@@ -8,12 +8,14 @@
 #include "fileformats/JsonFile.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVarsSnapshot.h"
+#include "settings/OptionValueTexts.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "settings/SettingsStoreState.h"
 #include "store/CalendarFilePaths.h"
 #include "store/EventStoreState.h"
+#include "views/ViewGlobals.h"
 #include "views/ViewTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -92,4 +94,17 @@ private:
     RestoreOnExit<std::string, std::string, int, int, int> restore{
         evDataFileFullPathStr, settingsFilePathStr, runningVersionNumber, previousVersionNumber,
         jsonDataFmtVersDataFile};
+};
+
+// The main window over the calendar of 2024, placed at 1600 x 1000, on 27 March 2024 at 9:30.
+class MainWindowOf2024Test : public MainWindowTest {
+protected:
+    MainWindowOf2024Test()
+    {
+        state.clock.setLocal(2024, 3, 27, 9, 30);
+        todayDate.setToday();
+        buildNumberStringTable();
+        useCalendar("views/calendar-2024.qzv");
+        storePlacement(0, 0, 1600, 1000);
+    }
 };

@@ -15,6 +15,7 @@
 #include "settings/CfgVars.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarLockFile.h"
+#include "store/ChecksumFile.h"
 #include "store/DocBase.h"
 #include "views/ViewGlobals.h"
 #include "settings/ScreenDetection.h"
@@ -222,6 +223,47 @@ TEST_F(StartupTest, ACalendarTakenInPartStartsReadOnlyAndTheExitLeavesItAsItWas)
     app.reset();
     EXPECT_EQ(folderContents(calendarFolder()).at(evDataFileFullPathStr), partial);
     EXPECT_FALSE(lockFileExists());
+}
+
+// Forty bytes of garbage over one entry's identity, time flag and subject leave a line that still
+// reads as an event; only the checksum file of the last save tells that the file is not what was
+// saved. With no intact last-state copy to put in its place, the start tells the damage, opens
+// nothing and leaves the file as it is.
+TEST_F(StartupTest, ACalendarChangedSinceItsLastSaveIsRefusedWhenNoCopyCanReplaceIt)
+{
+    const std::string saved = fixtureCalendarText();
+    const std::string overwritten = "A000000C\",\"HASTIME\":1,\"TEXT\":\"Zahnarzt D";
+    ASSERT_EQ(overwritten.size(), 40U);
+    std::string garbage;
+    for (std::size_t i = 0; i < overwritten.size(); ++i)
+        garbage += static_cast<char>(0x80 + i * 37 % 0x7F);
+    const std::string damaged = replaced(saved, overwritten, garbage);
+    writeCalendar(damaged);
+    std::ofstream(evDataFileFullPathStr + ".checksum", std::ios::binary) << digestTextToHex(saved);
+    previousVersionNumber = 1765;
+    runningVersionNumber = 1765;
+    const std::string calendarPath = evDataFileFullPathStr;
+
+    auto app = std::make_unique<FwApp>();
+    ASSERT_TRUE(app->createMainWindow());
+    const auto isDamageBox = [](const platform::MsgBoxDesc& i_box) {
+        return i_box.title == "Kalenderdatei besch\xE4" "digt";
+    };
+    ASSERT_EQ(std::count_if(boxesShown().begin(), boxesShown().end(), isDamageBox), 1);
+    const platform::MsgBoxDesc& box = *std::find_if(boxesShown().begin(), boxesShown().end(), isDamageBox);
+    EXPECT_NE(box.text.find("\"" + calendarPath + "\""), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("ihr Inhalt stimmt nicht mit der Pr\xFC" "fsumme in der Datei \"Termine.qzv.checksum\" "
+                            "daneben \xFC" "berein."),
+              std::string::npos)
+        << box.text;
+    EXPECT_NE(box.text.find(theStringMgr().getStr(251)), std::string::npos) << box.text;
+    const std::string title = app->getMainFrame()->windowTitle().toStdString();
+    EXPECT_NE(title.find("Keine Datei mit Eventdaten ge"), std::string::npos) << title;
+    EXPECT_FALSE(lockFileExists());
+
+    markEventDataModified();
+    app.reset();
+    EXPECT_EQ(folderContents(calendarFolder()).at(calendarPath), damaged);
 }
 
 TEST_F(StartupTest, EndingAtTheLockWarningEndsWithCodeOneAndLeavesTheLock)

@@ -61,6 +61,22 @@ protected:
             writeFileBytes(path, *i_bytes);
     }
 
+    // The calendar file and its companions, each with its bytes or missing.
+    struct Situation {
+        const char* name;
+        std::optional<std::string> file;
+        std::optional<std::string> checksum;
+        std::optional<std::string> lastState;
+        std::optional<std::string> lastStateChecksum;
+    };
+    void place(const Situation& i_files) const
+    {
+        place("Termine.qzv", i_files.file);
+        place("Termine.qzv.checksum", i_files.checksum);
+        place("Termine.qzv.lastState", i_files.lastState);
+        place("Termine.qzv.lastState.checksum", i_files.lastStateChecksum);
+    }
+
     const fs::path backupFolder() const { return dir / "einstellungen" / "Sicherungen-dauerhaft"; }
 
     ScopedTempDir dir;
@@ -74,63 +90,56 @@ protected:
 TEST_F(CalendarFileProbe, EverySituation)
 {
     struct Row {
-        const char* situation;
-        std::optional<std::string> file;
-        std::optional<std::string> checksum;
-        std::optional<std::string> lastState;
-        std::optional<std::string> lastStateChecksum;
+        Situation files;
         int result;
         bool restored = false;       // file and checksum became the last-state pair
         bool checksumTaken = false;  // the checksum file became the copy's
     };
     const std::nullopt_t none = std::nullopt;
     const Row rows[] = {
-        {"matches its checksum", older, olderDigest, older, olderDigest, MATCHES_PROBE},
-        {"checksum ends with a line break", older, olderDigest + "\r\n", none, none, MATCHES_PROBE},
+        {{"matches its checksum", older, olderDigest, older, olderDigest}, MATCHES_PROBE},
+        {{"checksum ends with a line break", older, olderDigest + "\r\n", none, none}, MATCHES_PROBE},
         // The changed file gives way to the copy the program wrote, and stays as a dated backup.
-        {"edited after the last save", newer, olderDigest, older, olderDigest, RESTORED_PROBE, true},
-        {"edited after the last save, no copy", newer, olderDigest, none, none, NOT_RESTORED_PROBE},
-        {"written by 1.7.5.1, checksum stale", newerBy1751, olderDigest, older, olderDigest, KEPT_PROBE},
-        {"damaged, checksum stale, intact copy", damaged, olderDigest, older, olderDigest, RESTORED_PROBE, true},
-        {"damaged, checksum stale, no copy", damaged, olderDigest, none, none, SCAN_FAILED_PROBE},
-        {"damaged, copy without its checksum", damaged, olderDigest, older, none, SCAN_FAILED_PROBE},
-        {"damaged, copy's checksum wrong", damaged, olderDigest, older, digestTextToHex(newer), NOT_RESTORED_PROBE},
+        {{"edited after the last save", newer, olderDigest, older, olderDigest}, RESTORED_PROBE, true},
+        {{"edited after the last save, no copy", newer, olderDigest, none, none}, NOT_RESTORED_PROBE},
+        {{"written by 1.7.5.1, checksum stale", newerBy1751, olderDigest, older, olderDigest}, KEPT_PROBE},
+        {{"damaged, checksum stale, intact copy", damaged, olderDigest, older, olderDigest}, RESTORED_PROBE, true},
+        {{"damaged, checksum stale, no copy", damaged, olderDigest, none, none}, SCAN_FAILED_PROBE},
+        {{"damaged, copy without its checksum", damaged, olderDigest, older, none}, SCAN_FAILED_PROBE},
+        {{"damaged, copy's checksum wrong", damaged, olderDigest, older, digestTextToHex(newer)}, NOT_RESTORED_PROBE},
         // A save stopped after its checksum file, before its calendar file: the file saved last
         // stays, with its checksum back.
-        {"the last save's, next save's checksum", older, digestTextToHex(newer), older, olderDigest, MATCHES_PROBE,
+        {{"the last save's, next save's checksum", older, digestTextToHex(newer), older, olderDigest}, MATCHES_PROBE,
          false, true},
-        {"the last save's, next save's checksum, copy gone", older, digestTextToHex(newer), none, olderDigest,
+        {{"the last save's, next save's checksum, copy gone", older, digestTextToHex(newer), none, olderDigest},
          MATCHES_PROBE, false, true},
-        {"no checksum, is the copy", older, none, older, olderDigest, CHECKSUM_TAKEN_PROBE, false, true},
-        {"no checksum, newer than the copy", newer, none, older, olderDigest, SCAN_PASSED_PROBE},
-        {"no checksum, damaged, intact copy", damaged, none, older, olderDigest, RESTORED_PROBE, true},
-        {"no checksum, no copy", older, none, none, none, SCAN_PASSED_PROBE},
-        {"no checksum, damaged, no copy", damaged, none, none, none, SCAN_FAILED_PROBE},
-        {"empty calendar with checksum", emptyCalendar, digestTextToHex(emptyCalendar), none, none, MATCHES_PROBE},
+        {{"no checksum, is the copy", older, none, older, olderDigest}, CHECKSUM_TAKEN_PROBE, false, true},
+        {{"no checksum, newer than the copy", newer, none, older, olderDigest}, SCAN_PASSED_PROBE},
+        {{"no checksum, damaged, intact copy", damaged, none, older, olderDigest}, RESTORED_PROBE, true},
+        {{"no checksum, no copy", older, none, none, none}, SCAN_PASSED_PROBE},
+        {{"no checksum, damaged, no copy", damaged, none, none, none}, SCAN_FAILED_PROBE},
+        {{"empty calendar with checksum", emptyCalendar, digestTextToHex(emptyCalendar), none, none}, MATCHES_PROBE},
         // Without an event line the scan fails.
-        {"empty calendar without checksum", emptyCalendar, none, none, none, SCAN_FAILED_PROBE},
-        {"emptied without checksum, intact copy", emptyCalendar, none, older, olderDigest, RESTORED_PROBE, true},
-        {"deleted, intact copy", none, none, older, olderDigest, RESTORED_PROBE, true},
-        {"deleted, copy's checksum wrong", none, none, older, digestTextToHex(newer), NOT_RESTORED_PROBE},
-        {"deleted, copy without its checksum", none, none, older, none, MISSING_PROBE},
-        {"deleted, no copy", none, none, none, none, MISSING_PROBE},
+        {{"empty calendar without checksum", emptyCalendar, none, none, none}, SCAN_FAILED_PROBE},
+        {{"emptied without checksum, intact copy", emptyCalendar, none, older, olderDigest}, RESTORED_PROBE, true},
+        {{"deleted, intact copy", none, none, older, olderDigest}, RESTORED_PROBE, true},
+        {{"deleted, copy's checksum wrong", none, none, older, digestTextToHex(newer)}, NOT_RESTORED_PROBE},
+        {{"deleted, copy without its checksum", none, none, older, none}, MISSING_PROBE},
+        {{"deleted, no copy", none, none, none, none}, MISSING_PROBE},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.situation);
+        SCOPED_TRACE(row.files.name);
         fs::remove_all(backupFolder());
         lastPermFullBackupDate = CDate(1, 1, 2020);
         CfgVars::evChangesSinceLastPermFullBackup = 7;
-        place("Termine.qzv", row.file);
-        place("Termine.qzv.checksum", row.checksum);
-        place("Termine.qzv.lastState", row.lastState);
-        place("Termine.qzv.lastState.checksum", row.lastStateChecksum);
+        place(row.files);
         Files expected = filesIn(dir / "kalender");
         if (row.restored) {
-            expected["Termine.qzv"] = *row.lastState;
-            expected["Termine.qzv.checksum"] = *row.lastStateChecksum;
+            expected["Termine.qzv"] = *row.files.lastState;
+            expected["Termine.qzv.checksum"] = *row.files.lastStateChecksum;
         }
         if (row.checksumTaken)
-            expected["Termine.qzv.checksum"] = *row.lastStateChecksum;
+            expected["Termine.qzv.checksum"] = *row.files.lastStateChecksum;
 
         std::string backupName = "vorher";
         EXPECT_EQ(probeQzvFileHeader(path, backupName), row.result);
@@ -138,11 +147,11 @@ TEST_F(CalendarFileProbe, EverySituation)
 
         // An existing file is backed up before it is replaced.
         const Files backups = filesIn(backupFolder());
-        if (row.restored && row.file) {
+        if (row.restored && row.files.file) {
             ASSERT_EQ(backups.size(), 1u);
             EXPECT_EQ(backups.begin()->first, backupName);
             EXPECT_TRUE(backupName.ends_with("-Termine-beforeAutoRestoreFromLastStateBackup.qzv")) << backupName;
-            EXPECT_EQ(backups.begin()->second, *row.file);
+            EXPECT_EQ(backups.begin()->second, *row.files.file);
             // It is a dated full backup: the next one is due from today on.
             EXPECT_EQ(lastPermFullBackupDate, readToday());
             EXPECT_EQ(CfgVars::evChangesSinceLastPermFullBackup, 0);
@@ -151,6 +160,44 @@ TEST_F(CalendarFileProbe, EverySituation)
             EXPECT_EQ(backupName, "");
             EXPECT_EQ(CfgVars::evChangesSinceLastPermFullBackup, 7);
         }
+    }
+}
+
+// Judging only, the probe writes no file; a file is refused where its checksum file proves it
+// changed since the last save and nothing took its place. A failed scan alone proves nothing.
+TEST_F(CalendarFileProbe, JudgingOnlyChangesNoFileAndRefusesWhatTheChecksumShowsChanged)
+{
+    struct Row {
+        Situation files;
+        int result;
+        bool isRefused;
+    };
+    const std::nullopt_t none = std::nullopt;
+    const Row rows[] = {
+        {{"matches its checksum", older, olderDigest, older, olderDigest}, MATCHES_PROBE, false},
+        {{"edited after the last save, intact copy", newer, olderDigest, older, olderDigest}, NOT_RESTORED_PROBE, true},
+        {{"edited after the last save, no copy", newer, olderDigest, none, none}, NOT_RESTORED_PROBE, true},
+        {{"damaged, checksum stale, no copy", damaged, olderDigest, none, none}, SCAN_FAILED_PROBE, true},
+        {{"written by 1.7.5.1, checksum stale", newerBy1751, olderDigest, older, olderDigest}, KEPT_PROBE, false},
+        {{"the last save's, next save's checksum", older, digestTextToHex(newer), older, olderDigest}, MATCHES_PROBE,
+         false},
+        {{"no checksum, is the copy", older, none, older, olderDigest}, SCAN_PASSED_PROBE, false},
+        {{"no checksum, damaged, intact copy", damaged, none, older, olderDigest}, NOT_RESTORED_PROBE, false},
+        {{"empty calendar without checksum", emptyCalendar, none, none, none}, SCAN_FAILED_PROBE, false},
+        {{"deleted, intact copy", none, none, older, olderDigest}, MISSING_PROBE, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.files.name);
+        place(row.files);
+        const Files before = filesIn(dir / "kalender");
+
+        std::string backupName = "vorher";
+        const int result = probeQzvFileHeader(path, backupName, false);
+        EXPECT_EQ(result, row.result);
+        EXPECT_EQ(isRefusedByProbe(result, path), row.isRefused);
+        EXPECT_EQ(filesIn(dir / "kalender"), before);
+        EXPECT_EQ(backupName, "");
+        EXPECT_TRUE(filesIn(backupFolder()).empty());
     }
 }
 

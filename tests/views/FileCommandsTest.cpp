@@ -452,6 +452,60 @@ TEST_F(FileCommandsTest, ADamagedCalendarOpenedFromTheMenuIsClosedAgainAndTakesN
     EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
 }
 
+// A calendar file changed after its last save, opened with Datei > \xD6ffnen: forty bytes of garbage
+// over one entry's identity, time flag and subject leave a line that still reads as an event, but
+// the checksum file of that save tells. The box says it is not loaded, and it is closed again; the
+// file and its last-state copy stay as they were. Put back as saved, it opens.
+TEST_F(FileCommandsTest, ACalendarChangedSinceItsLastSaveOpenedFromTheMenuIsRefused)
+{
+    ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
+    EventRecords records{makeDatedEvent(CDate(14, 3, 2025), -1, "Eins"),
+                         makeDatedEvent(CDate(17, 3, 2025), 10 * 60 + 15, "Zahnarzt Dr. Berger")};
+    for (Event& record : records)
+        record.makeUniqueUid();
+    const std::string uid = records[1].uid;
+    ASSERT_EQ(calendarDoc->loadEventFile(1, &records), EventLoadResult::loaded);
+    markEventDataModified();
+    ASSERT_TRUE(vert.fileClose());
+    const std::string saved = readFileBytes(dir / "Termine.qzv");
+    ASSERT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), saved);
+    std::string damaged = saved;
+    const std::size_t garbageAt = damaged.find(uid) + 24;
+    ASSERT_EQ(damaged.substr(garbageAt, 40), uid.substr(24) + "\",\"HASTIME\":1,\"TEXT\":\"Zahnarzt D");
+    for (std::size_t i = 0; i < 40; ++i)
+        damaged[garbageAt + i] = static_cast<char>(0x80 + i * 37 % 0x7F);
+    writeFileBytes(dir / "Termine.qzv", damaged);
+
+    const std::size_t shownBefore = state.boxes.shown().size();
+    chooser.queueAnswer(dir / "Termine.qzv");
+    vert.fileOpen();
+
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1);
+    const platform::MsgBoxDesc& box = state.boxes.shown().back();
+    EXPECT_EQ(box.title, "Kalenderdatei besch\xE4""digt");
+    EXPECT_NE(box.text.find("\"" + path("Termine.qzv") + "\""), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("ihr Inhalt stimmt nicht mit der Pr\xFC""fsumme in der Datei \"Termine.qzv.checksum\" "
+                            "daneben \xFC""berein."),
+              std::string::npos)
+        << box.text;
+    EXPECT_NE(box.text.find("Sie wird deshalb NICHT geladen und \xC4nderungen werden NICHT gespeichert."),
+              std::string::npos)
+        << box.text;
+    EXPECT_EQ(mainFrame.title, "Keine Datei mit Eventdaten ge\xF6""ffnet");
+    EXPECT_FALSE(areEventArraysLoaded);
+    EXPECT_FALSE(fs::exists(lockOf("Termine.qzv")));
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), damaged);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), saved);
+
+    writeFileBytes(dir / "Termine.qzv", saved);
+    chooser.queueAnswer(dir / "Termine.qzv");
+    vert.fileOpen();
+    EXPECT_EQ(state.boxes.shown().size(), shownBefore + 1);
+    EXPECT_EQ(mainFrame.title, "");
+    EXPECT_EQ(lastNormEvtIdx, 1);
+    EXPECT_EQ(normEvtArray[1].text, "Zahnarzt Dr. Berger");
+}
+
 // A calendar taken only in part (here: a record of an impossible date was dropped and no backup of
 // the file could be made first) stays open to be looked at, read-only: the title and the notices
 // say so, an event typed into it is never written, and the file stays as it was. The settings are

@@ -1,6 +1,8 @@
 // The real program with a driver that acts as its user, for the end-to-end test. The driver starts
 // with the application object, plays the run named by ZANDREL_E2E_RUN and answers exactly the
 // boxes its script names; any other box or dialog ends the process with exit code 3 and its text.
+// Every run first checks that the program speaks German, whatever LANG is: its locale and Qt's own
+// texts.
 //
 // The script, from the environment:
 //   ZANDREL_E2E_RUN      first, again, tray, running (waits for the signal to end), later (a start
@@ -53,6 +55,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -196,11 +199,23 @@ private:
         if (step == Step::waitForViews) {
             step = Step::working;
             note("views ready, run " + run);
+            checkGerman();
             startRun();
             return;
         }
         if (step == Step::waiting && isWaitOver())
             startExit();
+    }
+
+    // German whatever LANG is: Qt's calendars and its own buttons too.
+    static void checkGerman()
+    {
+        const QLocale locale;
+        if (locale.language() != QLocale::German || locale.firstDayOfWeek() != Qt::Monday)
+            fail("the program's locale is " + locale.name().toStdString());
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        if (cancel != QStringLiteral("Abbrechen"))
+            fail("Qt's Cancel button reads " + cancel.toStdString());
     }
 
     void startRun()
