@@ -136,6 +136,16 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
     return "FREQ=" + rule;
 }
 
+// A day the month lacks (a birthday's 29 February of a common year) goes out as the month's last
+// day, where monthly series are placed too: no calendar reads a date that does not exist.
+CDate withinItsMonth(CDate i_date)
+{
+    const int lastDay = i_date.getNumDaysInMonth();
+    if (i_date.getDay() > lastDay)
+        i_date.set(lastDay, i_date.getMonth(), i_date.getYear());
+    return i_date;
+}
+
 void writeAllDayDates(std::ostream& o_out, const Event& i_event, int i_seriesMode)
 {
     CDate start = i_event.startDate;
@@ -144,7 +154,9 @@ void writeAllDayDates(std::ostream& o_out, const Event& i_event, int i_seriesMod
         start = end = i_event.serDef->startDate;
     else if (i_event.mainType == APP_MTYPE && i_seriesMode == 1)
         start = i_event.getOrigStartDate();
-    if (end.isNullDate() || end < start)
+    start = withinItsMonth(start);
+    end = end.isNullDate() ? start : withinItsMonth(end);
+    if (end < start)
         end = start;
     // The end of an all-day value is the day after the last day.
     end.addDays(1);
