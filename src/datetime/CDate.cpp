@@ -394,6 +394,10 @@ void CDate::decDay()
 
 CDate CDate::getNextDay() const
 {
+    // A day the month lacks (a birthday's 29 February of a common year) is followed by the next
+    // month's first, as the month's last day is, not by the day its day of the year counts on to.
+    if (month >= 1 && month <= 12 && day > getNumDaysInMonth())
+        return month < 12 ? CDate(1, month + 1, year) : CDate(1, 1, year + 1);
     CDate next(*this);
     next.addDays(1);
     return next;

@@ -37,7 +37,7 @@ SubEventHit findEarliestNextSubEvent(const Event* i_array, int i_lastIdx, const 
             continue;
         if (def.startDate.getYear() > i_limit.getYear())
             break;
-        const CDate next = def.getNextSubEventDate(i_from, NEXT_ON_SAME_DAY_TOO, PLT_LIMIT_TO_ACT_PERIOD);
+        const CDate next = nextWalkOccurrence(def, i_from);
         if (next.isNullDate())
             continue;
         if (next < best) {
@@ -57,6 +57,25 @@ SubEventHit findEarliestNextSubEvent(const Event* i_array, int i_lastIdx, const 
         return none;
     }
     return makeSubEventHit(i_array[chosen], best);
+}
+
+CDate nextWalkDay(const CDate& i_date)
+{
+    // The true next day would pass over the 29 February of a common year, and the birthdays on it
+    // with it: asked from 1 March they answer the next year's.
+    CDate next(i_date);
+    next.incDay();
+    return next;
+}
+
+CDate nextWalkOccurrence(const Event& i_def, const CDate& i_from)
+{
+    const CDate next = i_def.getNextSubEventDate(i_from, NEXT_ON_SAME_DAY_TOO, PLT_LIMIT_TO_ACT_PERIOD);
+    // From the 29 February of a common year a monthly series of the 29th to 31st answers the 28th,
+    // its stand-in for the missing day, which the walk has passed already.
+    if (!next.isNullDate() && next < i_from)
+        return i_def.getNextSubEventDate(i_from.getNextDay(), NEXT_ON_SAME_DAY_TOO, PLT_LIMIT_TO_ACT_PERIOD);
+    return next;
 }
 
 bool isPastSingleDaySeries(const Event& i_def, const CDate& i_from)

@@ -29,6 +29,14 @@ int getNumSubEventsOfArray(const Event* i_array, int i_lastIdx, const CDate& i_s
 SubEventHit findEarliestNextSubEvent(const Event* i_array, int i_lastIdx, const CDate& i_from, const CDate& i_limit,
                                      int i_nth, bool& o_moreEqual);
 
+// The day after i_date for the walk over the occurrence dates: in a common year the 28th of February
+// is followed by the 29th, on which the birthdays of 29 February stand, and that by 1 March.
+CDate nextWalkDay(const CDate& i_date);
+
+// The definition's next occurrence on or after i_from, as the walk over the occurrence dates asks
+// for it; the null date when there is none.
+CDate nextWalkOccurrence(const Event& i_def, const CDate& i_from);
+
 // A one-day definition whose last occurrence up to the expanded year lies in a year before
 // i_from's: the walk over the definitions passes it over.
 bool isPastSingleDaySeries(const Event& i_def, const CDate& i_from);

@@ -18,7 +18,7 @@ struct CsvField {
 using CsvRow = std::vector<CsvField>;
 
 // The CSV export: a German header line and one line per record, fields separated by ";",
-// Windows-1252, every line ended by CR LF. CSV files are never imported; the row reader below
+// UTF-8 on disk, every line ended by CR LF as CSV files have. CSV files are never imported; the row reader below
 // splits a written file back into fields.
 class CsvFile : public EventFile {
 public:
@@ -41,6 +41,7 @@ public:
     void writeTrailer(int) override {}
     int getNumRawLines() const override { return numEventLines; }
     std::string getFormatName() const override { return "CSV"; }
+    bool writesUtf8() const override { return true; }
     // Not data: an empty or blank line and a comment line ('#', '/', or ';' when ';' is not the
     // separator).
     bool isDataLine(std::string_view i_line) const override;

@@ -9,6 +9,8 @@
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/Utf8Conv.h"
+#include "fileformats/TextFile.h"
 #include "foundation/textstore/StringMgr.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
@@ -19,11 +21,11 @@ namespace {
 
 constexpr int cannotOpenForWritingTextNum = 233;
 
-// Collects the rows the view draws, each ended by CR LF.
+// Collects the rows the view draws, each ended as the lines of the plain-text export.
 class ViewTextCollector final : public ViewTextSink {
 public:
     void write(std::string_view i_text) override { text += i_text; }
-    void endLine() override { text += "\r\n"; }
+    void endLine() override { text += txtLineEnd; }
 
     std::string text;
 };
@@ -81,7 +83,7 @@ bool EventExporter::renderViewToFile(const std::string& i_path)
     }
     // Written whole once drawn, through a temporary file beside it, as every export file.
     std::error_code error;
-    if (writeFileChecked(toFsPath(i_path), sink.text, error))
+    if (writeFileChecked(toFsPath(i_path), cp1252ToUtf8Plain(sink.text), error))
         return true;
     showPlainMsgBox(theStringMgr().getStr(programNameTextNum),
                     "Cannot open file " + i_path + theStringMgr().getStr(cannotOpenForWritingTextNum));

@@ -11,6 +11,7 @@
 #include "foundation/SystemErrorText.h"
 #include "foundation/TextEscape.h"
 #include "foundation/UsrError.h"
+#include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/ScreenInfo.h"
 
@@ -118,7 +119,9 @@ bool EventFile::closeFile()
     isOpen = false;
     if (direction != OUT_FDIR)
         return true;
-    if (writeFileChecked(filePath, writeBuffer.view(), openError, bytesWriter))
+    const std::string utf8 = writesUtf8() ? cp1252ToUtf8Plain(writeBuffer.view()) : std::string();
+    const std::string_view bytes = writesUtf8() ? std::string_view(utf8) : writeBuffer.view();
+    if (writeFileChecked(filePath, bytes, openError, bytesWriter))
         return true;
     if (doReportFailure)
         showOpenFailure("Schreiben");

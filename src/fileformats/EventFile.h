@@ -54,6 +54,9 @@ public:
     // Ends the file; a written file is put on disk now. False when that failed (the old file
     // then stays as it was).
     virtual bool closeFile();
+    // Files for other programs (plain text, CSV) go to disk in UTF-8; the calendar file keeps its
+    // Windows-1252 bytes.
+    virtual bool writesUtf8() const { return false; }
     virtual int getNumHeaderLines() const = 0;
     virtual void writeHeader(int i_numEvents, bool i_flag) = 0;
     virtual void setPeriod(const CDate& i_first, const CDate& i_last) = 0;

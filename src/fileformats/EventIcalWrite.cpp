@@ -13,6 +13,7 @@
 #include "fileformats/IcalTextValues.h"
 #include "fileformats/ImportNotices.h"
 #include "foundation/NumConv.h"
+#include "foundation/TextCase.h"
 #include "foundation/Utf8Conv.h"
 #include "settings/CfgVars.h"
 #include "store/ExportTimeZones.h"
@@ -56,15 +57,29 @@ std::string subjectOf(const Event& i_event)
     return subject;
 }
 
-// The extUid on the option, else the uid; a record without one gets a UID made from its start and
-// subject, as a VEVENT must have one.
-std::string uidOf(const Event& i_event)
+// The record's own uid; a record without one gets a UID made from its start and subject, as a
+// VEVENT must have one.
+std::string ownUidOf(const Event& i_event)
 {
-    if (!i_event.extUid.empty() && CfgVars::doIcalExportExtUidAsUid)
-        return i_event.extUid;
     if (!i_event.uid.empty())
         return formatAsUuidStr(i_event.uid);
     return formatAsUuidStr(icalDigestUid("event|" + i_event.startDate.getCompactDateStr() + "|" + i_event.text));
+}
+
+// The extUid on the option, else the own uid, each followed by i_suffix. A UID the file holds
+// already (an imported id that a copy of the event still carries) gives way to the record's own
+// uid, which the next import of the file meets again.
+std::string uniqueUidOf(const Event& i_event, const std::string& i_suffix, const IcalExportContext& i_context)
+{
+    const bool takesExtUid = !i_event.extUid.empty() && CfgVars::doIcalExportExtUidAsUid;
+    std::string uid = (takesExtUid ? i_event.extUid : ownUidOf(i_event)) + i_suffix;
+    if (i_context.writtenUids.insert(toLowerStr(uid)).second)
+        return uid;
+    const std::string own = ownUidOf(i_event) + i_suffix;
+    uid = own;
+    for (int n = 2; !i_context.writtenUids.insert(toLowerStr(uid)).second; ++n)
+        uid = own + "-" + intToStr(n);
+    return uid;
 }
 
 std::string weekdayCode(const CDate& i_date)
@@ -121,6 +136,16 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
     return "FREQ=" + rule;
 }
 
+// A day the month lacks (a birthday's 29 February of a common year) goes out as the month's last
+// day, where monthly series are placed too: no calendar reads a date that does not exist.
+CDate withinItsMonth(CDate i_date)
+{
+    const int lastDay = i_date.getNumDaysInMonth();
+    if (i_date.getDay() > lastDay)
+        i_date.set(lastDay, i_date.getMonth(), i_date.getYear());
+    return i_date;
+}
+
 void writeAllDayDates(std::ostream& o_out, const Event& i_event, int i_seriesMode)
 {
     CDate start = i_event.startDate;
@@ -129,7 +154,9 @@ void writeAllDayDates(std::ostream& o_out, const Event& i_event, int i_seriesMod
         start = end = i_event.serDef->startDate;
     else if (i_event.mainType == APP_MTYPE && i_seriesMode == 1)
         start = i_event.getOrigStartDate();
-    if (end.isNullDate() || end < start)
+    start = withinItsMonth(start);
+    end = end.isNullDate() ? start : withinItsMonth(end);
+    if (end < start)
         end = start;
     // The end of an all-day value is the day after the last day.
     end.addDays(1);
@@ -289,7 +316,7 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
     // An occurrence of a series written on its own is an event of its own: with the series' UID it
     // would share one with its siblings, which other calendars merge into one.
     const std::string occurrenceSuffix = evType == SERIAL_ETYPE && !asSeries ? "-" + startDate.getCompactDateStr() : "";
-    writeIcalLine(o_out, "UID:" + icalTextValue(uidOf(*this) + occurrenceSuffix));
+    writeIcalLine(o_out, "UID:" + icalTextValue(uniqueUidOf(*this, occurrenceSuffix, i_context)));
 
     // Texts go out escaped: a bare comma or semicolon cuts the value short in other readers.
     writeIcalLine(o_out, "SUMMARY;CHARSET=UTF-8:" + icalTextValue(subjectOf(*this)));

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::string_view txtLineEnd = "\r\n";
-
 bool isSeriesOfAppointments(const Event& i_event)
 {
     return i_event.evType == SERIAL_ETYPE && i_event.mainType == APP_MTYPE;

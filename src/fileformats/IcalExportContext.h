@@ -27,6 +27,9 @@ struct IcalExportContext {
     // A written time named the local zone, so the file needs its block. Noted by the VEVENT
     // writer, which is handed the context to read.
     mutable bool hasNamedLocalZone = false;
+    // The UIDs the file holds, lower-cased as readers compare them: no two VEVENTs share one, which
+    // other calendars would merge into one event. Noted by the VEVENT writer.
+    mutable std::set<std::string> writtenUids;
 };
 
 // The context as the clock and the settings stand now, before any zone block is written.

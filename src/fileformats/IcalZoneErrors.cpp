@@ -11,7 +11,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/SystemErrorText.h"
-#include "foundation/TextFiles.h"
+#include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsAtStart.h"
@@ -73,7 +73,7 @@ void writeZoneErrorLog(const std::string& i_path, const std::string& i_text)
     const std::filesystem::path path = toFsPath(i_path);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    if (!error && writeFileAtomically(path, withCrLfLineEnds(i_text), error))
+    if (!error && writeFileAtomically(path, cp1252ToUtf8Plain(i_text), error))
         return;
     const std::string text = "Die Fehler-Logdatei\n" + i_path +
                              std::string("\nkonnte nicht geschrieben werden. Als Ursache wurde vom System "

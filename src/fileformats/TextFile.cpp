@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::string_view txtLineEnd = "\r\n";
-
 bool isInExportPeriod(const CDate& i_date)
 {
     return !i_date.isNullDate() && i_date >= exportPeriodStart && i_date <= exportPeriodEnd;

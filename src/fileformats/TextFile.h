@@ -4,10 +4,14 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
+
+// The line end of the plain-text exports: a line feed, as text files on Linux have.
+inline constexpr std::string_view txtLineEnd = "\n";
 
 // The plain-text export: one German line per record and, between them, lines for the holidays
-// and summer-time switch days of the exported days; Windows-1252, every line ended by CR LF.
-// Text files are never read.
+// and summer-time switch days of the exported days; UTF-8 on disk, every line ended by a line
+// feed. Text files are never read.
 class TextFile : public EventFile {
 public:
     // Always for writing. A new file starts the holiday and summer-time lines afresh.
@@ -29,6 +33,7 @@ public:
     void writeTrailer(int) override {}
     int getNumRawLines() const override { return numEventLines; }
     std::string getFormatName() const override { return "TEXT"; }
+    bool writesUtf8() const override { return true; }
     bool isDataLine(std::string_view) const override { return true; }
 
     // The holiday and summer-time lines of the days up to i_day within the export period.

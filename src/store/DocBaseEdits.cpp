@@ -346,6 +346,9 @@ void DocBase::pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_targe
         // makes copies.
         if (pasteAsCopy == 1 || isUidStored(copy.uid)) {
             copy.makeUniqueUid();
+            // The id the event has in another calendar stays with the original: with it the copy
+            // would be the same event to that calendar and to the next import from it.
+            copy.extUid.clear();
             copy.createdDT = now;
         }
         if (copy.isNormalAppointment() && copy.doShowAlarm)

@@ -76,7 +76,7 @@ bool hasZoneOccurrence(const EventArray& i_array, int i_lastIdx)
 bool walkGoesOn(const SubEventHit& i_hit, const CDate& i_start, const CDate& i_end, const CDate& i_effEnd,
                 int i_yearChanges)
 {
-    const CDate next = i_hit.start.getNextDay();
+    const CDate next = nextWalkDay(i_hit.start);
     if (i_hit.serDef->mainType != BIRTH_MTYPE)
         return next <= i_effEnd;
     if (!next.isDayMonthLaterThan(i_effEnd) || next.getYear() != i_effEnd.getYear())

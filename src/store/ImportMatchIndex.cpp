@@ -1,5 +1,6 @@
 #include "store/ImportMatchIndex.h"
 
+#include "event/UidStr.h"
 #include "foundation/TextCase.h"
 #include "store/EventStoreState.h"
 
@@ -23,9 +24,17 @@ void ImportMatchIndex::addArray(bool i_isSerial, int i_lastIdx, int i_format)
 {
     const EventArray& array = i_isSerial ? serEvtArray : normEvtArray;
     for (int idx = 0; idx <= i_lastIdx; ++idx) {
-        std::string key = importMatchKey(array[idx], i_format);
+        const Event& stored = array[idx];
+        const std::string key = importMatchKey(stored, i_format);
         if (!key.empty())
-            entries[std::move(key)].refs.push_back({i_isSerial, idx});
+            entries[key].refs.push_back({i_isSerial, idx});
+        // An iCal export writes the own uid of a record without an imported id, or whose imported
+        // id another record of the file has: the next import of the file meets it by that one.
+        if (i_format == 2 && !stored.uid.empty()) {
+            std::string ownKey = toLowerStr(formatAsUuidStr(stored.uid));
+            if (ownKey != key)
+                entries[std::move(ownKey)].refs.push_back({i_isSerial, idx});
+        }
     }
 }
 
@@ -34,18 +43,25 @@ const ImportMatchIndex::StoredRef* ImportMatchIndex::findFirst(const std::string
     if (i_key.empty())
         return nullptr;
     const auto found = entries.find(i_key);
-    if (found == entries.end() || found->second.next >= found->second.refs.size())
+    if (found == entries.end())
         return nullptr;
-    return &found->second.refs[found->second.next];
+    // A record known by two ids may have been replaced through the other one.
+    const std::vector<StoredRef>& refs = found->second.refs;
+    for (std::size_t i = found->second.next; i < refs.size(); ++i) {
+        if (!isReplaced(refs[i]))
+            return &refs[i];
+    }
+    return nullptr;
 }
 
 void ImportMatchIndex::takeFirst(const std::string& i_key)
 {
-    const auto found = entries.find(i_key);
-    if (found == entries.end() || found->second.next >= found->second.refs.size())
+    const StoredRef* first = findFirst(i_key);
+    if (first == nullptr)
         return;
-    const StoredRef ref = found->second.refs[found->second.next++];
-    (ref.isSerial ? replacedSerial : replacedNormal)[static_cast<std::size_t>(ref.index)] = true;
+    Entry& entry = entries.find(i_key)->second;
+    entry.next = static_cast<std::size_t>(first - entry.refs.data()) + 1;
+    (first->isSerial ? replacedSerial : replacedNormal)[static_cast<std::size_t>(first->index)] = true;
     ++numReplaced;
 }
 

@@ -12,7 +12,8 @@
 std::string importMatchKey(const Event& i_event, int i_format);
 
 // Which stored record an imported event replaces: the first stored record with its id, normal
-// events before series definitions, that no earlier imported event has replaced yet. Built once
+// events before series definitions, that no earlier imported event has replaced yet. For an iCal
+// file a stored record also has the id of its own uid, as an export writes it. Built once
 // over the stored arrays; the arrays themselves stay untouched until the merge is put in place.
 class ImportMatchIndex {
 public:

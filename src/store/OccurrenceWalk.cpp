@@ -41,7 +41,7 @@ std::optional<OccurrenceWalk::Entry> OccurrenceWalk::nextEntryOf(int i_idx) cons
     const Event& def = defs[i_idx];
     if (isPastSingleDaySeries(def, current))
         return std::nullopt;
-    const CDate date = def.getNextSubEventDate(current, NEXT_ON_SAME_DAY_TOO, PLT_LIMIT_TO_ACT_PERIOD);
+    const CDate date = nextWalkOccurrence(def, current);
     if (date.isNullDate())
         return std::nullopt;
     return Entry{dateKeyOf(date), i_idx, currentKey};
@@ -112,7 +112,7 @@ bool OccurrenceWalk::next(SubEventHit& o_hit, bool& o_moreEqual)
     if (o_moreEqual)
         return true;
 
-    moveTo(date.getNextDay());
+    moveTo(nextWalkDay(date));
     // From the display period's first day a definition also answers with an occurrence that began
     // before it: there every definition is asked anew.
     if (current == displayPeriodStart) {

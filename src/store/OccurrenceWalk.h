@@ -10,7 +10,7 @@ class Event;
 
 // The occurrences of an array of series definitions (in date order, last occurrences set) from a
 // date on, one answer at a time: the same answers, in the same order, as asking
-// findEarliestNextSubEvent again and again from the day after each date handled, with the equal
+// findEarliestNextSubEvent again and again from the walk day after each date handled, with the equal
 // dates of one day in array order. A heap keeps every definition's next date, so each answer costs
 // a logarithm of the number of definitions instead of a pass over all of them.
 //

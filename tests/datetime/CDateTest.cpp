@@ -136,6 +136,10 @@ TEST(CDate, DisplayDayStepAlwaysHasFebruary29)
     EXPECT_EQ(CDate(1, 3, 2023).getPrevDay(), CDate(28, 2, 2023));
     EXPECT_EQ(CDate(1, 3, 2024).getPrevDay(), CDate(29, 2, 2024));
     EXPECT_EQ(CDate(1, 1, 2024).getPrevDay(), CDate(31, 12, 2023));
+    // A day the month lacks (a 29 February birthday of a common year, a 31 April) is followed by
+    // the next month's first, as the month's last day is.
+    EXPECT_EQ(CDate(29, 2, 2023).getNextDay(), CDate(1, 3, 2023));
+    EXPECT_EQ(CDate(31, 4, 2023).getNextDay(), CDate(1, 5, 2023));
 }
 
 TEST(CDate, MonthMovesKeepTheDay)

@@ -82,6 +82,9 @@ TEST_F(CsvExport, PythonsCsvModuleReadsEveryFieldBack)
         {"Das \\\"Treffen\\\"", "\"roh\"", "a_~b", "Das \"Treffen\"", "\"roh\"", "a b"},
         {"Zeile\r\nzwei", "L\nF", "C\rR", "Zeile\r\nzwei", "L\nF", "C\rR"},
         {"\"", ";", ";\";", "\"", ";", ";\";"},
+        // Read as UTF-8, as other programs on Linux read it.
+        {std::string("Grüße aus München"_w1252), std::string("€ 5"_w1252), std::string("Heilige Drei Könige"_w1252),
+         "Grüße aus München", "€ 5", "Heilige Drei Könige"},
     };
     std::vector<Event> records;
     for (const Texts& c : cases) {

@@ -1,5 +1,6 @@
 #include "ExportTestSupport.h"
 
+#include "common/FileBytes.h"
 #include "common/ScopedFileSizeLimit.h"
 #include "FileFormatsTestSupport.h"
 #include "common/ScopedTempDir.h"
@@ -346,11 +347,13 @@ TEST_F(ExportDriver, ATextExportOfTheShownViewDrawsTheViewIntoTheFile)
             EXPECT_TRUE(textFileWithWeekday);
             writeToViewTextFile(displayPeriodStart.getDateStr(4) + " - " + displayPeriodEnd.getDateStr(4));
             endViewTextFileLine();
-            writeToViewTextFile("Arzt");
+            writeToViewTextFile("Heilige Drei K\xf6nige");
             endViewTextFileLine();
         };
         run(c.trigger);
-        EXPECT_EQ(readFileToStr(path), c.drawnStart.getDateStr(4) + " - " + c.drawnEnd.getDateStr(4) + "\nArzt\n");
+        // UTF-8 with line feeds, as other programs on Linux read text.
+        EXPECT_EQ(readFileBytes(path),
+                  c.drawnStart.getDateStr(4) + " - " + c.drawnEnd.getDateStr(4) + "\nHeilige Drei Könige\n");
         // Drawn into the file and again on the screen; the period's marks go with one more.
         EXPECT_EQ(ui.repaints, c.trigger == SHOWN_IN_PERIOD_EXPTRG ? 3 : 2);
         EXPECT_FALSE(isRenderingViewToFile);

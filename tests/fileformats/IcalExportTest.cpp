@@ -263,6 +263,32 @@ TEST_F(IcalExportTest, OccurrencesWrittenOneByOneHaveUidsOfTheirOwn)
     }
 }
 
+// A birthday of 29 February written singly: in a common year on the month's last day, as no
+// calendar reads a 29 February there, in a leap year on its own day.
+TEST_F(IcalExportTest, A29FebruaryBirthdayOfACommonYearIsWrittenOnTheLastDayOfFebruary)
+{
+    Event birthday = appointment(CDate(29, 2, 1988), CDate(29, 2, 1988));
+    birthday.makeBirthdaySeries();
+    birthday.text = "Lena";
+    std::vector<Event> occurrences;
+    for (const int year : {2027, 2028}) {
+        Event occurrence = birthday;
+        occurrence.startDate = occurrence.endDate = CDate(29, 2, year);
+        occurrence.serAppType = SER_APP_ELEM;
+        occurrence.serDef = &birthday;
+        occurrences.push_back(occurrence);
+    }
+    std::vector<std::string> dates;
+    for (const Lines& block : vevents(exportLines(occurrences, 1))) {
+        for (const std::string& line : block) {
+            if (line.starts_with("DTSTART") || line.starts_with("DTEND"))
+                dates.push_back(line);
+        }
+    }
+    EXPECT_EQ(dates, (std::vector<std::string>{"DTSTART;VALUE=DATE:20270228", "DTEND;VALUE=DATE:20270301",
+                                               "DTSTART;VALUE=DATE:20280229", "DTEND;VALUE=DATE:20280301"}));
+}
+
 // The export dialog's end-time field takes any number up to the largest int: each unit still gives an end.
 TEST_F(IcalExportTest, TheLargestAddedEndTimeStillWritesAnEnd)
 {

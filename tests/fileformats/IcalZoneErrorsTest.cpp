@@ -6,6 +6,7 @@
 #include "fileformats/IcalZoneErrors.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/Utf8Conv.h"
 #include "IcalTestSupport.h"
 
 #include <QPushButton>
@@ -89,7 +90,7 @@ TEST_F(IcalZoneErrors, OneAndNineEntriesCancelAndContinue)
     EXPECT_TRUE(filesIn(dir / "Protokolle").empty()) << "a cancel writes no log";
 
     presenter.queueAnswer(IDNO_MBRESULT);
-    EXPECT_TRUE(showIcalZoneErrorDialog("Titel", "Einleitung\n", zoneErrorEntries(9)));
+    EXPECT_TRUE(showIcalZoneErrorDialog("Titel", "Einleitung f\xfcr M\xfcnchen\n", zoneErrorEntries(9)));
     const std::string& nine = presenter.shown().at(1).text;
     EXPECT_NE(nine.find("Termin 8"), std::string::npos);
     EXPECT_EQ(nine.find("Termin 9"), std::string::npos);
@@ -102,10 +103,12 @@ TEST_F(IcalZoneErrors, OneAndNineEntriesCancelAndContinue)
     EXPECT_TRUE(logs[0].filename().string().ends_with("-Fehler-bei-ICAL-Import.txt"));
     EXPECT_NE(nine.find(logs[0].string()), std::string::npos) << "the box names the log";
     const std::string log = bytesOf(logs[0]);
-    EXPECT_TRUE(log.starts_with("Einleitung\r\n"));
+    // UTF-8 with line feeds, for an editor on Linux.
+    EXPECT_TRUE(log.starts_with("Einleitung für München\n"));
+    EXPECT_TRUE(isWellFormedUtf8(log));
     EXPECT_NE(log.find("Termin 9"), std::string::npos);
     EXPECT_NE(log.find("UNBEKANNTE ZEITZONE"), std::string::npos);
-    EXPECT_EQ(log.find("\r\n\n"), std::string::npos);
+    EXPECT_EQ(log.find('\r'), std::string::npos);
     EXPECT_EQ(log.find("Wir empfehlen"), std::string::npos);
 }
 

@@ -4,6 +4,7 @@
 #include "common/FileBytes.h"
 #include "common/ScopedTempDir.h"
 #include "foundation/TextSearch.h"
+#include "foundation/Utf8Conv.h"
 #include "store/HolidayScans.h"
 
 #include <gtest/gtest.h>
@@ -99,8 +100,8 @@ TEST_F(TextExport, ASeriesOfAllEventsNamesItsEndAndRepetition)
         ASSERT_TRUE(file.closeFile());
         const std::string written = readFileBytes(folder / "serie.txt");
         EXPECT_EQ(written, seriesMode == 2 ? "04.03.2024:  Sport, SERIENTERMIN " + sport.getSeriesEndText() + ", " +
-                                                 sport.getRepeatText() + "\r\n07.03.1950:  Oma\r\n"
-                                           : std::string("04.03.2024:  Sport\r\n07.03.1950:  Oma\r\n"));
+                                                 sport.getRepeatText() + "\n07.03.1950:  Oma\n"
+                                           : std::string("04.03.2024:  Sport\n07.03.1950:  Oma\n"));
     }
 }
 
@@ -111,12 +112,13 @@ TEST_F(TextExport, EveryExportOfAPeriodHasItsSummerTimeLines)
     CfgVars::doShowSummerTimes = true;
     CfgVars::doShowInfoDlgAfterExport = false;
     store(makeDatedEvent(CDate(4, 3, 2026), 600, "Arzt"));
-    store(makeDatedEvent(CDate(30, 3, 2026), -1, "Zahnarzt"));
+    store(makeDatedEvent(CDate(30, 3, 2026), -1, "Zahnarzt in M\xfcnchen"));
     showPeriod(CDate(1, 3, 2026), CDate(31, 3, 2026));
     ScriptedExportUi ui;
     ScriptedMsgBoxPresenter boxes;
-    const std::string expected = "04.03.26:  10:00 Arzt\r\n29.03.2026:  " + std::string(getSummerTimeStartText()) +
-                                 "\r\n30.03.26:  Zahnarzt\r\n";
+    // UTF-8 with line feeds, as other programs on Linux read text.
+    const std::string expected = "04.03.26:  10:00 Arzt\n29.03.2026:  " + cp1252ToUtf8(getSummerTimeStartText()) +
+                                 "\n30.03.26:  Zahnarzt in München\n";
     for (const std::string name : {"erste.txt", "zweite.txt"}) {
         ui.fileChoice = chosenFile(TXT_EXPTYPE, 1, (folder / name).string());
         ui.periods.push_back(absolutePeriod(CDate(1, 3, 2026), CDate(31, 3, 2026)));

@@ -23,8 +23,11 @@
 #include "store/HolidayScans.h"
 #include "store/EventEditState.h"
 #include "store/EventStoreState.h"
+#include "store/EventArrayEdit.h"
+#include "store/StoredEventEdits.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 
@@ -601,6 +604,52 @@ TEST_F(DrawnEvents, ACrowdedDayDrawsEveryTextInOrder)
         maxX = std::max(maxX, dispEvtArray[i].pos.xEnd);
     }
     EXPECT_EQ(cal.doc.maxDrawnX, maxX);
+}
+
+// In a common year the 29 February row shows the birthdays of that day; the row of 1 March keeps
+// its own events, the meeting of a weekly series and a birthday.
+TEST_F(DrawnEvents, The29FebruaryRowOfACommonYearCarriesItsBirthdaysBesideFirstMarch)
+{
+    StoreStateGuard calendar;
+    CfgVars::doAlwaysShow29Feb = true;
+    CfgVars::birthdayShowTextIdx = 0;
+    for (const auto& [birth, name] : {std::pair{CDate(29, 2, 1988), "Lena"}, std::pair{CDate(1, 3, 1990), "Max"}}) {
+        Event def = makeDatedEvent(birth, -1, name);
+        def.makeBirthdaySeries();
+        def.uid = name;
+        insertEventSorted(def, noClickPos.x, noClickPos.y);
+    }
+    Event meeting = makeDatedEvent(CDate(4, 1, 2027), -1, "Besprechung");
+    meeting.evType = SERIAL_ETYPE;
+    meeting.serAppType = SER_APP_DEF;
+    meeting.ivalUnit = DATE_UNIT_WEEK;
+    meeting.interval = 1;
+    meeting.repType = WITH_END_UNTIL_DATE;
+    meeting.untilDate = CDate(29, 3, 2027);
+    meeting.uid = "Besprechung";
+    insertEventSorted(meeting, noClickPos.x, noClickPos.y);
+    showYear(2027);
+    cal.doc.setDisplayPeriod(displayPeriodStart, displayPeriodEnd);
+    cal.doc.rebuildEventArrays(true, false);
+    cal.doc.layout(2027, &cal.surface);
+    draw();
+    // Rows 60 and 61 are 28 and 29 February, 62 the heading of March, 63 the 1st. A row's events
+    // by the names their texts begin with.
+    const auto rowTexts = [&](int i_row) {
+        const int y = i_row * cal.view.lineHeight + curPrintDC.textYOffset;
+        const int x = cal.view.getIndentedTextX();
+        std::vector<std::string> names;
+        for (const Text& text : textsWhere([&](const Text& i_t) { return i_t.y == y && i_t.x >= x; })) {
+            const auto nameEnd = std::find_if(text.text.begin(), text.text.end(),
+                                              [](char i_c) { return std::isalpha(static_cast<unsigned char>(i_c)) == 0; });
+            names.emplace_back(text.text.begin(), nameEnd);
+        }
+        return names;
+    };
+    EXPECT_EQ(rowTexts(60), std::vector<std::string>{});
+    EXPECT_EQ(rowTexts(61), std::vector<std::string>{"Lena"});
+    EXPECT_EQ(rowTexts(63), (std::vector<std::string>{"Max", "Besprechung"}));
+    EXPECT_EQ(rowTexts(64), std::vector<std::string>{});
 }
 
 TEST_F(DrawnEvents, RecordOfUnknownKindIsSkippedWithOneNotice)

@@ -7,6 +7,7 @@
 #include "foundation/ScreenMetrics.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/SettingsDates.h"
+#include "store/StoredEventEdits.h"
 #include "views/PaintNotices.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +157,49 @@ TEST_F(DrawnList, TodaysMarkerStandsAboveTheRowsFromTodayAndBelowThoseBeforeIt)
     EXPECT_EQ(yOf("2:00 Beginn der Sommerzeit"), markerY);
     EXPECT_EQ(yOf("Im April"), markerY + line);
     EXPECT_EQ(list.doc.getCounts().dstRows, 2);
+}
+
+// In a common year the birthdays of 29 February stand between the rows of February and those of
+// 1 March, which keep their own events.
+TEST_F(DrawnList, A29FebruaryBirthdayOfACommonYearStandsBeforeTheEventsOfFirstMarch)
+{
+    listPeriodStart = CDate(20, 2, 2027);
+    listPeriodEnd = CDate(10, 3, 2027);
+    for (const auto& [birth, name] : {std::pair{CDate(29, 2, 1988), "Lena"}, std::pair{CDate(1, 3, 1990), "Max"}}) {
+        Event def = ListTestDoc::appointment(birth, birth, -1, -1, name);
+        def.makeBirthdaySeries();
+        def.uid = name;
+        insertEventSorted(def, noClickPos.x, noClickPos.y);
+    }
+    Event meeting = ListTestDoc::appointment(CDate(4, 1, 2027), CDate(4, 1, 2027), 9 * 60, 10 * 60, "Besprechung");
+    meeting.evType = SERIAL_ETYPE;
+    meeting.serAppType = SER_APP_DEF;
+    meeting.ivalUnit = DATE_UNIT_WEEK;
+    meeting.interval = 1;
+    meeting.uid = "Besprechung";
+    insertEventSorted(meeting, noClickPos.x, noClickPos.y);
+    list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
+    list.doc.rebuildEventArrays(true, false);
+    draw();
+    // Each row's day and month and the name in its event's text, top to bottom.
+    std::map<int, std::string> rows;
+    for (const Text& text : list.surface.texts) {
+        for (const std::string name : {"Lena", "Max", "Besprechung"}) {
+            if (text.text.find(name) != std::string::npos)
+                rows[text.y] = name;
+        }
+    }
+    std::vector<std::string> shown;
+    for (const auto& [y, name] : rows) {
+        std::string date;
+        for (const Text& text : list.surface.texts) {
+            if (text.y == y && text.text.size() == 3 && text.text[2] == '.')
+                date += text.text;
+        }
+        shown.push_back(date + " " + name);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"22.02. Besprechung", "29.02. Lena", "01.03. Besprechung", "01.03. Max",
+                                               "08.03. Besprechung"}));
 }
 
 // The hits of a search are counted in the chosen fields joined without a separator: a term may

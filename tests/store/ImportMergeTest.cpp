@@ -11,12 +11,16 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/WriteSteps.h"
+#include "event/UidStr.h"
+#include "fileformats/ExportState.h"
 #include "settings/ReadOnlyDataMode.h"
+#include "store/EventEditState.h"
 #include "store/ImportMatchIndex.h"
 #include "store/ImportMergeState.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -198,6 +202,58 @@ TEST_F(ImportMergeTest, OverwriteOfICalKeepsStyleAndHiddenOfNormalEventsOnly)
         EXPECT_FALSE(normEvtArray[1].isHidden);
         EXPECT_NE(normEvtArray[0].markFlags & importedMarkBit, 0);
     }
+}
+
+// A copy of an imported event is an event of its own: it leaves the imported id with the original.
+// An iCal export writes each event under a UID of its own, also where a calendar holds one imported
+// id twice, and the next import of that file meets each of them again instead of adding it.
+TEST_F(ImportMergeTest, AnExportWritesEachUidOnceAndItsImportMeetsEveryEventAgain)
+{
+    RestoreOnExit<bool, int> settings{CfgVars::doIcalExportExtUidAsUid, pasteAsCopy};
+    CfgVars::doIcalExportExtUidAsUid = true;
+    const std::string importedId = "termin-1@example.org";
+    storeRecords({{"Importiert", importedId}, {"Eigener", ""}, {"Alte Kopie", importedId}}, 2);
+    clipboardEvtList.addCopy(normEvtArray[0]);
+    pasteAsCopy = 1;
+    doc.pasteEventsFromClipboard(clipboardEvtList, CDate(3, 5, 2024), noClickPos.x, noClickPos.y);
+    clipboardEvtList.removeAll();
+    ASSERT_EQ(describeStore(), "Importiert Eigener Alte Kopie Importiert |");
+    const Event& copy = normEvtArray[3];
+    EXPECT_EQ(copy.extUid, "");
+    EXPECT_NE(copy.uid, normEvtArray[0].uid);
+
+    const fs::path icsFile = dir / "export.ics";
+    {
+        IcalFile file(fromFsPath(icsFile), OUT_FDIR, false);
+        file.setFileOptions(1, ICAL_EXPTYPE, 2, false, false);
+        file.writeHeader(lastNormEvtIdx + 1, false);
+        for (int i = 0; i <= lastNormEvtIdx; ++i)
+            file.writeEvent(normEvtArray[i]);
+        file.writeTrailer(lastNormEvtIdx + 1);
+        ASSERT_TRUE(file.closeFile());
+    }
+    std::vector<std::string> uids;
+    const std::string written = readFileBytes(icsFile);
+    for (std::size_t at = written.find("\r\nUID:"); at != std::string::npos; at = written.find("\r\nUID:", at + 1)) {
+        const std::size_t start = at + 6;
+        uids.push_back(written.substr(start, written.find("\r\n", start) - start));
+    }
+    const auto ownUid = [](const Event& i_event) { return formatAsUuidStr(i_event.uid); };
+    EXPECT_EQ(uids, (std::vector<std::string>{importedId, ownUid(normEvtArray[1]), ownUid(normEvtArray[2]),
+                                              ownUid(normEvtArray[3])}));
+
+    importMode = OVERWRITE_IMODE;
+    IcalFile reread(fromFsPath(icsFile), IN_FDIR, false);
+    CDate first;
+    const ImportResult result = doc.importEventFile(reread, 2, false, first);
+    EXPECT_EQ(result.numRead, 4);
+    EXPECT_EQ(describeStore(), "Importiert Eigener Alte Kopie Importiert |");
+    std::vector<std::string> storedIds;
+    for (int i = 0; i <= lastNormEvtIdx; ++i)
+        storedIds.push_back(normEvtArray[i].extUid);
+    std::sort(storedIds.begin(), storedIds.end());
+    std::sort(uids.begin(), uids.end());
+    EXPECT_EQ(storedIds, uids);
 }
 
 TEST_F(ImportMergeTest, AnUnsavedEditIsInTheSavedFileAndTheFileIsWrittenOnce)

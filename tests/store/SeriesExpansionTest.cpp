@@ -22,7 +22,7 @@ struct RefWalkLimits {
 
 bool refWalkGoesOn(const SubEventHit& i_hit, const RefWalkLimits& i_limits, int i_yearChanges)
 {
-    const CDate next = i_hit.start.getNextDay();
+    const CDate next = nextWalkDay(i_hit.start);
     if (i_hit.serDef->mainType != BIRTH_MTYPE)
         return next <= i_limits.effEnd;
     if (!next.isDayMonthLaterThan(i_limits.effEnd) || next.getYear() != i_limits.effEnd.getYear())
@@ -71,7 +71,7 @@ std::vector<Event> referenceOccurrences(const CDate& i_start, const CDate& i_end
         }
         if (steps >= 200000 || !refWalkGoesOn(hit, limits, yearChanges))
             return written;
-        current = hit.start.getNextDay();
+        current = nextWalkDay(hit.start);
     }
 }
 
@@ -364,4 +364,91 @@ TEST_F(SeriesExpansion, ReminderSetLeavesTheViewsArraysAlone)
     EXPECT_EQ(remindEvtArray[0].startDate, CDate(4, 6, 2026));
     EXPECT_EQ(remindEvtArray[0].serDef, &serEvtArray[0]);
     EXPECT_EQ(displayLines(), shown);
+}
+
+// Birthdays on 28 and 29 February and on 1 March, next to series of every unit that meet those
+// days: a 29 February birthday stands on its own day in every year, and the walk over the dates
+// goes on from the next real day, so that nothing of 1 March is lost in a common year.
+TEST_F(SeriesExpansion, BirthdaysAround29FebruaryLeaveEveryOtherOccurrenceInPlace)
+{
+    struct Series {
+        std::string text;
+        CDate start;
+        DATE_UNIT unit;
+    };
+    struct Case {
+        Series series;
+        // The days of the series in the shown days, as dd.mm.
+        std::vector<std::string> days2027;
+        std::vector<std::string> days2028;
+    };
+    const std::vector<Case> cases{
+        {{"täglich", CDate(1, 1, 2026), DATE_UNIT_DAY},
+         {"27.02", "28.02", "01.03", "02.03"},
+         {"27.02", "28.02", "29.02", "01.03", "02.03"}},
+        {{"montags", CDate(5, 1, 2026), DATE_UNIT_WEEK}, {"01.03"}, {"28.02"}},
+        {{"dienstags", CDate(6, 1, 2026), DATE_UNIT_WEEK}, {"02.03"}, {"29.02"}},
+        {{"am Ersten", CDate(1, 1, 2026), DATE_UNIT_MONTH}, {"01.03"}, {"01.03"}},
+        {{"am 28.", CDate(28, 1, 2026), DATE_UNIT_MONTH}, {"28.02"}, {"28.02"}},
+        // On the month's last day when the month is shorter.
+        {{"am 31.", CDate(31, 1, 2026), DATE_UNIT_MONTH}, {"28.02"}, {"29.02"}},
+        {{"jährlich 28.02.", CDate(28, 2, 2026), DATE_UNIT_YEAR}, {"28.02"}, {"28.02"}},
+        {{"jährlich 01.03.", CDate(1, 3, 2026), DATE_UNIT_YEAR}, {"01.03"}, {"01.03"}},
+    };
+    const std::vector<std::pair<std::string, std::string>> birthdays{
+        {"28.02", "Geb. 28.02."}, {"29.02", "Geb. 29.02."}, {"01.03", "Geb. 01.03."}};
+    for (const Case& c : cases) {
+        StoreStateGuard calendarGuard;
+        for (const auto& [day, name] : birthdays) {
+            Event def = makeSeriesEvent(CDate(std::stoi(day.substr(0, 2)), std::stoi(day.substr(3, 2)), 1988),
+                                        DATE_UNIT_YEAR, 1, name);
+            def.makeBirthdaySeries();
+            store(def);
+        }
+        store(makeSeriesEvent(c.series.start, c.series.unit, 1, c.series.text));
+        for (const int year : {2027, 2028}) {
+            // Each day's birthdays first (born earlier), then the series.
+            const std::vector<std::string>& seriesDays = year == 2027 ? c.days2027 : c.days2028;
+            std::vector<std::string> expected;
+            for (const std::string day : {"27.02", "28.02", "29.02", "01.03", "02.03"}) {
+                const std::string date = day + "." + std::to_string(year);
+                for (const auto& [birthDay, name] : birthdays)
+                    if (birthDay == day)
+                        expected.push_back(date + " " + name);
+                if (std::find(seriesDays.begin(), seriesDays.end(), day) != seriesDays.end())
+                    expected.push_back(date + " " + c.series.text);
+            }
+            showPeriod(CDate(27, 2, year), CDate(2, 3, year));
+            std::vector<std::string> shown;
+            for (int i = 0; i <= lastDispEvtIdx; ++i)
+                shown.push_back(dispEvtArray[i].startDate.getDateStr(4) + " " + dispEvtArray[i].text);
+            EXPECT_EQ(shown, expected) << c.series.text << " in " << year;
+        }
+    }
+}
+
+// A year of weekly meetings in a common year, with a 29 February birthday: all thirteen meetings
+// are there, the one of 1 March too.
+TEST_F(SeriesExpansion, AWeeklySeriesKeepsItsFirstOfMarchBesideA29FebruaryBirthday)
+{
+    Event birthday = makeSeriesEvent(CDate(29, 2, 1988), DATE_UNIT_YEAR, 1, "Schaltjahrkind");
+    birthday.makeBirthdaySeries();
+    store(birthday);
+    Event meeting = makeSeriesEvent(CDate(4, 1, 2027), DATE_UNIT_WEEK, 1, "Besprechung");
+    meeting.hasTime = true;
+    meeting.startTime = QorTime(9, 0);
+    meeting.endTime = QorTime(10, 0);
+    meeting.repType = WITH_END_UNTIL_DATE;
+    meeting.untilDate = CDate(29, 3, 2027);
+    store(meeting);
+    showPeriod(CDate(1, 1, 2027), CDate(31, 12, 2027));
+    std::vector<std::string> meetings;
+    std::vector<std::string> birthdays;
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        (dispEvtArray[i].text == "Besprechung" ? meetings : birthdays).push_back(dispEvtArray[i].startDate.getDateStr(4));
+    const std::vector<std::string> mondays{"04.01.2027", "11.01.2027", "18.01.2027", "25.01.2027", "01.02.2027",
+                                           "08.02.2027", "15.02.2027", "22.02.2027", "01.03.2027", "08.03.2027",
+                                           "15.03.2027", "22.03.2027", "29.03.2027"};
+    EXPECT_EQ(meetings, mondays);
+    EXPECT_EQ(birthdays, (std::vector<std::string>{"29.02.2027"}));
 }

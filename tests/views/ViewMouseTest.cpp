@@ -234,6 +234,37 @@ TEST_F(ViewMouseTest, ADragMovesTheSelectionToTheDayUnderTheReleaseAndCtrlCopies
     }
 }
 
+// A copy made by dragging with Ctrl, or by copying and pasting, is an event of its own: the id
+// the original was imported with stays with the original alone.
+TEST_F(ViewMouseTest, ACopyByCtrlDragOrPasteLeavesTheImportedIdWithTheOriginal)
+{
+    Event imported = makeDatedEvent(CDate(3, 3, 2025), -1, "A");
+    imported.extUid = "termin-1@example.org";
+    storeAll({imported});
+    layOut();
+    const EventLayoutPos a = shown("A").pos;
+    press(a.xStart + 10, a.y + 2);
+    vert().onLButtonUp(MK_LBUTTON, a.xStart + 13, a.y + 5);
+    vert().onKeyDown(VK_CONTROL, 1, MK_CONTROL);
+    vert().onLButtonUp(MK_LBUTTON | MK_CONTROL, a.xStart + 10, rowOf(CDate(20, 3, 2025)) + 2);
+    vert().onKeyUp(VK_CONTROL, 1, 0);
+
+    select({"A"});
+    vert().copySelectedEvents();
+    calendarDoc->curDate = CDate(21, 3, 2025);
+    vert().pasteEvents();
+
+    ASSERT_EQ(storedTexts(), "A;A;A;");
+    const std::vector<std::pair<CDate, std::string>> expected{
+        {CDate(3, 3, 2025), "termin-1@example.org"}, {CDate(20, 3, 2025), ""}, {CDate(21, 3, 2025), ""}};
+    for (int i = 0; i <= lastNormEvtIdx; ++i) {
+        EXPECT_EQ(normEvtArray[i].startDate, expected[static_cast<std::size_t>(i)].first) << i;
+        EXPECT_EQ(normEvtArray[i].extUid, expected[static_cast<std::size_t>(i)].second) << i;
+    }
+    EXPECT_NE(normEvtArray[1].uid, normEvtArray[0].uid);
+    EXPECT_NE(normEvtArray[2].uid, normEvtArray[0].uid);
+}
+
 TEST_F(ViewMouseTest, AShortVerticalMoveIsAClickAndALongerOneADrag)
 {
     EXPECT_FALSE(isDragDistance(3, 3, 16, 4));
