@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "settings/CalendarPathRefusal.h"
+#include "foundation/FileSystemNames.h"
 #include "store/CalendarFilePaths.h"
 
 #include <array>
@@ -88,8 +88,7 @@ bool applyCommandLine(const CommandLineArgs& i_args)
 {
     cmdLineEvDataFilePath.clear();
     if (!i_args.evDataFilePath.empty())
-        cmdLineEvDataFilePath =
-            calendarPathTextOrRefusal(i_args.evDataFilePath, CalendarPathOrigin::commandLine).value_or(std::string());
+        cmdLineEvDataFilePath = fromFsPath(i_args.evDataFilePath);
     cmdLineImportFilePath = i_args.importFilePath;
     return i_args.isAutoStartCall;
 }

@@ -31,6 +31,5 @@ CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_arg
 extern std::filesystem::path cmdLineImportFilePath;
 
 // Takes the two paths into the globals above and returns whether the start came from the
-// autostart. A calendar path that no Windows-1252 text names exactly cannot be kept in the
-// settings: it is refused with a message, and the start goes on as without it.
+// autostart.
 bool applyCommandLine(const CommandLineArgs& i_args);
