@@ -22,7 +22,9 @@ struct CommandLineArgs {
 std::vector<std::filesystem::path> argumentsOf(int i_argc, const char* const* i_argv);
 
 // Reads i_args (the arguments after the program's path). A relative path is taken relative to
-// i_workingDir, the folder the program was started in; the paths kept are absolute.
+// i_workingDir, the folder the program was started in; the paths kept are absolute. Words from one
+// that begins with a double quote to the one that ends with it are one quoted path, as a desktop
+// entry writes it, split at its blanks by xdg-open's own reader of entries.
 CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_args,
                                  const std::filesystem::path& i_workingDir);
 

@@ -79,6 +79,12 @@ std::vector<ExecArgument> openCommandArguments(std::string_view i_ext, const std
     return arguments;
 }
 
+// The Exec value of the type's entry as this program writes it.
+std::string execValueOf(std::string_view i_ext, const std::string& i_program)
+{
+    return buildExecValue(openCommandArguments(i_ext, i_program));
+}
+
 std::optional<std::filesystem::path> iconFile(const FileTypeDesc& i_type)
 {
     std::filesystem::path icon =
@@ -111,7 +117,7 @@ std::string desktopEntryText(std::string_view i_ext, const std::string& i_progra
         text += "Name=" + escapeDesktopStringValue(name) + " (iCal-Import)\nNoDisplay=true\n";
     else
         text += "Name=" + escapeDesktopStringValue(name) + "\nGenericName=Kalender\nCategories=Office;Calendar;\n";
-    text += "Exec=" + buildExecValue(openCommandArguments(i_ext, i_program)) + "\nMimeType=" + std::string(type.mimeType) +
+    text += "Exec=" + execValueOf(i_ext, i_program) + "\nMimeType=" + std::string(type.mimeType) +
             ";\nTerminal=false\n";
     return text + iconLine(type, i_entry);
 }
@@ -179,6 +185,7 @@ FileTypeLinkFacts readFileTypeLinkFacts(std::string_view i_ext)
     // ("/opt/zandrel" in "/opt/zandrel-alt/zandrel") would be taken for this program.
     facts.isLinkedWithThisProgram = application->desktopId == fileTypeDesktopId(i_ext) && !arguments->empty() &&
                                     arguments->front().text == programFileForDesktop().string();
+    facts.hasCurrentCommand = *exec == execValueOf(i_ext, programFileForDesktop().native());
     return facts;
 }
 

@@ -58,6 +58,12 @@ TEST(CommandLine, TakesTheFirstThreeArgumentsAsTheTableSays)
         {{"-i", "Termine-Ωμέγα.qzv"}, false, "", "/home/anna/docs/Termine-Ωμέγα.qzv"},
         {{"/k/Termine-Ωμέγα.qzv"}, false, "/k/Termine-Ωμέγα.qzv", ""},
         {{"/t/Datei-\xff.ics"}, false, "", "/t/Datei-\xff.ics"},
+        // A quoted path split at its blanks by xdg-open's reader of desktop entries is one path.
+        {{"\"/k/Meine", "Termine", "(2026)", "&", "Urlaub.qzv\"", "-i", "/t/b.ics"}, false,
+         "/k/Meine Termine (2026) & Urlaub.qzv", "/t/b.ics"},
+        {{"\"/k/a&b.qzv\"", "-i", "/t/b.ics"}, false, "/k/a&b.qzv", "/t/b.ics"},
+        {{"\"/k/100%%", "\\\"echt\\\".qzv\""}, false, "/k/100% \"echt\".qzv", ""},
+        {{"\"/k/offen", "a.qzv"}, false, "", ""},
     };
     for (const ParseCase& each : cases) {
         const CommandLineArgs parsed = parseCommandLine(each.args, workDir);
