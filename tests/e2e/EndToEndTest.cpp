@@ -384,8 +384,8 @@ TEST_P(EndToEndTest, ASignalDuringABackgroundSaveLeavesAWholeFileAndNoLock)
 }
 
 // (g) A user whose home folder's name has characters Windows-1252 lacks: the first start makes
-// the user's own data folder below that home and keeps the calendar with the event entered and the
-// settings there (no folder of a changed name appears beside it), and the next start finds them
+// the user's own data folder below that home and keeps the calendar with the event entered, its
+// check file and backup, and the settings there (no folder of a changed name appears beside it), and the next start finds them
 // without a question.
 TEST_P(EndToEndTest, AHomeFolderNamedWithCharactersWindows1252LacksKeepsTheFilesBelowIt)
 {
@@ -402,7 +402,8 @@ TEST_P(EndToEndTest, AHomeFolderNamedWithCharactersWindows1252LacksKeepsTheFiles
         const std::vector<Event> saved = readCalendar(dataFolder / "Zandrel.qzv");
         ASSERT_EQ(saved.size(), 1U);
         EXPECT_EQ(saved.front().text, "Ablesung");
-        EXPECT_TRUE(fs::is_regular_file(dataFolder / "Zandrel.qzv.checksum"));
+        for (const char* companion : {".checksum", ".lastState", ".lastState.checksum"})
+            EXPECT_TRUE(fs::is_regular_file(dataFolder / ("Zandrel.qzv" + std::string(companion)))) << companion;
         const auto isSettingsFile = [](const fs::directory_entry& i_entry) { return i_entry.path().extension() == ".ini"; };
         EXPECT_EQ(std::count_if(fs::directory_iterator(dataFolder), fs::directory_iterator(), isSettingsFile), 1);
         EXPECT_EQ(std::distance(fs::directory_iterator(parent), fs::directory_iterator()), 1) << "nothing beside the home";
