@@ -8,8 +8,8 @@
 // rule. Every path crosses that border through these two, and they lose nothing: a character of a
 // name that Windows-1252 lacks ("ł", a Cyrillic letter, an emoji), and a byte that is no UTF-8, is
 // carried in the text as a stand-in: the byte 0x81, the bytes of the character in upper-case
-// hexadecimal digits, 0x81 ("zł" is "z\x81C582\x81"). Windows-1252 leaves 0x81 undefined, so no text
-// a user types holds it; a stand-in holds neither "/" nor ".", so the program's splits of a path
+// hexadecimal digits, 0x81 ("zł" is "z\x81C582\x81"). Windows-1252 leaves 0x81 undefined, so no ordinary
+// text holds it; a stand-in holds neither "/" nor ".", so the program's splits of a path
 // text into folder, name and extension keep it whole. A path of Windows-1252 characters alone is
 // the same text as ever, so the settings and other files that hold such paths read as before.
 std::filesystem::path toFsPath(std::string_view i_path);
