@@ -22,7 +22,9 @@ struct CommandLineArgs {
 std::vector<std::filesystem::path> argumentsOf(int i_argc, const char* const* i_argv);
 
 // Reads i_args (the arguments after the program's path). A relative path is taken relative to
-// i_workingDir, the folder the program was started in; the paths kept are absolute.
+// i_workingDir, the folder the program was started in; the paths kept are absolute. Words from one
+// that begins with a double quote to the one that ends with it are one quoted path, as a desktop
+// entry writes it, split at its blanks by xdg-open's own reader of entries.
 CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_args,
                                  const std::filesystem::path& i_workingDir);
 
@@ -31,6 +33,5 @@ CommandLineArgs parseCommandLine(const std::vector<std::filesystem::path>& i_arg
 extern std::filesystem::path cmdLineImportFilePath;
 
 // Takes the two paths into the globals above and returns whether the start came from the
-// autostart. A calendar path that no Windows-1252 text names exactly cannot be kept in the
-// settings: it is refused with a message, and the start goes on as without it.
+// autostart.
 bool applyCommandLine(const CommandLineArgs& i_args);

@@ -4,6 +4,7 @@
 #include "datetime/ClockReadings.h"
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/SystemErrorText.h"
@@ -172,7 +173,7 @@ void SysInfo::writeCompleteSysInfoReport(gfx::Surface* io_dc, int i_mode, const 
     const std::string bytes = buildReportFileText(today.getDateStr(4) + ", " + getCurrTimeStr(), i_viewLineHeight);
     std::error_code error;
     // A report that could not be written is told as such, never as written.
-    if (!writeFileAtomically(cp1252ToUtf8Plain(i_path), bytes, error)) {
+    if (!writeFileAtomically(toFsPath(i_path), bytes, error)) {
         showMsgBoxDialog(applicationNameStr,
                          "Die Diagnosedatei\n" + i_path +
                              "\nkonnte nicht geschrieben werden. Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252.data() +

@@ -1,9 +1,9 @@
 #include "cloud/CloudHostKey.h"
 
+#include "foundation/FileSystemNames.h"
 #include "cloud/CloudConfigFiles.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
-#include "foundation/Utf8Conv.h"
 
 #include <QByteArray>
 
@@ -129,7 +129,7 @@ std::string hostAndPortText(const std::string& i_host, int i_port)
 
 std::string knownHostsFileText()
 {
-    return utf8ToCp1252(cloudKnownHostsPath().string());
+    return fromFsPath(cloudKnownHostsPath());
 }
 
 void warnOfChangedKey(const std::string& i_host, int i_port)

@@ -10,7 +10,6 @@
 #include "foundation/PathParts.h"
 #include "foundation/TextFiles.h"
 #include "foundation/TextSearch.h"
-#include "foundation/Utf8Conv.h"
 #include "store/CalendarFilePaths.h"
 
 #include <algorithm>
@@ -85,8 +84,9 @@ void reportWithProtocolFile(const std::string& i_title, const std::string& i_dia
         replaceFirstOccurrence(protocol, i_toReplace, i_replacement);
 
     const std::string path = writeImExportProtocolFile("", i_isExport);
-    // A text file for the user on Linux: UTF-8 with line feeds, as editors and terminals read it.
-    const bool isWritten = !path.empty() && writeStrToFile(path, cp1252ToUtf8Plain(protocol), true);
+    // A text file for the user on Linux: UTF-8 with line feeds, as editors and terminals read it;
+    // the paths it names with their own characters.
+    const bool isWritten = !path.empty() && writeStrToFile(path, pathTextToUtf8(protocol), true);
     std::string text = i_dialogText;
     // An unwritten protocol is said so, never named as if it held the list.
     if (isWritten) {

@@ -1,5 +1,6 @@
 #include "fileui/ExportToFileDialog.h"
 
+#include "foundation/FileSystemNames.h"
 #include "messages/FileNameHint.h"
 #include "messages/InfoHints.h"
 #include "messages/ScratchHintFlag.h"
@@ -263,7 +264,7 @@ void ExportToFileDialog::onFileDialogFinished(int i_result)
     }
     const QString chosen = fileDialog->selectedFiles().constFirst();
     platform::rememberFileDialogFolder(std::filesystem::path(chosen.toStdString()));
-    chosenPath = ui::fromQString(chosen);
+    chosenPath = fromFsPath(chosen.toStdString());
     endDialog(ui::IDOK_DLGRESULT);
 }
 

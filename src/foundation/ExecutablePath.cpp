@@ -1,6 +1,6 @@
 #include "foundation/ExecutablePath.h"
 
-#include "foundation/Utf8Conv.h"
+#include "foundation/FileSystemNames.h"
 
 #include <string_view>
 #include <system_error>
@@ -52,5 +52,5 @@ const std::string& getExeFolderStr()
 
 std::string getExecutableFullPathStr()
 {
-    return utf8ToCp1252Plain(getProgramFile().string());
+    return fromFsPath(getProgramFile());
 }

@@ -136,7 +136,7 @@ bool OptStartEndPathes::doDataExchange(bool i_save)
         setCtrlText(fixedPathId, shownPath);
         return true;
     }
-    shownPath = getCtrlText(fixedPathId);
+    shownPath = getCtrlPathText(fixedPathId);
     if (!isApplyingOk)
         return true;
     storeSettings(shownPath);

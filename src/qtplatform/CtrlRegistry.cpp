@@ -1,5 +1,6 @@
 #include "qtplatform/CtrlRegistry.h"
 
+#include "foundation/FileSystemNames.h"
 #include "foundation/TextEscape.h"
 #include "qtplatform/UiColour.h"
 #include "qtplatform/UiText.h"
@@ -61,6 +62,13 @@ void CtrlRegistry::setCtrlText(int i_id, std::string_view i_text)
     } else if (auto* comboBox = qobject_cast<QComboBox*>(widget)) {
         comboBox->setCurrentIndex(comboBox->findText(toQString(i_text), Qt::MatchExactly));
     }
+}
+
+std::string CtrlRegistry::getCtrlPathText(int i_id) const
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(ctrl(i_id)))
+        return fromFsPath(edit->text().toStdString());
+    return getCtrlText(i_id);
 }
 
 std::string CtrlRegistry::getCtrlText(int i_id) const

@@ -40,6 +40,9 @@ public:
     void enableCtrl(int i_id, bool i_enable);
     void setCtrlText(int i_id, std::string_view i_text);
     std::string getCtrlText(int i_id) const;
+    // The text of a line edit that holds a path, as fromFsPath writes it: a character that
+    // Windows-1252 lacks stays the character it is.
+    std::string getCtrlPathText(int i_id) const;
     void setCtrlChecked(int i_id, bool i_checked);
     bool isCtrlChecked(int i_id) const;
     void setCtrlFont(int i_id, const QFont& i_font);

@@ -13,6 +13,10 @@
 // It moves values between the file's lines and the setting variables through the settings table
 // and knows nothing of the single settings. Lines whose key the table lacks are kept and written
 // back after one empty line, so that a file shared with another version loses nothing.
+// A path among the values is the program's text of it (foundation/FileSystemNames.h): a folder
+// named with characters Windows-1252 lacks is written with the stand-ins of those characters and
+// read back exactly, while the file stays Windows-1252, so that files written before, with their
+// Windows-1252 paths, and other versions still read every line as they did.
 // Used in the order readFile, applyToVars (loading) and collectFromVars, writeFile (saving).
 class CfgFile {
 public:

@@ -2,7 +2,6 @@
 
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
-#include "settings/CalendarPathRefusal.h"
 #include "platform/FileChooser.h"
 
 #include <filesystem>
@@ -21,12 +20,8 @@ std::string chooseDataFileDialog(int i_mode, const std::string& i_initialPath, c
     const std::optional<std::filesystem::path> chosen = platform::fileChooser().chooseFile(request);
     if (!chosen)
         return std::string(dataFileDialogCancelled);
-    // The path goes into the settings: one that no program text names is refused with a message,
-    // and the caller gets what a cancel gives.
-    const std::optional<std::string> path = calendarPathTextOrRefusal(*chosen, CalendarPathOrigin::fileDialog);
-    if (!path)
-        return std::string(dataFileDialogCancelled);
-    if (i_mode == 0 && !fileExists(*path))
+    const std::string path = fromFsPath(*chosen);
+    if (i_mode == 0 && !fileExists(path))
         return {};
-    return *path;
+    return path;
 }

@@ -9,8 +9,7 @@ inline constexpr std::string_view dataFileDialogCancelled = "CANCEL";
 // The program's file dialog for calendar files (Windows-1252 program texts): i_mode 0 opens an
 // existing file, 1 names a file to save (asking before an existing one is named); i_initialPath
 // gives the folder shown and the proposed name, i_pattern ("*.qzv") the files listed. Returns the
-// chosen path, dataFileDialogCancelled when the user cancelled or chose a path that no
-// Windows-1252 text names exactly (which is refused with a message), and empty for an open dialog
+// chosen path, dataFileDialogCancelled when the user cancelled, and empty for an open dialog
 // whose file does not exist or for any other mode (then no dialog is shown). Without
 // i_asksBeforeOverwrite a save dialog names an existing file without asking: the full-drive road
 // asks the user to choose the very file again.

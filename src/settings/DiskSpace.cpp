@@ -1,10 +1,10 @@
 #include "settings/DiskSpace.h"
 
+#include "foundation/FileSystemNames.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileBehindLink.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ScopedFlag.h"
-#include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/DiskSpaceProbe.h"
 #include "settings/DataFileDialog.h"
@@ -24,13 +24,13 @@ bool diskFullQuestionOpen = false;
 
 std::filesystem::path settingsFilePath()
 {
-    return cp1252ToUtf8Plain(settingsFilePathStr);
+    return toFsPath(settingsFilePathStr);
 }
 
 // The drive of a file, named by the folder the user knows it under.
 std::string driveNameOf(const std::filesystem::path& i_file)
 {
-    return utf8ToCp1252Plain(platform::diskSpaceProbe().mountPoint(i_file).string());
+    return fromFsPath(platform::diskSpaceProbe().mountPoint(i_file));
 }
 
 // The file's size, 0 for a missing file.
@@ -119,7 +119,7 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
     o_chosenPath.clear();
     if (i_path.size() < 2)
         return 0;
-    const std::filesystem::path file = cp1252ToUtf8Plain(i_path);
+    const std::filesystem::path file = toFsPath(i_path);
     // A linked calendar is written into the file the link leads to: that file's drive needs the room.
     std::error_code ignored;
     const std::filesystem::path written = fileBehindLink(file, ignored).value_or(file);
@@ -136,7 +136,7 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
     const std::string choice = chooseDataFileDialog(1, i_path, "*.qzv", false);
     if (choice.size() < 2 || choice == dataFileDialogCancelled)
         return 2;
-    if (hasFreeBytes(cp1252ToUtf8Plain(choice), needed)) {
+    if (hasFreeBytes(toFsPath(choice), needed)) {
         o_chosenPath = choice;
         return 1;
     }
@@ -150,7 +150,7 @@ std::string getDriveLetterCaseFolded(const std::string& i_path)
 {
     if (i_path.size() < 2)
         return {};
-    return driveNameOf(cp1252ToUtf8Plain(i_path));
+    return driveNameOf(toFsPath(i_path));
 }
 
 bool isDiskFullQuestionOpen()

@@ -3,6 +3,7 @@
 #include "datetime/NowStamps.h"
 #include "datetime/SunTimes.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/FileWriteFailureText.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
@@ -33,7 +34,7 @@ std::int64_t nowMs()
 
 Persistent::Persistent(std::string i_iniFileName)
     : iniFileName(std::move(i_iniFileName)),
-      cfgFile(std::make_unique<CfgFile>(cp1252ToUtf8Plain(iniFileName), NUM_CFG_VARS))
+      cfgFile(std::make_unique<CfgFile>(toFsPath(iniFileName), NUM_CFG_VARS))
 {
 }
 
@@ -43,7 +44,7 @@ bool Persistent::moveSettingsFile(const std::string& i_iniFileName)
     if (settingsSaveRunning)
         return false;
     iniFileName = i_iniFileName;
-    cfgFile->setFileName(cp1252ToUtf8Plain(iniFileName));
+    cfgFile->setFileName(toFsPath(iniFileName));
     return true;
 }
 

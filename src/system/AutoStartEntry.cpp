@@ -1,5 +1,6 @@
 #include "system/AutoStartEntry.h"
 
+#include "foundation/FileSystemNames.h"
 #include "foundation/Utf8Conv.h"
 #include "platform/XdgFolders.h"
 #include "settings/CfgVars.h"
@@ -59,7 +60,7 @@ void updateAutoStartRegistryEntry()
 
 std::string getAutoStartRegistrySettingStr()
 {
-    return utf8ToCp1252Plain(joinedExecArguments(autoStartArguments(), false));
+    return fromFsPath(joinedExecArguments(autoStartArguments(), false));
 }
 
 bool isAutoStartRegistryEntrySet()
@@ -70,7 +71,7 @@ bool isAutoStartRegistryEntrySet()
 std::string getAutoStartProgramPath()
 {
     const std::vector<ExecArgument> arguments = autoStartArguments();
-    return arguments.empty() ? std::string() : utf8ToCp1252Plain(arguments.front().text);
+    return arguments.empty() ? std::string() : fromFsPath(arguments.front().text);
 }
 
 std::string parseAutoStartProgramPath(std::string_view i_entryText)
@@ -81,5 +82,5 @@ std::string parseAutoStartProgramPath(std::string_view i_entryText)
 
 std::string autoStartEntryPathStr()
 {
-    return utf8ToCp1252Plain(autoStartEntryPath().string());
+    return fromFsPath(autoStartEntryPath());
 }

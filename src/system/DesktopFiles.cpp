@@ -1,5 +1,6 @@
 #include "system/DesktopFiles.h"
 
+#include "foundation/FileSystemNames.h"
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
@@ -24,7 +25,7 @@ void showDesktopNotice(const std::string& i_text)
 void showDesktopFileFailure(const std::filesystem::path& i_path, std::string_view i_failedAction,
                             const std::error_code& i_error)
 {
-    const std::string text = "Die Datei\n" + utf8ToCp1252Plain(i_path.string()) + "\nkonnte nicht " +
+    const std::string text = "Die Datei\n" + fromFsPath(i_path) + "\nkonnte nicht " +
                              std::string(i_failedAction) +
                              std::string(" werden. Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252) +
                              systemErrorText(i_error) + "\"";
@@ -63,7 +64,7 @@ std::optional<std::filesystem::path> replacedFile(const std::filesystem::path& i
     std::error_code error;
     if (std::optional<std::filesystem::path> file = fileBehindLink(i_path, error))
         return file;
-    showDesktopNotice("Die Datei\n" + utf8ToCp1252Plain(i_path.string()) +
+    showDesktopNotice("Die Datei\n" + fromFsPath(i_path) +
                       std::string("\nist eine symbolische Verknüpfung, die auf keine vorhandene Datei zeigt. Sie "
                                   "wurde nicht geändert; bitte prüfen Sie die Verknüpfung."_w1252));
     return std::nullopt;
@@ -116,8 +117,8 @@ std::optional<std::string> programFileForDesktopEntry(const std::filesystem::pat
                  "während das Programm lief."_w1252;
     if (reason.empty())
         return program.native();
-    showDesktopNotice("Die Datei\n" + utf8ToCp1252Plain(i_entry.string()) +
+    showDesktopNotice("Die Datei\n" + fromFsPath(i_entry) +
                       std::string("\nwurde nicht geschrieben und bleibt, wie sie war: Sie müsste das Programm\n"_w1252) +
-                      utf8ToCp1252Plain(program.string()) + "\nstarten.\n\n" + reason);
+                      fromFsPath(program) + "\nstarten.\n\n" + reason);
     return std::nullopt;
 }

@@ -104,7 +104,7 @@ void checkAndRegisterFileTypeLink(const std::string& i_ext, std::string& o_diagT
         return;
     }
     const bool differ = toLowerStr(getExecutableFullPathStr()) != openProgLower || !facts.isLinkedWithThisProgram;
-    if (!differ) {
+    if (!differ && facts.hasCurrentCommand) {
         o_diagText += "  execPath==openPath  !showQzvMsgBox  !setLinkInReg";
         return;
     }

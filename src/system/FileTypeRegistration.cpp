@@ -1,5 +1,6 @@
 #include "system/FileTypeRegistration.h"
 
+#include "foundation/FileSystemNames.h"
 #include "foundation/ExecutablePath.h"
 #include "foundation/Utf8Conv.h"
 #include "platform/XdgFolders.h"
@@ -71,17 +72,23 @@ std::vector<ExecArgument> openCommandArguments(std::string_view i_ext, const std
     std::vector<ExecArgument> arguments{{i_program}};
     if (i_ext == "ics") {
         if (!cmdLineEvDataFilePath.empty())
-            arguments.push_back({cp1252ToUtf8Plain(cmdLineEvDataFilePath)});
+            arguments.push_back({toFsPath(cmdLineEvDataFilePath).native()});
         arguments.push_back({"-i"});
     }
     arguments.push_back({"%f", true});
     return arguments;
 }
 
+// The Exec value of the type's entry as this program writes it.
+std::string execValueOf(std::string_view i_ext, const std::string& i_program)
+{
+    return buildExecValue(openCommandArguments(i_ext, i_program));
+}
+
 std::optional<std::filesystem::path> iconFile(const FileTypeDesc& i_type)
 {
     std::filesystem::path icon =
-        std::filesystem::path(cp1252ToUtf8Plain(getExeFolderStr())) / "icons" / i_type.iconFileName;
+        toFsPath(getExeFolderStr()) / "icons" / i_type.iconFileName;
     std::error_code error;
     if (!std::filesystem::is_regular_file(icon, error))
         return std::nullopt;
@@ -110,7 +117,7 @@ std::string desktopEntryText(std::string_view i_ext, const std::string& i_progra
         text += "Name=" + escapeDesktopStringValue(name) + " (iCal-Import)\nNoDisplay=true\n";
     else
         text += "Name=" + escapeDesktopStringValue(name) + "\nGenericName=Kalender\nCategories=Office;Calendar;\n";
-    text += "Exec=" + buildExecValue(openCommandArguments(i_ext, i_program)) + "\nMimeType=" + std::string(type.mimeType) +
+    text += "Exec=" + execValueOf(i_ext, i_program) + "\nMimeType=" + std::string(type.mimeType) +
             ";\nTerminal=false\n";
     return text + iconLine(type, i_entry);
 }
@@ -169,15 +176,16 @@ FileTypeLinkFacts readFileTypeLinkFacts(std::string_view i_ext)
     if (!exec || exec->empty())
         return facts;
     facts.hasOpenCommand = true;
-    facts.openCommand = utf8ToCp1252Plain(*exec);
+    facts.openCommand = fromFsPath(*exec);
     const std::optional<std::vector<ExecArgument>> arguments = parseExecValue(*exec);
     if (!arguments)
         return facts;
-    facts.openProg = utf8ToCp1252Plain(joinedExecArguments(*arguments, true));
+    facts.openProg = fromFsPath(joinedExecArguments(*arguments, true));
     // The parsed command names its program exactly; a path found inside a longer one
     // ("/opt/zandrel" in "/opt/zandrel-alt/zandrel") would be taken for this program.
     facts.isLinkedWithThisProgram = application->desktopId == fileTypeDesktopId(i_ext) && !arguments->empty() &&
                                     arguments->front().text == programFileForDesktop().string();
+    facts.hasCurrentCommand = *exec == execValueOf(i_ext, programFileForDesktop().native());
     return facts;
 }
 
@@ -229,7 +237,7 @@ FileTypeRegistration registerFileTypeInRegistry(std::string_view i_ext)
         mimeTypeInPlace && write != DesktopFileWrite::failed && setFileTypeDefaultInRegistry(i_ext);
     // A registration that did not reach the disk is not reported as this program's.
     if (registration.isInPlace && i_ext == "qzv")
-        qzvFileOpenProgStr = utf8ToCp1252Plain(*program);
+        qzvFileOpenProgStr = fromFsPath(*program);
     return registration;
 }
 

@@ -25,6 +25,9 @@ struct FileTypeLinkFacts {
     std::filesystem::path entryFile;
     // The default is the program's own entry of the type and starts exactly this program.
     bool isLinkedWithThisProgram = false;
+    // Its Exec value is the one this program writes now: an entry of an earlier build (which quoted
+    // the program path, so that xdg-open could not start it) is written anew.
+    bool hasCurrentCommand = false;
 };
 FileTypeLinkFacts readFileTypeLinkFacts(std::string_view i_ext);
 

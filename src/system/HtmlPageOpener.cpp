@@ -2,9 +2,9 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/TextCase.h"
-#include "foundation/Utf8Conv.h"
 #include "messages/HelpQuestions.h"
 #include "messages/WebPages.h"
 #include "settings/CfgVars.h"
@@ -107,14 +107,14 @@ bool isWebAddress(std::string_view i_target)
 
 QUrl htmlPageUrl(const std::string& i_target)
 {
-    const QString target = QString::fromStdString(cp1252ToUtf8Plain(i_target));
+    const QString target = QString::fromStdString(pathTextToUtf8(i_target));
     if (isWebAddress(i_target) && !hasScheme(target))
         return QUrl(QStringLiteral("https://") + target);
     if (hasScheme(target))
         return QUrl(target);
     if (QDir::isAbsolutePath(target))
         return QUrl::fromLocalFile(target);
-    const QDir programFolder(QString::fromStdString(cp1252ToUtf8Plain(getExeFolderStr())));
+    const QDir programFolder(QString::fromStdString(toFsPath(getExeFolderStr()).native()));
     return QUrl::fromLocalFile(programFolder.filePath(target));
 }
 

@@ -1,6 +1,8 @@
 #include "system/UserSelDataCfgPathFile.h"
 
+#include "foundation/FileSystemNames.h"
 #include "foundation/TextFiles.h"
+#include "foundation/Utf8Conv.h"
 
 #include <string_view>
 
@@ -21,7 +23,9 @@ std::string readUserSelDataCfgPathFile(const std::string& i_path)
         folder = folder.substr(first, folder.find_last_not_of(blanks) - first + 1);
         if (folder.size() > 1 && folder.ends_with('/'))
             folder.remove_suffix(1);
-        return std::string(folder);
+        // Written on this desktop the file is UTF-8 and names any folder; one of the Windows
+        // version holds a Windows-1252 path, read as ever.
+        return isWellFormedUtf8(folder) ? fromFsPath(std::string(folder)) : std::string(folder);
     }
     return {};
 }

@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/StartWindowMode.h"
 
+#include "common/ForeignPathNames.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "foundation/FileSystemNames.h"
 #include "store/CalendarFilePaths.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +58,12 @@ TEST(CommandLine, TakesTheFirstThreeArgumentsAsTheTableSays)
         {{"-i", "Termine-Ωμέγα.qzv"}, false, "", "/home/anna/docs/Termine-Ωμέγα.qzv"},
         {{"/k/Termine-Ωμέγα.qzv"}, false, "/k/Termine-Ωμέγα.qzv", ""},
         {{"/t/Datei-\xff.ics"}, false, "", "/t/Datei-\xff.ics"},
+        // A quoted path split at its blanks by xdg-open's reader of desktop entries is one path.
+        {{"\"/k/Meine", "Termine", "(2026)", "&", "Urlaub.qzv\"", "-i", "/t/b.ics"}, false,
+         "/k/Meine Termine (2026) & Urlaub.qzv", "/t/b.ics"},
+        {{"\"/k/a&b.qzv\"", "-i", "/t/b.ics"}, false, "/k/a&b.qzv", "/t/b.ics"},
+        {{"\"/k/100%%", "\\\"echt\\\".qzv\""}, false, "/k/100% \"echt\".qzv", ""},
+        {{"\"/k/offen", "a.qzv"}, false, "", ""},
     };
     for (const ParseCase& each : cases) {
         const CommandLineArgs parsed = parseCommandLine(each.args, workDir);
@@ -89,17 +97,19 @@ TEST(CommandLine, FillsTheProgramsPaths)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
-// The calendar's path goes into the settings file, which holds Windows-1252 texts only: a path
-// that no such text names exactly is refused with a message, never replaced by another one.
-TEST(CommandLine, RefusesACalendarPathTheSettingsCannotHoldExactly)
+// The calendar's path goes into the settings file as a program text: a path with characters
+// Windows-1252 lacks, or with bytes that are no UTF-8, is kept, and its text names the very file.
+TEST(CommandLine, KeepsACalendarPathWithCharactersWindows1252Lacks)
 {
-    for (const char* const path : {"/k/Termine-Ωμέγα.qzv", "/k/Datei-\xff.qzv"}) {
+    std::vector<std::string> paths{"/k/Termine-\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1.qzv", "/k/Datei-\xff.qzv"};
+    for (const std::string_view name : foreignPathNames)
+        paths.push_back("/k/" + std::string(name) + "/" + std::string(name) + ".qzv");
+    for (const std::string& path : paths) {
         ScriptedMsgBoxPresenter boxes;
         EXPECT_FALSE(applyCommandLine(parseCommandLine({path, "-i", "/t/Kalender_日本.ics"}, workDir))) << path;
-        EXPECT_EQ(cmdLineEvDataFilePath, "") << path;
+        EXPECT_EQ(toFsPath(cmdLineEvDataFilePath).native(), path);
         EXPECT_EQ(cmdLineImportFilePath.native(), "/t/Kalender_日本.ics") << path;
-        ASSERT_EQ(boxes.shown().size(), 1u) << path;
-        EXPECT_NE(boxes.shown().front().text.find("nicht genau speichern"), std::string::npos);
+        EXPECT_TRUE(boxes.shown().empty()) << path;
     }
     applyCommandLine({});
 }

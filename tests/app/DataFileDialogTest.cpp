@@ -2,6 +2,8 @@
 
 #include "StartChoiceTest.h"
 #include "common/FileBytes.h"
+#include "common/ForeignPathNames.h"
+#include "foundation/FileSystemNames.h"
 
 #include <gtest/gtest.h>
 
@@ -50,18 +52,22 @@ TEST_F(DataFileDialog, AnswersByModeAndEnding)
     EXPECT_EQ(chooser.fileRequests.size(), std::size(cases)) << "no dialog for another mode";
 }
 
-// The chosen path goes into the settings: a name with characters Windows-1252 lacks is refused with
-// a message and answered as cancelled, whether the file exists or is to be made.
-TEST_F(DataFileDialog, RefusesAPathNoProgramTextNamesExactly)
+// The chosen path goes into the settings as a program text: a name with characters Windows-1252
+// lacks is kept, whether the file exists or is to be made, and the text names the very file.
+TEST_F(DataFileDialog, KeepsAPathWithCharactersWindows1252Lacks)
 {
-    const fs::path existing = user.home() / "Kalender_Ωμέγα.qzv";
-    writeFileBytes(existing, "x");
-    for (const auto& [mode, chosen] : {std::pair{0, existing}, std::pair{1, user.home() / "Neu_日本.qzv"}}) {
-        SCOPED_TRACE(mode);
-        const std::size_t shownBefore = boxes.shown().size();
-        chooser.queueAnswer(chosen);
-        EXPECT_EQ(chooseDataFileDialog(mode, (user.home() / "*.qzv").string(), "*.qzv"), "CANCEL");
-        ASSERT_EQ(boxes.shown().size(), shownBefore + 1);
-        EXPECT_NE(boxes.shown().back().text.find("nicht genau speichern"), std::string::npos);
+    for (const std::string_view name : foreignPathNames) {
+        const fs::path folder = user.home() / name;
+        fs::create_directories(folder);
+        const fs::path existing = folder / ("Kalender_" + std::string(name) + ".qzv");
+        writeFileBytes(existing, "x");
+        for (const auto& [mode, chosen] : {std::pair{0, existing}, std::pair{1, folder / "Neu_日本.qzv"}}) {
+            SCOPED_TRACE(chosen.string());
+            chooser.queueAnswer(chosen);
+            const std::string path = chooseDataFileDialog(mode, fromFsPath(folder / "*.qzv"), "*.qzv");
+            EXPECT_EQ(toFsPath(path), chosen);
+            EXPECT_EQ(chooser.fileRequests.back().initialPath, folder / "*.qzv");
+        }
     }
+    EXPECT_TRUE(boxes.shown().empty());
 }

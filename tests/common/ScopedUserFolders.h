@@ -4,6 +4,7 @@
 #include "common/ScopedEnv.h"
 #include "common/ScopedTempDir.h"
 #include "foundation/ExecutablePath.h"
+#include "foundation/FileSystemNames.h"
 #include "platform/RegistryStore.h"
 #include "platform/XdgFolders.h"
 #include "system/RemovableMedia.h"
@@ -22,7 +23,7 @@ public:
     {
         std::filesystem::create_directories(programFolder());
         std::filesystem::create_directories(sharedDocuments());
-        exeFolderStr = programFolder().string();
+        exeFolderStr = fromFsPath(programFolder());
         exeFileNameStr = "zandrel";
         exeBaseNameStr = "zandrel";
         isExecDirOnRemovableMedia(true);

@@ -6,6 +6,7 @@
 // iCal, CSV and HTML that other readers read; a search shows its match in the status line; a
 // signal to end during a background save leaves a whole calendar and no lock.
 #include "common/FileBytes.h"
+#include "common/ForeignPathNames.h"
 #include "common/PythonScript.h"
 #include "common/ScopedTempDir.h"
 #include "event/Event.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <utility>
 #include <memory>
@@ -114,6 +116,12 @@ protected:
         for (const auto& [variable, sub] : folders)
             env.insert(variable, QString::fromStdString(user.path(sub).string()));
         env.insert("HOME", QString::fromStdString(user.path("home").string()));
+        if (!ownHome.empty()) {
+            for (const auto& [variable, sub] : folders)
+                if (std::string_view(variable) != "XDG_RUNTIME_DIR")
+                    env.remove(variable);
+            env.insert("HOME", QString::fromStdString(ownHome.string()));
+        }
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("LANG", GetParam());
         env.insert("LC_ALL", GetParam());
@@ -205,6 +213,8 @@ protected:
     void expectNoLock() const { EXPECT_FALSE(fs::exists(calendarFolder / "lock-Zandrel.qzv")); }
 
     UserTree user;
+    // Empty: the tree's home and XDG folders; else this home alone, the XDG folders below it.
+    fs::path ownHome;
     const fs::path calendarFolder = user.path("data") / "zandrel";
     const fs::path calendarPath = calendarFolder / "Zandrel.qzv";
 };
@@ -371,6 +381,37 @@ TEST_P(EndToEndTest, ASignalDuringABackgroundSaveLeavesAWholeFileAndNoLock)
     EXPECT_EQ(saved.size(), many.size() + 3);
     EXPECT_NE(findByText(saved, "Nach dem Signal"), nullptr);
     expectNoLock();
+}
+
+// (g) A user whose home folder's name has characters Windows-1252 lacks: the first start makes
+// the user's own data folder below that home and keeps the calendar with the event entered, its
+// check file and backup, and the settings there (no folder of a changed name appears beside it), and the next start finds them
+// without a question.
+TEST_P(EndToEndTest, AHomeFolderNamedWithCharactersWindows1252LacksKeepsTheFilesBelowIt)
+{
+    for (const std::string_view name : foreignPathNames) {
+        SCOPED_TRACE(std::string(name));
+        const fs::path parent = user.path("home") / "benutzer";
+        const fs::path home = parent / name;
+        fs::create_directories(home);
+        ownHome = home;
+        ASSERT_EQ(runProgram({"first", {}, firstStartBoxes + std::string("Info zur Eingabe neuer Events=>[x]\n"),
+                              {{"SUBJECT", "Ablesung"}, {"DATE", "14.07.2031"}}}),
+                  0);
+        const fs::path dataFolder = home / ".local" / "share" / "zandrel";
+        const std::vector<Event> saved = readCalendar(dataFolder / "Zandrel.qzv");
+        ASSERT_EQ(saved.size(), 1U);
+        EXPECT_EQ(saved.front().text, "Ablesung");
+        for (const char* companion : {".checksum", ".lastState", ".lastState.checksum"})
+            EXPECT_TRUE(fs::is_regular_file(dataFolder / ("Zandrel.qzv" + std::string(companion)))) << companion;
+        const auto isSettingsFile = [](const fs::directory_entry& i_entry) { return i_entry.path().extension() == ".ini"; };
+        EXPECT_EQ(std::count_if(fs::directory_iterator(dataFolder), fs::directory_iterator(), isSettingsFile), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(parent), fs::directory_iterator()), 1) << "nothing beside the home";
+        ASSERT_EQ(runProgram({"again", {}, {}, {}}), 0);
+        EXPECT_EQ(readCalendar(dataFolder / "Zandrel.qzv").size(), 1U);
+        EXPECT_FALSE(fs::exists(dataFolder / "lock-Zandrel.qzv"));
+        fs::remove_all(parent);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, EndToEndTest, ::testing::Values("C", "de_DE.UTF-8"),

@@ -106,6 +106,13 @@ TEST_F(ProtocolFiles, TheProtocolIsUtf8WithLineFeeds)
         << bytes;
     EXPECT_EQ(bytes.find('\r'), std::string::npos);
     EXPECT_NE(bytes.find("Event 1\n\n"), std::string::npos);
+
+    // A path with characters Windows-1252 lacks is named with them.
+    std::filesystem::remove_all(protocolDir());
+    report(1, fromFsPath("/export/z\xc5\x82-home/\xf0\x9f\x98\x80.ics"));
+    EXPECT_NE(readFileBytes(protocolDir() / "2026-03-05-09-07-03-exportProtocol.txt")
+                  .find("in die Datei \"/export/z\xc5\x82-home/\xf0\x9f\x98\x80.ics\""),
+              std::string::npos);
 }
 
 TEST_F(ProtocolFiles, TwoReportsInOneSecondKeepTwoFiles)

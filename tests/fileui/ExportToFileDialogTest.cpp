@@ -1,5 +1,6 @@
 #include "fileui/ExportToFileDialog.h"
 
+#include "common/ForeignPathNames.h"
 #include "common/FileDialogListing.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedEnv.h"
@@ -294,6 +295,30 @@ TEST_F(ExportPanel, EnterWithoutAFileNameSaysWhatIsMissing)
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, "Bitte geben Sie einen gültigen Dateinamen ein!"_w1252);
     EXPECT_EQ(dialog.getPathName(), (folder / "Archiv" / "Termine.csv").string());
+}
+
+// The export goes to the file typed in a folder whose name has characters Windows-1252 lacks:
+// the dialog names that very file.
+TEST_F(ExportPanel, AFolderNamedWithCharactersWindows1252LacksIsTheExportsFolder)
+{
+    const ScopedTempDir exports;
+    for (const std::string_view name : foreignPathNames) {
+        SCOPED_TRACE(std::string(name));
+        const std::filesystem::path folder = exports.get() / name;
+        std::filesystem::create_directories(folder);
+        ExportToFileDialog dialog("*.csv", "", exportFileFilterText(ALL_SHOWN_EXPTRG));
+        dialog.selectFilterEntry(CSV_EXPTYPE + 1);
+        dialog.updateForType(ALL_SHOWN_EXPTRG, CSV_EXPTYPE);
+        whenShown<ExportToFileDialog>([&folder, name](ExportToFileDialog& io_dialog) {
+            QFileDialog& files = io_dialog.getFileDialog();
+            files.setDirectory(QString::fromStdString(folder.string()));
+            files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromStdString(std::string(name) + ".csv"));
+            io_dialog.command(ui::IDOK_DLGRESULT);
+        });
+        ASSERT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+        EXPECT_EQ(toFsPath(dialog.getPathName()), folder / (std::string(name) + ".csv"));
+    }
 }
 
 // The file list shows the files of the type chosen, for a type of two endings as well.

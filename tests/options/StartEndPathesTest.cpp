@@ -1,10 +1,14 @@
 #include "OptionsFixture.h"
 
+#include "common/ForeignPathNames.h"
 #include "common/ScopedEnv.h"
 #include "common/ScriptedFileChooser.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
 #include "options/OptStartEndPathes.h"
 #include "system/AutoStartEntry.h"
+
+#include <QLineEdit>
 
 #include <filesystem>
 #include <fstream>
@@ -147,27 +151,27 @@ TEST_F(StartEndPathesTest, BrowseTakesAnExistingFileIntoTheField)
     EXPECT_EQ(CfgVars::evDataFileSearchMode, 3);
 }
 
-// The settings hold Windows-1252 texts: a chosen file whose name has other characters is refused
-// with the same message as such a calendar path on the command line, and nothing changes.
-TEST_F(StartEndPathesTest, BrowseRefusesAFileTheSettingsCannotNameExactly)
+// A chosen file whose name has characters Windows-1252 lacks is kept: the field shows its name as
+// it is, and OK stores the text that names the very file.
+TEST_F(StartEndPathesTest, BrowseKeepsAFileNamedWithCharactersWindows1252Lacks)
 {
     ScriptedFileChooser chooser;
-    const fs::path file = calendarFolder / "Kalender_Ωμέγα.qzv";
-    std::ofstream(file) << "{}";
-    chooser.queueAnswer(file);
-    const bool stayed = okStaysOpenAfter([&](Page& io_page) {
-        click(io_page, Page::fixedPathModeId);
-        typeInto(io_page, Page::fixedPathId, "/vorher.qzv");
-        click(io_page, Page::browseId);
-        EXPECT_EQ(io_page.getCtrlText(Page::fixedPathId), "/vorher.qzv");
-        ASSERT_EQ(boxes.shown().size(), 1U);
-        const platform::MsgBoxDesc& box = boxes.shown().front();
-        EXPECT_EQ(box.title, "Kalenderdatei kann nicht verwendet werden");
-        EXPECT_NE(box.text.find("nicht genau speichern"), std::string::npos) << box.text;
-    });
-    EXPECT_FALSE(stayed);
-    EXPECT_EQ(boxes.shown().size(), 2U) << "the missing file still in the field is refused on OK";
-    EXPECT_EQ(CfgVars::evDataFileFixFullPath, "/alt/Kalender.qzv");
+    for (const std::string_view name : foreignPathNames) {
+        const fs::path folder = calendarFolder / name;
+        fs::create_directories(folder);
+        const fs::path file = folder / (std::string(name) + ".qzv");
+        std::ofstream(file) << "{}";
+        chooser.queueAnswer(file);
+        const bool stayed = okStaysOpenAfter([&](Page& io_page) {
+            click(io_page, Page::fixedPathModeId);
+            click(io_page, Page::browseId);
+            EXPECT_EQ(static_cast<QLineEdit*>(io_page.ctrl(Page::fixedPathId))->text().toStdString(), file.string());
+        });
+        EXPECT_FALSE(stayed);
+        EXPECT_EQ(toFsPath(CfgVars::evDataFileFixFullPath), file);
+        EXPECT_EQ(CfgVars::evDataFileSearchMode, 3);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 // Ticking the autostart box and OK gives the desktop its entry with "-auto"; unticking removes it.

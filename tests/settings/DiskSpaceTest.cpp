@@ -6,6 +6,7 @@
 #include "common/ScriptedFileChooser.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "common/TwoDrivesProbe.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/SettingsAtStart.h"
 
@@ -97,8 +98,8 @@ TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
         {needed, 0, dir / "Anders.qzv", 3, 1},        // the same full drive: no further message
         {needed, 0, dir / "Termine.qzv", 3, 1},       // the same file again, still full: the same
         {needed, needed, second / "T.qzv", 4, 2},     // another full drive: a message
-        // A name the settings cannot hold is refused with a message, never saved under another.
-        {needed, room, second / "T\u2713.qzv", 2, 2},
+        // A name with a character Windows-1252 lacks is taken as it is.
+        {needed, room, second / "T\u2713.qzv", 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -110,7 +111,7 @@ TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
         chooser.queueAnswer(c.choice);
         std::string chosen = "alt";
         EXPECT_EQ(handleDiskFullOnDataSave(calendar, chosen), c.answer);
-        EXPECT_EQ(chosen, c.answer == 1 ? c.choice->string() : "");
+        EXPECT_EQ(toFsPath(chosen), c.answer == 1 ? *c.choice : std::filesystem::path());
         ASSERT_EQ(boxes.shown().size(), c.boxes);
         if (c.boxes > 0) {
             EXPECT_NE(boxes.shown()[0].text.find("Auf Ihrem Laufwerk \"/daten\" scheint"), std::string::npos);

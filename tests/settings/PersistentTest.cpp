@@ -2,6 +2,7 @@
 
 #include "SettingsStoreGuard.h"
 #include "app/StartupConstruction.h"
+#include "common/ForeignPathNames.h"
 #include "common/FakeClock.h"
 #include "common/FakeDiskSpaceProbe.h"
 #include "common/FileBytes.h"
@@ -9,6 +10,7 @@
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "datetime/SunTimes.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
@@ -166,6 +168,19 @@ TEST_F(PersistentTest, SettingsStayAlikeOverThreeStarts)
              EXPECT_EQ(CfgVars::fontName, "Tahoma");
              EXPECT_TRUE(holds(fileBytes(), "\r\nfontName=Tahoma\r\n"));
          }},
+        // A path of Windows-1252 characters stays as older versions wrote it; one with other
+        // characters carries them as stand-ins and names the very file again.
+        {"a Windows-1252 path", "[Common]\r\nsoftwareVersion=1.7.6.5\r\nevDataFileFixFullPath=/home/j\xfcrgen/K\xe4se.qzv\r\n",
+         [this] {
+             EXPECT_EQ(toFsPath(CfgVars::evDataFileFixFullPath), "/home/j\xc3\xbcrgen/K\xc3\xa4se.qzv");
+             EXPECT_TRUE(holds(fileBytes(), "\r\nevDataFileFixFullPath=/home/j\xfcrgen/K\xe4se.qzv\r\n"));
+         }},
+        {"a path with other characters",
+         "[Common]\r\nsoftwareVersion=1.7.6.5\r\nevDataFileFixFullPath=/home/z\x81" "C582\x81-home/\x81" "F09F9880\x81.qzv\r\n",
+         [this] {
+             EXPECT_EQ(toFsPath(CfgVars::evDataFileFixFullPath), "/home/z\xc5\x82-home/\xf0\x9f\x98\x80.qzv");
+             EXPECT_TRUE(holds(fileBytes(), "\r\nevDataFileFixFullPath=/home/z\x81" "C582\x81-home/\x81" "F09F9880\x81.qzv\r\n"));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +199,31 @@ TEST_F(PersistentTest, SettingsStayAlikeOverThreeStarts)
             EXPECT_TRUE(holds(fileBytes(), "\r\nlastProgStartDateTime=Start " + std::to_string(start) + "\r\n"));
         }
         EXPECT_EQ(countFolderEntries(dir.get()), 1);
+    }
+    EXPECT_TRUE(presenter.shown().empty());
+}
+
+// A settings file in a folder whose name has characters Windows-1252 lacks is written there and
+// read again, and a calendar path of such a folder that it holds names the very file.
+TEST_F(PersistentTest, AFolderWithCharactersWindows1252LacksHoldsTheSettingsAndIsNamedInThem)
+{
+    for (const std::string_view name : foreignPathNames) {
+        SCOPED_TRACE(std::string(name));
+        const std::filesystem::path folder = dir.get() / name;
+        std::filesystem::create_directories(folder);
+        const std::string settingsText = fromFsPath(folder / "zandrel.ini");
+        {
+            const SettingsStoreGuard firstProcess;
+            constructGlobalObjects();
+            ASSERT_FALSE(loadSettingsAtStart(settingsText));
+            CfgVars::lastOpenNewEvDataFilePath = fromFsPath(folder / "Kalender.qzv");
+            thePersistent->saveSettings();
+        }
+        ASSERT_TRUE(std::filesystem::is_regular_file(folder / "zandrel.ini"));
+        const SettingsStoreGuard nextProcess;
+        constructGlobalObjects();
+        ASSERT_TRUE(loadSettingsAtStart(settingsText));
+        EXPECT_EQ(toFsPath(CfgVars::lastOpenNewEvDataFilePath), folder / "Kalender.qzv");
     }
     EXPECT_TRUE(presenter.shown().empty());
 }

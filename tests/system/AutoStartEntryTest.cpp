@@ -1,19 +1,23 @@
 #include "common/FileBytes.h"
+#include "common/ForeignPathNames.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedNoPermissionOverride.h"
 #include "common/ScopedUserFolders.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/SystemErrorText.h"
 #include "settings/CfgVars.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "system/AutoStartEntry.h"
+#include "system/DesktopExec.h"
 #include "system/FileTypeRegistration.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +63,32 @@ TEST(AutoStartEntryTest, FollowsTheSetting)
     EXPECT_EQ(getAutoStartProgramPath(), "");
     EXPECT_EQ(getAutoStartRegistrySettingStr(), "");
     EXPECT_FALSE(isAutoStartRegistryEntrySet());
+}
+
+// A program installed in a folder whose name has characters Windows-1252 lacks is started by the
+// entry from that very folder, and the program knows the entry for its own.
+TEST(AutoStartEntryTest, NamesAProgramInAFolderWithCharactersWindows1252Lacks)
+{
+    ScopedUserFolders user;
+    CfgVarsSnapshot settings;
+    const RestoreOnExit<std::filesystem::path> program(programFile);
+    CfgVars::doAutoStart = true;
+    for (const std::string_view name : foreignPathNames) {
+        SCOPED_TRACE(std::string(name));
+        std::filesystem::create_directories(user.home() / name);
+        programFile = user.home() / name / "zandrel";
+        writeFileBytes(programFile, "#!/bin/sh\n");
+        updateAutoStartRegistryEntry();
+        const std::string entry = readFileBytes(user.home() / ".config" / "autostart" / "zandrel.desktop");
+        const std::size_t exec = entry.find("\nExec=");
+        ASSERT_NE(exec, std::string::npos);
+        const std::optional<std::vector<ExecArgument>> arguments =
+            parseExecValue(entry.substr(exec + 6, entry.find('\n', exec + 1) - exec - 6));
+        ASSERT_TRUE(arguments);
+        EXPECT_EQ(*arguments, (std::vector<ExecArgument>{{programFile.string()}, {"-auto"}}));
+        EXPECT_EQ(toFsPath(getAutoStartProgramPath()), programFile);
+        EXPECT_EQ(getAutoStartProgramPath(), getExecutableFullPathStr());
+    }
 }
 
 TEST(AutoStartEntryTest, FailuresAreToldWithFileAndReason)

@@ -111,6 +111,7 @@ enum class Setup {
     ownEntry,           // our entry as the registration writes it
     ownOtherArguments,  // our entry, this program, other arguments
     ownOtherPath,       // our entry naming another program file
+    ownQuotedProgram,   // our entry as an earlier build wrote it, the program path quoted
     otherProgram,       // another program's entry
     otherInstallation,  // another installation of Zandrel
 };
@@ -140,6 +141,9 @@ TEST_F(FileTypeLinkCheckTest, OutcomesOfTheCheck)
          "FileLinked=true  isLinkedByVesk=true  execPath==openPath  !showQzvMsgBox  !setLinkInReg",
          // The import entry's command is "P -i", never the bare program path.
          "FileLinked=true  isLinkedByVesk=true  !showQzvMsgBox  !removableMed  setLinkInReg"},
+        // xdg-open on a plain desktop cannot start a quoted program: the entry is written anew.
+        {"ours from an earlier build", Setup::ownQuotedProgram, true, false, 0, false,
+         "FileLinked=true  isLinkedByVesk=true  !showQzvMsgBox  !removableMed  setLinkInReg", nullptr},
         {"ours with other arguments", Setup::ownOtherArguments, true, false, 0, false,
          "FileLinked=true  isLinkedByVesk=true  !showQzvMsgBox  !removableMed  setLinkInReg", nullptr},
         {"ours with other arguments, removable medium", Setup::ownOtherArguments, true, true, 0, false,
@@ -177,6 +181,10 @@ TEST_F(FileTypeLinkCheckTest, OutcomesOfTheCheck)
             case Setup::ownEntry: installEntry(ownEntry(ext), mimeType, ownExec); defaultId = ownId; break;
             case Setup::ownOtherArguments:
                 installEntry(ownEntry(ext), mimeType, "\"" + program() + "\" --neu %f");
+                defaultId = ownId;
+                break;
+            case Setup::ownQuotedProgram:
+                installEntry(ownEntry(ext), mimeType, "\"" + program() + "\"" + (ext == "ics" ? " -i" : "") + " %f");
                 defaultId = ownId;
                 break;
             case Setup::ownOtherPath:
@@ -407,7 +415,9 @@ TEST_F(FileTypeLinkCheckTest, EntriesPassTheValidator)
 
 // A double click in the file manager of a plain desktop (a window manager only) goes through
 // xdg-open's own reading of the entry, which splits the command at blanks and runs its first word
-// as it stands: the entries start the program with the file, the iCal file as an import.
+// as it stands: the entries start the program with the file, the iCal file as an import into the
+// calendar the program was started with, also one whose path the entry quotes; an entry an earlier
+// build wrote with a quoted program path is written anew.
 TEST_F(FileTypeLinkCheckTest, XdgOpenOnAPlainDesktopStartsTheProgramWithTheFile)
 {
     const fs::path arguments = computer.get() / "arguments";
@@ -416,19 +426,30 @@ TEST_F(FileTypeLinkCheckTest, XdgOpenOnAPlainDesktopStartsTheProgramWithTheFile)
     writeFileBytes(programFile, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + arguments.string() + "'\n");
     fs::permissions(programFile, fs::perms::owner_all);
     const std::string calendar = (user.home() / "Termine.qzv").string();
+    // A path the desktop entry must quote.
+    const std::string quotedCalendar = (user.home() / "Meine Termine (2026) & Urlaub.qzv").string();
+    const std::string earlierEntry = "[Desktop Entry]\nType=Application\nName=Zandrel\nExec=\"" + programFile.string() +
+                                     "\" %f\nMimeType=application/x-zandrel-calendar;\n";
     const struct {
         const char* fileName;
         std::string calendarArgument;
-        std::vector<std::string> expected;  // after the program; FILE stands for the file opened
+        std::string entryBefore;  // the program's entry before the start; empty: none
     } cases[] = {
-        {"termin.ics", "", {"-i", "FILE"}},
-        {"termin.ics", calendar, {calendar, "-i", "FILE"}},
-        {"Kalender.qzv", "", {"FILE"}},
+        {"termin.ics", "", ""},
+        {"termin.ics", calendar, ""},
+        {"termin.ics", quotedCalendar, ""},
+        {"Kalender.qzv", "", ""},
+        {"Kalender.qzv", "", earlierEntry},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.fileName) + " " + c.calendarArgument);
+        SCOPED_TRACE(std::string(c.fileName) + " " + c.calendarArgument + " " + c.entryBefore);
         cmdLineEvDataFilePath = c.calendarArgument;
         fs::remove(userMimeApps());
+        fs::remove(ownEntry("qzv"));
+        if (!c.entryBefore.empty()) {
+            writeFileBytes(ownEntry("qzv"), c.entryBefore);
+            writeMimeApps(mimeTypeOf("qzv"), "zandrel.desktop");
+        }
         checkAndRegisterFileTypeLinks();
         const fs::path file = computer.get() / c.fileName;
         writeFileBytes(file, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n");
@@ -440,13 +461,15 @@ TEST_F(FileTypeLinkCheckTest, XdgOpenOnAPlainDesktopStartsTheProgramWithTheFile)
                             ":/usr/share' DISPLAY=:nirgends DBUS_SESSION_BUS_ADDRESS=unix:path=/nirgends xdg-open '" +
                             file.string() + "' 2>&1",
                         "xdg-open did not start the program (xdg-utils, scripts/deps.sh)");
-        std::vector<std::string> expected = c.expected;
-        std::replace(expected.begin(), expected.end(), std::string("FILE"), file.string());
         std::istringstream lines(readFileBytes(arguments));
-        std::vector<std::string> received;
+        std::vector<fs::path> received;
         for (std::string line; std::getline(lines, line);)
-            received.push_back(line);
-        EXPECT_EQ(received, expected);
+            received.emplace_back(line);
+        // What the program reads from them.
+        const CommandLineArgs read = parseCommandLine(received, "/");
+        const bool isImport = std::string_view(c.fileName).ends_with(".ics");
+        EXPECT_EQ(read.evDataFilePath, isImport ? fs::path(c.calendarArgument) : file);
+        EXPECT_EQ(read.importFilePath, isImport ? file : fs::path());
     }
 }
 

@@ -1,4 +1,6 @@
 #include "common/FileBytes.h"
+#include "common/ForeignPathNames.h"
+#include "common/RestoreOnExit.h"
 #include "common/ScopedEnv.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScopedUserFolders.h"
@@ -279,6 +281,34 @@ TEST(HelpFiles, HelpFolderBeforeProgramFolder)
     EXPECT_EQ(getHelpDirPathStr("pdf"), (user.programFolder() / "help").string());
     EXPECT_EQ(getHelpFilePathStr("pdf"), (user.programFolder() / "help" / name).string());
     EXPECT_EQ(getHelpFilePathStr("html"), "");
+}
+
+// F1 and Strg+F1 find the help beside a program installed in a folder whose name has characters
+// Windows-1252 lacks, and the opener gets the help file's own path.
+TEST(HelpFiles, AProgramFolderNamedWithCharactersWindows1252LacksHasItsHelp)
+{
+    ScopedUserFolders user;
+    CfgVarsSnapshot settings;
+    setAskSettings(false);
+    ScriptedMsgBoxPresenter presenter;
+    RecordingLauncher launcher;
+    const RestoreOnExit<fs::path> keptProgram(programFile);
+    for (const std::string_view name : foreignPathNames) {
+        SCOPED_TRACE(std::string(name));
+        const fs::path folder = user.home() / name / "zandrel";
+        fs::create_directories(folder / "help");
+        programFile = folder / "zandrel";
+        exeFolderStr.clear();
+        writeFileBytes(folder / "help" / getHelpFileNameStr("html"), "<html></html>");
+        writeFileBytes(folder / getHelpFileNameStr("pdf"), "%PDF");
+        launcher.opened.clear();
+        openHtmlHelp();
+        openPdfHelp();
+        ASSERT_EQ(launcher.opened.size(), 2U);
+        EXPECT_EQ(launcher.opened[0].toLocalFile().toStdString(), (folder / "help" / "Zandrel-Hilfe-de.html").string());
+        EXPECT_EQ(launcher.opened[1].toLocalFile().toStdString(), (folder / "Zandrel-Hilfe-de.pdf").string());
+    }
+    EXPECT_TRUE(presenter.shown().empty());
 }
 
 TEST(HelpFiles, NoHelpFileIsExplained)

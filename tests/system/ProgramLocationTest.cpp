@@ -2,11 +2,13 @@
 #include "system/RemovableMedia.h"
 #include "system/UserSelDataCfgPathFile.h"
 
+#include "common/ForeignPathNames.h"
 #include "common/FileBytes.h"
 #include "common/ScopedEnv.h"
 #include "common/ScopedUserFolders.h"
 #include "common/ScriptedFileChooser.h"
 #include "dialogs/ModalDriver.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/Cp1252.h"
 #include "qtplatform/QtFileChooser.h"
 
@@ -72,10 +74,18 @@ TEST(UserSelDataCfgPathFile, TheFolderIsTheTrimmedFirstLineThatIsNotBlank)
         {"\n\n  /daten/mein Kalender \n", "/daten/mein Kalender"},
         {" \t\r\n\n", ""},
         {"", ""},
+        // UTF-8 from this desktop, Windows-1252 from the Windows version: the same folder.
+        {"/daten/M\xc3\xa4rz\n", "/daten/M\xe4rz"},
+        {"/daten/M\xe4rz\r\n", "/daten/M\xe4rz"},
     };
     for (const Case& c : cases) {
         writeFileBytes(file, c.content);
         EXPECT_EQ(readUserSelDataCfgPathFile(file.string()), c.folder) << c.content;
+    }
+    for (const std::string_view name : foreignPathNames) {
+        const fs::path folder = user.home() / name / "daten";
+        writeFileBytes(file, " " + folder.string() + "/\n");
+        EXPECT_EQ(toFsPath(readUserSelDataCfgPathFile(file.string())), folder);
     }
     EXPECT_EQ(readUserSelDataCfgPathFile((user.home() / "fehlt.txt").string()), "");
 }

@@ -1,5 +1,6 @@
 #include "ControllerFixture.h"
 #include "common/FileBytes.h"
+#include "common/ForeignPathNames.h"
 #include "common/ScopedFileSizeLimit.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScopedUserFolders.h"
@@ -16,6 +17,7 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/StatusBarPanes.h"
 #include "navigation/StatusLine.h"
+#include "qtplatform/UiText.h"
 #include "settings/Persistent.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
@@ -197,6 +199,41 @@ TEST_F(FileCommandsTest, NewOnTheOpenFileGoesOnOnlyAfterTheSecondQuestionsOverwr
     EXPECT_TRUE(areEventArraysLoaded);
     EXPECT_EQ(numNormEvts, 0);
     EXPECT_TRUE(fs::exists(lockOf("Termine.qzv")));
+}
+
+// Datei > Neu and Öffnen in folders whose names have characters Windows-1252 lacks: the calendar
+// and its lock are made in that very folder, the title shows the path with its own characters, the
+// save writes there, and the file opens again with its event.
+TEST_F(FileCommandsTest, NewAndOpenKeepAFolderNamedWithCharactersWindows1252Lacks)
+{
+    for (const std::string_view name : foreignPathNames) {
+        SCOPED_TRACE(std::string(name));
+        const fs::path folder = dir / name;
+        fs::create_directories(folder);
+        const fs::path file = folder / (std::string(name) + ".qzv");
+        const fs::path lock = folder / ("lock-" + std::string(name) + ".qzv");
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        chooser.queueAnswer(file);
+        vert.fileNew();
+        EXPECT_EQ(toFsPath(evDataFileFullPathStr), file);
+        EXPECT_TRUE(fs::exists(lock));
+        EXPECT_TRUE(ui::toQString(composeMainWindowTitle(mainFrame.title)).contains(QString::fromStdString(file.string())))
+            << ui::toQString(composeMainWindowTitle(mainFrame.title)).toStdString();
+        Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "Getippt");
+        typed.makeUniqueUid();
+        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
+        markEventDataModified();
+        ASSERT_TRUE(vert.fileClose());
+        EXPECT_TRUE(fs::is_regular_file(file));
+        EXPECT_FALSE(fs::exists(lock));
+
+        chooser.queueAnswer(file);
+        vert.fileOpen();
+        EXPECT_EQ(toFsPath(evDataFileFullPathStr), file);
+        EXPECT_EQ(numNormEvts, 1);
+        ASSERT_TRUE(vert.fileClose());
+    }
+    EXPECT_EQ(state.boxes.shown().size(), std::size(foreignPathNames)) << "the hint before each new file";
 }
 
 // A calendar file opens on today, also when the calendar showed another year before.
