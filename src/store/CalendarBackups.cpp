@@ -70,6 +70,7 @@ std::string datedBackupFileName(const std::string& i_fileName, std::string_view 
     return getNowFileStampStr() + "-" + stripFileExtension(i_fileName) + std::string(i_suffix) + ".qzv";
 }
 
+// Copies the file as it is on disk, without saving first.
 BackupResult copyFileAsOnDisk(const std::string& i_sourcePath, const std::string& i_target)
 {
     std::error_code ignored;
