@@ -33,14 +33,16 @@ thread_programs=(test_settings test_store test_foundation test_views test_dialog
 # do inside the runtime. Of the dialog tests only the save-wait box meets the background thread; of
 # the view tests those that build the main view (tests/CMakeLists.txt). A main view or main window
 # shown on the screen is painted with Qt's raster worker threads as well: the view tests that show
-# one (or the print preview) run in the main run only.
+# one (or the print preview) run in the main run only. The main window's tests of the start and
+# the end of a run show it too, but run here: only there does the real thread save and the exit
+# hand it the last save.
 shown_view_tests='FwViewTest.AnUpdateAskedForInsideAPaintOnlySchedulesOne:PrintJobTest.*Preview*:PrintJobTest.EveryRoadLeavesTheHintOptionsAsTheyWere:PrintJobTest.TheViewBehindThePrinterDialogShowsWhatItShowedBefore:ViewRoadsTest.ADoubleClickedEventTakesTypedTextIntoItsSubject'
 # Of the file formats: the large calendar's formatting and line-splitting threads, the large iCal
 # file's reading in stretches and in parts, and the export that runs while the background save
 # writes the calendar file. Of the events: new UIDs made on several threads at once.
 declare -A thread_filters=([test_dialogs]='SaveWaitBox*:MsgBoxDialogs.SaveWaitBox*'
                            [test_views]="-$shown_view_tests"
-                           [test_app]='BackgroundSave*:ExitProcedure*:RealThreadTimers*'
+                           [test_app]='-MainFrameTest.*'
                            [test_fileformats]='JsonFileTest.ALargeCalendar*:ExportDuringSave*:CalendarFileLinesTest.*:IcalLargeFileTest.*:IcalStretchRead.*'
                            [test_event]='UidStrTest.BlocksOnSeveralThreads*')
 cmake --build build/tsan --parallel "$jobs" --target "${thread_programs[@]}"

@@ -70,14 +70,31 @@ std::string datedBackupFileName(const std::string& i_fileName, std::string_view 
     return getNowFileStampStr() + "-" + stripFileExtension(i_fileName) + std::string(i_suffix) + ".qzv";
 }
 
+// Copies the file as it is on disk, without saving first.
+BackupResult copyFileAsOnDisk(const std::string& i_sourcePath, const std::string& i_target)
+{
+    std::error_code ignored;
+    return copyFileChecked(toFsPath(i_sourcePath), toFsPath(i_target), ignored) ? BackupResult::done
+                                                                                 : BackupResult::copyFailed;
+}
+
 // Saves modified data first, then copies the calendar file at i_dataFilePath to i_target.
 BackupResult copySavedDataFile(const std::string& i_dataFilePath, const std::string& i_target)
 {
     if (!saveChangesFirst())
         return BackupResult::notSaved;
-    std::error_code ignored;
-    return copyFileChecked(toFsPath(i_dataFilePath), toFsPath(i_target), ignored) ? BackupResult::done
-                                                                                   : BackupResult::copyFailed;
+    return copyFileAsOnDisk(i_dataFilePath, i_target);
+}
+
+// Background thread: copies the calendar file only when it holds every change and no save writes
+// it. Unlike the backups of the GUI thread it never saves first, not even a change made since the
+// thread's own check: a save reads the event arrays the GUI thread changes and may ask the user.
+// Such changes wait for the thread's next save.
+BackupResult copyDataFileWithoutSaving(const std::string& i_dataFilePath, const std::string& i_target)
+{
+    if ((isEventDataModified && !isReadOnlyDataMode) || isEventSaveRunning)
+        return BackupResult::notSaved;
+    return copyFileAsOnDisk(i_dataFilePath, i_target);
 }
 
 // A dated full backup made on i_day counts from then on: the next one is due by the changes and
@@ -158,7 +175,7 @@ BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
         return BackupResult::copyFailed;
 
     if (const auto slot = firstEmptySlot(names)) {
-        const BackupResult result = copySavedDataFile(i_job.dataFilePath, *slot);
+        const BackupResult result = copyDataFileWithoutSaving(i_job.dataFilePath, *slot);
         if (result == BackupResult::done)
             std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).store(0);
         return result;
@@ -166,9 +183,7 @@ BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
 
     // All five exist: the oldest gives way. The fresh copy is made first under a name of its own;
     // each rename then replaces a generation only by the next younger one.
-    if ((isEventDataModified && !isReadOnlyDataMode) || isEventSaveRunning)
-        return BackupResult::notSaved;
-    const BackupResult result = copySavedDataFile(i_job.dataFilePath, freshCopyName(names.back()));
+    const BackupResult result = copyDataFileWithoutSaving(i_job.dataFilePath, freshCopyName(names.back()));
     if (result != BackupResult::done)
         return result;
     if (!moveFreshCopyIntoChain(names))
@@ -205,9 +220,7 @@ BackupResult copyFileToBackupFolder(std::string& o_path, const std::string& i_so
     const std::string folder = getBackupFolderPath();
     o_path = folder + "/" + datedBackupFileName(getFileNamePart(i_sourcePath), i_suffix);
     ensureFolder(folder);
-    std::error_code ignored;
-    return copyFileChecked(toFsPath(i_sourcePath), toFsPath(o_path), ignored) ? BackupResult::done
-                                                                                : BackupResult::copyFailed;
+    return copyFileAsOnDisk(i_sourcePath, o_path);
 }
 
 BackupResult writeLastStateBackup(const std::string& i_name)

@@ -58,7 +58,8 @@ NumberedBackupJob takeNumberedBackupJob();
 
 // One numbered backup (background thread): fills the slots 1 to 5, then the oldest (1) gives way
 // and the newest is 5. The new copy is made before any older one is given up. On success the
-// count of changes since the last numbered backup starts anew.
+// count of changes since the last numbered backup starts anew. Modified data are not saved here:
+// nothing is copied (notSaved) until the background save has written them.
 BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job);
 // One dated full backup with i_suffix into o_path; on success notes today as its day and starts
 // the count of changes since the last one anew.

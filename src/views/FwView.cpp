@@ -2,6 +2,7 @@
 
 #include "app/BackgroundSave.h"
 #include "app/CheckTimerEvents.h"
+#include "app/GuiCallQueue.h"
 #include "app/ProgramEnd.h"
 #include "app/RealThreadTimers.h"
 #include "app/StartupChecks.h"
@@ -17,8 +18,6 @@
 #include "views/ViewGlobals.h"
 #include "views/ViewList.h"
 #include "views/ViewVert.h"
-
-#include <QMetaObject>
 
 #include <string>
 #include <system_error>
@@ -147,9 +146,8 @@ bool FwView::startBackgroundThread()
         resetBackgroundSaveState();
         // What the thread hands over runs on this thread; a call still queued when the view
         // goes is dropped with it.
-        setGuiCallPoster([this](GuiCall i_call) {
-            QMetaObject::invokeMethod(this, std::move(i_call), Qt::QueuedConnection);
-        });
+        guiCalls = std::make_unique<GuiCallQueue>();
+        setGuiCallPoster([queue = guiCalls.get()](GuiCall i_call) { queue->post(std::move(i_call)); });
         realThreadTimers = std::make_unique<RealThreadTimers>(backgroundTickBody());
         return true;
     } catch (const std::system_error& error) {

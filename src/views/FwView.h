@@ -10,6 +10,7 @@
 #include <memory>
 
 class CheckTimerEvents;
+class GuiCallQueue;
 class RealThreadTimers;
 class SharedViewObjects;
 class ViewList;
@@ -111,6 +112,8 @@ private:
     std::unique_ptr<ViewVert> calendarController;
     std::unique_ptr<ViewList> listController;
     std::unique_ptr<CheckTimerEvents> checkTimerEvents;
+    // What the background thread hands to this thread; it outlives the thread.
+    std::unique_ptr<GuiCallQueue> guiCalls;
     std::unique_ptr<RealThreadTimers> realThreadTimers;
     ViewExtent totalSize;
     ViewExtent pageSize;

@@ -1,5 +1,6 @@
 #include "BackgroundSaveTestSupport.h"
 
+#include "app/GuiCallQueue.h"
 #include "common/FakeDiskSpaceProbe.h"
 #include "common/ScriptedFileChooser.h"
 #include "common/TwoDrivesProbe.h"
@@ -7,13 +8,14 @@
 #include "foundation/MessageBoxes.h"
 #include "store/CalendarBackups.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <deque>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -34,25 +36,12 @@ class QueuedGuiCalls {
 public:
     QueuedGuiCalls()
     {
-        setGuiCallPoster([this](GuiCall i_call) {
-            const std::lock_guard lock(mutex);
-            queue.push_back(std::move(i_call));
-        });
+        setGuiCallPoster([this](GuiCall i_call) { queue.post(std::move(i_call)); });
     }
-    void runQueued()
-    {
-        std::deque<GuiCall> calls;
-        {
-            const std::lock_guard lock(mutex);
-            calls.swap(queue);
-        }
-        for (GuiCall& call : calls)
-            call();
-    }
+    void runQueued() { QCoreApplication::sendPostedEvents(&queue, QEvent::User); }
 
 private:
-    std::mutex mutex;
-    std::deque<GuiCall> queue;
+    GuiCallQueue queue;
 };
 
 struct FakeSaveWaitBox final : SaveWaitBoxCloser {

@@ -173,26 +173,59 @@ TEST_F(CalendarBackupsTest, ALeftOverFreshCopyOrAGapIsPutInPlaceByAge)
     }
 }
 
-TEST_F(CalendarBackupsTest, UnsavedChangesAreSavedFirstButBlockTheRotationOfAFullSet)
+// The rotation runs on the background thread, which never saves. A change made after the thread
+// found nothing to save, and after the GUI thread took the paths, is neither saved nor copied by
+// the rotation, whether a slot is free or the oldest copy would give way: every numbered backup
+// stays as it was and the change stays unsaved and counted, until the thread's save has written it.
+TEST_F(CalendarBackupsTest, AChangeMadeAfterTheThreadsCheckIsNeitherSavedNorCopiedByTheRotation)
+{
+    for (const int filled : {0, 2, 5}) {
+        SCOPED_TRACE(filled);
+        fs::remove_all(dir / "Sicherungen-zyklisch");
+        for (int run = 1; run <= filled; ++run) {
+            writeCalendar("v" + std::to_string(run));
+            ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
+        }
+        writeCalendar("on disk");
+        const NumberedBackupJob job = takeNumberedBackupJob();
+        const auto before = numberedContents();
+        bytesToSave = "saved";
+        markEventDataModified();
+        CfgVars::evChangesSinceLastCyclicFullBackup = 6;
+
+        EXPECT_EQ(rotateNumberedBackups(job), BackupResult::notSaved);
+        EXPECT_EQ(saveCount, 0);
+        EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), "on disk");
+        EXPECT_TRUE(isEventDataModified);
+        EXPECT_EQ(numberedContents(), before);
+        EXPECT_EQ(countFolderEntries(dir / "Sicherungen-zyklisch"), filled);
+        EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 6);
+        EXPECT_FALSE(isBackupRunning);
+
+        // The thread's save writes the change; its next rotation copies it.
+        ASSERT_TRUE(fakeSave());
+        saveCount = 0;
+        ASSERT_EQ(rotateNumberedBackups(job), BackupResult::done);
+        EXPECT_EQ(readFileBytes(numbered(std::min(filled + 1, 5))), "saved");
+        EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 0);
+    }
+}
+
+// The backups made on the GUI thread save modified data first; without a save to call, modified
+// data are never copied.
+TEST_F(CalendarBackupsTest, ADatedBackupSavesUnsavedChangesFirst)
 {
     writeCalendar("on disk");
     bytesToSave = "saved";
     markEventDataModified();
-    ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
-    EXPECT_EQ(saveCount, 1);
-    EXPECT_EQ(readFileBytes(numbered(1)), "saved");
-
-    fillFiveGenerations();
-    const auto before = numberedContents();
-    markEventDataModified();
-    CfgVars::evChangesSinceLastCyclicFullBackup = 6;
-    EXPECT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::notSaved);
-    EXPECT_EQ(numberedContents(), before);
-    EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 6);
-
-    // Without a save to call, modified data are never copied.
-    setBackupEventFileSave(nullptr);
     std::string path;
+    ASSERT_EQ(makeDatedFullBackup(path, ""), BackupResult::done);
+    EXPECT_EQ(saveCount, 1);
+    EXPECT_EQ(readFileBytes(toFsPath(path)), "saved");
+
+    setBackupEventFileSave(nullptr);
+    markEventDataModified();
+    clock.setLocal(2025, 5, 5, 14, 3, 10);
     EXPECT_EQ(makeDatedFullBackup(path, ""), BackupResult::notSaved);
     EXPECT_FALSE(fs::exists(toFsPath(path)));
 }
