@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QtGlobal>
+
+#include <exception>
 
 #include <utility>
 
@@ -18,6 +21,21 @@ void GuiCallQueue::post(GuiCall i_call)
         QCoreApplication::postEvent(this, new QEvent(QEvent::User));
 }
 
+namespace {
+
+// An exception must not reach Qt's event loop: it is told on the error output, and the calls
+// queued behind it still run.
+void runGuarded(const GuiCall& i_call)
+{
+    try {
+        i_call();
+    } catch (const std::exception& error) {
+        qWarning("Zandrel: a call of the background save failed: %s", error.what());
+    }
+}
+
+}  // namespace
+
 void GuiCallQueue::customEvent(QEvent* /*i_event*/)
 {
     std::deque<GuiCall> taken;
@@ -26,5 +44,5 @@ void GuiCallQueue::customEvent(QEvent* /*i_event*/)
         taken.swap(calls);
     }
     for (GuiCall& call : taken)
-        call();
+        runGuarded(call);
 }
