@@ -116,6 +116,20 @@ std::string getLastStateFolderPath()
     return backupFolderPath(lastStateFolderText);
 }
 
+bool isInBackupFolder(const std::string& i_path)
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(toFsPath(i_path), error).parent_path();
+    if (error)
+        return false;
+    for (const std::string& backupFolder : {getBackupFolderPath(), getNumberedBackupFolderPath(), getLastStateFolderPath()}) {
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(toFsPath(backupFolder), error);
+        if (!error && canonical == folder)
+            return true;
+    }
+    return false;
+}
+
 std::string getNumberedBackupPath(int i_number)
 {
     return getNumberedBackupFolderPath() + "/" + backupBaseName + theStringMgr().getStr(numberedNameText) +

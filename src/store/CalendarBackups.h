@@ -35,6 +35,8 @@ std::string getBackupFolderPath();
 // The folders of the numbered backups and of the last-state copies.
 std::string getNumberedBackupFolderPath();
 std::string getLastStateFolderPath();
+// Whether the file i_path lies in one of these three folders (links resolved).
+bool isInBackupFolder(const std::string& i_path);
 // The path of numbered backup i_number (1..5), from backupBaseName and backupFileExt.
 std::string getNumberedBackupPath(int i_number);
 // YYYY-MM-DD-HH-MM-SS-, the calendar file's name without extension, i_suffix and ".qzv".
