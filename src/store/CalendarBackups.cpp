@@ -23,6 +23,7 @@
 #include <system_error>
 
 std::atomic<bool> isBackupRunning{false};
+std::atomic<std::uint64_t> calendarFileOpenCount{0};
 InstalledHook<> convertedFileSaveRequest;
 std::string backupBaseName;
 std::string backupFileExt;
@@ -157,7 +158,7 @@ BackupResult copyCurrentDataFileTo(const std::string& i_path)
 NumberedBackupJob takeNumberedBackupJob()
 {
     splitBackupFileNameParts(evDataFileFullPathStr);
-    NumberedBackupJob job{evDataFileFullPathStr, getNumberedBackupFolderPath(), {}};
+    NumberedBackupJob job{evDataFileFullPathStr, getNumberedBackupFolderPath(), {}, calendarFileOpenCount.load()};
     for (int i = 0; i < static_cast<int>(job.names.size()); ++i)
         job.names[static_cast<std::size_t>(i)] = getNumberedBackupPath(i + 1);
     return job;
@@ -166,6 +167,8 @@ NumberedBackupJob takeNumberedBackupJob()
 BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
 {
     const ScopedFlag running(isBackupRunning);
+    if (i_job.calendarFileOpenCount != calendarFileOpenCount)
+        return BackupResult::notSaved;
     ensureFolder(i_job.folderPath);
     const NumberedNames& names = i_job.names;
     if (!repairNumberedChain(names))

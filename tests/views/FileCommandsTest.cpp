@@ -751,3 +751,83 @@ TEST_F(FileCommandsTest, AFailedDeleteStopsTheICalRoad)
     EXPECT_TRUE(imports.empty());
     EXPECT_TRUE(evDataFileFullPathStr.empty());
 }
+
+// Datei > \xD6ffnen of a copy in the backup folders (a dated backup, a numbered one, a last-state
+// copy) says what it is and offers the road back: "Wiederherstellen" makes a new calendar file
+// under the name the user gives (here the original's, over the open file) and imports the copy
+// into it; the second button opens the copy itself, whose entries are then saved in it; closing the
+// box leaves the open calendar as it was.
+TEST_F(FileCommandsTest, ACopyFromTheBackupFoldersOffersTheRoadBackToTheCalendar)
+{
+    const std::string copies[] = {fromFsPath(dir / "Sicherungen-dauerhaft" / "2025-03-01-10-00-00-Termine.qzv"),
+                                  fromFsPath(dir / "Sicherungen-zyklisch" / "Termine-Sicherung-3.qzv"),
+                                  fromFsPath(dir / "Sicherungen-letzter-Stand" / "Letzter-Stand-beim-Beenden.qzv")};
+    for (const std::string& copy : copies) {
+        SCOPED_TRACE(copy);
+        openWithEvent("Termine.qzv");
+        ASSERT_TRUE(calendarDoc->saveEventFile());
+        const std::string original = readFileBytes(dir / "Termine.qzv");
+        fs::create_directories(toFsPath(copy).parent_path());
+        std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Gesichert")};
+        records[0].makeUniqueUid();
+        ASSERT_TRUE(writeCalendarDataFile(copy, records));
+        const std::string saved = readFileBytes(toFsPath(copy));
+
+        // Closed: nothing happens.
+        std::size_t shownBefore = state.boxes.shown().size();
+        state.boxes.queueClose();
+        chooser.queueAnswer(toFsPath(copy));
+        vert.fileOpen();
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1);
+        const platform::MsgBoxDesc& question = state.boxes.shown().back();
+        EXPECT_EQ(question.title, "Sicherungskopie als Kalenderdatei \xF6""ffnen?");
+        EXPECT_TRUE(question.text.starts_with("Die Datei\n\n" + copy +
+                                              "\n\nist eine Sicherungskopie aus einem Sicherungsordner von Zandrel."))
+            << question.text;
+        EXPECT_NE(question.text.find("Legen Sie \xFC""ber \"Datei \\ Neu\" eine neue Kalenderdatei unter dem "
+                                     "urspr\xFCnglichen Namen an und importieren Sie danach die Sicherung \xFC""ber "
+                                     "\"Datei \\ Importieren aus Datei\" im Add-Modus (\"Im Add-Modus "
+                                     "importieren\")."),
+                  std::string::npos)
+            << question.text;
+        ASSERT_EQ(question.buttons.size(), 2u);
+        EXPECT_EQ(question.buttons[0].text, "   Wiederherstellen (EMPFOHLEN)   ");
+        EXPECT_EQ(question.buttons[1].text, "Sicherung selbst \xF6""ffnen");
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+        EXPECT_TRUE(areEventArraysLoaded);
+
+        // The copy itself: what is typed goes into it, the calendar file stays as it was.
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        chooser.queueAnswer(toFsPath(copy));
+        vert.fileOpen();
+        ASSERT_EQ(evDataFileFullPathStr, copy);
+        EXPECT_FALSE(isReadOnlyDataMode);
+        Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "In der Sicherung");
+        typed.makeUniqueUid();
+        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
+        markEventDataModified();
+        ASSERT_TRUE(vert.fileClose());
+        EXPECT_NE(readFileBytes(toFsPath(copy)).find("In der Sicherung"), std::string::npos);
+        EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), original);
+        ASSERT_TRUE(writeCalendarDataFile(copy, records));
+
+        // The road back, over the open calendar file of the same name.
+        ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
+        imports.clear();
+        shownBefore = state.boxes.shown().size();
+        // The road, the overwrite question, then the overwrite button of the open file's question.
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDNO_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(toFsPath(copy));
+        chooser.queueAnswer(dir / "Termine.qzv");
+        vert.fileOpen();
+        EXPECT_EQ(state.boxes.shown().size(), shownBefore + 3);
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+        ASSERT_EQ(imports.size(), 1u);
+        EXPECT_EQ(imports[0].icalPath, copy);
+        EXPECT_EQ(imports[0].openFile, path("Termine.qzv"));
+        EXPECT_EQ(imports[0].eventsBefore, 0);
+        EXPECT_EQ(readFileBytes(toFsPath(copy)), saved);
+        ASSERT_TRUE(vert.fileClose());
+    }
+}
