@@ -40,6 +40,7 @@
 #include "views/ViewGlobals.h"
 #include "dialogs/ModalDriver.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
