@@ -1,7 +1,6 @@
 #include "app/LockAtStart.h"
 
 #include "app/ProgramEnd.h"
-
 #include "system/ProgramExit.h"
 #include "event/ComputerIdentity.h"
 #include "event/UidStr.h"

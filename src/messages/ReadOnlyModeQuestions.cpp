@@ -105,19 +105,19 @@ void askReadOnlyStartForNewerDataFormat()
         enterReadOnlyDataMode(ReadOnlyReason::newerDataFormat);
 }
 
-bool enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath)
+void enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath)
 {
     const std::string reason = findWriteRefusal(i_calFilePath);
     if (reason.empty())
-        return false;
+        return;
     notWritableReason = reason;
     enterReadOnlyDataMode(ReadOnlyReason::notWritable);
     std::string text = "Die Kalenderdatei\n\n" + i_calFilePath + "\n\nkann nicht geschrieben werden: " + reason;
     text += "\n\nSie wird daher im NUR-LESEN-MODUS geöffnet: Neue Einträge und Änderungen an Events werden NICHT "
             "gespeichert.\n\n"_w1252;
     text += notWritableAdviceText;
-    showMsgBoxDialog("Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS", text, 720, 460, false, false, NORMAL_MBKIND);
-    return true;
+    showMsgBoxDialog("Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS", text, 720, 460, false, false,
+                     NORMAL_MBKIND);
 }
 
 int showReadOnlyModeNotice()

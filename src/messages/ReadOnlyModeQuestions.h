@@ -9,8 +9,8 @@
 // the first box does at once; otherwise a second box insists, and its read-only button does.
 void askReadOnlyStartForNewerDataFormat();
 // When this user cannot write the calendar file i_calFilePath or its folder: switches the read-only
-// mode on for it and tells why and what to do; true then.
-bool enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath);
+// mode on for it and tells why and what to do.
+void enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath);
 // Before an import or the cloud list: tells that it is not possible in read-only mode, and why.
 // Returns 0 without a box when the mode is off, else the answer; the caller then stops either way.
 int showReadOnlyModeNotice();

@@ -3,7 +3,8 @@
 #include <atomic>
 
 // The open calendar file must not be written (its data format is newer than the program's, another
-// copy of the program uses it, it was read only in part, or this user cannot write it). Read by the background thread, hence atomic.
+// copy of the program uses it, it was read only in part, or this user cannot write it). Read by the
+// background thread, hence atomic.
 extern std::atomic<bool> isReadOnlyDataMode;
 
 // Why the mode is on: the notice that refuses an import or the cloud list names it.

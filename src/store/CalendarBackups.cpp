@@ -123,7 +123,8 @@ bool isInBackupFolder(const std::string& i_path)
     const std::filesystem::path folder = std::filesystem::weakly_canonical(toFsPath(i_path), error).parent_path();
     if (error)
         return false;
-    for (const std::string& backupFolder : {getBackupFolderPath(), getNumberedBackupFolderPath(), getLastStateFolderPath()}) {
+    for (const std::string& backupFolder :
+         {getBackupFolderPath(), getNumberedBackupFolderPath(), getLastStateFolderPath()}) {
         const std::filesystem::path canonical = std::filesystem::weakly_canonical(toFsPath(backupFolder), error);
         if (!error && canonical == folder)
             return true;

@@ -141,8 +141,11 @@ std::optional<EventLoadResult> ViewBase::loadDataFile(const std::string& i_path,
     evDataFileFullPathStr = i_path;
     // Each file decides anew whether it may be written.
     isReadOnlyDataMode = false;
-    if (!verifyLockFileOnOpen())
+    if (!verifyLockFileOnOpen()) {
+        // The program ends over no calendar file: the end copies nothing of the other copy's file.
+        evDataFileFullPathStr.clear();
         return std::nullopt;
+    }
     enterReadOnlyModeIfNotWritable(i_path);
     evDataFileNameStr = getFileNamePart(i_path);
     const EventLoadResult result = currentDoc->loadEventFile(0, nullptr);
