@@ -138,7 +138,7 @@ TEST_F(CalendarFileRestartTest, EntriesInABackupOpenedAsTheCalendarOutliveTwoRes
         EXPECT_EQ(texts.size(), original.size() + 2);
         EXPECT_EQ(textsInFile(calendar), original);
         // Each of the starts on the copy said what it is.
-        EXPECT_EQ(countBoxesTitled(applicationNameStr), noticesBefore + 2);
+        ASSERT_EQ(countBoxesTitled(applicationNameStr), noticesBefore + 2);
         EXPECT_TRUE(boxesShown().back().text.starts_with("Die Datei\n\n" + copy + "\n\nist eine Sicherungskopie"))
             << boxesShown().back().text;
     }
