@@ -99,7 +99,7 @@ public:
     // is open and written.
     bool createNewDataFile();
     // The road from a copy in the backup folders back to a calendar file: a new calendar file under
-    // the name the user chooses, into which the copy is imported in the mode the user chooses.
+    // the name the user chooses, into which the copy is imported.
     void restoreCalendarFromBackup(const std::string& i_backupPath);
     // Makes the file at i_path the open calendar file; an iCal file becomes a calendar file
     // beside it that holds its events. False when the user cancelled, the file open before

@@ -8,7 +8,10 @@
 #include "app/MainWindowTitle.h"
 #include "common/ScopedReadOnlyMount.h"
 #include "common/ScriptedFileChooser.h"
+#include "fileformats/EventImportCommand.h"
+#include "fileformats/ImportUi.h"
 #include "fileformats/JsonFile.h"
+#include "fileui/ImportUiInstall.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
@@ -98,6 +101,23 @@ protected:
     ScriptedFileChooser chooser;
 };
 
+// The program's import and its command, installed while it lives.
+class ScopedImportDriver {
+public:
+    ScopedImportDriver() : previousUi(importUi()), previousCommand(setEventImportCommand({})) { installImportUi(); }
+    ~ScopedImportDriver()
+    {
+        setImportUi(previousUi);
+        setEventImportCommand(previousCommand);
+    }
+    ScopedImportDriver(const ScopedImportDriver&) = delete;
+    ScopedImportDriver& operator=(const ScopedImportDriver&) = delete;
+
+private:
+    ImportUi previousUi;
+    EventImportCommand previousCommand;
+};
+
 // A dated backup, a numbered one and a last-state copy, each opened by Datei > \xD6ffnen as the
 // calendar itself and edited: the two starts after it open the copy, say what it is, and keep
 // every entry, while the backups and last-state copies of those runs write over none of it.
@@ -142,6 +162,45 @@ TEST_F(CalendarFileRestartTest, EntriesInABackupOpenedAsTheCalendarOutliveTwoRes
         EXPECT_TRUE(boxesShown().back().text.starts_with("Die Datei\n\n" + copy + "\n\nist eine Sicherungskopie"))
             << boxesShown().back().text;
     }
+}
+
+// The road back from a backup, taken from the question on opening it: a new calendar file under
+// the original's name (confirmed over the open one) into which the import takes the backup. What is typed afterwards and the backup's events are there after two restarts; none of
+// the events deleted with the old file comes back.
+TEST_F(CalendarFileRestartTest, TheRoadBackFromABackupKeepsItsEventsAndTheEntriesOverTwoRestarts)
+{
+    const ScopedImportDriver importDriver;
+    const std::string calendar = evDataFileFullPathStr;
+    const std::string copy = getBackupFolderPath() + "/2024-03-01-10-00-00-Termine.qzv";
+    fs::create_directories(toFsPath(copy).parent_path());
+    std::vector<Event> saved{makeDatedEvent(CDate(2, 4, 2024), -1, "Gesichert 1"),
+                             makeDatedEvent(CDate(5, 4, 2024), -1, "Gesichert 2")};
+    for (Event& event : saved)
+        event.makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(copy, saved));
+    CfgVars::doShowFirstImportModeDlgPage = false;
+    CfgVars::doConfirmImportFinish = false;
+
+    runProgram([&] {
+        // The road, the overwrite question, then the overwrite button of the open file's question.
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDNO_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(toFsPath(copy));
+        chooser.queueAnswer(toFsPath(calendar));
+        const std::size_t before = boxesShown().size();
+        activeViewController->fileOpen();
+        std::string titles;
+        for (std::size_t i = before; i < boxesShown().size(); ++i)
+            titles += boxesShown()[i].title + "\n";
+        ASSERT_EQ(evDataFileFullPathStr, calendar) << titles;
+        EXPECT_EQ(boxesShown().size(), before + 3) << titles;
+        EXPECT_EQ(numNormEvts + numSerEvts, 2);
+        typeEvent("Nach der Wiederherstellung");
+    });
+    for (int run = 0; run < 2; ++run)
+        runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, calendar); });
+    EXPECT_EQ(textsInFile(calendar),
+              (std::vector<std::string>{"Gesichert 1", "Gesichert 2", "Nach der Wiederherstellung"}));
 }
 
 // Datei > Neu under the open calendar's name, both warnings confirmed, and the end without an
