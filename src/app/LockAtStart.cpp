@@ -1,5 +1,6 @@
 #include "app/LockAtStart.h"
 
+#include "app/ProgramEnd.h"
 #include "system/ProgramExit.h"
 #include "event/ComputerIdentity.h"
 #include "event/UidStr.h"
@@ -10,7 +11,6 @@
 #include "foundation/TextCase.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/FileNameParts.h"
-#include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "system/ShellFolders.h"
@@ -104,16 +104,6 @@ std::string lockWarningText()
     return text;
 }
 
-std::string foreignLockOnOpenText()
-{
-    std::string text = "Die Kalenderdatei\n\n" + evDataFileFullPathStr;
-    text += "\n\nwird gerade von einem anderen Zandrel-Programm verwendet (Lock-Datei "_w1252;
-    text += getLockFilePath();
-    text += ").\n\nDamit dessen Änderungen nicht überschrieben werden, wird die Kalenderdatei im "
-            "Nur-Lesen-Modus geöffnet: Ihre Änderungen werden nicht gespeichert."_w1252;
-    return text;
-}
-
 // The warning on a foreign lock; true when the user chose to end the program.
 bool askEndAtForeignLock()
 {
@@ -175,15 +165,16 @@ void verifyLockFileAtStart()
     writeLockFile();
 }
 
-void verifyLockFileOnOpen()
+bool verifyLockFileOnOpen()
 {
-    if (takeLockUnlessForeign())
-        return;
-    // The other copy's lock stays; the lock of the file used before is given up.
-    deleteLockFile();
-    enterReadOnlyDataMode(ReadOnlyReason::foreignLockOnOpen);
-    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), foreignLockOnOpenText(), 720, 420, false, false,
-                     NORMAL_MBKIND);
+    try {
+        verifyLockFileAtStart();
+    } catch (const ProgramExit& exit) {
+        // The calendar open before is saved and closed: the end loses nothing, and the lock stays.
+        requestProgramEnd(exit.getExitCode());
+        return false;
+    }
+    return true;
 }
 
 void cleanUpFormerLockFile()

@@ -24,9 +24,9 @@ extern std::string lastSaverIdentity;
 // foreign one brings the warning: its first button ends the program (ProgramExit with code 1),
 // the other answers take the lock over and start as usual.
 void verifyLockFileAtStart();
-// The same decision when the user opens another calendar file: a foreign lock is told, stays as
-// it is, and the file is used read-only.
-void verifyLockFileOnOpen();
+// The same decision and question when the user opens another calendar file. False when the user
+// chose to end the program there: its end is requested and the lock stays as it was.
+bool verifyLockFileOnOpen();
 
 // After the calendar file is loaded: removes the lock of the former scheme (named by the computer's
 // second identity in the user's cache folder) when the file's format is 13 or older, and keeps a

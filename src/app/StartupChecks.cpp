@@ -6,6 +6,7 @@
 #include "app/StartupKindHints.h"
 #include "app/StartupProcedure.h"
 #include "messages/CalFileStartNotices.h"
+#include "messages/ReadOnlyModeQuestions.h"
 #include "messages/StartupHints.h"
 #include "foundation/InstalledHook.h"
 #include "foundation/textstore/StringMgr.h"
@@ -146,6 +147,9 @@ void checkLockFileAtStart(DocBase* i_document)
         return;
     }
     verifyLockFileAtStart();
+    enterReadOnlyModeIfNotWritable(evDataFileFullPathStr);
+    if (isInBackupFolder(evDataFileFullPathStr))
+        showCalendarIsBackupNotice(evDataFileFullPathStr);
     if (CfgVars::doShowCalFileCheckHintOnInit)
         showCalFileCheckHintOnInit();
     const bool isRefused = isCalendarFileRefusedBeforeLoad();

@@ -727,11 +727,10 @@ std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std:
     }
     readBlock("VERSION_DATA", i_lines, pos, readVersionData);
     const bool isOldFormat = readDataFmtNumber <= lastOldDataFmtNumber;
-    if (isOldFormat) {
-        isOldFormatFileRead = true;
-        if (i_readOption == 1)
-            return std::nullopt;
-    }
+    // Each read tells of its own file: an old calendar read before refuses no import of a new one.
+    isOldFormatFileRead = isOldFormat;
+    if (isOldFormat && i_readOption == 1)
+        return std::nullopt;
     if (readDataFmtNumber >= firstUidDataFmtNumber && isOldFormat)
         readBlock("UID_DATA", i_lines, pos, readLatestUidAppendix);
     else if (!isOldFormat)

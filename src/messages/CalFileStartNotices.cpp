@@ -1,6 +1,7 @@
 #include "messages/CalFileStartNotices.h"
 
 #include "messages/HintBoxes.h"
+#include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
@@ -16,6 +17,8 @@ constexpr int restoredFileText = 302;
 constexpr int missingOrDamagedText = 303;
 constexpr int backupFolderText = 310;
 constexpr int backupNameText = 311;
+constexpr int restoreRoadFirstText = 297;
+constexpr int restoreRoadLastText = 298;
 
 std::string settingsFolder()
 {
@@ -35,7 +38,33 @@ std::string probeNoticeText(const std::string& i_calFilePath, const std::string&
     return text;
 }
 
+// The calendar file i_path is a copy in the program's backup folders; what follows from that and the
+// road back to the calendar file, as the start-up hint words it.
+std::string backupAsCalendarText(const std::string& i_path)
+{
+    std::string text = "Die Datei\n\n" + i_path;
+    text += "\n\nist eine Sicherungskopie aus einem Sicherungsordner von Zandrel. Als Kalenderdatei geöffnet, wird "
+            "die Sicherung selbst bearbeitet: Ihre eigentliche Kalenderdatei bleibt auf ihrem älteren Stand, und Ihre "
+            "Eingaben landen im Sicherungsordner.\n\n"
+            "So stellen Sie Ihre Kalenderdatei aus dieser Sicherung wieder her:\n"_w1252;
+    return text + joinStoreTexts(restoreRoadFirstText, restoreRoadLastText);
+}
+
 }  // namespace
+
+int askHowToOpenBackupFile(const std::string& i_path)
+{
+    std::string text = backupAsCalendarText(i_path);
+    text += "Mit \"Wiederherstellen\" geht Zandrel diese Schritte jetzt mit Ihnen: Sie wählen Namen und Ort der "
+            "neuen Kalenderdatei, und Zandrel importiert die Sicherung danach in sie."_w1252;
+    return askWithoutCheckBox("Sicherungskopie als Kalenderdatei öffnen?"_w1252, text, 820, 560,
+                              "   Wiederherstellen (EMPFOHLEN)   ", "Sicherung selbst öffnen"_w1252, true, true, 1);
+}
+
+void showCalendarIsBackupNotice(const std::string& i_path)
+{
+    showHintNotice(applicationNameStr, backupAsCalendarText(i_path), 820, 520);
+}
 
 void showCalFileCheckHintOnInit()
 {

@@ -11,3 +11,8 @@ void showCalFileCheckHintOnInit();
 // copy of the damaged file in the permanent backups beside the settings file; empty when the file
 // was missing and nothing was copied.
 void showCalFileProbeNotice(const std::string& i_calFilePath, const std::string& i_backupName);
+// The file i_path lies in the program's backup folders. Datei > Öffnen asks whether to take the road
+// back to the calendar file (IDYES_MBRESULT), to open the backup itself (IDNO_MBRESULT) or neither;
+// a start that opens it tells so and names the road.
+int askHowToOpenBackupFile(const std::string& i_path);
+void showCalendarIsBackupNotice(const std::string& i_path);

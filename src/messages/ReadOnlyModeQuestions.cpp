@@ -3,6 +3,7 @@
 #include "messages/HintBoxes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/WriteAccess.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ReadOnlyDataMode.h"
 
@@ -34,10 +35,6 @@ constexpr std::string_view areYouSureText =
     "Ein normaler Start könnte daher zu DATENVERLUST führen!\n\n"
     "Bitte wählen Sie, wie die Kalenderdatei geöffnet werden soll!"_w1252;
 
-constexpr std::string_view foreignLockReasonText =
-    "Zandrel läuft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim Öffnen schon von einem anderen "
-    "Zandrel-Programm verwendet wurde (Lock-Datei).\n\n"_w1252;
-
 constexpr std::string_view lockTakenOverReasonText =
     "Zandrel läuft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei (Sperr-Datei) "
     "Ihrer Kalenderdatei übernommen hat und die Kalenderdatei nun ebenfalls verwendet.\n\n"_w1252;
@@ -56,16 +53,34 @@ constexpr std::string_view lockConsequenceText =
     "Kalenderdatei verändert würde.\n\n"
     "Schließen Sie die Kalenderdatei im anderen Zandrel-Programm, und öffnen Sie sie danach hier erneut."_w1252;
 
+constexpr std::string_view notWritableAdviceText =
+    "Um mit dieser Kalenderdatei zu arbeiten, geben Sie sich Schreibrechte für die Datei und ihren Ordner (oder "
+    "binden Sie das Laufwerk beschreibbar ein), oder kopieren Sie die Datei mit der Dateiverwaltung Ihres Systems "
+    "in einen Ordner, der Ihnen gehört. Öffnen Sie sie danach über \"Datei \\ Öffnen\"."_w1252;
+
+// Why the calendar file open now cannot be written, as found when it was opened.
+std::string notWritableReason;
+
+std::string notWritableNoticeText()
+{
+    std::string text("Zandrel läuft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei nicht geschrieben werden "
+                     "kann: "_w1252);
+    text += notWritableReason;
+    text += "\n\nImporte und der Zugriff auf die Zandrel-Cloud sind in diesem Modus nicht möglich, da dabei die "
+            "Kalenderdatei verändert würde.\n\n"_w1252;
+    return text + std::string(notWritableAdviceText);
+}
+
 // The reason the mode is on, and what follows from it.
 std::string readOnlyNoticeText()
 {
     switch (readOnlyDataReason.load()) {
-    case ReadOnlyReason::foreignLockOnOpen:
-        return std::string(foreignLockReasonText) + std::string(lockConsequenceText);
     case ReadOnlyReason::lockTakenOver:
         return std::string(lockTakenOverReasonText) + std::string(lockConsequenceText);
     case ReadOnlyReason::loadedInPart:
         return std::string(loadedInPartReasonText);
+    case ReadOnlyReason::notWritable:
+        return notWritableNoticeText();
     case ReadOnlyReason::newerDataFormat: break;
     }
     return std::string(theStringMgr().getStr(834)) + theStringMgr().getStr(836);
@@ -88,6 +103,21 @@ void askReadOnlyStartForNewerDataFormat()
     // The normal start leaves a mode the file's lock has set.
     if (second == IDYES_MBRESULT)
         enterReadOnlyDataMode(ReadOnlyReason::newerDataFormat);
+}
+
+void enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath)
+{
+    const std::string reason = findWriteRefusal(i_calFilePath);
+    if (reason.empty())
+        return;
+    notWritableReason = reason;
+    enterReadOnlyDataMode(ReadOnlyReason::notWritable);
+    std::string text = "Die Kalenderdatei\n\n" + i_calFilePath + "\n\nkann nicht geschrieben werden: " + reason;
+    text += "\n\nSie wird daher im NUR-LESEN-MODUS geöffnet: Neue Einträge und Änderungen an Events werden NICHT "
+            "gespeichert.\n\n"_w1252;
+    text += notWritableAdviceText;
+    showMsgBoxDialog("Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS", text, 720, 460, false, false,
+                     NORMAL_MBKIND);
 }
 
 int showReadOnlyModeNotice()

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <string>
+
 // The read-only mode: its question for a calendar file whose data format is newer than the program's,
 // and its notice, which names why the mode is on.
 
 // Asks how to open such a file and may switch the read-only mode on for it: the read-only button of
 // the first box does at once; otherwise a second box insists, and its read-only button does.
 void askReadOnlyStartForNewerDataFormat();
+// When this user cannot write the calendar file i_calFilePath or its folder: switches the read-only
+// mode on for it and tells why and what to do.
+void enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath);
 // Before an import or the cloud list: tells that it is not possible in read-only mode, and why.
 // Returns 0 without a box when the mode is off, else the answer; the caller then stops either way.
 int showReadOnlyModeNotice();

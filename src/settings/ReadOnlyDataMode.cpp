@@ -17,5 +17,6 @@ void enterReadOnlyDataMode(ReadOnlyReason i_reason)
 
 bool areSettingsReadOnly()
 {
-    return isReadOnlyDataMode && readOnlyDataReason != ReadOnlyReason::loadedInPart;
+    const ReadOnlyReason reason = readOnlyDataReason;
+    return isReadOnlyDataMode && reason != ReadOnlyReason::loadedInPart && reason != ReadOnlyReason::notWritable;
 }

@@ -23,6 +23,7 @@
 #include <system_error>
 
 std::atomic<bool> isBackupRunning{false};
+std::atomic<std::uint64_t> calendarFileOpenCount{0};
 InstalledHook<> convertedFileSaveRequest;
 std::string backupBaseName;
 std::string backupFileExt;
@@ -133,6 +134,21 @@ std::string getLastStateFolderPath()
     return backupFolderPath(lastStateFolderText);
 }
 
+bool isInBackupFolder(const std::string& i_path)
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(toFsPath(i_path), error).parent_path();
+    if (error)
+        return false;
+    for (const std::string& backupFolder :
+         {getBackupFolderPath(), getNumberedBackupFolderPath(), getLastStateFolderPath()}) {
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(toFsPath(backupFolder), error);
+        if (!error && canonical == folder)
+            return true;
+    }
+    return false;
+}
+
 std::string getNumberedBackupPath(int i_number)
 {
     return getNumberedBackupFolderPath() + "/" + backupBaseName + theStringMgr().getStr(numberedNameText) +
@@ -160,7 +176,7 @@ BackupResult copyCurrentDataFileTo(const std::string& i_path)
 NumberedBackupJob takeNumberedBackupJob()
 {
     splitBackupFileNameParts(evDataFileFullPathStr);
-    NumberedBackupJob job{evDataFileFullPathStr, getNumberedBackupFolderPath(), {}};
+    NumberedBackupJob job{evDataFileFullPathStr, getNumberedBackupFolderPath(), {}, calendarFileOpenCount.load()};
     for (int i = 0; i < static_cast<int>(job.names.size()); ++i)
         job.names[static_cast<std::size_t>(i)] = getNumberedBackupPath(i + 1);
     return job;
@@ -169,6 +185,8 @@ NumberedBackupJob takeNumberedBackupJob()
 BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
 {
     const ScopedFlag running(isBackupRunning);
+    if (i_job.calendarFileOpenCount != calendarFileOpenCount)
+        return BackupResult::notSaved;
     ensureFolder(i_job.folderPath);
     const NumberedNames& names = i_job.names;
     if (!repairNumberedChain(names))

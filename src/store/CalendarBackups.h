@@ -4,6 +4,7 @@
 #include "store/NumberedBackupChain.h"
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ std::string getBackupFolderPath();
 // The folders of the numbered backups and of the last-state copies.
 std::string getNumberedBackupFolderPath();
 std::string getLastStateFolderPath();
+// Whether the file i_path lies in one of these three folders (links resolved).
+bool isInBackupFolder(const std::string& i_path);
 // The path of numbered backup i_number (1..5), from backupBaseName and backupFileExt.
 std::string getNumberedBackupPath(int i_number);
 // YYYY-MM-DD-HH-MM-SS-, the calendar file's name without extension, i_suffix and ".qzv".
@@ -51,7 +54,13 @@ struct NumberedBackupJob {
     std::string dataFilePath;
     std::string folderPath;
     NumberedNames names;
+    // calendarFileOpenCount when the job was taken.
+    std::uint64_t calendarFileOpenCount = 0;
 };
+// Counts the calendar files opened (at the start and by the menu). A numbered backup taken for the
+// file open before is not made: the file opened since may be one of its slots, which a rotation
+// would put an older copy over.
+extern std::atomic<std::uint64_t> calendarFileOpenCount;
 // GUI thread: the job for the calendar file and the settings folder as they are now; splits the
 // file's name into backupBaseName and backupFileExt.
 NumberedBackupJob takeNumberedBackupJob();

@@ -180,6 +180,7 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
     if (io_records == nullptr) {
         isEventFileLoadIncomplete = false;
         loadCountMismatch = false;
+        ++calendarFileOpenCount;
     }
     numNormEvts = 0;
     numSerEvts = 0;

@@ -95,8 +95,12 @@ public:
     // One import of events from a file the import asks for into the open calendar.
     void runImportFromFile();
     // The dialog road of fileNew: the name of the new file, the questions before an existing
-    // file is overwritten, then the empty calendar under that name.
-    void createNewDataFile();
+    // file is overwritten, then the empty calendar under that name, written at once. True when it
+    // is open and written.
+    bool createNewDataFile();
+    // The road from a copy in the backup folders back to a calendar file: a new calendar file under
+    // the name the user chooses, into which the copy is imported.
+    void restoreCalendarFromBackup(const std::string& i_backupPath);
     // Makes the file at i_path the open calendar file; an iCal file becomes a calendar file
     // beside it that holds its events. False when the user cancelled, the file open before
     // could not be closed, the target's old file not deleted, or the load ended the program.
@@ -535,11 +539,12 @@ private:
     // After the rows changed height: i_topRow on top again and i_day selected again.
     void showTopRowAndDay(double i_topRow, const CDate& i_day);
     // The steps of openDataFileByPath: the calendar file an iCal file's events go into (nothing
-    // when the user cancelled); the load of the file with its lock (the events of a day sorted by
-    // their times for an iCal file only); the import of the iCal file; the view of the opened file
-    // at today.
+    // when the user cancelled); the load of the file with its lock and its write check (the events
+    // of a day sorted by their times for an iCal file only; nothing loaded when the user chose to
+    // end the program at the lock's question); the import of the iCal file; the view of the opened
+    // file at today.
     std::optional<std::string> chooseIcalTargetPath(const std::string& i_icalPath);
-    EventLoadResult loadDataFile(const std::string& i_path, bool i_isIcal);
+    std::optional<EventLoadResult> loadDataFile(const std::string& i_path, bool i_isIcal);
     void importIntoNewCalendar(const std::string& i_icalPath);
     void showOpenedFile();
     // Steps of the display switches: keep the scroll position to return to (not in a special

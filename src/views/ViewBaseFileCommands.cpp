@@ -3,6 +3,7 @@
 #include "app/ReminderTickState.h"
 #include "app/StartupProcedure.h"
 #include "fileformats/EventFile.h"
+#include "fileformats/EventImportCommand.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileChecks.h"
 #include "foundation/MainFrameWnd.h"
@@ -10,6 +11,7 @@
 #include "foundation/PathParts.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
+#include "messages/CalFileStartNotices.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
@@ -17,6 +19,7 @@
 #include "settings/Persistent.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
+#include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
 #include "store/DocBase.h"
@@ -132,27 +135,32 @@ void ViewBase::fileNew()
         createNewDataFile();
 }
 
-void ViewBase::createNewDataFile()
+bool ViewBase::createNewDataFile()
 {
     const std::string chosen = chooseDataFileDialog(1, dialogStartPath(true, "*.qzv"), "*.qzv");
     if (chosen.empty() || chosen == dataFileDialogCancelled)
-        return;
+        return false;
     const std::string name = ensureQzvExtension(chosen);
     if (name != chosen)
         tellAdjustedName(chosen, name);
     if (fileExists(name)) {
         if (!confirmOverwriteFile(name))
-            return;
+            return false;
         if (name == evDataFileFullPathStr) {
             if (!confirmOverwriteOpenFile(name) || !fileClose())
-                return;
+                return false;
         }
         if (!removeFileOrTell(name))
-            return;
+            return false;
     }
     if (areEventArraysLoaded && !fileClose())
-        return;
-    openDataFileByPath(name);
+        return false;
+    if (!openDataFileByPath(name) || isReadOnlyDataMode)
+        return false;
+    // The empty calendar is written at once, with its checksum file and last-state copy: a missing
+    // file beside the companions of the one it replaced would be taken for a lost file at the next
+    // start and brought back from them.
+    return currentDoc->saveEventFile();
 }
 
 void ViewBase::fileOpen()
@@ -168,9 +176,23 @@ void ViewBase::fileOpen()
         showMsgBoxDialog(applicationNameStr, wrongFileTypeMsgStr, 600, 400, true, true, NORMAL_MBKIND);
         return;
     }
+    if (isInBackupFolder(chosen)) {
+        const int answer = askHowToOpenBackupFile(chosen);
+        if (answer == IDYES_MBRESULT)
+            restoreCalendarFromBackup(chosen);
+        if (answer != IDNO_MBRESULT)
+            return;
+    }
     // The open file keeps its incomplete mark until it is closed: a calendar loaded in part is never
     // saved over the whole file.
     openChosenDataFile(*this, chosen);
+}
+
+void ViewBase::restoreCalendarFromBackup(const std::string& i_backupPath)
+{
+    if (!createNewDataFile())
+        return;
+    runEventImportCommand(this, currentDoc, i_backupPath);
 }
 
 void openChosenDataFile(ViewBase& io_view, const std::string& i_path)

@@ -12,6 +12,7 @@
 #include "foundation/MainFrameWnd.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "messages/ReadOnlyModeQuestions.h"
 #include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
 #include "settings/EventStoreTexts.h"
@@ -120,13 +121,13 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
     }
     if (areEventArraysLoaded && !fileClose())
         return false;
-    const EventLoadResult result = loadDataFile(target, isIcal);
-    if (requestedProgramEnd)
+    const std::optional<EventLoadResult> result = loadDataFile(target, isIcal);
+    if (!result || requestedProgramEnd)
         return false;
     // As at the start: the box said that no calendar is open, or that the damaged file is not
     // loaded; kept open it would take typed events that no save ever writes, and its lock would only
     // keep its owner from it.
-    if (result == EventLoadResult::unreadable || result == EventLoadResult::damaged) {
+    if (*result == EventLoadResult::unreadable || *result == EventLoadResult::damaged) {
         fileClose();
         return false;
     }
@@ -136,12 +137,17 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
     return true;
 }
 
-EventLoadResult ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
+std::optional<EventLoadResult> ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
 {
     evDataFileFullPathStr = i_path;
     // Each file decides anew whether it may be written.
     isReadOnlyDataMode = false;
-    verifyLockFileOnOpen();
+    if (!verifyLockFileOnOpen()) {
+        // The program ends over no calendar file: the end copies nothing of the other copy's file.
+        evDataFileFullPathStr.clear();
+        return std::nullopt;
+    }
+    enterReadOnlyModeIfNotWritable(i_path);
     evDataFileNameStr = getFileNamePart(i_path);
     // Judged as at the start, but no file is changed: the user chose this file as it is, and
     // another copy may hold it. One changed since its last save is refused.

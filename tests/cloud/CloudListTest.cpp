@@ -149,9 +149,8 @@ TEST_F(CloudListShowTest, NothingIsAskedOrFetchedForACalendarThatCannotTakeAnImp
     } cases[] = {
         {"newer data format", [] { enterReadOnlyDataMode(ReadOnlyReason::newerDataFormat); },
          "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei ein neueres Datenformat hat"},
-        {"locked elsewhere on opening", [] { enterReadOnlyDataMode(ReadOnlyReason::foreignLockOnOpen); },
-         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen schon von einem "
-         "anderen Zandrel-Programm verwendet wurde"},
+        {"cannot be written", [] { enterReadOnlyDataMode(ReadOnlyReason::notWritable); },
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei nicht geschrieben werden kann: "},
         {"lock taken over", [] { enterReadOnlyDataMode(ReadOnlyReason::lockTakenOver); },
          "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei"},
         {"read in part", [] { isEventFileLoadIncomplete = true; },

@@ -271,6 +271,20 @@ TEST_F(JsonFileTest, ImportRefusesDataFormat13)
     EXPECT_FALSE(isOldFormatFileRead);
 }
 
+// A calendar of an old format read before (the start's calendar, converted) refuses no import
+// of a file of the current format afterwards.
+TEST_F(JsonFileTest, AnOldFormatReadBeforeRefusesNoImportOfTheCurrentFormat)
+{
+    int numNormal = 0;
+    int numSerial = 0;
+    JsonFile old(dataDir + "calendar-1.3.qzv", IN_FDIR, false);
+    ASSERT_TRUE(old.readAndCountAllEventLines(numNormal, numSerial, 0).has_value());
+    EXPECT_TRUE(isOldFormatFileRead);
+    JsonFile current(dataDir + "calendar-1.7.qzv", IN_FDIR, false);
+    EXPECT_TRUE(current.readAndCountAllEventLines(numNormal, numSerial, 1).has_value());
+    EXPECT_FALSE(current.wasReadAborted());
+}
+
 TEST_F(JsonFileTest, ReadsDataFormat10WithOldKeyNames)
 {
     int numNormal = 0;

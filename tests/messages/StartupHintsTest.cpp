@@ -130,10 +130,9 @@ TEST_F(StartupHints, ReadOnlyNoticeNamesWhyTheModeIsOn)
         std::string textStart;
         bool namesLock;
     } cases[] = {
-        {ReadOnlyReason::foreignLockOnOpen,
-         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen schon von einem "
-         "anderen Zandrel-Programm verwendet wurde",
-         true},
+        {ReadOnlyReason::notWritable,
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei nicht geschrieben werden kann: ",
+         false},
         {ReadOnlyReason::lockTakenOver,
          "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei", true},
         {ReadOnlyReason::newerDataFormat, std::string(texts.getStr(834)) + texts.getStr(836), false},

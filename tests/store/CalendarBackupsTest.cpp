@@ -4,6 +4,7 @@
 #include "common/ScopedFileSizeLimit.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "fileformats/JsonFile.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -387,3 +388,19 @@ TEST(CheckedFileCopyTest, ACorruptedCopyIsCaughtAndTheTargetKept)
 }
 
 }  // namespace
+
+// A numbered backup taken for the calendar file before another one was opened is not made: the
+// file opened since is the chain's newest copy, edited as the calendar, and a rotation would put
+// the older calendar's copy in its place.
+TEST_F(CalendarBackupsTest, ANumberedBackupTakenBeforeAnotherCalendarWasOpenedChangesNoSlot)
+{
+    fillFiveGenerations();
+    const NumberedBackupJob takenBefore = takeNumberedBackupJob();
+    evDataFileFullPathStr = fromFsPath(numbered(5));
+    ASSERT_TRUE(writeCalendarDataFile(evDataFileFullPathStr, {}));
+    const std::string edited = readFileBytes(numbered(5));
+    DocBase document;
+    ASSERT_EQ(document.loadEventFile(0, nullptr), EventLoadResult::loaded);
+    EXPECT_EQ(rotateNumberedBackups(takenBefore), BackupResult::notSaved);
+    EXPECT_EQ(numberedContents(), (std::array<std::string, 5>{"v1", "v2", "v3", "v4", edited}));
+}

@@ -471,9 +471,8 @@ TEST_F(ImportFailureTest, ACalendarThatIsNotSavedTakesNoImportAndSaysWhy)
     const Case cases[] = {
         {"read-only, newer data format", ReadOnlyReason::newerDataFormat, false, true, readOnlyTitle,
          "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei ein neueres Datenformat hat"},
-        {"read-only, locked elsewhere on opening", ReadOnlyReason::foreignLockOnOpen, false, true, readOnlyTitle,
-         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen schon von einem "
-         "anderen Zandrel-Programm verwendet wurde"},
+        {"read-only, cannot be written", ReadOnlyReason::notWritable, false, true, readOnlyTitle,
+         "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei nicht geschrieben werden kann: "},
         {"read-only, lock taken over", ReadOnlyReason::lockTakenOver, false, true, readOnlyTitle,
          "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei"},
         {"read in part", std::nullopt, true, true, "Import nicht m\xF6glich",

@@ -2,6 +2,7 @@
 #include "common/FileBytes.h"
 #include "common/ForeignPathNames.h"
 #include "common/ScopedFileSizeLimit.h"
+#include "common/ScopedReadOnlyMount.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScopedUserFolders.h"
 #include "common/ScriptedFileChooser.h"
@@ -22,6 +23,7 @@
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
+#include "store/CalendarFileProbe.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
 #include "store/CalendarBackups.h"
@@ -193,12 +195,26 @@ TEST_F(FileCommandsTest, NewOnTheOpenFileGoesOnOnlyAfterTheSecondQuestionsOverwr
     markEventDataModified();
     vert.fileNew();
     EXPECT_EQ(state.boxes.shown().size(), 6u);
-    // Saved, deleted and replaced by an empty calendar under the same name.
-    EXPECT_FALSE(fs::exists(dir / "Termine.qzv"));
+    // Saved, deleted and replaced by an empty calendar under the same name, written at once with
+    // its checksum file and last-state copy.
+    const std::string empty = readFileBytes(dir / "Termine.qzv");
+    EXPECT_EQ(empty.find("Zahnarzt"), std::string::npos);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), empty);
     EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
     EXPECT_TRUE(areEventArraysLoaded);
+    EXPECT_FALSE(isEventDataModified);
     EXPECT_EQ(numNormEvts, 0);
     EXPECT_TRUE(fs::exists(lockOf("Termine.qzv")));
+
+    // Ended without an entry: the next start finds the empty calendar as saved, restores nothing
+    // and says nothing.
+    ASSERT_TRUE(vert.fileClose());
+    std::string backupName;
+    EXPECT_EQ(probeQzvFileHeader(path("Termine.qzv"), backupName), MATCHES_PROBE);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), empty);
+    EXPECT_EQ(state.boxes.shown().size(), 6u);
+    ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
+    EXPECT_EQ(numNormEvts, 0);
 }
 
 // Datei > Neu and Öffnen in folders whose names have characters Windows-1252 lacks: the calendar
@@ -338,35 +354,61 @@ TEST_F(FileCommandsTest, CloseWritesNothingForAReadOnlyOrIncompleteCalendar)
     }
 }
 
-TEST_F(FileCommandsTest, AForeignLockOpensReadOnlyAndOutlivesTheClose)
+// Datei > \xD6ffnen of a calendar whose lock another computer wrote asks the start's question, which
+// names the lock file: the second button takes the lock over and the calendar is written as
+// usual; the first ends the program with the lock and the calendar as they were.
+TEST_F(FileCommandsTest, OpeningACalendarWithAForeignLockAsksTheStartsQuestion)
 {
-    writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
-    ASSERT_TRUE(vert.openDataFileByPath(path("Geteilt.qzv")));
-    EXPECT_TRUE(isReadOnlyDataMode);
-    ASSERT_EQ(state.boxes.shown().size(), 1u);
-    EXPECT_NE(state.boxes.shown()[0].text.find("Nur-Lesen-Modus"), std::string::npos);
-    // An import is refused for the lock, not for a data format.
-    EXPECT_FALSE(mayCalendarTakeImport());
-    ASSERT_EQ(state.boxes.shown().size(), 2u);
-    EXPECT_TRUE(state.boxes.shown()[1].text.starts_with(
-        "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim \xD6""ffnen schon von einem "
-        "anderen Zandrel-Programm verwendet wurde"))
-        << state.boxes.shown()[1].text;
-    EXPECT_EQ(state.boxes.shown()[1].text.find("Datenformat"), std::string::npos);
-    ASSERT_TRUE(vert.fileClose());
-    EXPECT_EQ(readFileBytes(lockOf("Geteilt.qzv")), foreignLock);
+    openWithEvent("Termine.qzv");
+    const std::string before = writeCalendarOf("Geteilt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins")});
 
-    // A file of its own is opened writable again, and its lock goes with the close.
-    ASSERT_TRUE(vert.openDataFileByPath(path("Eigen.qzv")));
+    // Ended at the question.
+    writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
+    std::size_t shownBefore = state.boxes.shown().size();
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(dir / "Geteilt.qzv");
+    vert.fileOpen();
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1);
+    const platform::MsgBoxDesc& question = state.boxes.shown().back();
+    EXPECT_EQ(question.title, "Zandrel");
+    EXPECT_TRUE(question.text.starts_with("Es wurde unter dem Pfad\n\n" + fromFsPath(lockOf("Geteilt.qzv")) +
+                                          "\n\neine vorhandene Lock-Datei (Sperr-Datei) gefunden."))
+        << question.text;
+    EXPECT_NE(question.text.find("\na) Bei der letzten Benutzung ist Zandrel abgest\xFCrzt"), std::string::npos);
+    EXPECT_NE(question.text.find("\nc) Au\xDF""er Ihnen greift aktuell noch ein anderer Nutzer"), std::string::npos);
+    ASSERT_EQ(question.buttons.size(), 2u);
+    EXPECT_EQ(question.buttons[0].text, "falls c): BEENDEN ");
+    EXPECT_EQ(question.buttons[1].text, "falls a-b): Starten");
+    EXPECT_EQ(requestedProgramEnd, 1);
+    EXPECT_FALSE(areEventArraysLoaded);
+    EXPECT_EQ(readFileBytes(lockOf("Geteilt.qzv")), foreignLock);
+    EXPECT_EQ(readFileBytes(dir / "Geteilt.qzv"), before);
+    EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, path("Termine.qzv"));
+    EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
+    requestedProgramEnd.reset();
+
+    // Taken over at the question: the calendar is the user's to write.
+    shownBefore = state.boxes.shown().size();
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    chooser.queueAnswer(dir / "Geteilt.qzv");
+    vert.fileOpen();
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1);
+    EXPECT_FALSE(requestedProgramEnd);
+    ASSERT_TRUE(areEventArraysLoaded);
     EXPECT_FALSE(isReadOnlyDataMode);
-    EXPECT_TRUE(fs::exists(lockOf("Eigen.qzv")));
+    EXPECT_TRUE(isLockStillOurs());
+    EXPECT_EQ(readLockFileLines().identity, "01234567-89AB-CDEF-0123-456789ABCDEF");
+    Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "Getippt");
+    typed.makeUniqueUid();
+    ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
+    markEventDataModified();
     ASSERT_TRUE(vert.fileClose());
-    EXPECT_FALSE(fs::exists(lockOf("Eigen.qzv")));
+    EXPECT_NE(readFileBytes(dir / "Geteilt.qzv").find("Getippt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(lockOf("Geteilt.qzv")));
 }
 
-// Datei > \xD6ffnen of a calendar of a newer data format (read-only chosen) or one another copy of
-// the program holds: the title carries the mode's mark, and an event typed into it is written
-// neither by a save nor by the close.
+// Datei > \xD6ffnen of a calendar of a newer data format, read-only chosen: the title carries the
+// mode's mark, and an event typed into it is written neither by a save nor by the close.
 TEST_F(FileCommandsTest, ACalendarOpenedReadOnlyFromTheMenuIsMarkedAndNeverWritten)
 {
     const Event record = makeDatedEvent(CDate(2, 3, 2025), -1, "Eins");
@@ -377,28 +419,71 @@ TEST_F(FileCommandsTest, ACalendarOpenedReadOnlyFromTheMenuIsMarkedAndNeverWritt
     ASSERT_NE(version, std::string::npos) << newer;
     newer[version + versionKey.size()] = '9';
     writeFileBytes(dir / "Neuer.qzv", newer);
-    ASSERT_TRUE(writeCalendarDataFile(path("Geteilt.qzv"), {&record, 1}));
-    writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
 
+    const std::string before = readFileBytes(dir / "Neuer.qzv");
+    // The newer format's question: the read-only start.
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(dir / "Neuer.qzv");
+    mainFrame.title = "vorher";
+    vert.fileOpen();
+    ASSERT_TRUE(areEventArraysLoaded);
+    EXPECT_TRUE(isReadOnlyDataMode);
+    EXPECT_EQ(readOnlyDataReason, ReadOnlyReason::newerDataFormat);
+    expectReadOnlyTitle("Neuer.qzv");
+    expectTypedEventNeverWritten("Neuer.qzv", before);
+}
+
+// A calendar this user cannot write (here on a read-only mount: the file alone, or its folder,
+// where a save writes its temporary and companion files) opens read-only when it is opened, with
+// the title's mark and a box that says why and names what to do. Nothing is typed into it
+// unnoticed: a save and the close write nothing, the file stays as it was, and an import names
+// the reason.
+TEST_F(FileCommandsTest, ACalendarThatCannotBeWrittenOpensReadOnlyAndSaysWhy)
+{
     const struct {
         const char* name;
-        ReadOnlyReason reason;
-    } cases[] = {{"Neuer.qzv", ReadOnlyReason::newerDataFormat}, {"Geteilt.qzv", ReadOnlyReason::foreignLockOnOpen}};
+        const char* mounted;  // below the folder of calendar files
+    } cases[] = {{"file", "Fest/Fest.qzv"}, {"folder", "Fest"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string before = readFileBytes(dir / c.name);
-        // The newer format's question: the read-only start.
-        state.boxes.queueAnswer(IDYES_MBRESULT);
-        chooser.queueAnswer(dir / c.name);
-        mainFrame.title = "vorher";
+        fs::create_directories(dir / "Fest");
+        const std::string before =
+            writeCalendarOf("Fest/Fest.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins")});
+        const ScopedReadOnlyMount readOnly(dir / c.mounted);
+        if (!readOnly.isAvailable())
+            GTEST_SKIP() << "no mount namespace for a read-only mount";
+        const std::size_t shownBefore = state.boxes.shown().size();
+        chooser.queueAnswer(dir / "Fest" / "Fest.qzv");
         vert.fileOpen();
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1) << testing::PrintToString(boxTexts(shownBefore));
+        const platform::MsgBoxDesc& box = state.boxes.shown().back();
+        EXPECT_EQ(box.title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
+        EXPECT_EQ(box.text, "Die Kalenderdatei\n\n" + path("Fest/Fest.qzv") +
+                                "\n\nkann nicht geschrieben werden: Das Laufwerk (Dateisystem), auf dem sie liegt, "
+                                "ist nur lesbar eingebunden.\n\nSie wird daher im NUR-LESEN-MODUS ge\xF6""ffnet: Neue "
+                                "Eintr\xE4ge und \xC4nderungen an Events werden NICHT gespeichert.\n\nUm mit dieser "
+                                "Kalenderdatei zu arbeiten, geben Sie sich Schreibrechte f\xFCr die Datei und ihren "
+                                "Ordner (oder binden Sie das Laufwerk beschreibbar ein), oder kopieren Sie die Datei "
+                                "mit der Dateiverwaltung Ihres Systems in einen Ordner, der Ihnen geh\xF6rt. \xD6""ffnen "
+                                "Sie sie danach \xFC""ber \"Datei \\ \xD6""ffnen\".");
         ASSERT_TRUE(areEventArraysLoaded);
+        EXPECT_EQ(numNormEvts, 1);
         EXPECT_TRUE(isReadOnlyDataMode);
-        EXPECT_EQ(readOnlyDataReason, c.reason);
-        expectReadOnlyTitle(c.name);
-        expectTypedEventNeverWritten(c.name, before);
+        EXPECT_EQ(readOnlyDataReason, ReadOnlyReason::notWritable);
+        expectReadOnlyTitle("Fest/Fest.qzv");
+        EXPECT_FALSE(mayCalendarTakeImport());
+        EXPECT_TRUE(state.boxes.shown().back().text.starts_with(
+            "Zandrel l\xE4uft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei nicht geschrieben werden kann: Das "
+            "Laufwerk (Dateisystem), auf dem sie liegt, ist nur lesbar eingebunden."))
+            << state.boxes.shown().back().text;
+        expectTypedEventNeverWritten("Fest/Fest.qzv", before);
+        // No temporary or companion file was left beside it.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Fest"), fs::directory_iterator()), 1);
         isReadOnlyDataMode = false;
     }
+    // On a writable folder the same file is the user's again.
+    ASSERT_TRUE(vert.openDataFileByPath(path("Fest/Fest.qzv")));
+    EXPECT_FALSE(isReadOnlyDataMode);
 }
 
 // A file the calendar reader cannot read is closed again after its box: it is never written, keeps
@@ -429,14 +514,17 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadIsNeverSavedAndGetsNoImport)
     }
     EXPECT_TRUE(imports.empty());
 
-    // The calendar an iCal file would go into is another copy's.
+    // The calendar an iCal file would go into is another copy's, and the user ends at its question.
     writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
     writeFileBytes(lockOf("Urlaub.qzv"), foreignLock);
     state.boxes.queueAnswer(IDYES_MBRESULT);
-    ASSERT_TRUE(vert.openDataFileByPath(path("Urlaub.ics")));
-    EXPECT_TRUE(isReadOnlyDataMode);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    EXPECT_FALSE(vert.openDataFileByPath(path("Urlaub.ics")));
+    EXPECT_EQ(requestedProgramEnd, 1);
+    requestedProgramEnd.reset();
     EXPECT_TRUE(imports.empty());
     EXPECT_FALSE(isEventDataModified);
+    EXPECT_FALSE(fs::exists(dir / "Urlaub.qzv"));
 }
 
 // A file that cannot be read at all (here a folder in its place) is said to be so and is not kept
@@ -753,4 +841,84 @@ TEST_F(FileCommandsTest, AFailedDeleteStopsTheICalRoad)
     EXPECT_EQ(boxTexts(1).front(), "Die vorhandene Datei\n\n" + path("Urlaub.qzv").substr(0, 18));
     EXPECT_TRUE(imports.empty());
     EXPECT_TRUE(evDataFileFullPathStr.empty());
+}
+
+// Datei > \xD6ffnen of a copy in the backup folders (a dated backup, a numbered one, a last-state
+// copy) says what it is and offers the road back: "Wiederherstellen" makes a new calendar file
+// under the name the user gives (here the original's, over the open file) and imports the copy
+// into it; the second button opens the copy itself, whose entries are then saved in it; closing the
+// box leaves the open calendar as it was.
+TEST_F(FileCommandsTest, ACopyFromTheBackupFoldersOffersTheRoadBackToTheCalendar)
+{
+    const std::string copies[] = {fromFsPath(dir / "Sicherungen-dauerhaft" / "2025-03-01-10-00-00-Termine.qzv"),
+                                  fromFsPath(dir / "Sicherungen-zyklisch" / "Termine-Sicherung-3.qzv"),
+                                  fromFsPath(dir / "Sicherungen-letzter-Stand" / "Letzter-Stand-beim-Beenden.qzv")};
+    for (const std::string& copy : copies) {
+        SCOPED_TRACE(copy);
+        openWithEvent("Termine.qzv");
+        ASSERT_TRUE(calendarDoc->saveEventFile());
+        const std::string original = readFileBytes(dir / "Termine.qzv");
+        fs::create_directories(toFsPath(copy).parent_path());
+        std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Gesichert")};
+        records[0].makeUniqueUid();
+        ASSERT_TRUE(writeCalendarDataFile(copy, records));
+        const std::string saved = readFileBytes(toFsPath(copy));
+
+        // Closed: nothing happens.
+        std::size_t shownBefore = state.boxes.shown().size();
+        state.boxes.queueClose();
+        chooser.queueAnswer(toFsPath(copy));
+        vert.fileOpen();
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1);
+        const platform::MsgBoxDesc& question = state.boxes.shown().back();
+        EXPECT_EQ(question.title, "Sicherungskopie als Kalenderdatei \xF6""ffnen?");
+        EXPECT_TRUE(question.text.starts_with("Die Datei\n\n" + copy +
+                                              "\n\nist eine Sicherungskopie aus einem Sicherungsordner von Zandrel."))
+            << question.text;
+        EXPECT_NE(question.text.find("Legen Sie \xFC""ber \"Datei \\ Neu\" eine neue Kalenderdatei unter dem "
+                                     "urspr\xFCnglichen Namen an und importieren Sie danach die Sicherung \xFC""ber "
+                                     "\"Datei \\ Importieren aus Datei\" im Add-Modus (\"Im Add-Modus "
+                                     "importieren\")."),
+                  std::string::npos)
+            << question.text;
+        ASSERT_EQ(question.buttons.size(), 2u);
+        EXPECT_EQ(question.buttons[0].text, "   Wiederherstellen (EMPFOHLEN)   ");
+        EXPECT_EQ(question.buttons[1].text, "Sicherung selbst \xF6""ffnen");
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+        EXPECT_TRUE(areEventArraysLoaded);
+
+        // The copy itself: what is typed goes into it, the calendar file stays as it was.
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        chooser.queueAnswer(toFsPath(copy));
+        vert.fileOpen();
+        ASSERT_EQ(evDataFileFullPathStr, copy);
+        EXPECT_FALSE(isReadOnlyDataMode);
+        Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "In der Sicherung");
+        typed.makeUniqueUid();
+        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
+        markEventDataModified();
+        ASSERT_TRUE(vert.fileClose());
+        EXPECT_NE(readFileBytes(toFsPath(copy)).find("In der Sicherung"), std::string::npos);
+        EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), original);
+        ASSERT_TRUE(writeCalendarDataFile(copy, records));
+
+        // The road back, over the open calendar file of the same name.
+        ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
+        imports.clear();
+        shownBefore = state.boxes.shown().size();
+        // The road, the overwrite question, then the overwrite button of the open file's question.
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDNO_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(toFsPath(copy));
+        chooser.queueAnswer(dir / "Termine.qzv");
+        vert.fileOpen();
+        EXPECT_EQ(state.boxes.shown().size(), shownBefore + 3);
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+        ASSERT_EQ(imports.size(), 1u);
+        EXPECT_EQ(imports[0].icalPath, copy);
+        EXPECT_EQ(imports[0].openFile, path("Termine.qzv"));
+        EXPECT_EQ(imports[0].eventsBefore, 0);
+        EXPECT_EQ(readFileBytes(toFsPath(copy)), saved);
+        ASSERT_TRUE(vert.fileClose());
+    }
 }

@@ -1,0 +1,259 @@
+// The calendar file over several runs of the program, each started and ended as the user does:
+// what was typed after a road of the "Datei" menu is there at the next starts, and nothing the user
+// deleted comes back.
+#include "MainWindowTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/FwApp.h"
+#include "common/FileBytes.h"
+#include "app/MainWindowTitle.h"
+#include "common/ScopedReadOnlyMount.h"
+#include "common/ScriptedFileChooser.h"
+#include "fileformats/EventImportCommand.h"
+#include "fileformats/ImportUi.h"
+#include "fileformats/JsonFile.h"
+#include "fileui/ImportUiInstall.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/Persistent.h"
+#include "store/CalendarBackups.h"
+#include "store/CalendarFilePaths.h"
+#include "store/StoreTestSupport.h"
+#include "store/StoredEventEdits.h"
+#include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CalendarFileRestartTest : public MainWindowTest {
+protected:
+    CalendarFileRestartTest()
+    {
+        state.clock.setLocal(2024, 3, 27, 9, 30);
+        useCalendar("views/calendar-2024.qzv");
+        CfgVars::doShowExitHint = false;
+        thePersistent = std::make_unique<Persistent>(settingsFilePathStr);
+    }
+    ~CalendarFileRestartTest() override { thePersistent.reset(); }
+
+    // One run of the program: started, i_work done in it, ended by the end command.
+    void runProgram(const std::function<void()>& i_work)
+    {
+        {
+            FwApp app;
+            ASSERT_TRUE(app.createMainWindow());
+            ASSERT_NE(activeViewController, nullptr);
+            i_work();
+            app.getMainFrame()->closeForExit();
+            ASSERT_TRUE(hasExitProcedureRun());
+            EXPECT_EQ(requestedProgramEnd, 0);
+        }
+        resetExitState();
+        requestedProgramEnd.reset();
+        viewsReady = false;
+        eventArraysReady = false;
+    }
+
+    // An event typed into the open calendar.
+    static void typeEvent(const std::string& i_text)
+    {
+        Event typed = makeDatedEvent(CDate(3, 4, 2024), -1, i_text);
+        typed.makeUniqueUid();
+        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
+        markEventDataModified();
+    }
+
+    // The subjects of the events in the file, in alphabetical order.
+    static std::vector<std::string> textsInFile(const std::string& i_path)
+    {
+        int numNormal = 0;
+        int numSerial = 0;
+        JsonFile file(i_path, IN_FDIR, false);
+        std::vector<std::string> texts;
+        if (const std::optional<EventRecords> events = file.readAndCountAllEventLines(numNormal, numSerial, 0))
+            for (const Event& event : *events)
+                texts.push_back(event.text);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    }
+
+    static bool isStored(const std::string& i_text) { return findStoredByText(i_text) != nullptr; }
+
+    std::size_t countBoxesTitled(const std::string& i_title) const
+    {
+        return static_cast<std::size_t>(std::count_if(boxesShown().begin(), boxesShown().end(),
+                                                      [&](const platform::MsgBoxDesc& i_box) {
+                                                          return i_box.title == i_title;
+                                                      }));
+    }
+
+    ScriptedFileChooser chooser;
+};
+
+// The program's import and its command, installed while it lives.
+class ScopedImportDriver {
+public:
+    ScopedImportDriver() : previousUi(importUi()), previousCommand(setEventImportCommand({})) { installImportUi(); }
+    ~ScopedImportDriver()
+    {
+        setImportUi(previousUi);
+        setEventImportCommand(previousCommand);
+    }
+    ScopedImportDriver(const ScopedImportDriver&) = delete;
+    ScopedImportDriver& operator=(const ScopedImportDriver&) = delete;
+
+private:
+    ImportUi previousUi;
+    EventImportCommand previousCommand;
+};
+
+// A dated backup, a numbered one and a last-state copy, each opened by Datei > \xD6ffnen as the
+// calendar itself and edited: the two starts after it open the copy, say what it is, and keep
+// every entry, while the backups and last-state copies of those runs write over none of it.
+TEST_F(CalendarFileRestartTest, EntriesInABackupOpenedAsTheCalendarOutliveTwoRestarts)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    const std::vector<std::string> original = textsInFile(calendar);
+    ASSERT_EQ(original.size(), 24u);
+    const std::string copies[] = {getBackupFolderPath() + "/2024-03-01-10-00-00-Termine.qzv",
+                                  getNumberedBackupFolderPath() + "/Termine-Sicherung-3.qzv",
+                                  getLastStateFolderPath() + "/Letzter-Stand-beim-Beenden.qzv"};
+    for (const std::string& copy : copies) {
+        SCOPED_TRACE(copy);
+        evDataFileFullPathStr = calendar;
+        fs::create_directories(toFsPath(copy).parent_path());
+        fs::copy_file(calendar, toFsPath(copy), fs::copy_options::overwrite_existing);
+        const std::size_t noticesBefore = countBoxesTitled(applicationNameStr);
+
+        runProgram([&] {
+            state.boxes.queueAnswer(IDNO_MBRESULT);
+            chooser.queueAnswer(toFsPath(copy));
+            activeViewController->fileOpen();
+            ASSERT_EQ(evDataFileFullPathStr, copy);
+            typeEvent("Erste Eingabe");
+        });
+        runProgram([&] {
+            ASSERT_EQ(evDataFileFullPathStr, copy);
+            EXPECT_TRUE(isStored("Erste Eingabe"));
+            typeEvent("Zweite Eingabe");
+        });
+        runProgram([&] {
+            EXPECT_TRUE(isStored("Erste Eingabe"));
+            EXPECT_TRUE(isStored("Zweite Eingabe"));
+        });
+        const std::vector<std::string> texts = textsInFile(copy);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Erste Eingabe"), 1);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Zweite Eingabe"), 1);
+        EXPECT_EQ(texts.size(), original.size() + 2);
+        EXPECT_EQ(textsInFile(calendar), original);
+        // Each of the starts on the copy said what it is.
+        ASSERT_EQ(countBoxesTitled(applicationNameStr), noticesBefore + 2);
+        EXPECT_TRUE(boxesShown().back().text.starts_with("Die Datei\n\n" + copy + "\n\nist eine Sicherungskopie"))
+            << boxesShown().back().text;
+    }
+}
+
+// The road back from a backup, taken from the question on opening it: a new calendar file under
+// the original's name (confirmed over the open one) into which the import takes the backup. What is typed afterwards and the backup's events are there after two restarts; none of
+// the events deleted with the old file comes back.
+TEST_F(CalendarFileRestartTest, TheRoadBackFromABackupKeepsItsEventsAndTheEntriesOverTwoRestarts)
+{
+    const ScopedImportDriver importDriver;
+    const std::string calendar = evDataFileFullPathStr;
+    const std::string copy = getBackupFolderPath() + "/2024-03-01-10-00-00-Termine.qzv";
+    fs::create_directories(toFsPath(copy).parent_path());
+    std::vector<Event> saved{makeDatedEvent(CDate(2, 4, 2024), -1, "Gesichert 1"),
+                             makeDatedEvent(CDate(5, 4, 2024), -1, "Gesichert 2")};
+    for (Event& event : saved)
+        event.makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(copy, saved));
+    CfgVars::doShowFirstImportModeDlgPage = false;
+    CfgVars::doConfirmImportFinish = false;
+
+    runProgram([&] {
+        // The road, the overwrite question, then the overwrite button of the open file's question.
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDNO_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(toFsPath(copy));
+        chooser.queueAnswer(toFsPath(calendar));
+        const std::size_t before = boxesShown().size();
+        activeViewController->fileOpen();
+        std::string titles;
+        for (std::size_t i = before; i < boxesShown().size(); ++i)
+            titles += boxesShown()[i].title + "\n";
+        ASSERT_EQ(evDataFileFullPathStr, calendar) << titles;
+        EXPECT_EQ(boxesShown().size(), before + 3) << titles;
+        EXPECT_EQ(numNormEvts + numSerEvts, 2);
+        typeEvent("Nach der Wiederherstellung");
+    });
+    for (int run = 0; run < 2; ++run)
+        runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, calendar); });
+    EXPECT_EQ(textsInFile(calendar),
+              (std::vector<std::string>{"Gesichert 1", "Gesichert 2", "Nach der Wiederherstellung"}));
+}
+
+// Datei > Neu under the open calendar's name, both warnings confirmed, and the end without an
+// entry: the next starts open the empty calendar without a word of damage, and none of the
+// deleted events comes back.
+TEST_F(CalendarFileRestartTest, ANewCalendarOverTheOpenOneStaysEmptyAfterTwoRestarts)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    runProgram([&] {
+        ASSERT_GT(numNormEvts + numSerEvts, 0);
+        // The hint, the overwrite question, then the overwrite button of the open file's question.
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDNO_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(toFsPath(calendar));
+        activeViewController->fileNew();
+        ASSERT_EQ(evDataFileFullPathStr, calendar);
+        EXPECT_EQ(numNormEvts + numSerEvts, 0);
+    });
+    const std::size_t boxesBefore = boxesShown().size();
+    for (int run = 0; run < 2; ++run) {
+        runProgram([&] {
+            EXPECT_EQ(evDataFileFullPathStr, calendar);
+            EXPECT_EQ(numNormEvts + numSerEvts, 0);
+        });
+    }
+    for (std::size_t i = boxesBefore; i < boxesShown().size(); ++i)
+        ADD_FAILURE() << boxesShown()[i].title << ": " << boxesShown()[i].text;
+    EXPECT_TRUE(textsInFile(calendar).empty());
+}
+
+// A calendar file on a read-only mount opens read-only at the start: the box says why, and the
+// title carries the mode's mark. The run ends without a failed save, and the file stays as it was.
+TEST_F(CalendarFileRestartTest, ACalendarThatCannotBeWrittenStartsReadOnlyAndSaysWhy)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    const std::string before = readFileBytes(calendar);
+    const ScopedReadOnlyMount readOnly(toFsPath(calendar));
+    if (!readOnly.isAvailable())
+        GTEST_SKIP() << "no mount namespace for a read-only mount";
+    runProgram([&] {
+        EXPECT_TRUE(isReadOnlyDataMode);
+        EXPECT_EQ(readOnlyDataReason, ReadOnlyReason::notWritable);
+        EXPECT_NE(composeMainWindowTitle("").find(std::string(theStringMgr().getStr(833)) + " - " + calendar),
+                  std::string::npos);
+        EXPECT_EQ(numNormEvts + numSerEvts, 24);
+        typeEvent("Nicht gespeichert");
+    });
+    ASSERT_EQ(boxesShown().size(), 1u);
+    EXPECT_EQ(boxesShown()[0].title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
+    EXPECT_TRUE(boxesShown()[0].text.starts_with("Die Kalenderdatei\n\n" + calendar +
+                                                 "\n\nkann nicht geschrieben werden: Das Laufwerk (Dateisystem)"))
+        << boxesShown()[0].text;
+    EXPECT_EQ(readFileBytes(calendar), before);
+}
+
+}  // namespace
