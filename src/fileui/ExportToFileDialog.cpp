@@ -2,6 +2,7 @@
 
 #include "foundation/FileSystemNames.h"
 #include "messages/FileNameHint.h"
+#include "qtplatform/GermanFileColumns.h"
 #include "messages/InfoHints.h"
 #include "messages/ScratchHintFlag.h"
 #include "fileformats/ExportFileTypes.h"
@@ -94,6 +95,7 @@ ExportToFileDialog::ExportToFileDialog(const std::string& i_defaultExtText, cons
 {
     fileDialog->setWindowFlags(Qt::Widget);
     fileDialog->setOption(QFileDialog::DontUseNativeDialog);
+    platform::showFileColumnsInGerman(*fileDialog);
     fileDialog->setAcceptMode(QFileDialog::AcceptSave);
     fileDialog->setFileMode(QFileDialog::AnyFile);
     fileDialog->setNameFilters(qtNameFilters(i_filter));

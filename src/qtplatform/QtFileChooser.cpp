@@ -2,6 +2,7 @@
 
 #include "foundation/TextCase.h"
 #include "platform/XdgFolders.h"
+#include "qtplatform/GermanFileColumns.h"
 #include "qtplatform/UiText.h"
 
 #include <QApplication>
@@ -56,6 +57,13 @@ void showInitialPath(QFileDialog& io_dialog, const FileRequest& i_request)
         io_dialog.selectFile(name);
 }
 
+// Qt's own dialog, in German: a desktop's native one would speak the system's language.
+void useQtsGermanDialog(QFileDialog& io_dialog)
+{
+    io_dialog.setOption(QFileDialog::DontUseNativeDialog);
+    showFileColumnsInGerman(io_dialog);
+}
+
 // The path the user accepted the dialog with; nothing when it was cancelled.
 std::optional<std::filesystem::path> runDialog(QFileDialog& io_dialog)
 {
@@ -103,6 +111,7 @@ std::optional<std::filesystem::path> QtFileChooser::chooseFile(const FileRequest
 {
     const bool isSave = i_request.mode == FileRequest::Mode::Save;
     QFileDialog dialog(QApplication::activeWindow(), ui::toQString(i_request.title));
+    useQtsGermanDialog(dialog);
     dialog.setAcceptMode(isSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(isSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !i_request.asksBeforeOverwrite);
@@ -124,6 +133,7 @@ std::optional<std::filesystem::path> QtFileChooser::chooseFolder(const std::stri
                                                                  const std::filesystem::path& i_startFolder)
 {
     QFileDialog dialog(QApplication::activeWindow(), ui::toQString(i_title));
+    useQtsGermanDialog(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setDirectory(toQPath(i_startFolder));

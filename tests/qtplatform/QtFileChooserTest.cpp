@@ -8,6 +8,9 @@
 #include "settings/DataFileDialog.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QTreeView>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -168,6 +171,34 @@ TEST(QtFileChooser, EveryFileDialogListsTheFilesOfItsFilter)
         });
         c.open();
     }
+}
+
+// The date and size columns read German whatever the system's locale is (the C.UTF-8 run shows it).
+TEST(QtFileChooser, TheFileListWritesItsDatesAndSizesTheGermanWay)
+{
+    const ScopedTempDir dir;
+    std::ofstream(dir / "Zandrel.qzv") << std::string(2500, 'x');
+    QFile file(qPath(dir / "Zandrel.qzv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 16), QTime(14, 53)), QFileDevice::FileModificationTime));
+    file.close();
+    platform::QtFileChooser chooser;
+    platform::FileRequest open;
+    open.initialPath = dir / "";
+    open.filters = {{"Zandrel-Daten(*.qzv)", "*.qzv"}};
+    QString shown;
+    QString size;
+    whenFileDialogShown([&shown, &size](QFileDialog& io_dialog, QDialog& io_ending) {
+        ASSERT_EQ(fileDialogListing(io_dialog, {"Zandrel.qzv"}), std::vector<std::string>{"Zandrel.qzv"});
+        const auto* details = io_dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        shown = details->model()->index(0, 3, details->rootIndex()).data().toString();
+        size = details->model()->index(0, 1, details->rootIndex()).data().toString();
+        io_ending.reject();
+    });
+    chooser.chooseFile(open);
+    EXPECT_EQ(shown.toStdString(), "16.12.26 14:53");
+    EXPECT_EQ(size.toStdString(), "2,44 KiB");
 }
 
 TEST(QtFileChooser, FiltersTakeQtsFormWithBlanksBetweenThePatterns)
