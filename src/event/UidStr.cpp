@@ -36,17 +36,6 @@ std::int32_t uidCounterAfter(std::int32_t i_counter, std::size_t i_numSteps)
                                      369u * static_cast<std::uint32_t>(i_numSteps));
 }
 
-int hexDigitValue(char i_digit)
-{
-    if (i_digit >= '0' && i_digit <= '9')
-        return i_digit - '0';
-    if (i_digit >= 'a' && i_digit <= 'f')
-        return i_digit - 'a' + 10;
-    if (i_digit >= 'A' && i_digit <= 'F')
-        return i_digit - 'A' + 10;
-    return 0;
-}
-
 // "05.03.202409:07:04056": the date, the time and the milliseconds with which a UID's text begins.
 std::string uidMomentText(const platform::BrokenDownTime& i_now)
 {
@@ -125,7 +114,7 @@ void setUuidVersionAndVariant(std::string& io_text, bool i_upperCase)
     if (io_text.size() < 17)
         return;
     io_text[12] = '4';
-    const int variant = (hexDigitValue(io_text[16]) & 3) | 8;
+    const int variant = (std::max(0, hexDigitValue(io_text[16])) & 3) | 8;
     io_text[16] = (i_upperCase ? "0123456789ABCDEF" : "0123456789abcdef")[variant];
 }
 

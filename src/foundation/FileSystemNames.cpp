@@ -1,6 +1,7 @@
 #include "foundation/FileSystemNames.h"
 
 #include "foundation/Cp1252.h"
+#include "foundation/NumConv.h"
 #include "foundation/Utf8Conv.h"
 
 #include <cstddef>
@@ -34,18 +35,6 @@ std::optional<char> exactCp1252Of(char32_t i_codePoint)
     return static_cast<char>(byte);
 }
 
-int hexValue(char i_digit)
-{
-    if (i_digit >= '0' && i_digit <= '9')
-        return i_digit - '0';
-    if (i_digit >= 'A' && i_digit <= 'F')
-        return i_digit - 'A' + 10;
-    // A path text made lower-case for a comparison stays readable.
-    if (i_digit >= 'a' && i_digit <= 'f')
-        return i_digit - 'a' + 10;
-    return -1;
-}
-
 // The bytes of the stand-in that begins at i_pos and its length in o_length; none when no
 // well-formed one begins there.
 std::optional<std::string> standInAt(std::string_view i_text, std::size_t i_pos, std::size_t& o_length)
@@ -58,8 +47,8 @@ std::optional<std::string> standInAt(std::string_view i_text, std::size_t i_pos,
         return std::nullopt;
     std::string bytes;
     for (std::size_t k = i_pos + 1; k < end; k += 2) {
-        const int high = hexValue(i_text[k]);
-        const int low = hexValue(i_text[k + 1]);
+        const int high = hexDigitValue(i_text[k]);
+        const int low = hexDigitValue(i_text[k + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes += static_cast<char>(high * 16 + low);

@@ -27,15 +27,6 @@ constexpr bool isHexDigit(char i_char)
     return (i_char >= '0' && i_char <= '9') || (i_char >= 'A' && i_char <= 'F') || (i_char >= 'a' && i_char <= 'f');
 }
 
-int hexDigitValue(char i_char)
-{
-    if (isDecDigit(i_char))
-        return i_char - '0';
-    if (i_char >= 'A' && i_char <= 'F')
-        return i_char - 'A' + 10;
-    return i_char - 'a' + 10;
-}
-
 // The white space that the standard number readers skip, without asking the locale.
 bool isBlankSpace(char i_char)
 {
@@ -390,6 +381,17 @@ bool isSignedIntStr(std::string_view i_text)
             return false;
     }
     return isAllDigits(i_text);
+}
+
+int hexDigitValue(char i_char)
+{
+    if (isDecDigit(i_char))
+        return i_char - '0';
+    if (i_char >= 'A' && i_char <= 'F')
+        return i_char - 'A' + 10;
+    if (i_char >= 'a' && i_char <= 'f')
+        return i_char - 'a' + 10;
+    return -1;
 }
 
 bool isHexDigitsStr(std::string_view i_text)

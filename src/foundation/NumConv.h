@@ -88,6 +88,8 @@ bool isDecDigit(char i_char);
 bool isAllDigits(std::string_view i_text);
 // Digits only, or one "+" or "-" followed by at least one digit and digits only.
 bool isSignedIntStr(std::string_view i_text);
+// The value of a hexadecimal digit (either case); -1 for any other character.
+int hexDigitValue(char i_char);
 bool isHexDigitsStr(std::string_view i_text);
 bool isHexDigitsOrDashStr(std::string_view i_text);
 // After a leading run of white space and "-", only digits, "." and ",".
