@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,7 +76,8 @@ public:
     // waits minimised at its stored placement, which the task bar gives back as the tray would.
     void startMinimisedWithoutTray();
     // Keeps the placement in the settings (storeWindowPlacement); minimised in place of the
-    // missing tray, the window counts as hidden, so that the state it comes back in stays.
+    // missing tray, the window counts as hidden, so that the state it comes back in stays. A
+    // window never shown keeps the stored placement.
     void recordWindowPlacement(bool i_isMove);
     // The status bar's scroll-lock indicator shows the lock's state now.
     void updateKeyLockIndicators();
@@ -97,6 +99,7 @@ protected:
     void closeEvent(QCloseEvent* i_event) override;
     void moveEvent(QMoveEvent* i_event) override;
     void resizeEvent(QResizeEvent* i_event) override;
+    void showEvent(QShowEvent* i_event) override;
 
 private:
     void onCreateClient();
@@ -130,12 +133,18 @@ private:
     std::unique_ptr<QSystemTrayIcon> trayIcon;
     bool trayIconShown = false;
     bool isMinimisedForMissingTray = false;
+    // Until the window was shown it has only Qt's default rectangle, not a placement of its own.
+    bool hasBeenShown = false;
     bool splitterLayoutPending = false;
     std::int64_t lastPlacementRecordMs = 0;
     std::unique_ptr<MainFrameExitSteps> exitSteps;
     // Closes the boxes that open once a signal to end is at work: no one is there to answer them.
     std::unique_ptr<OpenBoxCloser> signalBoxCloser;
 };
+
+// Whether the desktop has a tray to show the icon in; tests, whose offscreen desktop has none,
+// may stand one in.
+extern std::function<bool()> desktopHasTray;
 
 // The user has been told that the desktop has no tray; once per run.
 extern bool noTrayNoticeShown;

@@ -19,6 +19,7 @@
 #include <QSystemTrayIcon>
 
 bool noTrayNoticeShown = false;
+std::function<bool()> desktopHasTray = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 
 namespace {
 
@@ -71,7 +72,7 @@ bool CMainFrame::updateTrayIcon(TrayMessage i_message)
             trayIcon->hide();
         return true;
     }
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!desktopHasTray())
         return false;
     if (trayIcon == nullptr) {
         trayIcon = std::make_unique<QSystemTrayIcon>(zandrelProgramIcon());
@@ -120,6 +121,12 @@ void CMainFrame::showMinimisedWithoutTray()
     showNoTrayNotice();
 }
 
+void CMainFrame::showEvent(QShowEvent* i_event)
+{
+    hasBeenShown = true;
+    QMainWindow::showEvent(i_event);
+}
+
 void CMainFrame::startMinimisedWithoutTray()
 {
     minimiseAtStoredPlacement(*this, CfgVars::mainWindowState);
@@ -130,6 +137,8 @@ void CMainFrame::startMinimisedWithoutTray()
 
 void CMainFrame::recordWindowPlacement(bool i_isMove)
 {
+    if (!hasBeenShown)
+        return;
     // Back on the screen, the window stands in for the tray no more.
     if (!isMinimized())
         isMinimisedForMissingTray = false;

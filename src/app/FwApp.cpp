@@ -28,8 +28,6 @@
 #include "views/FwView.h"
 #include "views/ViewGlobals.h"
 
-#include <QSystemTrayIcon>
-
 namespace {
 
 FwApp* theFwApp = nullptr;
@@ -89,7 +87,7 @@ bool FwApp::createMainWindow()
 bool FwApp::showMainWindowAtStart()
 {
     switch (decideStartWindowMode(CfgVars::doAutoStart, isAutoStartCall, CfgVars::autoStartType,
-                                  QSystemTrayIcon::isSystemTrayAvailable())) {
+                                  desktopHasTray())) {
     case StartWindowMode::shown: return true;
     case StartWindowMode::trayOnly: mainFrame->hideWindowToTray(); break;
     case StartWindowMode::minimizedNoTray: mainFrame->startMinimisedWithoutTray(); break;

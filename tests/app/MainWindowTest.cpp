@@ -478,6 +478,55 @@ TEST_F(MainFrameTest, AutostartWithoutTrayComesBackFromTheTaskBarAtItsStoredPlac
     }
 }
 
+// With a tray the autostart's window waits there unshown. Ended from the tray menu or by the
+// desktop's logout before it was ever shown, it leaves the stored placement as it was; shown from
+// the tray, it comes at the stored placement and its end records where the user moved it.
+TEST_F(MainFrameTest, AutostartIntoTheTrayKeepsTheStoredPlacementUntilTheWindowIsShown)
+{
+    const RestoreOnExit<std::function<bool()>> tray(desktopHasTray);
+    desktopHasTray = [] { return true; };
+    const auto runTrayCommand = [](CMainFrame& io_frame, int i_id) {
+        for (QAction* action : io_frame.getTrayMenu()->actions())
+            if (action->data().toInt() == i_id)
+                action->trigger();
+    };
+    for (const bool isShown : {false, true}) {
+        for (const bool byLogout : {false, true}) {
+            SCOPED_TRACE(testing::Message() << isShown << byLogout);
+            resetExitState();
+            requestedProgramEnd.reset();
+            storePlacement(100, 120, 1100, 820);
+            CfgVars::doAutoStart = true;
+            CfgVars::autoStartType = 0;
+            CfgVars::doShowExitHint = false;
+            FwApp app;
+            app.isAutoStartCall = true;
+            ASSERT_TRUE(app.createMainWindow());
+            CMainFrame& frame = *app.getMainFrame();
+            ASSERT_FALSE(app.mainWindowShownAtStart);
+            ASSERT_TRUE(frame.isTrayIconShown());
+            ASSERT_FALSE(frame.isVisible());
+
+            state.clock.advanceMs(50);
+            if (isShown) {
+                runTrayCommand(frame, 33071);
+                ASSERT_TRUE(frame.isVisible());
+                EXPECT_EQ(frame.normalGeometry(), QRect(100, 120, 1000, 700));
+                frame.setGeometry(150, 160, 900, 600);
+            }
+            if (byLogout)
+                frame.endOnSignal();
+            else
+                runTrayCommand(frame, 57665);
+            ASSERT_TRUE(hasExitProcedureRun());
+            const QRect kept(QPoint(CfgVars::mainWindowPosLeft, CfgVars::mainWindowPosTop),
+                             QPoint(CfgVars::mainWindowPosRight - 1, CfgVars::mainWindowPosBottom - 1));
+            EXPECT_EQ(kept, isShown ? QRect(150, 160, 900, 600) : QRect(100, 120, 1000, 700));
+            EXPECT_EQ(CfgVars::mainWindowState, SW_SHOWNORMAL);
+        }
+    }
+}
+
 // The toolbar ends in its "Anpassen..." button; what the user chooses there is shown at once, kept
 // with the toolbar's place for the next start, also when the menu bar is reset, and given up with
 // it when the toolbar is reset.
