@@ -188,7 +188,8 @@ void VeskCtrlView::setCalCtrlSel(const CDate& i_date)
         return;
     isNavSelByProgram = true;
     const int n = grid.cols * grid.rows;
-    if (n >= 2 && n <= 12) {
+    // One month is a block of its own: a day that is selected already comes back into sight too.
+    if (n >= 1 && n <= 12) {
         CDate first;
         CDate last;
         getMonthBlock(i_date, n, first, last);

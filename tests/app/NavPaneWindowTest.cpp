@@ -13,8 +13,11 @@
 #include "qtplatform/UiColour.h"
 #include "render/ViewLookPalette.h"
 #include "settings/OptionValueTexts.h"
+#include "views/CommandActions.h"
 #include "views/FwView.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -26,6 +29,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -92,6 +96,15 @@ protected:
     void clickNextArrow() { clickCalendar(pane().getCalCtrl().getNextArrowRect().center()); }
     void clickPrevArrow() { clickCalendar(pane().getCalCtrl().getPrevArrowRect().center()); }
 
+    // A key where the keyboard is, and the steps of the second after it.
+    void pressKey(Qt::Key i_key, Qt::KeyboardModifiers i_modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, i_key, i_modifiers);
+        runTimerSteps(13);
+    }
+
     // F5 in the calendar, the paints it brings before the timer's next step, and the steps of five
     // seconds after it.
     void pressF5()
@@ -153,6 +166,38 @@ TEST_F(NavPaneWindowTest, EachArrowPagesByTheShownMonths)
     clickPrevArrow();
     EXPECT_EQ(firstShownMonth(pane()), first);
     EXPECT_EQ(pane().getCalCtrlSel(), clicked);
+}
+
+// With one month shown and paged away from today, the go-to commands bring today's month back
+// although today stays the selected day; the arrows page on from there.
+TEST_F(NavPaneWindowTest, GoingToTodayShowsItsMonthAgainInAOneMonthPane)
+{
+    const int december = 2024 * 12 + 11;
+    const CDate today(16, 12, 2024);
+    start();
+    commandAction(33100)->trigger();
+    runTimerSteps(13);
+    ASSERT_EQ(pane().getCalCtrl().getShownMonths(), 1);
+    ASSERT_EQ(firstShownMonth(pane()), december);
+    for (const std::string_view way : {"Strg+H", "H", "Gehe zu Heute"}) {
+        SCOPED_TRACE(way);
+        clickNextArrow();
+        clickNextArrow();
+        ASSERT_GT(firstShownMonth(pane()), december);
+        ASSERT_EQ(pane().getCalCtrlSel(), today);
+
+        if (way == "Strg+H")
+            pressKey(Qt::Key_H, Qt::ControlModifier);
+        else if (way == "H")
+            pressKey(Qt::Key_H);
+        else
+            commandAction(32820)->trigger();
+        runTimerSteps(13);
+        EXPECT_EQ(firstShownMonth(pane()), december);
+        EXPECT_EQ(pane().getCalCtrlSel(), today);
+        clickNextArrow();
+        EXPECT_EQ(firstShownMonth(pane()), december + 1) << "the arrows page on";
+    }
 }
 
 // Pixels of the calendar rows' colour in the i_columns columns from i_x on.
