@@ -210,7 +210,10 @@ std::optional<MainWndPlacement> CMainFrame::placement() const
 
 void CMainFrame::setActiveView(QWidget* i_view)
 {
-    // The active view is the one that has the keyboard.
+    // The active view is the one that has the keyboard. The month calendar keeps it while the user
+    // works it by keys, which the view's taking it back at every tick would end at once.
+    if (navPane != nullptr && navPane->hasKeyboard())
+        return;
     if (i_view != nullptr && !i_view->hasFocus())
         i_view->setFocus(Qt::ActiveWindowFocusReason);
 }

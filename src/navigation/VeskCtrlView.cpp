@@ -15,9 +15,12 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "views/FwViewIfc.h"
+#include "views/QtInputCodes.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
+#include "views/VirtualKeys.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,6 +50,14 @@ int choosePanePoints()
     return CfgVars::calCtrlFontSizeUserSpec;
 }
 
+// A key the main view acts on. Shift, Strg and Alt on their own stay with the month calendar,
+// which pages by a year with Strg.
+bool isViewKey(const QKeyEvent& i_event)
+{
+    const int key = virtualKeyOf(i_event);
+    return key != VK_NONE && key != VK_SHIFT && key != VK_CONTROL && key != VK_MENU && !isSystemKey(i_event);
+}
+
 }  // namespace
 
 VeskCtrlView::VeskCtrlView(QWidget* i_parent) : QWidget(i_parent), calCtrl(new QorCalCtrl(this, this))
@@ -74,6 +85,11 @@ void VeskCtrlView::getVisibleMonthRange(CDate& o_first, CDate& o_last) const
 NavClickFlags& VeskCtrlView::getClickFlags()
 {
     return calCtrl->flags;
+}
+
+bool VeskCtrlView::hasKeyboard() const
+{
+    return showsMonths() && calCtrl->hasFocus();
 }
 
 void VeskCtrlView::layoutNavigationPane(int i_force)
@@ -249,7 +265,30 @@ void VeskCtrlView::keyPressEvent(QKeyEvent* i_event)
         mainFrameWnd->closeForExit();
         return;
     }
+    if (hasKeyboard() && isViewKey(*i_event)) {
+        handKeyToView(i_event);
+        return;
+    }
     QWidget::keyPressEvent(i_event);
+}
+
+void VeskCtrlView::handKeyToView(QKeyEvent* i_event)
+{
+    FwViewIfc* view = activeViewController != nullptr ? activeViewController->getFwViewIfc() : nullptr;
+    QWidget* window = view != nullptr ? view->getViewWnd() : nullptr;
+    if (window == nullptr) {
+        QWidget::keyPressEvent(i_event);
+        return;
+    }
+    window->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(window, i_event);
+    // The view had its turn; the pane's parents are the view's too.
+    i_event->accept();
+}
+
+bool VeskCtrlView::focusNextPrevChild(bool i_next)
+{
+    return !hasKeyboard() && QWidget::focusNextPrevChild(i_next);
 }
 
 void VeskCtrlView::mouseMoveEvent(QMouseEvent*)

@@ -41,6 +41,8 @@ public:
     void setCalCtrlColors();
     void showPaletteColours() override;
     void onRButtonDown(QPoint i_at);
+    // The user works the month calendar by keys: it has the keyboard.
+    bool hasKeyboard() const;
 
     QorCalCtrl& getCalCtrl() { return *calCtrl; }
     int getFontHeight() const { return fontHeight; }
@@ -53,8 +55,13 @@ protected:
     void keyPressEvent(QKeyEvent* i_event) override;
     void mouseMoveEvent(QMouseEvent* i_event) override;
     void mousePressEvent(QMouseEvent* i_event) override;
+    // Tab in the month calendar is the view's key, which steps through the events.
+    bool focusNextPrevChild(bool i_next) override;
 
 private:
+    // A key the month calendar does not work with is the main view's: the view takes the
+    // keyboard back and acts on the key.
+    void handKeyToView(QKeyEvent* i_event);
     void positionCalCtrl();
     void publishPaneWidth() const;
     bool showsMonths() const;

@@ -15,6 +15,7 @@
 #include "settings/OptionValueTexts.h"
 #include "views/CommandActions.h"
 #include "views/FwView.h"
+#include "views/ViewBase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,6 +199,51 @@ TEST_F(NavPaneWindowTest, GoingToTodayShowsItsMonthAgainInAOneMonthPane)
         clickNextArrow();
         EXPECT_EQ(firstShownMonth(pane()), december + 1) << "the arrows page on";
     }
+}
+
+// Clicked, the month calendar keeps the keyboard: the arrows move its day by a day and a week,
+// Bild ab and Bild auf by a month, Ende and Pos1 to the month's last and first day. The view marks
+// each day as its own without scrolling; a key the calendar does not work with goes to the view,
+// which takes the keyboard back.
+TEST_F(NavPaneWindowTest, TheClickedMonthCalendarIsWorkedByKeys)
+{
+    start();
+    const QorCalCtrl& months = pane().getCalCtrl();
+    clickCalendar({months.width() / pane().getMonthGrid().cols / 2, months.height() / pane().getMonthGrid().rows / 2});
+    const CDate clicked = pane().getCalCtrlSel();
+    ASSERT_EQ(currentDoc->curDate, clicked) << "the view went to the clicked day";
+    ASSERT_GE(clicked.getDay(), 8);
+    ASSERT_LE(clicked.getDay(), 21);
+    ASSERT_LT(clicked.getMonth(), 12);
+    const int shownAt = view().verticalScrollBar()->value();
+
+    const auto daysOn = [&clicked](int i_days) {
+        CDate day = clicked;
+        day.addDays(i_days);
+        return day;
+    };
+    const int month = clicked.getMonth();
+    const int year = clicked.getYear();
+    struct Step {
+        Qt::Key key;
+        CDate expected;
+    };
+    for (const Step& step : {Step{Qt::Key_Right, daysOn(1)}, Step{Qt::Key_Down, daysOn(8)}, Step{Qt::Key_Left, daysOn(7)},
+                             Step{Qt::Key_Up, daysOn(0)}, Step{Qt::Key_PageDown, CDate(clicked.getDay(), month + 1, year)},
+                             Step{Qt::Key_PageUp, clicked}, Step{Qt::Key_End, CDate(getNumDaysInMonthOf(month, year), month, year)},
+                             Step{Qt::Key_Home, CDate(1, month, year)}}) {
+        SCOPED_TRACE(step.key);
+        pressKey(step.key);
+        EXPECT_EQ(pane().getCalCtrlSel(), step.expected);
+        EXPECT_EQ(activeViewController->getCurrentDate(), step.expected) << "the view marks the day";
+        EXPECT_EQ(view().verticalScrollBar()->value(), shownAt) << "and stays where it is";
+        EXPECT_TRUE(months.hasFocus());
+    }
+
+    pressKey(Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(currentDoc->curDate, CDate(16, 12, 2024));
+    EXPECT_EQ(pane().getCalCtrlSel(), CDate(16, 12, 2024));
+    EXPECT_TRUE(view().hasFocus());
 }
 
 // Pixels of the calendar rows' colour in the i_columns columns from i_x on.
