@@ -66,17 +66,17 @@ bool canWriteIn(const std::string& i_folder)
     return written && synced && closed && removed;
 }
 
-// The program folders named are this system's, and running as root stands in for the
-// administrator's rights of newer Windows versions; the rest holds on any system.
+// The program folders named are this system's, and a program run as root stands in for one run
+// explicitly as administrator on newer Windows versions.
 std::string notWritableText(const std::string& i_folder)
 {
     return std::string("In das ausgewählte Verzeichnis "_w1252) + inQuotes(i_folder) +
            std::string(" konnte nicht geschrieben werden. Bitte wählen Sie ein anderes Verzeichnis aus!\n\n"
                        "Hinweis: Falls Sie eines der Standard-Programm-Verzeichnisse des Systems ausgewählt haben "
-                       "wie \"/usr\", \"/opt\", \"/var\", ... oder den Ordner eines anderen Benutzers:\n"
+                       "wie \"/usr\", \"/opt\", \"/var\", ... :\n"
                        "In diese Verzeichnisse könnten Sie als Standardbenutzer ohne Administratorreche prinzipiell "
-                       "nicht schreiben. Und Zandrel nur deswegen als Administrator (root) auszuführen, ist keine "
-                       "gute Lösung, denn die Dateien gehörten dann root und nicht mehr Ihnen.\n\n"
+                       "nicht schreiben. Und selbst mit einem Administratorkonto können Sie dort nur schreiben, wenn "
+                       "auch das Programm explizit als Administrator (root) ausgeführt wird.\n\n"
                        "Wir empfehlen daher stark, die Benutzerdaten NICHT in einem dieser Programmverzeichnisse "
                        "abzulegen."_w1252);
 }

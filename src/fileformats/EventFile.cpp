@@ -5,7 +5,6 @@
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
-#include "foundation/FileWriteFailureText.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/SystemErrorText.h"
@@ -90,16 +89,19 @@ void EventFile::initialOpen(const std::filesystem::path& i_file, int i_direction
 
 void EventFile::showOpenFailure(const std::string& i_directionWord) const
 {
-    showFileOpenFailure(fileName, i_directionWord, openError, "");
+    // Written, the file is an export; read, it is a file to import, which the user can copy and
+    // open elsewhere as a calendar.
+    showFileOpenFailure(fileName, i_directionWord, openError, "",
+                        direction == OUT_FDIR ? WrittenFile::exportFile : WrittenFile::calendar);
 }
 
 void showFileOpenFailure(const std::string& i_path, std::string_view i_directionWord, const std::error_code& i_error,
-                         const std::string& i_more)
+                         const std::string& i_more, WrittenFile i_file)
 {
     std::string text = "Die Datei \"" + i_path + " konnte nicht zum " + std::string(i_directionWord);
     text += " geöffnet werden! "_w1252;
     text += "Als Ursache wurde vom System zurückgegeben:\n\n"_w1252;
-    text += "\"" + systemErrorText(i_error) + "\"\n\n" + i_more + buildFileWriteFailureCausesText();
+    text += "\"" + systemErrorText(i_error) + "\"\n\n" + i_more + buildFileWriteFailureCausesText(i_file);
     showMsgBoxDialog("Schreiben in Datei nicht möglich"_w1252, text, 750, 560, true, true, NORMAL_MBKIND);
 }
 

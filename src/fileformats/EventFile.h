@@ -3,6 +3,7 @@
 #include "datetime/CDate.h"
 #include "event/EventRecords.h"
 #include "foundation/CheckedFileWrite.h"
+#include "foundation/FileWriteFailureText.h"
 
 #include <filesystem>
 #include <optional>
@@ -150,9 +151,9 @@ inline constexpr int maxEventFileLines = 2000000;
 // from the height of the primary screen.
 extern int importNoticeListLimit;
 // The box on a file that could not be opened: the path, i_directionWord ("Lesen", "Schreiben"),
-// the system's cause, then i_more and the usual causes of failed writes.
+// the system's cause, then i_more and the usual causes of failed writes with the way out for i_file.
 void showFileOpenFailure(const std::string& i_path, std::string_view i_directionWord, const std::error_code& i_error,
-                         const std::string& i_more);
+                         const std::string& i_more, WrittenFile i_file);
 // The notice appended to a cut text field (a text of the text store, taken on first use).
 const std::string& textLimitNotice();
 // Events whose text fields were cut while reading a calendar data file or an iCal file.

@@ -78,7 +78,8 @@ void writeZoneErrorLog(const std::string& i_path, const std::string& i_text)
     const std::string text = "Die Fehler-Logdatei\n" + i_path +
                              std::string("\nkonnte nicht geschrieben werden. Als Ursache wurde vom System "
                                          "zurückgegeben:\n\n\""_w1252) +
-                             systemErrorText(error) + "\"\n\n" + buildFileWriteFailureCausesText();
+                             systemErrorText(error) + "\"\n\n" +
+                             buildFileWriteFailureCausesText(WrittenFile::zoneErrorLog);
     showMsgBoxDialog("Schreiben in Datei nicht möglich"_w1252, text, 750, 560, false, false, NORMAL_MBKIND);
 }
 

@@ -173,7 +173,7 @@ void Persistent::showWriteFailure() const
     std::string text = "Konnte die Datei  \"";
     text += iniFileName;
     text += "\" mit den Programm-Einstellungen nicht speichern!\n\n";
-    text += buildFileWriteFailureCausesText();
+    text += buildFileWriteFailureCausesText(WrittenFile::settingsFile);
     showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 750, 560, true, true, NORMAL_MBKIND);
 }
 

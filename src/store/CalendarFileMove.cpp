@@ -18,8 +18,9 @@ std::string moveCalendarFileForSave(const std::string& i_chosenPath)
     deleteLockFile();
     evDataFileFullPathStr = newPath;
     CfgVars::lastOpenNewEvDataFilePath = newPath;
-    // A settings file on a full file system moves even when not beside the calendar: left, its saves would fail.
-    if (!hasEnoughDiskSpace()) {
+    // Only a settings file on the new place's full drive goes along; one on another drive is left to
+    // its own full-drive question.
+    if (getDriveLetterCaseFolded(settingsFilePathStr) == getDriveLetterCaseFolded(newPath) && !hasEnoughDiskSpace()) {
         const std::string iniPath = getDirPart(newPath) + "/" + getFileNamePart(settingsFilePathStr);
         if (thePersistent == nullptr || thePersistent->moveSettingsFile(iniPath))
             settingsFilePathStr = iniPath;

@@ -225,14 +225,15 @@ void showWriteFailure(const std::string& i_path, const EventSaveJob& i_job, cons
     if (i_job.isLinkBroken)
         more = "Die Datei ist eine symbolische Verknüpfung, die auf keine vorhandene Datei zeigt; bitte prüfen Sie "
                "die Verknüpfung.\n\n"_w1252;
-    showFileOpenFailure(i_path, "Schreiben", i_job.error, more + i_note);
+    showFileOpenFailure(i_path, "Schreiben", i_job.error, more + i_note, WrittenFile::calendar);
 }
 
 // The box on a calendar file that was saved while something beside it failed; i_text tells what.
 void showSavedWithWarning(const std::string& i_text)
 {
-    showMsgBoxDialog("Kalenderdaten gespeichert, mit Warnung", i_text + buildFileWriteFailureCausesText(), 750, 560,
-                     false, true, NORMAL_MBKIND);
+    showMsgBoxDialog("Kalenderdaten gespeichert, mit Warnung",
+                     i_text + buildFileWriteFailureCausesText(WrittenFile::calendar), 750, 560, false, true,
+                     NORMAL_MBKIND);
 }
 
 // The box on a calendar file that was written while its checksum file or last-state copy was not.

@@ -1,9 +1,9 @@
 #include "system/DataCfgFolderChooser.h"
 
 #include "foundation/Cp1252.h"
+#include "foundation/ExecutablePath.h"
 #include "foundation/FileSystemNames.h"
 #include "platform/FileChooser.h"
-#include "platform/XdgFolders.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,8 +19,8 @@ bool browseForDataCfgFolder(const std::string& i_startFolder, std::string& o_pat
 std::string askUserForDataCfgFolder()
 {
     std::string folder;
-    // The home folder, not the program's: here the program lies among the system's programs, where
-    // no user's data belong and a folder picked at once (Enter) could not be written.
-    browseForDataCfgFolder(fromFsPath(platform::homeFolder()), folder);
+    // The program's folder is the one a portable copy on a stick keeps its data in; a folder there
+    // that cannot be written is found by the write test that follows.
+    browseForDataCfgFolder(getExeFolderStr(), folder);
     return folder;
 }

@@ -8,5 +8,5 @@
 // i_startFolder. True with the folder in o_path when one was chosen; false with o_path empty when
 // the user cancelled.
 bool browseForDataCfgFolder(const std::string& i_startFolder, std::string& o_path);
-// The same dialog, starting at the user's home folder: the chosen folder, or empty.
+// The same dialog, starting at the program's folder: the chosen folder, or empty.
 std::string askUserForDataCfgFolder();

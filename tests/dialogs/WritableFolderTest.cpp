@@ -43,16 +43,18 @@ TEST_F(WritableFolder, AFolderThatCannotBeWrittenIsNamedAndTheUserMayGiveUp)
     EXPECT_EQ(testDirWritableWithDialog(missing), "");
     ASSERT_EQ(boxes.shown().size(), 1u);
     const platform::MsgBoxDesc& box = boxes.shown()[0];
-    EXPECT_TRUE(box.text.starts_with(std::string("In das ausgewählte Verzeichnis \""_w1252) + missing + "\" konnte nicht"));
-    EXPECT_NE(box.text.find("Standard-Programm-Verzeichnisse des Systems ausgew\xE4hlt haben wie \"/usr\", \"/opt\""),
-              std::string::npos)
-        << "the folders of Linux";
-    EXPECT_NE(box.text.find(":\nIn diese Verzeichnisse k\xF6nnten Sie als Standardbenutzer ohne Administratorreche "
-                            "prinzipiell nicht schreiben. "),
-              std::string::npos)
-        << "the sentence that holds on any system, as it stands";
-    EXPECT_TRUE(box.text.ends_with("\n\nWir empfehlen daher stark, die Benutzerdaten NICHT in einem dieser "
-                                   "Programmverzeichnisse abzulegen."));
+    // The program folders of Linux, and root for the administrator's explicit start.
+    EXPECT_EQ(box.text, std::string("In das ausgewählte Verzeichnis \""_w1252) + missing +
+                            std::string("\" konnte nicht geschrieben werden. Bitte wählen Sie ein anderes Verzeichnis "
+                                        "aus!\n\n"
+                                        "Hinweis: Falls Sie eines der Standard-Programm-Verzeichnisse des Systems "
+                                        "ausgewählt haben wie \"/usr\", \"/opt\", \"/var\", ... :\n"
+                                        "In diese Verzeichnisse könnten Sie als Standardbenutzer ohne "
+                                        "Administratorreche prinzipiell nicht schreiben. Und selbst mit einem "
+                                        "Administratorkonto können Sie dort nur schreiben, wenn auch das Programm "
+                                        "explizit als Administrator (root) ausgeführt wird.\n\n"
+                                        "Wir empfehlen daher stark, die Benutzerdaten NICHT in einem dieser "
+                                        "Programmverzeichnisse abzulegen."_w1252));
     EXPECT_EQ(windows_wording::windowsWordsIn(box.text), std::vector<std::string>{});
     ASSERT_EQ(box.buttons.size(), 2u);
     EXPECT_EQ(box.buttons[0].text, "Neu auswählen"_w1252);

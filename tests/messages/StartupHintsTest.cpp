@@ -1,15 +1,20 @@
 #include "messages/StartupHints.h"
 
 #include "HintTestSupport.h"
+#include "messages/CalFileStartNotices.h"
 #include "messages/ReadOnlyModeQuestions.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/ScreenMetrics.h"
+#include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ReadOnlyDataMode.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,7 +22,34 @@ namespace {
 
 class StartupHints : public HintTest {};
 
+// The HTML help beside the sources, as the build puts it beside the program (UTF-8).
+std::string helpHtml()
+{
+    std::ifstream in(std::filesystem::path(ZANDREL_TEST_DATA_DIR) / "../../help/Zandrel-Hilfe-de.html",
+                     std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
+
+// The hint on the protection of the calendar file sends the user to a chapter of the help by its
+// title: the help has that chapter.
+TEST_F(StartupHints, TheProtectionHintNamesAChapterOfTheHelp)
+{
+    showCalFileCheckHintOnInit();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const std::string& text = boxes.shown()[0].text;
+    const std::string mark = "im Kapitel \"";
+    const std::size_t start = text.find(mark);
+    ASSERT_NE(start, std::string::npos) << text;
+    const std::size_t titleStart = start + mark.size();
+    const std::string title = text.substr(titleStart, text.find('"', titleStart) - titleStart);
+    EXPECT_EQ(title, "Sicherheitsmaßnahmen zum Schutz Ihrer aktiven Kalenderdatei"_w1252);
+
+    const std::string help = helpHtml();
+    ASSERT_FALSE(help.empty());
+    EXPECT_NE(help.find(">" + cp1252ToUtf8Plain(title) + "</h2>"), std::string::npos);
+}
 
 // 200 % (192) is the limit of a standard screen, 250 % (240) that of a screen of 130 pixels per
 // inch or more.

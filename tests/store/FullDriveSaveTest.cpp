@@ -46,9 +46,41 @@ TEST_F(FullDriveSaveTest, AnotherPlaceWithRoomTakesTheCalendarAndItsLock)
     EXPECT_TRUE(isLockStillOurs());
     EXPECT_FALSE(std::filesystem::exists(toFsPath(oldPath)));
     EXPECT_FALSE(isEventDataModified);
-    // The settings file on the full drive goes along.
-    EXPECT_EQ(settingsFilePathStr, fromFsPath(second / "zandrel.ini"));
     deleteLockFile();
+}
+
+// The settings file goes along only when it lies on the chosen place's drive and that drive has no
+// room for it; on the full drive the calendar left, it is left to its own full-drive question.
+TEST_F(FullDriveSaveTest, TheSettingsFileGoesAlongOnlyFromTheChosenPlacesFullDrive)
+{
+    const std::string oldCalendar = evDataFileFullPathStr;
+    const std::filesystem::path onSecond = second / "einstellungen" / "zandrel.ini";
+    std::filesystem::create_directories(onSecond.parent_path());
+    // Larger than the calendar's margin: 300000 bytes free take the calendar, not this file.
+    writeFileBytes(onSecond, std::string(300000, 'x'));
+    const struct {
+        const char* name;
+        std::filesystem::path settings;
+        std::uint64_t secondFree;
+        std::filesystem::path settingsAfter;
+    } cases[] = {
+        {"on the full drive left", dir / "zandrel.ini", 1 << 30, dir / "zandrel.ini"},
+        {"on the chosen drive, without room", onSecond, 300000, second / "zandrel.ini"},
+        {"on the chosen drive, with room", onSecond, 1 << 30, onSecond},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCalendarPath(oldCalendar);
+        settingsFilePathStr = fromFsPath(c.settings);
+        probe.secondFree = c.secondFree;
+        markEventDataModified();
+        chooser.queueAnswer(second / "Termine.qzv");
+        boxes.queueAnswer(IDYES_MBRESULT);
+        EXPECT_TRUE(doc.saveEventFile());
+        EXPECT_EQ(evDataFileFullPathStr, fromFsPath(second / "Termine.qzv"));
+        EXPECT_EQ(settingsFilePathStr, fromFsPath(c.settingsAfter));
+        deleteLockFile();
+    }
 }
 
 // Cancelled, the same full drive, another full drive: nothing is written and the changes stay

@@ -90,7 +90,7 @@ TEST(UserSelDataCfgPathFile, TheFolderIsTheTrimmedFirstLineThatIsNotBlank)
     EXPECT_EQ(readUserSelDataCfgPathFile((user.home() / "fehlt.txt").string()), "");
 }
 
-TEST(DataCfgFolderChooser, StartsAtTheHomeFolder)
+TEST(DataCfgFolderChooser, StartsAtTheProgramsFolder)
 {
     const ScopedUserFolders user;
     ScriptedFileChooser chooser;
@@ -100,7 +100,7 @@ TEST(DataCfgFolderChooser, StartsAtTheHomeFolder)
     EXPECT_EQ(askUserForDataCfgFolder(), (user.home() / "daten").string());
     ASSERT_EQ(chooser.folderRequests.size(), 1u);
     EXPECT_EQ(chooser.folderRequests[0].title, std::string("Verzeichnis für Daten und Konfiguration auswählen"_w1252));
-    EXPECT_EQ(chooser.folderRequests[0].startFolder, user.home());
+    EXPECT_EQ(chooser.folderRequests[0].startFolder, user.programFolder());
 
     std::string folder = "vorher";
     EXPECT_FALSE(browseForDataCfgFolder("/daten", folder)) << "cancelled";
@@ -108,9 +108,9 @@ TEST(DataCfgFolderChooser, StartsAtTheHomeFolder)
     EXPECT_EQ(chooser.folderRequests[1].startFolder, "/daten");
 }
 
-// The real chooser as the user meets it: it shows the home folder, and Enter with nothing typed
-// takes the folder shown, never the program's.
-TEST(DataCfgFolderChooser, EnterWithNothingTypedTakesTheHomeFolder)
+// The real chooser as the user meets it: it shows the program's folder, where a portable copy
+// keeps its data, and Enter with nothing typed takes that folder.
+TEST(DataCfgFolderChooser, EnterWithNothingTypedTakesTheProgramsFolder)
 {
     const ScopedUserFolders user;
     platform::QtFileChooser qtChooser;
@@ -118,11 +118,11 @@ TEST(DataCfgFolderChooser, EnterWithNothingTypedTakesTheHomeFolder)
     whenShown<QDialog>([&user](QDialog& io_shown) {
         auto* dialog = qobject_cast<QFileDialog*>(&io_shown);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), user.home().string());
+        EXPECT_EQ(dialog->directory().absolutePath().toStdString(), user.programFolder().string());
         auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(field, nullptr);
         EXPECT_TRUE(field->text().isEmpty());
         pressKey(*field, Qt::Key_Return);
     });
-    EXPECT_EQ(askUserForDataCfgFolder(), user.home().string());
+    EXPECT_EQ(askUserForDataCfgFolder(), user.programFolder().string());
 }
