@@ -1,5 +1,8 @@
 #include "EntryFixture.h"
 
+#include "common/FakeMainFrame.h"
+#include "dialogs/MsgBoxDialog.h"
+#include "dialogs/MsgBoxDialogPresenter.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryTexts.h"
 #include "entry/EventInputPage.h"
@@ -799,4 +802,36 @@ TEST_F(EventInputPagePickersTest, AfterARefusedTimeTheNextTryIsTaken)
     EXPECT_EQ(boxes.shown().size(), 1U);
     EXPECT_EQ(dialogEvent.startTime.getMinutes(), 21 * 60);
     EXPECT_EQ(dialogEvent.endTime.getMinutes(), 22 * 60);
+}
+
+// A box from inside the dialog belongs to the dialog, which the main window owns: the window
+// manager keeps the dialog in sight beneath its box instead of raising the main window over it.
+TEST_F(EventInputPagePickersTest, TheBoxOfAnImpossibleDateBelongsToTheDialog)
+{
+    updateCurrCenturyGlobals();
+    MsgBoxDialogPresenter realBoxes;
+    const platform::ScopedMsgBoxPresenter installedBoxes(realBoxes);
+    QWidget mainWindow;
+    mainWindow.show();
+    FakeMainFrame frame;
+    frame.ownerWindow = &mainWindow;
+    const QWidget* sheetOwner = nullptr;
+    const QWidget* shownSheet = nullptr;
+    const QWidget* boxOwner = nullptr;
+    std::string boxTitle;
+    runSheet(nullptr, CDate(17, 12, 2026), [&](EventInputSheet& io_sheet) {
+        shownSheet = &io_sheet;
+        sheetOwner = io_sheet.parentWidget();
+        whenShown<MsgBoxDialog>([&](MsgBoxDialog& io_box) {
+            boxOwner = io_box.parentWidget();
+            boxTitle = io_box.windowTitle().toStdString();
+            QTest::keyClick(&io_box, Qt::Key_Return);
+        });
+        typeIntoPicker(*datePicker(io_sheet.getMainPage(), EIP_START_DATE_PICKER_CTRLID),
+                       {ClickOn::day, selectAll, "31.02.2027"});
+        io_sheet.endWithCancel();
+    });
+    EXPECT_NE(boxTitle.find("Eingabefehler"), std::string::npos) << boxTitle;
+    EXPECT_EQ(sheetOwner, &mainWindow);
+    EXPECT_EQ(boxOwner, shownSheet);
 }
