@@ -22,10 +22,10 @@ class QPoint;
 // a click selects the part under it (the first part when it lands right of the text), Pos1, Ende
 // and the arrow keys left and right select the first, the last, the previous and the next part,
 // Strg+A the whole text; typed digits and separators fill the parts from the selected one on
-// (TypedParts). What is typed is shown at once, digit by digit in its parts and the parts not typed
-// into as they were, even where it makes no date yet ("31.02.20" on the way to a refusal); once the
-// value is taken or refused the picker shows it in its own form. The picker reports what is typed (its change signals)
-// only when the whole date or time has been typed from its first part on, or the typing ends: a
+// (TypedParts). What is typed is shown at once as typed, the parts not typed into as they were,
+// even where it makes no date yet ("31.02.20" on the way to a refusal); a value taken or refused
+// shows in the picker's own form. The picker reports what is typed (its change signals) only
+// when the whole date or time has been typed from its first part on, or the typing ends: a
 // day that is still being typed ("2" on the way to "25") or a minute that may still become the
 // start of a whole time ("9" on the way to "9:05") must not reach the dialog, which would check
 // it against the other date and put it back. A value that cannot be (a digit that makes a part too
