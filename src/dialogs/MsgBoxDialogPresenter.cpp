@@ -3,6 +3,7 @@
 #include "messages/DialogFontSizes.h"
 #include "dialogs/MsgWithYesNoAndCheckBoxDialog.h"
 #include "dialogs/SysModalMsgBoxDialog.h"
+#include "qtplatform/IdDialog.h"
 #include "qtplatform/UiText.h"
 #include "settings/CfgVars.h"
 
@@ -51,7 +52,7 @@ platform::MsgBoxAnswer presentYesNo(const platform::MsgBoxDesc& i_desc)
 
 platform::MsgBoxAnswer presentPlain(const platform::MsgBoxDesc& i_desc)
 {
-    QMessageBox box;
+    QMessageBox box(ui::ownerOfNewDialog());
     box.setWindowTitle(ui::toQString(i_desc.title));
     box.setTextFormat(Qt::PlainText);
     box.setText(ui::toQString(i_desc.text));

@@ -3,7 +3,6 @@
 #include "dialogs/DateEntry.h"
 #include "dialogs/MsgBoxSizing.h"
 #include "messages/OpenDialogCount.h"
-#include "foundation/MainFrameWnd.h"
 #include "foundation/ScreenMetrics.h"
 #include "qtplatform/UiColour.h"
 #include "qtplatform/UiFont.h"
@@ -23,8 +22,7 @@
 
 QorDialogBase::QorDialogBase(int i_templateId, int i_highlightId1, int i_highlightId2, int i_highlightId3,
                              int i_highlightId4)
-    : ui::IdDialog(mainFrameWnd != nullptr ? mainFrameWnd->dialogOwner() : nullptr),
-      templateId(i_templateId),
+    : templateId(i_templateId),
       scheme(computeDialogSchemeColours(ui::toColourRef(QApplication::palette().color(QPalette::Base)))),
       highlightCtrlIds{i_highlightId1, i_highlightId2, i_highlightId3, i_highlightId4}
 {

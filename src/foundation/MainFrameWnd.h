@@ -36,8 +36,8 @@ public:
     virtual void showBar(Bar i_bar, bool i_show) = 0;
     // F6 and Shift+F6: the keyboard focus to the next or the previous pane.
     virtual void focusNextPane(bool i_forward) = 0;
-    // The window that owns the program's dialogs and boxes: they open over it and share its
-    // entry in the task bar.
+    // The window that owns the program's dialogs and boxes while none runs: they open over it and
+    // share its entry in the task bar.
     virtual QWidget* dialogOwner() = 0;
 };
 

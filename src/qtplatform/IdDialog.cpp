@@ -1,7 +1,9 @@
 #include "qtplatform/IdDialog.h"
 
+#include "foundation/MainFrameWnd.h"
 #include "qtplatform/UiText.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -49,7 +51,7 @@ private:
 
 }  // namespace
 
-IdDialog::IdDialog(QWidget* i_parent) : QDialog(i_parent) {}
+IdDialog::IdDialog() : QDialog(ownerOfNewDialog()) {}
 
 int IdDialog::doModal()
 {
@@ -139,6 +141,13 @@ void IdDialog::closeEvent(QCloseEvent* i_event)
 void IdDialog::reject()
 {
     command(IDCANCEL_DLGRESULT);
+}
+
+QWidget* ownerOfNewDialog()
+{
+    if (QWidget* running = QApplication::activeModalWidget())
+        return running;
+    return mainFrameWnd != nullptr ? mainFrameWnd->dialogOwner() : nullptr;
 }
 
 bool isCancelButton(const QWidget* i_widget)

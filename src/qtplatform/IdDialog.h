@@ -23,7 +23,8 @@ class IdDialog : public QDialog, public CtrlRegistry {
     Q_OBJECT
 
 public:
-    explicit IdDialog(QWidget* i_parent = nullptr);
+    // The dialog belongs to ownerOfNewDialog().
+    IdDialog();
 
     // Runs onInitDialog, colours the controls by ctlColours and shows the dialog until it ends;
     // returns the end code.
@@ -55,6 +56,10 @@ protected:
     void reject() override;
     void defaultCommand(int i_id) override;
 };
+
+// The window a dialog or box opened now belongs to and opens over: the innermost dialog that runs,
+// which then stays in sight beneath it; else the main window while it is on screen; else none.
+QWidget* ownerOfNewDialog();
 
 // Whether i_widget is the Cancel button (command 2) of the dialog it stands in.
 bool isCancelButton(const QWidget* i_widget);

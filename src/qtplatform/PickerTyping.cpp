@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QValidator>
 
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,25 @@ bool isDigitOrSeparator(char i_char)
     return (i_char >= '0' && i_char <= '9') || TypedParts::isSeparator(i_char);
 }
 
+// A run of digits in a picker's text: one of its parts.
+struct DigitRun {
+    qsizetype start;
+    qsizetype length;
+};
+
+std::vector<DigitRun> digitRuns(const QString& i_text)
+{
+    std::vector<DigitRun> runs;
+    for (qsizetype i = 0; i < i_text.size(); ++i) {
+        if (!i_text.at(i).isDigit())
+            continue;
+        if (runs.empty() || runs.back().start + runs.back().length != i)
+            runs.push_back({i, 0});
+        ++runs.back().length;
+    }
+    return runs;
+}
+
 }  // namespace
 
 PickerTyping::PickerTyping(QDateTimeEdit* io_picker, QLineEdit* io_field)
@@ -115,8 +136,7 @@ bool PickerTyping::takeKey(const QKeyEvent& i_event)
         beginTyping(0);
         return true;
     }
-    if (const std::optional<int> part =
-            movedPart(i_event.key(), picker->currentSectionIndex(), picker->sectionCount() - 1)) {
+    if (const std::optional<int> part = movedPart(i_event.key(), currentPart(), picker->sectionCount() - 1)) {
         if (!endTyping())
             selectPart(*part);
         return true;
@@ -168,6 +188,7 @@ void PickerTyping::typeChar(char i_char)
 void PickerTyping::beginTyping(int i_part)
 {
     before = picker->dateTime();
+    beforeText = field->text();
     reported = before;
     typing.emplace(partLimits(), i_part);
 }
@@ -190,8 +211,11 @@ bool PickerTyping::endTyping(Refusal i_refusal)
             return true;
         }
     }
+    const int part = typing->currentPart();
     typing.reset();
+    showValue();
     reportShownValue();
+    selectPart(part);
     return false;
 }
 
@@ -265,16 +289,62 @@ void PickerTyping::showTyped()
                 picker->setTime(time);
         }
     }
-    if (typing->isWhole()) {
-        if (hasDateParts() && !typedDate()) {
-            refuse(impossibleDateMsg());
-            return;
-        }
-        reportShownValue();
+    if (!typing->isWhole()) {
+        showTypedDigits();
+        return;
     }
+    if (hasDateParts() && !typedDate()) {
+        refuse(impossibleDateMsg());
+        return;
+    }
+    showValue();
+    reportShownValue();
     // The report may have opened a box that took the focus and ended the typing.
     if (typing)
         selectPart(typing->currentPart());
+}
+
+void PickerTyping::showTypedDigits()
+{
+    const std::vector<std::string>& typed = typing->parts();
+    const std::size_t current = static_cast<std::size_t>(typing->currentPart());
+    QString shown;
+    qsizetype copied = 0;
+    qsizetype selectionStart = 0;
+    qsizetype selectionLength = 0;
+    const std::vector<DigitRun> runs = digitRuns(beforeText);
+    for (std::size_t part = 0; part < runs.size() && part < typed.size(); ++part) {
+        shown += beforeText.mid(copied, runs[part].start - copied);
+        copied = runs[part].start + runs[part].length;
+        const QString digits = typed[part].empty() ? beforeText.mid(runs[part].start, runs[part].length)
+                                                   : QString::fromLatin1(typed[part]);
+        if (part == current) {
+            // The digits typed into the part stay, the value from before is typed over.
+            selectionStart = shown.size() + (typed[part].empty() ? 0 : digits.size());
+            selectionLength = typed[part].empty() ? digits.size() : 0;
+        }
+        shown += digits;
+    }
+    shown += beforeText.mid(copied);
+    // The picker would read the text as its value, and its validator would make a date of it
+    // (31.02. the 28th, 5 the 05): the value stays the last one typed that can be.
+    const QSignalBlocker quiet(field);
+    const QValidator* validator = field->validator();
+    field->setValidator(nullptr);
+    field->setText(shown);
+    field->setValidator(validator);
+    field->setSelection(static_cast<int>(selectionStart), static_cast<int>(selectionLength));
+}
+
+void PickerTyping::showValue()
+{
+    const QSignalBlocker quiet(picker);
+    picker->setDateTime(picker->dateTime());
+}
+
+int PickerTyping::currentPart() const
+{
+    return typing ? typing->currentPart() : picker->currentSectionIndex();
 }
 
 void PickerTyping::selectPart(int i_part)

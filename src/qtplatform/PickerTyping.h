@@ -22,8 +22,10 @@ class QPoint;
 // a click selects the part under it (the first part when it lands right of the text), Pos1, Ende
 // and the arrow keys left and right select the first, the last, the previous and the next part,
 // Strg+A the whole text; typed digits and separators fill the parts from the selected one on
-// (TypedParts). What is typed is shown at once, but the picker reports it (its change signals)
-// only when the whole date or time has been typed from its first part on, or the typing ends: a
+// (TypedParts). What is typed is shown at once as typed, the parts not typed into as they were,
+// even where it makes no date yet ("31.02.20" on the way to a refusal); a value taken or refused
+// shows in the picker's own form. The picker reports what is typed (its change signals) only
+// when the whole date or time has been typed from its first part on, or the typing ends: a
 // day that is still being typed ("2" on the way to "25") or a minute that may still become the
 // start of a whole time ("9" on the way to "9:05") must not reach the dialog, which would check
 // it against the other date and put it back. A value that cannot be (a digit that makes a part too
@@ -52,6 +54,12 @@ private:
     // Reports what was typed, or refuses it; true when it was refused.
     bool endTyping(Refusal i_refusal = Refusal::told);
     void showTyped();
+    // Shows the digits typed, over the picker's own text of its value.
+    void showTypedDigits();
+    // Shows the picker's value in its own form again, over the digits typed.
+    void showValue();
+    // The part the typing stands in, or else the part selected.
+    int currentPart() const;
     // Reports the value shown to the dialog, once, as a single change from the value it last had.
     void reportShownValue();
     // Puts back the value from before the typing and shows i_showWhy's box, if any.
@@ -76,6 +84,8 @@ private:
     std::optional<TypedParts> typing;
     // The value when the typing began, whose parts stand where nothing was typed.
     QDateTime before;
+    // The picker's text of that value.
+    QString beforeText;
     // The value the picker's change signals last told.
     QDateTime reported;
 };

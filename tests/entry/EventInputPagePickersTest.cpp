@@ -1,5 +1,8 @@
 #include "EntryFixture.h"
 
+#include "common/FakeMainFrame.h"
+#include "dialogs/MsgBoxDialog.h"
+#include "dialogs/MsgBoxDialogPresenter.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryTexts.h"
 #include "entry/EventInputPage.h"
@@ -799,4 +802,110 @@ TEST_F(EventInputPagePickersTest, AfterARefusedTimeTheNextTryIsTaken)
     EXPECT_EQ(boxes.shown().size(), 1U);
     EXPECT_EQ(dialogEvent.startTime.getMinutes(), 21 * 60);
     EXPECT_EQ(dialogEvent.endTime.getMinutes(), 22 * 60);
+}
+
+// A box from inside the dialog belongs to the dialog, which the main window owns: the window
+// manager keeps the dialog in sight beneath its box instead of raising the main window over it.
+TEST_F(EventInputPagePickersTest, TheBoxOfAnImpossibleDateBelongsToTheDialog)
+{
+    updateCurrCenturyGlobals();
+    MsgBoxDialogPresenter realBoxes;
+    const platform::ScopedMsgBoxPresenter installedBoxes(realBoxes);
+    QWidget mainWindow;
+    mainWindow.show();
+    FakeMainFrame frame;
+    frame.ownerWindow = &mainWindow;
+    const QWidget* sheetOwner = nullptr;
+    const QWidget* shownSheet = nullptr;
+    const QWidget* boxOwner = nullptr;
+    std::string boxTitle;
+    runSheet(nullptr, CDate(17, 12, 2026), [&](EventInputSheet& io_sheet) {
+        shownSheet = &io_sheet;
+        sheetOwner = io_sheet.parentWidget();
+        whenShown<MsgBoxDialog>([&](MsgBoxDialog& io_box) {
+            boxOwner = io_box.parentWidget();
+            boxTitle = io_box.windowTitle().toStdString();
+            QTest::keyClick(&io_box, Qt::Key_Return);
+        });
+        typeIntoPicker(*datePicker(io_sheet.getMainPage(), EIP_START_DATE_PICKER_CTRLID),
+                       {ClickOn::day, selectAll, "31.02.2027"});
+        io_sheet.endWithCancel();
+    });
+    EXPECT_NE(boxTitle.find("Eingabefehler"), std::string::npos) << boxTitle;
+    EXPECT_EQ(sheetOwner, &mainWindow);
+    EXPECT_EQ(boxOwner, shownSheet);
+}
+
+// What is typed shows as typed, part by part, even where it makes no date yet; the date taken or
+// refused then shows in the picker's own form.
+TEST_F(EventInputPagePickersTest, TheDigitsTypedShowUntilTheValueIsTakenOrRefused)
+{
+    updateCurrCenturyGlobals();
+    struct Step {
+        const char* typed;
+        const char* shown;
+    };
+    struct ShownCase {
+        const char* name;
+        int pickerId;
+        ClickOn click;
+        std::vector<Step> steps;
+        std::size_t boxes;
+        CDate savedDate;
+        int savedMinutes;
+    };
+    const int date = EIP_START_DATE_PICKER_CTRLID;
+    const int time = EIP_START_TIME_PICKER_CTRLID;
+    const ShownCase cases[] = {
+        {"an impossible date",
+         date,
+         ClickOn::day,
+         {{"3", "3.12.2026"}, {"1", "31.12.2026"}, {".02", "31.02.2026"}, {".20", "31.02.20"}, {"27", "17.12.2026"}},
+         1,
+         CDate(17, 12, 2026),
+         12 * 60},
+        {"one-digit day and month",
+         date,
+         ClickOn::day,
+         {{"5", "5.12.2026"}, {".1", "5.1.2026"}, {".202", "5.1.202"}, {"7", "05.01.2027"}},
+         0,
+         CDate(5, 1, 2027),
+         12 * 60},
+        {"a two-digit year, then Tab",
+         date,
+         ClickOn::month,
+         {{"3", "17.3.2026"}, {".", "17.3.2026"}, {"27", "17.3.27"}, {"\t", "17.03.2027"}},
+         0,
+         CDate(17, 3, 2027),
+         12 * 60},
+        {"a time typed after a click on the minutes",
+         time,
+         ClickOn::minute,
+         {{"9", "12:9"}, {":", "9:00"}, {"0", "9:0"}, {"5", "09:05"}},
+         0,
+         CDate(17, 12, 2026),
+         9 * 60 + 5},
+    };
+    for (const ShownCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::doCoupleStartWithEndDt = false;
+        Event stored = makeSpan(CDate(17, 12, 2026), CDate(18, 12, 2026), QorTime(12, 0), QorTime(13, 0));
+        const std::size_t before = boxes.shown().size();
+        bool saved = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            auto* picker = static_cast<QDateTimeEdit*>(io_page.ctrl(c.pickerId));
+            const auto* field = picker->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+            clickInto(*picker, c.click);
+            for (const Step& step : c.steps) {
+                typeAsOnAKeyboard(*picker, step.typed);
+                EXPECT_EQ(field->text().toStdString(), step.shown) << "after " << step.typed;
+            }
+            clickOk(io_sheet);
+            saved = io_sheet.isEnded();
+        });
+        EXPECT_EQ(boxes.shown().size(), before + c.boxes);
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(dialogEvent.startDate, c.savedDate);
+        EXPECT_EQ(dialogEvent.startTime.getMinutes(), c.savedMinutes);
+    }
 }
