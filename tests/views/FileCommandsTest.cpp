@@ -27,6 +27,7 @@
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
 #include "store/CalendarBackups.h"
+#include "store/ChecksumFile.h"
 #include "store/ImportTarget.h"
 #include "store/EventArrayEdit.h"
 #include "store/StoredEventEdits.h"
@@ -577,58 +578,85 @@ TEST_F(FileCommandsTest, ADamagedCalendarOpenedFromTheMenuIsClosedAgainAndTakesN
     EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
 }
 
-// A calendar file changed after its last save, opened with Datei > \xD6ffnen: forty bytes of garbage
-// over one entry's identity, time flag and subject leave a line that still reads as an event, but
-// the checksum file of that save tells. The box says it is not loaded, and it is closed again; the
-// file and its last-state copy stay as they were. Put back as saved, it opens.
-TEST_F(FileCommandsTest, ACalendarChangedSinceItsLastSaveOpenedFromTheMenuIsRefused)
+// A whole calendar put back by hand over the saved one, beside that save's checksum file and intact
+// last-state copy, opened with Datei > \xD6ffnen: it reads cleanly and opens without a box. Its
+// companions become its own, so that the next start keeps it; the copy of the file it replaced
+// stays as a dated backup. A cut copy in its place is still refused and changes no companion.
+TEST_F(FileCommandsTest, AWholeCalendarBesideAnotherFilesCompanionsOpensAndTakesThem)
 {
-    ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
-    EventRecords records{makeDatedEvent(CDate(14, 3, 2025), -1, "Eins"),
-                         makeDatedEvent(CDate(17, 3, 2025), 10 * 60 + 15, "Zahnarzt Dr. Berger")};
-    for (Event& record : records)
-        record.makeUniqueUid();
-    const std::string uid = records[1].uid;
-    ASSERT_EQ(calendarDoc->loadEventFile(1, &records), EventLoadResult::loaded);
-    markEventDataModified();
+    openWithEvent("Termine.qzv");
     ASSERT_TRUE(vert.fileClose());
     const std::string saved = readFileBytes(dir / "Termine.qzv");
     ASSERT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), saved);
-    std::string damaged = saved;
-    const std::size_t garbageAt = damaged.find(uid) + 24;
-    ASSERT_EQ(damaged.substr(garbageAt, 40), uid.substr(24) + "\",\"HASTIME\":1,\"TEXT\":\"Zahnarzt D");
-    for (std::size_t i = 0; i < 40; ++i)
-        damaged[garbageAt + i] = static_cast<char>(0x80 + i * 37 % 0x7F);
-    writeFileBytes(dir / "Termine.qzv", damaged);
+    const std::string copy = writeCalendarOf("Termine.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
+                                                             makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei")});
+    const std::string cut = copy.substr(0, copy.find("Zwei"));
+    const std::size_t shownBefore = state.boxes.shown().size();
+
+    writeFileBytes(dir / "Termine.qzv", cut);
+    const std::string companions[] = {"Termine.qzv.checksum", "Termine.qzv.lastState", "Termine.qzv.lastState.checksum"};
+    std::vector<std::string> before;
+    for (const std::string& name : companions)
+        before.push_back(readFileBytes(dir / name));
+    chooser.queueAnswer(dir / "Termine.qzv");
+    vert.fileOpen();
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1);
+    EXPECT_NE(state.boxes.shown().back().text.find("NICHT geladen"), std::string::npos)
+        << state.boxes.shown().back().text;
+    EXPECT_FALSE(areEventArraysLoaded);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(readFileBytes(dir / companions[i]), before[i]) << companions[i];
+    EXPECT_FALSE(fs::exists(dir / "Sicherungen-dauerhaft"));
+
+    writeFileBytes(dir / "Termine.qzv", copy);
+    chooser.queueAnswer(dir / "Termine.qzv");
+    vert.fileOpen();
+    EXPECT_EQ(state.boxes.shown().size(), shownBefore + 1) << testing::PrintToString(boxTexts(shownBefore + 1));
+    EXPECT_EQ(mainFrame.title, "");
+    EXPECT_FALSE(isReadOnlyDataMode);
+    ASSERT_EQ(lastNormEvtIdx, 1);
+    EXPECT_EQ(normEvtArray[1].text, "Zwei");
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.checksum"), digestTextToHex(copy));
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), copy);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState.checksum"), digestTextToHex(copy));
+    const std::vector<fs::path> kept = filesInFolder(dir / "Sicherungen-dauerhaft");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].filename().string().ends_with("-Termine-lastStateBeforeFileWasReplaced.qzv")) << kept[0];
+    EXPECT_EQ(readFileBytes(kept[0]), saved);
+
+    // Closed unchanged, the next start's check keeps it as it is.
+    ASSERT_TRUE(vert.fileClose());
+    std::string backupName;
+    EXPECT_EQ(probeQzvFileHeader(path("Termine.qzv"), backupName), MATCHES_PROBE);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), copy);
+}
+
+// On a drive mounted read-only, a whole calendar beside another file's checksum file and last-state
+// copy opens read-only, as any calendar there does; nothing beside it is written.
+TEST_F(FileCommandsTest, AWholeCalendarBesideAnotherFilesCompanionsOnAReadOnlyDriveOpensReadOnly)
+{
+    fs::create_directories(dir / "Fest");
+    const std::string other = writeCalendarOf("Fest/Fest.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Alt")});
+    writeChecksumFile(path("Fest/Fest.qzv"));
+    saveLastStateCopy(path("Fest/Fest.qzv"));
+    const std::string copy = writeCalendarOf("Fest/Fest.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins")});
+    const ScopedReadOnlyMount readOnly(dir / "Fest");
+    if (!readOnly.isAvailable())
+        GTEST_SKIP() << "no mount namespace for a read-only mount";
 
     const std::size_t shownBefore = state.boxes.shown().size();
-    chooser.queueAnswer(dir / "Termine.qzv");
+    chooser.queueAnswer(dir / "Fest" / "Fest.qzv");
     vert.fileOpen();
-
-    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1);
-    const platform::MsgBoxDesc& box = state.boxes.shown().back();
-    EXPECT_EQ(box.title, "Kalenderdatei besch\xE4""digt");
-    EXPECT_NE(box.text.find("\"" + path("Termine.qzv") + "\""), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find("ihr Inhalt stimmt nicht mit der Pr\xFC""fsumme in der Datei \"Termine.qzv.checksum\" "
-                            "daneben \xFC""berein."),
-              std::string::npos)
-        << box.text;
-    EXPECT_NE(box.text.find("Sie wird deshalb NICHT geladen und \xC4nderungen werden NICHT gespeichert."),
-              std::string::npos)
-        << box.text;
-    EXPECT_EQ(mainFrame.title, "Keine Datei mit Eventdaten ge\xF6""ffnet");
-    EXPECT_FALSE(areEventArraysLoaded);
-    EXPECT_FALSE(fs::exists(lockOf("Termine.qzv")));
-    EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), damaged);
-    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), saved);
-
-    writeFileBytes(dir / "Termine.qzv", saved);
-    chooser.queueAnswer(dir / "Termine.qzv");
-    vert.fileOpen();
-    EXPECT_EQ(state.boxes.shown().size(), shownBefore + 1);
-    EXPECT_EQ(mainFrame.title, "");
-    EXPECT_EQ(lastNormEvtIdx, 1);
-    EXPECT_EQ(normEvtArray[1].text, "Zahnarzt Dr. Berger");
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1) << testing::PrintToString(boxTexts(shownBefore));
+    EXPECT_EQ(state.boxes.shown().back().title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
+    ASSERT_TRUE(areEventArraysLoaded);
+    EXPECT_TRUE(isReadOnlyDataMode);
+    ASSERT_EQ(lastNormEvtIdx, 0);
+    EXPECT_EQ(normEvtArray[0].text, "Eins");
+    EXPECT_EQ(readFileBytes(dir / "Fest" / "Fest.qzv.checksum"), digestTextToHex(other));
+    EXPECT_EQ(readFileBytes(dir / "Fest" / "Fest.qzv.lastState"), other);
+    expectTypedEventNeverWritten("Fest/Fest.qzv", copy);
+    isReadOnlyDataMode = false;
 }
 
 // A calendar taken only in part (here: a record of an impossible date was dropped and no backup of
