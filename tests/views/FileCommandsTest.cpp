@@ -435,8 +435,9 @@ TEST_F(FileCommandsTest, ACalendarOpenedReadOnlyFromTheMenuIsMarkedAndNeverWritt
 }
 
 // A calendar this user cannot write (here on a read-only mount: the file alone, or its folder,
-// where a save writes its temporary and companion files) opens read-only when it is opened, with
-// the title's mark and a box that says why and names what to do. Nothing is typed into it
+// where a save writes its temporary and companion files; also beside the companions of another
+// file) opens read-only when it is opened, with the title's mark and a box that says why and names
+// what to do. Nothing is typed into it
 // unnoticed: a save and the close write nothing, the file stays as it was, and an import names
 // the reason.
 TEST_F(FileCommandsTest, ACalendarThatCannotBeWrittenOpensReadOnlyAndSaysWhy)
@@ -444,12 +445,22 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeWrittenOpensReadOnlyAndSaysWhy)
     const struct {
         const char* name;
         const char* mounted;  // below the folder of calendar files
-    } cases[] = {{"file", "Fest/Fest.qzv"}, {"folder", "Fest"}};
+        bool isBesideOtherCompanions = false;  // the checksum file and last-state copy of another file
+    } cases[] = {{"file", "Fest/Fest.qzv"}, {"folder", "Fest"}, {"beside another file's companions", "Fest", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "Fest");
         fs::create_directories(dir / "Fest");
+        if (c.isBesideOtherCompanions) {
+            writeCalendarOf("Fest/Fest.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Alt")});
+            writeChecksumFile(path("Fest/Fest.qzv"));
+            saveLastStateCopy(path("Fest/Fest.qzv"));
+        }
         const std::string before =
             writeCalendarOf("Fest/Fest.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins")});
+        std::vector<std::string> besideBefore;
+        for (const fs::path& file : filesInFolder(dir / "Fest"))
+            besideBefore.push_back(file.filename().string() + ": " + readFileBytes(file));
         const ScopedReadOnlyMount readOnly(dir / c.mounted);
         if (!readOnly.isAvailable())
             GTEST_SKIP() << "no mount namespace for a read-only mount";
@@ -478,8 +489,11 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeWrittenOpensReadOnlyAndSaysWhy)
             "Laufwerk (Dateisystem), auf dem sie liegt, ist nur lesbar eingebunden."))
             << state.boxes.shown().back().text;
         expectTypedEventNeverWritten("Fest/Fest.qzv", before);
-        // No temporary or companion file was left beside it.
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Fest"), fs::directory_iterator()), 1);
+        // No temporary or companion file was left or changed beside it.
+        std::vector<std::string> besideAfter;
+        for (const fs::path& file : filesInFolder(dir / "Fest"))
+            besideAfter.push_back(file.filename().string() + ": " + readFileBytes(file));
+        EXPECT_EQ(besideAfter, besideBefore);
         isReadOnlyDataMode = false;
     }
     // On a writable folder the same file is the user's again.
@@ -629,34 +643,6 @@ TEST_F(FileCommandsTest, AWholeCalendarBesideAnotherFilesCompanionsOpensAndTakes
     std::string backupName;
     EXPECT_EQ(probeQzvFileHeader(path("Termine.qzv"), backupName), MATCHES_PROBE);
     EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), copy);
-}
-
-// On a drive mounted read-only, a whole calendar beside another file's checksum file and last-state
-// copy opens read-only, as any calendar there does; nothing beside it is written.
-TEST_F(FileCommandsTest, AWholeCalendarBesideAnotherFilesCompanionsOnAReadOnlyDriveOpensReadOnly)
-{
-    fs::create_directories(dir / "Fest");
-    const std::string other = writeCalendarOf("Fest/Fest.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Alt")});
-    writeChecksumFile(path("Fest/Fest.qzv"));
-    saveLastStateCopy(path("Fest/Fest.qzv"));
-    const std::string copy = writeCalendarOf("Fest/Fest.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins")});
-    const ScopedReadOnlyMount readOnly(dir / "Fest");
-    if (!readOnly.isAvailable())
-        GTEST_SKIP() << "no mount namespace for a read-only mount";
-
-    const std::size_t shownBefore = state.boxes.shown().size();
-    chooser.queueAnswer(dir / "Fest" / "Fest.qzv");
-    vert.fileOpen();
-    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1) << testing::PrintToString(boxTexts(shownBefore));
-    EXPECT_EQ(state.boxes.shown().back().title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
-    ASSERT_TRUE(areEventArraysLoaded);
-    EXPECT_TRUE(isReadOnlyDataMode);
-    ASSERT_EQ(lastNormEvtIdx, 0);
-    EXPECT_EQ(normEvtArray[0].text, "Eins");
-    EXPECT_EQ(readFileBytes(dir / "Fest" / "Fest.qzv.checksum"), digestTextToHex(other));
-    EXPECT_EQ(readFileBytes(dir / "Fest" / "Fest.qzv.lastState"), other);
-    expectTypedEventNeverWritten("Fest/Fest.qzv", copy);
-    isReadOnlyDataMode = false;
 }
 
 // A calendar taken only in part (here: a record of an impossible date was dropped and no backup of
