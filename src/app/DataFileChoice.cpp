@@ -15,6 +15,7 @@
 #include "platform/FileChooser.h"
 #include "settings/ProgNameTexts.h"
 #include "store/CalendarFilePaths.h"
+#include "store/CalendarFileProbe.h"
 #include "system/ShellFolders.h"
 
 #include <filesystem>
@@ -80,6 +81,9 @@ std::optional<std::string> createNewDataFile()
         showPlainMsgBox(applicationNameStr, theStringMgr().getStr(newFileFailedTextNum));
         return std::nullopt;
     }
+    // Written as a save writes it: companion files left at that path from an earlier file would
+    // otherwise be taken for the new file's and put the earlier one over it.
+    renewCompanionFiles(path);
     evDataFileNameStr = getFileNamePart(path);
     return path;
 }

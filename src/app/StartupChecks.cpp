@@ -53,21 +53,19 @@ void makeDatedBackupIfDue()
 
 // Before the calendar is loaded: a backup when the settings come from a version older than the
 // checks of the file, else the probe, with the notice that the file was restored from its
-// last-state copy. True when the file must not be loaded (isRefusedByProbe).
-bool isCalendarFileRefusedBeforeLoad()
+// last-state copy.
+void checkCalendarFileBeforeLoad()
 {
     if (previousVersionNumber < firstCheckedVersion) {
         if (runningVersionNumber >= firstCheckedVersion) {
             std::string path;
             makeDatedFullBackup(path, theStringMgr().getStr(backupBeforeCheckedVersionTextNum));
         }
-        return false;
+        return;
     }
     std::string backupName;
-    const int probe = probeQzvFileHeader(evDataFileFullPathStr, backupName);
-    if (probe == RESTORED_PROBE)
+    if (probeQzvFileHeader(evDataFileFullPathStr, backupName) == RESTORED_PROBE)
         showCalFileProbeNotice(evDataFileFullPathStr, backupName);
-    return isRefusedByProbe(probe, evDataFileFullPathStr);
 }
 
 // Ends the start as the load's outcome asks; true when the start goes on.
@@ -152,17 +150,17 @@ void checkLockFileAtStart(DocBase* i_document)
         showCalendarIsBackupNotice(evDataFileFullPathStr);
     if (CfgVars::doShowCalFileCheckHintOnInit)
         showCalFileCheckHintOnInit();
-    const bool isRefused = isCalendarFileRefusedBeforeLoad();
+    checkCalendarFileBeforeLoad();
 
     const std::int64_t startMs = platform::clock().monotonicMs();
-    const EventLoadResult result =
-        isRefused ? i_document->refuseChangedEventFile() : i_document->loadEventFile(0, nullptr);
+    const EventLoadResult result = i_document->loadEventFile(0, nullptr);
     evtFileLoadTimeMs = platform::clock().monotonicMs() - startMs;
     if (!acceptLoadOutcome(result))
         return;
     offerDemoEvents(*i_document);
     int numInvalid = 0;
     i_document->checkLoadedEvents(false, numInvalid);
+    renewStaleCompanionFiles(evDataFileFullPathStr);
     eventArraysReady = true;
     i_document->buildDisplayEventArray(displayPeriodStart, displayPeriodEnd, 0);
 }

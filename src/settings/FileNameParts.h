@@ -10,6 +10,8 @@
 inline constexpr std::string_view checksumFileSuffixStr = ".checksum"_w1252;
 inline constexpr std::string_view lastStateFileSuffixStr = ".lastState"_w1252;
 inline constexpr std::string_view beforeAutoRestoreSuffixStr = "-beforeAutoRestoreFromLastStateBackup"_w1252;
+// The dated backup of a last-state copy whose calendar file was replaced by other content.
+inline constexpr std::string_view lastStateBeforeReplacedSuffixStr = "-lastStateBeforeFileWasReplaced"_w1252;
 
 // Defaults of CfgVars::lockFilePraefixStr and CfgVars::lockFileSuffixStr; the lock file is named
 // prefix + calendar file name + suffix, in the calendar file's folder.

@@ -16,6 +16,7 @@
 #include "store/BackupSaveHook.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CheckedFileCopy.h"
+#include "store/ChecksumFile.h"
 #include "store/EventStoreState.h"
 #include "store/NumberedBackupChain.h"
 
@@ -96,6 +97,13 @@ BackupResult copyDataFileWithoutSaving(const std::string& i_dataFilePath, const 
     if ((isEventDataModified && !isReadOnlyDataMode) || isEventSaveRunning)
         return BackupResult::notSaved;
     return copyFileAsOnDisk(i_dataFilePath, i_target);
+}
+
+// A fresh numbered copy: companion files left under its name belong to no copy of it.
+BackupResult copyIntoNumberedSlot(const std::string& i_dataFilePath, const std::string& i_slotPath)
+{
+    removeCompanionFiles(i_slotPath);
+    return copyDataFileWithoutSaving(i_dataFilePath, i_slotPath);
 }
 
 // A dated full backup made on i_day counts from then on: the next one is due by the changes and
@@ -193,7 +201,7 @@ BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
         return BackupResult::copyFailed;
 
     if (const auto slot = firstEmptySlot(names)) {
-        const BackupResult result = copyDataFileWithoutSaving(i_job.dataFilePath, *slot);
+        const BackupResult result = copyIntoNumberedSlot(i_job.dataFilePath, *slot);
         if (result == BackupResult::done)
             std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).store(0);
         return result;
@@ -201,7 +209,7 @@ BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
 
     // All five exist: the oldest gives way. The fresh copy is made first under a name of its own;
     // each rename then replaces a generation only by the next younger one.
-    const BackupResult result = copyDataFileWithoutSaving(i_job.dataFilePath, freshCopyName(names.back()));
+    const BackupResult result = copyIntoNumberedSlot(i_job.dataFilePath, freshCopyName(names.back()));
     if (result != BackupResult::done)
         return result;
     if (!moveFreshCopyIntoChain(names))
@@ -235,14 +243,23 @@ BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_
 
 BackupResult copyFileToBackupFolder(std::string& o_path, const std::string& i_sourcePath, std::string_view i_suffix)
 {
+    return copyFileToBackupFolderAs(o_path, i_sourcePath, i_sourcePath, i_suffix);
+}
+
+BackupResult copyFileToBackupFolderAs(std::string& o_path, const std::string& i_sourcePath,
+                                      const std::string& i_namedAfter, std::string_view i_suffix)
+{
     const std::string folder = getBackupFolderPath();
-    o_path = folder + "/" + datedBackupFileName(getFileNamePart(i_sourcePath), i_suffix);
+    o_path = folder + "/" + datedBackupFileName(getFileNamePart(i_namedAfter), i_suffix);
     ensureFolder(folder);
     return copyFileAsOnDisk(i_sourcePath, o_path);
 }
 
 BackupResult writeLastStateBackup(const std::string& i_name)
 {
+    // The last-state copies are the calendar's: a backup opened as the calendar would take its place.
+    if (isInBackupFolder(evDataFileFullPathStr))
+        return BackupResult::backupIsOpen;
     const ScopedFlag running(isBackupRunning);
     const std::string folder = getLastStateFolderPath();
     ensureFolder(folder);

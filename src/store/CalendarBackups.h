@@ -20,6 +20,8 @@ enum class BackupResult {
     notSaved,
     // The folder or the copy failed; the files there are as before.
     copyFailed,
+    // The open calendar file is itself a copy in a backup folder: no last-state copy is made of it.
+    backupIsOpen,
 };
 
 // Set while a numbered, dated or last-state backup works; the exit and the tray wait for it.
@@ -82,7 +84,11 @@ BackupResult makeDatedFullBackupOfFile(std::string& o_path, const std::string& i
 BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix);
 // The same for any calendar file, named after it.
 BackupResult copyFileToBackupFolder(std::string& o_path, const std::string& i_sourcePath, std::string_view i_suffix);
-// The last-state copy under i_name; modified data are saved first.
+// The same, named after the calendar file at i_namedAfter (a companion file after its calendar).
+BackupResult copyFileToBackupFolderAs(std::string& o_path, const std::string& i_sourcePath,
+                                      const std::string& i_namedAfter, std::string_view i_suffix);
+// The last-state copy under i_name; modified data are saved first. None of a calendar file that
+// lies in a backup folder.
 BackupResult writeLastStateBackup(const std::string& i_name);
 // GUI thread: a dated backup before an old data format is converted, and a box that tells where
 // it is (or that it failed); then the data are marked modified and the background save is asked to

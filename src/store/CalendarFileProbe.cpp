@@ -5,9 +5,11 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/PathParts.h"
 #include "settings/FileNameParts.h"
+#include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
 #include "store/CheckedFileCopy.h"
 #include "store/ChecksumFile.h"
+#include "store/EventStoreState.h"
 #include "store/QzvHeaderScan.h"
 
 #include <filesystem>
@@ -29,8 +31,8 @@ bool exists(const std::string& i_path)
 // The calendar file and its companions, as the probe finds them.
 class ProbedFiles {
 public:
-    ProbedFiles(const std::string& i_path, bool i_mayChangeFiles)
-        : mayChangeFiles(i_mayChangeFiles), path(i_path), checksumPath(i_path + std::string(checksumFileSuffixStr)),
+    explicit ProbedFiles(const std::string& i_path)
+        : path(i_path), checksumPath(i_path + std::string(checksumFileSuffixStr)),
           lastStatePath(i_path + std::string(lastStateFileSuffixStr)),
           lastStateChecksumPath(lastStatePath + std::string(checksumFileSuffixStr)), isFilePresent(exists(i_path)),
           isChecksumPresent(exists(checksumPath)), isPairComplete(exists(lastStatePath) && exists(lastStateChecksumPath))
@@ -52,7 +54,7 @@ public:
     // The last-state copy takes the file's place, its checksum file that of the file.
     int restore(std::string& o_backupName) const
     {
-        if (!isPairComplete || !mayChangeFiles)
+        if (!isPairComplete)
             return isFilePresent ? NOT_RESTORED_PROBE : MISSING_PROBE;
         const std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));
         if (!copy || digestTextToHex(*copy) != readChecksumOfFile(lastStatePath))
@@ -84,15 +86,13 @@ public:
         return copy && digestTextToHex(*copy) == i_digest;
     }
 
-    // The file is the last save's: its checksum file gets its digest; false when that failed or
-    // the probe may change no file.
+    // The file is the last save's: its checksum file gets its digest; false when that failed.
     bool takeChecksum(const std::string& i_digest) const
     {
         std::error_code ignored;
-        return mayChangeFiles && writeChecksumFile(path, i_digest, ignored);
+        return writeChecksumFile(path, i_digest, ignored);
     }
 
-    const bool mayChangeFiles;
     const std::string path;
     const std::string checksumPath;
     const std::string lastStatePath;
@@ -105,12 +105,28 @@ private:
     std::optional<FileBytes> bytes;
 };
 
+// A last-state copy of other content than the file's (of digest i_digest) is the only copy of what
+// the program saved there last: it is kept as a dated backup before anything replaces it. True
+// when there is nothing to keep or it was kept.
+bool keepLastStateCopyOfOtherContent(const std::string& i_path, const std::string& i_digest)
+{
+    const std::string lastStatePath = i_path + std::string(lastStateFileSuffixStr);
+    if (!exists(lastStatePath))
+        return true;
+    const std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));
+    if (copy && digestTextToHex(*copy) == i_digest)
+        return true;
+    std::string backupPath;
+    return copyFileToBackupFolderAs(backupPath, lastStatePath, i_path, lastStateBeforeReplacedSuffixStr) ==
+           BackupResult::done;
+}
+
 }  // namespace
 
-int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName, bool i_mayChangeFiles)
+int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
 {
     o_backupName.clear();
-    const ProbedFiles files(i_path, i_mayChangeFiles);
+    const ProbedFiles files(i_path);
     if (!files.isFilePresent)
         return files.restore(o_backupName);
     if (files.isChecksumPresent) {
@@ -142,8 +158,26 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName, boo
     return files.scanPasses() ? SCAN_PASSED_PROBE : SCAN_FAILED_PROBE;
 }
 
-bool isRefusedByProbe(int i_result, const std::string& i_path)
+bool renewCompanionFiles(const std::string& i_path)
 {
-    // Without a checksum file a failed scan proves nothing: a calendar without events fails it.
-    return (i_result == NOT_RESTORED_PROBE || i_result == SCAN_FAILED_PROBE) && exists(checksumFilePath(i_path));
+    const std::optional<FileBytes> bytes = readWholeFile(toFsPath(i_path));
+    if (!bytes)
+        return false;
+    const std::string digest = digestTextToHex(*bytes);
+    // The checksum file before the copy: stopped between the two, the file matches it and the
+    // probe keeps the file.
+    std::error_code ignored;
+    if (!keepLastStateCopyOfOtherContent(i_path, digest) || !writeChecksumFile(i_path, digest, ignored))
+        return false;
+    saveLastStateCopy(i_path);
+    return true;
+}
+
+void renewStaleCompanionFiles(const std::string& i_path)
+{
+    if (isEventFileLoadIncomplete || isReadOnlyDataMode || !exists(checksumFilePath(i_path)))
+        return;
+    const std::string digest = computeFileDigestHex(i_path);
+    if (!digest.empty() && digest != readChecksumOfFile(i_path))
+        renewCompanionFiles(i_path);
 }

@@ -24,11 +24,18 @@ enum QzvProbeResult {
 // restore replaces an existing file, the file is copied into the backup folder with the suffix
 // "-beforeAutoRestoreFromLastStateBackup"; o_backupName then gets that copy's file name (it is
 // empty otherwise), and without that copy nothing is replaced. Every copy replaces its target
-// only once it is complete. With i_mayChangeFiles false the probe only judges: it writes no file,
-// and a file due to be restored gives NOT_RESTORED_PROBE.
-int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName, bool i_mayChangeFiles = true);
+// only once it is complete.
+int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName);
 
-// Whether the file at i_path, of the probe's result i_result, must not be loaded: its checksum
-// file shows that it is no longer what the program's last save left, and no last-state copy took
-// its place. Loaded, the damage would pass unseen, and the next save would write over it.
-bool isRefusedByProbe(int i_result, const std::string& i_path);
+// Makes the companion files describe the calendar file at i_path as it is on disk: its checksum
+// file, then its last-state copy with the copy's checksum file. A last-state copy of other content
+// is first kept as a dated backup ("-lastStateBeforeFileWasReplaced"); without that backup nothing
+// is written. False when the file cannot be read or nothing was written.
+bool renewCompanionFiles(const std::string& i_path);
+
+// After the calendar file at i_path was read whole into a calendar that may be written: where its
+// checksum file names other content, the companion files belong to a file that was replaced (a
+// copy put back by hand, a file from another computer or program). The file, which read cleanly,
+// is kept, and they are renewed for it: left as they were, the next start would put the older
+// last-state copy over it.
+void renewStaleCompanionFiles(const std::string& i_path);

@@ -8,7 +8,9 @@
 #include "settings/FileNameParts.h"
 #include "store/CheckedFileCopy.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -75,4 +77,18 @@ void saveLastStateCopy(const std::string& i_path)
     std::error_code ignored;
     if (copyFileChecked(toFsPath(i_path), toFsPath(copyPath), ignored))
         writeChecksumFile(copyPath);
+}
+
+std::array<std::string, 3> companionFilePaths(const std::string& i_path)
+{
+    const std::string lastStatePath = i_path + std::string(lastStateFileSuffixStr);
+    return {checksumFilePath(i_path), lastStatePath, checksumFilePath(lastStatePath)};
+}
+
+void removeCompanionFiles(const std::string& i_path)
+{
+    for (const std::string& companion : companionFilePaths(i_path)) {
+        std::error_code ignored;
+        std::filesystem::remove(toFsPath(companion), ignored);
+    }
 }

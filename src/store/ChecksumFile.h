@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -28,3 +29,9 @@ std::string readChecksumOfFile(const std::string& i_path);
 // and compared) and then writes the copy's checksum file; nothing for an empty path. A copy that
 // fails leaves the old pair as it was.
 void saveLastStateCopy(const std::string& i_path);
+
+// The companion files of the calendar file at i_path: its checksum file, its last-state copy and
+// the copy's checksum file.
+std::array<std::string, 3> companionFilePaths(const std::string& i_path);
+// Removes them; a file that cannot be removed stays, unreported.
+void removeCompanionFiles(const std::string& i_path);

@@ -121,10 +121,6 @@ public:
     // a file that exists but cannot be read, or is damaged, never does: nothing of it is placed and
     // the calendar is not saved for the rest of the session.
     EventLoadResult loadEventFile(int i_readOption, EventRecords* io_records);
-    // Refuses the calendar file unread where its check before the load found it changed since the
-    // program's last save of it (isRefusedByProbe): as a damaged file's load, it tells the user,
-    // places nothing and keeps every save from writing over the file. Returns damaged.
-    EventLoadResult refuseChangedEventFile();
     // Places the records in the normal and the serial array, in file order, each as a stored
     // record of its own. The block of records becomes the normal array. False when they were not
     // all placed.

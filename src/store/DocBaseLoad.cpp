@@ -23,7 +23,6 @@
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
-#include "store/ChecksumFile.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventSort.h"
 #include "store/EventStoreState.h"
@@ -156,18 +155,6 @@ EventLoadResult refuseDifferingStoredCount(int i_numRead)
     return refuseFile();
 }
 
-// Why a file that differs from its checksum file is refused, and what the user may do.
-std::string changedSinceLastSaveText()
-{
-    std::string text("Sie ist nicht mehr so, wie Zandrel sie zuletzt gespeichert hat: ihr Inhalt stimmt nicht mit "
-                     "der Prüfsumme in der Datei \""_w1252);
-    text += getFileNamePart(checksumFilePath(evDataFileFullPathStr));
-    text += "\" daneben überein. Sie wurde nach dem Speichern beschädigt oder von einem anderen Programm "
-            "verändert.\n\nHaben Sie die Datei selbst bewusst ersetzt, etwa durch eine Sicherungskopie, so löschen "
-            "Sie die Prüfsummen-Datei und öffnen Sie die Kalenderdatei danach erneut."_w1252;
-    return text;
-}
-
 }  // namespace
 
 EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_records)
@@ -233,15 +220,6 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
     expandSeries(displayPeriodStart.getDay(), displayPeriodStart.getMonth(), displayPeriodStart.getYear(),
                  displayPeriodEnd.getDay(), displayPeriodEnd.getMonth(), displayPeriodEnd.getYear(), 0);
     return EventLoadResult::loaded;
-}
-
-EventLoadResult DocBase::refuseChangedEventFile()
-{
-    openJsonFile.reset();
-    isEventFileOpen = true;
-    areEventArraysLoaded = false;
-    showCalendarFileDamage(CalendarFileDamage(evDataFileFullPathStr, changedSinceLastSaveText(), -1));
-    return refuseFile();
 }
 
 bool DocBase::distributeReadEvents(EventRecords& io_records)

@@ -2,6 +2,7 @@
 
 #include "foundation/FileSystemNames.h"
 #include "foundation/WriteSteps.h"
+#include "store/ChecksumFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,11 +20,29 @@ bool exists(const std::string& i_path)
     return std::filesystem::exists(toFsPath(i_path), ignored);
 }
 
+// A numbered copy opened as the calendar and saved there has companion files: they belong to it,
+// move with it and go with it, and a name the copy takes loses those of the copy before.
+void moveCompanionFiles(const std::string& i_from, const std::string& i_to)
+{
+    const std::array<std::string, 3> from = companionFilePaths(i_from);
+    const std::array<std::string, 3> to = companionFilePaths(i_to);
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        std::error_code ignored;
+        if (exists(from[i]))
+            std::filesystem::rename(toFsPath(from[i]), toFsPath(to[i]), ignored);
+        else
+            std::filesystem::remove(toFsPath(to[i]), ignored);
+    }
+}
+
 bool renameFile(const std::string& i_from, const std::string& i_to)
 {
     std::error_code error;
     std::filesystem::rename(toFsPath(i_from), toFsPath(i_to), error);
-    return !error;
+    if (error)
+        return false;
+    moveCompanionFiles(i_from, i_to);
+    return true;
 }
 
 // A numbered copy as it lies on disk: where, since when, and the place its name gives it in the
@@ -119,6 +138,7 @@ bool repairNumberedChain(const NumberedNames& i_names)
         std::error_code error;
         if (!std::filesystem::remove(toFsPath(copies[i].path), error))
             return false;
+        removeCompanionFiles(copies[i].path);
     }
     std::vector<std::string> places;
     for (std::size_t i = surplus; i < copies.size(); ++i)

@@ -149,12 +149,9 @@ std::optional<EventLoadResult> ViewBase::loadDataFile(const std::string& i_path,
     }
     enterReadOnlyModeIfNotWritable(i_path);
     evDataFileNameStr = getFileNamePart(i_path);
-    // Judged as at the start, but no file is changed: the user chose this file as it is, and
-    // another copy may hold it. One changed since its last save is refused.
-    std::string noBackup;
-    const bool isChanged = isRefusedByProbe(probeQzvFileHeader(i_path, noBackup, false), i_path);
-    const EventLoadResult result =
-        isChanged ? currentDoc->refuseChangedEventFile() : currentDoc->loadEventFile(0, nullptr);
+    // The user chose this file as it is: no last-state copy is put over it, and only what does not
+    // read cleanly is refused, by the load.
+    const EventLoadResult result = currentDoc->loadEventFile(0, nullptr);
     // A data error and the refused conversion end the program as at the start; the end deletes
     // the lock file.
     if (result == EventLoadResult::dataError || result == EventLoadResult::conversionDeclined) {
@@ -169,6 +166,7 @@ std::optional<EventLoadResult> ViewBase::loadDataFile(const std::string& i_path,
     // A calendar file keeps the user's order of the events of a day; a new one from an iCal file
     // starts in time order.
     currentDoc->checkLoadedEvents(i_isIcal, numInvalid);
+    renewStaleCompanionFiles(i_path);
     eventArraysReady = true;
     currentDoc->buildDisplayEventArray(displayPeriodStart, displayPeriodEnd, 0);
     if (mainFrameWnd != nullptr)

@@ -19,6 +19,7 @@
 #include "settings/Persistent.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
+#include "store/ChecksumFile.h"
 #include "store/StoreTestSupport.h"
 #include "store/StoredEventEdits.h"
 #include "views/ViewBase.h"
@@ -257,3 +258,72 @@ TEST_F(CalendarFileRestartTest, ACalendarThatCannotBeWrittenStartsReadOnlyAndSay
 }
 
 }  // namespace
+
+// A numbered backup opened as the calendar itself and edited over two runs: the last-state copies
+// made at those starts and ends stay the calendar's. The backup's companion files, written by its
+// saves, move with it when the calendar's next rotation moves it down a slot, and the copy that
+// takes its name opens without a word.
+TEST_F(CalendarFileRestartTest, ABackupOpenedAsTheCalendarLeavesTheLastStateCopiesToTheCalendar)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    runProgram([] {});
+    runProgram([] {});
+    const std::string calendarBytes = readFileBytes(toFsPath(calendar));
+    const std::vector<std::string> lastStateCopies = {getLastStateFolderPath() + "/Letzter-Stand-beim-Start.qzv",
+                                                      getLastStateFolderPath() + "/Letzter-Stand-beim-Beenden.qzv"};
+    const auto expectLastStateCopiesOfTheCalendar = [&] {
+        for (const std::string& copy : lastStateCopies)
+            EXPECT_EQ(readFileBytes(toFsPath(copy)), calendarBytes) << copy;
+    };
+    expectLastStateCopiesOfTheCalendar();
+    fs::create_directories(toFsPath(getNumberedBackupFolderPath()));
+    const auto numbered = [](int i_number) {
+        return getNumberedBackupFolderPath() + "/Termine-Sicherung-" + std::to_string(i_number) + ".qzv";
+    };
+    for (int number = 1; number <= 5; ++number) {
+        Event record = makeDatedEvent(CDate(1, 3, 2024), -1, "Sicherung " + std::to_string(number));
+        record.makeUniqueUid();
+        ASSERT_TRUE(writeCalendarDataFile(numbered(number), std::vector<Event>{record}));
+    }
+
+    runProgram([&] {
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        chooser.queueAnswer(toFsPath(numbered(3)));
+        activeViewController->fileOpen();
+        ASSERT_EQ(evDataFileFullPathStr, numbered(3));
+        typeEvent("In der Sicherung");
+    });
+    expectLastStateCopiesOfTheCalendar();
+    const std::string edited = readFileBytes(toFsPath(numbered(3)));
+    ASSERT_NE(edited.find("In der Sicherung"), std::string::npos);
+    ASSERT_EQ(readFileBytes(toFsPath(numbered(3) + ".lastState")), edited);
+
+    const std::string fourth = readFileBytes(toFsPath(numbered(4)));
+    runProgram([&] {
+        ASSERT_EQ(evDataFileFullPathStr, numbered(3));
+        chooser.queueAnswer(toFsPath(calendar));
+        activeViewController->fileOpen();
+        ASSERT_EQ(evDataFileFullPathStr, calendar);
+        ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
+
+        EXPECT_EQ(readFileBytes(toFsPath(numbered(2))), edited);
+        EXPECT_EQ(readFileBytes(toFsPath(numbered(2) + ".checksum")), digestTextToHex(edited));
+        EXPECT_EQ(readFileBytes(toFsPath(numbered(2) + ".lastState")), edited);
+        EXPECT_EQ(readFileBytes(toFsPath(numbered(3))), fourth);
+        EXPECT_FALSE(fs::exists(toFsPath(numbered(3) + ".checksum")));
+        EXPECT_FALSE(fs::exists(toFsPath(numbered(3) + ".lastState")));
+
+        const std::size_t shownBefore = boxesShown().size();
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        chooser.queueAnswer(toFsPath(numbered(3)));
+        activeViewController->fileOpen();
+        ASSERT_EQ(evDataFileFullPathStr, numbered(3));
+        EXPECT_EQ(boxesShown().size(), shownBefore + 1);
+        EXPECT_TRUE(isStored("Sicherung 4"));
+        for (const fs::path& backup : filesInFolder(toFsPath(getBackupFolderPath())))
+            EXPECT_FALSE(backup.string().ends_with("lastStateBeforeFileWasReplaced.qzv")) << backup;
+        chooser.queueAnswer(toFsPath(calendar));
+        activeViewController->fileOpen();
+    });
+    expectLastStateCopiesOfTheCalendar();
+}

@@ -5,6 +5,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "store/CalendarFileProbe.h"
+#include "store/ChecksumFile.h"
 
 #include <gtest/gtest.h>
 
@@ -63,12 +64,42 @@ TEST_F(DataFileChoice, ANewFileIsAnEmptyCalendarThatTheProbeLeavesAsItIs)
     EXPECT_EQ(chooser.fileRequests[0].mode, platform::FileRequest::Mode::Save);
     EXPECT_EQ(chooser.fileRequests[0].initialPath, user.dataHome() / "zandrel" / "*.qzv");
 
-    // Without an event line the scan fails; with nothing to restore from, the file stays as it is.
+    // Written as a save writes it, with its checksum file: the start's check keeps it as it is.
     std::string backupName;
     const std::string bytes = readFileBytes(created);
-    EXPECT_EQ(probeQzvFileHeader(created.string(), backupName), SCAN_FAILED_PROBE);
+    EXPECT_EQ(probeQzvFileHeader(created.string(), backupName), MATCHES_PROBE);
     EXPECT_NE(bytes.find("\"NUM_FILE_EVENTS\":\"0\""), std::string::npos);
     EXPECT_EQ(readFileBytes(created), bytes);
+}
+
+// A new calendar where an earlier one lay, whose checksum file and last-state copy stayed: they
+// become the new file's, the earlier copy is kept as a dated backup, and the start's check keeps
+// the new calendar rather than putting the earlier one over it.
+TEST_F(DataFileChoice, ANewFileTakesTheCompanionFilesAnEarlierFileLeftAtItsPath)
+{
+    settingsFilePathStr = (user.home() / "zandrel.ini").string();
+    const std::string earlier = "{\"EVENT_DATA\":[\r\n  {\"DTSTART\":\"20250302\"}\r\n]}\r\n";
+    writeFileBytes(existing, earlier);
+    writeChecksumFile(existing.string());
+    saveLastStateCopy(existing.string());
+    fs::remove(existing);
+    boxes.queueAnswer(IDNO_MBRESULT);
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(existing);
+
+    EXPECT_EQ(chooseNewOrExistingDataFile(question), existing.string());
+    const std::string created = readFileBytes(existing);
+    EXPECT_NE(created.find("\"NUM_FILE_EVENTS\":\"0\""), std::string::npos);
+    EXPECT_EQ(readFileBytes(existing.string() + ".checksum"), digestTextToHex(created));
+    EXPECT_EQ(readFileBytes(existing.string() + ".lastState"), created);
+    const std::vector<fs::path> kept = filesInFolder(user.home() / "Sicherungen-dauerhaft");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].filename().string().ends_with("-Termine-lastStateBeforeFileWasReplaced.qzv")) << kept[0];
+    EXPECT_EQ(readFileBytes(kept[0]), earlier);
+
+    std::string backupName;
+    EXPECT_EQ(probeQzvFileHeader(existing.string(), backupName), MATCHES_PROBE);
+    EXPECT_EQ(readFileBytes(existing), created);
 }
 
 TEST_F(DataFileChoice, ANewFileThatCannotBeWrittenIsReportedAndTheUserChoosesAgain)

@@ -225,45 +225,47 @@ TEST_F(StartupTest, ACalendarTakenInPartStartsReadOnlyAndTheExitLeavesItAsItWas)
     EXPECT_FALSE(lockFileExists());
 }
 
-// Forty bytes of garbage over one entry's identity, time flag and subject leave a line that still
-// reads as an event; only the checksum file of the last save tells that the file is not what was
-// saved. With no intact last-state copy to put in its place, the start tells the damage, opens
-// nothing and leaves the file as it is.
-TEST_F(StartupTest, ACalendarChangedSinceItsLastSaveIsRefusedWhenNoCopyCanReplaceIt)
+// A calendar put back by hand, or brought from another computer, beside the checksum file of
+// another file and no last-state copy that could take its place: whole, it reads cleanly and is
+// loaded without a word, and its checksum file and last-state copy become its own, so that the next
+// start keeps it too. Cut, it is refused, and it and the checksum file stay as they are.
+TEST_F(StartupTest, ACalendarBesideAnotherFilesChecksumIsLoadedWhenItReadsCleanly)
 {
-    const std::string saved = fixtureCalendarText();
-    const std::string overwritten = "A000000C\",\"HASTIME\":1,\"TEXT\":\"Zahnarzt D";
-    ASSERT_EQ(overwritten.size(), 40U);
-    std::string garbage;
-    for (std::size_t i = 0; i < overwritten.size(); ++i)
-        garbage += static_cast<char>(0x80 + i * 37 % 0x7F);
-    const std::string damaged = replaced(saved, overwritten, garbage);
-    writeCalendar(damaged);
-    std::ofstream(evDataFileFullPathStr + ".checksum", std::ios::binary) << digestTextToHex(saved);
+    const std::string whole = threeEventCalendarText();
+    const std::string cut = whole.substr(0, whole.rfind("},"));
+    const std::string otherDigest = digestTextToHex(fixtureCalendarText());
     previousVersionNumber = 1765;
     runningVersionNumber = 1765;
     const std::string calendarPath = evDataFileFullPathStr;
+    for (const std::string& text : {cut, whole}) {
+        const bool isWhole = text == whole;
+        SCOPED_TRACE(isWhole ? "whole" : "cut");
+        evDataFileFullPathStr = calendarPath;
+        prepareStart(text, {});
+        std::ofstream(calendarPath + ".checksum", std::ios::binary) << otherDigest;
+        const std::size_t shownBefore = boxesShown().size();
 
+        auto app = std::make_unique<FwApp>();
+        ASSERT_TRUE(app->createMainWindow());
+        // Cut, the load's own box tells it and no calendar is open.
+        EXPECT_EQ(boxesShown().size(), shownBefore + (isWhole ? 0 : 1));
+        const std::string title = app->getMainFrame()->windowTitle().toStdString();
+        EXPECT_EQ(title.find("Keine Datei mit Eventdaten ge") == std::string::npos, isWhole) << title;
+        EXPECT_EQ(numNormEvts + numSerEvts, isWhole ? 3 : 0);
+        const std::map<std::string, std::string> files = folderContents(calendarFolder());
+        EXPECT_EQ(files.at(calendarPath + ".checksum"), isWhole ? digestTextToHex(whole) : otherDigest);
+        EXPECT_EQ(files.count(calendarPath + ".lastState"), isWhole ? 1U : 0U);
+        app.reset();
+        EXPECT_EQ(folderContents(calendarFolder()).at(calendarPath), text);
+        viewsReady = false;
+    }
+
+    // The next start keeps it, without a box.
+    const std::size_t shownBefore = boxesShown().size();
     auto app = std::make_unique<FwApp>();
     ASSERT_TRUE(app->createMainWindow());
-    const auto isDamageBox = [](const platform::MsgBoxDesc& i_box) {
-        return i_box.title == "Kalenderdatei besch\xE4" "digt";
-    };
-    ASSERT_EQ(std::count_if(boxesShown().begin(), boxesShown().end(), isDamageBox), 1);
-    const platform::MsgBoxDesc& box = *std::find_if(boxesShown().begin(), boxesShown().end(), isDamageBox);
-    EXPECT_NE(box.text.find("\"" + calendarPath + "\""), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find("ihr Inhalt stimmt nicht mit der Pr\xFC" "fsumme in der Datei \"Termine.qzv.checksum\" "
-                            "daneben \xFC" "berein."),
-              std::string::npos)
-        << box.text;
-    EXPECT_NE(box.text.find(theStringMgr().getStr(251)), std::string::npos) << box.text;
-    const std::string title = app->getMainFrame()->windowTitle().toStdString();
-    EXPECT_NE(title.find("Keine Datei mit Eventdaten ge"), std::string::npos) << title;
-    EXPECT_FALSE(lockFileExists());
-
-    markEventDataModified();
-    app.reset();
-    EXPECT_EQ(folderContents(calendarFolder()).at(calendarPath), damaged);
+    EXPECT_EQ(boxesShown().size(), shownBefore);
+    EXPECT_EQ(numNormEvts + numSerEvts, 3);
 }
 
 TEST_F(StartupTest, EndingAtTheLockWarningEndsWithCodeOneAndLeavesTheLock)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 // The bytes of a file, unchanged; empty when it cannot be read.
 inline std::string readFileBytes(const std::filesystem::path& i_path)
@@ -31,6 +34,17 @@ inline std::string withLineEnds(std::string_view i_text, std::string_view i_line
             text += ch;
     }
     return text;
+}
+
+// The files directly in a folder, in the order of their names; none when it is missing.
+inline std::vector<std::filesystem::path> filesInFolder(const std::filesystem::path& i_folder)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(i_folder, ignored))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 // The names in a folder, for checks that nothing was left behind.

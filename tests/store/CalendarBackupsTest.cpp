@@ -16,6 +16,7 @@
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CheckedFileCopy.h"
+#include "store/ChecksumFile.h"
 #include "store/StoreTestSupport.h"
 #include "foundation/WriteSteps.h"
 
@@ -403,4 +404,49 @@ TEST_F(CalendarBackupsTest, ANumberedBackupTakenBeforeAnotherCalendarWasOpenedCh
     ASSERT_EQ(document.loadEventFile(0, nullptr), EventLoadResult::loaded);
     EXPECT_EQ(rotateNumberedBackups(takenBefore), BackupResult::notSaved);
     EXPECT_EQ(numberedContents(), (std::array<std::string, 5>{"v1", "v2", "v3", "v4", edited}));
+}
+
+// A numbered backup opened as the calendar and saved there has companion files. They belong to it:
+// when the copy moves to the next slot they move along, when it gives way they go, and a slot
+// filled anew takes none that a copy of the same name left.
+TEST_F(CalendarBackupsTest, CompanionFilesMoveAndGoWithTheirNumberedBackup)
+{
+    const auto giveCompanions = [](const fs::path& i_copy) {
+        writeChecksumFile(fromFsPath(i_copy));
+        saveLastStateCopy(fromFsPath(i_copy));
+    };
+    const auto companionsOf = [](const fs::path& i_copy) {
+        std::vector<std::string> contents;
+        for (const std::string& companion : companionFilePaths(fromFsPath(i_copy)))
+            contents.push_back(readFileBytes(toFsPath(companion)));
+        return contents;
+    };
+    fillFiveGenerations();
+    giveCompanions(numbered(1));
+    giveCompanions(numbered(3));
+    const std::vector<std::string> ofThird = companionsOf(numbered(3));
+    ASSERT_EQ(ofThird, (std::vector<std::string>{digestTextToHex("v3"), "v3", digestTextToHex("v3")}));
+
+    writeCalendar("v6");
+    ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
+    EXPECT_EQ(numberedContents(), (std::array<std::string, 5>{"v2", "v3", "v4", "v5", "v6"}));
+    const std::vector<fs::path> expected = {numbered(1),
+                                            numbered(2),
+                                            toFsPath(fromFsPath(numbered(2)) + ".checksum"),
+                                            toFsPath(fromFsPath(numbered(2)) + ".lastState"),
+                                            toFsPath(fromFsPath(numbered(2)) + ".lastState.checksum"),
+                                            numbered(3),
+                                            numbered(4),
+                                            numbered(5)};
+    EXPECT_EQ(filesInFolder(dir / "Sicherungen-zyklisch"), expected);
+    EXPECT_EQ(companionsOf(numbered(2)), ofThird);
+
+    // Companions left under the name of a slot that is empty now.
+    fs::remove_all(dir / "Sicherungen-zyklisch");
+    writeCalendar("v7");
+    ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
+    giveCompanions(numbered(1));
+    fs::remove(numbered(1));
+    ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
+    EXPECT_EQ(filesInFolder(dir / "Sicherungen-zyklisch"), std::vector<fs::path>{numbered(1)});
 }

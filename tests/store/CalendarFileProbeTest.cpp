@@ -6,9 +6,11 @@
 #include "common/ScopedTempDir.h"
 #include "foundation/FileSystemNames.h"
 #include "settings/CfgVars.h"
+#include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "settings/SettingsDates.h"
 #include "store/ChecksumFile.h"
+#include "store/EventStoreState.h"
 #include "store/QzvHeaderScan.h"
 
 #include <gtest/gtest.h>
@@ -163,42 +165,74 @@ TEST_F(CalendarFileProbe, EverySituation)
     }
 }
 
-// Judging only, the probe writes no file; a file is refused where its checksum file proves it
-// changed since the last save and nothing took its place. A failed scan alone proves nothing.
-TEST_F(CalendarFileProbe, JudgingOnlyChangesNoFileAndRefusesWhatTheChecksumShowsChanged)
+// A file read whole beside a checksum file of other content keeps its place: its companions are
+// renewed for it, so that the next start keeps it too, and a last-state copy of other content is
+// kept as a dated backup first. Without that backup, and in a calendar that may not be written,
+// nothing changes.
+TEST_F(CalendarFileProbe, CompanionsOfOtherContentAreRenewedForAFileReadWhole)
 {
+    const std::string newerDigest = digestTextToHex(newer);
     struct Row {
         Situation files;
-        int result;
-        bool isRefused;
+        bool isRenewed;
+        bool isCopyKept;  // the last-state copy went to a dated backup
     };
     const std::nullopt_t none = std::nullopt;
     const Row rows[] = {
-        {{"matches its checksum", older, olderDigest, older, olderDigest}, MATCHES_PROBE, false},
-        {{"edited after the last save, intact copy", newer, olderDigest, older, olderDigest}, NOT_RESTORED_PROBE, true},
-        {{"edited after the last save, no copy", newer, olderDigest, none, none}, NOT_RESTORED_PROBE, true},
-        {{"damaged, checksum stale, no copy", damaged, olderDigest, none, none}, SCAN_FAILED_PROBE, true},
-        {{"written by 1.7.5.1, checksum stale", newerBy1751, olderDigest, older, olderDigest}, KEPT_PROBE, false},
-        {{"the last save's, next save's checksum", older, digestTextToHex(newer), older, olderDigest}, MATCHES_PROBE,
-         false},
-        {{"no checksum, is the copy", older, none, older, olderDigest}, SCAN_PASSED_PROBE, false},
-        {{"no checksum, damaged, intact copy", damaged, none, older, olderDigest}, NOT_RESTORED_PROBE, false},
-        {{"empty calendar without checksum", emptyCalendar, none, none, none}, SCAN_FAILED_PROBE, false},
-        {{"deleted, intact copy", none, none, older, olderDigest}, MISSING_PROBE, false},
+        {{"matches its checksum", older, olderDigest, older, olderDigest}, false, false},
+        {{"replaced, copy of the file before", newer, olderDigest, older, olderDigest}, true, true},
+        {{"replaced, copy's checksum wrong", newer, olderDigest, older, newerDigest}, true, true},
+        {{"replaced, no copy", newer, olderDigest, none, none}, true, false},
+        {{"the copy is the file", newer, olderDigest, newer, newerDigest}, true, false},
+        // Without a checksum file the probe's rules hold at the next start.
+        {{"no checksum", newer, none, older, olderDigest}, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.files.name);
+        fs::remove_all(backupFolder());
         place(row.files);
-        const Files before = filesIn(dir / "kalender");
+        Files expected = filesIn(dir / "kalender");
+        if (row.isRenewed) {
+            expected["Termine.qzv.checksum"] = newerDigest;
+            expected["Termine.qzv.lastState"] = newer;
+            expected["Termine.qzv.lastState.checksum"] = newerDigest;
+        }
 
-        std::string backupName = "vorher";
-        const int result = probeQzvFileHeader(path, backupName, false);
-        EXPECT_EQ(result, row.result);
-        EXPECT_EQ(isRefusedByProbe(result, path), row.isRefused);
-        EXPECT_EQ(filesIn(dir / "kalender"), before);
-        EXPECT_EQ(backupName, "");
-        EXPECT_TRUE(filesIn(backupFolder()).empty());
+        renewStaleCompanionFiles(path);
+        EXPECT_EQ(filesIn(dir / "kalender"), expected);
+        const Files backups = filesIn(backupFolder());
+        if (row.isCopyKept) {
+            ASSERT_EQ(backups.size(), 1u);
+            EXPECT_TRUE(backups.begin()->first.ends_with("-Termine-lastStateBeforeFileWasReplaced.qzv"))
+                << backups.begin()->first;
+            EXPECT_EQ(backups.begin()->second, *row.files.lastState);
+        } else {
+            EXPECT_TRUE(backups.empty());
+        }
+        std::string backupName;
+        if (row.files.checksum) {
+            EXPECT_EQ(probeQzvFileHeader(path, backupName), MATCHES_PROBE);
+        }
     }
+}
+
+TEST_F(CalendarFileProbe, CompanionsStayWhereTheCalendarMayNotBeWrittenOrTheCopyCannotBeKept)
+{
+    const Situation replaced{"replaced", newer, olderDigest, older, olderDigest};
+    const auto expectUnchanged = [&] {
+        place(replaced);
+        const Files before = filesIn(dir / "kalender");
+        renewStaleCompanionFiles(path);
+        EXPECT_EQ(filesIn(dir / "kalender"), before);
+    };
+    for (std::atomic<bool>* flag : {&isReadOnlyDataMode, &isEventFileLoadIncomplete}) {
+        *flag = true;
+        expectUnchanged();
+        *flag = false;
+    }
+    // The backup folder's parent is missing: the copy cannot be kept.
+    settingsFilePathStr = fromFsPath(dir / "fehlt" / "tief" / "zandrel.ini");
+    expectUnchanged();
 }
 
 TEST_F(CalendarFileProbe, NothingIsReplacedWithoutABackup)

@@ -27,6 +27,7 @@
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
 #include "store/CalendarBackups.h"
+#include "store/ChecksumFile.h"
 #include "store/ImportTarget.h"
 #include "store/EventArrayEdit.h"
 #include "store/StoredEventEdits.h"
@@ -434,8 +435,9 @@ TEST_F(FileCommandsTest, ACalendarOpenedReadOnlyFromTheMenuIsMarkedAndNeverWritt
 }
 
 // A calendar this user cannot write (here on a read-only mount: the file alone, or its folder,
-// where a save writes its temporary and companion files) opens read-only when it is opened, with
-// the title's mark and a box that says why and names what to do. Nothing is typed into it
+// where a save writes its temporary and companion files; also beside the companions of another
+// file) opens read-only when it is opened, with the title's mark and a box that says why and names
+// what to do. Nothing is typed into it
 // unnoticed: a save and the close write nothing, the file stays as it was, and an import names
 // the reason.
 TEST_F(FileCommandsTest, ACalendarThatCannotBeWrittenOpensReadOnlyAndSaysWhy)
@@ -443,12 +445,22 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeWrittenOpensReadOnlyAndSaysWhy)
     const struct {
         const char* name;
         const char* mounted;  // below the folder of calendar files
-    } cases[] = {{"file", "Fest/Fest.qzv"}, {"folder", "Fest"}};
+        bool isBesideOtherCompanions = false;  // the checksum file and last-state copy of another file
+    } cases[] = {{"file", "Fest/Fest.qzv"}, {"folder", "Fest"}, {"beside another file's companions", "Fest", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "Fest");
         fs::create_directories(dir / "Fest");
+        if (c.isBesideOtherCompanions) {
+            writeCalendarOf("Fest/Fest.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Alt")});
+            writeChecksumFile(path("Fest/Fest.qzv"));
+            saveLastStateCopy(path("Fest/Fest.qzv"));
+        }
         const std::string before =
             writeCalendarOf("Fest/Fest.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins")});
+        std::vector<std::string> besideBefore;
+        for (const fs::path& file : filesInFolder(dir / "Fest"))
+            besideBefore.push_back(file.filename().string() + ": " + readFileBytes(file));
         const ScopedReadOnlyMount readOnly(dir / c.mounted);
         if (!readOnly.isAvailable())
             GTEST_SKIP() << "no mount namespace for a read-only mount";
@@ -477,8 +489,11 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeWrittenOpensReadOnlyAndSaysWhy)
             "Laufwerk (Dateisystem), auf dem sie liegt, ist nur lesbar eingebunden."))
             << state.boxes.shown().back().text;
         expectTypedEventNeverWritten("Fest/Fest.qzv", before);
-        // No temporary or companion file was left beside it.
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir / "Fest"), fs::directory_iterator()), 1);
+        // No temporary or companion file was left or changed beside it.
+        std::vector<std::string> besideAfter;
+        for (const fs::path& file : filesInFolder(dir / "Fest"))
+            besideAfter.push_back(file.filename().string() + ": " + readFileBytes(file));
+        EXPECT_EQ(besideAfter, besideBefore);
         isReadOnlyDataMode = false;
     }
     // On a writable folder the same file is the user's again.
@@ -577,58 +592,57 @@ TEST_F(FileCommandsTest, ADamagedCalendarOpenedFromTheMenuIsClosedAgainAndTakesN
     EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
 }
 
-// A calendar file changed after its last save, opened with Datei > \xD6ffnen: forty bytes of garbage
-// over one entry's identity, time flag and subject leave a line that still reads as an event, but
-// the checksum file of that save tells. The box says it is not loaded, and it is closed again; the
-// file and its last-state copy stay as they were. Put back as saved, it opens.
-TEST_F(FileCommandsTest, ACalendarChangedSinceItsLastSaveOpenedFromTheMenuIsRefused)
+// A whole calendar put back by hand over the saved one, beside that save's checksum file and intact
+// last-state copy, opened with Datei > \xD6ffnen: it reads cleanly and opens without a box. Its
+// companions become its own, so that the next start keeps it; the copy of the file it replaced
+// stays as a dated backup. A cut copy in its place is still refused and changes no companion.
+TEST_F(FileCommandsTest, AWholeCalendarBesideAnotherFilesCompanionsOpensAndTakesThem)
 {
-    ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
-    EventRecords records{makeDatedEvent(CDate(14, 3, 2025), -1, "Eins"),
-                         makeDatedEvent(CDate(17, 3, 2025), 10 * 60 + 15, "Zahnarzt Dr. Berger")};
-    for (Event& record : records)
-        record.makeUniqueUid();
-    const std::string uid = records[1].uid;
-    ASSERT_EQ(calendarDoc->loadEventFile(1, &records), EventLoadResult::loaded);
-    markEventDataModified();
+    openWithEvent("Termine.qzv");
     ASSERT_TRUE(vert.fileClose());
     const std::string saved = readFileBytes(dir / "Termine.qzv");
     ASSERT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), saved);
-    std::string damaged = saved;
-    const std::size_t garbageAt = damaged.find(uid) + 24;
-    ASSERT_EQ(damaged.substr(garbageAt, 40), uid.substr(24) + "\",\"HASTIME\":1,\"TEXT\":\"Zahnarzt D");
-    for (std::size_t i = 0; i < 40; ++i)
-        damaged[garbageAt + i] = static_cast<char>(0x80 + i * 37 % 0x7F);
-    writeFileBytes(dir / "Termine.qzv", damaged);
-
+    const std::string copy = writeCalendarOf("Termine.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
+                                                             makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei")});
+    const std::string cut = copy.substr(0, copy.find("Zwei"));
     const std::size_t shownBefore = state.boxes.shown().size();
+
+    writeFileBytes(dir / "Termine.qzv", cut);
+    const std::string companions[] = {"Termine.qzv.checksum", "Termine.qzv.lastState", "Termine.qzv.lastState.checksum"};
+    std::vector<std::string> before;
+    for (const std::string& name : companions)
+        before.push_back(readFileBytes(dir / name));
     chooser.queueAnswer(dir / "Termine.qzv");
     vert.fileOpen();
-
     ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1);
-    const platform::MsgBoxDesc& box = state.boxes.shown().back();
-    EXPECT_EQ(box.title, "Kalenderdatei besch\xE4""digt");
-    EXPECT_NE(box.text.find("\"" + path("Termine.qzv") + "\""), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find("ihr Inhalt stimmt nicht mit der Pr\xFC""fsumme in der Datei \"Termine.qzv.checksum\" "
-                            "daneben \xFC""berein."),
-              std::string::npos)
-        << box.text;
-    EXPECT_NE(box.text.find("Sie wird deshalb NICHT geladen und \xC4nderungen werden NICHT gespeichert."),
-              std::string::npos)
-        << box.text;
-    EXPECT_EQ(mainFrame.title, "Keine Datei mit Eventdaten ge\xF6""ffnet");
+    EXPECT_NE(state.boxes.shown().back().text.find("NICHT geladen"), std::string::npos)
+        << state.boxes.shown().back().text;
     EXPECT_FALSE(areEventArraysLoaded);
-    EXPECT_FALSE(fs::exists(lockOf("Termine.qzv")));
-    EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), damaged);
-    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), saved);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(readFileBytes(dir / companions[i]), before[i]) << companions[i];
+    EXPECT_FALSE(fs::exists(dir / "Sicherungen-dauerhaft"));
 
-    writeFileBytes(dir / "Termine.qzv", saved);
+    writeFileBytes(dir / "Termine.qzv", copy);
     chooser.queueAnswer(dir / "Termine.qzv");
     vert.fileOpen();
-    EXPECT_EQ(state.boxes.shown().size(), shownBefore + 1);
+    EXPECT_EQ(state.boxes.shown().size(), shownBefore + 1) << testing::PrintToString(boxTexts(shownBefore + 1));
     EXPECT_EQ(mainFrame.title, "");
-    EXPECT_EQ(lastNormEvtIdx, 1);
-    EXPECT_EQ(normEvtArray[1].text, "Zahnarzt Dr. Berger");
+    EXPECT_FALSE(isReadOnlyDataMode);
+    ASSERT_EQ(lastNormEvtIdx, 1);
+    EXPECT_EQ(normEvtArray[1].text, "Zwei");
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.checksum"), digestTextToHex(copy));
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), copy);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState.checksum"), digestTextToHex(copy));
+    const std::vector<fs::path> kept = filesInFolder(dir / "Sicherungen-dauerhaft");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].filename().string().ends_with("-Termine-lastStateBeforeFileWasReplaced.qzv")) << kept[0];
+    EXPECT_EQ(readFileBytes(kept[0]), saved);
+
+    // Closed unchanged, the next start's check keeps it as it is.
+    ASSERT_TRUE(vert.fileClose());
+    std::string backupName;
+    EXPECT_EQ(probeQzvFileHeader(path("Termine.qzv"), backupName), MATCHES_PROBE);
+    EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), copy);
 }
 
 // A calendar taken only in part (here: a record of an impossible date was dropped and no backup of
