@@ -146,6 +146,9 @@ void drawVerticalPenLine(gfx::Surface& io_dc, int i_x, int i_topY, int i_length,
 
 gfx::Pen blackLinePen(gfx::PenStyle i_style)
 {
+    gfx::Pen pen{gfx::blackColour, 1, i_style};
     // The pattern of one pixel's dot on the screen, scaled like everything else on the page.
-    return {gfx::blackColour, 1, i_style, std::max(1, static_cast<int>(std::lround(printScaleFactor)))};
+    if (i_style == gfx::PenStyle::Dotted)
+        pen.dotLength = std::max(1, static_cast<int>(std::lround(printScaleFactor)));
+    return pen;
 }
