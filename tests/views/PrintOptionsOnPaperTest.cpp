@@ -78,8 +78,9 @@ TEST_F(PrintOptionsOnPaperTest, TheImportMarkIsOrangeOnlyOnAColourPage)
         bool list;
         bool blackWhite;
     };
-    for (const Case& c : {Case{"import-mark-calendar-colour", false, false}, Case{"import-mark-calendar-bw", false, true},
-                          Case{"import-mark-list-colour", true, false}, Case{"import-mark-list-bw", true, true}}) {
+    for (const Case& c : {Case{"import-mark-calendar-colour", false, false},
+                          Case{"import-mark-calendar-bw", false, true}, Case{"import-mark-list-colour", true, false},
+                          Case{"import-mark-list-bw", true, true}}) {
         SCOPED_TRACE(c.name);
         showCalendarOrList(c.list);
         CfgVars::doPrintBlackWhite = c.blackWhite;
@@ -270,7 +271,8 @@ TEST_F(PrintOptionsOnPaperTest, NotesEndAtTheRightMargin)
     currentDoc->rebuildEventArrays(false, false);
     const std::string path = printPdf("notes-right-margin");
     const std::vector<PdfWord> words = pdfWords(path);
-    const auto start = std::find_if(words.begin(), words.end(), [](const PdfWord& i_w) { return i_w.text == "Anfang"; });
+    const auto start =
+        std::find_if(words.begin(), words.end(), [](const PdfWord& i_w) { return i_w.text == "Anfang"; });
     ASSERT_NE(start, words.end());
     // A4 is 21 cm wide; the frame lies the margin and 2 mm inside its edge.
     const double frame = (21.0 - 2.5 - 0.2) * pointsPerCm;

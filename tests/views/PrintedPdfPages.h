@@ -101,7 +101,8 @@ inline double pdfNumber(const std::string& i_text)
 // Every word of the PDF as pdftotext finds it, in reading order.
 inline std::vector<PdfWord> pdfWords(const std::string& i_path)
 {
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
     std::vector<PdfWord> words;
     for (const std::string& line : runCommandLines("pdftotext -bbox '" + i_path + "' -", "pdftotext -bbox")) {
         std::smatch match;
