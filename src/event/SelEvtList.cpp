@@ -344,19 +344,25 @@ bool SelEvtList::hasSeriesWithIntervalBelow(MAIN_TYPE i_kind, bool i_check, int 
 
 int SelEvtList::getDaySpan() const
 {
-    const Event* earliest = nullptr;
-    const Event* latest = nullptr;
+    const StartSpan span = getStartSpan();
+    if (span.earliest.isNullDate())
+        return 0;
+    return std::abs(span.earliest.getDayDiffToDate(span.latest));
+}
+
+SelEvtList::StartSpan SelEvtList::getStartSpan() const
+{
+    StartSpan span;
     for (const Item& item : items) {
         if (item.event == nullptr)
             continue;
-        if (earliest == nullptr || item.event->startDate < earliest->startDate)
-            earliest = item.event;
-        if (latest == nullptr || item.event->startDate > latest->startDate)
-            latest = item.event;
+        const CDate& start = item.event->startDate;
+        if (span.earliest.isNullDate() || start < span.earliest)
+            span.earliest = start;
+        if (span.latest.isNullDate() || start > span.latest)
+            span.latest = start;
     }
-    if (earliest == nullptr)
-        return 0;
-    return std::abs(earliest->startDate.getDayDiffToDate(latest->startDate));
+    return span;
 }
 
 // --- keeping a selection across a rebuild ----------------------------------------------------------

@@ -106,6 +106,13 @@ public:
     bool hasSeriesWithIntervalBelow(MAIN_TYPE i_kind, bool i_check, int i_days) const;
     // Days from the earliest to the latest start; 0 for an empty list.
     int getDaySpan() const;
+    // The earliest and the latest start of the listed records, whatever order they were marked
+    // in; null dates for an empty list.
+    struct StartSpan {
+        CDate earliest{nullDate};
+        CDate latest{nullDate};
+    };
+    StartSpan getStartSpan() const;
 
     // --- keeping a selection across a rebuild ----------------------------------------------------
 

@@ -18,6 +18,8 @@ struct Pen {
     Colour colour = blackColour;
     int width = 1;
     PenStyle style = PenStyle::Solid;
+    // A dotted line's dot in device pixels; the gap after it is twice as long.
+    int dotLength = 1;
 
     friend bool operator==(const Pen&, const Pen&) = default;
 };

@@ -16,7 +16,6 @@
 #include "settings/EventSpacing.h"
 #include "settings/EventStoreTexts.h"
 #include "settings/OptionValueTexts.h"
-#include "settings/SettingsStoreState.h"
 #include "store/EventStoreState.h"
 #include "views/CalRowLayout.h"
 #include "views/FontHandler.h"
@@ -263,7 +262,7 @@ void DocCal::drawEvent(int i_index, int i_ordinal, bool i_hasLeadItem, gfx::Surf
 
     const gfx::BackgroundMode savedMode = getCurBkMode();
     gfx::BackgroundMode mode = gfx::BackgroundMode::Transparent;
-    if ((event.markFlags & importedMarkBit) != 0 && importMarksShown) {
+    if (showsImportMark(event, printing)) {
         bkColour = importMarkBgColour;
         mode = gfx::BackgroundMode::Opaque;
     } else if (event.style == 3 && CfgVars::doMarkMarkedEvts) {

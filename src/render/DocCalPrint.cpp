@@ -30,8 +30,12 @@ void DocCal::startPrintedPage(gfx::Surface& io_surface)
 void DocCal::drawPrintedRowLines(gfx::Surface& io_surface)
 {
     // A Monday has its line already, and nothing stands above the first row.
-    if (rowDate != displayPeriodStart && rowDate.getWeekday() != 1)
-        drawSeparatorLine(io_surface, rowDate.getDay() == 1, 0);
+    if (rowDate != displayPeriodStart && rowDate.getWeekday() != 1) {
+        // A day's line starts at the date column, as on the screen: across the week column it
+        // would strike through the week's label; a month's thick line runs across the page.
+        const bool monthStart = rowDate.getDay() == 1;
+        drawSeparatorLine(io_surface, monthStart, monthStart ? 0 : 1);
+    }
     drawDateColumnBounds(io_surface);
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Surface.h"
 #include "render/PrintDC.h"
+#include "render/PrintRows.h"
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
 #include "store/DocViewIfc.h"
@@ -80,7 +81,7 @@ void drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column)
     const bool isPrinting = view->isPrinting();
     const bool isThick = i_thick && isPrinting;
     const bool isDotted = !isThick && isPrinting && CfgVars::doPrintDottedLines;
-    const gfx::Pen pen{gfx::blackColour, 1, isDotted ? gfx::PenStyle::Dotted : gfx::PenStyle::Solid};
+    const gfx::Pen pen = blackLinePen(isDotted ? gfx::PenStyle::Dotted : gfx::PenStyle::Solid);
 
     const gfx::Colour savedTextColour = io_surface.getTextColour();
     io_surface.setTextColour(gfx::blackColour);
@@ -125,6 +126,30 @@ std::string& shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_t
     if (o_truncated)
         markTextTruncated(io_text, std::max(length, 2));
     return io_text;
+}
+
+std::string_view cutTextToWidth(const gfx::Surface& i_surface, std::string_view i_text, int i_width)
+{
+    std::size_t fits = 0;
+    std::size_t tooLong = i_text.size() + 1;
+    while (fits + 1 < tooLong) {
+        const std::size_t length = fits + (tooLong - fits) / 2;
+        if (i_surface.measureText(i_text.substr(0, length)).width <= i_width)
+            fits = length;
+        else
+            tooLong = length;
+    }
+    return i_text.substr(0, fits);
+}
+
+std::size_t noteMarkLength(std::string_view i_text)
+{
+    if (i_text.empty() || i_text.back() != ')')
+        return 0;
+    std::size_t pos = i_text.size() - 1;
+    while (pos > 0 && i_text[pos - 1] >= '0' && i_text[pos - 1] <= '9')
+        --pos;
+    return pos >= 2 && i_text.substr(pos - 2, 2) == " N" ? i_text.size() - pos + 2 : 0;
 }
 
 int markTextTruncated(std::string& io_text, int i_length)

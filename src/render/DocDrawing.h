@@ -37,6 +37,13 @@ void drawSeparatorLine(gfx::Surface& io_surface, bool i_thick, int i_column);
 std::string& shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_text, int i_width, int i_startLen,
                                 int i_maxLen, bool& o_truncated);
 
+// The longest beginning of i_text whose measure is at most i_width: a line cut where the room ends.
+std::string_view cutTextToWidth(const gfx::Surface& i_surface, std::string_view i_text, int i_width);
+
+// The length of the note mark (" N)" on the screen, " N<number>)" on paper) that ends i_text; 0
+// without one.
+std::size_t noteMarkLength(std::string_view i_text);
+
 // Ends io_text at i_length (at most its length) with the truncation mark: ".." in its last two
 // places, "..." from 20 characters on; below 3 its first character and ".". Returns the new length.
 int markTextTruncated(std::string& io_text, int i_length);

@@ -11,7 +11,6 @@
 #include "render/PrintRows.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
-#include "settings/SettingsStoreState.h"
 #include "store/HolidayScans.h"
 #include "views/FontHandler.h"
 #include "views/ViewGlobals.h"
@@ -149,7 +148,7 @@ void DocList::drawEventLine(Event& io_event, int i_dispIdx, int i_rowYear, gfx::
     io_event.pos.xStart = x;
     io_event.pos.y = getLastTextY();
     // The list draws every row opaque, so a mark's background needs no switch of its own.
-    if ((io_event.markFlags & importedMarkBit) != 0 && importMarksShown)
+    if (showsImportMark(io_event, printing))
         line.back = importMarkBgColour;
     if (io_event.isSelected)
         swapAndSetBkColor(line.text, line.back);

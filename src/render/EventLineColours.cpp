@@ -4,6 +4,7 @@
 #include "event/Event.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "settings/SettingsStoreState.h"
 
 #include <array>
 
@@ -184,4 +185,11 @@ gfx::Colour getPrintRowBgColour(bool i_freeDay, bool i_inDateArea)
 bool isKnownMainType(const Event& i_event)
 {
     return i_event.mainType == APP_MTYPE || i_event.mainType == BIRTH_MTYPE;
+}
+
+bool showsImportMark(const Event& i_event, bool i_printing)
+{
+    // The orange is a screen aid: a black-and-white page prints these events like the others.
+    return (i_event.markFlags & importedMarkBit) != 0 && importMarksShown &&
+           !(i_printing && CfgVars::doPrintBlackWhite);
 }

@@ -21,6 +21,10 @@ bool isKnownMainType(const Event& i_event);
 // The background that marks the events of the last import.
 inline constexpr gfx::Colour importMarkBgColour = 0x00A0FF;
 
+// Whether the event is drawn on the import mark's background: an event of the last import while
+// the marks are shown, except on a black-and-white printout, which has no colour.
+bool showsImportMark(const Event& i_event, bool i_printing);
+
 // The date of a 29 February row shown in a year without that day: greyed like a greyed
 // appointment.
 inline constexpr gfx::Colour extra29FebTextColour = 0x808080;

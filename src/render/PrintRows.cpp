@@ -8,6 +8,8 @@
 #include "views/ViewIfc.h"
 #include "views/ViewPrint.h"
 
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -139,5 +141,14 @@ void drawVerticalPenLine(gfx::Surface& io_dc, int i_x, int i_topY, int i_length,
 {
     const int x = curPrintDC.xOrg + i_x;
     const int top = curPrintDC.yOrg + i_topY;
-    io_dc.drawLine(x, top, x, top + i_length, {gfx::blackColour, 1, i_style});
+    io_dc.drawLine(x, top, x, top + i_length, blackLinePen(i_style));
+}
+
+gfx::Pen blackLinePen(gfx::PenStyle i_style)
+{
+    gfx::Pen pen{gfx::blackColour, 1, i_style};
+    // The pattern of one pixel's dot on the screen, scaled like everything else on the page.
+    if (i_style == gfx::PenStyle::Dotted)
+        pen.dotLength = std::max(1, static_cast<int>(std::lround(printScaleFactor)));
+    return pen;
 }

@@ -33,6 +33,10 @@ void fillDayRowRect(gfx::Surface& io_dc, gfx::Colour i_colour, int i_height, boo
 // cursor line.
 void fillRectBelowCursor(gfx::Colour i_colour, int i_height, int i_leftX, int i_rightX);
 
+// A black pen 1 pixel wide; dotted, its dots are as long on paper as a pixel's dot on the screen
+// beside the scaled text, so that a printer's resolution does not shrink them out of sight.
+gfx::Pen blackLinePen(gfx::PenStyle i_style);
+
 // A black vertical line, 1 pixel wide, at x from i_topY down i_length pixels, both relative to the
 // origin; drawn in measure-only passes too.
 void drawVerticalPenLine(gfx::Surface& io_dc, int i_x, int i_topY, int i_length, gfx::PenStyle i_style);

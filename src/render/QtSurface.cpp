@@ -121,8 +121,13 @@ DeviceCaps QtSurface::getDeviceCaps() const
 
 void QtSurface::drawLine(int i_x1, int i_y1, int i_x2, int i_y2, const Pen& i_pen)
 {
-    const Qt::PenStyle style = i_pen.style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine;
-    painter.setPen(QPen(ui::toQColor(i_pen.colour), i_pen.width, style, Qt::FlatCap));
+    QPen pen(ui::toQColor(i_pen.colour), i_pen.width, Qt::SolidLine, Qt::FlatCap);
+    if (i_pen.style == PenStyle::Dotted) {
+        // Qt counts a pattern in pen widths.
+        const qreal dot = static_cast<qreal>(std::max(1, i_pen.dotLength)) / std::max(1, i_pen.width);
+        pen.setDashPattern({dot, 2 * dot});
+    }
+    painter.setPen(pen);
     painter.drawLine(i_x1, i_y1, i_x2, i_y2);
 }
 

@@ -52,6 +52,22 @@ int SpanScreenCalVert::measure(const std::string& i_text) const
 
 bool SpanScreenCalVert::shortenText(std::string& io_text, int i_target, int i_currentWidth, int i_length)
 {
+    // The note mark stays whole behind the cut text: on paper the list of notes names the event
+    // by it.
+    const std::size_t markLength = std::min(noteMarkLength(io_text), static_cast<std::size_t>(i_length));
+    if (markLength == 0)
+        return shortenTextBeforeMark(io_text, i_target, i_currentWidth, i_length);
+    const std::string mark = io_text.substr(io_text.size() - markLength);
+    const int markWidth = measure(mark);
+    io_text.resize(io_text.size() - markLength);
+    const bool truncated = shortenTextBeforeMark(io_text, i_target - markWidth, i_currentWidth - markWidth,
+                                                 i_length - static_cast<int>(markLength));
+    io_text += mark;
+    return truncated;
+}
+
+bool SpanScreenCalVert::shortenTextBeforeMark(std::string& io_text, int i_target, int i_currentWidth, int i_length)
+{
     const int firstGuess =
         i_currentWidth > 0 ? static_cast<int>(static_cast<float>(i_target) / static_cast<float>(i_currentWidth) *
                                               static_cast<float>(i_length))

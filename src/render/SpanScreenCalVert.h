@@ -36,8 +36,11 @@ private:
     float crowdingOf(int i_day) const;
     bool isLastTextOfDay(int i_day) const;
     int measure(const std::string& i_text) const;
-    // Cuts the text to about i_target pixels; false (and counted) when nothing was cut.
+    // Cuts the text to about i_target pixels, keeping a note mark at its end whole; false (and
+    // counted) when nothing was cut.
     bool shortenText(std::string& io_text, int i_target, int i_currentWidth, int i_length);
+    // The cut of a text without a note mark.
+    bool shortenTextBeforeMark(std::string& io_text, int i_target, int i_currentWidth, int i_length);
     // Base colour and step per gradient strip, by channel.
     struct BarColours {
         float red, green, blue;

@@ -22,8 +22,11 @@ bool DocBase::setPrintRangeFromSelection()
     CDate end;
     isPrintRangeFromSelection = list != nullptr && list->getCount() > 1;
     if (isPrintRangeFromSelection) {
-        start = list->getFirst().startDate;
-        end = list->getLast().startDate;
+        // From the earliest to the latest start: the first and the last marked event leave out
+        // whatever lies outside them when the events were marked out of order.
+        const SelEvtList::StartSpan span = list->getStartSpan();
+        start = span.earliest;
+        end = span.latest;
         if (start.isNullDate())
             reportInternalError("!startDate.isNullDate()", __FILE__, __LINE__);
         if (end.isNullDate())

@@ -282,9 +282,10 @@ void PrintCustomDialog::exchangeData(bool i_save)
 void PrintCustomDialog::fillRangeTexts()
 {
     if (fromSelection) {
-        SelEvtList& selection = *controller->getSelectionList();
-        const CDate first = selection.getFirst().startDate;
-        const CDate last = selection.getLast().startDate;
+        // The range that is printed: from the earliest to the latest start, not in marking order.
+        const SelEvtList::StartSpan span = controller->getSelectionList()->getStartSpan();
+        const CDate first = span.earliest;
+        const CDate last = span.latest;
         setCtrlText(PCD_RANGE_MODE_CTRLID, " Vom ersten bis zum letzten markierten Event");
         const std::string firstText = first.getYear() == last.getYear() ? first.getDateStr(0) : first.getDateStr(4);
         setCtrlText(PCD_RANGE_TEXT_CTRLID, firstText + "-" + last.getDateStr(4));

@@ -95,6 +95,9 @@ void printViewPage(QPrinter& io_printer, ViewBase& io_controller)
     if (!painter.begin(&io_printer))
         return;
     print.beginPage(capsOf(io_printer));
+    // Nothing is drawn right of the page's frame: Qt's PDF printer, unlike a printer, draws past
+    // the printable area up to the paper's edge, where no blank margin covers the rows' lines.
+    painter.setClipRect(QRect(0, 0, print.getRightFrameX(), io_printer.height()));
     gfx::QtSurface surface(painter);
     // The first pass after the refresh measures at the printer's scale, the second draws.
     paintPassCount = 0;

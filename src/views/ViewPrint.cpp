@@ -5,6 +5,7 @@
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "render/CurPrintDC.h"
+#include "render/DocDrawing.h"
 #include "render/PrintDC.h"
 #include "render/PrintRows.h"
 #include "render/ViewLookPalette.h"
@@ -177,7 +178,7 @@ void ViewPrint::printHeaderTitle(gfx::Surface& io_dc, int i_sizeLimit, int i_yea
         curPrintDC.printText(stampStart + printDate.getDateStr(2), false);
 }
 
-void ViewPrint::drawNoteFootnotes(gfx::Surface& /*io_dc*/, int i_x, int i_count)
+void ViewPrint::drawNoteFootnotes(gfx::Surface& io_dc, int i_x, int i_count)
 {
     curPrintDC.xOrg = 0;
     curPrintDC.setTextColor(gfx::blackColour);
@@ -197,7 +198,7 @@ void ViewPrint::drawNoteFootnotes(gfx::Surface& /*io_dc*/, int i_x, int i_count)
             note.replace(tab, 1, "  ");
         curPrintDC.x = i_x;
         curPrintDC.printText("N" + std::to_string(i + 1) + ") ", false);
-        curPrintDC.printText(note, false);
+        curPrintDC.printText(cutToRightFrame(io_dc, note), false);
         curPrintDC.y += step;
     }
     curPrintDC.y += owner.getLineHeight() / 3;
@@ -227,11 +228,21 @@ void ViewPrint::drawPageFooter(gfx::Surface& /*io_dc*/, int i_x)
     printTextInColor(texts.getStr(126), CfgVars::doPrintBlackWhite ? gfx::blackColour : webLinkBlue, false);
 }
 
+std::string_view ViewPrint::cutToRightFrame(const gfx::Surface& i_dc, std::string_view i_text) const
+{
+    // A line of the page ends at the right frame, as the rows do, not at the paper's edge.
+    if (!isPrintJobActive)
+        return i_text;
+    return cutTextToWidth(i_dc, i_text, getRightFrameX() - curPrintDC.xOrg - curPrintDC.x);
+}
+
 int ViewPrint::getRightFrameX() const
 {
     const PrintPageGeometry& page = pageGeometry;
+    // The drawing starts at the printable area's left edge, so the paper's width ran past the
+    // paper by the printer's border: without a right margin the rows end where the area ends.
     if (page.marginRight == 0.0f)
-        return page.paperWidthPx;
+        return page.printableWidthPx;
     return cmToPx(page.paperWidthCm - page.offsetXCm - page.effRight - 0.2f, page.pxPerInchX);
 }
 
@@ -241,13 +252,9 @@ ViewRect ViewPrint::blankOutsideMargins(gfx::Surface& io_dc)
         return {};
     const PrintPageGeometry& page = pageGeometry;
     curPrintDC.x = curPrintDC.y = curPrintDC.xOrg = curPrintDC.yOrg = 0;
-    ViewRect rect{0, 0, page.paperWidthPx, page.paperHeightPx};
-    if (page.marginRight != 0.0f) {
-        const int xr = getRightFrameX();
-        if (curPrintDC.drawEnabled)
-            io_dc.fillRect(xr, 0, page.paperWidthPx - xr, page.paperHeightPx, gfx::whiteColour);
-        rect.right = xr;
-    }
+    ViewRect rect{0, 0, getRightFrameX(), page.paperHeightPx};
+    if (page.marginRight != 0.0f && curPrintDC.drawEnabled)
+        io_dc.fillRect(rect.right, 0, page.paperWidthPx - rect.right, page.paperHeightPx, gfx::whiteColour);
     if (page.marginBottom != 0.0f) {
         const int yb = cmToPx(page.paperHeightCm - page.effBottom, page.pxPerInchY);
         const int hb = cmToPx(page.effBottom, page.pxPerInchY);

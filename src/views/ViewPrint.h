@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class DocBase;
 class FontHandler;
@@ -79,7 +80,7 @@ public:
     // The paper's width in the printer's pixels, as the last printed page found it.
     int getPaperWidthPx() const { return pageGeometry.paperWidthPx; }
     // The x of the page's right frame line, where the blank right margin begins, in the page's
-    // device pixels.
+    // device pixels from the printable area's left edge.
     int getRightFrameX() const;
     void setPaperWidthPx(int i_width) { pageGeometry.paperWidthPx = i_width; }
     // The printing asks the next paint pass to lay the document out again; that pass clears it.
@@ -153,6 +154,8 @@ private:
     // The title line with the time stamp of a printed page; i_sizeLimit and i_yearDigits as the
     // header chose them.
     void printHeaderTitle(gfx::Surface& io_dc, int i_sizeLimit, int i_yearDigits);
+    // The beginning of i_text that fits between the cursor and the right frame on a printed page.
+    std::string_view cutToRightFrame(const gfx::Surface& i_dc, std::string_view i_text) const;
     // The holiday table follows the display period's start year.
     void syncHolidayYear() const;
     // The screen's paints show what it shows now until the road's page is painted.

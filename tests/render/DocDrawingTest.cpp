@@ -72,7 +72,8 @@ TEST_F(DocDrawing, SeparatorLines)
     printScaleFactor = 1.5f;
     CfgVars::doPrintDottedLines = true;
     const gfx::Pen solid{gfx::blackColour, 1, PenStyle::Solid};
-    const gfx::Pen dotted{gfx::blackColour, 1, PenStyle::Dotted};
+    // A dot as long as a screen pixel's at the page's scale.
+    const gfx::Pen dotted{gfx::blackColour, 1, PenStyle::Dotted, 2};
     struct Case {
         bool printing;
         bool thick;

@@ -57,6 +57,15 @@ protected:
         return selection;
     }
 
+    // The stored event of the calendar file with the text.
+    static Event* findStoredEvent(const std::string& i_text)
+    {
+        for (int i = 0; i <= lastNormEvtIdx; ++i)
+            if (normEvtArray[i].text == i_text)
+                return &normEvtArray[i];
+        return nullptr;
+    }
+
     static std::string outputPath(const std::string& i_name)
     {
         const QString dir = QStringLiteral(ZANDREL_TEST_OUTPUT_DIR "/print-renders");

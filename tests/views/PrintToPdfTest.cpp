@@ -1,7 +1,7 @@
 // Prints the real main view over a calendar file of 2024 into PDF files, on the road the print
 // command takes, and reads them back with poppler's tools.
 #include "PrintJobTest.h"
-#include "common/CommandOutput.h"
+#include "PrintedPdfPages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,33 +9,10 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <regex>
 #include <string>
 #include <vector>
 
 namespace {
-
-bool containsLine(const std::vector<std::string>& i_lines, const std::string& i_text)
-{
-    return std::any_of(i_lines.begin(), i_lines.end(),
-                       [&](const std::string& i_line) { return i_line.find(i_text) != std::string::npos; });
-}
-
-// pdftotext writes a run of blanks as one: a pattern of one line.
-bool matchesLine(const std::vector<std::string>& i_lines, const std::string& i_pattern)
-{
-    const std::regex pattern(i_pattern);
-    return std::any_of(i_lines.begin(), i_lines.end(),
-                       [&](const std::string& i_line) { return std::regex_search(i_line, pattern); });
-}
-
-Event* findStoredEvent(const std::string& i_text)
-{
-    for (int i = 0; i <= lastNormEvtIdx; ++i)
-        if (normEvtArray[i].text == i_text)
-            return &normEvtArray[i];
-    return nullptr;
-}
 
 class PrintToPdfTest : public PrintJobFixture {
 protected:
@@ -49,24 +26,10 @@ protected:
         return outputPath(i_name);
     }
 
-    // The PDF's text as pdftotext lays it out, in UTF-8.
-    static std::vector<std::string> pdfText(const std::string& i_path)
-    {
-        return runCommandLines("pdftotext -layout '" + i_path + "' -", "pdftotext");
-    }
-
     static void expectOnePage(const std::string& i_path)
     {
         const std::vector<std::string> info = runCommandLines("pdfinfo '" + i_path + "'", "pdfinfo");
         EXPECT_TRUE(containsLine(info, "Pages:           1")) << i_path;
-    }
-
-    // A PNG of the PDF's page for review, beside it.
-    static QImage renderPng(const std::string& i_path)
-    {
-        const std::string base = i_path.substr(0, i_path.size() - 4);
-        runCommandLines("pdftoppm -png -r 80 -singlefile '" + i_path + "' '" + base + "'", "pdftoppm");
-        return QImage(QString::fromStdString(base + ".png"));
     }
 };
 
@@ -102,16 +65,6 @@ TEST_F(PrintToPdfTest, TheCalendarOfTwoWeeksWithNotesOnOnePage)
     EXPECT_FALSE(print.isRangeAnswered());
 }
 
-bool isWhite(const QColor& i_colour)
-{
-    return i_colour.red() > 245 && i_colour.green() > 245 && i_colour.blue() > 245;
-}
-
-bool isDark(const QColor& i_colour)
-{
-    return i_colour.red() < 100 && i_colour.green() < 100 && i_colour.blue() < 100;
-}
-
 // Columns 0 .. i_width - 1 of the page hold nothing but paper.
 bool isLeftMarginBlank(const QImage& i_page, int i_width)
 {
@@ -120,19 +73,6 @@ bool isLeftMarginBlank(const QImage& i_page, int i_width)
             if (!isWhite(i_page.pixelColor(x, y)))
                 return false;
     return true;
-}
-
-// The right frame line: the rightmost mark on the page.
-int rightFrameX(const QImage& i_page)
-{
-    int frame = -1;
-    for (int y = 0; y < i_page.height(); ++y)
-        for (int x = i_page.width() - 1; x > frame; --x)
-            if (!isWhite(i_page.pixelColor(x, y))) {
-                frame = x;
-                break;
-            }
-    return frame;
 }
 
 // The first row below i_fromY whose pixel at i_x is neither white nor dark: a filled row.
@@ -286,19 +226,6 @@ TEST_F(PrintToPdfTest, ARangeWithoutTheFirstPagePrintsNothing)
         EXPECT_EQ(answerRangeDialogs([&] { filePrint(*activeViewController, printer, false); }, OK_CTRLID, {}), 1);
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(path)), first == 1);
     }
-}
-
-// Pixels whose channels differ by more than a grey's.
-int countColouredPixels(const QImage& i_image)
-{
-    int count = 0;
-    for (int y = 0; y < i_image.height(); ++y)
-        for (int x = 0; x < i_image.width(); ++x) {
-            const QColor c = i_image.pixelColor(x, y);
-            const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
-            count += spread > 40 ? 1 : 0;
-        }
-    return count;
 }
 
 TEST_F(PrintToPdfTest, ABlackAndWhitePrintHasNoColour)

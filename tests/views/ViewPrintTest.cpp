@@ -32,6 +32,8 @@ protected:
         page.paperHeightCm = 27.94f;
         page.paperWidthPx = 1600;
         page.paperHeightPx = 2200;
+        // A printer without a border of its own: it prints up to the paper's edge.
+        page.printableWidthPx = 1600;
     }
 
     const Text* findText(const std::string& i_text) const
