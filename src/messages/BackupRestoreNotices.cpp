@@ -39,7 +39,9 @@ void showReplacedCopyFailed(const std::string& i_targetPath)
 void showRestoreDone(const std::string& i_targetPath, const std::string& i_backupPath, int i_numEvents,
                      const std::string& i_keptCopy)
 {
-    std::string text = "Die Kalenderdatei\n\n" + i_targetPath + "\n\nenthält jetzt die " + std::to_string(i_numEvents);
+    std::string text = "Die Kalenderdatei\n\n" + i_targetPath;
+    text += "\n\nenthält jetzt die "_w1252;
+    text += std::to_string(i_numEvents);
     text += " Events der Sicherung\n\n" + i_backupPath;
     if (!i_keptCopy.empty())
         text += "\n\nIhr vorheriger Stand ist aufbewahrt als\n\n" + i_keptCopy;
