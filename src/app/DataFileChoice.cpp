@@ -2,6 +2,7 @@
 
 #include "settings/DataFileDialog.h"
 #include "system/ProgramExit.h"
+#include "messages/CalFileStartNotices.h"
 #include "messages/FileNameHint.h"
 #include "messages/HintBoxes.h"
 #include "event/Event.h"
@@ -14,9 +15,11 @@
 #include "foundation/textstore/StringMgr.h"
 #include "platform/FileChooser.h"
 #include "settings/ProgNameTexts.h"
+#include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarFileProbe.h"
 #include "system/ShellFolders.h"
+#include "views/FileRemoval.h"
 
 #include <filesystem>
 #include <optional>
@@ -42,7 +45,7 @@ platform::FileRequest existingFileRequest()
     return request;
 }
 
-std::string chooseExistingDataFile()
+std::string chooseExistingFile()
 {
     for (;;) {
         const std::optional<std::filesystem::path> chosen = platform::fileChooser().chooseFile(existingFileRequest());
@@ -52,6 +55,34 @@ std::string chooseExistingDataFile()
                        "nicht geöffnet werden.\n\nBitte wählen Sie erneut eine Datei aus!"_w1252,
                        540, 400))
             exitOnDataFileChoiceCancelled();
+    }
+}
+
+// The calendar file for the backup at i_backupPath, into which the start puts its events; nothing
+// when the road ended before it changed anything.
+std::optional<std::string> planRestoreAtStart(const std::string& i_backupPath, const std::string& i_gonePath)
+{
+    std::optional<RestorePlan> plan =
+        planRestoreFromBackup(i_backupPath, i_gonePath.empty() ? originalCalendarPath() : i_gonePath);
+    // The file it replaces is kept as a copy; gone, it is neither checked nor read at the load.
+    if (!plan || !keepReplacedCalendar(*plan) || (fileExists(plan->targetPath) && !removeFileOrTell(plan->targetPath)))
+        return std::nullopt;
+    std::string target = plan->targetPath;
+    restoreAtStart = std::move(plan);
+    return target;
+}
+
+// An existing calendar file; one in the backup folders is asked about. Nothing when the user
+// closed that question or the road back ended early: the choice begins anew.
+std::optional<std::string> chooseExistingDataFile(const std::string& i_gonePath)
+{
+    const std::string chosen = chooseExistingFile();
+    if (!isInBackupFolder(chosen))
+        return chosen;
+    switch (askHowToOpenBackupFile(chosen)) {
+    case IDYES_MBRESULT: return planRestoreAtStart(chosen, i_gonePath);
+    case IDNO_MBRESULT: return chosen;
+    default: return std::nullopt;
     }
 }
 
@@ -90,13 +121,18 @@ std::optional<std::string> createNewDataFile()
 
 }  // namespace
 
-std::string chooseNewOrExistingDataFile(std::string_view i_text)
+std::optional<RestorePlan> restoreAtStart;
+
+std::string chooseNewOrExistingDataFile(std::string_view i_text, const std::string& i_gonePath)
 {
     for (;;) {
         const int answer = askWithoutCheckBox(applicationNameStr, i_text, 640, 427, "Vorhandene auswählen"_w1252,
                                               "   Neue anlegen   ", true, true, 2);
-        if (answer == IDYES_MBRESULT)
-            return chooseExistingDataFile();
+        if (answer == IDYES_MBRESULT) {
+            if (const std::optional<std::string> chosen = chooseExistingDataFile(i_gonePath))
+                return *chosen;
+            continue;
+        }
         if (answer != IDNO_MBRESULT)
             exitOnDataFileChoiceCancelled();
         if (const std::optional<std::string> created = createNewDataFile())

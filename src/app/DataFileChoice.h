@@ -1,5 +1,8 @@
 #pragma once
 
+#include "views/BackupRestoreRoad.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +14,14 @@
 // of the new one (whose name then goes to evDataFileNameStr); a new file that cannot be written is
 // reported and the user chooses again. Never empty: cancelling ends the program
 // (exitOnDataFileChoiceCancelled).
-std::string chooseNewOrExistingDataFile(std::string_view i_text);
+//
+// A chosen file in the backup folders offers the road back to the calendar file: the backup
+// itself may be returned, or the calendar file the user names for it (i_gonePath, the calendar
+// that is gone, proposed), which the start then fills from restoreAtStart.
+std::string chooseNewOrExistingDataFile(std::string_view i_text, const std::string& i_gonePath = {});
+
+// The road back from a backup chosen at this start, until the calendar file is loaded.
+extern std::optional<RestorePlan> restoreAtStart;
 
 // Tells the user that the program ends, then ends it with exit code 1 (throws ProgramExit).
 [[noreturn]] void exitOnDataFileChoiceCancelled();

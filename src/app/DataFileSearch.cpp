@@ -6,7 +6,9 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
+#include "settings/FileNameParts.h"
 #include "settings/ProgNameTexts.h"
+#include "settings/SettingsAtStart.h"
 #include "store/CalendarFileProbe.h"
 #include "store/CalendarFilePaths.h"
 #include "system/DetectedPathTypes.h"
@@ -35,15 +37,38 @@ bool isStoredFileUsable(const std::string& i_path, const std::string& i_decision
     return acceptDataFileIfUsable(i_path, i_decisionText, setDetectedDataFilePathType);
 }
 
+std::string_view lastUsedGoneQuestion()
+{
+    return "Die zuletzt geöffnete Datei mit Ihren Eventdaten konnte nicht mehr gefunden werden!\n\nBitte geben Sie "
+           "an, ob Sie manuell den Pfad für eine vorhandene Kalenderdatei auswählen möchten oder ob Sie eine neue, "
+           "leere Kalenderdatei anlegen möchten:\n\n"_w1252;
+}
+
+// Missing, and without the last-state pair from which the start's check would put it back.
+bool isCalendarGone(const std::string& i_path)
+{
+    const std::string lastState = i_path + std::string(lastStateFileSuffixStr);
+    const bool isPairThere = fileExists(lastState) && fileExists(lastState + std::string(checksumFileSuffixStr));
+    return !fileExists(i_path) && !isPairThere;
+}
+
+// The calendar beside the settings. The run that saved the settings had it (a start writes a
+// calendar it finds missing at once): gone since, it is asked about as a last-used file is, never
+// replaced by an empty one without a word. A first start has no settings and asks nothing.
+std::string findBesideSettings()
+{
+    const std::string path = evDataFileFullPathStr;
+    if (!settingsFileWasRead || !isCalendarGone(path))
+        return path;
+    return chooseNewOrExistingDataFile(lastUsedGoneQuestion(), path);
+}
+
 std::string findLastUsed()
 {
     const std::string lastUsed = CfgVars::lastOpenNewEvDataFilePath;
     if (isStoredFileUsable(lastUsed, "by config file (last used)"))
         return lastUsed;
-    const std::string chosen = chooseNewOrExistingDataFile(
-        "Die zuletzt geöffnete Datei mit Ihren Eventdaten konnte nicht mehr gefunden werden!\n\nBitte geben Sie an, "
-        "ob Sie manuell den Pfad für eine vorhandene Kalenderdatei auswählen möchten oder ob Sie eine neue, leere "
-        "Kalenderdatei anlegen möchten:\n\n"_w1252);
+    const std::string chosen = chooseNewOrExistingDataFile(lastUsedGoneQuestion(), lastUsed);
     setDetectedDataFilePathType("by config file (manual choice as last used no more exists)");
     return chosen;
 }
@@ -70,7 +95,7 @@ std::string findFixed()
     const std::string fixed = CfgVars::evDataFileFixFullPath;
     if (isStoredFileUsable(fixed, "by config file (fix path)"))
         return fixed;
-    const std::string chosen = chooseNewOrExistingDataFile(fixedFileQuestion(fixed));
+    const std::string chosen = chooseNewOrExistingDataFile(fixedFileQuestion(fixed), fixed);
     CfgVars::evDataFileFixFullPath = chosen;
     // The notice tells that the choice is stored: the settings must be saved.
     markSettingsChanged();
@@ -84,7 +109,7 @@ std::string findFixed()
 std::string determineDataFilePath()
 {
     switch (CfgVars::evDataFileSearchMode) {
-    case 0: return evDataFileFullPathStr;
+    case 0: return findBesideSettings();
     case 1: return askAtEveryStart();
     case 2: return findLastUsed();
     case 3: return findFixed();

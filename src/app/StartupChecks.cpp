@@ -1,17 +1,22 @@
 #include "app/StartupChecks.h"
 
+#include "app/DataFileChoice.h"
 #include "app/LockAtStart.h"
 #include "app/ProgramEnd.h"
 #include "system/ProgramExit.h"
 #include "app/StartupKindHints.h"
 #include "app/StartupProcedure.h"
+#include "messages/BackupRestoreNotices.h"
 #include "messages/CalFileStartNotices.h"
 #include "messages/ReadOnlyModeQuestions.h"
 #include "messages/StartupHints.h"
+#include "fileformats/BackupRestore.h"
+#include "foundation/FileChecks.h"
 #include "foundation/InstalledHook.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
+#include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "settings/SettingsStoreState.h"
 #include "store/BackupChangeCount.h"
@@ -25,6 +30,7 @@
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -96,6 +102,24 @@ void offerDemoEvents(DocBase& io_document)
         askAddDemoEvents([&io_document] { io_document.insertSampleEvents(); });
 }
 
+bool isEventFileWritable()
+{
+    return areEventArraysLoaded && !isEventFileLoadIncomplete && !isReadOnlyDataMode;
+}
+
+void fillFromBackup(DocBase& io_document, RestorePlan&& io_plan)
+{
+    const int numEvents = putRestoredEvents(io_document, std::move(io_plan.source));
+    showRestoreDone(io_plan.targetPath, io_plan.backupPath, numEvents, io_plan.keptCopy);
+}
+
+// A calendar made at this start is written at once: from the next start on, the settings that
+// name it tell that it was there, and a missing file is asked about.
+void writeNewCalendarAtOnce(DocBase& io_document)
+{
+    io_document.saveEventFile();
+}
+
 void showStartHints()
 {
     hintFilterActiveAtStart();
@@ -150,13 +174,23 @@ void checkLockFileAtStart(DocBase* i_document)
         showCalendarIsBackupNotice(evDataFileFullPathStr);
     if (CfgVars::doShowCalFileCheckHintOnInit)
         showCalFileCheckHintOnInit();
-    checkCalendarFileBeforeLoad();
+    // A calendar file that a backup is about to fill is neither checked nor put back.
+    std::optional<RestorePlan> restore = std::exchange(restoreAtStart, std::nullopt);
+    if (restore && restore->targetPath != evDataFileFullPathStr)
+        restore.reset();
+    if (!restore)
+        checkCalendarFileBeforeLoad();
+    const bool isMissing = !fileExists(evDataFileFullPathStr);
 
     const std::int64_t startMs = platform::clock().monotonicMs();
     const EventLoadResult result = i_document->loadEventFile(0, nullptr);
     evtFileLoadTimeMs = platform::clock().monotonicMs() - startMs;
     if (!acceptLoadOutcome(result))
         return;
+    if (restore && isEventFileWritable())
+        fillFromBackup(*i_document, std::move(*restore));
+    else if (isMissing && isEventFileWritable())
+        writeNewCalendarAtOnce(*i_document);
     offerDemoEvents(*i_document);
     int numInvalid = 0;
     i_document->checkLoadedEvents(false, numInvalid);

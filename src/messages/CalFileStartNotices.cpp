@@ -55,8 +55,9 @@ std::string backupAsCalendarText(const std::string& i_path)
 int askHowToOpenBackupFile(const std::string& i_path)
 {
     std::string text = backupAsCalendarText(i_path);
-    text += "Mit \"Wiederherstellen\" geht Zandrel diese Schritte jetzt mit Ihnen: Sie wählen Namen und Ort der "
-            "neuen Kalenderdatei, und Zandrel importiert die Sicherung danach in sie."_w1252;
+    text += "Mit \"Wiederherstellen\" übernimmt Zandrel die Events der Sicherung jetzt in die Kalenderdatei, deren "
+            "Namen Sie wählen (vorgeschlagen wird der ursprüngliche). Eine Datei dieses Namens bleibt vorher als "
+            "Kopie im Ordner der dauerhaften Sicherungen erhalten."_w1252;
     return askWithoutCheckBox("Sicherungskopie als Kalenderdatei öffnen?"_w1252, text, 820, 560,
                               "   Wiederherstellen (EMPFOHLEN)   ", "Sicherung selbst öffnen"_w1252, true, true, 1);
 }

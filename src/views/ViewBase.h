@@ -98,8 +98,12 @@ public:
     // file is overwritten, then the empty calendar under that name, written at once. True when it
     // is open and written.
     bool createNewDataFile();
-    // The road from a copy in the backup folders back to a calendar file: a new calendar file under
-    // the name the user chooses, into which the copy is imported.
+    // The open calendar file closed, the file at i_path deleted, and an empty calendar under that
+    // name opened and written at once. True when it is open and written.
+    bool replaceByEmptyCalendar(const std::string& i_path);
+    // The road from a copy in the backup folders back to a calendar file: the copy, read whole
+    // first, becomes the calendar file the user names (the original's name proposed), events and
+    // UIDs; a file of that name is asked about once and kept as a dated copy.
     void restoreCalendarFromBackup(const std::string& i_backupPath);
     // Makes the file at i_path the open calendar file; an iCal file becomes a calendar file
     // beside it that holds its events. False when the user cancelled, the file open before

@@ -3,7 +3,6 @@
 #include "app/ReminderTickState.h"
 #include "app/StartupProcedure.h"
 #include "fileformats/EventFile.h"
-#include "fileformats/EventImportCommand.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileChecks.h"
 #include "foundation/MainFrameWnd.h"
@@ -11,6 +10,7 @@
 #include "foundation/PathParts.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
+#include "messages/BackupRestoreNotices.h"
 #include "messages/CalFileStartNotices.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
@@ -26,6 +26,7 @@
 #include "store/EventStoreState.h"
 #include "system/ShellFolders.h"
 #include "system/TextFieldLimitBackup.h"
+#include "views/BackupRestoreRoad.h"
 #include "views/DataFileNames.h"
 #include "views/FileRemoval.h"
 #include "views/OpenChosenDataFile.h"
@@ -54,15 +55,6 @@ std::string dialogStartPath(bool i_publicFolderLast, const std::string& i_patter
         folder = getPublicDocumentsPathStr();
     // Without a folder the chooser opens where this kind of file was last chosen, else at home.
     return folder.empty() ? i_pattern : folder + "/" + i_pattern;
-}
-
-void tellAdjustedName(const std::string& i_entered, const std::string& i_adjusted)
-{
-    std::string text("Der von Ihnen ausgewählte oder eingegebene Dateiname\n\""_w1252);
-    text += i_entered;
-    text += "\"\nenthielt NICHT die Dateiendung *.QZV !\n\nDer Name wurde daher angepasst auf:\n\"";
-    text += i_adjusted + "\"";
-    showMsgBoxDialog(applicationNameStr, text, 600, 400, false, false, NORMAL_MBKIND);
 }
 
 // The two questions before the open calendar file i_path is overwritten; true to go on.
@@ -137,25 +129,27 @@ void ViewBase::fileNew()
 
 bool ViewBase::createNewDataFile()
 {
-    const std::string chosen = chooseDataFileDialog(1, dialogStartPath(true, "*.qzv"), "*.qzv");
-    if (chosen.empty() || chosen == dataFileDialogCancelled)
+    const std::optional<std::string> name = chooseCalendarFileToSave(dialogStartPath(true, "*.qzv"), true);
+    if (!name)
         return false;
-    const std::string name = ensureQzvExtension(chosen);
-    if (name != chosen)
-        tellAdjustedName(chosen, name);
-    if (fileExists(name)) {
-        if (!confirmOverwriteFile(name))
+    if (fileExists(*name)) {
+        if (!confirmOverwriteFile(*name))
             return false;
-        if (name == evDataFileFullPathStr) {
-            if (!confirmOverwriteOpenFile(name) || !fileClose())
-                return false;
-        }
-        if (!removeFileOrTell(name))
+        if (*name == evDataFileFullPathStr && !confirmOverwriteOpenFile(*name))
             return false;
     }
+    return replaceByEmptyCalendar(*name);
+}
+
+bool ViewBase::replaceByEmptyCalendar(const std::string& i_path)
+{
+    // The open file is closed (and its changes saved) first: nothing is deleted while it may
+    // still be written.
     if (areEventArraysLoaded && !fileClose())
         return false;
-    if (!openDataFileByPath(name) || isReadOnlyDataMode)
+    if (fileExists(i_path) && !removeFileOrTell(i_path))
+        return false;
+    if (!openDataFileByPath(i_path) || isReadOnlyDataMode)
         return false;
     // The empty calendar is written at once, with its checksum file and last-state copy: a missing
     // file beside the companions of the one it replaced would be taken for a lost file at the next
@@ -190,9 +184,19 @@ void ViewBase::fileOpen()
 
 void ViewBase::restoreCalendarFromBackup(const std::string& i_backupPath)
 {
-    if (!createNewDataFile())
+    std::optional<RestorePlan> plan = planRestoreFromBackup(i_backupPath, originalCalendarPath());
+    if (!plan)
         return;
-    runEventImportCommand(this, currentDoc, i_backupPath);
+    // The open calendar's changes belong into the copy kept of it.
+    if (plan->targetPath == evDataFileFullPathStr && !saveDataBeforeClose()) {
+        tellCloseRefused();
+        return;
+    }
+    if (!keepReplacedCalendar(*plan) || !replaceByEmptyCalendar(plan->targetPath))
+        return;
+    const int numEvents = putRestoredEvents(*currentDoc, std::move(plan->source));
+    showOpenedFile();
+    showRestoreDone(plan->targetPath, i_backupPath, numEvents, plan->keptCopy);
 }
 
 void openChosenDataFile(ViewBase& io_view, const std::string& i_path)

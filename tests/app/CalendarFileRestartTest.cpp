@@ -3,15 +3,13 @@
 // deleted comes back.
 #include "MainWindowTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/ConfigFileSearch.h"
 #include "app/FwApp.h"
 #include "common/FileBytes.h"
 #include "app/MainWindowTitle.h"
 #include "common/ScopedReadOnlyMount.h"
 #include "common/ScriptedFileChooser.h"
-#include "fileformats/EventImportCommand.h"
-#include "fileformats/ImportUi.h"
 #include "fileformats/JsonFile.h"
-#include "fileui/ImportUiInstall.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
@@ -22,6 +20,7 @@
 #include "store/ChecksumFile.h"
 #include "store/StoreTestSupport.h"
 #include "store/StoredEventEdits.h"
+#include "system/ProgramExit.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -48,12 +47,15 @@ protected:
     }
     ~CalendarFileRestartTest() override { thePersistent.reset(); }
 
-    // One run of the program: started, i_work done in it, ended by the end command.
+    // One run of the program: started, i_work done in it, ended by the end command. With
+    // isStartedFromTheSearch the start begins with the search for the settings and the calendar file.
     void runProgram(const std::function<void()>& i_work)
     {
         {
             FwApp app;
-            ASSERT_TRUE(app.createMainWindow());
+            if (isStartedFromTheSearch)
+                initLocationDefaults();
+            ASSERT_TRUE(isStartedFromTheSearch ? app.InitInstance({}, user.home()) : app.createMainWindow());
             ASSERT_NE(activeViewController, nullptr);
             i_work();
             app.getMainFrame()->closeForExit();
@@ -75,19 +77,22 @@ protected:
         markEventDataModified();
     }
 
-    // The subjects of the events in the file, in alphabetical order.
-    static std::vector<std::string> textsInFile(const std::string& i_path)
+    // One field of each event in the file, in alphabetical order.
+    template <typename Field>
+    static std::vector<std::string> fieldInFile(const std::string& i_path, Field i_field)
     {
         int numNormal = 0;
         int numSerial = 0;
         JsonFile file(i_path, IN_FDIR, false);
-        std::vector<std::string> texts;
+        std::vector<std::string> values;
         if (const std::optional<EventRecords> events = file.readAndCountAllEventLines(numNormal, numSerial, 0))
             for (const Event& event : *events)
-                texts.push_back(event.text);
-        std::sort(texts.begin(), texts.end());
-        return texts;
+                values.emplace_back(event.*i_field);
+        std::sort(values.begin(), values.end());
+        return values;
     }
+    static std::vector<std::string> textsInFile(const std::string& i_path) { return fieldInFile(i_path, &Event::text); }
+    static std::vector<std::string> uidsInFile(const std::string& i_path) { return fieldInFile(i_path, &Event::uid); }
 
     static bool isStored(const std::string& i_text) { return findStoredByText(i_text) != nullptr; }
 
@@ -100,23 +105,7 @@ protected:
     }
 
     ScriptedFileChooser chooser;
-};
-
-// The program's import and its command, installed while it lives.
-class ScopedImportDriver {
-public:
-    ScopedImportDriver() : previousUi(importUi()), previousCommand(setEventImportCommand({})) { installImportUi(); }
-    ~ScopedImportDriver()
-    {
-        setImportUi(previousUi);
-        setEventImportCommand(previousCommand);
-    }
-    ScopedImportDriver(const ScopedImportDriver&) = delete;
-    ScopedImportDriver& operator=(const ScopedImportDriver&) = delete;
-
-private:
-    ImportUi previousUi;
-    EventImportCommand previousCommand;
+    bool isStartedFromTheSearch = false;
 };
 
 // A dated backup, a numbered one and a last-state copy, each opened by Datei > \xD6ffnen as the
@@ -165,43 +154,55 @@ TEST_F(CalendarFileRestartTest, EntriesInABackupOpenedAsTheCalendarOutliveTwoRes
     }
 }
 
-// The road back from a backup, taken from the question on opening it: a new calendar file under
-// the original's name (confirmed over the open one) into which the import takes the backup. What is typed afterwards and the backup's events are there after two restarts; none of
-// the events deleted with the old file comes back.
-TEST_F(CalendarFileRestartTest, TheRoadBackFromABackupKeepsItsEventsAndTheEntriesOverTwoRestarts)
+// The road back from a backup, taken from the question on opening it, over the open calendar with
+// an entry typed after the backup, in the import mode of a run's start (Add): the proposed name is
+// the calendar's, one question, and the last notice names the copy that keeps the typed entry. The
+// backup's events are back with their UIDs, and they and what is typed afterwards are there after
+// two restarts.
+TEST_F(CalendarFileRestartTest, TheRoadBackKeepsTheReplacedCalendarAndTheUidsOverTwoRestarts)
 {
-    const ScopedImportDriver importDriver;
     const std::string calendar = evDataFileFullPathStr;
-    const std::string copy = getBackupFolderPath() + "/2024-03-01-10-00-00-Termine.qzv";
-    fs::create_directories(toFsPath(copy).parent_path());
-    std::vector<Event> saved{makeDatedEvent(CDate(2, 4, 2024), -1, "Gesichert 1"),
-                             makeDatedEvent(CDate(5, 4, 2024), -1, "Gesichert 2")};
-    for (Event& event : saved)
-        event.makeUniqueUid();
-    ASSERT_TRUE(writeCalendarDataFile(copy, saved));
-    CfgVars::doShowFirstImportModeDlgPage = false;
-    CfgVars::doConfirmImportFinish = false;
+    const std::string backup = getNumberedBackupFolderPath() + "/Termine-Sicherung-1.qzv";
+    fs::create_directories(toFsPath(backup).parent_path());
+    fs::copy_file(toFsPath(calendar), toFsPath(backup));
+    const std::vector<std::string> backupUids = uidsInFile(backup);
+    ASSERT_EQ(backupUids.size(), 24u);
+    std::string kept;
 
     runProgram([&] {
-        // The road, the overwrite question, then the overwrite button of the open file's question.
-        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDNO_MBRESULT})
-            state.boxes.queueAnswer(answer);
-        chooser.queueAnswer(toFsPath(copy));
+        typeEvent("NachSicherung");
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        chooser.queueAnswer(toFsPath(backup));
         chooser.queueAnswer(toFsPath(calendar));
         const std::size_t before = boxesShown().size();
         activeViewController->fileOpen();
         std::string titles;
         for (std::size_t i = before; i < boxesShown().size(); ++i)
             titles += boxesShown()[i].title + "\n";
-        ASSERT_EQ(evDataFileFullPathStr, calendar) << titles;
-        EXPECT_EQ(boxesShown().size(), before + 3) << titles;
-        EXPECT_EQ(numNormEvts + numSerEvts, 2);
+        ASSERT_EQ(titles, "Sicherungskopie als Kalenderdatei \xF6""ffnen?\nKalenderdatei durch die Sicherung "
+                          "ersetzen?\nKalenderdatei wiederhergestellt\n");
+        EXPECT_EQ(chooser.fileRequests.back().initialPath, toFsPath(calendar));
+        ASSERT_EQ(evDataFileFullPathStr, calendar);
+        EXPECT_EQ(numNormEvts + numSerEvts, 24);
+        EXPECT_FALSE(isStored("NachSicherung"));
+        const std::string& done = boxesShown().back().text;
+        const std::string keptMark = "Ihr vorheriger Stand ist aufbewahrt als\n\n";
+        ASSERT_NE(done.find(keptMark), std::string::npos) << done;
+        kept = done.substr(done.find(keptMark) + keptMark.size());
         typeEvent("Nach der Wiederherstellung");
     });
     for (int run = 0; run < 2; ++run)
-        runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, calendar); });
-    EXPECT_EQ(textsInFile(calendar),
-              (std::vector<std::string>{"Gesichert 1", "Gesichert 2", "Nach der Wiederherstellung"}));
+        runProgram([&] { EXPECT_EQ(numNormEvts + numSerEvts, 25); });
+    const std::vector<std::string> texts = textsInFile(calendar);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Nach der Wiederherstellung"), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "NachSicherung"), 0);
+    std::vector<std::string> uids = uidsInFile(calendar);
+    for (const std::string& uid : backupUids)
+        EXPECT_NE(std::find(uids.begin(), uids.end(), uid), uids.end()) << uid;
+    const std::vector<std::string> keptTexts = textsInFile(kept);
+    EXPECT_EQ(keptTexts.size(), 25u);
+    EXPECT_NE(std::find(keptTexts.begin(), keptTexts.end(), "NachSicherung"), keptTexts.end()) << kept;
 }
 
 // Datei > Neu under the open calendar's name, both warnings confirmed, and the end without an
@@ -326,4 +327,148 @@ TEST_F(CalendarFileRestartTest, ABackupOpenedAsTheCalendarLeavesTheLastStateCopi
         activeViewController->fileOpen();
     });
     expectLastStateCopiesOfTheCalendar();
+}
+
+namespace {
+
+// Starts as the program makes them, from the search for the settings on, over the calendar beside
+// the settings in the user's program folder, where an earlier run saved both.
+class GoneCalendarStartTest : public CalendarFileRestartTest {
+protected:
+    GoneCalendarStartTest()
+    {
+        fs::create_directories(folder());
+        fs::copy_file(toFsPath(evDataFileFullPathStr), toFsPath(calendar));
+        evDataFileFullPathStr = calendar;
+        settingsFilePathStr = fromFsPath(folder() / iniFileNameStr);
+        thePersistent = std::make_unique<Persistent>(settingsFilePathStr);
+        thePersistent->saveSettings();
+        isStartedFromTheSearch = true;
+    }
+
+    fs::path folder() const { return user.dataHome() / "zandrel"; }
+
+    // The calendar and its companion files deleted; the backups stay.
+    void deleteCalendar() const
+    {
+        for (const char* suffix : {"", ".checksum", ".lastState", ".lastState.checksum"})
+            fs::remove(toFsPath(calendar + suffix));
+        fs::remove(folder() / ("lock-" + fromFsPath(toFsPath(calendar).filename())));
+        ASSERT_FALSE(fs::exists(toFsPath(calendar)));
+    }
+
+    static std::string goneQuestion()
+    {
+        return "Die zuletzt ge\xF6""ffnete Datei mit Ihren Eventdaten konnte nicht mehr gefunden werden!";
+    }
+
+    const std::string calendar = fromFsPath(folder() / theStringMgr().getStr(defaultCalendarNameTextNum));
+};
+
+}  // namespace
+
+// The calendar beside the settings deleted with its companion files after a run that saved both:
+// the next start asks for it instead of opening an empty calendar under its name. A numbered
+// backup chosen there offers the road back; it proposes the calendar's name, and the calendar comes
+// back with the entry of the run before and every UID, also at the start after.
+TEST_F(GoneCalendarStartTest, AGoneCalendarIsAskedForAndComesBackFromABackup)
+{
+    runProgram([&] {
+        EXPECT_EQ(evDataFileFullPathStr, calendar);
+        typeEvent("Vor dem Verlust");
+    });
+    const std::string backup = getNumberedBackupFolderPath() + "/Zandrel-Sicherung-1.qzv";
+    fs::create_directories(toFsPath(backup).parent_path());
+    fs::copy_file(toFsPath(calendar), toFsPath(backup));
+    const std::vector<std::string> uids = uidsInFile(calendar);
+    ASSERT_EQ(uids.size(), 25u);
+    deleteCalendar();
+
+    const std::size_t before = boxesShown().size();
+    for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT})
+        state.boxes.queueAnswer(answer);
+    chooser.queueAnswer(toFsPath(backup));
+    chooser.queueAnswer(toFsPath(calendar));
+    runProgram([&] {
+        EXPECT_EQ(evDataFileFullPathStr, calendar);
+        EXPECT_EQ(numNormEvts + numSerEvts, 25);
+        EXPECT_TRUE(isStored("Vor dem Verlust"));
+    });
+    ASSERT_EQ(boxesShown().size(), before + 3);
+    EXPECT_TRUE(boxesShown()[before].text.starts_with(goneQuestion())) << boxesShown()[before].text;
+    EXPECT_EQ(boxesShown()[before + 1].title, "Sicherungskopie als Kalenderdatei \xF6""ffnen?");
+    EXPECT_EQ(boxesShown()[before + 2].title, "Kalenderdatei wiederhergestellt");
+    ASSERT_FALSE(chooser.fileRequests.empty());
+    EXPECT_EQ(chooser.fileRequests.back().initialPath, toFsPath(calendar));
+
+    runProgram([&] { EXPECT_EQ(numNormEvts + numSerEvts, 25); });
+    EXPECT_EQ(boxesShown().size(), before + 3);
+    EXPECT_EQ(uidsInFile(calendar), uids);
+}
+
+// The other answers of the question at the start whose calendar is gone: a new calendar under
+// the name given, another calendar file, or the backup itself; closing the question ends the
+// program before anything is written.
+TEST_F(GoneCalendarStartTest, EachAnswerToTheQuestionForAGoneCalendarWorks)
+{
+    const std::string other = fromFsPath(calendarFolder() / "Termine.qzv");
+    const std::string backup = getNumberedBackupFolderPath() + "/Zandrel-Sicherung-2.qzv";
+    fs::create_directories(toFsPath(backup).parent_path());
+    fs::copy_file(toFsPath(calendar), toFsPath(backup));
+    const std::string fresh = fromFsPath(folder() / "Neu.qzv");
+    struct Case {
+        const char* name;
+        std::vector<int> answers;
+        std::vector<std::string> files;
+        std::string opened;
+        int numEvents;
+    };
+    const Case cases[] = {
+        {"new", {IDNO_MBRESULT, IDYES_MBRESULT}, {fresh}, fresh, 0},
+        {"another", {IDYES_MBRESULT}, {other}, other, 24},
+        {"the backup itself", {IDYES_MBRESULT, IDNO_MBRESULT}, {backup}, backup, 24},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        deleteCalendar();
+        const std::size_t before = boxesShown().size();
+        for (const int answer : each.answers)
+            state.boxes.queueAnswer(answer);
+        for (const std::string& file : each.files)
+            chooser.queueAnswer(toFsPath(file));
+        runProgram([&] {
+            EXPECT_EQ(evDataFileFullPathStr, each.opened);
+            EXPECT_EQ(numNormEvts + numSerEvts, each.numEvents);
+        });
+        ASSERT_GT(boxesShown().size(), before);
+        EXPECT_TRUE(boxesShown()[before].text.starts_with(goneQuestion())) << boxesShown()[before].text;
+        EXPECT_FALSE(fs::exists(toFsPath(calendar)));
+        EXPECT_TRUE(fs::exists(toFsPath(each.opened)));
+    }
+
+    deleteCalendar();
+    state.boxes.queueClose();
+    int exitCode = -1;
+    try {
+        FwApp app;
+        app.InitInstance({}, user.home());
+    } catch (const ProgramExit& exit) {
+        exitCode = exit.getExitCode();
+    }
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_FALSE(fs::exists(toFsPath(calendar)));
+}
+
+// A start that finds its calendar missing writes the empty one at once, companions and all: the
+// next start knows it was there.
+TEST_F(CalendarFileRestartTest, AStartThatFindsNoCalendarWritesTheEmptyOneAtOnce)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    fs::remove(toFsPath(calendar));
+    runProgram([&] {
+        EXPECT_EQ(numNormEvts + numSerEvts, 0);
+        EXPECT_TRUE(fs::exists(toFsPath(calendar)));
+        EXPECT_TRUE(fs::exists(toFsPath(calendar + ".checksum")));
+    });
+    EXPECT_TRUE(boxesShown().empty());
 }

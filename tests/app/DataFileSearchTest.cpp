@@ -133,3 +133,46 @@ TEST_F(DataFileSearch, OnlyAUsableFileIsAccepted)
     EXPECT_TRUE(acceptDataFileIfUsable(lastUsed.string(), "passt", record));
     EXPECT_EQ(recorded, "passt");
 }
+
+// The calendar beside the settings is asked for only when settings an earlier run saved were read
+// and it is gone: missing, with no last-state pair that the start's check puts back. A first start
+// (no settings read) makes it anew without a word.
+TEST_F(DataFileSearch, AGoneCalendarBesideTheSettingsIsAskedForOnlyAfterAnEarlierRun)
+{
+    CfgVars::evDataFileSearchMode = 0;
+    const fs::path gone = user.home() / "Weg.qzv";
+    struct Case {
+        const char* name;
+        bool isSettingsRead;
+        bool hasLastStatePair;
+        bool isAsked;
+    };
+    const Case cases[] = {
+        {"first start", false, false, false},
+        {"gone", true, false, true},
+        {"last state there", true, true, false},
+    };
+    const RestoreOnExit<bool> keepRead{settingsFileWasRead};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        ScriptedMsgBoxPresenter answers;
+        ScriptedFileChooser files;
+        fs::remove(user.home() / "Weg.qzv.lastState");
+        fs::remove(user.home() / "Weg.qzv.lastState.checksum");
+        if (each.hasLastStatePair) {
+            writeFileBytes(user.home() / "Weg.qzv.lastState", "x");
+            writeFileBytes(user.home() / "Weg.qzv.lastState.checksum", digestTextToHex("x"));
+        }
+        settingsFileWasRead = each.isSettingsRead;
+        evDataFileFullPathStr = gone.string();
+        answers.queueAnswer(IDYES_MBRESULT);
+        files.queueAnswer(existing);
+
+        EXPECT_EQ(determineDataFilePath(), (each.isAsked ? existing : gone).string());
+        ASSERT_EQ(answers.shown().size(), each.isAsked ? 1u : 0u);
+        if (each.isAsked) {
+            EXPECT_TRUE(boxesBeginWith(answers, {std::string("Die zuletzt geöffnete Datei"_w1252)}));
+        }
+        EXPECT_FALSE(fs::exists(gone));
+    }
+}

@@ -6,6 +6,7 @@
 #include "app/LastRunTimes.h"
 #include "app/StartupProcedure.h"
 #include "common/FakeNavPane.h"
+#include "common/FileBytes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
 #include "foundation/ScreenMetrics.h"
@@ -396,7 +397,9 @@ TEST_F(FirstStartTest, DemoEventsTakenAreInTheCalendarFileAfterTheRun)
         FwApp app;
         ASSERT_TRUE(app.createMainWindow());
         ASSERT_GT(numNormEvts + numSerEvts, 0);
-        EXPECT_FALSE(std::filesystem::exists(evDataFileFullPathStr));
+        // The empty calendar of the first start is written at once; the events come with the
+        // run's save.
+        EXPECT_EQ(readFileBytes(evDataFileFullPathStr).find("\"TEXT\""), std::string::npos);
     }
     std::ifstream file(evDataFileFullPathStr, std::ios::binary);
     std::ostringstream text;

@@ -108,14 +108,19 @@ protected:
         EXPECT_NE(title.find(std::string(theStringMgr().getStr(833)) + " - " + path(i_name)), std::string::npos)
             << title;
     }
+    // An event typed into the open calendar, unsaved.
+    static void typeEvent(const std::string& i_text)
+    {
+        Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, i_text);
+        typed.makeUniqueUid();
+        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
+        markEventDataModified();
+    }
     // An event typed into the open calendar: neither a save nor the close writes it, and the file
     // i_name keeps i_bytes.
     void expectTypedEventNeverWritten(const std::string& i_name, const std::string& i_bytes)
     {
-        Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "Getippt");
-        typed.makeUniqueUid();
-        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
-        markEventDataModified();
+        typeEvent("Getippt");
         EXPECT_FALSE(calendarDoc->saveEventFile());
         ASSERT_TRUE(vert.fileClose());
         EXPECT_EQ(readFileBytes(dir / i_name), i_bytes);
@@ -236,10 +241,7 @@ TEST_F(FileCommandsTest, NewAndOpenKeepAFolderNamedWithCharactersWindows1252Lack
         EXPECT_TRUE(fs::exists(lock));
         EXPECT_TRUE(ui::toQString(composeMainWindowTitle(mainFrame.title)).contains(QString::fromStdString(file.string())))
             << ui::toQString(composeMainWindowTitle(mainFrame.title)).toStdString();
-        Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "Getippt");
-        typed.makeUniqueUid();
-        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
-        markEventDataModified();
+        typeEvent("Getippt");
         ASSERT_TRUE(vert.fileClose());
         EXPECT_TRUE(fs::is_regular_file(file));
         EXPECT_FALSE(fs::exists(lock));
@@ -399,10 +401,7 @@ TEST_F(FileCommandsTest, OpeningACalendarWithAForeignLockAsksTheStartsQuestion)
     EXPECT_FALSE(isReadOnlyDataMode);
     EXPECT_TRUE(isLockStillOurs());
     EXPECT_EQ(readLockFileLines().identity, "01234567-89AB-CDEF-0123-456789ABCDEF");
-    Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "Getippt");
-    typed.makeUniqueUid();
-    ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
-    markEventDataModified();
+    typeEvent("Getippt");
     ASSERT_TRUE(vert.fileClose());
     EXPECT_NE(readFileBytes(dir / "Geteilt.qzv").find("Getippt"), std::string::npos);
     EXPECT_FALSE(fs::exists(lockOf("Geteilt.qzv")));
@@ -858,10 +857,10 @@ TEST_F(FileCommandsTest, AFailedDeleteStopsTheICalRoad)
 }
 
 // Datei > \xD6ffnen of a copy in the backup folders (a dated backup, a numbered one, a last-state
-// copy) says what it is and offers the road back: "Wiederherstellen" makes a new calendar file
-// under the name the user gives (here the original's, over the open file) and imports the copy
-// into it; the second button opens the copy itself, whose entries are then saved in it; closing the
-// box leaves the open calendar as it was.
+// copy) says what it is and offers the road back: "Wiederherstellen" puts the copy's events into
+// the calendar file the user names (the original's proposed, here over the open file, whose state
+// is kept as a dated copy); the second button opens the copy itself, whose entries are then saved
+// in it; closing the box leaves the open calendar as it was.
 TEST_F(FileCommandsTest, ACopyFromTheBackupFoldersOffersTheRoadBackToTheCalendar)
 {
     const std::string copies[] = {fromFsPath(dir / "Sicherungen-dauerhaft" / "2025-03-01-10-00-00-Termine.qzv"),
@@ -907,32 +906,111 @@ TEST_F(FileCommandsTest, ACopyFromTheBackupFoldersOffersTheRoadBackToTheCalendar
         vert.fileOpen();
         ASSERT_EQ(evDataFileFullPathStr, copy);
         EXPECT_FALSE(isReadOnlyDataMode);
-        Event typed = makeDatedEvent(CDate(4, 3, 2025), -1, "In der Sicherung");
-        typed.makeUniqueUid();
-        ASSERT_GE(insertEventSorted(typed, noClickPos.x, noClickPos.y), 0);
-        markEventDataModified();
+        typeEvent("In der Sicherung");
         ASSERT_TRUE(vert.fileClose());
         EXPECT_NE(readFileBytes(toFsPath(copy)).find("In der Sicherung"), std::string::npos);
         EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), original);
         ASSERT_TRUE(writeCalendarDataFile(copy, records));
 
-        // The road back, over the open calendar file of the same name.
+        // The road back, over the open calendar file with an entry typed after the backup: the
+        // proposed name is the original's, one question, and the last notice names the copy that
+        // keeps the typed entry. The backup's event keeps its UID; nothing is imported.
         ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
+        typeEvent("Nach der Sicherung");
         imports.clear();
         shownBefore = state.boxes.shown().size();
-        // The road, the overwrite question, then the overwrite button of the open file's question.
-        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDNO_MBRESULT})
+        const std::size_t requestsBefore = chooser.fileRequests.size();
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDYES_MBRESULT})
             state.boxes.queueAnswer(answer);
         chooser.queueAnswer(toFsPath(copy));
         chooser.queueAnswer(dir / "Termine.qzv");
         vert.fileOpen();
-        EXPECT_EQ(state.boxes.shown().size(), shownBefore + 3);
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + 3) << testing::PrintToString(boxTexts(shownBefore));
+        ASSERT_EQ(chooser.fileRequests.size(), requestsBefore + 2);
+        EXPECT_EQ(chooser.fileRequests.back().initialPath, dir / "Termine.qzv");
+        EXPECT_FALSE(chooser.fileRequests.back().asksBeforeOverwrite);
+        EXPECT_EQ(state.boxes.shown()[shownBefore + 1].title, "Kalenderdatei durch die Sicherung ersetzen?");
         EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
-        ASSERT_EQ(imports.size(), 1u);
-        EXPECT_EQ(imports[0].icalPath, copy);
-        EXPECT_EQ(imports[0].openFile, path("Termine.qzv"));
-        EXPECT_EQ(imports[0].eventsBefore, 0);
+        EXPECT_TRUE(imports.empty());
+        ASSERT_EQ(numNormEvts + numSerEvts, 1);
+        EXPECT_EQ(normEvtArray[0].text, "Gesichert");
+        EXPECT_EQ(normEvtArray[0].uid, records[0].uid);
+        EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Gesichert"), std::string::npos);
+        const std::string& done = state.boxes.shown().back().text;
+        const std::string keptMark = "Ihr vorheriger Stand ist aufbewahrt als\n\n";
+        ASSERT_NE(done.find(keptMark), std::string::npos) << done;
+        const std::string kept = done.substr(done.find(keptMark) + keptMark.size());
+        EXPECT_TRUE(kept.starts_with(fromFsPath(dir / "Sicherungen-dauerhaft") + "/")) << kept;
+        EXPECT_TRUE(kept.ends_with("-Termine-vor-Wiederherstellung-aus-" +
+                                   fromFsPath(toFsPath(copy).stem()) + ".qzv"))
+            << kept;
+        EXPECT_NE(readFileBytes(toFsPath(kept)).find("Nach der Sicherung"), std::string::npos);
         EXPECT_EQ(readFileBytes(toFsPath(copy)), saved);
+        ASSERT_TRUE(vert.fileClose());
+    }
+}
+
+// The road back tests the backup before it asks anything: one of an old data format or a damaged
+// one is refused with its reason. Refused, or ended at the name or at the one question, the road
+// leaves the open calendar, its unsaved entry and its file as they were, and makes no copy.
+TEST_F(FileCommandsTest, ARoadBackThatEndsEarlyChangesNothing)
+{
+    const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
+    fs::create_directories(backup.parent_path());
+    std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Gesichert")};
+    records[0].makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), records));
+    const std::string current = readFileBytes(backup);
+    const fs::path data(ZANDREL_TEST_DATA_DIR);
+    const std::string old = readFileBytes(data / "fileformats" / "calendar-1.3.qzv");
+    const std::string whole = readFileBytes(data / "views" / "calendar-2024.qzv");
+    struct Case {
+        const char* name;
+        std::string backupBytes;
+        bool isNameAsked;
+        std::optional<fs::path> target;  // the save dialog's answer
+        std::optional<int> replaceAnswer;  // none: not asked
+        const char* refusal;  // part of the refusal's text; null: none
+    };
+    const Case cases[] = {
+        {"old format", old, false, {}, {}, "alte Datenformatversion (1.3 oder \xE4lter)"},
+        {"cut among its events", whole.substr(0, whole.size() * 3 / 4), false, {}, {}, ""},
+        {"name cancelled", current, true, std::nullopt, {}, nullptr},
+        {"replace declined", current, true, dir / "Termine.qzv", IDNO_MBRESULT, nullptr},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        writeFileBytes(backup, each.backupBytes);
+        openWithEvent("Termine.qzv");
+        ASSERT_TRUE(calendarDoc->saveEventFile());
+        typeEvent("Getippt");
+        const std::string saved = readFileBytes(dir / "Termine.qzv");
+        const std::size_t shownBefore = state.boxes.shown().size();
+        const std::size_t requestsBefore = chooser.fileRequests.size();
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        if (each.replaceAnswer)
+            state.boxes.queueAnswer(*each.replaceAnswer);
+        chooser.queueAnswer(backup);
+        if (each.isNameAsked)
+            chooser.queueAnswer(each.target);
+        vert.fileOpen();
+
+        const std::size_t numAnswered = each.replaceAnswer || each.refusal != nullptr ? 2 : 1;
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + numAnswered) << testing::PrintToString(boxTexts(shownBefore));
+        EXPECT_EQ(chooser.fileRequests.size(), requestsBefore + (each.isNameAsked ? 2 : 1));
+        if (each.refusal != nullptr) {
+            const platform::MsgBoxDesc& refusal = state.boxes.shown().back();
+            EXPECT_EQ(refusal.title, "Wiederherstellen nicht m\xF6glich");
+            EXPECT_TRUE(refusal.text.starts_with("Die Sicherung\n\n" + fromFsPath(backup))) << refusal.text;
+            EXPECT_NE(refusal.text.find(each.refusal), std::string::npos) << refusal.text;
+            EXPECT_TRUE(refusal.text.ends_with("Ihre Kalenderdatei bleibt unver\xE4ndert.")) << refusal.text;
+        }
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+        EXPECT_EQ(numNormEvts, 2);
+        EXPECT_TRUE(isEventDataModified);
+        EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), saved);
+        EXPECT_FALSE(fs::exists(dir / "Sicherungen-dauerhaft"));
+        EXPECT_EQ(readFileBytes(backup), each.backupBytes);
         ASSERT_TRUE(vert.fileClose());
     }
 }

@@ -1,0 +1,96 @@
+#include "fileformats/BackupRestore.h"
+
+#include "messages/BackupRestoreNotices.h"
+#include "fileformats/EventFile.h"
+#include "fileformats/JsonFile.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/PathParts.h"
+#include "foundation/UsrError.h"
+#include "store/CalendarBackups.h"
+#include "store/DocBase.h"
+#include "store/EventStoreState.h"
+
+namespace {
+
+constexpr std::string_view beforeRestoreSuffix = "-vor-Wiederherstellung-aus-";
+
+// The counts that every read of a calendar file sets, put back when the read of a backup ends.
+class KeptReadCounts {
+public:
+    KeptReadCounts() : numFileEvents(fileNumEvents), numTextLimited(numJsonEventsTextLimited)
+    {
+        numJsonEventsTextLimited = 0;
+    }
+    ~KeptReadCounts()
+    {
+        fileNumEvents = numFileEvents;
+        numJsonEventsTextLimited = numTextLimited;
+    }
+    KeptReadCounts(const KeptReadCounts&) = delete;
+    KeptReadCounts& operator=(const KeptReadCounts&) = delete;
+
+private:
+    int numFileEvents;
+    int numTextLimited;
+};
+
+std::optional<RestoreSource> readWholeBackup(const std::string& i_backupPath)
+{
+    JsonFile file(toFsPath(i_backupPath));
+    if (file.hasOpenFailed) {
+        showRestoreRefused(i_backupPath, "Sie kann nicht gelesen werden.");
+        return std::nullopt;
+    }
+    int numNormal = 0;
+    int numSerial = 0;
+    std::optional<EventRecords> read;
+    try {
+        // Read as an import reads, outside one: a valid UID stays the event's.
+        read = file.readAndCountAllEventLines(numNormal, numSerial, 1);
+    } catch (const UsrError& error) {
+        showRestoreRefused(i_backupPath, error.getMessage());
+        return std::nullopt;
+    }
+    if (!read || file.wasReadAborted()) {
+        showRestoreRefused(i_backupPath, oldFormatRestoreReason());
+        return std::nullopt;
+    }
+    if (fileNumEvents >= 0 && fileNumEvents != static_cast<int>(read->size())) {
+        showRestoreRefused(i_backupPath, std::string("Sie ist unvollständig: Sie nennt "_w1252) +
+                                             std::to_string(fileNumEvents) + std::string(" Events, enthält aber "_w1252) +
+                                             std::to_string(read->size()) + ".");
+        return std::nullopt;
+    }
+    return RestoreSource{std::move(*read), numJsonEventsTextLimited};
+}
+
+}  // namespace
+
+std::optional<RestoreSource> readBackupForRestore(const std::string& i_backupPath)
+{
+    const KeptReadCounts keptCounts;
+    return readWholeBackup(i_backupPath);
+}
+
+int putRestoredEvents(DocBase& io_doc, RestoreSource&& io_source)
+{
+    io_doc.loadEventFile(1, &io_source.events);
+    int numInvalid = 0;
+    io_doc.checkLoadedEvents(false, numInvalid);
+    markEventDataModified();
+    io_doc.saveEventFile();
+    if (io_source.numTextLimited > 0)
+        showTextLengthLimitReport(io_source.numTextLimited, "");
+    return numNormEvts + numSerEvts;
+}
+
+std::string keepCopyOfReplacedCalendar(const std::string& i_targetPath, const std::string& i_backupPath)
+{
+    const std::string suffix = std::string(beforeRestoreSuffix) + stripFileExtension(getFileNamePart(i_backupPath));
+    std::string copyPath;
+    if (copyFileToBackupFolder(copyPath, i_targetPath, suffix) == BackupResult::done)
+        return copyPath;
+    showReplacedCopyFailed(i_targetPath);
+    return {};
+}

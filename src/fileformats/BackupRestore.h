@@ -1,0 +1,29 @@
+#pragma once
+
+#include "event/EventRecords.h"
+
+#include <optional>
+#include <string>
+
+class DocBase;
+
+// The events of a copy in the backup folders on their way back into a calendar file. They keep
+// their identities (UIDs), so that a later import from another device still meets them.
+struct RestoreSource {
+    EventRecords events;
+    // Events whose texts were cut to the fields' limits while reading.
+    int numTextLimited = 0;
+};
+
+// The backup at i_backupPath read whole, before anything of the calendar changes. Nothing when it
+// cannot be restored (unreadable, damaged, of an old data format), which the user is told. The
+// open calendar's load counts stay as they were.
+std::optional<RestoreSource> readBackupForRestore(const std::string& i_backupPath);
+
+// The events become those of the open calendar in io_doc, which is saved at once. Returns their
+// number.
+int putRestoredEvents(DocBase& io_doc, RestoreSource&& io_source);
+
+// A dated copy of the calendar file at i_targetPath, as it is on disk, before the backup
+// i_backupPath replaces it; its path, or empty when it failed, which the user is told.
+std::string keepCopyOfReplacedCalendar(const std::string& i_targetPath, const std::string& i_backupPath);

@@ -1,0 +1,76 @@
+#include "views/BackupRestoreRoad.h"
+
+#include "messages/BackupRestoreNotices.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileChecks.h"
+#include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
+#include "foundation/PathParts.h"
+#include "foundation/textstore/StringMgr.h"
+#include "settings/CfgVars.h"
+#include "settings/DataFileDialog.h"
+#include "settings/ProgNameTexts.h"
+#include "settings/SettingsAtStart.h"
+#include "store/CalendarBackups.h"
+#include "store/CalendarFilePaths.h"
+#include "views/DataFileNames.h"
+
+namespace {
+
+void tellAdjustedName(const std::string& i_entered, const std::string& i_adjusted)
+{
+    std::string text("Der von Ihnen ausgewählte oder eingegebene Dateiname\n\""_w1252);
+    text += i_entered;
+    text += "\"\nenthielt NICHT die Dateiendung *.QZV !\n\nDer Name wurde daher angepasst auf:\n\"";
+    text += i_adjusted + "\"";
+    showMsgBoxDialog(applicationNameStr, text, 600, 400, false, false, NORMAL_MBKIND);
+}
+
+bool isCalendarOutsideBackups(const std::string& i_path)
+{
+    return !i_path.empty() && !isInBackupFolder(i_path);
+}
+
+}  // namespace
+
+std::optional<std::string> chooseCalendarFileToSave(const std::string& i_initialPath, bool i_asksBeforeOverwrite)
+{
+    const std::string chosen = chooseDataFileDialog(1, i_initialPath, "*.qzv", i_asksBeforeOverwrite);
+    if (chosen.empty() || chosen == dataFileDialogCancelled)
+        return std::nullopt;
+    const std::string name = ensureQzvExtension(chosen);
+    if (name != chosen)
+        tellAdjustedName(chosen, name);
+    return name;
+}
+
+std::string originalCalendarPath()
+{
+    for (const std::string& candidate : {evDataFileFullPathStr, CfgVars::lastOpenNewEvDataFilePath}) {
+        if (isCalendarOutsideBackups(candidate))
+            return candidate;
+    }
+    return joinPath(getDirPart(settingsFilePathStr), theStringMgr().getStr(defaultCalendarNameTextNum));
+}
+
+std::optional<RestorePlan> planRestoreFromBackup(const std::string& i_backupPath, const std::string& i_proposedPath)
+{
+    std::optional<RestoreSource> source = readBackupForRestore(i_backupPath);
+    if (!source)
+        return std::nullopt;
+    // The question below is the only one before the file is replaced.
+    const std::optional<std::string> target = chooseCalendarFileToSave(i_proposedPath, false);
+    if (!target)
+        return std::nullopt;
+    if (fileExists(*target) && !askReplaceByRestore(*target, i_backupPath))
+        return std::nullopt;
+    return RestorePlan{i_backupPath, *target, std::move(*source), {}};
+}
+
+bool keepReplacedCalendar(RestorePlan& io_plan)
+{
+    if (!fileExists(io_plan.targetPath))
+        return true;
+    io_plan.keptCopy = keepCopyOfReplacedCalendar(io_plan.targetPath, io_plan.backupPath);
+    return !io_plan.keptCopy.empty();
+}
