@@ -42,10 +42,14 @@ std::string bytes(std::initializer_list<unsigned char> i_bytes)
     return {i_bytes.begin(), i_bytes.end()};
 }
 
+// The stand-in of U+0081, the control character that the stand-in mark shows as.
+const std::string markStandIn = "\x81" "C281\x81";
+
 }  // namespace
 
 // Every Windows-1252 byte becomes valid UTF-8 and comes back unchanged; the comma comes back
-// through its escape. Where the C library knows the byte, it agrees on the character.
+// through its escape, and the stand-in mark as the stand-in of the control character it shows.
+// Where the C library knows the byte, it agrees on the character.
 TEST(Utf8Conv, AllBytesRoundTrip)
 {
     std::string allBytes;
@@ -55,7 +59,7 @@ TEST(Utf8Conv, AllBytesRoundTrip)
         allBytes += single;
         const std::string utf8 = cp1252ToUtf8(single);
         EXPECT_TRUE(isValidUtf8(utf8)) << byte;
-        EXPECT_EQ(utf8ToCp1252(utf8), single) << byte;
+        EXPECT_EQ(utf8ToCp1252(utf8), byte == 0x81 ? markStandIn : single) << byte;
         if (byte == ',') {
             EXPECT_EQ(utf8, "\\,");
             continue;
@@ -69,7 +73,9 @@ TEST(Utf8Conv, AllBytesRoundTrip)
     // The five bytes that Windows-1252 leaves undefined travel as the C1 controls of their number.
     EXPECT_EQ(unknownToIconv, bytes({0x81, 0x8D, 0x8F, 0x90, 0x9D}));
     EXPECT_EQ(cp1252ToUtf8(bytes({0x81})), bytes({0xC2, 0x81}));
-    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(allBytes)), allBytes);
+    std::string allBytesBack = allBytes;
+    allBytesBack.replace(0x81, 1, markStandIn);
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(allBytes)), allBytesBack);
 }
 
 TEST(Utf8Conv, WritingICalendarText)
@@ -103,8 +109,9 @@ TEST(Utf8Conv, ReadingICalendarText)
         {"a\\;b\\\\", "a\\;b\\\\"},
         {bytes({0xE2, 0x80, 0x9C}), bytes({0x93})},  // the left double quotation mark
         {"„Zitat“ – 5 € … ²µ£ ½ « »", std::string("„Zitat“ – 5 € … ²µ£ ½ « »"_w1252)},
-        {"Schneemann ☃ und 😀!", "Schneemann ? und ?!"},  // beyond Windows-1252
-        {bytes({0xC2, 0x80}), "?"},                         // a C1 control the table gives no byte
+        {"Schneemann ☃ und 😀!", "Schneemann \x81" "E29883\x81 und \x81" "F09F9880\x81!"},  // beyond Windows-1252
+        {bytes({0xC2, 0x80}), "\x81" "C280\x81"},  // a C1 control the table gives no byte
+        {"\x81" "C582\x81", "\x81" "C281\x81" "C582\x81" "C281\x81"},  // marks of another program
         // Not UTF-8: each byte that begins no well-formed sequence stays as it is.
         {bytes({'C', 'a', 'f', 0xE9}), std::string("Café"_w1252)},
         {bytes({'x', 0xC3}), bytes({'x', 0xC3})},
@@ -148,14 +155,14 @@ TEST(Utf8Conv, WideTexts)
     EXPECT_EQ(narrowToWideStr(""), u"");
 
     EXPECT_EQ(wideToNarrowStr(u"\u20AC"), bytes({0x80}));
-    EXPECT_EQ(wideToNarrowStr(u"Grüße ☃"), std::string("Grüße ?"_w1252));
-    EXPECT_EQ(wideToNarrowStr(u"a😀b"), "a?b");
+    EXPECT_EQ(wideToNarrowStr(u"Grüße ☃"), std::string("Grüße "_w1252) + "\x81" "E29883\x81");
+    EXPECT_EQ(wideToNarrowStr(u"a😀b"), "a\x81" "F09F9880\x81" "b");
     const char16_t loneSurrogates[] = {u'a', 0xD800, u'b', 0xDC00, 0};
     EXPECT_EQ(wideToNarrowStr(loneSurrogates), "a?b?");
 
     for (int byte = 0; byte < 256; ++byte) {
         const std::string single(1, static_cast<char>(byte));
-        EXPECT_EQ(wideToNarrowStr(narrowToWideStr(single)), single) << byte;
+        EXPECT_EQ(wideToNarrowStr(narrowToWideStr(single)), byte == 0x81 ? markStandIn : single) << byte;
     }
 }
 
@@ -184,18 +191,11 @@ TEST(Utf8Conv, NearestIntoABuffer)
         texts.push_back(ascii.substr(0, pos) + "\u2603" + ascii.substr(pos, 3));
     }
     std::string buffer = "left from before";
-    for (const std::string& text : texts) {
-        std::u32string lost;
-        std::u32string lostInBuffer = U"old";
-        const std::string expected = utf8ToCp1252Nearest(text, lost);
-        const std::string_view converted = utf8ToCp1252Nearest(text, buffer, lostInBuffer);
-        EXPECT_EQ(converted, expected) << text;
-        EXPECT_EQ(lostInBuffer, lost) << text;
-    }
-    std::u32string lost;
-    EXPECT_EQ(utf8ToCp1252Nearest(ascii, buffer, lost).data(), ascii.data());
-    EXPECT_EQ(utf8ToCp1252Nearest(ascii + "\u00e4", buffer, lost), ascii + "\xe4");
-    EXPECT_EQ(utf8ToCp1252Nearest("Cafe\u0301", buffer, lost), "Caf\xe9");
+    for (const std::string& text : texts)
+        EXPECT_EQ(utf8ToCp1252Nearest(text, buffer), utf8ToCp1252Nearest(text)) << text;
+    EXPECT_EQ(utf8ToCp1252Nearest(ascii, buffer).data(), ascii.data());
+    EXPECT_EQ(utf8ToCp1252Nearest(ascii + "\u00e4", buffer), ascii + "\xe4");
+    EXPECT_EQ(utf8ToCp1252Nearest("Cafe\u0301", buffer), "Caf\xe9");
 }
 
 // The ASCII runs are taken whole, and a character after any of them converts as alone.
@@ -211,4 +211,39 @@ TEST(Utf8Conv, PlainAgreesWithTheCLibraryAcrossRuns)
             input += pieces[pieceDistribution(random)];
         ASSERT_EQ(utf8ToCp1252Plain(input), iconvConvert("UTF-8", "WINDOWS-1252", input)) << input;
     }
+}
+
+// A letter that Windows-1252 lacks travels through every conversion into the program as a
+// stand-in and comes out as itself again; a letter Windows-1252 has stays its single byte.
+TEST(Utf8Conv, ForeignLettersTravelAsStandIns)
+{
+    struct Case {
+        std::string utf8;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Ayşe Yılmaz – Geburtstag İstanbul ğ Œ €",
+         "Ay\x81" "C59F\x81" "e Y\x81" "C4B1\x81" "lmaz \x96 Geburtstag \x81" "C4B0\x81" "stanbul \x81" "C49F\x81 \x8C \x80"},
+        {"Łukasz Dvořák", "\x81" "C581\x81" "ukasz Dvo\x81" "C599\x81\xE1k"},
+        {"Москва 😀", "\x81" "D09C\x81\x81" "D0BE\x81\x81" "D181\x81\x81" "D0BA\x81\x81" "D0B2\x81\x81" "D0B0\x81 \x81"
+                     "F09F9880\x81"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(utf8ToCp1252Plain(c.utf8), c.text);
+        EXPECT_EQ(utf8ToCp1252(c.utf8), c.text);
+        EXPECT_EQ(utf8ToCp1252Nearest(c.utf8), c.text);
+        EXPECT_EQ(cp1252ToUtf8Plain(c.text), c.utf8);
+        EXPECT_EQ(cp1252ToUtf8(c.text), c.utf8);
+        const std::optional<std::string> utf16 = iconvConvert("UTF-8", "UTF-16LE", c.utf8);
+        ASSERT_TRUE(utf16);
+        const std::u16string wide(reinterpret_cast<const char16_t*>(utf16->data()), utf16->size() / 2);
+        EXPECT_EQ(wideToNarrowStr(wide), c.text);
+        EXPECT_EQ(narrowToWideStr(c.text), wide);
+    }
+    // A stand-in of a byte that is no UTF-8 (a path's) stays the characters it is made of.
+    EXPECT_EQ(cp1252ToUtf8Plain("a\x81" "FF\x81"), "a\u0081FF\u0081");
+    // A letter with a combining accent that Windows-1252 has whole is taken whole.
+    EXPECT_EQ(utf8ToCp1252Nearest("Zo\u0308e \u0142"), "Z\xF6" "e \x81" "C582\x81");
 }
