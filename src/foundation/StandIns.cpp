@@ -56,7 +56,7 @@ std::optional<std::string> charStandInAt(std::string_view i_text, std::size_t i_
 {
     std::optional<std::string> bytes = standInAt(i_text, i_pos, o_length);
     char32_t codePoint = 0;
-    if (!bytes || cp1252::decodeUtf8At(*bytes, 0, codePoint) != bytes->size() || exactCp1252Of(codePoint))
+    if (!bytes || cp1252::decodeUtf8At(*bytes, 0, codePoint) != bytes->size() || cp1252::fromUnicode(codePoint) >= 0)
         return std::nullopt;
     return bytes;
 }

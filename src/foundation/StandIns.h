@@ -15,8 +15,9 @@
 
 inline constexpr char standInMark = '\x81';
 
-// The character's Windows-1252 byte; none for a character Windows-1252 lacks and for the
-// stand-in mark itself, which as a character must be carried by a stand-in too.
+// The character's Windows-1252 byte in a path name; none for a character Windows-1252 lacks and
+// for the stand-in mark itself, which in a name is carried by a stand-in too. A text takes the mark's
+// character (U+0081) as the byte it is, so that every text crosses into UTF-8 and back unchanged.
 std::optional<char> exactCp1252Of(char32_t i_codePoint);
 
 void appendStandIn(std::string& io_text, std::string_view i_bytes);
@@ -25,7 +26,8 @@ void appendStandIn(std::string& io_text, std::string_view i_bytes);
 std::optional<std::string> standInAt(std::string_view i_text, std::size_t i_pos, std::size_t& o_length);
 // The UTF-8 bytes of the character that the stand-in at i_pos carries, and the stand-in's length
 // in o_length; none for a stand-in of anything but one character Windows-1252 lacks (a byte of a
-// path name that is no UTF-8), which as a text stays the characters it is made of.
+// path name that is no UTF-8, the mark's own character), which as a text stays the characters it
+// is made of.
 std::optional<std::string> charStandInAt(std::string_view i_text, std::size_t i_pos, std::size_t& o_length);
 // Whether the text may carry a stand-in.
 bool holdsStandIn(std::string_view i_text);

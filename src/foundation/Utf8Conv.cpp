@@ -215,19 +215,6 @@ char latin1CharAt(std::string_view i_text, std::size_t i_pos)
     return (trail & 0xC0) == 0x80 && codePoint >= 0xA0 ? static_cast<char>(codePoint) : 0;
 }
 
-// A byte that begins no well-formed UTF-8 sequence, as the Windows-1252 character it is; the
-// stand-in mark as that character too.
-void putKeptByte(Cp1252Out& io_out, char i_byte)
-{
-    if (i_byte != standInMark) {
-        io_out.put(i_byte);
-        return;
-    }
-    std::string utf8;
-    appendUtf8(utf8, cp1252::toUnicode(static_cast<unsigned char>(i_byte)));
-    io_out.putStandIn(utf8);
-}
-
 // Every UTF-8 character of the text through i_append, appended to io_text; a byte that begins no
 // well-formed sequence is kept as the Windows-1252 character it is.
 template <typename Append>
@@ -245,7 +232,7 @@ void appendUtf8AsCp1252(std::string_view i_text, std::string& io_text, Append i_
         char32_t codePoint = 0;
         const std::size_t length = cp1252::decodeUtf8At(i_text, pos, codePoint);
         if (length == 0) {
-            putKeptByte(out, i_text[pos++]);
+            out.put(i_text[pos++]);
             continue;
         }
         i_append(out, codePoint, i_text.substr(pos, length));
@@ -264,8 +251,8 @@ std::string utf8ToCp1252Each(std::string_view i_text, Append i_append)
 // A character as utf8ToCp1252Plain takes it: its UTF-8 bytes in i_utf8.
 void putPlainCp1252(Cp1252Out& io_out, char32_t i_codePoint, std::string_view i_utf8)
 {
-    if (const std::optional<char> byte = exactCp1252Of(i_codePoint))
-        io_out.put(*byte);
+    if (const int byte = cp1252::fromUnicode(i_codePoint); byte >= 0)
+        io_out.put(static_cast<char>(byte));
     else
         io_out.putStandIn(i_utf8);
 }
@@ -273,8 +260,8 @@ void putPlainCp1252(Cp1252Out& io_out, char32_t i_codePoint, std::string_view i_
 // A character as utf8ToCp1252Nearest takes it.
 void putNearestCp1252(Cp1252Out& io_out, char32_t i_codePoint, std::string_view i_utf8)
 {
-    if (const std::optional<char> byte = exactCp1252Of(i_codePoint)) {
-        io_out.put(*byte);
+    if (const int byte = cp1252::fromUnicode(i_codePoint); byte >= 0) {
+        io_out.put(static_cast<char>(byte));
         return;
     }
     // A letter written as base and mark ("e" and U+0301) that Windows-1252 has as one.
@@ -432,8 +419,8 @@ std::string wideToNarrowStr(std::u16string_view i_text)
             text += unmappableChar;
             continue;
         }
-        if (const std::optional<char> byte = exactCp1252Of(codePoint)) {
-            text += *byte;
+        if (const int byte = cp1252::fromUnicode(codePoint); byte >= 0) {
+            text += static_cast<char>(byte);
             continue;
         }
         utf8.clear();

@@ -42,14 +42,10 @@ std::string bytes(std::initializer_list<unsigned char> i_bytes)
     return {i_bytes.begin(), i_bytes.end()};
 }
 
-// The stand-in of U+0081, the control character that the stand-in mark shows as.
-const std::string markStandIn = "\x81" "C281\x81";
-
 }  // namespace
 
 // Every Windows-1252 byte becomes valid UTF-8 and comes back unchanged; the comma comes back
-// through its escape, and the stand-in mark as the stand-in of the control character it shows.
-// Where the C library knows the byte, it agrees on the character.
+// through its escape. Where the C library knows the byte, it agrees on the character.
 TEST(Utf8Conv, AllBytesRoundTrip)
 {
     std::string allBytes;
@@ -59,7 +55,7 @@ TEST(Utf8Conv, AllBytesRoundTrip)
         allBytes += single;
         const std::string utf8 = cp1252ToUtf8(single);
         EXPECT_TRUE(isValidUtf8(utf8)) << byte;
-        EXPECT_EQ(utf8ToCp1252(utf8), byte == 0x81 ? markStandIn : single) << byte;
+        EXPECT_EQ(utf8ToCp1252(utf8), single) << byte;
         if (byte == ',') {
             EXPECT_EQ(utf8, "\\,");
             continue;
@@ -73,9 +69,7 @@ TEST(Utf8Conv, AllBytesRoundTrip)
     // The five bytes that Windows-1252 leaves undefined travel as the C1 controls of their number.
     EXPECT_EQ(unknownToIconv, bytes({0x81, 0x8D, 0x8F, 0x90, 0x9D}));
     EXPECT_EQ(cp1252ToUtf8(bytes({0x81})), bytes({0xC2, 0x81}));
-    std::string allBytesBack = allBytes;
-    allBytesBack.replace(0x81, 1, markStandIn);
-    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(allBytes)), allBytesBack);
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(allBytes)), allBytes);
 }
 
 TEST(Utf8Conv, WritingICalendarText)
@@ -111,7 +105,6 @@ TEST(Utf8Conv, ReadingICalendarText)
         {"„Zitat“ – 5 € … ²µ£ ½ « »", std::string("„Zitat“ – 5 € … ²µ£ ½ « »"_w1252)},
         {"Schneemann ☃ und 😀!", "Schneemann \x81" "E29883\x81 und \x81" "F09F9880\x81!"},  // beyond Windows-1252
         {bytes({0xC2, 0x80}), "\x81" "C280\x81"},  // a C1 control the table gives no byte
-        {"\x81" "C582\x81", "\x81" "C281\x81" "C582\x81" "C281\x81"},  // marks of another program
         // Not UTF-8: each byte that begins no well-formed sequence stays as it is.
         {bytes({'C', 'a', 'f', 0xE9}), std::string("Café"_w1252)},
         {bytes({'x', 0xC3}), bytes({'x', 0xC3})},
@@ -162,7 +155,7 @@ TEST(Utf8Conv, WideTexts)
 
     for (int byte = 0; byte < 256; ++byte) {
         const std::string single(1, static_cast<char>(byte));
-        EXPECT_EQ(wideToNarrowStr(narrowToWideStr(single)), byte == 0x81 ? markStandIn : single) << byte;
+        EXPECT_EQ(wideToNarrowStr(narrowToWideStr(single)), single) << byte;
     }
 }
 
@@ -242,8 +235,15 @@ TEST(Utf8Conv, ForeignLettersTravelAsStandIns)
         EXPECT_EQ(wideToNarrowStr(wide), c.text);
         EXPECT_EQ(narrowToWideStr(c.text), wide);
     }
-    // A stand-in of a byte that is no UTF-8 (a path's) stays the characters it is made of.
-    EXPECT_EQ(cp1252ToUtf8Plain("a\x81" "FF\x81"), "a\u0081FF\u0081");
+    // A stand-in of a byte that is no UTF-8 or of the mark (a path's) stays the characters it is
+    // made of, and comes back as it was.
+    const Case unchanged[] = {{"a\u0081FF\u0081", "a\x81" "FF\x81"},
+                              {"a\u0081C281\u0081", "a\x81" "C281\x81"},
+                              {"a\u0081", "a\x81"}};
+    for (const Case& c : unchanged) {
+        EXPECT_EQ(cp1252ToUtf8Plain(c.text), c.utf8);
+        EXPECT_EQ(utf8ToCp1252Plain(c.utf8), c.text);
+    }
     // A letter with a combining accent that Windows-1252 has whole is taken whole.
     EXPECT_EQ(utf8ToCp1252Nearest("Zo\u0308e \u0142"), "Z\xF6" "e \x81" "C582\x81");
 }
