@@ -12,8 +12,10 @@
 #include "navigation/FindCommands.h"
 #include "navigation/FindState.h"
 #include "navigation/Navigation.h"
+#include "navigation/SearchPresets.h"
 #include "qtplatform/UiText.h"
 #include "render/ViewLookPalette.h"
+#include "settings/FindSettings.h"
 #include "store/JumpMark.h"
 #include "views/CommandActions.h"
 #include "views/MouseState.h"
@@ -327,6 +329,9 @@ TEST_F(ViewRoadsTest, ADoubleClickedEventTakesTypedTextIntoItsSubject)
 TEST_F(ViewRoadsTest, LettersBeyondWindows1252AreKeptFromTheEntryDialogToTheFileTheScreenAndTheSearch)
 {
     const RealEntryDialog entryDialog;
+    const RestoreOnExit<FindSettings, FindSettings, FindSettings, bool, int, int, CDate, CDate> search{
+        curFindSettings, findPresetText, defaultFindNextSettings, findSettingsChanged,
+        findHitCount,    findHitIndex,   firstHitDate,            lastHitDate};
     const QString subject = QStringLiteral(u"Ay\u015Fe Y\u0131lmaz \u2013 Geburtstag \u0130stanbul \u011F \u0152 \u20AC");
     const QString location = QStringLiteral(u"\u0141ukasz Dvo\u0159\u00E1k");
     const std::string storedSubject = "Ay\x81" "C59F\x81" "e Y\x81" "C4B1\x81" "lmaz \x96 Geburtstag \x81" "C4B0\x81"
