@@ -1,5 +1,7 @@
 #include "datetime/TextFields.h"
 
+#include "foundation/StandIns.h"
+
 #include <climits>
 #include <cstdint>
 
@@ -44,5 +46,5 @@ std::string quotedForMsg(std::string_view i_text)
 {
     if (i_text.size() <= maxQuotedChars)
         return "\"" + std::string(i_text) + "\"";
-    return "\"" + std::string(i_text.substr(0, maxQuotedChars)) + "...\"";
+    return "\"" + std::string(headOfWholeChars(i_text, maxQuotedChars)) + "...\"";
 }

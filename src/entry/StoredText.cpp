@@ -1,12 +1,13 @@
 #include "entry/StoredText.h"
 
+#include "foundation/StandIns.h"
 #include "foundation/TextEscape.h"
 
 #include <algorithm>
 
 namespace {
 
-// A cut before position i_pos would split a pair that belongs together.
+// A cut before position i_pos would split a pair that belongs together, or a stand-in.
 bool splitsPair(std::string_view i_text, std::size_t i_pos)
 {
     if (i_pos == 0 || i_pos >= i_text.size())
@@ -14,7 +15,8 @@ bool splitsPair(std::string_view i_text, std::size_t i_pos)
     const char before = i_text[i_pos - 1];
     const char after = i_text[i_pos];
     return before == '\\' || (before == '\r' && after == '\n') ||
-           (before == lineBreakMarkStr.front() && i_text.substr(i_pos - 1).starts_with(lineBreakMarkStr));
+           (before == lineBreakMarkStr.front() && i_text.substr(i_pos - 1).starts_with(lineBreakMarkStr)) ||
+           !isCharBoundary(i_text, i_pos);
 }
 
 bool fits(std::string_view i_typed, std::size_t i_length, std::size_t i_limit)

@@ -6,6 +6,7 @@
 #include "event/EventTimes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/NumConv.h"
+#include "foundation/StandIns.h"
 #include "settings/CfgVars.h"
 
 #include <climits>
@@ -59,7 +60,7 @@ std::string shortZoneName(std::string i_name)
 {
     stripDotsUnlessAbbreviated(i_name);
     if (i_name.size() > 35)
-        i_name = i_name.substr(0, 32) + "...";
+        i_name = std::string(headOfWholeChars(i_name, 32)) + "...";
     return i_name;
 }
 

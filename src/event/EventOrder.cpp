@@ -10,7 +10,7 @@ namespace {
 
 bool containsTerm(const std::string& i_text, const std::string& i_term, bool i_matchCase)
 {
-    return i_matchCase ? i_text.find(i_term) != std::string::npos : containsIgnoreCase(i_text, i_term);
+    return i_matchCase ? findWholeChars(i_text, i_term, 0) != std::string::npos : containsIgnoreCase(i_text, i_term);
 }
 
 }  // namespace

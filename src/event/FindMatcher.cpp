@@ -2,6 +2,7 @@
 
 #include "event/Event.h"
 #include "foundation/TextCase.h"
+#include "foundation/TextSearch.h"
 #include "settings/FindSettings.h"
 
 FindMatcher::FindMatcher(const FindSettings& i_settings)
@@ -15,7 +16,7 @@ bool FindMatcher::matches(const Event& i_event)
     appendFindableText(settings, i_event, text);
     if (!settings.matchCase)
         makeLowerInPlace(text);
-    return text.find(term) != std::string::npos;
+    return findWholeChars(text, term, 0) != std::string::npos;
 }
 
 void appendFindableText(const FindSettings& i_settings, const Event& i_event, std::string& io_text)

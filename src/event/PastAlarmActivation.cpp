@@ -7,6 +7,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
+#include "foundation/StandIns.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -135,7 +136,7 @@ bool showTooFarBackNotice(const Event& i_event)
     }
     std::string subject = unescapeDoubleQuotes(i_event.text);
     if (subject.size() > maxNoticeSubjectLen)
-        subject = subject.substr(0, cutNoticeSubjectLen) + "...";
+        subject = std::string(headOfWholeChars(subject, cutNoticeSubjectLen)) + "...";
     const std::string text =
         "Das Event am " + i_event.startDate.getDateStr(4) + ", \"" + subject + "\", " + std::string(tooFarBackText);
     showNotice(text, 780, 560);

@@ -8,6 +8,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/SystemErrorText.h"
+#include "foundation/TextEdit.h"
 #include "foundation/TextEscape.h"
 #include "foundation/UsrError.h"
 #include "foundation/Utf8Conv.h"
@@ -205,7 +206,7 @@ bool limitEventTextLength(std::string& io_text, int i_maxLen, std::string_view i
     std::string plain = unescapeDoubleQuotes(io_text);
     if (plain.size() <= static_cast<std::size_t>(i_maxLen))
         return false;
-    plain.resize(static_cast<std::size_t>(keptLen));
+    truncateStr(plain, static_cast<std::size_t>(keptLen));
     plain += i_notice;
     io_text = escapeDoubleQuotes(plain);
     return true;

@@ -3,6 +3,7 @@
 #include "event/EventUnitWords.h"
 #include "fileformats/IcalReadEffects.h"
 #include "foundation/NumConv.h"
+#include "foundation/StandIns.h"
 #include "foundation/TextEdit.h"
 #include "settings/CfgVars.h"
 
@@ -21,9 +22,9 @@ std::string shortIcalNoticeHead(const Event& i_event)
 std::string icalLineNoticeHead(int i_lineNumber, std::string_view i_subject)
 {
     constexpr std::size_t maxSubjectLength = 60;
-    std::string subject(i_subject.substr(0, maxSubjectLength));
+    std::string subject(i_subject);
     if (i_subject.size() > maxSubjectLength)
-        subject.replace(maxSubjectLength - 3, 3, "...");
+        subject = std::string(headOfWholeChars(i_subject, maxSubjectLength - 3)) + "...";
     return "Zeile " + std::to_string(i_lineNumber) + ": \"" + subject + "\": ";
 }
 

@@ -243,31 +243,16 @@ void readStamp(const IcalComponent& i_vevent, std::string_view i_name, QorDateTi
         o_stamp = QorDateTime(QorDateTime().getDate());
 }
 
-// A text of the event that lost characters to "?": its name and the characters of the file.
-struct LossyText {
-    std::string_view label;
-    std::u32string lost;
-};
-
-// What reading the texts of one event changed.
-struct TextChanges {
-    bool isLimited = false;
-    std::vector<LossyText> lossyTexts;
-};
-
-// A TEXT property in Windows-1252 with line breaks as the line-break mark, cut to i_maxLen. The
-// escapes are undone here, once.
-void readText(const IcalComponent& i_vevent, std::string_view i_name, std::string_view i_newline, int i_maxLen,
-              std::string& o_text, TextChanges& io_changes, std::string_view i_label)
+// A TEXT property in Windows-1252 with line breaks as the line-break mark, cut to i_maxLen; true
+// when it was cut. The escapes are undone here, once.
+bool readText(const IcalComponent& i_vevent, std::string_view i_name, std::string_view i_newline, int i_maxLen,
+              std::string& o_text)
 {
     // Room for the converted text, kept for the next one read on this thread.
     thread_local std::string converted;
-    std::u32string lost;
     // Converted first, so that the close forms of quotes are held like every other quote.
-    cleanIcalTextValue(utf8ToCp1252Nearest(getIcalPropView(i_vevent, i_name), converted, lost), i_newline, o_text);
-    if (!lost.empty())
-        io_changes.lossyTexts.push_back({i_label, std::move(lost)});
-    io_changes.isLimited = limitEventTextLength(o_text, i_maxLen) || io_changes.isLimited;
+    cleanIcalTextValue(utf8ToCp1252Nearest(getIcalPropView(i_vevent, i_name), converted), i_newline, o_text);
+    return limitEventTextLength(o_text, i_maxLen);
 }
 
 // "U+041D": a character as Unicode numbers it.
@@ -351,30 +336,25 @@ std::string codePointList(const std::u32string& i_lost)
     return i_lost.size() > maxListed ? list + " ..." : list;
 }
 
-// One notice per event: which of its texts lost which characters.
-void noteLostCharacters(int i_lineNumber, const Event& i_event, const std::vector<LossyText>& i_texts)
+// One notice per event whose UID holds characters that Windows-1252 lacks.
+void noteUidCharactersNumbered(int i_lineNumber, const Event& i_event, const std::u32string& i_uidLost)
 {
-    std::string list;
-    for (const LossyText& text : i_texts)
-        list += (list.empty() ? "" : "; ") + std::string(text.label) + " (" + codePointList(text.lost) + ")";
-    addIcalImportNotice(ImportNoticeKind::charactersReplaced, icalLineNoticeHead(i_lineNumber, i_event.text) + list);
+    addIcalImportNotice(ImportNoticeKind::charactersReplaced,
+                        icalLineNoticeHead(i_lineNumber, i_event.text) + "UID (" + codePointList(i_uidLost) + ")");
 }
 
-// The texts and the UID's characters that Windows-1252 lacks (i_uidLost).
-void readTexts(const IcalComponent& i_vevent, Event& io_event, std::u32string i_uidLost)
+// The texts, and the UID's characters that Windows-1252 lacks (i_uidLost).
+void readTexts(const IcalComponent& i_vevent, Event& io_event, const std::u32string& i_uidLost)
 {
-    TextChanges changes;
-    readText(i_vevent, "SUMMARY", "\\n", maxSubjectLength, io_event.text, changes, "Betreff");
+    bool isLimited = readText(i_vevent, "SUMMARY", "\\n", maxSubjectLength, io_event.text);
     if (io_event.text.empty())
         io_event.text = icalNoSubjectText;
-    readText(i_vevent, "LOCATION", lineBreakMarkStr, maxLocationLength, io_event.location, changes, "Ort");
-    readText(i_vevent, "DESCRIPTION", lineBreakMarkStr, maxNoteLength, io_event.note, changes, "Notiz");
-    if (changes.isLimited)
+    isLimited = readText(i_vevent, "LOCATION", lineBreakMarkStr, maxLocationLength, io_event.location) || isLimited;
+    isLimited = readText(i_vevent, "DESCRIPTION", lineBreakMarkStr, maxNoteLength, io_event.note) || isLimited;
+    if (isLimited)
         applyOrHoldIcalReadEffect([] { ++numIcalEventsTextLimited; });
     if (!i_uidLost.empty())
-        changes.lossyTexts.push_back({"UID", std::move(i_uidLost)});
-    if (!changes.lossyTexts.empty())
-        noteLostCharacters(i_vevent.beginLine, io_event, changes.lossyTexts);
+        noteUidCharactersNumbered(i_vevent.beginLine, io_event, i_uidLost);
 }
 
 bool hasProperty(const IcalComponent& i_component, std::string_view i_name)

@@ -10,8 +10,8 @@
 #include "foundation/FileWriteFailureText.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "foundation/StandIns.h"
 #include "foundation/SystemErrorText.h"
-#include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsAtStart.h"
@@ -73,7 +73,7 @@ void writeZoneErrorLog(const std::string& i_path, const std::string& i_text)
     const std::filesystem::path path = toFsPath(i_path);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    if (!error && writeFileAtomically(path, cp1252ToUtf8Plain(i_text), error))
+    if (!error && writeFileAtomically(path, pathTextToUtf8(i_text), error))
         return;
     const std::string text = "Die Fehler-Logdatei\n" + i_path +
                              std::string("\nkonnte nicht geschrieben werden. Als Ursache wurde vom System "
@@ -99,8 +99,8 @@ std::string shortenZoneErrorEntry(const std::string& i_entry)
     if (cut >= i_entry.size())
         return i_entry;
     if (cut < 3)
-        return i_entry.substr(0, cut);
-    return i_entry.substr(0, cut - 2) + "..";
+        return std::string(headOfWholeChars(i_entry, cut));
+    return std::string(headOfWholeChars(i_entry, cut - 2)) + "..";
 }
 
 bool showIcalZoneErrorDialog(const std::string& i_title, const std::string& i_intro,

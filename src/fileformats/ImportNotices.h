@@ -16,7 +16,7 @@ enum class ImportNoticeKind {
     eventLeftOut,          // an iCal event the import does not take: no start, or one it cannot hold
     outsideStoredLimits,   // an iCal event beyond what the calendar file holds, cut back
     fieldDropped,          // an iCal event taken without a property that cannot be read
-    charactersReplaced,    // imported iCal events whose texts lost characters to "?"
+    charactersReplaced,    // imported iCal events whose UIDs hold characters numbered after a "?"
 };
 inline constexpr std::size_t importNoticeKindCount = 10;
 

@@ -61,9 +61,9 @@ constexpr ImportReport importReports[] = {
      "ohne diese Angabe übernommen:\n\n"_w1252,
      ""},
     {ImportNoticeKind::charactersReplaced, "Zeichen wurden beim Import durch \"?\" ersetzt",
-     "N von M importierten Events enthielten Zeichen, die der Zeichensatz der Kalenderdatei (Windows-1252) nicht "
-     "kennt und die darin keine ähnliche Form haben. Sie wurden durch \"?\" ersetzt (in Klammern die Zeichen der "
-     "Datei als Unicode-Nummern):\n\n"_w1252,
+     "N von M importierten Events enthielten in ihrer UID Zeichen, die der Zeichensatz der Kalenderdatei "
+     "(Windows-1252) nicht kennt. Sie wurden in der UID durch \"?\" und ihre Unicode-Nummer ersetzt (in Klammern "
+     "die Zeichen der Datei als Unicode-Nummern):\n\n"_w1252,
      ""},
 };
 

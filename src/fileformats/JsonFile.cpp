@@ -16,6 +16,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/PathParts.h"
+#include "foundation/StandIns.h"
 #include "foundation/UsrError.h"
 #include "foundation/WorkInParts.h"
 #include "foundation/textstore/StringMgr.h"
@@ -239,7 +240,7 @@ std::string_view jsonValueOf(std::string_view i_line, const JsonValueSpan& i_spa
     if (i_span.end == std::string_view::npos)
         throw UsrError("Unterminated JSON field or line", 0, 1);
     if (i_span.isQuoted)
-        return i_line.substr(i_span.start + 1, i_span.end - i_span.start - 1).substr(0, i_quotedLimit);
+        return headOfWholeChars(i_line.substr(i_span.start + 1, i_span.end - i_span.start - 1), i_quotedLimit);
     if (i_span.end - i_span.start > maxNumberTextLen)
         throw UsrError("JSON number field exceeds the allowed maximum length", 0, 1);
     return i_line.substr(i_span.start, i_span.end - i_span.start);

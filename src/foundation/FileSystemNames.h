@@ -6,20 +6,17 @@
 
 // The program names files with Windows-1252 texts; the file system takes any bytes, UTF-8 as a
 // rule. Every path crosses that border through these two, and they lose nothing: a character of a
-// name that Windows-1252 lacks ("ł", a Cyrillic letter, an emoji), and a byte that is no UTF-8, is
-// carried in the text as a stand-in: the byte 0x81, the bytes of the character in upper-case
-// hexadecimal digits, 0x81 ("zł" is "z\x81C582\x81"). Windows-1252 leaves 0x81 undefined, so no ordinary
-// text holds it; a stand-in holds neither "/" nor ".", so the program's splits of a path
-// text into folder, name and extension keep it whole. A path of Windows-1252 characters alone is
-// the same text as ever, so the settings and other files that hold such paths read as before.
+// name that Windows-1252 lacks, and a byte that is no UTF-8, is carried in the text as a stand-in
+// (foundation/StandIns.h); a stand-in holds neither "/" nor ".", so the program's splits of a
+// path text into folder, name and extension keep it whole. A path of Windows-1252 characters
+// alone is the same text as ever, so the settings and other files that hold such paths read as
+// before.
 std::filesystem::path toFsPath(std::string_view i_path);
 std::string fromFsPath(const std::filesystem::path& i_path);
 
 // The text with its stand-ins turned back into the characters they carry and every other byte
 // into UTF-8: the bytes of toFsPath, and the form in which a text that names a path is shown.
 std::string pathTextToUtf8(std::string_view i_text);
-// Whether the text carries a stand-in for a character of a path.
-bool holdsPathStandIn(std::string_view i_text);
 
 // The name inside the folder, joined by the file system's rules; the name alone when the folder is
 // empty.

@@ -1,5 +1,7 @@
 #include "foundation/TextCase.h"
 
+#include "foundation/StandIns.h"
+
 #include <algorithm>
 #include <array>
 
@@ -46,6 +48,21 @@ char raise(unsigned char i_byte)
 char lower(unsigned char i_byte)
 {
     return static_cast<char>(i_byte + latinCaseOffset);
+}
+
+// Maps every character of the text but the stand-ins, whose digits are no letters of it.
+void mapOutsideStandIns(std::string& io_text, CharMapFn i_map)
+{
+    if (!holdsStandIn(io_text)) {
+        std::transform(io_text.begin(), io_text.end(), io_text.begin(), i_map);
+        return;
+    }
+    for (std::size_t pos = 0; pos < io_text.size();) {
+        const std::size_t end = charEndAt(io_text, pos);
+        if (end == pos + 1)
+            io_text[pos] = i_map(io_text[pos]);
+        pos = end;
+    }
 }
 
 }  // namespace
@@ -118,12 +135,12 @@ std::string toUpperStr(std::string_view i_text)
 
 void makeLowerInPlace(std::string& io_text)
 {
-    std::transform(io_text.begin(), io_text.end(), io_text.begin(), toLowerCharFn);
+    mapOutsideStandIns(io_text, toLowerCharFn);
 }
 
 void makeUpperInPlace(std::string& io_text)
 {
-    std::transform(io_text.begin(), io_text.end(), io_text.begin(), toUpperCharFn);
+    mapOutsideStandIns(io_text, toUpperCharFn);
 }
 
 void lowerFirstChar(std::string& io_text)

@@ -1,6 +1,7 @@
 #include "foundation/TextEdit.h"
 
 #include "foundation/NumConv.h"
+#include "foundation/StandIns.h"
 
 #include <algorithm>
 
@@ -11,10 +12,10 @@ std::string shortenWithDots(unsigned i_maxLen, std::string i_text, bool i_addDot
     if (i_text.size() <= i_maxLen)
         return i_text;
     if (i_addDots && i_maxLen > i_dots.size()) {
-        i_text.resize(i_maxLen - i_dots.size());
+        truncateStr(i_text, i_maxLen - i_dots.size());
         i_text += i_dots;
     } else {
-        i_text.resize(i_maxLen);
+        truncateStr(i_text, i_maxLen);
     }
     return i_text;
 }
@@ -31,7 +32,7 @@ void shortenTo97WithEllipsis(std::string& io_text)
     if (io_text.size() < 100)
         return;
     const bool endedWithLineFeed = io_text.back() == '\n';
-    io_text.resize(97);
+    truncateStr(io_text, 97);
     io_text += "...";
     if (endedWithLineFeed)
         io_text += '\n';
@@ -50,7 +51,7 @@ std::string shortenWith2Dots(unsigned i_maxLen, std::string i_text, bool i_addDo
 void truncateStr(std::string& io_text, std::size_t i_length)
 {
     if (io_text.size() > i_length)
-        io_text.resize(i_length);
+        io_text.resize(wholeCharsEnd(io_text, i_length));
 }
 
 void trimTrailingBlanks(std::string& io_text)

@@ -15,6 +15,8 @@ void shortenTo97WithEllipsis(std::string& io_text);
 std::string shortenWith3Dots(unsigned i_maxLen, std::string i_text, bool i_addDots);
 // The same with ".." and the bound i_maxLen > 2.
 std::string shortenWith2Dots(unsigned i_maxLen, std::string i_text, bool i_addDots);
+// Cuts the text to at most i_length bytes, leaving out whole a stand-in (foundation/StandIns.h)
+// the cut would split; every cut of a text to a length goes through here.
 void truncateStr(std::string& io_text, std::size_t i_length);
 void trimTrailingBlanks(std::string& io_text);
 

@@ -1,9 +1,11 @@
 #include "foundation/TextEscape.h"
 
 #include "foundation/Cp1252.h"
+#include "foundation/StandIns.h"
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 std::string lineBreakMarkStr = "_~";
 
@@ -135,7 +137,18 @@ std::string escapeHtml(std::string_view i_text)
 {
     std::string text;
     text.reserve(i_text.size());
-    for (const char ch : i_text) {
+    for (std::size_t pos = 0; pos < i_text.size(); ++pos) {
+        const char ch = i_text[pos];
+        std::size_t length = 0;
+        const std::optional<std::string> carried =
+            ch == standInMark ? charStandInAt(i_text, pos, length) : std::optional<std::string>();
+        if (carried) {
+            char32_t codePoint = 0;
+            cp1252::decodeUtf8At(*carried, 0, codePoint);
+            text += "&#" + std::to_string(codePoint) + ';';
+            pos += length - 1;
+            continue;
+        }
         switch (ch) {
         case '&': text += "&amp;"; break;
         case '<': text += "&lt;"; break;

@@ -24,7 +24,8 @@ std::string doubleAmpersands(std::string_view i_text);
 // A text that a spreadsheet would run as a formula (one starting with "=", "+", "-", "@", TAB or
 // CR) gets a leading apostrophe inside the quotes, so that it is shown, never run.
 std::string quoteCsvField(std::string_view i_text, char i_separator);
-// The text of an HTML page: "&", "<", ">", '"' and "'" become character references.
+// The text of an HTML page: "&", "<", ">", '"' and "'" become character references, and so does a
+// character that a stand-in carries, for the page is written in Windows-1252.
 std::string escapeHtml(std::string_view i_text);
 
 // Every line-break mark becomes i_replacement; a replacement that holds the mark is not

@@ -1,6 +1,7 @@
 #include "foundation/TextSearch.h"
 
 #include "foundation/Cp1252.h"
+#include "foundation/StandIns.h"
 #include "foundation/TextCase.h"
 
 #include <algorithm>
@@ -26,6 +27,17 @@ constexpr AsciiSpelling asciiSpellings[] = {
 
 }  // namespace
 
+std::size_t findWholeChars(std::string_view i_text, std::string_view i_term, std::size_t i_start)
+{
+    std::size_t pos = i_text.find(i_term, i_start);
+    if (!holdsStandIn(i_text))
+        return pos;
+    while (pos != std::string_view::npos &&
+           (!isCharBoundary(i_text, pos) || !isCharBoundary(i_text, pos + i_term.size())))
+        pos = i_text.find(i_term, pos + 1);
+    return pos;
+}
+
 bool containsIgnoreCase(std::string_view i_text, std::string_view i_term)
 {
     return findIgnoreCase(i_text, i_term, 0) >= 0;
@@ -35,7 +47,7 @@ int findIgnoreCase(std::string_view i_text, std::string_view i_term, std::size_t
 {
     if (i_start > i_text.size())
         return -1;
-    return positionOf(toLowerStr(i_text).find(toLowerStr(i_term), i_start));
+    return positionOf(findWholeChars(toLowerStr(i_text), toLowerStr(i_term), i_start));
 }
 
 int findMaybeIgnoreCase(std::string_view i_text, std::string_view i_term, std::size_t i_start,
@@ -45,7 +57,7 @@ int findMaybeIgnoreCase(std::string_view i_text, std::string_view i_term, std::s
         return findIgnoreCase(i_text, i_term, i_start);
     if (i_start > i_text.size())
         return -1;
-    return positionOf(i_text.find(i_term, i_start));
+    return positionOf(findWholeChars(i_text, i_term, i_start));
 }
 
 int countOccurrences(std::string_view i_text, std::string_view i_term, bool i_caseSensitive)
@@ -57,7 +69,8 @@ int countOccurrences(std::string_view i_text, std::string_view i_term, bool i_ca
     const std::string_view text = i_caseSensitive ? i_text : std::string_view(loweredText);
     const std::string_view term = i_caseSensitive ? i_term : std::string_view(loweredTerm);
     int count = 0;
-    for (std::size_t pos = text.find(term); pos != std::string_view::npos; pos = text.find(term, pos + term.size()))
+    for (std::size_t pos = findWholeChars(text, term, 0); pos != std::string_view::npos;
+         pos = findWholeChars(text, term, pos + term.size()))
         ++count;
     return count;
 }

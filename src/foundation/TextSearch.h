@@ -8,6 +8,9 @@
 // the position of the match's first character or -1. Searches that ignore case compare the texts
 // lowered by the current case map (foundation/TextCase.h).
 
+// The first match at or after i_start that begins and ends between characters: the digits of a
+// stand-in (foundation/StandIns.h) are no text of their own. npos when there is none.
+std::size_t findWholeChars(std::string_view i_text, std::string_view i_term, std::size_t i_start);
 // An empty term is always found.
 bool containsIgnoreCase(std::string_view i_text, std::string_view i_term);
 // -1 also when i_start lies beyond the end.

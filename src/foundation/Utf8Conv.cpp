@@ -1,6 +1,7 @@
 #include "foundation/Utf8Conv.h"
 
 #include "foundation/Cp1252.h"
+#include "foundation/StandIns.h"
 
 #include <algorithm>
 #include <bit>
@@ -20,25 +21,40 @@ void appendUtf8(std::string& io_text, char32_t i_codePoint)
     } else if (i_codePoint < 0x800) {
         io_text += static_cast<char>(0xC0 | (i_codePoint >> 6));
         io_text += static_cast<char>(0x80 | (i_codePoint & 0x3F));
-    } else {
-        // The table holds no code point beyond the Basic Multilingual Plane.
+    } else if (i_codePoint < 0x10000) {
         io_text += static_cast<char>(0xE0 | (i_codePoint >> 12));
+        io_text += static_cast<char>(0x80 | ((i_codePoint >> 6) & 0x3F));
+        io_text += static_cast<char>(0x80 | (i_codePoint & 0x3F));
+    } else {
+        io_text += static_cast<char>(0xF0 | (i_codePoint >> 18));
+        io_text += static_cast<char>(0x80 | ((i_codePoint >> 12) & 0x3F));
         io_text += static_cast<char>(0x80 | ((i_codePoint >> 6) & 0x3F));
         io_text += static_cast<char>(0x80 | (i_codePoint & 0x3F));
     }
 }
 
-// The character's Windows-1252 byte, else "?".
-char plainCp1252Of(char32_t i_codePoint)
+void appendCp1252AsUtf8(std::string_view i_text, std::string& io_utf8)
 {
-    const int byte = cp1252::fromUnicode(i_codePoint);
-    return byte < 0 ? unmappableChar : static_cast<char>(byte);
+    for (std::size_t pos = 0; pos < i_text.size();) {
+        std::size_t length = 0;
+        if (i_text[pos] == standInMark) {
+            if (const std::optional<std::string> bytes = charStandInAt(i_text, pos, length)) {
+                io_utf8 += *bytes;
+                pos += length;
+                continue;
+            }
+        }
+        appendUtf8(io_utf8, cp1252::toUnicode(static_cast<unsigned char>(i_text[pos++])));
+    }
 }
 
 // Marks a character that has no visible form and goes without a trace.
 constexpr char droppedChar = '\0';
+// Marks a character without a close form, which a stand-in carries.
+constexpr char noCloseForm = '\x01';
 
-// The Windows-1252 byte of a character that Windows-1252 lacks but has a close form of.
+// The Windows-1252 byte of a character that Windows-1252 lacks but has a close form of; noCloseForm
+// for any other.
 char closeCp1252FormOf(char32_t i_codePoint)
 {
     switch (i_codePoint) {
@@ -70,7 +86,7 @@ char closeCp1252FormOf(char32_t i_codePoint)
     case U'\u22EF':
         return '\x85';  // horizontal ellipsis
     default:
-        return unmappableChar;
+        return noCloseForm;
     }
 }
 
@@ -121,21 +137,41 @@ std::size_t asciiRunEnd(std::string_view i_text, std::size_t i_pos)
     return i_pos;
 }
 
-// The Windows-1252 bytes of one conversion, written into room made for the whole text beforehand:
-// no character takes more bytes in Windows-1252 than in UTF-8, so the bytes written never pass
-// the bytes read.
+// The Windows-1252 bytes of one conversion, appended to a text. Room for as many bytes as the
+// UTF-8 text has is made beforehand, which is all unless a stand-in is written: no other character
+// takes more bytes in Windows-1252 than in UTF-8.
 class Cp1252Out {
 public:
-    explicit Cp1252Out(char* i_start) : start(i_start), next(i_start) {}
+    Cp1252Out(std::string& io_text, std::size_t i_inputSize)
+        : text(io_text), start(io_text.size()), next(io_text.size())
+    {
+        text.resize(start + i_inputSize + sizeof(std::uint64_t));
+    }
+    Cp1252Out(const Cp1252Out&) = delete;
+    Cp1252Out& operator=(const Cp1252Out&) = delete;
+    ~Cp1252Out() { text.resize(next); }
 
-    void put(char i_byte) { *next++ = i_byte; }
+    void put(char i_byte)
+    {
+        makeRoom(1);
+        text[next++] = i_byte;
+    }
+    void putStandIn(std::string_view i_utf8)
+    {
+        standIn.clear();
+        appendStandIn(standIn, i_utf8);
+        makeRoom(standIn.size());
+        std::memcpy(text.data() + next, standIn.data(), standIn.size());
+        next += standIn.size();
+    }
     // Copies the run of ASCII bytes at i_pos, the same in both, and gives the position after it.
     std::size_t copyAsciiRun(std::string_view i_text, std::size_t i_pos)
     {
         for (std::uint64_t word = 0; i_pos + sizeof word <= i_text.size();) {
             const bool isAscii = readAsciiWord(i_text, i_pos, word);
+            makeRoom(sizeof word);
             // All eight go in; those from the first non-ASCII byte on are written over later.
-            std::memcpy(next, &word, sizeof word);
+            std::memcpy(text.data() + next, &word, sizeof word);
             if (!isAscii && std::endian::native == std::endian::little) {
                 const auto numAscii = static_cast<std::size_t>(std::countr_zero(word & asciiHighBits) / 8);
                 next += numAscii;
@@ -151,12 +187,20 @@ public:
         return i_pos;
     }
     // The byte written last by this conversion; null when none was.
-    char* last() { return next == start ? nullptr : next - 1; }
-    std::size_t size() const { return static_cast<std::size_t>(next - start); }
+    char* last() { return next == start ? nullptr : text.data() + next - 1; }
 
 private:
-    char* start;
-    char* next;
+    void makeRoom(std::size_t i_numBytes)
+    {
+        if (next + i_numBytes > text.size())
+            text.resize(std::max(2 * text.size(), next + i_numBytes));
+    }
+
+    std::string& text;
+    std::size_t start;
+    std::size_t next;
+    // The stand-in being written, its room kept for the next.
+    std::string standIn;
 };
 
 // The Latin-1 character (U+00A0 to U+00FF: umlauts, sharp s, accented letters) whose two-byte
@@ -176,9 +220,7 @@ char latin1CharAt(std::string_view i_text, std::size_t i_pos)
 template <typename Append>
 void appendUtf8AsCp1252(std::string_view i_text, std::string& io_text, Append i_append)
 {
-    const std::size_t oldSize = io_text.size();
-    io_text.resize(oldSize + i_text.size());
-    Cp1252Out out(io_text.data() + oldSize);
+    Cp1252Out out(io_text, i_text.size());
     std::size_t pos = 0;
     while ((pos = out.copyAsciiRun(i_text, pos)) < i_text.size()) {
         // The common case first: Windows-1252 holds every Latin-1 character.
@@ -193,10 +235,9 @@ void appendUtf8AsCp1252(std::string_view i_text, std::string& io_text, Append i_
             out.put(i_text[pos++]);
             continue;
         }
-        i_append(out, codePoint);
+        i_append(out, codePoint, i_text.substr(pos, length));
         pos += length;
     }
-    io_text.resize(oldSize + out.size());
 }
 
 template <typename Append>
@@ -207,14 +248,17 @@ std::string utf8ToCp1252Each(std::string_view i_text, Append i_append)
     return text;
 }
 
-// A character as utf8ToCp1252Plain takes it.
-void putPlainCp1252(Cp1252Out& io_out, char32_t i_codePoint)
+// A character as utf8ToCp1252Plain takes it: its UTF-8 bytes in i_utf8.
+void putPlainCp1252(Cp1252Out& io_out, char32_t i_codePoint, std::string_view i_utf8)
 {
-    io_out.put(plainCp1252Of(i_codePoint));
+    if (const int byte = cp1252::fromUnicode(i_codePoint); byte >= 0)
+        io_out.put(static_cast<char>(byte));
+    else
+        io_out.putStandIn(i_utf8);
 }
 
 // A character as utf8ToCp1252Nearest takes it.
-void putNearestCp1252(Cp1252Out& io_out, char32_t i_codePoint, std::u32string& io_lost)
+void putNearestCp1252(Cp1252Out& io_out, char32_t i_codePoint, std::string_view i_utf8)
 {
     if (const int byte = cp1252::fromUnicode(i_codePoint); byte >= 0) {
         io_out.put(static_cast<char>(byte));
@@ -228,9 +272,9 @@ void putNearestCp1252(Cp1252Out& io_out, char32_t i_codePoint, std::u32string& i
         }
     }
     const char closeForm = closeCp1252FormOf(i_codePoint);
-    if (closeForm == unmappableChar)
-        io_lost += i_codePoint;
-    if (closeForm != droppedChar)
+    if (closeForm == noCloseForm)
+        io_out.putStandIn(i_utf8);
+    else if (closeForm != droppedChar)
         io_out.put(closeForm);
 }
 
@@ -250,6 +294,10 @@ std::string cp1252ToUtf8Plain(std::string_view i_text)
 {
     std::string utf8;
     utf8.reserve(i_text.size());
+    if (holdsStandIn(i_text)) {
+        appendCp1252AsUtf8(i_text, utf8);
+        return utf8;
+    }
     for (const char c : i_text)
         appendUtf8(utf8, cp1252::toUnicode(static_cast<unsigned char>(c)));
     return utf8;
@@ -260,21 +308,17 @@ std::string utf8ToCp1252Plain(std::string_view i_text)
     return utf8ToCp1252Each(i_text, putPlainCp1252);
 }
 
-std::string utf8ToCp1252Nearest(std::string_view i_text, std::u32string& o_lost)
+std::string utf8ToCp1252Nearest(std::string_view i_text)
 {
-    o_lost.clear();
-    return utf8ToCp1252Each(
-        i_text, [&o_lost](Cp1252Out& io_out, char32_t i_codePoint) { putNearestCp1252(io_out, i_codePoint, o_lost); });
+    return utf8ToCp1252Each(i_text, putNearestCp1252);
 }
 
-std::string_view utf8ToCp1252Nearest(std::string_view i_text, std::string& io_buffer, std::u32string& o_lost)
+std::string_view utf8ToCp1252Nearest(std::string_view i_text, std::string& io_buffer)
 {
-    o_lost.clear();
     if (asciiRunEnd(i_text, 0) == i_text.size())
         return i_text;
     io_buffer.clear();
-    appendUtf8AsCp1252(i_text, io_buffer,
-                       [&o_lost](Cp1252Out& io_out, char32_t i_codePoint) { putNearestCp1252(io_out, i_codePoint, o_lost); });
+    appendUtf8AsCp1252(i_text, io_buffer, putNearestCp1252);
     return io_buffer;
 }
 
@@ -341,8 +385,22 @@ std::u16string narrowToWideStr(std::string_view i_text)
 {
     std::u16string wide;
     wide.reserve(i_text.size());
-    for (const char c : i_text)
-        wide += static_cast<char16_t>(cp1252::toUnicode(static_cast<unsigned char>(c)));
+    if (!holdsStandIn(i_text)) {
+        for (const char c : i_text)
+            wide += static_cast<char16_t>(cp1252::toUnicode(static_cast<unsigned char>(c)));
+        return wide;
+    }
+    const std::string utf8 = cp1252ToUtf8Plain(i_text);
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        char32_t codePoint = 0;
+        pos += cp1252::decodeUtf8At(utf8, pos, codePoint);
+        if (codePoint < 0x10000) {
+            wide += static_cast<char16_t>(codePoint);
+        } else {
+            wide += static_cast<char16_t>(0xD800 + ((codePoint - 0x10000) >> 10));
+            wide += static_cast<char16_t>(0xDC00 + ((codePoint - 0x10000) & 0x3FF));
+        }
+    }
     return wide;
 }
 
@@ -350,16 +408,24 @@ std::string wideToNarrowStr(std::u16string_view i_text)
 {
     std::string text;
     text.reserve(i_text.size());
+    std::string utf8;
     for (std::size_t pos = 0; pos < i_text.size(); ++pos) {
-        const char16_t unit = i_text[pos];
-        if (isHighSurrogate(unit) || isLowSurrogate(unit)) {
-            // Beyond the Basic Multilingual Plane, or broken: never a Windows-1252 character.
+        char32_t codePoint = i_text[pos];
+        if (isHighSurrogate(i_text[pos]) && pos + 1 < i_text.size() && isLowSurrogate(i_text[pos + 1])) {
+            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (i_text[pos + 1] - 0xDC00);
+            ++pos;
+        } else if (isHighSurrogate(i_text[pos]) || isLowSurrogate(i_text[pos])) {
+            // A broken pair has no character to carry.
             text += unmappableChar;
-            if (isHighSurrogate(unit) && pos + 1 < i_text.size() && isLowSurrogate(i_text[pos + 1]))
-                ++pos;
-        } else {
-            text += plainCp1252Of(unit);
+            continue;
         }
+        if (const int byte = cp1252::fromUnicode(codePoint); byte >= 0) {
+            text += static_cast<char>(byte);
+            continue;
+        }
+        utf8.clear();
+        appendUtf8(utf8, codePoint);
+        appendStandIn(text, utf8);
     }
     return text;
 }

@@ -2,6 +2,7 @@
 #include "navigation/QorQuickInfo.h"
 
 #include "foundation/LayoutSizes.h"
+#include "foundation/StandIns.h"
 #include "foundation/TextCase.h"
 #include "platform/Surface.h"
 #include "render/ViewLookPalette.h"
@@ -93,7 +94,7 @@ void QorQuickInfo::fitLineToWidth(const gfx::Surface& i_dc, QuickInfoLine& io_li
     std::size_t tooWide = joined.size();
     while (tooWide - fits > 1) {
         const std::size_t mid = fits + (tooWide - fits) / 2;
-        if (i_dc.measureText(std::string_view(joined).substr(0, mid)).width < limit)
+        if (i_dc.measureText(headOfWholeChars(joined, mid)).width < limit)
             fits = mid;
         else
             tooWide = mid;
@@ -111,7 +112,7 @@ void QorQuickInfo::fitLineToWidth(const gfx::Surface& i_dc, QuickInfoLine& io_li
         }
         const std::size_t length = segment.text.size();
         if (fits <= start + length) {
-            segment.text = segment.text.substr(0, fits - start) + "...";
+            segment.text = std::string(headOfWholeChars(segment.text, fits - start)) + "...";
             isCut = true;
         }
         start += length;

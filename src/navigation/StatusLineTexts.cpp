@@ -6,6 +6,7 @@
 #include "foundation/LayoutSizes.h"
 #include "foundation/NumConv.h"
 #include "foundation/ScreenMetrics.h"
+#include "foundation/StandIns.h"
 #include "foundation/textstore/StringMgr.h"
 #include "navigation/FindState.h"
 #include "navigation/StatusLine.h"
@@ -76,9 +77,9 @@ bool isCompacted(int i_compaction, int i_step, int i_workAreaBelow)
 std::string shortenedFilterTerm(const std::string& i_term, int i_compaction)
 {
     if (isCompacted(i_compaction, filterTermTo14Compaction, 1400) && i_term.size() > 16)
-        return i_term.substr(0, 14) + "..";
+        return std::string(headOfWholeChars(i_term, 14)) + "..";
     if (isCompacted(i_compaction, filterTermTo6Compaction, 1100) && i_term.size() > 8)
-        return i_term.substr(0, 6) + "..";
+        return std::string(headOfWholeChars(i_term, 6)) + "..";
     return i_term;
 }
 
@@ -229,7 +230,7 @@ std::string buildFindPositionText(const ViewBase& i_controller)
     const std::size_t maxLength = maxFindTermLength(screenWidth);
     std::string term = curFindSettings.term;
     if (term.size() > maxLength)
-        term = term.substr(0, maxLength - 3) + "...";
+        term = std::string(headOfWholeChars(term, maxLength - 3)) + "...";
 
     std::string out = "Suche nach \"" + term + "\": ";
     if (findHitCount <= 0) {

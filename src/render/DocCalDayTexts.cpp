@@ -3,6 +3,7 @@
 #include "datetime/HolidayRegions.h"
 #include "datetime/SunTimes.h"
 #include "fileformats/ExportState.h"
+#include "foundation/StandIns.h"
 #include "store/JumpMark.h"
 #include "render/DocDrawing.h"
 #include "render/PrintDC.h"
@@ -135,7 +136,7 @@ void DocCal::endBeforeNextBar(std::string& io_text, int i_x, const gfx::Surface&
         return;
     std::size_t length = io_text.size();
     while (length > 1 && i_surface.measureText(std::string_view(io_text).substr(0, length)).width > room)
-        --length;
+        length = std::max<std::size_t>(wholeCharsEnd(io_text, length - 1), 1);
     markTextTruncated(io_text, static_cast<int>(length));
 }
 
@@ -244,10 +245,14 @@ int DocCal::fitTextToDayRow(std::string& io_text, int i_day, const gfx::Surface&
     if (limit >= static_cast<float>(width))
         return length;
     const float guess = (length <= 12 ? 0.5f : 0.7f) * limit / std::max(avgW, 1.0f);
-    int count = std::clamp(static_cast<int>(guess), 1, length);
-    while (count < length && static_cast<float>(i_surface.measureText(std::string_view(io_text).substr(0, count + 1)).width) <= limit)
-        ++count;
+    std::size_t count = wholeCharsEnd(io_text, static_cast<std::size_t>(std::clamp(static_cast<int>(guess), 1, length)));
+    while (count < io_text.size()) {
+        const std::size_t next = charEndAt(io_text, count);
+        if (static_cast<float>(i_surface.measureText(std::string_view(io_text).substr(0, next)).width) > limit)
+            break;
+        count = next;
+    }
     if (i_cut)
-        return markTextTruncated(io_text, count);
-    return std::max(count, 2);
+        return markTextTruncated(io_text, static_cast<int>(count));
+    return std::max(static_cast<int>(count), 2);
 }

@@ -5,6 +5,8 @@
 #include "foundation/LayoutSizes.h"
 #include "foundation/MainFrameInfo.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/StandIns.h"
+#include "foundation/TextEdit.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/Surface.h"
 #include "render/PrintDC.h"
@@ -23,6 +25,11 @@
 
 namespace {
 
+
+int wholeCharsLength(std::string_view i_text, int i_length)
+{
+    return static_cast<int>(wholeCharsEnd(i_text, static_cast<std::size_t>(i_length)));
+}
 
 int measureWidth(const gfx::Surface& i_surface, const std::string& i_text, int i_length)
 {
@@ -99,15 +106,15 @@ std::string& shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_t
 {
     // Never beyond the text itself: a maximum above its length would count a whole text as cut.
     const int textLen = static_cast<int>(io_text.size());
-    const int maxLen = std::clamp(i_maxLen, 0, textLen);
-    int length = std::clamp(i_startLen, 0, textLen);
+    const int maxLen = wholeCharsLength(io_text, std::clamp(i_maxLen, 0, textLen));
+    int length = wholeCharsLength(io_text, std::clamp(i_startLen, 0, textLen));
     int width = measureWidth(i_surface, io_text, length);
     const float tolerance = docViewController != nullptr ? docViewController->getAvgCharWidth() / 2.0f : 0.0f;
     const float target = static_cast<float>(i_width);
 
     if (static_cast<float>(width) < target - tolerance) {
         while (length < maxLen) {
-            ++length;
+            length = static_cast<int>(charEndAt(io_text, static_cast<std::size_t>(length)));
             if (length < maxLen) {
                 width = measureWidth(i_surface, io_text, length);
                 if (width >= i_width)
@@ -116,7 +123,7 @@ std::string& shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_t
         }
     } else if (static_cast<float>(width) > target + tolerance) {
         while (length > 0) {
-            --length;
+            length = wholeCharsLength(io_text, length - 1);
             if (measureWidth(i_surface, io_text, length) <= i_width)
                 break;
         }
@@ -156,16 +163,13 @@ int markTextTruncated(std::string& io_text, int i_length)
 {
     const int length = std::min(i_length, static_cast<int>(io_text.size()));
     if (length < 3) {
-        io_text = io_text.substr(0, 1) + ".";
+        io_text = io_text.substr(0, io_text.empty() ? 0 : charEndAt(io_text, 0)) + ".";
         return static_cast<int>(io_text.size());
     }
-    io_text.resize(static_cast<std::size_t>(length));
-    const std::size_t end = io_text.size();
-    io_text[end - 2] = '.';
-    io_text[end - 1] = '.';
-    if (length > 19)
-        io_text[end - 3] = '.';
-    return length;
+    const int numDots = length > 19 ? 3 : 2;
+    truncateStr(io_text, static_cast<std::size_t>(length - numDots));
+    io_text.append(static_cast<std::size_t>(numDots), '.');
+    return static_cast<int>(io_text.size());
 }
 
 void drawNoFileOpenBanner(PrintDC i_cursor)

@@ -5,6 +5,7 @@
 #include "event/EventExportTexts.h"
 #include "fileformats/ExportState.h"
 #include "foundation/TextCase.h"
+#include "foundation/TextSearch.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "render/PrintDC.h"
@@ -110,9 +111,7 @@ CDate firstDayOf(const Event& i_event)
 // i_field holds the term by the search's case rule.
 bool fieldHasTerm(const std::string& i_field, const std::string& i_term, bool i_matchCase)
 {
-    if (i_matchCase)
-        return i_field.find(i_term) != std::string::npos;
-    return toLowerStr(i_field).find(i_term) != std::string::npos;
+    return findWholeChars(i_matchCase ? i_field : toLowerStr(i_field), i_term, 0) != std::string::npos;
 }
 
 std::string shownField(std::string i_field)

@@ -13,6 +13,6 @@ void TextFilterSpec::loadFromCfg()
 
 bool TextFilterSpec::matches(const std::string& i_text) const
 {
-    const bool found = matchCase ? i_text.find(term) != std::string::npos : containsIgnoreCase(i_text, term);
+    const bool found = matchCase ? findWholeChars(i_text, term, 0) != std::string::npos : containsIgnoreCase(i_text, term);
     return found != inverted;
 }

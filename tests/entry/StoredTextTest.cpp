@@ -1,4 +1,5 @@
 #include "entry/StoredText.h"
+#include "foundation/StandIns.h"
 #include "foundation/TextEscape.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +18,11 @@ TEST(StoredTextTest, QuotesCountTwiceAndLineBreaksAsTheirMark)
 }
 
 // Whatever the text and the limit, the cut is a start of the typed text whose stored form fits,
-// is a start of the whole stored form and ends after a whole escape.
+// is a start of the whole stored form and ends after a whole escape and a whole stand-in.
 TEST(StoredTextTest, NoCutLeavesHalfAnEscape)
 {
     std::mt19937 random(20250615);
-    const std::string pieces[] = {"a", "b", " ", "\"", "\\", "\r\n", "\n", "_~", "_", "~", "\\\""};
+    const std::string pieces[] = {"a", "b", " ", "\"", "\\", "\r\n", "\n", "_~", "_", "~", "\\\"", "\x81" "C582\x81"};
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
     for (int round = 0; round < 2000; ++round) {
         std::string typed;
@@ -40,6 +41,7 @@ TEST(StoredTextTest, NoCutLeavesHalfAnEscape)
             ASSERT_FALSE(stored.ends_with('\\'));
             ASSERT_FALSE(stored.ends_with('_') && whole[stored.size()] == '~');
             ASSERT_FALSE(cut.ends_with('\r'));
+            ASSERT_TRUE(isCharBoundary(typed, cut.size()));
         }
     }
 }

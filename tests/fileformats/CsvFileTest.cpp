@@ -85,6 +85,9 @@ TEST_F(CsvExport, PythonsCsvModuleReadsEveryFieldBack)
         // Read as UTF-8, as other programs on Linux read it.
         {std::string("Grüße aus München"_w1252), std::string("€ 5"_w1252), std::string("Heilige Drei Könige"_w1252),
          "Grüße aus München", "€ 5", "Heilige Drei Könige"},
+        // Letters that Windows-1252 lacks, carried by stand-ins, go out as themselves.
+        {"Ay\x81" "C59F\x81" "e", "\x81" "C581\x81" "ukasz", "Dvo\x81" "C599\x81\xE1k \x81" "F09F9880\x81", "Ayşe",
+         "Łukasz", "Dvořák 😀"},
     };
     std::vector<Event> records;
     for (const Texts& c : cases) {

@@ -317,7 +317,7 @@ TEST_F(HtmlExport, ListBodies)
     CfgVars::actView = 3;
     CfgVars::boldHolidays = false;
     Event untilMidnight = appointment(CDate(2, 3, 2026), CDate(4, 3, 2026), 600, 0);
-    untilMidnight.text = "Bis Mitternacht";
+    untilMidnight.text = "Bis Mitternacht mit Ay\x81" "C59F\x81" "e";
     untilMidnight.note = "a_b~c_~d";
     Event hiddenBirthday = makeSeriesEvent(CDate(3, 3, 1950), DATE_UNIT_YEAR, 1, "Oma");
     hiddenBirthday.makeBirthdaySeries();
@@ -333,6 +333,8 @@ TEST_F(HtmlExport, ListBodies)
                        "<span class=\"app edgeFld\">Nacht<span class=\"spanInfo\"> &nbsp;seit 28.02., 22:00</span>"
                        "</span></td></tr>\r");
     EXPECT_NE(rows[2].find("&rArr; bis 04.03.2026</span>"), std::string::npos) << rows[2];
+    // The page is Windows-1252: a letter it lacks is a character reference.
+    EXPECT_NE(rows[2].find("Bis Mitternacht mit Ay&#351;e"), std::string::npos) << rows[2];
     EXPECT_NE(rows[2].find("Notiz:</span> a_b~c<br>d"), std::string::npos) << rows[2];
     EXPECT_NE(rows[3].find(">Privater Geburtstag</span>"), std::string::npos) << rows[3];
 

@@ -105,8 +105,10 @@ protected:
         });
     }
 
-    const std::string subjectWithEverything = "B\xfcro C:\\Daten; a,b \\\"x\\\" \x80 \x84y\x93";
-    const std::string subjectWithEverythingUtf8 = "B\xc3\xbcro C:\\Daten; a,b \"x\" \xe2\x82\xac \xe2\x80\x9ey\xe2\x80\x9c";
+    const std::string subjectWithEverything =
+        "B\xfcro C:\\Daten; a,b \\\"x\\\" \x80 \x84y\x93 Ay\x81" "C59F\x81" "e \x81" "C581\x81" "ukasz \x81" "F09F9880\x81";
+    const std::string subjectWithEverythingUtf8 =
+        "B\xc3\xbcro C:\\Daten; a,b \"x\" \xe2\x82\xac \xe2\x80\x9ey\xe2\x80\x9c Ay\xc5\x9f" "e \xc5\x81ukasz \xf0\x9f\x98\x80";
     const ScopedTimeZone tz{"Europe/Berlin"};
     IcalTestState icalState;
     IcalExportSettings exportSettings;

@@ -8,6 +8,7 @@
 #include "common/FakeClock.h"
 #include "common/ScopedTimeZone.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/TextEscape.h"
 #include "foundation/Utf8Conv.h"
 
 #include <gtest/gtest.h>
@@ -89,8 +90,8 @@ TEST_F(IcalImportFaults, EscapesAreUndoneOnceAsLibicalDoes)
 }
 
 // Characters that Windows-1252 lacks: close forms where there are any (letters written as base
-// letter and accent among them), else "?", and the report counts the events that lost characters.
-TEST_F(IcalImportFaults, CharactersWindows1252LacksTakeCloseFormsOrAreCounted)
+// letter and accent among them), else stand-ins that keep them; nothing is reported as lost.
+TEST_F(IcalImportFaults, CharactersWindows1252LacksTakeCloseFormsOrAreKept)
 {
     struct TextCase {
         const char* summary;  // UTF-8
@@ -102,28 +103,30 @@ TEST_F(IcalImportFaults, CharactersWindows1252LacksTakeCloseFormsOrAreCounted)
         {"\xe2\x80\x9bzitiert\xe2\x80\x99 \xe2\x80\x9f" "doppelt\xe2\x80\x9d 5\xe2\x80\xb2 6\xe2\x80\xb3",
          "\x91zitiert\x92 \x93" "doppelt\x94 5' 6\\\""},
         {"\xe2\x80\x93 und \xe2\x80\x94 bleiben", "\x96 und \x97 bleiben"},
-        {"\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82", "??????"},
-        {"Tokio \xe6\x9d\xb1\xe4\xba\xac \xf0\x9f\x98\x80", "Tokio ?? ?"},
+        {"\xd0\x9f\xd1\x80\xd0\xb8", "\x81" "D09F\x81\x81" "D180\x81\x81" "D0B8\x81"},
+        {"Tokio \xe6\x9d\xb1 \xf0\x9f\x98\x80", "Tokio \x81" "E69DB1\x81 \x81" "F09F9880\x81"},
+        {"Ay\xc5\x9f" "e Y\xc4\xb1lmaz \xe2\x80\x93 \xc4\xb0stanbul \xc4\x9f \xc5\x92 \xe2\x82\xac",
+         "Ay\x81" "C59F\x81" "e Y\x81" "C4B1\x81" "lmaz \x96 \x81" "C4B0\x81" "stanbul \x81" "C49F\x81 \x8C \x80"},
+        {"\xc5\x81ukasz Dvo\xc5\x99\xc3\xa1k", "\x81" "C581\x81" "ukasz Dvo\x81" "C599\x81\xE1k"},
         {"Cafe\xcc\x81 Zu\xcc\x88rich Sen\xcc\x83or S\xcc\x8c Y\xcc\x88 c\xcc\xa7" "a",
          "Caf\xe9 Z\xfcrich Se\xf1or \x8a \x9f \xe7" "a"},
-        {"Warte\xe2\x8b\xaf q\xcc\x81", "Warte\x85 q?"},
+        {"Warte\xe2\x8b\xaf q\xcc\x81", "Warte\x85 q\x81" "CC81\x81"},
     };
     std::string body;
     for (std::size_t i = 0; i < cases.size(); ++i)
         body += eventOn(static_cast<int>(i) + 1, std::string("SUMMARY:") + cases[i].summary + "\r\n");
-    // One event loses characters in all three of its texts.
-    body += eventOn(20, "SUMMARY:\xce\xb1\r\nLOCATION:\xce\xb2\r\nDESCRIPTION:\xce\xb3\r\n");
+    // Location and note keep them too.
+    body += eventOn(20, "SUMMARY:\xce\xb1\r\nLOCATION:\xce\xb2\r\nDESCRIPTION:\xce\xb3\\n\xce\xb4\r\n");
     const std::optional<EventRecords> events = read(icalCalendar(body));
     std::vector<std::string> expected;
     for (const TextCase& c : cases)
         expected.push_back(c.expected);
-    expected.push_back("?");
+    expected.push_back("\x81" "CEB1\x81");
     EXPECT_EQ(subjects(events), expected);
-    const ImportNoticeList& lost = getImportNotices(ImportNoticeKind::charactersReplaced);
-    EXPECT_EQ(lost.count, 4) << "events, not texts";
-    EXPECT_NE(lost.protocolText.find("\"?\": Betreff (U+03B1); Ort (U+03B2); Notiz (U+03B3)\n"), std::string::npos)
-        << lost.protocolText;
-    EXPECT_NE(lost.protocolText.find("\"Warte\x85 q?\": Betreff (U+0301)\n"), std::string::npos) << lost.protocolText;
+    ASSERT_TRUE(events.has_value());
+    EXPECT_EQ(events->back().location, "\x81" "CEB2\x81");
+    EXPECT_EQ(events->back().note, "\x81" "CEB3\x81" + lineBreakMarkStr + "\x81" "CEB4\x81");
+    EXPECT_EQ(getImportNotices(ImportNoticeKind::charactersReplaced).count, 0);
     // libical reads the same characters that were converted.
     const std::vector<std::string> byLibical = libicalSummaries(path);
     ASSERT_EQ(byLibical.size(), cases.size() + 1);
@@ -185,17 +188,9 @@ TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
          ImportNoticeKind::recurrenceIncomplete,
          "Am 01.03.2024: Serie:\nWiederholungsregeln konnten nicht vollst\xe4ndig \xfc" "bernommen werden: "
          "UNTIL=20240230T000000Z"},
-        {"Cyrillic", "DTSTART:20240301T080000\r\nSUMMARY:\xd0\x9d\xd0\xbe\xd0\xb2\xd1\x8b\xd0\xb9 "
-                     "\xd0\xb3\xd0\xbe\xd0\xb4\r\n",
-         {"01.03.2024 08:00"}, ImportNoticeKind::charactersReplaced,
-         "Zeile 4: \"????? ???\": Betreff (U+041D U+043E U+0432 U+044B U+0439 U+0433 U+043E U+0434)"},
         {"UID", "UID:Treffen-\xd0\x9d\\,\xf0\x9f\x8e\x89\r\nDTSTART:20240301T080000\r\nSUMMARY:\xce\xb1\r\n",
          {"01.03.2024 08:00"}, ImportNoticeKind::charactersReplaced,
-         "Zeile 4: \"?\": Betreff (U+03B1); UID (U+041D U+1F389)"},
-        {"emoji and CJK", "DTSTART:20240301T080000\r\nSUMMARY:Party \xf0\x9f\x8e\x89\r\n"
-                          "LOCATION:\xe6\x9d\xb1\xe4\xba\xac \xe2\x86\x92 Osaka\r\n",
-         {"01.03.2024 08:00"}, ImportNoticeKind::charactersReplaced,
-         "Zeile 4: \"Party ?\": Betreff (U+1F389); Ort (U+6771 U+4EAC U+2192)"},
+         "Zeile 4: \"\x81" "CEB1\x81\": UID (U+041D U+1F389)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

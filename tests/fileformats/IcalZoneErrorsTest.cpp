@@ -71,6 +71,8 @@ TEST_F(IcalZoneErrors, ShortEntriesEndAtTheDetailsOrAt120Characters)
         {"ab" + details, "ab"},
         {std::string(119, 'a') + details, std::string(117, 'a') + ".."},
         {std::string(130, 'a') + details, std::string(118, 'a') + ".."},
+        // A stand-in ("\x81C582\x81" is "ł") is never cut in half.
+        {std::string(117, 'a') + "\x81" "C582\x81" + std::string(10, 'b'), std::string(117, 'a') + ".."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shortenZoneErrorEntry(c.entry), c.shown) << c.entry;
@@ -90,7 +92,8 @@ TEST_F(IcalZoneErrors, OneAndNineEntriesCancelAndContinue)
     EXPECT_TRUE(filesIn(dir / "Protokolle").empty()) << "a cancel writes no log";
 
     presenter.queueAnswer(IDNO_MBRESULT);
-    EXPECT_TRUE(showIcalZoneErrorDialog("Titel", "Einleitung f\xfcr M\xfcnchen\n", zoneErrorEntries(9)));
+    EXPECT_TRUE(showIcalZoneErrorDialog("Titel", "Einleitung f\xfcr M\xfcnchen in /home/z\x81" "C582\x81\n",
+                                        zoneErrorEntries(9)));
     const std::string& nine = presenter.shown().at(1).text;
     EXPECT_NE(nine.find("Termin 8"), std::string::npos);
     EXPECT_EQ(nine.find("Termin 9"), std::string::npos);
@@ -104,7 +107,7 @@ TEST_F(IcalZoneErrors, OneAndNineEntriesCancelAndContinue)
     EXPECT_NE(nine.find(logs[0].string()), std::string::npos) << "the box names the log";
     const std::string log = bytesOf(logs[0]);
     // UTF-8 with line feeds, for an editor on Linux.
-    EXPECT_TRUE(log.starts_with("Einleitung für München\n"));
+    EXPECT_TRUE(log.starts_with("Einleitung für München in /home/zł\n")) << log.substr(0, 60);
     EXPECT_TRUE(isWellFormedUtf8(log));
     EXPECT_NE(log.find("Termin 9"), std::string::npos);
     EXPECT_NE(log.find("UNBEKANNTE ZEITZONE"), std::string::npos);

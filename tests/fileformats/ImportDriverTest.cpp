@@ -135,15 +135,17 @@ TEST_F(ImportDriverTest, APathArgumentStillTellsWhatTheCalendarLacksOfTheFile)
 {
     const std::string path = writeIcs(
         "Teils.ics", veventOn("20240405", "t1", "Gut") +
-                         icalEvent("UID:t2\r\nDTSTART:20240406T100000\r\nSUMMARY:\xce\xb1 und \xce\xb2\r\n"
+                         icalEvent("UID:t2-\xd0\x9d\r\nDTSTART:20240406T100000\r\nSUMMARY:\xce\xb1 und \xce\xb2\r\n"
                                    "BEGIN:VALARM\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n"
                                    "BEGIN:VALARM\r\nTRIGGER:-PT5M\r\nEND:VALARM\r\n") +
                          icalEvent("UID:t3\r\nDTSTART:20240230T100000\r\nSUMMARY:Kaputt\r\n"));
     EXPECT_EQ(run(path), 1);
-    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Gut", "? und ?"}));
+    EXPECT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Gut", "\x81" "CEB1\x81 und \x81" "CEB2\x81"}));
     EXPECT_EQ(shownTitles(), (std::vector<std::string>{"Events der ICAL-Datei wurden nicht importiert",
                                                        "Zeichen wurden beim Import durch \"?\" ersetzt"}));
-    EXPECT_NE(boxes.shown()[1].text.find("1 von 2 importierten Events"), std::string::npos) << boxes.shown()[1].text;
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_NE(boxes.shown()[1].text.find("1 von 2 importierten Events enthielten in ihrer UID"), std::string::npos)
+        << boxes.shown()[1].text;
     EXPECT_EQ(getImportNotices(ImportNoticeKind::firstReminderOnly).count, 0);
 }
 

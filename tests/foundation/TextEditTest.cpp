@@ -125,3 +125,33 @@ TEST(TextEdit, ReversingAndHexRuns)
     EXPECT_EQ(firstUpperHexRunOf("12 34", 2), "12");
     EXPECT_EQ(firstUpperHexRunOf("", 2), "");
 }
+
+// A cut to a length leaves out whole the stand-in it would split ("\x81C582\x81" is "ł").
+TEST(TextEdit, CutsKeepStandInsWhole)
+{
+    const std::string zl = "z\x81" "C582\x81";
+    struct Case {
+        std::string text;
+        std::size_t length;
+        std::string cut;
+    };
+    const Case cases[] = {
+        {zl + "oty", 1, "z"},
+        {zl + "oty", 4, "z"},
+        {zl + "oty", 6, "z"},
+        {zl + "oty", 7, zl},
+        {zl + zl, 8, zl + "z"},
+        {zl + zl, 13, zl + "z"},
+        {zl + zl, 14, zl + zl},
+        {"a\x81" "Z\x81" "bc", 3, "a\x81" "Z"},  // no stand-in: the mark is a byte like any other
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        truncateStr(text, c.length);
+        EXPECT_EQ(text, c.cut) << c.length;
+    }
+    EXPECT_EQ(shortenWith3Dots(8, zl + zl, true), "z...");
+    std::string longText = std::string(95, 'x') + zl + "xx";
+    shortenTo97WithEllipsis(longText);
+    EXPECT_EQ(longText, std::string(95, 'x') + "z...");
+}

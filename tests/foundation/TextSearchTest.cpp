@@ -1,6 +1,7 @@
 #include "foundation/TextSearch.h"
 
 #include "foundation/Cp1252.h"
+#include "foundation/TextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -131,4 +132,20 @@ TEST(TextSearch, ReplacingAndRemoving)
     text = win1252("Äpfel, Öl, Übermaß: ärgerlich, öde, über €"_w1252);
     replaceUmlautsByAscii(text);
     EXPECT_EQ(text, win1252("Aepfel, Oel, Uebermass: aergerlich, oede, ueber €"_w1252));
+}
+
+// A stand-in is one character: a search finds it whole, ignoring case as the maps do, and never
+// finds its digits; the case maps leave it as it is.
+TEST(TextSearch, StandInsAreFoundWholeAndNeverInPart)
+{
+    const std::string ayse = "Ay\x81" "C59F\x81" "e";
+    const std::string text = "Geburtstag " + ayse + " Raum 5";
+    EXPECT_EQ(findIgnoreCase(text, "ay\x81" "C59F\x81" "e", 0), 11);
+    EXPECT_EQ(findMaybeIgnoreCase(text, "5", 0, true), static_cast<int>(text.size()) - 1);
+    EXPECT_EQ(countOccurrences(text, "5", false), 1);
+    EXPECT_EQ(countOccurrences(text, "9F", true), 0);
+    EXPECT_FALSE(containsIgnoreCase(text, "c59f"));
+    EXPECT_EQ(findWholeChars(ayse + ayse, "\x81" "e", 0), std::string::npos);
+    EXPECT_EQ(toUpperStr(text), "GEBURTSTAG AY\x81" "C59F\x81" "E RAUM 5");
+    EXPECT_EQ(toLowerStr(text), "geburtstag ay\x81" "C59F\x81" "e raum 5");
 }

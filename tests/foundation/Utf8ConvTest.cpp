@@ -103,8 +103,8 @@ TEST(Utf8Conv, ReadingICalendarText)
         {"a\\;b\\\\", "a\\;b\\\\"},
         {bytes({0xE2, 0x80, 0x9C}), bytes({0x93})},  // the left double quotation mark
         {"„Zitat“ – 5 € … ²µ£ ½ « »", std::string("„Zitat“ – 5 € … ²µ£ ½ « »"_w1252)},
-        {"Schneemann ☃ und 😀!", "Schneemann ? und ?!"},  // beyond Windows-1252
-        {bytes({0xC2, 0x80}), "?"},                         // a C1 control the table gives no byte
+        {"Schneemann ☃ und 😀!", "Schneemann \x81" "E29883\x81 und \x81" "F09F9880\x81!"},  // beyond Windows-1252
+        {bytes({0xC2, 0x80}), "\x81" "C280\x81"},  // a C1 control the table gives no byte
         // Not UTF-8: each byte that begins no well-formed sequence stays as it is.
         {bytes({'C', 'a', 'f', 0xE9}), std::string("Café"_w1252)},
         {bytes({'x', 0xC3}), bytes({'x', 0xC3})},
@@ -148,8 +148,8 @@ TEST(Utf8Conv, WideTexts)
     EXPECT_EQ(narrowToWideStr(""), u"");
 
     EXPECT_EQ(wideToNarrowStr(u"\u20AC"), bytes({0x80}));
-    EXPECT_EQ(wideToNarrowStr(u"Grüße ☃"), std::string("Grüße ?"_w1252));
-    EXPECT_EQ(wideToNarrowStr(u"a😀b"), "a?b");
+    EXPECT_EQ(wideToNarrowStr(u"Grüße ☃"), std::string("Grüße "_w1252) + "\x81" "E29883\x81");
+    EXPECT_EQ(wideToNarrowStr(u"a😀b"), "a\x81" "F09F9880\x81" "b");
     const char16_t loneSurrogates[] = {u'a', 0xD800, u'b', 0xDC00, 0};
     EXPECT_EQ(wideToNarrowStr(loneSurrogates), "a?b?");
 
@@ -184,18 +184,11 @@ TEST(Utf8Conv, NearestIntoABuffer)
         texts.push_back(ascii.substr(0, pos) + "\u2603" + ascii.substr(pos, 3));
     }
     std::string buffer = "left from before";
-    for (const std::string& text : texts) {
-        std::u32string lost;
-        std::u32string lostInBuffer = U"old";
-        const std::string expected = utf8ToCp1252Nearest(text, lost);
-        const std::string_view converted = utf8ToCp1252Nearest(text, buffer, lostInBuffer);
-        EXPECT_EQ(converted, expected) << text;
-        EXPECT_EQ(lostInBuffer, lost) << text;
-    }
-    std::u32string lost;
-    EXPECT_EQ(utf8ToCp1252Nearest(ascii, buffer, lost).data(), ascii.data());
-    EXPECT_EQ(utf8ToCp1252Nearest(ascii + "\u00e4", buffer, lost), ascii + "\xe4");
-    EXPECT_EQ(utf8ToCp1252Nearest("Cafe\u0301", buffer, lost), "Caf\xe9");
+    for (const std::string& text : texts)
+        EXPECT_EQ(utf8ToCp1252Nearest(text, buffer), utf8ToCp1252Nearest(text)) << text;
+    EXPECT_EQ(utf8ToCp1252Nearest(ascii, buffer).data(), ascii.data());
+    EXPECT_EQ(utf8ToCp1252Nearest(ascii + "\u00e4", buffer), ascii + "\xe4");
+    EXPECT_EQ(utf8ToCp1252Nearest("Cafe\u0301", buffer), "Caf\xe9");
 }
 
 // The ASCII runs are taken whole, and a character after any of them converts as alone.
@@ -211,4 +204,46 @@ TEST(Utf8Conv, PlainAgreesWithTheCLibraryAcrossRuns)
             input += pieces[pieceDistribution(random)];
         ASSERT_EQ(utf8ToCp1252Plain(input), iconvConvert("UTF-8", "WINDOWS-1252", input)) << input;
     }
+}
+
+// A letter that Windows-1252 lacks travels through every conversion into the program as a
+// stand-in and comes out as itself again; a letter Windows-1252 has stays its single byte.
+TEST(Utf8Conv, ForeignLettersTravelAsStandIns)
+{
+    struct Case {
+        std::string utf8;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Ayşe Yılmaz – Geburtstag İstanbul ğ Œ €",
+         "Ay\x81" "C59F\x81" "e Y\x81" "C4B1\x81" "lmaz \x96 Geburtstag \x81" "C4B0\x81" "stanbul \x81" "C49F\x81 \x8C \x80"},
+        {"Łukasz Dvořák", "\x81" "C581\x81" "ukasz Dvo\x81" "C599\x81\xE1k"},
+        {"Москва 😀", "\x81" "D09C\x81\x81" "D0BE\x81\x81" "D181\x81\x81" "D0BA\x81\x81" "D0B2\x81\x81" "D0B0\x81 \x81"
+                     "F09F9880\x81"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(utf8ToCp1252Plain(c.utf8), c.text);
+        EXPECT_EQ(utf8ToCp1252(c.utf8), c.text);
+        EXPECT_EQ(utf8ToCp1252Nearest(c.utf8), c.text);
+        EXPECT_EQ(cp1252ToUtf8Plain(c.text), c.utf8);
+        EXPECT_EQ(cp1252ToUtf8(c.text), c.utf8);
+        const std::optional<std::string> utf16 = iconvConvert("UTF-8", "UTF-16LE", c.utf8);
+        ASSERT_TRUE(utf16);
+        const std::u16string wide(reinterpret_cast<const char16_t*>(utf16->data()), utf16->size() / 2);
+        EXPECT_EQ(wideToNarrowStr(wide), c.text);
+        EXPECT_EQ(narrowToWideStr(c.text), wide);
+    }
+    // A stand-in of a byte that is no UTF-8 or of the mark (a path's) stays the characters it is
+    // made of, and comes back as it was.
+    const Case unchanged[] = {{"a\u0081FF\u0081", "a\x81" "FF\x81"},
+                              {"a\u0081C281\u0081", "a\x81" "C281\x81"},
+                              {"a\u0081", "a\x81"}};
+    for (const Case& c : unchanged) {
+        EXPECT_EQ(cp1252ToUtf8Plain(c.text), c.utf8);
+        EXPECT_EQ(utf8ToCp1252Plain(c.utf8), c.text);
+    }
+    // A letter with a combining accent that Windows-1252 has whole is taken whole.
+    EXPECT_EQ(utf8ToCp1252Nearest("Zo\u0308e \u0142"), "Z\xF6" "e \x81" "C582\x81");
 }

@@ -2,7 +2,9 @@
 // takes them: the way back from the list, the special lists, the jump mark, the Ctrl+click in the
 // list, the entry dialog of a double click and the sun-time column.
 #include "ReviewRenderFixture.h"
+#include "common/FileBytes.h"
 #include "dialogs/ModalDriver.h"
+#include "dialogs/TextInputDialog.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
 #include "entry/EventInputSheet.h"
@@ -10,13 +12,20 @@
 #include "navigation/FindCommands.h"
 #include "navigation/FindState.h"
 #include "navigation/Navigation.h"
+#include "navigation/SearchPresets.h"
+#include "qtplatform/UiText.h"
 #include "render/ViewLookPalette.h"
+#include "settings/FindSettings.h"
 #include "store/JumpMark.h"
 #include "views/CommandActions.h"
 #include "views/MouseState.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -94,6 +103,16 @@ protected:
     }
 
     ViewBase& calendar() { return *calendarViewController; }
+
+    // Types the text into the widget a character at a time, as a keyboard layout that has each
+    // character on a key of its own delivers it (QTest maps only ASCII to keys).
+    static void typeText(QWidget* io_widget, const QString& i_text)
+    {
+        for (const QChar ch : i_text) {
+            QTest::sendKeyEvent(QTest::Press, io_widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, io_widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
 
     FwView view;
     RestoreOnExit<bool, bool, bool, bool, int, int> modes{isLastImportListMode, isSearchResultListMode,
@@ -302,6 +321,73 @@ TEST_F(ViewRoadsTest, ADoubleClickedEventTakesTypedTextIntoItsSubject)
         EXPECT_EQ(dentists, std::vector<std::string>{c.typed});
         EXPECT_TRUE(state.boxes.shown().empty());
     }
+}
+
+// Letters that Windows-1252 lacks, pasted and typed into the entry dialog, are kept as the
+// stand-ins of foundation/StandIns.h: in the store and the calendar file (where every letter
+// Windows-1252 has stays one byte), after a reload, on the screen and for a typed search.
+TEST_F(ViewRoadsTest, LettersBeyondWindows1252AreKeptFromTheEntryDialogToTheFileTheScreenAndTheSearch)
+{
+    const RealEntryDialog entryDialog;
+    const RestoreOnExit<FindSettings, FindSettings, FindSettings, bool, int, int, CDate, CDate> search{
+        curFindSettings, findPresetText, defaultFindNextSettings, findSettingsChanged,
+        findHitCount,    findHitIndex,   firstHitDate,            lastHitDate};
+    const QString subject = QStringLiteral(u"Ay\u015Fe Y\u0131lmaz \u2013 Geburtstag \u0130stanbul \u011F \u0152 \u20AC");
+    const QString location = QStringLiteral(u"\u0141ukasz Dvo\u0159\u00E1k");
+    const std::string storedSubject = "Ay\x81" "C59F\x81" "e Y\x81" "C4B1\x81" "lmaz \x96 Geburtstag \x81" "C4B0\x81"
+                                      "stanbul \x81" "C49F\x81 \x8C \x80";
+    const std::string storedLocation = "\x81" "C581\x81" "ukasz Dvo\x81" "C599\x81\xE1k";
+    whenShown<EventInputSheet>([&](EventInputSheet& io_sheet) {
+        EventInputPage& page = io_sheet.getMainPage();
+        auto* subjectField = static_cast<QLineEdit*>(page.ctrl(EIP_SUBJECT_CTRLID));
+        QGuiApplication::clipboard()->setText(subject);
+        subjectField->setFocus();
+        QTest::keyClick(subjectField, Qt::Key_V, Qt::ControlModifier);
+        typeText(page.ctrl(EIP_LOCATION_CTRLID), location);
+        typeText(page.ctrl(EIP_NOTE_CTRLID), location + QStringLiteral(u" ruft an"));
+        static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDOK_DLGRESULT))->click();
+        if (!io_sheet.isEnded())
+            io_sheet.endWithCancel();
+    });
+    QTest::keyClick(&view, Qt::Key_Return);
+    const auto findStored = [&]() -> const Event* {
+        for (int i = 0; i <= lastNormEvtIdx; ++i)
+            if (normEvtArray[i].text == storedSubject)
+                return &normEvtArray[i];
+        return nullptr;
+    };
+    const Event* stored = findStored();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->location, storedLocation);
+    EXPECT_EQ(stored->note, storedLocation + " ruft an");
+    const CDate day = stored->startDate;
+
+    ASSERT_TRUE(calendarDoc->saveEventFile());
+    const std::string file = readFileBytes(evDataFileFullPathStr);
+    EXPECT_NE(file.find(storedSubject), std::string::npos) << "letters of Windows-1252 stay single bytes";
+    EXPECT_NE(file.find(storedLocation), std::string::npos);
+    ASSERT_EQ(currentDoc->loadEventFile(0, nullptr), EventLoadResult::loaded);
+    currentDoc->rebuildEventArrays(false, false);
+    stored = findStored();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->location, storedLocation);
+
+    const int top = std::max(0, calendar().getRowYOfDate(day) - 300);
+    render(view, top, QStringLiteral("foreign-letters"));
+    bool isShown = false;
+    for (const LoggedText& text : textsAt(view, top))
+        isShown = isShown || ui::toQString(text.text).contains(subject.left(20));
+    EXPECT_TRUE(isShown);
+
+    whenShown<TextInputDialog>([](TextInputDialog& io_dialog) {
+        auto* term = static_cast<QLineEdit*>(io_dialog.ctrl(INPUT_CTRLID));
+        term->selectAll();
+        typeText(term, QStringLiteral(u"ay\u015Fe"));
+        static_cast<QAbstractButton*>(io_dialog.ctrl(ui::IDOK_DLGRESULT))->click();
+    });
+    typeCtrl(Qt::Key_F);
+    EXPECT_EQ(curFindSettings.term, "ay\x81" "C59F\x81" "e");
+    EXPECT_EQ(findHitCount, 1);
 }
 
 // The sun times begin behind the date column at every font size: no date text overlaps them.
