@@ -136,16 +136,6 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
     return "FREQ=" + rule;
 }
 
-// A day the month lacks (a birthday's 29 February of a common year) goes out as the month's last
-// day, where monthly series are placed too: no calendar reads a date that does not exist.
-CDate withinItsMonth(CDate i_date)
-{
-    const int lastDay = i_date.getNumDaysInMonth();
-    if (i_date.getDay() > lastDay)
-        i_date.set(lastDay, i_date.getMonth(), i_date.getYear());
-    return i_date;
-}
-
 void writeAllDayDates(std::ostream& o_out, const Event& i_event, int i_seriesMode)
 {
     CDate start = i_event.startDate;

@@ -275,11 +275,15 @@ bool DocCal::isLeftOutOfPrint() const
 void DocCal::formatDateText()
 {
     const bool withWeekday = !(isWritingViewTextFile() && !textFileWithWeekday);
+    // A file gets the extra 29 February row of a common year on the day that exists, 28 February.
+    const bool onLastOfFebruary = isWritingViewTextFile() && calrows::isExtraFeb29Row(rowDate);
+    const CDate date = onLastOfFebruary ? withinItsMonth(rowDate) : rowDate;
+    const int weekdayIndex = onLastOfFebruary ? dayIndex - 1 : dayIndex;
     char buffer[64];
-    const int day = rowDate.getDay();
-    const int month = rowDate.getMonth();
+    const int day = date.getDay();
+    const int month = date.getMonth();
     if (withWeekday) {
-        const std::string name = weekdays.weekdayName[static_cast<std::size_t>(std::clamp(dayIndex, 0, 367))];
+        const std::string name = weekdays.weekdayName[static_cast<std::size_t>(std::clamp(weekdayIndex, 0, 367))];
         std::snprintf(buffer, sizeof buffer, theStringMgr().getStr(169), name.c_str(), day, month);
     } else {
         std::snprintf(buffer, sizeof buffer, theStringMgr().getStr(170), day, month);

@@ -720,6 +720,29 @@ TEST_F(DrawnEvents, RowsGoToTheTextFileWithHiddenEventsNeutral)
     }
 }
 
+// A text file of the calendar writes no day that does not exist: the birthdays of the 29 February
+// row of a common year go out on a line of 28 February, after that day's own line.
+TEST_F(DrawnEvents, The29FebruaryRowOfACommonYearGoesToATextFileOn28February)
+{
+    RecordingTextSink sink;
+    viewTextSink = &sink;
+    isRenderingViewToFile = true;
+    RestoreOnExit<bool> weekday{textFileWithWeekday};
+    textFileWithWeekday = true;
+    CfgVars::doAlwaysShow29Feb = true;
+    Event& lena = birthday(CDate(29, 2, 1988), "Lena");
+    displayPeriodStart = CDate(27, 2, 2025);
+    displayPeriodEnd = CDate(2, 3, 2025);
+    show({{occurrence(lena, 2025), &lena}, {makeDatedEvent(CDate(1, 3, 2025), -1, "Markt"), nullptr}});
+    draw();
+    ASSERT_EQ(sink.lines.size(), 5u);
+    EXPECT_EQ(sink.lines[0], "Do., 27.02.25   ");
+    EXPECT_EQ(sink.lines[1], "Fr., 28.02.25   ");
+    EXPECT_EQ(sink.lines[2].rfind("Fr., 28.02.25   Lena", 0), 0u) << sink.lines[2];
+    EXPECT_EQ(sink.lines[3], "Sa., 01.03.25   Markt");
+    EXPECT_EQ(sink.lines[4], "So., 02.03.25   ");
+}
+
 // A week of March 2025 printed on a letter page at 200 pixels per inch with margins of 1.27 cm
 // (100 pixels) at the top, left and right, none at the bottom, and a 12-point display font.
 class PrintedWeek : public DrawnEvents {
