@@ -123,6 +123,8 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
         break;
     case DATE_UNIT_YEAR:
         rule = "YEARLY;INTERVAL=" + n;
+        if (const std::string lastOfFebruary = icalFeb29YearlyParts(i_event.startDate); !lastOfFebruary.empty())
+            rule += ";" + lastOfFebruary;
         break;
     default:
         // A unit without repetition gets no rule: "WEEKLY" would repeat it in every other calendar.
