@@ -74,6 +74,14 @@ bool isValidCalendarDate(const CDate& i_date)
            i_date.getDay() <= getNumDaysInMonthOf(month, i_date.getYear()) && isValidYear(i_date.getYear());
 }
 
+CDate withinItsMonth(CDate i_date)
+{
+    const int lastDay = i_date.getNumDaysInMonth();
+    if (i_date.getDay() > lastDay)
+        i_date.set(lastDay, i_date.getMonth(), i_date.getYear());
+    return i_date;
+}
+
 int getNumDaysInMonthFeb29(int i_month, int i_year)
 {
     if (i_month == 2 && CfgVars::doAlwaysShow29Feb)

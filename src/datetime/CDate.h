@@ -149,6 +149,9 @@ int getNumDaysInYearOf(int i_year);
 int getNumDaysInMonthOf(int i_month, int i_year);
 // A day the month has, a month 1..12 and a year 1601..9999.
 bool isValidCalendarDate(const CDate& i_date);
+// The date, or the last day of its month when the month lacks the day: a 29 February birthday of
+// a common year (the calendar's extra row) goes out to files on 28 February, a date readers know.
+CDate withinItsMonth(CDate i_date);
 int getNumDaysInMonthFeb29(int i_month, int i_year);
 int getNumDaysInMonthMax(int i_month);
 int calcDayOfYearOf(int i_day, int i_month, int i_year);

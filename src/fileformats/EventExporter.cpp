@@ -95,7 +95,7 @@ void EventExporter::findFirstShownEventDate(CDate& o_date) const
     o_date = nullDate;
     for (int i = 0; i <= dispEvents.lastIdx; ++i) {
         if (isMarkedAndShown(dispEvents.at(i))) {
-            o_date = dispEvents.at(i).startDate;
+            o_date = withinItsMonth(dispEvents.at(i).startDate);
             return;
         }
     }
@@ -106,7 +106,7 @@ void EventExporter::findLastShownEventDate(CDate& o_date) const
     o_date = nullDate;
     for (int i = dispEvents.lastIdx; i >= 0; --i) {
         if (isMarkedAndShown(dispEvents.at(i))) {
-            o_date = dispEvents.at(i).startDate;
+            o_date = withinItsMonth(dispEvents.at(i).startDate);
             return;
         }
     }

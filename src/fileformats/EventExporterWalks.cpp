@@ -16,11 +16,27 @@
 #include "store/ExportTimeZones.h"
 #include "store/HolidayScans.h"
 
+#include <optional>
+
 namespace {
 
 bool withDayRows()
 {
     return CfgVars::doShowHolidays || CfgVars::doShowSummerTimes;
+}
+
+// An occurrence on a day its month lacks (a 29 February birthday of a common year, shown on the
+// calendar's extra row) goes to every file on the month's last day; o_moved holds that copy.
+const Event& onExistingDays(const Event& i_record, std::optional<Event>& o_moved)
+{
+    const CDate start = withinItsMonth(i_record.startDate);
+    const CDate end = withinItsMonth(i_record.endDate);
+    if (start == i_record.startDate && end == i_record.endDate)
+        return i_record;
+    o_moved.emplace(i_record);
+    o_moved->startDate = start;
+    o_moved->endDate = end;
+    return *o_moved;
 }
 
 // Writes the records with separators between the written ones and keeps the count and the date
@@ -129,8 +145,9 @@ bool EventExporter::writeEvents(const std::string& i_path, int i_walkMode, int i
         start = displayPeriodStart;
         end = displayPeriodEnd;
     } else if (i_walkMode == SELECTED_EXPTRG) {
-        start = selList != nullptr ? selList->getFirst().startDate : nullDate;
-        end = selList != nullptr ? selList->getLast().startDate : nullDate;
+        // The period of the written dates: a selected 29 February of a common year ends February.
+        start = selList != nullptr ? withinItsMonth(selList->getFirst().startDate) : nullDate;
+        end = selList != nullptr ? withinItsMonth(selList->getLast().startDate) : nullDate;
     }
     const int count = i_seriesChoice == 1 ? dispEvtArray.countShownEvents(dispEvents.lastIdx, false, 0)
                                           : serEvtArray.countShownEvents(serDefs.lastIdx, false, 0) +
@@ -159,15 +176,17 @@ void EventExporter::writeShownEventsSingly(EventFile& io_writer)
         holidayScanCursor.subDays(1);
     }
     EntryWriter entries(io_writer, displayPeriodStart);
+    std::optional<Event> moved;
     for (int i = 0; i <= dispEvents.lastIdx; ++i) {
-        const Event& record = dispEvents.at(i);
+        const Event& shown = dispEvents.at(i);
+        const Event& record = onExistingDays(shown, moved);
         if (!start.isNullDate() && record.startDate < start && record.endDate < start)
             continue;
         if (withDayRows())
             io_writer.beginDayBlock(record);
         if (!end.isNullDate() && end < record.startDate)
             break;
-        if (isMarkedAndShown(record))
+        if (isMarkedAndShown(shown))
             entries.write(record);
     }
     // The days after the last record up to the period's end.

@@ -12,6 +12,11 @@
 
 void EventHtmlCal::writeMonthRow(std::ostream& o_stream, int i_month, int i_year, bool i_withWeekday)
 {
+    // The last day's row, left open for more of its events, ends before the heading.
+    if (htmlDayRowOpen) {
+        o_stream << "</td></tr>\r\n";
+        htmlDayRowOpen = false;
+    }
     o_stream << "<tr><td colspan=\"" << (i_withWeekday ? "3" : "2") << "\" class=\"monthRow\">"
              << escapeHtml(getMonthNameStr(i_month)) << " " << intToStr(i_year) << "</td></tr>\r\n";
 }

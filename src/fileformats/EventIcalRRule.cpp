@@ -119,8 +119,11 @@ std::vector<std::string> Event::parseIcalRRule(const std::string& i_rrule)
         repType = WITH_END_NUM_TIMES;
     }
 
-    // The month-end form of a series on day 29 to 31 means what the program does with it.
-    const bool isMonthEndForm = ivalUnit == DATE_UNIT_MONTH && hasIcalMonthEndDayParts(i_rrule, startDate.getDay());
+    // The month-end form of a monthly series on day 29 to 31, and the last day of February of a
+    // yearly series from 29 February, mean what the program does with them.
+    const bool isMonthEndForm =
+        (ivalUnit == DATE_UNIT_MONTH && hasIcalMonthEndDayParts(i_rrule, startDate.getDay())) ||
+        (ivalUnit == DATE_UNIT_YEAR && hasIcalFeb29YearlyParts(i_rrule, startDate));
     for (const std::string_view part : splitRRuleParts(i_rrule)) {
         const std::string_view name = part.substr(0, part.find('='));
         if (std::find(std::begin(takenParts), std::end(takenParts), name) != std::end(takenParts))

@@ -123,6 +123,8 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
         break;
     case DATE_UNIT_YEAR:
         rule = "YEARLY;INTERVAL=" + n;
+        if (const std::string lastOfFebruary = icalFeb29YearlyParts(i_event.startDate); !lastOfFebruary.empty())
+            rule += ";" + lastOfFebruary;
         break;
     default:
         // A unit without repetition gets no rule: "WEEKLY" would repeat it in every other calendar.
@@ -134,16 +136,6 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
         // An end date that names no day (31.02.) goes out as the last day it lets the series reach.
         rule += ";UNTIL=" + untilValue(i_event.getLastDayUpToUntil(), i_allDay, i_form);
     return "FREQ=" + rule;
-}
-
-// A day the month lacks (a birthday's 29 February of a common year) goes out as the month's last
-// day, where monthly series are placed too: no calendar reads a date that does not exist.
-CDate withinItsMonth(CDate i_date)
-{
-    const int lastDay = i_date.getNumDaysInMonth();
-    if (i_date.getDay() > lastDay)
-        i_date.set(lastDay, i_date.getMonth(), i_date.getYear());
-    return i_date;
 }
 
 void writeAllDayDates(std::ostream& o_out, const Event& i_event, int i_seriesMode)

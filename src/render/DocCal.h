@@ -172,6 +172,10 @@ private:
     void chooseRepaintRows(const PlacementKey& i_key);
     // Whether the second pass places the row of dayIndex, or passes it as placed before.
     bool isRowPlaced() const;
+    // A compressed printout leaves out the row of rowDate.
+    bool isLeftOutOfPrint() const;
+    // A shown record of the display array falls on the row of i_rowDate.
+    bool hasShownEventOnRow(const CDate& i_rowDate) const;
     void formatDateText();
     void advanceRowDate();
     void startYear(const CDate& i_date);

@@ -145,9 +145,8 @@ void DocCal::setUpDraw(gfx::Surface& io_surface)
     printing = view->isPrinting();
     printInColor = !(printing && CfgVars::doPrintBlackWhite);
     drawLines = !printing || CfgVars::doPrintSepLines;
-    // Paper leaves out the extra 29 February row of a common year.
-    const int year = displayPeriodStart.getYear();
-    rowCount = printing ? (isLeapYear(year) ? 378 : 377) : calrows::rowCount(year);
+    // Paper has the rows of the screen, the extra 29 February row of a common year among them.
+    rowCount = calrows::rowCount(displayPeriodStart.getYear());
     if (paintPass == 2)
         rowIndex = 0;
     if (printing) {
@@ -246,8 +245,8 @@ void DocCal::startYear(const CDate& i_date)
 
 void DocCal::advanceRowDate()
 {
-    const bool extra29Feb = !printing && calrows::hasExtraFeb29Row(rowDate.getYear()) && rowDate.getMonth() == 2 &&
-                            rowDate.getDay() == 28;
+    const bool extra29Feb =
+        calrows::hasExtraFeb29Row(rowDate.getYear()) && rowDate.getMonth() == 2 && rowDate.getDay() == 28;
     if (extra29Feb) {
         // The extra row shares the tables of 1 March.
         rowDate = CDate(29, 2, rowDate.getYear());
@@ -262,14 +261,29 @@ void DocCal::advanceRowDate()
         startYear(rowDate);
 }
 
+// A compressed printout leaves out the rows without items. The extra 29 February row shares the
+// tables of 1 March, so it is judged by events of its own.
+bool DocCal::isLeftOutOfPrint() const
+{
+    if (!printing || !CfgVars::doPrintCompressedCalView)
+        return false;
+    if (calrows::isExtraFeb29Row(rowDate))
+        return !hasShownEventOnRow(rowDate);
+    return dayTables.dayItemsCount[static_cast<std::size_t>(dayIndex)] == 0;
+}
+
 void DocCal::formatDateText()
 {
     const bool withWeekday = !(isWritingViewTextFile() && !textFileWithWeekday);
+    // A file gets the extra 29 February row of a common year on the day that exists, 28 February.
+    const bool onLastOfFebruary = isWritingViewTextFile() && calrows::isExtraFeb29Row(rowDate);
+    const CDate date = onLastOfFebruary ? withinItsMonth(rowDate) : rowDate;
+    const int weekdayIndex = onLastOfFebruary ? dayIndex - 1 : dayIndex;
     char buffer[64];
-    const int day = rowDate.getDay();
-    const int month = rowDate.getMonth();
+    const int day = date.getDay();
+    const int month = date.getMonth();
     if (withWeekday) {
-        const std::string name = weekdays.weekdayName[static_cast<std::size_t>(std::clamp(dayIndex, 0, 367))];
+        const std::string name = weekdays.weekdayName[static_cast<std::size_t>(std::clamp(weekdayIndex, 0, 367))];
         std::snprintf(buffer, sizeof buffer, theStringMgr().getStr(169), name.c_str(), day, month);
     } else {
         std::snprintf(buffer, sizeof buffer, theStringMgr().getStr(170), day, month);
@@ -293,9 +307,7 @@ void DocCal::drawRowFrames(gfx::Surface& io_surface)
         if (weekday == 3 && !(printing && CfgVars::doPrintCompressedCalView))
             drawWeekNumber(io_surface, dateColumnWidth);
         formatDateText();
-        const bool leftOut = printing && CfgVars::doPrintCompressedCalView &&
-                             dayTables.dayItemsCount[static_cast<std::size_t>(dayIndex)] == 0;
-        if (leftOut)
+        if (isLeftOutOfPrint())
             continue;
         if (rowDate == paintToday && !printing)
             dynamic_cast<ViewBase*>(docViewController)->setRowOffset(curPrintDC.y / std::max(1, lineHeight) - 5);
@@ -510,7 +522,7 @@ void DocCal::drawRowContents(gfx::Surface& io_surface)
         else
             curPrintDC.x = dynamic_cast<const ViewBase&>(view).getIndentedTextX();
 
-        const bool leftOut = printing && CfgVars::doPrintCompressedCalView && dayTables.dayItemsCount[day] == 0;
+        const bool leftOut = isLeftOutOfPrint();
         if (!leftOut && CfgVars::doShowHolidays && rowDate.getYear() >= 1601 && near)
             drawHolidayText(io_surface);
         if (CfgVars::doShowSummerTimes)

@@ -90,6 +90,17 @@ int DocCal::findFirstRowEvent(int i_index, const CDate& i_rowDate)
     return index;
 }
 
+bool DocCal::hasShownEventOnRow(const CDate& i_rowDate) const
+{
+    for (int index = 0; dispEvtArray.exists() && index <= lastDispEvtIdx; ++index) {
+        const Event& event = dispEvtArray[index];
+        // A birthday meets its row by day and month: the year tells the rows of two years apart.
+        if (isKnownMainType(event) && compareWithRow(event, i_rowDate) == 0 &&
+            event.startDate.getYear() == i_rowDate.getYear() && event.isShownByFilters())
+            return true;
+    }
+    return false;
+}
 
 void DocCal::skipDayEvents(int& io_index, const CDate& i_rowDate) const
 {

@@ -133,9 +133,10 @@ void DocList::setRowDate(const CDate& i_date)
 
 void DocList::composeDateColumn(const Event& i_event)
 {
-    setRowDate(std::max(i_event.startDate, displayPeriodStart));
-    if (isSearchResultListMode || isLastImportListMode)
-        setRowDate(i_event.startDate);
+    const bool fromItsStart = isSearchResultListMode || isLastImportListMode;
+    const CDate rowDate = fromItsStart ? i_event.startDate : std::max(i_event.startDate, displayPeriodStart);
+    // A file gets a 29 February birthday of a common year on the day that exists, 28 February.
+    setRowDate(isWritingViewTextFile() ? withinItsMonth(rowDate) : rowDate);
     yearDigitsOfRow = isSearchResultListMode || CfgVars::doShowFourYearDigitsInListView ? 4 : 2;
     dateColumnText = dateColumnOf(weekdayText, cachedRowDate, yearDigitsOfRow);
     const bool fixedColumns = isFixedPitchFont || isWritingViewTextFile();

@@ -9,6 +9,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/SystemErrorText.h"
 #include "foundation/TextFiles.h"
+#include "settings/OptionValueTexts.h"
 #include "store/CalendarFilePaths.h"
 #include "store/EventStoreState.h"
 
@@ -406,3 +407,52 @@ TEST_F(ExportDriver, AnExportedCalendarDataFileReadsBackAsACalendar)
 }
 
 }  // namespace
+
+// A birthday of 29 February stands in a common year on the calendar's 29 February row. The files
+// of the shown and of the selected events give it the day that exists, 28 February, with its
+// weekday, as no reader knows a 29 February 2027.
+TEST_F(ExportDriver, A29FebruaryBirthdayOfACommonYearGoesOutOnTheLastDayOfFebruary)
+{
+    const RestoreOnExit<int> shownView{CfgVars::actView};
+    buildNumberStringTable();
+    Event anna = makeSeriesEvent(CDate(29, 2, 1988), DATE_UNIT_YEAR, 1, "Anna");
+    anna.makeBirthdaySeries();
+    store(anna);
+    showPeriod(CDate(1, 2, 2027), CDate(31, 3, 2027));
+    struct Case {
+        const char* name;
+        int type;
+        int view;
+        int trigger;
+        // The date and subject as the file writes them, with what stands between them.
+        std::string dated;
+    };
+    const Case cases[] = {
+        {"csv", CSV_EXPTYPE, 2, ALL_SHOWN_EXPTRG, "\r\nSo;28.02.2027;;;;;Anna: 39 Jahre;;\r\n"},
+        // The day's row ends before the heading of March.
+        {"html-calendar", HTML_EXPTYPE, 2, ALL_SHOWN_EXPTRG,
+         "<td>&nbsp;So&nbsp;</td><td>&nbsp;28.02.&nbsp;</td><td><span class=\"birth\">Anna: 39 Jahre</span>"
+         "</td></tr>\r\n<tr><td colspan=\"3\" class=\"monthRow\">M"},
+        {"html-list", HTML_EXPTYPE, 3, ALL_SHOWN_EXPTRG,
+         "<td align=center>So</td><td align=center>28.02.2027</td><td></td><td><span class=\"birth\">Anna: 39 Jahre"},
+        {"txt-selected", TXT_EXPTYPE, 3, SELECTED_EXPTRG, "So, 28.02.27:  Anna: 39 Jahre\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::actView = c.view;
+        const std::string path = pathOf(std::string(c.name) + (c.type == HTML_EXPTYPE ? ".html" : ".txt"));
+        ui.fileChoice = chosenFile(c.type, 1, path);
+        ui.fileChoice.weekday = true;
+        if (c.trigger == SELECTED_EXPTRG) {
+            for (int i = 0; i <= lastDispEvtIdx; ++i)
+                if (dispEvtArray[i].text == "Anna" && dispEvtArray[i].startDate.getYear() == 2027)
+                    view.selection.add(&dispEvtArray[i]);
+            ASSERT_EQ(view.selection.getCount(), 1);
+        }
+        run(c.trigger);
+        view.selection.deselectAllAndClear();
+        const std::string written = readFileBytes(path);
+        EXPECT_NE(written.find(c.dated), std::string::npos) << written;
+        EXPECT_EQ(written.find("29.02"), std::string::npos) << written;
+    }
+}

@@ -475,3 +475,41 @@ TEST_F(IcalExportSeeded, TwentyThousandEventsOccurAsTheProgramPlacesThemInEveryT
 }
 
 }  // namespace
+
+// A yearly series from 29 February has an occurrence in every year, in a common year on the
+// calendar's 29 February row, which a single export writes on 28 February. Its rule tells other
+// readers the last day of February, and the import reads it back as the same series with nothing
+// of the rule left out.
+TEST_F(IcalExportSeries, AYearlySeriesFrom29FebruaryFallsOnTheLastDayOfFebruaryInCommonYears)
+{
+    Event anna = makeSeriesEvent(CDate(29, 2, 1988), DATE_UNIT_YEAR, 1, "Anna");
+    anna.makeBirthdaySeries();
+    store(anna);
+    store(timedEvent(makeSeriesEvent(CDate(29, 2, 2024), DATE_UNIT_YEAR, 1, "Jahrestag"), 600, 660));
+    const std::filesystem::path file = exportAll(1);
+    const Lines lines = icalLogicalLines(readFileBytes(file));
+    EXPECT_EQ(std::ranges::count(lines, std::string("RRULE:FREQ=YEARLY;INTERVAL=1;BYMONTH=2;BYMONTHDAY=-1")), 2);
+
+    EXPECT_EQ(sorted(runTestScript("ical_occurrences.py", {file.string(), "20270101", "20281231"})),
+              sorted({"Anna: Geburtstag 20270228T0000", "Anna: Geburtstag 20280229T0000", "Jahrestag 20270228T1000",
+                      "Jahrestag 20280229T1000"}));
+
+    clearImportNotices();
+    int numNormal = 0;
+    int numSerial = 0;
+    const std::optional<EventRecords> read = readIcalFile(file, numNormal, numSerial);
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(numSerial, 2);
+    for (const Event& series : *read) {
+        SCOPED_TRACE(series.text);
+        EXPECT_EQ(series.ivalUnit, DATE_UNIT_YEAR);
+        EXPECT_EQ(series.interval, 1);
+        EXPECT_EQ(series.repType, WITHOUT_END);
+    }
+    EXPECT_EQ((*read)[0].text, "Anna");
+    EXPECT_EQ((*read)[0].mainType, BIRTH_MTYPE);
+    EXPECT_EQ((*read)[0].startDate, CDate(29, 2, 1988));
+    EXPECT_EQ((*read)[1].text, "Jahrestag");
+    EXPECT_EQ((*read)[1].startDate, CDate(29, 2, 2024));
+    EXPECT_EQ(getImportNotices(ImportNoticeKind::recurrenceIncomplete).count, 0);
+}

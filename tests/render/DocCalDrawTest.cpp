@@ -720,6 +720,29 @@ TEST_F(DrawnEvents, RowsGoToTheTextFileWithHiddenEventsNeutral)
     }
 }
 
+// A text file of the calendar writes no day that does not exist: the birthdays of the 29 February
+// row of a common year go out on a line of 28 February, after that day's own line.
+TEST_F(DrawnEvents, The29FebruaryRowOfACommonYearGoesToATextFileOn28February)
+{
+    RecordingTextSink sink;
+    viewTextSink = &sink;
+    isRenderingViewToFile = true;
+    RestoreOnExit<bool> weekday{textFileWithWeekday};
+    textFileWithWeekday = true;
+    CfgVars::doAlwaysShow29Feb = true;
+    Event& lena = birthday(CDate(29, 2, 1988), "Lena");
+    displayPeriodStart = CDate(27, 2, 2025);
+    displayPeriodEnd = CDate(2, 3, 2025);
+    show({{occurrence(lena, 2025), &lena}, {makeDatedEvent(CDate(1, 3, 2025), -1, "Markt"), nullptr}});
+    draw();
+    ASSERT_EQ(sink.lines.size(), 5u);
+    EXPECT_EQ(sink.lines[0], "Do., 27.02.25   ");
+    EXPECT_EQ(sink.lines[1], "Fr., 28.02.25   ");
+    EXPECT_EQ(sink.lines[2].rfind("Fr., 28.02.25   Lena", 0), 0u) << sink.lines[2];
+    EXPECT_EQ(sink.lines[3], "Sa., 01.03.25   Markt");
+    EXPECT_EQ(sink.lines[4], "So., 02.03.25   ");
+}
+
 // A week of March 2025 printed on a letter page at 200 pixels per inch with margins of 1.27 cm
 // (100 pixels) at the top, left and right, none at the bottom, and a 12-point display font.
 class PrintedWeek : public DrawnEvents {
@@ -786,6 +809,47 @@ TEST_F(PrintedWeek, RowsStandBelowTheHeaderInsideTheMarginsAndTheFooterFollows)
 
 // A note's mark is part of the text from the measuring pass on, so that the row is shared out on
 // the text that is drawn; only the drawing pass counts it.
+// Paper has the rows of the screen, the 29 February row of a common year among them. A compressed
+// printout keeps that row for a birthday on it and leaves it out beside a 1 March with events of
+// its own, as the row shares the day tables of 1 March.
+TEST_F(PrintedWeek, The29FebruaryRowOfACommonYearIsPrintedWithItsBirthdays)
+{
+    CfgVars::doAlwaysShow29Feb = true;
+    displayPeriodStart = CDate(24, 2, 2025);
+    displayPeriodEnd = CDate(2, 3, 2025);
+    Event& lena = birthday(CDate(29, 2, 1988), "Lena");
+    const Event market = makeDatedEvent(CDate(1, 3, 2025), -1, "Markt");
+    struct Case {
+        bool compressed;
+        bool withBirthday;
+        std::vector<std::string> weekdays;
+    };
+    const Case cases[] = {
+        {false, true, {"Mo., ", "Di., ", "Mi., ", "Do., ", "Fr., ", "Sa., ", "Sa., ", "So., "}},
+        {false, false, {"Mo., ", "Di., ", "Mi., ", "Do., ", "Fr., ", "Sa., ", "Sa., ", "So., "}},
+        {true, true, {"Sa., ", "Sa., "}},
+        {true, false, {"Sa., "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.compressed ? "compressed" : "every day") + (c.withBirthday ? ", birthday" : ""));
+        CfgVars::doPrintCompressedCalView = c.compressed;
+        if (c.withBirthday)
+            show({{occurrence(lena, 2025), &lena}, {market, nullptr}});
+        else
+            show({{market, nullptr}});
+        cal.doc.layout(2025, &cal.surface);
+        draw();
+        std::vector<std::string> weekdays;
+        for (const Text& piece : weekdayPieces())
+            weekdays.push_back(piece.text);
+        EXPECT_EQ(weekdays, c.weekdays);
+        EXPECT_EQ(findText("29.") != nullptr, !c.compressed || c.withBirthday);
+        EXPECT_EQ(std::any_of(cal.surface.texts.begin(), cal.surface.texts.end(),
+                              [](const Text& i_t) { return i_t.text.starts_with("Lena"); }),
+                  c.withBirthday);
+    }
+}
+
 TEST_F(PrintedWeek, ANotesMarkIsMeasuredWithTheText)
 {
     CfgVars::doShowNoteHintPrint = true;

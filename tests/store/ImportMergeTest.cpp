@@ -7,6 +7,7 @@
 #include "fileformats/EventFile.h"
 #include "fileformats/IcalFile.h"
 #include "fileformats/ImportMode.h"
+#include "fileformats/ImportNotices.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
@@ -136,6 +137,26 @@ protected:
         return doc.importEventFile(file, i_format, false, first);
     }
 
+    // Writes the records into an iCal file as the export of series does.
+    static void writeIcal(const fs::path& i_path, const std::vector<const Event*>& i_records)
+    {
+        IcalFile file(fromFsPath(i_path), OUT_FDIR, false);
+        file.setFileOptions(1, ICAL_EXPTYPE, 2, false, false);
+        file.writeHeader(static_cast<int>(i_records.size()), false);
+        for (const Event* record : i_records)
+            file.writeEvent(*record);
+        file.writeTrailer(static_cast<int>(i_records.size()));
+        ASSERT_TRUE(file.closeFile());
+    }
+
+    ImportResult importIcal(const fs::path& i_path, ImportMode i_mode)
+    {
+        importMode = i_mode;
+        IcalFile file(fromFsPath(i_path), IN_FDIR, false);
+        CDate first;
+        return doc.importEventFile(file, 2, false, first);
+    }
+
     RestoreOnExit<ImportMode> modeRestore;
     FakeView view;
 };
@@ -223,15 +244,10 @@ TEST_F(ImportMergeTest, AnExportWritesEachUidOnceAndItsImportMeetsEveryEventAgai
     EXPECT_NE(copy.uid, normEvtArray[0].uid);
 
     const fs::path icsFile = dir / "export.ics";
-    {
-        IcalFile file(fromFsPath(icsFile), OUT_FDIR, false);
-        file.setFileOptions(1, ICAL_EXPTYPE, 2, false, false);
-        file.writeHeader(lastNormEvtIdx + 1, false);
-        for (int i = 0; i <= lastNormEvtIdx; ++i)
-            file.writeEvent(normEvtArray[i]);
-        file.writeTrailer(lastNormEvtIdx + 1);
-        ASSERT_TRUE(file.closeFile());
-    }
+    std::vector<const Event*> records;
+    for (int i = 0; i <= lastNormEvtIdx; ++i)
+        records.push_back(&normEvtArray[i]);
+    writeIcal(icsFile, records);
     std::vector<std::string> uids;
     const std::string written = readFileBytes(icsFile);
     for (std::size_t at = written.find("\r\nUID:"); at != std::string::npos; at = written.find("\r\nUID:", at + 1)) {
@@ -242,10 +258,7 @@ TEST_F(ImportMergeTest, AnExportWritesEachUidOnceAndItsImportMeetsEveryEventAgai
     EXPECT_EQ(uids, (std::vector<std::string>{importedId, ownUid(normEvtArray[1]), ownUid(normEvtArray[2]),
                                               ownUid(normEvtArray[3])}));
 
-    importMode = OVERWRITE_IMODE;
-    IcalFile reread(fromFsPath(icsFile), IN_FDIR, false);
-    CDate first;
-    const ImportResult result = doc.importEventFile(reread, 2, false, first);
+    const ImportResult result = importIcal(icsFile, OVERWRITE_IMODE);
     EXPECT_EQ(result.numRead, 4);
     EXPECT_EQ(describeStore(), "Importiert Eigener Alte Kopie Importiert |");
     std::vector<std::string> storedIds;
@@ -254,6 +267,34 @@ TEST_F(ImportMergeTest, AnExportWritesEachUidOnceAndItsImportMeetsEveryEventAgai
     std::sort(storedIds.begin(), storedIds.end());
     std::sort(uids.begin(), uids.end());
     EXPECT_EQ(storedIds, uids);
+}
+
+// A birthday of 29 February exported as a series reads back from its own file as the same
+// birthday: the import meets it by its UID, and the rule that names the last day of February for
+// other readers is the plain yearly one here, with nothing of it left out.
+TEST_F(ImportMergeTest, A29FebruaryBirthdayMeetsItselfInItsOwnExport)
+{
+    Event anna = makeDatedEvent(CDate(29, 2, 1988), -1, "Anna");
+    anna.makeBirthdaySeries();
+    store({}, {anna});
+    const fs::path icsFile = dir / "geburtstage.ics";
+    writeIcal(icsFile, {&serEvtArray[0]});
+    EXPECT_NE(readFileBytes(icsFile).find("\r\nRRULE:FREQ=YEARLY;INTERVAL=1;BYMONTH=2;BYMONTHDAY=-1\r\n"),
+              std::string::npos);
+
+    clearImportNotices();
+    for (const ImportMode mode : {SYNC_IMODE, OVERWRITE_IMODE}) {
+        SCOPED_TRACE(mode);
+        EXPECT_EQ(importIcal(icsFile, mode).numRead, 1);
+        EXPECT_EQ(describeStore(), "| Anna");
+        const Event& stored = serEvtArray[0];
+        EXPECT_EQ(stored.mainType, BIRTH_MTYPE);
+        EXPECT_EQ(stored.startDate, CDate(29, 2, 1988));
+        EXPECT_EQ(stored.ivalUnit, DATE_UNIT_YEAR);
+        EXPECT_EQ(stored.interval, 1);
+        EXPECT_EQ(stored.repType, WITHOUT_END);
+    }
+    EXPECT_EQ(getImportNotices(ImportNoticeKind::recurrenceIncomplete).count, 0);
 }
 
 TEST_F(ImportMergeTest, AnUnsavedEditIsInTheSavedFileAndTheFileIsWrittenOnce)

@@ -2,6 +2,8 @@
 // command takes, and reads them back with poppler's tools.
 #include "PrintJobTest.h"
 #include "PrintedPdfPages.h"
+#include "store/EventArrayEdit.h"
+#include "store/StoredEventEdits.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +65,54 @@ TEST_F(PrintToPdfTest, TheCalendarOfTwoWeeksWithNotesOnOnePage)
     EXPECT_EQ(displayPeriodStart, CDate(1, 1, 2024)) << "the display period is back";
     EXPECT_TRUE(print.hasJobEnded());
     EXPECT_FALSE(print.isRangeAnswered());
+}
+
+// The index of the first line from i_from on that matches i_pattern; the line count when none does.
+std::size_t lineMatching(const std::vector<std::string>& i_lines, const std::string& i_pattern, std::size_t i_from = 0)
+{
+    const std::regex pattern(i_pattern);
+    for (std::size_t i = i_from; i < i_lines.size(); ++i)
+        if (std::regex_search(i_lines[i], pattern))
+            return i;
+    return i_lines.size();
+}
+
+// A birthday of 29 February stands in a common year on paper where the screen shows it: on the
+// greyed row of 29 February between 28 February and the heading of March, also when a compressed
+// printout leaves out the days without events.
+TEST_F(PrintToPdfTest, A29FebruaryBirthdayOfACommonYearIsPrintedOnItsRow)
+{
+    FwView view;
+    showView(view);
+    // The rows as lines of date and events only.
+    const RestoreOnExit<bool> sunTimes{CfgVars::doShowSunTimes};
+    CfgVars::doShowSunTimes = false;
+    CfgVars::doAlwaysShow29Feb = true;
+    Event anna;
+    anna.startDate = anna.endDate = CDate(29, 2, 1988);
+    anna.text = "Anna";
+    anna.makeBirthdaySeries();
+    insertEventSorted(anna, noClickPos.x, noClickPos.y);
+    printPeriodStart = CDate(1, 2, 2027);
+    printPeriodEnd = CDate(31, 3, 2027);
+    struct Case {
+        bool compressed;
+        // The row before the 29 February row: 28 February, or the last day with events when the
+        // days without are left out.
+        const char* rowBefore;
+    };
+    for (const Case& c : {Case{false, "So\\., +28\\.02\\.$"}, Case{true, "Mo\\., +01\\.02\\. +Miete"}}) {
+        SCOPED_TRACE(c.compressed ? "compressed" : "every day");
+        CfgVars::doPrintCompressedCalView = c.compressed;
+        const std::string path = printPdf(c.compressed ? "calendar-29-february-compressed" : "calendar-29-february");
+        expectOnePage(path);
+        renderPng(path);
+        const std::vector<std::string> text = pdfText(path);
+        const std::size_t before = lineMatching(text, c.rowBefore);
+        ASSERT_LT(before, text.size());
+        EXPECT_EQ(lineMatching(text, "Mo\\., +29\\.02\\. +Anna: 39 Jahre$"), before + 1);
+        EXPECT_EQ(lineMatching(text, "^ +M.{1,2}rz 2027$"), before + 2);
+    }
 }
 
 // Columns 0 .. i_width - 1 of the page hold nothing but paper.
