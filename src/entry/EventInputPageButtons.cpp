@@ -30,8 +30,6 @@ constexpr std::string_view seriesEndDateInfoText =
     "einen 29. Februar enthält und der andere nicht. Beispiel: Ein Starttermin vom 28.02.2023 bis zum 01.03.2023 "
     "dauert zwei Tage. Der Teiltermin im Schaltjahr 2024 beginnt am 28.02.2024 und endet ebenfalls nach zwei Tagen, "
     "also am 29.02.2024 und nicht am 01.03.2024.\n\n"
-    "Wenn Sie möchten, dass ein Teiltermin an einem bestimmten Datum endet, so ändern Sie diesen Teiltermin "
-    "einzeln oder legen Sie für ihn einen eigenen, normalen Termin an.\n\n"
     "Beachten Sie bitte auch: Eine Änderung des Start- oder Enddatums in diesem Dialog ändert immer den "
     "Starttermin und damit alle Teiltermine der Terminserie, auch wenn Sie den Dialog über einen späteren "
     "Teiltermin geöffnet haben."_w1252;

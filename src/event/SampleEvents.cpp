@@ -176,7 +176,9 @@ void markAsDemoEvent(Event& io_event)
 
 bool Event::isDemoEvent() const
 {
-    return extUid.ends_with(std::string_view(demoEventMarkerStr));
+    // The marker's first occurrence must end the id: a foreign id that merely contains it twice is no demo event.
+    const std::size_t markerPos = extUid.find(demoEventMarkerStr);
+    return markerPos != std::string::npos && markerPos + demoEventMarkerStr.size() == extUid.size();
 }
 
 void fillSampleEvents(Event& o_event, int i_row)

@@ -279,6 +279,32 @@ TEST_F(EventInputPageHandlersTest, AMonthlySeriesOnADaySomeMonthsLackShowsTheMon
     });
 }
 
+TEST_F(EventInputPageHandlersTest, TheInfoOnALaterPartEventExplainsItsEndDateOnly)
+{
+    Event stored = makeSpan(CDate(28, 2, 2023), CDate(1, 3, 2023), QorTime(10, 0), QorTime(11, 0));
+    stored.evType = SERIAL_ETYPE;
+    stored.serAppType = SER_APP_DEF;
+    stored.ivalUnit = DATE_UNIT_YEAR;
+    stored.interval = 1;
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        dialogEvent.selSubEventDate = CDate(28, 2, 2024);
+        io_page.updateNoticeLine();
+        ASSERT_TRUE(io_page.ctrl(EIP_NOTICE_INFO_CTRLID)->isVisible());
+        click(io_page, EIP_NOTICE_INFO_CTRLID);
+    });
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    const platform::MsgBoxDesc& box = boxes.shown().front();
+    EXPECT_EQ(box.title, "   Infos zu Folge-Teilterminen bei mehrtägigen Serienterminen"_w1252);
+    EXPECT_EQ(box.text.rfind("Bei Serienterminen wird das Startdatum der nachfolgenden Teiltermine durch das Startdatum "
+                             "des ersten Teiltermins, kurz \"Starttermin\" genannt, sowie durch die Wiederholungsdaten "
+                             "der Terminserie bestimmt."_w1252,
+                             0),
+              0u);
+    EXPECT_NE(box.text.find("29. Februar"), std::string::npos);
+    // A single part-event cannot be changed on its own: the box must not offer it.
+    EXPECT_EQ(box.text.find("einzeln"), std::string::npos) << box.text;
+}
+
 TEST_F(EventInputPageHandlersTest, AnEndBeforeTheStartIsWarnedInDarkRed)
 {
     CfgVars::doEvtInputAsText = true;
