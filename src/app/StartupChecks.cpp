@@ -199,10 +199,11 @@ void checkLockFileAtStart(DocBase* i_document)
     if (!acceptLoadOutcome(result))
         return;
     // Nothing is written over the last copy of a calendar that could not be kept.
-    const bool mayWrite = isEventFileWritable() && (!isMissing || keepLastStateOfMissingCalendar(restore));
-    if (restore && mayWrite)
+    if (isMissing && isEventFileWritable() && !keepLastStateOfMissingCalendar(restore))
+        enterReadOnlyModeLastStateNotKept(evDataFileFullPathStr);
+    if (restore && isEventFileWritable())
         fillFromBackup(*i_document, std::move(*restore));
-    else if (isMissing && mayWrite)
+    else if (isMissing && isEventFileWritable())
         writeNewCalendarAtOnce(*i_document);
     offerDemoEvents(*i_document);
     int numInvalid = 0;

@@ -548,6 +548,32 @@ TEST_F(GoneCalendarStartTest, ALastStateCopyThatFailsItsChecksumIsNoWayBackAndIs
     arguments.clear();
 }
 
+// The same copy where it cannot be kept (a file stands where the backup folder belongs): the
+// calendar opens read-only and says why, what is typed is not saved, and the copy stays as it was.
+TEST_F(GoneCalendarStartTest, ALastStateCopyThatCannotBeKeptOpensTheCalendarReadOnly)
+{
+    runProgram([&] { typeEvent("Vor dem Verlust"); });
+    const std::string lastState = readFileBytes(toFsPath(calendar + ".lastState"));
+    fs::remove_all(toFsPath(getBackupFolderPath()));
+    writeFileBytes(toFsPath(getBackupFolderPath()), "kein Ordner");
+    leaveOnlyALastStateFailingItsChecksum(lastState);
+    arguments = {toFsPath(calendar)};
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    const std::size_t before = boxesShown().size();
+    runProgram([&] {
+        EXPECT_TRUE(isReadOnlyDataMode);
+        typeEvent("Nicht gespeichert");
+    });
+    arguments.clear();
+    ASSERT_EQ(boxesShown().size(), before + 2);
+    EXPECT_EQ(boxesShown()[before + 1].title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
+    EXPECT_NE(boxesShown()[before + 1].text.find(calendar + ".lastState\", die Zandrel nicht wiederherstellen"),
+              std::string::npos)
+        << boxesShown()[before + 1].text;
+    EXPECT_FALSE(fs::exists(toFsPath(calendar)));
+    EXPECT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), lastState);
+}
+
 // Settings of a run that never wrote a calendar (earlier versions wrote it only at its first
 // change) ask nothing about one that is missing: the start makes it and writes it at once. From
 // then on the settings tell that it was there, and gone again it is asked for.
