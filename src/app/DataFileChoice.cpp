@@ -14,11 +14,12 @@
 #include "foundation/PathParts.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/FileChooser.h"
+#include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
+#include "settings/SettingsAtStart.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarFileProbe.h"
-#include "system/ShellFolders.h"
 #include "views/FileRemoval.h"
 
 #include <filesystem>
@@ -94,8 +95,9 @@ std::string askNewDataFilePath()
                        "gespeichert werden soll!",
                        540, 360))
             exitOnDataFileChoiceCancelled();
-        const std::string path =
-            chooseDataFileDialog(1, joinPath(programFolderIn(getRegAppDataPathStr()), "*.qzv"), "*.qzv");
+        // In the folder of the settings, where this installation keeps its calendar (per user, for
+        // all users, portable or chosen): the per-user folder would be another installation's.
+        const std::string path = chooseDataFileDialog(1, joinPath(getDirPart(settingsFilePathStr), "*.qzv"), "*.qzv");
         if (!path.empty() && path != dataFileDialogCancelled)
             return path;
         showEnterValidFileNameMsg();
@@ -115,6 +117,8 @@ std::optional<std::string> createNewDataFile()
     // Written as a save writes it: companion files left at that path from an earlier file would
     // otherwise be taken for the new file's and put the earlier one over it.
     renewCompanionFiles(path);
+    // A calendar was written: gone at a later start, it is asked about.
+    CfgVars::firstDataSaveDone = true;
     evDataFileNameStr = getFileNamePart(path);
     return path;
 }

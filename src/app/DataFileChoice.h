@@ -11,9 +11,9 @@
 
 // Asks, with the explanation i_text, whether to choose an existing calendar file or to create a
 // new, empty one, and repeats until one of them is done. Returns the path of an existing file or
-// of the new one (whose name then goes to evDataFileNameStr); a new file that cannot be written is
-// reported and the user chooses again. Never empty: cancelling ends the program
-// (exitOnDataFileChoiceCancelled).
+// of the new one (whose name then goes to evDataFileNameStr; its dialog opens in the folder of the
+// settings); a new file that cannot be written is reported and the user chooses again. Never empty:
+// cancelling ends the program (exitOnDataFileChoiceCancelled).
 //
 // A chosen file in the backup folders offers the road back to the calendar file: the backup
 // itself may be returned, or the calendar file the user names for it (i_gonePath, the calendar

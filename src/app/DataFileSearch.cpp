@@ -11,6 +11,7 @@
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFileProbe.h"
 #include "store/CalendarFilePaths.h"
+#include "store/ChecksumFile.h"
 #include "system/DetectedPathTypes.h"
 
 namespace {
@@ -44,22 +45,32 @@ std::string_view lastUsedGoneQuestion()
            "leere Kalenderdatei anlegen möchten:\n\n"_w1252;
 }
 
-// Missing, and without the last-state pair from which the start's check would put it back.
+// Missing, and without a last-state pair from which the start's check would put it back. A copy
+// that fails its own checksum (a save cut between the copy and its checksum leaves one) is no way
+// back: the check does not use it.
 bool isCalendarGone(const std::string& i_path)
 {
+    if (fileExists(i_path))
+        return false;
     const std::string lastState = i_path + std::string(lastStateFileSuffixStr);
-    const bool isPairThere = fileExists(lastState) && fileExists(lastState + std::string(checksumFileSuffixStr));
-    return !fileExists(i_path) && !isPairThere;
+    const std::string digest = computeFileDigestHex(lastState);
+    return digest.empty() || digest != readChecksumOfFile(lastState);
 }
 
-// The calendar beside the settings. The run that saved the settings had it (a start writes a
-// calendar it finds missing at once): gone since, it is asked about as a last-used file is, never
-// replaced by an empty one without a word. A first start has no settings and asks nothing.
+// The calendar beside the settings. Settings of a run that wrote a calendar (every write notes
+// it, and a start writes a calendar it finds missing at once) tell that it was there: gone since,
+// the file used last is taken when it is there (a file chosen at the question below, whose path
+// the settings keep as the last used, so that the question is not asked again), else the question
+// of a gone last-used file is asked, never an empty calendar put in its place without a word. A
+// first start, or settings of a run that never wrote a calendar, ask nothing.
 std::string findBesideSettings()
 {
     const std::string path = evDataFileFullPathStr;
-    if (!settingsFileWasRead || !isCalendarGone(path))
+    if (!settingsFileWasRead || !CfgVars::firstDataSaveDone || !isCalendarGone(path))
         return path;
+    const std::string lastUsed = CfgVars::lastOpenNewEvDataFilePath;
+    if (lastUsed != path && isStoredFileUsable(lastUsed, "by config file (last used)"))
+        return lastUsed;
     return chooseNewOrExistingDataFile(lastUsedGoneQuestion(), path);
 }
 

@@ -6,9 +6,11 @@
 // (CfgVars::evDataFileSearchMode): 0 the file in the folder found for the settings
 // (evDataFileFullPathStr), 1 the user's choice at every start, 2 the file used last, 3 a fixed
 // file. A last-used or fixed file that is missing is put back from its last-state copy when it
-// can be; otherwise the user chooses a file (and a fixed file is the choice from then on). So does
-// a file beside the settings that is gone, with no last-state copy, when settings were read. How the
-// file was found goes to the calendar file's entry of detectedPathTypes. Empty for another mode.
+// can be; otherwise the user chooses a file (and a fixed file is the choice from then on). A file
+// beside the settings that is gone, with no usable last-state copy, while the settings read tell
+// that a calendar was written, gives way to the file used last, or else the user chooses one,
+// which is the last used at the next start. How the file was found goes to the calendar file's
+// entry of detectedPathTypes. Empty for another mode.
 // Cancelling a question ends the program (ProgramExit).
 std::string determineDataFilePath();
 

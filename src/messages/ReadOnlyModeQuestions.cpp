@@ -5,6 +5,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/WriteAccess.h"
 #include "foundation/textstore/StringMgr.h"
+#include "settings/FileNameParts.h"
 #include "settings/ReadOnlyDataMode.h"
 
 #include <string>
@@ -58,8 +59,14 @@ constexpr std::string_view notWritableAdviceText =
     "binden Sie das Laufwerk beschreibbar ein), oder kopieren Sie die Datei mit der Dateiverwaltung Ihres Systems "
     "in einen Ordner, der Ihnen gehört. Öffnen Sie sie danach über \"Datei \\ Öffnen\"."_w1252;
 
-// Why the calendar file open now cannot be written, as found when it was opened.
+constexpr std::string_view lastStateNotKeptAdviceText =
+    "Schaffen Sie Platz auf dem Laufwerk, und prüfen Sie, ob Sie in die Sicherungsordner neben der "
+    "Einstellungsdatei schreiben dürfen, oder kopieren Sie die Datei mit der Endung \".lastState\" mit der "
+    "Dateiverwaltung Ihres Systems an einen sicheren Ort. Starten Sie Zandrel danach erneut."_w1252;
+
+// Why the calendar file open now cannot be written, as found when it was opened, and what to do.
 std::string notWritableReason;
+std::string_view notWritableAdvice = notWritableAdviceText;
 
 std::string notWritableNoticeText()
 {
@@ -68,7 +75,7 @@ std::string notWritableNoticeText()
     text += notWritableReason;
     text += "\n\nImporte und der Zugriff auf die Zandrel-Cloud sind in diesem Modus nicht möglich, da dabei die "
             "Kalenderdatei verändert würde.\n\n"_w1252;
-    return text + std::string(notWritableAdviceText);
+    return text + std::string(notWritableAdvice);
 }
 
 // The reason the mode is on, and what follows from it.
@@ -105,19 +112,35 @@ void askReadOnlyStartForNewerDataFormat()
         enterReadOnlyDataMode(ReadOnlyReason::newerDataFormat);
 }
 
+// Switches the read-only mode on for the calendar file i_calFilePath, which must not be written for
+// i_reason, and tells why and what to do (i_advice).
+void enterNotWritableMode(const std::string& i_calFilePath, const std::string& i_reason, std::string_view i_advice)
+{
+    notWritableReason = i_reason;
+    notWritableAdvice = i_advice;
+    enterReadOnlyDataMode(ReadOnlyReason::notWritable);
+    std::string text = "Die Kalenderdatei\n\n" + i_calFilePath + "\n\nkann nicht geschrieben werden: " + i_reason;
+    text += "\n\nSie wird daher im NUR-LESEN-MODUS geöffnet: Neue Einträge und Änderungen an Events werden NICHT "
+            "gespeichert.\n\n"_w1252;
+    text += i_advice;
+    showMsgBoxDialog("Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS", text, 720, 460, false, false,
+                     NORMAL_MBKIND);
+}
+
 void enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath)
 {
     const std::string reason = findWriteRefusal(i_calFilePath);
-    if (reason.empty())
-        return;
-    notWritableReason = reason;
-    enterReadOnlyDataMode(ReadOnlyReason::notWritable);
-    std::string text = "Die Kalenderdatei\n\n" + i_calFilePath + "\n\nkann nicht geschrieben werden: " + reason;
-    text += "\n\nSie wird daher im NUR-LESEN-MODUS geöffnet: Neue Einträge und Änderungen an Events werden NICHT "
-            "gespeichert.\n\n"_w1252;
-    text += notWritableAdviceText;
-    showMsgBoxDialog("Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS", text, 720, 460, false, false,
-                     NORMAL_MBKIND);
+    if (!reason.empty())
+        enterNotWritableMode(i_calFilePath, reason, notWritableAdviceText);
+}
+
+void enterReadOnlyModeLastStateNotKept(const std::string& i_calFilePath)
+{
+    std::string reason = "Sie fehlt, und die Kopie ihres letzten Stands \"" + i_calFilePath;
+    reason += lastStateFileSuffixStr;
+    reason += "\", die Zandrel nicht wiederherstellen konnte, hält die letzten Daten Ihrer Events. Sie "
+              "konnte nicht als Sicherung aufbewahrt werden, und das erste Speichern würde sie ersetzen."_w1252;
+    enterNotWritableMode(i_calFilePath, reason, lastStateNotKeptAdviceText);
 }
 
 int showReadOnlyModeNotice()

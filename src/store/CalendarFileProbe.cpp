@@ -105,9 +105,8 @@ private:
     std::optional<FileBytes> bytes;
 };
 
-// A last-state copy of other content than the file's (of digest i_digest) is the only copy of what
-// the program saved there last: it is kept as a dated backup before anything replaces it. True
-// when there is nothing to keep or it was kept.
+}  // namespace
+
 bool keepLastStateCopyOfOtherContent(const std::string& i_path, const std::string& i_digest)
 {
     const std::string lastStatePath = i_path + std::string(lastStateFileSuffixStr);
@@ -120,8 +119,6 @@ bool keepLastStateCopyOfOtherContent(const std::string& i_path, const std::strin
     return copyFileToBackupFolderAs(backupPath, lastStatePath, i_path, lastStateBeforeReplacedSuffixStr) ==
            BackupResult::done;
 }
-
-}  // namespace
 
 int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
 {

@@ -27,6 +27,12 @@ enum QzvProbeResult {
 // only once it is complete.
 int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName);
 
+// A last-state copy beside the calendar file at i_path of other content than i_digest's (an empty
+// digest names none) is the only copy of what the program saved there last: it is kept as a dated
+// backup ("-lastStateBeforeFileWasReplaced") before anything replaces it. True when there is
+// nothing to keep or it was kept.
+bool keepLastStateCopyOfOtherContent(const std::string& i_path, const std::string& i_digest);
+
 // Makes the companion files describe the calendar file at i_path as it is on disk: its checksum
 // file, then its last-state copy with the copy's checksum file. A last-state copy of other content
 // is first kept as a dated backup ("-lastStateBeforeFileWasReplaced"); without that backup nothing

@@ -55,7 +55,7 @@ protected:
             FwApp app;
             if (isStartedFromTheSearch)
                 initLocationDefaults();
-            ASSERT_TRUE(isStartedFromTheSearch ? app.InitInstance({}, user.home()) : app.createMainWindow());
+            ASSERT_TRUE(isStartedFromTheSearch ? app.InitInstance(arguments, user.home()) : app.createMainWindow());
             ASSERT_NE(activeViewController, nullptr);
             i_work();
             app.getMainFrame()->closeForExit();
@@ -106,6 +106,8 @@ protected:
 
     ScriptedFileChooser chooser;
     bool isStartedFromTheSearch = false;
+    // The command line of a start from the search.
+    std::vector<fs::path> arguments;
 };
 
 // A dated backup, a numbered one and a last-state copy, each opened by Datei > \xD6ffnen as the
@@ -342,6 +344,7 @@ protected:
         evDataFileFullPathStr = calendar;
         settingsFilePathStr = fromFsPath(folder() / iniFileNameStr);
         thePersistent = std::make_unique<Persistent>(settingsFilePathStr);
+        CfgVars::firstDataSaveDone = true;
         thePersistent->saveSettings();
         isStartedFromTheSearch = true;
     }
@@ -360,6 +363,26 @@ protected:
     static std::string goneQuestion()
     {
         return "Die zuletzt ge\xF6""ffnete Datei mit Ihren Eventdaten konnte nicht mehr gefunden werden!";
+    }
+
+    // The texts of the copies of last-state files kept in the backup folder.
+    static std::vector<std::vector<std::string>> keptLastStateTexts()
+    {
+        std::vector<std::vector<std::string>> kept;
+        for (const fs::path& file : filesInFolder(toFsPath(getBackupFolderPath())))
+            if (file.filename().string().ends_with("-lastStateBeforeFileWasReplaced.qzv"))
+                kept.push_back(textsInFile(fromFsPath(file)));
+        return kept;
+    }
+
+    // The calendar and its checksum file gone, and beside them the last-state pair of a save cut
+    // between the copy and its checksum file: the copy, of i_bytes, is newer than its checksum.
+    void leaveOnlyALastStateFailingItsChecksum(const std::string& i_bytes) const
+    {
+        fs::remove(toFsPath(calendar));
+        fs::remove(toFsPath(calendar + ".checksum"));
+        writeFileBytes(toFsPath(calendar + ".lastState"), i_bytes);
+        writeFileBytes(toFsPath(calendar + ".lastState.checksum"), digestTextToHex("ein alter Stand"));
     }
 
     const std::string calendar = fromFsPath(folder() / theStringMgr().getStr(defaultCalendarNameTextNum));
@@ -407,30 +430,41 @@ TEST_F(GoneCalendarStartTest, AGoneCalendarIsAskedForAndComesBackFromABackup)
 }
 
 // The other answers of the question at the start whose calendar is gone: a new calendar under
-// the name given, another calendar file, or the backup itself; closing the question ends the
-// program before anything is written.
-TEST_F(GoneCalendarStartTest, EachAnswerToTheQuestionForAGoneCalendarWorks)
+// the name given, another calendar file, or the backup itself. The file chosen is the calendar of
+// the next start too, which asks nothing; closing the question ends the program before anything
+// is written.
+TEST_F(GoneCalendarStartTest, EachAnswerToTheQuestionForAGoneCalendarWorksAndHolds)
 {
     const std::string other = fromFsPath(calendarFolder() / "Termine.qzv");
     const std::string backup = getNumberedBackupFolderPath() + "/Zandrel-Sicherung-2.qzv";
     fs::create_directories(toFsPath(backup).parent_path());
     fs::copy_file(toFsPath(calendar), toFsPath(backup));
     const std::string fresh = fromFsPath(folder() / "Neu.qzv");
+    // A run over the calendar beside the settings, which it then names as the one used last; then
+    // the calendar is gone.
+    const auto loseTheCalendarAfterARun = [&] {
+        if (!fs::exists(toFsPath(calendar)))
+            fs::copy_file(toFsPath(backup), toFsPath(calendar));
+        runProgram([&] { ASSERT_EQ(evDataFileFullPathStr, calendar); });
+        deleteCalendar();
+    };
     struct Case {
         const char* name;
         std::vector<int> answers;
         std::vector<std::string> files;
         std::string opened;
         int numEvents;
+        // The notice that the calendar is a backup, at each start on it.
+        std::size_t numNoticesAtTheNextStart;
     };
     const Case cases[] = {
-        {"new", {IDNO_MBRESULT, IDYES_MBRESULT}, {fresh}, fresh, 0},
-        {"another", {IDYES_MBRESULT}, {other}, other, 24},
-        {"the backup itself", {IDYES_MBRESULT, IDNO_MBRESULT}, {backup}, backup, 24},
+        {"new", {IDNO_MBRESULT, IDYES_MBRESULT}, {fresh}, fresh, 0, 0},
+        {"another", {IDYES_MBRESULT}, {other}, other, 24, 0},
+        {"the backup itself", {IDYES_MBRESULT, IDNO_MBRESULT}, {backup}, backup, 24, 1},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        deleteCalendar();
+        loseTheCalendarAfterARun();
         const std::size_t before = boxesShown().size();
         for (const int answer : each.answers)
             state.boxes.queueAnswer(answer);
@@ -444,9 +478,20 @@ TEST_F(GoneCalendarStartTest, EachAnswerToTheQuestionForAGoneCalendarWorks)
         EXPECT_TRUE(boxesShown()[before].text.starts_with(goneQuestion())) << boxesShown()[before].text;
         EXPECT_FALSE(fs::exists(toFsPath(calendar)));
         EXPECT_TRUE(fs::exists(toFsPath(each.opened)));
-    }
 
-    deleteCalendar();
+        const std::size_t beforeNextStart = boxesShown().size();
+        runProgram([&] {
+            EXPECT_EQ(evDataFileFullPathStr, each.opened);
+            EXPECT_EQ(numNormEvts + numSerEvts, each.numEvents);
+        });
+        EXPECT_EQ(boxesShown().size(), beforeNextStart + each.numNoticesAtTheNextStart);
+        for (std::size_t i = beforeNextStart; i < boxesShown().size(); ++i)
+            EXPECT_FALSE(boxesShown()[i].text.starts_with(goneQuestion()));
+        EXPECT_FALSE(fs::exists(toFsPath(calendar)));
+    }
+    EXPECT_EQ(chooser.fileRequests.front().initialPath, folder() / "*.qzv");
+
+    loseTheCalendarAfterARun();
     state.boxes.queueClose();
     int exitCode = -1;
     try {
@@ -457,6 +502,102 @@ TEST_F(GoneCalendarStartTest, EachAnswerToTheQuestionForAGoneCalendarWorks)
     }
     EXPECT_EQ(exitCode, 1);
     EXPECT_FALSE(fs::exists(toFsPath(calendar)));
+}
+
+// A gone calendar whose last-state copy fails its own checksum: the start cannot put it back, so
+// it asks for the calendar, and whatever then writes a calendar under its name (a new one chosen
+// at the question, or one made at a start from the command line that asks only about the missing
+// file) first keeps that copy, the last of the calendar's events, as a backup.
+TEST_F(GoneCalendarStartTest, ALastStateCopyThatFailsItsChecksumIsNoWayBackAndIsKept)
+{
+    runProgram([&] { typeEvent("Vor dem Verlust"); });
+    const std::vector<std::string> texts = textsInFile(calendar);
+    ASSERT_EQ(texts.size(), 25u);
+    const std::string lastState = readFileBytes(toFsPath(calendar + ".lastState"));
+    ASSERT_EQ(textsInFile(calendar + ".lastState"), texts);
+    struct Case {
+        const char* name;
+        std::vector<fs::path> arguments;
+        std::vector<int> answers;
+        std::vector<fs::path> files;
+        std::string firstBoxStart;
+    };
+    const Case cases[] = {
+        {"a new calendar at the question", {}, {IDNO_MBRESULT, IDYES_MBRESULT}, {toFsPath(calendar)}, goneQuestion()},
+        {"a start from the command line", {toFsPath(calendar)}, {IDYES_MBRESULT}, {}, "Die als Programm-Argument"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(toFsPath(getBackupFolderPath()));
+        leaveOnlyALastStateFailingItsChecksum(lastState);
+        const std::size_t before = boxesShown().size();
+        arguments = each.arguments;
+        for (const int answer : each.answers)
+            state.boxes.queueAnswer(answer);
+        for (const fs::path& file : each.files)
+            chooser.queueAnswer(file);
+        runProgram([&] {
+            EXPECT_EQ(evDataFileFullPathStr, calendar);
+            EXPECT_EQ(numNormEvts + numSerEvts, 0);
+        });
+        ASSERT_GT(boxesShown().size(), before);
+        EXPECT_TRUE(boxesShown()[before].text.starts_with(each.firstBoxStart)) << boxesShown()[before].text;
+        EXPECT_TRUE(textsInFile(calendar).empty());
+        EXPECT_EQ(keptLastStateTexts(), std::vector<std::vector<std::string>>{texts});
+    }
+    arguments.clear();
+}
+
+// The same copy where it cannot be kept (a file stands where the backup folder belongs): the
+// calendar opens read-only and says why, what is typed is not saved, and the copy stays as it was.
+TEST_F(GoneCalendarStartTest, ALastStateCopyThatCannotBeKeptOpensTheCalendarReadOnly)
+{
+    runProgram([&] { typeEvent("Vor dem Verlust"); });
+    const std::string lastState = readFileBytes(toFsPath(calendar + ".lastState"));
+    fs::remove_all(toFsPath(getBackupFolderPath()));
+    writeFileBytes(toFsPath(getBackupFolderPath()), "kein Ordner");
+    leaveOnlyALastStateFailingItsChecksum(lastState);
+    arguments = {toFsPath(calendar)};
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    const std::size_t before = boxesShown().size();
+    runProgram([&] {
+        EXPECT_TRUE(isReadOnlyDataMode);
+        typeEvent("Nicht gespeichert");
+    });
+    arguments.clear();
+    ASSERT_EQ(boxesShown().size(), before + 2);
+    EXPECT_EQ(boxesShown()[before + 1].title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
+    EXPECT_NE(boxesShown()[before + 1].text.find(calendar + ".lastState\", die Zandrel nicht wiederherstellen"),
+              std::string::npos)
+        << boxesShown()[before + 1].text;
+    EXPECT_FALSE(fs::exists(toFsPath(calendar)));
+    EXPECT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), lastState);
+}
+
+// Settings of a run that never wrote a calendar (earlier versions wrote it only at its first
+// change) ask nothing about one that is missing: the start makes it and writes it at once. From
+// then on the settings tell that it was there, and gone again it is asked for.
+TEST_F(GoneCalendarStartTest, SettingsOfARunThatNeverWroteACalendarAskNothing)
+{
+    CfgVars::firstDataSaveDone = false;
+    thePersistent->saveSettings();
+    deleteCalendar();
+    const std::size_t before = boxesShown().size();
+    runProgram([&] {
+        EXPECT_EQ(evDataFileFullPathStr, calendar);
+        EXPECT_EQ(numNormEvts + numSerEvts, 0);
+    });
+    EXPECT_EQ(boxesShown().size(), before);
+    EXPECT_TRUE(fs::exists(toFsPath(calendar)));
+    EXPECT_TRUE(fs::exists(toFsPath(calendar + ".lastState")));
+
+    deleteCalendar();
+    const std::string other = fromFsPath(calendarFolder() / "Termine.qzv");
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(toFsPath(other));
+    runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, other); });
+    ASSERT_GT(boxesShown().size(), before);
+    EXPECT_TRUE(boxesShown()[before].text.starts_with(goneQuestion())) << boxesShown()[before].text;
 }
 
 // A start that finds its calendar missing writes the empty one at once, companions and all: the

@@ -4,6 +4,7 @@
 #include "common/FileBytes.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
+#include "settings/CfgVars.h"
 #include "store/CalendarFileProbe.h"
 #include "store/ChecksumFile.h"
 
@@ -46,8 +47,14 @@ TEST_F(DataFileChoice, AnExistingFileIsAskedForUntilOneIsFound)
     EXPECT_EQ(request.defaultSuffix, "qzv");
 }
 
+// A new calendar file: its dialog opens in the folder of the settings, here those of a portable
+// installation beside the program, not in the user's own program folder; the file is written as
+// a save writes it, and the settings note that a calendar was written.
 TEST_F(DataFileChoice, ANewFileIsAnEmptyCalendarThatTheProbeLeavesAsItIs)
 {
+    const fs::path portable = user.home() / "stick" / "Zandrel";
+    settingsFilePathStr = (portable / "zandrel.ini").string();
+    CfgVars::firstDataSaveDone = false;
     const fs::path created = user.home() / "Neu.qzv";
     boxes.queueAnswer(IDNO_MBRESULT);
     boxes.queueAnswer(IDYES_MBRESULT);
@@ -62,7 +69,8 @@ TEST_F(DataFileChoice, ANewFileIsAnEmptyCalendarThatTheProbeLeavesAsItIs)
                                        std::string("Bitte geben Sie einen gültigen Dateinamen ein!"_w1252),
                                        "Bitte geben Sie jetzt den Pfad"}));
     EXPECT_EQ(chooser.fileRequests[0].mode, platform::FileRequest::Mode::Save);
-    EXPECT_EQ(chooser.fileRequests[0].initialPath, user.dataHome() / "zandrel" / "*.qzv");
+    EXPECT_EQ(chooser.fileRequests[0].initialPath, portable / "*.qzv");
+    EXPECT_TRUE(CfgVars::firstDataSaveDone);
 
     // Written as a save writes it, with its checksum file: the start's check keeps it as it is.
     std::string backupName;

@@ -134,45 +134,63 @@ TEST_F(DataFileSearch, OnlyAUsableFileIsAccepted)
     EXPECT_EQ(recorded, "passt");
 }
 
-// The calendar beside the settings is asked for only when settings an earlier run saved were read
-// and it is gone: missing, with no last-state pair that the start's check puts back. A first start
-// (no settings read) makes it anew without a word.
-TEST_F(DataFileSearch, AGoneCalendarBesideTheSettingsIsAskedForOnlyAfterAnEarlierRun)
+// The calendar beside the settings is asked for only when settings of a run that wrote a calendar
+// were read and it is gone: missing, with no last-state pair that the start's check puts back (a
+// copy that fails its own checksum is none). A first start, or settings of a run that never wrote
+// a calendar, make it anew without a word; a file used last that is there (chosen at an earlier
+// question) is taken without one.
+TEST_F(DataFileSearch, AGoneCalendarBesideTheSettingsIsAskedForOnlyAfterARunThatWroteIt)
 {
     CfgVars::evDataFileSearchMode = 0;
     const fs::path gone = user.home() / "Weg.qzv";
+    const fs::path lastState = user.home() / "Weg.qzv.lastState";
+    enum class Pair { none, intact, failingItsChecksum };
     struct Case {
         const char* name;
         bool isSettingsRead;
-        bool hasLastStatePair;
+        bool wasWritten;
+        Pair pair;
+        fs::path lastUsed;
+        fs::path found;
         bool isAsked;
     };
     const Case cases[] = {
-        {"first start", false, false, false},
-        {"gone", true, false, true},
-        {"last state there", true, true, false},
+        {"first start", false, false, Pair::none, gone, gone, false},
+        {"never written", true, false, Pair::none, gone, gone, false},
+        {"gone", true, true, Pair::none, gone, existing, true},
+        {"last state there", true, true, Pair::intact, gone, gone, false},
+        {"last state failing its checksum", true, true, Pair::failingItsChecksum, gone, existing, true},
+        {"another file used last", true, true, Pair::none, lastUsed, lastUsed, false},
+        {"another file used last, gone too", true, true, Pair::none, user.home() / "Auch-weg.qzv", existing, true},
     };
+    writeFileBytes(lastUsed, "x");
     const RestoreOnExit<bool> keepRead{settingsFileWasRead};
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         ScriptedMsgBoxPresenter answers;
         ScriptedFileChooser files;
-        fs::remove(user.home() / "Weg.qzv.lastState");
+        fs::remove(lastState);
         fs::remove(user.home() / "Weg.qzv.lastState.checksum");
-        if (each.hasLastStatePair) {
-            writeFileBytes(user.home() / "Weg.qzv.lastState", "x");
-            writeFileBytes(user.home() / "Weg.qzv.lastState.checksum", digestTextToHex("x"));
+        if (each.pair != Pair::none) {
+            writeFileBytes(lastState, "neuer Stand");
+            writeFileBytes(user.home() / "Weg.qzv.lastState.checksum",
+                           digestTextToHex(each.pair == Pair::intact ? "neuer Stand" : "alter Stand"));
         }
         settingsFileWasRead = each.isSettingsRead;
+        CfgVars::firstDataSaveDone = each.wasWritten;
+        CfgVars::lastOpenNewEvDataFilePath = each.lastUsed.string();
         evDataFileFullPathStr = gone.string();
         answers.queueAnswer(IDYES_MBRESULT);
         files.queueAnswer(existing);
 
-        EXPECT_EQ(determineDataFilePath(), (each.isAsked ? existing : gone).string());
+        EXPECT_EQ(determineDataFilePath(), each.found.string());
         ASSERT_EQ(answers.shown().size(), each.isAsked ? 1u : 0u);
         if (each.isAsked) {
             EXPECT_TRUE(boxesBeginWith(answers, {std::string("Die zuletzt geöffnete Datei"_w1252)}));
         }
         EXPECT_FALSE(fs::exists(gone));
+        if (each.pair != Pair::none) {
+            EXPECT_EQ(readFileBytes(lastState), "neuer Stand");
+        }
     }
 }
