@@ -127,10 +127,12 @@ std::vector<std::string> changedCopiesIn(const std::string& i_folder)
 {
     std::vector<std::string> copies;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(toFsPath(i_folder), error)) {
+    // A folder that cannot be read to its end yields what was read: the rest waits for next time.
+    for (std::filesystem::directory_iterator entry(toFsPath(i_folder), error), end; !error && entry != end;
+         entry.increment(error)) {
         std::error_code ignored;
-        const std::string path = fromFsPath(entry.path());
-        if (entry.is_regular_file(ignored) && !isCompanionFileName(path) && isChangedBackupCopy(path))
+        const std::string path = fromFsPath(entry->path());
+        if (entry->is_regular_file(ignored) && !isCompanionFileName(path) && isChangedBackupCopy(path))
             copies.push_back(path);
     }
     std::sort(copies.begin(), copies.end());

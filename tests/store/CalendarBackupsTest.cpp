@@ -488,7 +488,8 @@ TEST_F(CalendarBackupsTest, ACopyChangedAsTheCalendarWaitsUntilItIsKept)
     ASSERT_EQ(kept.size(), 2u);
     const fs::path permanent = dir / "Sicherungen-dauerhaft";
     EXPECT_EQ(toFsPath(kept[0].copyPath), numbered(1));
-    EXPECT_EQ(toFsPath(kept[0].keptPath), permanent / "2025-05-05-14-03-09-Termine-Sicherung-1-changedWhileOpenedAsCalendar.qzv");
+    EXPECT_EQ(toFsPath(kept[0].keptPath),
+              permanent / "2025-05-05-14-03-09-Termine-Sicherung-1-changedWhileOpenedAsCalendar.qzv");
     EXPECT_EQ(toFsPath(kept[1].copyPath), lastState);
     EXPECT_EQ(toFsPath(kept[1].keptPath),
               permanent / "2025-05-05-14-03-09-Letzter-Stand-beim-Start-changedWhileOpenedAsCalendar.qzv");
