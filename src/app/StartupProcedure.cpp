@@ -7,6 +7,7 @@
 #include "datetime/QorDateTime.h"
 #include "datetime/SummerTimeRule.h"
 #include "dialogs/FirstInitDialog.h"
+#include "messages/CalFileStartNotices.h"
 #include "messages/HintBoxes.h"
 #include "messages/ReadOnlyModeQuestions.h"
 #include "messages/StartupHints.h"
@@ -181,6 +182,17 @@ void switchLastUsedSearchModeToFixedFile()
     showEvDataFileSearchModeChangedNotice();
 }
 
+// Backups opened as the calendar and changed there are kept, and named, before this run's
+// last-state copies and rotations may take their place. Not while such a copy is the calendar:
+// it is being changed still.
+void keepChangedBackups()
+{
+    if (isInBackupFolder(evDataFileFullPathStr))
+        return;
+    for (const KeptBackupCopy& kept : keepChangedBackupCopies())
+        showChangedBackupKept(kept.copyPath, kept.keptPath);
+}
+
 void decideLastStateBackup()
 {
     const std::optional<bool> endedInOrder =
@@ -254,6 +266,7 @@ void runStartupProcedure()
     if (changed)
         markSettingsChanged();
     ++CfgVars::progStartCntr;
+    keepChangedBackups();
     decideLastStateBackup();
     noteStartTime();
     if (numJsonEventsTextLimited > 0)

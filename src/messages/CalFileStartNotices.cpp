@@ -80,3 +80,14 @@ void showCalFileProbeNotice(const std::string& i_calFilePath, const std::string&
     showHintNotice(applicationNameStr, probeNoticeText(i_calFilePath, i_backupName), 900,
                    i_backupName.empty() ? 520 : 600);
 }
+
+void showChangedBackupKept(const std::string& i_copyPath, const std::string& i_keptPath)
+{
+    std::string text = "Die Sicherungskopie\n\n" + i_copyPath;
+    text += "\n\nwurde als Kalenderdatei geöffnet und geändert. Damit die automatischen Sicherungen Ihre Eingaben "
+            "darin nicht überschreiben, ist sie aufbewahrt als\n\n"_w1252;
+    text += i_keptPath;
+    text += "\n\nIhre Kalenderdatei enthält diese Eingaben nicht. Über \"Datei \\ Öffnen\" können Sie die "
+            "aufbewahrte Kopie wiederherstellen oder selbst öffnen."_w1252;
+    showMsgBoxDialog("Geänderte Sicherungskopie aufbewahrt"_w1252, text, 720, 480, false, false, NORMAL_MBKIND);
+}

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The notices of the start-up's check of the calendar file, before it is loaded.
+// The notices of the start-up's checks of the calendar file and of its backups.
 
 // How the calendar file is protected, at every start while CfgVars::doShowCalFileCheckHintOnInit is
 // on (its check box switches it off).
@@ -16,3 +16,6 @@ void showCalFileProbeNotice(const std::string& i_calFilePath, const std::string&
 // a start that opens it tells so and names the road.
 int askHowToOpenBackupFile(const std::string& i_path);
 void showCalendarIsBackupNotice(const std::string& i_path);
+// The copy i_copyPath in the backup folders, opened as the calendar and changed there, is kept as
+// i_keptPath in the permanent backups before the automatic backups take its place.
+void showChangedBackupKept(const std::string& i_copyPath, const std::string& i_keptPath);

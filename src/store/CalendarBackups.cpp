@@ -10,6 +10,7 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
+#include "settings/FileNameParts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "settings/SettingsDates.h"
@@ -20,6 +21,7 @@
 #include "store/EventStoreState.h"
 #include "store/NumberedBackupChain.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -104,6 +106,37 @@ BackupResult copyIntoNumberedSlot(const std::string& i_dataFilePath, const std::
 {
     removeCompanionFiles(i_slotPath);
     return copyDataFileWithoutSaving(i_dataFilePath, i_slotPath);
+}
+
+constexpr std::string_view changedCopySuffix = "-changedWhileOpenedAsCalendar";
+
+bool isFileThere(const std::string& i_path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(toFsPath(i_path), ignored);
+}
+
+// Companion files are no copies of their own: the last-state copy has a checksum file too.
+bool isCompanionFileName(const std::string& i_path)
+{
+    return i_path.ends_with(checksumFileSuffixStr) || i_path.ends_with(lastStateFileSuffixStr);
+}
+
+// The changed copies in the folder, by their paths.
+std::vector<std::string> changedCopiesIn(const std::string& i_folder)
+{
+    std::vector<std::string> copies;
+    std::error_code error;
+    // A folder that cannot be read to its end yields what was read: the rest waits for next time.
+    for (std::filesystem::directory_iterator entry(toFsPath(i_folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        const std::string path = fromFsPath(entry->path());
+        if (entry->is_regular_file(ignored) && !isCompanionFileName(path) && isChangedBackupCopy(path))
+            copies.push_back(path);
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
 }
 
 // A dated full backup made on i_day counts from then on: the next one is due by the changes and
@@ -207,6 +240,9 @@ BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
         return result;
     }
 
+    // A copy the user typed into goes only once it is kept elsewhere, as the next start does.
+    if (isChangedBackupCopy(names.front()))
+        return BackupResult::changedCopyWaits;
     // All five exist: the oldest gives way. The fresh copy is made first under a name of its own;
     // each rename then replaces a generation only by the next younger one.
     const BackupResult result = copyIntoNumberedSlot(i_job.dataFilePath, freshCopyName(names.back()));
@@ -262,8 +298,12 @@ BackupResult writeLastStateBackup(const std::string& i_name)
         return BackupResult::backupIsOpen;
     const ScopedFlag running(isBackupRunning);
     const std::string folder = getLastStateFolderPath();
+    const std::string target = folder + "/" + i_name;
+    // What the user typed into the copy, opened as the calendar, waits for the start that keeps it.
+    if (isChangedBackupCopy(target))
+        return BackupResult::changedCopyWaits;
     ensureFolder(folder);
-    return copyCurrentDataFileTo(folder + "/" + i_name);
+    return copyCurrentDataFileTo(target);
 }
 
 int backupBeforeFormatConversion()
@@ -287,4 +327,28 @@ int backupBeforeFormatConversion()
     convertedFileSaveRequest();
     markEventDataModified();
     return answer;
+}
+
+bool isChangedBackupCopy(const std::string& i_path)
+{
+    for (const std::string& companion : companionFilePaths(i_path)) {
+        if (isFileThere(companion))
+            return true;
+    }
+    return false;
+}
+
+std::vector<KeptBackupCopy> keepChangedBackupCopies()
+{
+    std::vector<KeptBackupCopy> kept;
+    for (const std::string& folder : {getNumberedBackupFolderPath(), getLastStateFolderPath()}) {
+        for (const std::string& copy : changedCopiesIn(folder)) {
+            std::string keptPath;
+            if (copyFileToBackupFolder(keptPath, copy, changedCopySuffix) != BackupResult::done)
+                continue;
+            removeCompanionFiles(copy);
+            kept.push_back({copy, keptPath});
+        }
+    }
+    return kept;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Copies of the calendar data file in folders beside the settings file: dated full backups, plain
 // copies of the file as it is on disk, five numbered backups and last-state copies. Every copy is
@@ -22,6 +23,9 @@ enum class BackupResult {
     copyFailed,
     // The open calendar file is itself a copy in a backup folder: no last-state copy is made of it.
     backupIsOpen,
+    // The copy that would be written over or dropped was opened as the calendar and changed there:
+    // it stays as it is until a start keeps it elsewhere (keepChangedBackupCopies).
+    changedCopyWaits,
 };
 
 // Set while a numbered, dated or last-state backup works; the exit and the tray wait for it.
@@ -70,7 +74,8 @@ NumberedBackupJob takeNumberedBackupJob();
 // One numbered backup (background thread): fills the slots 1 to 5, then the oldest (1) gives way
 // and the newest is 5. The new copy is made before any older one is given up. On success the
 // count of changes since the last numbered backup starts anew. Modified data are not saved here:
-// nothing is copied (notSaved) until the background save has written them.
+// nothing is copied (notSaved) until the background save has written them. A copy that was changed
+// as the calendar never gives way (changedCopyWaits).
 BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job);
 // One dated full backup with i_suffix into o_path; on success notes today as its day and starts
 // the count of changes since the last one anew.
@@ -88,7 +93,7 @@ BackupResult copyFileToBackupFolder(std::string& o_path, const std::string& i_so
 BackupResult copyFileToBackupFolderAs(std::string& o_path, const std::string& i_sourcePath,
                                       const std::string& i_namedAfter, std::string_view i_suffix);
 // The last-state copy under i_name; modified data are saved first. None of a calendar file that
-// lies in a backup folder.
+// lies in a backup folder, and none over a copy that was changed as the calendar.
 BackupResult writeLastStateBackup(const std::string& i_name);
 // GUI thread: a dated backup before an old data format is converted, and a box that tells where
 // it is (or that it failed); then the data are marked modified and the background save is asked to
@@ -97,3 +102,23 @@ int backupBeforeFormatConversion();
 // Asks the background save to write the calendar file at its next tick rather than after its full
 // interval; installed by the program at start.
 extern InstalledHook<> convertedFileSaveRequest;
+
+// Copies in the numbered and last-state backup folders that were opened as the calendar itself
+// and saved there. Such a save leaves the copy's companion files beside it (a fresh copy has
+// none), so they mark a copy that holds what the user typed into it. The rotation and the
+// last-state copies write over such a copy or drop it only after it was kept elsewhere.
+
+// Whether the copy at i_path was saved as a calendar: one of its companion files is there.
+bool isChangedBackupCopy(const std::string& i_path);
+
+// A changed copy and the dated copy in the permanent backups that keeps it.
+struct KeptBackupCopy {
+    std::string copyPath;
+    std::string keptPath;
+};
+
+// GUI thread: each changed copy in the numbered and last-state folders is copied as a dated copy
+// (suffix "-changedWhileOpenedAsCalendar") into the permanent backups, which are never rotated,
+// and then loses its companion files, so that the rotation and the last-state copies may take its
+// place. A copy that could not be kept stays marked and is tried again next time.
+std::vector<KeptBackupCopy> keepChangedBackupCopies();

@@ -86,6 +86,19 @@ public:
         return copy && digestTextToHex(*copy) == i_digest;
     }
 
+    // Whether companion files here were written for other content than the file's: a checksum file
+    // of another digest or, without one, a last-state copy of other content, which the next
+    // start's check would put over a file whose scan fails.
+    bool hasCompanionsOfOtherContent() const
+    {
+        const std::string fileDigest = digest();
+        if (fileDigest.empty())
+            return false;
+        if (isChecksumPresent)
+            return fileDigest != readChecksumOfFile(path);
+        return (exists(lastStatePath) || exists(lastStateChecksumPath)) && !isLastSavedState(fileDigest);
+    }
+
     // The file is the last save's: its checksum file gets its digest; false when that failed.
     bool takeChecksum(const std::string& i_digest) const
     {
@@ -172,9 +185,8 @@ bool renewCompanionFiles(const std::string& i_path)
 
 void renewStaleCompanionFiles(const std::string& i_path)
 {
-    if (isEventFileLoadIncomplete || isReadOnlyDataMode || !exists(checksumFilePath(i_path)))
+    if (isEventFileLoadIncomplete || isReadOnlyDataMode)
         return;
-    const std::string digest = computeFileDigestHex(i_path);
-    if (!digest.empty() && digest != readChecksumOfFile(i_path))
+    if (ProbedFiles(i_path).hasCompanionsOfOtherContent())
         renewCompanionFiles(i_path);
 }

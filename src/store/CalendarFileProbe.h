@@ -40,8 +40,8 @@ bool keepLastStateCopyOfOtherContent(const std::string& i_path, const std::strin
 bool renewCompanionFiles(const std::string& i_path);
 
 // After the calendar file at i_path was read whole into a calendar that may be written: where its
-// checksum file names other content, the companion files belong to a file that was replaced (a
-// copy put back by hand, a file from another computer or program). The file, which read cleanly,
-// is kept, and they are renewed for it: left as they were, the next start would put the older
-// last-state copy over it.
+// checksum file names other content, or where without a checksum file its last-state copy holds
+// other content, the companion files belong to a file that was replaced (a copy put back by hand,
+// a file from another computer or program). The file, which read cleanly, is kept, and they are
+// renewed for it: left as they were, the next start would put the other last-state copy over it.
 void renewStaleCompanionFiles(const std::string& i_path);

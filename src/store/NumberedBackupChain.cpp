@@ -2,6 +2,7 @@
 
 #include "foundation/FileSystemNames.h"
 #include "foundation/WriteSteps.h"
+#include "store/CalendarBackups.h"
 #include "store/ChecksumFile.h"
 
 #include <algorithm>
@@ -134,6 +135,10 @@ bool repairNumberedChain(const NumberedNames& i_names)
         return true;
     std::vector<NumberedCopy> copies = numberedCopiesByAge(i_names);
     const std::size_t surplus = copies.size() > i_names.size() ? copies.size() - i_names.size() : 0;
+    // A copy the user typed into goes only once it is kept elsewhere.
+    if (std::any_of(copies.begin(), copies.begin() + static_cast<std::ptrdiff_t>(surplus),
+                    [](const NumberedCopy& i_copy) { return isChangedBackupCopy(i_copy.path); }))
+        return false;
     for (std::size_t i = 0; i < surplus; ++i) {
         std::error_code error;
         if (!std::filesystem::remove(toFsPath(copies[i].path), error))

@@ -16,7 +16,8 @@ std::string freshCopyName(const std::string& i_slotName);
 // Rebuilds a chain that a stopped rotation left behind from the copies' own age (their file
 // times; between copies of the same time their names decide): the oldest in slot 1, no gap,
 // nothing left over; only when there are more copies than slots do the oldest go. An intact chain
-// stays as it is. False when a file could not be moved or removed.
+// stays as it is. False when a file could not be moved or removed, or when one of those oldest
+// was changed as the calendar (isChangedBackupCopy): then nothing is changed.
 bool repairNumberedChain(const NumberedNames& i_names);
 
 // The first slot without a copy; none when all five hold one.

@@ -331,6 +331,93 @@ TEST_F(CalendarFileRestartTest, ABackupOpenedAsTheCalendarLeavesTheLastStateCopi
     expectLastStateCopiesOfTheCalendar();
 }
 
+// A calendar file put in place of another one, beside that one's last-state pair and without a
+// checksum file of its own (an empty calendar copied there by hand), opened by Datei > \xD6ffnen and
+// left as it is: its companion files are its own from then on. The next start opens it as it is,
+// although an empty calendar fails the header scan, and the other content is kept as a dated copy.
+TEST_F(CalendarFileRestartTest, ACalendarOpenedBesideAnotherFilesLastStatePairKeepsItsContent)
+{
+    const std::string other = readFileBytes(toFsPath(evDataFileFullPathStr));
+    const std::string empty = fromFsPath(calendarFolder() / "Leer.qzv");
+    writeFileBytes(toFsPath(empty + ".lastState"), other);
+    writeFileBytes(toFsPath(empty + ".lastState.checksum"), digestTextToHex(other));
+    ASSERT_TRUE(writeCalendarDataFile(empty, {}));
+    const std::string emptyBytes = readFileBytes(toFsPath(empty));
+
+    runProgram([&] {
+        chooser.queueAnswer(toFsPath(empty));
+        activeViewController->fileOpen();
+        ASSERT_EQ(evDataFileFullPathStr, empty);
+    });
+    EXPECT_EQ(readFileBytes(toFsPath(empty + ".checksum")), digestTextToHex(emptyBytes));
+    EXPECT_EQ(readFileBytes(toFsPath(empty + ".lastState")), emptyBytes);
+    const std::size_t before = boxesShown().size();
+    runProgram([&] {
+        ASSERT_EQ(evDataFileFullPathStr, empty);
+        EXPECT_EQ(numNormEvts + numSerEvts, 0);
+    });
+    for (std::size_t i = before; i < boxesShown().size(); ++i)
+        ADD_FAILURE() << boxesShown()[i].title << ": " << boxesShown()[i].text;
+    EXPECT_EQ(readFileBytes(toFsPath(empty)), emptyBytes);
+    std::vector<std::string> keptOther;
+    for (const fs::path& backup : filesInFolder(toFsPath(getBackupFolderPath()))) {
+        if (backup.string().ends_with("-Leer-lastStateBeforeFileWasReplaced.qzv"))
+            keptOther.push_back(readFileBytes(backup));
+    }
+    EXPECT_EQ(keptOther, std::vector<std::string>{other});
+}
+
+// The last-state copy of the start opened as the calendar itself, an entry typed into it, and the
+// calendar opened again by Datei > \xD6ffnen: the next start keeps the changed copy as a dated copy
+// and names it before it writes its last-state copy there, and the companion files of the changed
+// copy go with it. A start on the last-state copy then opens the calendar's last state, not the
+// entry typed into the copy before; that entry lives in the dated copy.
+TEST_F(CalendarFileRestartTest, ALastStateCopyTypedIntoIsKeptBeforeItIsWrittenAnew)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    runProgram([] {});
+    runProgram([] {});
+    const std::string copy = getLastStateFolderPath() + "/Letzter-Stand-beim-Start.qzv";
+    ASSERT_TRUE(fs::exists(toFsPath(copy)));
+    runProgram([&] {
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        chooser.queueAnswer(toFsPath(copy));
+        activeViewController->fileOpen();
+        ASSERT_EQ(evDataFileFullPathStr, copy);
+        typeEvent("Im letzten Stand");
+        chooser.queueAnswer(toFsPath(calendar));
+        activeViewController->fileOpen();
+        ASSERT_EQ(evDataFileFullPathStr, calendar);
+    });
+    ASSERT_TRUE(fs::exists(toFsPath(copy + ".checksum")));
+
+    const std::size_t before = boxesShown().size();
+    runProgram([&] { ASSERT_EQ(evDataFileFullPathStr, calendar); });
+    ASSERT_EQ(boxesShown().size(), before + 1);
+    const std::string& notice = boxesShown().back().text;
+    EXPECT_EQ(boxesShown().back().title, "Ge\xE4nderte Sicherungskopie aufbewahrt");
+    EXPECT_TRUE(notice.starts_with("Die Sicherungskopie\n\n" + copy + "\n\n")) << notice;
+    const std::string keptMark = "aufbewahrt als\n\n";
+    ASSERT_NE(notice.find(keptMark), std::string::npos) << notice;
+    const std::size_t keptStart = notice.find(keptMark) + keptMark.size();
+    const std::string kept = notice.substr(keptStart, notice.find('\n', keptStart) - keptStart);
+    EXPECT_TRUE(kept.starts_with(getBackupFolderPath() + "/")) << kept;
+    const std::vector<std::string> keptTexts = textsInFile(kept);
+    EXPECT_EQ(std::count(keptTexts.begin(), keptTexts.end(), "Im letzten Stand"), 1) << kept;
+    EXPECT_EQ(readFileBytes(toFsPath(copy)), readFileBytes(toFsPath(calendar)));
+    for (const std::string& companion : companionFilePaths(copy))
+        EXPECT_FALSE(fs::exists(toFsPath(companion))) << companion;
+
+    evDataFileFullPathStr = copy;
+    runProgram([&] {
+        ASSERT_EQ(evDataFileFullPathStr, copy);
+        EXPECT_FALSE(isStored("Im letzten Stand"));
+        EXPECT_EQ(numNormEvts + numSerEvts, 24);
+    });
+    const std::vector<std::string> texts = textsInFile(copy);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Im letzten Stand"), 0);
+}
+
 namespace {
 
 // Starts as the program makes them, from the search for the settings on, over the calendar beside
@@ -598,6 +685,60 @@ TEST_F(GoneCalendarStartTest, SettingsOfARunThatNeverWroteACalendarAskNothing)
     runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, other); });
     ASSERT_GT(boxesShown().size(), before);
     EXPECT_TRUE(boxesShown()[before].text.starts_with(goneQuestion())) << boxesShown()[before].text;
+}
+
+// Datei > \xD6ffnen on a numbered backup, the backup opened itself, an entry typed into it, and the
+// end: the next start opens the calendar again and names the dated copy that keeps the backup. The
+// two rotations that push the backup out of the slots delete none of the entry, and the start after
+// names nothing again.
+TEST_F(GoneCalendarStartTest, AnEntryTypedIntoANumberedBackupOutlivesTheRotation)
+{
+    const auto numbered = [](int i_number) {
+        return getNumberedBackupFolderPath() + "/Zandrel-Sicherung-" + std::to_string(i_number) + ".qzv";
+    };
+    fs::create_directories(toFsPath(getNumberedBackupFolderPath()));
+    for (int number = 1; number <= 5; ++number)
+        fs::copy_file(toFsPath(calendar), toFsPath(numbered(number)));
+    runProgram([&] {
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        chooser.queueAnswer(toFsPath(numbered(2)));
+        activeViewController->fileOpen();
+        ASSERT_EQ(evDataFileFullPathStr, numbered(2));
+        typeEvent("InSicherung");
+    });
+    const auto countTyped = [](const std::string& i_path) {
+        const std::vector<std::string> texts = textsInFile(i_path);
+        return std::count(texts.begin(), texts.end(), "InSicherung");
+    };
+    ASSERT_EQ(countTyped(numbered(2)), 1);
+
+    const std::size_t before = boxesShown().size();
+    runProgram([&] {
+        ASSERT_EQ(evDataFileFullPathStr, calendar);
+        EXPECT_FALSE(isStored("InSicherung"));
+        for (int rotation = 0; rotation < 2; ++rotation) {
+            CfgVars::evChangesSinceLastCyclicFullBackup = 5;
+            ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
+        }
+    });
+    ASSERT_EQ(boxesShown().size(), before + 1);
+    const std::string& notice = boxesShown().back().text;
+    EXPECT_EQ(boxesShown().back().title, "Ge\xE4nderte Sicherungskopie aufbewahrt");
+    EXPECT_TRUE(notice.starts_with("Die Sicherungskopie\n\n" + numbered(2) + "\n\n")) << notice;
+    std::vector<std::string> keptPaths;
+    for (const fs::path& backup : filesInFolder(toFsPath(getBackupFolderPath()))) {
+        if (backup.string().ends_with("-Zandrel-Sicherung-2-changedWhileOpenedAsCalendar.qzv"))
+            keptPaths.push_back(fromFsPath(backup));
+    }
+    ASSERT_EQ(keptPaths.size(), 1u);
+    EXPECT_NE(notice.find("aufbewahrt als\n\n" + keptPaths[0] + "\n\n"), std::string::npos) << notice;
+    EXPECT_EQ(countTyped(keptPaths[0]), 1);
+    for (int number = 1; number <= 5; ++number)
+        EXPECT_EQ(countTyped(numbered(number)), 0) << number;
+
+    runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, calendar); });
+    EXPECT_EQ(boxesShown().size(), before + 1);
+    EXPECT_EQ(countTyped(keptPaths[0]), 1);
 }
 
 // A start that finds its calendar missing writes the empty one at once, companions and all: the

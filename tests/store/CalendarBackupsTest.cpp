@@ -407,8 +407,8 @@ TEST_F(CalendarBackupsTest, ANumberedBackupTakenBeforeAnotherCalendarWasOpenedCh
 }
 
 // A numbered backup opened as the calendar and saved there has companion files. They belong to it:
-// when the copy moves to the next slot they move along, when it gives way they go, and a slot
-// filled anew takes none that a copy of the same name left.
+// when the copy moves to the next slot they move along, and a slot filled anew takes none that a
+// copy of the same name left.
 TEST_F(CalendarBackupsTest, CompanionFilesMoveAndGoWithTheirNumberedBackup)
 {
     const auto giveCompanions = [](const fs::path& i_copy) {
@@ -422,7 +422,6 @@ TEST_F(CalendarBackupsTest, CompanionFilesMoveAndGoWithTheirNumberedBackup)
         return contents;
     };
     fillFiveGenerations();
-    giveCompanions(numbered(1));
     giveCompanions(numbered(3));
     const std::vector<std::string> ofThird = companionsOf(numbered(3));
     ASSERT_EQ(ofThird, (std::vector<std::string>{digestTextToHex("v3"), "v3", digestTextToHex("v3")}));
@@ -449,4 +448,60 @@ TEST_F(CalendarBackupsTest, CompanionFilesMoveAndGoWithTheirNumberedBackup)
     fs::remove(numbered(1));
     ASSERT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
     EXPECT_EQ(filesInFolder(dir / "Sicherungen-zyklisch"), std::vector<fs::path>{numbered(1)});
+}
+
+// A numbered backup and a last-state copy opened as the calendar and saved there hold what the user
+// typed into them (their companion files tell so): the rotation does not let such a copy give way,
+// neither as the oldest slot nor as the oldest of too many copies, and the last-state copy is not
+// written over it, until it is kept as a dated copy in the permanent backups. From then on both go
+// on as before.
+TEST_F(CalendarBackupsTest, ACopyChangedAsTheCalendarWaitsUntilItIsKept)
+{
+    const fs::path lastState = dir / "Sicherungen-letzter-Stand" / "Letzter-Stand-beim-Start.qzv";
+    const auto changeAsCalendar = [](const fs::path& i_copy, const std::string& i_bytes) {
+        writeFileBytes(i_copy, i_bytes);
+        writeChecksumFile(fromFsPath(i_copy));
+        saveLastStateCopy(fromFsPath(i_copy));
+    };
+    fillFiveGenerations();
+    changeAsCalendar(numbered(1), "v1 typed into");
+    fs::create_directories(lastState.parent_path());
+    changeAsCalendar(lastState, "last state typed into");
+    writeCalendar("v6");
+    const std::array<std::string, 5> before = {"v1 typed into", "v2", "v3", "v4", "v5"};
+
+    CfgVars::evChangesSinceLastCyclicFullBackup = 5;
+    EXPECT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::changedCopyWaits);
+    EXPECT_EQ(numberedContents(), before);
+    EXPECT_EQ(CfgVars::evChangesSinceLastCyclicFullBackup, 5);
+    // A fresh copy left over by a stopped rotation makes six: the oldest, changed, stays too.
+    const fs::path fresh = toFsPath(freshCopyName(fromFsPath(numbered(5))));
+    writeFileBytes(fresh, "v6");
+    fs::last_write_time(numbered(1), fs::last_write_time(numbered(2)) - std::chrono::seconds(10));
+    fs::last_write_time(fresh, fs::last_write_time(numbered(5)) + std::chrono::seconds(1));
+    EXPECT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::copyFailed);
+    EXPECT_EQ(numberedContents(), before);
+    EXPECT_EQ(writeLastStateBackup("Letzter-Stand-beim-Start.qzv"), BackupResult::changedCopyWaits);
+    EXPECT_EQ(readFileBytes(lastState), "last state typed into");
+
+    const std::vector<KeptBackupCopy> kept = keepChangedBackupCopies();
+    ASSERT_EQ(kept.size(), 2u);
+    const fs::path permanent = dir / "Sicherungen-dauerhaft";
+    EXPECT_EQ(toFsPath(kept[0].copyPath), numbered(1));
+    EXPECT_EQ(toFsPath(kept[0].keptPath),
+              permanent / "2025-05-05-14-03-09-Termine-Sicherung-1-changedWhileOpenedAsCalendar.qzv");
+    EXPECT_EQ(toFsPath(kept[1].copyPath), lastState);
+    EXPECT_EQ(toFsPath(kept[1].keptPath),
+              permanent / "2025-05-05-14-03-09-Letzter-Stand-beim-Start-changedWhileOpenedAsCalendar.qzv");
+    EXPECT_EQ(readFileBytes(toFsPath(kept[0].keptPath)), "v1 typed into");
+    EXPECT_EQ(readFileBytes(toFsPath(kept[1].keptPath)), "last state typed into");
+    EXPECT_TRUE(keepChangedBackupCopies().empty());
+
+    // The repair puts the fresh copy in place of the kept one, then the rotation adds its own.
+    EXPECT_EQ(rotateNumberedBackups(takeNumberedBackupJob()), BackupResult::done);
+    EXPECT_EQ(numberedContents(), (std::array<std::string, 5>{"v3", "v4", "v5", "v6", "v6"}));
+    EXPECT_EQ(countFolderEntries(dir / "Sicherungen-zyklisch"), 5);
+    EXPECT_EQ(writeLastStateBackup("Letzter-Stand-beim-Start.qzv"), BackupResult::done);
+    EXPECT_EQ(filesInFolder(lastState.parent_path()), std::vector<fs::path>{lastState});
+    EXPECT_EQ(readFileBytes(lastState), "v6");
 }

@@ -165,10 +165,11 @@ TEST_F(CalendarFileProbe, EverySituation)
     }
 }
 
-// A file read whole beside a checksum file of other content keeps its place: its companions are
-// renewed for it, so that the next start keeps it too, and a last-state copy of other content is
-// kept as a dated backup first. Without that backup, and in a calendar that may not be written,
-// nothing changes.
+// A file read whole beside a checksum file of other content, or without a checksum file beside a
+// last-state copy of other content, keeps its place: its companions are renewed for it, so that
+// the next start keeps it too (also an empty calendar, whose scan fails), and a last-state copy of
+// other content is kept as a dated backup first. Without that backup, and in a calendar that may
+// not be written, nothing changes.
 TEST_F(CalendarFileProbe, CompanionsOfOtherContentAreRenewedForAFileReadWhole)
 {
     const std::string newerDigest = digestTextToHex(newer);
@@ -184,8 +185,12 @@ TEST_F(CalendarFileProbe, CompanionsOfOtherContentAreRenewedForAFileReadWhole)
         {{"replaced, copy's checksum wrong", newer, olderDigest, older, newerDigest}, true, true},
         {{"replaced, no copy", newer, olderDigest, none, none}, true, false},
         {{"the copy is the file", newer, olderDigest, newer, newerDigest}, true, false},
-        // Without a checksum file the probe's rules hold at the next start.
-        {{"no checksum", newer, none, older, olderDigest}, false, false},
+        {{"no checksum, copy of other content", newer, none, older, olderDigest}, true, true},
+        {{"empty calendar, no checksum, copy of other content", emptyCalendar, none, older, olderDigest}, true, true},
+        {{"no checksum, only a copy's checksum of other content", newer, none, none, olderDigest}, true, false},
+        // Companions of the file's own content, or none: the probe's rules hold at the next start.
+        {{"no checksum, the copy is the file", newer, none, newer, newerDigest}, false, false},
+        {{"no companions", newer, none, none, none}, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.files.name);
@@ -193,9 +198,9 @@ TEST_F(CalendarFileProbe, CompanionsOfOtherContentAreRenewedForAFileReadWhole)
         place(row.files);
         Files expected = filesIn(dir / "kalender");
         if (row.isRenewed) {
-            expected["Termine.qzv.checksum"] = newerDigest;
-            expected["Termine.qzv.lastState"] = newer;
-            expected["Termine.qzv.lastState.checksum"] = newerDigest;
+            expected["Termine.qzv.checksum"] = digestTextToHex(*row.files.file);
+            expected["Termine.qzv.lastState"] = *row.files.file;
+            expected["Termine.qzv.lastState.checksum"] = digestTextToHex(*row.files.file);
         }
 
         renewStaleCompanionFiles(path);
@@ -210,9 +215,10 @@ TEST_F(CalendarFileProbe, CompanionsOfOtherContentAreRenewedForAFileReadWhole)
             EXPECT_TRUE(backups.empty());
         }
         std::string backupName;
-        if (row.files.checksum) {
+        if (row.files.checksum || row.isRenewed) {
             EXPECT_EQ(probeQzvFileHeader(path, backupName), MATCHES_PROBE);
         }
+        EXPECT_EQ(readFileBytes(toFsPath(path)), *row.files.file);
     }
 }
 
