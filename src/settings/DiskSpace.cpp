@@ -131,9 +131,9 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
     const ScopedFlag question(diskFullQuestionOpen);
     showMsgBoxDialog(programName, dataDiskFullText(drive), 800, 600, false, false, NORMAL_MBKIND);
 
-    // The box advises choosing the same file again once there is room: that choice is no
-    // overwrite to be asked about, whose "Nein" would only lead back into the chooser.
-    const std::string choice = chooseDataFileDialog(1, i_path, "*.qzv", false);
+    // The dialog asks before it names an existing file: another calendar chosen here would be
+    // written over.
+    const std::string choice = chooseDataFileDialog(1, i_path, "*.qzv");
     if (choice.size() < 2 || choice == dataFileDialogCancelled)
         return 2;
     if (hasFreeBytes(toFsPath(choice), needed)) {
