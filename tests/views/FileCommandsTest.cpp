@@ -1014,3 +1014,46 @@ TEST_F(FileCommandsTest, ARoadBackThatEndsEarlyChangesNothing)
         ASSERT_TRUE(vert.fileClose());
     }
 }
+
+// With a copy from the backup folders open as it is, the road back from a backup proposes the
+// calendar file opened before it, not a calendar beside the settings, and puts the backup's events
+// there.
+TEST_F(FileCommandsTest, WithABackupOpenTheRoadBackProposesTheCalendarOpenedBefore)
+{
+    fs::create_directories(dir / "Kalender");
+    const std::string calendar = path("Kalender/Termine.qzv");
+    openWithEvent("Kalender/Termine.qzv");
+    ASSERT_TRUE(vert.fileClose());
+    const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
+    fs::create_directories(backup.parent_path());
+    std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Gesichert")};
+    records[0].makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), records));
+    ASSERT_TRUE(vert.openDataFileByPath(calendar));
+
+    // The backup itself, opened as it is: it becomes the calendar opened last.
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    chooser.queueAnswer(backup);
+    vert.fileOpen();
+    ASSERT_EQ(evDataFileFullPathStr, fromFsPath(backup));
+    ASSERT_EQ(CfgVars::lastOpenNewEvDataFilePath, fromFsPath(backup));
+
+    const std::size_t shownBefore = state.boxes.shown().size();
+    const std::size_t requestsBefore = chooser.fileRequests.size();
+    for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDYES_MBRESULT})
+        state.boxes.queueAnswer(answer);
+    chooser.queueAnswer(backup);
+    chooser.queueAnswer(toFsPath(calendar));
+    vert.fileOpen();
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 3) << testing::PrintToString(boxTexts(shownBefore));
+    ASSERT_EQ(chooser.fileRequests.size(), requestsBefore + 2);
+    EXPECT_EQ(chooser.fileRequests.back().initialPath, toFsPath(calendar));
+    EXPECT_EQ(state.boxes.shown().back().title, "Kalenderdatei wiederhergestellt");
+    EXPECT_EQ(evDataFileFullPathStr, calendar);
+    EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, calendar);
+    const std::string restored = readFileBytes(toFsPath(calendar));
+    EXPECT_NE(restored.find("Gesichert"), std::string::npos);
+    EXPECT_EQ(restored.find("Zahnarzt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "Zandrel.qzv"));
+    ASSERT_TRUE(vert.fileClose());
+}
