@@ -120,6 +120,10 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
     } else {
         numJsonEventsTextLimited = 0;
     }
+    // A file the load would refuse is found out while the calendar open now stays open: the user
+    // works on in it rather than in no calendar at all.
+    if (areEventArraysLoaded && !mayOpenInPlaceOfLoadedCalendar(target))
+        return false;
     if (areEventArraysLoaded && !fileClose())
         return false;
     const std::optional<EventLoadResult> result = loadDataFile(target, isIcal);
