@@ -146,6 +146,21 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
     return 4;
 }
 
+bool askWriteOverAtChosenPlace(const std::string& i_path)
+{
+    std::string text("Zandrel speichert Ihre Kalenderdaten im ausgewählten Ordner unter dem bisherigen Namen "
+                     "Ihrer Kalenderdatei:\n\n"_w1252);
+    text += i_path;
+    text += "\n\nDort gibt es bereits eine Datei dieses Namens. Soll sie überschrieben werden?\n\n"
+            "Mit \"Nicht speichern\" bleibt sie, wie sie ist; Zandrel versucht nach Ihrer nächsten Änderung "
+            "erneut zu speichern."_w1252;
+    bool unusedSetting = false;  // the question has no check box
+    const int answer = showYesNoDlgBoundToSetting(theStringMgr().getStr(programNameTextNum), text, 640, 427,
+                                                  "   Überschreiben   "_w1252, "Nicht speichern", false, true, "",
+                                                  unusedSetting, false, 1);
+    return answer == IDYES_MBRESULT;
+}
+
 std::string getDriveLetterCaseFolded(const std::string& i_path)
 {
     if (i_path.size() < 2)
