@@ -3,6 +3,7 @@
 #include "messages/BackupRestoreNotices.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/JsonFile.h"
+#include "fileformats/KeptReadCounts.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/PathParts.h"
@@ -14,26 +15,6 @@
 namespace {
 
 constexpr std::string_view beforeRestoreSuffix = "-vor-Wiederherstellung-aus-";
-
-// The counts that every read of a calendar file sets, put back when the read of a backup ends.
-class KeptReadCounts {
-public:
-    KeptReadCounts() : numFileEvents(fileNumEvents), numTextLimited(numJsonEventsTextLimited)
-    {
-        numJsonEventsTextLimited = 0;
-    }
-    ~KeptReadCounts()
-    {
-        fileNumEvents = numFileEvents;
-        numJsonEventsTextLimited = numTextLimited;
-    }
-    KeptReadCounts(const KeptReadCounts&) = delete;
-    KeptReadCounts& operator=(const KeptReadCounts&) = delete;
-
-private:
-    int numFileEvents;
-    int numTextLimited;
-};
 
 std::optional<RestoreSource> readWholeBackup(const std::string& i_backupPath)
 {

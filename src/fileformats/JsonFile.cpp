@@ -56,6 +56,9 @@ constexpr int versionTextNum = 331;
 constexpr int releaseDateTextNum = 332;
 
 constexpr int firstUidDataFmtNumber = 11;
+// The read of countListedEntries: the frame and the list of entries, as the load reads them, but
+// none of the entries and nothing asked.
+constexpr int listCheckReadOption = 2;
 
 constexpr std::size_t maxNumberTextLen = 12;
 
@@ -187,6 +190,9 @@ void readLatestUidAppendix(std::string_view i_line)
         latestUidAppendix = valueOf(i_line, std::string(latestUidAppendixKeyStr) + "\":");
     isUidAppendixUnread = false;
 }
+
+// A line of a block that is checked, not read.
+void ignoreBlockLine(std::string_view) {}
 
 void readNumFileEvents(std::string_view i_line)
 {
@@ -592,29 +598,50 @@ void JsonFile::readBlock(std::string_view i_name, const std::vector<std::string_
     io_pos = isAnyRead ? pos - 1 : pos;
 }
 
+bool JsonFile::readDataLinesOfEvents(std::vector<std::string_view>& o_lines, std::vector<EntryLineShape>& o_shapes)
+{
+    // Each read tells of its own file: an old calendar read before refuses no later file without
+    // events, which never reaches the data format's block.
+    isOldFormatFileRead = false;
+    readAndCountDataLines(o_lines, o_shapes, false);
+    // The file is not there: a calendar without events, which announces none. One that is there
+    // but cannot be read was refused by the caller.
+    fileNumEvents = -1;
+    if (hasOpenFailed)
+        return false;
+    // Before the event lines are counted: in such bytes none is found, and an empty calendar saved
+    // over them would lose the file.
+    if (const std::string reason = foreignTextReason(getReadBytes()); !reason.empty())
+        throw CalendarFileDamage(fileName, reason, -1);
+    return true;
+}
+
 std::optional<EventRecords> JsonFile::readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
                                                                int i_readOption)
 {
     std::vector<std::string_view> lines;
     std::vector<EntryLineShape> shapes;
-    readAndCountDataLines(lines, shapes, false);
-    // The lines point into the file's bytes, which are let go once the events are read from them.
-    struct BytesRelease {
-        JsonFile& file;
-        ~BytesRelease() { file.releaseReadBytes(); }
-    } const release{*this};
-    // The file is not there: a calendar without events, which announces none. One that is there
-    // but cannot be read was refused by the caller.
-    fileNumEvents = -1;
-    if (hasOpenFailed)
+    const ReadBytesRelease release{*this};
+    if (!readDataLinesOfEvents(lines, shapes))
         return EventRecords();
-    // Before the event lines are counted: in such bytes none is found, and an empty calendar saved
-    // over them would lose the file.
-    if (const std::string reason = foreignTextReason(getReadBytes()); !reason.empty())
-        throw CalendarFileDamage(fileName, reason, -1);
     if (numEventLines == 0)
         return readEmptyCalendar(lines, i_readOption);
     return readEventsFromLines(lines, shapes, io_numNormal, io_numSerial, i_readOption);
+}
+
+std::size_t JsonFile::countListedEntries()
+{
+    std::vector<std::string_view> lines;
+    std::vector<EntryLineShape> shapes;
+    const ReadBytesRelease release{*this};
+    if (!readDataLinesOfEvents(lines, shapes))
+        return 0;
+    if (numEventLines == 0) {
+        readEmptyCalendar(lines, listCheckReadOption);
+        return 0;
+    }
+    const std::optional<EntryList> list = readFrame(lines, shapes, listCheckReadOption);
+    return list->end - list->first;
 }
 
 EventRecords JsonFile::readEmptyCalendar(const std::vector<std::string_view>& i_lines, int i_readOption) const
@@ -715,11 +742,10 @@ JsonFile::EntryList JsonFile::findEntryList(const std::vector<std::string_view>&
     return list;
 }
 
-std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std::string_view>& i_lines,
-                                                          const std::vector<EntryLineShape>& i_shapes,
-                                                          int& io_numNormal, int& io_numSerial, int i_readOption)
+std::optional<JsonFile::EntryList> JsonFile::readFrame(const std::vector<std::string_view>& i_lines,
+                                                       const std::vector<EntryLineShape>& i_shapes,
+                                                       int i_readOption) const
 {
-    fileNumEvents = -1;
     std::size_t pos = 0;
     for (int balance = 0; pos < i_lines.size();) {
         balance += countBraceBalance(i_lines[pos++]);
@@ -728,21 +754,30 @@ std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std:
     }
     readBlock("VERSION_DATA", i_lines, pos, readVersionData);
     const bool isOldFormat = readDataFmtNumber <= lastOldDataFmtNumber;
-    // Each read tells of its own file: an old calendar read before refuses no import of a new one.
     isOldFormatFileRead = isOldFormat;
     if (isOldFormat && i_readOption == 1)
         return std::nullopt;
+    // The UID appendix is the loaded calendar's only: a check of a file takes nothing from it.
     if (readDataFmtNumber >= firstUidDataFmtNumber && isOldFormat)
-        readBlock("UID_DATA", i_lines, pos, readLatestUidAppendix);
+        readBlock("UID_DATA", i_lines, pos, i_readOption == 0 ? readLatestUidAppendix : ignoreBlockLine);
     else if (!isOldFormat)
         readBlock("EVENT_APPENDIXES", i_lines, pos, readNumFileEvents);
     // The entries of a damaged list are counted by the rules of the file's own format.
     if (i_readOption == 0)
         jsonDataFmtVersDataFile = readDataFmtNumber;
-    const EntryList list = findEntryList(i_lines, i_shapes, pos);
+    return findEntryList(i_lines, i_shapes, pos);
+}
 
+std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std::string_view>& i_lines,
+                                                          const std::vector<EntryLineShape>& i_shapes,
+                                                          int& io_numNormal, int& io_numSerial, int i_readOption)
+{
+    fileNumEvents = -1;
+    const std::optional<EntryList> list = readFrame(i_lines, i_shapes, i_readOption);
+    if (!list)
+        return std::nullopt;
     if (i_readOption == 0) {
-        if (isOldFormat && progDataFmtNumber > lastOldDataFmtNumber) {
+        if (isOldFormatFileRead && progDataFmtNumber > lastOldDataFmtNumber) {
             if (askConvertOldDataFormat() == IDYES_MBRESULT) {
                 wasConversionDeclined = true;
                 return std::nullopt;
@@ -750,7 +785,7 @@ std::optional<EventRecords> JsonFile::readEventsFromLines(const std::vector<std:
             backupBeforeFormatConversion();
         }
     }
-    return readEntries(i_lines, list, io_numNormal, io_numSerial, i_readOption);
+    return readEntries(i_lines, *list, io_numNormal, io_numSerial, i_readOption);
 }
 
 EventRecords JsonFile::readEntries(const std::vector<std::string_view>& i_lines, const EntryList& i_list,

@@ -36,6 +36,12 @@ public:
     // is damaged as a whole (CalendarFileDamage) is found before any of its entries is read.
     std::optional<EventRecords> readAndCountAllEventLines(int& io_numNormal, int& io_numSerial,
                                                                int i_readOption) override;
+    // The number of entries in the file's list, which the load would take as the calendar's
+    // events: the file is read as the load reads it before it takes an entry, and refused as the
+    // load refuses it (CalendarFileDamage). fileNumEvents then holds the count its header stored.
+    // It reads no entry and asks nothing, so that a file can be checked while another calendar
+    // stays loaded; 0 for a file that could not be opened.
+    std::size_t countListedEntries();
     void readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force) override;
     int getNumHeaderLines() const override { return numHeaderLines; }
     void writeHeader(int i_numEvents, bool i_flag) override;
@@ -63,6 +69,15 @@ public:
     bool wasConversionDeclined = false;
 
 private:
+    // Lets the bytes of the file go once the lines that point into them are read.
+    struct ReadBytesRelease {
+        JsonFile& file;
+        ~ReadBytesRelease() { file.releaseReadBytes(); }
+    };
+    // The data lines and their shapes for a read of the file's events (both reads begin so);
+    // false when the file could not be opened. Throws CalendarFileDamage for bytes of another
+    // kind of text.
+    bool readDataLinesOfEvents(std::vector<std::string_view>& o_lines, std::vector<EntryLineShape>& o_shapes);
     // readAndCountRawLines, with the shape of each data line as an entry.
     void readAndCountDataLines(std::vector<std::string_view>& o_lines, std::vector<EntryLineShape>& o_shapes,
                                bool i_force);
@@ -77,6 +92,10 @@ private:
         std::size_t first = 0;
         std::size_t end = 0;
     };
+    // The blocks in front of the list of entries and the list itself, read as i_readOption says;
+    // nothing for an import of an old data format, which is refused.
+    std::optional<EntryList> readFrame(const std::vector<std::string_view>& i_lines,
+                                       const std::vector<EntryLineShape>& i_shapes, int i_readOption) const;
     // The events from the data lines and their shapes, the frame searched as
     // readAndCountAllEventLines says.
     std::optional<EventRecords> readEventsFromLines(const std::vector<std::string_view>& i_lines,

@@ -11,7 +11,7 @@ inline constexpr std::string_view dataFileDialogCancelled = "CANCEL";
 // gives the folder shown and the proposed name, i_pattern ("*.qzv") the files listed. Returns the
 // chosen path, dataFileDialogCancelled when the user cancelled, and empty for an open dialog
 // whose file does not exist or for any other mode (then no dialog is shown). Without
-// i_asksBeforeOverwrite a save dialog names an existing file without asking: the full-drive road
-// asks the user to choose the very file again.
+// i_asksBeforeOverwrite a save dialog names an existing file without asking, for a caller that
+// asks its own question about it.
 std::string chooseDataFileDialog(int i_mode, const std::string& i_initialPath, const std::string& i_pattern,
                                  bool i_asksBeforeOverwrite = true);

@@ -131,9 +131,9 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
     const ScopedFlag question(diskFullQuestionOpen);
     showMsgBoxDialog(programName, dataDiskFullText(drive), 800, 600, false, false, NORMAL_MBKIND);
 
-    // The box advises choosing the same file again once there is room: that choice is no
-    // overwrite to be asked about, whose "Nein" would only lead back into the chooser.
-    const std::string choice = chooseDataFileDialog(1, i_path, "*.qzv", false);
+    // The dialog asks before it names an existing file: another calendar chosen here would be
+    // written over.
+    const std::string choice = chooseDataFileDialog(1, i_path, "*.qzv");
     if (choice.size() < 2 || choice == dataFileDialogCancelled)
         return 2;
     if (hasFreeBytes(toFsPath(choice), needed)) {
@@ -144,6 +144,21 @@ int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPat
         return 3;
     showMsgBoxDialog(programName, otherDriveFullText(), 640, 427, false, false, NORMAL_MBKIND);
     return 4;
+}
+
+bool askWriteOverAtChosenPlace(const std::string& i_path)
+{
+    std::string text("Zandrel speichert Ihre Kalenderdaten im ausgewählten Ordner unter dem bisherigen Namen "
+                     "Ihrer Kalenderdatei:\n\n"_w1252);
+    text += i_path;
+    text += "\n\nDort gibt es bereits eine Datei dieses Namens. Soll sie überschrieben werden?\n\n"
+            "Mit \"Nicht speichern\" bleibt sie, wie sie ist; Zandrel versucht nach Ihrer nächsten Änderung "
+            "erneut zu speichern."_w1252;
+    bool unusedSetting = false;  // the question has no check box
+    const int answer = showYesNoDlgBoundToSetting(theStringMgr().getStr(programNameTextNum), text, 640, 427,
+                                                  "   Überschreiben   "_w1252, "Nicht speichern", false, true, "",
+                                                  unusedSetting, false, 1);
+    return answer == IDYES_MBRESULT;
 }
 
 std::string getDriveLetterCaseFolded(const std::string& i_path)

@@ -31,6 +31,11 @@ inline constexpr std::uint64_t dataSaveMarginBytes = 262144;
 // written; otherwise the data stay marked as changed.
 int handleDiskFullOnDataSave(const std::string& i_path, std::string& o_chosenPath);
 
+// After another place was chosen on a full drive, where the calendar keeps its name: asks whether
+// the existing file i_path there, which the file dialog did not ask about, is to be written over.
+// True for "Überschreiben".
+bool askWriteOverAtChosenPlace(const std::string& i_path);
+
 // The drive of a path as the user knows it here: the mount point of its filesystem (a program
 // text); empty for a path of fewer than 2 characters.
 std::string getDriveLetterCaseFolded(const std::string& i_path);

@@ -1,5 +1,6 @@
 #include "store/CalendarFileMove.h"
 
+#include "foundation/FileChecks.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/PathParts.h"
 #include "foundation/SettingsChangeFlags.h"
@@ -10,9 +11,27 @@
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
 
+namespace {
+
+// The calendar file keeps its name in the chosen folder.
+std::string calendarPathAtChosenPlace(const std::string& i_chosenPath)
+{
+    return getDirPart(i_chosenPath) + "/" + evDataFileNameStr;
+}
+
+}  // namespace
+
+bool mayCalendarMoveToChosenPlace(const std::string& i_chosenPath)
+{
+    const std::string newPath = calendarPathAtChosenPlace(i_chosenPath);
+    if (newPath == i_chosenPath || newPath == evDataFileFullPathStr || !fileExists(newPath))
+        return true;
+    return askWriteOverAtChosenPlace(newPath);
+}
+
 std::string moveCalendarFileForSave(const std::string& i_chosenPath)
 {
-    const std::string newPath = getDirPart(i_chosenPath) + "/" + evDataFileNameStr;
+    const std::string newPath = calendarPathAtChosenPlace(i_chosenPath);
     if (newPath == evDataFileFullPathStr)
         return newPath;
     deleteLockFile();

@@ -9,3 +9,8 @@
 // when that drive has no room for it, moves into the same folder. Returns the new path of the
 // calendar file.
 std::string moveCalendarFileForSave(const std::string& i_chosenPath);
+
+// Before moveCalendarFileForSave: false when a file of the calendar's name lies in the chosen
+// folder, other than the chosen one (which the file dialog asked about), and the user does not
+// want it written over.
+bool mayCalendarMoveToChosenPlace(const std::string& i_chosenPath);

@@ -38,6 +38,13 @@ enum class EventLoadResult {
     conversionDeclined,
 };
 
+// Before the calendar file at i_path is opened in place of the loaded calendar: false when the
+// load would refuse the file as unreadable or damaged, which has then been told as the load tells
+// it, adding that the loaded calendar stays open. It reads none of the file's entries and changes
+// nothing of the loaded calendar. A missing file is no refusal; a faulty header or entry, which
+// ends the program, is left to the load.
+bool mayOpenInPlaceOfLoadedCalendar(const std::string& i_path);
+
 // The event document. It owns the holiday table of the years it shows and the period it
 // displays; the event arrays are process-wide and shared by all documents.
 class DocBase {

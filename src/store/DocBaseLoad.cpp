@@ -7,6 +7,7 @@
 #include "fileformats/DataFileError.h"
 #include "fileformats/EventJsonEntry.h"
 #include "fileformats/JsonFile.h"
+#include "fileformats/KeptReadCounts.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
@@ -44,14 +45,28 @@ bool isMissingFile(const std::error_code& i_openError)
     return i_openError == std::errc::no_such_file_or_directory || i_openError == std::errc::not_a_directory;
 }
 
-void showUnreadableFile(const std::string& i_path, const std::error_code& i_error)
+// The box on a file that exists but cannot be read; it ends with i_note where the calendar open
+// before stays open.
+void showUnreadableFile(const std::string& i_path, const std::error_code& i_error, const std::string& i_note = {})
 {
     std::string text = "Die Kalenderdatei\n\"" + i_path + "\"\nist vorhanden, kann aber nicht gelesen werden.\n\n";
     text += "Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
     text += systemErrorText(i_error) + "\"\n\n";
-    text += "Es ist keine Kalenderdatei geöffnet. Bitte prüfen Sie die Zugriffsrechte oder die Verbindung zum "
-            "Laufwerk und starten Sie Zandrel danach erneut."_w1252;
+    if (i_note.empty()) {
+        text += "Es ist keine Kalenderdatei geöffnet. Bitte prüfen Sie die Zugriffsrechte oder die Verbindung zum "
+                "Laufwerk und starten Sie Zandrel danach erneut."_w1252;
+    } else {
+        text += "Bitte prüfen Sie die Zugriffsrechte oder die Verbindung zum Laufwerk.\n\n"_w1252;
+        text += i_note;
+    }
     showMsgBoxDialog("Kalenderdatei kann nicht gelesen werden", text, 750, 480, false, false, NORMAL_MBKIND);
+}
+
+// The end of a refusal's box when the calendar file at i_openPath stays open.
+std::string keptOpenNote(const std::string& i_openPath)
+{
+    return std::string("Die bisher geöffnete Kalenderdatei\n\""_w1252) + i_openPath +
+           std::string("\"\nbleibt geöffnet, Sie können darin weiterarbeiten."_w1252);
 }
 
 // Takes the invalid records out of an array, keeping the others in their order, and returns how
@@ -138,13 +153,19 @@ EventLoadResult refuseFile()
 // The count warning where fewer or more events were read than the file has event lines; the
 // damage's own reason where the counts agree (a file cut right after a whole entry) or where no
 // count tells it (another encoding, bytes of no text, a missing block).
-EventLoadResult refuseDamagedFile(const CalendarFileDamage& i_damage, int i_numEventLines)
+void tellDamage(const std::string& i_path, const CalendarFileDamage& i_damage, int i_numEventLines,
+                const std::string& i_note = {})
 {
     const int numRead = i_damage.getNumNormal() + i_damage.getNumSerial();
     if (i_damage.getNumWholeEntries() >= 0 && numRead != i_numEventLines)
-        showFileCountWarning(evDataFileFullPathStr, i_damage.getNumNormal(), i_damage.getNumSerial(), i_numEventLines);
+        showFileCountWarning(i_path, i_damage.getNumNormal(), i_damage.getNumSerial(), i_numEventLines, i_note);
     else
-        showCalendarFileDamage(i_damage);
+        showCalendarFileDamage(i_damage, i_note);
+}
+
+EventLoadResult refuseDamagedFile(const CalendarFileDamage& i_damage, int i_numEventLines)
+{
+    tellDamage(evDataFileFullPathStr, i_damage, i_numEventLines);
     return refuseFile();
 }
 
@@ -156,6 +177,32 @@ EventLoadResult refuseDifferingStoredCount(int i_numRead)
 }
 
 }  // namespace
+
+bool mayOpenInPlaceOfLoadedCalendar(const std::string& i_path)
+{
+    JsonFile file(i_path, IN_FDIR, false);
+    const std::string note = keptOpenNote(evDataFileFullPathStr);
+    if (file.hasOpenFailed) {
+        if (isMissingFile(file.openError))
+            return true;
+        showUnreadableFile(i_path, file.openError, note);
+        return false;
+    }
+    const KeptReadCounts keptCounts;
+    try {
+        const auto numListed = static_cast<int>(file.countListedEntries());
+        if (fileNumEvents >= 0 && fileNumEvents != numListed) {
+            showStoredCountWarning(i_path, fileNumEvents, numListed, note);
+            return false;
+        }
+    } catch (const CalendarFileDamage& damage) {
+        tellDamage(i_path, damage, file.getNumRawLines(), note);
+        return false;
+    } catch (const UsrError&) {
+        // A faulty header or too many lines end the program at the load, which tells them.
+    }
+    return true;
+}
 
 EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_records)
 {

@@ -301,6 +301,12 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
     switch (handleDiskFullOnDataSave(job.targetPath, chosenPath)) {
     case 0: break;
     case 1:
+        // The calendar keeps its name at the chosen place: another file of that name there is
+        // written over only when the user says so.
+        if (!mayCalendarMoveToChosenPlace(chosenPath)) {
+            isEventDataModified.putOffSavesUntilNextChange();
+            return std::nullopt;
+        }
         job.dataFilePath = moveCalendarFileForSave(chosenPath);
         job.targetPath = job.dataFilePath;
         break;

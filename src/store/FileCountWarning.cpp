@@ -21,25 +21,27 @@ std::string notLoadedText()
     return storeText(251) + "\n\n" + storeText(257) + "\n" + storeText(256);
 }
 
-// The box of every refusal of the calendar file.
-void showRefusal(std::string_view i_title, const std::string& i_body)
+// The box of every refusal of the calendar file, ended by i_note where there is one.
+void showRefusal(std::string_view i_title, const std::string& i_body, const std::string& i_note)
 {
-    showMsgBoxDialog(i_title, i_body, 750, 480, false, false, NORMAL_MBKIND);
+    showMsgBoxDialog(i_title, i_note.empty() ? i_body : i_body + "\n\n" + i_note, 750, 480, false, false,
+                     NORMAL_MBKIND);
 }
 
 }  // namespace
 
-void showFileCountWarning(const std::string& i_path, int i_numNormal, int i_numSerial, int i_numEventLines)
+void showFileCountWarning(const std::string& i_path, int i_numNormal, int i_numSerial, int i_numEventLines,
+                          const std::string& i_note)
 {
     std::string body = storeText(249) + "\n" + i_path + "\n" + storeText(250) + "\n\n" + storeText(251) + "\n";
     body += storeText(252) + intToStr(i_numNormal + i_numSerial) + storeText(253) + intToStr(i_numNormal) +
             storeText(254) + intToStr(i_numSerial) + ")\n";
     body += storeText(255) + intToStr(i_numEventLines) + "\n\n" + storeText(256) + "\n\n" + storeText(257) + "\n" +
             storeText(258);
-    showRefusal(storeText(248), body);
+    showRefusal(storeText(248), body, i_note);
 }
 
-void showStoredCountWarning(const std::string& i_path, int i_numStored, int i_numRead)
+void showStoredCountWarning(const std::string& i_path, int i_numStored, int i_numRead, const std::string& i_note)
 {
     std::string body = "Die Kalenderdatei\n\"" + i_path + "\"\n";
     body += "enthält "_w1252;
@@ -47,10 +49,10 @@ void showStoredCountWarning(const std::string& i_path, int i_numStored, int i_nu
             " gespeichert (NUM_FILE_EVENTS). Ihr fehlen Events, oder sie wurde von Hand ";
     body += "verändert.\n\n"_w1252;
     body += notLoadedText();
-    showRefusal(storeText(248), body);
+    showRefusal(storeText(248), body, i_note);
 }
 
-void showCalendarFileDamage(const CalendarFileDamage& i_damage)
+void showCalendarFileDamage(const CalendarFileDamage& i_damage, const std::string& i_note)
 {
-    showRefusal("Kalenderdatei beschädigt"_w1252, i_damage.getMessage() + "\n\n" + notLoadedText());
+    showRefusal("Kalenderdatei beschädigt"_w1252, i_damage.getMessage() + "\n\n" + notLoadedText(), i_note);
 }

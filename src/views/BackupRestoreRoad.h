@@ -20,8 +20,13 @@ struct RestorePlan {
 // (the user is told when it had to be added). Nothing when the user cancelled.
 std::optional<std::string> chooseCalendarFileToSave(const std::string& i_initialPath, bool i_asksBeforeOverwrite);
 
-// The calendar file the backups were taken of: the open one, else the one used last, else the
-// calendar beside the settings; never a file in the backup folders.
+// Records i_path as the calendar file opened last (CfgVars::lastOpenNewEvDataFilePath). While copies
+// from the backup folders are opened as they are, the calendar file opened before them stays known.
+void recordOpenedCalendarFile(const std::string& i_path);
+
+// The calendar file the backups were taken of: the open one, else the one opened last, else the
+// one opened before copies from the backup folders were, else the calendar beside the settings;
+// never a file in the backup folders.
 std::string originalCalendarPath();
 
 // Reads the backup (a refused one ends the road at once), lets the user name the calendar file,

@@ -22,6 +22,7 @@
 #include "store/CalendarFileProbe.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "views/BackupRestoreRoad.h"
 #include "views/DataFileNames.h"
 #include "views/FileRemoval.h"
 #include "views/ViewBase.h"
@@ -119,6 +120,10 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
     } else {
         numJsonEventsTextLimited = 0;
     }
+    // A file the load would refuse is found out while the calendar open now stays open: the user
+    // works on in it rather than in no calendar at all.
+    if (areEventArraysLoaded && !mayOpenInPlaceOfLoadedCalendar(target))
+        return false;
     if (areEventArraysLoaded && !fileClose())
         return false;
     const std::optional<EventLoadResult> result = loadDataFile(target, isIcal);
@@ -161,7 +166,7 @@ std::optional<EventLoadResult> ViewBase::loadDataFile(const std::string& i_path,
     // The next start opens this file only when it was taken: one that ended the program or is
     // closed again unread is not named in the settings, which are saved on the way out.
     if (result == EventLoadResult::loaded)
-        CfgVars::lastOpenNewEvDataFilePath = i_path;
+        recordOpenedCalendarFile(i_path);
     int numInvalid = 0;
     // A calendar file keeps the user's order of the events of a day; a new one from an iCal file
     // starts in time order.

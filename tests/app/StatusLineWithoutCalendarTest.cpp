@@ -1,5 +1,6 @@
 // The status line of the real main window once its calendar is gone: closed by Strg+F4, or a
-// damaged file opened by Strg+O and refused. It counts what is open then, which is nothing.
+// damaged file opened by Strg+O without a calendar and refused. It counts what is open then, which
+// is nothing. Refused while a calendar is open, the damaged file leaves that calendar and its counts.
 #include "MainWindowTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/FwApp.h"
@@ -70,8 +71,9 @@ TEST_F(StatusLineWithoutCalendarTest, CountsNothingOnceTheCalendarIsClosedOrADam
     };
     const Road roads[] = {
         {"Strg+F4", [](QWidget& io_view) { pressCtrl(io_view, Qt::Key_F4); }},
-        {"Strg+O on a damaged file",
+        {"Strg+O on a damaged file, without a calendar",
          [this, &damaged](QWidget& io_view) {
+             pressCtrl(io_view, Qt::Key_F4);
              chooser.queueAnswer(damaged);
              pressCtrl(io_view, Qt::Key_O);
          }},
@@ -99,8 +101,21 @@ TEST_F(StatusLineWithoutCalendarTest, CountsNothingOnceTheCalendarIsClosedOrADam
         drawAfterAWhile(frame);
         EXPECT_NE(summaryOf(frame).find(nothing), std::string::npos) << summaryOf(frame);
     }
-    ASSERT_EQ(boxesShown().size(), 1u);
-    EXPECT_NE(boxesShown()[0].text.find("Sie wird deshalb NICHT geladen"), std::string::npos) << boxesShown()[0].text;
+
+    chooser.queueAnswer(calendarPath);
+    pressCtrl(*frame.getFwView(), Qt::Key_O);
+    ASSERT_TRUE(areEventArraysLoaded);
+    chooser.queueAnswer(damaged);
+    pressCtrl(*frame.getFwView(), Qt::Key_O);
+    EXPECT_TRUE(areEventArraysLoaded);
+    EXPECT_EQ(evDataFileFullPathStr, calendarPath);
+    drawAfterAWhile(frame);
+    EXPECT_NE(summaryOf(frame).find("  |  24 Evts, "), std::string::npos) << summaryOf(frame);
+
+    ASSERT_EQ(boxesShown().size(), 2u);
+    for (const auto& box : boxesShown())
+        EXPECT_NE(box.text.find("Sie wird deshalb NICHT geladen"), std::string::npos) << box.text;
+    EXPECT_NE(boxesShown()[1].text.find("bleibt ge\xF6""ffnet"), std::string::npos) << boxesShown()[1].text;
 }
 
 }  // namespace

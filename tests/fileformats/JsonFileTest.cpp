@@ -271,18 +271,37 @@ TEST_F(JsonFileTest, ImportRefusesDataFormat13)
     EXPECT_FALSE(isOldFormatFileRead);
 }
 
-// A calendar of an old format read before (the start's calendar, converted) refuses no import
-// of a file of the current format afterwards.
+// A calendar of an old format read before (the start's calendar converted, or a file refused by
+// an import) refuses no import of a file of the current format afterwards, with events or without,
+// nor of a file that is not there.
 TEST_F(JsonFileTest, AnOldFormatReadBeforeRefusesNoImportOfTheCurrentFormat)
 {
-    int numNormal = 0;
-    int numSerial = 0;
-    JsonFile old(dataDir + "calendar-1.3.qzv", IN_FDIR, false);
-    ASSERT_TRUE(old.readAndCountAllEventLines(numNormal, numSerial, 0).has_value());
-    EXPECT_TRUE(isOldFormatFileRead);
-    JsonFile current(dataDir + "calendar-1.7.qzv", IN_FDIR, false);
-    EXPECT_TRUE(current.readAndCountAllEventLines(numNormal, numSerial, 1).has_value());
-    EXPECT_FALSE(current.wasReadAborted());
+    ASSERT_TRUE(writeCalendarDataFile(pathOf("Leer.qzv"), {}));
+    const struct {
+        const char* name;
+        std::string path;
+        std::size_t numEvents;
+    } files[] = {
+        {"with events", dataDir + "calendar-1.7.qzv", 4},
+        {"without events", pathOf("Leer.qzv"), 0},
+        {"missing", pathOf("Fehlt.qzv"), 0},
+    };
+    for (const int oldReadOption : {0, 1}) {
+        for (const auto& file : files) {
+            SCOPED_TRACE(std::string(file.name) + ", old file read with option " + std::to_string(oldReadOption));
+            int numNormal = 0;
+            int numSerial = 0;
+            JsonFile old(dataDir + "calendar-1.3.qzv", IN_FDIR, false);
+            EXPECT_EQ(old.readAndCountAllEventLines(numNormal, numSerial, oldReadOption).has_value(),
+                      oldReadOption == 0);
+            ASSERT_TRUE(isOldFormatFileRead);
+            JsonFile current(file.path, IN_FDIR, false);
+            const std::optional<EventRecords> read = current.readAndCountAllEventLines(numNormal, numSerial, 1);
+            ASSERT_TRUE(read.has_value());
+            EXPECT_EQ(read->size(), file.numEvents);
+            EXPECT_FALSE(current.wasReadAborted());
+        }
+    }
 }
 
 TEST_F(JsonFileTest, ReadsDataFormat10WithOldKeyNames)

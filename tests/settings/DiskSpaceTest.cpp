@@ -116,10 +116,10 @@ TEST(DiskSpaceOnDataSave, AnswersByTheChosenPathAndItsDrive)
         if (c.boxes > 0) {
             EXPECT_NE(boxes.shown()[0].text.find("Auf Ihrem Laufwerk \"/daten\" scheint"), std::string::npos);
             ASSERT_EQ(chooser.fileRequests.size(), 1u);
-            // The name is the user's as typed: no extension is added to it. The same file, as the
-            // box advises, is taken without an overwrite question.
+            // The name is the user's as typed: no extension is added to it. The dialog asks before
+            // it names an existing file, which the save would write over.
             EXPECT_EQ(chooser.fileRequests[0].defaultSuffix, "");
-            EXPECT_FALSE(chooser.fileRequests[0].asksBeforeOverwrite);
+            EXPECT_TRUE(chooser.fileRequests[0].asksBeforeOverwrite);
         }
         if (c.boxes > 1) {
             EXPECT_TRUE(boxes.shown()[1].text.starts_with(c.answer == 4 ? "Auch auf Ihrem alternativ"

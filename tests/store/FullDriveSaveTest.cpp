@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class FullDriveSaveTest : public CalendarFileTest {
@@ -47,6 +49,57 @@ TEST_F(FullDriveSaveTest, AnotherPlaceWithRoomTakesTheCalendarAndItsLock)
     EXPECT_FALSE(std::filesystem::exists(toFsPath(oldPath)));
     EXPECT_FALSE(isEventDataModified);
     deleteLockFile();
+}
+
+// The calendar keeps its name at the chosen place. A file of that name there, which the file
+// dialog did not ask about because another name was chosen, is asked about: "Nicht speichern"
+// leaves it and the calendar as they were, the changes marked; "\xDC""berschreiben" writes the
+// calendar over it. A chosen file of the calendar's own name was asked about by the dialog.
+TEST_F(FullDriveSaveTest, AnotherFileOfTheCalendarsNameThereIsWrittenOverOnlyWhenTheUserSaysSo)
+{
+    const std::string oldPath = evDataFileFullPathStr;
+    const std::filesystem::path there = second / "Termine.qzv";
+    const std::string otherCalendar = "ein anderer Kalender";
+    const struct {
+        const char* name;
+        std::filesystem::path choice;
+        std::optional<int> answer;  // nothing: not asked
+    } cases[] = {
+        {"another name, not written over", second / "Anderer Name.qzv", IDNO_MBRESULT},
+        {"another name, written over", second / "Anderer Name.qzv", IDYES_MBRESULT},
+        {"the calendar's name", there, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setCalendarPath(oldPath);
+        writeFileBytes(there, otherCalendar);
+        markEventDataModified();
+        const std::size_t shownBefore = boxes.shown().size();
+        chooser.queueAnswer(c.choice);
+        boxes.queueAnswer(IDYES_MBRESULT);
+        if (c.answer)
+            boxes.queueAnswer(*c.answer);
+        const bool isWritten = c.answer.value_or(IDYES_MBRESULT) == IDYES_MBRESULT;
+
+        EXPECT_EQ(doc.saveEventFile(), isWritten);
+        EXPECT_TRUE(chooser.fileRequests.back().asksBeforeOverwrite);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + (c.answer ? 2 : 1));
+        if (c.answer) {
+            const platform::MsgBoxDesc& question = boxes.shown().back();
+            EXPECT_NE(question.text.find(fromFsPath(there) + "\n\nDort gibt es bereits eine Datei dieses Namens."),
+                      std::string::npos)
+                << question.text;
+            ASSERT_EQ(question.buttons.size(), 2u);
+            EXPECT_EQ(question.buttons[0].text, "   \xDC""berschreiben   ");
+            EXPECT_EQ(question.buttons[1].text, "Nicht speichern");
+        }
+        EXPECT_EQ(readFileBytes(there).find("Eins") != std::string::npos, isWritten);
+        EXPECT_EQ(readFileBytes(there) == otherCalendar, !isWritten);
+        EXPECT_EQ(evDataFileFullPathStr, isWritten ? fromFsPath(there) : oldPath);
+        EXPECT_EQ(static_cast<bool>(isEventDataModified), !isWritten);
+        EXPECT_FALSE(std::filesystem::exists(second / "Anderer Name.qzv"));
+        deleteLockFile();
+    }
 }
 
 // The settings file goes along only when it lies on the chosen place's drive and that drive has no

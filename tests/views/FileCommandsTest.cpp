@@ -5,6 +5,7 @@
 #include "common/ScopedReadOnlyMount.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScopedUserFolders.h"
+#include "common/ScopedViewsReady.h"
 #include "common/ScriptedFileChooser.h"
 #include "dialogs/DialogCtrlIds.h"
 #include "dialogs/ModalDriver.h"
@@ -43,6 +44,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -557,38 +559,77 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadAtAllIsNotKeptOpen)
     EXPECT_TRUE(fs::is_directory(dir / "Ordner.qzv"));
 }
 
-// A calendar file with garbage in its middle, opened with Datei > \xD6ffnen: the box says it is not loaded,
-// and so it is closed again, as at the start. No event can be typed into it, it keeps no lock, it
-// stays as it was, and the next start opens the calendar opened before, whose changes were saved.
-TEST_F(FileCommandsTest, ADamagedCalendarOpenedFromTheMenuIsClosedAgainAndTakesNoEvent)
+// Datei > \xD6ffnen on a file the load refuses (a line deleted in its middle, garbage in it, cut short,
+// a folder in its place): the refusal is told before anything is closed, and the calendar open
+// before stays open with its unsaved entry, its lock and its title; the box says so. The refused
+// file stays as it was and gets no lock, the next start opens the calendar open before, and what
+// is typed afterwards is saved into it.
+TEST_F(FileCommandsTest, ARefusedOpenFromTheMenuKeepsTheCalendarThatWasOpen)
 {
     openWithEvent("Termine.qzv");
-    std::string damaged = writeCalendarOf("Kaputt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
-                                                         makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei"),
-                                                         makeDatedEvent(CDate(4, 3, 2025), -1, "Drei")});
-    const std::size_t middle = damaged.find("Zwei");
+    const std::string whole = writeCalendarOf("Kaputt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
+                                                             makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei"),
+                                                             makeDatedEvent(CDate(4, 3, 2025), -1, "Drei")});
+    const std::size_t middle = whole.find("Zwei");
     ASSERT_NE(middle, std::string::npos);
-    damaged.replace(middle - 20, 40, std::string(40, '\x01'));
-    writeFileBytes(dir / "Kaputt.qzv", damaged);
+    const std::size_t lineStart = whole.rfind("\r\n", middle) + 2;
+    const std::size_t lineEnd = whole.find("\r\n", middle) + 2;
+    std::string lineDeleted = whole;
+    lineDeleted.erase(lineStart, lineEnd - lineStart);
+    std::string garbled = whole;
+    garbled.replace(middle - 20, 40, std::string(40, '\x01'));
+    const std::string keptNote = "Die bisher ge\xF6""ffnete Kalenderdatei\n\"" + path("Termine.qzv") +
+                                 "\"\nbleibt ge\xF6""ffnet, Sie k\xF6nnen darin weiterarbeiten.";
+    const struct {
+        const char* name;
+        std::optional<std::string> bytes;  // nothing: a folder in the file's place
+        std::string title;
+    } cases[] = {
+        {"Zeile-fehlt.qzv", lineDeleted, theStringMgr().getStr(248)},
+        {"Unsinn.qzv", garbled, theStringMgr().getStr(248)},
+        {"Abgeschnitten.qzv", whole.substr(0, middle), theStringMgr().getStr(248)},
+        {"Ordner.qzv", std::nullopt, "Kalenderdatei kann nicht gelesen werden"},
+    };
+    const ScopedViewsReady ready;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes)
+            writeFileBytes(dir / c.name, *c.bytes);
+        else
+            fs::create_directory(dir / c.name);
+        const std::size_t shownBefore = state.boxes.shown().size();
+        chooser.queueAnswer(dir / c.name);
+        dispatchCommand(57601);
 
-    const std::size_t shownBefore = state.boxes.shown().size();
-    chooser.queueAnswer(dir / "Kaputt.qzv");
-    vert.fileOpen();
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1) << testing::PrintToString(boxTexts(shownBefore));
+        const platform::MsgBoxDesc& box = state.boxes.shown().back();
+        EXPECT_EQ(box.title, c.title);
+        EXPECT_NE(box.text.find(path(c.name)), std::string::npos) << box.text;
+        EXPECT_TRUE(box.text.ends_with("\n\n" + keptNote)) << box.text;
+        EXPECT_EQ(box.text.find("Es ist keine Kalenderdatei ge\xF6""ffnet"), std::string::npos) << box.text;
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+        EXPECT_EQ(mainFrame.title, "");
+        EXPECT_TRUE(areEventArraysLoaded);
+        EXPECT_FALSE(isEventFileLoadIncomplete);
+        ASSERT_EQ(numNormEvts, 1);
+        EXPECT_EQ(normEvtArray[0].text, "Zahnarzt");
+        EXPECT_TRUE(isEventDataModified);
+        EXPECT_TRUE(fs::exists(lockOf("Termine.qzv")));
+        EXPECT_FALSE(fs::exists(lockOf(c.name)));
+        if (c.bytes) {
+            EXPECT_EQ(readFileBytes(dir / c.name), *c.bytes);
+        }
+        EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, path("Termine.qzv"));
+        for (const int newEventCommand : {32860, 33040})
+            EXPECT_TRUE(isCommandEnabled(*findCommandSpec(newEventCommand), gatherCommandState())) << newEventCommand;
+    }
 
-    ASSERT_GT(state.boxes.shown().size(), shownBefore);
-    const platform::MsgBoxDesc& box = state.boxes.shown()[shownBefore];
-    EXPECT_NE(box.text.find("Sie wird deshalb NICHT geladen und \xC4nderungen werden NICHT gespeichert."),
-              std::string::npos)
-        << box.title << ": " << box.text;
-    EXPECT_EQ(mainFrame.title, "Keine Datei mit Eventdaten ge\xF6""ffnet");
-    EXPECT_FALSE(areEventArraysLoaded);
-    EXPECT_TRUE(evDataFileFullPathStr.empty());
-    for (const int newEventCommand : {32860, 33040})
-        EXPECT_FALSE(isCommandEnabled(*findCommandSpec(newEventCommand), gatherCommandState())) << newEventCommand;
-    EXPECT_FALSE(fs::exists(lockOf("Kaputt.qzv")));
-    EXPECT_EQ(readFileBytes(dir / "Kaputt.qzv"), damaged);
-    EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, path("Termine.qzv"));
-    EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
+    typeEvent("Danach getippt");
+    ASSERT_TRUE(vert.fileClose());
+    const std::string saved = readFileBytes(dir / "Termine.qzv");
+    EXPECT_NE(saved.find("Zahnarzt"), std::string::npos);
+    EXPECT_NE(saved.find("Danach getippt"), std::string::npos);
+    EXPECT_NE(saved.find("\"NUM_FILE_EVENTS\":\"2\""), std::string::npos) << saved;
 }
 
 // A whole calendar put back by hand over the saved one, beside that save's checksum file and intact
@@ -1013,4 +1054,85 @@ TEST_F(FileCommandsTest, ARoadBackThatEndsEarlyChangesNothing)
         EXPECT_EQ(readFileBytes(backup), each.backupBytes);
         ASSERT_TRUE(vert.fileClose());
     }
+}
+
+// A backup refused for its old data format leaves no mark on the next road back: a backup without
+// events is then restored, and the calendar file is empty on disk, its state before kept as a copy.
+TEST_F(FileCommandsTest, ABackupWithoutEventsIsRestoredAfterAnOldOneWasRefused)
+{
+    const fs::path folder = dir / "Sicherungen-zyklisch";
+    fs::create_directories(folder);
+    writeFileBytes(folder / "Termine-Sicherung-1.qzv",
+                   readFileBytes(fs::path(ZANDREL_TEST_DATA_DIR) / "fileformats" / "calendar-1.3.qzv"));
+    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(folder / "Termine-Sicherung-2.qzv"), {}));
+    openWithEvent("Termine.qzv");
+    ASSERT_TRUE(calendarDoc->saveEventFile());
+
+    std::size_t shownBefore = state.boxes.shown().size();
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(folder / "Termine-Sicherung-1.qzv");
+    vert.fileOpen();
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 2) << testing::PrintToString(boxTexts(shownBefore));
+    ASSERT_EQ(state.boxes.shown().back().title, "Wiederherstellen nicht m\xF6glich");
+
+    shownBefore = state.boxes.shown().size();
+    for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDYES_MBRESULT})
+        state.boxes.queueAnswer(answer);
+    chooser.queueAnswer(folder / "Termine-Sicherung-2.qzv");
+    chooser.queueAnswer(dir / "Termine.qzv");
+    vert.fileOpen();
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 3) << testing::PrintToString(boxTexts(shownBefore));
+    EXPECT_EQ(state.boxes.shown().back().title, "Kalenderdatei wiederhergestellt");
+    EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+    EXPECT_EQ(numNormEvts + numSerEvts, 0);
+    const std::string restored = readFileBytes(dir / "Termine.qzv");
+    EXPECT_NE(restored.find("\"NUM_FILE_EVENTS\":\"0\""), std::string::npos) << restored;
+    EXPECT_EQ(restored.find("Zahnarzt"), std::string::npos);
+    const std::vector<fs::path> kept = filesInFolder(dir / "Sicherungen-dauerhaft");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(readFileBytes(kept[0]).find("Zahnarzt"), std::string::npos);
+    ASSERT_TRUE(vert.fileClose());
+}
+
+// With a copy from the backup folders open as it is, the road back from a backup proposes the
+// calendar file opened before it, not a calendar beside the settings, and puts the backup's events
+// there.
+TEST_F(FileCommandsTest, WithABackupOpenTheRoadBackProposesTheCalendarOpenedBefore)
+{
+    fs::create_directories(dir / "Kalender");
+    const std::string calendar = path("Kalender/Termine.qzv");
+    openWithEvent("Kalender/Termine.qzv");
+    ASSERT_TRUE(vert.fileClose());
+    const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
+    fs::create_directories(backup.parent_path());
+    std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Gesichert")};
+    records[0].makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), records));
+    ASSERT_TRUE(vert.openDataFileByPath(calendar));
+
+    // The backup itself, opened as it is: it becomes the calendar opened last.
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    chooser.queueAnswer(backup);
+    vert.fileOpen();
+    ASSERT_EQ(evDataFileFullPathStr, fromFsPath(backup));
+    ASSERT_EQ(CfgVars::lastOpenNewEvDataFilePath, fromFsPath(backup));
+
+    const std::size_t shownBefore = state.boxes.shown().size();
+    const std::size_t requestsBefore = chooser.fileRequests.size();
+    for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDYES_MBRESULT})
+        state.boxes.queueAnswer(answer);
+    chooser.queueAnswer(backup);
+    chooser.queueAnswer(toFsPath(calendar));
+    vert.fileOpen();
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 3) << testing::PrintToString(boxTexts(shownBefore));
+    ASSERT_EQ(chooser.fileRequests.size(), requestsBefore + 2);
+    EXPECT_EQ(chooser.fileRequests.back().initialPath, toFsPath(calendar));
+    EXPECT_EQ(state.boxes.shown().back().title, "Kalenderdatei wiederhergestellt");
+    EXPECT_EQ(evDataFileFullPathStr, calendar);
+    EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, calendar);
+    const std::string restored = readFileBytes(toFsPath(calendar));
+    EXPECT_NE(restored.find("Gesichert"), std::string::npos);
+    EXPECT_EQ(restored.find("Zahnarzt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "Zandrel.qzv"));
+    ASSERT_TRUE(vert.fileClose());
 }
