@@ -6,6 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "messages/DialogFontSizes.h"
 #include "options/WholeNumber.h"
 #include "qtplatform/FocusLossWatch.h"
 #include "qtplatform/UiColour.h"
@@ -13,6 +14,7 @@
 #include "qtplatform/UpDownButtons.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "settings/DefaultFontFace.h"
 #include "store/DocBase.h"
 #include "views/FwViewIfc.h"
 #include "views/ViewBase.h"
@@ -58,7 +60,7 @@ std::string makeRangeMessage(const std::string& i_input, int i_value, int i_min,
 
 }  // namespace
 
-OptionsPagesBase::OptionsPagesBase(int i_templateId, int i_startIndex)
+OptionsPagesBase::OptionsPagesBase(int i_templateId, int i_startIndex, int i_templatePoints)
     : templateId(i_templateId),
       startIndex(i_startIndex),
       pageBgColour(computePageBgColour()),
@@ -66,6 +68,8 @@ OptionsPagesBase::OptionsPagesBase(int i_templateId, int i_startIndex)
 {
     // About the width of the pages' templates, so that their texts wrap as there.
     setMinimumWidth(minimumPageWidth);
+    // The template's font until the font settings ask for another one.
+    setFont(ui::makeFont(-pointSizeToPixelHeight(i_templatePoints), 400, defaultFontFace));
 }
 
 void OptionsPagesBase::onInitDialog()

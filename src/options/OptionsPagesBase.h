@@ -36,7 +36,12 @@ public:
     static constexpr std::uint32_t plainEditColour = 0xFFFFFF;
     static constexpr std::uint32_t titleColour = 0xC80000;
 
-    OptionsPagesBase(int i_templateId, int i_startIndex);
+    // The point size of the pages' template font.
+    static constexpr int templateFontPoints = 10;
+
+    // i_templatePoints: the point size of the page's template font, shown where the font settings
+    // set no other.
+    OptionsPagesBase(int i_templateId, int i_startIndex, int i_templatePoints = templateFontPoints);
 
     // Makes the fonts and the controls and fills them; the sheet calls it when it first shows the
     // page.
