@@ -193,8 +193,7 @@ void AlarmDialog::onInitDialog()
     setCtrlChecked(MSG_CHECKBOX_CTRLID, checkBoxChecked[0]);
 
     MsgBoxDialog::onInitDialog();
-    for (const int id :
-         {INFO_BUTTON_CTRLID, EDIT_BUTTON_CTRLID, TYPE_TEXT_CTRLID, static_cast<int>(MSG_CHECKBOX_CTRLID)})
+    for (const int id : {INFO_BUTTON_CTRLID, EDIT_BUTTON_CTRLID, TYPE_TEXT_CTRLID})
         applyCtrlFont(id);
     sizeToTemplate(templateWidthDlu, templateHeightDlu);
     focusCtrl(FIRST_BUTTON_CTRLID);

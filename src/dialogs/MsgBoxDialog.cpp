@@ -178,7 +178,8 @@ void MsgBoxDialog::onInitDialog()
     applyDefaultButton();
 
     applyMessageFonts();
-    if (isHighResScreen && hasCtrl(MSG_CHECKBOX_CTRLID))
+    // The reminder's box keeps its small font on every screen.
+    if (isHighResScreen && templateId != REMINDER_TEMPLATE_ID && hasCtrl(MSG_CHECKBOX_CTRLID))
         applyCtrlFont(MSG_CHECKBOX_CTRLID);
 
     QorDialogBase::onInitDialog();
@@ -209,6 +210,7 @@ void MsgBoxDialog::layOut()
     if (keepTemplateLayout) {
         for (int id : {button1Id, button2Id})
             applyCtrlFont(id);
+        applyMsgCheckBoxFont();
         return;
     }
     if (wantedWidth > 0 && wantedHeight > 0) {
@@ -246,8 +248,15 @@ void MsgBoxDialog::layOut()
         // The text keeps a margin from the panel's sides.
         frame->layout()->setContentsMargins(margin, 0, margin, 0);
     }
+    applyMsgCheckBoxFont();
+}
 
-    if (templateId == 183 && CfgVars::msgDlgsFontSizeMode == 0)
+// Unless the boxes follow the dialog font, their check box speaks in the small font of the lines
+// beside a message.
+void MsgBoxDialog::applyMsgCheckBoxFont()
+{
+    if ((templateId == 183 || templateId == REMINDER_TEMPLATE_ID) && CfgVars::msgDlgsFontSizeMode == 0 &&
+        hasCtrl(MSG_CHECKBOX_CTRLID))
         setCtrlFont(MSG_CHECKBOX_CTRLID, 1, smallTextFontPx());
 }
 

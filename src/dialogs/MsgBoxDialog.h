@@ -97,6 +97,7 @@ private:
     static void assignButtonText(std::string& o_target, std::string_view i_text);
     void buildTemplate();
     void layOut();
+    void applyMsgCheckBoxFont();
     bool isButton2Default() const;
     // A focused button takes the default from the others, so the second one gets it first.
     void applyDefaultButton();

@@ -299,10 +299,8 @@ void EventInputPage::onEndTimePicked()
         } else if (isTimeOrderNoticeShown()) {
             showNotice("", orderNoticeColour, false);
         }
-    } else if (stepped && CfgVars::endDtFollowsStartDtOnExceed &&
-               (dir == -1 || (wrapFwd && !CfgVars::doCoupleTimeWithDatePicker))) {
-        // Refused: the end stays as it was. A typed end is kept with the notice below: the end
-        // date may come next (a night shift from 22:00 to 06:00).
+    } else if (CfgVars::endDtFollowsStartDtOnExceed && (dir == -1 || (wrapFwd && !CfgVars::doCoupleTimeWithDatePicker))) {
+        // Refused, typed or stepped: the end stays as it was.
         showNotice(noticeRowTexts[event.endTime.getMinutes() == event.startTime.getMinutes() ? 5 : 6], orderNoticeColour, false);
         setEndTimePicker(event.endTime);
         endSpin.tick = platform::clock().monotonicMs();

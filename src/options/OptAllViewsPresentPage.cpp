@@ -148,8 +148,10 @@ void OptAllViewsPresentPage::buildControls()
 
 void OptAllViewsPresentPage::buildSpacingRow(QGridLayout& io_grid, int& io_row)
 {
-    const auto [spacing, spin] =
-        makeSpinField(spacingId, maxWholeNumberDigits + 2, spacingSpinId, [this](int i_step) { onSpacingStep(i_step); });
+    // A paste with other characters than digits is undone by the change rule: the stored spacing returns.
+    const auto [spacing, spin] = makeSpinField(
+        spacingId, maxWholeNumberDigits + 2, spacingSpinId, [this](int i_step) { onSpacingStep(i_step); },
+        PastedText::passedToPage);
     io_grid.addWidget(spacing, io_row, 0);
     io_grid.addWidget(spin, io_row, 1);
     QLabel* range = makeLabel(*this, this, spacingLabelId, "Zeilenabstand: 1 ... 16");

@@ -98,7 +98,7 @@ constexpr int numberFieldWidth = 70;
 }  // namespace
 
 OptEventInputPage::OptEventInputPage()
-    : OptionsPagesBase(templateNumber, pageIndex),
+    : OptionsPagesBase(templateNumber, pageIndex, templatePoints),
       durationValue(CfgVars::defaultEvtDuration),
       leadTimeValue(CfgVars::alarmPreSpanDefault)
 {

@@ -11,6 +11,8 @@ class OptEventInputPage final : public OptionsPagesBase {
 public:
     static constexpr int pageIndex = 2;
     static constexpr int templateNumber = 246;
+    // This page's template is set in a smaller font than the other pages'.
+    static constexpr int templatePoints = 8;
 
     static constexpr int titleId = 33252;
     static constexpr int hasTimeId = 1460;

@@ -251,7 +251,8 @@ QSize OptionsDialog::measureLargestPage() const
         page->setParent(stack);
         page->onInitDialog();
         page->ensurePolished();
-        largest = largest.expandedTo(page->sizeHint()).expandedTo(page->minimumSize());
+        // A page's texts wrapped at its narrowest may need more height than its preferred size.
+        largest = largest.expandedTo(page->sizeHint()).expandedTo(page->minimumSizeHint()).expandedTo(page->minimumSize());
         standIns.push_back(std::move(page));
     }
     // Wrapped texts take the height they need at the width every page gets.

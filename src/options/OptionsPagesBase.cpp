@@ -6,6 +6,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "messages/DialogFontSizes.h"
 #include "options/WholeNumber.h"
 #include "qtplatform/FocusLossWatch.h"
 #include "qtplatform/UiColour.h"
@@ -13,6 +14,7 @@
 #include "qtplatform/UpDownButtons.h"
 #include "render/ViewLookPalette.h"
 #include "settings/CfgVars.h"
+#include "settings/DefaultFontFace.h"
 #include "store/DocBase.h"
 #include "views/FwViewIfc.h"
 #include "views/ViewBase.h"
@@ -23,11 +25,14 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRegularExpressionValidator>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 bool optionsTouched = false;
 
@@ -56,9 +61,42 @@ std::string makeRangeMessage(const std::string& i_input, int i_value, int i_min,
            intToStr(i_max) + "] !\n\nDer bisherige Wert \"" + intToStr(i_value) + "\" wird daher beibehalten.";
 }
 
+// Refuses a digit too many or another character as it is typed; a text pasted or dropped in that
+// holds other characters passes, for the page's own rule on the field to judge.
+class TypedDigitsValidator final : public QRegularExpressionValidator {
+public:
+    TypedDigitsValidator(const QRegularExpression& i_digits, QLineEdit* io_field)
+        : QRegularExpressionValidator(i_digits, io_field)
+    {
+        io_field->installEventFilter(this);
+    }
+
+    State validate(QString& io_input, int& io_pos) const override
+    {
+        const State state = QRegularExpressionValidator::validate(io_input, io_pos);
+        if (state != Invalid || typing)
+            return state;
+        const bool onlyDigits = std::all_of(io_input.cbegin(), io_input.cend(),
+                                            [](QChar i_char) { return i_char >= u'0' && i_char <= u'9'; });
+        return onlyDigits ? Invalid : Intermediate;
+    }
+
+protected:
+    bool eventFilter(QObject* i_watched, QEvent* i_event) override
+    {
+        // What a key press puts in is typed, but for a paste by key (Strg+V, Umschalt+Einfg).
+        typing = i_event->type() == QEvent::KeyPress &&
+                 !static_cast<const QKeyEvent*>(i_event)->matches(QKeySequence::Paste);
+        return QRegularExpressionValidator::eventFilter(i_watched, i_event);
+    }
+
+private:
+    bool typing = false;
+};
+
 }  // namespace
 
-OptionsPagesBase::OptionsPagesBase(int i_templateId, int i_startIndex)
+OptionsPagesBase::OptionsPagesBase(int i_templateId, int i_startIndex, int i_templatePoints)
     : templateId(i_templateId),
       startIndex(i_startIndex),
       pageBgColour(computePageBgColour()),
@@ -66,6 +104,8 @@ OptionsPagesBase::OptionsPagesBase(int i_templateId, int i_startIndex)
 {
     // About the width of the pages' templates, so that their texts wrap as there.
     setMinimumWidth(minimumPageWidth);
+    // The template's font until the font settings ask for another one.
+    setFont(ui::makeFont(-pointSizeToPixelHeight(i_templatePoints), 400, defaultFontFace));
 }
 
 void OptionsPagesBase::onInitDialog()
@@ -130,21 +170,25 @@ void OptionsPagesBase::addLeaveRule(int i_id, std::function<bool()> i_rule)
     new FocusLossWatch(field, [this, i_id] { runLeaveRule(i_id); }, FocusLossWatch::Scope::withinWindowOnly);
 }
 
-QLineEdit* OptionsPagesBase::makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits)
+QLineEdit* OptionsPagesBase::makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits, PastedText i_pasted)
 {
     auto* field = new QLineEdit(i_parent);
-    const QString pattern = i_maxDigits == anyNumberOfDigits ? QStringLiteral("[0-9]*")
-                                                             : QStringLiteral("[0-9]{0,%1}").arg(i_maxDigits);
-    // The validator refuses other characters as they are typed and a paste that holds any.
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), field));
+    const QRegularExpression digits(i_maxDigits == anyNumberOfDigits
+                                        ? QStringLiteral("[0-9]*")
+                                        : QStringLiteral("[0-9]{0,%1}").arg(i_maxDigits));
+    // The plain validator refuses other characters as they are typed and a paste that holds any.
+    if (i_pasted == PastedText::passedToPage)
+        field->setValidator(new TypedDigitsValidator(digits, field));
+    else
+        field->setValidator(new QRegularExpressionValidator(digits, field));
     addCtrl(i_id, field);
     return field;
 }
 
 OptionsPagesBase::SpinField OptionsPagesBase::makeSpinField(int i_fieldId, int i_maxDigits, int i_spinId,
-                                                           std::function<void(int)> i_onStep)
+                                                           std::function<void(int)> i_onStep, PastedText i_pasted)
 {
-    QLineEdit* field = makeDigitsField(this, i_fieldId, i_maxDigits);
+    QLineEdit* field = makeDigitsField(this, i_fieldId, i_maxDigits, i_pasted);
     field->setMaximumWidth(40);
     field->setAlignment(Qt::AlignCenter);
     auto* spin = new ui::UpDownButtons(this);

@@ -36,7 +36,12 @@ public:
     static constexpr std::uint32_t plainEditColour = 0xFFFFFF;
     static constexpr std::uint32_t titleColour = 0xC80000;
 
-    OptionsPagesBase(int i_templateId, int i_startIndex);
+    // The point size of the pages' template font.
+    static constexpr int templateFontPoints = 10;
+
+    // i_templatePoints: the point size of the page's template font, shown where the font settings
+    // set no other.
+    OptionsPagesBase(int i_templateId, int i_startIndex, int i_templatePoints = templateFontPoints);
 
     // Makes the fonts and the controls and fills them; the sheet calls it when it first shows the
     // page.
@@ -117,7 +122,11 @@ protected:
     // i_maxDigits digits, any number with anyNumberOfDigits: a typed value out of range is then
     // told by its range message rather than cut.
     static constexpr int anyNumberOfDigits = 0;
-    QLineEdit* makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits = 9);
+    // A text pasted into a digits field that holds other characters is refused with the field's
+    // text kept, or passed to the page's own rule on the field, which puts its value back.
+    enum class PastedText { refused, passedToPage };
+    QLineEdit* makeDigitsField(QWidget* i_parent, int i_id, int i_maxDigits = 9,
+                               PastedText i_pasted = PastedText::refused);
     // A centred number field of i_maxDigits digits and its up-down buttons (i_onStep gets each
     // click's step, +1 up), both registered, for the caller to place. The buttons keep their own
     // enabled state: enabling or disabling the field leaves them as they are.
@@ -125,7 +134,8 @@ protected:
         QLineEdit* field;
         QWidget* spin;
     };
-    SpinField makeSpinField(int i_fieldId, int i_maxDigits, int i_spinId, std::function<void(int)> i_onStep);
+    SpinField makeSpinField(int i_fieldId, int i_maxDigits, int i_spinId, std::function<void(int)> i_onStep,
+                            PastedText i_pasted = PastedText::refused);
     // A row of a number field of i_maxDigits digits, its up-down buttons (i_onStep gets each click's
     // step, +1 up) and the label of its unit.
     QHBoxLayout* makeSpinFieldRow(int i_fieldId, int i_maxDigits, int i_spinId, std::function<void(int)> i_onStep,

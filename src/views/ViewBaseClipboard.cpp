@@ -135,8 +135,9 @@ void ViewBase::cutSelectedEvents()
 
 void ViewBase::pasteEvents()
 {
-    if (!viewsReady || CfgVars::actViewCateg != CfgVars::calViewCateg || currentDoc == nullptr ||
-        clipboardEvtList.getCount() == 0)
+    // Nothing copied goes the whole way too: the notices on the chosen day come first, and an
+    // empty list pastes nothing.
+    if (!viewsReady || CfgVars::actViewCateg != CfgVars::calViewCateg || currentDoc == nullptr)
         return;
     if (!hasOnePasteDay(*currentDoc))
         return;

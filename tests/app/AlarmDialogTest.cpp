@@ -112,6 +112,34 @@ TEST_F(AlarmDialogTest, TheReminderSizesItsTextsItself)
     }
 }
 
+// The box that stops the reminders until the next start never takes the answer buttons' font: on
+// a high-resolution screen as on a plain one it speaks in the small font of the lines beside the
+// text, unless the message boxes follow the dialog font.
+TEST_F(AlarmDialogTest, TheStopBoxKeepsTheSmallFontOnEveryScreen)
+{
+    struct Case {
+        int mode;
+        bool highRes;
+        int dpi;
+    };
+    for (const Case& c : {Case{0, false, 96}, Case{0, true, 144}, Case{1, false, 96}, Case{1, true, 144}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", high-res " << c.highRes);
+        ScreenSnapshot::describe(2560, 1440, c.dpi, c.highRes);
+        CfgVars::msgDlgsFontSizeMode = c.mode;
+        run(true, [&c](AlarmDialog& io_dialog) {
+            const QWidget& box = *io_dialog.ctrl(MSG_CHECKBOX_CTRLID);
+            EXPECT_EQ(io_dialog.getCtrlText(MSG_CHECKBOX_CTRLID),
+                      "Anzeige der anstehenden Erinnerungen abbrechen\nbis zum nächsten Start"_w1252);
+            EXPECT_NE(box.font(), button(io_dialog, AlarmDialog::FIRST_BUTTON_CTRLID).font());
+            if (c.mode == 0) {
+                EXPECT_EQ(box.font().pixelSize(), io_dialog.ctrl(AlarmDialog::QUESTION_CTRLID)->font().pixelSize());
+                EXPECT_LE(box.font().pixelSize(), (c.dpi * 17 + 60) / 120);
+            }
+            button(io_dialog, AlarmDialog::SECOND_BUTTON_CTRLID).click();
+        });
+    }
+}
+
 TEST_F(AlarmDialogTest, EscTheCloseBoxAndTheCheckBoxCloseOnlyWhenClosingIsAllowed)
 {
     const auto tryToClose = [](AlarmDialog& io_dialog) {

@@ -694,15 +694,15 @@ TEST_F(EventInputPagePickersTest, ATimeTypedIntoTheMinutesReachesTheDialogOnlyWh
         bool coupled;
         QorTime end;
         QTime reported;
+        std::string_view notice;
         int savedStart;
         int savedEnd;
-        bool saved;
     };
     const WholeCase cases[] = {
-        // An end before the start is kept and told; OK refuses it.
-        {"end", EIP_END_TIME_PICKER_CTRLID, true, QorTime(13, 0), QTime(9, 5), 12 * 60, 13 * 60, false},
-        {"start, the end not coupled", EIP_START_TIME_PICKER_CTRLID, false, QorTime(12, 5), QTime(9, 5), 9 * 60 + 5,
-         12 * 60 + 5, true},
+        // An end before the start is set back and told.
+        {"end", EIP_END_TIME_PICKER_CTRLID, true, QorTime(13, 0), QTime(9, 5), noticeRowTexts[6], 12 * 60, 13 * 60},
+        {"start, the end not coupled", EIP_START_TIME_PICKER_CTRLID, false, QorTime(12, 5), QTime(9, 5), "",
+         9 * 60 + 5, 12 * 60 + 5},
     };
     for (const WholeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -721,50 +721,93 @@ TEST_F(EventInputPagePickersTest, ATimeTypedIntoTheMinutesReachesTheDialogOnlyWh
             saved = io_sheet.isEnded();
         });
         EXPECT_EQ(reported, std::vector<QTime>{c.reported});
-        EXPECT_EQ(saved, c.saved);
-        if (!c.saved) {
-            EXPECT_EQ(noticeShown, noticeRowTexts[4]);
-            EXPECT_EQ(boxes.shown().back().title, "   Fehlerhafte Eingabe");
-            continue;
-        }
+        EXPECT_EQ(noticeShown, c.notice);
+        EXPECT_TRUE(saved);
         EXPECT_EQ(dialogEvent.startTime.getMinutes(), c.savedStart);
         EXPECT_EQ(dialogEvent.endTime.getMinutes(), c.savedEnd);
     }
 }
 
-// A night shift typed time first: the end time before the start is kept with a notice, and the
-// end date typed next makes it end the next morning.
-TEST_F(EventInputPagePickersTest, ANightShiftTypedTimeFirstEndsTheNextMorning)
+// An end time typed before the start on the same day is refused as a spun one is while the end
+// follows the start: the end keeps its last valid time, and the notice says it was set back.
+// Without that option the typed end is kept with a notice, and OK refuses it.
+TEST_F(EventInputPagePickersTest, AnEndTimeTypedBeforeTheStartIsSetBackWhileTheEndFollowsTheStart)
 {
-    updateCurrCenturyGlobals();
-    for (const bool endDateTyped : {true, false}) {
-        SCOPED_TRACE(endDateTyped);
-        Event stored = makeSpan(CDate(17, 12, 2026), CDate(17, 12, 2026), QorTime(22, 0), QorTime(23, 0));
+    struct TypedEndCase {
+        const char* name;
+        bool endFollows;
+        QorTime end;
+        std::string_view notice;
+        QTime shown;
+    };
+    const TypedEndCase cases[] = {
+        {"the end follows", true, QorTime(23, 0), noticeRowTexts[6], QTime(23, 0)},
+        {"the end follows, at the start", true, QorTime(22, 0), noticeRowTexts[5], QTime(22, 0)},
+        {"the end does not follow", false, QorTime(23, 0), noticeRowTexts[4], QTime(6, 0)},
+    };
+    for (const TypedEndCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::endDtFollowsStartDtOnExceed = c.endFollows;
+        Event stored = makeSpan(CDate(17, 12, 2026), CDate(17, 12, 2026), QorTime(22, 0), c.end);
         stored.text = "Nachtschicht";
-        std::string noticeAfterTime;
-        std::string noticeAfterDate;
+        std::string noticeShown;
+        QTime shown;
         bool saved = false;
         onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
-            typeIntoPicker(*timePicker(io_page, EIP_END_TIME_PICKER_CTRLID), {ClickOn::hour, noKey, "06:00"});
-            noticeAfterTime = notice(io_page);
-            EXPECT_EQ(timePicker(io_page, EIP_END_TIME_PICKER_CTRLID)->time(), QTime(6, 0));
-            if (endDateTyped) {
-                QDateEdit* endDate = datePicker(io_page, EIP_END_DATE_PICKER_CTRLID);
-                typeIntoPicker(*endDate, {ClickOn::day, noKey, "18"});
-                QTest::keyClick(endDate, Qt::Key_Tab);
-            }
-            noticeAfterDate = notice(io_page);
+            QTimeEdit* picker = timePicker(io_page, EIP_END_TIME_PICKER_CTRLID);
+            typeIntoPicker(*picker, {ClickOn::hour, noKey, "06:00"});
+            noticeShown = notice(io_page);
+            shown = picker->time();
             clickOk(io_sheet);
             saved = io_sheet.isEnded();
         });
-        EXPECT_EQ(noticeAfterTime, noticeRowTexts[4]);
-        EXPECT_EQ(saved, endDateTyped);
-        if (!endDateTyped) {
-            EXPECT_EQ(noticeAfterDate, noticeRowTexts[4]);
+        EXPECT_EQ(noticeShown, c.notice);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(saved, c.endFollows);
+        if (!c.endFollows) {
             EXPECT_NE(boxes.shown().back().text.find("Das Event-Ende liegt vor dem Event-Start!"), std::string::npos);
             continue;
         }
-        EXPECT_EQ(noticeAfterDate, "");
+        EXPECT_EQ(dialogEvent.endDate, CDate(17, 12, 2026));
+        EXPECT_EQ(dialogEvent.endTime.getMinutes(), c.end.getMinutes());
+    }
+}
+
+// A night shift ends the next morning: with the end date typed first, or, while the end does not
+// follow the start, with the end time first and the end date after it.
+TEST_F(EventInputPagePickersTest, ANightShiftTypedEndsTheNextMorning)
+{
+    updateCurrCenturyGlobals();
+    struct NightCase {
+        const char* name;
+        bool endFollows;
+        bool dateFirst;
+    };
+    for (const NightCase& c : {NightCase{"the end date first", true, true},
+                               NightCase{"the end time first, the end not following", false, false}}) {
+        SCOPED_TRACE(c.name);
+        CfgVars::endDtFollowsStartDtOnExceed = c.endFollows;
+        Event stored = makeSpan(CDate(17, 12, 2026), CDate(17, 12, 2026), QorTime(22, 0), QorTime(23, 0));
+        stored.text = "Nachtschicht";
+        std::string noticeAfterBoth;
+        bool saved = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            const auto typeDate = [&io_page] {
+                QDateEdit* endDate = datePicker(io_page, EIP_END_DATE_PICKER_CTRLID);
+                typeIntoPicker(*endDate, {ClickOn::day, noKey, "18"});
+                QTest::keyClick(endDate, Qt::Key_Tab);
+            };
+            if (c.dateFirst)
+                typeDate();
+            typeIntoPicker(*timePicker(io_page, EIP_END_TIME_PICKER_CTRLID), {ClickOn::hour, noKey, "06:00"});
+            if (!c.dateFirst)
+                typeDate();
+            noticeAfterBoth = notice(io_page);
+            clickOk(io_sheet);
+            saved = io_sheet.isEnded();
+        });
+        EXPECT_EQ(noticeAfterBoth, "");
+        EXPECT_TRUE(saved);
         EXPECT_EQ(dialogEvent.startDate, CDate(17, 12, 2026));
         EXPECT_EQ(dialogEvent.startTime.getMinutes(), 22 * 60);
         EXPECT_EQ(dialogEvent.endDate, CDate(18, 12, 2026));

@@ -8,6 +8,7 @@
 #include "settings/OptionValueTexts.h"
 #include "settings/SettingsStoreState.h"
 
+#include <QClipboard>
 #include <QComboBox>
 
 namespace {
@@ -70,6 +71,46 @@ TEST_F(AllViewsPresentPageTest, LineSpacingIsKeptWithinItsRange)
             EXPECT_EQ(io_page.getCtrlText(Page::spacingId), c.shownAfterLeaving);
         });
         EXPECT_EQ(CfgVars::rowDiffWideness, c.stored);
+    }
+}
+
+// A paste with a letter into the spacing field is undone at once: the field shows the stored
+// spacing, also over a number typed before it that was not taken. A letter typed is refused as
+// it is typed, and the number typed stays.
+TEST_F(AllViewsPresentPageTest, APastedLetterBringsBackTheStoredSpacing)
+{
+    struct Case {
+        const char* typedBefore;
+        const char* pasted;  // by Strg+V; none for null
+        const char* typed;   // after it
+        const char* shown;
+        int storedOnLeaving;
+    };
+    const Case cases[] = {
+        // "4" on the way to "40" is taken.
+        {"40", "1a", "", "4", 4},
+        {"0", "x", "", "5", 5},
+        {"", "7 ", "", "5", 5},
+        // Digits pasted are as good as typed.
+        {"12", "3", "", "123", 16},
+        {"40", nullptr, "a", "40", 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typedBefore) + " + " + (c.pasted == nullptr ? c.typed : c.pasted));
+        CfgVars::rowDiffWideness = 5;
+        onPage<Page>([&](OptionsDialog&, Page& io_page) {
+            auto* field = static_cast<QLineEdit*>(io_page.ctrl(Page::spacingId));
+            field->setFocus();
+            typeInto(io_page, Page::spacingId, c.typedBefore);
+            if (c.pasted != nullptr) {
+                QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            }
+            QTest::keyClicks(field, QString::fromLatin1(c.typed));
+            EXPECT_EQ(io_page.getCtrlText(Page::spacingId), c.shown);
+            leave(io_page);
+        });
+        EXPECT_EQ(CfgVars::rowDiffWideness, c.storedOnLeaving);
     }
 }
 

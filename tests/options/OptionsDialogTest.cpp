@@ -2,6 +2,7 @@
 
 #include "messages/OpenDialogCount.h"
 #include "options/OptAllViewsFilterPage.h"
+#include "options/OptAllViewsPresentPage.h"
 #include "options/OptStartEndPathes.h"
 #include "options/OptionsPageTable.h"
 
@@ -193,9 +194,10 @@ TEST_F(SheetTest, GrowingToALargerPageKeepsTheCentre)
     CfgVars::dlgFontPointSizePtsUserSpec = 13;
     runSheet(OptStartEndPathes::pageIndex, [&](OptionsDialog& io_sheet) {
         const QRect opened = io_sheet.geometry();
-        // As the dialog page's radio button sets it at once: 13 points instead of 11.
+        // As the dialog page's radio button sets it at once: 13 points instead of the template's 10 on
+        // the many texts of the presentation page.
         CfgVars::mainDlgsFontSizeMode = 1;
-        ASSERT_TRUE(io_sheet.showPageOfIndex(1));
+        ASSERT_TRUE(io_sheet.showPageOfIndex(OptAllViewsPresentPage::pageIndex));
         const QRect grown = io_sheet.geometry();
         const QRect area = io_sheet.screen()->availableGeometry();
         ASSERT_GT(grown.height(), opened.height()) << "the page is larger";

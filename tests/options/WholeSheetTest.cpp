@@ -3,8 +3,10 @@
 #include "OptionsFixture.h"
 
 #include "foundation/NumConv.h"
+#include "messages/DialogFontSizes.h"
 #include "settings/CfgVarDesc.h"
 #include "settings/CfgVarValues.h"
+#include "settings/DefaultFontFace.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <map>
 #include <set>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -212,6 +215,62 @@ TEST_F(WholeSheetTest, FieldsAndListsTakeThePageFont)
                     entry.startIndex == fastNavigIndex && std::ranges::find(listsKeptPlain, id) != listsKeptPlain.end();
                 EXPECT_EQ(child->testAttribute(Qt::WA_SetFont), !keptPlain);
             }
+        }
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+}
+
+// With the smallest dialog fonts every control of every page shows its template's font: 10 points,
+// 8 on the event input page.
+TEST_F(WholeSheetTest, EveryControlShowsItsTemplateFont)
+{
+    constexpr int eventInputIndex = 2;
+    runSheet(0, [&](OptionsDialog& io_sheet) {
+        for (const TreeEntry& entry : treeEntries) {
+            ASSERT_TRUE(io_sheet.showPageOfIndex(entry.startIndex));
+            const int templatePx = pointSizeToPixelHeight(entry.startIndex == eventInputIndex ? 8 : 10);
+            OptionsPagesBase& page = *io_sheet.pageAt(entry.startIndex);
+            for (int id = 1; id <= 0xFFFF; ++id) {
+                const QWidget* child = page.ctrl(id);
+                if (child == nullptr)
+                    continue;
+                SCOPED_TRACE(std::to_string(entry.startIndex) + ": " + std::to_string(id));
+                EXPECT_EQ(child->font().pixelSize(), templatePx);
+                EXPECT_EQ(child->font().family().toStdString(), defaultFontFace);
+            }
+        }
+        click(io_sheet, ui::IDCANCEL_DLGRESULT);
+    });
+}
+
+// With the larger dialog fonts the controls outside a page's font list keep the template's 10
+// points, while those on it take the page font.
+TEST_F(WholeSheetTest, TheControlsOutsideThePageFontListKeepTheTemplateFont)
+{
+    struct PageFonts {
+        int startIndex;
+        std::vector<int> templateFontIds;
+        int pageFontId;
+    };
+    const PageFonts pages[] = {
+        // Fast navigation: the two grey notes, both lists and the info button.
+        {10, {1, 1414, 1094, 1095, 1402}, 1468},
+        // Other settings: the labels of the count, the note on the distance colours, the three info buttons.
+        {14, {1351, 1352, 46, 1402, 33283, 1116}, 1017},
+    };
+    CfgVars::mainDlgsFontSizeMode = 1;
+    CfgVars::dlgFontPointSizePtsUserSpec = 13;
+    const int templatePx = pointSizeToPixelHeight(10);
+    runSheet(0, [&](OptionsDialog& io_sheet) {
+        for (const PageFonts& p : pages) {
+            ASSERT_TRUE(io_sheet.showPageOfIndex(p.startIndex));
+            OptionsPagesBase& page = *io_sheet.pageAt(p.startIndex);
+            for (const int id : p.templateFontIds) {
+                SCOPED_TRACE(std::to_string(p.startIndex) + ": " + std::to_string(id));
+                ASSERT_NE(page.ctrl(id), nullptr);
+                EXPECT_EQ(page.ctrl(id)->font().pixelSize(), templatePx);
+            }
+            EXPECT_GT(page.ctrl(p.pageFontId)->font().pixelSize(), templatePx);
         }
         click(io_sheet, ui::IDCANCEL_DLGRESULT);
     });

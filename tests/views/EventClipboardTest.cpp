@@ -5,6 +5,7 @@
 #include "foundation/TextEscape.h"
 #include "foundation/Utf8Conv.h"
 #include "render/DocCal.h"
+#include "views/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,42 @@ TEST_F(EventClipboardTest, APasteIsRefusedWithoutOneTargetDayAndInTheList)
     FwView::setActiveViewController(3);
     controllers.list.pasteEvents();
     EXPECT_EQ(storedTexts(), "Arzt;");
+}
+
+// Strg+V with nothing copied tells first what is wrong with the chosen days, as a paste of events
+// does; on one chosen day it pastes nothing and asks nothing.
+TEST_F(EventClipboardTest, StrgVWithNothingCopiedStillTellsAboutTheChosenDays)
+{
+    storeAll({makeDatedEvent(CDate(3, 3, 2025), -1, "Arzt")});
+    struct Case {
+        CDate curDate;
+        CDate markedDate;
+        const char* title;  // of the notice; none for null
+        const char* textStart;
+    };
+    for (const Case& c : {Case{nullDate, nullDate, "Kein Tag ausgewählt",
+                               "Das Einfügen von Events ist nicht möglich, wenn Sie keinen Tag ausgewählt haben!"},
+                          Case{CDate(20, 3, 2025), CDate(21, 3, 2025), "Mehr als 1 Tag ausgewählt",
+                               "Das Einfügen von Events ist nicht nicht möglich, wenn Sie mehr als einen Tag"},
+                          Case{CDate(20, 3, 2025), nullDate, nullptr, nullptr}}) {
+        SCOPED_TRACE(c.title == nullptr ? "one day" : c.title);
+        calendarDoc->curDate = c.curDate;
+        calendarDoc->markedDate = c.markedDate;
+        const std::size_t before = state.boxes.shown().size();
+        vert().onKeyDown('V', 1, MK_CONTROL);
+        vert().onKeyUp('V', 1, 0);
+        EXPECT_EQ(storedTexts(), "Arzt;");
+        if (c.title == nullptr) {
+            EXPECT_EQ(state.boxes.shown().size(), before);
+            continue;
+        }
+        ASSERT_EQ(state.boxes.shown().size(), before + 1);
+        const platform::MsgBoxDesc& notice = state.boxes.shown().back();
+        EXPECT_EQ(notice.title, utf8ToCp1252(c.title));
+        EXPECT_EQ(notice.text.rfind(utf8ToCp1252(c.textStart), 0), 0u) << notice.text;
+        EXPECT_EQ(notice.width, 540);
+        EXPECT_EQ(notice.height, 360);
+    }
 }
 
 TEST_F(EventClipboardTest, AFullDayTakesNoMoreEvents)
