@@ -6,11 +6,11 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
-#include "settings/FileNameParts.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFileProbe.h"
 #include "store/CalendarFilePaths.h"
+#include "store/ChecksumFile.h"
 #include "system/DetectedPathTypes.h"
 
 namespace {
@@ -47,8 +47,8 @@ std::string_view lastUsedGoneQuestion()
 // Missing, and without the last-state pair from which the start's check would put it back.
 bool isCalendarGone(const std::string& i_path)
 {
-    const std::string lastState = i_path + std::string(lastStateFileSuffixStr);
-    const bool isPairThere = fileExists(lastState) && fileExists(lastState + std::string(checksumFileSuffixStr));
+    const std::string lastState = lastStateFilePath(i_path);
+    const bool isPairThere = fileExists(lastState) && fileExists(checksumFilePath(lastState));
     return !fileExists(i_path) && !isPairThere;
 }
 
