@@ -6,7 +6,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
-#include "settings/FileNameParts.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFileProbe.h"
@@ -52,7 +51,7 @@ bool isCalendarGone(const std::string& i_path)
 {
     if (fileExists(i_path))
         return false;
-    const std::string lastState = i_path + std::string(lastStateFileSuffixStr);
+    const std::string lastState = lastStateFilePath(i_path);
     const std::string digest = computeFileDigestHex(lastState);
     return digest.empty() || digest != readChecksumOfFile(lastState);
 }

@@ -1,5 +1,14 @@
 #include "foundation/FileBehindLink.h"
 
+#include "foundation/FileSystemNames.h"
+
+namespace {
+
+// As many links as the system follows in one path before it gives up (SYMLOOP_MAX of Linux).
+constexpr int maxLinksFollowed = 40;
+
+}  // namespace
+
 std::optional<std::filesystem::path> fileBehindLink(const std::filesystem::path& i_path, std::error_code& o_error)
 {
     o_error.clear();
@@ -15,4 +24,32 @@ std::optional<std::filesystem::path> fileBehindLink(const std::filesystem::path&
         return std::nullopt;
     }
     return target;
+}
+
+std::filesystem::path pathBehindLinks(const std::filesystem::path& i_path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(i_path, error))
+        return i_path;
+    std::filesystem::path path = i_path;
+    for (int followed = 0; followed < maxLinksFollowed; ++followed) {
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error)
+            return i_path;
+        // A relative target is taken from the link's folder, as the system takes it.
+        path = target.is_absolute() ? target : path.parent_path() / target;
+        if (!std::filesystem::is_symlink(path, error)) {
+            // The folders as the system finds them: two links to one file give one path.
+            const std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
+            return error ? path : file;
+        }
+    }
+    return i_path;
+}
+
+std::string pathTextBehindLinks(const std::string& i_path)
+{
+    const std::filesystem::path path = toFsPath(i_path);
+    const std::filesystem::path behind = pathBehindLinks(path);
+    return behind == path ? i_path : fromFsPath(behind);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
 
 // The file that a write of i_path replaces: i_path itself, or, when it is a symbolic link (into a
@@ -9,3 +10,11 @@
 // new content reaches the file the user keeps. None when the link leads to no file; o_error then
 // holds why.
 std::optional<std::filesystem::path> fileBehindLink(const std::filesystem::path& i_path, std::error_code& o_error);
+
+// Where the file that the symbolic links at i_path lead to lies, also when it does not exist (yet):
+// i_path itself when it is no link; a link of a link is followed to its end. The files that belong
+// to a file (its lock, its checksum) lie there, so that every link to one file finds the same ones.
+// A chain that does not end (a loop, or too many links) gives i_path.
+std::filesystem::path pathBehindLinks(const std::filesystem::path& i_path);
+// The same for a path held as a program text.
+std::string pathTextBehindLinks(const std::string& i_path);

@@ -32,9 +32,8 @@ bool exists(const std::string& i_path)
 class ProbedFiles {
 public:
     explicit ProbedFiles(const std::string& i_path)
-        : path(i_path), checksumPath(i_path + std::string(checksumFileSuffixStr)),
-          lastStatePath(i_path + std::string(lastStateFileSuffixStr)),
-          lastStateChecksumPath(lastStatePath + std::string(checksumFileSuffixStr)), isFilePresent(exists(i_path)),
+        : path(i_path), checksumPath(checksumFilePath(i_path)), lastStatePath(lastStateFilePath(i_path)),
+          lastStateChecksumPath(checksumFilePath(lastStatePath)), isFilePresent(exists(i_path)),
           isChecksumPresent(exists(checksumPath)), isPairComplete(exists(lastStatePath) && exists(lastStateChecksumPath))
     {
         if (isFilePresent)
@@ -122,7 +121,7 @@ private:
 
 bool keepLastStateCopyOfOtherContent(const std::string& i_path, const std::string& i_digest)
 {
-    const std::string lastStatePath = i_path + std::string(lastStateFileSuffixStr);
+    const std::string lastStatePath = lastStateFilePath(i_path);
     if (!exists(lastStatePath))
         return true;
     const std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));

@@ -6,6 +6,7 @@
 #include "fileformats/JsonFile.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
@@ -86,9 +87,12 @@ void showLockTakenOverMsg()
 
 std::string getLockFilePath()
 {
-    const std::string name = CfgVars::lockFilePraefixStr + getFileNamePart(evDataFileFullPathStr) +
-                             CfgVars::lockFileSuffixStr;
-    return joinPath(getDirPart(evDataFileFullPathStr), name);
+    // Beside the file a link leads to, not beside the link: every copy that reaches the calendar,
+    // through whichever link, must meet the one lock, or their saves overwrite each other.
+    const std::string calendarFile = pathTextBehindLinks(evDataFileFullPathStr);
+    const std::string name =
+        CfgVars::lockFilePraefixStr + getFileNamePart(calendarFile) + CfgVars::lockFileSuffixStr;
+    return joinPath(getDirPart(calendarFile), name);
 }
 
 bool lockFileExists()

@@ -14,7 +14,8 @@
 // a lock another copy has taken over since is left alone.
 
 // The lock file's path: the calendar file's folder, CfgVars::lockFilePraefixStr, the calendar
-// file's name and CfgVars::lockFileSuffixStr.
+// file's name and CfgVars::lockFileSuffixStr; for a calendar file that is a symbolic link, those of
+// the file the link leads to.
 std::string getLockFilePath();
 bool lockFileExists();
 

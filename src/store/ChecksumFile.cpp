@@ -2,6 +2,7 @@
 
 #include "foundation/AtomicFileWrite.h"
 #include "foundation/CheckedFileWrite.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/Sha3Digest.h"
 #include "foundation/TextFiles.h"
@@ -44,7 +45,12 @@ bool writeChecksumFile(const std::string& i_path, std::string_view i_digestHex, 
 
 std::string checksumFilePath(const std::string& i_path)
 {
-    return i_path + std::string(checksumFileSuffixStr);
+    return pathTextBehindLinks(i_path) + std::string(checksumFileSuffixStr);
+}
+
+std::string lastStateFilePath(const std::string& i_path)
+{
+    return pathTextBehindLinks(i_path) + std::string(lastStateFileSuffixStr);
 }
 
 std::string digestTextToHex(std::string_view i_bytes)
@@ -73,7 +79,7 @@ void saveLastStateCopy(const std::string& i_path)
 {
     if (i_path.empty())
         return;
-    const std::string copyPath = i_path + std::string(lastStateFileSuffixStr);
+    const std::string copyPath = lastStateFilePath(i_path);
     std::error_code ignored;
     if (copyFileChecked(toFsPath(i_path), toFsPath(copyPath), ignored))
         writeChecksumFile(copyPath);
@@ -81,7 +87,7 @@ void saveLastStateCopy(const std::string& i_path)
 
 std::array<std::string, 3> companionFilePaths(const std::string& i_path)
 {
-    const std::string lastStatePath = i_path + std::string(lastStateFileSuffixStr);
+    const std::string lastStatePath = lastStateFilePath(i_path);
     return {checksumFilePath(i_path), lastStatePath, checksumFilePath(lastStatePath)};
 }
 

@@ -7,7 +7,9 @@
 
 // The checksum file beside a file: the SHA3-256 digest of its whole content as text mode reads it
 // (readFileToStr: up to a byte 0x1A, each CR LF as LF) as 64 lower-case hexadecimal digits
-// without a line end, at the file's path + ".checksum". Paths are program texts.
+// without a line end, at the file's path + ".checksum". Paths are program texts. For a file that
+// is a symbolic link, the checksum file and the last-state copy lie beside the file the link leads
+// to: one file, however reached, has one checksum and one last state.
 
 // The digest of the file's content; empty for an empty path or a file that cannot be read.
 std::string computeFileDigestHex(const std::string& i_path);
@@ -19,13 +21,15 @@ std::string writeChecksumFile(const std::string& i_path);
 bool writeChecksumFile(const std::string& i_path, std::string_view i_digestHex, std::error_code& o_error);
 // The path of the checksum file of the file at i_path.
 std::string checksumFilePath(const std::string& i_path);
+// The path of the last-state copy of the file at i_path.
+std::string lastStateFilePath(const std::string& i_path);
 
 // The digest of a file's bytes held in memory, the same as computeFileDigestHex of a file of them.
 std::string digestTextToHex(std::string_view i_bytes);
 // What the file's checksum file holds, without any line break; empty for an empty path or a
 // missing checksum file.
 std::string readChecksumOfFile(const std::string& i_path);
-// Copies the file to its last-state copy (path + ".lastState", replaced only by a copy read back
+// Copies the file to its last-state copy (lastStateFilePath, replaced only by a copy read back
 // and compared) and then writes the copy's checksum file; nothing for an empty path. A copy that
 // fails leaves the old pair as it was.
 void saveLastStateCopy(const std::string& i_path);

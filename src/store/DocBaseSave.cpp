@@ -19,7 +19,6 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "settings/DiskSpace.h"
-#include "settings/FileNameParts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFileMove.h"
@@ -155,7 +154,7 @@ void writeNewChecksumFile(EventSaveJob& io_job, const std::string& i_digest)
 bool putLastStatePair(const std::string& i_dataFilePath, std::string_view i_bytes, const std::string& i_digest,
                       std::string& o_failedFile, std::error_code& o_error)
 {
-    const std::string lastStatePath = i_dataFilePath + std::string(lastStateFileSuffixStr);
+    const std::string lastStatePath = lastStateFilePath(i_dataFilePath);
     if (!writeFileChecked(toFsPath(lastStatePath), i_bytes, o_error)) {
         o_failedFile = lastStatePath;
         removeSideFile(checksumFilePath(lastStatePath));
@@ -185,7 +184,7 @@ void writeLastStatePair(EventSaveJob& io_job, const std::string& i_digest)
 void catchUpLastStatePair(const std::string& i_dataFilePath)
 {
     const std::string checksum = readChecksumOfFile(i_dataFilePath);
-    if (checksum.empty() || checksum == readChecksumOfFile(i_dataFilePath + std::string(lastStateFileSuffixStr)))
+    if (checksum.empty() || checksum == readChecksumOfFile(lastStateFilePath(i_dataFilePath)))
         return;
     const std::optional<FileBytes> bytes = readWholeFile(toFsPath(i_dataFilePath));
     if (!bytes || digestTextToHex(*bytes) != checksum)

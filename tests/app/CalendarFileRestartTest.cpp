@@ -7,16 +7,21 @@
 #include "app/FwApp.h"
 #include "common/FileBytes.h"
 #include "app/MainWindowTitle.h"
+#include "common/ChildProcess.h"
+#include "common/ScopedEnv.h"
 #include "common/ScopedReadOnlyMount.h"
+#include "common/ScopedTempDir.h"
 #include "common/ScriptedFileChooser.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "platform/RegistryStore.h"
 #include "settings/Persistent.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
+#include "store/CalendarLockFile.h"
 #include "store/ChecksumFile.h"
 #include "store/StoreTestSupport.h"
 #include "store/StoredEventEdits.h"
@@ -258,6 +263,165 @@ TEST_F(CalendarFileRestartTest, ACalendarThatCannotBeWrittenStartsReadOnlyAndSay
                                                  "\n\nkann nicht geschrieben werden: Das Laufwerk (Dateisystem)"))
         << boxesShown()[0].text;
     EXPECT_EQ(readFileBytes(calendar), before);
+}
+
+// Another copy of the program that has a calendar open: a process of its own that took the
+// calendar's lock as its start does and gives it up when it ends, at the end of this object.
+class CopyHoldingTheLock {
+public:
+    explicit CopyHoldingTheLock(const std::string& i_calendar)
+    {
+        int ready[2] = {-1, -1};
+        int end[2] = {-1, -1};
+        if (::pipe(ready) != 0 || ::pipe(end) != 0)
+            return;
+        child = ::fork();
+        if (child == 0) {
+            // The copy sees the end of its pipe once the test closes the only other writing end.
+            ::close(ready[0]);
+            ::close(end[1]);
+            evDataFileFullPathStr = i_calendar;
+            const char taken = writeLockFile() ? '1' : '0';
+            char ended = 0;
+            if (::write(ready[1], &taken, 1) == 1 && ::read(end[0], &ended, 1) >= 0)
+                deleteLockFile();
+            dieAsIfKilled();
+        }
+        ::close(ready[1]);
+        ::close(end[0]);
+        char taken = '0';
+        isLockTaken = ::read(ready[0], &taken, 1) == 1 && taken == '1';
+        ::close(ready[0]);
+        endOfCopy = end[1];
+    }
+    ~CopyHoldingTheLock()
+    {
+        if (child <= 0)
+            return;
+        ::close(endOfCopy);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+    CopyHoldingTheLock(const CopyHoldingTheLock&) = delete;
+    CopyHoldingTheLock& operator=(const CopyHoldingTheLock&) = delete;
+
+    bool isLockTaken = false;
+
+private:
+    pid_t child = -1;
+    int endOfCopy = -1;
+};
+
+// Two users of one computer, each with a home of their own, each starting the program as it finds
+// its settings: A keeps the calendar beside A's settings; B's calendar file, beside B's settings,
+// is a symbolic link to A's (one calendar shared on one computer, or through a synchronised folder).
+class SharedThroughLinkStartTest : public CalendarFileRestartTest {
+protected:
+    SharedThroughLinkStartTest()
+    {
+        for (const fs::path& folder : {folderOf(user.home()), folderOf(homeB.get())})
+            fs::create_directories(folder);
+        fs::copy_file(toFsPath(evDataFileFullPathStr), toFsPath(calendarA));
+        fs::create_symlink(toFsPath(calendarA), toFsPath(calendarB));
+        // Each home's settings, as an earlier run saved them.
+        for (const fs::path& home : {user.home(), homeB.get()}) {
+            settingsFilePathStr = fromFsPath(folderOf(home) / iniFileNameStr);
+            thePersistent = std::make_unique<Persistent>(settingsFilePathStr);
+            thePersistent->saveSettings();
+        }
+        isStartedFromTheSearch = true;
+    }
+
+    static fs::path folderOf(const fs::path& i_home) { return i_home / ".local" / "share" / "zandrel"; }
+    static std::string calendarIn(const fs::path& i_home)
+    {
+        return fromFsPath(folderOf(i_home) / theStringMgr().getStr(defaultCalendarNameTextNum));
+    }
+
+    // One run of the program by B, in B's home.
+    void runProgramAsB(const std::function<void()>& i_work)
+    {
+        const ScopedEnv home{"HOME", homeB.get().c_str()};
+        const ScopedEnv config{"XDG_CONFIG_HOME", (homeB.get() / ".config").c_str()};
+        const ScopedEnv data{"XDG_DATA_HOME", (homeB.get() / ".local" / "share").c_str()};
+        const ScopedEnv cache{"XDG_CACHE_HOME", (homeB.get() / ".cache").c_str()};
+        const platform::ScopedRegistryStore registry{registryB};
+        runProgram(i_work);
+    }
+
+    // The open calendar holds each of the events.
+    static void expectEveryEventStored(const std::vector<std::string>& i_typed)
+    {
+        for (const std::string& text : i_typed)
+            EXPECT_TRUE(isStored(text)) << text;
+    }
+
+    ScopedTempDir homeB;
+    platform::RegistryStore registryB{homeB.get() / ".config" / "zandrel", false};
+    const std::string calendarA = calendarIn(user.home());
+    const std::string calendarB = calendarIn(homeB.get());
+};
+
+// B starts while A's copy has the calendar open: B meets the lock question, which names the lock
+// beside A's file. Over the starts that follow, A's and B's in turn, every event typed by either
+// stays in A's file, no start calls it damaged or puts an older state over it, and B's link stays a
+// link with nothing of the calendar's own beside it.
+TEST_F(SharedThroughLinkStartTest, BothUsersMeetOneLockAndKeepEveryEventOverStartsInTurn)
+{
+    std::vector<std::string> typed;
+    const auto typeAndKeep = [&typed](const std::string& i_text) {
+        typeEvent(i_text);
+        typed.push_back(i_text);
+    };
+    runProgram([&] {
+        ASSERT_EQ(evDataFileFullPathStr, calendarA);
+        typeAndKeep("VonA");
+    });
+    {
+        const CopyHoldingTheLock copyOfA(calendarA);
+        ASSERT_TRUE(copyOfA.isLockTaken);
+        const std::size_t before = boxesShown().size();
+        // "Dennoch Starten": B takes the lock over.
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        runProgramAsB([&] {
+            ASSERT_EQ(evDataFileFullPathStr, calendarB);
+            expectEveryEventStored(typed);
+            typeAndKeep("VonB");
+        });
+        ASSERT_EQ(boxesShown().size(), before + 1);
+        const std::string lockOfA = fromFsPath(folderOf(user.home())) + "/" + CfgVars::lockFilePraefixStr +
+                                    theStringMgr().getStr(defaultCalendarNameTextNum) + CfgVars::lockFileSuffixStr;
+        EXPECT_TRUE(boxesShown()[before].text.starts_with("Es wurde unter dem Pfad\n\n" + lockOfA + "\n\n"))
+            << boxesShown()[before].text;
+    }
+    const std::size_t boxesBefore = boxesShown().size();
+    const struct {
+        bool isB;
+        const char* text;
+    } turns[] = {{false, "VonA2"}, {true, "VonB2"}, {false, "VonA3"}, {true, "VonB3"}};
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.text);
+        const auto work = [&] {
+            expectEveryEventStored(typed);
+            typeAndKeep(turn.text);
+        };
+        if (turn.isB)
+            runProgramAsB(work);
+        else
+            runProgram(work);
+    }
+    runProgram([&] { expectEveryEventStored(typed); });
+    for (std::size_t i = boxesBefore; i < boxesShown().size(); ++i)
+        ADD_FAILURE() << boxesShown()[i].title << ": " << boxesShown()[i].text;
+
+    const std::vector<std::string> inFile = textsInFile(calendarA);
+    for (const std::string& text : typed)
+        EXPECT_EQ(std::count(inFile.begin(), inFile.end(), text), 1) << text;
+    EXPECT_TRUE(fs::is_symlink(toFsPath(calendarB)));
+    for (const char* suffix : {".checksum", ".lastState", ".lastState.checksum"}) {
+        EXPECT_TRUE(fs::exists(toFsPath(calendarA + suffix))) << suffix;
+        EXPECT_FALSE(fs::exists(toFsPath(calendarB + suffix))) << suffix;
+    }
 }
 
 }  // namespace

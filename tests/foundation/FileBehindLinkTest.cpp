@@ -2,6 +2,7 @@
 
 #include "common/FileBytes.h"
 #include "common/ScopedTempDir.h"
+#include "foundation/FileSystemNames.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,44 @@ TEST(FileBehindLinkTest, AWriteReachesTheFileALinkLeadsToAndNoneForALinkToNoFile
         EXPECT_EQ(fileBehindLink(dir / c.name, error), c.expected);
         EXPECT_EQ(static_cast<bool>(error), !c.expected.has_value());
     }
+}
+
+// The place of the files that belong to a calendar file (its lock, its checksum): one for every
+// link that leads to it, also while the file itself is missing.
+TEST(FileBehindLinkTest, EveryLinkToAFileGivesThePlaceOfThatFile)
+{
+    const ScopedTempDir dir;
+    fs::create_directories(dir / "home-a");
+    fs::create_directories(dir / "home-b");
+    writeFileBytes(dir / "home-a" / "Zandrel.qzv", "x");
+    fs::create_symlink(dir / "home-a" / "Zandrel.qzv", dir / "home-b" / "absolute.qzv");
+    fs::create_symlink("../home-a/Zandrel.qzv", dir / "home-b" / "relative.qzv");
+    fs::create_symlink("relative.qzv", dir / "home-b" / "chain.qzv");
+    fs::create_symlink("home-a", dir / "folder-link");
+    fs::create_symlink("../folder-link/Zandrel.qzv", dir / "home-b" / "through-folder-link.qzv");
+    fs::create_symlink("../home-a/Gone.qzv", dir / "home-b" / "dangling.qzv");
+    fs::create_symlink("loop.qzv", dir / "home-b" / "loop.qzv");
+    const fs::path fileInA = fs::canonical(dir / "home-a" / "Zandrel.qzv");
+
+    const struct {
+        const char* name;
+        fs::path expected;
+    } cases[] = {
+        {"absolute.qzv", fileInA},
+        {"relative.qzv", fileInA},
+        {"chain.qzv", fileInA},
+        {"through-folder-link.qzv", fileInA},
+        {"dangling.qzv", fs::canonical(dir / "home-a") / "Gone.qzv"},
+        {"loop.qzv", dir / "home-b" / "loop.qzv"},
+        {"plain-missing.qzv", dir / "home-b" / "plain-missing.qzv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(pathBehindLinks(dir / "home-b" / c.name), c.expected);
+        EXPECT_EQ(pathTextBehindLinks(fromFsPath(dir / "home-b" / c.name)), fromFsPath(c.expected));
+    }
+    // A path that is no link stays as given, also when a folder on the way is a link.
+    EXPECT_EQ(pathBehindLinks(dir / "folder-link" / "Zandrel.qzv"), dir / "folder-link" / "Zandrel.qzv");
 }
 
 }  // namespace

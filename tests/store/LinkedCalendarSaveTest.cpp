@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,13 @@ protected:
         fs::permissions(syncFolder, fs::perms::owner_all, ignored);
     }
 
+    // The file behind the link and its checksum file, last-state copy and the copy's checksum file.
+    std::vector<fs::path> calendarAndCompanions() const
+    {
+        return {target, syncFolder / "Termine.qzv.checksum", syncFolder / "Termine.qzv.lastState",
+                syncFolder / "Termine.qzv.lastState.checksum"};
+    }
+
     const fs::path syncFolder = dir / "sync";
     const fs::path target = syncFolder / "Termine.qzv";
     std::string oldBytes;
@@ -52,11 +60,13 @@ TEST_F(LinkedCalendarSaveTest, TheSaveWritesTheFileBehindTheLinkAndTheLinkStays)
     EXPECT_NE(saved.find("\"Neu\""), std::string::npos);
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read);
     EXPECT_FALSE(isEventDataModified);
-    // The files beside the calendar stay where the program keeps it; nothing else lands in the
-    // synchronised folder.
-    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.checksum"), digestTextToHex(saved));
-    EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), saved);
-    EXPECT_EQ(countFolderEntries(syncFolder), 1);
+    // The checksum file and the last-state copy belong to the file behind the link, where every
+    // link to it finds them; nothing of them lies beside the link.
+    EXPECT_EQ(filesInFolder(syncFolder), calendarAndCompanions());
+    EXPECT_EQ(readFileBytes(syncFolder / "Termine.qzv.checksum"), digestTextToHex(saved));
+    EXPECT_EQ(readFileBytes(syncFolder / "Termine.qzv.lastState"), saved);
+    for (const char* suffix : {".checksum", ".lastState", ".lastState.checksum"})
+        EXPECT_FALSE(fs::exists(dir / ("Termine.qzv" + std::string(suffix)))) << suffix;
 }
 
 TEST_F(LinkedCalendarSaveTest, ALinkThatCannotBeWrittenThroughIsToldAndLosesNothing)
@@ -123,7 +133,7 @@ TEST_F(LinkedCalendarSaveTest, AKillBetweenTheStepsOfTheSaveLeavesTheFileBehindT
         EXPECT_TRUE(left == oldBytes || left == saved) << left;
         EXPECT_EQ(left == saved, c.step == WriteStep::calendarFileWritten || c.count > 2);
         // The killed save's temporary files went with the next save.
-        EXPECT_EQ(countFolderEntries(syncFolder), 1);
+        EXPECT_EQ(filesInFolder(syncFolder), calendarAndCompanions());
         markEventDataModified();
     }
 }
