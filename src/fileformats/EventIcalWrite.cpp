@@ -301,9 +301,13 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
     writeIcalLine(o_out, "BEGIN:VEVENT");
     writeIcalLine(o_out, isHidden ? "CLASS:PRIVATE" : "CLASS:PUBLIC");
     const std::string nowNoSec = i_context.nowUtcNoSec + "00Z";
-    writeIcalLine(o_out, "CREATED:" + (createdDT.getDate().getDay() != 0 ? createdDT.getIcalDateTimeStr() + "Z" : nowNoSec));
-    writeIcalLine(o_out, "LAST-MODIFIED:" +
-                             (lastModDT.getDate().getDay() != 0 ? lastModDT.getIcalDateTimeNoSecStr() + "00Z" : nowNoSec));
+    const std::string created = createdDT.getDate().getDay() != 0 ? createdDT.getIcalDateTimeStr() + "Z" : nowNoSec;
+    const std::string modified =
+        lastModDT.getDate().getDay() != 0 ? lastModDT.getIcalDateTimeNoSecStr() + "00Z" : nowNoSec;
+    writeIcalLine(o_out, "CREATED:" + created);
+    // Cut to its minute the change stamp of an event never changed fell before its creation; both
+    // stamps have one form, so the later text is the later moment.
+    writeIcalLine(o_out, "LAST-MODIFIED:" + std::max(created, modified));
     writeIcalLine(o_out, "DTSTAMP:" + i_context.nowUtcNoSec + i_context.nowUtcSeconds + "Z");
     // An occurrence of a series written on its own is an event of its own: with the series' UID it
     // would share one with its siblings, which other calendars merge into one.
