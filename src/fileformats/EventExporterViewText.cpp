@@ -7,8 +7,11 @@
 #include "fileformats/ExportState.h"
 #include "fileformats/ExportUi.h"
 #include "foundation/CheckedFileWrite.h"
+#include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/FileWriteFailureText.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/SystemErrorText.h"
 #include "foundation/Utf8Conv.h"
 #include "fileformats/TextFile.h"
 #include "foundation/textstore/StringMgr.h"
@@ -85,8 +88,12 @@ bool EventExporter::renderViewToFile(const std::string& i_path)
     std::error_code error;
     if (writeFileChecked(toFsPath(i_path), cp1252ToUtf8Plain(sink.text), error))
         return true;
+    // The system's reason and the way out follow, as every other failed write names them.
     showPlainMsgBox(theStringMgr().getStr(programNameTextNum),
-                    "Cannot open file " + i_path + theStringMgr().getStr(cannotOpenForWritingTextNum));
+                    "Cannot open file " + i_path + theStringMgr().getStr(cannotOpenForWritingTextNum) +
+                        std::string("\n\nAls Ursache wurde vom System zurückgegeben:\n\n\""_w1252) +
+                        systemErrorText(error) +
+                        "\"\n\n" + buildFileWriteFailureCausesText(WrittenFile::exportFile));
     isFailureTold = true;
     return false;
 }

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -36,6 +38,9 @@ struct IcalTimeForm {
 struct LocalSpan {
     QorDateTime start;
     QorDateTime end;
+    // The end of an added end time in UTC, where the clock's reading of it names no single moment
+    // (the hour repeated in autumn); the end above is then the clock's.
+    std::optional<QorDateTime> utcEnd;
 };
 
 bool isWrittenAllDay(const Event& i_event)
@@ -156,8 +161,39 @@ void writeAllDayDates(std::ostream& o_out, const Event& i_event, int i_seriesMod
     writeIcalLine(o_out, "DTEND;VALUE=DATE:" + end.getCompactDateStr());
 }
 
+// The local time names the UTC moment and no other: it reads back to it and is not the hour
+// repeated in autumn, whose readings come again an hour later.
+bool namesOneMoment(const QorDateTime& i_local, const QorDateTime& i_utc)
+{
+    QorDateTime readBack = i_local;
+    readBack.toUtcByZoneRule();
+    QorDateTime hourLater = i_utc;
+    hourLater.addHours(1);
+    hourLater.toLocalByZoneRule();
+    return readBack == i_utc && !(hourLater == i_local);
+}
+
+// Minutes and hours pass in real time: read on the clock, an end an hour after 01:30 on the day
+// summer time begins lay in the skipped hour and fell back onto the start. Gives the end in UTC
+// where the clock cannot name it; the end keeps the clock's reading there.
+std::optional<QorDateTime> addInRealTime(QorDateTime& io_end, const std::function<void(QorDateTime&)>& i_add)
+{
+    QorDateTime utcEnd = io_end;
+    utcEnd.toUtcByZoneRule();
+    i_add(utcEnd);
+    QorDateTime localEnd = utcEnd;
+    localEnd.toLocalByZoneRule();
+    if (namesOneMoment(localEnd, utcEnd)) {
+        io_end = localEnd;
+        return std::nullopt;
+    }
+    i_add(io_end);
+    return utcEnd;
+}
+
 // Moves the end by the added end time: minutes, hours (also any unknown unit), days, weeks, months.
-void addEndTime(QorDateTime& io_end)
+// Gives the end in UTC where the clock cannot name it.
+std::optional<QorDateTime> addEndTime(QorDateTime& io_end)
 {
     // A number far beyond the calendar's years is cut, so that the date steps below stay within int.
     constexpr int maxEndTimeNum = 100'000'000;
@@ -165,8 +201,7 @@ void addEndTime(QorDateTime& io_end)
     CDate date = io_end.getDate();
     switch (CfgVars::addEndTimeUnit) {
     case 0:
-        io_end.addMins(num);
-        return;
+        return addInRealTime(io_end, [num](QorDateTime& io_time) { io_time.addMins(num); });
     case 2:
         date.addDays(num);
         break;
@@ -177,10 +212,10 @@ void addEndTime(QorDateTime& io_end)
         date.addMonths(num);
         break;
     default:
-        io_end.addHours(num);
-        return;
+        return addInRealTime(io_end, [num](QorDateTime& io_time) { io_time.addHours(num); });
     }
     io_end = QorDateTime(date, io_end.getTime(), true);
+    return std::nullopt;
 }
 
 LocalSpan localSpanOf(const Event& i_event, int i_seriesMode)
@@ -193,7 +228,7 @@ LocalSpan localSpanOf(const Event& i_event, int i_seriesMode)
     span.end = QorDateTime(endDate, i_event.endTime, true);
     if (CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport && i_event.hasTime &&
         i_event.endTime.getMinutes() == i_event.startTime.getMinutes() && i_event.endDate == i_event.startDate)
-        addEndTime(span.end);
+        span.utcEnd = addEndTime(span.end);
     return span;
 }
 
@@ -216,7 +251,8 @@ bool convertToOwnZone(const Event& i_event, LocalSpan& io_span, const IcalExport
     const QorDateTime end = getDateTimeInOrigZone(work, true);
     if (start.getDate().isNullDate() || end.getDate().isNullDate())
         return false;
-    io_span = {start, end};
+    io_span.start = start;
+    io_span.end = end;
     o_zoneName = rule->second.tzidStr;
     return true;
 }
@@ -254,6 +290,15 @@ std::string dateTimeLine(const char* i_name, const QorDateTime& i_value, const I
     if (i_form.kind == IcalTimeForm::utc)
         line += "Z";
     return line;
+}
+
+// An end the clock cannot name goes out in UTC, the same moment for every reader; a floating
+// start takes a floating end.
+std::string dtendLine(const LocalSpan& i_span, const IcalTimeForm& i_form)
+{
+    if (i_span.utcEnd && i_form.kind != IcalTimeForm::floating)
+        return dateTimeLine("DTEND", *i_span.utcEnd, IcalTimeForm{});
+    return dateTimeLine("DTEND", i_span.end, i_form);
 }
 
 // The lead time after "-P"; a month lead time is noted in the export's collector.
@@ -301,9 +346,13 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
     writeIcalLine(o_out, "BEGIN:VEVENT");
     writeIcalLine(o_out, isHidden ? "CLASS:PRIVATE" : "CLASS:PUBLIC");
     const std::string nowNoSec = i_context.nowUtcNoSec + "00Z";
-    writeIcalLine(o_out, "CREATED:" + (createdDT.getDate().getDay() != 0 ? createdDT.getIcalDateTimeStr() + "Z" : nowNoSec));
-    writeIcalLine(o_out, "LAST-MODIFIED:" +
-                             (lastModDT.getDate().getDay() != 0 ? lastModDT.getIcalDateTimeNoSecStr() + "00Z" : nowNoSec));
+    const std::string created = createdDT.getDate().getDay() != 0 ? createdDT.getIcalDateTimeStr() + "Z" : nowNoSec;
+    const std::string modified =
+        lastModDT.getDate().getDay() != 0 ? lastModDT.getIcalDateTimeNoSecStr() + "00Z" : nowNoSec;
+    writeIcalLine(o_out, "CREATED:" + created);
+    // Cut to its minute the change stamp of an event never changed fell before its creation; both
+    // stamps have one form, so the later text is the later moment.
+    writeIcalLine(o_out, "LAST-MODIFIED:" + std::max(created, modified));
     writeIcalLine(o_out, "DTSTAMP:" + i_context.nowUtcNoSec + i_context.nowUtcSeconds + "Z");
     // An occurrence of a series written on its own is an event of its own: with the series' UID it
     // would share one with its siblings, which other calendars merge into one.
@@ -335,7 +384,7 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
         writeAllDayDates(o_out, *this, i_seriesMode);
     } else {
         writeIcalLine(o_out, dateTimeLine("DTSTART", span.start, form));
-        writeIcalLine(o_out, dateTimeLine("DTEND", span.end, form));
+        writeIcalLine(o_out, dtendLine(span, form));
     }
 
     if (doShowAlarm && !(exportFileDialogOpen && doNotExportReminders))

@@ -177,6 +177,10 @@ private:
     // A shown record of the display array falls on the row of i_rowDate.
     bool hasShownEventOnRow(const CDate& i_rowDate) const;
     void formatDateText();
+    // A text file has one line per day: the extra 29 February row of a common year goes on with
+    // the line of 28 February, the day files date its birthdays on.
+    void writeFileLineStart();
+    bool isFileLineContinuedByNextRow() const;
     void advanceRowDate();
     void startYear(const CDate& i_date);
     void buildEventText(std::string& o_text, int i_index, bool i_pass2);
@@ -198,7 +202,11 @@ private:
     int displayIndex = 0;
     int displayOrdinal = 0;
     std::string dateText;
+    // The last item written on the current line of a text file; empty before its first.
     std::string lastDayItemText;
+    // The extra 29 February row goes on with a file line that holds items: its first event is set
+    // apart from them.
+    bool fileLineHasItemsBefore = false;
     bool unknownMainTypeMet = false;
     // Only a draw on the screen counts; a page or a text file leaves the counters alone.
     bool countingDraw = false;

@@ -59,7 +59,8 @@ int DocCal::drawSunTimes()
     printTextInColor(setText, sunset, true);
     const int step = static_cast<int>(2.0f * avgW);
     curPrintDC.x += step;
-    if (isWritingViewTextFile()) {
+    // The extra 29 February row goes on with the file line of 28 February, which has them.
+    if (isWritingViewTextFile() && !calrows::isExtraFeb29Row(rowDate)) {
         writeToViewTextFile(riseText);
         writeToViewTextFile(" ");
         writeToViewTextFile(setText);

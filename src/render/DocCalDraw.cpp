@@ -275,20 +275,38 @@ bool DocCal::isLeftOutOfPrint() const
 void DocCal::formatDateText()
 {
     const bool withWeekday = !(isWritingViewTextFile() && !textFileWithWeekday);
-    // A file gets the extra 29 February row of a common year on the day that exists, 28 February.
-    const bool onLastOfFebruary = isWritingViewTextFile() && calrows::isExtraFeb29Row(rowDate);
-    const CDate date = onLastOfFebruary ? withinItsMonth(rowDate) : rowDate;
-    const int weekdayIndex = onLastOfFebruary ? dayIndex - 1 : dayIndex;
     char buffer[64];
-    const int day = date.getDay();
-    const int month = date.getMonth();
+    const int day = rowDate.getDay();
+    const int month = rowDate.getMonth();
     if (withWeekday) {
-        const std::string name = weekdays.weekdayName[static_cast<std::size_t>(std::clamp(weekdayIndex, 0, 367))];
+        const std::string name = weekdays.weekdayName[static_cast<std::size_t>(std::clamp(dayIndex, 0, 367))];
         std::snprintf(buffer, sizeof buffer, theStringMgr().getStr(169), name.c_str(), day, month);
     } else {
         std::snprintf(buffer, sizeof buffer, theStringMgr().getStr(170), day, month);
     }
     dateText = buffer;
+}
+
+void DocCal::writeFileLineStart()
+{
+    if (!isWritingViewTextFile())
+        return;
+    if (calrows::isExtraFeb29Row(rowDate)) {
+        fileLineHasItemsBefore = !lastDayItemText.empty();
+        return;
+    }
+    fileLineHasItemsBefore = false;
+    lastDayItemText.clear();
+    char year[4];
+    std::snprintf(year, sizeof year, "%02d", rowDate.getYear() % 100);
+    writeToViewTextFile(dateText + year + "   ");
+}
+
+bool DocCal::isFileLineContinuedByNextRow() const
+{
+    const int year = rowDate.getYear();
+    return isWritingViewTextFile() && rowDate.getMonth() == 2 && rowDate.getDay() == 28 &&
+           calrows::hasExtraFeb29Row(year) && CDate(29, 2, year) <= getDisplayPeriodEndDate();
 }
 
 void DocCal::drawRowFrames(gfx::Surface& io_surface)
@@ -511,11 +529,7 @@ void DocCal::drawRowContents(gfx::Surface& io_surface)
         }
         setBkModeSaved(gfx::BackgroundMode::Transparent);
         formatDateText();
-        if (isWritingViewTextFile()) {
-            char year[4];
-            std::snprintf(year, sizeof year, "%02d", rowDate.getYear() % 100);
-            writeToViewTextFile(dateText + year + "   ");
-        }
+        writeFileLineStart();
         curPrintDC.x = view.getTextColumnX();
         if (CfgVars::doShowSunTimes)
             drawSunTimes();
@@ -534,6 +548,7 @@ void DocCal::drawRowContents(gfx::Surface& io_surface)
         if (!leftOut)
             curPrintDC.y += lineHeight;
         prevRowDate = rowDate;
-        endViewTextFileLine();
+        if (!isFileLineContinuedByNextRow())
+            endViewTextFileLine();
     }
 }

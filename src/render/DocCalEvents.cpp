@@ -301,7 +301,7 @@ void DocCal::drawEvent(int i_index, int i_ordinal, bool i_hasLeadItem, gfx::Surf
     if (!CfgVars::doShowSpanDurations)
         curPrintDC.x += view.getSpaceWidth() * dayTables.dayGapSpaces[day];
     if (isWritingViewTextFile() && !printing) {
-        if (i_ordinal > 1)
+        if (i_ordinal > 1 || fileLineHasItemsBefore)
             writeToViewTextFile(eventSpacingStr);
         writeToViewTextFile(lastDayItemText);
     }

@@ -246,22 +246,30 @@ int ViewPrint::getRightFrameX() const
     return cmToPx(page.paperWidthCm - page.offsetXCm - page.effRight - 0.2f, page.pxPerInchX);
 }
 
+int ViewPrint::getBottomFrameY() const
+{
+    const PrintPageGeometry& page = pageGeometry;
+    if (page.marginBottom == 0.0f)
+        return page.paperHeightPx;
+    // Measured from the paper's edge, as the right frame is: counted from the printable area's
+    // top the paper's height put the margin the printer's border too low, partly off the paper.
+    return cmToPx(page.paperHeightCm - page.offsetYCm - page.effBottom, page.pxPerInchY);
+}
+
 ViewRect ViewPrint::blankOutsideMargins(gfx::Surface& io_dc)
 {
     if (!isPrintJobActive)
         return {};
     const PrintPageGeometry& page = pageGeometry;
     curPrintDC.x = curPrintDC.y = curPrintDC.xOrg = curPrintDC.yOrg = 0;
-    ViewRect rect{0, 0, getRightFrameX(), page.paperHeightPx};
+    const ViewRect rect{0, 0, getRightFrameX(), getBottomFrameY()};
     if (page.marginRight != 0.0f && curPrintDC.drawEnabled)
         io_dc.fillRect(rect.right, 0, page.paperWidthPx - rect.right, page.paperHeightPx, gfx::whiteColour);
     if (page.marginBottom != 0.0f) {
-        const int yb = cmToPx(page.paperHeightCm - page.effBottom, page.pxPerInchY);
-        const int hb = cmToPx(page.effBottom, page.pxPerInchY);
-        curPrintDC.y = yb;
+        curPrintDC.y = rect.bottom;
         if (curPrintDC.drawEnabled)
-            io_dc.fillRect(0, yb, page.paperWidthPx, hb, gfx::whiteColour);
-        rect.bottom = page.paperHeightPx - hb;
+            io_dc.fillRect(0, rect.bottom, page.paperWidthPx, cmToPx(page.effBottom, page.pxPerInchY),
+                           gfx::whiteColour);
     }
     return rect;
 }
@@ -272,9 +280,11 @@ void ViewPrint::drawRowSeparatorLines(gfx::Surface& io_dc, int i_top, int i_left
     const int line = owner.getLineHeight();
     const gfx::PenStyle style = CfgVars::doPrintDottedLines ? gfx::PenStyle::Dotted : gfx::PenStyle::Solid;
     const int top = i_top + line;
+    // Rows that run on past the page leave the bottom margin blank: their lines end where it begins.
+    const int length = isPrintJobActive ? std::min(i_bottom - line, getBottomFrameY() - top) : i_bottom - line;
     if (i_drawLeftLine)
-        drawVerticalPenLine(io_dc, i_left, top, i_bottom - line, style);
-    drawVerticalPenLine(io_dc, i_rightEdge - 1, top, i_bottom - line, style);
+        drawVerticalPenLine(io_dc, i_left, top, length, style);
+    drawVerticalPenLine(io_dc, i_rightEdge - 1, top, length, style);
 }
 
 int ViewPrint::getContentWidth() const

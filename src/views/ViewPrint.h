@@ -82,6 +82,9 @@ public:
     // The x of the page's right frame line, where the blank right margin begins, in the page's
     // device pixels from the printable area's left edge.
     int getRightFrameX() const;
+    // The y where the blank bottom margin begins, in the page's device pixels from the printable
+    // area's top; the paper's height without a bottom margin.
+    int getBottomFrameY() const;
     void setPaperWidthPx(int i_width) { pageGeometry.paperWidthPx = i_width; }
     // The printing asks the next paint pass to lay the document out again; that pass clears it.
     bool isRelayoutRequested() const { return relayoutRequested; }

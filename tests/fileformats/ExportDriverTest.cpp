@@ -365,8 +365,8 @@ TEST_F(ExportDriver, ATextExportOfTheShownViewDrawsTheViewIntoTheFile)
     }
 }
 
-// A view text file that cannot be written is named in one box: neither the export's failure box nor
-// its info box follows.
+// A view text file that cannot be written is named in one box, with the system's reason and the
+// way out: neither the export's failure box nor its info box follows.
 TEST_F(ExportDriver, AViewTextFileThatCannotBeWrittenIsNamedInABoxOfItsOwn)
 {
     CfgVars::doShowHiddenAlso = false;
@@ -375,7 +375,15 @@ TEST_F(ExportDriver, AViewTextFileThatCannotBeWrittenIsNamedInABoxOfItsOwn)
     const std::size_t before = boxes.shown().size();
     run(ALL_SHOWN_EXPTRG);
     ASSERT_EQ(boxes.shown().size(), before + 1);
-    EXPECT_EQ(boxes.shown().back().text, "Cannot open file " + path + textOf(233));
+    const std::string& text = boxes.shown().back().text;
+    EXPECT_EQ(text.rfind("Cannot open file " + path + textOf(233) + "\n\n", 0), 0u) << text;
+    const std::string reason = systemErrorText(std::make_error_code(std::errc::no_such_file_or_directory));
+    EXPECT_NE(text.find(std::string("Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252) + reason + "\""),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Speichern Sie die Datei dann bitte in einem Ordner, der Ihnen gehört"_w1252),
+              std::string::npos)
+        << text;
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(isRenderingViewToFile);
 }

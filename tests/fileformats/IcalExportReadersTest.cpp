@@ -8,6 +8,7 @@
 #include "store/DisplayArrayTestSupport.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -127,6 +128,39 @@ TEST_F(IcalExportReaders, EveryKindOfEventReadsAsWrittenInEveryTimeForm)
         const Lines expected = expectedLines(format == 0);
         EXPECT_EQ(sorted(readWithPython(file)), expected);
         EXPECT_EQ(sorted(readWithLibical(file)), expected);
+    }
+}
+
+// An event without an end gets the added hour in real time beside the clock changes too: on the day
+// summer time begins 01:30 ends at 03:30, as the clock's 02:30 does not exist, and on the day it
+// ends 01:30 summer time ends at 02:30 summer time, which goes out in UTC where a zone is written,
+// as readers take the repeated hour's 02:30 for the later one. Both read as an hour long.
+TEST_F(IcalExportReaders, TheAddedEndTimeIsAnHourOfRealTimeOnBothClockChangeDays)
+{
+    CfgVars::doAddEndTimeToEvtsWithoutItAtIcalExport = true;
+    CfgVars::addEndTimeNum = 1;
+    CfgVars::addEndTimeUnit = 1;
+    store(timed(makeDatedEvent(CDate(28, 3, 2027), -1, "Fr\xfchjahr vor Umstellung"), 90, 90));
+    store(timed(makeDatedEvent(CDate(31, 10, 2027), -1, "Herbst vor Umstellung"), 90, 90));
+    exporter.takeSources(&doc, &view.selection);
+    for (int format = 0; format <= 3; ++format) {
+        SCOPED_TRACE("time form " + std::to_string(format));
+        CfgVars::icalExpTimeFmt = format;
+        const std::filesystem::path file = dir / ("umstellung-" + std::to_string(format) + ".ics");
+        ASSERT_TRUE(exporter.writeFile(file.string(), ALL_EVTS_EXPTRG, ICAL_EXPTYPE, 2, false, false));
+        const bool floating = format == 0;
+        const Lines expected = sorted({
+            fieldsLine(floating ? "20270328T013000" : "20270328T003000Z",
+                       floating ? "20270328T033000" : "20270328T013000Z", "Fr\xc3\xbchjahr vor Umstellung"),
+            fieldsLine(floating ? "20271031T013000" : "20271030T233000Z",
+                       floating ? "20271031T023000" : "20271031T003000Z", "Herbst vor Umstellung"),
+        });
+        for (const Lines& read : {readWithPython(file), readWithLibical(file)}) {
+            Lines nearTheChanges;
+            std::copy_if(read.begin(), read.end(), std::back_inserter(nearTheChanges),
+                         [](const std::string& i_line) { return i_line.find("vor Umstellung") != std::string::npos; });
+            EXPECT_EQ(sorted(nearTheChanges), expected);
+        }
     }
 }
 

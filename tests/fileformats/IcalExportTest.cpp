@@ -305,17 +305,23 @@ TEST_F(IcalExportTest, TheLargestAddedEndTimeStillWritesAnEnd)
     }
 }
 
+// The change stamp is written to its minute, yet never before the creation: an event never changed
+// was modified when it was created.
 TEST_F(IcalExportTest, StampsComeFromTheClockInUtc)
 {
     Event stamped = allDay(CDate(1, 5, 2024), "Termin");
     stamped.createdDT = QorDateTime(CDate(2, 1, 2024), QorTime(3, 4), 5);
     stamped.lastModDT = QorDateTime(CDate(6, 2, 2024), QorTime(7, 8), 9);
-    const auto blocks = vevents(exportLines({allDay(CDate(1, 5, 2024), "Termin"), stamped}));
-    ASSERT_EQ(blocks.size(), 2U);
+    Event unchanged = allDay(CDate(1, 5, 2024), "Termin");
+    unchanged.createdDT = unchanged.lastModDT = QorDateTime(CDate(17, 12, 2026), QorTime(5, 37), 29);
+    const auto blocks = vevents(exportLines({allDay(CDate(1, 5, 2024), "Termin"), stamped, unchanged}));
+    ASSERT_EQ(blocks.size(), 3U);
     EXPECT_EQ(Lines(blocks[0].begin() + 2, blocks[0].begin() + 5),
               (Lines{"CREATED:20260305T083000Z", "LAST-MODIFIED:20260305T083000Z", "DTSTAMP:20260305T083015Z"}));
     EXPECT_EQ(Lines(blocks[1].begin() + 2, blocks[1].begin() + 5),
               (Lines{"CREATED:20240102T030405Z", "LAST-MODIFIED:20240206T070800Z", "DTSTAMP:20260305T083015Z"}));
+    EXPECT_EQ(Lines(blocks[2].begin() + 2, blocks[2].begin() + 4),
+              (Lines{"CREATED:20261217T053729Z", "LAST-MODIFIED:20261217T053729Z"}));
 }
 
 // In a zone half an hour off whole hours the stamp is still the clock's UTC.

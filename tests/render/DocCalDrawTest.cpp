@@ -720,8 +720,9 @@ TEST_F(DrawnEvents, RowsGoToTheTextFileWithHiddenEventsNeutral)
     }
 }
 
-// A text file of the calendar writes no day that does not exist: the birthdays of the 29 February
-// row of a common year go out on a line of 28 February, after that day's own line.
+// A text file of the calendar writes no day that does not exist, and each day once: the birthdays
+// of the 29 February row of a common year go out on the line of 28 February, after that day's own
+// events.
 TEST_F(DrawnEvents, The29FebruaryRowOfACommonYearGoesToATextFileOn28February)
 {
     RecordingTextSink sink;
@@ -733,14 +734,30 @@ TEST_F(DrawnEvents, The29FebruaryRowOfACommonYearGoesToATextFileOn28February)
     Event& lena = birthday(CDate(29, 2, 1988), "Lena");
     displayPeriodStart = CDate(27, 2, 2025);
     displayPeriodEnd = CDate(2, 3, 2025);
-    show({{occurrence(lena, 2025), &lena}, {makeDatedEvent(CDate(1, 3, 2025), -1, "Markt"), nullptr}});
-    draw();
-    ASSERT_EQ(sink.lines.size(), 5u);
-    EXPECT_EQ(sink.lines[0], "Do., 27.02.25   ");
-    EXPECT_EQ(sink.lines[1], "Fr., 28.02.25   ");
-    EXPECT_EQ(sink.lines[2].rfind("Fr., 28.02.25   Lena", 0), 0u) << sink.lines[2];
-    EXPECT_EQ(sink.lines[3], "Sa., 01.03.25   Markt");
-    EXPECT_EQ(sink.lines[4], "So., 02.03.25   ");
+    const Event market = makeDatedEvent(CDate(1, 3, 2025), -1, "Markt");
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Event, Event*>> records;
+        std::string february28;
+    };
+    const Case cases[] = {
+        {"the birthday alone", {{occurrence(lena, 2025), &lena}, {market, nullptr}}, "Fr., 28.02.25   Lena"},
+        {"after the day's own event",
+         {{makeDatedEvent(CDate(28, 2, 2025), -1, "Kino"), nullptr}, {occurrence(lena, 2025), &lena}, {market, nullptr}},
+         "Fr., 28.02.25   Kino" + eventSpacingStr + "Lena"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.lines.clear();
+        show(c.records);
+        draw();
+        ASSERT_EQ(sink.lines.size(), 4u);
+        EXPECT_EQ(sink.lines[0], "Do., 27.02.25   ");
+        EXPECT_EQ(sink.lines[1].rfind(c.february28, 0), 0u) << sink.lines[1];
+        EXPECT_EQ(sink.lines[2], "Sa., 01.03.25   Markt");
+        EXPECT_EQ(sink.lines[3], "So., 02.03.25   ");
+        EXPECT_EQ(sink.current, "");
+    }
 }
 
 // A week of March 2025 printed on a letter page at 200 pixels per inch with margins of 1.27 cm

@@ -243,6 +243,61 @@ TEST_F(PrintToPdfTest, TheRowColoursEndAtTheRightFrameLine)
     }
 }
 
+// The first pixel row from i_fromY down that holds ink; -1 when the paper stays blank.
+int firstInkedRowFrom(const QImage& i_page, int i_fromY)
+{
+    for (int y = std::max(0, i_fromY); y < i_page.height(); ++y)
+        for (int x = 0; x < i_page.width(); ++x)
+            if (!isWhite(i_page.pixelColor(x, y)))
+                return y;
+    return -1;
+}
+
+// A bottom margin stays blank on a printer with a border of its own, as the PDF printer's
+// 3.53 mm: the rows of a range longer than the page end above the margin, measured from the
+// paper's edge, in both views on an upright and on a landscape page.
+TEST_F(PrintToPdfTest, TheBottomMarginStaysBlankOnPaper)
+{
+    FwView view;
+    showView(view);
+    for (CDate day(1, 1, 2024); day <= CDate(31, 3, 2024); day.addDays(1)) {
+        Event appointment;
+        appointment.evType = NORMAL_ETYPE;
+        appointment.mainType = APP_MTYPE;
+        appointment.startDate = appointment.endDate = day;
+        appointment.text = "Termin am " + day.getDateStr(4);
+        insertEventSorted(appointment, noClickPos.x, noClickPos.y);
+    }
+    currentDoc->rebuildEventArrays(false, false);
+    printPeriodStart = CDate(1, 1, 2024);
+    printPeriodEnd = CDate(31, 3, 2024);
+    CfgVars::printMarginLower = 0.5f;
+    struct Case {
+        const char* name;
+        bool list;
+        QPageLayout::Orientation orientation;
+    };
+    const Case cases[] = {
+        {"bottom-margin-calendar", false, QPageLayout::Portrait},
+        {"bottom-margin-calendar-landscape", false, QPageLayout::Landscape},
+        {"bottom-margin-list", true, QPageLayout::Portrait},
+        {"bottom-margin-list-landscape", true, QPageLayout::Landscape},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.list)
+            activeViewController->switchToListView();
+        else
+            activeViewController->switchToCalendarView(true, false);
+        const QImage page = renderPng(printPdf(c.name, c.orientation));
+        ASSERT_FALSE(page.isNull());
+        // A pixel of the band's edge may be smoothed into the margin's first row.
+        const int marginTop = page.height() - pngPx(0.5f) + 1;
+        EXPECT_EQ(firstInkedRowFrom(page, marginTop), -1) << "ink below " << marginTop << " of " << page.height();
+        EXPECT_NE(firstInkedRowFrom(page, marginTop - pngPx(0.5f)), -1) << "the rows run down to the margin";
+    }
+}
+
 TEST_F(PrintToPdfTest, TheListOfTheRangeOnOnePage)
 {
     FwView view;

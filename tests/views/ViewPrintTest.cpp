@@ -74,16 +74,22 @@ TEST_F(ViewPrintTest, BlankedMarginsLeaveTheRestOfThePaper)
     struct Case {
         float marginRight;
         float marginBottom;
+        // The printer's border above the printable area, where the drawing starts.
+        float offsetY;
         ViewRect expected;
         std::vector<Fill> fills;
     };
-    // Right: (20.32 - 1.27 - 0.2) cm = 1484.25 px; bottom: 1 cm = 78.74 px.
+    // Right: (20.32 - 1.27 - 0.2) cm = 1484.25 px; bottom: 1 cm = 78.74 px above the paper's
+    // edge, (27.94 - 1) cm = 2121.26 px from the paper's top, 2081.89 px below a border of 0.5 cm.
     const Fill rightStrip{1484, 0, 116, 2200, gfx::whiteColour};
     const Fill bottomBand{0, 2121, 1600, 78, gfx::whiteColour};
-    for (const Case& c : {Case{1.27f, 1.0f, {0, 0, 1484, 2122}, {rightStrip, bottomBand}},
-                          Case{0.0f, 0.0f, {0, 0, 1600, 2200}, {}}}) {
+    const Fill bottomBandBelowBorder{0, 2081, 1600, 78, gfx::whiteColour};
+    for (const Case& c : {Case{1.27f, 1.0f, 0.0f, {0, 0, 1484, 2121}, {rightStrip, bottomBand}},
+                          Case{0.0f, 1.0f, 0.5f, {0, 0, 1600, 2081}, {bottomBandBelowBorder}},
+                          Case{0.0f, 0.0f, 0.0f, {0, 0, 1600, 2200}, {}}}) {
         print.pageGeometry.marginRight = c.marginRight;
         print.pageGeometry.marginBottom = c.marginBottom;
+        print.pageGeometry.offsetYCm = c.offsetY;
         calendar.surface.clearLog();
         curPrintDC.xOrg = curPrintDC.yOrg = 100;
         const ViewRect rect = print.blankOutsideMargins(calendar.surface);

@@ -8,15 +8,20 @@
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
 #include "entry/EventInputSheet.h"
+#include "foundation/Cp1252.h"
 #include "fileformats/ImportDriverState.h"
 #include "navigation/FindCommands.h"
 #include "navigation/FindState.h"
 #include "navigation/Navigation.h"
 #include "navigation/SearchPresets.h"
+#include "platform/Clipboard.h"
+#include "qtplatform/QtClipboard.h"
 #include "qtplatform/UiText.h"
 #include "render/ViewLookPalette.h"
 #include "settings/FindSettings.h"
+#include "store/EventArrayEdit.h"
 #include "store/JumpMark.h"
+#include "store/StoredEventEdits.h"
 #include "views/CommandActions.h"
 #include "views/MouseState.h"
 
@@ -388,6 +393,41 @@ TEST_F(ViewRoadsTest, LettersBeyondWindows1252AreKeptFromTheEntryDialogToTheFile
     typeCtrl(Qt::Key_F);
     EXPECT_EQ(curFindSettings.term, "ay\x81" "C59F\x81" "e");
     EXPECT_EQ(findHitCount, 1);
+}
+
+// Strg+A and Strg+C in a common year copy a birthday of 29 February on the day that exists, the
+// month's last, with its weekday and without an end, as the exports date it.
+TEST_F(ViewRoadsTest, ACopiedBirthdayOf29FebruaryInACommonYearHasARealDate)
+{
+    const RestoreOnExit<bool, bool, bool, bool, bool, bool, bool, bool, bool, bool> copySettings{
+        CfgVars::doCopyWeekday,   CfgVars::doCopyDayMonth,   CfgVars::doCopyYear,
+        CfgVars::doCopyYear4Digits, CfgVars::doCopyTime,     CfgVars::doCopyEventText,
+        CfgVars::doCopyNoteText,  CfgVars::doCopyLocationText, CfgVars::doCopyEndDateTime,
+        CfgVars::doShowMultipleCopyDlg};
+    CfgVars::doCopyWeekday = CfgVars::doCopyDayMonth = CfgVars::doCopyYear = CfgVars::doCopyYear4Digits = true;
+    CfgVars::doCopyEventText = CfgVars::doCopyEndDateTime = true;
+    CfgVars::doCopyTime = CfgVars::doCopyNoteText = CfgVars::doCopyLocationText = false;
+    CfgVars::doShowMultipleCopyDlg = false;
+    CfgVars::doAlwaysShow29Feb = true;
+    platform::QtClipboard systemClipboard;
+    const platform::ScopedClipboard installed(systemClipboard);
+    Event lena;
+    lena.startDate = lena.endDate = CDate(29, 2, 1988);
+    lena.text = "Lena Schäfer"_w1252;
+    lena.makeBirthdaySeries();
+    insertEventSorted(lena, noClickPos.x, noClickPos.y);
+    currentDoc->setDisplayPeriod(CDate(1, 1, 2026), CDate(31, 12, 2026));
+    currentDoc->rebuildEventArrays(false, false);
+    paint();
+
+    QGuiApplication::clipboard()->clear();
+    typeCtrl(Qt::Key_A);
+    typeCtrl(Qt::Key_C);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    const QStringList birthdays = lines.filter(QStringLiteral("Lena"));
+    ASSERT_EQ(birthdays.size(), 1) << QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(birthdays.front().toStdString(), "Sa, 28.02.2026 Lena Schäfer");
+    EXPECT_TRUE(lines.filter(QStringLiteral("29.02.")).isEmpty());
 }
 
 // The sun times begin behind the date column at every font size: no date text overlaps them.
