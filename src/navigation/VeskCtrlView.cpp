@@ -64,6 +64,9 @@ VeskCtrlView::VeskCtrlView(QWidget* i_parent) : QWidget(i_parent), calCtrl(new Q
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    // The pane's keys are its month calendar's: reached by F6 or a click, the pane passes the
+    // keyboard on to it, which the timers then leave there (hasKeyboard).
+    setFocusProxy(calCtrl);
 }
 
 VeskCtrlView::~VeskCtrlView()
