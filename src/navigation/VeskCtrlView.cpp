@@ -90,9 +90,15 @@ NavClickFlags& VeskCtrlView::getClickFlags()
     return calCtrl->flags;
 }
 
+bool VeskCtrlView::canTakeKeyboard() const
+{
+    // F5 or the splitter may have closed the pane's column, and the list shows no months.
+    return isVisible() && width() > 0 && showsMonths();
+}
+
 bool VeskCtrlView::hasKeyboard() const
 {
-    return showsMonths() && calCtrl->hasFocus();
+    return canTakeKeyboard() && calCtrl->hasFocus();
 }
 
 void VeskCtrlView::layoutNavigationPane(int i_force)

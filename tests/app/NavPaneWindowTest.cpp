@@ -310,7 +310,8 @@ private:
 
 // F6 leads the keyboard into the pane, which keeps it while the timers run: its keys move the
 // month calendar's day, which the view marks as its own without scrolling or selecting it. Enter
-// is the view's key: the new event is for the day selected in the view. F6 leads back and forth.
+// is the view's key: the new event is for the day selected in the view. F6 leads back and forth,
+// into the pane only while it shows its months.
 TEST_F(NavPaneWindowTest, ThePaneReachedByF6KeepsTheKeyboard)
 {
     start();
@@ -356,6 +357,18 @@ TEST_F(NavPaneWindowTest, ThePaneReachedByF6KeepsTheKeyboard)
 
     pressKey(Qt::Key_F6);
     EXPECT_TRUE(pane().getCalCtrl().hasFocus());
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(view().hasFocus());
+
+    // A pane hidden by F5 takes no keyboard, nor does the pane beside the list, which shows no months.
+    pressF5();
+    ASSERT_FALSE(CfgVars::doShowCalCtrlBar);
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(view().hasFocus());
+    pressF5();
+    commandAction(32816)->trigger();
+    runTimerSteps(13);
+    ASSERT_EQ(CfgVars::actView, CfgVars::listViewNum);
     pressKey(Qt::Key_F6);
     EXPECT_TRUE(view().hasFocus());
 }
