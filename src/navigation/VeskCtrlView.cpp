@@ -98,7 +98,9 @@ bool VeskCtrlView::canTakeKeyboard() const
 
 bool VeskCtrlView::hasKeyboard() const
 {
-    return canTakeKeyboard() && calCtrl->hasFocus();
+    // The window's own focus counts: while another window is active no widget has the focus, and
+    // back in this one the user finds the keyboard where it was.
+    return canTakeKeyboard() && window()->focusWidget() == calCtrl;
 }
 
 void VeskCtrlView::layoutNavigationPane(int i_force)

@@ -315,9 +315,7 @@ private:
 TEST_F(NavPaneWindowTest, ThePaneReachedByF6KeepsTheKeyboard)
 {
     start();
-    view().setFocus();
-    runTimerSteps(13);
-    ASSERT_TRUE(view().hasFocus());
+    EXPECT_TRUE(view().hasFocus()) << "the keyboard starts in the view";
     const CDate selected(16, 12, 2024);
     ASSERT_EQ(currentDoc->curDate, selected);
     ASSERT_EQ(pane().getCalCtrlSel(), selected);
@@ -325,6 +323,19 @@ TEST_F(NavPaneWindowTest, ThePaneReachedByF6KeepsTheKeyboard)
 
     pressKey(Qt::Key_F6);
     EXPECT_TRUE(pane().getCalCtrl().hasFocus()) << "the pane keeps the keyboard";
+    {
+        // Another window for a while, as a screenshot or the user's other programs take one.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(app->getMainFrame()->isActiveWindow());
+        runTimerSteps(13);
+    }
+    app->getMainFrame()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(app->getMainFrame()->isActiveWindow());
+    EXPECT_TRUE(pane().getCalCtrl().hasFocus()) << "back in the window, the keyboard is where it was";
 
     struct Step {
         Qt::Key key;
