@@ -242,7 +242,7 @@ QWidget* CMainFrame::dialogOwner()
 void CMainFrame::focusNextPane(bool /*i_forward*/)
 {
     QWidget* const focused = QApplication::focusWidget();
-    const bool paneShown = navPane != nullptr && navPane->isVisible();
+    const bool paneShown = navPane != nullptr && navPane->canTakeKeyboard();
     const bool inPane = paneShown && (navPane == focused || navPane->isAncestorOf(focused));
     QWidget* const target = paneShown && !inPane ? static_cast<QWidget*>(navPane) : static_cast<QWidget*>(fwView);
     if (target != nullptr)

@@ -172,9 +172,9 @@ void Navigation::applyRelativeDate(int i_mode, const CDate& i_start, int i_amoun
     CfgVars::relGoToForBackwards = i_direction;
     const int signedAmount = i_direction == 1 ? -i_amount : i_amount;
     const CDate target = navsteps::relativeTargetDate(i_start, signedAmount, i_unit);
-    if (!acceptsShownYear(target.getYear()))
-        return;
     if (i_mode == 0) {
+        if (!acceptsShownYear(target.getYear()))
+            return;
         showDateInCalView(target, {}, false, navsteps::jumpFraction);
         if (CfgVars::doAutoStoreToDateHistory)
             storeDateAsHistoryEnd(target, &owner, true);
@@ -185,7 +185,8 @@ void Navigation::applyRelativeDate(int i_mode, const CDate& i_start, int i_amoun
     const int answer =
         showMsgBoxWithDontShowAgain(theStringMgr().getStr(resultTitleTextNum), result, 725, 387,
                                     "Schließe Dialog"_w1252, "Gehe zu Enddatum", "Ergebnis in Zwischenablage", false);
-    if (answer == IDNO_MBRESULT) {
+    // Computing any date is allowed; only the jump to it keeps to the years the calendar shows.
+    if (answer == IDNO_MBRESULT && acceptsShownYear(target.getYear())) {
         showDateInCalView(target, {}, false, navsteps::jumpFraction);
         owner.setSelectedDate(target, true);
         if (CfgVars::doAutoStoreToDateHistory)

@@ -92,7 +92,9 @@ QorCalCtrl::QorCalCtrl(VeskCtrlView* i_owner, QWidget* i_parent)
     : QWidget(i_parent), openNewEvent(openNewEventOnDay), owner(i_owner)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click or F6 leads the keyboard here; Tab is the view's key, and the window starts with the
+    // keyboard in the view, not in the first widget Tab would reach.
+    setFocusPolicy(Qt::ClickFocus);
     // It fills all it covers, so its own repaints leave the pane beneath undrawn.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CDate today;

@@ -64,6 +64,9 @@ VeskCtrlView::VeskCtrlView(QWidget* i_parent) : QWidget(i_parent), calCtrl(new Q
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
+    // The pane's keys are its month calendar's: reached by F6 or a click, the pane passes the
+    // keyboard on to it, which the timers then leave there (hasKeyboard).
+    setFocusProxy(calCtrl);
 }
 
 VeskCtrlView::~VeskCtrlView()
@@ -87,9 +90,17 @@ NavClickFlags& VeskCtrlView::getClickFlags()
     return calCtrl->flags;
 }
 
+bool VeskCtrlView::canTakeKeyboard() const
+{
+    // F5 or the splitter may have closed the pane's column, and the list shows no months.
+    return isVisible() && width() > 0 && showsMonths();
+}
+
 bool VeskCtrlView::hasKeyboard() const
 {
-    return showsMonths() && calCtrl->hasFocus();
+    // The window's own focus counts: while another window is active no widget has the focus, and
+    // back in this one the user finds the keyboard where it was.
+    return canTakeKeyboard() && window()->focusWidget() == calCtrl;
 }
 
 void VeskCtrlView::layoutNavigationPane(int i_force)

@@ -41,6 +41,8 @@ public:
     void setCalCtrlColors();
     void showPaletteColours() override;
     void onRButtonDown(QPoint i_at);
+    // The month calendar is in sight, so the keyboard may be led to it.
+    bool canTakeKeyboard() const;
     // The user works the month calendar by keys: it has the keyboard.
     bool hasKeyboard() const;
 

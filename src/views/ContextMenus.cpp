@@ -12,9 +12,6 @@
 namespace {
 
 constexpr int otherMonthCountsId = 33063;
-// The months shown: 1, 2, 3, 6 and 12.
-constexpr int firstMonthCountId = 33100;
-constexpr int lastMonthCountId = 33104;
 
 constexpr bool picture = true;
 
@@ -140,11 +137,13 @@ bool isViewMenuItemEnabled(const CommandSpec& i_spec, const CommandStateRecord& 
 
 bool isNavPaneMenuItemEnabled(const CommandSpec& i_spec, const CommandStateRecord& i_state)
 {
+    // The view owns the menu: its update rules decide, and the menu's own setting stands only
+    // where they leave an item as it is.
+    if (const std::optional<bool> byRule = ruleEnabledState(i_spec, i_state))
+        return *byRule;
     if (i_spec.id == otherMonthCountsId)
         return i_state.hasNavPane && (i_state.navPaneMonths == 6 || i_state.navPaneMonths == 12);
-    if (i_spec.id >= firstMonthCountId && i_spec.id <= lastMonthCountId)
-        return true;
-    return ruleEnabledState(i_spec, i_state).value_or(true);
+    return true;
 }
 
 std::span<const ContextMenuLine> viewContextMenuLayout()

@@ -24,8 +24,9 @@ std::span<const ContextMenuRow> viewContextMenuRows();
 // Whether the item of i_spec is enabled when the view's menu opens: the command's own rule
 // where it decides, else the menu's row; an item of neither is enabled.
 bool isViewMenuItemEnabled(const CommandSpec& i_spec, const CommandStateRecord& i_state);
-// Whether the item of i_spec is enabled in the navigation pane's menu: the other month counts only
-// for a pane that shows 6 or 12 months, the month counts always, any other item by its rule.
+// Whether the item of i_spec is enabled in the navigation pane's menu: the command's own rule where
+// it decides, else the other month counts only for a pane that shows 6 or 12 months and any other
+// item always.
 bool isNavPaneMenuItemEnabled(const CommandSpec& i_spec, const CommandStateRecord& i_state);
 
 // A line of a context menu: a command, in a submenu when one is named, or a separator (id 0).

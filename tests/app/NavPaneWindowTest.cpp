@@ -7,6 +7,9 @@
 #include "app/FwApp.h"
 #include "app/NavPaneSyncTick.h"
 #include "app/QorSplitterWnd.h"
+#include "entry/EntryGlobals.h"
+#include "entry/EventInputDialog.h"
+#include "foundation/MessageBoxes.h"
 #include "navigation/NavPaneView.h"
 #include "navigation/QorCalCtrl.h"
 #include "navigation/VeskCtrlView.h"
@@ -22,15 +25,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -75,12 +83,15 @@ protected:
     VeskCtrlView& pane() { return *dynamic_cast<VeskCtrlView*>(app->getMainFrame()->getSplitter()->widget(0)); }
     FwView& view() { return *app->getMainFrame()->getFwView(); }
 
-    // Timer 3's steps, 77 ms apart, with the events each leaves.
+    // Timer 3's steps, 77 ms apart, each with the view's housekeeping step of timer 2, which gives
+    // the keyboard back to the view unless the pane keeps it, and the events each leaves.
     void runTimerSteps(int i_count)
     {
         for (int i = 0; i < i_count; ++i) {
             state.clock.advanceMs(77);
-            view().getCheckTimerEvents()->onNavPaneSyncTick();
+            CheckTimerEvents& timers = *view().getCheckTimerEvents();
+            timers.onNavPaneSyncTick();
+            timers.onViewHousekeepingTick();
             QCoreApplication::processEvents();
         }
     }
@@ -243,6 +254,133 @@ TEST_F(NavPaneWindowTest, TheClickedMonthCalendarIsWorkedByKeys)
     pressKey(Qt::Key_H, Qt::ControlModifier);
     EXPECT_EQ(currentDoc->curDate, CDate(16, 12, 2024));
     EXPECT_EQ(pane().getCalCtrlSel(), CDate(16, 12, 2024));
+    EXPECT_TRUE(view().hasFocus());
+}
+
+// The menu a right click into the month calendar opens, as enabled or greyed items by command id;
+// the menu is closed again.
+std::map<int, bool> rightClickMenu(QorCalCtrl& io_months)
+{
+    std::map<int, bool> enabled;
+    QTimer::singleShot(0, [&enabled] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            ADD_FAILURE() << "no menu opened";
+            return;
+        }
+        for (const QAction* item : menu->actions())
+            if (!item->isSeparator() && item->menu() == nullptr)
+                enabled[item->data().toInt()] = item->isEnabled();
+        menu->close();
+    });
+    QTest::mouseClick(&io_months, Qt::RightButton, Qt::NoModifier, io_months.rect().center());
+    return enabled;
+}
+
+// The pane's menu follows the view's rules: with 7 months in the calendar view the months are
+// offered, and so are the other month counts, which only a pane of 6 to 12 months allows.
+TEST_F(NavPaneWindowTest, ThePanesMenuOffersTheOtherMonthCountsForSevenMonths)
+{
+    CfgVars::numCalCtrlMonths = 7;
+    CfgVars::doAllowUnusualNumCals = true;
+    start();
+    const std::map<int, bool> enabled = rightClickMenu(pane().getCalCtrl());
+    for (const int id : {33100, 33101, 33102, 33103, 33104, 33063}) {
+        ASSERT_TRUE(enabled.contains(id)) << id;
+        EXPECT_TRUE(enabled.at(id)) << id;
+    }
+}
+
+// Cancelled at once, the entry dialog only tells the day it was opened for.
+class PresetRecordingEntry final : public EventInputDialog {
+public:
+    explicit PresetRecordingEntry(std::vector<CDate>& o_presets) : presets(o_presets) {}
+
+    int doModal() override
+    {
+        presets.push_back(entryPresetDate);
+        entryCancelled = true;
+        return IDCANCEL_MBRESULT;
+    }
+    int getReminderOutcome() const override { return 0; }
+
+private:
+    std::vector<CDate>& presets;
+};
+
+// F6 leads the keyboard into the pane, which keeps it while the timers run: its keys move the
+// month calendar's day, which the view marks as its own without scrolling or selecting it. Enter
+// is the view's key: the new event is for the day selected in the view. F6 leads back and forth,
+// into the pane only while it shows its months.
+TEST_F(NavPaneWindowTest, ThePaneReachedByF6KeepsTheKeyboard)
+{
+    start();
+    EXPECT_TRUE(view().hasFocus()) << "the keyboard starts in the view";
+    const CDate selected(16, 12, 2024);
+    ASSERT_EQ(currentDoc->curDate, selected);
+    ASSERT_EQ(pane().getCalCtrlSel(), selected);
+    const int shownAt = view().verticalScrollBar()->value();
+
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(pane().getCalCtrl().hasFocus()) << "the pane keeps the keyboard";
+    {
+        // Another window for a while, as a screenshot or the user's other programs take one.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(app->getMainFrame()->isActiveWindow());
+        runTimerSteps(13);
+    }
+    app->getMainFrame()->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(app->getMainFrame()->isActiveWindow());
+    EXPECT_TRUE(pane().getCalCtrl().hasFocus()) << "back in the window, the keyboard is where it was";
+
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        CDate expected;
+    };
+    for (const Step& step : {Step{Qt::Key_Right, Qt::NoModifier, CDate(17, 12, 2024)},
+                             Step{Qt::Key_PageUp, Qt::ControlModifier, CDate(17, 12, 2023)},
+                             Step{Qt::Key_PageDown, Qt::ControlModifier, CDate(17, 12, 2024)},
+                             Step{Qt::Key_PageDown, Qt::NoModifier, CDate(17, 1, 2025)},
+                             Step{Qt::Key_End, Qt::NoModifier, CDate(31, 1, 2025)},
+                             Step{Qt::Key_Home, Qt::NoModifier, CDate(1, 1, 2025)},
+                             Step{Qt::Key_Up, Qt::NoModifier, CDate(25, 12, 2024)}}) {
+        SCOPED_TRACE(step.expected.getDateCStr(4));
+        pressKey(step.key, step.modifiers);
+        EXPECT_EQ(pane().getCalCtrlSel(), step.expected);
+        EXPECT_EQ(activeViewController->getCurrentDate(), step.expected) << "the view marks the day";
+        EXPECT_EQ(currentDoc->curDate, selected) << "and keeps its selected day";
+        EXPECT_EQ(view().verticalScrollBar()->value(), shownAt) << "where it stands";
+        EXPECT_TRUE(pane().getCalCtrl().hasFocus());
+    }
+
+    std::vector<CDate> presets;
+    EventInputDialogFactory previous =
+        setEventInputDialogFactory([&presets] { return std::make_unique<PresetRecordingEntry>(presets); });
+    pressKey(Qt::Key_Return);
+    setEventInputDialogFactory(std::move(previous));
+    EXPECT_EQ(presets, std::vector<CDate>{selected});
+    EXPECT_TRUE(view().hasFocus());
+
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(pane().getCalCtrl().hasFocus());
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(view().hasFocus());
+
+    // A pane hidden by F5 takes no keyboard, nor does the pane beside the list, which shows no months.
+    pressF5();
+    ASSERT_FALSE(CfgVars::doShowCalCtrlBar);
+    pressKey(Qt::Key_F6);
+    EXPECT_TRUE(view().hasFocus());
+    pressF5();
+    commandAction(32816)->trigger();
+    runTimerSteps(13);
+    ASSERT_EQ(CfgVars::actView, CfgVars::listViewNum);
+    pressKey(Qt::Key_F6);
     EXPECT_TRUE(view().hasFocus());
 }
 

@@ -191,6 +191,44 @@ TEST_F(NavigationCommandsTest, TheRelativeJumpKeepsItsValuesAndGoesBackwardsByDi
     EXPECT_EQ(CfgVars::relGoToDateUnit, DATE_UNIT_MONTH);
 }
 
+// The computed date is shown whatever its year; "Gehe zu Enddatum" goes only to a year the
+// calendar shows and otherwise says why, with nothing moved.
+TEST_F(NavigationCommandsTest, TheComputedDateIsShownForAnyYearButJumpedToOnlyInTheCalendarsYears)
+{
+    struct Case {
+        CDate start;
+        int years;
+        int direction;
+        const char* targetText;
+        const char* refusedYear;
+        CDate shownStart;
+    };
+    const Case cases[] = {
+        {CDate(1, 1, 9990), 20, 0, "01.01.10010", "9999", CDate(1, 1, 2025)},
+        {CDate(1, 1, 1610), 20, 1, "01.01.1590", "1601", CDate(1, 1, 2025)},
+        {CDate(10, 3, 2025), 2, 0, "10.03.2027", nullptr, CDate(1, 1, 2027)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targetText);
+        selectDay(CDate(14, 3, 2025));
+        displayPeriod = {CDate(1, 1, 2025), CDate(31, 12, 2025)};
+        const std::size_t before = state.boxes.shown().size();
+        state.boxes.queueAnswer(platform::MSGBOX_NO);
+        nav().applyRelativeDate(1, c.start, c.years, DATE_UNIT_YEAR, c.direction);
+
+        const std::vector<platform::MsgBoxDesc>& shown = state.boxes.shown();
+        ASSERT_EQ(shown.size(), before + (c.refusedYear != nullptr ? 2u : 1u));
+        EXPECT_NE(shown[before].text.find(c.targetText), std::string::npos) << shown[before].text;
+        EXPECT_EQ(shown[before].buttons.size(), 3u);
+        if (c.refusedYear != nullptr) {
+            EXPECT_NE(shown[before + 1].text.find(c.refusedYear), std::string::npos) << shown[before + 1].text;
+        }
+        EXPECT_EQ(displayPeriodStart, c.shownStart);
+    }
+    EXPECT_EQ(doc().curDate, CDate(10, 3, 2027));
+    EXPECT_EQ(goToDate, CDate(10, 3, 2027));
+}
+
 TEST_F(NavigationCommandsTest, TheListsEventIsShownInTheCalendarAfterTheFilterQuestion)
 {
     showList();

@@ -84,20 +84,46 @@ TEST(ContextMenus, OnlyTheViewMenusRowsWithAPictureShowOne)
         EXPECT_FALSE(picture) << id;
 }
 
-TEST(ContextMenus, OtherMonthCountsNeedAPaneOfSixOrTwelveMonths)
+// The pane's menu belongs to the view, whose rules decide its month items: the month counts only in
+// the calendar view with the pane shown, the other counts there with 6 to 12 months; without a pane
+// the other counts stay greyed. The menu the user opens shows the same.
+TEST(ContextMenus, ThePanesMonthItemsFollowTheViewsRules)
 {
     struct Case {
+        int actView;
+        bool paneShown;
         bool hasPane;
         int months;
-        bool enabled;
+        bool monthsEnabled;
+        bool otherCountsEnabled;
     };
-    const Case cases[] = {{true, 6, true}, {true, 12, true}, {true, 3, false}, {false, 6, false}};
+    const Case cases[] = {
+        {2, true, true, 6, true, true},    {2, true, true, 12, true, true}, {2, true, true, 7, true, true},
+        {2, true, true, 11, true, true},   {2, true, true, 3, true, false}, {2, true, false, 6, true, false},
+        {3, true, true, 6, false, false},  {2, false, true, 6, false, false},
+    };
+    QObject owner;
+    commandActions(owner);
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "view " << c.actView << ", shown " << c.paneShown << ", pane "
+                                        << c.hasPane << ", " << c.months << " months");
         CommandStateRecord state;
+        state.actView = c.actView;
+        state.actViewCateg = c.actView == 2 ? 1 : 2;
+        state.doShowCalCtrlBar = c.paneShown;
         state.hasNavPane = c.hasPane;
         state.navPaneMonths = c.months;
-        EXPECT_EQ(isNavPaneMenuItemEnabled(specOf(33063), state), c.enabled) << c.months;
-        EXPECT_TRUE(isNavPaneMenuItemEnabled(specOf(33100), state));
+        for (const int id : {33100, 33101, 33102, 33103, 33104})
+            EXPECT_EQ(isNavPaneMenuItemEnabled(specOf(id), state), c.monthsEnabled) << id;
+        EXPECT_EQ(isNavPaneMenuItemEnabled(specOf(33063), state), c.otherCountsEnabled);
+
+        QMenu menu;
+        buildNavPaneContextMenu(menu, state);
+        std::map<int, bool> enabled;
+        for (const QAction* item : menu.actions())
+            enabled[item->data().toInt()] = item->isEnabled();
+        EXPECT_EQ(enabled.at(33100), c.monthsEnabled);
+        EXPECT_EQ(enabled.at(33063), c.otherCountsEnabled);
     }
 }
 

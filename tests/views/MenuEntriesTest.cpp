@@ -190,6 +190,7 @@ TEST_F(MenuEntriesTest, TheNavigationPaneMenuHasItsTwoGroupsUnderTheirHeadings)
 {
     CommandStateRecord record;
     record.isDataFileLoaded = true;
+    record.doShowCalCtrlBar = true;
     record.hasNavPane = true;
     record.navPaneMonths = 12;
     allEntries(record);
