@@ -200,7 +200,7 @@ void checkLockFileAtStart(DocBase* i_document)
         return;
     // Nothing is written over the last copy of a calendar that could not be kept.
     if (isMissing && isEventFileWritable() && !keepLastStateOfMissingCalendar(restore))
-        enterReadOnlyModeLastStateNotKept(evDataFileFullPathStr);
+        enterReadOnlyModeLastStateNotKept(evDataFileFullPathStr, lastStateFilePath(evDataFileFullPathStr));
     if (restore && isEventFileWritable())
         fillFromBackup(*i_document, std::move(*restore));
     else if (isMissing && isEventFileWritable())

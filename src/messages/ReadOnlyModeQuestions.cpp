@@ -134,10 +134,9 @@ void enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath)
         enterNotWritableMode(i_calFilePath, reason, notWritableAdviceText);
 }
 
-void enterReadOnlyModeLastStateNotKept(const std::string& i_calFilePath)
+void enterReadOnlyModeLastStateNotKept(const std::string& i_calFilePath, const std::string& i_lastStatePath)
 {
-    std::string reason = "Sie fehlt, und die Kopie ihres letzten Stands \"" + i_calFilePath;
-    reason += lastStateFileSuffixStr;
+    std::string reason = "Sie fehlt, und die Kopie ihres letzten Stands \"" + i_lastStatePath;
     reason += "\", die Zandrel nicht wiederherstellen konnte, hält die letzten Daten Ihrer Events. Sie "
               "konnte nicht als Sicherung aufbewahrt werden, und das erste Speichern würde sie ersetzen."_w1252;
     enterNotWritableMode(i_calFilePath, reason, lastStateNotKeptAdviceText);

@@ -11,10 +11,10 @@ void askReadOnlyStartForNewerDataFormat();
 // When this user cannot write the calendar file i_calFilePath or its folder: switches the read-only
 // mode on for it and tells why and what to do.
 void enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath);
-// When the calendar file i_calFilePath is missing and its last-state copy, which could not be put
+// When the calendar file i_calFilePath is missing and its last-state copy i_lastStatePath, which could not be put
 // back, could not be kept as a backup either: switches the read-only mode on, so that no save
 // replaces the copy, and tells why and what to do.
-void enterReadOnlyModeLastStateNotKept(const std::string& i_calFilePath);
+void enterReadOnlyModeLastStateNotKept(const std::string& i_calFilePath, const std::string& i_lastStatePath);
 // Before an import or the cloud list: tells that it is not possible in read-only mode, and why.
 // Returns 0 without a box when the mode is off, else the answer; the caller then stops either way.
 int showReadOnlyModeNotice();
