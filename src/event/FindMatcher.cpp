@@ -5,8 +5,10 @@
 #include "foundation/TextSearch.h"
 #include "settings/FindSettings.h"
 
+// Folded rather than lowered by the language's case map, which keeps "É" and "Ş": a search that
+// ignores case would miss them.
 FindMatcher::FindMatcher(const FindSettings& i_settings)
-    : settings(i_settings), term(i_settings.matchCase ? i_settings.term : toLowerStr(i_settings.term))
+    : settings(i_settings), term(i_settings.matchCase ? i_settings.term : caseFoldedStr(i_settings.term))
 {
 }
 
@@ -15,7 +17,7 @@ bool FindMatcher::matches(const Event& i_event)
     text.clear();
     appendFindableText(settings, i_event, text);
     if (!settings.matchCase)
-        makeLowerInPlace(text);
+        foldCaseInPlace(text);
     return findWholeChars(text, term, 0) != std::string::npos;
 }
 

@@ -5,7 +5,7 @@
 class Event;
 class FindSettings;
 
-// Matches events against one search: the term is lowered once, and the findable texts are built
+// Matches events against one search: the term is folded once, and the findable texts are built
 // in one buffer, so that a run over many records allocates nothing per record.
 class FindMatcher {
 public:

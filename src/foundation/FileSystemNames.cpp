@@ -15,7 +15,7 @@ std::string pathTextToUtf8(std::string_view i_text)
     std::size_t plainStart = 0;
     for (std::size_t pos = 0; pos < i_text.size();) {
         std::size_t length = 0;
-        const std::optional<std::string> bytes = standInAt(i_text, pos, length);
+        const std::optional<std::string> bytes = nameStandInAt(i_text, pos, length);
         if (!bytes) {
             ++pos;
             continue;

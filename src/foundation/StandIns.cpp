@@ -1,7 +1,6 @@
 #include "foundation/StandIns.h"
 
 #include "foundation/Cp1252.h"
-#include "foundation/NumConv.h"
 
 #include <algorithm>
 
@@ -32,7 +31,18 @@ void appendStandIn(std::string& io_text, std::string_view i_bytes)
     io_text += standInMark;
 }
 
-std::optional<std::string> standInAt(std::string_view i_text, std::size_t i_pos, std::size_t& o_length)
+namespace {
+
+// Only the upper-case digits appendStandIn writes: a text with any other form is the characters
+// it is made of, so that it crosses into UTF-8 and back unchanged.
+int standInDigitValue(char i_char)
+{
+    const std::size_t value = hexDigits.find(i_char);
+    return value == std::string_view::npos ? -1 : static_cast<int>(value);
+}
+
+// The bytes between the marks of the stand-in at i_pos, whatever they carry.
+std::optional<std::string> standInBytesAt(std::string_view i_text, std::size_t i_pos, std::size_t& o_length)
 {
     if (i_text[i_pos] != standInMark)
         return std::nullopt;
@@ -42,8 +52,8 @@ std::optional<std::string> standInAt(std::string_view i_text, std::size_t i_pos,
         return std::nullopt;
     std::string bytes;
     for (std::size_t k = i_pos + 1; k < end; k += 2) {
-        const int high = hexDigitValue(i_text[k]);
-        const int low = hexDigitValue(i_text[k + 1]);
+        const int high = standInDigitValue(i_text[k]);
+        const int low = standInDigitValue(i_text[k + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes += static_cast<char>(high * 16 + low);
@@ -52,12 +62,39 @@ std::optional<std::string> standInAt(std::string_view i_text, std::size_t i_pos,
     return bytes;
 }
 
+// The one character the bytes are in UTF-8; none for any other bytes.
+std::optional<char32_t> soleCharOf(std::string_view i_bytes)
+{
+    char32_t codePoint = 0;
+    if (cp1252::decodeUtf8At(i_bytes, 0, codePoint) != i_bytes.size())
+        return std::nullopt;
+    return codePoint;
+}
+
+}  // namespace
+
 std::optional<std::string> charStandInAt(std::string_view i_text, std::size_t i_pos, std::size_t& o_length)
 {
-    std::optional<std::string> bytes = standInAt(i_text, i_pos, o_length);
-    char32_t codePoint = 0;
-    if (!bytes || cp1252::decodeUtf8At(*bytes, 0, codePoint) != bytes->size() || cp1252::fromUnicode(codePoint) >= 0)
+    std::size_t length = 0;
+    std::optional<std::string> bytes = standInBytesAt(i_text, i_pos, length);
+    const std::optional<char32_t> codePoint = bytes ? soleCharOf(*bytes) : std::nullopt;
+    if (!codePoint || cp1252::fromUnicode(*codePoint) >= 0)
         return std::nullopt;
+    o_length = length;
+    return bytes;
+}
+
+std::optional<std::string> nameStandInAt(std::string_view i_text, std::size_t i_pos, std::size_t& o_length)
+{
+    std::size_t length = 0;
+    std::optional<std::string> bytes = standInBytesAt(i_text, i_pos, length);
+    if (!bytes)
+        return std::nullopt;
+    const std::optional<char32_t> codePoint = soleCharOf(*bytes);
+    const bool isNoUtf8Byte = bytes->size() == 1 && !codePoint;
+    if (!isNoUtf8Byte && (!codePoint || exactCp1252Of(*codePoint)))
+        return std::nullopt;
+    o_length = length;
     return bytes;
 }
 
@@ -69,7 +106,7 @@ bool holdsStandIn(std::string_view i_text)
 std::size_t charEndAt(std::string_view i_text, std::size_t i_pos)
 {
     std::size_t length = 0;
-    return standInAt(i_text, i_pos, length) ? i_pos + length : i_pos + 1;
+    return charStandInAt(i_text, i_pos, length) ? i_pos + length : i_pos + 1;
 }
 
 std::size_t wholeCharsEnd(std::string_view i_text, std::size_t i_pos)

@@ -21,14 +21,15 @@ inline constexpr char standInMark = '\x81';
 std::optional<char> exactCp1252Of(char32_t i_codePoint);
 
 void appendStandIn(std::string& io_text, std::string_view i_bytes);
-// The bytes carried by the stand-in that begins at i_pos and its length in o_length; none when no
-// well-formed one begins there.
-std::optional<std::string> standInAt(std::string_view i_text, std::size_t i_pos, std::size_t& o_length);
+// A stand-in is read only in the form appendStandIn writes, with upper-case digits; a mark with
+// anything else after it is a character like any other, and so are the digits.
 // The UTF-8 bytes of the character that the stand-in at i_pos carries, and the stand-in's length
-// in o_length; none for a stand-in of anything but one character Windows-1252 lacks (a byte of a
-// path name that is no UTF-8, the mark's own character), which as a text stays the characters it
-// is made of.
+// in o_length; none for a stand-in of anything but one character Windows-1252 lacks. Every text is
+// read this way: on the screen, in the exports and by every cut.
 std::optional<std::string> charStandInAt(std::string_view i_text, std::size_t i_pos, std::size_t& o_length);
+// The same in a path name, which also carries a byte that is no UTF-8 and the mark's own character
+// (foundation/FileSystemNames.h): the bytes of the name.
+std::optional<std::string> nameStandInAt(std::string_view i_text, std::size_t i_pos, std::size_t& o_length);
 // Whether the text may carry a stand-in.
 bool holdsStandIn(std::string_view i_text);
 

@@ -1,9 +1,15 @@
 #include "foundation/TextCase.h"
 
+#include "foundation/Cp1252.h"
 #include "foundation/StandIns.h"
+#include "foundation/Utf8Conv.h"
+
+#include <QChar>
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -63,6 +69,40 @@ void mapOutsideStandIns(std::string& io_text, CharMapFn i_map)
             io_text[pos] = i_map(io_text[pos]);
         pos = end;
     }
+}
+
+// The folded byte of each Windows-1252 byte; one whose folded form Windows-1252 lacks ("µ") keeps
+// its own.
+const std::array<char, 256>& foldedCp1252Bytes()
+{
+    static const std::array<char, 256> folded = [] {
+        std::array<char, 256> bytes{};
+        for (std::size_t byte = 0; byte < bytes.size(); ++byte) {
+            const char32_t codePoint = cp1252::toUnicode(static_cast<unsigned char>(byte));
+            const int foldedByte = cp1252::fromUnicode(QChar::toCaseFolded(codePoint));
+            bytes[byte] = static_cast<char>(foldedByte >= 0 ? foldedByte : static_cast<int>(byte));
+        }
+        return bytes;
+    }();
+    return folded;
+}
+
+// The stand-in of the folded form of the character that i_utf8 holds; none when folding leaves
+// it, or would turn it into a character of another length or one Windows-1252 has.
+std::optional<std::string> foldedStandIn(std::string_view i_utf8)
+{
+    char32_t codePoint = 0;
+    cp1252::decodeUtf8At(i_utf8, 0, codePoint);
+    const char32_t folded = QChar::toCaseFolded(codePoint);
+    if (folded == codePoint || cp1252::fromUnicode(folded) >= 0)
+        return std::nullopt;
+    std::string foldedUtf8;
+    appendUtf8(foldedUtf8, folded);
+    if (foldedUtf8.size() != i_utf8.size())
+        return std::nullopt;
+    std::string standIn;
+    appendStandIn(standIn, foldedUtf8);
+    return standIn;
 }
 
 }  // namespace
@@ -160,6 +200,31 @@ bool equalsLowerCaseOf(std::string_view i_text, std::string_view i_other)
     return i_text.size() == i_other.size() &&
            std::equal(i_text.begin(), i_text.end(), i_other.begin(),
                       [](char a, char b) { return a == toLowerCharFn(b); });
+}
+
+std::string caseFoldedStr(std::string_view i_text)
+{
+    std::string text(i_text);
+    foldCaseInPlace(text);
+    return text;
+}
+
+void foldCaseInPlace(std::string& io_text)
+{
+    const std::array<char, 256>& foldedBytes = foldedCp1252Bytes();
+    for (std::size_t pos = 0; pos < io_text.size();) {
+        std::size_t length = 0;
+        const std::optional<std::string> carried =
+            io_text[pos] == standInMark ? charStandInAt(io_text, pos, length) : std::nullopt;
+        if (!carried) {
+            io_text[pos] = foldedBytes[static_cast<unsigned char>(io_text[pos])];
+            ++pos;
+            continue;
+        }
+        if (const std::optional<std::string> folded = foldedStandIn(*carried))
+            io_text.replace(pos, length, *folded);
+        pos += length;
+    }
 }
 
 int countUpperCaseChars(std::string_view i_text)

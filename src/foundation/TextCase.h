@@ -35,5 +35,12 @@ void upperFirstChar(std::string& io_text);
 // not lowered.
 bool equalsLowerCaseOf(std::string_view i_text, std::string_view i_other);
 
+// Every letter in its case-folded form, for the searches that ignore case: "Ş" and "ş", "É" and
+// "é", "Ł" and "ł" fold alike, whatever the language. The length stays, so positions in the folded
+// copy hold in the original; a letter whose folded form would change it (the Kelvin sign, "ẞ")
+// stays as it is.
+std::string caseFoldedStr(std::string_view i_text);
+void foldCaseInPlace(std::string& io_text);
+
 // The number of upper-case letters by the German Windows-1252 classes (A..Z, Š Œ Ž Ÿ, À..Þ but ×).
 int countUpperCaseChars(std::string_view i_text);

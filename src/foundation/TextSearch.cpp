@@ -47,7 +47,7 @@ int findIgnoreCase(std::string_view i_text, std::string_view i_term, std::size_t
 {
     if (i_start > i_text.size())
         return -1;
-    return positionOf(findWholeChars(toLowerStr(i_text), toLowerStr(i_term), i_start));
+    return positionOf(findWholeChars(caseFoldedStr(i_text), caseFoldedStr(i_term), i_start));
 }
 
 int findMaybeIgnoreCase(std::string_view i_text, std::string_view i_term, std::size_t i_start,
@@ -64,10 +64,10 @@ int countOccurrences(std::string_view i_text, std::string_view i_term, bool i_ca
 {
     if (i_term.empty())
         return 0;
-    const std::string loweredText = i_caseSensitive ? std::string() : toLowerStr(i_text);
-    const std::string loweredTerm = i_caseSensitive ? std::string() : toLowerStr(i_term);
-    const std::string_view text = i_caseSensitive ? i_text : std::string_view(loweredText);
-    const std::string_view term = i_caseSensitive ? i_term : std::string_view(loweredTerm);
+    const std::string foldedText = i_caseSensitive ? std::string() : caseFoldedStr(i_text);
+    const std::string foldedTerm = i_caseSensitive ? std::string() : caseFoldedStr(i_term);
+    const std::string_view text = i_caseSensitive ? i_text : std::string_view(foldedText);
+    const std::string_view term = i_caseSensitive ? i_term : std::string_view(foldedTerm);
     int count = 0;
     for (std::size_t pos = findWholeChars(text, term, 0); pos != std::string_view::npos;
          pos = findWholeChars(text, term, pos + term.size()))

@@ -5,8 +5,9 @@
 #include <string_view>
 
 // Searching, counting, replacing and removing in texts. Positions are zero-based; a search gives
-// the position of the match's first character or -1. Searches that ignore case compare the texts
-// lowered by the current case map (foundation/TextCase.h).
+// the position of the match's first character or -1. Searches that ignore case compare the texts'
+// case-folded forms (foundation/TextCase.h), in which every letter the texts can hold folds, not
+// only those of the language's case map.
 
 // The first match at or after i_start that begins and ends between characters: the digits of a
 // stand-in (foundation/StandIns.h) are no text of their own. npos when there is none.

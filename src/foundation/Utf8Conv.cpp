@@ -14,6 +14,8 @@ namespace {
 
 constexpr char unmappableChar = '?';
 
+}  // namespace
+
 void appendUtf8(std::string& io_text, char32_t i_codePoint)
 {
     if (i_codePoint < 0x80) {
@@ -32,6 +34,8 @@ void appendUtf8(std::string& io_text, char32_t i_codePoint)
         io_text += static_cast<char>(0x80 | (i_codePoint & 0x3F));
     }
 }
+
+namespace {
 
 void appendCp1252AsUtf8(std::string_view i_text, std::string& io_utf8)
 {

@@ -37,6 +37,9 @@ std::string cp1252ToUtf8(std::string_view i_text);
 // file that is not UTF-8 after all keeps its umlauts.
 std::string utf8ToCp1252(std::string_view i_text);
 
+// The code point's UTF-8 bytes, appended to io_text.
+void appendUtf8(std::string& io_text, char32_t i_codePoint);
+
 std::u16string narrowToWideStr(std::string_view i_text);
 // A lone surrogate, which is no character, becomes "?".
 std::string wideToNarrowStr(std::u16string_view i_text);

@@ -1,17 +1,13 @@
 #include "qtplatform/UiText.h"
 
-#include "foundation/FileSystemNames.h"
-#include "foundation/StandIns.h"
 #include "foundation/Utf8Conv.h"
 
 namespace ui {
 
 QString toQString(std::string_view i_text)
 {
-    // A stand-in is shown as the character it carries, and in a path that names a file also as
-    // the bytes of the name.
-    if (holdsStandIn(i_text))
-        return QString::fromStdString(pathTextToUtf8(i_text));
+    // Read as every text is, a path's too: a stand-in of a byte that is no UTF-8 shows as the
+    // characters it is made of, as the exports write it, and an edited copy comes back unchanged.
     return QString::fromStdU16String(narrowToWideStr(i_text));
 }
 

@@ -21,7 +21,9 @@
 #include "views/ViewGlobals.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -137,16 +139,16 @@ std::string& shortenTextToWidth(const gfx::Surface& i_surface, std::string& io_t
 
 std::string_view cutTextToWidth(const gfx::Surface& i_surface, std::string_view i_text, int i_width)
 {
-    std::size_t fits = 0;
-    std::size_t tooLong = i_text.size() + 1;
-    while (fits + 1 < tooLong) {
-        const std::size_t length = fits + (tooLong - fits) / 2;
-        if (i_surface.measureText(i_text.substr(0, length)).width <= i_width)
-            fits = length;
-        else
-            tooLong = length;
+    // Only the ends of whole characters are tried: a cut inside a stand-in would print its digits.
+    std::vector<std::size_t> charEnds;
+    for (std::size_t end = 0; end < i_text.size();) {
+        end = charEndAt(i_text, end);
+        charEnds.push_back(end);
     }
-    return i_text.substr(0, fits);
+    const auto tooLong = std::partition_point(charEnds.begin(), charEnds.end(), [&](std::size_t i_end) {
+        return i_surface.measureText(i_text.substr(0, i_end)).width <= i_width;
+    });
+    return i_text.substr(0, tooLong == charEnds.begin() ? 0 : *std::prev(tooLong));
 }
 
 std::size_t noteMarkLength(std::string_view i_text)

@@ -111,7 +111,7 @@ CDate firstDayOf(const Event& i_event)
 // i_field holds the term by the search's case rule.
 bool fieldHasTerm(const std::string& i_field, const std::string& i_term, bool i_matchCase)
 {
-    return findWholeChars(i_matchCase ? i_field : toLowerStr(i_field), i_term, 0) != std::string::npos;
+    return findWholeChars(i_matchCase ? i_field : caseFoldedStr(i_field), i_term, 0) != std::string::npos;
 }
 
 std::string shownField(std::string i_field)
@@ -270,7 +270,7 @@ void DocList::appendNoteMark(const Event& i_event)
 void DocList::appendSearchMatchFields(const Event& i_event)
 {
     const FindSettings& search = curFindSettings;
-    const std::string term = search.matchCase ? search.term : toLowerStr(search.term);
+    const std::string term = search.matchCase ? search.term : caseFoldedStr(search.term);
     if (search.searchInNote && fieldHasTerm(i_event.note, term, search.matchCase))
         lineText += ", NOTIZ: " + shownField(i_event.note);
     if (search.searchInLocation && fieldHasTerm(i_event.location, term, search.matchCase))

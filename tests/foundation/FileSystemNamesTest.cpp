@@ -54,15 +54,18 @@ TEST(FileSystemNames, APathComesBackByteForByte)
     }
 }
 
-// A text that merely holds the mark byte, without a whole stand-in after it, keeps it as the
-// character it is; the shown form of a path text is the path's own UTF-8.
+// A text that merely holds the mark byte, without a whole stand-in as the program writes it after
+// it (upper-case digits of a character Windows-1252 lacks, of a byte that is no UTF-8 or of the
+// mark's own character), keeps it as the character it is; the shown form of a path text is the
+// path's own UTF-8.
 TEST(FileSystemNames, OnlyAWholeStandInIsTurnedBack)
 {
-    for (const std::string text : {"a\x81", "a\x81" "C5", "a\x81" "C\x81", "a\x81" "XY\x81", "a\x81\x81"}) {
+    for (const std::string text : {"a\x81", "a\x81" "C5", "a\x81" "C\x81", "a\x81" "XY\x81", "a\x81\x81", "a\x81" "c582\x81",
+                                   "a\x81" "ff\x81", "a\x81" "41\x81", "a\x81" "C3A4\x81"}) {
         std::string expected = "a";
         for (std::size_t i = 1; i < text.size(); ++i)
             expected += text[i] == '\x81' ? std::string("\xc2\x81") : std::string(1, text[i]);
         EXPECT_EQ(pathTextToUtf8(text), expected) << text.size();
     }
-    EXPECT_EQ(pathTextToUtf8("Kalender in \"/z\x81" "c582\x81\" (M\xe4rz)"), "Kalender in \"/z\xc5\x82\" (M\xc3\xa4rz)");
+    EXPECT_EQ(pathTextToUtf8("Kalender in \"/z\x81" "C582\x81\" (M\xe4rz)"), "Kalender in \"/z\xc5\x82\" (M\xc3\xa4rz)");
 }

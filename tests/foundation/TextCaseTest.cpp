@@ -62,7 +62,8 @@ TEST(TextCase, LanguageChoosesTheMaps)
     const CharMapsGuard guard;
     chooseCharMaps(1);
     EXPECT_EQ(toUpperStr(w("müller"_w1252)), w("MüLLER"_w1252));
-    EXPECT_FALSE(containsIgnoreCase(w("Geburtstag Müller"_w1252), w("MÜLLER"_w1252)));
+    // The search folds every letter, whatever the maps take.
+    EXPECT_TRUE(containsIgnoreCase(w("Geburtstag Müller"_w1252), w("MÜLLER"_w1252)));
     chooseCharMaps(2);
     EXPECT_EQ(toUpperStr(w("müller"_w1252)), w("MÜLLER"_w1252));
     chooseCharMaps(0);

@@ -2,6 +2,7 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/TextCase.h"
+#include "foundation/Utf8Conv.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,8 @@ TEST(TextSearch, IgnoringCaseWithUmlautsAndSharpS)
         {win1252("Hauptstraße 5"_w1252), win1252("STRAßE"_w1252), true},
         {win1252("HAUPTSTRAßE 5"_w1252), win1252("straße"_w1252), true},
         {win1252("Öffnungszeiten"_w1252), win1252("öffnung"_w1252), true},
-        {win1252("Café"_w1252), win1252("CAFÉ"_w1252), false},  // accented letters other than ä ö ü keep their case
+        {win1252("Café"_w1252), win1252("CAFÉ"_w1252), true},  // every letter, not only ä ö ü
+        {win1252("ŠKODA Œuvre ÿ"_w1252), win1252("škoda œUVRE Ÿ"_w1252), true},
         {win1252("Straße"_w1252), "STRASSE", false},     // ß stays one character, so positions hold
         {"Termin", "", true},
         {"", "", true},
@@ -148,4 +150,40 @@ TEST(TextSearch, StandInsAreFoundWholeAndNeverInPart)
     EXPECT_EQ(findWholeChars(ayse + ayse, "\x81" "e", 0), std::string::npos);
     EXPECT_EQ(toUpperStr(text), "GEBURTSTAG AY\x81" "C59F\x81" "E RAUM 5");
     EXPECT_EQ(toLowerStr(text), "geburtstag ay\x81" "C59F\x81" "e raum 5");
+}
+
+// Ignoring case holds for every letter a text can hold, those Windows-1252 lacks too: a term in
+// capitals finds its letters in small ones and the reverse, at the place the original text has it.
+TEST(TextSearch, IgnoringCaseFoldsLettersWindows1252Lacks)
+{
+    const std::string event = utf8ToCp1252Plain("Ayşe Yılmaz – Łódź, Дмитрий");
+    struct Case {
+        const char* term;  // as typed, UTF-8
+        int found;         // where in the event's text, -1 for nowhere
+        bool foundWithCase;
+    };
+    const Case cases[] = {
+        {"Yılmaz", 10, true},
+        {"yılmaz", 10, false},
+        {"Łódź", 24, true},
+        {"AYŞE", 0, false},
+        {"ayşe", 0, false},
+        {"łÓdŹ", 24, false},
+        {"ŁÓDŹ", 24, false},
+        {"дмитрий", 40, false},
+        {"ДМИТРИЙ", 40, false},
+        {"AYSE", -1, false},    // "ş" is no "s"
+        {"YILMAZ", -1, false},  // the dotless "ı" is no "i"
+    };
+    for (const Case& c : cases) {
+        const std::string term = utf8ToCp1252Plain(c.term);
+        SCOPED_TRACE(c.term);
+        EXPECT_EQ(findIgnoreCase(event, term, 0), c.found);
+        EXPECT_EQ(countOccurrences(event, term, false), c.found >= 0 ? 1 : 0);
+        EXPECT_EQ(findMaybeIgnoreCase(event, term, 0, true) >= 0, c.foundWithCase);
+    }
+    EXPECT_TRUE(containsIgnoreCase("Ayse", "AYSE"));
+    // Folding keeps the length, so the match's place and length hold in the original text.
+    EXPECT_EQ(caseFoldedStr(event).size(), event.size());
+    EXPECT_EQ(caseFoldedStr(event), utf8ToCp1252Plain("ayşe yılmaz – łódź, дмитрий"));
 }

@@ -5,6 +5,7 @@
 #include "PrintedPdfPages.h"
 #include "common/RestoreOnExit.h"
 #include "foundation/Cp1252.h"
+#include "foundation/Utf8Conv.h"
 #include "settings/SettingsStoreState.h"
 
 #include <QMarginsF>
@@ -281,6 +282,38 @@ TEST_F(PrintOptionsOnPaperTest, NotesEndAtTheRightMargin)
         lineEnd = word->xMax;
     EXPECT_LE(lineEnd, frame + 1.0);
     EXPECT_GT(lineEnd, frame - 40.0) << "the note fills its line up to the margin";
+}
+
+// A note with letters Windows-1252 lacks is cut at the right margin between whole letters, at
+// every margin: what stands on paper is the beginning of the note, never half a letter's code.
+TEST_F(PrintOptionsOnPaperTest, NotesWithForeignLettersAreCutBetweenWholeLetters)
+{
+    FwView view;
+    showView(view);
+    std::string noteUtf8 = "Anfang";
+    for (int i = 0; i < 12; ++i)
+        noteUtf8 += " Łódź Дмитрий";
+    Event* dentist = findStoredEvent("Zahnarzt Dr. Berger");
+    ASSERT_NE(dentist, nullptr);
+    dentist->note = utf8ToCp1252Plain(noteUtf8);
+    currentDoc->rebuildEventArrays(false, false);
+    for (const float margin : {0.0f, 0.4f, 0.7f, 1.1f, 1.5f, 1.8f, 2.2f, 2.6f, 3.0f}) {
+        SCOPED_TRACE(margin);
+        CfgVars::printMarginRight = margin;
+        const std::vector<std::string> text = pdfText(printPdf("notes-foreign-letters-" + std::to_string(margin)));
+        const auto line = std::find_if(text.begin(), text.end(), [](const std::string& i_line) {
+            return i_line.find("N1) Anfang") != std::string::npos;
+        });
+        ASSERT_NE(line, text.end());
+        std::string printed = line->substr(line->find("Anfang"));
+        printed.erase(printed.find_last_not_of(' ') + 1);
+        // pdftotext lays out a run of blanks as it sees fit; the note has single ones.
+        printed = std::regex_replace(printed, std::regex(" +"), " ");
+        EXPECT_EQ(printed.find("\u0081"), std::string::npos) << printed;
+        EXPECT_TRUE(noteUtf8.starts_with(printed)) << printed;
+        EXPECT_LT(printed.size(), noteUtf8.size()) << "the note is cut";
+        EXPECT_GT(printed.size(), 60U) << "the note fills its line";
+    }
 }
 
 // With two or more selected events the range runs from the earliest to the latest of them,

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,16 @@ protected:
         TextLogSurface log(surface);
         activeViewController->paint(log);
         return log.texts;
+    }
+
+    // Types the text into the widget a character at a time, as a keyboard layout that has each
+    // character on a key of its own delivers it (QTest maps only ASCII to keys).
+    static void typeText(QWidget* io_widget, const QString& i_text)
+    {
+        for (const QChar ch : i_text) {
+            QTest::sendKeyEvent(QTest::Press, io_widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, io_widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
     }
 
     ViewStateGuard state;

@@ -7,6 +7,7 @@
 #include "dialogs/TextInputDialog.h"
 #include "event/SelEvtList.h"
 #include "foundation/Cp1252.h"
+#include "foundation/Utf8Conv.h"
 #include "navigation/FindState.h"
 #include "navigation/SearchPresets.h"
 #include "navigation/StatusLineTexts.h"
@@ -122,13 +123,13 @@ protected:
         paint();
     }
 
-    // Ctrl+F with the term typed into its dialog and confirmed.
+    // Ctrl+F with the term (UTF-8) typed into its dialog and confirmed.
     void searchWithCtrlF(const char* i_term)
     {
         whenShown<TextInputDialog>([i_term](TextInputDialog& io_dialog) {
             auto* field = static_cast<QLineEdit*>(io_dialog.ctrl(INPUT_CTRLID));
             field->selectAll();
-            QTest::keyClicks(field, QString::fromLatin1(i_term));
+            typeText(field, QString::fromUtf8(i_term));
             QTest::keyClick(field, Qt::Key_Return);
         });
         pressKey(Qt::Key_F, Qt::ControlModifier);
@@ -251,6 +252,28 @@ TEST_F(SearchRoadsTest, EscapeInTheTermDialogLeavesTheViewAsItWas)
         EXPECT_EQ(marksCounted(), 0);
         EXPECT_TRUE(findLastHitDate.isNullDate());
         EXPECT_TRUE(state.boxes.shown().empty());
+    }
+}
+
+// Ctrl+F ignores case for letters Windows-1252 lacks as for any other: each spelling of the term
+// finds the one event that holds it.
+TEST_F(SearchRoadsTest, CtrlFIgnoresTheCaseOfLettersWindows1252Lacks)
+{
+    const CDate day(25, 4, 2024);
+    const std::string subject = utf8ToCp1252Plain("Ay\u015fe Y\u0131lmaz \u2013 \u0141\u00f3d\u017a");
+    Event visit = makeDatedEvent(day, 15 * 60, subject);
+    visit.uid = "visit-lodz";
+    store(visit);
+    currentDoc->rebuildEventArrays(false, false);
+    for (const char* term : {"AY\u015eE", "\u0142\u00d3d\u0179", "y\u0131lmaz", "\u0141\u00f3d\u017a"}) {
+        SCOPED_TRACE(term);
+        clickOn(eveningDate, eveningText);
+        searchWithCtrlF(term);
+        EXPECT_EQ(selectedEvent(), day.getDateStr(4) + " " + subject);
+        EXPECT_NE(findPosition().find("Fundstelle Nr. 1 von 1"), std::string::npos) << findPosition();
+        EXPECT_TRUE(state.boxes.shown().empty());
+        pressKey(Qt::Key_F, Qt::ControlModifier);  // ends the search
+        activeViewController->getSelectionList()->deselectAllAndClear();
     }
 }
 
