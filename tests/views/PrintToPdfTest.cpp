@@ -28,6 +28,16 @@ protected:
         return outputPath(i_name);
     }
 
+    // Prints the list or the calendar view and gives the first page as a picture.
+    QImage printViewPage(bool i_list, const std::string& i_name, QPageLayout::Orientation i_orientation)
+    {
+        if (i_list)
+            activeViewController->switchToListView();
+        else
+            activeViewController->switchToCalendarView(true, false);
+        return renderPng(printPdf(i_name, i_orientation));
+    }
+
     static void expectOnePage(const std::string& i_path)
     {
         const std::vector<std::string> info = runCommandLines("pdfinfo '" + i_path + "'", "pdfinfo");
@@ -228,13 +238,9 @@ TEST_F(PrintToPdfTest, TheRowColoursEndAtTheRightFrameLine)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.list)
-            activeViewController->switchToListView();
-        else
-            activeViewController->switchToCalendarView(true, false);
         CfgVars::printMarginLeft = c.left;
         CfgVars::printMarginRight = c.right;
-        const QImage page = renderPng(printPdf(c.name, c.orientation));
+        const QImage page = printViewPage(c.list, c.name, c.orientation);
         ASSERT_FALSE(page.isNull());
         EXPECT_EQ(page.width() > page.height(), c.orientation == QPageLayout::Landscape);
         EXPECT_TRUE(isLeftMarginBlank(page, pngPx(c.left) - 2));
@@ -285,11 +291,7 @@ TEST_F(PrintToPdfTest, TheBottomMarginStaysBlankOnPaper)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.list)
-            activeViewController->switchToListView();
-        else
-            activeViewController->switchToCalendarView(true, false);
-        const QImage page = renderPng(printPdf(c.name, c.orientation));
+        const QImage page = printViewPage(c.list, c.name, c.orientation);
         ASSERT_FALSE(page.isNull());
         // A pixel of the band's edge may be smoothed into the margin's first row.
         const int marginTop = page.height() - pngPx(0.5f) + 1;
