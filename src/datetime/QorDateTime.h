@@ -55,6 +55,8 @@ public:
     // without a time stays as it is when going to UTC.
     void toUtcByRegionRule();
     void toLocalByRegionRule();
+    // A copy of this local value in UTC by the region rule.
+    QorDateTime utcByRegionRule() const;
     void setToNowUtc();
 
     // Summer time by the active zone rule. Without a time the value counts as summer time on the

@@ -114,6 +114,13 @@ void QorDateTime::toUtcByRegionRule()
     subHours(getLocalStdOffsetHours() + (isInSummerTime() ? 1 : 0));
 }
 
+QorDateTime QorDateTime::utcByRegionRule() const
+{
+    QorDateTime utc = *this;
+    utc.toUtcByRegionRule();
+    return utc;
+}
+
 void QorDateTime::toLocalByRegionRule()
 {
     addHours(getLocalStdOffsetHours() + (isInSummerTime() ? 1 : 0));

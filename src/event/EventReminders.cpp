@@ -50,12 +50,6 @@ void subtractLeadTime(QorDateTime& io_moment, int i_leadTime, PRESPAN_UNIT i_uni
     }
 }
 
-QorDateTime toUtc(QorDateTime i_local)
-{
-    i_local.toUtcByRegionRule();
-    return i_local;
-}
-
 }  // namespace
 
 QorDateTime getAlarmDateTimeFor(int i_leadTime, PRESPAN_UNIT i_unit, const CDate& i_date, const QorTime& i_time)
@@ -96,13 +90,13 @@ bool Event::checkAlarmDue(const QorDateTime& i_now, int& o_kind) const
     // moment from before that change no longer counts.
     bool isNextAlarmStale = false;
     if (hasNextAlarm) {
-        const QorDateTime alarmUtc = toUtc(alarm);
+        const QorDateTime alarmUtc = alarm.utcByRegionRule();
         const QorDateTime& progStartUtc = getProgStartDateTimeUtc();
         const bool createdAfter = createdDT >= progStartUtc && createdDT >= alarmUtc;
         const bool changedAfter = lastModDT >= progStartUtc && lastModDT >= alarmUtc;
         if (createdAfter || changedAfter) {
             const QorDateTime& changed = isSet(lastModDT) ? lastModDT : createdDT;
-            isNextAlarmStale = !(toUtc(nextAlarmDT) > changed);
+            isNextAlarmStale = !(nextAlarmDT.utcByRegionRule() > changed);
         }
     }
 

@@ -105,12 +105,6 @@ CDate selectedDateOf(const Event& i_event)
     return i_event.selSubEventDate.isNullDate() ? i_event.startDate : i_event.selSubEventDate;
 }
 
-QorDateTime toUtc(QorDateTime i_local)
-{
-    i_local.toUtcByRegionRule();
-    return i_local;
-}
-
 void showNotice(std::string_view i_text, int i_width, int i_height)
 {
     showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), i_text, i_width, i_height, true, false,
@@ -357,7 +351,7 @@ int checkPastAlarmActivation(Event& io_event, int i_mode, bool i_interactive, in
     }
 
     if (!i_keepLastModDT) {
-        const QorDateTime nowUtc = toUtc(now);
+        const QorDateTime nowUtc = now.utcByRegionRule();
         io_event.lastModDT = nowUtc;
         def.lastModDT = nowUtc;
     }
