@@ -28,6 +28,12 @@ bool fileExists(const std::string& i_path)
     }
 }
 
+bool isPathThere(const std::string& i_path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(toFsPath(i_path), ignored);
+}
+
 bool dirExists(const std::string& i_path)
 {
     const std::filesystem::path path = toFsPath(i_path);

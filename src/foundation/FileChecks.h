@@ -9,6 +9,9 @@
 // an ordinary reason (a missing folder on the way, no permission to look, a name too long or a
 // loop of links); any other error of the file system raises std::filesystem::filesystem_error.
 bool fileExists(const std::string& i_path);
+// True when something is at the path (links followed); false also for anything that cannot be
+// examined. It never throws, for the background thread's backups.
+bool isPathThere(const std::string& i_path);
 // True when the path names a folder that could be made the current folder (it may be searched).
 // The process's current folder stays as it is.
 bool dirExists(const std::string& i_path);

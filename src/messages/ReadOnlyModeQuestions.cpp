@@ -5,7 +5,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/WriteAccess.h"
 #include "foundation/textstore/StringMgr.h"
-#include "settings/FileNameParts.h"
 #include "settings/ReadOnlyDataMode.h"
 
 #include <string>

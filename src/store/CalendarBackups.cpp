@@ -2,6 +2,7 @@
 
 #include "datetime/NowStamps.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
@@ -109,12 +110,6 @@ BackupResult copyIntoNumberedSlot(const std::string& i_dataFilePath, const std::
 }
 
 constexpr std::string_view changedCopySuffix = "-changedWhileOpenedAsCalendar";
-
-bool isFileThere(const std::string& i_path)
-{
-    std::error_code ignored;
-    return std::filesystem::exists(toFsPath(i_path), ignored);
-}
 
 // Companion files are no copies of their own: the last-state copy has a checksum file too.
 bool isCompanionFileName(const std::string& i_path)
@@ -332,7 +327,7 @@ int backupBeforeFormatConversion()
 bool isChangedBackupCopy(const std::string& i_path)
 {
     for (const std::string& companion : companionFilePaths(i_path)) {
-        if (isFileThere(companion))
+        if (isPathThere(companion))
             return true;
     }
     return false;

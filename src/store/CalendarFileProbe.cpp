@@ -2,6 +2,7 @@
 
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/FileBehindLink.h"
+#include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/PathParts.h"
 #include "settings/FileNameParts.h"
@@ -21,20 +22,14 @@ namespace {
 // Files of earlier versions whose checksum does not match are kept when their scan passes.
 constexpr int firstRestoringVersion = 1752;
 
-// Follows a link: one that leads to no file is a missing calendar, and the first save names the link.
-bool exists(const std::string& i_path)
-{
-    std::error_code ignored;
-    return std::filesystem::exists(toFsPath(i_path), ignored);
-}
-
 // The calendar file and its companions, as the probe finds them.
 class ProbedFiles {
 public:
     explicit ProbedFiles(const std::string& i_path)
         : path(i_path), checksumPath(checksumFilePath(i_path)), lastStatePath(lastStateFilePath(i_path)),
-          lastStateChecksumPath(checksumFilePath(lastStatePath)), isFilePresent(exists(i_path)),
-          isChecksumPresent(exists(checksumPath)), isPairComplete(exists(lastStatePath) && exists(lastStateChecksumPath))
+          lastStateChecksumPath(checksumFilePath(lastStatePath)), isFilePresent(isPathThere(i_path)),
+          isChecksumPresent(isPathThere(checksumPath)),
+          isPairComplete(isPathThere(lastStatePath) && isPathThere(lastStateChecksumPath))
     {
         if (isFilePresent)
             bytes = readWholeFile(toFsPath(path));
@@ -95,7 +90,7 @@ public:
             return false;
         if (isChecksumPresent)
             return fileDigest != readChecksumOfFile(path);
-        return (exists(lastStatePath) || exists(lastStateChecksumPath)) && !isLastSavedState(fileDigest);
+        return (isPathThere(lastStatePath) || isPathThere(lastStateChecksumPath)) && !isLastSavedState(fileDigest);
     }
 
     // The file is the last save's: its checksum file gets its digest; false when that failed.
@@ -109,6 +104,7 @@ public:
     const std::string checksumPath;
     const std::string lastStatePath;
     const std::string lastStateChecksumPath;
+    // A link that leads to no file is a missing calendar, and the first save names the link.
     const bool isFilePresent;
     const bool isChecksumPresent;
     const bool isPairComplete;
@@ -122,7 +118,7 @@ private:
 bool keepLastStateCopyOfOtherContent(const std::string& i_path, const std::string& i_digest)
 {
     const std::string lastStatePath = lastStateFilePath(i_path);
-    if (!exists(lastStatePath))
+    if (!isPathThere(lastStatePath))
         return true;
     const std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));
     if (copy && digestTextToHex(*copy) == i_digest)

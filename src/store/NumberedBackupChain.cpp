@@ -1,5 +1,6 @@
 #include "store/NumberedBackupChain.h"
 
+#include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/WriteSteps.h"
 #include "store/CalendarBackups.h"
@@ -15,12 +16,6 @@ namespace {
 
 constexpr std::string_view freshCopyEnding = ".new";
 
-bool exists(const std::string& i_path)
-{
-    std::error_code ignored;
-    return std::filesystem::exists(toFsPath(i_path), ignored);
-}
-
 // A numbered copy opened as the calendar and saved there has companion files: they belong to it,
 // move with it and go with it, and a name the copy takes loses those of the copy before.
 void moveCompanionFiles(const std::string& i_from, const std::string& i_to)
@@ -29,7 +24,7 @@ void moveCompanionFiles(const std::string& i_from, const std::string& i_to)
     const std::array<std::string, 3> to = companionFilePaths(i_to);
     for (std::size_t i = 0; i < from.size(); ++i) {
         std::error_code ignored;
-        if (exists(from[i]))
+        if (isPathThere(from[i]))
             std::filesystem::rename(toFsPath(from[i]), toFsPath(to[i]), ignored);
         else
             std::filesystem::remove(toFsPath(to[i]), ignored);
@@ -78,9 +73,9 @@ bool isNumberedChainIntact(const NumberedNames& i_names)
 {
     bool isGapSeen = false;
     for (const std::string& name : i_names) {
-        if (exists(freshCopyName(name)) || (exists(name) && isGapSeen))
+        if (isPathThere(freshCopyName(name)) || (isPathThere(name) && isGapSeen))
             return false;
-        isGapSeen = isGapSeen || !exists(name);
+        isGapSeen = isGapSeen || !isPathThere(name);
     }
     return true;
 }
@@ -154,7 +149,7 @@ bool repairNumberedChain(const NumberedNames& i_names)
 
 std::optional<std::string> firstEmptySlot(const NumberedNames& i_names)
 {
-    const auto empty = std::find_if_not(i_names.begin(), i_names.end(), exists);
+    const auto empty = std::find_if_not(i_names.begin(), i_names.end(), isPathThere);
     return empty == i_names.end() ? std::nullopt : std::optional<std::string>(*empty);
 }
 
