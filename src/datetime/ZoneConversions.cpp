@@ -167,6 +167,37 @@ void QorDateTime::toLocalByZoneRule()
         *this = summerReading;
 }
 
+namespace {
+
+// The local time names the UTC moment and no other: it reads back to it and is not the hour
+// repeated in autumn, whose readings come again an hour later.
+bool namesOneMoment(const QorDateTime& i_local, const QorDateTime& i_utc)
+{
+    QorDateTime readBack = i_local;
+    readBack.toUtcByZoneRule();
+    QorDateTime hourLater = i_utc;
+    hourLater.addHours(1);
+    hourLater.toLocalByZoneRule();
+    return readBack == i_utc && !(hourLater == i_local);
+}
+
+}  // namespace
+
+std::optional<QorDateTime> addInRealTime(QorDateTime& io_local, const std::function<void(QorDateTime&)>& i_add)
+{
+    QorDateTime utc = io_local;
+    utc.toUtcByZoneRule();
+    i_add(utc);
+    QorDateTime local = utc;
+    local.toLocalByZoneRule();
+    if (namesOneMoment(local, utc)) {
+        io_local = local;
+        return std::nullopt;
+    }
+    i_add(io_local);
+    return utc;
+}
+
 int QorDateTime::getDstSwitchShiftMin() const
 {
     const TimeZoneRule& rule = activeChoiceRule();

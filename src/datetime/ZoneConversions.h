@@ -3,6 +3,8 @@
 #include "datetime/QorDateTime.h"
 #include "datetime/TimeZoneRule.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +15,12 @@
 // The switches of the active zone rule in a year, with time.
 QorDateTime getSummerTimeStartOfYear(int i_year);
 QorDateTime getSummerTimeEndOfYear(int i_year);
+
+// Moves the local time io_local by i_add in real time: minutes and hours pass in UTC, so that a
+// step across the switch of summer time neither lands in the skipped hour nor counts the repeated
+// one on the clock. Where the clock cannot name the moment reached (the hour repeated in autumn)
+// io_local takes i_add on the clock and the moment is given in UTC.
+std::optional<QorDateTime> addInRealTime(QorDateTime& io_local, const std::function<void(QorDateTime&)>& i_add);
 
 // How convertZoneDateTimeToLocal is told the other zone.
 enum ZoneNameKind {

@@ -3,6 +3,7 @@
 #include "event/Event.h"
 
 #include "datetime/QorDateTime.h"
+#include "datetime/ZoneConversions.h"
 #include "event/EventExportTexts.h"
 #include "event/EventTimes.h"
 #include "event/UidStr.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <optional>
 #include <ostream>
 
@@ -159,36 +159,6 @@ void writeAllDayDates(std::ostream& o_out, const Event& i_event, int i_seriesMod
     end.addDays(1);
     writeIcalLine(o_out, "DTSTART;VALUE=DATE:" + start.getCompactDateStr());
     writeIcalLine(o_out, "DTEND;VALUE=DATE:" + end.getCompactDateStr());
-}
-
-// The local time names the UTC moment and no other: it reads back to it and is not the hour
-// repeated in autumn, whose readings come again an hour later.
-bool namesOneMoment(const QorDateTime& i_local, const QorDateTime& i_utc)
-{
-    QorDateTime readBack = i_local;
-    readBack.toUtcByZoneRule();
-    QorDateTime hourLater = i_utc;
-    hourLater.addHours(1);
-    hourLater.toLocalByZoneRule();
-    return readBack == i_utc && !(hourLater == i_local);
-}
-
-// Minutes and hours pass in real time: read on the clock, an end an hour after 01:30 on the day
-// summer time begins lay in the skipped hour and fell back onto the start. Gives the end in UTC
-// where the clock cannot name it; the end keeps the clock's reading there.
-std::optional<QorDateTime> addInRealTime(QorDateTime& io_end, const std::function<void(QorDateTime&)>& i_add)
-{
-    QorDateTime utcEnd = io_end;
-    utcEnd.toUtcByZoneRule();
-    i_add(utcEnd);
-    QorDateTime localEnd = utcEnd;
-    localEnd.toLocalByZoneRule();
-    if (namesOneMoment(localEnd, utcEnd)) {
-        io_end = localEnd;
-        return std::nullopt;
-    }
-    i_add(io_end);
-    return utcEnd;
 }
 
 // Moves the end by the added end time: minutes, hours (also any unknown unit), days, weeks, months.

@@ -1,6 +1,8 @@
 #include "fileformats/IcalVEventReader.h"
 
+#include "datetime/DateTexts.h"
 #include "datetime/LocalTimeZone.h"
+#include "datetime/ZoneConversions.h"
 #include "event/StoredEventLimits.h"
 #include "event/UidStr.h"
 #include "fileformats/EventFile.h"
@@ -142,9 +144,35 @@ void takeStartZone(const IcalEventTime& i_start, Event& io_event)
         io_event.setTzid(zone.zoneKey.empty() ? utf8ToCp1252Plain(i_start.tzid) : zone.zoneKey);
 }
 
+// The start's clock reading i_days later, read as the start was: on the clock of its zone, in UTC
+// for a UTC value, on the local clock for a floating one. Days in a duration are days of the
+// calendar, 23 or 25 hours long across a switch of summer time.
+QorDateTime daysLaterOnItsClock(const IcalEventTime& i_start, int i_days)
+{
+    if (i_days == 0)
+        return i_start.moment;
+    IcalDateTimeText text = splitIcalDateTimeText(i_start.value);
+    // The start was read, so its value begins with its date.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    splitCompactDateStr(text.value.substr(0, 8), year, month, day);
+    CDate date(day, month, year);
+    date.addDays(i_days);
+    const std::string value = date.getCompactDateStr() + std::string(text.value.substr(8));
+    text.value = value;
+    QorDateTime moment;
+    bool ignoredZoneError = false;
+    std::string ignoredTzid;
+    parseIcalDateTimeText(text, moment, 1, false, ignoredZoneError, ignoredTzid);
+    return moment;
+}
+
 // The end given as a DURATION in place of DTEND: for a whole day the days it spans (the end
-// is exclusive, as DTEND's), else the moment after the start. A DURATION that is no length of
-// time is dropped.
+// is exclusive, as DTEND's), else the moment after the start: weeks and days on the start's clock,
+// hours, minutes and seconds in real time. An end in the hour repeated in autumn, which the
+// calendar's local times cannot name, is kept as the clock reads it then. A DURATION that is no
+// length of time is dropped.
 bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start, IcalEventTime& io_end,
                      DroppedFields& io_dropped)
 {
@@ -157,18 +185,22 @@ bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start
                                                                 utf8ToCp1252Plain(duration)});
         return false;
     }
+    constexpr long long maxDays = 3660;
     const IcalDurationUnits units = readIcalDurationUnits(duration);
-    const long long days = 7 * units.weeks + units.days;
-    io_end.moment = i_start.moment;
+    const int days = static_cast<int>(std::min(7 * units.weeks + units.days, maxDays));
     io_end.isDate = i_start.isDate;
     if (i_start.isDate) {
         CDate endDate = i_start.moment.getDate();
-        endDate.addDays(static_cast<int>(std::min(days, 3660LL)));
+        endDate.addDays(days);
         io_end.moment = QorDateTime(endDate, QorTime(0), false);
-    } else {
-        const long long minutes = days * 1440 + units.hours * 60 + units.minutes + units.seconds / 60;
-        io_end.moment.addMins(static_cast<int>(std::min(minutes, 3660LL * 1440)));
+        return true;
     }
+    io_end.moment = daysLaterOnItsClock(i_start, days);
+    if (io_end.moment.getDate().getDay() == 0)
+        return true;
+    const long long seconds = units.hours * 3600 + units.minutes * 60 + units.seconds;
+    const int minutes = static_cast<int>(std::min(seconds / 60, maxDays * 1440));
+    addInRealTime(io_end.moment, [minutes](QorDateTime& io_time) { io_time.addMins(minutes); });
     return true;
 }
 

@@ -68,12 +68,14 @@ std::string moreEntriesSentence(std::size_t i_numMore)
                                          "aufgeführt werden.\n"_w1252));
 }
 
-void writeZoneErrorLog(const std::string& i_path, const std::string& i_text)
+// The events' texts go into the log as the screen shows them, the imported file's path with its
+// own characters.
+void writeZoneErrorLog(const std::string& i_path, const std::string& i_text, const std::string& i_importPath)
 {
     const std::filesystem::path path = toFsPath(i_path);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    if (!error && writeFileAtomically(path, pathTextToUtf8(i_text), error))
+    if (!error && writeFileAtomically(path, textNamingPathsToUtf8(i_text, {i_importPath}), error))
         return;
     const std::string text = "Die Fehler-Logdatei\n" + i_path +
                              std::string("\nkonnte nicht geschrieben werden. Als Ursache wurde vom System "
@@ -104,7 +106,7 @@ std::string shortenZoneErrorEntry(const std::string& i_entry)
 }
 
 bool showIcalZoneErrorDialog(const std::string& i_title, const std::string& i_intro,
-                             const std::vector<std::string>& i_entries)
+                             const std::vector<std::string>& i_entries, const std::string& i_importPath)
 {
     const std::string logPath = icalZoneErrorLogPath();
     std::string shown = i_intro;
@@ -124,7 +126,7 @@ bool showIcalZoneErrorDialog(const std::string& i_title, const std::string& i_in
     // Closing the box is no answer to import: only the second button imports.
     if (answer != IDNO_MBRESULT)
         return false;
-    writeZoneErrorLog(logPath, logged + kept);
+    writeZoneErrorLog(logPath, logged + kept, i_importPath);
     return true;
 }
 
@@ -142,7 +144,7 @@ bool IcalFile::showZoneErrors() const
                              std::string(" nicht unterstützte \"TZID\" Zeitzonen-Angaben verwendet:\n"_w1252);
         result = showIcalZoneErrorDialog(std::string(isOne ? "Nicht unterstützte Zeitzonen-Angabe in Import-Event"_w1252
                                                            : "Nicht unterstützte Zeitzonen-Angaben in Import-Events"_w1252),
-                                         intro, icalUnsupportedZoneEvents);
+                                         intro, icalUnsupportedZoneEvents, fileName);
     }
     if (!icalUndefinedZoneEvents.empty()) {
         const bool isOne = icalUndefinedZoneEvents.size() == 1;
@@ -153,7 +155,7 @@ bool IcalFile::showZoneErrors() const
                          "NICHT definiert sind:\n";
         result = showIcalZoneErrorDialog(isOne ? "Nicht definierte Zeitzonen-Angabe in Import-Event"
                                                : "Nicht definierte Zeitzonen-Angaben in Import-Events",
-                                         intro, icalUndefinedZoneEvents) &&
+                                         intro, icalUndefinedZoneEvents, fileName) &&
                  result;
     }
     return result;

@@ -14,5 +14,6 @@ std::string icalZoneErrorLogPath();
 std::string shortenZoneErrorEntry(const std::string& i_entry);
 // Shows the report with the first eight entries and asks whether to import. True when the user
 // imports: then the report with every entry is written to the log file (a failed write is said).
+// i_importPath is the file imported, which the intro names.
 bool showIcalZoneErrorDialog(const std::string& i_title, const std::string& i_intro,
-                             const std::vector<std::string>& i_entries);
+                             const std::vector<std::string>& i_entries, const std::string& i_importPath);

@@ -24,6 +24,18 @@ bool isFreeName(const std::string& i_path)
     return !std::filesystem::exists(toFsPath(i_path), ignored);
 }
 
+// The files a protocol tells of: the one read and the one written.
+struct ProtocolPaths {
+    const std::string& from;
+    const std::string& to;
+};
+
+ProtocolPaths protocolPathsOf(const std::string& i_otherFilePath, bool i_isExport)
+{
+    return i_isExport ? ProtocolPaths{evDataFileFullPathStr, i_otherFilePath}
+                      : ProtocolPaths{i_otherFilePath, evDataFileFullPathStr};
+}
+
 // "in die Datei "..." am DD.MM.YYYY um HH:MM:SS" and the lines before it.
 std::string headerLines(const std::string& i_from, const std::string& i_to, bool i_isExport)
 {
@@ -64,8 +76,8 @@ std::string writeImExportProtocolFile(const std::string& i_suffix, bool i_isExpo
 
 void buildImExportProtocolText(std::string& o_text, const std::string& i_otherFilePath, bool i_isExport)
 {
-    o_text = i_isExport ? headerLines(evDataFileFullPathStr, i_otherFilePath, true)
-                        : headerLines(i_otherFilePath, evDataFileFullPathStr, false);
+    const ProtocolPaths files = protocolPathsOf(i_otherFilePath, i_isExport);
+    o_text = headerLines(files.from, files.to, i_isExport);
 }
 
 void reportWithProtocolFile(const std::string& i_title, const std::string& i_dialogText,
@@ -85,8 +97,11 @@ void reportWithProtocolFile(const std::string& i_title, const std::string& i_dia
 
     const std::string path = writeImExportProtocolFile("", i_isExport);
     // A text file for the user on Linux: UTF-8 with line feeds, as editors and terminals read it;
-    // the paths it names with their own characters.
-    const bool isWritten = !path.empty() && writeStrToFile(path, pathTextToUtf8(protocol), true);
+    // the events' texts as the screen shows them, the paths of the header with their own characters.
+    const ProtocolPaths files = protocolPathsOf(i_otherFilePath, i_isExport);
+    const std::string utf8 = i_withHeader ? textNamingPathsToUtf8(protocol, {files.from, files.to})
+                                          : textNamingPathsToUtf8(protocol, {});
+    const bool isWritten = !path.empty() && writeStrToFile(path, utf8, true);
     std::string text = i_dialogText;
     // An unwritten protocol is said so, never named as if it held the list.
     if (isWritten) {

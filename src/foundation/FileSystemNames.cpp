@@ -28,6 +28,21 @@ std::string pathTextToUtf8(std::string_view i_text)
     return utf8 + cp1252ToUtf8Plain(i_text.substr(plainStart));
 }
 
+std::string textNamingPathsToUtf8(std::string_view i_text, const std::vector<std::string_view>& i_paths)
+{
+    std::string utf8;
+    std::size_t done = 0;
+    for (const std::string_view path : i_paths) {
+        const std::size_t pos = path.empty() ? std::string_view::npos : i_text.find(path, done);
+        if (pos == std::string_view::npos)
+            continue;
+        utf8 += cp1252ToUtf8Plain(i_text.substr(done, pos - done));
+        utf8 += pathTextToUtf8(path);
+        done = pos + path.size();
+    }
+    return utf8 + cp1252ToUtf8Plain(i_text.substr(done));
+}
+
 std::filesystem::path toFsPath(std::string_view i_path)
 {
     return pathTextToUtf8(i_path);

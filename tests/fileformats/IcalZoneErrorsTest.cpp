@@ -5,6 +5,7 @@
 #include "dialogs/ScreenSnapshot.h"
 #include "fileformats/IcalZoneErrors.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/Utf8Conv.h"
 #include "IcalTestSupport.h"
@@ -82,7 +83,7 @@ TEST_F(IcalZoneErrors, OneAndNineEntriesCancelAndContinue)
 {
     ScriptedMsgBoxPresenter presenter;
     presenter.queueAnswer(IDYES_MBRESULT);
-    EXPECT_FALSE(showIcalZoneErrorDialog("Titel", "Einleitung\n", zoneErrorEntries(1)));
+    EXPECT_FALSE(showIcalZoneErrorDialog("Titel", "Einleitung\n", zoneErrorEntries(1), ""));
     ASSERT_EQ(presenter.shown().size(), 1U);
     const platform::MsgBoxDesc& one = presenter.shown()[0];
     EXPECT_NE(one.text.find(": Termin 1 am S..\n"), std::string::npos) << one.text;
@@ -93,7 +94,7 @@ TEST_F(IcalZoneErrors, OneAndNineEntriesCancelAndContinue)
 
     presenter.queueAnswer(IDNO_MBRESULT);
     EXPECT_TRUE(showIcalZoneErrorDialog("Titel", "Einleitung f\xfcr M\xfcnchen in /home/z\x81" "C582\x81\n",
-                                        zoneErrorEntries(9)));
+                                        zoneErrorEntries(9), "/home/z\x81" "C582\x81"));
     const std::string& nine = presenter.shown().at(1).text;
     EXPECT_NE(nine.find("Termin 8"), std::string::npos);
     EXPECT_EQ(nine.find("Termin 9"), std::string::npos);
@@ -115,12 +116,43 @@ TEST_F(IcalZoneErrors, OneAndNineEntriesCancelAndContinue)
     EXPECT_EQ(log.find("Wir empfehlen"), std::string::npos);
 }
 
+// The log gives the events' subjects as the screen shows them and the imported file's path with
+// its own bytes: a subject typed with a stand-in's form in it ("\x81FF\x81", or the path's own
+// text) is no path name.
+TEST_F(IcalZoneErrors, TheLogWritesSubjectsAsTypedAndThePathWithItsOwnBytes)
+{
+    const std::string importPath = fromFsPath("/home/\xff-\xc2\x81/termine.ics");
+    const struct {
+        std::string subject;
+        std::string logged;
+    } cases[] = {
+        {"\x81" "FF\x81", "\xc2\x81" "FF\xc2\x81"},
+        {"\x81" "C281\x81", "\xc2\x81" "C281\xc2\x81"},
+        {"z\x81" "C582\x81 M\xe4rz", "z\xc5\x82 M\xc3\xa4rz"},
+        {importPath, "/home/\xc2\x81" "FF\xc2\x81-\xc2\x81" "C281\xc2\x81/termine.ics"},
+    };
+    std::vector<std::string> entries;
+    for (const auto& c : cases)
+        entries.push_back("Zeitzone \"Mars/Olympus\" in Event: Mo, 15.07.24 10:00: " + c.subject +
+                          std::string(icalZoneDetailsMark) + "\n");
+    ScriptedMsgBoxPresenter presenter;
+    presenter.queueAnswer(IDNO_MBRESULT);
+    EXPECT_TRUE(showIcalZoneErrorDialog("Titel", "Fehler beim Import der ICAL-Datei \"" + importPath + "\"!\n", entries,
+                                        importPath));
+    const std::vector<fs::path> logs = filesIn(dir / "Protokolle");
+    ASSERT_EQ(logs.size(), 1U);
+    const std::string log = bytesOf(logs[0]);
+    EXPECT_TRUE(log.starts_with("Fehler beim Import der ICAL-Datei \"/home/\xff-\xc2\x81/termine.ics\"!\n")) << log;
+    for (const auto& c : cases)
+        EXPECT_NE(log.find(": " + c.logged + std::string(icalZoneDetailsMark)), std::string::npos) << c.logged;
+}
+
 TEST_F(IcalZoneErrors, AFailedLogWriteIsSaid)
 {
     writeBytes(dir / "Protokolle", "eine Datei, wo der Ordner hin soll");
     ScriptedMsgBoxPresenter presenter;
     presenter.queueAnswer(IDNO_MBRESULT);
-    EXPECT_TRUE(showIcalZoneErrorDialog("Titel", "Einleitung\n", zoneErrorEntries(2)));
+    EXPECT_TRUE(showIcalZoneErrorDialog("Titel", "Einleitung\n", zoneErrorEntries(2), ""));
     ASSERT_EQ(presenter.shown().size(), 2U);
     EXPECT_NE(presenter.shown()[1].text.find("Fehler-Logdatei"), std::string::npos);
 }
@@ -155,7 +187,7 @@ TEST_F(IcalZoneErrors, RenderOfTheReport)
     });
     EXPECT_FALSE(showIcalZoneErrorDialog("Nicht definierte Zeitzonen-Angaben in Import-Events",
                                          "Fehler beim Import der folgenden ICAL-Datei:\n/home/anna/termine.ics\n\n",
-                                         zoneErrorEntries(9)));
+                                         zoneErrorEntries(9), "/home/anna/termine.ics"));
 }
 
 }  // namespace

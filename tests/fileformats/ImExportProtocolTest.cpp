@@ -115,6 +115,39 @@ TEST_F(ProtocolFiles, TheProtocolIsUtf8WithLineFeeds)
               std::string::npos);
 }
 
+// The protocol gives the events' texts as the screen shows them and the paths of its header with
+// their own bytes: a subject typed with a stand-in's form in it ("\x81FF\x81", or a path's own
+// text) is no path name.
+TEST_F(ProtocolFiles, SubjectsAreWrittenAsTypedAndPathsWithTheirOwnBytes)
+{
+    evDataFileFullPathStr = fromFsPath("/daten/\xff-\xc2\x81.qzv");
+    const std::string exportPath = fromFsPath("/export/z\xc5\x82-\xff.ics");
+    const struct {
+        std::string subject;
+        std::string written;
+    } cases[] = {
+        {"\x81" "FF\x81", "\xc2\x81" "FF\xc2\x81"},
+        {"\x81" "C281\x81", "\xc2\x81" "C281\xc2\x81"},
+        {"z\x81" "C582\x81 M\xe4rz", "z\xc5\x82 M\xc3\xa4rz"},
+        {evDataFileFullPathStr, "/daten/\xc2\x81" "FF\xc2\x81-\xc2\x81" "C281\xc2\x81.qzv"},
+    };
+    ImportNoticeList list;
+    for (const auto& c : cases)
+        list.protocolText += "Termin: " + c.subject + "\n\n";
+    list.dialogText = list.protocolText;
+    list.count = static_cast<int>(std::size(cases));
+    getImportNotices(ImportNoticeKind::exportNotice) = list;
+    reportReminderUnitChanges(exportPath);
+    const std::string bytes = readFileBytes(protocolDir() / "2026-03-05-09-07-03-exportProtocol.txt");
+    EXPECT_EQ(bytes.rfind("Protokoll zum Export der Datei \"/daten/\xff-\xc2\x81.qzv\"\n"
+                          "in die Datei \"/export/z\xc5\x82-\xff.ics\" am ",
+                          0),
+              0U)
+        << bytes;
+    for (const auto& c : cases)
+        EXPECT_NE(bytes.find("Termin: " + c.written + "\n"), std::string::npos) << c.written;
+}
+
 TEST_F(ProtocolFiles, TwoReportsInOneSecondKeepTwoFiles)
 {
     report(1, "/export/a.ics");

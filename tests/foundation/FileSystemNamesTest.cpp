@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // Folder and name are program texts (Windows-1252); the join keeps their bytes.
 TEST(FileSystemNames, JoinPathPutsOneSeparatorBetween)
@@ -68,4 +69,27 @@ TEST(FileSystemNames, OnlyAWholeStandInIsTurnedBack)
         EXPECT_EQ(pathTextToUtf8(text), expected) << text.size();
     }
     EXPECT_EQ(pathTextToUtf8("Kalender in \"/z\x81" "C582\x81\" (M\xe4rz)"), "Kalender in \"/z\xc5\x82\" (M\xc3\xa4rz)");
+}
+
+// A text that names paths reads as a text but for the paths, each where it first stands after
+// the one before; the same characters elsewhere stay the text's.
+TEST(FileSystemNames, ATextNamingPathsWritesOnlyThePathsAsNames)
+{
+    const std::string raw = "/a/\x81" "FF\x81";
+    const std::string rawAsText = "/a/\xc2\x81" "FF\xc2\x81";
+    struct Case {
+        std::string text;
+        std::vector<std::string_view> paths;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {"von " + raw + " nach " + raw + ": " + raw, {raw, raw}, "von /a/\xff nach /a/\xff: " + rawAsText},
+        {"Betreff " + raw, {}, "Betreff " + rawAsText},
+        {"Betreff " + raw, {"", "/fehlt"}, "Betreff " + rawAsText},
+        {"M\xe4rz in " + raw, {raw}, "M\xc3\xa4rz in /a/\xff"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(textNamingPathsToUtf8(c.text, c.paths), c.utf8);
+    }
 }

@@ -69,7 +69,7 @@ TEST_F(WriteFailureAdviceTest, EachFileNamesTheWayOutThatExistsForIt)
              // A file where the protocols' folder belongs.
              writeFileBytes(dir / "Protokolle", "kein Ordner");
              boxes.queueAnswer(IDNO_MBRESULT);
-             EXPECT_TRUE(showIcalZoneErrorDialog("Zeitzonen", "Einleitung\n", {"Termin"}));
+             EXPECT_TRUE(showIcalZoneErrorDialog("Zeitzonen", "Einleitung\n", {"Termin"}, ""));
          },
          std::string("Sorgen Sie dann bitte dafür, dass Sie im Ordner der Datei schreiben dürfen, z.B. indem Sie den "
                      "Schreibschutz des Laufwerks aufheben oder sich mit der Dateiverwaltung Ihres Systems "
