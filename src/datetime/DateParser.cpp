@@ -67,7 +67,7 @@ std::vector<std::string> splitDateParts(const std::string& i_text)
 
 // False for a part that is no number: another separator in it, or more than ten digits. A value
 // beyond int stands at INT_MAX, so that the range checks refuse it as the too large number it is;
-// ten digits above 4294967295 too, which the plain conversion would wrap or refuse like a separator.
+// ten digits above 4294967295 too, rather than wrapped to a small number or taken for today.
 bool readDatePart(const std::string& i_part, int& o_value)
 {
     if (i_part.size() > 10 || !isAllDigits(i_part))
