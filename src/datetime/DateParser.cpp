@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <string_view>
 #include <vector>
 
@@ -66,17 +65,14 @@ std::vector<std::string> splitDateParts(const std::string& i_text)
     return parts;
 }
 
-// False for a part that is no number. A value beyond int stands at INT_MAX, so that the range
-// checks refuse it as the too large number it is.
+// False for a part that is no number: another separator in it, or more than ten digits. A value
+// beyond int stands at INT_MAX, so that the range checks refuse it as the too large number it is;
+// ten digits above 4294967295 too, rather than wrapped to a small number or taken for today.
 bool readDatePart(const std::string& i_part, int& o_value)
 {
-    unsigned value = 0;
-    try {
-        value = decStringToUint(i_part);
-    } catch (const UsrError&) {
+    if (i_part.size() > 10 || !isAllDigits(i_part))
         return false;
-    }
-    o_value = static_cast<int>(std::min(value, static_cast<unsigned>(INT_MAX)));
+    o_value = atoiStr(i_part);
     return true;
 }
 

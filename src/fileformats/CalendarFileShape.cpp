@@ -66,10 +66,10 @@ std::size_t findStartKey(std::string_view i_text, std::size_t i_from)
 }
 
 // The lines of one part of the bytes, each part begun at a line start.
-void splitLinesOf(std::string_view i_bytes, std::size_t i_maxLines, CalendarFileLines& io_lines)
+void splitLinesOf(std::string_view i_bytes, std::size_t i_maxEntryStarts, CalendarFileLines& io_lines)
 {
     TextLineCursor cursor(i_bytes);
-    for (std::string_view line; cursor.next(line) && io_lines.numLines() <= i_maxLines;) {
+    for (std::string_view line; cursor.next(line) && io_lines.numEntryStarts <= i_maxEntryStarts;) {
         if (!isCalendarDataLine(line)) {
             ++io_lines.numOtherLines;
             continue;
@@ -136,7 +136,7 @@ bool isCalendarDataLine(std::string_view i_line)
     return first != i_line.end() && *first != '#' && *first != '/';
 }
 
-CalendarFileLines splitCalendarFileLines(std::string_view i_bytes, std::size_t i_maxLines,
+CalendarFileLines splitCalendarFileLines(std::string_view i_bytes, std::size_t i_maxEntryStarts,
                                          std::size_t i_maxParts, std::size_t i_minPartBytes)
 {
     const std::size_t numParts = numWorkParts(i_bytes.size(), i_minPartBytes, i_maxParts);
@@ -161,7 +161,7 @@ CalendarFileLines splitCalendarFileLines(std::string_view i_bytes, std::size_t i
             // its neighbour's cache line would slow both threads.
             CalendarFileLines lines = std::move(parts[i_part]);
             splitLinesOf(i_bytes.substr(partStarts[i_part], partStarts[i_part + 1] - partStarts[i_part]),
-                         i_maxLines, lines);
+                         i_maxEntryStarts, lines);
             parts[i_part] = std::move(lines);
         } catch (...) {
             failures[i_part] = std::current_exception();

@@ -39,14 +39,11 @@ struct CalendarFileLines {
     std::size_t numOtherLines = 0;
     // Data lines that hold the start key.
     std::size_t numEntryStarts = 0;
-
-    // Lines of any kind.
-    std::size_t numLines() const { return dataLines.size() + numOtherLines; }
 };
 // The lines of i_bytes, split as TextLineCursor splits them. A large file is split in parts of at
 // least i_minPartBytes bytes, each begun at a line start, on up to i_maxParts threads while the
 // caller waits; beyond four, a thread's start costs about as much as its share of the work saves.
-// Once there are more than i_maxLines lines of any kind the rest may be left unread: numLines is
-// then above i_maxLines, and the lines are incomplete.
-CalendarFileLines splitCalendarFileLines(std::string_view i_bytes, std::size_t i_maxLines,
+// Once the lines hold more than i_maxEntryStarts start keys the rest may be left unread:
+// numEntryStarts is then above i_maxEntryStarts, and the lines are incomplete.
+CalendarFileLines splitCalendarFileLines(std::string_view i_bytes, std::size_t i_maxEntryStarts,
                                          std::size_t i_maxParts = 4, std::size_t i_minPartBytes = 1 << 20);

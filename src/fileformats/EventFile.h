@@ -144,7 +144,7 @@ private:
 // Counts a read event by its type; throws UsrError for an event of neither type.
 void countReadEvent(const Event& i_event, int& io_numNormal, int& io_numSerial);
 
-// More data lines than a file may have.
+// The most event lines a file may have; a save writes no more.
 inline constexpr int maxEventFileLines = 2000000;
 
 // The largest count of notices of one kind that a report box lists; each EventFile made sets it

@@ -558,8 +558,10 @@ void JsonFile::readAndCountDataLines(std::vector<std::string_view>& o_lines, std
 {
     if (numEventLines >= 0 && !i_force)
         return;
+    // Event lines are counted, not the frame, comment and blank lines around them, so that a
+    // calendar saved with as many events as a file may hold loads again.
     CalendarFileLines lines = splitCalendarFileLines(getReadBytes(), maxEventFileLines);
-    if (lines.numLines() > maxEventFileLines)
+    if (lines.numEntryStarts > maxEventFileLines)
         throwTooManyLines();
     o_lines = std::move(lines.dataLines);
     o_shapes = std::move(lines.dataLineShapes);

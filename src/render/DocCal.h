@@ -156,6 +156,11 @@ private:
     void setUpDraw(gfx::Surface& io_surface);
     void drawRowFrames(gfx::Surface& io_surface);
     void drawDateColumnLines(gfx::Surface& io_surface);
+    // The left edge of the heading and week lines, and where a month heading's text starts (a
+    // printed page with separator lines starts it a character further left, where its black bar
+    // begins).
+    int rowEdgeX() const;
+    int headingTextX() const;
     void drawRowContents(gfx::Surface& io_surface);
     void repaintQuickInfo(gfx::Surface& io_surface);
     void skipDayEvents(int& io_index, const CDate& i_rowDate) const;

@@ -320,8 +320,7 @@ void DocCal::drawRowFrames(gfx::Surface& io_surface)
         drawMonthHeading(dateColumnWidth);
         const int weekday = rowDate.getWeekday();
         if (weekday == 1 && drawLines)
-            fillRectBelowCursor(gfx::blackColour, 1, static_cast<int>(printScaleFactor * 2.0f),
-                                drawView().getScrollWidth());
+            fillRectBelowCursor(gfx::blackColour, 1, rowEdgeX(), drawView().getScrollWidth());
         if (weekday == 3 && !(printing && CfgVars::doPrintCompressedCalView))
             drawWeekNumber(io_surface, dateColumnWidth);
         formatDateText();
@@ -341,32 +340,47 @@ void DocCal::drawDateColumnLines(gfx::Surface& io_surface)
 {
     const int year = displayPeriodStart.getYear();
     const int dateColumnWidth = dynamic_cast<const ViewBase&>(drawView()).getTimeColumnWidth(io_surface);
-    // Both lines run through the day rows of each month only: the month's heading bar lies over
-    // them, where a line through the whole content would cross the heading's text.
+    // The line at the week column's width runs down the whole content, left of the month
+    // headings' text; the one at the date column's width, which a heading's text runs across,
+    // only through the day rows of each month.
+    // A row spacing so wide that the week column reaches into the headings' text leaves the
+    // heading rows out of that line too, rather than striking through the month's name.
+    const bool isWeekLineWhole = lineHeight < headingTextX();
     int top = 0;
     for (int month = 1; month <= 12; ++month) {
         const int days = daysOfMonth(CDate(1, month, year));
-        drawVerticalPenLine(io_surface, lineHeight, top + lineHeight, lineHeight * days, gfx::PenStyle::Solid);
+        if (!isWeekLineWhole)
+            drawVerticalPenLine(io_surface, lineHeight, top + lineHeight, lineHeight * days, gfx::PenStyle::Solid);
         drawVerticalPenLine(io_surface, dateColumnWidth, top + lineHeight, lineHeight * days, gfx::PenStyle::Solid);
         top += (days + 1) * lineHeight;
     }
+    if (isWeekLineWhole)
+        drawVerticalPenLine(io_surface, lineHeight, 0, top, gfx::PenStyle::Solid);
     curPrintDC.y = lineHeight;
+}
+
+int DocCal::rowEdgeX() const
+{
+    return static_cast<int>(2.0f * printScaleFactor);
+}
+
+int DocCal::headingTextX() const
+{
+    return static_cast<int>(4.0f * drawView().getAvgCharWidth() + static_cast<float>(rowEdgeX()));
 }
 
 void DocCal::drawMonthHeading(int i_dateColumnWidth)
 {
     if (rowDate.getDay() != 1)
         return;
-    const float avgW = drawView().getAvgCharWidth();
-    const int edge = static_cast<int>(2.0f * printScaleFactor);
     if (printing && CfgVars::doPrintSepLines) {
-        curPrintDC.x = static_cast<int>(3.0f * avgW + static_cast<float>(edge));
+        curPrintDC.x = static_cast<int>(3.0f * drawView().getAvgCharWidth() + static_cast<float>(rowEdgeX()));
         fillRectBelowCursor(gfx::blackColour, 4, curPrintDC.x,
                             static_cast<int>(static_cast<float>(drawView().getScrollWidth()) * printScaleFactor));
     } else {
-        curPrintDC.x = static_cast<int>(4.0f * avgW + static_cast<float>(edge));
+        curPrintDC.x = headingTextX();
     }
-    setRowX(edge);
+    setRowX(rowEdgeX());
     const int month = rowDate.getMonth();
     const std::string_view monthName = month >= 1 && month <= 12 ? monthNames[static_cast<std::size_t>(month)] : "";
     char heading[64];

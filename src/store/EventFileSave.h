@@ -2,6 +2,7 @@
 
 #include "fileformats/CalendarEntrySnapshot.h"
 #include "fileformats/CalendarFileHeader.h"
+#include "fileformats/EventFile.h"
 #include "fileformats/EventJsonEntry.h"
 #include "foundation/CheckedFileWrite.h"
 
@@ -16,9 +17,9 @@
 // stored array, no setting, no shared object of the file formats; it never shows anything. What
 // it must tell the user comes back in the job and its result, which the GUI thread reports.
 
-// The most records one save writes; a larger calendar is not written at all, since a file cut
-// short would lose the rest.
-inline constexpr std::size_t maxSaveMergeSteps = 2000000;
+// The most records one save writes, no more event lines than a file may have, so that the file
+// loads again; a larger calendar is not written at all, since a file cut short would lose the rest.
+inline constexpr auto maxSaveMergeSteps = static_cast<std::size_t>(maxEventFileLines);
 
 // The file a calendar on a network path is written to first, in the settings file's folder.
 inline constexpr std::string_view networkLocalCopyName = "standardEventsLocalCopy.qzv";

@@ -5,13 +5,29 @@
 #include <filesystem>
 #include <string>
 
-// The bytes of a file of one line more than a file may hold: an event line, then blank lines,
-// which count as much as event lines.
+// The bytes of a calendar file of i_numEventLines event lines, each no more than the start key,
+// inside the comment header and the frame of a saved file, with a comment and a blank line among
+// them.
+inline std::string eventLinesFileBytes(int i_numEventLines)
+{
+    std::string bytes;
+    for (int i = 0; i < 8; ++i)
+        bytes += "//\r\n";
+    bytes += "\r\n{\r\n  \"VERSION_DATA\":\r\n    {\"DATA_FMT_VERS\":\"1.7\"},\r\n  \"EVENT_DATA\":[\r\n";
+    const std::string eventLine = "\"DTSTART\":\r\n";
+    bytes.reserve(bytes.size() + static_cast<std::size_t>(i_numEventLines) * eventLine.size() + 32);
+    for (int i = 0; i < i_numEventLines; ++i) {
+        if (i == 1)
+            bytes += "# \r\n\r\n";
+        bytes += eventLine;
+    }
+    return bytes + "  ]\r\n}\r\n";
+}
+
+// The bytes of a file of one event line more than a file may hold.
 inline std::string tooManyEventLinesBytes()
 {
-    std::string bytes = "\"DTSTART\":\n";
-    bytes.append(maxEventFileLines, '\n');
-    return bytes;
+    return eventLinesFileBytes(maxEventFileLines + 1);
 }
 
 // A folder five levels of 220 characters below i_base, made: a path whose message would pass the

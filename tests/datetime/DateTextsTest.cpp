@@ -146,7 +146,6 @@ TEST_F(DateTexts, ParserReadsWhatUsersType)
         {"1,2.2020", false, {15, 6, 2024}},
         {" 24.12.", false, {15, 6, 2024}},
         {"12345678901.1.2024", false, {15, 6, 2024}},
-        {"1.1.4294967296", false, {15, 6, 2024}},
         // Numbers beyond int are read as too large: the range checks refuse them.
         {"1.1.3000000000", false, {1, 1, INT_MAX}},
         {"2147483648.1.2024", true, {INT_MAX, 1, 2024}},
@@ -168,6 +167,52 @@ TEST_F(DateTexts, ParserReadsWhatUsersType)
         const CDate result = date.setFromDateStr(c.text, c.allowPartial);
         EXPECT_EQ(showDate(result), showDate(c.expected)) << "\"" << c.text << "\" partial " << c.allowPartial;
         EXPECT_EQ(date, result) << c.text;
+    }
+}
+
+// A part of up to ten digits is a number however large: beyond int it stands at INT_MAX, and the
+// range checks refuse it. A day or month so large gives the null date; the year range is left to
+// the date's check with its message, as for 10000.
+TEST_F(DateTexts, NumbersTooLargeAreRefusedByTheRangeChecks)
+{
+    const std::string dayMsg = std::string("Nur Tage von 1...31 sind zulässig!"_w1252);
+    const std::string monthMsg = std::string("Nur Monate von 1...12 sind zulässig!"_w1252);
+    const std::string yearMsg = std::string("\nNur Jahreszahlen von  1601 ... 9999  sind zulässig!\n\n"_w1252);
+    struct Case {
+        const char* text;
+        CDate partial;  // allowPartial keeps the values as read
+        const std::string& message;
+    };
+    const Case cases[] = {
+        {"2147483647", {INT_MAX, 6, 2024}, dayMsg},
+        {"2147483648", {INT_MAX, 6, 2024}, dayMsg},
+        {"4294967295", {INT_MAX, 6, 2024}, dayMsg},
+        {"4294967296", {INT_MAX, 6, 2024}, dayMsg},
+        {"5000000000", {INT_MAX, 6, 2024}, dayMsg},
+        {"9999999999", {INT_MAX, 6, 2024}, dayMsg},
+        {"4294967297.1.2024", {INT_MAX, 1, 2024}, dayMsg},
+        {"1.4294967296.2024", {1, INT_MAX, 2024}, monthMsg},
+        {"1.5000000000", {1, INT_MAX, 2024}, monthMsg},
+        {"1.1.10000", {1, 1, 10000}, yearMsg},
+        {"1.1.2147483647", {1, 1, INT_MAX}, yearMsg},
+        {"1.1.2147483648", {1, 1, INT_MAX}, yearMsg},
+        {"1.1.4294967295", {1, 1, INT_MAX}, yearMsg},
+        {"1.1.4294967296", {1, 1, INT_MAX}, yearMsg},
+        {"1.1.5000000000", {1, 1, INT_MAX}, yearMsg},
+        {"1.1.9999999999", {1, 1, INT_MAX}, yearMsg},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CDate date;
+        EXPECT_EQ(showDate(date.setFromDateStr(c.text, true)), showDate(c.partial));
+        const bool isYearOnly = &c.message == &yearMsg;
+        EXPECT_EQ(showDate(CDate().setFromDateStr(c.text, false)), showDate(isYearOnly ? c.partial : nullDate));
+        EXPECT_EQ(isValidDateStr(c.text), isYearOnly);
+
+        ScriptedMsgBoxPresenter presenter;
+        EXPECT_FALSE(date.isValidWithMsg(true));
+        ASSERT_EQ(presenter.shown().size(), 1u);
+        EXPECT_EQ(presenter.shown()[0].text, c.message);
     }
 }
 

@@ -202,6 +202,9 @@ TEST_F(TimeSpanDialogs, TypedDates)
         {"1.5.2026", "", nullDate, formatMsg},
         {"45.13.2025", "31.12.2025", nullDate, "Nur Tage von 1...31 sind zulässig!"_w1252},
         {"01.05.2025", "31.02.2026", nullDate, "Der Februar 2026 hat nur 28 Tage"},
+        // Numbers too large for the conversion are too large for the date, not today.
+        {"1.1.5000000000", "31.12.2026", nullDate, "\nNur Jahreszahlen von  1601 ... 9999  sind zulässig!"_w1252},
+        {"01.05.2025", "4294967296.12.2026", nullDate, "Nur Tage von 1...31 sind zulässig!"_w1252},
     };
     for (const Case& c : cases) {
         AbsRelTimeSpanDialog dialog(TimeSpanCaller::ListInterval);

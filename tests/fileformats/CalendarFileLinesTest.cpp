@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,16 +83,17 @@ TEST(CalendarFileLinesTest, PartsSplitAsOneWhereverAPartBegins)
     EXPECT_FALSE(lines.dataLineShapes[13].hasStart);
 }
 
-// A file with more lines of any kind than allowed is told as such however it is split, though its
-// parts may stop reading early.
-TEST(CalendarFileLinesTest, MoreLinesThanAllowedAreToldInEveryPartition)
+// A file with more start keys than allowed is told as such however it is split, though its parts
+// may stop reading early; the lines without one, however many, do not count.
+TEST(CalendarFileLinesTest, MoreEntryStartsThanAllowedAreToldInEveryPartition)
 {
-    const std::string text = entryListText(40, "\n");
-    const auto numLines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+    const std::string text = entryListText(40, "\n") + std::string(100, '\n');
     for (const std::size_t numParts : {std::size_t{1}, std::size_t{3}, text.size()}) {
         SCOPED_TRACE(numParts);
-        EXPECT_GT(splitCalendarFileLines(text, numLines - 1, numParts, 1).numLines(), numLines - 1);
-        EXPECT_EQ(splitCalendarFileLines(text, numLines, numParts, 1).numLines(), numLines);
+        EXPECT_GT(splitCalendarFileLines(text, 38, numParts, 1).numEntryStarts, 38u);
+        const CalendarFileLines lines = splitCalendarFileLines(text, 39, numParts, 1);
+        EXPECT_EQ(lines.numEntryStarts, 39u);
+        EXPECT_EQ(lines.numOtherLines, 101u);
     }
 }
 

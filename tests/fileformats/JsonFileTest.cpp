@@ -6,7 +6,9 @@
 #include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "common/TooManyEventLines.h"
 #include "fileformats/CalendarFileDamage.h"
+#include "fileformats/DataFileError.h"
 #include "fileformats/FileFormatsTestSupport.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileSystemNames.h"
@@ -413,6 +415,27 @@ TEST_F(JsonFileTest, DataLinesAndFilter)
     // More lines than a file may hold are refused, whatever kind they are.
     EXPECT_THROW(file.filterRawLines({"a"}, data, maxEventFileLines + 1), UsrError);
     EXPECT_EQ(data.size(), 3U);
+}
+
+// Only event lines count against the limit, not the header, frame, comment and blank lines around
+// them: a file of as many event lines as a save writes at most is read; one more is refused with
+// the box that names the file.
+TEST_F(JsonFileTest, TheLineLimitCountsEventLinesOnly)
+{
+    for (const int numEventLines : {maxEventFileLines, maxEventFileLines + 1}) {
+        SCOPED_TRACE(numEventLines);
+        writeFileBytes(tempDir / "full.qzv", eventLinesFileBytes(numEventLines));
+        JsonFile file(pathOf("full.qzv"), IN_FDIR, false);
+        std::vector<std::string_view> lines;
+        if (numEventLines > maxEventFileLines) {
+            EXPECT_THROW(file.readAndCountRawLines(lines, false), TooManyLinesError);
+            continue;
+        }
+        file.readAndCountRawLines(lines, false);
+        EXPECT_EQ(file.numEventLines, maxEventFileLines);
+        EXPECT_EQ(file.numDataLines, maxEventFileLines + 6);
+        EXPECT_EQ(file.numAllLines, maxEventFileLines + 17);
+    }
 }
 
 }  // namespace

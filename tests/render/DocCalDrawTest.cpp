@@ -171,22 +171,41 @@ TEST_F(DrawnCalendar, MonthHeadingIsWhiteOnTheThemesMonthColour)
         return i_fill.y <= 1 && i_fill.colour == 0x535353;
     }));
     ASSERT_NE(findText("Dezember 2024"), nullptr);
+}
 
-    // The heading bars stay whole: no vertical line of the date column crosses a heading row,
-    // while the lines at the week column and at the date column run through the month's days.
-    const int line = cal.view.lineHeight;
-    const int dateColumnWidth = cal.view.getTimeColumnWidth(cal.surface);
-    const auto& lines = cal.surface.lines;
-    for (int month = 1; month <= 12; ++month) {
-        const int headingTop = rowY(CDate(1, month, 2024)) - line;
-        EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [&](const RecordingSurface::Line& i_l) {
-            return i_l.x1 == i_l.x2 && i_l.y1 < headingTop + line && i_l.y2 > headingTop;
-        })) << month;
-        for (const int x : {line, dateColumnWidth}) {
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const RecordingSurface::Line& i_l) {
-                return i_l.x1 == x && i_l.x2 == x && i_l.y1 <= headingTop + line && i_l.y2 >= headingTop + 2 * line;
-            })) << month << " " << x;
+// The line at the week column's width runs down the whole content, heading rows included, left of
+// the headings' text; the line at the date column's width, which a heading's text runs across,
+// only through each month's day rows. A row spacing so wide that the week column reaches into the
+// headings' text keeps that line off the heading rows too.
+TEST_F(DrawnCalendar, TheWeekColumnLineRunsDownTheWholeContentTheDateColumnLineMonthByMonth)
+{
+    using Line = RecordingSurface::Line;
+    const int headingTextX = 4 * 7 + 2;
+    for (const int line : {16, headingTextX - 1, headingTextX, 40}) {
+        SCOPED_TRACE(line);
+        cal.view.lineHeight = line;
+        draw();
+        const Text* january = findText("Januar 2025");
+        ASSERT_NE(january, nullptr);
+        EXPECT_EQ(january->x, headingTextX);
+        const int dateColumnWidth = cal.view.getTimeColumnWidth(cal.surface);
+        ASSERT_GT(dateColumnWidth, headingTextX);
+        // The top and bottom of each vertical line at i_x.
+        const auto verticalsAt = [&](int i_x) {
+            std::vector<std::pair<int, int>> found;
+            for (const Line& l : cal.surface.lines)
+                if (l.x1 == i_x && l.x2 == i_x)
+                    found.emplace_back(l.y1, l.y2);
+            return found;
+        };
+        std::vector<std::pair<int, int>> monthByMonth;
+        for (int month = 1; month <= 12; ++month) {
+            const CDate first(1, month, 2025);
+            monthByMonth.emplace_back(rowY(first), rowY(first) + first.getNumDaysInMonth() * line);
         }
+        EXPECT_EQ(verticalsAt(dateColumnWidth), monthByMonth);
+        const std::vector<std::pair<int, int>> whole{{0, 377 * line}};
+        EXPECT_EQ(verticalsAt(line), line < headingTextX ? whole : monthByMonth);
     }
 }
 

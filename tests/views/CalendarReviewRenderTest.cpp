@@ -117,33 +117,55 @@ TEST_F(CalendarReviewRenderTest, JanuaryAndLateMarchOf2024)
     EXPECT_NE(march.pixelColor(trip->pos.xEnd + 100, y), bar);
 }
 
-// A month's heading bar lies over the date column's lines: no line pixel crosses the bar (and its
-// title), while the day rows below keep their column line.
-TEST_F(CalendarReviewRenderTest, TheMonthHeadingBarsAreNotCrossedByTheColumnLines)
+// The line at the week column's width runs down through the month heading bars, left of their
+// titles, and is the only line across a bar; the day rows keep both column lines. With a row
+// spacing so wide that the week column reaches into the titles, no line crosses a bar.
+TEST_F(CalendarReviewRenderTest, NoLineCrossesAMonthHeadingsTitle)
 {
+    const RestoreOnExit<int, int> spacing{CfgVars::rowDiffWideness, CfgVars::rowDiffRest};
     FwView view;
     view.resize(1600, 1000);
     view.onInitialUpdate();
     ViewBase& calendar = *calendarViewController;
-    const int lineHeight = calendar.getLineHeight();
-    ASSERT_GT(lineHeight, 0);
     const QColor line = qColourOf(gfx::blackColour);
     const QColor bar = qColourOf(monthRowColour);
-    for (const int month : {1, 2, 11}) {
-        SCOPED_TRACE(month);
-        const int top = std::max(0, calendar.getRowYOfDate(CDate(1, month, 2024)) - 3 * lineHeight);
-        const QImage image = render(view, top, QStringLiteral("FwView-calendar-heading-%1").arg(month));
-        // The heading's pixel rows: those that the bar's colour fills for the most part.
-        std::vector<int> barRows;
-        for (int y = 0; y < image.height(); ++y)
-            if (countColour(image, QRect(0, y, image.width(), 1), bar) > image.width() / 2)
-                barRows.push_back(y);
-        ASSERT_GE(static_cast<int>(barRows.size()), lineHeight / 2);
-        for (const int y : barRows)
-            EXPECT_EQ(countColour(image, QRect(0, y, image.width(), 1), line), 0) << y;
-        const int dayRowMiddle = barRows.back() + lineHeight / 2 + 1;
-        EXPECT_GE(countColour(image, QRect(lineHeight - 2, dayRowMiddle, 5, 1), line), 1)
-            << "the first day row keeps its column line";
+    const QColor title = qColourOf(gfx::whiteColour);
+    for (const bool isWide : {false, true}) {
+        SCOPED_TRACE(isWide);
+        while (isWide && CfgVars::rowDiffWideness < 16)
+            calendar.changeLineSpacing(1);
+        // The first paint after a change of the font measures the rows.
+        render(view, 0, QStringLiteral("FwView-calendar-spacing-%1").arg(CfgVars::rowDiffWideness));
+        const int lineHeight = calendar.getLineHeight();
+        const int titleX = static_cast<int>(4.0f * calendar.getAvgCharWidth()) + 2;
+        ASSERT_EQ(lineHeight >= titleX, isWide) << lineHeight << " " << titleX;
+        const int dateColumnWidth = calendar.getTimeColumnX();
+        ASSERT_GT(dateColumnWidth, titleX);
+        for (const int month : {1, 2, 11}) {
+            SCOPED_TRACE(month);
+            const int top = std::max(0, calendar.getRowYOfDate(CDate(1, month, 2024)) - 3 * lineHeight);
+            const QImage image =
+                render(view, top, QStringLiteral("FwView-calendar-heading-%1-spacing-%2").arg(month).arg(CfgVars::rowDiffWideness));
+            // The heading's pixel rows: those that the bar's colour fills for the most part.
+            std::vector<int> barRows;
+            for (int y = 0; y < image.height(); ++y)
+                if (countColour(image, QRect(0, y, image.width(), 1), bar) > image.width() / 2)
+                    barRows.push_back(y);
+            ASSERT_GE(static_cast<int>(barRows.size()), lineHeight / 2);
+            int titlePixels = 0;
+            for (const int y : barRows) {
+                EXPECT_EQ(countColour(image, QRect(0, y, image.width(), 1), line), isWide ? 0 : 1) << y;
+                if (!isWide) {
+                    EXPECT_EQ(image.pixelColor(lineHeight, y), line) << y;
+                }
+                EXPECT_EQ(countColour(image, QRect(0, y, titleX, 1), title), 0) << y;
+                titlePixels += countColour(image, QRect(titleX, y, image.width(), 1), title);
+            }
+            EXPECT_GT(titlePixels, 20) << "the title is drawn";
+            const int dayRowMiddle = barRows.back() + lineHeight / 2 + 1;
+            for (const int x : {lineHeight, dateColumnWidth})
+                EXPECT_EQ(image.pixelColor(x, dayRowMiddle), line) << "the first day row has its column line at " << x;
+        }
     }
 }
 
