@@ -5,29 +5,23 @@
 #include "messages/CalFileStartNotices.h"
 #include "messages/FileNameHint.h"
 #include "messages/HintBoxes.h"
-#include "event/Event.h"
-#include "fileformats/JsonFile.h"
+#include "fileformats/EmptyCalendarFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
-#include "foundation/textstore/StringMgr.h"
 #include "platform/FileChooser.h"
 #include "settings/CfgVars.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
-#include "store/CalendarFileProbe.h"
-#include "views/FileRemoval.h"
 
 #include <filesystem>
 #include <optional>
 
 namespace {
-
-constexpr int newFileFailedTextNum = 268;
 
 // A box with OK and "Abbrechen"; true for OK.
 bool confirmed(std::string_view i_text, int i_width, int i_height)
@@ -65,8 +59,10 @@ std::optional<std::string> planRestoreAtStart(const std::string& i_backupPath, c
 {
     std::optional<RestorePlan> plan =
         planRestoreFromBackup(i_backupPath, i_gonePath.empty() ? originalCalendarPath() : i_gonePath);
-    // The file it replaces is kept as a copy; gone, it is neither checked nor read at the load.
-    if (!plan || !keepReplacedCalendar(*plan) || (fileExists(plan->targetPath) && !removeFileOrTell(plan->targetPath)))
+    // The file it replaces is kept as a copy, and an empty calendar takes its place (behind a link
+    // there, which stays); the start neither checks it nor puts a last-state copy over it.
+    if (!plan || !keepReplacedCalendar(*plan) ||
+        putEmptyCalendarFile(plan->targetPath) == EmptyCalendarResult::notWritten)
         return std::nullopt;
     std::string target = plan->targetPath;
     restoreAtStart = std::move(plan);
@@ -105,18 +101,14 @@ std::string askNewDataFilePath()
 }
 
 // Creates an empty calendar file at a path the user names; nothing when it cannot be written,
-// which the user is told.
+// which the user is told. Where the last-state copy of a calendar missing there could not be kept,
+// nothing is written: the start finds the calendar missing and opens it read-only, saying why.
 std::optional<std::string> createNewDataFile()
 {
     const std::string path = askNewDataFilePath();
-    if (!writeCalendarDataFile(path, {})) {
-        // A file that cannot be written is no reason to end: the user may name another place.
-        showPlainMsgBox(applicationNameStr, theStringMgr().getStr(newFileFailedTextNum));
+    // A file that cannot be written is no reason to end: the user may name another place.
+    if (putEmptyCalendarFile(path) == EmptyCalendarResult::notWritten)
         return std::nullopt;
-    }
-    // Written as a save writes it: companion files left at that path from an earlier file would
-    // otherwise be taken for the new file's and put the earlier one over it.
-    renewCompanionFiles(path);
     // A calendar was written: gone at a later start, it is asked about.
     CfgVars::firstDataSaveDone = true;
     evDataFileNameStr = getFileNamePart(path);

@@ -121,16 +121,6 @@ void writeNewCalendarAtOnce(DocBase& io_document)
     io_document.saveEventFile();
 }
 
-// A last-state copy beside a calendar file missing at the load is one the check could not put
-// back (it fails its own checksum): the last copy of the calendar's events, which the first save
-// replaces. It is kept as a backup first, unless it holds what a road back from a backup already
-// kept of the file; false when it could not be kept.
-bool keepLastStateOfMissingCalendar(const std::optional<RestorePlan>& i_restore)
-{
-    const std::string keptDigest = i_restore ? computeFileDigestHex(i_restore->keptCopy) : std::string();
-    return keepLastStateCopyOfOtherContent(evDataFileFullPathStr, keptDigest);
-}
-
 void showStartHints()
 {
     hintFilterActiveAtStart();
@@ -198,8 +188,9 @@ void checkLockFileAtStart(DocBase* i_document)
     evtFileLoadTimeMs = platform::clock().monotonicMs() - startMs;
     if (!acceptLoadOutcome(result))
         return;
-    // Nothing is written over the last copy of a calendar that could not be kept.
-    if (isMissing && isEventFileWritable() && !keepLastStateOfMissingCalendar(restore))
+    // A last-state copy beside a calendar missing at the load is one the check could not put back:
+    // nothing is written over it unless it was kept.
+    if (isMissing && isEventFileWritable() && !keepLastStateOfMissingCalendar(evDataFileFullPathStr))
         enterReadOnlyModeLastStateNotKept(evDataFileFullPathStr, lastStateFilePath(evDataFileFullPathStr));
     if (restore && isEventFileWritable())
         fillFromBackup(*i_document, std::move(*restore));

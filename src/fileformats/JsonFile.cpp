@@ -904,7 +904,7 @@ bool writeCalendarDataFile(const std::string& i_path, std::span<const Event> i_r
         records, makeCalendarFileHeader(static_cast<int>(records.size())), calendarFileEntryOptions());
     // A path that is a link keeps leading to the calendar: the file behind it is written.
     std::error_code ignored;
-    const std::optional<std::filesystem::path> file = fileBehindLink(toFsPath(i_path), ignored);
+    const std::optional<std::filesystem::path> file = fileToWriteBehindLink(toFsPath(i_path), ignored);
     return file && writeFileChecked(*file, bytes, ignored);
 }
 

@@ -26,6 +26,19 @@ std::optional<std::filesystem::path> fileBehindLink(const std::filesystem::path&
     return target;
 }
 
+std::optional<std::filesystem::path> fileToWriteBehindLink(const std::filesystem::path& i_path,
+                                                           std::error_code& o_error)
+{
+    if (std::optional<std::filesystem::path> file = fileBehindLink(i_path, o_error))
+        return file;
+    const std::filesystem::path behind = pathBehindLinks(i_path);
+    std::error_code ignored;
+    if (behind == i_path || std::filesystem::exists(std::filesystem::symlink_status(behind, ignored)))
+        return std::nullopt;
+    o_error.clear();
+    return behind;
+}
+
 std::filesystem::path pathBehindLinks(const std::filesystem::path& i_path)
 {
     std::error_code error;

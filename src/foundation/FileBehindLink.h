@@ -11,6 +11,12 @@
 // holds why.
 std::optional<std::filesystem::path> fileBehindLink(const std::filesystem::path& i_path, std::error_code& o_error);
 
+// The file that a write of i_path creates or replaces: as fileBehindLink, and for a link whose file
+// is gone the path it leads to, so that the file comes back behind the link and the link stays.
+// None for a chain of links that does not end, or one that leads to something other than a file.
+std::optional<std::filesystem::path> fileToWriteBehindLink(const std::filesystem::path& i_path,
+                                                           std::error_code& o_error);
+
 // Where the file that the symbolic links at i_path lead to lies, also when it does not exist (yet):
 // i_path itself when it is no link; a link of a link is followed to its end. The files that belong
 // to a file (its lock, its checksum) lie there, so that every link to one file finds the same ones.

@@ -56,9 +56,10 @@ public:
         std::string backupPath;
         if (isFilePresent && makeDatedFullBackupOfFile(backupPath, path, beforeAutoRestoreSuffixStr) != BackupResult::done)
             return NOT_RESTORED_PROBE;
-        // A calendar file kept through a link is restored in the file the link leads to.
+        // A calendar file kept through a link is restored in the file the link leads to, also when
+        // that file is gone: its pair lies beside it, and the link stays.
         std::error_code ignored;
-        const std::optional<std::filesystem::path> file = fileBehindLink(toFsPath(path), ignored);
+        const std::optional<std::filesystem::path> file = fileToWriteBehindLink(toFsPath(path), ignored);
         if (!file || !writeFileChecked(*file, *copy, ignored))
             return NOT_RESTORED_PROBE;
         copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath), ignored);
@@ -104,7 +105,7 @@ public:
     const std::string checksumPath;
     const std::string lastStatePath;
     const std::string lastStateChecksumPath;
-    // A link that leads to no file is a missing calendar, and the first save names the link.
+    // A link that leads to no file is a missing calendar.
     const bool isFilePresent;
     const bool isChecksumPresent;
     const bool isPairComplete;
@@ -112,6 +113,17 @@ public:
 private:
     std::optional<FileBytes> bytes;
 };
+
+// The checksum file of i_digest, then the last-state pair of the file at i_path. The checksum file
+// comes first: stopped between the two, the file matches it and the probe keeps the file.
+bool writeCompanionFilesOf(const std::string& i_path, const std::string& i_digest)
+{
+    std::error_code ignored;
+    if (!writeChecksumFile(i_path, i_digest, ignored))
+        return false;
+    saveLastStateCopy(i_path);
+    return true;
+}
 
 }  // namespace
 
@@ -163,19 +175,21 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
     return files.scanPasses() ? SCAN_PASSED_PROBE : SCAN_FAILED_PROBE;
 }
 
+bool keepLastStateOfMissingCalendar(const std::string& i_path)
+{
+    return fileExists(i_path) || keepLastStateCopyOfOtherContent(i_path, {});
+}
+
 bool renewCompanionFiles(const std::string& i_path)
 {
-    const std::optional<FileBytes> bytes = readWholeFile(toFsPath(i_path));
-    if (!bytes)
-        return false;
-    const std::string digest = digestTextToHex(*bytes);
-    // The checksum file before the copy: stopped between the two, the file matches it and the
-    // probe keeps the file.
-    std::error_code ignored;
-    if (!keepLastStateCopyOfOtherContent(i_path, digest) || !writeChecksumFile(i_path, digest, ignored))
-        return false;
-    saveLastStateCopy(i_path);
-    return true;
+    const std::string digest = computeFileDigestHex(i_path);
+    return !digest.empty() && keepLastStateCopyOfOtherContent(i_path, digest) && writeCompanionFilesOf(i_path, digest);
+}
+
+bool writeCompanionFiles(const std::string& i_path)
+{
+    const std::string digest = computeFileDigestHex(i_path);
+    return !digest.empty() && writeCompanionFilesOf(i_path, digest);
 }
 
 void renewStaleCompanionFiles(const std::string& i_path)

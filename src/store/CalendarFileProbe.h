@@ -33,11 +33,21 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName);
 // nothing to keep or it was kept.
 bool keepLastStateCopyOfOtherContent(const std::string& i_path, const std::string& i_digest);
 
+// Before anything is written at the calendar path i_path whose file is missing: a last-state copy
+// there is the last copy of the calendar's events (an intact one the start's check would have put
+// back), and it is kept as a dated backup ("-lastStateBeforeFileWasReplaced"). True when the file
+// is there, there is nothing to keep, or it was kept; false tells that nothing may be written at
+// i_path (the calendar then opens read-only).
+bool keepLastStateOfMissingCalendar(const std::string& i_path);
+
 // Makes the companion files describe the calendar file at i_path as it is on disk: its checksum
 // file, then its last-state copy with the copy's checksum file. A last-state copy of other content
 // is first kept as a dated backup ("-lastStateBeforeFileWasReplaced"); without that backup nothing
 // is written. False when the file cannot be read or nothing was written.
 bool renewCompanionFiles(const std::string& i_path);
+
+// The same without the backup, for a caller that has kept whatever the last-state copy holds.
+bool writeCompanionFiles(const std::string& i_path);
 
 // After the calendar file at i_path was read whole into a calendar that may be written: where its
 // checksum file names other content, or where without a checksum file its last-state copy holds

@@ -2,6 +2,7 @@
 
 #include "messages/BackupRestoreNotices.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
@@ -73,7 +74,8 @@ std::optional<RestorePlan> planRestoreFromBackup(const std::string& i_backupPath
     const std::optional<std::string> target = chooseCalendarFileToSave(i_proposedPath, false);
     if (!target)
         return std::nullopt;
-    if (fileExists(*target) && !askReplaceByRestore(*target, i_backupPath))
+    // Through a link, the file behind it is the one replaced.
+    if (fileExists(*target) && !askReplaceByRestore(pathTextBehindLinks(*target), i_backupPath))
         return std::nullopt;
     return RestorePlan{i_backupPath, *target, std::move(*source), {}};
 }

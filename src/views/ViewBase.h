@@ -98,8 +98,9 @@ public:
     // file is overwritten, then the empty calendar under that name, written at once. True when it
     // is open and written.
     bool createNewDataFile();
-    // The open calendar file closed, the file at i_path deleted, and an empty calendar under that
-    // name opened and written at once. True when it is open and written.
+    // The open calendar file closed, an empty calendar written at i_path (into the file a link
+    // there leads to: the link stays) and opened. True when it is open and written; a missing
+    // calendar whose last-state copy could not be kept is opened read-only instead.
     bool replaceByEmptyCalendar(const std::string& i_path);
     // The road from a copy in the backup folders back to a calendar file: the copy, read whole
     // first, becomes the calendar file the user names (the original's name proposed), events and

@@ -2,8 +2,10 @@
 #include "settings/DataFileDialog.h"
 #include "app/ReminderTickState.h"
 #include "app/StartupProcedure.h"
+#include "fileformats/EmptyCalendarFile.h"
 #include "fileformats/EventFile.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/MessageBoxes.h"
@@ -12,6 +14,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "messages/BackupRestoreNotices.h"
 #include "messages/CalFileStartNotices.h"
+#include "messages/ReadOnlyModeQuestions.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
@@ -22,13 +25,13 @@
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
+#include "store/ChecksumFile.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "system/ShellFolders.h"
 #include "system/TextFieldLimitBackup.h"
 #include "views/BackupRestoreRoad.h"
 #include "views/DataFileNames.h"
-#include "views/FileRemoval.h"
 #include "views/OpenChosenDataFile.h"
 #include "views/ViewBase.h"
 
@@ -133,9 +136,11 @@ bool ViewBase::createNewDataFile()
     if (!name)
         return false;
     if (fileExists(*name)) {
-        if (!confirmOverwriteFile(*name))
+        // Through a link, the file behind it is the one replaced, and it may be the open one.
+        const std::string replaced = pathTextBehindLinks(*name);
+        if (!confirmOverwriteFile(replaced))
             return false;
-        if (*name == evDataFileFullPathStr && !confirmOverwriteOpenFile(*name))
+        if (replaced == pathTextBehindLinks(evDataFileFullPathStr) && !confirmOverwriteOpenFile(*name))
             return false;
     }
     return replaceByEmptyCalendar(*name);
@@ -143,18 +148,16 @@ bool ViewBase::createNewDataFile()
 
 bool ViewBase::replaceByEmptyCalendar(const std::string& i_path)
 {
-    // The open file is closed (and its changes saved) first: nothing is deleted while it may
+    // The open file is closed (and its changes saved) first: nothing is replaced while it may
     // still be written.
     if (areEventArraysLoaded && !fileClose())
         return false;
-    if (fileExists(i_path) && !removeFileOrTell(i_path))
+    const EmptyCalendarResult written = putEmptyCalendarFile(i_path);
+    if (written == EmptyCalendarResult::notWritten || !openDataFileByPath(i_path))
         return false;
-    if (!openDataFileByPath(i_path) || isReadOnlyDataMode)
-        return false;
-    // The empty calendar is written at once, with its checksum file and last-state copy: a missing
-    // file beside the companions of the one it replaced would be taken for a lost file at the next
-    // start and brought back from them.
-    return currentDoc->saveEventFile();
+    if (written == EmptyCalendarResult::lastStateNotKept)
+        enterReadOnlyModeLastStateNotKept(i_path, lastStateFilePath(i_path));
+    return !isReadOnlyDataMode;
 }
 
 void ViewBase::fileOpen()

@@ -26,6 +26,8 @@
 #include "store/StoreTestSupport.h"
 #include "store/StoredEventEdits.h"
 #include "system/ProgramExit.h"
+#include "settings/EventStoreTexts.h"
+#include "views/CommandActions.h"
 #include "views/ViewBase.h"
 #include "views/ViewGlobals.h"
 
@@ -424,6 +426,131 @@ TEST_F(SharedThroughLinkStartTest, BothUsersMeetOneLockAndKeepEveryEventOverStar
     }
 }
 
+// Datei > \xD6ffnen on a numbered backup with "Wiederherstellen", and Datei > Neu, each by B under
+// B's calendar name: the file behind B's link gets the restored or the empty calendar, the link
+// stays a link, the overwrite question of Datei > Neu names A's file, and A's next start opens
+// what B's road put there without a word of damage.
+TEST_F(SharedThroughLinkStartTest, TheRoadBackAndANewCalendarByBFillTheFileBehindTheLink)
+{
+    runProgram([&] { typeEvent("VorDerSicherung"); });
+    const std::string backupBytes = readFileBytes(toFsPath(calendarA));
+    const std::vector<std::string> backupTexts = textsInFile(calendarA);
+    runProgram([&] { typeEvent("NachDerSicherung"); });
+    const auto restoreANumberedBackup = [&] {
+        const std::string backup = getNumberedBackupFolderPath() + "/Zandrel-Sicherung-1.qzv";
+        fs::create_directories(toFsPath(backup).parent_path());
+        writeFileBytes(toFsPath(backup), backupBytes);
+        // "Wiederherstellen", then "Ersetzen" for B's calendar name.
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(toFsPath(backup));
+        chooser.queueAnswer(toFsPath(calendarB));
+        const std::size_t before = boxesShown().size();
+        dispatchCommand(57601);
+        ASSERT_EQ(boxesShown().size(), before + 3);
+        EXPECT_TRUE(boxesShown()[before + 1].text.starts_with("Die Kalenderdatei\n\n" + calendarA + "\n\n"))
+            << boxesShown()[before + 1].text;
+        EXPECT_EQ(boxesShown().back().title, "Kalenderdatei wiederhergestellt");
+    };
+    const auto makeANewCalendar = [&] {
+        // The hint, the overwrite question, then the overwrite button of the open file's question.
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDNO_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(toFsPath(calendarB));
+        const std::size_t before = boxesShown().size();
+        dispatchCommand(57600);
+        ASSERT_EQ(boxesShown().size(), before + 3);
+        const std::string& question = boxesShown()[before + 1].text;
+        EXPECT_TRUE(question.starts_with(std::string(chosenFileExistsMsgStr) + calendarA + "\n\n")) << question;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> road;
+        std::vector<std::string> textsInA;
+    } cases[] = {
+        {"the road back", restoreANumberedBackup, backupTexts},
+        {"a new calendar", makeANewCalendar, {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        runProgramAsB([&] {
+            ASSERT_EQ(evDataFileFullPathStr, calendarB);
+            each.road();
+            EXPECT_EQ(evDataFileFullPathStr, calendarB);
+            EXPECT_FALSE(isReadOnlyDataMode);
+        });
+        EXPECT_TRUE(fs::is_symlink(toFsPath(calendarB)));
+        EXPECT_EQ(textsInFile(calendarA), each.textsInA);
+        const std::size_t before = boxesShown().size();
+        runProgram([&] {
+            ASSERT_EQ(evDataFileFullPathStr, calendarA);
+            EXPECT_EQ(numNormEvts + numSerEvts, static_cast<int>(each.textsInA.size()));
+        });
+        for (std::size_t i = before; i < boxesShown().size(); ++i)
+            ADD_FAILURE() << boxesShown()[i].title << ": " << boxesShown()[i].text;
+        for (const char* suffix : {".checksum", ".lastState", ".lastState.checksum"})
+            EXPECT_FALSE(fs::exists(toFsPath(calendarB + suffix))) << suffix;
+    }
+}
+
+// A's calendar file deleted, B's link leads to nothing. With the last-state pair left beside A's
+// file, B's start puts the calendar back behind the link; with nothing left, B's start asks for
+// the gone calendar, and a numbered backup restored there under B's name comes back behind the
+// link. Either way B's path stays a link and A's next start opens the calendar without a word.
+TEST_F(SharedThroughLinkStartTest, BsStartBringsAGoneCalendarBackBehindTheLink)
+{
+    std::string backup;
+    runProgramAsB([&] {
+        typeEvent("VonB");
+        backup = getNumberedBackupFolderPath() + "/Zandrel-Sicherung-1.qzv";
+        // B's settings tell that B's calendar was there.
+        CfgVars::firstDataSaveDone = true;
+        markSettingsChanged();
+    });
+    const std::vector<std::string> texts = textsInFile(calendarA);
+    ASSERT_EQ(texts.size(), 25u);
+    fs::create_directories(toFsPath(backup).parent_path());
+    fs::copy_file(toFsPath(calendarA), toFsPath(backup));
+    const std::string goneQuestion = "Die zuletzt ge\xF6""ffnete Datei mit Ihren Eventdaten konnte nicht mehr gefunden";
+    const struct {
+        const char* name;
+        std::vector<const char*> gone;
+        std::vector<int> answers;
+        std::vector<std::string> files;
+        std::string firstBoxStart;
+    } cases[] = {
+        {"beside the last-state pair", {"", ".checksum"}, {}, {}, "Ihre Kalenderdatei"},
+        {"from a backup at the question",
+         {"", ".checksum", ".lastState", ".lastState.checksum"},
+         {IDYES_MBRESULT, IDYES_MBRESULT},
+         {backup, calendarB},
+         goneQuestion},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (const char* suffix : each.gone)
+            fs::remove(toFsPath(calendarA + suffix));
+        for (const int answer : each.answers)
+            state.boxes.queueAnswer(answer);
+        for (const std::string& file : each.files)
+            chooser.queueAnswer(toFsPath(file));
+        const std::size_t before = boxesShown().size();
+        runProgramAsB([&] {
+            ASSERT_EQ(evDataFileFullPathStr, calendarB);
+            EXPECT_FALSE(isReadOnlyDataMode);
+            EXPECT_EQ(numNormEvts + numSerEvts, 25);
+        });
+        ASSERT_GT(boxesShown().size(), before);
+        EXPECT_TRUE(boxesShown()[before].text.starts_with(each.firstBoxStart)) << boxesShown()[before].text;
+        EXPECT_TRUE(fs::is_symlink(toFsPath(calendarB)));
+        EXPECT_EQ(textsInFile(calendarA), texts);
+        const std::size_t beforeA = boxesShown().size();
+        runProgram([&] { EXPECT_EQ(numNormEvts + numSerEvts, 25); });
+        for (std::size_t i = beforeA; i < boxesShown().size(); ++i)
+            ADD_FAILURE() << boxesShown()[i].title << ": " << boxesShown()[i].text;
+    }
+}
+
 }  // namespace
 
 // A numbered backup opened as the calendar itself and edited over two runs: the last-state copies
@@ -799,30 +926,93 @@ TEST_F(GoneCalendarStartTest, ALastStateCopyThatFailsItsChecksumIsNoWayBackAndIs
     arguments.clear();
 }
 
-// The same copy where it cannot be kept (a file stands where the backup folder belongs): the
-// calendar opens read-only and says why, what is typed is not saved, and the copy stays as it was.
+// The same copy where it cannot be kept (a file stands where the backup folder belongs), on each
+// road that makes a calendar under its name at the start (from the command line, or a new one
+// chosen at the question): nothing is written, the calendar opens read-only and says why, what is
+// typed is not saved, and the copy stays as it was.
 TEST_F(GoneCalendarStartTest, ALastStateCopyThatCannotBeKeptOpensTheCalendarReadOnly)
 {
     runProgram([&] { typeEvent("Vor dem Verlust"); });
     const std::string lastState = readFileBytes(toFsPath(calendar + ".lastState"));
     fs::remove_all(toFsPath(getBackupFolderPath()));
     writeFileBytes(toFsPath(getBackupFolderPath()), "kein Ordner");
-    leaveOnlyALastStateFailingItsChecksum(lastState);
-    arguments = {toFsPath(calendar)};
-    state.boxes.queueAnswer(IDYES_MBRESULT);
-    const std::size_t before = boxesShown().size();
-    runProgram([&] {
-        EXPECT_TRUE(isReadOnlyDataMode);
-        typeEvent("Nicht gespeichert");
-    });
+    const struct {
+        const char* name;
+        std::vector<fs::path> arguments;
+        std::vector<int> answers;
+        std::vector<fs::path> files;
+    } cases[] = {
+        {"a start from the command line", {toFsPath(calendar)}, {IDYES_MBRESULT}, {}},
+        {"a new calendar at the question", {}, {IDNO_MBRESULT, IDYES_MBRESULT}, {toFsPath(calendar)}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // A new process starts writable.
+        isReadOnlyDataMode = false;
+        leaveOnlyALastStateFailingItsChecksum(lastState);
+        arguments = each.arguments;
+        for (const int answer : each.answers)
+            state.boxes.queueAnswer(answer);
+        for (const fs::path& file : each.files)
+            chooser.queueAnswer(file);
+        const std::size_t before = boxesShown().size();
+        runProgram([&] {
+            EXPECT_TRUE(isReadOnlyDataMode);
+            typeEvent("Nicht gespeichert");
+        });
+        ASSERT_EQ(boxesShown().size(), before + each.answers.size() + 1);
+        EXPECT_EQ(boxesShown().back().title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
+        EXPECT_NE(boxesShown().back().text.find(calendar + ".lastState\", die Zandrel nicht wiederherstellen"),
+                  std::string::npos)
+            << boxesShown().back().text;
+        EXPECT_FALSE(fs::exists(toFsPath(calendar)));
+        EXPECT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), lastState);
+    }
     arguments.clear();
-    ASSERT_EQ(boxesShown().size(), before + 2);
-    EXPECT_EQ(boxesShown()[before + 1].title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
-    EXPECT_NE(boxesShown()[before + 1].text.find(calendar + ".lastState\", die Zandrel nicht wiederherstellen"),
-              std::string::npos)
-        << boxesShown()[before + 1].text;
-    EXPECT_FALSE(fs::exists(toFsPath(calendar)));
-    EXPECT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), lastState);
+}
+
+// Datei > Neu under the name of the gone calendar, in a run on another calendar chosen at the
+// question: the last-state copy beside the gone calendar is kept as a backup before the new, empty
+// calendar is written; where it cannot be kept, nothing is written, the calendar opens read-only
+// and says why, and the copy stays as it was.
+TEST_F(GoneCalendarStartTest, ANewCalendarUnderAGoneCalendarsNameKeepsItsLastStateCopyFirst)
+{
+    runProgram([&] { typeEvent("Vor dem Verlust"); });
+    const std::vector<std::string> texts = textsInFile(calendar);
+    const std::string lastState = readFileBytes(toFsPath(calendar + ".lastState"));
+    const std::string other = fromFsPath(calendarFolder() / "Termine.qzv");
+    const struct {
+        const char* name;
+        bool canKeep;
+    } cases[] = {{"kept", true}, {"not kept", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(toFsPath(getBackupFolderPath()));
+        if (!each.canKeep)
+            writeFileBytes(toFsPath(getBackupFolderPath()), "kein Ordner");
+        leaveOnlyALastStateFailingItsChecksum(lastState);
+        // "Vorhandene ausw\xE4hlen" at the start, then the hint of Datei > Neu.
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(toFsPath(other));
+        chooser.queueAnswer(toFsPath(calendar));
+        runProgram([&] {
+            ASSERT_EQ(evDataFileFullPathStr, other);
+            dispatchCommand(57600);
+            EXPECT_EQ(evDataFileFullPathStr, calendar);
+            EXPECT_EQ(numNormEvts + numSerEvts, 0);
+            EXPECT_EQ(isReadOnlyDataMode, !each.canKeep);
+        });
+        if (each.canKeep) {
+            EXPECT_TRUE(fs::exists(toFsPath(calendar)));
+            EXPECT_TRUE(textsInFile(calendar).empty());
+            EXPECT_EQ(keptLastStateTexts(), std::vector<std::vector<std::string>>{texts});
+        } else {
+            EXPECT_EQ(boxesShown().back().title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
+            EXPECT_FALSE(fs::exists(toFsPath(calendar)));
+            EXPECT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), lastState);
+        }
+    }
 }
 
 // Settings of a run that never wrote a calendar (earlier versions wrote it only at its first

@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A write of a calendar reaches the file a link leads to; one that may make the file anew (a new
+// calendar, one put back) also reaches the place of a gone file behind a link, never a folder or
+// the link of a loop.
 TEST(FileBehindLinkTest, AWriteReachesTheFileALinkLeadsToAndNoneForALinkToNoFile)
 {
     const ScopedTempDir dir;
@@ -24,26 +27,31 @@ TEST(FileBehindLinkTest, AWriteReachesTheFileALinkLeadsToAndNoneForALinkToNoFile
     fs::create_symlink("relative.qzv", dir / "chain.qzv");
     fs::create_symlink("sync/gone.qzv", dir / "dangling.qzv");
     fs::create_symlink("sync", dir / "folder.qzv");
+    fs::create_symlink("loop.qzv", dir / "loop.qzv");
     writeFileBytes(dir / "plain.qzv", "x");
     const fs::path target = fs::canonical(dir / "sync" / "Termine.qzv");
 
     const struct {
         const char* name;
-        std::optional<fs::path> expected;
+        std::optional<fs::path> existing;
+        std::optional<fs::path> made;
     } cases[] = {
-        {"plain.qzv", dir / "plain.qzv"},
-        {"missing.qzv", dir / "missing.qzv"},
-        {"relative.qzv", target},
-        {"absolute.qzv", target},
-        {"chain.qzv", target},
-        {"dangling.qzv", std::nullopt},
-        {"folder.qzv", std::nullopt},
+        {"plain.qzv", dir / "plain.qzv", dir / "plain.qzv"},
+        {"missing.qzv", dir / "missing.qzv", dir / "missing.qzv"},
+        {"relative.qzv", target, target},
+        {"absolute.qzv", target, target},
+        {"chain.qzv", target, target},
+        {"dangling.qzv", std::nullopt, fs::canonical(dir / "sync") / "gone.qzv"},
+        {"folder.qzv", std::nullopt, std::nullopt},
+        {"loop.qzv", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::error_code error;
-        EXPECT_EQ(fileBehindLink(dir / c.name, error), c.expected);
-        EXPECT_EQ(static_cast<bool>(error), !c.expected.has_value());
+        EXPECT_EQ(fileBehindLink(dir / c.name, error), c.existing);
+        EXPECT_EQ(static_cast<bool>(error), !c.existing.has_value());
+        EXPECT_EQ(fileToWriteBehindLink(dir / c.name, error), c.made);
+        EXPECT_EQ(static_cast<bool>(error), !c.made.has_value());
     }
 }
 
