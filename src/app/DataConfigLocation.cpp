@@ -23,6 +23,7 @@
 #include "store/CalendarFilePaths.h"
 #include "system/DetectedPathTypes.h"
 #include "system/ProgramRegistryValues.h"
+#include "views/BackupRestoreRoad.h"
 
 #include <filesystem>
 #include <system_error>
@@ -196,5 +197,6 @@ void determineDataAndConfigPaths()
     const std::string dataFilePath = cmdLineEvDataFilePath.empty() ? determineDataFilePath() : location.dataFilePath;
     evDataFileFullPathStr = dataFilePath;
     evDataFileNameStr = getFileNamePart(dataFilePath);
-    CfgVars::lastOpenNewEvDataFilePath = dataFilePath;
+    // A backup chosen at the start keeps the calendar used before it known, as Datei > Öffnen does.
+    recordOpenedCalendarFile(dataFilePath);
 }

@@ -37,6 +37,8 @@ platform::FileRequest existingFileRequest()
     request.title = "Vorhandene Kalenderdatei auswählen"_w1252;
     request.filters = {{"Zandrel-Daten(*.qzv)", "*.qzv"}, {"Alle Dateien(*.*)", "*.*"}};
     request.defaultSuffix = "qzv";
+    // Where the settings and the backup folders lie, rather than at home.
+    request.initialPath = toFsPath(joinPath(getDirPart(settingsFilePathStr), "*.qzv"));
     return request;
 }
 

@@ -9,6 +9,8 @@
 #include "foundation/PathParts.h"
 #include "foundation/UsrError.h"
 #include "store/CalendarBackups.h"
+#include "store/CalendarFilePaths.h"
+#include "store/ChecksumFile.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 
@@ -18,6 +20,8 @@ constexpr std::string_view beforeRestoreSuffix = "-vor-Wiederherstellung-aus-";
 
 std::optional<RestoreSource> readWholeBackup(const std::string& i_backupPath)
 {
+    // Taken before the read: a change while it reads makes the two differ, never agree wrongly.
+    std::string digest = computeFileDigestHex(i_backupPath);
     JsonFile file(toFsPath(i_backupPath));
     if (file.hasOpenFailed) {
         showRestoreRefused(i_backupPath, "Sie kann nicht gelesen werden.");
@@ -43,7 +47,18 @@ std::optional<RestoreSource> readWholeBackup(const std::string& i_backupPath)
                                              std::to_string(read->size()) + ".");
         return std::nullopt;
     }
-    return RestoreSource{std::move(*read), numJsonEventsTextLimited};
+    return RestoreSource{std::move(*read), numJsonEventsTextLimited, i_backupPath, std::move(digest)};
+}
+
+// The start keeps a changed backup and tells that the calendar lacks what was typed into it: no
+// longer true of one whose content the saved calendar now holds whole.
+void settleRestoredChangedCopy(const RestoreSource& i_source)
+{
+    if (isEventDataModified || i_source.backupPath == evDataFileFullPathStr || i_source.backupDigest.empty() ||
+        !isChangedBackupCopy(i_source.backupPath) ||
+        computeFileDigestHex(i_source.backupPath) != i_source.backupDigest)
+        return;
+    removeCompanionFiles(i_source.backupPath);
 }
 
 }  // namespace
@@ -61,6 +76,7 @@ int putRestoredEvents(DocBase& io_doc, RestoreSource&& io_source)
     io_doc.checkLoadedEvents(false, numInvalid);
     markEventDataModified();
     io_doc.saveEventFile();
+    settleRestoredChangedCopy(io_source);
     if (io_source.numTextLimited > 0)
         showTextLengthLimitReport(io_source.numTextLimited, "");
     return numNormEvts + numSerEvts;

@@ -13,6 +13,9 @@ struct RestoreSource {
     EventRecords events;
     // Events whose texts were cut to the fields' limits while reading.
     int numTextLimited = 0;
+    // The backup and the digest of its content before it was read.
+    std::string backupPath;
+    std::string backupDigest;
 };
 
 // The backup at i_backupPath read whole, before anything of the calendar changes. Nothing when it
@@ -20,7 +23,9 @@ struct RestoreSource {
 // open calendar's load counts stay as they were.
 std::optional<RestoreSource> readBackupForRestore(const std::string& i_backupPath);
 
-// The events become those of the open calendar in io_doc, which is saved at once. Returns their
+// The events become those of the open calendar in io_doc, which is saved at once. A backup that
+// was changed as the calendar and is still as it was read loses its mark of that
+// (isChangedBackupCopy) once the save holds it: its entries are the calendar's now. Returns their
 // number.
 int putRestoredEvents(DocBase& io_doc, RestoreSource&& io_source);
 

@@ -3,8 +3,12 @@
 #include "fileformats/EventFile.h"
 #include "fileformats/JsonFile.h"
 
-// The counts that every read of a calendar file sets, which belong to the calendar that is loaded:
-// a read of another file (a backup, a file checked before it is opened) puts them back when it ends.
+#include <string>
+
+// The counts and the header values (data format, program version, save time) that every read of a
+// calendar file sets, which belong to the calendar that is loaded: a read of another file (a
+// backup, a file checked before it is opened) puts them back when it ends, so that the diagnostic
+// report goes on naming the loaded calendar's.
 class KeptReadCounts {
 public:
     KeptReadCounts() : numFileEvents(fileNumEvents), numTextLimited(numJsonEventsTextLimited)
@@ -15,6 +19,13 @@ public:
     {
         fileNumEvents = numFileEvents;
         numJsonEventsTextLimited = numTextLimited;
+        readDataFmtNumber = dataFmtNumber;
+        readDataFmtText = dataFmtText;
+        isOldFormatFileRead = isOldFormat;
+        jsonProgName = progName;
+        jsonProgVers = progVers;
+        jsonProgDate = progDate;
+        jsonSaveTimeStamp = saveTimeStamp;
     }
     KeptReadCounts(const KeptReadCounts&) = delete;
     KeptReadCounts& operator=(const KeptReadCounts&) = delete;
@@ -22,4 +33,11 @@ public:
 private:
     int numFileEvents;
     int numTextLimited;
+    int dataFmtNumber = readDataFmtNumber;
+    std::string dataFmtText = readDataFmtText;
+    bool isOldFormat = isOldFormatFileRead;
+    std::string progName = jsonProgName;
+    std::string progVers = jsonProgVers;
+    std::string progDate = jsonProgDate;
+    std::string saveTimeStamp = jsonSaveTimeStamp;
 };

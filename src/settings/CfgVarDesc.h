@@ -28,7 +28,7 @@ struct CfgVarDesc {
     CfgAccess access;
 };
 
-inline constexpr int NUM_CFG_VARS = 304;
+inline constexpr int NUM_CFG_VARS = 305;
 
 // Every setting, in the order of the lines of a written settings file.
 extern const std::array<CfgVarDesc, NUM_CFG_VARS> cfgVarDescTable;

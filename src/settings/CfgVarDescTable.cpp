@@ -308,6 +308,7 @@ constexpr std::array<CfgVarDesc, NUM_CFG_VARS> cfgVarDescTable = {{
     {CFGTYPE_INT, "lastYPosListView", &CfgVars::lastYPosListView, CFGACC_READ_WRITE},  // 301
     {CFGTYPE_STRING, "lastGuiDateStr", &CfgVars::lastGuiDateStr, CFGACC_READ_WRITE},  // 302
     {CFGTYPE_STRING, "lastMarkedDateStr", &CfgVars::lastMarkedDateStr, CFGACC_READ_WRITE},  // 303
+    {CFGTYPE_STRING, "evDataFilePathBeforeBackup", &CfgVars::evDataFilePathBeforeBackup, CFGACC_READ_WRITE},  // 304
 }};
 
 namespace {

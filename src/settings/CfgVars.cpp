@@ -309,5 +309,6 @@ int lastYPosCalViewVert = -1;
 int lastYPosListView = -1;
 std::string lastGuiDateStr;
 std::string lastMarkedDateStr;
+std::string evDataFilePathBeforeBackup;
 
 }  // namespace CfgVars

@@ -321,5 +321,9 @@ extern int lastYPosCalViewVert;
 extern int lastYPosListView;
 extern std::string lastGuiDateStr;
 extern std::string lastMarkedDateStr;
+// The calendar file opened last before copies from the backup folders were opened as the calendar;
+// kept across starts, so that the road back from a backup proposes it. Appended after the table's
+// older keys: a settings file without it leaves it empty.
+extern std::string evDataFilePathBeforeBackup;
 
 }  // namespace CfgVars

@@ -8,8 +8,9 @@ class CalendarFileDamage;
 // GUI thread, when a load refuses a calendar file whose event lines were not all read as whole
 // events (cut short, entries joined, lines outside the list of events): tells the user the file,
 // the events read (i_numNormal single events, i_numSerial series), the file's i_numEventLines
-// event lines, and that the file is neither loaded nor overwritten. Each of these boxes ends with
-// i_note where one is given.
+// event lines, and that the file is neither loaded nor overwritten. Each of these boxes, given
+// i_note (the calendar open before stays open: the file was only looked at), says instead that the
+// file is neither opened nor changed and ends with i_note, without the load's road to a backup.
 void showFileCountWarning(const std::string& i_path, int i_numNormal, int i_numSerial, int i_numEventLines,
                           const std::string& i_note = {});
 

@@ -32,15 +32,12 @@ bool isCalendarOutsideBackups(const std::string& i_path)
     return !i_path.empty() && !isInBackupFolder(i_path);
 }
 
-// The calendar file opened last before a copy from the backup folders was opened as it is.
-std::string calendarBeforeBackup;
-
 }  // namespace
 
 void recordOpenedCalendarFile(const std::string& i_path)
 {
     if (isInBackupFolder(i_path) && isCalendarOutsideBackups(CfgVars::lastOpenNewEvDataFilePath))
-        calendarBeforeBackup = CfgVars::lastOpenNewEvDataFilePath;
+        CfgVars::evDataFilePathBeforeBackup = CfgVars::lastOpenNewEvDataFilePath;
     CfgVars::lastOpenNewEvDataFilePath = i_path;
 }
 
@@ -58,7 +55,7 @@ std::optional<std::string> chooseCalendarFileToSave(const std::string& i_initial
 std::string originalCalendarPath()
 {
     for (const std::string& candidate :
-         {evDataFileFullPathStr, CfgVars::lastOpenNewEvDataFilePath, calendarBeforeBackup}) {
+         {evDataFileFullPathStr, CfgVars::lastOpenNewEvDataFilePath, CfgVars::evDataFilePathBeforeBackup}) {
         if (isCalendarOutsideBackups(candidate))
             return candidate;
     }

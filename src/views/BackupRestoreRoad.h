@@ -21,7 +21,8 @@ struct RestorePlan {
 std::optional<std::string> chooseCalendarFileToSave(const std::string& i_initialPath, bool i_asksBeforeOverwrite);
 
 // Records i_path as the calendar file opened last (CfgVars::lastOpenNewEvDataFilePath). While copies
-// from the backup folders are opened as they are, the calendar file opened before them stays known.
+// from the backup folders are opened as they are, the calendar file opened before them stays known
+// (CfgVars::evDataFilePathBeforeBackup), also at later starts.
 void recordOpenedCalendarFile(const std::string& i_path);
 
 // The calendar file the backups were taken of: the open one, else the one opened last, else the

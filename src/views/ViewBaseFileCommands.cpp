@@ -7,6 +7,7 @@
 #include "foundation/Cp1252.h"
 #include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
@@ -56,6 +57,9 @@ std::string dialogStartPath(bool i_publicFolderLast, const std::string& i_patter
         folder = getDirPart(evDataFileFullPathStr);
     else if (i_publicFolderLast)
         folder = getPublicDocumentsPathStr();
+    // Not inside the backup folders, where a calendar saved would be taken for a backup at every open.
+    if (!folder.empty() && isInBackupFolder(joinPath(folder, i_pattern)))
+        folder = getDirPart(originalCalendarPath());
     // Without a folder the chooser opens where this kind of file was last chosen, else at home.
     return folder.empty() ? i_pattern : folder + "/" + i_pattern;
 }

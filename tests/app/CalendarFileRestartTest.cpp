@@ -18,6 +18,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/RegistryStore.h"
+#include "settings/CfgVarsSnapshot.h"
 #include "settings/Persistent.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1093,6 +1095,147 @@ TEST_F(GoneCalendarStartTest, AnEntryTypedIntoANumberedBackupOutlivesTheRotation
     runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, calendar); });
     EXPECT_EQ(boxesShown().size(), before + 1);
     EXPECT_EQ(countTyped(keptPaths[0]), 1);
+}
+
+// A numbered backup opened as the calendar and typed into, then restored into the calendar in the
+// same run: the next start tells of a kept copy whose entries the calendar lacks only where it does
+// lack them, when the entry was still unsaved at the restore (the restore takes the backup as it is
+// on disk), and never where the restore took it.
+TEST_F(GoneCalendarStartTest, TheNoticeOfAChangedBackupSaysTheCalendarLacksItsEntriesOnlyWhereItDoes)
+{
+    const std::string backup = getNumberedBackupFolderPath() + "/Zandrel-Sicherung-1.qzv";
+    fs::create_directories(toFsPath(backup).parent_path());
+    for (const bool isSavedBeforeRestore : {false, true}) {
+        SCOPED_TRACE(isSavedBeforeRestore);
+        fs::copy_file(toFsPath(calendar), toFsPath(backup), fs::copy_options::overwrite_existing);
+        runProgram([&] {
+            state.boxes.queueAnswer(IDNO_MBRESULT);
+            chooser.queueAnswer(toFsPath(backup));
+            activeViewController->fileOpen();
+            ASSERT_EQ(evDataFileFullPathStr, backup);
+            typeEvent("InSicherung");
+            if (isSavedBeforeRestore) {
+                ASSERT_TRUE(currentDoc->saveEventFile());
+            }
+            // "Wiederherstellen" into the calendar, whose replacing is confirmed.
+            for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT})
+                state.boxes.queueAnswer(answer);
+            chooser.queueAnswer(toFsPath(backup));
+            chooser.queueAnswer(toFsPath(calendar));
+            activeViewController->fileOpen();
+            ASSERT_EQ(evDataFileFullPathStr, calendar);
+            EXPECT_EQ(boxesShown().back().title, "Kalenderdatei wiederhergestellt");
+        });
+        const std::vector<std::string> texts = textsInFile(calendar);
+        const bool calendarHasEntry = std::count(texts.begin(), texts.end(), "InSicherung") == 1;
+        EXPECT_EQ(calendarHasEntry, isSavedBeforeRestore);
+
+        const std::size_t before = boxesShown().size();
+        runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, calendar); });
+        std::string shown;
+        for (std::size_t i = before; i < boxesShown().size(); ++i)
+            shown += boxesShown()[i].title + ": " + boxesShown()[i].text + "\n";
+        if (calendarHasEntry) {
+            EXPECT_EQ(boxesShown().size(), before) << shown;
+        } else {
+            ASSERT_EQ(boxesShown().size(), before + 1) << shown;
+            EXPECT_EQ(boxesShown().back().title, "Ge\xE4nderte Sicherungskopie aufbewahrt");
+            EXPECT_NE(boxesShown().back().text.find("Ihre Kalenderdatei enth\xE4lt diese Eingaben nicht."),
+                      std::string::npos);
+        }
+        // Either way the backup still holds the entry.
+        const std::vector<std::string> inBackup = textsInFile(backup);
+        EXPECT_EQ(std::count(inBackup.begin(), inBackup.end(), "InSicherung"), 1);
+    }
+}
+
+namespace {
+
+// The calendar used before a backup was opened as the calendar, elsewhere than beside the settings,
+// is known at the starts into that backup: the road back proposes it, and the dialogs of Datei > Neu
+// and \xD6ffnen start in its folder rather than in the backup folder, where a calendar saved would
+// be taken for a backup.
+class CalendarBeforeBackupTest : public GoneCalendarStartTest {
+protected:
+    CalendarBeforeBackupTest()
+    {
+        fs::create_directories(toFsPath(backup).parent_path());
+        fs::copy_file(toFsPath(elsewhere), toFsPath(backup));
+    }
+
+    // The three roads of the "Datei" menu in the run with the backup open, each ended at its file
+    // dialog: the folders they start in and the calendar the road back proposes.
+    void expectTheRoadsLeadToTheCalendarUsedBefore()
+    {
+        ASSERT_EQ(evDataFileFullPathStr, backup);
+        const fs::path folderBefore = toFsPath(elsewhere).parent_path();
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        chooser.queueAnswer(std::nullopt);
+        activeViewController->fileNew();
+        ASSERT_FALSE(chooser.fileRequests.empty());
+        EXPECT_EQ(chooser.fileRequests.back().initialPath.parent_path(), folderBefore);
+
+        chooser.queueAnswer(std::nullopt);
+        activeViewController->fileOpen();
+        EXPECT_EQ(chooser.fileRequests.back().initialPath.parent_path(), folderBefore);
+
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        chooser.queueAnswer(toFsPath(backup));
+        chooser.queueAnswer(std::nullopt);
+        activeViewController->fileOpen();
+        EXPECT_EQ(boxesShown().back().title, "Sicherungskopie als Kalenderdatei \xF6""ffnen?");
+        EXPECT_EQ(chooser.fileRequests.back().initialPath, toFsPath(elsewhere));
+        EXPECT_EQ(evDataFileFullPathStr, backup);
+    }
+
+    const std::string elsewhere = fromFsPath(calendarFolder() / "Termine.qzv");
+    const std::string backup = getNumberedBackupFolderPath() + "/Termine-Sicherung-1.qzv";
+};
+
+}  // namespace
+
+// "zuletzt benutzte \xF6""ffnen": a run over the calendar elsewhere opens the backup as it is and
+// quits with it open; the next start opens the backup.
+TEST_F(CalendarBeforeBackupTest, AStartIntoTheBackupUsedLastKnowsTheCalendarUsedBefore)
+{
+    CfgVars::evDataFileSearchMode = 2;
+    CfgVars::lastOpenNewEvDataFilePath = elsewhere;
+    thePersistent->saveSettings();
+    std::optional<CfgVarsSnapshot> beforeTheRun;
+    beforeTheRun.emplace();
+    runProgram([&] {
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        chooser.queueAnswer(toFsPath(backup));
+        activeViewController->fileOpen();
+        ASSERT_EQ(evDataFileFullPathStr, backup);
+    });
+    // A restart knows nothing of the run before but its files.
+    beforeTheRun.reset();
+
+    runProgram([&] { expectTheRoadsLeadToTheCalendarUsedBefore(); });
+}
+
+// "bei jedem Start fragen": the backup is chosen at the start's question, whose dialog starts in the
+// folder of the settings and the backups, and opened as it is.
+TEST_F(CalendarBeforeBackupTest, ABackupChosenAtTheStartsQuestionKnowsTheCalendarUsedBefore)
+{
+    CfgVars::evDataFileSearchMode = 1;
+    CfgVars::lastOpenNewEvDataFilePath = elsewhere;
+    thePersistent->saveSettings();
+    // "Vorhandene ausw\xE4hlen", then the backup opened as it is.
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    chooser.queueAnswer(toFsPath(backup));
+    std::optional<CfgVarsSnapshot> beforeTheRun;
+    beforeTheRun.emplace();
+    runProgram([&] {
+        ASSERT_FALSE(chooser.fileRequests.empty());
+        EXPECT_EQ(chooser.fileRequests.front().initialPath.parent_path(), folder());
+        expectTheRoadsLeadToTheCalendarUsedBefore();
+    });
+    // The start after it, which knows nothing of that run but its files, opens the backup again.
+    beforeTheRun.reset();
+    runProgram([&] { expectTheRoadsLeadToTheCalendarUsedBefore(); });
 }
 
 // A start that finds its calendar missing writes the empty one at once, companions and all: the

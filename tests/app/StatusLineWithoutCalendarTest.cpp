@@ -113,8 +113,10 @@ TEST_F(StatusLineWithoutCalendarTest, CountsNothingOnceTheCalendarIsClosedOrADam
     EXPECT_NE(summaryOf(frame).find("  |  24 Evts, "), std::string::npos) << summaryOf(frame);
 
     ASSERT_EQ(boxesShown().size(), 2u);
-    for (const auto& box : boxesShown())
-        EXPECT_NE(box.text.find("Sie wird deshalb NICHT geladen"), std::string::npos) << box.text;
+    // Refused by the load with no calendar left open; then only looked at while the calendar stays open.
+    EXPECT_NE(boxesShown()[0].text.find("Sie wird deshalb NICHT geladen"), std::string::npos) << boxesShown()[0].text;
+    EXPECT_NE(boxesShown()[1].text.find("Zandrel \xF6""ffnet sie deshalb nicht"), std::string::npos)
+        << boxesShown()[1].text;
     EXPECT_NE(boxesShown()[1].text.find("bleibt ge\xF6""ffnet"), std::string::npos) << boxesShown()[1].text;
 }
 

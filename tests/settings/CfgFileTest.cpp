@@ -193,7 +193,7 @@ TEST_F(CfgFileTest, ReadingAndApplyingRules)
     // Unknown lines come back unchanged after one empty line, in the order they were read; the
     // old key of a renamed setting and the read-only keys are gone, the save time is the new one.
     const std::string written = collectAndWrite();
-    EXPECT_TRUE(written.ends_with("lastMarkedDateStr=\r\n\r\nactView = 3\r\nfutureKey=a[b]=c\r\n"
+    EXPECT_TRUE(written.ends_with("evDataFilePathBeforeBackup=\r\n\r\nactView = 3\r\nfutureKey=a[b]=c\r\n"
                                   "enablePureLetterShortcuts=1\r\n"));
     EXPECT_TRUE(contains(written, "\r\nfilterTerm=/home/anna/[Privat]/kalender.qzv\r\n"));
     EXPECT_TRUE(contains(written, "\r\nsoftwareVersion=1=2\r\n"));

@@ -30,9 +30,9 @@ TEST(CfgVarDescTable, CountsByTypeAndAccess)
 {
     EXPECT_EQ(countIf([](const CfgVarDesc& d) { return d.valueType == CFGTYPE_BOOL; }), 169);
     EXPECT_EQ(countIf([](const CfgVarDesc& d) { return d.valueType == CFGTYPE_INT; }), 97);
-    EXPECT_EQ(countIf([](const CfgVarDesc& d) { return d.valueType == CFGTYPE_STRING; }), 31);
+    EXPECT_EQ(countIf([](const CfgVarDesc& d) { return d.valueType == CFGTYPE_STRING; }), 32);
     EXPECT_EQ(countIf([](const CfgVarDesc& d) { return d.valueType == CFGTYPE_FLOAT; }), 7);
-    EXPECT_EQ(countIf([](const CfgVarDesc& d) { return d.access == CFGACC_READ_WRITE; }), 297);
+    EXPECT_EQ(countIf([](const CfgVarDesc& d) { return d.access == CFGACC_READ_WRITE; }), 298);
     EXPECT_EQ(countIf([](const CfgVarDesc& d) { return d.access == CFGACC_READ_ONLY; }), 6);
     EXPECT_EQ(countIf([](const CfgVarDesc& d) { return d.access == CFGACC_WRITE_ONLY; }), 1);
 }
@@ -60,6 +60,7 @@ TEST(CfgVarDescTable, FixedPlacesOfTheFileOrder)
         {276, "enablePureLetterShortcuts ", CFGACC_READ_WRITE},
         {296, "doAdaptAppLookToViewLook", CFGACC_READ_WRITE},
         {303, "lastMarkedDateStr", CFGACC_READ_WRITE},
+        {304, "evDataFilePathBeforeBackup", CFGACC_READ_WRITE},
     };
     for (const Case& c : cases) {
         EXPECT_STREQ(entry(c.index).keyName, c.key) << c.index;

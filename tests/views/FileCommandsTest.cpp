@@ -46,6 +46,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -567,9 +568,22 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadAtAllIsNotKeptOpen)
 TEST_F(FileCommandsTest, ARefusedOpenFromTheMenuKeepsTheCalendarThatWasOpen)
 {
     openWithEvent("Termine.qzv");
-    const std::string whole = writeCalendarOf("Kaputt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
-                                                             makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei"),
-                                                             makeDatedEvent(CDate(4, 3, 2025), -1, "Drei")});
+    // What the diagnostic report names of the open calendar's header.
+    const std::string openProgVers = jsonProgVers;
+    const std::string openSaveStamp = jsonSaveTimeStamp;
+    const int openDataFmt = readDataFmtNumber;
+    std::string whole = writeCalendarOf("Kaputt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
+                                                       makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei"),
+                                                       makeDatedEvent(CDate(4, 3, 2025), -1, "Drei")});
+    // Written by another version at another time.
+    const std::pair<std::string, std::string> otherHeader[] = {{"\"PRGVERS\":\"", "1.7.0.1"},
+                                                               {"\"LAST_SAVE_DT\":\"", "20200102T030405Z"}};
+    for (const auto& [key, value] : otherHeader) {
+        const std::size_t start = whole.find(key);
+        ASSERT_NE(start, std::string::npos) << key;
+        const std::size_t valueStart = start + key.size();
+        whole.replace(valueStart, whole.find('"', valueStart) - valueStart, value);
+    }
     const std::size_t middle = whole.find("Zwei");
     ASSERT_NE(middle, std::string::npos);
     const std::size_t lineStart = whole.rfind("\r\n", middle) + 2;
@@ -607,6 +621,18 @@ TEST_F(FileCommandsTest, ARefusedOpenFromTheMenuKeepsTheCalendarThatWasOpen)
         EXPECT_NE(box.text.find(path(c.name)), std::string::npos) << box.text;
         EXPECT_TRUE(box.text.ends_with("\n\n" + keptNote)) << box.text;
         EXPECT_EQ(box.text.find("Es ist keine Kalenderdatei ge\xF6""ffnet"), std::string::npos) << box.text;
+        // One way on for a file only looked at: neither the end of the program nor a backup beside
+        // the settings, which this file need not have.
+        for (const int loadsWayOut : {256, 258})
+            EXPECT_EQ(box.text.find(theStringMgr().getStr(loadsWayOut)), std::string::npos) << box.text;
+        if (box.title == theStringMgr().getStr(248)) {
+            EXPECT_NE(box.text.find("Zandrel \xF6""ffnet sie deshalb nicht und ver\xE4ndert sie nicht.\n\n" + keptNote),
+                      std::string::npos)
+                << box.text;
+        }
+        EXPECT_EQ(jsonProgVers, openProgVers);
+        EXPECT_EQ(jsonSaveTimeStamp, openSaveStamp);
+        EXPECT_EQ(readDataFmtNumber, openDataFmt);
         EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
         EXPECT_EQ(mainFrame.title, "");
         EXPECT_TRUE(areEventArraysLoaded);
