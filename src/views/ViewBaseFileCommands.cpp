@@ -24,6 +24,7 @@
 #include "store/CalendarLockFile.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "store/UnsavedAfterTakeOver.h"
 #include "system/ShellFolders.h"
 #include "system/TextFieldLimitBackup.h"
 #include "views/BackupRestoreRoad.h"
@@ -85,6 +86,7 @@ bool saveDataBeforeClose()
     if (isEventFileLoadIncomplete || !areEventArraysLoaded || currentDoc == nullptr)
         return true;
     const std::int64_t start = nowMs();
+    keepEventsUnsavedAfterTakeOver(true);
     while (isEventDataModified && !isReadOnlyDataMode && nowMs() - start < dataSaveBudgetMs) {
         waitWhileEventSaveRuns();
         if (!currentDoc->saveEventFile() && !isEventSaveRunning)
