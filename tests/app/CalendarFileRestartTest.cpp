@@ -269,6 +269,42 @@ TEST_F(CalendarFileRestartTest, ACalendarThatCannotBeWrittenStartsReadOnlyAndSay
     EXPECT_EQ(readFileBytes(calendar), before);
 }
 
+// Another copy takes the lock over while the calendar is open (a copy on another computer: its
+// lock stays); the next save writes nothing, and Datei > Schlie\xDFen keeps what only the window
+// holds as a dated copy and names it, once: the end of the run that follows keeps no second copy.
+TEST_F(CalendarFileRestartTest, ClosingACalendarTakenOverKeepsWhatOnlyTheWindowHolds)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    const std::string before = readFileBytes(calendar);
+    const std::string foreignLock = "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n";
+    std::string kept;
+    std::string lock;
+    runProgram([&] {
+        lock = getLockFilePath();
+        writeFileBytes(toFsPath(lock), foreignLock);
+        typeEvent("Nach der \xDC""bernahme");
+        EXPECT_FALSE(currentDoc->saveEventFile());
+        EXPECT_EQ(readOnlyDataReason, ReadOnlyReason::lockTakenOver);
+        const std::size_t boxesBefore = boxesShown().size();
+        ASSERT_TRUE(activeViewController->fileClose());
+        ASSERT_EQ(boxesShown().size(), boxesBefore + 1);
+        EXPECT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
+        const std::string& told = boxesShown().back().text;
+        const std::string keptMark = "aufbewahrt als\n\n";
+        ASSERT_NE(told.find(keptMark), std::string::npos) << told;
+        kept = told.substr(told.find(keptMark) + keptMark.size());
+        kept = kept.substr(0, kept.find('\n'));
+    });
+    EXPECT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
+    EXPECT_EQ(countBoxesTitled("Nicht gespeicherte Eingaben aufbewahrt"), 1u);
+    const std::vector<std::string> inCopy = textsInFile(kept);
+    EXPECT_EQ(std::count(inCopy.begin(), inCopy.end(), "Nach der \xDC""bernahme"), 1);
+    EXPECT_EQ(inCopy.size(), 25u);
+    EXPECT_EQ(fromFsPath(toFsPath(kept).parent_path()), getBackupFolderPath());
+    EXPECT_EQ(readFileBytes(calendar), before);
+    EXPECT_EQ(readFileBytes(toFsPath(lock)), foreignLock);
+}
+
 // Another copy of the program that has a calendar open: a process of its own that took the
 // calendar's lock as its start does and gives it up when it ends, at the end of this object.
 class CopyHoldingTheLock {
