@@ -24,6 +24,7 @@
 #include "store/CalendarLockFile.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "store/UnsavedAfterTakeOver.h"
 #include "views/FwView.h"
 #include "views/PaintPassState.h"
 #include "views/ViewGlobals.h"
@@ -219,6 +220,7 @@ int exitProcedure(ExitSteps& io_steps, bool i_mayAsk)
     // Nothing is freed and the lock stays until the thread has ended.
     io_steps.stopBackgroundThread();
     finishPreparedSavesAfterStop(!isEndWithoutSavingChosen);
+    keepEventsUnsavedAfterTakeOver(i_mayAsk && !endSignalReceived);
     if (lastStateBackupOnExit)
         writeLastStateBackup(theStringMgr().getStr(lastStateBackupNameText));
     io_steps.freeEventArrays();

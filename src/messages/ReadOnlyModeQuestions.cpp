@@ -39,6 +39,15 @@ constexpr std::string_view lockTakenOverReasonText =
     "Zandrel läuft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm die Lock-Datei (Sperr-Datei) "
     "Ihrer Kalenderdatei übernommen hat und die Kalenderdatei nun ebenfalls verwendet.\n\n"_w1252;
 
+constexpr std::string_view savedByOtherCopyReasonText =
+    "Zandrel läuft zurzeit im NUR-LESEN-MODUS, da ein anderes Zandrel-Programm Ihre Kalenderdatei inzwischen "
+    "gespeichert hat. Ihre letzten Änderungen sind nur noch in diesem Fenster zu sehen; beim Beenden bewahrt "
+    "Zandrel sie als Sicherungskopie auf.\n\n"
+    "Importe und der Zugriff auf die Zandrel-Cloud sind in diesem Modus nicht möglich, da dabei die "
+    "Kalenderdatei verändert würde.\n\n"
+    "Öffnen Sie die Kalenderdatei über \"Datei \\ Öffnen\" erneut, sobald das andere Zandrel-Programm sie "
+    "geschlossen hat."_w1252;
+
 constexpr std::string_view loadedInPartReasonText =
     "Zandrel läuft zurzeit im NUR-LESEN-MODUS, da Ihre Kalenderdatei beim Öffnen nicht vollständig "
     "übernommen werden konnte. Damit keine ihrer Daten verloren gehen, werden neue Einträge und Änderungen an "
@@ -83,6 +92,8 @@ std::string readOnlyNoticeText()
     switch (readOnlyDataReason.load()) {
     case ReadOnlyReason::lockTakenOver:
         return std::string(lockTakenOverReasonText) + std::string(lockConsequenceText);
+    case ReadOnlyReason::savedByOtherCopy:
+        return std::string(savedByOtherCopyReasonText);
     case ReadOnlyReason::loadedInPart:
         return std::string(loadedInPartReasonText);
     case ReadOnlyReason::notWritable:
@@ -149,4 +160,20 @@ int showReadOnlyModeNotice()
 int showReadOnlyModeNoticeBox()
 {
     return showHintNotice(theStringMgr().getStr(835), readOnlyNoticeText(), 680, 450);
+}
+
+void showUnsavedEventsKept(const std::string& i_calFilePath, const std::string& i_keptPath)
+{
+    std::string text = "Ihre Kalenderdatei\n\n" + i_calFilePath;
+    text += "\n\nwurde von einem anderen Zandrel-Programm übernommen, daher wurden Ihre letzten Änderungen nicht in "
+            "ihr gespeichert. "_w1252;
+    if (i_keptPath.empty()) {
+        text += "Sie konnten auch nicht als Sicherungskopie aufbewahrt werden und gehen verloren."_w1252;
+        showMsgBoxDialog("Nicht gespeicherte Eingaben verloren", text, 720, 420, false, false, NORMAL_MBKIND);
+        return;
+    }
+    text += "Damit sie nicht verloren gehen, sind die Events dieses Fensters aufbewahrt als\n\n" + i_keptPath;
+    text += "\n\nÜber \"Datei \\ Öffnen\" können Sie die aufbewahrte Kopie öffnen und Ihre Eingaben von dort in "
+            "die Kalenderdatei übernehmen."_w1252;
+    showMsgBoxDialog("Nicht gespeicherte Eingaben aufbewahrt", text, 720, 460, false, false, NORMAL_MBKIND);
 }

@@ -20,3 +20,6 @@ void enterReadOnlyModeLastStateNotKept(const std::string& i_calFilePath, const s
 int showReadOnlyModeNotice();
 // The same notice whatever the mode, with the reason the mode was last switched on for.
 int showReadOnlyModeNoticeBox();
+// The events this run could not save into the calendar file i_calFilePath, since another copy took it
+// over, are kept as i_keptPath; an empty i_keptPath: they could not be kept and are lost.
+void showUnsavedEventsKept(const std::string& i_calFilePath, const std::string& i_keptPath);

@@ -12,6 +12,8 @@ enum class ReadOnlyReason {
     newerDataFormat,
     // Another copy took the lock over while this one had the file open.
     lockTakenOver,
+    // Another copy saved the file since this one read or wrote it (that copy may have ended since).
+    savedByOtherCopy,
     // The file was read only in part, or records were dropped from it without a backup: a save
     // would lose the rest of it.
     loadedInPart,

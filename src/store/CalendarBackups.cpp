@@ -19,6 +19,7 @@
 #include "store/CalendarFilePaths.h"
 #include "store/CheckedFileCopy.h"
 #include "store/ChecksumFile.h"
+#include "store/EventFileSave.h"
 #include "store/EventStoreState.h"
 #include "store/NumberedBackupChain.h"
 
@@ -265,6 +266,15 @@ BackupResult makeDatedFullBackupOfFile(std::string& o_path, const std::string& i
     const ScopedFlag running(isBackupRunning);
     const CDate today = readToday();
     return noteDatedFullBackup(copyFileToBackupFolder(o_path, i_sourcePath, i_suffix), today);
+}
+
+BackupResult keepStoredEventsAsDatedBackup(std::string& o_path, std::string_view i_suffix)
+{
+    const ScopedFlag running(isBackupRunning);
+    const std::string folder = getBackupFolderPath();
+    o_path = folder + "/" + makeDatedBackupFileName(i_suffix);
+    ensureFolder(folder);
+    return writeStoredEventsCopy(o_path) ? BackupResult::done : BackupResult::copyFailed;
 }
 
 BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix)

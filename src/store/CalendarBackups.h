@@ -84,6 +84,9 @@ BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix)
 // keep what is about to change); on success it counts as makeDatedFullBackup's does.
 BackupResult makeDatedFullBackupOfFile(std::string& o_path, const std::string& i_sourcePath,
                                        std::string_view i_suffix);
+// A dated copy of the stored events as they are in memory (what the calendar file could not take),
+// named after the calendar file with i_suffix; it does not count as a full backup.
+BackupResult keepStoredEventsAsDatedBackup(std::string& o_path, std::string_view i_suffix);
 // A dated copy of the file as it is on disk, without saving first (it must keep what a repair
 // is about to change).
 BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix);

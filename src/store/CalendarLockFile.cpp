@@ -16,6 +16,7 @@
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarFilePaths.h"
+#include "store/CalendarFileSeen.h"
 
 #include <algorithm>
 #include <fstream>
@@ -31,6 +32,9 @@ namespace {
 // what this run wrote into it last; empty while it holds none.
 std::string ownLockPath;
 std::string ownLockContent;
+// The lock of another copy on this computer that this run took over while that copy ran: it goes
+// back to that copy, if it still runs, when this run gives the calendar up.
+std::string takenOverLockContent;
 
 constexpr std::string_view lineEnd = "\r\n";
 constexpr std::size_t maxLockFileBytes = 4096;
@@ -72,14 +76,60 @@ bool createLockFileExclusively(const std::string& i_content)
     return true;
 }
 
+LockFileLines parseLockFileLines(std::string_view i_content)
+{
+    LockFileLines lines;
+    std::string_view rest = i_content;
+    for (std::string* each : {&lines.identity, &lines.stamp, &lines.holder}) {
+        if (rest.empty())
+            break;
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        *each = line;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return lines;
+}
+
+// The lock i_content names another copy of the program that runs on this computer now.
+bool isHeldByOtherRunningCopy(std::string_view i_content)
+{
+    platform::ProcessMark holder;
+    if (!platform::parseProcessMark(parseLockFileLines(i_content).holder, holder))
+        return false;
+    const platform::ProcessMark self = platform::thisProcessMark();
+    return holder.host == self.host && holder != self && platform::isProcessRunning(holder);
+}
+
+constexpr std::string_view readOnlyFromNowText =
+    "Damit dessen Änderungen nicht überschrieben werden, wurde die Kalenderdatei NICHT gespeichert. "
+    "Zandrel arbeitet ab jetzt im Nur-Lesen-Modus: Ihre letzten Änderungen sind nur noch in diesem "
+    "Fenster zu sehen. Beim Beenden bewahrt Zandrel sie als Sicherungskopie auf."_w1252;
+
 void showLockTakenOverMsg()
 {
     std::string text = "Die Lock-Datei (Sperr-Datei)\n\n" + getLockFilePath();
     text += "\n\nIhrer Kalenderdatei wurde inzwischen von einem anderen Zandrel-Programm übernommen, "
-        "das die Kalenderdatei nun ebenfalls verwendet.\n\n"
-        "Damit dessen Änderungen nicht überschrieben werden, wurde die Kalenderdatei NICHT gespeichert. "
-        "Zandrel arbeitet ab jetzt im Nur-Lesen-Modus: Ihre letzten Änderungen sind nur noch in diesem "
-        "Fenster zu sehen."_w1252;
+        "das die Kalenderdatei nun ebenfalls verwendet.\n\n"_w1252;
+    text += readOnlyFromNowText;
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 720, 420, false, false, NORMAL_MBKIND);
+}
+
+// This run's lock as it wrote it last stays known: given back later, it goes at this run's end.
+bool leaveToCopyThatTookLockOver()
+{
+    enterReadOnlyDataMode(ReadOnlyReason::lockTakenOver);
+    showLockTakenOverMsg();
+    return false;
+}
+
+void showCalendarSavedByOtherMsg()
+{
+    std::string text = "Ihre Kalenderdatei\n\n" + evDataFileFullPathStr;
+    text += "\n\nwurde inzwischen von einem anderen Zandrel-Programm gespeichert.\n\n";
+    text += readOnlyFromNowText;
     showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 720, 420, false, false, NORMAL_MBKIND);
 }
 
@@ -110,19 +160,7 @@ LockFileLines readLockFileLines()
     file.read(start.data(), static_cast<std::streamsize>(start.size()));
     start.resize(static_cast<std::size_t>(file.gcount()));
 
-    LockFileLines lines;
-    std::string_view rest = start;
-    for (std::string* each : {&lines.identity, &lines.stamp, &lines.holder}) {
-        if (rest.empty())
-            break;
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        std::string_view line = rest.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        *each = line;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
-    return lines;
+    return parseLockFileLines(start);
 }
 
 std::string makeLockFileContent(const platform::ProcessMark& i_holder)
@@ -142,9 +180,14 @@ bool writeLockFile()
     // former run) is replaced, not overwritten, so that a copy starting at the same moment cannot
     // end up with the lock as well.
     deleteLockFile();
+    const std::string found = readFileContent(getLockFilePath()).value_or(std::string());
     std::error_code error;
     std::filesystem::remove(toFsPath(getLockFilePath()), error);
-    return createLockFileExclusively(makeLockFileContent(platform::thisProcessMark()));
+    if (!createLockFileExclusively(makeLockFileContent(platform::thisProcessMark())))
+        return false;
+    if (isHeldByOtherRunningCopy(found))
+        takenOverLockContent = found;
+    return true;
 }
 
 bool refreshLockFile()
@@ -163,10 +206,15 @@ void deleteLockFile()
 {
     if (isLockStillOurs()) {
         std::error_code error;
-        std::filesystem::remove(toFsPath(ownLockPath), error);
+        // Not deleted but given back while the copy it was taken from still runs: a start meanwhile
+        // meets the lock question, and that copy's saves find the calendar as it is now.
+        if (takenOverLockContent.empty() || !isHeldByOtherRunningCopy(takenOverLockContent) ||
+            !writeFileChecked(toFsPath(ownLockPath), takenOverLockContent, error))
+            std::filesystem::remove(toFsPath(ownLockPath), error);
     }
     ownLockPath.clear();
     ownLockContent.clear();
+    takenOverLockContent.clear();
 }
 
 bool isLockStillOurs()
@@ -181,15 +229,20 @@ bool isLockHeld()
 
 bool confirmLockBeforeSave()
 {
+    if (isLockHeld() && !isLockStillOurs() && lockFileExists())
+        return leaveToCopyThatTookLockOver();
+    // A copy that took the lock over, saved and let the lock go (or gave it back) has its save
+    // kept: the file is written only while it holds what this run read or wrote last.
+    if (!isCalendarFileAsLastSeen(evDataFileFullPathStr)) {
+        enterReadOnlyDataMode(ReadOnlyReason::savedByOtherCopy);
+        showCalendarSavedByOtherMsg();
+        return false;
+    }
     if (!isLockHeld() || isLockStillOurs())
         return true;
-    if (!lockFileExists() && createLockFileExclusively(makeLockFileContent(platform::thisProcessMark())))
+    if (createLockFileExclusively(makeLockFileContent(platform::thisProcessMark())))
         return true;
-    ownLockPath.clear();
-    ownLockContent.clear();
-    enterReadOnlyDataMode(ReadOnlyReason::lockTakenOver);
-    showLockTakenOverMsg();
-    return false;
+    return leaveToCopyThatTookLockOver();
 }
 
 std::string readQzvHeaderValue(const std::string& i_key)

@@ -39,7 +39,8 @@ bool writeLockFile();
 // lock is no longer this run's.
 bool refreshLockFile();
 // Deletes this run's lock (at exit, when the calendar file is closed), also when the calendar path
-// has changed since it was taken; a lock of another copy stays.
+// has changed since it was taken; a lock of another copy stays. A lock this run took over from
+// another copy on this computer goes back to that copy instead while it still runs.
 void deleteLockFile();
 // The lock file still holds what this run wrote last; false when this run holds no lock.
 bool isLockStillOurs();
@@ -47,8 +48,10 @@ bool isLockStillOurs();
 bool isLockHeld();
 
 // Before the calendar file is saved: true when the save may write. A lock that another copy took
-// over stops the save: nothing is written, the calendar switches to read-only use and the user is
-// told. A lock that vanished is taken anew. Without a lock of this run the save is not held back.
+// over, or a calendar file that another copy saved since this run read or wrote it (that copy may
+// have ended since), stops the save: nothing is written, the calendar switches to read-only use
+// and the user is told. A lock that vanished from a file this run still knows is taken anew.
+// Without a lock of this run the save is held back only by another copy's save.
 bool confirmLockBeforeSave();
 
 // The calendar file's header value i_key ("DATA_FMT_VERS", "LATEST_UIDAPPDIX"), read line by line

@@ -24,6 +24,7 @@
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
+#include "store/CalendarFileSeen.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventSort.h"
 #include "store/EventStoreState.h"
@@ -233,6 +234,8 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
             isEventFileLoadIncomplete = true;
             return EventLoadResult::unreadable;
         }
+        // Before the read: a file another copy puts in place while it is read is not taken for it.
+        noteCalendarFileRead(evDataFileFullPathStr);
         const std::int64_t startMs = platform::clock().monotonicMs();
         std::optional<EventRecords> read;
         try {

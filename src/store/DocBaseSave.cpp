@@ -23,6 +23,7 @@
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFileMove.h"
 #include "store/CalendarFilePaths.h"
+#include "store/CalendarFileSeen.h"
 #include "store/CalendarLockFile.h"
 #include "store/ChecksumFile.h"
 #include "store/EventStoreState.h"
@@ -359,6 +360,7 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
             return EventSaveResult::networkCopyFailed;
         removeFile(io_job.targetPath);
     }
+    noteCalendarFileWritten(io_job.dataFilePath, digest);
     announceWriteStep(WriteStep::calendarFileWritten);
     writeLastStatePair(io_job, digest);
     const bool areSideFilesWritten = io_job.failedSideFile.empty();
@@ -404,6 +406,15 @@ void DocBase::reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i
                          "Die lokale Kopie \"" + i_job.targetPath + "\" wurde geschrieben und bleibt erhalten.\n\n");
         break;
     }
+}
+
+bool writeStoredEventsCopy(const std::string& i_path)
+{
+    const std::vector<const Event*> records = recordsInFileOrder();
+    const FileBytes bytes = formatCalendarDataFile(records, makeCalendarFileHeader(static_cast<int>(records.size())),
+                                                   calendarFileEntryOptions());
+    std::error_code ignored;
+    return writeFileChecked(toFsPath(i_path), bytes.view(), ignored);
 }
 
 bool DocBase::saveEventFile()

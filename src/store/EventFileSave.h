@@ -63,3 +63,7 @@ enum class EventSaveResult {
     // file; the local copy stays.
     networkCopyFailed,
 };
+
+// Writes the stored events, as a save would write them, into a new file at i_path (a copy beside
+// the calendar file, which stays as it is); false when it could not be written.
+bool writeStoredEventsCopy(const std::string& i_path);

@@ -29,6 +29,7 @@
 #include "store/ChecksumFile.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "store/UnsavedAfterTakeOver.h"
 #include "system/ShellFolders.h"
 #include "system/TextFieldLimitBackup.h"
 #include "views/BackupRestoreRoad.h"
@@ -92,6 +93,7 @@ bool saveDataBeforeClose()
     if (isEventFileLoadIncomplete || !areEventArraysLoaded || currentDoc == nullptr)
         return true;
     const std::int64_t start = nowMs();
+    keepEventsUnsavedAfterTakeOver(true);
     while (isEventDataModified && !isReadOnlyDataMode && nowMs() - start < dataSaveBudgetMs) {
         waitWhileEventSaveRuns();
         if (!currentDoc->saveEventFile() && !isEventSaveRunning)

@@ -14,6 +14,7 @@
 #include "common/ScriptedFileChooser.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
+#include "foundation/ExecutablePath.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
@@ -33,6 +34,9 @@
 #include "views/ViewGlobals.h"
 
 #include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <filesystem>
@@ -269,6 +273,42 @@ TEST_F(CalendarFileRestartTest, ACalendarThatCannotBeWrittenStartsReadOnlyAndSay
     EXPECT_EQ(readFileBytes(calendar), before);
 }
 
+// Another copy takes the lock over while the calendar is open (a copy on another computer: its
+// lock stays); the next save writes nothing, and Datei > Schlie\xDFen keeps what only the window
+// holds as a dated copy and names it, once: the end of the run that follows keeps no second copy.
+TEST_F(CalendarFileRestartTest, ClosingACalendarTakenOverKeepsWhatOnlyTheWindowHolds)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    const std::string before = readFileBytes(calendar);
+    const std::string foreignLock = "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n";
+    std::string kept;
+    std::string lock;
+    runProgram([&] {
+        lock = getLockFilePath();
+        writeFileBytes(toFsPath(lock), foreignLock);
+        typeEvent("Nach der \xDC""bernahme");
+        EXPECT_FALSE(currentDoc->saveEventFile());
+        EXPECT_EQ(readOnlyDataReason, ReadOnlyReason::lockTakenOver);
+        const std::size_t boxesBefore = boxesShown().size();
+        ASSERT_TRUE(activeViewController->fileClose());
+        ASSERT_EQ(boxesShown().size(), boxesBefore + 1);
+        EXPECT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
+        const std::string& told = boxesShown().back().text;
+        const std::string keptMark = "aufbewahrt als\n\n";
+        ASSERT_NE(told.find(keptMark), std::string::npos) << told;
+        kept = told.substr(told.find(keptMark) + keptMark.size());
+        kept = kept.substr(0, kept.find('\n'));
+    });
+    EXPECT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
+    EXPECT_EQ(countBoxesTitled("Nicht gespeicherte Eingaben aufbewahrt"), 1u);
+    const std::vector<std::string> inCopy = textsInFile(kept);
+    EXPECT_EQ(std::count(inCopy.begin(), inCopy.end(), "Nach der \xDC""bernahme"), 1);
+    EXPECT_EQ(inCopy.size(), 25u);
+    EXPECT_EQ(fromFsPath(toFsPath(kept).parent_path()), getBackupFolderPath());
+    EXPECT_EQ(readFileBytes(calendar), before);
+    EXPECT_EQ(readFileBytes(toFsPath(lock)), foreignLock);
+}
+
 // Another copy of the program that has a calendar open: a process of its own that took the
 // calendar's lock as its start does and gives it up when it ends, at the end of this object.
 class CopyHoldingTheLock {
@@ -342,15 +382,62 @@ protected:
         return fromFsPath(folderOf(i_home) / theStringMgr().getStr(defaultCalendarNameTextNum));
     }
 
-    // One run of the program by B, in B's home.
-    void runProgramAsB(const std::function<void()>& i_work)
+    // i_work as B, in B's home.
+    void asB(const std::function<void()>& i_work)
     {
         const ScopedEnv home{"HOME", homeB.get().c_str()};
         const ScopedEnv config{"XDG_CONFIG_HOME", (homeB.get() / ".config").c_str()};
         const ScopedEnv data{"XDG_DATA_HOME", (homeB.get() / ".local" / "share").c_str()};
         const ScopedEnv cache{"XDG_CACHE_HOME", (homeB.get() / ".cache").c_str()};
         const platform::ScopedRegistryStore registry{registryB};
-        runProgram(i_work);
+        i_work();
+    }
+
+    // One run of the program by B, in B's home.
+    void runProgramAsB(const std::function<void()>& i_work)
+    {
+        asB([&] { runProgram(i_work); });
+    }
+
+    // A copy of the real program that B starts in B's home while this test's run goes on, played
+    // by the end-to-end driver: its run i_run, the boxes it answers ("<text part>=><button part>"
+    // a line) and i_subject for the event it enters. Returns its exit code, -1 when it did not end.
+    int runRealProgramAsB(const std::string& i_run, const std::string& i_boxes, const std::string& i_subject) const
+    {
+        // The program names its settings file after itself: B's settings under the driver's name.
+        const std::string driverSettings =
+            fs::path(E2E_DRIVER).filename().string() + iniFileNameStr.substr(exeBaseNameStr.size());
+        fs::copy_file(folderOf(homeB.get()) / iniFileNameStr, folderOf(homeB.get()) / driverSettings,
+                      fs::copy_options::skip_existing);
+        const fs::path runtime = homeB.get() / "runtime";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const std::pair<const char*, fs::path> folders[] = {
+            {"HOME", homeB.get()},
+            {"XDG_CONFIG_HOME", homeB.get() / ".config"},
+            {"XDG_DATA_HOME", homeB.get() / ".local" / "share"},
+            {"XDG_CACHE_HOME", homeB.get() / ".cache"},
+            {"XDG_STATE_HOME", homeB.get() / ".local" / "state"},
+            {"XDG_RUNTIME_DIR", runtime}};
+        for (const auto& [variable, folder] : folders)
+            env.insert(variable, QString::fromStdString(folder.string()));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ZANDREL_E2E_RUN", QString::fromStdString(i_run));
+        env.insert("ZANDREL_E2E_BOXES", QString::fromStdString(i_boxes + "?noch kein Standardprogramm=>JA\n"));
+        env.insert("ZANDREL_E2E_SUBJECT", QString::fromStdString(i_subject));
+        env.insert("ZANDREL_E2E_TIMEOUT_S", "120");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(QString::fromStdString(homeB.get().string()));
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(E2E_DRIVER, {});
+        if (!program.waitForFinished(180000)) {
+            program.kill();
+            program.waitForFinished();
+            return -1;
+        }
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2;
     }
 
     // The open calendar holds each of the events.
@@ -551,6 +638,72 @@ TEST_F(SharedThroughLinkStartTest, BsStartBringsAGoneCalendarBackBehindTheLink)
         for (std::size_t i = beforeA; i < boxesShown().size(); ++i)
             ADD_FAILURE() << boxesShown()[i].title << ": " << boxesShown()[i].text;
     }
+}
+
+// A runs; B starts meanwhile, answers the lock question with "falls a-b): Starten", types and
+// saves, and ends while A still runs. A third start meets the lock question, which names A's lock
+// again. A's next save writes nothing over B's events, and says so; what A typed from then on is
+// kept at A's end as a dated copy in the permanent backups, and the box names it. Nothing either
+// typed is lost: the calendar holds what B saved and A saved before, the copy what A typed later.
+TEST_F(SharedThroughLinkStartTest, ATakeOverThatEndsLetsNeitherProgramLoseWhatItTyped)
+{
+    const std::string lockOfA = fromFsPath(folderOf(user.home())) + "/" + CfgVars::lockFilePraefixStr +
+                                theStringMgr().getStr(defaultCalendarNameTextNum) + CfgVars::lockFileSuffixStr;
+    // The lock question, known by the lock it names.
+    const std::string lockQuestion = lockOfA;
+    const auto count = [](const std::vector<std::string>& i_texts, const std::string& i_text) {
+        return std::count(i_texts.begin(), i_texts.end(), i_text);
+    };
+
+    runProgram([&] {
+        ASSERT_EQ(evDataFileFullPathStr, calendarA);
+        typeEvent("VonA");
+        ASSERT_TRUE(currentDoc->saveEventFile());
+        const std::string lockWhileA = readFileBytes(lockOfA);
+
+        // "falls a-b): Starten".
+        EXPECT_EQ(runRealProgramAsB("first", lockQuestion + "=>falls a-b): Starten\n?Info zur Eingabe neuer Events=>[x]\n", "VonB"), 0);
+        const std::vector<std::string> savedByB = textsInFile(calendarA);
+        EXPECT_EQ(count(savedByB, "VonA"), 1);
+        EXPECT_EQ(count(savedByB, "VonB"), 1);
+        // B gave the lock back to A, which still runs.
+        EXPECT_EQ(readFileBytes(lockOfA), lockWhileA);
+
+        // "falls c): BEENDEN": the third start ends, and leaves A's lock alone.
+        EXPECT_EQ(runRealProgramAsB("later", lockQuestion + "=>falls c): BEENDEN\n", ""), 1);
+        EXPECT_EQ(readFileBytes(lockOfA), lockWhileA);
+
+        typeEvent("VonA nach der \xDC""bernahme");
+        const std::size_t before = boxesShown().size();
+        EXPECT_FALSE(currentDoc->saveEventFile());
+        EXPECT_TRUE(isReadOnlyDataMode);
+        ASSERT_EQ(boxesShown().size(), before + 1);
+        EXPECT_NE(boxesShown().back().text.find("wurde inzwischen von einem anderen Zandrel-Programm gespeichert"),
+                  std::string::npos)
+            << boxesShown().back().text;
+        typeEvent("VonA im Nur-Lesen-Modus");
+    });
+    ASSERT_FALSE(boxesShown().empty());
+    ASSERT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
+    const std::string& told = boxesShown().back().text;
+    const std::string keptMark = "aufbewahrt als\n\n";
+    ASSERT_NE(told.find(keptMark), std::string::npos) << told;
+    std::string kept = told.substr(told.find(keptMark) + keptMark.size());
+    kept = kept.substr(0, kept.find('\n'));
+    EXPECT_EQ(fromFsPath(toFsPath(kept).parent_path()), getBackupFolderPath());
+    EXPECT_TRUE(kept.ends_with("-notSavedAfterTakeOver.qzv")) << kept;
+
+    // On disk: B's save and A's save before it in the calendar, which A never wrote over; what A
+    // typed after the take-over in the copy; A's lock gone with A.
+    const std::vector<std::string> inCalendar = textsInFile(calendarA);
+    EXPECT_EQ(count(inCalendar, "VonA"), 1);
+    EXPECT_EQ(count(inCalendar, "VonB"), 1);
+    EXPECT_EQ(inCalendar.size(), 26u);
+    const std::vector<std::string> inCopy = textsInFile(kept);
+    for (const char* text : {"VonA", "VonA nach der \xDC""bernahme", "VonA im Nur-Lesen-Modus"})
+        EXPECT_EQ(count(inCopy, text), 1) << text;
+    EXPECT_FALSE(fs::exists(toFsPath(lockOfA)));
+    EXPECT_TRUE(fs::is_symlink(toFsPath(calendarB)));
 }
 
 }  // namespace

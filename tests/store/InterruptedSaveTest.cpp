@@ -5,6 +5,7 @@
 #include "foundation/TempFileNames.h"
 #include "foundation/WriteSteps.h"
 #include "store/CalendarFileProbe.h"
+#include "store/CalendarFileSeen.h"
 #include "store/ChecksumFile.h"
 #include "store/StaleTempFileSweep.h"
 
@@ -44,6 +45,8 @@ protected:
         writeFileBytes(dir / "Termine.qzv.lastState", oldBytes);
         writeFileBytes(dir / "Termine.qzv.checksum", oldDigest);
         writeFileBytes(dir / "Termine.qzv.lastState.checksum", oldDigest);
+        // As a start reads them: the file put back is no other copy's save.
+        noteCalendarFileRead(evDataFileFullPathStr);
         markEventDataModified();
     }
     std::string checksumOf(const std::string& i_suffix) const

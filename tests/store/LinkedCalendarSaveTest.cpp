@@ -3,6 +3,7 @@
 #include "common/FileBytes.h"
 #include "common/ScopedNoPermissionOverride.h"
 #include "foundation/WriteSteps.h"
+#include "store/CalendarFileSeen.h"
 #include "store/ChecksumFile.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,8 @@ TEST_F(LinkedCalendarSaveTest, AKillBetweenTheStepsOfTheSaveLeavesTheFileBehindT
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         writeFileBytes(target, oldBytes);
+        // Each start reads the file it finds.
+        noteCalendarFileRead(evDataFileFullPathStr);
         runInChildThatDies([this, &c] {
             int reached = 0;
             writeStepHook().install([&c, &reached](WriteStep i_step) {
@@ -126,6 +129,7 @@ TEST_F(LinkedCalendarSaveTest, AKillBetweenTheStepsOfTheSaveLeavesTheFileBehindT
         });
         EXPECT_TRUE(fs::is_symlink(calendarFile()));
         const std::string left = readFileBytes(target);
+        noteCalendarFileRead(evDataFileFullPathStr);
 
         EXPECT_TRUE(doc.saveEventFile());
         const std::string saved = readFileBytes(target);

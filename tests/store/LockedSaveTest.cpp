@@ -1,6 +1,7 @@
 #include "CalendarFileTest.h"
 #include "common/FakeMainFrame.h"
 #include "common/FileBytes.h"
+#include "store/CalendarFileSeen.h"
 #include "store/CalendarLockFile.h"
 #include "store/ImportTarget.h"
 
@@ -55,4 +56,56 @@ TEST_F(LockedSaveTest, ASaveThatFindsTheLockTakenOverWritesNothing)
     isReadOnlyDataMode = false;
     deleteLockFile();
     EXPECT_TRUE(std::filesystem::exists(lockFile()));
+}
+
+// Another copy (on another computer: nothing gives the lock back) took the lock over, saved and
+// ended, so that the lock is gone: the next save writes over the file only where it still holds
+// what this run wrote, and otherwise writes nothing, switches to read-only use and says why. The
+// same where the other copy left the lock behind as this run's.
+TEST_F(LockedSaveTest, ASaveAfterATakeOverThatEndedWritesOverNothingTheOtherCopySaved)
+{
+    const struct {
+        const char* name;
+        bool isOtherContent;
+        bool isLockLeft;
+    } cases[] = {{"saved by the other copy", true, false},
+                 {"saved by the other copy, lock left as this run's", true, true},
+                 {"put in place anew with this run's bytes", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeLockFile();
+        noteCalendarFileRead(evDataFileFullPathStr);
+        ASSERT_TRUE(doc.saveEventFile());
+        std::string putInPlace = readFileBytes(calendarFile());
+        if (c.isOtherContent)
+            putInPlace.replace(putInPlace.find("\"Alt\""), 5, "\"Anderswo\"");
+        const std::string lock = readFileBytes(lockFile());
+        std::filesystem::remove(lockFile());
+        // The other copy's save puts a new file in place.
+        const std::filesystem::path otherFile = dir / "anderswo.qzv";
+        writeFileBytes(otherFile, putInPlace);
+        std::filesystem::rename(otherFile, calendarFile());
+        if (c.isLockLeft)
+            writeFileBytes(lockFile(), lock);
+        normEvtArray[0].text = "Neu";
+        markEventDataModified();
+        const std::size_t boxesBefore = boxes.shown().size();
+
+        const bool isSaved = !c.isOtherContent;
+        EXPECT_EQ(doc.saveEventFile(), isSaved);
+        const std::string onDisk = readFileBytes(calendarFile());
+        EXPECT_EQ(onDisk.find("\"Neu\"") != std::string::npos, isSaved) << onDisk;
+        EXPECT_EQ(onDisk == putInPlace, !isSaved);
+        EXPECT_EQ(isReadOnlyDataMode.load(), !isSaved);
+        ASSERT_EQ(boxes.shown().size(), boxesBefore + (isSaved ? 0 : 1));
+        if (!isSaved) {
+            EXPECT_EQ(readOnlyDataReason, ReadOnlyReason::savedByOtherCopy);
+            EXPECT_NE(boxes.shown().back().text.find("wurde inzwischen von einem anderen Zandrel-Programm gespeichert"),
+                      std::string::npos)
+                << boxes.shown().back().text;
+        }
+        normEvtArray[0].text = "Alt";
+        isReadOnlyDataMode = false;
+        deleteLockFile();
+    }
 }

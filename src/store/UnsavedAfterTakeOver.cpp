@@ -1,0 +1,36 @@
+#include "store/UnsavedAfterTakeOver.h"
+
+#include "messages/ReadOnlyModeQuestions.h"
+#include "settings/ReadOnlyDataMode.h"
+#include "store/CalendarBackups.h"
+#include "store/CalendarFilePaths.h"
+#include "store/EventStoreState.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view keptCopySuffix = "-notSavedAfterTakeOver";
+
+bool isTakenOver()
+{
+    const ReadOnlyReason reason = readOnlyDataReason;
+    return isReadOnlyDataMode && (reason == ReadOnlyReason::lockTakenOver || reason == ReadOnlyReason::savedByOtherCopy);
+}
+
+}  // namespace
+
+void keepEventsUnsavedAfterTakeOver(bool i_mayTell)
+{
+    // The run would otherwise end, or close the calendar, without a word about what only its window holds.
+    if (!isTakenOver() || !isEventDataModified || !areEventArraysLoaded)
+        return;
+    std::string keptPath;
+    const bool isKept = keepStoredEventsAsDatedBackup(keptPath, keptCopySuffix) == BackupResult::done;
+    // Kept once: a close and the end that follows it do not keep them twice.
+    if (isKept)
+        isEventDataModified.clear();
+    if (i_mayTell)
+        showUnsavedEventsKept(evDataFileFullPathStr, isKept ? keptPath : std::string());
+}
