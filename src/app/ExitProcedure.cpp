@@ -108,6 +108,19 @@ bool askRetryUnsavedSave()
                                     "Erneut versuchen", "Ohne Speichern beenden") == retryButton;
 }
 
+// The settings of the end are taken before its calendar save is reported: a first save of the
+// calendar made there (or reported only during the wait) is written into them as well, or a later
+// start would not ask for the calendar when it is gone.
+void keepFirstDataSaveInSettings(bool i_wasKnownAtTheEnd, bool i_wasDataUnsaved)
+{
+    const bool isSavedAtTheEnd = CfgVars::firstDataSaveDone || (i_wasDataUnsaved && !isEventDataModified);
+    if (i_wasKnownAtTheEnd || !isSavedAtTheEnd || thePersistent == nullptr || areSettingsReadOnly())
+        return;
+    CfgVars::firstDataSaveDone = true;
+    markSettingsChanged();
+    thePersistent->saveSettings();
+}
+
 }  // namespace
 
 void ExitSteps::waitRound()
@@ -205,6 +218,8 @@ int exitProcedure(ExitSteps& io_steps, bool i_mayAsk)
     cloudDisconnectAtExit();
 
     bool isEndWithoutSavingChosen = false;
+    const bool wasFirstDataSaveKnown = CfgVars::firstDataSaveDone;
+    const bool wasDataUnsaved = isDataUnsaved();
     while (true) {
         prepareFinalSaves();
         waitForBackgroundSave(io_steps, true);
@@ -219,6 +234,7 @@ int exitProcedure(ExitSteps& io_steps, bool i_mayAsk)
     // Nothing is freed and the lock stays until the thread has ended.
     io_steps.stopBackgroundThread();
     finishPreparedSavesAfterStop(!isEndWithoutSavingChosen);
+    keepFirstDataSaveInSettings(wasFirstDataSaveKnown, wasDataUnsaved);
     if (lastStateBackupOnExit)
         writeLastStateBackup(theStringMgr().getStr(lastStateBackupNameText));
     io_steps.freeEventArrays();

@@ -640,9 +640,6 @@ TEST_F(SharedThroughLinkStartTest, BsStartBringsAGoneCalendarBackBehindTheLink)
     runProgramAsB([&] {
         typeEvent("VonB");
         backup = getNumberedBackupFolderPath() + "/Zandrel-Sicherung-1.qzv";
-        // B's settings tell that B's calendar was there.
-        CfgVars::firstDataSaveDone = true;
-        markSettingsChanged();
     });
     const std::vector<std::string> texts = textsInFile(calendarA);
     ASSERT_EQ(texts.size(), 25u);
@@ -1162,6 +1159,32 @@ TEST_F(GoneCalendarStartTest, ANewCalendarUnderAGoneCalendarsNameKeepsItsLastSta
             EXPECT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), lastState);
         }
     }
+}
+
+// A run that saves the calendar only at its end: the settings it leaves tell that the calendar was
+// written, and the start after the calendar is gone asks for it.
+TEST_F(GoneCalendarStartTest, ARunWhoseOnlySaveIsAtTheEndLeavesSettingsThatAskForTheGoneCalendar)
+{
+    CfgVars::firstDataSaveDone = false;
+    thePersistent->saveSettings();
+    ASSERT_NE(readFileBytes(toFsPath(settingsFilePathStr)).find("firstDataSaveDone=0"), std::string::npos);
+    runProgram([&] {
+        EXPECT_EQ(evDataFileFullPathStr, calendar);
+        typeEvent("Erst am Ende gespeichert");
+    });
+    EXPECT_NE(readFileBytes(toFsPath(settingsFilePathStr)).find("firstDataSaveDone=1"), std::string::npos);
+    const std::vector<std::string> texts = textsInFile(calendar);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Erst am Ende gespeichert"), 1);
+
+    CfgVars::firstDataSaveDone = false;
+    deleteCalendar();
+    const std::string other = fromFsPath(calendarFolder() / "Termine.qzv");
+    const std::size_t before = boxesShown().size();
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(toFsPath(other));
+    runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, other); });
+    ASSERT_GT(boxesShown().size(), before);
+    EXPECT_TRUE(boxesShown()[before].text.starts_with(goneQuestion())) << boxesShown()[before].text;
 }
 
 // Settings of a run that never wrote a calendar (earlier versions wrote it only at its first
