@@ -1,5 +1,6 @@
 #include "app/DataFileChoice.h"
 
+#include "app/LockAtStart.h"
 #include "settings/DataFileDialog.h"
 #include "system/ProgramExit.h"
 #include "messages/CalFileStartNotices.h"
@@ -62,8 +63,9 @@ std::optional<std::string> planRestoreAtStart(const std::string& i_backupPath, c
     std::optional<RestorePlan> plan =
         planRestoreFromBackup(i_backupPath, i_gonePath.empty() ? originalCalendarPath() : i_gonePath);
     // The file it replaces is kept as a copy, and an empty calendar takes its place (behind a link
-    // there, which stays); the start neither checks it nor puts a last-state copy over it.
-    if (!plan || !keepReplacedCalendar(*plan) ||
+    // there, which stays); the start neither checks it nor puts a last-state copy over it. Nothing
+    // is written over a calendar another running copy has open.
+    if (!plan || tellWhenHeldByOtherCopy(plan->targetPath) || !keepReplacedCalendar(*plan) ||
         putEmptyCalendarFile(plan->targetPath) == EmptyCalendarResult::notWritten)
         return std::nullopt;
     std::string target = plan->targetPath;
@@ -108,8 +110,9 @@ std::string askNewDataFilePath()
 std::optional<std::string> createNewDataFile()
 {
     const std::string path = askNewDataFilePath();
-    // A file that cannot be written is no reason to end: the user may name another place.
-    if (putEmptyCalendarFile(path) == EmptyCalendarResult::notWritten)
+    // A file that cannot be written, or that another running copy has open, is no reason to end:
+    // the user may name another place.
+    if (tellWhenHeldByOtherCopy(path) || putEmptyCalendarFile(path) == EmptyCalendarResult::notWritten)
         return std::nullopt;
     // A calendar was written: gone at a later start, it is asked about.
     CfgVars::firstDataSaveDone = true;

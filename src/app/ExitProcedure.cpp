@@ -109,6 +109,19 @@ bool askRetryUnsavedSave()
                                     "Erneut versuchen", "Ohne Speichern beenden") == retryButton;
 }
 
+// The settings of the end are taken before its calendar save is reported: a first save of the
+// calendar made there (or reported only during the wait) is written into them as well, or a later
+// start would not ask for the calendar when it is gone.
+void keepFirstDataSaveInSettings(bool i_wasKnownAtTheEnd, bool i_wasDataUnsaved)
+{
+    const bool isSavedAtTheEnd = CfgVars::firstDataSaveDone || (i_wasDataUnsaved && !isEventDataModified);
+    if (i_wasKnownAtTheEnd || !isSavedAtTheEnd || thePersistent == nullptr || areSettingsReadOnly())
+        return;
+    CfgVars::firstDataSaveDone = true;
+    markSettingsChanged();
+    thePersistent->saveSettings();
+}
+
 }  // namespace
 
 void ExitSteps::waitRound()
@@ -206,6 +219,8 @@ int exitProcedure(ExitSteps& io_steps, bool i_mayAsk)
     cloudDisconnectAtExit();
 
     bool isEndWithoutSavingChosen = false;
+    const bool wasFirstDataSaveKnown = CfgVars::firstDataSaveDone;
+    const bool wasDataUnsaved = isDataUnsaved();
     while (true) {
         prepareFinalSaves();
         waitForBackgroundSave(io_steps, true);
@@ -221,6 +236,7 @@ int exitProcedure(ExitSteps& io_steps, bool i_mayAsk)
     io_steps.stopBackgroundThread();
     finishPreparedSavesAfterStop(!isEndWithoutSavingChosen);
     keepEventsUnsavedAfterTakeOver(i_mayAsk && !endSignalReceived);
+    keepFirstDataSaveInSettings(wasFirstDataSaveKnown, wasDataUnsaved);
     if (lastStateBackupOnExit)
         writeLastStateBackup(theStringMgr().getStr(lastStateBackupNameText));
     io_steps.freeEventArrays();

@@ -6,6 +6,7 @@
 #include "event/UidStr.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/TextCase.h"
@@ -19,8 +20,10 @@
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 std::string lastSaverIdentity;
 
@@ -174,6 +177,70 @@ bool verifyLockFileOnOpen()
         requestProgramEnd(exit.getExitCode());
         return false;
     }
+    return true;
+}
+
+namespace {
+
+// The lock functions name the open calendar file; for the time of one look they name another.
+class CalendarPathForLockLook {
+public:
+    explicit CalendarPathForLockLook(const std::string& i_path)
+        : openPath(std::exchange(evDataFileFullPathStr, i_path))
+    {
+    }
+    ~CalendarPathForLockLook() { evDataFileFullPathStr = std::move(openPath); }
+    CalendarPathForLockLook(const CalendarPathForLockLook&) = delete;
+    CalendarPathForLockLook& operator=(const CalendarPathForLockLook&) = delete;
+
+private:
+    std::string openPath;
+};
+
+struct OtherCopysLock {
+    std::string lockPath;
+    LockFileLines lines;
+};
+
+// The lock of the calendar file at i_path when another copy holds it; read only, nothing changed.
+std::optional<OtherCopysLock> otherCopysLockOf(const std::string& i_path)
+{
+    const CalendarPathForLockLook look(i_path);
+    if (!lockFileExists())
+        return std::nullopt;
+    const int fmtNumber = dataFmtNumberOf(readQzvHeaderValue("DATA_FMT_VERS"), progDataFmtNumber);
+    const std::string lastSaver = fmtNumber > 0 ? readQzvHeaderValue(std::string(latestUidAppendixKeyStr)) : std::string{};
+    OtherCopysLock lock{getLockFilePath(), readLockFileLines()};
+    if (judgeLockFile(lock.lines, fmtNumber, lastSaver) == LockOwner::own)
+        return std::nullopt;
+    return lock;
+}
+
+// "Benutzer u auf dem Computer h": the holder a lock names, empty for a lock without a holder line.
+std::string holderText(const LockFileLines& i_lines)
+{
+    platform::ProcessMark holder;
+    if (!platform::parseProcessMark(i_lines.holder, holder))
+        return {};
+    return "Benutzer " + holder.user + " auf dem Computer " + holder.host;
+}
+
+}  // namespace
+
+bool tellWhenHeldByOtherCopy(const std::string& i_path)
+{
+    const std::optional<OtherCopysLock> lock = otherCopysLockOf(i_path);
+    if (!lock)
+        return false;
+    std::string text = "Die Kalenderdatei\n\n" + pathTextBehindLinks(i_path);
+    text += "\n\nist gerade in einem anderen Zandrel-Programm geöffnet"_w1252;
+    const std::string holder = holderText(lock->lines);
+    if (!holder.empty())
+        text += " (" + holder + ")";
+    text += ". Das zeigt die Lock-Datei (Sperr-Datei)\n\n" + lock->lockPath;
+    text += "\n\nDamit der Kalender des anderen Programms nicht verloren geht, wurde diese Datei NICHT "
+            "verändert. Beenden Sie zuerst das andere Programm oder wählen Sie einen anderen Dateinamen."_w1252;
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 720, 420, false, false, NORMAL_MBKIND);
     return true;
 }
 

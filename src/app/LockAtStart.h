@@ -28,6 +28,12 @@ void verifyLockFileAtStart();
 // chose to end the program there: its end is requested and the lock stays as it was.
 bool verifyLockFileOnOpen();
 
+// Before a road writes a new calendar at i_path (Datei > Neu, the road back from a backup, an iCal
+// file's calendar): true when another running copy of the program holds the lock of that file (or
+// of the file a link there leads to). The user is then told that the calendar is open elsewhere,
+// and nothing may be written there; the calendar open in this program stays as it is.
+bool tellWhenHeldByOtherCopy(const std::string& i_path);
+
 // After the calendar file is loaded: removes the lock of the former scheme (named by the computer's
 // second identity in the user's cache folder) when the file's format is 13 or older, and keeps a
 // copy of a file of format 14 or older before it is saved in the program's format.

@@ -108,7 +108,7 @@ public:
     void restoreCalendarFromBackup(const std::string& i_backupPath);
     // Makes the file at i_path the open calendar file; an iCal file becomes a calendar file
     // beside it that holds its events. False when the user cancelled, the file open before
-    // could not be closed, the target's old file not deleted, or the load ended the program.
+    // could not be closed, the target could not be written, or the load ended the program.
     bool openDataFileByPath(const std::string& i_path);
     // Key messages, passed on to the key handler unchanged.
     virtual void onKeyDown(int i_keyCode, int i_repeatCount, unsigned i_flags);
@@ -543,13 +543,14 @@ private:
     std::optional<double> getTopRow() const;
     // After the rows changed height: i_topRow on top again and i_day selected again.
     void showTopRowAndDay(double i_topRow, const CDate& i_day);
-    // The steps of openDataFileByPath: the calendar file an iCal file's events go into (nothing
-    // when the user cancelled); the load of the file with its lock and its write check (the events
-    // of a day sorted by their times for an iCal file only; nothing loaded when the user chose to
-    // end the program at the lock's question); the import of the iCal file; the view of the opened
-    // file at today.
+    // The steps of openDataFileByPath: the road of an iCal file, whose events go into an empty
+    // calendar made at the path chooseIcalTargetPath asks for (nothing when the user cancelled);
+    // the load of the file with its lock and its write check (nothing loaded when the user chose
+    // to end the program at the lock's question); the import of the iCal file; the view of the
+    // opened file at today.
+    bool openIcalFileAsCalendar(const std::string& i_icalPath);
     std::optional<std::string> chooseIcalTargetPath(const std::string& i_icalPath);
-    std::optional<EventLoadResult> loadDataFile(const std::string& i_path, bool i_isIcal);
+    std::optional<EventLoadResult> loadDataFile(const std::string& i_path);
     void importIntoNewCalendar(const std::string& i_icalPath);
     void showOpenedFile();
     // Steps of the display switches: keep the scroll position to return to (not in a special

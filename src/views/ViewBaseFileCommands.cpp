@@ -1,5 +1,6 @@
 // The commands of the "Datei" menu on the calendar file: new, open and close.
 #include "settings/DataFileDialog.h"
+#include "app/LockAtStart.h"
 #include "app/ReminderTickState.h"
 #include "app/StartupProcedure.h"
 #include "fileformats/EmptyCalendarFile.h"
@@ -154,6 +155,9 @@ bool ViewBase::createNewDataFile()
 
 bool ViewBase::replaceByEmptyCalendar(const std::string& i_path)
 {
+    // Written before the open's lock check, the file would be gone for the copy that has it open.
+    if (tellWhenHeldByOtherCopy(i_path))
+        return false;
     // The open file is closed (and its changes saved) first: nothing is replaced while it may
     // still be written.
     if (areEventArraysLoaded && !fileClose())
@@ -194,7 +198,7 @@ void ViewBase::fileOpen()
 void ViewBase::restoreCalendarFromBackup(const std::string& i_backupPath)
 {
     std::optional<RestorePlan> plan = planRestoreFromBackup(i_backupPath, originalCalendarPath());
-    if (!plan)
+    if (!plan || tellWhenHeldByOtherCopy(plan->targetPath))
         return;
     // The open calendar's changes belong into the copy kept of it.
     if (plan->targetPath == evDataFileFullPathStr && !saveDataBeforeClose()) {

@@ -7,6 +7,7 @@
 #include "fileformats/EventFile.h"
 #include "fileformats/EventImportCommand.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MainFrameWnd.h"
@@ -24,7 +25,6 @@
 #include "store/EventStoreState.h"
 #include "views/BackupRestoreRoad.h"
 #include "views/DataFileNames.h"
-#include "views/FileRemoval.h"
 #include "views/ViewBase.h"
 
 namespace {
@@ -87,15 +87,11 @@ std::optional<std::string> ViewBase::chooseIcalTargetPath(const std::string& i_i
     }
     text += "\n\n";
     text += workFileExistsMsgStr;
-    text += ":\n" + qzvPath + "\n\n";
+    // Through a link, the file behind it is the one replaced.
+    text += ":\n" + pathTextBehindLinks(qzvPath) + "\n\n";
     text += reallyOverwriteStr;
-    if (showYesNoDlgWithCheckBox(applicationNameStr, text, 750, 560, false, "", "") == IDYES_MBRESULT) {
-        if (qzvPath == evDataFileFullPathStr && areEventArraysLoaded && !fileClose())
-            return std::nullopt;
-        if (!removeFileOrTell(qzvPath))
-            return std::nullopt;
+    if (showYesNoDlgWithCheckBox(applicationNameStr, text, 750, 560, false, "", "") == IDYES_MBRESULT)
         return qzvPath;
-    }
     const int answer = showMsgBoxDialog(applicationNameStr,
                                         "Dann wählen Sie bitte einen anderen Dateinamen mit der Endung *.qzv aus oder "
                                         "wählen Sie Abbrechen, wenn Sie den Vorgang abbrechen möchten"_w1252,
@@ -109,24 +105,16 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
 {
     if (currentDoc == nullptr)
         return false;
-    const bool isIcal = isIcalFilePath(i_path);
-    std::string target = i_path;
-    if (isIcal) {
-        numIcalEventsTextLimited = 0;
-        std::optional<std::string> chosen = chooseIcalTargetPath(i_path);
-        if (!chosen)
-            return false;
-        target = *chosen;
-    } else {
-        numJsonEventsTextLimited = 0;
-    }
+    if (isIcalFilePath(i_path))
+        return openIcalFileAsCalendar(i_path);
+    numJsonEventsTextLimited = 0;
     // A file the load would refuse is found out while the calendar open now stays open: the user
     // works on in it rather than in no calendar at all.
-    if (areEventArraysLoaded && !mayOpenInPlaceOfLoadedCalendar(target))
+    if (areEventArraysLoaded && !mayOpenInPlaceOfLoadedCalendar(i_path))
         return false;
     if (areEventArraysLoaded && !fileClose())
         return false;
-    const std::optional<EventLoadResult> result = loadDataFile(target, isIcal);
+    const std::optional<EventLoadResult> result = loadDataFile(i_path);
     if (!result || requestedProgramEnd)
         return false;
     // As at the start: the box said that no calendar is open, or that the damaged file is not
@@ -136,13 +124,24 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
         fileClose();
         return false;
     }
-    if (isIcal)
-        importIntoNewCalendar(i_path);
     showOpenedFile();
     return true;
 }
 
-std::optional<EventLoadResult> ViewBase::loadDataFile(const std::string& i_path, bool i_isIcal)
+bool ViewBase::openIcalFileAsCalendar(const std::string& i_icalPath)
+{
+    numIcalEventsTextLimited = 0;
+    const std::optional<std::string> target = chooseIcalTargetPath(i_icalPath);
+    // The events go into an empty calendar written as Datei > Neu writes one: into the file a link
+    // there leads to, after a gone calendar's last-state copy was kept, never over another copy's.
+    if (!target || !replaceByEmptyCalendar(*target))
+        return false;
+    importIntoNewCalendar(i_icalPath);
+    showOpenedFile();
+    return true;
+}
+
+std::optional<EventLoadResult> ViewBase::loadDataFile(const std::string& i_path)
 {
     evDataFileFullPathStr = i_path;
     // Each file decides anew whether it may be written.
@@ -168,9 +167,8 @@ std::optional<EventLoadResult> ViewBase::loadDataFile(const std::string& i_path,
     if (result == EventLoadResult::loaded)
         recordOpenedCalendarFile(i_path);
     int numInvalid = 0;
-    // A calendar file keeps the user's order of the events of a day; a new one from an iCal file
-    // starts in time order.
-    currentDoc->checkLoadedEvents(i_isIcal, numInvalid);
+    // A calendar file keeps the user's order of the events of a day.
+    currentDoc->checkLoadedEvents(false, numInvalid);
     renewStaleCompanionFiles(i_path);
     eventArraysReady = true;
     currentDoc->buildDisplayEventArray(displayPeriodStart, displayPeriodEnd, 0);

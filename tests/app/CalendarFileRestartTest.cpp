@@ -12,12 +12,16 @@
 #include "common/ScopedReadOnlyMount.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedFileChooser.h"
+#include "fileformats/EventImportCommand.h"
+#include "fileformats/ImportUi.h"
 #include "fileformats/JsonFile.h"
+#include "fileui/ImportUiInstall.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ExecutablePath.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "platform/ProcessMark.h"
 #include "platform/RegistryStore.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/Persistent.h"
@@ -109,6 +113,14 @@ protected:
 
     static bool isStored(const std::string& i_text) { return findStoredByText(i_text) != nullptr; }
 
+    // An iCal file at i_path with one event of the subject i_summary.
+    static void writeIcalFile(const std::string& i_path, const std::string& i_summary)
+    {
+        writeFileBytes(toFsPath(i_path), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\nBEGIN:VEVENT\r\n"
+                                         "UID:ical-1@test\r\nDTSTAMP:20240301T090000Z\r\nDTSTART;VALUE=DATE:20240402\r\n"
+                                         "SUMMARY:" + i_summary + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    }
+
     std::size_t countBoxesTitled(const std::string& i_title) const
     {
         return static_cast<std::size_t>(std::count_if(boxesShown().begin(), boxesShown().end(),
@@ -116,6 +128,24 @@ protected:
                                                           return i_box.title == i_title;
                                                       }));
     }
+
+    // The import as the program's start installs it, for the iCal files opened; the one before
+    // comes back at the end.
+    class RealImport {
+    public:
+        RealImport() { installImportUi(); }
+        ~RealImport()
+        {
+            setImportUi(std::move(previousUi));
+            setEventImportCommand(std::move(previousCommand));
+        }
+        RealImport(const RealImport&) = delete;
+        RealImport& operator=(const RealImport&) = delete;
+
+    private:
+        ImportUi previousUi = importUi();
+        EventImportCommand previousCommand = setEventImportCommand({});
+    };
 
     ScriptedFileChooser chooser;
     bool isStartedFromTheSearch = false;
@@ -356,6 +386,78 @@ private:
     int endOfCopy = -1;
 };
 
+}  // namespace
+
+// Datei > Neu, the road back from a backup and an iCal file, each over a calendar file that another
+// running copy has open: a box says so and names that copy's user and computer; nothing is written
+// at the file, beside it or into the backup folder, and the calendar open here stays open with its
+// unsaved entry.
+TEST_F(CalendarFileRestartTest, NoRoadWritesOverACalendarAnotherRunningCopyHasOpen)
+{
+    const std::string folder = fromFsPath(toFsPath(evDataFileFullPathStr).parent_path());
+    const std::string shared = folder + "/Geteilt.qzv";
+    const std::string lock = folder + "/" + CfgVars::lockFilePraefixStr + "Geteilt.qzv" + CfgVars::lockFileSuffixStr;
+    std::vector<Event> records{makeDatedEvent(CDate(2, 4, 2024), -1, "Im anderen Programm")};
+    records[0].makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(shared, records));
+    const std::string sharedBytes = readFileBytes(toFsPath(shared));
+    const std::string backup = folder + "/Sicherungen-zyklisch/Geteilt-Sicherung-1.qzv";
+    fs::create_directories(toFsPath(backup).parent_path());
+    ASSERT_TRUE(writeCalendarDataFile(backup, {}));
+    writeIcalFile(folder + "/Geteilt.ics", "Aus der iCal-Datei");
+    const struct {
+        const char* name;
+        int command;
+        std::vector<int> answers;
+        std::vector<std::string> files;
+    } roads[] = {
+        // The hint, then the overwrite question.
+        {"Datei > Neu", 57600, {IDYES_MBRESULT, IDYES_MBRESULT}, {shared}},
+        // "Wiederherstellen", then "Ersetzen".
+        {"the road back", 57601, {IDYES_MBRESULT, IDYES_MBRESULT}, {backup, shared}},
+        // The iCal road's overwrite question.
+        {"an iCal file", 57601, {IDYES_MBRESULT}, {folder + "/Geteilt.ics"}},
+    };
+    const CopyHoldingTheLock otherCopy(shared);
+    ASSERT_TRUE(otherCopy.isLockTaken);
+    const std::string lockBytes = readFileBytes(toFsPath(lock));
+    const std::string open = evDataFileFullPathStr;
+    runProgram([&] {
+        typeEvent("Hier getippt");
+        for (const auto& road : roads) {
+            SCOPED_TRACE(road.name);
+            for (const int answer : road.answers)
+                state.boxes.queueAnswer(answer);
+            for (const std::string& file : road.files)
+                chooser.queueAnswer(toFsPath(file));
+            const std::size_t before = boxesShown().size();
+            dispatchCommand(road.command);
+            ASSERT_EQ(boxesShown().size(), before + road.answers.size() + 1);
+            const std::string& told = boxesShown().back().text;
+            EXPECT_TRUE(told.starts_with("Die Kalenderdatei\n\n" + shared +
+                                         "\n\nist gerade in einem anderen Zandrel-Programm ge\xF6""ffnet (Benutzer " +
+                                         platform::thisProcessMark().user + " auf dem Computer " +
+                                         platform::thisProcessMark().host + ")."))
+                << told;
+            EXPECT_NE(told.find(lock), std::string::npos) << told;
+            EXPECT_EQ(evDataFileFullPathStr, open);
+            EXPECT_TRUE(areEventArraysLoaded);
+            EXPECT_TRUE(isStored("Hier getippt"));
+            EXPECT_EQ(readFileBytes(toFsPath(shared)), sharedBytes);
+            EXPECT_EQ(readFileBytes(toFsPath(lock)), lockBytes);
+            for (const char* suffix : {".checksum", ".lastState"})
+                EXPECT_FALSE(fs::exists(toFsPath(shared + suffix))) << suffix;
+            for (const fs::path& file : fs::recursive_directory_iterator(toFsPath(folder)))
+                EXPECT_EQ(file.filename().string().find("Geteilt-vor"), std::string::npos) << file;
+        }
+    });
+    EXPECT_EQ(readFileBytes(toFsPath(shared)), sharedBytes);
+    const std::vector<std::string> texts = textsInFile(open);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Hier getippt"), 1);
+}
+
+namespace {
+
 // Two users of one computer, each with a home of their own, each starting the program as it finds
 // its settings: A keeps the calendar beside A's settings; B's calendar file, beside B's settings,
 // is a symbolic link to A's (one calendar shared on one computer, or through a synchronised folder).
@@ -582,6 +684,41 @@ TEST_F(SharedThroughLinkStartTest, TheRoadBackAndANewCalendarByBFillTheFileBehin
     }
 }
 
+// Datei > \xD6ffnen by B on an iCal file of B's calendar's name beside B's link: the overwrite
+// question names A's file, the iCal file's event goes into A's file behind the link, B's path stays
+// a link, and A's next start opens the event without a word.
+TEST_F(SharedThroughLinkStartTest, AnICalFileOpenedByBGoesIntoTheFileBehindTheLink)
+{
+    const std::string ics = fromFsPath(toFsPath(calendarB).replace_extension(".ics"));
+    writeIcalFile(ics, "Aus der iCal-Datei");
+    const RealImport import;
+    runProgramAsB([&] {
+        ASSERT_EQ(evDataFileFullPathStr, calendarB);
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        chooser.queueAnswer(toFsPath(ics));
+        const std::size_t before = boxesShown().size();
+        dispatchCommand(57601);
+        ASSERT_GT(boxesShown().size(), before);
+        const std::string& question = boxesShown()[before].text;
+        EXPECT_NE(question.find(":\n" + calendarA + "\n\n"), std::string::npos) << question;
+        EXPECT_EQ(evDataFileFullPathStr, calendarB);
+        EXPECT_FALSE(isReadOnlyDataMode);
+        EXPECT_TRUE(isStored("Aus der iCal-Datei"));
+    });
+    EXPECT_TRUE(fs::is_symlink(toFsPath(calendarB)));
+    EXPECT_EQ(textsInFile(calendarA), std::vector<std::string>{"Aus der iCal-Datei"});
+    for (const char* suffix : {".checksum", ".lastState", ".lastState.checksum"})
+        EXPECT_FALSE(fs::exists(toFsPath(calendarB + suffix))) << suffix;
+    const std::size_t before = boxesShown().size();
+    runProgram([&] {
+        ASSERT_EQ(evDataFileFullPathStr, calendarA);
+        EXPECT_EQ(numNormEvts + numSerEvts, 1);
+        EXPECT_TRUE(isStored("Aus der iCal-Datei"));
+    });
+    for (std::size_t i = before; i < boxesShown().size(); ++i)
+        ADD_FAILURE() << boxesShown()[i].title << ": " << boxesShown()[i].text;
+}
+
 // A's calendar file deleted, B's link leads to nothing. With the last-state pair left beside A's
 // file, B's start puts the calendar back behind the link; with nothing left, B's start asks for
 // the gone calendar, and a numbered backup restored there under B's name comes back behind the
@@ -592,9 +729,6 @@ TEST_F(SharedThroughLinkStartTest, BsStartBringsAGoneCalendarBackBehindTheLink)
     runProgramAsB([&] {
         typeEvent("VonB");
         backup = getNumberedBackupFolderPath() + "/Zandrel-Sicherung-1.qzv";
-        // B's settings tell that B's calendar was there.
-        CfgVars::firstDataSaveDone = true;
-        markSettingsChanged();
     });
     const std::vector<std::string> texts = textsInFile(calendarA);
     ASSERT_EQ(texts.size(), 25u);
@@ -1136,31 +1270,43 @@ TEST_F(GoneCalendarStartTest, ANewCalendarUnderAGoneCalendarsNameKeepsItsLastSta
     const std::vector<std::string> texts = textsInFile(calendar);
     const std::string lastState = readFileBytes(toFsPath(calendar + ".lastState"));
     const std::string other = fromFsPath(calendarFolder() / "Termine.qzv");
+    const std::string ics = fromFsPath(toFsPath(calendar).replace_extension(".ics"));
+    writeIcalFile(ics, "Aus der iCal-Datei");
+    const RealImport import;
     const struct {
         const char* name;
         bool canKeep;
-    } cases[] = {{"kept", true}, {"not kept", false}};
+        int command;
+        // The hint of Datei > Neu, or the question of the iCal road, and the file chosen there.
+        std::string chosen;
+        std::vector<std::string> textsAfter;
+    } cases[] = {
+        {"Datei > Neu, kept", true, 57600, calendar, {}},
+        {"Datei > Neu, not kept", false, 57600, calendar, {}},
+        {"an iCal file, kept", true, 57601, ics, {"Aus der iCal-Datei"}},
+        {"an iCal file, not kept", false, 57601, ics, {}},
+    };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         fs::remove_all(toFsPath(getBackupFolderPath()));
         if (!each.canKeep)
             writeFileBytes(toFsPath(getBackupFolderPath()), "kein Ordner");
         leaveOnlyALastStateFailingItsChecksum(lastState);
-        // "Vorhandene ausw\xE4hlen" at the start, then the hint of Datei > Neu.
+        // "Vorhandene ausw\xE4hlen" at the start, then the road's first box.
         for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT})
             state.boxes.queueAnswer(answer);
         chooser.queueAnswer(toFsPath(other));
-        chooser.queueAnswer(toFsPath(calendar));
+        chooser.queueAnswer(toFsPath(each.chosen));
         runProgram([&] {
             ASSERT_EQ(evDataFileFullPathStr, other);
-            dispatchCommand(57600);
+            dispatchCommand(each.command);
             EXPECT_EQ(evDataFileFullPathStr, calendar);
-            EXPECT_EQ(numNormEvts + numSerEvts, 0);
+            EXPECT_EQ(numNormEvts + numSerEvts, static_cast<int>(each.textsAfter.size()));
             EXPECT_EQ(isReadOnlyDataMode, !each.canKeep);
         });
         if (each.canKeep) {
             EXPECT_TRUE(fs::exists(toFsPath(calendar)));
-            EXPECT_TRUE(textsInFile(calendar).empty());
+            EXPECT_EQ(textsInFile(calendar), each.textsAfter);
             EXPECT_EQ(keptLastStateTexts(), std::vector<std::vector<std::string>>{texts});
         } else {
             EXPECT_EQ(boxesShown().back().title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
@@ -1168,6 +1314,32 @@ TEST_F(GoneCalendarStartTest, ANewCalendarUnderAGoneCalendarsNameKeepsItsLastSta
             EXPECT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), lastState);
         }
     }
+}
+
+// A run that saves the calendar only at its end: the settings it leaves tell that the calendar was
+// written, and the start after the calendar is gone asks for it.
+TEST_F(GoneCalendarStartTest, ARunWhoseOnlySaveIsAtTheEndLeavesSettingsThatAskForTheGoneCalendar)
+{
+    CfgVars::firstDataSaveDone = false;
+    thePersistent->saveSettings();
+    ASSERT_NE(readFileBytes(toFsPath(settingsFilePathStr)).find("firstDataSaveDone=0"), std::string::npos);
+    runProgram([&] {
+        EXPECT_EQ(evDataFileFullPathStr, calendar);
+        typeEvent("Erst am Ende gespeichert");
+    });
+    EXPECT_NE(readFileBytes(toFsPath(settingsFilePathStr)).find("firstDataSaveDone=1"), std::string::npos);
+    const std::vector<std::string> texts = textsInFile(calendar);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Erst am Ende gespeichert"), 1);
+
+    CfgVars::firstDataSaveDone = false;
+    deleteCalendar();
+    const std::string other = fromFsPath(calendarFolder() / "Termine.qzv");
+    const std::size_t before = boxesShown().size();
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(toFsPath(other));
+    runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, other); });
+    ASSERT_GT(boxesShown().size(), before);
+    EXPECT_TRUE(boxesShown()[before].text.starts_with(goneQuestion())) << boxesShown()[before].text;
 }
 
 // Settings of a run that never wrote a calendar (earlier versions wrote it only at its first

@@ -2,9 +2,11 @@
 
 #include "StartChoiceTest.h"
 #include "common/FileBytes.h"
+#include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
+#include "store/CalendarBackups.h"
 #include "store/CalendarFileProbe.h"
 #include "store/ChecksumFile.h"
 
@@ -153,5 +155,57 @@ TEST_F(DataFileChoice, EveryCancelEndsTheProgramWithCode1)
         EXPECT_TRUE(boxesBeginWith(script, c.boxStarts)) << c.situation;
         EXPECT_EQ(script.shown().back().text,
                   "Sie haben die Auswahl der Kalenderdatei abgebrochen.\n\nDas Programm wird nun beendet.");
+    }
+}
+
+// A new calendar file named at the start, or the road back from a backup chosen there, over a
+// calendar file that another running copy has open: the user is told so, nothing is written there
+// or kept of it, and the choice begins anew.
+TEST_F(DataFileChoice, NothingIsWrittenOverACalendarAnotherRunningCopyHasOpen)
+{
+    settingsFilePathStr = (user.home() / "zandrel.ini").string();
+    ASSERT_TRUE(writeCalendarDataFile(existing.string(), {}));
+    const std::string calendar = readFileBytes(existing);
+    const fs::path lock = user.home() / (CfgVars::lockFilePraefixStr + "Termine.qzv" + CfgVars::lockFileSuffixStr);
+    const std::string otherCopysLock = "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n";
+    writeFileBytes(lock, otherCopysLock);
+    const fs::path other = user.home() / "Anders.qzv";
+    writeFileBytes(other, "x");
+    const fs::path backup = fs::path(getNumberedBackupFolderPath()) / "Termine-Sicherung-1.qzv";
+    fs::create_directories(backup.parent_path());
+    ASSERT_TRUE(writeCalendarDataFile(backup.string(), {}));
+    const struct {
+        const char* name;
+        std::vector<int> answers;
+        std::vector<fs::path> files;
+    } roads[] = {
+        // "Neue anlegen", then the path's hint.
+        {"a new file", {IDNO_MBRESULT, IDYES_MBRESULT}, {existing}},
+        // "Vorhandene ausw\xE4hlen" on the backup, "Wiederherstellen", then "Ersetzen".
+        {"the road back", {IDYES_MBRESULT, IDYES_MBRESULT, IDYES_MBRESULT}, {backup, existing}},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        ScriptedMsgBoxPresenter script;
+        for (const int answer : road.answers)
+            script.queueAnswer(answer);
+        for (const fs::path& file : road.files)
+            chooser.queueAnswer(file);
+        script.queueAnswer(IDOK_MBRESULT);
+        script.queueAnswer(IDYES_MBRESULT);
+        chooser.queueAnswer(other);
+
+        EXPECT_EQ(chooseNewOrExistingDataFile(question), other.string());
+        ASSERT_EQ(script.shown().size(), road.answers.size() + 2);
+        const std::string& told = script.shown()[road.answers.size()].text;
+        EXPECT_TRUE(told.starts_with("Die Kalenderdatei\n\n" + existing.string() +
+                                     "\n\nist gerade in einem anderen Zandrel-Programm ge\xF6"
+                                     "ffnet (Benutzer jemand auf dem Computer nas)."))
+            << told;
+        EXPECT_EQ(script.shown().back().text, question) << "the question again";
+        EXPECT_EQ(readFileBytes(existing), calendar);
+        EXPECT_EQ(readFileBytes(lock), otherCopysLock);
+        EXPECT_FALSE(fs::exists(existing.string() + ".checksum"));
+        EXPECT_FALSE(fs::exists(user.home() / "Sicherungen-dauerhaft"));
     }
 }

@@ -531,17 +531,21 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadIsNeverSavedAndGetsNoImport)
     }
     EXPECT_TRUE(imports.empty());
 
-    // The calendar an iCal file would go into is another copy's, and the user ends at its question.
+    // The calendar an iCal file would go into is another copy's: the user is told so, nothing is
+    // written and nothing imported.
     writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
     writeFileBytes(lockOf("Urlaub.qzv"), foreignLock);
     state.boxes.queueAnswer(IDYES_MBRESULT);
-    state.boxes.queueAnswer(IDYES_MBRESULT);
     EXPECT_FALSE(vert.openDataFileByPath(path("Urlaub.ics")));
-    EXPECT_EQ(requestedProgramEnd, 1);
-    requestedProgramEnd.reset();
+    EXPECT_FALSE(requestedProgramEnd);
+    EXPECT_TRUE(state.boxes.shown().back().text.starts_with(
+        "Die Kalenderdatei\n\n" + path("Urlaub.qzv") +
+        "\n\nist gerade in einem anderen Zandrel-Programm ge\xF6""ffnet (Benutzer jemand auf dem Computer nas)."))
+        << state.boxes.shown().back().text;
     EXPECT_TRUE(imports.empty());
     EXPECT_FALSE(isEventDataModified);
     EXPECT_FALSE(fs::exists(dir / "Urlaub.qzv"));
+    EXPECT_EQ(readFileBytes(lockOf("Urlaub.qzv")), foreignLock);
 }
 
 // A file that cannot be read at all (here a folder in its place) is said to be so and is not kept
@@ -855,7 +859,7 @@ TEST_F(FileCommandsTest, TheICalRoadCreatesTheCalendarBesideItAndImports)
     EXPECT_TRUE(isEventDataModified);
 }
 
-TEST_F(FileCommandsTest, TheICalRoadOverTheOpenCalendarClosesDeletesAndRecreatesIt)
+TEST_F(FileCommandsTest, TheICalRoadOverTheOpenCalendarClosesAndEmptiesIt)
 {
     openWithEvent("Urlaub.qzv");
     ASSERT_TRUE(calendarDoc->saveEventFile());
@@ -910,15 +914,16 @@ TEST_F(FileCommandsTest, TheICalRoadAsksForAnotherNameUntilItIsNew)
     EXPECT_EQ(evDataFileFullPathStr, path("Ferien.qzv"));
 }
 
-TEST_F(FileCommandsTest, AFailedDeleteStopsTheICalRoad)
+TEST_F(FileCommandsTest, ACalendarThatCannotBeWrittenStopsTheICalRoad)
 {
     writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
-    // A folder with something in it cannot be deleted as a file.
+    // A folder with something in it cannot be written as a file.
     fs::create_directories(dir / "Urlaub.qzv");
     writeFileBytes(dir / "Urlaub.qzv" / "inhalt", "x");
     state.boxes.queueAnswer(IDYES_MBRESULT);
     EXPECT_FALSE(vert.openDataFileByPath(path("Urlaub.ics")));
-    EXPECT_EQ(boxTexts(1).front(), "Die vorhandene Datei\n\n" + path("Urlaub.qzv").substr(0, 18));
+    EXPECT_EQ(boxTexts(1), std::vector<std::string>{"Die neue Kalenderdatei kann nicht angele"});
+    EXPECT_EQ(readFileBytes(dir / "Urlaub.qzv" / "inhalt"), "x");
     EXPECT_TRUE(imports.empty());
     EXPECT_TRUE(evDataFileFullPathStr.empty());
 }
