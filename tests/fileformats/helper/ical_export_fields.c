@@ -3,36 +3,9 @@
  * ical_export_fields.py. The calendar must pass icalrestriction_check, and no component may carry
  * an X-LIC-ERROR property but libical's note on an empty value; otherwise the errors are printed and the status is 1. */
 
-#include <libical/ical.h>
+#include "ical_file_arg.h"
 
-#include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-
-static char* readFile(const char* path)
-{
-    FILE* file = fopen(path, "rb");
-    if (file == NULL)
-        return NULL;
-    size_t size = 0;
-    size_t capacity = 1 << 16;
-    char* text = malloc(capacity + 1);
-    size_t n;
-    while (text != NULL && (n = fread(text + size, 1, capacity - size, file)) > 0) {
-        size += n;
-        if (size == capacity) {
-            capacity *= 2;
-            char* larger = realloc(text, capacity + 1);
-            if (larger == NULL)
-                free(text);
-            text = larger;
-        }
-    }
-    fclose(file);
-    if (text != NULL)
-        text[size] = '\0';
-    return text;
-}
 
 static int countErrors(icalcomponent* component)
 {
@@ -130,17 +103,10 @@ static void formatTriggers(icalcomponent* event, char* out, size_t size)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-        return 2;
-    char* text = readFile(argv[1]);
-    if (text == NULL)
-        return 2;
-    icalcomponent* calendar = icalparser_parse_string(text);
-    free(text);
-    if (calendar == NULL) {
-        printf("ERROR not parsed\n");
-        return 1;
-    }
+    int status = 0;
+    icalcomponent* calendar = parseCalendarArg(argc, argv, &status);
+    if (calendar == NULL)
+        return status;
     const int restrictionsMet = icalrestriction_check(calendar);
     const int errors = countErrors(calendar);
     if (!restrictionsMet || errors > 0) {

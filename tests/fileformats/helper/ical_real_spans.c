@@ -4,27 +4,7 @@
  * real time. A floating time is taken in the process's zone (the TZ variable). A file libical
  * cannot parse gives status 1. */
 
-#include <libical/ical.h>
-
-#include <stdio.h>
-#include <stdlib.h>
-
-static char* readFile(const char* path)
-{
-    FILE* file = fopen(path, "rb");
-    if (file == NULL)
-        return NULL;
-    fseek(file, 0, SEEK_END);
-    const long size = ftell(file);
-    fseek(file, 0, SEEK_SET);
-    char* text = size >= 0 ? malloc((size_t)size + 1) : NULL;
-    if (text != NULL) {
-        const size_t read = fread(text, 1, (size_t)size, file);
-        text[read] = '\0';
-    }
-    fclose(file);
-    return text;
-}
+#include "ical_file_arg.h"
 
 static struct icaltimetype inItsZone(struct icaltimetype time)
 {
@@ -47,17 +27,10 @@ static void printMoment(struct icaltimetype time)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-        return 2;
-    char* text = readFile(argv[1]);
-    if (text == NULL)
-        return 2;
-    icalcomponent* calendar = icalparser_parse_string(text);
-    free(text);
-    if (calendar == NULL) {
-        printf("ERROR not parsed\n");
-        return 1;
-    }
+    int status = 0;
+    icalcomponent* calendar = parseCalendarArg(argc, argv, &status);
+    if (calendar == NULL)
+        return status;
     for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event != NULL;
          event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
         const struct icaltimetype start = inItsZone(icalcomponent_get_dtstart(event));
