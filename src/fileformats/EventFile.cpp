@@ -14,6 +14,7 @@
 #include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/ScreenInfo.h"
+#include "store/ChecksumFile.h"
 
 #include <optional>
 #include <utility>
@@ -71,7 +72,7 @@ void EventFile::initialOpen(const std::filesystem::path& i_file, int i_direction
     direction = i_direction;
     doReportFailure = i_reportFailure;
     if (i_direction == IN_FDIR) {
-        readBytes = readWholeFile(filePath, openError);
+        readBytes = readWholeFile(filePath, openError, readIdentity);
         if (!readBytes) {
             if (i_reportFailure)
                 showOpenFailure("Lesen");
@@ -165,6 +166,11 @@ std::string_view EventFile::getReadBytes()
         readBytes = readWholeFile(filePath, ignored).value_or(FileBytes());
     }
     return *readBytes;
+}
+
+std::string EventFile::digestOfReadBytes() const
+{
+    return readBytes ? digestTextToHex(*readBytes) : std::string();
 }
 
 void EventFile::releaseReadBytes()

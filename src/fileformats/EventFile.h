@@ -90,6 +90,9 @@ public:
     virtual void filterRawLines(const std::vector<std::string>& i_lines, std::vector<std::string>& o_data,
                                 int i_count);
     virtual bool isDataLine(std::string_view i_line) const = 0;
+    // The digest (digestTextToHex) of the bytes the open for reading read, while they are held:
+    // empty for a file not read and once its events are read.
+    std::string digestOfReadBytes() const;
 
     int exportTrigger = 4;
     bool exportFlag1 = false;
@@ -106,6 +109,9 @@ public:
     bool hasOpenFailed = false;
     // Why the last open for reading, or the write of closeFile, failed.
     std::error_code openError;
+    // The identity of the file the open for reading read, from the descriptor its bytes came
+    // through; none when it could not be read.
+    FileIdentity readIdentity;
     char fieldSeparator = ',';
     CDate rangeStartDate{nullDate};
     CDate rangeEndDate{nullDate};

@@ -86,11 +86,12 @@ void FileBytes::reserve(std::size_t i_capacity, bool i_isKeptAsSpare)
     block = std::move(larger);
 }
 
-std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error)
+std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error,
+                                       FileIdentity& o_identity)
 {
     const UniqueFd file = openForReading(i_path);
-    struct stat info {};
-    if (!file.isOpen() || ::fstat(file.get(), &info) != 0) {
+    o_identity = file.isOpen() ? fileIdentityOfOpen(file.get()) : FileIdentity{};
+    if (!o_identity.exists) {
         o_error = lastSystemError();
         return std::nullopt;
     }
@@ -98,7 +99,7 @@ std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std:
     // grows meanwhile is read on in blocks.
     FileBytes bytes;
     std::size_t size = 0;
-    for (std::size_t room = static_cast<std::size_t>(info.st_size) + 1;; room += 1 << 16) {
+    for (std::size_t room = static_cast<std::size_t>(o_identity.size) + 1;; room += 1 << 16) {
         bytes.reserve(room);
         const ssize_t count = readFull(file.get(), bytes.data() + size, room - size);
         if (count < 0) {
@@ -111,6 +112,12 @@ std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std:
             break;
     }
     return bytes;
+}
+
+std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error)
+{
+    FileIdentity ignored;
+    return readWholeFile(i_path, o_error, ignored);
 }
 
 std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path)

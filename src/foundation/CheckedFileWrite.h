@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/FileIdentity.h"
 #include "foundation/LargeBlockAllocator.h"
 
 #include <filesystem>
@@ -52,6 +53,10 @@ private:
 };
 
 // The whole content of a file; none, with the cause in o_error, when it cannot be read to the end.
+// o_identity is the identity of the file read, taken from the open file before it is read: a file
+// put in place meanwhile cannot lend it its own.
+std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error,
+                                       FileIdentity& o_identity);
 std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path, std::error_code& o_error);
 std::optional<FileBytes> readWholeFile(const std::filesystem::path& i_path);
 

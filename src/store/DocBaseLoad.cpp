@@ -234,8 +234,9 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
             isEventFileLoadIncomplete = true;
             return EventLoadResult::unreadable;
         }
-        // Before the read: a file another copy puts in place while it is read is not taken for it.
-        noteCalendarFileRead(evDataFileFullPathStr);
+        // What the open read, not the file at the path now: a file another copy puts in place
+        // meanwhile is not taken for it.
+        noteCalendarFileRead(evDataFileFullPathStr, openJsonFile->readIdentity, openJsonFile->digestOfReadBytes());
         const std::int64_t startMs = platform::clock().monotonicMs();
         std::optional<EventRecords> read;
         try {

@@ -456,6 +456,66 @@ TEST_F(CalendarFileRestartTest, NoRoadWritesOverACalendarAnotherRunningCopyHasOp
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Hier getippt"), 1);
 }
 
+// The calendar file put in place anew with the bytes the start read (cp -p and back, as a
+// synchronising tool or a copy back from a stick does), or touched without a change, before the
+// run's first save: the save writes and nothing is said. A file with other bytes is another
+// program's save: the save writes nothing over it and says so.
+TEST_F(CalendarFileRestartTest, OnlyOtherBytesBeforeTheFirstSaveCountAsAnotherProgramsSave)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    const fs::path file = toFsPath(calendar);
+    // The last case puts other bytes there; the file then stays as it is.
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool isSaved;
+    } cases[] = {
+        {"put in place anew with the same bytes",
+         [&] {
+             const fs::path copy = file.parent_path() / "Kopie.qzv";
+             fs::copy_file(file, copy);
+             fs::last_write_time(copy, fs::last_write_time(file));
+             fs::rename(copy, file);
+         },
+         true},
+        {"touched without a change",
+         [&] { fs::last_write_time(file, fs::last_write_time(file) + std::chrono::hours(1)); }, true},
+        {"saved with other bytes",
+         [&] {
+             std::string bytes = readFileBytes(file);
+             bytes.replace(bytes.find("\"Teamrunde\""), 11, "\"Anderswo\"");
+             writeFileBytes(file, bytes);
+         },
+         false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        isReadOnlyDataMode = false;
+        const std::size_t before = boxesShown().size();
+        std::string putInPlace;
+        runProgram([&] {
+            ASSERT_EQ(evDataFileFullPathStr, calendar);
+            each.change();
+            putInPlace = readFileBytes(file);
+            typeEvent(each.name);
+            EXPECT_EQ(currentDoc->saveEventFile(), each.isSaved);
+            EXPECT_EQ(isReadOnlyDataMode, !each.isSaved);
+        });
+        const std::vector<std::string> texts = textsInFile(calendar);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), each.name), each.isSaved ? 1 : 0);
+        if (each.isSaved) {
+            for (std::size_t i = before; i < boxesShown().size(); ++i)
+                ADD_FAILURE() << boxesShown()[i].title << ": " << boxesShown()[i].text;
+        } else {
+            EXPECT_EQ(readFileBytes(file), putInPlace);
+            ASSERT_GT(boxesShown().size(), before);
+            EXPECT_NE(boxesShown()[before].text.find("wurde inzwischen von einem anderen Zandrel-Programm gespeichert"),
+                      std::string::npos)
+                << boxesShown()[before].text;
+        }
+    }
+}
+
 namespace {
 
 // Two users of one computer, each with a home of their own, each starting the program as it finds

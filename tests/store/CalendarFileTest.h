@@ -5,11 +5,13 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "fileformats/JsonFile.h"
 #include "foundation/FileSystemNames.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
+#include "store/CalendarFileSeen.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,13 @@ protected:
     }
 
     std::filesystem::path calendarFile() const { return toFsPath(evDataFileFullPathStr); }
+
+    // The calendar file as it is now noted as a load notes what it read.
+    static void noteCalendarFileReadAsItIsNow()
+    {
+        const JsonFile file(evDataFileFullPathStr, IN_FDIR, false);
+        noteCalendarFileRead(evDataFileFullPathStr, file.readIdentity, file.digestOfReadBytes());
+    }
 
     ScopedTempDir dir;
     FakeClock fakeClock{2024, 3, 20, 10, 30, 45, 60};

@@ -46,7 +46,7 @@ protected:
         writeFileBytes(dir / "Termine.qzv.checksum", oldDigest);
         writeFileBytes(dir / "Termine.qzv.lastState.checksum", oldDigest);
         // As a start reads them: the file put back is no other copy's save.
-        noteCalendarFileRead(evDataFileFullPathStr);
+        noteCalendarFileReadAsItIsNow();
         markEventDataModified();
     }
     std::string checksumOf(const std::string& i_suffix) const

@@ -118,7 +118,7 @@ TEST_F(LinkedCalendarSaveTest, AKillBetweenTheStepsOfTheSaveLeavesTheFileBehindT
         SCOPED_TRACE(c.count);
         writeFileBytes(target, oldBytes);
         // Each start reads the file it finds.
-        noteCalendarFileRead(evDataFileFullPathStr);
+        noteCalendarFileReadAsItIsNow();
         runInChildThatDies([this, &c] {
             int reached = 0;
             writeStepHook().install([&c, &reached](WriteStep i_step) {
@@ -129,7 +129,7 @@ TEST_F(LinkedCalendarSaveTest, AKillBetweenTheStepsOfTheSaveLeavesTheFileBehindT
         });
         EXPECT_TRUE(fs::is_symlink(calendarFile()));
         const std::string left = readFileBytes(target);
-        noteCalendarFileRead(evDataFileFullPathStr);
+        noteCalendarFileReadAsItIsNow();
 
         EXPECT_TRUE(doc.saveEventFile());
         const std::string saved = readFileBytes(target);

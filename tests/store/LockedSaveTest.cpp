@@ -74,7 +74,7 @@ TEST_F(LockedSaveTest, ASaveAfterATakeOverThatEndedWritesOverNothingTheOtherCopy
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeLockFile();
-        noteCalendarFileRead(evDataFileFullPathStr);
+        noteCalendarFileReadAsItIsNow();
         ASSERT_TRUE(doc.saveEventFile());
         std::string putInPlace = readFileBytes(calendarFile());
         if (c.isOtherContent)
