@@ -37,10 +37,7 @@ constexpr int firstDataFmtOfThisStore = 15;
 // holds nothing.
 bool isOwnHolder(const platform::ProcessMark& i_holder)
 {
-    const platform::ProcessMark self = platform::thisProcessMark();
-    if (i_holder.host != self.host)
-        return false;
-    return i_holder == self || !platform::isProcessRunning(i_holder);
+    return i_holder == platform::thisProcessMark() || hasEndedOnThisComputer(i_holder);
 }
 
 // The data-format number of "DATA_FMT_VERS" ("1.7" gives 17); i_stored when the text has no dot.

@@ -103,6 +103,15 @@ bool isHeldByOtherRunningCopy(std::string_view i_content)
     return holder.host == self.host && holder != self && platform::isProcessRunning(holder);
 }
 
+// The lock i_content names a run of this computer that has ended without giving it up.
+bool isLeftByEndedRun(std::string_view i_content)
+{
+    const LockFileLines lines = parseLockFileLines(i_content);
+    platform::ProcessMark holder;
+    return lines.identity == formatAsUuidStr(computerIdentityStr) &&
+           platform::parseProcessMark(lines.holder, holder) && hasEndedOnThisComputer(holder);
+}
+
 constexpr std::string_view readOnlyFromNowText =
     "Damit dessen Änderungen nicht überschrieben werden, wurde die Kalenderdatei NICHT gespeichert. "
     "Zandrel arbeitet ab jetzt im Nur-Lesen-Modus: Ihre letzten Änderungen sind nur noch in diesem "
@@ -222,6 +231,11 @@ bool isLockStillOurs()
     return isLockHeld() && readFileContent(ownLockPath) == ownLockContent;
 }
 
+bool hasEndedOnThisComputer(const platform::ProcessMark& i_holder)
+{
+    return i_holder.host == platform::thisProcessMark().host && !platform::isProcessRunning(i_holder);
+}
+
 bool isLockHeld()
 {
     return !ownLockContent.empty();
@@ -229,7 +243,12 @@ bool isLockHeld()
 
 bool confirmLockBeforeSave()
 {
-    if (isLockHeld() && !isLockStillOurs() && lockFileExists())
+    const std::optional<std::string> otherLock =
+        isLockHeld() && !isLockStillOurs() ? readFileContent(getLockFilePath()) : std::nullopt;
+    // A run of this computer that took the lock over and ended without a save (killed, crashed)
+    // holds nothing: its lock is taken back below once the file shows no save of it.
+    const bool isOtherLockLeftByEndedRun = otherLock && isLeftByEndedRun(*otherLock);
+    if (otherLock && !isOtherLockLeftByEndedRun)
         return leaveToCopyThatTookLockOver();
     // A copy that took the lock over, saved and let the lock go (or gave it back) has its save
     // kept: the file is written only while it holds what this run read or wrote last.
@@ -240,6 +259,10 @@ bool confirmLockBeforeSave()
     }
     if (!isLockHeld() || isLockStillOurs())
         return true;
+    if (isOtherLockLeftByEndedRun) {
+        std::error_code error;
+        std::filesystem::remove(toFsPath(getLockFilePath()), error);
+    }
     if (createLockFileExclusively(makeLockFileContent(platform::thisProcessMark())))
         return true;
     return leaveToCopyThatTookLockOver();

@@ -46,11 +46,14 @@ void deleteLockFile();
 bool isLockStillOurs();
 // This run holds a lock (it wrote one and has not deleted it).
 bool isLockHeld();
+// The process i_holder ran on this computer and no longer runs: a lock it left holds nothing.
+bool hasEndedOnThisComputer(const platform::ProcessMark& i_holder);
 
 // Before the calendar file is saved: true when the save may write. A lock that another copy took
 // over, or a calendar file that another copy saved since this run read or wrote it (that copy may
 // have ended since), stops the save: nothing is written, the calendar switches to read-only use
-// and the user is told. A lock that vanished from a file this run still knows is taken anew.
+// and the user is told. A lock that vanished from a file this run still knows is taken anew, and
+// so is a lock that a copy of this computer took over and left when it ended without a save.
 // Without a lock of this run the save is held back only by another copy's save.
 bool confirmLockBeforeSave();
 

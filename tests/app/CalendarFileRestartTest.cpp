@@ -368,20 +368,31 @@ public:
         ::close(ready[0]);
         endOfCopy = end[1];
     }
-    ~CopyHoldingTheLock()
+    ~CopyHoldingTheLock() { end(); }
+    CopyHoldingTheLock(const CopyHoldingTheLock&) = delete;
+    CopyHoldingTheLock& operator=(const CopyHoldingTheLock&) = delete;
+
+    // Ended as the system ends a process (SIGKILL): the lock stays as the copy left it.
+    void kill()
+    {
+        if (child > 0)
+            ::kill(child, SIGKILL);
+        end();
+    }
+
+    bool isLockTaken = false;
+
+private:
+    void end()
     {
         if (child <= 0)
             return;
         ::close(endOfCopy);
         int status = 0;
         ::waitpid(child, &status, 0);
+        child = -1;
     }
-    CopyHoldingTheLock(const CopyHoldingTheLock&) = delete;
-    CopyHoldingTheLock& operator=(const CopyHoldingTheLock&) = delete;
 
-    bool isLockTaken = false;
-
-private:
     pid_t child = -1;
     int endOfCopy = -1;
 };
@@ -513,6 +524,66 @@ TEST_F(CalendarFileRestartTest, OnlyOtherBytesBeforeTheFirstSaveCountAsAnotherPr
                       std::string::npos)
                 << boxesShown()[before].text;
         }
+    }
+}
+
+// Another copy of this computer takes the calendar's lock over while this run has the calendar open.
+// Killed before it saved anything, it holds nothing: the next save writes, takes the lock back and
+// gives it up at the end. While that copy still runs, after it saved, or when the lock names a copy
+// of another computer, the save writes nothing over the calendar file.
+TEST_F(CalendarFileRestartTest, ALockLeftByAKilledCopyIsTakenBackByTheNextSave)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    const std::string otherComputersLock =
+        "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n";
+    enum class Taker { killedCopy, runningCopy, otherComputer, killedCopyThatSaved };
+    // The last case leaves another program's save; the file then stays as it is.
+    const struct {
+        const char* name;
+        Taker taker;
+        bool isSaved;
+    } cases[] = {
+        {"a copy killed before it saved", Taker::killedCopy, true},
+        {"a copy that still runs", Taker::runningCopy, false},
+        {"a copy of another computer", Taker::otherComputer, false},
+        {"a copy killed after it saved", Taker::killedCopyThatSaved, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // A new process starts writable.
+        isReadOnlyDataMode = false;
+        std::string lock;
+        std::string fileAfterTakeOver;
+        runProgram([&] {
+            lock = getLockFilePath();
+            const std::string readAtStart = readFileBytes(toFsPath(calendar));
+            typeEvent("Vor der \xDC""bernahme");
+            ASSERT_TRUE(currentDoc->saveEventFile());
+            std::optional<CopyHoldingTheLock> otherCopy;
+            if (each.taker == Taker::otherComputer) {
+                writeFileBytes(toFsPath(lock), otherComputersLock);
+            } else {
+                otherCopy.emplace(calendar);
+                ASSERT_TRUE(otherCopy->isLockTaken);
+            }
+            if (each.taker == Taker::killedCopyThatSaved)
+                writeFileBytes(toFsPath(calendar), readAtStart);
+            if (each.taker == Taker::killedCopy || each.taker == Taker::killedCopyThatSaved)
+                otherCopy->kill();
+            fileAfterTakeOver = readFileBytes(toFsPath(calendar));
+            typeEvent(each.name);
+
+            EXPECT_EQ(currentDoc->saveEventFile(), each.isSaved);
+            EXPECT_EQ(isReadOnlyDataMode, !each.isSaved);
+            EXPECT_EQ(isLockStillOurs(), each.isSaved);
+        });
+        const std::vector<std::string> texts = textsInFile(calendar);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), each.name), each.isSaved ? 1 : 0);
+        if (each.isSaved)
+            EXPECT_FALSE(fs::exists(toFsPath(lock)));
+        else
+            EXPECT_EQ(readFileBytes(toFsPath(calendar)), fileAfterTakeOver);
+        fs::remove(toFsPath(lock));
     }
 }
 
