@@ -152,6 +152,7 @@ bool ViewBase::createNewDataFile()
     if (!name)
         return false;
     if (fileExists(*name)) {
+        // Through a link, the file behind it is the one replaced.
         if (!confirmOverwriteFile(pathTextBehindLinks(*name)))
             return false;
         if (isOpenCalendarFile(*name) && !confirmOverwriteOpenFile(*name))
