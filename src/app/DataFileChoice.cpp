@@ -1,6 +1,7 @@
 #include "app/DataFileChoice.h"
 
 #include "app/LockAtStart.h"
+#include "app/ProgramEnd.h"
 #include "settings/DataFileDialog.h"
 #include "system/ProgramExit.h"
 #include "messages/CalFileStartNotices.h"
@@ -56,6 +57,15 @@ std::string chooseExistingFile()
     }
 }
 
+// tellWhenHeldByOtherCopy at the start, where the answer to end at the lock question ends the start.
+bool isHeldByOtherCopyAtStart(const std::string& i_path)
+{
+    const bool isHeld = tellWhenHeldByOtherCopy(i_path);
+    if (requestedProgramEnd)
+        throw ProgramExit(*requestedProgramEnd);
+    return isHeld;
+}
+
 // The calendar file for the backup at i_backupPath, into which the start puts its events; nothing
 // when the road ended before it changed anything.
 std::optional<std::string> planRestoreAtStart(const std::string& i_backupPath, const std::string& i_gonePath)
@@ -65,7 +75,7 @@ std::optional<std::string> planRestoreAtStart(const std::string& i_backupPath, c
     // The file it replaces is kept as a copy, and an empty calendar takes its place (behind a link
     // there, which stays); the start neither checks it nor puts a last-state copy over it. Nothing
     // is written over a calendar another running copy has open.
-    if (!plan || tellWhenHeldByOtherCopy(plan->targetPath) || !keepReplacedCalendar(*plan) ||
+    if (!plan || isHeldByOtherCopyAtStart(plan->targetPath) || !keepReplacedCalendar(*plan) ||
         putEmptyCalendarFile(plan->targetPath) == EmptyCalendarResult::notWritten)
         return std::nullopt;
     std::string target = plan->targetPath;
@@ -112,7 +122,7 @@ std::optional<std::string> createNewDataFile()
     const std::string path = askNewDataFilePath();
     // A file that cannot be written, or that another running copy has open, is no reason to end:
     // the user may name another place.
-    if (tellWhenHeldByOtherCopy(path) || putEmptyCalendarFile(path) == EmptyCalendarResult::notWritten)
+    if (isHeldByOtherCopyAtStart(path) || putEmptyCalendarFile(path) == EmptyCalendarResult::notWritten)
         return std::nullopt;
     // A calendar was written: gone at a later start, it is asked about.
     CfgVars::firstDataSaveDone = true;

@@ -7,6 +7,7 @@
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileBehindLink.h"
+#include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/TextCase.h"
@@ -61,7 +62,9 @@ int dataFmtNumberOf(const std::string& i_version, int i_stored)
     return major * 10 + (minor - '0');
 }
 
-std::string lockWarningText()
+// The warning's text; i_lastSaver is the calendar file's "LATEST_UIDAPPDIX", which tells that it was
+// saved on another computer.
+std::string lockWarningText(const std::string& i_lastSaver)
 {
     const std::string programName = theStringMgr().getStr(programNameTextNum);
     const std::string programNameUpper = toUpperStr(programName);
@@ -79,7 +82,7 @@ std::string lockWarningText()
     text += programName;
     text += " auf Ihre Kalenderdatei zu, z.B. weil Sie diese auf einem zentralen Rechner (Server, NAS, Cloud, "
             "...) gespeichert haben.\n\n";
-    if (!lastSaverIdentity.empty()) {
+    if (!i_lastSaver.empty()) {
         text += "HIER IST VON FALL c) AUSZUGEHEN, DA DIE DATEI MIT DER ARBEITSKOPIE DER EVENTDATEN VON EINEM "
                 "ANDEREN COMPUTER AUS GESPEICHERT WURDE.\n\n";
         text += programNameUpper;
@@ -104,17 +107,17 @@ std::string lockWarningText()
     return text;
 }
 
-// The warning on a foreign lock; true when the user chose to end the program.
-bool askEndAtForeignLock()
+// The warning on a foreign lock; its answer: IDYES_MBRESULT to end the program, IDNO_MBRESULT to
+// take the lock over, IDCANCEL_MBRESULT when the box was closed.
+int askAtForeignLock(const std::string& i_lastSaver)
 {
-    const bool isOtherComputer = !lastSaverIdentity.empty();
+    const bool isOtherComputer = !i_lastSaver.empty();
     bool noSetting = false;
-    const int answer = showYesNoDlgBoundToSetting(
-        theStringMgr().getStr(programNameTextNum), lockWarningText(), 900, isOtherComputer ? 720 : 710,
+    return showYesNoDlgBoundToSetting(
+        theStringMgr().getStr(programNameTextNum), lockWarningText(i_lastSaver), 900, isOtherComputer ? 720 : 710,
         isOtherComputer ? "BEENDEN (EMPFOHLEN) " : "falls c): BEENDEN ",
         isOtherComputer ? "Dennoch Starten (Gefahr von Datenverlust)" : "falls a-b): Starten", true, true, "",
         noSetting, true, 2);
-    return answer == IDYES_MBRESULT;
 }
 
 }  // namespace
@@ -159,7 +162,7 @@ void verifyLockFileAtStart()
 {
     if (takeLockUnlessForeign())
         return;
-    if (askEndAtForeignLock())
+    if (askAtForeignLock(lastSaverIdentity) == IDYES_MBRESULT)
         throw ProgramExit(1);
     // The user chose to start after reading the causes: the lock is taken over.
     writeLockFile();
@@ -222,6 +225,44 @@ std::string holderText(const LockFileLines& i_lines)
     return "Benutzer " + holder.user + " auf dem Computer " + holder.host;
 }
 
+// Whether the lock names a program of this computer that still runs; the program of any other
+// lock cannot be seen from here, and may be long gone.
+bool isHeldByRunningProgramHere(const LockFileLines& i_lines)
+{
+    platform::ProcessMark holder;
+    return platform::parseProcessMark(i_lines.holder, holder) && holder.host == platform::thisProcessMark().host &&
+           platform::isProcessRunning(holder);
+}
+
+// The lock question for the calendar file at i_path, as its opening asks it. True when the user
+// took the lock over; the answer to end the program asks for its end.
+bool takeOverAfterLockQuestion(const std::string& i_path)
+{
+    const CalendarPathForLockLook look(i_path);
+    // A gone calendar names no computer that saved it last.
+    const int answer = askAtForeignLock(std::string());
+    if (answer == IDYES_MBRESULT)
+        requestProgramEnd(1);
+    // Closed without an answer, the road ends before anything is written.
+    if (answer != IDNO_MBRESULT)
+        return false;
+    writeLockFile();
+    return true;
+}
+
+void tellHeldByOtherCopy(const std::string& i_path, const OtherCopysLock& i_lock)
+{
+    std::string text = "Die Kalenderdatei\n\n" + pathTextBehindLinks(i_path);
+    text += "\n\nist gerade in einem anderen Zandrel-Programm geöffnet"_w1252;
+    const std::string holder = holderText(i_lock.lines);
+    if (!holder.empty())
+        text += " (" + holder + ")";
+    text += ". Das zeigt die Lock-Datei (Sperr-Datei)\n\n" + i_lock.lockPath;
+    text += "\n\nDamit der Kalender des anderen Programms nicht verloren geht, wurde diese Datei NICHT "
+            "verändert. Beenden Sie zuerst das andere Programm oder wählen Sie einen anderen Dateinamen."_w1252;
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 720, 420, false, false, NORMAL_MBKIND);
+}
+
 }  // namespace
 
 bool tellWhenHeldByOtherCopy(const std::string& i_path)
@@ -229,15 +270,11 @@ bool tellWhenHeldByOtherCopy(const std::string& i_path)
     const std::optional<OtherCopysLock> lock = otherCopysLockOf(i_path);
     if (!lock)
         return false;
-    std::string text = "Die Kalenderdatei\n\n" + pathTextBehindLinks(i_path);
-    text += "\n\nist gerade in einem anderen Zandrel-Programm geöffnet"_w1252;
-    const std::string holder = holderText(lock->lines);
-    if (!holder.empty())
-        text += " (" + holder + ")";
-    text += ". Das zeigt die Lock-Datei (Sperr-Datei)\n\n" + lock->lockPath;
-    text += "\n\nDamit der Kalender des anderen Programms nicht verloren geht, wurde diese Datei NICHT "
-            "verändert. Beenden Sie zuerst das andere Programm oder wählen Sie einen anderen Dateinamen."_w1252;
-    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 720, 420, false, false, NORMAL_MBKIND);
+    // A gone calendar cannot be opened to meet the lock question, and a program of another computer
+    // cannot be ended from here: a lock it left would stop every road to the calendar for good.
+    if (!fileExists(i_path) && !isHeldByRunningProgramHere(lock->lines))
+        return !takeOverAfterLockQuestion(i_path);
+    tellHeldByOtherCopy(i_path, *lock);
     return true;
 }
 

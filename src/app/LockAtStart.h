@@ -31,7 +31,10 @@ bool verifyLockFileOnOpen();
 // Before a road writes a new calendar at i_path (Datei > Neu, the road back from a backup, an iCal
 // file's calendar): true when another running copy of the program holds the lock of that file (or
 // of the file a link there leads to). The user is then told that the calendar is open elsewhere,
-// and nothing may be written there; the calendar open in this program stays as it is.
+// and nothing may be written there; the calendar open in this program stays as it is. Where that
+// file is gone and the lock names no running program of this computer, the lock question of the
+// opening is asked instead: taken over, the lock is this program's and the road goes on (false);
+// the answer to end the program requests its end (true, as when the box is closed).
 bool tellWhenHeldByOtherCopy(const std::string& i_path);
 
 // After the calendar file is loaded: removes the lock of the former scheme (named by the computer's

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The answer that takes the events of a copy kept after a take-over into the calendar file; the box
+// that names the copy names this answer.
+constexpr std::string_view takeIntoCalendarAnswer = "In die Kalenderdatei übernehmen"_w1252;
+
 constexpr std::string_view readOnlyButton = "   Start im NUR-LESEN-Modus (EMPFOHLEN)   ";
 constexpr std::string_view normalStartButton = "Normaler Start (DATENVERLUST möglich)"_w1252;
 
@@ -173,7 +177,35 @@ void showUnsavedEventsKept(const std::string& i_calFilePath, const std::string& 
         return;
     }
     text += "Damit sie nicht verloren gehen, sind die Events dieses Fensters aufbewahrt als\n\n" + i_keptPath;
-    text += "\n\nÜber \"Datei \\ Öffnen\" können Sie die aufbewahrte Kopie öffnen und Ihre Eingaben von dort in "
-            "die Kalenderdatei übernehmen."_w1252;
-    showMsgBoxDialog("Nicht gespeicherte Eingaben aufbewahrt", text, 720, 460, false, false, NORMAL_MBKIND);
+    text += "\n\nSo kommen sie in die Kalenderdatei: Öffnen Sie die aufbewahrte Kopie über \"Datei \\ Öffnen\" "
+            "und wählen Sie \""_w1252;
+    text += takeIntoCalendarAnswer;
+    text += "\". Zandrel fügt ihre Events dann den Events der Kalenderdatei hinzu: Was das andere Programm "
+            "gespeichert hat, bleibt erhalten, und Events, die die Kalenderdatei schon enthält, werden nicht "
+            "verdoppelt."_w1252;
+    showMsgBoxDialog("Nicht gespeicherte Eingaben aufbewahrt", text, 720, 500, false, false, NORMAL_MBKIND);
+}
+
+int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::string& i_calFilePath)
+{
+    std::string text = "Die Datei\n\n" + i_keptPath;
+    text += "\n\nhält die Events eines Zandrel-Fensters, die nicht mehr in die Kalenderdatei gespeichert werden "
+            "konnten, weil ein anderes Zandrel-Programm sie übernommen hatte.\n\nMit \""_w1252;
+    text += takeIntoCalendarAnswer;
+    text += "\" fügt Zandrel die Events dieser Kopie den Events der Kalenderdatei\n\n"_w1252;
+    text += i_calFilePath;
+    text += "\n\nhinzu. Was das andere Programm gespeichert hat, bleibt darin erhalten; Events, die die "
+            "Kalenderdatei schon enthält, werden nicht verdoppelt, und von einem Event, das seither in beiden "
+            "geändert wurde, gilt die zuletzt geänderte Fassung."_w1252;
+    const std::string takeButton = "   " + std::string(takeIntoCalendarAnswer) + " (EMPFOHLEN)   ";
+    return askWithoutCheckBox("Aufbewahrte Eingaben übernehmen?"_w1252, text, 820, 520, takeButton,
+                              "Kopie selbst öffnen"_w1252, true, true, 1);
+}
+
+void showKeptEventsTakenIn(const std::string& i_keptPath, const std::string& i_calFilePath, int i_numAdded)
+{
+    std::string text = "Aus der aufbewahrten Kopie\n\n" + i_keptPath + "\n\nsind " + std::to_string(i_numAdded);
+    text += " Events neu in die Kalenderdatei\n\n" + i_calFilePath;
+    text += "\n\ngekommen; ihre übrigen Events enthielt die Kalenderdatei schon."_w1252;
+    showMsgBoxDialog("Aufbewahrte Eingaben übernommen"_w1252, text, 720, 420, false, false, NORMAL_MBKIND);
 }

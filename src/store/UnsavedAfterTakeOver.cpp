@@ -1,6 +1,7 @@
 #include "store/UnsavedAfterTakeOver.h"
 
 #include "messages/ReadOnlyModeQuestions.h"
+#include "foundation/PathParts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
@@ -33,4 +34,9 @@ void keepEventsUnsavedAfterTakeOver(bool i_mayTell)
         isEventDataModified.clear();
     if (i_mayTell)
         showUnsavedEventsKept(evDataFileFullPathStr, isKept ? keptPath : std::string());
+}
+
+bool isKeptAfterTakeOver(const std::string& i_path)
+{
+    return isInBackupFolder(i_path) && getFileNamePart(i_path).ends_with(std::string(keptCopySuffix) + ".qzv");
 }

@@ -5,6 +5,8 @@
 #include "app/StartupProcedure.h"
 #include "fileformats/EmptyCalendarFile.h"
 #include "fileformats/EventFile.h"
+#include "fileformats/EventImportCommand.h"
+#include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
@@ -124,6 +126,13 @@ void tellCloseRefused()
     showMsgBoxDialog(applicationNameStr, text, 600, 400, false, false, NORMAL_MBKIND);
 }
 
+// Whether a write of i_path replaces the open calendar file: through a link, the file behind it
+// is the one replaced, and it may be the open one.
+bool isOpenCalendarFile(const std::string& i_path)
+{
+    return !evDataFileFullPathStr.empty() && pathTextBehindLinks(i_path) == pathTextBehindLinks(evDataFileFullPathStr);
+}
+
 }  // namespace
 
 void ViewBase::fileNew()
@@ -143,11 +152,10 @@ bool ViewBase::createNewDataFile()
     if (!name)
         return false;
     if (fileExists(*name)) {
-        // Through a link, the file behind it is the one replaced, and it may be the open one.
-        const std::string replaced = pathTextBehindLinks(*name);
-        if (!confirmOverwriteFile(replaced))
+        // Through a link, the file behind it is the one replaced.
+        if (!confirmOverwriteFile(pathTextBehindLinks(*name)))
             return false;
-        if (replaced == pathTextBehindLinks(evDataFileFullPathStr) && !confirmOverwriteOpenFile(*name))
+        if (isOpenCalendarFile(*name) && !confirmOverwriteOpenFile(*name))
             return false;
     }
     return replaceByEmptyCalendar(*name);
@@ -184,8 +192,13 @@ void ViewBase::fileOpen()
         return;
     }
     if (isInBackupFolder(chosen)) {
-        const int answer = askHowToOpenBackupFile(chosen);
-        if (answer == IDYES_MBRESULT)
+        // A copy kept after a take-over lacks what the other copy saved: restored, it would drop that.
+        const bool isKept = isKeptAfterTakeOver(chosen);
+        const int answer =
+            isKept ? askHowToOpenKeptAfterTakeOver(chosen, originalCalendarPath()) : askHowToOpenBackupFile(chosen);
+        if (answer == IDYES_MBRESULT && isKept)
+            takeKeptEventsIntoCalendar(chosen);
+        else if (answer == IDYES_MBRESULT)
             restoreCalendarFromBackup(chosen);
         if (answer != IDNO_MBRESULT)
             return;
@@ -201,7 +214,7 @@ void ViewBase::restoreCalendarFromBackup(const std::string& i_backupPath)
     if (!plan || tellWhenHeldByOtherCopy(plan->targetPath))
         return;
     // The open calendar's changes belong into the copy kept of it.
-    if (plan->targetPath == evDataFileFullPathStr && !saveDataBeforeClose()) {
+    if (isOpenCalendarFile(plan->targetPath) && !saveDataBeforeClose()) {
         tellCloseRefused();
         return;
     }
@@ -210,6 +223,18 @@ void ViewBase::restoreCalendarFromBackup(const std::string& i_backupPath)
     const int numEvents = putRestoredEvents(*currentDoc, std::move(plan->source));
     showOpenedFile();
     showRestoreDone(plan->targetPath, i_backupPath, numEvents, plan->keptCopy);
+}
+
+void ViewBase::takeKeptEventsIntoCalendar(const std::string& i_keptPath)
+{
+    const std::string calendar = originalCalendarPath();
+    if ((calendar != evDataFileFullPathStr || !areEventArraysLoaded) && !openDataFileByPath(calendar))
+        return;
+    // Synchronised by identity rather than added: the copy holds the calendar's events as this
+    // window last had them, and adding would double each of them.
+    importMode = SYNC_IMODE;
+    if (runEventImportCommand(this, currentDoc, i_keptPath) != 2 && lastImportEventCount > 0)
+        showKeptEventsTakenIn(i_keptPath, evDataFileFullPathStr, lastImportEventCount);
 }
 
 void openChosenDataFile(ViewBase& io_view, const std::string& i_path)

@@ -908,10 +908,13 @@ TEST_F(SharedThroughLinkStartTest, BsStartBringsAGoneCalendarBackBehindTheLink)
 // A runs; B starts meanwhile, answers the lock question with "falls a-b): Starten", types and
 // saves, and ends while A still runs. A third start meets the lock question, which names A's lock
 // again. A's next save writes nothing over B's events, and says so; what A typed from then on is
-// kept at A's end as a dated copy in the permanent backups, and the box names it. Nothing either
-// typed is lost: the calendar holds what B saved and A saved before, the copy what A typed later.
+// kept at A's end as a dated copy in the permanent backups, and the box names it and the answer
+// that takes it into the calendar. Nothing either typed is lost: the calendar holds what B saved
+// and A saved before, the copy what A typed later; A's next run follows the box's advice with the
+// default answer at every question, and the calendar then holds every event of both, none twice.
 TEST_F(SharedThroughLinkStartTest, ATakeOverThatEndsLetsNeitherProgramLoseWhatItTyped)
 {
+    const RealImport import;
     const std::string lockOfA = fromFsPath(folderOf(user.home())) + "/" + CfgVars::lockFilePraefixStr +
                                 theStringMgr().getStr(defaultCalendarNameTextNum) + CfgVars::lockFileSuffixStr;
     // The lock question, known by the lock it names.
@@ -969,6 +972,31 @@ TEST_F(SharedThroughLinkStartTest, ATakeOverThatEndsLetsNeitherProgramLoseWhatIt
         EXPECT_EQ(count(inCopy, text), 1) << text;
     EXPECT_FALSE(fs::exists(toFsPath(lockOfA)));
     EXPECT_TRUE(fs::is_symlink(toFsPath(calendarB)));
+    EXPECT_NE(told.find("\"Datei \\ \xD6""ffnen\" und w\xE4hlen Sie \"In die Kalenderdatei \xFC""bernehmen\""),
+              std::string::npos)
+        << told;
+
+    // A new process starts writable.
+    isReadOnlyDataMode = false;
+    runProgram([&] {
+        const std::size_t before = boxesShown().size();
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        chooser.queueAnswer(toFsPath(kept));
+        dispatchCommand(57601);
+        ASSERT_EQ(boxesShown().size(), before + 2);
+        const platform::MsgBoxDesc& question = boxesShown()[before];
+        EXPECT_EQ(question.title, "Aufbewahrte Eingaben \xFC""bernehmen?");
+        ASSERT_EQ(question.buttons.size(), 2u);
+        EXPECT_EQ(question.buttons[0].text, "   In die Kalenderdatei \xFC""bernehmen (EMPFOHLEN)   ");
+        EXPECT_EQ(question.defaultButtonCode, IDYES_MBRESULT);
+        EXPECT_EQ(boxesShown().back().title, "Aufbewahrte Eingaben \xFC""bernommen");
+        EXPECT_EQ(evDataFileFullPathStr, calendarA);
+    });
+    const std::vector<std::string> merged = textsInFile(calendarA);
+    for (const char* text : {"VonA", "VonB", "VonA nach der \xDC""bernahme", "VonA im Nur-Lesen-Modus"})
+        EXPECT_EQ(count(merged, text), 1) << text;
+    EXPECT_EQ(merged.size(), 28u);
+    EXPECT_EQ(textsInFile(kept), inCopy);
 }
 
 }  // namespace

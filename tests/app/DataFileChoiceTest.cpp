@@ -1,4 +1,5 @@
 #include "app/DataFileChoice.h"
+#include "app/ProgramEnd.h"
 
 #include "StartChoiceTest.h"
 #include "common/FileBytes.h"
@@ -208,4 +209,37 @@ TEST_F(DataFileChoice, NothingIsWrittenOverACalendarAnotherRunningCopyHasOpen)
         EXPECT_FALSE(fs::exists(existing.string() + ".checksum"));
         EXPECT_FALSE(fs::exists(user.home() / "Sicherungen-dauerhaft"));
     }
+}
+
+// "Neue anlegen" at the start under the name of a gone calendar whose lock another computer's
+// program left: the lock question of the start is asked. Taken over, the new calendar is written
+// there under this program's lock; "falls c): BEENDEN" ends the start with code 1, nothing written
+// and the lock as it was.
+TEST_F(DataFileChoice, ANewFileBesideAnotherComputersLeftoverLockAsksTheLockQuestion)
+{
+    settingsFilePathStr = (user.home() / "zandrel.ini").string();
+    const fs::path lock = user.home() / (CfgVars::lockFilePraefixStr + "Termine.qzv" + CfgVars::lockFileSuffixStr);
+    const std::string otherCopysLock = "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n";
+    const auto startNewFile = [&](int i_lockAnswer) {
+        writeFileBytes(lock, otherCopysLock);
+        ScriptedMsgBoxPresenter script;
+        // "Neue anlegen", the path's hint, then the lock question.
+        for (const int answer : {IDNO_MBRESULT, IDYES_MBRESULT, i_lockAnswer})
+            script.queueAnswer(answer);
+        chooser.queueAnswer(existing);
+        const int exitCode = exitCodeOf([this] { EXPECT_EQ(chooseNewOrExistingDataFile(question), existing.string()); });
+        EXPECT_EQ(script.shown().size(), 3u);
+        EXPECT_TRUE(script.shown().back().text.starts_with("Es wurde unter dem Pfad\n\n" + lock.string()))
+            << script.shown().back().text;
+        return exitCode;
+    };
+
+    EXPECT_EQ(startNewFile(IDYES_MBRESULT), 1);
+    requestedProgramEnd.reset();
+    EXPECT_FALSE(fs::exists(existing));
+    EXPECT_EQ(readFileBytes(lock), otherCopysLock);
+
+    EXPECT_EQ(startNewFile(IDNO_MBRESULT), -1);
+    EXPECT_TRUE(fs::exists(existing));
+    EXPECT_NE(readFileBytes(lock), otherCopysLock);
 }

@@ -531,16 +531,15 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadIsNeverSavedAndGetsNoImport)
     }
     EXPECT_TRUE(imports.empty());
 
-    // The calendar an iCal file would go into is another copy's: the user is told so, nothing is
-    // written and nothing imported.
+    // The calendar an iCal file would go into has another computer's lock: the lock question is
+    // closed, nothing is written and nothing imported.
     writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
     writeFileBytes(lockOf("Urlaub.qzv"), foreignLock);
     state.boxes.queueAnswer(IDYES_MBRESULT);
     EXPECT_FALSE(vert.openDataFileByPath(path("Urlaub.ics")));
     EXPECT_FALSE(requestedProgramEnd);
-    EXPECT_TRUE(state.boxes.shown().back().text.starts_with(
-        "Die Kalenderdatei\n\n" + path("Urlaub.qzv") +
-        "\n\nist gerade in einem anderen Zandrel-Programm ge\xF6""ffnet (Benutzer jemand auf dem Computer nas)."))
+    EXPECT_TRUE(state.boxes.shown().back().text.starts_with("Es wurde unter dem Pfad\n\n" +
+                                                            fromFsPath(lockOf("Urlaub.qzv"))))
         << state.boxes.shown().back().text;
     EXPECT_TRUE(imports.empty());
     EXPECT_FALSE(isEventDataModified);
@@ -1166,4 +1165,119 @@ TEST_F(FileCommandsTest, WithABackupOpenTheRoadBackProposesTheCalendarOpenedBefo
     EXPECT_EQ(restored.find("Zahnarzt"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir / "Zandrel.qzv"));
     ASSERT_TRUE(vert.fileClose());
+}
+
+// In a home whose calendar file is a link to another home's file, the road back from a backup into
+// the file behind the link replaces the open calendar: the window's unsaved entry is saved first
+// and so kept in the copy of the replaced file, and the link stays a link.
+TEST_F(FileCommandsTest, TheRoadBackIntoTheFileBehindTheOpenLinkKeepsTheUnsavedEntry)
+{
+    fs::create_directories(dir / "A");
+    fs::create_directories(dir / "B");
+    writeCalendarOf("A/Termine.qzv", {makeDatedEvent(CDate(1, 3, 2025), -1, "Gespeichert")});
+    fs::create_symlink(dir / "A" / "Termine.qzv", dir / "B" / "Termine.qzv");
+    const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
+    fs::create_directories(backup.parent_path());
+    std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Gesichert")};
+    records[0].makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), records));
+    ASSERT_TRUE(vert.openDataFileByPath(path("B/Termine.qzv")));
+    typeEvent("Getippt");
+
+    // "Wiederherstellen", then "Ersetzen" for the real path of the open calendar.
+    const std::size_t shownBefore = state.boxes.shown().size();
+    for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT})
+        state.boxes.queueAnswer(answer);
+    chooser.queueAnswer(backup);
+    chooser.queueAnswer(dir / "A" / "Termine.qzv");
+    vert.fileOpen();
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 3) << testing::PrintToString(boxTexts(shownBefore));
+    EXPECT_EQ(state.boxes.shown().back().title, "Kalenderdatei wiederhergestellt");
+    const std::vector<fs::path> kept = filesInFolder(dir / "Sicherungen-dauerhaft");
+    ASSERT_EQ(kept.size(), 1u);
+    const std::string keptBytes = readFileBytes(kept[0]);
+    EXPECT_NE(keptBytes.find("Getippt"), std::string::npos);
+    EXPECT_NE(keptBytes.find("Gespeichert"), std::string::npos);
+    const std::string restored = readFileBytes(dir / "A" / "Termine.qzv");
+    EXPECT_NE(restored.find("Gesichert"), std::string::npos);
+    EXPECT_EQ(restored.find("Getippt"), std::string::npos);
+    EXPECT_TRUE(fs::is_symlink(dir / "B" / "Termine.qzv"));
+    ASSERT_TRUE(vert.fileClose());
+}
+
+// A lock that a program of another computer left beside a gone calendar: Datei > Neu, the road back
+// from a backup and an iCal file of that name each ask the lock question of the opening. Taken over
+// ("falls a-b): Starten"), the lock is this program's and the road writes and opens the calendar,
+// without asking again; "falls c): BEENDEN" asks for the program's end, and closing the box ends
+// the road: either way nothing is written there, the lock stays, and the open calendar stays open.
+TEST_F(FileCommandsTest, ALockAnotherComputerLeftBesideAGoneCalendarCanBeTakenOverOnEveryRoad)
+{
+    const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
+    fs::create_directories(backup.parent_path());
+    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), {}));
+    writeFileBytes(dir / "Geteilt.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    const struct {
+        const char* name;
+        std::vector<fs::path> files;
+        std::function<void()> road;
+    } roads[] = {
+        {"Datei > Neu", {dir / "Geteilt.qzv"}, [this] { vert.fileNew(); }},
+        {"the road back", {backup, dir / "Geteilt.qzv"}, [this] { vert.fileOpen(); }},
+        {"an iCal file", {}, [this] { vert.openDataFileByPath(path("Geteilt.ics")); }},
+    };
+    const struct {
+        const char* name;
+        std::optional<int> answer;  // none: the box is closed
+        bool isTakenOver;
+        bool isEndRequested;
+    } answers[] = {
+        {"taken over", IDNO_MBRESULT, true, false},
+        {"ended", IDYES_MBRESULT, false, true},
+        {"closed", std::nullopt, false, false},
+    };
+    for (const auto& road : roads) {
+        for (const auto& each : answers) {
+            SCOPED_TRACE(std::string(road.name) + ", " + each.name);
+            writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
+            openWithEvent("Termine.qzv");
+            const std::size_t shownBefore = state.boxes.shown().size();
+            // The road's first question (the hint of Datei > Neu, "Wiederherstellen", the iCal road's).
+            state.boxes.queueAnswer(IDYES_MBRESULT);
+            if (each.answer)
+                state.boxes.queueAnswer(*each.answer);
+            else
+                state.boxes.queueClose();
+            for (const fs::path& file : road.files)
+                chooser.queueAnswer(file);
+            road.road();
+
+            const std::vector<std::string> lockQuestions = [&] {
+                std::vector<std::string> found;
+                for (std::size_t i = shownBefore; i < state.boxes.shown().size(); ++i)
+                    if (state.boxes.shown()[i].text.starts_with("Es wurde unter dem Pfad\n\n" +
+                                                                fromFsPath(lockOf("Geteilt.qzv"))))
+                        found.push_back(state.boxes.shown()[i].buttons.at(1).text);
+                return found;
+            }();
+            EXPECT_EQ(lockQuestions, std::vector<std::string>{"falls a-b): Starten"})
+                << testing::PrintToString(boxTexts(shownBefore));
+            EXPECT_EQ(requestedProgramEnd.has_value(), each.isEndRequested);
+            EXPECT_EQ(fs::exists(dir / "Geteilt.qzv"), each.isTakenOver);
+            if (each.isTakenOver) {
+                EXPECT_EQ(evDataFileFullPathStr, path("Geteilt.qzv"));
+                EXPECT_FALSE(isReadOnlyDataMode);
+                EXPECT_TRUE(isLockStillOurs());
+            } else {
+                EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+                EXPECT_TRUE(isEventDataModified);
+                EXPECT_EQ(readFileBytes(lockOf("Geteilt.qzv")), foreignLock);
+            }
+            requestedProgramEnd.reset();
+            ASSERT_TRUE(vert.fileClose());
+            EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
+            for (const fs::path& file : filesInFolder(dir))
+                if (file.filename().string().starts_with("Geteilt.qzv"))
+                    fs::remove(file);
+        }
+    }
 }
