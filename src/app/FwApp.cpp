@@ -6,6 +6,7 @@
 #include "app/ExitProcedure.h"
 #include "app/CommandLine.h"
 #include "app/DataConfigLocation.h"
+#include "app/LockAtStart.h"
 #include "app/ProgramEnd.h"
 #include "app/ReminderAlarmDisplay.h"
 #include "app/StartWindowMode.h"
@@ -19,6 +20,7 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "settings/CfgVars.h"
 #include "settings/Persistent.h"
+#include "store/CalendarFileMove.h"
 #include "store/CalendarLockFile.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
@@ -71,6 +73,7 @@ bool FwApp::createMainWindow()
     installReminderAlarms();
     installDayChangeTimerWork();
     installStartupChecks();
+    installHeldByOtherCopyTeller(tellWhenHeldByOtherCopy);
     installHtmlPageOpener();
     installSysInfoReport();
     installEventInputSheet();

@@ -1,6 +1,7 @@
 #include "messages/ReadOnlyModeQuestions.h"
 
 #include "messages/HintBoxes.h"
+#include "messages/LastStateCopyNotices.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/WriteAccess.h"
@@ -150,10 +151,7 @@ void enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath)
 
 void enterReadOnlyModeLastStateNotKept(const std::string& i_calFilePath, const std::string& i_lastStatePath)
 {
-    std::string reason = "Sie fehlt, und die Kopie ihres letzten Stands \"" + i_lastStatePath;
-    reason += "\", die Zandrel nicht wiederherstellen konnte, hält die letzten Daten Ihrer Events. Sie "
-              "konnte nicht als Sicherung aufbewahrt werden, und das erste Speichern würde sie ersetzen."_w1252;
-    enterNotWritableMode(i_calFilePath, reason, lastStateNotKeptAdviceText);
+    enterNotWritableMode(i_calFilePath, lastStateNotKeptReason(i_lastStatePath), lastStateNotKeptAdviceText);
 }
 
 int showReadOnlyModeNotice()

@@ -4,14 +4,21 @@
 #include "foundation/MainFrameWnd.h"
 #include "foundation/PathParts.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "messages/LastStateCopyNotices.h"
 #include "settings/CfgVars.h"
 #include "settings/DiskSpace.h"
 #include "settings/Persistent.h"
 #include "settings/SettingsAtStart.h"
+#include "store/CalendarFileProbe.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
+#include "store/ChecksumFile.h"
+
+#include <utility>
 
 namespace {
+
+HeldByOtherCopyTeller heldByOtherCopyTeller;
 
 // The calendar file keeps its name in the chosen folder.
 std::string calendarPathAtChosenPlace(const std::string& i_chosenPath)
@@ -21,12 +28,26 @@ std::string calendarPathAtChosenPlace(const std::string& i_chosenPath)
 
 }  // namespace
 
+void installHeldByOtherCopyTeller(HeldByOtherCopyTeller i_teller)
+{
+    heldByOtherCopyTeller = std::move(i_teller);
+}
+
 bool mayCalendarMoveToChosenPlace(const std::string& i_chosenPath)
 {
     const std::string newPath = calendarPathAtChosenPlace(i_chosenPath);
-    if (newPath == i_chosenPath || newPath == evDataFileFullPathStr || !fileExists(newPath))
+    if (newPath == evDataFileFullPathStr)
         return true;
-    return askWriteOverAtChosenPlace(newPath);
+    // As on every road that writes a calendar file: the calendar another running program has open
+    // there is never written over, nor a gone calendar's last-state copy before it is kept.
+    if (heldByOtherCopyTeller && heldByOtherCopyTeller(newPath))
+        return false;
+    if (newPath != i_chosenPath && fileExists(newPath) && !askWriteOverAtChosenPlace(newPath))
+        return false;
+    if (keepLastStateOfMissingCalendar(newPath))
+        return true;
+    showLastStateNotKeptAtChosenPlace(newPath, lastStateFilePath(newPath));
+    return false;
 }
 
 std::string moveCalendarFileForSave(const std::string& i_chosenPath)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // After the user chose another place for the calendar file because its drive is full: the file
@@ -10,7 +11,14 @@
 // calendar file.
 std::string moveCalendarFileForSave(const std::string& i_chosenPath);
 
-// Before moveCalendarFileForSave: false when a file of the calendar's name lies in the chosen
-// folder, other than the chosen one (which the file dialog asked about), and the user does not
-// want it written over.
+// Before moveCalendarFileForSave (GUI thread); false when nothing may be written at the calendar's
+// path in the chosen folder: another running program holds its lock (which the installed teller
+// tells), a file of the calendar's name lies there, other than the chosen one (which the file
+// dialog asked about), and the user does not want it written over, or a calendar gone there left
+// a last-state copy that could not be kept (which a box tells). A kept copy is named in a box.
 bool mayCalendarMoveToChosenPlace(const std::string& i_chosenPath);
+
+// Tells the user that another running program holds the lock of the calendar file at i_path and
+// then answers true. The program installs its lock judgement at start; without one no lock counts.
+using HeldByOtherCopyTeller = std::function<bool(const std::string& i_path)>;
+void installHeldByOtherCopyTeller(HeldByOtherCopyTeller i_teller);

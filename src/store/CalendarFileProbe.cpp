@@ -5,6 +5,7 @@
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/PathParts.h"
+#include "messages/LastStateCopyNotices.h"
 #include "settings/FileNameParts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
@@ -127,16 +128,16 @@ bool writeCompanionFilesOf(const std::string& i_path, const std::string& i_diges
 
 }  // namespace
 
-bool keepLastStateCopyOfOtherContent(const std::string& i_path, const std::string& i_digest)
+bool keepLastStateCopyOfOtherContent(std::string& o_copyPath, const std::string& i_path, const std::string& i_digest)
 {
+    o_copyPath.clear();
     const std::string lastStatePath = lastStateFilePath(i_path);
     if (!isPathThere(lastStatePath))
         return true;
     const std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));
     if (copy && digestTextToHex(*copy) == i_digest)
         return true;
-    std::string backupPath;
-    return copyFileToBackupFolderAs(backupPath, lastStatePath, i_path, lastStateBeforeReplacedSuffixStr) ==
+    return copyFileToBackupFolderAs(o_copyPath, lastStatePath, i_path, lastStateBeforeReplacedSuffixStr) ==
            BackupResult::done;
 }
 
@@ -177,13 +178,23 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
 
 bool keepLastStateOfMissingCalendar(const std::string& i_path)
 {
-    return fileExists(i_path) || keepLastStateCopyOfOtherContent(i_path, {});
+    if (fileExists(i_path))
+        return true;
+    std::string copyPath;
+    if (!keepLastStateCopyOfOtherContent(copyPath, i_path, {}))
+        return false;
+    // The copy lies among the backups, where the user does not look unless told.
+    if (!copyPath.empty())
+        showLastStateCopyKept(i_path, lastStateFilePath(i_path), copyPath);
+    return true;
 }
 
 bool renewCompanionFiles(const std::string& i_path)
 {
     const std::string digest = computeFileDigestHex(i_path);
-    return !digest.empty() && keepLastStateCopyOfOtherContent(i_path, digest) && writeCompanionFilesOf(i_path, digest);
+    std::string copyPath;
+    return !digest.empty() && keepLastStateCopyOfOtherContent(copyPath, i_path, digest) &&
+           writeCompanionFilesOf(i_path, digest);
 }
 
 bool writeCompanionFiles(const std::string& i_path)

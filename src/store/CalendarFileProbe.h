@@ -29,15 +29,15 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName);
 
 // A last-state copy beside the calendar file at i_path of other content than i_digest's (an empty
 // digest names none) is the only copy of what the program saved there last: it is kept as a dated
-// backup ("-lastStateBeforeFileWasReplaced") before anything replaces it. True when there is
-// nothing to keep or it was kept.
-bool keepLastStateCopyOfOtherContent(const std::string& i_path, const std::string& i_digest);
+// backup ("-lastStateBeforeFileWasReplaced") before anything replaces it, whose path o_copyPath gets
+// (empty when there was nothing to keep). True when there is nothing to keep or it was kept.
+bool keepLastStateCopyOfOtherContent(std::string& o_copyPath, const std::string& i_path, const std::string& i_digest);
 
-// Before anything is written at the calendar path i_path whose file is missing: a last-state copy
-// there is the last copy of the calendar's events (an intact one the start's check would have put
-// back), and it is kept as a dated backup ("-lastStateBeforeFileWasReplaced"). True when the file
-// is there, there is nothing to keep, or it was kept; false tells that nothing may be written at
-// i_path (the calendar then opens read-only).
+// GUI thread. Before anything is written at the calendar path i_path whose file is missing: a
+// last-state copy there is the last copy of the calendar's events (an intact one the start's check
+// would have put back), and it is kept as a dated backup ("-lastStateBeforeFileWasReplaced"), which
+// a box names. True when the file is there, there is nothing to keep, or it was kept; false tells
+// that nothing may be written at i_path (the caller tells why).
 bool keepLastStateOfMissingCalendar(const std::string& i_path);
 
 // Makes the companion files describe the calendar file at i_path as it is on disk: its checksum

@@ -12,6 +12,7 @@
 #include "common/ScopedReadOnlyMount.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScriptedFileChooser.h"
+#include "common/TwoDrivesProbe.h"
 #include "fileformats/EventImportCommand.h"
 #include "fileformats/ImportUi.h"
 #include "fileformats/JsonFile.h"
@@ -1191,14 +1192,42 @@ protected:
         return "Die zuletzt ge\xF6""ffnete Datei mit Ihren Eventdaten konnte nicht mehr gefunden werden!";
     }
 
-    // The texts of the copies of last-state files kept in the backup folder.
+    // The copies of last-state files kept in the backup folder, and their texts.
+    static std::vector<std::string> keptLastStatePaths()
+    {
+        std::vector<std::string> kept;
+        for (const fs::path& file : filesInFolder(toFsPath(getBackupFolderPath())))
+            if (file.filename().string().ends_with("-lastStateBeforeFileWasReplaced.qzv"))
+                kept.push_back(fromFsPath(file));
+        return kept;
+    }
     static std::vector<std::vector<std::string>> keptLastStateTexts()
     {
         std::vector<std::vector<std::string>> kept;
-        for (const fs::path& file : filesInFolder(toFsPath(getBackupFolderPath())))
-            if (file.filename().string().ends_with("-lastStateBeforeFileWasReplaced.qzv"))
-                kept.push_back(textsInFile(fromFsPath(file)));
+        for (const std::string& path : keptLastStatePaths())
+            kept.push_back(textsInFile(path));
         return kept;
+    }
+
+    // The one box since the i_before-th that names the copy kept of i_calendar's last state, by its
+    // full path, and the last-state file it keeps.
+    void expectKeptLastStateCopyTold(std::size_t i_before, const std::string& i_calendar) const
+    {
+        const std::vector<std::string> kept = keptLastStatePaths();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(fromFsPath(toFsPath(kept[0]).parent_path()), getBackupFolderPath());
+        std::size_t told = 0;
+        for (std::size_t i = i_before; i < boxesShown().size(); ++i) {
+            const std::string& text = boxesShown()[i].text;
+            if (text.find("\n\n" + kept[0] + "\n\n") == std::string::npos)
+                continue;
+            ++told;
+            EXPECT_EQ(boxesShown()[i].title, "Letzten Stand einer fehlenden Kalenderdatei aufbewahrt");
+            EXPECT_TRUE(text.starts_with("Die Kalenderdatei\n\n" + i_calendar + "\n\nfehlt. Die Kopie ihres "
+                                         "letzten Stands \"" + i_calendar + ".lastState\""))
+                << text;
+        }
+        EXPECT_EQ(told, 1u);
     }
 
     // The calendar and its checksum file gone, and beside them the last-state pair of a save cut
@@ -1333,7 +1362,7 @@ TEST_F(GoneCalendarStartTest, EachAnswerToTheQuestionForAGoneCalendarWorksAndHol
 // A gone calendar whose last-state copy fails its own checksum: the start cannot put it back, so
 // it asks for the calendar, and whatever then writes a calendar under its name (a new one chosen
 // at the question, or one made at a start from the command line that asks only about the missing
-// file) first keeps that copy, the last of the calendar's events, as a backup.
+// file) first keeps that copy, the last of the calendar's events, as a backup, which a box names.
 TEST_F(GoneCalendarStartTest, ALastStateCopyThatFailsItsChecksumIsNoWayBackAndIsKept)
 {
     runProgram([&] { typeEvent("Vor dem Verlust"); });
@@ -1370,6 +1399,7 @@ TEST_F(GoneCalendarStartTest, ALastStateCopyThatFailsItsChecksumIsNoWayBackAndIs
         EXPECT_TRUE(boxesShown()[before].text.starts_with(each.firstBoxStart)) << boxesShown()[before].text;
         EXPECT_TRUE(textsInFile(calendar).empty());
         EXPECT_EQ(keptLastStateTexts(), std::vector<std::vector<std::string>>{texts});
+        expectKeptLastStateCopyTold(before, calendar);
     }
     arguments.clear();
 }
@@ -1421,8 +1451,8 @@ TEST_F(GoneCalendarStartTest, ALastStateCopyThatCannotBeKeptOpensTheCalendarRead
 
 // Datei > Neu under the name of the gone calendar, in a run on another calendar chosen at the
 // question: the last-state copy beside the gone calendar is kept as a backup before the new, empty
-// calendar is written; where it cannot be kept, nothing is written, the calendar opens read-only
-// and says why, and the copy stays as it was.
+// calendar is written, and a box names it; where it cannot be kept, nothing is written, the
+// calendar opens read-only and says why, and the copy stays as it was.
 TEST_F(GoneCalendarStartTest, ANewCalendarUnderAGoneCalendarsNameKeepsItsLastStateCopyFirst)
 {
     runProgram([&] { typeEvent("Vor dem Verlust"); });
@@ -1456,8 +1486,10 @@ TEST_F(GoneCalendarStartTest, ANewCalendarUnderAGoneCalendarsNameKeepsItsLastSta
             state.boxes.queueAnswer(answer);
         chooser.queueAnswer(toFsPath(other));
         chooser.queueAnswer(toFsPath(each.chosen));
+        std::size_t before = 0;
         runProgram([&] {
             ASSERT_EQ(evDataFileFullPathStr, other);
+            before = boxesShown().size();
             dispatchCommand(each.command);
             EXPECT_EQ(evDataFileFullPathStr, calendar);
             EXPECT_EQ(numNormEvts + numSerEvts, static_cast<int>(each.textsAfter.size()));
@@ -1467,10 +1499,88 @@ TEST_F(GoneCalendarStartTest, ANewCalendarUnderAGoneCalendarsNameKeepsItsLastSta
             EXPECT_TRUE(fs::exists(toFsPath(calendar)));
             EXPECT_EQ(textsInFile(calendar), each.textsAfter);
             EXPECT_EQ(keptLastStateTexts(), std::vector<std::vector<std::string>>{texts});
+            expectKeptLastStateCopyTold(before, calendar);
         } else {
             EXPECT_EQ(boxesShown().back().title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
             EXPECT_FALSE(fs::exists(toFsPath(calendar)));
             EXPECT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), lastState);
+        }
+    }
+}
+
+// The drive of the calendar full, and another folder chosen whose calendar of the same name is
+// gone, its last-state pair left: the save there keeps that copy first and names it; where it
+// cannot be kept, or where another running program holds the lock there, nothing is written there,
+// a box says why, and the calendar stays where it was with the entry unsaved until the end.
+TEST_F(GoneCalendarStartTest, TheFullDrivesRoadToAnotherFolderKeepsTheRulesOfEveryNewCalendar)
+{
+    const fs::path second = folder() / "zweit";
+    const std::string name = fromFsPath(toFsPath(calendar).filename());
+    const std::string there = fromFsPath(second) + "/" + name;
+    const std::string lockThere =
+        fromFsPath(second) + "/" + CfgVars::lockFilePraefixStr + name + CfgVars::lockFileSuffixStr;
+    fs::create_directories(second);
+    std::vector<Event> goneRecords{makeDatedEvent(CDate(2, 4, 2024), -1, "Im verlorenen Kalender")};
+    goneRecords[0].makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(there, goneRecords));
+    const std::string goneState = readFileBytes(toFsPath(there));
+    fs::remove(toFsPath(there));
+    enum class Obstacle { none, backupFolderIsAFile, otherProgramsLock };
+    const struct {
+        const char* name;
+        Obstacle obstacle;
+        std::string firstToldLine;
+    } cases[] = {
+        {"not kept", Obstacle::backupFolderIsAFile, "Die Kalenderdatei\n\n" + there + "\n\nkann nicht geschrieben"},
+        {"another program's lock", Obstacle::otherProgramsLock,
+         "Die Kalenderdatei\n\n" + there + "\n\nist gerade in einem anderen Zandrel-Programm ge\xF6""ffnet"},
+        // Last: the calendar's place from then on is the folder chosen.
+        {"kept", Obstacle::none, "Die Kalenderdatei\n\n" + there + "\n\nfehlt."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(toFsPath(getBackupFolderPath()));
+        if (each.obstacle == Obstacle::backupFolderIsAFile)
+            writeFileBytes(toFsPath(getBackupFolderPath()), "kein Ordner");
+        writeFileBytes(toFsPath(there + ".lastState"), goneState);
+        writeFileBytes(toFsPath(there + ".lastState.checksum"), digestTextToHex(goneState));
+        std::optional<CopyHoldingTheLock> otherCopy;
+        if (each.obstacle == Obstacle::otherProgramsLock) {
+            otherCopy.emplace(there);
+            ASSERT_TRUE(otherCopy->isLockTaken);
+        }
+        const std::string lockBefore = readFileBytes(toFsPath(lockThere));
+        const bool isWritten = each.obstacle == Obstacle::none;
+        const std::string typed = std::string("Auf vollem Laufwerk, ") + each.name;
+        std::size_t before = 0;
+        runProgram([&] {
+            ASSERT_EQ(evDataFileFullPathStr, calendar);
+            typeEvent(typed);
+            // Room for the settings, none for the calendar beside them; room in the folder chosen.
+            TwoDrivesProbe drives{second};
+            drives.firstFree = 100000;
+            drives.secondFree = 1 << 30;
+            before = boxesShown().size();
+            state.boxes.queueAnswer(IDYES_MBRESULT);
+            chooser.queueAnswer(toFsPath(there));
+            EXPECT_EQ(currentDoc->saveEventFile(), isWritten);
+            EXPECT_EQ(evDataFileFullPathStr, isWritten ? there : calendar);
+            EXPECT_EQ(static_cast<bool>(isEventDataModified), !isWritten);
+            ASSERT_EQ(boxesShown().size(), before + 2);
+            EXPECT_TRUE(boxesShown().back().text.starts_with(each.firstToldLine)) << boxesShown().back().text;
+        });
+        EXPECT_EQ(readFileBytes(toFsPath(lockThere)), lockBefore);
+        if (isWritten) {
+            EXPECT_EQ(keptLastStateTexts(), std::vector<std::vector<std::string>>{{"Im verlorenen Kalender"}});
+            expectKeptLastStateCopyTold(before, there);
+            const std::vector<std::string> texts = textsInFile(there);
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), typed), 1);
+        } else {
+            EXPECT_FALSE(fs::exists(toFsPath(there)));
+            EXPECT_EQ(readFileBytes(toFsPath(there + ".lastState")), goneState);
+            EXPECT_TRUE(keptLastStatePaths().empty());
+            const std::vector<std::string> texts = textsInFile(calendar);
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), typed), 1);
         }
     }
 }

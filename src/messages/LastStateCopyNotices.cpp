@@ -1,0 +1,37 @@
+#include "messages/LastStateCopyNotices.h"
+
+#include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
+#include "settings/ProgNameTexts.h"
+
+std::string lastStateNotKeptReason(const std::string& i_lastStatePath)
+{
+    std::string reason = "Sie fehlt, und die Kopie ihres letzten Stands \"" + i_lastStatePath;
+    reason += "\", die Zandrel nicht wiederherstellen konnte, hält die letzten Daten Ihrer Events. Sie "
+              "konnte nicht als Sicherung aufbewahrt werden, und das erste Speichern würde sie ersetzen."_w1252;
+    return reason;
+}
+
+void showLastStateCopyKept(const std::string& i_calFilePath, const std::string& i_lastStatePath,
+                           const std::string& i_copyPath)
+{
+    std::string text = "Die Kalenderdatei\n\n" + i_calFilePath;
+    text += "\n\nfehlt. Die Kopie ihres letzten Stands \"" + i_lastStatePath;
+    text += "\" hält die letzten Daten ihrer Events. Bevor Zandrel unter diesem Namen eine Kalenderdatei "
+            "schreibt, ist sie aufbewahrt als\n\n"_w1252;
+    text += i_copyPath;
+    text += "\n\nÜber \"Datei \\ Öffnen\" können Sie die aufbewahrte Kopie wiederherstellen oder selbst "
+            "öffnen."_w1252;
+    showMsgBoxDialog("Letzten Stand einer fehlenden Kalenderdatei aufbewahrt", text, 720, 460, false, false,
+                     NORMAL_MBKIND);
+}
+
+void showLastStateNotKeptAtChosenPlace(const std::string& i_calFilePath, const std::string& i_lastStatePath)
+{
+    std::string text = "Die Kalenderdatei\n\n" + i_calFilePath + "\n\nkann nicht geschrieben werden: ";
+    text += lastStateNotKeptReason(i_lastStatePath);
+    text += "\n\nIhre Kalenderdaten wurden daher dort NICHT gespeichert. Sie bleiben in diesem Fenster, und "
+            "Zandrel versucht nach Ihrer nächsten Änderung erneut zu speichern; wählen Sie dann einen anderen "
+            "Ordner."_w1252;
+    showMsgBoxDialog(applicationNameStr, text, 720, 460, false, false, NORMAL_MBKIND);
+}

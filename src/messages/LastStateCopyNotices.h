@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// The boxes about the last-state copy of a calendar that is gone, before a calendar is written
+// under its name.
+
+// Why nothing may be written at the missing calendar file whose last-state copy i_lastStatePath
+// could not be kept as a backup.
+std::string lastStateNotKeptReason(const std::string& i_lastStatePath);
+// The last-state copy i_lastStatePath of the missing calendar file i_calFilePath is kept as
+// i_copyPath before a calendar is written there.
+void showLastStateCopyKept(const std::string& i_calFilePath, const std::string& i_lastStatePath,
+                           const std::string& i_copyPath);
+// After a full drive: the calendar was not saved at i_calFilePath in the chosen folder, since the
+// last-state copy i_lastStatePath of a calendar missing there could not be kept; the changes stay
+// unsaved.
+void showLastStateNotKeptAtChosenPlace(const std::string& i_calFilePath, const std::string& i_lastStatePath);
