@@ -46,6 +46,8 @@ bool mayCalendarMoveToChosenPlace(const std::string& i_chosenPath)
         return false;
     if (keepLastStateOfMissingCalendar(newPath))
         return true;
+    // The calendar stays open where it was, its changes still marked: read-only mode would put
+    // the window's unsaved entries at risk.
     showLastStateNotKeptAtChosenPlace(newPath, lastStateFilePath(newPath));
     return false;
 }
