@@ -31,11 +31,14 @@ std::optional<unsigned> readCount(const std::string& i_text)
     return static_cast<unsigned>(std::stoul(i_text));
 }
 
-// A count of the file beyond what an int holds is held at its largest; the calendar's limits
-// take it from there.
-int asCount(unsigned i_value)
+// A count of the file beyond what an int holds, or even the reader, is held at its largest; the
+// calendar's limits take it from there. One that is not decimal stops the import with the reader's
+// message.
+int readRRuleNumber(const std::string& i_text)
 {
-    return static_cast<int>(std::min<unsigned>(i_value, std::numeric_limits<int>::max()));
+    if (isAllDigits(i_text) && holdsNumberBeyondUint(i_text))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(std::min<unsigned>(decStringToUint(i_text), std::numeric_limits<int>::max()));
 }
 
 DATE_UNIT unitOfFreq(std::string_view i_freq)
@@ -92,9 +95,8 @@ std::vector<std::string> Event::parseIcalRRule(const std::string& i_rrule)
     if (ivalUnit == DATE_UNIT_ONCE)
         notTaken.push_back("FREQ=" + freq);
 
-    // A number that is not decimal stops the import with the reader's message.
     const std::string intervalText = getRRulePartValue(i_rrule, "INTERVAL");
-    interval = intervalText.empty() ? 1 : asCount(decStringToUint(intervalText));
+    interval = intervalText.empty() ? 1 : readRRuleNumber(intervalText);
 
     const std::string until = getRRulePartValue(i_rrule, "UNTIL");
     QorDateTime untilMoment(nullDate, QorTime(0), false);
@@ -115,7 +117,7 @@ std::vector<std::string> Event::parseIcalRRule(const std::string& i_rrule)
     const std::string countText = getRRulePartValue(i_rrule, "COUNT");
     times = 1;
     if (!countText.empty()) {
-        times = asCount(decStringToUint(countText));
+        times = readRRuleNumber(countText);
         repType = WITH_END_NUM_TIMES;
     }
 

@@ -57,7 +57,8 @@ public:
 
     // Reads the bytes of a whole file in one pass: CR LF or LF line ends, a UTF-8 byte order mark,
     // folded lines (a line beginning with a blank or a tab continues the one before, without that
-    // character), empty lines ignored. Of every VCALENDAR it keeps its own properties, its VEVENTs
+    // character), empty lines ignored, NUL bytes of a content line dropped from it (one within a
+    // name makes it no content line). Of every VCALENDAR it keeps its own properties, its VEVENTs
     // (with their VALARMs) and its VTIMEZONEs, and so of VEVENTs and VTIMEZONEs outside any; VTODO,
     // VJOURNAL, VFREEBUSY, X- and other components are skipped whole. Blocks left open end as
     // readIcalStretch says. Throws IcalTooManyLines above i_maxPhysicalLines. A large file is read in stretches on several threads, with the same

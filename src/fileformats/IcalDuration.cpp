@@ -9,7 +9,6 @@ namespace {
 
 constexpr std::string_view dateUnitLetters = "DWMY";
 constexpr std::string_view timeUnitLetters = "HMS";
-constexpr std::size_t maxNumberDigits = 10;
 
 int countLettersOf(std::string_view i_text, std::string_view i_letters)
 {
@@ -27,18 +26,19 @@ bool isDigit(char i_char)
 // Whether the part is a run of numbers each followed by one of the letters.
 bool isReadableDurationPart(std::string_view i_part, std::string_view i_letters)
 {
-    std::size_t digits = 0;
+    if (holdsNumberBeyondUint(i_part))
+        return false;
+    bool isAfterDigit = false;
     for (const char c : i_part) {
         if (isDigit(c)) {
-            if (++digits > maxNumberDigits)
-                return false;
+            isAfterDigit = true;
         } else {
-            if (digits == 0 || i_letters.find(c) == std::string_view::npos)
+            if (!isAfterDigit || i_letters.find(c) == std::string_view::npos)
                 return false;
-            digits = 0;
+            isAfterDigit = false;
         }
     }
-    return digits == 0;
+    return !isAfterDigit;
 }
 
 }  // namespace

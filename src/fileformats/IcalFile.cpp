@@ -126,12 +126,8 @@ void IcalFile::readContent()
                             std::string(" MB zu groß, um sie in den Speicher zu lesen."_w1252),
                         0);
     }
-    const std::string_view bytes = getReadBytes();
-    // A NUL byte has no place in any text file: this is no iCal file.
-    if (bytes.find('\0') != std::string_view::npos)
-        return;
     try {
-        content->parse(bytes, maxEventFileLines);
+        content->parse(getReadBytes(), maxEventFileLines);
     } catch (const IcalTooManyLines&) {
         throwTooManyLines();
     } catch (const std::bad_alloc&) {

@@ -78,6 +78,10 @@ public:
             data.numNonDataLines += isEventSeen ? 1 : 0;
             return;
         }
+        // A NUL byte has no visible form and goes without a trace, as a zero-width space does: kept in
+        // a text, it would make the calendar file unreadable.
+        if (i_text.find('\0') != std::string_view::npos)
+            splitIcalContentLine(withoutNulBytes(i_text), line);
         line.lineNumber = i_lineNumber;
         line.isUnterminated = i_isFileEnd;
         if (equalsIgnoringAsciiCase(line.name, "BEGIN"))
@@ -103,6 +107,18 @@ private:
         ComponentKind kind;
         std::size_t beginOffset;
     };
+
+    // A copy of the line without its NUL bytes, kept with the joined folded lines.
+    std::string_view withoutNulBytes(std::string_view i_text)
+    {
+        for (std::size_t start = 0; start < i_text.size();) {
+            const std::size_t end = std::min(i_text.find('\0', start), i_text.size());
+            stores.foldedLines.append(i_text.substr(start, end - start));
+            start = end + 1;
+        }
+        const std::span<const char> copy = stores.foldedLines.closeRun();
+        return {copy.data(), copy.size()};
+    }
 
     bool isOpenNamed(const OpenComponent& i_open, std::string_view i_name) const
     {

@@ -13,6 +13,7 @@
 #include "platform/TzProvider.h"
 #include "settings/IcalWeekdayMaps.h"
 
+#include <algorithm>
 #include <climits>
 #include <iostream>
 #include <optional>
@@ -37,6 +38,14 @@ std::string_view propertyValue(const IcalComponent& i_component, std::string_vie
 {
     const IcalContentLine* line = i_component.findProperty(i_name);
     return line == nullptr ? std::string_view() : line->value;
+}
+
+bool hasOffsetTooLargeToRead(const IcalComponent& i_zone)
+{
+    return std::any_of(i_zone.subComponents.begin(), i_zone.subComponents.end(), [](const IcalComponent& i_part) {
+        return holdsNumberBeyondUint(propertyValue(i_part, "TZOFFSETFROM")) ||
+               holdsNumberBeyondUint(propertyValue(i_part, "TZOFFSETTO"));
+    });
 }
 
 // A switch rule that goes on for ever: the part is in force from its DTSTART on.
@@ -305,6 +314,10 @@ void clearIcalTimeZones()
 
 void addVTimezoneToZoneMap(const IcalComponent& i_zone)
 {
+    // Such a zone would shift its events by what the first digits say: it is left undefined, and
+    // its events are told as zone errors.
+    if (hasOffsetTooLargeToRead(i_zone))
+        return;
     TimeZoneRule rule = parseVTimezone(i_zone);
     const std::string tzid = rule.tzidStr;
     const auto [added, isNew] = icalTimeZoneMap.try_emplace(tzid, std::move(rule));

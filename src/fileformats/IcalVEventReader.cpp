@@ -77,6 +77,12 @@ std::string noDateReason(std::string_view i_what, std::string_view i_propertyTex
            utf8ToCp1252Plain(value.empty() ? i_propertyText : value);
 }
 
+// "Dauer (DURATION) ist keine gültige Dauer: PT1X": the reason for a duration that cannot be read.
+std::string noDurationReason(std::string_view i_what, std::string_view i_value)
+{
+    return std::string(i_what) + std::string(" ist keine gültige Dauer: "_w1252) + utf8ToCp1252Plain(i_value);
+}
+
 IcalEventTime readEventTime(const IcalComponent& i_vevent, std::string_view i_name)
 {
     IcalEventTime time;
@@ -181,8 +187,7 @@ bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start
     if (duration.empty())
         return false;
     if (duration.front() == '-' || !isReadableIcalDuration(duration)) {
-        io_dropped.push_back({lineOf(i_vevent, "DURATION"), std::string("Dauer (DURATION) ist keine gültige Dauer: "_w1252) +
-                                                                utf8ToCp1252Plain(duration)});
+        io_dropped.push_back({lineOf(i_vevent, "DURATION"), noDurationReason("Dauer (DURATION)", duration)});
         return false;
     }
     constexpr long long maxDays = 3660;
@@ -454,7 +459,9 @@ void addReminderNotice(ImportNoticeKind i_kind, const Event& i_event, const std:
 }
 
 // The first reminder that does something: ACTION:NONE is a placeholder that common clients write.
-void readReminder(const IcalComponent& i_vevent, Event& io_event)
+// A TRIGGER with a number too large to read is dropped, as a VALARM without TRIGGER reminds of
+// nothing.
+void readReminder(const IcalComponent& i_vevent, Event& io_event, DroppedFields& io_dropped)
 {
     std::vector<const IcalComponent*> alarms;
     for (const IcalComponent& sub : i_vevent.subComponents) {
@@ -474,6 +481,8 @@ void readReminder(const IcalComponent& i_vevent, Event& io_event)
         addReminderNotice(ImportNoticeKind::absoluteReminder, io_event,
                           std::string("Absolute Erinnerungs-Zeiten derzeit nicht unterstützt => auf "_w1252) +
                               defaultText + " gesetzt");
+    } else if (trigger != nullptr && holdsNumberBeyondUint(trigger->value)) {
+        io_dropped.push_back({trigger->lineNumber, noDurationReason("Erinnerung (TRIGGER)", trigger->value)});
     } else if (trigger != nullptr && !trigger->value.empty() && trigger->value != "Unknown value") {
         io_event.parseIcalTrigger(std::string(trigger->value));
         io_event.doShowAlarm = true;
@@ -495,8 +504,9 @@ std::string subjectOfLeftOut(const IcalComponent& i_vevent)
     return text.empty() ? std::string(icalNoSubjectText) : text;
 }
 
-// One notice per event kept without the properties that could not be read.
-void noteDroppedFields(const Event& i_event, const DroppedFields& i_dropped)
+// One notice per event kept without the properties that could not be read, under its subject as
+// read, before the birthday rules shorten it.
+void noteDroppedFields(std::string_view i_subject, const DroppedFields& i_dropped)
 {
     if (i_dropped.empty())
         return;
@@ -504,7 +514,7 @@ void noteDroppedFields(const Event& i_event, const DroppedFields& i_dropped)
     for (const DroppedField& field : i_dropped)
         reasons += (reasons.empty() ? "" : "; ") + field.reason;
     addIcalImportNotice(ImportNoticeKind::fieldDropped,
-                        icalLineNoticeHead(i_dropped.front().lineNumber, i_event.text) + reasons);
+                        icalLineNoticeHead(i_dropped.front().lineNumber, i_subject) + reasons);
 }
 
 }  // namespace
@@ -525,10 +535,11 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
     std::u32string uidLost;
     readUid(i_vevent, o_event, io_newUids, uidLost);
     readTexts(i_vevent, o_event, std::move(uidLost));
-    noteDroppedFields(o_event, dropped);
+    const std::string subject = o_event.text;
     o_event.isHidden = getIcalPropView(i_vevent, "CLASS") == "PRIVATE";
     readRecurrence(i_vevent, o_event);
-    readReminder(i_vevent, o_event);
+    readReminder(i_vevent, o_event, dropped);
+    noteDroppedFields(subject, dropped);
     if (start.isZoneUnresolved || end.isZoneUnresolved)
         fileZoneError(o_event, start, end);
     return {};

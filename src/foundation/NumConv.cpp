@@ -216,6 +216,18 @@ unsigned decStringToUint(const std::string& i_text)
     return decStrToUint(i_text);
 }
 
+bool holdsNumberBeyondUint(std::string_view i_text)
+{
+    constexpr std::uint64_t largest = std::numeric_limits<unsigned>::max();
+    std::uint64_t value = 0;
+    for (const char c : i_text) {
+        value = isDecDigit(c) ? value * 10 + static_cast<std::uint64_t>(c - '0') : 0;
+        if (value > largest)
+            return true;
+    }
+    return false;
+}
+
 // --- floating point and text ----------------------------------------------------------------
 
 std::string floatToStrDec(float i_value, int i_decimals)

@@ -162,7 +162,7 @@ TEST_F(IcalFileTest, FilesThatAreNoICalFilesGiveNoEvents)
         {"empty file", ""},
         {"calendar data file", dataFileBytes},
         {"binary junk", junk},
-        {"NUL bytes in a calendar", icalCalendar(icalEvent(std::string("SUMMARY:a\0b\r\n", 13)))},
+        {"UTF-16 calendar", std::string("\0B\0E\0G\0I\0N\0:\0V\0C\0A\0L\0E\0N\0D\0A\0R\0\r\0\n", 34)},
     };
     for (const auto& [what, bytes] : cases) {
         writeBytes(dir / "import.ics", bytes);

@@ -43,6 +43,15 @@ std::vector<std::string> libicalSummaries(const fs::path& i_file)
     return summaries;
 }
 
+// A VEVENT that the import changes or leaves out: what of it is kept, and its notice.
+struct ReportCase {
+    const char* name;
+    std::string lines;  // the VEVENT's lines; BEGIN:VEVENT is line 4 of the file
+    std::vector<std::string> kept;
+    ImportNoticeKind kind;
+    std::string notice;
+};
+
 class IcalImportFaults : public IcalReadTest {
 protected:
     // The local zone follows the Berlin zone set below.
@@ -58,6 +67,31 @@ protected:
                 texts.push_back(event.text);
         }
         return texts;
+    }
+
+    // Each case's VEVENT before a good one, which the import keeps; the case's notice is the one
+    // notice of its kind, and no box is shown.
+    template <std::size_t N>
+    void expectReported(const ReportCase (&i_cases)[N])
+    {
+        for (const ReportCase& c : i_cases) {
+            SCOPED_TRACE(c.name);
+            clearImportNotices();
+            const std::optional<EventRecords> events =
+                read(icalCalendar(icalEvent(c.lines) + icalEvent("DTSTART:20240310T080000\r\nSUMMARY:Gut\r\n")));
+            ASSERT_TRUE(events.has_value());
+            std::vector<std::string> kept;
+            for (const Event& event : *events) {
+                if (event.text != "Gut")
+                    kept.push_back(describeImportedEvent(event));
+            }
+            EXPECT_EQ(kept, c.kept);
+            EXPECT_EQ(events->size(), kept.size() + 1) << "the good event is kept";
+            EXPECT_EQ(static_cast<int>(events->size()), numNormal + numSerial);
+            EXPECT_EQ(getImportNotices(c.kind).protocolText, c.notice + "\n\n");
+            EXPECT_EQ(importNoticeCounts().find(' '), std::string::npos) << "one kind only: " << importNoticeCounts();
+        }
+        EXPECT_TRUE(presenter.shown().empty());
     }
 
     const ScopedTimeZone tz{"Europe/Berlin"};
@@ -141,13 +175,7 @@ TEST_F(IcalImportFaults, CharactersWindows1252LacksTakeCloseFormsOrAreKept)
 TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
 {
     const std::string longSubject(70, 'x');
-    const struct {
-        const char* name;
-        std::string lines;  // the VEVENT's lines; BEGIN:VEVENT is line 4 of the file
-        std::vector<std::string> kept;
-        ImportNoticeKind kind;
-        std::string notice;
-    } cases[] = {
+    const ReportCase cases[] = {
         {"30 February", "DTSTART:20240230T100000Z\r\nSUMMARY:Februar\r\n", {}, ImportNoticeKind::eventLeftOut,
          "Zeile 5: \"Februar\": Beginn ist kein g\xfcltiges Datum: 20240230T100000Z"},
         {"31 April in a zone", "DTSTART;TZID=Europe/Berlin:20240431T100000\r\nSUMMARY:April\r\n", {},
@@ -192,24 +220,68 @@ TEST_F(IcalImportFaults, EveryEventLeftOutAndEveryChangeHasItsLineInTheReport)
          {"01.03.2024 08:00"}, ImportNoticeKind::charactersReplaced,
          "Zeile 4: \"\x81" "CEB1\x81\": UID (U+041D U+1F389)"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        clearImportNotices();
-        // A good event beside it: the file is read on.
-        const std::optional<EventRecords> events = read(
-            icalCalendar(icalEvent(c.lines) + icalEvent("DTSTART:20240310T080000\r\nSUMMARY:Gut\r\n")));
-        ASSERT_TRUE(events.has_value());
-        std::vector<std::string> kept;
-        for (const Event& event : *events) {
-            if (event.text != "Gut")
-                kept.push_back(describeImportedEvent(event));
-        }
-        EXPECT_EQ(kept, c.kept);
-        EXPECT_EQ(static_cast<int>(events->size()), numNormal + numSerial);
-        EXPECT_EQ(getImportNotices(c.kind).protocolText, c.notice + "\n\n");
-        EXPECT_EQ(importNoticeCounts().find(' '), std::string::npos) << "one kind only: " << importNoticeCounts();
-    }
-    EXPECT_TRUE(presenter.shown().empty());
+    expectReported(cases);
+}
+
+// A number larger than the reader holds (above 4294967295) costs its value, or the event where the
+// calendar's limits refuse it, each with its line in the report; the other events are read on.
+TEST_F(IcalImportFaults, NumbersTooLargeCostOnlyTheirValueOrTheirEvent)
+{
+    const std::string start = "DTSTART:20240301T080000\r\n";
+    const auto alarm = [](const std::string& i_trigger) {
+        return "SUMMARY:Alarm\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:" + i_trigger + "\r\nEND:VALARM\r\n";
+    };
+    const ReportCase cases[] = {
+        {"duration in seconds", start + "DURATION:PT5000000000S\r\nSUMMARY:Dauer\r\n", {"01.03.2024 08:00"},
+         ImportNoticeKind::fieldDropped,
+         "Zeile 6: \"Dauer\": Dauer (DURATION) ist keine g\xfcltige Dauer: PT5000000000S"},
+        {"duration in weeks", start + "DURATION:P4294967296W\r\nSUMMARY:Dauer\r\n", {"01.03.2024 08:00"},
+         ImportNoticeKind::fieldDropped,
+         "Zeile 6: \"Dauer\": Dauer (DURATION) ist keine g\xfcltige Dauer: P4294967296W"},
+        {"reminder in seconds", start + alarm("-PT5000000000S"), {"01.03.2024 08:00"}, ImportNoticeKind::fieldDropped,
+         "Zeile 9: \"Alarm\": Erinnerung (TRIGGER) ist keine g\xfcltige Dauer: -PT5000000000S"},
+        {"reminder in days", start + alarm("-P4294967296D"), {"01.03.2024 08:00"}, ImportNoticeKind::fieldDropped,
+         "Zeile 9: \"Alarm\": Erinnerung (TRIGGER) ist keine g\xfcltige Dauer: -P4294967296D"},
+        {"reminder of eleven digits", start + alarm("-PT99999999999M"), {"01.03.2024 08:00"},
+         ImportNoticeKind::fieldDropped,
+         "Zeile 9: \"Alarm\": Erinnerung (TRIGGER) ist keine g\xfcltige Dauer: -PT99999999999M"},
+        {"count", start + "RRULE:FREQ=DAILY;COUNT=5000000000\r\nSUMMARY:Viel\r\n",
+         {"01.03.2024 08:00 serie 1/1 x99999 r1"}, ImportNoticeKind::outsideStoredLimits,
+         "Zeile 4: \"Viel\": Anzahl 2147483647 auf 99999 begrenzt"},
+        {"interval", start + "RRULE:FREQ=DAILY;INTERVAL=12345678901\r\nSUMMARY:Weit\r\n", {},
+         ImportNoticeKind::eventLeftOut,
+         "Zeile 4: \"Weit\": Wiederholungsintervall 2147483647 au\xdf" "erhalb von 1 bis 9999"},
+        {"day of the month", start + "RRULE:FREQ=MONTHLY;BYMONTHDAY=5000000000\r\nSUMMARY:Tag\r\n",
+         {"01.03.2024 08:00 serie 4/1 x1 r0"}, ImportNoticeKind::recurrenceIncomplete,
+         "Am 01.03.2024: Tag:\nWiederholungsregeln konnten nicht vollst\xe4ndig \xfc" "bernommen werden: "
+         "BYMONTHDAY=5000000000"},
+        {"date", "DTSTART:50000000000T080000\r\nSUMMARY:Datum\r\n", {}, ImportNoticeKind::eventLeftOut,
+         "Zeile 5: \"Datum\": Beginn ist kein g\xfcltiges Datum: 50000000000T080000"},
+        {"end date", start + "DTEND:50000000000T090000\r\nSUMMARY:Ende\r\n", {"01.03.2024 08:00"},
+         ImportNoticeKind::fieldDropped,
+         "Zeile 6: \"Ende\": Ende (DTEND) ist kein g\xfcltiges Datum: 50000000000T090000"},
+    };
+    expectReported(cases);
+}
+
+// A zone whose offset holds a number too large to read is left undefined: its events are told as
+// zone errors and, imported anyway, keep the clock time the file gives.
+TEST_F(IcalImportFaults, AZoneOffsetTooLargeLeavesTheZoneUndefined)
+{
+    const std::string zone = "BEGIN:VTIMEZONE\r\nTZID:Zone Fern\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+                             "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+5000000000\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+    presenter.queueAnswer(IDNO_MBRESULT);  // import despite the zone error
+    const std::optional<EventRecords> events =
+        read(icalCalendar(zone + icalEvent("DTSTART;TZID=Zone Fern:20240301T080000\r\nSUMMARY:Zone\r\n") +
+                          icalEvent("DTSTART:20240310T080000\r\nSUMMARY:Gut\r\n")));
+    ASSERT_TRUE(events.has_value());
+    std::vector<std::string> read;
+    for (const Event& event : *events)
+        read.push_back(describeImportedEvent(event) + " " + event.text);
+    EXPECT_EQ(read, (std::vector<std::string>{"01.03.2024 08:00 Zone", "10.03.2024 08:00 Gut"}));
+    ASSERT_EQ(presenter.shown().size(), 1U);
+    EXPECT_NE(presenter.shown()[0].text.find("Zeitzone \"Zone Fern\""), std::string::npos) << presenter.shown()[0].text;
+    EXPECT_NE(presenter.shown()[0].text.find("NICHT definiert"), std::string::npos) << presenter.shown()[0].text;
 }
 
 // CREATED and LAST-MODIFIED are read as UTC. Missing, they are the moment of the import; no moment

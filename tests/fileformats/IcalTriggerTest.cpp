@@ -122,7 +122,8 @@ TEST_F(IcalTrigger, LeadTimesAndTheirNotices)
     }
 }
 
-// A number that is no decimal number or has more than ten digits stops the import.
+// A number that is no decimal number stops the import; one too large to read never comes here, as
+// the reader drops its TRIGGER, and would stop it too.
 TEST_F(IcalTrigger, UnreadableNumbersStopTheImport)
 {
     for (const char* value : {"-PT1.5H", "-PTxxM", "-PT99999999999M", "-P12345678901D"}) {

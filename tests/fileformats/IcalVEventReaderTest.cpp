@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -187,11 +188,15 @@ TEST_F(IcalVEventReader, StartsAndEndsThatAreNoDateTime)
 }
 
 // An INTERVAL or COUNT that is not a decimal number stops the import; 0 is taken as it stands, and
-// the calendar's limits refuse the event.
+// the calendar's limits refuse the event; one too large to read is held at the largest int.
 TEST_F(IcalVEventReader, RecurrenceNumbersAreDecimal)
 {
-    for (const char* rule : {"FREQ=DAILY;COUNT=x", "FREQ=DAILY;INTERVAL=-2", "FREQ=WEEKLY;COUNT=12345678901"})
+    for (const char* rule : {"FREQ=DAILY;COUNT=x", "FREQ=DAILY;INTERVAL=-2", "FREQ=WEEKLY;COUNT=1234567890x1"})
         EXPECT_THROW(readEvent("DTSTART:20250310T093000\r\nRRULE:" + std::string(rule) + "\r\n"), UsrError) << rule;
+    const Event large =
+        readEvent("DTSTART:20250310T093000\r\nRRULE:FREQ=WEEKLY;INTERVAL=5000000000;COUNT=12345678901\r\n");
+    EXPECT_EQ(large.interval, std::numeric_limits<int>::max());
+    EXPECT_EQ(large.times, std::numeric_limits<int>::max());
     const Event zero = readEvent("DTSTART:20250310T093000\r\nRRULE:FREQ=DAILY;INTERVAL=0;COUNT=0\r\n");
     EXPECT_EQ(zero.interval, 0);
     EXPECT_EQ(zero.times, 0);

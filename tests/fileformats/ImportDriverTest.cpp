@@ -38,6 +38,15 @@ namespace fs = std::filesystem;
 constexpr int modeAdd = IDYES_MBRESULT;
 constexpr int modeSync = IDNO_MBRESULT;
 
+// ASCII text as UTF-16, the zero byte of each character first in big-endian byte order.
+std::string asUtf16(const std::string& i_ascii, bool i_isBigEndian)
+{
+    std::string wide;
+    for (const char c : i_ascii)
+        wide += i_isBigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return wide;
+}
+
 std::string veventOn(const std::string& i_day, const std::string& i_uid, const std::string& i_summary)
 {
     return icalEvent("UID:" + i_uid + "\r\nDTSTART;VALUE=DATE:" + i_day + "\r\nSUMMARY:" + i_summary +
@@ -410,6 +419,36 @@ TEST_F(ImportDriverTest, RefusedStartsTellWhyAndChangeNothing)
     }
 }
 
+// NUL bytes are read where they stand: padding after the calendar's end, or within a line, whose
+// text is read without them; none of them reaches the calendar file.
+TEST_F(ImportDriverTest, NulBytesCostNeitherTheFileNorItsLines)
+{
+    const std::string nul(1, '\0');
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"padding after the last line", icalCalendar(veventOn("20240405", "n1", "Ferien")) + std::string(512, '\0')},
+        {"padding on the last line", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + veventOn("20240405", "n2", "Ferien") +
+                                         "END:VCALENDAR" + std::string(512, '\0')},
+        {"within lines", icalCalendar(icalEvent("UID:n" + nul + "3\r\nDTSTART;VALUE=DATE:2024" + nul +
+                                                "0405\r\nSUMMARY:Fe" + nul + nul + "rien" + nul + "\r\n"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store({makeDatedEvent(CDate(1, 3, 2024), -1, "Gespeichert")}, {});
+        const fs::path path = dir / "Nul.ics";
+        writeBytes(path, c.bytes);
+        EXPECT_EQ(run(fromFsPath(path)), 1);
+        EXPECT_TRUE(boxes.shown().empty());
+        ASSERT_EQ(storedTexts(), (std::vector<std::string>{"Gespeichert", "Ferien"}));
+        EXPECT_EQ(normEvtArray[1].startDate, CDate(5, 4, 2024));
+        const std::string saved = readFileBytes(calendarFile());
+        EXPECT_NE(saved.find("Ferien"), std::string::npos);
+        EXPECT_EQ(saved.find('\0'), std::string::npos);
+    }
+}
+
 // A file of the older vCalendar form, one without VCALENDAR and one whose VERSION is no digit take
 // nothing; the import says why.
 // A file that is no iCal file, whose VERSION is too old or unreadable, or that holds no event, is
@@ -435,6 +474,8 @@ TEST_F(ImportDriverTest, FilesTheReaderRefusesAreNamedWithTheReason)
         {"LeerAlt.ics", "BEGIN:VCALENDAR\r\nVERSION:1.0\r\nEND:VCALENDAR\r\n",
          "\" besitzt ein zu altes Datenformat.\nErst Dateien mit VCALENDAR-VERSION: 2.0 oder h\xf6her k\xf6nnen "
          "importiert werden!"},
+        {"Utf16.ics", "\xff\xfe" + asUtf16(icalCalendar(event), false), "\" ist keine g\xfcltige ICAL-Datei"},
+        {"Utf16BigEndian.ics", asUtf16(icalCalendar(event), true), "\" ist keine g\xfcltige ICAL-Datei"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
