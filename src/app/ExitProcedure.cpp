@@ -73,7 +73,7 @@ void waitForBackgroundSave(ExitSteps& io_steps, bool i_withSettings)
 
 bool areSettingsUnsaved()
 {
-    return settingsChanged && thePersistent != nullptr;
+    return areSettingsUnwritten() && thePersistent != nullptr;
 }
 
 // The last saves, prepared here and handed to the thread, which writes them during the wait.

@@ -120,7 +120,7 @@ void FwApp::endRun()
         if (viewsReady) {
             if (isEventDataModified && currentDoc != nullptr)
                 currentDoc->saveEventFile();
-            if (settingsChanged && thePersistent != nullptr)
+            if (areSettingsUnwritten() && thePersistent != nullptr)
                 thePersistent->saveSettings();
         }
     }

@@ -1,6 +1,7 @@
 #include "dialogs/DateSpanDialog.h"
 
 #include "dialogs/CtrlFactory.h"
+#include "dialogs/DateEntry.h"
 #include "messages/DialogFontSizes.h"
 #include "settings/CfgVars.h"
 #include "settings/SettingsDates.h"
@@ -86,8 +87,9 @@ void DateSpanDialog::onOk()
 {
     if (!validateInputField())
         return;
-    // The owner computes with both dates: a second typed date must be a date as well.
-    if (dateEntryMode != 1 && !validateDateInput(secondDate, false))
+    // The owner computes with both dates: a second typed date passes the checks of the first, which
+    // refuse a year too large to count days with.
+    if (dateEntryMode != 1 && !validateDateInput(getTypedDate(getCtrlText(DATE2_CTRLID)), false))
         return;
     okPressed = true;
     IdDialog::onOk();

@@ -123,9 +123,9 @@ void RecurInputPage::fillDisplayLines()
 {
     setCtrlText(RIP_SUBJECT_CTRLID, getSubjectLine(dialogEvent));
     fillSeriesHeader(RIP_HEADER_A_CTRLID, RIP_HEADER_B_CTRLID);
-    // A single event has no selected part-event: its line stays empty.
-    setCtrlText(RIP_PART_EVENT_CTRLID,
-                isSeries ? std::string(" Ausgew. Teiltermin: ") + " " + getAgeOrYearsText(dialogEvent) : "");
+    // Every event tells its distance from today; a series names it as that of its selected part-event.
+    const std::string label = isSeries ? " Ausgew. Teiltermin: " : "";
+    setCtrlText(RIP_PART_EVENT_CTRLID, label + " " + getAgeOrYearsText(dialogEvent));
 }
 
 void RecurInputPage::fillEndFields()

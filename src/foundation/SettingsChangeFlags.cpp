@@ -23,9 +23,13 @@ void markSettingsChanged()
 {
     const std::lock_guard lock(flagsMutex());
     settingsChanged = true;
-    settingsSaveFailed = false;
     if (settingsSaveRunning)
         settingsChangedDuringSave = true;
+}
+
+bool areSettingsUnwritten()
+{
+    return settingsChanged || settingsSaveFailed;
 }
 
 bool beginSettingsSave()
@@ -41,14 +45,9 @@ bool beginSettingsSave()
 void endSettingsSave(bool i_written)
 {
     const std::lock_guard lock(flagsMutex());
-    if (!i_written) {
-        settingsChanged = true;
-        settingsSaveFailed = true;
-    } else {
-        settingsSaveFailed = false;
-        if (!settingsChangedDuringSave)
-            settingsChanged = false;
-    }
+    settingsSaveFailed = !i_written;
+    if (!settingsChangedDuringSave)
+        settingsChanged = false;
     settingsSaveRunning = false;
 }
 

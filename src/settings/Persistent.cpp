@@ -30,6 +30,24 @@ std::int64_t nowMs()
     return platform::clock().monotonicMs();
 }
 
+enum class RoomDecision { write, skip, otherQuestionOpen };
+
+// Whether the drive has room for the settings: asked about when the question is on, else tested
+// quietly once, the question being on again for the saves after.
+RoomDecision decideOnRoom()
+{
+    if (!askOnFullDrive.exchange(true))
+        return hasEnoughDiskSpace() ? RoomDecision::write : RoomDecision::skip;
+    switch (handleDiskFullOnSettingsSave()) {
+    case 1:
+        return RoomDecision::otherQuestionOpen;
+    case 3:
+        return RoomDecision::skip;
+    default:
+        return RoomDecision::write;
+    }
+}
+
 }  // namespace
 
 Persistent::Persistent(std::string i_iniFileName)
@@ -75,16 +93,16 @@ void Persistent::saveSettings()
 {
     if (!beginSettingsSave())
         return;
-    bool mayWrite = true;
-    if (askOnFullDrive.exchange(true)) {
-        const int answer = handleDiskFullOnSettingsSave();
-        mayWrite = answer == 0 || answer == 2;
-    } else {
-        mayWrite = hasEnoughDiskSpace();
-    }
-    if (!mayWrite) {
+    switch (decideOnRoom()) {
+    case RoomDecision::otherQuestionOpen:
+        // The calendar's full-drive question is open: the settings stay marked for a save after it.
+        releaseSettingsSave();
+        return;
+    case RoomDecision::skip:
         endSettingsSave(false);
         return;
+    case RoomDecision::write:
+        break;
     }
     takeTexts();
     const bool written = writeTexts();
@@ -145,8 +163,7 @@ void Persistent::reportBackgroundSaveFailure()
 
 bool Persistent::isBackgroundSaveDue() const
 {
-    return settingsNeedSaving() && !settingsSaveRunning && !settingsSaveFailed &&
-           backgroundFailure == SaveFailure::none;
+    return settingsNeedSaving() && !settingsSaveRunning && backgroundFailure == SaveFailure::none;
 }
 
 void Persistent::takeTexts()

@@ -386,7 +386,7 @@ TEST_F(BackgroundSaveTest, AfterGoingOnWithoutSavingTheSettingsAskAgainOnlyAfter
 
     tick(10 * settingsSaveTicks);
     EXPECT_EQ(settingsQuestions(), 1);
-    EXPECT_TRUE(settingsChanged) << "kept for the exit";
+    EXPECT_TRUE(areSettingsUnwritten()) << "kept for the exit";
 
     boxes.queueAnswer(IDNO_MBRESULT);
     markSettingsChanged();

@@ -169,6 +169,37 @@ TEST_F(ExitProcedureTest, UnsavedDataMakeTheUserChooseBetweenRetryAndEndingWitho
     EXPECT_FALSE(lockFileExists());
 }
 
+// Settings a save went on without on a full drive wait in memory, asked about by no tick; the exit
+// writes them once the drive has room, and while it has none asks before it ends without them.
+TEST_F(ExitProcedureTest, SettingsLeftUnwrittenOnAFullDriveAreWrittenOrAskedAboutAtTheExit)
+{
+    ASSERT_TRUE(doc.saveEventFile());
+    for (const bool isFullAtTheExit : {false, true}) {
+        SCOPED_TRACE(isFullAtTheExit);
+        resetExitState();
+        ASSERT_TRUE(writeLockFile());
+        FakeDiskSpaceProbe drive(0);
+        CfgVars::maxTextLen = isFullAtTheExit ? 78 : 77;
+        markSettingsChanged();
+        boxes.queueAnswer(IDNO_MBRESULT);  // "2. Weiter ohne Speichern"
+        thePersistent->saveSettings();
+        tick(10 * settingsSaveTicks);
+        const std::size_t shownBefore = boxes.shown().size();
+
+        if (isFullAtTheExit)
+            boxes.queueAnswer(IDNO_MBRESULT);  // the question: end without saving
+        else
+            drive.setFreeBytes(std::uint64_t{1} << 30);
+        EXPECT_EQ(exitProcedure(steps, true), 0);
+        ASSERT_EQ(boxes.shown().size(), shownBefore + (isFullAtTheExit ? 1 : 0));
+        if (isFullAtTheExit) {
+            EXPECT_TRUE(boxes.shown().back().text.starts_with("Die Einstellungen konnten nicht gespeichert werden!"));
+        }
+        // The first exit wrote its settings; the second had no room for its own.
+        EXPECT_NE(readFileBytes(dir / "zandrel.ini").find("\r\nmaxTextLen=77\r\n"), std::string::npos);
+    }
+}
+
 // A full drive whose question the user cancelled while working on: the exit asks once more, and a
 // second cancel leads to the question between trying again and ending without saving. The file
 // saved before stays as it was.

@@ -177,6 +177,7 @@ TEST_F(DateDialogs, DateSpanOpensOnTodayAndFollowsTheInput)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// Either date is refused alike: a day the month lacks, or a year too large to count days with.
 TEST_F(DateDialogs, DateSpanRefusesATypedDateThatIsNoDate)
 {
     for (const int field : {INPUT_CTRLID, DATE2_CTRLID}) {
@@ -184,14 +185,16 @@ TEST_F(DateDialogs, DateSpanRefusesATypedDateThatIsNoDate)
         dialog.firstDate = CDate(1, 3, 2025);
         const std::size_t before = boxes.shown().size();
         whenShown<DateSpanDialog>([field](DateSpanDialog& io_dialog) {
-            typeInto(io_dialog, field, "31.02.2025");
-            click(io_dialog, OK_CTRLID);
-            EXPECT_TRUE(io_dialog.isVisible()) << field;
+            for (const char* typed : {"31.02.2025", "1.1.5000000000"}) {
+                typeInto(io_dialog, field, typed);
+                click(io_dialog, OK_CTRLID);
+                EXPECT_TRUE(io_dialog.isVisible()) << field << " " << typed;
+            }
             typeInto(io_dialog, field, "28.02.2025");
             click(io_dialog, OK_CTRLID);
         });
         EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
-        EXPECT_EQ(boxes.shown().size(), before + 1) << field;
+        EXPECT_EQ(boxes.shown().size(), before + 2) << field;
         EXPECT_EQ(field == INPUT_CTRLID ? dialog.firstDate : dialog.secondDate, CDate(28, 2, 2025));
     }
 }

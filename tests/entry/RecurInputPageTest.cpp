@@ -471,3 +471,27 @@ TEST_F(RecurInputPageTest, TheUntilDateIsCheckedByALargeInterval)
         EXPECT_EQ(caseBoxes.shown().front().text, c.text);
     }
 }
+
+// The line under the header tells every event's distance from today (15.06.2025); a series and a
+// birthday name it as that of the selected part-event.
+TEST_F(RecurInputPageTest, ThePartEventLineTellsEveryKindItsDistanceFromToday)
+{
+    struct Case {
+        Event stored;
+        std::string line;
+    };
+    Event series = makeSeries();
+    series.startDate = series.endDate = series.serStartDate = CDate(30, 6, 2025);
+    const Case cases[] = {
+        {makeAppointment(CDate(25, 6, 2025), "Arzt"), " In 1 Woche + 3 Tagen"},
+        {makeAppointment(CDate(14, 6, 2025), "Arzt"), " Gestern"},
+        {makeBirthday(CDate(3, 4, 1950), "Oma Erna"),
+         " Ausgew. Teiltermin:  Vor 75 Jahren, 2 Monaten, 1 Woche + 5 Tagen"},
+        {series, " Ausgew. Teiltermin:  In 2 Wochen + 1 Tag"},
+    };
+    for (Case c : cases) {
+        runOnRecurPage(c.stored, [&c](EventInputSheet&, RecurInputPage& io_page) {
+            EXPECT_EQ(io_page.getCtrlText(RIP_PART_EVENT_CTRLID), c.line) << c.stored.text;
+        });
+    }
+}

@@ -8,12 +8,14 @@
 #include "common/FileBytes.h"
 #include "common/ScopedFileSizeLimit.h"
 #include "common/ScopedTempDir.h"
+#include "common/ScriptedFileChooser.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "datetime/SunTimes.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
+#include "settings/DiskSpace.h"
 #include "settings/SettingsDates.h"
 #include "settings/SettingsStoreState.h"
 
@@ -325,9 +327,9 @@ TEST_F(PersistentTest, NeedsSavingOnlyWithChangesAndNotInReadOnlyMode)
     EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
 }
 
-// A write that fails (the file system refuses to let the file grow) keeps the old file and the
-// changed mark and tells the user once; the background save then waits for the next change.
-TEST_F(PersistentTest, FailedWriteKeepsTheOldFileAndTheMark)
+// A write that fails (the file system refuses to let the file grow) keeps the old file and tells
+// the user once; the settings stay in memory, unwritten, and only the next change tries again.
+TEST_F(PersistentTest, FailedWriteKeepsTheOldFileAndWaitsForTheNextChange)
 {
     startWithFreshFile();
     const std::string before = fileBytes();
@@ -338,7 +340,8 @@ TEST_F(PersistentTest, FailedWriteKeepsTheOldFileAndTheMark)
         thePersistent->saveSettings();
     }
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_TRUE(settingsChanged);
+    EXPECT_FALSE(settingsChanged);
+    EXPECT_TRUE(areSettingsUnwritten());
     EXPECT_TRUE(thePersistent->isFileMissing());
     EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
     ASSERT_EQ(presenter.shown().size(), 1u);
@@ -359,7 +362,8 @@ TEST_F(PersistentTest, FailedWriteKeepsTheOldFileAndTheMark)
         thePersistent->writeSettingsSnapshot();
     }
     EXPECT_EQ(presenter.shown().size(), 1u);
-    EXPECT_TRUE(settingsChanged);
+    EXPECT_FALSE(settingsChanged);
+    EXPECT_TRUE(areSettingsUnwritten());
     EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
     thePersistent->reportBackgroundSaveFailure();
     EXPECT_EQ(presenter.shown().size(), 2u);
@@ -370,7 +374,7 @@ TEST_F(PersistentTest, FailedWriteKeepsTheOldFileAndTheMark)
     EXPECT_TRUE(thePersistent->isBackgroundSaveDue());
     thePersistent->saveSettings();
     EXPECT_TRUE(holds(fileBytes(), "\r\nactView=3\r\n"));
-    EXPECT_FALSE(settingsChanged);
+    EXPECT_FALSE(areSettingsUnwritten());
     EXPECT_FALSE(thePersistent->isFileMissing());
 }
 
@@ -403,13 +407,13 @@ TEST_F(PersistentTest, NoSecondSaveStartsWhileAFailedWriteIsTold)
         EXPECT_EQ(presenter.shown().size(), boxesBefore + 1);
         EXPECT_TRUE(wasRunning);
         EXPECT_FALSE(settingsSaveRunning);
-        EXPECT_TRUE(settingsChanged);
+        EXPECT_TRUE(areSettingsUnwritten());
     }
 }
 
-// On a full drive the user is asked; going on without saving keeps the old file and the mark,
-// having made room writes the settings.
-TEST_F(PersistentTest, FullDriveAsksAndKeepsTheMark)
+// On a full drive the user is asked; going on without saving keeps the old file and waits for the
+// next change, having made room writes the settings.
+TEST_F(PersistentTest, FullDriveAsksAndGoingOnWaitsForTheNextChange)
 {
     startWithFreshFile();
     const std::string before = fileBytes();
@@ -431,7 +435,8 @@ TEST_F(PersistentTest, FullDriveAsksAndKeepsTheMark)
     EXPECT_TRUE(box.text.starts_with("Auf Ihrem Laufwerk \"/daten\" scheint nicht mehr genug Speicherplatz frei zu "
                                      "sein, um die Konfigurationsdaten dort zu speichern!\n\n"));
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_TRUE(settingsChanged);
+    EXPECT_FALSE(settingsChanged);
+    EXPECT_TRUE(areSettingsUnwritten());
     EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
 
     // The user says room was made: the save is tried without testing again.
@@ -439,10 +444,10 @@ TEST_F(PersistentTest, FullDriveAsksAndKeepsTheMark)
     thePersistent->saveSettings();
     EXPECT_EQ(presenter.shown().size(), 2u);
     EXPECT_TRUE(holds(fileBytes(), "\r\nactView=3\r\n"));
-    EXPECT_FALSE(settingsChanged);
+    EXPECT_FALSE(areSettingsUnwritten());
 }
 
-// The background save asks nothing on a full drive: it leaves the mark and the GUI thread asks.
+// The background save asks nothing on a full drive: the GUI thread asks.
 TEST_F(PersistentTest, FullDriveInTheBackgroundIsAskedOnTheGuiThread)
 {
     startWithFreshFile();
@@ -454,14 +459,14 @@ TEST_F(PersistentTest, FullDriveInTheBackgroundIsAskedOnTheGuiThread)
     std::thread([] { thePersistent->writeSettingsSnapshot(); }).join();
     EXPECT_TRUE(presenter.shown().empty());
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_TRUE(settingsChanged);
+    EXPECT_TRUE(areSettingsUnwritten());
     EXPECT_FALSE(thePersistent->isBackgroundSaveDue());
 
     probe.setFreeBytes(1 << 30);
     thePersistent->reportBackgroundSaveFailure();
     EXPECT_TRUE(presenter.shown().empty());  // room again: nothing to ask
     EXPECT_TRUE(holds(fileBytes(), "\r\nactView=3\r\n"));
-    EXPECT_FALSE(settingsChanged);
+    EXPECT_FALSE(areSettingsUnwritten());
 }
 
 // Without the question (the exit clears it), a full drive is passed over once, quietly.
@@ -475,6 +480,76 @@ TEST_F(PersistentTest, FullDriveWithoutTheQuestionSkipsQuietlyOnce)
     thePersistent->saveSettings();
     EXPECT_TRUE(presenter.shown().empty());
     EXPECT_EQ(fileBytes(), before);
-    EXPECT_TRUE(settingsChanged);
+    EXPECT_FALSE(settingsChanged);
+    EXPECT_TRUE(areSettingsUnwritten());
     EXPECT_TRUE(askOnFullDrive);
+}
+
+// A save that does not write (the write fails, the user goes on without saving, or a full drive is
+// passed over quietly) clears the mark unless a change came while it ran: the settings wait in
+// memory for the next change, or the end of the run, instead of being tried at every save.
+TEST_F(PersistentTest, ASaveThatDoesNotWriteWaitsForTheNextChangeUnlessOneCameMeanwhile)
+{
+    enum class Road { writeFails, goOnWithoutSaving, fullDriveQuietly };
+    struct Case {
+        Road road;
+        bool changeMeanwhile;
+    };
+    const Case cases[] = {{Road::writeFails, false},        {Road::writeFails, true},
+                          {Road::goOnWithoutSaving, false}, {Road::goOnWithoutSaving, true},
+                          {Road::fullDriveQuietly, false}};
+    startWithFreshFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.road) * 10 + (c.changeMeanwhile ? 1 : 0));
+        const std::string before = fileBytes();
+        CfgVars::actView = 3;
+        markSettingsChanged();
+        presenter.whileShown = [&c] {
+            if (c.changeMeanwhile)
+                markSettingsChanged();
+        };
+        {
+            const ScopedFileSizeLimit limit(c.road == Road::writeFails ? 1000 : 1 << 20);
+            const FakeDiskSpaceProbe probe(c.road == Road::writeFails ? 1 << 30 : 0);
+            askOnFullDrive = c.road != Road::fullDriveQuietly;
+            if (c.road == Road::goOnWithoutSaving)
+                presenter.queueAnswer(IDNO_MBRESULT);  // "2. Weiter ohne Speichern"
+            thePersistent->saveSettings();
+        }
+        presenter.whileShown = {};
+        EXPECT_EQ(fileBytes(), before);
+        EXPECT_EQ(settingsChanged, c.changeMeanwhile);
+        EXPECT_EQ(thePersistent->isBackgroundSaveDue(), c.changeMeanwhile);
+        EXPECT_TRUE(areSettingsUnwritten());
+
+        markSettingsChanged();
+        EXPECT_TRUE(thePersistent->isBackgroundSaveDue());
+        thePersistent->saveSettings();
+        EXPECT_TRUE(holds(fileBytes(), "\r\nactView=3\r\n"));
+        EXPECT_FALSE(areSettingsUnwritten());
+        CfgVars::actView = 1;
+        markSettingsChanged();
+        thePersistent->saveSettings();
+    }
+}
+
+// A settings save while the calendar's full-drive question is open asks nothing and leaves the
+// flags as they were: the settings stay marked, and nothing counts as a failed write.
+TEST_F(PersistentTest, ASaveWhileAnotherFullDriveQuestionIsOpenLeavesTheFlags)
+{
+    startWithFreshFile();
+    const std::string before = fileBytes();
+    const FakeDiskSpaceProbe probe(0);
+    ScriptedFileChooser chooser;
+    CfgVars::actView = 3;
+    markSettingsChanged();
+    presenter.whileShown = [] { thePersistent->saveSettings(); };
+    std::string chosen;
+    handleDiskFullOnDataSave((dir / "Termine.qzv").string(), chosen);
+    presenter.whileShown = {};
+    EXPECT_EQ(presenter.shown().size(), 1u);
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_TRUE(settingsChanged);
+    EXPECT_FALSE(settingsSaveFailed);
+    EXPECT_FALSE(settingsSaveRunning);
 }

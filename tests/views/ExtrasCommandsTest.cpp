@@ -1,6 +1,7 @@
 // The date-span calculator, the About box and the demo-event commands.
 #include "EventCommandTestSupport.h"
 #include "common/FakeMainFrame.h"
+#include "dialogs/DateInputHelpText.h"
 #include "dialogs/DateSpanDialog.h"
 #include "dialogs/ModalDriver.h"
 #include "foundation/Cp1252.h"
@@ -13,6 +14,10 @@
 #include "store/CalendarFilePaths.h"
 #include "views/DateSpanText.h"
 #include "views/DemoEventCommands.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +103,31 @@ TEST_F(ExtrasCommandsTest, TheSpanOfTwoSelectedEventsStartsAtTheEarlierOne)
     EXPECT_EQ(box.width, 840);
     EXPECT_NE(box.text.find("17 Tagen"), std::string::npos);
     EXPECT_EQ(systemClipboard.text, box.text) << "the result went to the clipboard";
+}
+
+// A typed second date with a year beyond counting is refused as the first would be, and the span
+// is computed only from the date typed after it.
+TEST_F(ExtrasCommandsTest, ASecondDateWithAYearTooLargeIsRefusedBeforeTheSpanIsComputed)
+{
+    const RestoreOnExit<int> entryMode{CfgVars::dateInputMode};
+    CfgVars::dateInputMode = 0;
+    calendarDoc->markedDate = CDate(1, 3, 2025);
+    whenShown<DateSpanDialog>([](DateSpanDialog& io_dialog) {
+        auto* secondDate = static_cast<QLineEdit*>(io_dialog.ctrl(DATE2_CTRLID));
+        auto* ok = static_cast<QAbstractButton*>(io_dialog.ctrl(OK_CTRLID));
+        for (const char* typed : {"1.1.5000000000", "1.1.2026"}) {
+            if (!io_dialog.isVisible())
+                return;
+            QTest::mouseClick(secondDate, Qt::LeftButton);
+            secondDate->selectAll();
+            QTest::keyClicks(secondDate, QString::fromLatin1(typed));
+            ok->click();
+        }
+    });
+    vert().showDateSpan();
+    ASSERT_EQ(state.boxes.shown().size(), 2u);
+    EXPECT_EQ(state.boxes.shown()[0].text, buildDateInputHelpText());
+    EXPECT_NE(state.boxes.shown()[1].text.find("306 Tagen"), std::string::npos) << state.boxes.shown()[1].text;
 }
 
 TEST_F(ExtrasCommandsTest, GoingToTheEndDateFromTheListOnlyTellsButKeepsTheDate)

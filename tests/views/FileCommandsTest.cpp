@@ -24,6 +24,7 @@
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
+#include "settings/SettingsStoreGuard.h"
 #include "store/CalendarFileProbe.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
@@ -339,6 +340,30 @@ TEST_F(FileCommandsTest, ACloseWhoseSaveFailsKeepsTheFileOpenAndStopsNew)
         EXPECT_EQ(numNormEvts, 1);
     }
     EXPECT_TRUE(vert.fileClose());
+}
+
+// A settings write that failed is told once: closing the calendar saves the calendar but does not
+// try the settings again, which wait in memory for the next change or the end of the run.
+TEST_F(FileCommandsTest, CloseDoesNotTryAgainTheSettingsWriteThatFailed)
+{
+    const SettingsStoreGuard settingsGuard;
+    loadSettingsAtStart(path("zandrel.ini"));
+    thePersistent->saveSettings();  // the defaults, as the first save writes them
+    openWithEvent("Termine.qzv");
+    const std::size_t before = state.boxes.shown().size();
+    {
+        // Room for the calendar, not for the settings.
+        const ScopedFileSizeLimit limit(4000);
+        CfgVars::maxTextLen = 77;
+        markSettingsChanged();
+        thePersistent->saveSettings();
+        ASSERT_EQ(state.boxes.shown().size(), before + 1);
+        EXPECT_TRUE(state.boxes.shown().back().text.starts_with("Konnte die Datei  \""));
+        ASSERT_TRUE(vert.fileClose());
+    }
+    EXPECT_EQ(state.boxes.shown().size(), before + 1);
+    EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
+    EXPECT_TRUE(areSettingsUnwritten());
 }
 
 TEST_F(FileCommandsTest, CloseWritesNothingForAReadOnlyOrIncompleteCalendar)
