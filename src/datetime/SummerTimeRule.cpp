@@ -1,11 +1,14 @@
 #include "datetime/SummerTimeRule.h"
 
 #include "datetime/ClockReadings.h"
+#include "datetime/TimeZoneRule.h"
 #include "settings/CfgVars.h"
 
 namespace {
 
 constexpr int sunday = 7;
+// The clock of both regions jumps by an hour.
+constexpr int summerTimeJumpMin = 60;
 
 struct SwitchDays {
     CDate start;  // null: no summer time in that year
@@ -102,8 +105,12 @@ bool CDate::isInSummerTime() const
 
 bool QorDateTime::isInSummerTime() const
 {
-    if (date.isInSummerTime())
-        return !(date.isSummerTimeStartDay() && time.getMinutes() < getSummerTimeStartSwitchMin());
+    if (date.isInSummerTime()) {
+        // Summer time from the switch itself would name a skipped reading an hour early.
+        const QorDateTime firstReading =
+            firstSummerReading(QorDateTime(date, QorTime(getSummerTimeStartSwitchMin()), true), summerTimeJumpMin);
+        return !(date.isSummerTimeStartDay() && time.getMinutes() < firstReading.getMinutes());
+    }
     return date.isSummerTimeEndDay() && time.getMinutes() < getSummerTimeEndSwitchMin();
 }
 
@@ -123,7 +130,14 @@ QorDateTime QorDateTime::utcByRegionRule() const
 
 void QorDateTime::toLocalByRegionRule()
 {
-    addHours(getLocalStdOffsetHours() + (isInSummerTime() ? 1 : 0));
+    // The summer-time reading tells it: the UTC value's own date and time would put an hour on
+    // either side of the switches on the wrong side.
+    QorDateTime summerReading = *this;
+    summerReading.addMins(getLocalStdOffsetHours() * 60 + summerTimeJumpMin);
+    if (summerReading.isInSummerTime())
+        *this = summerReading;
+    else
+        addHours(getLocalStdOffsetHours());
 }
 
 void QorDateTime::setToNowUtc()

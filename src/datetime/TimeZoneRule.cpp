@@ -79,12 +79,22 @@ bool isSameSwitchDay(const SysTime& i_a, const SysTime& i_b)
     return i_a.wDay == i_b.wDay && i_a.wDayOfWeek == i_b.wDayOfWeek && i_a.wMonth == i_b.wMonth;
 }
 
+QorDateTime firstSummerReading(const QorDateTime& i_switch, int i_jumpMin)
+{
+    QorDateTime reading = i_switch;
+    if (i_jumpMin > 0)
+        reading.addMins(i_jumpMin);
+    return reading;
+}
+
 int TimeZoneRule::getUtcOffsetAt(const QorDateTime& i_dt) const
 {
     const int year = i_dt.getDate().getYear();
     const int dlMonth = dlDtStart.getDate().getMonth();
     const int stdMonth = stdDtStart.getDate().getMonth();
-    const QorDateTime dlSwitch = switchInYear(year, dlMonth, dlDtStart, rruleDl);
+    // Summer time from the switch itself would name a skipped reading an hour early.
+    const QorDateTime dlSwitch =
+        firstSummerReading(switchInYear(year, dlMonth, dlDtStart, rruleDl), dlTzOffsetMin - stdTzOffsetMin);
     QorDateTime stdSwitch = switchInYear(year, stdMonth, stdDtStart, rruleStd);
     // Before 1996 European summer time ended a month earlier, in September.
     if (year < 1996 && tzidStr == homeZoneKeyName) {

@@ -35,7 +35,8 @@ public:
     // Both rules switch on the same occurrence, month and year.
     bool haveSameSwitchDates(const TimeZoneRule& i_other) const;
 
-    // The offset in force at a local date-time by this rule's switches in that year.
+    // The offset in force at a local date-time by this rule's switches in that year; a reading the
+    // switch to summer time skips has the offset before it.
     int getUtcOffsetAt(const QorDateTime& i_dt) const;
     // dlDtStart <= i_dt < stdDtStart.
     bool isInDaylightPeriod(const QorDateTime& i_dt) const;
@@ -74,3 +75,9 @@ private:
 
 // Two switch rules on the same occurrence of the same weekday in the same month.
 bool isSameSwitchDay(const SysTime& i_a, const SysTime& i_b);
+
+// The first clock reading in summer time after the switch at i_switch, whose clock jumps forward by
+// i_jumpMin. The readings it skips name the moment with the offset before the jump, as iCalendar
+// readers take them (02:30 of the skipped hour is 03:30 summer time), so every conversion of a
+// clock reading counts summer time from this reading on.
+QorDateTime firstSummerReading(const QorDateTime& i_switch, int i_jumpMin);

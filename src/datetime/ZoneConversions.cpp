@@ -111,7 +111,8 @@ bool QorDateTime::isInSummerTimeByZoneRule() const
     if (!activeZoneRule.hasTimeZoneSummerTime)
         return false;
     const SummerTimeOfYear& summer = summerTimeOfYear(date.getYear());
-    const QorDateTime& start = summer.start;
+    // Summer time from the switch itself would name a skipped reading an hour early.
+    const QorDateTime start = firstSummerReading(summer.start, summerTimeDiffMin);
     const QorDateTime& end = summer.end;
     if (end > start)
         return !(*this < start) && *this < end;
@@ -159,11 +160,11 @@ void QorDateTime::toLocalByZoneRule()
     const TimeZoneRule& rule = activeChoiceRule();
     if (rule.stdTzOffsetMin != 0)
         addMins(rule.stdTzOffsetMin);
-    // Now a local standard time. The start of summer time is given in standard time, its end in
-    // summer time: the value lies in summer time when both it and its summer-time reading do.
+    // Now a local standard time. Summer time holds from the first reading after the jump to the
+    // end, a summer-time reading: the value lies in summer time when its summer-time reading does.
     QorDateTime summerReading = *this;
     summerReading.addMins(summerTimeDiffMin);
-    if (isInSummerTimeByZoneRule() && summerReading.isInSummerTimeByZoneRule())
+    if (summerReading.isInSummerTimeByZoneRule())
         *this = summerReading;
 }
 
@@ -196,6 +197,26 @@ std::optional<QorDateTime> addInRealTime(QorDateTime& io_local, const std::funct
     }
     i_add(io_local);
     return utc;
+}
+
+int getRealMinutesBetween(const QorDateTime& i_from, const QorDateTime& i_to)
+{
+    QorDateTime from = i_from;
+    from.toUtcByZoneRule();
+    QorDateTime to = i_to;
+    to.toUtcByZoneRule();
+    return (to.getDate().getAbsDayNum() - from.getDate().getAbsDayNum()) * minutesPerDay + to.getMinutes() -
+           from.getMinutes();
+}
+
+QorDateTime getClockReadingOf(const QorDateTime& i_local)
+{
+    if (!i_local.getHasTime())
+        return i_local;
+    QorDateTime reading = i_local;
+    reading.toUtcByZoneRule();
+    reading.toLocalByZoneRule();
+    return reading;
 }
 
 int QorDateTime::getDstSwitchShiftMin() const

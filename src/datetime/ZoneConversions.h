@@ -22,6 +22,13 @@ QorDateTime getSummerTimeEndOfYear(int i_year);
 // io_local takes i_add on the clock and the moment is given in UTC.
 std::optional<QorDateTime> addInRealTime(QorDateTime& io_local, const std::function<void(QorDateTime&)>& i_add);
 
+// The minutes from i_from to i_to, two local times, as they pass in real time by the active zone rule.
+int getRealMinutesBetween(const QorDateTime& i_from, const QorDateTime& i_to);
+// The clock's reading of the moment that the local time i_local names: itself, but a reading the
+// switch to summer time skips becomes the reading after the jump (02:30 becomes 03:30). A value
+// without a time stays as it is.
+QorDateTime getClockReadingOf(const QorDateTime& i_local);
+
 // How convertZoneDateTimeToLocal is told the other zone.
 enum ZoneNameKind {
     ZONENAME_KIND_RULE = 0,  // by the zone rule

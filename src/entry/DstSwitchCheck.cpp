@@ -2,6 +2,7 @@
 
 #include "datetime/LocalTimeZone.h"
 #include "datetime/QorDateTime.h"
+#include "datetime/TimeZoneRule.h"
 #include "datetime/ZoneConversions.h"
 #include "messages/SummerTimeInputMsg.h"
 #include "event/Event.h"
@@ -24,7 +25,7 @@ SwitchHits findSwitchHits(const QorDateTime& i_moment, int i_shift)
     const int year = i_moment.getDate().getYear();
     const QorDateTime switchOn = getSummerTimeStartOfYear(year);
     const QorDateTime switchOff = getSummerTimeEndOfYear(year);
-    return {!(i_moment < switchOn) && i_moment < movedBy(switchOn, i_shift),
+    return {!(i_moment < switchOn) && i_moment < firstSummerReading(switchOn, i_shift),
             !(i_moment < movedBy(switchOff, -i_shift)) && i_moment < switchOff};
 }
 

@@ -4,6 +4,7 @@
 #include "datetime/DateSpans.h"
 #include "datetime/DayMinutes.h"
 #include "datetime/QorDateTime.h"
+#include "datetime/ZoneConversions.h"
 #include "event/Event.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
@@ -29,10 +30,10 @@ std::string plural(int i_count, const char* i_word)
 }
 
 // ", in 1 Stunde und 30 Minuten" or ", vor 5 Minuten" or " und JETZT": the distance from now to
-// the start, i_dayOffset days from today.
-std::string distanceFromNow(int i_startMinutes, int i_dayOffset, int i_nowMinutes)
+// the start, i_minutesAhead.
+std::string distanceFromNow(int i_minutesAhead)
 {
-    const HourMinSpan span = calcHourMinSpan(i_nowMinutes, i_startMinutes + i_dayOffset * minutesPerDay);
+    const HourMinSpan span = calcHourMinSpan(0, i_minutesAhead);
     std::string text;
     if (span.direction > 0)
         text = ", in ";
@@ -69,8 +70,10 @@ std::string relativeStartText(const Event& i_event, const QorDateTime& i_now)
         return getRelDateSpanStr(today, i_event.startDate) + ",\n\n";
     std::string text = getRelDayWordStr(dayOffset);
     const int startMinutes = i_event.startTime.getMinutes();
+    // In real time: the clock's readings would be an hour off across a switch, and a reading the
+    // clock skips lies after the jump.
     if (i_event.hasTime && isNearStart(dayOffset, startMinutes, i_now.getMinutes()))
-        text += distanceFromNow(startMinutes, dayOffset, i_now.getMinutes());
+        text += distanceFromNow(getRealMinutesBetween(i_now, QorDateTime(i_event.startDate, i_event.startTime, true)));
     return text + ",\n\n";
 }
 

@@ -5,6 +5,7 @@
 
 #include "datetime/DateNames.h"
 #include "datetime/SummerTimeRule.h"
+#include "datetime/ZoneConversions.h"
 #include "foundation/Cp1252.h"
 #include "foundation/TextCase.h"
 #include "settings/CfgVars.h"
@@ -83,7 +84,8 @@ QorDateTime Event::getLastAlarmDateTime() const
 bool Event::checkAlarmDue(const QorDateTime& i_now, int& o_kind) const
 {
     o_kind = 0;
-    const QorDateTime alarm = getAlarmDateTime(startDate, false);
+    // A reminder moment that the clock skips comes at the reading after the jump, not at the jump.
+    const QorDateTime alarm = getClockReadingOf(getAlarmDateTime(startDate, false));
     const bool hasNextAlarm = isSet(nextAlarmDT);
 
     // A record created or changed in this run after its reminder moment: a stored "at next start"

@@ -252,17 +252,13 @@ int getMaxPrespanValue(int i_prespanUnit)
 namespace {
 
 // The offset of the rule's zone at a moment in UTC. Its rules say when summer time holds in the
-// zone's own wall time, standard time when it begins and summer time when it ends: the moment is in
-// summer time when both of its wall times say so.
+// zone's own wall time, from the first reading after the jump to the end, a summer-time reading:
+// the moment is in summer time when its summer-time reading says so.
 int zoneOffsetAtUtc(const TimeZoneRule& i_rule, const QorDateTime& i_utc)
 {
-    QorDateTime inStandardTime = i_utc;
-    inStandardTime.addMins(i_rule.stdTzOffsetMin);
     QorDateTime inSummerTime = i_utc;
     inSummerTime.addMins(i_rule.dlTzOffsetMin);
-    const bool isSummerTime = i_rule.getUtcOffsetAt(inStandardTime) == i_rule.dlTzOffsetMin &&
-                              i_rule.getUtcOffsetAt(inSummerTime) == i_rule.dlTzOffsetMin;
-    return isSummerTime ? i_rule.dlTzOffsetMin : i_rule.stdTzOffsetMin;
+    return i_rule.getUtcOffsetAt(inSummerTime);
 }
 
 // The minute of day of the local moment in the zone of the event's rule text, and the day shift

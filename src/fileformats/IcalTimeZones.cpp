@@ -435,6 +435,8 @@ bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, in
     }
     if (i_mode == 0)
         o_dt.toUtcByZoneRule();
+    else
+        o_dt = getClockReadingOf(o_dt);  // a reading the clock skips is kept as the clock shows its moment
     return false;
 }
 

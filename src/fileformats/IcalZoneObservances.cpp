@@ -351,8 +351,11 @@ std::optional<int> IcalZoneObservances::offsetAtLocal(const QorDateTime& i_local
             inForceOnset = *onset;
         }
     }
-    if (inForce != nullptr)
-        return inForce->offsetTo;
+    if (inForce != nullptr) {
+        // A reading skipped by the onset's jump forward has the offset before it, as firstSummerReading.
+        const long long skippedUpTo = inForceOnset + (inForce->offsetTo - inForce->offsetFrom);
+        return key < skippedUpTo ? inForce->offsetFrom : inForce->offsetTo;
+    }
     // Before every onset: the offset that the first switch leaves.
     const auto first = std::min_element(observances.begin(), observances.end(),
                                         [](const Observance& i_a, const Observance& i_b) { return i_a.startKey < i_b.startKey; });

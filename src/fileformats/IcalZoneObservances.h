@@ -20,7 +20,8 @@ public:
     explicit IcalZoneObservances(const IcalComponent& i_zone);
 
     // The offset east of UTC in minutes in force at i_local (before every onset, the offset the
-    // first one leaves); none when the zone has no observance.
+    // first one leaves; in the readings an onset skips, the offset before it); none when the zone
+    // has no observance.
     std::optional<int> offsetAtLocal(const QorDateTime& i_local) const;
 
     // A switch of a zone that lists its changes by date: its latest onset of one kind, as a local

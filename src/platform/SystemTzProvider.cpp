@@ -221,7 +221,18 @@ std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zo
     const QTime time(i_local.wHour, i_local.wMinute);
     if (!zone.isValid() || !date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time, zone).offsetFromUtc() / 60;
+    // The reading of the clock as seconds, as if it were UTC; the zone's offsets at moments.
+    const qint64 reading = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    const auto offsetAt = [&zone](qint64 i_moment) {
+        return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(i_moment, Qt::UTC));
+    };
+    // The offset before a switch on that day, and the one at the moment the reading names with it.
+    // A repeated reading names its first pass; a skipped one, whose offset would name a moment of
+    // the other offset, has the offset before the jump. Qt's own choice differs between versions.
+    constexpr qint64 secondsPerDay = 86400;
+    const int before = offsetAt(reading - secondsPerDay);
+    const int candidate = offsetAt(reading - before);
+    return (offsetAt(reading - candidate) == candidate ? candidate : before) / 60;
 }
 
 }  // namespace platform

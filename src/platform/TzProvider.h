@@ -43,7 +43,8 @@ public:
     virtual std::optional<ZoneRuleInfo> findZone(std::string_view i_keyName) const = 0;
     // The offset east of UTC in minutes that the zone has at a wall-clock date and time of that
     // zone, by the system's whole history of the zone; i_zoneName is a tz name ("America/New_York")
-    // or a Windows key name. Nothing when the system knows no such zone.
+    // or a Windows key name. A reading the clock repeats names its first pass, one it skips takes
+    // the offset before the jump. Nothing when the system knows no such zone.
     virtual std::optional<int> zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include "common/FakeClock.h"
 #include "common/FakeTzProvider.h"
+#include "common/PythonScript.h"
+#include "common/RestoreOnExit.h"
 #include "common/ScopedTimeZone.h"
 #include "datetime/LocalTimeZone.h"
 #include "settings/CfgVars.h"
@@ -79,10 +81,12 @@ TEST_F(ZoneConversions, OffsetAroundTheCentralEuropeanSwitches)
         int offset;
     };
     const Case cases[] = {
-        {zonedAt(2024, 3, 31, 1, 59), 60},  {zonedAt(2024, 3, 31, 2, 0), 120},  {zonedAt(2024, 10, 27, 2, 59), 120},
+        // The skipped hour's readings have the offset before the jump.
+        {zonedAt(2024, 3, 31, 1, 59), 60},  {zonedAt(2024, 3, 31, 2, 0), 60},   {zonedAt(2024, 3, 31, 2, 59), 60},
+        {zonedAt(2024, 3, 31, 3, 0), 120},  {zonedAt(2024, 10, 27, 2, 59), 120},
         {zonedAt(2024, 10, 27, 3, 0), 60},  {dayOnly(2024, 3, 31), 120},   {dayOnly(2024, 10, 27), 60},
         {zonedAt(2024, 1, 15, 12, 0), 60},  {zonedAt(2024, 7, 15, 12, 0), 120}, {zonedAt(2024, 3, 30, 23, 59), 60},
-        {zonedAt(2030, 3, 31, 2, 0), 120},  {zonedAt(2030, 3, 31, 1, 59), 60},  {zonedAt(2030, 10, 27, 3, 0), 60},
+        {zonedAt(2030, 3, 31, 2, 0), 60},   {zonedAt(2030, 3, 31, 3, 0), 120},  {zonedAt(2030, 3, 31, 1, 59), 60},  {zonedAt(2030, 10, 27, 3, 0), 60},
         // Before 1996 summer time of the home zone ended on the last Sunday of September.
         {zonedAt(1995, 10, 15, 12, 0), 60}, {zonedAt(1995, 9, 24, 2, 59), 120}, {zonedAt(1995, 9, 24, 3, 0), 60},
     };
@@ -103,7 +107,7 @@ TEST_F(ZoneConversions, OffsetOnTheSouthernHemisphere)
     const Case cases[] = {
         {zonedAt(2024, 1, 15, 12, 0), 660}, {zonedAt(2024, 6, 15, 12, 0), 600}, {zonedAt(2024, 12, 24, 20, 0), 660},
         {zonedAt(2024, 4, 7, 2, 59), 660},  {zonedAt(2024, 4, 7, 3, 0), 600},   {zonedAt(2024, 10, 6, 1, 59), 600},
-        {zonedAt(2024, 10, 6, 2, 0), 660},
+        {zonedAt(2024, 10, 6, 2, 0), 600},  {zonedAt(2024, 10, 6, 3, 0), 660},
     };
     for (const Case& c : cases)
         EXPECT_EQ(sydney.getUtcOffsetAt(c.dt), c.offset) << zonedText(c.dt);
@@ -120,7 +124,8 @@ TEST_F(ZoneConversions, SummerTimeOfTheActiveRule)
         bool summer;
     };
     const Case cases[] = {
-        {zonedAt(2024, 3, 31, 1, 59), false}, {zonedAt(2024, 3, 31, 2, 0), true},   {zonedAt(2024, 10, 27, 2, 59), true},
+        {zonedAt(2024, 3, 31, 1, 59), false}, {zonedAt(2024, 3, 31, 2, 0), false},  {zonedAt(2024, 3, 31, 2, 59), false},
+        {zonedAt(2024, 3, 31, 3, 0), true},   {zonedAt(2024, 10, 27, 2, 59), true},
         {zonedAt(2024, 10, 27, 3, 0), false}, {dayOnly(2024, 3, 31), true},    {dayOnly(2024, 10, 27), false},
         {dayOnly(2024, 1, 1), false},    {dayOnly(2024, 8, 1), true},
     };
@@ -148,7 +153,8 @@ TEST_F(ZoneConversions, SouthernSummerSpansTheTurnOfTheYear)
     EXPECT_TRUE(zonedAt(2024, 4, 7, 2, 59).isInSummerTimeByZoneRule());
     EXPECT_FALSE(zonedAt(2024, 4, 7, 3, 0).isInSummerTimeByZoneRule());
     EXPECT_FALSE(zonedAt(2024, 10, 6, 1, 59).isInSummerTimeByZoneRule());
-    EXPECT_TRUE(zonedAt(2024, 10, 6, 2, 0).isInSummerTimeByZoneRule());
+    EXPECT_FALSE(zonedAt(2024, 10, 6, 2, 0).isInSummerTimeByZoneRule());
+    EXPECT_TRUE(zonedAt(2024, 10, 6, 3, 0).isInSummerTimeByZoneRule());
 
     QorDateTime dt = zonedAt(2024, 1, 15, 12, 0);
     dt.toUtcByZoneRule();
@@ -198,6 +204,63 @@ TEST_F(ZoneConversions, LocalToUtcAndBackAroundTheSwitches)
     QorDateTime secondPass = zonedAt(2024, 10, 27, 1, 30);
     secondPass.toLocalByZoneRule();
     EXPECT_EQ(secondPass, zonedAt(2024, 10, 27, 2, 30));
+}
+
+// The zone's clock reading of a reading in tz zone i_tzName, as Python's zoneinfo takes it (a
+// skipped reading with the offset before the jump, a repeated one as its first pass), in the zone
+// i_shownIn.
+QorDateTime readingByZoneinfo(const std::string& i_tzName, const QorDateTime& i_reading, const char* i_shownIn)
+{
+    const ScopedTimeZone shownIn(i_shownIn);
+    QorDateTime shown;
+    shown.setFromIcalStr(runPythonScript("fileformats/zoneinfo_local_times.py",
+                                         {i_tzName + "," + i_reading.getIcalDateTimeNoSecStr()}, "zoneinfo")
+                             .at(0));
+    return shown;
+}
+
+// Every conversion of a clock reading into a moment takes a reading that the jump into summer time
+// skips with the offset before the jump, in the computer's zone, by a zone's rule and by the region
+// rule, north and south.
+TEST_F(ZoneConversions, SkippedReadingsNameTheMomentBeforeTheJump)
+{
+    struct Case {
+        const char* keyName;
+        const char* tzName;
+        int region;
+        QorDateTime reading;
+    };
+    const Case cases[] = {
+        {"W. Europe Standard Time", "Europe/Berlin", EUROPE_STRTYPE, zonedAt(2027, 3, 28, 1, 59)},
+        {"W. Europe Standard Time", "Europe/Berlin", EUROPE_STRTYPE, zonedAt(2027, 3, 28, 2, 0)},
+        {"W. Europe Standard Time", "Europe/Berlin", EUROPE_STRTYPE, zonedAt(2027, 3, 28, 2, 30)},
+        {"W. Europe Standard Time", "Europe/Berlin", EUROPE_STRTYPE, zonedAt(2027, 3, 28, 2, 59)},
+        {"W. Europe Standard Time", "Europe/Berlin", EUROPE_STRTYPE, zonedAt(2027, 3, 28, 3, 0)},
+        {"W. Europe Standard Time", "Europe/Berlin", EUROPE_STRTYPE, zonedAt(2027, 10, 31, 2, 30)},
+        {"Eastern Standard Time", "America/New_York", USA_STRTYPE, zonedAt(2027, 3, 14, 2, 30)},
+        {"AUS Eastern Standard Time", "Australia/Sydney", 0, zonedAt(2027, 10, 3, 2, 30)},
+    };
+    const RestoreOnExit<int> region{CfgVars::summerTimeRegionType};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tzName) + " " + zonedText(c.reading));
+        moveComputerTo(c.keyName);
+        const QorDateTime utc = readingByZoneinfo(c.tzName, c.reading, "UTC");
+
+        QorDateTime byActiveRule = c.reading;
+        byActiveRule.toUtcByZoneRule();
+        EXPECT_EQ(byActiveRule, utc);
+        QorDateTime byZoneRule = c.reading;
+        byZoneRule.subMins(computerZoneRule.getUtcOffsetAt(c.reading));
+        EXPECT_EQ(byZoneRule, utc);
+        EXPECT_EQ(getClockReadingOf(c.reading), readingByZoneinfo("UTC", utc, c.tzName));
+        EXPECT_EQ(getRealMinutesBetween(c.reading, getClockReadingOf(c.reading)), 0);
+
+        if (c.region != 0) {
+            const ScopedTimeZone processZone(c.tzName);
+            CfgVars::summerTimeRegionType = c.region;
+            EXPECT_EQ(c.reading.utcByRegionRule(), utc);
+        }
+    }
 }
 
 // Every quarter hour of two years, checked against the C library's conversion under tzdata.

@@ -1,5 +1,6 @@
 #include "event/AlarmTexts.h"
 
+#include "CentralEuropeZoneTest.h"
 #include "ReminderTestSupport.h"
 #include "common/RestoreOnExit.h"
 #include "foundation/Cp1252.h"
@@ -85,6 +86,30 @@ TEST_F(AlarmTextsTest, TheReminderTextSaysWhenAndWhatInTheDialogsWords)
 
     EXPECT_EQ(buildReminderText(nullptr, now()), "");
     EXPECT_EQ(buildReminderText(&emptyEvent, now()), "");
+}
+
+// Central Europe on the night of 28 March 2027, when the clock jumps from 2:00 to 3:00: the
+// distance is the time that passes, and 2:30 is the moment the clock shows as 3:30.
+class AlarmTextsOnTheSpringNight : public CentralEuropeZoneTest {};
+
+TEST_F(AlarmTextsOnTheSpringNight, TheDistanceToTheStartIsTheTimeThatPasses)
+{
+    struct Case {
+        int startMinutes;
+        int nowMinutes;
+        const char* relative;
+    };
+    const Case cases[] = {
+        {2 * 60 + 30, 3 * 60, "HEUTE, in 30 Minuten"},      {1 * 60 + 30, 3 * 60, "HEUTE, vor 30 Minuten"},
+        {2 * 60 + 30, 3 * 60 + 30, "HEUTE und JETZT"},       {3 * 60 + 30, 1 * 60 + 30, "HEUTE, in 1 Stunde"},
+        {4 * 60, 1 * 60, "HEUTE, in 2 Stunden"},              {1 * 60, 4 * 60, "HEUTE, vor 2 Stunden"},
+    };
+    for (const Case& c : cases) {
+        Event event = makeAppointment({28, 3, 2027}, c.startMinutes);
+        event.text = "Arzt";
+        const std::string text = buildReminderText(&event, QorDateTime(CDate(28, 3, 2027), QorTime(c.nowMinutes), true));
+        EXPECT_EQ(text.substr(0, text.find(",\n\n")), c.relative) << c.startMinutes << " at " << c.nowMinutes;
+    }
 }
 
 TEST_F(AlarmTextsTest, TheLeadTimeLineSaysBackOnlyOnceTheEventHasBegun)

@@ -2,6 +2,7 @@
 #include "event/EventReminders.h"
 #include "event/PastAlarmActivation.h"
 
+#include "CentralEuropeZoneTest.h"
 #include "ReminderTestSupport.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "foundation/Cp1252.h"
@@ -318,6 +319,34 @@ TEST_F(ReminderMomentTest, SwitchingOffAndToggling)
 }
 
 // Eight records whose reminders have passed, switched on in one operation.
+// Central Europe on the night of 28 March 2027, when the clock jumps from 2:00 to 3:00.
+class ReminderOnTheSpringNight : public CentralEuropeZoneTest {
+protected:
+    ReminderGlobalsGuard globals;
+};
+
+// A reminder at 2:30 is due when the moment comes that the clock shows as 3:30, not at the jump.
+TEST_F(ReminderOnTheSpringNight, AReminderMomentTheClockSkipsComesAfterTheJump)
+{
+    struct Case {
+        int startMinutes;
+        int nowMinutes;
+        bool due;
+    };
+    const Case cases[] = {
+        {2 * 60 + 30, 3 * 60, false}, {2 * 60 + 30, 3 * 60 + 29, false}, {2 * 60 + 30, 3 * 60 + 30, true},
+        {1 * 60 + 30, 1 * 60 + 29, false}, {1 * 60 + 30, 1 * 60 + 30, true}, {3 * 60, 3 * 60, true},
+    };
+    for (const Case& c : cases) {
+        Event ev = makeAppointment({28, 3, 2027}, c.startMinutes);
+        ev.doShowAlarm = true;
+        ev.alarmPrespan = 0;
+        int kind = -1;
+        EXPECT_EQ(ev.checkAlarmDue(QorDateTime(CDate(28, 3, 2027), QorTime(c.nowMinutes), true), kind), c.due)
+            << c.startMinutes << " at " << c.nowMinutes;
+    }
+}
+
 class PastAlarmQuestionsTest : public FixedMomentTest {
 protected:
     std::vector<int> switchAll(std::vector<Event>& io_events)

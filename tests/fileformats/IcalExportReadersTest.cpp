@@ -185,8 +185,9 @@ TEST_F(IcalExportReaders, ViewDataEntriesReadAlike)
     EXPECT_EQ(sorted(readWithLibical(file)), byPython);
     for (const std::string& line : expectedLines(false))
         EXPECT_TRUE(std::binary_search(byPython.begin(), byPython.end(), line)) << line;
+    // 2:00 on the clock that day is the moment of the jump, 1:00 UTC.
     EXPECT_TRUE(std::binary_search(byPython.begin(), byPython.end(),
-                                   fieldsLine("20260329T000000Z", "20260329T000000Z",
+                                   fieldsLine("20260329T010000Z", "20260329T010000Z",
                                               "2:00 Beginn der Sommerzeit (Uhr 1 Std. vor)")));
     // 31 days with a sunrise and a sunset each, the clock change, the events.
     EXPECT_GE(byPython.size(), 62U + 1U + 12U);

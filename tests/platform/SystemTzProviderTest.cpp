@@ -121,6 +121,7 @@ TEST(SystemTzProvider, RenamedZonesFindTheKeyOfTheirOldName)
 
 // Offsets of zones by name at a wall-clock time, with the zone's history: New York kept summer
 // time until the last Sunday of October in 2006 and until the first Sunday of November since 2007.
+// A reading the clock skips has the offset before the jump, a repeated one that of its first pass.
 TEST(SystemTzProvider, ZoneOffsetsAtLocalTimesByTzOrWindowsName)
 {
     const platform::SystemTzProvider provider;
@@ -130,6 +131,8 @@ TEST(SystemTzProvider, ZoneOffsetsAtLocalTimesByTzOrWindowsName)
         int month;
         int day;
         std::optional<int> offset;
+        int hour = 12;
+        int minute = 0;
     };
     const Case cases[] = {
         {"Europe/Berlin", 2024, 1, 15, 60},
@@ -141,13 +144,25 @@ TEST(SystemTzProvider, ZoneOffsetsAtLocalTimesByTzOrWindowsName)
         {"Mars/Olympus", 2024, 7, 15, std::nullopt},
         {"../../../etc/localtime", 2024, 7, 15, std::nullopt},
         {"Europe/Berlin", 2024, 13, 15, std::nullopt},
+        {"Europe/Berlin", 2027, 3, 28, 60, 1, 59},
+        {"Europe/Berlin", 2027, 3, 28, 60, 2, 0},
+        {"Europe/Berlin", 2027, 3, 28, 60, 2, 30},
+        {"Europe/Berlin", 2027, 3, 28, 120, 3, 0},
+        {"Europe/Berlin", 2027, 10, 31, 120, 2, 30},
+        {"Europe/Berlin", 2027, 10, 31, 60, 3, 0},
+        {"America/New_York", 2027, 3, 14, -300, 2, 30},
+        {"America/New_York", 2027, 11, 7, -240, 1, 30},
+        {"Australia/Sydney", 2027, 10, 3, 600, 2, 30},
+        {"Australia/Sydney", 2027, 4, 4, 660, 2, 30},
     };
     for (const Case& c : cases) {
         SysTime local;
         local.wYear = c.year;
         local.wMonth = c.month;
         local.wDay = c.day;
-        local.wHour = 12;
-        EXPECT_EQ(provider.zoneOffsetAtLocalTime(c.zoneName, local), c.offset) << c.zoneName << " " << c.year;
+        local.wHour = c.hour;
+        local.wMinute = c.minute;
+        EXPECT_EQ(provider.zoneOffsetAtLocalTime(c.zoneName, local), c.offset)
+            << c.zoneName << " " << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute;
     }
 }
