@@ -202,8 +202,9 @@ int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::stri
 
 void showKeptEventsTakenIn(const std::string& i_keptPath, const std::string& i_calFilePath, int i_numAdded)
 {
-    std::string text = "Aus der aufbewahrten Kopie\n\n" + i_keptPath + "\n\nsind " + std::to_string(i_numAdded);
-    text += " Events neu in die Kalenderdatei\n\n" + i_calFilePath;
+    std::string text = "Aus der aufbewahrten Kopie\n\n" + i_keptPath + "\n\n";
+    text += i_numAdded == 1 ? std::string("ist 1 Event") : "sind " + std::to_string(i_numAdded) + " Events";
+    text += " neu in die Kalenderdatei\n\n" + i_calFilePath;
     text += "\n\ngekommen; ihre übrigen Events enthielt die Kalenderdatei schon."_w1252;
     showMsgBoxDialog("Aufbewahrte Eingaben übernommen"_w1252, text, 720, 420, false, false, NORMAL_MBKIND);
 }
