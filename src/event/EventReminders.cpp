@@ -10,6 +10,8 @@
 #include "foundation/TextCase.h"
 #include "settings/CfgVars.h"
 
+#include <functional>
+
 namespace {
 
 constexpr int hoursPerDay = 24;
@@ -19,22 +21,35 @@ bool isSet(const QorDateTime& i_moment)
     return !i_moment.date.isNullDate();
 }
 
-// Moves i_moment back by the lead time. A lead of minutes or hours gives the moment a time, except
-// that exactly one day before an untimed record stays untimed: it reminds on the previous day.
+// Moves io_moment back by a lead of minutes or hours in real time, so that a lead across the switch
+// of summer time neither ends in the hour the clock skips nor counts the repeated one. The lead gives
+// the moment a time, except that exactly one day before an untimed record stays untimed: it reminds
+// on the previous day.
+void subtractTimedLead(QorDateTime& io_moment, const std::function<void(QorDateTime&)>& i_subtract, bool i_isWholeDay)
+{
+    if (!io_moment.hasTime && i_isWholeDay) {
+        i_subtract(io_moment);
+        return;
+    }
+    io_moment.hasTime = true;
+    addInRealTime(io_moment, i_subtract);
+}
+
+// Moves i_moment back by the lead time.
 void subtractLeadTime(QorDateTime& io_moment, int i_leadTime, PRESPAN_UNIT i_unit)
 {
     if (i_leadTime == 0)
         return;
     switch (i_unit) {
     case PRESPAN_UNIT_MIN:
-        io_moment.subMins(i_leadTime);
-        if (io_moment.hasTime || i_leadTime != minutesPerDay)
-            io_moment.hasTime = true;
+        // In real time, where the clock would subtract: a lead ending in the skipped hour reminded
+        // only after the jump, an hour late.
+        subtractTimedLead(io_moment, [i_leadTime](QorDateTime& io_time) { io_time.subMins(i_leadTime); },
+                          i_leadTime == minutesPerDay);
         break;
     case PRESPAN_UNIT_HOUR:
-        io_moment.subHours(i_leadTime);
-        if (io_moment.hasTime || i_leadTime != hoursPerDay)
-            io_moment.hasTime = true;
+        subtractTimedLead(io_moment, [i_leadTime](QorDateTime& io_time) { io_time.subHours(i_leadTime); },
+                          i_leadTime == hoursPerDay);
         break;
     case PRESPAN_UNIT_DAY:
         io_moment.date.subDays(i_leadTime);

@@ -325,25 +325,29 @@ protected:
     ReminderGlobalsGuard globals;
 };
 
-// A reminder at 2:30 is due when the moment comes that the clock shows as 3:30, not at the jump.
+// A reminder at 2:30 is due when the moment comes that the clock shows as 3:30, not at the jump; a
+// lead in minutes passes in real time, so an hour before 3:30 is 1:30.
 TEST_F(ReminderOnTheSpringNight, AReminderMomentTheClockSkipsComesAfterTheJump)
 {
     struct Case {
         int startMinutes;
+        int leadMinutes;
         int nowMinutes;
         bool due;
     };
     const Case cases[] = {
-        {2 * 60 + 30, 3 * 60, false}, {2 * 60 + 30, 3 * 60 + 29, false}, {2 * 60 + 30, 3 * 60 + 30, true},
-        {1 * 60 + 30, 1 * 60 + 29, false}, {1 * 60 + 30, 1 * 60 + 30, true}, {3 * 60, 3 * 60, true},
+        {2 * 60 + 30, 0, 3 * 60, false},      {2 * 60 + 30, 0, 3 * 60 + 29, false}, {2 * 60 + 30, 0, 3 * 60 + 30, true},
+        {1 * 60 + 30, 0, 1 * 60 + 29, false}, {1 * 60 + 30, 0, 1 * 60 + 30, true},  {3 * 60, 0, 3 * 60, true},
+        {3 * 60 + 30, 60, 1 * 60 + 29, false}, {3 * 60 + 30, 60, 1 * 60 + 30, true}, {4 * 60, 90, 1 * 60 + 30, true},
     };
     for (const Case& c : cases) {
         Event ev = makeAppointment({28, 3, 2027}, c.startMinutes);
         ev.doShowAlarm = true;
-        ev.alarmPrespan = 0;
+        ev.alarmPrespan = c.leadMinutes;
+        ev.prespanUnit = PRESPAN_UNIT_MIN;
         int kind = -1;
         EXPECT_EQ(ev.checkAlarmDue(QorDateTime(CDate(28, 3, 2027), QorTime(c.nowMinutes), true), kind), c.due)
-            << c.startMinutes << " at " << c.nowMinutes;
+            << c.startMinutes << " - " << c.leadMinutes << " at " << c.nowMinutes;
     }
 }
 
