@@ -230,8 +230,7 @@ std::string holderText(const LockFileLines& i_lines)
 bool isHeldByRunningProgramHere(const LockFileLines& i_lines)
 {
     platform::ProcessMark holder;
-    return platform::parseProcessMark(i_lines.holder, holder) && holder.host == platform::thisProcessMark().host &&
-           platform::isProcessRunning(holder);
+    return platform::parseProcessMark(i_lines.holder, holder) && isRunningOnThisComputer(holder);
 }
 
 // The lock question for the calendar file at i_path, as its opening asks it. True when the user

@@ -3,7 +3,6 @@
 #include "foundation/NumConv.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -18,11 +17,6 @@ int countLettersOf(std::string_view i_text, std::string_view i_letters)
     return count;
 }
 
-bool isDigit(char i_char)
-{
-    return std::isdigit(static_cast<unsigned char>(i_char)) != 0;
-}
-
 // Whether the part is a run of numbers each followed by one of the letters.
 bool isReadableDurationPart(std::string_view i_part, std::string_view i_letters)
 {
@@ -30,7 +24,7 @@ bool isReadableDurationPart(std::string_view i_part, std::string_view i_letters)
         return false;
     bool isAfterDigit = false;
     for (const char c : i_part) {
-        if (isDigit(c)) {
+        if (isDecDigit(c)) {
             isAfterDigit = true;
         } else {
             if (!isAfterDigit || i_letters.find(c) == std::string_view::npos)
@@ -49,7 +43,7 @@ long long getDurationPartValue(std::string_view i_duration, char i_letter)
     if (pos == std::string_view::npos)
         return -1;
     std::size_t begin = pos;
-    while (begin > 0 && isDigit(i_duration[begin - 1]))
+    while (begin > 0 && isDecDigit(i_duration[begin - 1]))
         --begin;
     return decStrToUint(i_duration.substr(begin, pos - begin));
 }

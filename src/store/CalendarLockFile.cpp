@@ -99,8 +99,7 @@ bool isHeldByOtherRunningCopy(std::string_view i_content)
     platform::ProcessMark holder;
     if (!platform::parseProcessMark(parseLockFileLines(i_content).holder, holder))
         return false;
-    const platform::ProcessMark self = platform::thisProcessMark();
-    return holder.host == self.host && holder != self && platform::isProcessRunning(holder);
+    return holder != platform::thisProcessMark() && isRunningOnThisComputer(holder);
 }
 
 // The lock i_content names a run of this computer that has ended without giving it up.
@@ -229,6 +228,11 @@ void deleteLockFile()
 bool isLockStillOurs()
 {
     return isLockHeld() && readFileContent(ownLockPath) == ownLockContent;
+}
+
+bool isRunningOnThisComputer(const platform::ProcessMark& i_holder)
+{
+    return i_holder.host == platform::thisProcessMark().host && platform::isProcessRunning(i_holder);
 }
 
 bool hasEndedOnThisComputer(const platform::ProcessMark& i_holder)

@@ -46,6 +46,9 @@ void deleteLockFile();
 bool isLockStillOurs();
 // This run holds a lock (it wrote one and has not deleted it).
 bool isLockHeld();
+// The process i_holder runs on this computer now. The run of a process of another computer cannot
+// be seen from here: it counts neither as running nor as ended.
+bool isRunningOnThisComputer(const platform::ProcessMark& i_holder);
 // The process i_holder ran on this computer and no longer runs: a lock it left holds nothing.
 bool hasEndedOnThisComputer(const platform::ProcessMark& i_holder);
 
