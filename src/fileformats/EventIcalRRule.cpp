@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,14 +30,13 @@ std::optional<unsigned> readCount(const std::string& i_text)
     return static_cast<unsigned>(std::stoul(i_text));
 }
 
-// A count of the file beyond what an int holds, or even the reader, is held at its largest; the
-// calendar's limits take it from there. One that is not decimal stops the import with the reader's
-// message.
+// A count of the file beyond what an int holds is held at its largest; the calendar's limits take
+// it from there. One that is not decimal stops the import with the reader's message.
 int readRRuleNumber(const std::string& i_text)
 {
-    if (isAllDigits(i_text) && holdsNumberBeyondUint(i_text))
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(std::min<unsigned>(decStringToUint(i_text), std::numeric_limits<int>::max()));
+    if (isAllDigits(i_text))
+        return atoiStr(i_text);
+    return static_cast<int>(decStringToUint(i_text));
 }
 
 DATE_UNIT unitOfFreq(std::string_view i_freq)

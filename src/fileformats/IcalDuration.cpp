@@ -20,7 +20,7 @@ int countLettersOf(std::string_view i_text, std::string_view i_letters)
 // Whether the part is a run of numbers each followed by one of the letters.
 bool isReadableDurationPart(std::string_view i_part, std::string_view i_letters)
 {
-    if (holdsNumberBeyondUint(i_part))
+    if (holdsNumberTooLargeToRead(i_part))
         return false;
     bool isAfterDigit = false;
     for (const char c : i_part) {

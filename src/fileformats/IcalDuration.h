@@ -17,7 +17,8 @@ int countDurationTimeUnits(std::string_view i_duration);
 int countDurationUnits(std::string_view i_duration);
 
 // Whether the text is a duration whose numbers can be read: an optional sign, P, then numbers of at
-// most 4294967295 each followed by a unit letter of its part (Y, M, W, D; after a T: H, M, S).
+// most 10 digits and 4294967295 each followed by a unit letter of its part (Y, M, W, D; after a T:
+// H, M, S).
 bool isReadableIcalDuration(std::string_view i_duration);
 
 // The date and the time part of a duration: before and after its first T.

@@ -43,8 +43,8 @@ std::string_view propertyValue(const IcalComponent& i_component, std::string_vie
 bool hasOffsetTooLargeToRead(const IcalComponent& i_zone)
 {
     return std::any_of(i_zone.subComponents.begin(), i_zone.subComponents.end(), [](const IcalComponent& i_part) {
-        return holdsNumberBeyondUint(propertyValue(i_part, "TZOFFSETFROM")) ||
-               holdsNumberBeyondUint(propertyValue(i_part, "TZOFFSETTO"));
+        return holdsNumberTooLargeToRead(propertyValue(i_part, "TZOFFSETFROM")) ||
+               holdsNumberTooLargeToRead(propertyValue(i_part, "TZOFFSETTO"));
     });
 }
 

@@ -481,7 +481,7 @@ void readReminder(const IcalComponent& i_vevent, Event& io_event, DroppedFields&
         addReminderNotice(ImportNoticeKind::absoluteReminder, io_event,
                           std::string("Absolute Erinnerungs-Zeiten derzeit nicht unterstützt => auf "_w1252) +
                               defaultText + " gesetzt");
-    } else if (trigger != nullptr && holdsNumberBeyondUint(trigger->value)) {
+    } else if (trigger != nullptr && holdsNumberTooLargeToRead(trigger->value)) {
         io_dropped.push_back({trigger->lineNumber, noDurationReason("Erinnerung (TRIGGER)", trigger->value)});
     } else if (trigger != nullptr && !trigger->value.empty() && trigger->value != "Unknown value") {
         io_event.parseIcalTrigger(std::string(trigger->value));

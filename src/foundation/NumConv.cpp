@@ -216,13 +216,17 @@ unsigned decStringToUint(const std::string& i_text)
     return decStrToUint(i_text);
 }
 
-bool holdsNumberBeyondUint(std::string_view i_text)
+bool holdsNumberTooLargeToRead(std::string_view i_text)
 {
     constexpr std::uint64_t largest = std::numeric_limits<unsigned>::max();
+    constexpr std::size_t mostDigits = 10;
     std::uint64_t value = 0;
+    std::size_t digits = 0;
     for (const char c : i_text) {
-        value = isDecDigit(c) ? value * 10 + static_cast<std::uint64_t>(c - '0') : 0;
-        if (value > largest)
+        const bool isDigit = isDecDigit(c);
+        digits = isDigit ? digits + 1 : 0;
+        value = isDigit ? value * 10 + static_cast<std::uint64_t>(c - '0') : 0;
+        if (digits > mostDigits || value > largest)
             return true;
     }
     return false;

@@ -53,9 +53,9 @@ std::string dottedDecToHexStr(const std::string& i_text);
 // longer text, for any other character (signs and blanks too) and for a value above 4294967295.
 unsigned decStrToUint(std::string_view i_text);
 unsigned decStringToUint(const std::string& i_text);
-// Whether a run of decimal digits in the text has a value above 4294967295, more than
-// decStrToUint reads.
-bool holdsNumberBeyondUint(std::string_view i_text);
+// Whether a run of decimal digits in the text is more than decStrToUint reads: more than 10 digits
+// (leading zeros count) or a value above 4294967295.
+bool holdsNumberTooLargeToRead(std::string_view i_text);
 
 // --- floating point and text ----------------------------------------------------------------
 

@@ -88,7 +88,7 @@ protected:
             EXPECT_EQ(kept, c.kept);
             EXPECT_EQ(events->size(), kept.size() + 1) << "the good event is kept";
             EXPECT_EQ(static_cast<int>(events->size()), numNormal + numSerial);
-            EXPECT_EQ(getImportNotices(c.kind).protocolText, c.notice + "\n\n");
+            EXPECT_EQ(getImportNotices(c.kind).protocolText, c.notice.empty() ? "" : c.notice + "\n\n");
             EXPECT_EQ(importNoticeCounts().find(' '), std::string::npos) << "one kind only: " << importNoticeCounts();
         }
         EXPECT_TRUE(presenter.shown().empty());
@@ -245,6 +245,14 @@ TEST_F(IcalImportFaults, NumbersTooLargeCostOnlyTheirValueOrTheirEvent)
         {"reminder of eleven digits", start + alarm("-PT99999999999M"), {"01.03.2024 08:00"},
          ImportNoticeKind::fieldDropped,
          "Zeile 9: \"Alarm\": Erinnerung (TRIGGER) ist keine g\xfcltige Dauer: -PT99999999999M"},
+        {"duration of eleven digits, leading zeros", start + "DURATION:PT00000000005M\r\nSUMMARY:Dauer\r\n",
+         {"01.03.2024 08:00"}, ImportNoticeKind::fieldDropped,
+         "Zeile 6: \"Dauer\": Dauer (DURATION) ist keine g\xfcltige Dauer: PT00000000005M"},
+        {"reminder of eleven digits, leading zeros", start + alarm("-PT00000000005M"), {"01.03.2024 08:00"},
+         ImportNoticeKind::fieldDropped,
+         "Zeile 9: \"Alarm\": Erinnerung (TRIGGER) ist keine g\xfcltige Dauer: -PT00000000005M"},
+        {"count with leading zeros", start + "RRULE:FREQ=DAILY;COUNT=000000000003\r\nSUMMARY:Drei\r\n",
+         {"01.03.2024 08:00 serie 1/1 x3 r1"}, ImportNoticeKind::eventLeftOut, ""},
         {"count", start + "RRULE:FREQ=DAILY;COUNT=5000000000\r\nSUMMARY:Viel\r\n",
          {"01.03.2024 08:00 serie 1/1 x99999 r1"}, ImportNoticeKind::outsideStoredLimits,
          "Zeile 4: \"Viel\": Anzahl 2147483647 auf 99999 begrenzt"},
