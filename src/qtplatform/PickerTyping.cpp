@@ -67,6 +67,13 @@ bool isModifierOnly(const QKeyEvent& i_event)
     }
 }
 
+// Tab without Shift, Strg or Alt: the key that moves on to the next part or field.
+bool isForwardTab(const QKeyEvent& i_event)
+{
+    return i_event.key() == Qt::Key_Tab &&
+           (i_event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
 bool isDigitOrSeparator(char i_char)
 {
     return (i_char >= '0' && i_char <= '9') || TypedParts::isSeparator(i_char);
@@ -161,8 +168,14 @@ bool PickerTyping::takeKey(const QKeyEvent& i_event)
         endTyping(Refusal::quiet);
         return false;
     }
-    // The spin keys, Enter and Tab act on what was typed; after a refusal the dialog stays as it
-    // is, with the value put back.
+    // A date typed part by part with Tab is one typing, read as typed: the Tab after a part that
+    // moved on by itself must not move again and skip the next part.
+    if (typing && isForwardTab(i_event) && typing->typeTab()) {
+        showTyped();
+        return true;
+    }
+    // The spin keys, Enter and a Tab out of the last part act on what was typed; after a refusal
+    // the dialog stays as it is, with the value put back.
     return endTyping();
 }
 

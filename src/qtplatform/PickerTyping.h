@@ -22,7 +22,9 @@ class QPoint;
 // a click selects the part under it (the first part when it lands right of the text), Pos1, Ende
 // and the arrow keys left and right select the first, the last, the previous and the next part,
 // Strg+A the whole text; typed digits and separators fill the parts from the selected one on
-// (TypedParts). What is typed is shown at once as typed, the parts not typed into as they were,
+// (TypedParts), and so does Tab while the typing has parts left: "23", Tab, "12", Tab, "2026" is
+// the 23.12.2026 (the Tab after the day that moved on by itself does not skip the month), and a
+// Tab out of the last part goes on to the next field. What is typed is shown at once as typed, the parts not typed into as they were,
 // even where it makes no date yet ("31.02.20" on the way to a refusal); a value taken or refused
 // shows in the picker's own form. The picker reports what is typed (its change signals) only
 // when the whole date or time has been typed from its first part on, or the typing ends: a

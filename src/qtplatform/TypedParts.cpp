@@ -5,6 +5,18 @@
 #include <string_view>
 #include <utility>
 
+namespace {
+
+// A Tab is kept among the typed characters, so that Backspace takes it back as well.
+constexpr char tabChar = '\t';
+
+bool isDigit(char i_char)
+{
+    return i_char >= '0' && i_char <= '9';
+}
+
+}  // namespace
+
 TypedParts::TypedParts(std::vector<Limit> i_limits, int i_firstPart)
     : limits(std::move(i_limits)),
       firstPart(std::max(0, std::min(i_firstPart, static_cast<int>(limits.size()) - 1))),
@@ -27,7 +39,7 @@ int TypedParts::numberOf(const std::string& i_digits)
 
 TypedParts::Outcome TypedParts::type(char i_char)
 {
-    if (!isSeparator(i_char) && (i_char < '0' || i_char > '9'))
+    if (!isSeparator(i_char) && !isDigit(i_char))
         return Outcome::ignored;
     const std::string longer = typed + i_char;
     Layout next = layOut(longer, firstPart);
@@ -55,6 +67,18 @@ TypedParts::Outcome TypedParts::type(char i_char)
         return Outcome::tooLarge;
     }
     return Outcome::ignored;
+}
+
+bool TypedParts::typeTab()
+{
+    // Never read again from the first part: a Tab in the last part leaves the field.
+    const std::string longer = typed + tabChar;
+    Layout next = layOut(longer, firstPart);
+    if (next.misfit != Misfit::none || next.next >= static_cast<int>(limits.size()))
+        return false;
+    typed = longer;
+    layout = std::move(next);
+    return true;
 }
 
 bool TypedParts::eraseLast()
@@ -94,7 +118,10 @@ TypedParts::Layout TypedParts::layOut(const std::string& i_typed, int i_firstPar
         return result;
     };
     int part = i_firstPart;
+    // The last character filled its part, and the typing moved on by itself.
+    bool movedOnByItself = false;
     for (const char c : i_typed) {
+        const bool afterMoveByItself = std::exchange(movedOnByItself, false);
         if (part >= partCount) {
             // A digit after a last part that no digit can follow makes it too large (a minute of
             // 6 and then 0); anything else runs past the end.
@@ -102,7 +129,13 @@ TypedParts::Layout TypedParts::layOut(const std::string& i_typed, int i_firstPar
             const std::string& lastDigits = result.parts[static_cast<std::size_t>(last)];
             const bool fullByValue =
                 static_cast<int>(lastDigits.size()) < limits[static_cast<std::size_t>(last)].digits;
-            return misfit(!isSeparator(c) && fullByValue ? Misfit::tooLarge : Misfit::pastEnd, last);
+            return misfit(isDigit(c) && fullByValue ? Misfit::tooLarge : Misfit::pastEnd, last);
+        }
+        if (c == tabChar) {
+            // Right after a part that moved on by itself the Tab means the move already made.
+            if (!afterMoveByItself)
+                ++part;
+            continue;
         }
         std::string& digits = result.parts[static_cast<std::size_t>(part)];
         if (isSeparator(c)) {
@@ -119,8 +152,10 @@ TypedParts::Layout TypedParts::layOut(const std::string& i_typed, int i_firstPar
         if (numberOf(longer) > limits[static_cast<std::size_t>(part)].maxValue)
             return misfit(Misfit::tooLarge, part);
         digits = longer;
-        if (isFull(part, digits))
+        if (isFull(part, digits)) {
             ++part;
+            movedOnByItself = true;
+        }
     }
     result.next = part;
     return result;

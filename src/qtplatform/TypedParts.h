@@ -8,7 +8,8 @@
 // stands; a full part or a separator moves on to the next part. Typing that runs past the last
 // part or does not fit into the parts (a separator typed into the last part, a digit after it is
 // full, a month of 15) is read again from the first part, so that a whole date or time typed
-// after a click on a later part is taken whole.
+// after a click on a later part is taken whole. A Tab typed moves on as well, except right after
+// a part that moved on by itself: "23", Tab, "12", Tab, "2026" is the 23.12.2026.
 class TypedParts {
 public:
     struct Limit {
@@ -30,6 +31,11 @@ public:
 
     // Takes a digit or a separator (". - / : ," or a blank).
     Outcome type(char i_char);
+    // Takes a Tab: right after a part that moved on by itself it stays there (the Tab that
+    // follows a full part means the move already made), otherwise it moves on to the next part,
+    // leaving a part not typed into as it was. False, and nothing taken, when it would move on
+    // past the last part: the Tab leaves the field.
+    bool typeTab();
     // Takes the last typed character back; false when nothing was typed.
     bool eraseLast();
 

@@ -1,6 +1,7 @@
 #include "EntryFixture.h"
 
 #include "common/FakeMainFrame.h"
+#include "common/PickerKeyboard.h"
 #include "dialogs/MsgBoxDialog.h"
 #include "dialogs/MsgBoxDialogPresenter.h"
 #include "entry/EntryCtrlIds.h"
@@ -348,43 +349,6 @@ TEST_F(EventInputPagePickersTest, TheNoticeRowsAreToldApartExactly)
 
 namespace {
 
-// Where the user clicks into a picker: between the first two digits of a part, or into the
-// empty field right of the text.
-enum class ClickOn { day, month, year, hour, minute, rightOfText };
-
-int charsBefore(ClickOn i_spot)
-{
-    switch (i_spot) {
-    case ClickOn::day:
-    case ClickOn::hour: return 1;
-    case ClickOn::month:
-    case ClickOn::minute: return 4;
-    case ClickOn::year: return 8;
-    case ClickOn::rightOfText: break;
-    }
-    return 0;
-}
-
-// A left click on the picker's text, as the user's mouse gives it: the press and the release
-// reach the text field inside the picker.
-void clickInto(QDateTimeEdit& io_picker, ClickOn i_spot)
-{
-    // A picker just shown gets its place with the next layout.
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    auto* field = io_picker.findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_NE(field, nullptr);
-    const int y = field->height() / 2;
-    int x = field->width() - 2;
-    if (i_spot == ClickOn::rightOfText) {
-        ASSERT_GT(x, field->fontMetrics().horizontalAdvance(field->text())) << "no room right of the text";
-    } else {
-        x = 0;
-        while (x < field->width() && field->cursorPositionAt(QPoint(x, y)) < charsBefore(i_spot))
-            ++x;
-    }
-    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(x, y));
-}
-
 // OK clicked with the mouse, which takes the focus from the picker as the user's click does.
 void clickOk(EventInputSheet& io_sheet)
 {
@@ -404,19 +368,6 @@ struct Typing {
     QKeyCombination keyBefore;
     const char* typed;
 };
-
-// Typed as a keyboard gives it: ":" and "/" come with a press of Shift before them.
-void typeAsOnAKeyboard(QWidget& io_widget, const char* i_text)
-{
-    for (const char* c = i_text; *c != '\0'; ++c) {
-        const bool shifted = *c == ':' || *c == '/';
-        if (shifted)
-            QTest::keyPress(&io_widget, Qt::Key_Shift, Qt::ShiftModifier);
-        QTest::keyClick(&io_widget, *c, shifted ? Qt::ShiftModifier : Qt::NoModifier);
-        if (shifted)
-            QTest::keyRelease(&io_widget, Qt::Key_Shift);
-    }
-}
 
 void typeIntoPicker(QDateTimeEdit& io_picker, const Typing& i_typing)
 {
@@ -478,6 +429,82 @@ TEST_F(EventInputPagePickersTest, ADateTypedAfterAClickIsSavedAsTyped)
         EXPECT_TRUE(saved);
         EXPECT_EQ(dialogEvent.startDate, c.saved);
         EXPECT_EQ(dialogEvent.text, "Messe");
+    }
+}
+
+// A date typed part by part as the keyboard gives it, with Tab between the parts, is the date
+// typed, whether a part moved on by itself after its digits or not; the Tab after the year goes
+// on to the next field. A new event on 17.11.2026, the end ticked for the end date.
+TEST_F(EventInputPagePickersTest, ADateTypedPartByPartWithTabIsSavedAsTyped)
+{
+    updateCurrCenturyGlobals();
+    struct TabCase {
+        const char* name;
+        int pickerId;
+        ClickOn click;
+        const char* keys;
+        CDate saved;
+        int focusedAfter;
+        // A part of the box that says why the date was not taken; none when it was.
+        const char* boxPart;
+    };
+    const int start = EIP_START_DATE_PICKER_CTRLID;
+    const int end = EIP_END_DATE_PICKER_CTRLID;
+    const int afterStart = EIP_START_TIME_CHECK_CTRLID;
+    const int afterEnd = EIP_ALL_DAY_CHECK_CTRLID;
+    const TabCase cases[] = {
+        {"day, month and year with Tab", start, ClickOn::day, "23\t12\t2026\t", CDate(23, 12, 2026), afterStart,
+         nullptr},
+        {"with dots", start, ClickOn::day, "23.12.2026\t", CDate(23, 12, 2026), afterStart, nullptr},
+        {"digits only", start, ClickOn::day, "23122026\t", CDate(23, 12, 2026), afterStart, nullptr},
+        {"one digit each", start, ClickOn::day, "1\t2\t2027\t", CDate(1, 2, 2027), afterStart, nullptr},
+        // November has no 31st: the day is no date of its own until the month is typed.
+        {"the 31st of the month typed next", start, ClickOn::day, "31\t12\t2026\t", CDate(31, 12, 2026),
+         afterStart, nullptr},
+        {"a second Tab passes the month", start, ClickOn::day, "23\t\t2027\t", CDate(23, 11, 2027), afterStart,
+         nullptr},
+        {"after a click on the month", start, ClickOn::month, "03\t2027\t", CDate(17, 3, 2027), afterStart,
+         nullptr},
+        {"an impossible date", start, ClickOn::day, "31\t02\t2027\t", CDate(17, 11, 2026), start,
+         "Der Monat Februar 2027 hat aber nur 28 Tage."},
+        {"the end, day, month and year with Tab", end, ClickOn::day, "23\t12\t2026\t", CDate(23, 12, 2026),
+         afterEnd, nullptr},
+        {"the end, one digit each", end, ClickOn::day, "1\t2\t2027\t", CDate(1, 2, 2027), afterEnd, nullptr},
+        {"the end after a click on the month", end, ClickOn::month, "12\t2027\t", CDate(17, 12, 2027), afterEnd,
+         nullptr},
+    };
+    for (const TabCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t boxesBefore = boxes.shown().size();
+        const QWidget* focusedAfter = nullptr;
+        const QWidget* expectedFocus = nullptr;
+        bool saved = false;
+        runSheet(nullptr, CDate(17, 11, 2026), [&](EventInputSheet& io_sheet) {
+            EventInputPage& page = io_sheet.getMainPage();
+            page.setCtrlText(EIP_SUBJECT_CTRLID, "Messe");
+            if (c.pickerId == end)
+                QTest::mouseClick(page.ctrl(EIP_END_CHECK_CTRLID), Qt::LeftButton);
+            QDateEdit* picker = datePicker(page, c.pickerId);
+            clickInto(*picker, c.click);
+            ASSERT_EQ(QApplication::focusWidget(), picker);
+            typeAtTheFocus(c.keys);
+            focusedAfter = QApplication::focusWidget();
+            expectedFocus = page.ctrl(c.focusedAfter);
+            clickOk(io_sheet);
+            saved = io_sheet.isEnded();
+            if (!saved)
+                io_sheet.endWithCancel();
+        });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(c.pickerId == start ? dialogEvent.startDate : dialogEvent.endDate, c.saved);
+        EXPECT_EQ(focusedAfter, expectedFocus);
+        EXPECT_EQ(dialogEvent.text, "Messe");
+        if (c.boxPart == nullptr) {
+            EXPECT_EQ(boxes.shown().size(), boxesBefore);
+            continue;
+        }
+        ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
+        EXPECT_NE(boxes.shown().back().text.find(c.boxPart), std::string::npos) << boxes.shown().back().text;
     }
 }
 
@@ -568,6 +595,55 @@ TEST_F(EventInputPagePickersTest, ATimeTypedAfterAClickIsTakenAsTyped)
             saved = io_sheet.isEnded();
         });
         EXPECT_TRUE(saved);
+        const QorTime& time = c.pickerId == start ? dialogEvent.startTime : dialogEvent.endTime;
+        EXPECT_EQ(time.getMinutes(), c.expected.hour() * 60 + c.expected.minute());
+        EXPECT_EQ(dialogEvent.text, "Zahnarzt");
+    }
+}
+
+// A time typed part by part with Tab is the time typed: the Tab after an hour that moved on by
+// itself to the minutes does not leave the picker; the Tab after the minutes goes on to the next
+// field.
+TEST_F(EventInputPagePickersTest, ATimeTypedPartByPartWithTabIsTakenAsTyped)
+{
+    struct TabCase {
+        const char* name;
+        int pickerId;
+        ClickOn click;
+        const char* keys;
+        QTime expected;
+        int focusedAfter;
+    };
+    const int start = EIP_START_TIME_PICKER_CTRLID;
+    const int endPicker = EIP_END_TIME_PICKER_CTRLID;
+    const TabCase cases[] = {
+        {"start, hour and minute with Tab", start, ClickOn::hour, "14\t30\t", QTime(14, 30), EIP_END_CHECK_CTRLID},
+        {"start, one digit each", start, ClickOn::hour, "9\t5\t", QTime(9, 5), EIP_END_CHECK_CTRLID},
+        {"start, a colon", start, ClickOn::hour, "14:30\t", QTime(14, 30), EIP_END_CHECK_CTRLID},
+        {"start, digits only", start, ClickOn::hour, "1430\t", QTime(14, 30), EIP_END_CHECK_CTRLID},
+        {"start, the minutes clicked", start, ClickOn::minute, "45\t", QTime(12, 45), EIP_END_CHECK_CTRLID},
+        {"end, hour and minute with Tab", endPicker, ClickOn::hour, "17\t15\t", QTime(17, 15),
+         EIP_ALL_DAY_CHECK_CTRLID},
+    };
+    for (const TabCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Event stored = makeSpan(CDate(10, 5, 2025), CDate(10, 5, 2025), QorTime(12, 0), QorTime(13, 0));
+        stored.text = "Zahnarzt";
+        const QWidget* focusedAfter = nullptr;
+        const QWidget* expectedFocus = nullptr;
+        bool saved = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            QTimeEdit* picker = timePicker(io_page, c.pickerId);
+            clickInto(*picker, c.click);
+            ASSERT_EQ(QApplication::focusWidget(), picker);
+            typeAtTheFocus(c.keys);
+            focusedAfter = QApplication::focusWidget();
+            expectedFocus = io_page.ctrl(c.focusedAfter);
+            clickOk(io_sheet);
+            saved = io_sheet.isEnded();
+        });
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(focusedAfter, expectedFocus);
         const QorTime& time = c.pickerId == start ? dialogEvent.startTime : dialogEvent.endTime;
         EXPECT_EQ(time.getMinutes(), c.expected.hour() * 60 + c.expected.minute());
         EXPECT_EQ(dialogEvent.text, "Zahnarzt");
@@ -794,8 +870,9 @@ TEST_F(EventInputPagePickersTest, ANightShiftTypedEndsTheNextMorning)
         onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
             const auto typeDate = [&io_page] {
                 QDateEdit* endDate = datePicker(io_page, EIP_END_DATE_PICKER_CTRLID);
+                // The day alone, then Tab on past the month and the year to the next field.
                 typeIntoPicker(*endDate, {ClickOn::day, noKey, "18"});
-                QTest::keyClick(endDate, Qt::Key_Tab);
+                typeAtTheFocus("\t\t\t");
             };
             if (c.dateFirst)
                 typeDate();

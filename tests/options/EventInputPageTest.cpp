@@ -1,5 +1,6 @@
 #include "OptionsFixture.h"
 
+#include "common/PickerKeyboard.h"
 #include "event/EventTypes.h"
 #include "options/OptEventInputPage.h"
 #include "qtplatform/UpDownButtons.h"
@@ -139,6 +140,35 @@ TEST_F(EventInputPageTest, ATypedStartTimeIsTakenAsTyped)
             ASSERT_TRUE(io_sheet.showPageOfIndex(5));
             EXPECT_EQ(CfgVars::defaultSetTime, 14 * 60 + 30);
         });
+        CfgVars::defaultSetTime = 600;
+    }
+}
+
+// A time typed part by part after a click on the hour, with Tab between the parts, is the time
+// typed: the Tab after an hour that moved on by itself does not leave the picker, the Tab after
+// the minutes goes on to the duration.
+TEST_F(EventInputPageTest, AStartTimeTypedPartByPartWithTabIsTakenAsTyped)
+{
+    struct TabCase {
+        const char* keys;
+        int stored;
+    };
+    for (const TabCase& c : {TabCase{"14\t30\t", 14 * 60 + 30}, TabCase{"9\t5\t", 9 * 60 + 5},
+                             TabCase{"14:30\t", 14 * 60 + 30}}) {
+        SCOPED_TRACE(c.keys);
+        const QWidget* focusedAfter = nullptr;
+        const QWidget* duration = nullptr;
+        onInputPage([&](OptionsDialog& io_sheet, Page& io_page) {
+            auto* picker = static_cast<QTimeEdit*>(io_page.ctrl(Page::startTimeId));
+            clickInto(*picker, ClickOn::hour);
+            ASSERT_EQ(QApplication::focusWidget(), picker);
+            typeAtTheFocus(c.keys);
+            focusedAfter = QApplication::focusWidget();
+            duration = io_page.ctrl(Page::durationId);
+            ASSERT_TRUE(io_sheet.showPageOfIndex(5));
+        });
+        EXPECT_EQ(focusedAfter, duration);
+        EXPECT_EQ(CfgVars::defaultSetTime, c.stored);
         CfgVars::defaultSetTime = 600;
     }
 }

@@ -23,6 +23,14 @@ struct TypingCase {
     int tooLargePart = -1;
 };
 
+// One key typed; "\t" is the Tab key.
+TypedParts::Outcome typeKey(TypedParts& io_typing, char i_key)
+{
+    if (i_key != '\t')
+        return io_typing.type(i_key);
+    return io_typing.typeTab() ? TypedParts::Outcome::taken : TypedParts::Outcome::ignored;
+}
+
 }  // namespace
 
 // Digits fill the part where the typing began and move on when the part is full or a separator
@@ -58,6 +66,20 @@ TEST(TypedParts, DigitsFillThePartsFromThePartClicked)
         {"a minute of 60", timeLimits, 0, "14:60", {"14", "6"}, 1, "0", 1},
         // Read again from the first part, 25 is an hour.
         {"an hour of 25 after a click on the minutes", timeLimits, 1, "25:00", {"", "25"}, 1, ":00", 0},
+        // A Tab right after a part that moved on by itself stays in the part it moved to.
+        {"part by part with Tab", dateLimits, 0, "23\t12\t2026", {"23", "12", "2026"}, 2, ""},
+        {"one digit each with Tab", dateLimits, 0, "1\t2\t2027", {"1", "2", "2027"}, 2, ""},
+        {"a day that may go on, Tab", dateLimits, 0, "3\t1\t2027", {"3", "1", "2027"}, 2, ""},
+        {"a second Tab passes the month", dateLimits, 0, "23\t\t2026", {"23", "", "2026"}, 2, ""},
+        {"a separator after the Tab", dateLimits, 0, "23\t.12", {"23", "12", ""}, 2, ""},
+        {"month clicked, Tab", dateLimits, 1, "12\t2026", {"", "12", "2026"}, 2, ""},
+        {"Tab out of the year", dateLimits, 0, "23\t12\t2026\t", {"23", "12", "2026"}, 2, "\t"},
+        {"Tab out of a two-digit year", dateLimits, 0, "23\t12\t26\t", {"23", "12", "26"}, 2, "\t"},
+        // A Tab in the year after a click on it leaves: no day of 1.
+        {"Tab out of the year clicked", dateLimits, 2, "1\t", {"", "", "1"}, 2, "\t"},
+        {"time with Tab", timeLimits, 0, "14\t30", {"14", "30"}, 1, ""},
+        {"Tab out of the minutes", timeLimits, 0, "14\t30\t", {"14", "30"}, 1, "\t"},
+        {"Tab out of the minutes clicked", timeLimits, 1, "9\t", {"", "9"}, 1, "\t"},
     };
     for (const TypingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +87,7 @@ TEST(TypedParts, DigitsFillThePartsFromThePartClicked)
         std::string refused;
         int tooLargePart = -1;
         for (const char* typed = c.typed; *typed != '\0'; ++typed) {
-            const TypedParts::Outcome outcome = typing.type(*typed);
+            const TypedParts::Outcome outcome = typeKey(typing, *typed);
             if (outcome != TypedParts::Outcome::taken)
                 refused += *typed;
             if (outcome == TypedParts::Outcome::tooLarge)
@@ -92,6 +114,14 @@ TEST(TypedParts, BackspaceTakesTheLastCharacterBack)
     EXPECT_EQ(typing.parts(), (std::vector<std::string>{"24", "", ""}));
     EXPECT_EQ(typing.currentPart(), 1);
     EXPECT_EQ(typing.type('x'), TypedParts::Outcome::ignored);
+    // A Tab is taken back like a character: the next Tab again means the month's own move on.
+    typing.type('1');
+    typing.type('2');
+    ASSERT_TRUE(typing.typeTab());
+    ASSERT_TRUE(typing.eraseLast());
+    EXPECT_TRUE(typing.typeTab());
+    EXPECT_EQ(typing.parts(), (std::vector<std::string>{"24", "12", ""}));
+    EXPECT_EQ(typing.currentPart(), 2);
 }
 
 // Only typing that fills every part from the first is whole: a minute typed after a click on
@@ -107,12 +137,13 @@ TEST(TypedParts, OnlyTypingFromTheFirstPartOnIsWhole)
     const WholeCase cases[] = {
         {1, "9", false},     {1, "45", false},    {1, "9:05", true},
         {0, "14:30", true},  {0, "14:6", false},  {0, "14:3", false},
+        {0, "14\t30", true}, {0, "14\t3", false},
     };
     for (const WholeCase& c : cases) {
         SCOPED_TRACE(c.typed);
         TypedParts typing(timeLimits, c.firstPart);
         for (const char* typed = c.typed; *typed != '\0'; ++typed)
-            typing.type(*typed);
+            typeKey(typing, *typed);
         EXPECT_EQ(typing.isWhole(), c.whole);
     }
 }
