@@ -3,6 +3,7 @@
 #include "datetime/CDate.h"
 #include "datetime/DateTexts.h"
 #include "messages/DateTimeInputMsgs.h"
+#include "qtplatform/ForwardTab.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -79,6 +80,13 @@ bool CalendarTyping::takeKey(QKeyEvent& i_event)
         // The calendar would keep Enter to itself; in a dialog it is OK.
         if (finishTyping())
             QApplication::sendEvent(calendar->window(), &i_event);
+        return true;
+    }
+    // "23", Tab, "12", Tab, "2026" is one date: the Tab after the day that moved on by itself
+    // does not leave the calendar and send the month elsewhere.
+    if (typing && isForwardTab(i_event) && typing->typeTab()) {
+        typedText += '.';
+        showTyped();
         return true;
     }
     if (typing && !finishTyping())

@@ -12,12 +12,14 @@ class QKeyEvent;
 class QLabel;
 
 // Typing a date into a month calendar, as into the date pickers: digits and separators fill day,
-// month and year (TypedParts) and show in a small field at the calendar's foot. A whole date typed
-// ("28.03.2027"), or Enter or Tab after a part of one, selects that date, the parts not typed
-// taken from the selected date; a date that does not exist (31.02.2027, a year outside
-// 1601..9999) is refused with the message of the date check and the selection stays. Enter then
-// goes on to the dialog, whose OK it is; Esc drops the typing. Qt's own typing into the calendar,
-// which reads the locale's short date and lets the year run to -4714, is switched off.
+// month and year (TypedParts) and show in a small field at the calendar's foot; a Tab before the
+// year moves on to the next part as TypedParts says ("28", Tab, "03", Tab, "2027" is 28.03.2027).
+// A whole date typed, or Enter or a Tab in the year after a part of one, selects that date, the
+// parts not typed taken from the selected date; a date that does not exist (31.02.2027, a year
+// outside 1601..9999) is refused with the message of the date check and the selection stays.
+// Enter then goes on to the dialog, whose OK it is; Esc drops the typing. Qt's own typing into
+// the calendar, which reads the locale's short date and lets the year run to -4714, is switched
+// off.
 // A child of the calendar it serves.
 class CalendarTyping : public QObject {
 public:

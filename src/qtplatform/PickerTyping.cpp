@@ -3,6 +3,7 @@
 #include "datetime/CDate.h"
 #include "datetime/DateTexts.h"
 #include "messages/DateTimeInputMsgs.h"
+#include "qtplatform/ForwardTab.h"
 #include "qtplatform/IdDialog.h"
 
 #include <QApplication>
@@ -65,13 +66,6 @@ bool isModifierOnly(const QKeyEvent& i_event)
     case Qt::Key_NumLock: return true;
     default: return false;
     }
-}
-
-// Tab without Shift, Strg or Alt: the key that moves on to the next part or field.
-bool isForwardTab(const QKeyEvent& i_event)
-{
-    return i_event.key() == Qt::Key_Tab &&
-           (i_event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
 }
 
 bool isDigitOrSeparator(char i_char)

@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "ScreenSnapshot.h"
 #include "common/FakeClock.h"
+#include "common/PickerKeyboard.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "foundation/Cp1252.h"
 #include "foundation/textstore/StringMgr.h"
@@ -28,6 +29,22 @@ void click(ui::IdDialog& io_dialog, int i_id)
 void typeInto(ui::IdDialog& io_dialog, int i_id, const char* i_text)
 {
     static_cast<QLineEdit*>(io_dialog.ctrl(i_id))->setText(QString::fromLatin1(i_text));
+}
+
+// The table of days of a month calendar, which takes the keys.
+QWidget& daysOf(ui::IdDialog& io_dialog, int i_calendarId)
+{
+    return *static_cast<QCalendarWidget*>(io_dialog.ctrl(i_calendarId))->focusProxy();
+}
+
+// A click into a month calendar's days, the day then selected, and keys typed as the keyboard
+// gives them, each to the widget that has the focus.
+void typeOnCalendar(ui::IdDialog& io_dialog, int i_calendarId, QDate i_selected, const char* i_keys)
+{
+    QWidget& days = daysOf(io_dialog, i_calendarId);
+    QTest::mouseClick(&days, Qt::LeftButton, {}, days.rect().center());
+    static_cast<QCalendarWidget*>(io_dialog.ctrl(i_calendarId))->setSelectedDate(i_selected);
+    typeAtTheFocus(i_keys);
 }
 
 // The clock stands on 15.06.2025; dates are typed unless a test picks them.
@@ -174,6 +191,46 @@ TEST_F(DateDialogs, DateSpanOpensOnTodayAndFollowsTheInput)
         EXPECT_EQ(dialog.firstDate, CDate(15, 6, 2025)) << mode;
         EXPECT_EQ(dialog.secondDate, CDate(24, 12, 2025)) << mode;
     }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// Dates typed part by part on the month calendars with Tab between the parts are the dates
+// typed: the Tab after a day that moved on by itself does not leave the calendar and send the
+// month to the next field; the Tab after the year goes on to it.
+TEST_F(DateDialogs, DatesTypedPartByPartWithTabOnTheCalendarsAreTheOnesTyped)
+{
+    CfgVars::dateInputMode = 1;
+    DateSpanDialog span;
+    const QWidget* afterFirst = nullptr;
+    const QWidget* secondDays = nullptr;
+    whenShown<DateSpanDialog>([&](DateSpanDialog& io_dialog) {
+        typeOnCalendar(io_dialog, CALENDAR1_CTRLID, QDate(2025, 6, 15), "23\t12\t2026\t");
+        afterFirst = QApplication::focusWidget();
+        secondDays = &daysOf(io_dialog, CALENDAR2_CTRLID);
+        typeAtTheFocus("1\t2\t2027\t");
+        click(io_dialog, OK_CTRLID);
+    });
+    EXPECT_EQ(span.doModal(), ui::IDOK_DLGRESULT);
+    EXPECT_EQ(afterFirst, secondDays);
+    EXPECT_EQ(span.firstDate, CDate(23, 12, 2026));
+    EXPECT_EQ(span.secondDate, CDate(1, 2, 2027));
+
+    GoToRelDialog goToRel;
+    goToRel.dateEntryMode = 1;
+    goToRel.startDate = CDate(24, 12, 2025);
+    goToRel.numUnits = 3;
+    const QWidget* afterStart = nullptr;
+    const QWidget* count = nullptr;
+    whenShown<GoToRelDialog>([&](GoToRelDialog& io_dialog) {
+        typeOnCalendar(io_dialog, CALENDAR1_CTRLID, QDate(2025, 12, 24), "23\t12\t2026\t");
+        afterStart = QApplication::focusWidget();
+        count = io_dialog.ctrl(GRD_COUNT_CTRLID);
+        click(io_dialog, OK_CTRLID);
+    });
+    EXPECT_EQ(goToRel.doModal(), ui::IDOK_DLGRESULT);
+    EXPECT_EQ(afterStart, count);
+    EXPECT_EQ(goToRel.startDate, CDate(23, 12, 2026));
+    EXPECT_EQ(goToRel.numUnits, 3);
     EXPECT_TRUE(boxes.shown().empty());
 }
 

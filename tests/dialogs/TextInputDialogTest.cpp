@@ -3,6 +3,7 @@
 #include "ModalDriver.h"
 #include "ScreenSnapshot.h"
 #include "common/FakeClock.h"
+#include "common/PickerKeyboard.h"
 #include "common/ScriptedMsgBoxPresenter.h"
 #include "datetime/DisplayPeriod.h"
 #include "dialogs/MsgBoxSizing.h"
@@ -290,6 +291,48 @@ TEST_F(TextInputDialogs, ADateTypedOnTheCalendarIsTheDateGoneTo)
         });
         EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
         EXPECT_EQ(dialog.inputDate, c.goneTo);
+    }
+}
+
+// A date typed part by part on the month calendar as the keyboard gives it, with Tab between the
+// parts, is the date gone to: the Tab after a day that moved on by itself does not leave the
+// calendar. The Tab after the year goes on to the next field.
+TEST_F(TextInputDialogs, ADateTypedPartByPartWithTabOnTheCalendarIsTheDateGoneTo)
+{
+    struct Case {
+        const char* typed;
+        CDate goneTo;
+        std::size_t boxes;
+    };
+    const Case cases[] = {
+        {"28\t03\t2027\t", CDate(28, 3, 2027), 0},
+        {"28.03.2027\t", CDate(28, 3, 2027), 0},
+        {"1\t2\t2028\t", CDate(1, 2, 2028), 0},
+        {"28\t03\t27\t", CDate(28, 3, 2027), 0},
+        {"31\t02\t2027\t", CDate(17, 12, 2026), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TextInputDialog dialog;
+        askForDateToGoTo(dialog, 1);
+        const std::size_t boxesBefore = refusals.shown().size();
+        const QWidget* focusedAfter = nullptr;
+        const QWidget* next = nullptr;
+        whenShown<TextInputDialog>([&](TextInputDialog& io_dialog) {
+            auto* calendar = static_cast<QCalendarWidget*>(io_dialog.ctrl(CALENDAR1_CTRLID));
+            QWidget* days = calendar->focusProxy();
+            ASSERT_NE(days, nullptr);
+            QTest::mouseClick(days, Qt::LeftButton, {}, days->rect().center());
+            calendar->setSelectedDate(QDate(2026, 12, 17));
+            typeAtTheFocus(c.typed);
+            focusedAfter = QApplication::focusWidget();
+            next = io_dialog.ctrl(DATE_MODE_SWITCH_CTRLID);
+            clickOk(io_dialog);
+        });
+        EXPECT_EQ(dialog.doModal(), ui::IDOK_DLGRESULT);
+        EXPECT_EQ(dialog.inputDate, c.goneTo);
+        EXPECT_EQ(focusedAfter, next);
+        EXPECT_EQ(refusals.shown().size(), boxesBefore + c.boxes);
     }
 }
 
