@@ -18,24 +18,24 @@ class QLineEdit;
 class QMouseEvent;
 class QPoint;
 
-// How the dialogs' date and time pickers take the keyboard, as a date picker on the desktop does:
-// a click selects the part under it (the first part when it lands right of the text), Pos1, Ende
-// and the arrow keys left and right select the first, the last, the previous and the next part,
-// Strg+A the whole text; typed digits and separators fill the parts from the selected one on
-// (TypedParts), and so does Tab while the typing has parts left: "23", Tab, "12", Tab, "2026" is
-// the 23.12.2026 (the Tab after the day that moved on by itself does not skip the month), and a
-// Tab out of the last part goes on to the next field. What is typed is shown at once as typed, the parts not typed into as they were,
-// even where it makes no date yet ("31.02.20" on the way to a refusal); a value taken or refused
-// shows in the picker's own form. The picker reports what is typed (its change signals) only
-// when the whole date or time has been typed from its first part on, or the typing ends: a
-// day that is still being typed ("2" on the way to "25") or a minute that may still become the
-// start of a whole time ("9" on the way to "9:05") must not reach the dialog, which would check
+// How the dialogs' date and time pickers take the keyboard, as a date picker on the desktop does: a
+// click selects the part under it (the first part when it lands right of the text), Pos1, Ende and
+// the arrow keys left and right select the first, the last, the previous and the next part, Strg+A
+// the whole text; typed digits and separators fill the parts from the selected one on (TypedParts),
+// and so does Tab while the typing has parts left: "23", Tab, "12", Tab, "2026" is the 23.12.2026
+// (the Tab after the day that moved on by itself does not skip the month), and a Tab out of the
+// last part goes on to the next field. What is typed is shown at once as typed, the parts not typed
+// into as they were, even where it makes no date yet ("31.02.20" on the way to a refusal); a value
+// taken or refused shows in the picker's own form. The picker reports what is typed (its change
+// signals) only when the whole date or time has been typed from its first part on, or the typing
+// ends: a day that is still being typed ("2" on the way to "25") or a minute that may still become
+// the start of a whole time ("9" on the way to "9:05") must not reach the dialog, which would check
 // it against the other date and put it back. A value that cannot be (a digit that makes a part too
-// large, 31.02., a year before 1601) is refused with a box that says why, and the picker puts
-// back the value it had before the typing; the key or click that met it is used up, so that the
-// dialog stays open. A dialog being cancelled (Esc, the focus going to its Cancel button) refuses
-// nothing: the value from before is put back without a word. The spin keys, the spin buttons and
-// the wheel keep stepping the selected part.
+// large, 31.02., a year before 1601) is refused with a box that says why, and the picker puts back
+// the value it had before the typing; the key or click that met it is used up, so that the dialog
+// stays open. A dialog being cancelled (Esc, the focus going to its Cancel button) refuses nothing:
+// the value from before is put back without a word. The spin keys, the spin buttons and the wheel
+// keep stepping the selected part.
 // A member of the picker it serves: it goes before the picker's own parts do, so that no event of
 // the picker's end reaches it.
 class PickerTyping : public QObject {
