@@ -68,6 +68,7 @@ enum class AskedWhen { atStart, whileRunning };
 
 // The warning's end while the program runs: the road is stopped rather than the program ended, and
 // the lock is taken over rather than the program started.
+// Ending the program there would drop the calendar open meanwhile, so its default stops the road only.
 std::string lockWarningTailWhileRunning(const std::string& i_lastSaver, const std::string& i_programNameUpper)
 {
     std::string text;
