@@ -57,10 +57,10 @@ std::string chooseExistingFile()
     }
 }
 
-// tellWhenHeldByOtherCopy at the start, where the answer to end at the lock question ends the start.
+// tellWhenHeldByOtherCopyAtStart, where the answer to end at the lock question ends the start.
 bool isHeldByOtherCopyAtStart(const std::string& i_path)
 {
-    const bool isHeld = tellWhenHeldByOtherCopy(i_path);
+    const bool isHeld = tellWhenHeldByOtherCopyAtStart(i_path);
     if (requestedProgramEnd)
         throw ProgramExit(*requestedProgramEnd);
     return isHeld;

@@ -62,9 +62,45 @@ int dataFmtNumberOf(const std::string& i_version, int i_stored)
     return major * 10 + (minor - '0');
 }
 
+// When the lock question is asked: at the start, where its first answer ends the program, or while
+// the program runs, where it stops the road that met the lock.
+enum class AskedWhen { atStart, whileRunning };
+
+// The warning's end while the program runs: the road is stopped rather than the program ended, and
+// the lock is taken over rather than the program started.
+// Ending the program there would drop the calendar open meanwhile, so its default stops the road only.
+std::string lockWarningTailWhileRunning(const std::string& i_lastSaver, const std::string& i_programNameUpper)
+{
+    std::string text;
+    if (!i_lastSaver.empty()) {
+        text += "HIER IST VON FALL c) AUSZUGEHEN, DA DIE DATEI MIT DER ARBEITSKOPIE DER EVENTDATEN VON EINEM "
+                "ANDEREN COMPUTER AUS GESPEICHERT WURDE.\n\n";
+        text += i_programNameUpper;
+        text += " IST ABER NICHT FÜR NETZWERKBETRIEB MIT GLEICHZEITIGEM ZUGRIFF MEHRERER BENUTZER AUF DIE "
+                "GLEICHEN DATEN AUSGELEGT! DIESER FALL KANN DAHER ZU DATENVERLUST FÜHREN!\n\n"
+                "ES WIRD DESHALB DRINGEND EMPFOHLEN, DEN VORGANG ABZUBRECHEN und diese Kalenderdatei erst dann zu "
+                "verwenden, wenn kein anderer Zandrel-Benutzer mehr auf sie zugreift.\n"
+                "Nur wenn Sie sich ganz sicher sind, dass momentan KEIN anderer Nutzer diese Kalenderdatei "
+                "geöffnet hat, können Sie die Lock-Datei übernehmen und fortfahren."_w1252;
+    } else {
+        text += "In aller Regel erkennt Ihre Zandrel-Software aber, wenn eine Lock-Datei von ihr selbst erzeugt "
+                "wurde, so wie es in den Fällen a) und b) der Fall ist. Diese Meldung wird dann nicht angezeigt, "
+                "sondern Zandrel übernimmt die Lock-Datei ohne Rückfrage.\n\n"
+                "DAHER IST ES WAHRSCHEINLICH, DASS HIER FALL c) VORLIEGT UND FALL c) IST GEFÄHRLICH, DENN "_w1252;
+        text += i_programNameUpper;
+        text += " IST NICHT FÜR NETZWERKBETRIEB MIT GLEICHZEITIGEM ZUGRIFF MEHRERER BENUTZER AUF DIE GLEICHEN "
+                "DATEN AUSGELEGT! DIESER FALL KANN DAHER ZU DATENVERLUST FÜHREN!\n\n"
+                "IM FALL c) SOLLTEN SIE DEN VORGANG UNBEDINGT ABBRECHEN und diese Kalenderdatei erst dann "
+                "verwenden, wenn kein anderer Zandrel-Benutzer mehr auf sie zugreift.\n\n"
+                "In den Fällen a-b) dagegen können Sie die Lock-Datei übernehmen und fortfahren."_w1252;
+    }
+    text += "\n\nBeim Abbrechen wird nichts verändert, und Zandrel läuft weiter."_w1252;
+    return text;
+}
+
 // The warning's text; i_lastSaver is the calendar file's "LATEST_UIDAPPDIX", which tells that it was
 // saved on another computer.
-std::string lockWarningText(const std::string& i_lastSaver)
+std::string lockWarningText(const std::string& i_lastSaver, AskedWhen i_when)
 {
     const std::string programName = theStringMgr().getStr(programNameTextNum);
     const std::string programNameUpper = toUpperStr(programName);
@@ -82,6 +118,8 @@ std::string lockWarningText(const std::string& i_lastSaver)
     text += programName;
     text += " auf Ihre Kalenderdatei zu, z.B. weil Sie diese auf einem zentralen Rechner (Server, NAS, Cloud, "
             "...) gespeichert haben.\n\n";
+    if (i_when == AskedWhen::whileRunning)
+        return text + lockWarningTailWhileRunning(i_lastSaver, programNameUpper);
     if (!i_lastSaver.empty()) {
         text += "HIER IST VON FALL c) AUSZUGEHEN, DA DIE DATEI MIT DER ARBEITSKOPIE DER EVENTDATEN VON EINEM "
                 "ANDEREN COMPUTER AUS GESPEICHERT WURDE.\n\n";
@@ -107,17 +145,32 @@ std::string lockWarningText(const std::string& i_lastSaver)
     return text;
 }
 
-// The warning on a foreign lock; its answer: IDYES_MBRESULT to end the program, IDNO_MBRESULT to
-// take the lock over, IDCANCEL_MBRESULT when the box was closed.
-int askAtForeignLock(const std::string& i_lastSaver)
+struct LockQuestionButtons {
+    std::string_view stop;
+    std::string_view goOn;
+};
+
+LockQuestionButtons lockQuestionButtons(bool i_isOtherComputer, AskedWhen i_when)
+{
+    if (i_when == AskedWhen::atStart)
+        return i_isOtherComputer ? LockQuestionButtons{"BEENDEN (EMPFOHLEN) ", "Dennoch Starten (Gefahr von Datenverlust)"}
+                                 : LockQuestionButtons{"falls c): BEENDEN ", "falls a-b): Starten"};
+    return i_isOtherComputer
+               ? LockQuestionButtons{"ABBRECHEN (EMPFOHLEN) ", "Dennoch fortfahren (Gefahr von Datenverlust)"}
+               : LockQuestionButtons{"falls c): ABBRECHEN ", "falls a-b): Übernehmen und fortfahren"_w1252};
+}
+
+// The warning on a foreign lock; its answer: IDYES_MBRESULT (the default) to end the program or,
+// while it runs, to stop the road, IDNO_MBRESULT to take the lock over, IDCANCEL_MBRESULT when the
+// box was closed.
+int askAtForeignLock(const std::string& i_lastSaver, AskedWhen i_when)
 {
     const bool isOtherComputer = !i_lastSaver.empty();
+    const LockQuestionButtons buttons = lockQuestionButtons(isOtherComputer, i_when);
     bool noSetting = false;
-    return showYesNoDlgBoundToSetting(
-        theStringMgr().getStr(programNameTextNum), lockWarningText(i_lastSaver), 900, isOtherComputer ? 720 : 710,
-        isOtherComputer ? "BEENDEN (EMPFOHLEN) " : "falls c): BEENDEN ",
-        isOtherComputer ? "Dennoch Starten (Gefahr von Datenverlust)" : "falls a-b): Starten", true, true, "",
-        noSetting, true, 2);
+    return showYesNoDlgBoundToSetting(theStringMgr().getStr(programNameTextNum), lockWarningText(i_lastSaver, i_when),
+                                      900, isOtherComputer ? 720 : 710, buttons.stop, buttons.goOn, true, true, "",
+                                      noSetting, true, 2);
 }
 
 }  // namespace
@@ -162,7 +215,7 @@ void verifyLockFileAtStart()
 {
     if (takeLockUnlessForeign())
         return;
-    if (askAtForeignLock(lastSaverIdentity) == IDYES_MBRESULT)
+    if (askAtForeignLock(lastSaverIdentity, AskedWhen::atStart) == IDYES_MBRESULT)
         throw ProgramExit(1);
     // The user chose to start after reading the causes: the lock is taken over.
     writeLockFile();
@@ -170,13 +223,11 @@ void verifyLockFileAtStart()
 
 bool verifyLockFileOnOpen()
 {
-    try {
-        verifyLockFileAtStart();
-    } catch (const ProgramExit& exit) {
-        // The calendar open before is saved and closed: the end loses nothing, and the lock stays.
-        requestProgramEnd(exit.getExitCode());
+    if (takeLockUnlessForeign())
+        return true;
+    if (askAtForeignLock(lastSaverIdentity, AskedWhen::whileRunning) != IDNO_MBRESULT)
         return false;
-    }
+    writeLockFile();
     return true;
 }
 
@@ -200,6 +251,8 @@ private:
 struct OtherCopysLock {
     std::string lockPath;
     LockFileLines lines;
+    // The calendar file's "LATEST_UIDAPPDIX"; empty for a gone calendar.
+    std::string lastSaver;
 };
 
 // The lock of the calendar file at i_path when another copy holds it; read only, nothing changed.
@@ -210,7 +263,7 @@ std::optional<OtherCopysLock> otherCopysLockOf(const std::string& i_path)
         return std::nullopt;
     const int fmtNumber = dataFmtNumberOf(readQzvHeaderValue("DATA_FMT_VERS"), progDataFmtNumber);
     const std::string lastSaver = fmtNumber > 0 ? readQzvHeaderValue(std::string(latestUidAppendixKeyStr)) : std::string{};
-    OtherCopysLock lock{getLockFilePath(), readLockFileLines()};
+    OtherCopysLock lock{getLockFilePath(), readLockFileLines(), lastSaver};
     if (judgeLockFile(lock.lines, fmtNumber, lastSaver) == LockOwner::own)
         return std::nullopt;
     return lock;
@@ -233,19 +286,22 @@ bool isHeldByRunningProgramHere(const LockFileLines& i_lines)
     return platform::parseProcessMark(i_lines.holder, holder) && isRunningOnThisComputer(holder);
 }
 
-// The lock question for the calendar file at i_path, as its opening asks it. True when the user
-// took the lock over; the answer to end the program asks for its end.
-bool takeOverAfterLockQuestion(const std::string& i_path)
+// The lock question on i_lock of the calendar file at i_path. True when the user took the lock
+// over: at the start it is this program's then, while the program runs it is taken ahead of the
+// road's opening. The answer to end the program asks for its end at the start only.
+bool takeOverAfterLockQuestion(const std::string& i_path, const OtherCopysLock& i_lock, AskedWhen i_when)
 {
     const CalendarPathForLockLook look(i_path);
-    // A gone calendar names no computer that saved it last.
-    const int answer = askAtForeignLock(std::string());
-    if (answer == IDYES_MBRESULT)
+    const int answer = askAtForeignLock(i_lock.lastSaver, i_when);
+    if (answer == IDYES_MBRESULT && i_when == AskedWhen::atStart)
         requestProgramEnd(1);
     // Closed without an answer, the road ends before anything is written.
     if (answer != IDNO_MBRESULT)
         return false;
-    writeLockFile();
+    if (i_when == AskedWhen::atStart)
+        writeLockFile();
+    else
+        takeLockAhead();
     return true;
 }
 
@@ -264,7 +320,9 @@ void tellHeldByOtherCopy(const std::string& i_path, const OtherCopysLock& i_lock
 
 }  // namespace
 
-bool tellWhenHeldByOtherCopy(const std::string& i_path)
+namespace {
+
+bool tellWhenHeldByOtherCopy(const std::string& i_path, AskedWhen i_when)
 {
     const std::optional<OtherCopysLock> lock = otherCopysLockOf(i_path);
     if (!lock)
@@ -272,9 +330,27 @@ bool tellWhenHeldByOtherCopy(const std::string& i_path)
     // A gone calendar cannot be opened to meet the lock question, and a program of another computer
     // cannot be ended from here: a lock it left would stop every road to the calendar for good.
     if (!fileExists(i_path) && !isHeldByRunningProgramHere(lock->lines))
-        return !takeOverAfterLockQuestion(i_path);
+        return !takeOverAfterLockQuestion(i_path, *lock, i_when);
     tellHeldByOtherCopy(i_path, *lock);
     return true;
+}
+
+}  // namespace
+
+bool tellWhenHeldByOtherCopy(const std::string& i_path)
+{
+    return tellWhenHeldByOtherCopy(i_path, AskedWhen::whileRunning);
+}
+
+bool tellWhenHeldByOtherCopyAtStart(const std::string& i_path)
+{
+    return tellWhenHeldByOtherCopy(i_path, AskedWhen::atStart);
+}
+
+bool takeLockBeforeOpening(const std::string& i_path)
+{
+    const std::optional<OtherCopysLock> lock = otherCopysLockOf(i_path);
+    return !lock || takeOverAfterLockQuestion(i_path, *lock, AskedWhen::whileRunning);
 }
 
 void cleanUpFormerLockFile()

@@ -24,18 +24,28 @@ extern std::string lastSaverIdentity;
 // foreign one brings the warning: its first button ends the program (ProgramExit with code 1),
 // the other answers take the lock over and start as usual.
 void verifyLockFileAtStart();
-// The same decision and question when the user opens another calendar file. False when the user
-// chose to end the program there: its end is requested and the lock stays as it was.
+// The same decision when the user opens another calendar file while the program runs; a foreign
+// lock brings the question in the words of a running program, whose first answer (the default)
+// and closing the box stop the opening. False then, with the lock as it was.
 bool verifyLockFileOnOpen();
+// Before the calendar file at i_path is opened in place of the calendar open now, which stays open
+// meanwhile: a lock there that is not this program's brings the question of verifyLockFileOnOpen.
+// Taken over, the lock is taken ahead (LockTakenAheadScope over the road) and the road goes on
+// (true); stopped, nothing has changed (false). True without a question where no lock is found.
+bool takeLockBeforeOpening(const std::string& i_path);
 
-// Before a road writes a new calendar at i_path (Datei > Neu, the road back from a backup, an iCal
-// file's calendar): true when another running copy of the program holds the lock of that file (or
-// of the file a link there leads to). The user is then told that the calendar is open elsewhere,
-// and nothing may be written there; the calendar open in this program stays as it is. Where that
-// file is gone and the lock names no running program of this computer, the lock question of the
-// opening is asked instead: taken over, the lock is this program's and the road goes on (false);
-// the answer to end the program requests its end (true, as when the box is closed).
+// Before a road of the running program writes a new calendar at i_path (Datei > Neu, the road back
+// from a backup, an iCal file's calendar, the move off a full drive): true when another running
+// copy of the program holds the lock of that file (or of the file a link there leads to). The user
+// is then told that the calendar is open elsewhere, and nothing may be written there; the calendar
+// open in this program stays as it is. Where that file is gone and the lock names no running
+// program of this computer, the question of verifyLockFileOnOpen is asked instead: taken over, the
+// lock is taken ahead (LockTakenAheadScope over the road) and the road goes on (false); stopped
+// or closed, nothing has changed (true).
 bool tellWhenHeldByOtherCopy(const std::string& i_path);
+// The same for the roads of the start, before a calendar is open: the lock question is the start's,
+// whose answer to end the program requests its end; taken over, the lock is this program's.
+bool tellWhenHeldByOtherCopyAtStart(const std::string& i_path);
 
 // After the calendar file is loaded: removes the lock of the former scheme (named by the computer's
 // second identity in the user's cache folder) when the file's format is 13 or older, and keeps a

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,6 +36,14 @@ std::string ownLockContent;
 // The lock of another copy on this computer that this run took over while that copy ran: it goes
 // back to that copy, if it still runs, when this run gives the calendar up.
 std::string takenOverLockContent;
+// A lock taken for a calendar file that a road is about to open, while the open calendar keeps its
+// own: where it lies, what this run wrote into it, and the lock it replaced.
+struct LockTakenAhead {
+    std::string path;
+    std::string content;
+    std::string replaced;
+};
+LockTakenAhead lockTakenAhead;
 
 constexpr std::string_view lineEnd = "\r\n";
 constexpr std::size_t maxLockFileBytes = 4096;
@@ -48,11 +57,10 @@ std::optional<std::string> readFileContent(const std::string& i_path)
     return std::string(bytes->view());
 }
 
-// Creates the lock file with i_content; fails when a file of its name exists.
-bool createLockFileExclusively(const std::string& i_content)
+// Creates the lock file at i_lockPath with i_content; fails when a file of its name exists.
+bool createLockFile(const std::string& i_lockPath, const std::string& i_content)
 {
-    const std::string lockPath = getLockFilePath();
-    const std::filesystem::path path = toFsPath(lockPath);
+    const std::filesystem::path path = toFsPath(i_lockPath);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newPrivateFileMode);
     if (fd < 0)
         return false;
@@ -67,12 +75,22 @@ bool createLockFileExclusively(const std::string& i_content)
     }
     isWritten = ::fsync(fd) == 0 && isWritten;
     isWritten = ::close(fd) == 0 && isWritten;
-    if (!isWritten) {
+    if (!isWritten)
         ::unlink(path.c_str());
+    return isWritten;
+}
+
+// Creates this run's lock of the calendar file with i_content; fails when a file of its name
+// exists. A lock taken ahead there is the one held from now on.
+bool createLockFileExclusively(const std::string& i_content)
+{
+    const std::string lockPath = getLockFilePath();
+    if (!createLockFile(lockPath, i_content))
         return false;
-    }
     ownLockPath = lockPath;
     ownLockContent = i_content;
+    if (lockPath == lockTakenAhead.path)
+        lockTakenAhead = {};
     return true;
 }
 
@@ -188,7 +206,10 @@ bool writeLockFile()
     // former run) is replaced, not overwritten, so that a copy starting at the same moment cannot
     // end up with the lock as well.
     deleteLockFile();
-    const std::string found = readFileContent(getLockFilePath()).value_or(std::string());
+    std::string found = readFileContent(getLockFilePath()).value_or(std::string());
+    // A lock taken ahead for this calendar stands in for the lock it replaced.
+    if (getLockFilePath() == lockTakenAhead.path && found == lockTakenAhead.content)
+        found = lockTakenAhead.replaced;
     std::error_code error;
     std::filesystem::remove(toFsPath(getLockFilePath()), error);
     if (!createLockFileExclusively(makeLockFileContent(platform::thisProcessMark())))
@@ -196,6 +217,35 @@ bool writeLockFile()
     if (isHeldByOtherRunningCopy(found))
         takenOverLockContent = found;
     return true;
+}
+
+bool takeLockAhead()
+{
+    releaseLockTakenAhead();
+    const std::string lockPath = getLockFilePath();
+    std::string replaced = readFileContent(lockPath).value_or(std::string());
+    std::error_code error;
+    std::filesystem::remove(toFsPath(lockPath), error);
+    const std::string content = makeLockFileContent(platform::thisProcessMark());
+    if (!createLockFile(lockPath, content))
+        return false;
+    lockTakenAhead = {lockPath, content, std::move(replaced)};
+    return true;
+}
+
+void releaseLockTakenAhead()
+{
+    const LockTakenAhead taken = std::exchange(lockTakenAhead, {});
+    if (taken.path.empty() || readFileContent(taken.path) != taken.content)
+        return;
+    std::error_code error;
+    if (taken.replaced.empty() || !writeFileChecked(toFsPath(taken.path), taken.replaced, error))
+        std::filesystem::remove(toFsPath(taken.path), error);
+}
+
+LockTakenAheadScope::~LockTakenAheadScope()
+{
+    releaseLockTakenAhead();
 }
 
 bool refreshLockFile()

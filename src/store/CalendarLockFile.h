@@ -35,6 +35,21 @@ std::string makeLockFileContent(const platform::ProcessMark& i_holder);
 // one is created only if no other copy made one in between (O_CREAT|O_EXCL). False, with nothing
 // changed, when it cannot be made; the program then runs without a lock.
 bool writeLockFile();
+// Takes the lock of the calendar file for a road that is about to open it, over whatever lock lies
+// there, while the lock of the calendar open now stays held until that calendar is closed:
+// writeLockFile for this file later makes it the lock held. False, with nothing taken, when it
+// cannot be made; the road then goes on without a lock, as writeLockFile's does.
+bool takeLockAhead();
+// Gives up a lock taken ahead whose calendar was not opened; the lock it replaced comes back.
+void releaseLockTakenAhead();
+// Over a road that may take a lock ahead: ended without opening that calendar, it gives it up.
+class LockTakenAheadScope {
+public:
+    LockTakenAheadScope() = default;
+    ~LockTakenAheadScope();
+    LockTakenAheadScope(const LockTakenAheadScope&) = delete;
+    LockTakenAheadScope& operator=(const LockTakenAheadScope&) = delete;
+};
 // Rewrites this run's lock with the time of now (after a save); false and nothing written when the
 // lock is no longer this run's.
 bool refreshLockFile();

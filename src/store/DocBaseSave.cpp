@@ -300,9 +300,11 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
     std::string chosenPath;
     switch (handleDiskFullOnDataSave(job.targetPath, chosenPath)) {
     case 0: break;
-    case 1:
+    case 1: {
         // The calendar keeps its name at the chosen place: another file of that name there is
-        // written over only when the user says so.
+        // written over only when the user says so. A lock taken over there is this program's
+        // only once the calendar moved.
+        const LockTakenAheadScope lockTakenAhead;
         if (!mayCalendarMoveToChosenPlace(chosenPath)) {
             isEventDataModified.putOffSavesUntilNextChange();
             return std::nullopt;
@@ -310,6 +312,7 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
         job.dataFilePath = moveCalendarFileForSave(chosenPath);
         job.targetPath = job.dataFilePath;
         break;
+    }
     default:
         isEventDataModified.putOffSavesUntilNextChange();
         return std::nullopt;

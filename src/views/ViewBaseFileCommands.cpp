@@ -164,6 +164,7 @@ bool ViewBase::createNewDataFile()
 bool ViewBase::replaceByEmptyCalendar(const std::string& i_path)
 {
     // Written before the open's lock check, the file would be gone for the copy that has it open.
+    const LockTakenAheadScope lockTakenAhead;
     if (tellWhenHeldByOtherCopy(i_path))
         return false;
     // The open file is closed (and its changes saved) first: nothing is replaced while it may
@@ -211,6 +212,7 @@ void ViewBase::fileOpen()
 void ViewBase::restoreCalendarFromBackup(const std::string& i_backupPath)
 {
     std::optional<RestorePlan> plan = planRestoreFromBackup(i_backupPath, originalCalendarPath());
+    const LockTakenAheadScope lockTakenAhead;
     if (!plan || tellWhenHeldByOtherCopy(plan->targetPath))
         return;
     // The open calendar's changes belong into the copy kept of it.

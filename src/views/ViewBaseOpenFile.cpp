@@ -112,6 +112,11 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
     // works on in it rather than in no calendar at all.
     if (areEventArraysLoaded && !mayOpenInPlaceOfLoadedCalendar(i_path))
         return false;
+    // Asked while the calendar open now still is: stopped there or at its close, it stays open with
+    // its lock.
+    const LockTakenAheadScope lockTakenAhead;
+    if (!takeLockBeforeOpening(i_path))
+        return false;
     if (areEventArraysLoaded && !fileClose())
         return false;
     const std::optional<EventLoadResult> result = loadDataFile(i_path);
@@ -147,7 +152,8 @@ std::optional<EventLoadResult> ViewBase::loadDataFile(const std::string& i_path)
     // Each file decides anew whether it may be written.
     isReadOnlyDataMode = false;
     if (!verifyLockFileOnOpen()) {
-        // The program ends over no calendar file: the end copies nothing of the other copy's file.
+        // Stopped at the lock question: no calendar is open, and nothing of the other copy's file
+        // is copied.
         evDataFileFullPathStr.clear();
         return std::nullopt;
     }

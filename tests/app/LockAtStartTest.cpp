@@ -1,4 +1,5 @@
 #include "app/LockAtStart.h"
+#include "app/ProgramEnd.h"
 #include "system/ProgramExit.h"
 
 #include "common/ChildProcess.h"
@@ -11,6 +12,7 @@
 #include "event/ComputerIdentity.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/FileSystemNames.h"
+#include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
@@ -256,6 +258,66 @@ TEST_F(LockAtStart, WarnsOfAnotherComputersLockInTheWordingThatFitsTheLastSaverA
         EXPECT_EQ(box.buttons[0].text, each.endButton);
         EXPECT_EQ(box.buttons[1].text, each.startButton);
         EXPECT_FALSE(isReadOnlyDataMode);
+        EXPECT_TRUE(isLockStillOurs());
+        EXPECT_EQ(readLockFileLines().identity, ownIdentityLine);
+        deleteLockFile();
+    }
+}
+
+// Another calendar opened while the program runs: the lock question speaks of the opening, in the
+// wording that fits the last saver. Its first button, the default, stops the opening with the lock
+// as it was and the program running; the second takes the lock over.
+TEST_F(LockAtStart, WhileTheProgramRunsTheQuestionStopsTheOpeningInsteadOfTheProgram)
+{
+    const struct {
+        std::string lastSaver;
+        const char* ending;
+        const char* stopButton;
+        const char* goOnButton;
+        int height;
+    } cases[] = {
+        {"0000000000000000",
+         "ES WIRD DESHALB DRINGEND EMPFOHLEN, DEN VORGANG ABZUBRECHEN und diese Kalenderdatei erst dann zu "
+         "verwenden, wenn kein anderer Zandrel-Benutzer mehr auf sie zugreift.\nNur wenn Sie sich ganz sicher sind, "
+         "dass momentan KEIN anderer Nutzer diese Kalenderdatei ge\xF6""ffnet hat, k\xF6nnen Sie die Lock-Datei "
+         "\xFC""bernehmen und fortfahren.",
+         "ABBRECHEN (EMPFOHLEN) ", "Dennoch fortfahren (Gefahr von Datenverlust)", 720},
+        {"",
+         "IM FALL c) SOLLTEN SIE DEN VORGANG UNBEDINGT ABBRECHEN und diese Kalenderdatei erst dann verwenden, wenn "
+         "kein anderer Zandrel-Benutzer mehr auf sie zugreift.\n\nIn den F\xE4llen a-b) dagegen k\xF6nnen Sie die "
+         "Lock-Datei \xFC""bernehmen und fortfahren.",
+         "falls c): ABBRECHEN ", "falls a-b): \xDC""bernehmen und fortfahren", 710},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stopButton);
+        writeCalendar("1.7", each.lastSaver);
+        writeLock(otherIdentityLine, "");
+        const std::string before = readFileBytes(lockFile());
+        ScriptedMsgBoxPresenter answers;
+        answers.queueAnswer(IDYES_MBRESULT);
+        answers.queueAnswer(IDNO_MBRESULT);
+
+        EXPECT_FALSE(verifyLockFileOnOpen());
+        EXPECT_FALSE(requestedProgramEnd);
+        EXPECT_EQ(readFileBytes(lockFile()), before);
+        EXPECT_FALSE(isLockHeld());
+        ASSERT_EQ(answers.shown().size(), 1u);
+        const platform::MsgBoxDesc& box = answers.shown().front();
+        EXPECT_TRUE(box.text.starts_with("Es wurde unter dem Pfad\n\n" + fromFsPath(lockFile()) + "\n\neine vorhandene"))
+            << box.text;
+        EXPECT_TRUE(box.text.ends_with(std::string(each.ending) +
+                                       "\n\nBeim Abbrechen wird nichts ver\xE4ndert, und Zandrel l\xE4uft weiter."))
+            << box.text;
+        EXPECT_EQ(box.text.find("tart"), std::string::npos);
+        EXPECT_EQ(box.text.find("BEENDEN"), std::string::npos);
+        EXPECT_EQ(windows_wording::windowsWordsIn(box.text), std::vector<std::string>{});
+        EXPECT_EQ(box.height, each.height);
+        ASSERT_EQ(box.buttons.size(), 2u);
+        EXPECT_EQ(box.buttons[0].text, each.stopButton);
+        EXPECT_EQ(box.buttons[1].text, each.goOnButton);
+        EXPECT_EQ(box.defaultButtonCode, box.buttons[0].code);
+
+        EXPECT_TRUE(verifyLockFileOnOpen());
         EXPECT_TRUE(isLockStillOurs());
         EXPECT_EQ(readLockFileLines().identity, ownIdentityLine);
         deleteLockFile();

@@ -1,11 +1,15 @@
 #include "CalendarFileTest.h"
 
+#include "app/LockAtStart.h"
 #include "common/FileBytes.h"
+#include "common/ScopedFileSizeLimit.h"
 #include "common/ScriptedFileChooser.h"
 #include "common/TwoDrivesProbe.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
+#include "store/CalendarFileMove.h"
 #include "store/CalendarLockFile.h"
+#include "store/ChecksumFile.h"
 #include "store/DocBase.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +138,44 @@ TEST_F(FullDriveSaveTest, TheSettingsFileGoesAlongOnlyFromTheChosenPlacesFullDri
         EXPECT_EQ(settingsFilePathStr, fromFsPath(c.settingsAfter));
         deleteLockFile();
     }
+}
+
+// At the chosen place a gone calendar of the calendar's name left another computer's lock, taken
+// over at the lock question, and a last-state copy that cannot be kept: the calendar stays where
+// it was with its lock, which names this program, and the lock at the chosen place is as it was.
+TEST_F(FullDriveSaveTest, ALockTakenOverWhereTheCalendarDoesNotMoveGoesBack)
+{
+    ASSERT_TRUE(writeLockFile());
+    const std::string oldPath = evDataFileFullPathStr;
+    const std::filesystem::path ownLockPath = toFsPath(getLockFilePath());
+    const std::string ownLock = readFileBytes(ownLockPath);
+    const std::filesystem::path lockThere =
+        second / (CfgVars::lockFilePraefixStr + "Termine.qzv" + CfgVars::lockFileSuffixStr);
+    const std::string foreignLock = "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n";
+    writeFileBytes(lockThere, foreignLock);
+    writeFileBytes(toFsPath(lastStateFilePath(fromFsPath(second / "Termine.qzv"))), std::string(4096, 'x'));
+    chooser.queueAnswer(second / "Termine.qzv");
+    boxes.queueAnswer(IDYES_MBRESULT);  // the full drive
+    boxes.queueAnswer(IDNO_MBRESULT);   // the lock taken over
+    const std::size_t shownBefore = boxes.shown().size();
+    installHeldByOtherCopyTeller(tellWhenHeldByOtherCopy);
+    {
+        // Room for a lock, not for the last-state copy.
+        const ScopedFileSizeLimit limit(1024);
+        EXPECT_FALSE(doc.saveEventFile());
+    }
+    installHeldByOtherCopyTeller({});
+
+    ASSERT_EQ(boxes.shown().size(), shownBefore + 3);
+    EXPECT_TRUE(boxes.shown()[shownBefore + 1].text.starts_with("Es wurde unter dem Pfad\n\n" + fromFsPath(lockThere)));
+    EXPECT_EQ(evDataFileFullPathStr, oldPath);
+    EXPECT_TRUE(isEventDataModified);
+    EXPECT_EQ(readFileBytes(ownLockPath), ownLock);
+    EXPECT_EQ(readLockFileLines().holder, platform::formatProcessMark(platform::thisProcessMark()));
+    EXPECT_TRUE(isLockStillOurs());
+    EXPECT_EQ(readFileBytes(lockThere), foreignLock);
+    EXPECT_FALSE(std::filesystem::exists(second / "Termine.qzv"));
+    deleteLockFile();
 }
 
 // Cancelled, the same full drive, another full drive: nothing is written and the changes stay

@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -128,6 +129,16 @@ protected:
         EXPECT_FALSE(calendarDoc->saveEventFile());
         ASSERT_TRUE(vert.fileClose());
         EXPECT_EQ(readFileBytes(dir / i_name), i_bytes);
+    }
+    // Every file below the folder of calendar files with its bytes, to tell that nothing was written.
+    std::vector<std::string> folderSnapshot() const
+    {
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir))
+            if (entry.is_regular_file())
+                files.push_back(entry.path().string() + ": " + readFileBytes(entry.path()));
+        std::sort(files.begin(), files.end());
+        return files;
     }
     // The boxes shown from i_first on, by their text's start.
     std::vector<std::string> boxTexts(std::size_t i_first = 0) const
@@ -385,15 +396,17 @@ TEST_F(FileCommandsTest, CloseWritesNothingForAReadOnlyOrIncompleteCalendar)
     }
 }
 
-// Datei > \xD6ffnen of a calendar whose lock another computer wrote asks the start's question, which
-// names the lock file: the second button takes the lock over and the calendar is written as
-// usual; the first ends the program with the lock and the calendar as they were.
-TEST_F(FileCommandsTest, OpeningACalendarWithAForeignLockAsksTheStartsQuestion)
+// Datei > \xD6ffnen of a calendar whose lock another computer wrote asks, while the calendar open
+// now still is, the lock question of a running program, which names the lock file: its first
+// button, the default, stops the opening with the lock, the calendar and the open calendar as they
+// were and the program running; the second takes the lock over and the calendar is written as usual.
+TEST_F(FileCommandsTest, OpeningACalendarWithAForeignLockAsksWhetherToTakeItOver)
 {
     openWithEvent("Termine.qzv");
+    const std::string ownLock = readFileBytes(lockOf("Termine.qzv"));
     const std::string before = writeCalendarOf("Geteilt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins")});
 
-    // Ended at the question.
+    // Stopped at the question.
     writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
     std::size_t shownBefore = state.boxes.shown().size();
     state.boxes.queueAnswer(IDYES_MBRESULT);
@@ -408,23 +421,28 @@ TEST_F(FileCommandsTest, OpeningACalendarWithAForeignLockAsksTheStartsQuestion)
     EXPECT_NE(question.text.find("\na) Bei der letzten Benutzung ist Zandrel abgest\xFCrzt"), std::string::npos);
     EXPECT_NE(question.text.find("\nc) Au\xDF""er Ihnen greift aktuell noch ein anderer Nutzer"), std::string::npos);
     ASSERT_EQ(question.buttons.size(), 2u);
-    EXPECT_EQ(question.buttons[0].text, "falls c): BEENDEN ");
-    EXPECT_EQ(question.buttons[1].text, "falls a-b): Starten");
-    EXPECT_EQ(requestedProgramEnd, 1);
-    EXPECT_FALSE(areEventArraysLoaded);
+    EXPECT_EQ(question.buttons[0].text, "falls c): ABBRECHEN ");
+    EXPECT_EQ(question.buttons[1].text, "falls a-b): \xDC""bernehmen und fortfahren");
+    EXPECT_EQ(question.defaultButtonCode, IDYES_MBRESULT);
+    EXPECT_FALSE(requestedProgramEnd);
+    EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+    EXPECT_TRUE(areEventArraysLoaded);
+    EXPECT_TRUE(isEventDataModified);
+    EXPECT_EQ(readFileBytes(lockOf("Termine.qzv")), ownLock);
     EXPECT_EQ(readFileBytes(lockOf("Geteilt.qzv")), foreignLock);
     EXPECT_EQ(readFileBytes(dir / "Geteilt.qzv"), before);
     EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, path("Termine.qzv"));
-    EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
-    requestedProgramEnd.reset();
 
-    // Taken over at the question: the calendar is the user's to write.
+    // Taken over at the question: the calendar open before is saved and closed, and the other one
+    // is the user's to write.
     shownBefore = state.boxes.shown().size();
     state.boxes.queueAnswer(IDNO_MBRESULT);
     chooser.queueAnswer(dir / "Geteilt.qzv");
     vert.fileOpen();
     ASSERT_EQ(state.boxes.shown().size(), shownBefore + 1);
     EXPECT_FALSE(requestedProgramEnd);
+    EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(lockOf("Termine.qzv")));
     ASSERT_TRUE(areEventArraysLoaded);
     EXPECT_FALSE(isReadOnlyDataMode);
     EXPECT_TRUE(isLockStillOurs());
@@ -1231,10 +1249,11 @@ TEST_F(FileCommandsTest, TheRoadBackIntoTheFileBehindTheOpenLinkKeepsTheUnsavedE
 }
 
 // A lock that a program of another computer left beside a gone calendar: Datei > Neu, the road back
-// from a backup and an iCal file of that name each ask the lock question of the opening. Taken over
-// ("falls a-b): Starten"), the lock is this program's and the road writes and opens the calendar,
-// without asking again; "falls c): BEENDEN" asks for the program's end, and closing the box ends
-// the road: either way nothing is written there, the lock stays, and the open calendar stays open.
+// from a backup and an iCal file of that name each ask the lock question of the running program.
+// Taken over ("falls a-b): \xDC""bernehmen und fortfahren"), the lock is this program's and the road
+// writes and opens the calendar, without asking again; "falls c): ABBRECHEN" and closing the box
+// stop the road: nothing is written there, the lock stays, the open calendar stays open with its
+// lock, and the program runs on.
 TEST_F(FileCommandsTest, ALockAnotherComputerLeftBesideAGoneCalendarCanBeTakenOverOnEveryRoad)
 {
     const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
@@ -1254,11 +1273,10 @@ TEST_F(FileCommandsTest, ALockAnotherComputerLeftBesideAGoneCalendarCanBeTakenOv
         const char* name;
         std::optional<int> answer;  // none: the box is closed
         bool isTakenOver;
-        bool isEndRequested;
     } answers[] = {
-        {"taken over", IDNO_MBRESULT, true, false},
-        {"ended", IDYES_MBRESULT, false, true},
-        {"closed", std::nullopt, false, false},
+        {"taken over", IDNO_MBRESULT, true},
+        {"stopped", IDYES_MBRESULT, false},
+        {"closed", std::nullopt, false},
     };
     for (const auto& road : roads) {
         for (const auto& each : answers) {
@@ -1284,9 +1302,9 @@ TEST_F(FileCommandsTest, ALockAnotherComputerLeftBesideAGoneCalendarCanBeTakenOv
                         found.push_back(state.boxes.shown()[i].buttons.at(1).text);
                 return found;
             }();
-            EXPECT_EQ(lockQuestions, std::vector<std::string>{"falls a-b): Starten"})
+            EXPECT_EQ(lockQuestions, std::vector<std::string>{"falls a-b): \xDC""bernehmen und fortfahren"})
                 << testing::PrintToString(boxTexts(shownBefore));
-            EXPECT_EQ(requestedProgramEnd.has_value(), each.isEndRequested);
+            EXPECT_FALSE(requestedProgramEnd);
             EXPECT_EQ(fs::exists(dir / "Geteilt.qzv"), each.isTakenOver);
             if (each.isTakenOver) {
                 EXPECT_EQ(evDataFileFullPathStr, path("Geteilt.qzv"));
@@ -1295,14 +1313,148 @@ TEST_F(FileCommandsTest, ALockAnotherComputerLeftBesideAGoneCalendarCanBeTakenOv
             } else {
                 EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
                 EXPECT_TRUE(isEventDataModified);
+                EXPECT_TRUE(isLockStillOurs());
                 EXPECT_EQ(readFileBytes(lockOf("Geteilt.qzv")), foreignLock);
             }
-            requestedProgramEnd.reset();
             ASSERT_TRUE(vert.fileClose());
             EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
             for (const fs::path& file : filesInFolder(dir))
                 if (file.filename().string().starts_with("Geteilt.qzv"))
                     fs::remove(file);
         }
+    }
+}
+
+// While the program runs, Datei > Neu over a gone calendar whose lock another computer's program
+// left asks the lock question in the words of the road, not of the start: its first button, the
+// default that Return presses, stops the road with nothing written, the open calendar as it was
+// and the program running; its second takes the lock over and the road goes on.
+TEST_F(FileCommandsTest, TheLockQuestionOfTheRunningProgramStopsTheRoadByDefault)
+{
+    openWithEvent("Termine.qzv");
+    writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
+    const std::vector<std::string> filesBefore = folderSnapshot();
+    const std::size_t shownBefore = state.boxes.shown().size();
+    // The hint of Datei > Neu, then Return at the lock question.
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(dir / "Geteilt.qzv");
+    vert.fileNew();
+
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 2) << testing::PrintToString(boxTexts(shownBefore));
+    const platform::MsgBoxDesc& question = state.boxes.shown().back();
+    EXPECT_EQ(question.title, "Zandrel");
+    EXPECT_TRUE(question.text.starts_with("Es wurde unter dem Pfad\n\n" + fromFsPath(lockOf("Geteilt.qzv")) +
+                                          "\n\neine vorhandene Lock-Datei (Sperr-Datei) gefunden."))
+        << question.text;
+    EXPECT_TRUE(question.text.ends_with(
+        "In aller Regel erkennt Ihre Zandrel-Software aber, wenn eine Lock-Datei von ihr selbst erzeugt wurde, so "
+        "wie es in den F\xE4llen a) und b) der Fall ist. Diese Meldung wird dann nicht angezeigt, sondern Zandrel "
+        "\xFC""bernimmt die Lock-Datei ohne R\xFC""ckfrage.\n\n"
+        "DAHER IST ES WAHRSCHEINLICH, DASS HIER FALL c) VORLIEGT UND FALL c) IST GEF\xC4HRLICH, DENN ZANDREL IST "
+        "NICHT F\xDCR NETZWERKBETRIEB MIT GLEICHZEITIGEM ZUGRIFF MEHRERER BENUTZER AUF DIE GLEICHEN DATEN "
+        "AUSGELEGT! DIESER FALL KANN DAHER ZU DATENVERLUST F\xDCHREN!\n\n"
+        "IM FALL c) SOLLTEN SIE DEN VORGANG UNBEDINGT ABBRECHEN und diese Kalenderdatei erst dann verwenden, wenn "
+        "kein anderer Zandrel-Benutzer mehr auf sie zugreift.\n\n"
+        "In den F\xE4llen a-b) dagegen k\xF6nnen Sie die Lock-Datei \xFC""bernehmen und fortfahren.\n\n"
+        "Beim Abbrechen wird nichts ver\xE4ndert, und Zandrel l\xE4uft weiter."))
+        << question.text;
+    // Nothing of the start: no program that starts or ends.
+    EXPECT_EQ(question.text.find("tart"), std::string::npos);
+    EXPECT_EQ(question.text.find("BEENDEN"), std::string::npos);
+    ASSERT_EQ(question.buttons.size(), 2u);
+    EXPECT_EQ(question.buttons[0].text, "falls c): ABBRECHEN ");
+    EXPECT_EQ(question.buttons[1].text, "falls a-b): \xDC""bernehmen und fortfahren");
+    EXPECT_EQ(question.defaultButtonCode, question.buttons[0].code);
+    EXPECT_FALSE(requestedProgramEnd);
+    EXPECT_EQ(folderSnapshot(), filesBefore);
+    EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+    EXPECT_TRUE(areEventArraysLoaded);
+    EXPECT_EQ(numNormEvts, 1);
+    EXPECT_TRUE(isEventDataModified);
+    EXPECT_TRUE(isLockStillOurs());
+
+    // Taken over: the open calendar is saved and closed, and the new one is open under this
+    // program's lock.
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    chooser.queueAnswer(dir / "Geteilt.qzv");
+    vert.fileNew();
+    EXPECT_FALSE(requestedProgramEnd);
+    EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(lockOf("Termine.qzv")));
+    EXPECT_EQ(evDataFileFullPathStr, path("Geteilt.qzv"));
+    EXPECT_TRUE(fs::exists(dir / "Geteilt.qzv"));
+    EXPECT_EQ(numNormEvts, 0);
+    EXPECT_TRUE(isLockStillOurs());
+    EXPECT_EQ(readLockFileLines().holder, platform::formatProcessMark(platform::thisProcessMark()));
+}
+
+// A lock taken over on a road that then stops, here because the open calendar's changes cannot be
+// saved before it is closed: the open calendar keeps its lock, which names this program, and the
+// lock found beside the other calendar is back as it was, none of this program's left there.
+TEST_F(FileCommandsTest, ALockTakenOverOnARoadThatStopsLeavesTheOpenCalendarItsLock)
+{
+    const fs::path backup = dir / "Sicherungen-zyklisch" / "Geteilt-Sicherung-1.qzv";
+    fs::create_directories(backup.parent_path());
+    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), {}));
+    writeFileBytes(dir / "Geteilt.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    const struct {
+        const char* name;
+        bool isCalendarThere;  // Datei > \xD6""ffnen: a calendar; the other roads: a gone one
+        std::vector<fs::path> files;
+        std::function<void()> road;
+    } roads[] = {
+        {"Datei > Neu", false, {dir / "Geteilt.qzv"}, [this] { vert.fileNew(); }},
+        {"Datei > \xD6""ffnen", true, {dir / "Geteilt.qzv"}, [this] { vert.fileOpen(); }},
+        {"the road back", false, {backup, dir / "Geteilt.qzv"}, [this] { vert.fileOpen(); }},
+        {"an iCal file", false, {}, [this] { vert.openDataFileByPath(path("Geteilt.ics")); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
+        const std::string calendarBefore =
+            road.isCalendarThere ? writeCalendarOf("Geteilt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins")})
+                                 : std::string();
+        openWithEvent("Termine.qzv");
+        const std::string ownLock = readFileBytes(lockOf("Termine.qzv"));
+        const std::size_t shownBefore = state.boxes.shown().size();
+        // The road's first question (the hint of Datei > Neu, "Wiederherstellen", the iCal road's),
+        // then the lock taken over.
+        if (!road.isCalendarThere)
+            state.boxes.queueAnswer(IDYES_MBRESULT);
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        for (const fs::path& file : road.files)
+            chooser.queueAnswer(file);
+        {
+            // Room for a lock, not for the calendar.
+            const ScopedFileSizeLimit limit(std::max(ownLock.size(), foreignLock.size()));
+            road.road();
+        }
+
+        const std::vector<std::string> shown = boxTexts(shownBefore);
+        const std::string lockQuestion = "Es wurde unter dem Pfad\n\n" + fromFsPath(lockOf("Geteilt.qzv"));
+        EXPECT_EQ(std::count_if(state.boxes.shown().begin() + static_cast<std::ptrdiff_t>(shownBefore),
+                                state.boxes.shown().end(),
+                                [&](const platform::MsgBoxDesc& i_box) { return i_box.text.starts_with(lockQuestion); }),
+                  1)
+            << testing::PrintToString(shown);
+        EXPECT_TRUE(state.boxes.shown().back().text.starts_with("Die Kalenderdatei\n\n" + path("Termine.qzv") +
+                                                                "\n\nkonnte nicht gespeichert werden."))
+            << testing::PrintToString(shown);
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+        EXPECT_TRUE(isEventDataModified);
+        EXPECT_EQ(readFileBytes(lockOf("Termine.qzv")), ownLock);
+        EXPECT_EQ(readLockFileLines().holder, platform::formatProcessMark(platform::thisProcessMark()));
+        EXPECT_TRUE(isLockStillOurs());
+        EXPECT_EQ(readFileBytes(lockOf("Geteilt.qzv")), foreignLock);
+        EXPECT_EQ(fs::exists(dir / "Geteilt.qzv"), road.isCalendarThere);
+        if (road.isCalendarThere) {
+            EXPECT_EQ(readFileBytes(dir / "Geteilt.qzv"), calendarBefore);
+        }
+        ASSERT_TRUE(vert.fileClose());
+        for (const fs::path& file : filesInFolder(dir))
+            if (file.filename().string().starts_with("Geteilt.qzv") || file.filename() == "lock-Geteilt.qzv")
+                fs::remove(file);
     }
 }
