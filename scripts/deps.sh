@@ -5,6 +5,7 @@ ZANDREL_PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libssh2-1-dev libssl-dev openssl
+  libxxhash-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core locales tzdata
   python3 python3-dateutil python3-icalendar

@@ -14,7 +14,6 @@
 #include "foundation/Utf8Conv.h"
 #include "foundation/textstore/StringMgr.h"
 #include "platform/ScreenInfo.h"
-#include "store/ChecksumFile.h"
 
 #include <optional>
 #include <utility>
@@ -168,9 +167,11 @@ std::string_view EventFile::getReadBytes()
     return *readBytes;
 }
 
-std::string EventFile::digestOfReadBytes() const
+std::optional<RawBytesDigest> EventFile::digestOfReadBytes() const
 {
-    return readBytes ? digestTextToHex(*readBytes) : std::string();
+    if (!readBytes)
+        return std::nullopt;
+    return rawBytesDigestOf(*readBytes);
 }
 
 void EventFile::releaseReadBytes()

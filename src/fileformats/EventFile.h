@@ -4,6 +4,7 @@
 #include "event/EventRecords.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/FileWriteFailureText.h"
+#include "foundation/RawBytesDigest.h"
 
 #include <filesystem>
 #include <optional>
@@ -90,9 +91,9 @@ public:
     virtual void filterRawLines(const std::vector<std::string>& i_lines, std::vector<std::string>& o_data,
                                 int i_count);
     virtual bool isDataLine(std::string_view i_line) const = 0;
-    // The digest (digestTextToHex) of the bytes the open for reading read, while they are held:
-    // empty for a file not read and once its events are read.
-    std::string digestOfReadBytes() const;
+    // The digest of every byte the open for reading read, while they are held: none for a file not
+    // read and once its events are read.
+    std::optional<RawBytesDigest> digestOfReadBytes() const;
 
     int exportTrigger = 4;
     bool exportFlag1 = false;

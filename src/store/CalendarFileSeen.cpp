@@ -2,7 +2,6 @@
 
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/FileSystemNames.h"
-#include "store/ChecksumFile.h"
 
 #include <mutex>
 #include <utility>
@@ -12,8 +11,8 @@ namespace {
 struct SeenFile {
     std::string path;
     FileIdentity identity;
-    // Of the bytes this run read or wrote; empty for a file that was not there.
-    std::string digest;
+    // Of the bytes this run read or wrote; none for a file that was not there.
+    std::optional<RawBytesDigest> digest;
 };
 
 std::mutex seenMutex;
@@ -25,23 +24,25 @@ SeenFile seenNow(const std::string& i_path)
     SeenFile now{i_path, {}, {}};
     std::error_code ignored;
     if (const std::optional<FileBytes> bytes = readWholeFile(toFsPath(i_path), ignored, now.identity))
-        now.digest = digestTextToHex(*bytes);
+        now.digest = rawBytesDigestOf(*bytes);
     return now;
 }
 
 }  // namespace
 
-void noteCalendarFileRead(const std::string& i_path, const FileIdentity& i_identity, std::string i_digest)
+void noteCalendarFileRead(const std::string& i_path, const FileIdentity& i_identity,
+                          const std::optional<RawBytesDigest>& i_digest)
 {
     const std::lock_guard lock(seenMutex);
-    seen = {i_path, i_identity, std::move(i_digest)};
+    seen = {i_path, i_identity, i_digest};
 }
 
-void noteCalendarFileWritten(const std::string& i_path, const std::string& i_digest)
+void noteCalendarFileWritten(const std::string& i_path, std::string_view i_bytes)
 {
+    const RawBytesDigest digest = rawBytesDigestOf(i_bytes);
     const std::lock_guard lock(seenMutex);
     // The file a link leads to, since the save writes there.
-    seen = {i_path, fileIdentityOf(toFsPath(i_path)), i_digest};
+    seen = {i_path, fileIdentityOf(toFsPath(i_path)), digest};
 }
 
 bool isCalendarFileAsLastSeen(const std::string& i_path)
@@ -55,7 +56,7 @@ bool isCalendarFileAsLastSeen(const std::string& i_path)
     // Put in place anew or touched with the same bytes (a synchronising tool, a copy back, a file
     // system that numbers its files anew): still this run's. Only other bytes are another's save.
     SeenFile now = seenNow(i_path);
-    if (seen.digest.empty() || now.digest != seen.digest)
+    if (!seen.digest || now.digest != seen.digest)
         return false;
     seen = std::move(now);
     return true;

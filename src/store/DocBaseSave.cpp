@@ -363,7 +363,7 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
             return EventSaveResult::networkCopyFailed;
         removeFile(io_job.targetPath);
     }
-    noteCalendarFileWritten(io_job.dataFilePath, digest);
+    noteCalendarFileWritten(io_job.dataFilePath, io_job.fileBytes);
     announceWriteStep(WriteStep::calendarFileWritten);
     writeLastStatePair(io_job, digest);
     const bool areSideFilesWritten = io_job.failedSideFile.empty();
