@@ -89,6 +89,31 @@ static void BM_ReadIcalEvents(benchmark::State& state)
 }
 BENCHMARK(BM_ReadIcalEvents)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same calendar with its zones named and not defined, as web services and scripts write them:
+// the times are read by the system's zone data.
+static void BM_ReadIcalEventsNamedZones(benchmark::State& state)
+{
+    static const std::filesystem::path path = [] {
+        std::string bytes = generateIcalCalendar(IcalSpec());
+        const std::string endMark = "END:VTIMEZONE\r\n";
+        const std::size_t first = bytes.find("BEGIN:VTIMEZONE");
+        bytes.erase(first, bytes.rfind(endMark) + endMark.size() - first);
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "zandrel-bench-ical-named-zones.ics";
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }();
+    refreshLocalTimeZone(true);
+    std::size_t numEvents = 0;
+    for (auto _ : state) {
+        numEvents = readIcalEvents(path);
+        benchmark::DoNotOptimize(numEvents);
+    }
+    if (numEvents != static_cast<std::size_t>(IcalSpec().numEvents))
+        state.SkipWithError("not every event was read");
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(numEvents));
+}
+BENCHMARK(BM_ReadIcalEventsNamedZones)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // The same read of the largest real-world calendar at hand, a small file as users import them.
 static void BM_ReadIcalSampleFile(benchmark::State& state)
 {

@@ -16,6 +16,11 @@ int getSummerTimeEndSwitchMin();
 // The USA rule of 1967-2006 applied to the date whatever its year.
 bool isInUsSummerTimeOldRule(const CDate& i_date);
 
+// Whether a reading of the clock of a zone that follows the European rule, with the standard
+// offset i_stdOffsetMin east of UTC, is summer time. The rule switches at 01:00 UTC in every such
+// zone; a reading the switch skips has the offset before it, one it repeats names its first pass.
+bool isEuropeanSummerTimeReading(const QorDateTime& i_reading, int i_stdOffsetMin);
+
 // The moment of the program start, local and UTC, taken once during start-up.
 void initProgStartDateTimes();
 const QorDateTime& getProgStartDateTime();

@@ -70,13 +70,14 @@ constinit const std::array<TzNameEntry, 178> tzidZoneNameTable{{
     {"Atlantic/Cape_Verde", "CAPEVERDE", -60, 3},
 
     {"GB", "GB", 0, 0},
-    {"GMT", "GMT", 0, 0},
-    {"GMT0", "GMT0", 0, 0},
-    {"GMT-", "GMT-", 0, 0},
-    {"Greenwich", "GREENW", 0, 0},
-    {"UCT", "UCT", 0, 0},
-    {"Universal", "UNIV", 0, 0},
-    {"UTC", "UTC", 0, 0},
+    // UTC and GMT never have summer time: with the European class they would be an hour off all summer.
+    {"GMT", "GMT", 0, 3},
+    {"GMT0", "GMT0", 0, 3},
+    {"GMT-", "GMT-", 0, 3},
+    {"Greenwich", "GREENW", 0, 3},
+    {"UCT", "UCT", 0, 3},
+    {"Universal", "UNIV", 0, 3},
+    {"UTC", "UTC", 0, 3},
     {"WET", "WET", 0, 0},
 
     {"Europe/Belfast", "BELF", 0, 1},

@@ -56,9 +56,10 @@ constinit const std::array<TzNameEntry, 105> winZoneNameTable{{
 
     {"Cape Verde Standard Time", "CAPVERSTD", -60, 3},
 
-    {"UTC", "UTC", 0, 0},
+    // UTC and Greenwich Standard Time (Reykjavik, West Africa) never have summer time.
+    {"UTC", "UTC", 0, 3},
     {"GMT Standard Time", "GMT", 0, 0},
-    {"Greenwich Standard Time", "GREENWSTD", 0, 0},
+    {"Greenwich Standard Time", "GREENWSTD", 0, 3},
 
     {"Sao Tome Standard Time", "SAOTOMSTD", 0, 2},
     {"Morocco Standard Time", "MOROCSTD", 0, 2},

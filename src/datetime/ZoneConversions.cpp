@@ -3,6 +3,7 @@
 #include "datetime/ClockReadings.h"
 #include "datetime/DayMinutes.h"
 #include "datetime/LocalTimeZone.h"
+#include "datetime/SummerTimeRule.h"
 #include "datetime/SysZoneInfo.h"
 #include "datetime/TzNameTables.h"
 #include "datetime/ZoneNameMaps.h"
@@ -242,6 +243,41 @@ int QorDateTime::getDstSwitchShiftMin() const
     return 0;
 }
 
+namespace {
+
+// The European rule's clocks jump by an hour.
+constexpr int europeanSummerTimeJumpMin = 60;
+
+// The offset east of UTC at a reading of the clock of the tables' zone with the key and the
+// standard offset i_stdOffset; INT_MAX when the key is empty or its summer time cannot be converted.
+int tableZoneOffsetAt(const QorDateTime& i_reading, const std::string& i_key, int i_stdOffset)
+{
+    if (i_key.empty())
+        return INT_MAX;
+    switch (getDstClassOfZoneKey(i_key)) {
+    case DSTCLASS_OTHER_RULE:
+    case DSTCLASS_UNKNOWN:
+        return INT_MAX;
+    case DSTCLASS_EUROPE_CET:
+    case DSTCLASS_EUROPE_OTHER:
+        // By the Central European clock the switches of the zones west and east of it would fall an
+        // hour or two off: the rule switches at 01:00 UTC everywhere.
+        return i_stdOffset + (isEuropeanSummerTimeReading(i_reading, i_stdOffset) ? europeanSummerTimeJumpMin : 0);
+    default:
+        return i_stdOffset;
+    }
+}
+
+}  // namespace
+
+int getZoneNameOffsetAt(const QorDateTime& i_reading, const std::string& i_zoneName)
+{
+    const int stdOffset = getUtcOffsetOfZoneName(i_zoneName);
+    if (stdOffset == INT_MAX)
+        return INT_MAX;
+    return tableZoneOffsetAt(i_reading, getZoneKeyOfAnyName(i_zoneName), stdOffset);
+}
+
 int convertZoneDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_localRule,
                                const TimeZoneRule& i_zoneRule, const std::string& i_zoneName, int i_nameKind,
                                bool i_recheckZone, bool i_recheckLocal)
@@ -267,20 +303,9 @@ int convertZoneDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_lo
 
     if (i_nameKind != ZONENAME_KIND_RULE) {
         const std::string key = i_nameKind == ZONENAME_KIND_KEY ? i_zoneName : getZoneKeyOfName(i_zoneName);
-        if (key.empty())
+        zoneOffset = tableZoneOffsetAt(i_dt, key, zoneOffset);
+        if (zoneOffset == INT_MAX)
             return INT_MAX;
-        switch (getDstClassOfZoneKey(key)) {
-        case DSTCLASS_OTHER_RULE:
-        case DSTCLASS_UNKNOWN:
-            return INT_MAX;
-        case DSTCLASS_EUROPE_CET:
-        case DSTCLASS_EUROPE_OTHER:
-            if (i_dt.isInSummerTime())
-                zoneOffset += 60;
-            break;
-        default:
-            break;
-        }
     }
 
     if (i_nameKind == ZONENAME_KIND_RULE && i_recheckZone) {

@@ -42,6 +42,9 @@ enum ZoneNameKind {
 int convertZoneDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_localRule,
                                const TimeZoneRule& i_zoneRule, const std::string& i_zoneName, int i_nameKind,
                                bool i_recheckZone, bool i_recheckLocal);
+// The offset east of UTC in minutes of the zone name in the tables (getUtcOffsetOfZoneName) at a
+// reading of that zone's clock, with its summer time; INT_MAX when it cannot be converted.
+int getZoneNameOffsetAt(const QorDateTime& i_reading, const std::string& i_zoneName);
 // The same for a zone whose offset at i_dt is known: i_zoneOffset minutes east of UTC.
 int convertOffsetDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_localRule, int i_zoneOffset,
                                  bool i_recheckLocal);

@@ -289,6 +289,13 @@ public:
     CDate getSpanStartDate() const;
     // Start and end on the same date with different times.
     bool isTimeSpanOnOneDay() const;
+    // The start and end times as the clock shows the moments they name: a time the switch to
+    // summer time skips (an occurrence of a daily series at 02:30 on that night) is the time after
+    // the jump (03:30), as a single event of that time is read in.
+    QorTime getShownStartTime() const;
+    QorTime getShownEndTime() const;
+    // Start and end on the same date, shown at different times.
+    bool isShownTimeSpanOnOneDay() const;
     // Covers more than one day; a timed event that ends at 0:00 of the next day covers one.
     bool spansSeveralDays() const;
     // Days between the start and the end date, one less for a timed event that ends at 0:00.

@@ -192,6 +192,21 @@ bool Event::isTimeSpanOnOneDay() const
     return startDate == endDate && startTime != endTime;
 }
 
+QorTime Event::getShownStartTime() const
+{
+    return getClockReadingOf(QorDateTime(startDate, startTime, true)).getTime();
+}
+
+QorTime Event::getShownEndTime() const
+{
+    return getClockReadingOf(QorDateTime(endDate, endTime, true)).getTime();
+}
+
+bool Event::isShownTimeSpanOnOneDay() const
+{
+    return startDate == endDate && getShownStartTime() != getShownEndTime();
+}
+
 bool Event::spansSeveralDays() const
 {
     if (startDate == endDate && yearSpanMark == 0)

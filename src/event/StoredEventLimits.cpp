@@ -46,6 +46,11 @@ bool hasStorableTimes(const Event& i_event)
            (!i_event.hasEnd || isStorableMoment(i_event.endDate, i_event.endTime));
 }
 
+std::string countCutText(std::string_view i_count)
+{
+    return "Anzahl " + std::string(i_count) + " auf " + intToStr(storedLimits::maxTimes) + " begrenzt";
+}
+
 StoredLimitsOutcome holdToStoredLimits(Event& io_event)
 {
     StoredLimitsOutcome outcome;
@@ -78,8 +83,7 @@ StoredLimitsOutcome holdToStoredLimits(Event& io_event)
     }
     if (io_event.evType == SERIAL_ETYPE && io_event.repType == WITH_END_NUM_TIMES &&
         io_event.times > storedLimits::maxTimes) {
-        outcome.clamps.push_back("Anzahl " + intToStr(io_event.times) + " auf " + intToStr(storedLimits::maxTimes) +
-                                 " begrenzt");
+        outcome.clamps.push_back(countCutText(intToStr(io_event.times)));
         io_event.times = storedLimits::maxTimes;
     }
     const auto isZoneTooLong = [](const std::string& i_text) { return i_text.size() > storedLimits::maxZoneTextLen; };

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDate;
@@ -39,6 +40,10 @@ struct StoredLimitsOutcome {
 
     bool isRefused() const { return !refusal.empty(); }
 };
+
+// "Anzahl 100000 auf 99999 begrenzt": what a count of occurrences beyond the limit, as i_count
+// writes it, is cut to.
+std::string countCutText(std::string_view i_count);
 
 // Holds a record read from an outside file to the limits: an end outside them is dropped, a
 // count of occurrences beyond the limit is cut to it, a change stamp that is no real moment

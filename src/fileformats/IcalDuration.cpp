@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view dateUnitLetters = "DWMY";
 constexpr std::string_view timeUnitLetters = "HMS";
+constexpr std::string_view decimalDigits = "0123456789";
 
 int countLettersOf(std::string_view i_text, std::string_view i_letters)
 {
@@ -20,7 +21,7 @@ int countLettersOf(std::string_view i_text, std::string_view i_letters)
 // Whether the part is a run of numbers each followed by one of the letters.
 bool isReadableDurationPart(std::string_view i_part, std::string_view i_letters)
 {
-    if (holdsNumberTooLargeToRead(i_part))
+    if (holdsDurationNumberTooLarge(i_part))
         return false;
     bool isAfterDigit = false;
     for (const char c : i_part) {
@@ -45,7 +46,19 @@ long long getDurationPartValue(std::string_view i_duration, char i_letter)
     std::size_t begin = pos;
     while (begin > 0 && isDecDigit(i_duration[begin - 1]))
         --begin;
-    return decStrToUint(i_duration.substr(begin, pos - begin));
+    // RFC 5545 writes the numbers as 1*DIGIT: "PT00000000005M" is five minutes.
+    return decStrToUint(withoutLeadingZeros(i_duration.substr(begin, pos - begin)));
+}
+
+bool holdsDurationNumberTooLarge(std::string_view i_duration)
+{
+    for (std::size_t pos = i_duration.find_first_of(decimalDigits); pos != std::string_view::npos;) {
+        const std::size_t end = std::min(i_duration.find_first_not_of(decimalDigits, pos), i_duration.size());
+        if (holdsNumberTooLargeToRead(withoutLeadingZeros(i_duration.substr(pos, end - pos))))
+            return true;
+        pos = i_duration.find_first_of(decimalDigits, end);
+    }
+    return false;
 }
 
 std::string_view durationDatePart(std::string_view i_duration)

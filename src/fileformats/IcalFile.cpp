@@ -4,6 +4,7 @@
 #include "messages/ImportFileRefusals.h"
 #include "event/Event.h"
 #include "fileformats/IcalEventLimits.h"
+#include "fileformats/IcalImportNotices.h"
 #include "fileformats/IcalReadEffects.h"
 #include "fileformats/IcalTimeZones.h"
 #include "fileformats/IcalVEventReader.h"
@@ -46,6 +47,8 @@ VEventOutcome readVEventHeld(const IcalComponent& i_vevent, Event& o_event, NewU
     try {
         const IcalVEventRead read = readIcalVEvent(i_vevent, o_event, io_newUids);
         outcome.isKept = !read.isRefused && keepIcalEventWithinStoredLimits(o_event, i_vevent.beginLine);
+        if (outcome.isKept && !read.countCutNotice.empty())
+            addIcalImportNotice(ImportNoticeKind::outsideStoredLimits, read.countCutNotice);
     } catch (...) {
         outcome.error = std::current_exception();
     }

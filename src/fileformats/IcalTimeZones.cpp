@@ -130,29 +130,27 @@ void takeDatedSwitches(const IcalZoneObservances::DatedSwitches& i_switches, Tim
     io_rule.hasTimeZoneSummerTime = true;
 }
 
-// The offset of a zone named in the program's tables at i_moment, as minutes to subtract to get
-// local time; INT_MAX when the tables do not know the name or cannot convert it.
-int tableZoneOffsetToLocal(const QorDateTime& i_moment, const std::string& i_tzid)
-{
-    if (getUtcOffsetOfZoneName(i_tzid) == INT_MAX)
-        return INT_MAX;
-    return convertZoneDateTimeToLocal(i_moment, convLocalZoneRule, convPlaceholderZoneRule, i_tzid,
-                                      ZONENAME_KIND_NAME, false, true);
-}
-
-// The minutes to subtract from i_moment, a time in the zone i_tzid, to get local time.
+// The minutes to subtract from i_moment, a time in the zone the file defines as i_tzid, to get
+// local time; 0 with o_zoneError when the file does not define it.
 int icalZoneOffsetToLocal(const QorDateTime& i_moment, const std::string& i_tzid, bool& o_zoneError)
 {
     if (const auto it = icalTimeZoneMap.find(i_tzid); it != icalTimeZoneMap.end())
         return convertZoneDateTimeToLocal(i_moment, convLocalZoneRule, it->second, "", ZONENAME_KIND_RULE, false,
                                           true);
-    if (const int offset = tableZoneOffsetToLocal(i_moment, i_tzid); offset != INT_MAX)
-        return offset;
-    if (const std::optional<int> zoneOffset =
-            platform::tzProvider().zoneOffsetAtLocalTime(i_tzid, i_moment.toSystemTime()))
-        return convertOffsetDateTimeToLocal(i_moment, convLocalZoneRule, *zoneOffset, true);
     o_zoneError = true;
     return 0;
+}
+
+// The offset east of UTC of a zone the file names without defining it, at a time in that zone;
+// nothing when neither the system nor the program's tables know the name.
+std::optional<int> namedZoneOffsetAt(const QorDateTime& i_moment, const std::string& i_tzid)
+{
+    // The system's zone data follow the rules as the world changes them, which a table in the
+    // program cannot: the table serves only names the system does not know ("PST").
+    if (const std::optional<int> offset = platform::tzProvider().zoneOffsetAtLocalTime(i_tzid, i_moment.toSystemTime()))
+        return offset;
+    const int offset = getZoneNameOffsetAt(i_moment, i_tzid);
+    return offset == INT_MAX ? std::nullopt : std::optional<int>(offset);
 }
 
 // The offset east of UTC of a zone of the file at a time in that zone, by its observances.
@@ -421,7 +419,10 @@ bool parseIcalDateTimeText(const IcalDateTimeText& i_text, QorDateTime& o_dt, in
             o_dt.toLocalByZoneRule();
         return false;
     }
-    if (const std::optional<int> zoneOffset = fileZoneOffsetAt(o_dt, o_tzid)) {
+    std::optional<int> zoneOffset = fileZoneOffsetAt(o_dt, o_tzid);
+    if (!zoneOffset && !o_tzid.empty() && !isIcalZoneDefined(o_tzid))
+        zoneOffset = namedZoneOffsetAt(o_dt, o_tzid);
+    if (zoneOffset) {
         // The moment in UTC, then as every UTC value.
         o_dt.subMins(*zoneOffset);
         if (i_mode == 1)

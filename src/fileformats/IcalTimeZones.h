@@ -78,8 +78,8 @@ void addUsedTzid(const std::string& i_tzid);
 
 // Reads a DATE or DATE-TIME value as the property search gives it ("20240115T093000Z",
 // "VALUE=DATE:20240115", "TZID=Europe/Berlin:20240115T093000"). i_mode 1 gives local time, 0 UTC;
-// a TZID is converted by the file's VTIMEZONE, else by the program's zone tables, else by the
-// system's zone of that name. A value shorter than eight characters gives the null date unless
+// a TZID is converted by the file's VTIMEZONE, else by the system's zone of that name, else by the
+// program's zone tables. A value shorter than eight characters gives the null date unless
 // i_keepOnShort. A value that is no date-time as it stands is read by the date at its start, with
 // the time after that where it can be read ("20131009T170000T"); one without a readable date, or
 // whose date or time cannot be (30 February, 25:00), gives the null date and true. o_zoneError

@@ -420,11 +420,23 @@ void noteDaysMissingInSomeMonths(const Event& i_event, const std::string& i_rrul
         io_notTaken.push_back("Monatstag " + std::to_string(start.getDay()) + std::string(" (in kürzeren Monaten am Monatsende)"_w1252));
 }
 
-void readRecurrence(const IcalComponent& i_vevent, Event& io_event)
+// A COUNT beyond the calendar's limit is cut to it here, where its line and its digits are known:
+// the event holds no more than what an int holds of it.
+std::string cutCountToLimit(const IcalComponent& i_vevent, const std::string& i_rrule, Event& io_event)
+{
+    if (io_event.repType != WITH_END_NUM_TIMES || io_event.times <= storedLimits::maxTimes)
+        return {};
+    io_event.times = storedLimits::maxTimes;
+    const std::string count = getRRulePartValue(i_rrule, "COUNT");
+    return icalLineNoticeHead(lineOf(i_vevent, "RRULE"), io_event.text) + countCutText(withoutLeadingZeros(count));
+}
+
+std::string readRecurrence(const IcalComponent& i_vevent, Event& io_event)
 {
     std::string rrule;
     getIcalPropValue(i_vevent, "RRULE", rrule);
     std::vector<std::string> notTaken;
+    std::string countCutNotice;
     if (rrule.empty()) {
         io_event.makeSingleAppointment();
     } else {
@@ -435,6 +447,7 @@ void readRecurrence(const IcalComponent& i_vevent, Event& io_event)
             applyIcalBirthdayRules(io_event);
         else
             io_event.mainType = APP_MTYPE;
+        countCutNotice = cutCountToLimit(i_vevent, rrule, io_event);
         noteDaysMissingInSomeMonths(io_event, rrule, notTaken);
     }
     for (const std::string_view name : {"EXDATE", "RDATE", "RECURRENCE-ID"}) {
@@ -443,6 +456,7 @@ void readRecurrence(const IcalComponent& i_vevent, Event& io_event)
     }
     if (!notTaken.empty())
         noteRecurrenceNotTaken(io_event, notTaken);
+    return countCutNotice;
 }
 
 bool isActiveAlarm(const IcalComponent& i_component)
@@ -481,7 +495,7 @@ void readReminder(const IcalComponent& i_vevent, Event& io_event, DroppedFields&
         addReminderNotice(ImportNoticeKind::absoluteReminder, io_event,
                           std::string("Absolute Erinnerungs-Zeiten derzeit nicht unterstützt => auf "_w1252) +
                               defaultText + " gesetzt");
-    } else if (trigger != nullptr && holdsNumberTooLargeToRead(trigger->value)) {
+    } else if (trigger != nullptr && holdsDurationNumberTooLarge(trigger->value)) {
         io_dropped.push_back({trigger->lineNumber, noDurationReason("Erinnerung (TRIGGER)", trigger->value)});
     } else if (trigger != nullptr && !trigger->value.empty() && trigger->value != "Unknown value") {
         io_event.parseIcalTrigger(std::string(trigger->value));
@@ -528,7 +542,7 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
         noteIcalEventLeftOut(lineOf(i_vevent, "DTSTART"), subjectOfLeftOut(i_vevent),
                              start.value.empty() ? std::string("Beginn (DTSTART) fehlt")
                                                  : noDateReason("Beginn", start.value));
-        return {.isRefused = true};
+        return {.isRefused = true, .countCutNotice = {}};
     }
     readStamp(i_vevent, "CREATED", o_event.createdDT);
     readStamp(i_vevent, "LAST-MODIFIED", o_event.lastModDT);
@@ -537,12 +551,13 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
     readTexts(i_vevent, o_event, std::move(uidLost));
     const std::string subject = o_event.text;
     o_event.isHidden = getIcalPropView(i_vevent, "CLASS") == "PRIVATE";
-    readRecurrence(i_vevent, o_event);
+    IcalVEventRead read;
+    read.countCutNotice = readRecurrence(i_vevent, o_event);
     readReminder(i_vevent, o_event, dropped);
     noteDroppedFields(subject, dropped);
     if (start.isZoneUnresolved || end.isZoneUnresolved)
         fileZoneError(o_event, start, end);
-    return {};
+    return read;
 }
 
 IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)

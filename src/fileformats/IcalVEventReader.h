@@ -16,6 +16,9 @@
 // dropped and the event kept. Either is named in a notice with the line of the file.
 struct IcalVEventRead {
     bool isRefused = false;
+    // A COUNT beyond the calendar's limit, cut to it here: the notice that names it as the file
+    // writes it, on the line of its RRULE, for an event that is kept.
+    std::string countCutNotice;
 };
 // The event's own uid is the next of io_newUids.
 IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, NewUidBlock& io_newUids);

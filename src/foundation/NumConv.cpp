@@ -232,6 +232,14 @@ bool holdsNumberTooLargeToRead(std::string_view i_text)
     return false;
 }
 
+std::string_view withoutLeadingZeros(std::string_view i_digits)
+{
+    const std::size_t first = i_digits.find_first_not_of('0');
+    if (first == std::string_view::npos)
+        return i_digits.substr(0, std::min<std::size_t>(i_digits.size(), 1));
+    return i_digits.substr(first);
+}
+
 // --- floating point and text ----------------------------------------------------------------
 
 std::string floatToStrDec(float i_value, int i_decimals)

@@ -56,6 +56,9 @@ unsigned decStringToUint(const std::string& i_text);
 // Whether a run of decimal digits in the text is more than decStrToUint reads: more than 10 digits
 // (leading zeros count) or a value above 4294967295.
 bool holdsNumberTooLargeToRead(std::string_view i_text);
+// A run of decimal digits without its leading zeros, as the value it writes: "0005" gives "5",
+// "000" gives "0".
+std::string_view withoutLeadingZeros(std::string_view i_digits);
 
 // --- floating point and text ----------------------------------------------------------------
 

@@ -141,6 +141,25 @@ QTimeZone systemZoneNamed(std::string_view i_zoneName)
     return tzId.isEmpty() ? QTimeZone() : QTimeZone(tzId);
 }
 
+// The zones that files name, found once per name: the events of a file name a few zones over
+// and over. Names that name no zone are not kept, so that a file cannot fill the memory with them.
+QTimeZone knownSystemZoneNamed(std::string_view i_zoneName)
+{
+    static std::mutex mutex;
+    static std::map<std::string, QTimeZone, std::less<>> known;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto it = known.find(i_zoneName); it != known.end())
+            return it->second;
+    }
+    QTimeZone zone = systemZoneNamed(i_zoneName);
+    if (zone.isValid()) {
+        const std::lock_guard lock(mutex);
+        known.emplace(std::string(i_zoneName), zone);
+    }
+    return zone;
+}
+
 }  // namespace
 
 std::string computerTzZoneId()
@@ -216,7 +235,7 @@ std::optional<ZoneRuleInfo> SystemTzProvider::findZone(std::string_view i_keyNam
 
 std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const
 {
-    const QTimeZone zone = systemZoneNamed(i_zoneName);
+    const QTimeZone zone = knownSystemZoneNamed(i_zoneName);
     const QDate date(i_local.wYear, i_local.wMonth, i_local.wDay);
     const QTime time(i_local.wHour, i_local.wMinute);
     if (!zone.isValid() || !date.isValid() || !time.isValid())

@@ -347,9 +347,9 @@ void DocCal::buildAppointmentText(std::string& o_text, int i_index, bool i_pass2
         const bool multi = event.startDate != event.endDate || event.yearSpanMark != 0;
         const bool begunBefore = multi && event.getSpanStartDate() < displayPeriodStart;
         const bool fromMidnight = begunBefore && event.endDate == displayPeriodStart;
-        o_text += fromMidnight ? std::string("00:00") : event.startTime.getTimeStr();
-        if (event.isTimeSpanOnOneDay() || fromMidnight)
-            o_text += "-" + event.endTime.getTimeStr();
+        o_text += fromMidnight ? std::string("00:00") : event.getShownStartTime().getTimeStr();
+        if (event.isShownTimeSpanOnOneDay() || fromMidnight)
+            o_text += "-" + event.getShownEndTime().getTimeStr();
         o_text += " ";
     }
     const bool hiddenInFile = event.isHidden && isWritingViewTextFile() && doWriteHiddenEventsInFull == 0;

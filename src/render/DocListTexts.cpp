@@ -177,9 +177,9 @@ void DocList::composeAppointmentText(const Event& i_event)
         const bool endsOnFirstDay = spansDays && i_event.endDate == displayPeriodStart;
         const bool startsInside = !spansDays || !(firstDayOf(i_event) < displayPeriodStart);
         if (startsInside || endsOnFirstDay) {
-            lineText += startsInside ? i_event.startTime.getTimeStr() : std::string("00:00");
-            if (i_event.isTimeSpanOnOneDay() || endsOnFirstDay)
-                lineText += "-" + i_event.endTime.getTimeStr();
+            lineText += startsInside ? i_event.getShownStartTime().getTimeStr() : std::string("00:00");
+            if (i_event.isShownTimeSpanOnOneDay() || endsOnFirstDay)
+                lineText += "-" + i_event.getShownEndTime().getTimeStr();
             lineText += " ";
         }
     }

@@ -6,6 +6,7 @@
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTimeZone.h"
 #include "datetime/LocalTimeZone.h"
+#include "datetime/SummerTimeRule.h"
 #include "settings/CfgVars.h"
 #include "settings/MiscTexts.h"
 #include "ZoneStateGuard.h"
@@ -351,6 +352,49 @@ TEST_F(ZoneConversions, FromAnotherZoneToLocal)
     for (const Case& c : cases)
         EXPECT_EQ(convertZoneDateTimeToLocal(c.dt, local, *c.zoneRule, c.zoneName, c.nameKind, false, false), c.diff)
             << zonedText(c.dt) << " " << c.zoneName;
+}
+
+// Where the program's tables serve a zone name, UTC and GMT never have summer time, and the
+// European rule switches at 01:00 UTC in every zone that follows it: the readings the clock skips
+// and repeats lie at 01:00 in London, 02:00 in Berlin and 03:00 in Helsinki. A skipped reading has
+// the offset before the gap, a repeated one its first pass (RFC 5545 3.3.5).
+TEST_F(ZoneConversions, TableZonesSwitchAtOneOClockUtc)
+{
+    struct Case {
+        const char* zoneName;
+        QorDateTime reading;
+        int offset;
+    };
+    const Case cases[] = {
+        {"UTC", zonedAt(2027, 7, 15, 12, 0), 0},
+        {"GMT", zonedAt(2027, 7, 15, 12, 0), 0},
+        {"Greenwich Standard Time", zonedAt(2027, 7, 15, 12, 0), 0},
+        {"Europe/London", zonedAt(2027, 1, 15, 12, 0), 0},
+        {"Europe/London", zonedAt(2027, 7, 15, 12, 0), 60},
+        {"Europe/London", zonedAt(2027, 3, 28, 0, 45), 0},
+        {"Europe/London", zonedAt(2027, 3, 28, 1, 30), 0},
+        {"Europe/London", zonedAt(2027, 3, 28, 2, 30), 60},
+        {"Europe/London", zonedAt(2027, 10, 31, 0, 45), 60},
+        {"Europe/London", zonedAt(2027, 10, 31, 1, 30), 60},
+        {"Europe/London", zonedAt(2027, 10, 31, 2, 0), 0},
+        {"Europe/Berlin", zonedAt(2027, 3, 28, 2, 30), 60},
+        {"Europe/Berlin", zonedAt(2027, 3, 28, 3, 0), 120},
+        {"Europe/Berlin", zonedAt(2027, 10, 31, 2, 30), 120},
+        {"Europe/Berlin", zonedAt(2027, 10, 31, 3, 0), 60},
+        {"Europe/Helsinki", zonedAt(2027, 3, 28, 2, 30), 120},
+        {"Europe/Helsinki", zonedAt(2027, 3, 28, 3, 30), 120},
+        {"Europe/Helsinki", zonedAt(2027, 3, 28, 4, 0), 180},
+        {"Europe/Helsinki", zonedAt(2027, 10, 31, 3, 30), 180},
+        {"Europe/Helsinki", zonedAt(2027, 10, 31, 4, 0), 120},
+        {"PST", zonedAt(2027, 7, 15, 12, 0), INT_MAX},
+        {"Nowhere/Special", zonedAt(2027, 7, 15, 12, 0), INT_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(getZoneNameOffsetAt(c.reading, c.zoneName), c.offset) << c.zoneName << " " << zonedText(c.reading);
+    // A US summer-time region leaves the European zones' switches where they are.
+    const RestoreOnExit<int> region{CfgVars::summerTimeRegionType};
+    CfgVars::summerTimeRegionType = USA_STRTYPE;
+    EXPECT_EQ(getZoneNameOffsetAt(zonedAt(2027, 3, 20, 12, 0), "Europe/London"), 0);
 }
 
 // 27.10.2024 9:30 in Tokyo is 0:30 UTC, 2:30 summer time in Berlin: the local offset must be taken

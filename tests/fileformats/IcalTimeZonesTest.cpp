@@ -5,8 +5,12 @@
 #include "fileformats/IcalTimeZones.h"
 #include "IcalTestSupport.h"
 
+#include <QByteArray>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -219,7 +223,7 @@ TEST_F(IcalTimeZones, DateTimeValuesOfEveryForm)
 }
 
 // Times in other zones become the computer's local time as Python's zoneinfo gives it, by the
-// file's VTIMEZONE, the program's zone tables or the system's zones.
+// file's VTIMEZONE, the system's zones or the program's zone tables.
 TEST_F(IcalTimeZones, TimesInOtherZonesBecomeLocalTimeAsZoneinfoSays)
 {
     struct Zone {
@@ -380,6 +384,84 @@ TEST_F(IcalTimeZones, ZonesKnownWithoutVTimezone)
     EXPECT_FALSE(isKnownIcalTzid("Mars/Olympus_Mons"));
     EXPECT_FALSE(isKnownIcalTzid("../../../etc/passwd"));
     EXPECT_FALSE(isKnownIcalTzid(""));
+}
+
+// The Windows zone names of Qt's table (CLDR's), each as WINDOWS_NAME=TZ_NAME of its default tz zone.
+std::vector<std::string> windowsZoneNamesOfQt()
+{
+    std::set<QByteArray> windowsIds;
+    for (const QByteArray& tzId : QTimeZone::availableTimeZoneIds()) {
+        const QByteArray windowsId = QTimeZone::ianaIdToWindowsId(tzId);
+        if (!windowsId.isEmpty())
+            windowsIds.insert(windowsId);
+    }
+    std::vector<std::string> pairs;
+    for (const QByteArray& windowsId : windowsIds)
+        pairs.push_back(windowsId.toStdString() + "=" + QTimeZone::windowsIdToDefaultIanaId(windowsId).toStdString());
+    return pairs;
+}
+
+// One line of zoneinfo_zone_table.py: a time in a named zone and the local time zoneinfo gives it.
+struct ZoneTableRow {
+    std::string tzid;
+    std::string wallTime;
+    std::string localTime;
+    bool isLocallyRepeated = false;
+};
+
+ZoneTableRow zoneTableRowOf(const std::string& i_line)
+{
+    std::istringstream fields(i_line);
+    ZoneTableRow row;
+    std::string repeated;
+    std::getline(fields, row.tzid, '\t');
+    std::getline(fields, row.wallTime, '\t');
+    std::getline(fields, row.localTime, '\t');
+    std::getline(fields, repeated, '\t');
+    row.isLocallyRepeated = repeated == "1";
+    return row;
+}
+
+class IcalNamedZones : public IcalReadTest {
+protected:
+    IcalNamedZones() { refreshLocalTimeZone(true); }
+
+    const ScopedTimeZone tz{"Europe/Berlin"};
+};
+
+// Every zone name that the system's zone data and Qt's table of Windows names know, named by an
+// event without a VTIMEZONE, is read as Python's zoneinfo reads it: a time the zone skips by the
+// offset before the gap, a repeated one as its first pass (RFC 5545 3.3.5). At noon in January
+// and July, and at each quarter hour around the zone's changes in 2027 (around the European and
+// US nights for a zone without changes). Only a moment in the local clock's own repeated autumn
+// hour may differ: the calendar keeps it as the clock shows it.
+TEST_F(IcalNamedZones, EveryZoneNameTheSystemKnowsReadsAsZoneinfoSays)
+{
+    std::vector<ZoneTableRow> rows;
+    for (const std::string& line : runTestScript("zoneinfo_zone_table.py", windowsZoneNamesOfQt()))
+        rows.push_back(zoneTableRowOf(line));
+    ASSERT_GT(rows.size(), 10000U);
+    std::string body;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        body += "BEGIN:VEVENT\r\nUID:" + std::to_string(i) + "\r\nDTSTART;TZID=\"" + rows[i].tzid + "\":" +
+                rows[i].wallTime + "00\r\nSUMMARY:" + std::to_string(i) + "\r\nEND:VEVENT\r\n";
+    const std::optional<EventRecords> events = read(icalCalendar(body), dir / "zones.ics");
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), rows.size());
+    EXPECT_TRUE(presenter.shown().empty()) << "every zone is known";
+    std::set<std::string> wrongZones;
+    int numWrong = 0;
+    for (const Event& event : *events) {
+        const ZoneTableRow& row = rows.at(std::stoul(event.text));
+        const std::string stored = compactMoment(QorDateTime(event.startDate, event.startTime, event.hasTime));
+        if (stored == row.localTime || row.isLocallyRepeated)
+            continue;
+        ++numWrong;
+        if (wrongZones.insert(row.tzid).second && wrongZones.size() <= 20)
+            ADD_FAILURE() << row.tzid << " " << row.wallTime << ": stored " << stored << ", zoneinfo "
+                          << row.localTime;
+    }
+    EXPECT_EQ(numWrong, 0) << wrongZones.size() << " zones";
 }
 
 }  // namespace

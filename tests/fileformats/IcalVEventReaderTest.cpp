@@ -1,6 +1,7 @@
 #include "IcalImportSupport.h"
 #include "IcalTestSupport.h"
 
+#include "event/StoredEventLimits.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/IcalVEventReader.h"
 #include "fileformats/ImportNotices.h"
@@ -188,7 +189,8 @@ TEST_F(IcalVEventReader, StartsAndEndsThatAreNoDateTime)
 }
 
 // An INTERVAL or COUNT that is not a decimal number stops the import; 0 is taken as it stands, and
-// the calendar's limits refuse the event; one too large to read is held at the largest int.
+// the calendar's limits refuse the event; an interval too large to read is held at the largest int,
+// a count beyond the calendar's limit is cut to it.
 TEST_F(IcalVEventReader, RecurrenceNumbersAreDecimal)
 {
     for (const char* rule : {"FREQ=DAILY;COUNT=x", "FREQ=DAILY;INTERVAL=-2", "FREQ=WEEKLY;COUNT=1234567890x1"})
@@ -196,7 +198,7 @@ TEST_F(IcalVEventReader, RecurrenceNumbersAreDecimal)
     const Event large =
         readEvent("DTSTART:20250310T093000\r\nRRULE:FREQ=WEEKLY;INTERVAL=5000000000;COUNT=12345678901\r\n");
     EXPECT_EQ(large.interval, std::numeric_limits<int>::max());
-    EXPECT_EQ(large.times, std::numeric_limits<int>::max());
+    EXPECT_EQ(large.times, storedLimits::maxTimes);
     const Event zero = readEvent("DTSTART:20250310T093000\r\nRRULE:FREQ=DAILY;INTERVAL=0;COUNT=0\r\n");
     EXPECT_EQ(zero.interval, 0);
     EXPECT_EQ(zero.times, 0);

@@ -11,7 +11,10 @@
 #include "render/ViewLookPalette.h"
 #include "settings/EventSpacing.h"
 #include "settings/SettingsStoreState.h"
+#include "common/ScopedTimeZone.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "datetime/LocalTimeZone.h"
+#include "datetime/ZoneStateGuard.h"
 #include "views/PaintNotices.h"
 #include "views/ViewPrint.h"
 #include "views/ViewGlobals.h"
@@ -516,6 +519,40 @@ TEST_F(DrawnEvents, TimedEventBegunBeforeTheYearShowsItsHoursFromMidnight)
     cal.doc.rowDate = displayPeriodStart;
     cal.doc.buildAppointmentText(text, 0, false);
     EXPECT_EQ(text, "00:00-10:00 Silvesterfeier");
+}
+
+// On the night summer time begins, the occurrence of a daily series at 02:30-03:30 names the
+// moment 03:30, as a single event of that time is read in: its row shows the moment, not a time
+// the clock skips; the night before shows the series' times.
+TEST_F(DrawnEvents, AnOccurrenceAtATimeTheClockSkipsShowsTheMomentItNames)
+{
+    const ZoneStateGuard zones;
+    const ScopedTimeZone tz("Europe/Berlin");
+    CfgVars::doAlwaysUseHomeTimeZone = false;
+    refreshLocalTimeZone(true);
+    showYear(2027);
+    Event& def = cal.events.emplace_back(makeDatedEvent(CDate(20, 3, 2027), 2 * 60 + 30, "Zeitung"));
+    def.endTime = QorTime(3, 30);
+    def.hasEnd = true;
+    def.evType = SERIAL_ETYPE;
+    def.ivalUnit = DATE_UNIT_DAY;
+    def.serDef = &def;
+    Event nightBefore = def;
+    nightBefore.startDate = nightBefore.endDate = CDate(27, 3, 2027);
+    nightBefore.serAppType = SER_APP_ELEM;
+    Event switchNight = nightBefore;
+    switchNight.startDate = switchNight.endDate = CDate(28, 3, 2027);
+    Event single = makeDatedEvent(CDate(28, 3, 2027), 3 * 60 + 30, "Einzeln");
+    show({{nightBefore, &def}, {switchNight, &def}, {single, nullptr}});
+    cal.doc.layout(2027, &cal.surface);
+    draw();
+    std::vector<std::string> switchRow;
+    for (const Text& text : textsOfRow(CDate(28, 3, 2027)))
+        switchRow.push_back(text.text);
+    EXPECT_EQ(switchRow, (std::vector<std::string>{"03:30 Zeitung", "03:30 Einzeln"}));
+    const auto rowBefore = textsOfRow(CDate(27, 3, 2027));
+    ASSERT_EQ(rowBefore.size(), 1u);
+    EXPECT_EQ(rowBefore[0].text, "02:30-03:30 Zeitung");
 }
 
 TEST_F(DrawnEvents, BirthdaysShowAgeBirthYearLabelAndDeathDay)

@@ -1,5 +1,8 @@
 #include "ListTestDoc.h"
 
+#include "common/ScopedTimeZone.h"
+#include "datetime/LocalTimeZone.h"
+#include "datetime/ZoneStateGuard.h"
 #include "fileformats/ExportState.h"
 #include "foundation/Cp1252.h"
 #include "settings/SettingsStoreState.h"
@@ -83,6 +86,22 @@ TEST_F(ListRowTexts, AppointmentLines)
             event.note = "Notiz";
         EXPECT_EQ(lineOf(event), test.expected);
     }
+}
+
+// On the night summer time begins (30 March 2025 in Berlin) 02:30 names the moment 03:30: the
+// line shows the moment, as a single event of that time is read in; the night before keeps its times.
+TEST_F(ListRowTexts, ATimeTheClockSkipsShowsTheMomentItNames)
+{
+    const ZoneStateGuard zones;
+    const ScopedTimeZone tz("Europe/Berlin");
+    CfgVars::doAlwaysUseHomeTimeZone = false;
+    refreshLocalTimeZone(true);
+    const CDate night(30, 3, 2025);
+    const CDate nightBefore(29, 3, 2025);
+    EXPECT_EQ(lineOf(ListTestDoc::appointment(night, night, at(2, 30), at(3, 30), "Zeitung")), "03:30 Zeitung");
+    EXPECT_EQ(lineOf(ListTestDoc::appointment(night, night, at(2, 30), at(4, 0), "Zeitung")), "03:30-04:00 Zeitung");
+    EXPECT_EQ(lineOf(ListTestDoc::appointment(nightBefore, nightBefore, at(2, 30), at(3, 30), "Zeitung")),
+              "02:30-03:30 Zeitung");
 }
 
 TEST_F(ListRowTexts, BirthdayLines)
