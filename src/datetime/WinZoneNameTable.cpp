@@ -58,7 +58,8 @@ constinit const std::array<TzNameEntry, 105> winZoneNameTable{{
 
     // UTC and Greenwich Standard Time (Reykjavik, West Africa) never have summer time.
     {"UTC", "UTC", 0, 3},
-    {"GMT Standard Time", "GMT", 0, 0},
+    // London's Windows name has summer time: a key of its own keeps it apart from GMT, which has none.
+    {"GMT Standard Time", "GMTSTD", 0, 0},
     {"Greenwich Standard Time", "GREENWSTD", 0, 3},
 
     {"Sao Tome Standard Time", "SAOTOMSTD", 0, 2},

@@ -369,6 +369,8 @@ TEST_F(ZoneConversions, TableZonesSwitchAtOneOClockUtc)
         {"UTC", zonedAt(2027, 7, 15, 12, 0), 0},
         {"GMT", zonedAt(2027, 7, 15, 12, 0), 0},
         {"Greenwich Standard Time", zonedAt(2027, 7, 15, 12, 0), 0},
+        {"GMT Standard Time", zonedAt(2027, 1, 15, 12, 0), 0},
+        {"GMT Standard Time", zonedAt(2027, 7, 15, 12, 0), 60},
         {"Europe/London", zonedAt(2027, 1, 15, 12, 0), 0},
         {"Europe/London", zonedAt(2027, 7, 15, 12, 0), 60},
         {"Europe/London", zonedAt(2027, 3, 28, 0, 45), 0},

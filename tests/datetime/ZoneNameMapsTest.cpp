@@ -68,7 +68,7 @@ TEST(TzNameTables, OnlyTheKnownNamesAndKeysRepeat)
             repeatedKeys.insert(key);
     }
     EXPECT_EQ(repeatedNames, (std::set<std::string_view>{"CET", "EET", "UTC"}));
-    EXPECT_EQ(repeatedKeys, (std::set<std::string_view>{"CET", "EET", "GMT", "UTC", "WCAFRISTD"}));
+    EXPECT_EQ(repeatedKeys, (std::set<std::string_view>{"CET", "EET", "UTC", "WCAFRISTD"}));
 }
 
 TEST_F(ZoneNameMaps, LookUpNamesKeysOffsetsAndClasses)
