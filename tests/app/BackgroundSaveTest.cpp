@@ -7,6 +7,7 @@
 #include "dialogs/SaveWaitBox.h"
 #include "foundation/MessageBoxes.h"
 #include "store/CalendarBackups.h"
+#include "store/EventStoreState.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -312,6 +314,84 @@ TEST_F(BackgroundSaveTest, TheSaveWaitBoxEndsOnceNothingIsLeftOrAtItsTimeOut)
         EXPECT_EQ(box.endCount, 1);
         doc.calendarFileWriteSeam = {};
     }
+}
+
+// A save the thread was handed for one calendar, and the calendar closed and another opened before
+// the thread writes it: the closed calendar keeps what another program saved into it meanwhile,
+// and the calendar opened since is still the one whose saves are checked for another program's.
+TEST_F(BackgroundSaveTest, ASavePreparedBeforeACloseIsNotWrittenAfterIt)
+{
+    const std::filesystem::path fileA = calendarFile();
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    requestImmediateDataSave();
+    tick();
+    ASSERT_FALSE(std::filesystem::exists(fileA)) << "prepared, not yet written";
+    // The close: its own save, then the calendar goes.
+    ASSERT_TRUE(doc.saveEventFile());
+    doc.freeAllEventArrays();
+    std::string savedElsewhere = readFileBytes(fileA);
+    savedElsewhere.replace(savedElsewhere.find("\"Eins\""), 6, "\"Anderswo\"");
+    writeFileBytes(fileA, savedElsewhere);
+    // Another calendar opened, from its file.
+    const std::filesystem::path fileB = dir / "Zweiter.qzv";
+    writeFileBytes(fileB, savedElsewhere);
+    setCalendarPath(fromFsPath(fileB));
+    ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+
+    tick(2);
+    EXPECT_EQ(readFileBytes(fileA), savedElsewhere);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    std::string savedElsewhereB = savedElsewhere;
+    savedElsewhereB.replace(savedElsewhereB.find("\"Anderswo\""), 10, "\"Dort\"");
+    writeFileBytes(fileB, savedElsewhereB);
+    change("Hier");
+    EXPECT_FALSE(doc.saveEventFile());
+    EXPECT_TRUE(isReadOnlyDataMode);
+    EXPECT_EQ(readFileBytes(fileB), savedElsewhereB);
+}
+
+// Read-only after another program saved the calendar: what the window holds goes into one dated
+// copy in the permanent backups at the pace of the autosave, and the calendar file stays the
+// other program's.
+TEST_F(BackgroundSaveTest, AfterAnotherProgramsSaveTheWindowsEventsGoIntoOneCopyAtTheAutosavesPace)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    ASSERT_EQ(ticksUntilSaved("Eins", 200), dataSaveTicks + 1);
+    std::string savedElsewhere = readFileBytes(calendarFile());
+    savedElsewhere.replace(savedElsewhere.find("\"Eins\""), 6, "\"Anderswo\"");
+    writeFileBytes(calendarFile(), savedElsewhere);
+    const auto keptCopies = [] {
+        std::vector<std::filesystem::path> copies;
+        for (const std::filesystem::path& file : filesInFolder(toFsPath(getBackupFolderPath())))
+            if (file.filename().string().ends_with("-notSavedAfterTakeOver.qzv"))
+                copies.push_back(file);
+        return copies;
+    };
+    const auto isKept = [&keptCopies](const std::string& i_text) {
+        const std::vector<std::filesystem::path> copies = keptCopies();
+        return copies.size() == 1 && readFileBytes(copies[0]).find("\"" + i_text + "\"") != std::string::npos;
+    };
+
+    change("Zwei");
+    EXPECT_EQ(ticksUntil([] { return isReadOnlyDataMode.load(); }, 200), dataSaveTicks);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(readOnlyDataReason, ReadOnlyReason::savedByOtherCopy);
+    EXPECT_EQ(ticksUntil([&] { return isKept("Zwei"); }, 200), dataSaveTicks + 1);
+    const std::vector<std::filesystem::path> copy = keptCopies();
+    // Named when first written, 242 ticks after 10:30:45, and kept under that name.
+    EXPECT_EQ(copy[0].filename(), "2024-03-20-10-31-09-Zandrel-notSavedAfterTakeOver.qzv");
+
+    // A change right after the copy waits for the next period; after a quiet time it goes at once.
+    change("Drei");
+    EXPECT_EQ(ticksUntil([&] { return isKept("Drei"); }, 200), dataSaveTicks + 1);
+    tick(300);
+    change("Vier");
+    EXPECT_EQ(ticksUntil([&] { return isKept("Vier"); }, 10), 2);
+    EXPECT_EQ(keptCopies(), copy);
+    EXPECT_EQ(readFileBytes(calendarFile()), savedElsewhere);
+    EXPECT_TRUE(isEventDataModified) << "the close still keeps and tells";
+    EXPECT_EQ(boxes.shown().size(), 1u);
 }
 
 // The real thread, while this thread goes on changing the calendar and runs what it posts.
