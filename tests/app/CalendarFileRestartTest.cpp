@@ -119,6 +119,13 @@ protected:
 
     static bool isStored(const std::string& i_text) { return findStoredByText(i_text) != nullptr; }
 
+    // The box i_box says that another program saved the calendar file meanwhile.
+    static void expectToldSavedByOther(const platform::MsgBoxDesc& i_box)
+    {
+        EXPECT_NE(i_box.text.find("wurde inzwischen von einem anderen Zandrel-Programm gespeichert"), std::string::npos)
+            << i_box.text;
+    }
+
     // The copy a box names after "aufbewahrt als", to the end of its line; empty when it names none.
     static std::string copyNamedIn(const std::string& i_text)
     {
@@ -130,14 +137,18 @@ protected:
         return i_text.substr(start, i_text.find('\n', start) - start);
     }
 
-    // The copies in the permanent backups that keep what a run could not save after a take-over.
-    static std::vector<std::string> copiesKeptAfterTakeOver()
+    // The copies in the permanent backups whose names end with i_nameEnd.
+    static std::vector<std::string> keptBackupsEndingWith(std::string_view i_nameEnd)
     {
         std::vector<std::string> copies;
-        for (const fs::path& file : filesInFolder(toFsPath(getBackupFolderPath())))
-            if (file.filename().string().ends_with("-notSavedAfterTakeOver.qzv"))
-                copies.push_back(fromFsPath(file));
+        for (const fs::path& file : filesInFolderEndingWith(toFsPath(getBackupFolderPath()), i_nameEnd))
+            copies.push_back(fromFsPath(file));
         return copies;
+    }
+    // Those that keep what a run could not save after a take-over.
+    static std::vector<std::string> copiesKeptAfterTakeOver()
+    {
+        return keptBackupsEndingWith("-notSavedAfterTakeOver.qzv");
     }
 
     // Another program's save of the calendar file at i_path: other bytes in it.
@@ -182,9 +193,7 @@ protected:
         i_saves.tick(dataSaveTicks + 1);
         ASSERT_TRUE(isReadOnlyDataMode);
         ASSERT_EQ(boxesShown().size(), before + 1);
-        EXPECT_NE(boxesShown().back().text.find("wurde inzwischen von einem anderen Zandrel-Programm gespeichert"),
-                  std::string::npos)
-            << boxesShown().back().text;
+        expectToldSavedByOther(boxesShown().back());
         typeEvent("Im Nur-Lesen-Modus");
         i_saves.tick(dataSaveTicks + 1);
     }
@@ -647,9 +656,7 @@ TEST_F(CalendarFileRestartTest, OnlyOtherBytesBeforeTheFirstSaveCountAsAnotherPr
         } else {
             EXPECT_EQ(readFileBytes(file), putInPlace);
             ASSERT_GT(boxesShown().size(), before);
-            EXPECT_NE(boxesShown()[before].text.find("wurde inzwischen von einem anderen Zandrel-Programm gespeichert"),
-                      std::string::npos)
-                << boxesShown()[before].text;
+            expectToldSavedByOther(boxesShown()[before]);
         }
     }
 }
@@ -1073,9 +1080,7 @@ TEST_F(SharedThroughLinkStartTest, ATakeOverThatEndsLetsNeitherProgramLoseWhatIt
         EXPECT_FALSE(currentDoc->saveEventFile());
         EXPECT_TRUE(isReadOnlyDataMode);
         ASSERT_EQ(boxesShown().size(), before + 1);
-        EXPECT_NE(boxesShown().back().text.find("wurde inzwischen von einem anderen Zandrel-Programm gespeichert"),
-                  std::string::npos)
-            << boxesShown().back().text;
+        expectToldSavedByOther(boxesShown().back());
         typeEvent("VonA im Nur-Lesen-Modus");
     });
     ASSERT_FALSE(boxesShown().empty());
@@ -1317,11 +1322,7 @@ protected:
     // The copies of last-state files kept in the backup folder, and their texts.
     static std::vector<std::string> keptLastStatePaths()
     {
-        std::vector<std::string> kept;
-        for (const fs::path& file : filesInFolder(toFsPath(getBackupFolderPath())))
-            if (file.filename().string().ends_with("-lastStateBeforeFileWasReplaced.qzv"))
-                kept.push_back(fromFsPath(file));
-        return kept;
+        return keptBackupsEndingWith("-lastStateBeforeFileWasReplaced.qzv");
     }
     static std::vector<std::vector<std::string>> keptLastStateTexts()
     {
