@@ -11,6 +11,7 @@
 #include "store/CalendarBackups.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
+#include "store/UnsavedAfterTakeOver.h"
 #include "views/ViewGlobals.h"
 
 #include <limits>
@@ -41,6 +42,9 @@ std::optional<PreparedDataSave> preparedDataSave;
 std::atomic<bool> isDataSavePrepared{false};
 // A request is posted to the GUI thread and not yet answered.
 std::atomic<bool> isDataSaveRequested{false};
+std::atomic<bool> isKeptCopyRequested{false};
+// The copy of what a run made read-only by a take-over holds, taken on the GUI thread.
+std::optional<KeptCopyUpdate> preparedKeptCopy;
 std::atomic<bool> isSettingsSaveRequested{false};
 // The settings' texts are taken and wait to be written.
 std::atomic<bool> isSettingsSnapshotReady{false};
@@ -148,6 +152,36 @@ bool writePreparedData()
     return true;
 }
 
+std::optional<KeptCopyUpdate> takePreparedKeptCopy()
+{
+    const std::lock_guard lock(handOverMutex);
+    return std::exchange(preparedKeptCopy, std::nullopt);
+}
+
+// Writes the copy the GUI thread took; the next follows after the autosave's interval, as after a
+// save, also when this one failed (the close or the end tells of a copy that cannot be written).
+bool writePreparedKeptCopy()
+{
+    const std::optional<KeptCopyUpdate> update = takePreparedKeptCopy();
+    if (!update)
+        return false;
+    writeKeptCopyUpdate(*update);
+    dataSaveTickCount = 0;
+    dataSaveMode = 1;
+    return true;
+}
+
+// GUI thread: takes the events for their kept copy.
+void prepareKeptCopy()
+{
+    isKeptCopyRequested = false;
+    if (reminderCheckRunning)
+        return;
+    std::optional<KeptCopyUpdate> update = prepareKeptCopyUpdate();
+    const std::lock_guard lock(handOverMutex);
+    preparedKeptCopy = std::move(update);
+}
+
 bool writePreparedSettings()
 {
     if (!isSettingsSnapshotReady.exchange(false))
@@ -187,11 +221,11 @@ void rotateNumberedBackupsWhenPrepared()
         postToGuiThread(prepareNumberedBackup);
 }
 
-// A calendar save is due: asks the GUI thread to prepare it, or rotates the numbered backups when
-// there is nothing to save.
+// A calendar save is due: asks the GUI thread to prepare it, or the kept copy of a run made
+// read-only by a take-over, or rotates the numbered backups when there is nothing to save.
 void requestDataSave()
 {
-    if (isDataSaveRequested)
+    if (isDataSaveRequested || isKeptCopyRequested)
         return;
     if (isDataSaveWanted() && !isEventSaveRunning) {
         if (isDataSaveHeld()) {
@@ -200,6 +234,12 @@ void requestDataSave()
         }
         isDataSaveRequested = true;
         postToGuiThread(prepareBackgroundDataSave);
+        return;
+    }
+    // Typed events that no save may write would otherwise live in memory only until the close.
+    if (isKeptCopyBehind()) {
+        isKeptCopyRequested = true;
+        postToGuiThread(prepareKeptCopy);
         return;
     }
     if (!isEventSaveRunning && std::atomic_ref(CfgVars::evChangesSinceLastCyclicFullBackup).load() >= numberedBackupChanges)
@@ -287,6 +327,8 @@ void finishPreparedSavesAfterStop(bool i_write)
 {
     if (std::optional<PreparedDataSave> prepared = takePreparedDataSave(); prepared && i_write)
         writePreparedDataSave(std::move(*prepared), false);
+    if (const std::optional<KeptCopyUpdate> kept = takePreparedKeptCopy(); kept && i_write)
+        writeKeptCopyUpdate(*kept);
     if (isSettingsSnapshotReady.exchange(false) && thePersistent != nullptr) {
         thePersistent->writeSettingsSnapshot();
         thePersistent->reportBackgroundSaveFailure();
@@ -302,7 +344,9 @@ void resetBackgroundSaveState()
     dataSaveMode = 1;
     settingsSaveMode = 1;
     takePreparedDataSave();
+    takePreparedKeptCopy();
     isDataSaveRequested = false;
+    isKeptCopyRequested = false;
     isSettingsSaveRequested = false;
     isSettingsSnapshotReady = false;
     isNumberedBackupRequested = false;
@@ -319,7 +363,7 @@ void RealThreadTimers::onTick()
     const int settingsTicks = ++settingsSaveTickCount;
     const bool isDataDue = dataSaveMode == 1 && dataTicks >= dataSaveTicks;
     const bool isSettingsDue = settingsSaveMode == 1 && settingsTicks >= settingsSaveTicks;
-    const bool isDataWritten = writePreparedData();
+    const bool isDataWritten = writePreparedData() || writePreparedKeptCopy();
     const bool areSettingsWritten = writePreparedSettings();
     if (viewsReady) {
         if (!isDataWritten && (isDataDue || dataSaveMode == 0))

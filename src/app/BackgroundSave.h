@@ -6,7 +6,9 @@
 // What the background timer (RealThreadTimers::onTick) and the GUI thread share for saving the
 // calendar and the settings. The timer never waits for the GUI thread and never touches a widget:
 // it asks the GUI thread by a posted call to prepare a save (the calendar file's bytes, the
-// settings' texts), writes what was prepared at a later tick and posts the report back.
+// settings' texts), writes what was prepared at a later tick and posts the report back. While the
+// run is read-only after a take-over, the copy that keeps its events (UnsavedAfterTakeOver.h) is
+// written in place of the calendar file, at the same pace.
 
 // --- the values shared with the GUI thread -------------------------------------------------------
 

@@ -192,9 +192,9 @@ std::string getNumberedBackupPath(int i_number)
            static_cast<char>('0' + i_number) + "." + backupFileExt;
 }
 
-std::string makeDatedBackupFileName(std::string_view i_suffix)
+std::string makeDatedBackupPath(std::string_view i_suffix)
 {
-    return datedBackupFileName(evDataFileNameStr, i_suffix);
+    return getBackupFolderPath() + "/" + datedBackupFileName(evDataFileNameStr, i_suffix);
 }
 
 std::string makeYearMonthStamp()
@@ -253,9 +253,8 @@ BackupResult rotateNumberedBackups(const NumberedBackupJob& i_job)
 BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix)
 {
     const ScopedFlag running(isBackupRunning);
-    const std::string folder = getBackupFolderPath();
-    o_path = folder + "/" + makeDatedBackupFileName(i_suffix);
-    ensureFolder(folder);
+    o_path = makeDatedBackupPath(i_suffix);
+    ensureFolder(getBackupFolderPath());
     const CDate today = readToday();
     return noteDatedFullBackup(copyCurrentDataFileTo(o_path), today);
 }
@@ -268,13 +267,11 @@ BackupResult makeDatedFullBackupOfFile(std::string& o_path, const std::string& i
     return noteDatedFullBackup(copyFileToBackupFolder(o_path, i_sourcePath, i_suffix), today);
 }
 
-BackupResult keepStoredEventsAsDatedBackup(std::string& o_path, std::string_view i_suffix)
+BackupResult keepStoredEventsInBackupFolder(const StoredEventsSnapshot& i_events, const std::string& i_path)
 {
     const ScopedFlag running(isBackupRunning);
-    const std::string folder = getBackupFolderPath();
-    o_path = folder + "/" + makeDatedBackupFileName(i_suffix);
-    ensureFolder(folder);
-    return writeStoredEventsCopy(o_path) ? BackupResult::done : BackupResult::copyFailed;
+    ensureFolder(getDirPart(i_path));
+    return writeStoredEventsCopy(i_events, i_path) ? BackupResult::done : BackupResult::copyFailed;
 }
 
 BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix)

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+struct StoredEventsSnapshot;
+
 // Copies of the calendar data file in folders beside the settings file: dated full backups, plain
 // copies of the file as it is on disk, five numbered backups and last-state copies. Every copy is
 // read back and compared with the file; a copy that does not match does not count. Paths are
@@ -46,8 +48,9 @@ std::string getLastStateFolderPath();
 bool isInBackupFolder(const std::string& i_path);
 // The path of numbered backup i_number (1..5), from backupBaseName and backupFileExt.
 std::string getNumberedBackupPath(int i_number);
-// YYYY-MM-DD-HH-MM-SS-, the calendar file's name without extension, i_suffix and ".qzv".
-std::string makeDatedBackupFileName(std::string_view i_suffix);
+// The folder of the dated full backups, /, YYYY-MM-DD-HH-MM-SS-, the calendar file's name without
+// extension, i_suffix and ".qzv".
+std::string makeDatedBackupPath(std::string_view i_suffix);
 // Today as YYYY-MM; refreshes today.
 std::string makeYearMonthStamp();
 
@@ -63,9 +66,9 @@ struct NumberedBackupJob {
     // calendarFileOpenCount when the job was taken.
     std::uint64_t calendarFileOpenCount = 0;
 };
-// Counts the calendar files opened (at the start and by the menu). A numbered backup taken for the
-// file open before is not made: the file opened since may be one of its slots, which a rotation
-// would put an older copy over.
+// Counts the calendar files opened (at the start and by the menu) and closed. A numbered backup or a
+// save taken for the file open before is not made: the file opened since may be one of its slots,
+// which a rotation would put an older copy over, and the closed file's lock is gone.
 extern std::atomic<std::uint64_t> calendarFileOpenCount;
 // GUI thread: the job for the calendar file and the settings folder as they are now; splits the
 // file's name into backupBaseName and backupFileExt.
@@ -84,9 +87,9 @@ BackupResult makeDatedFullBackup(std::string& o_path, std::string_view i_suffix)
 // keep what is about to change); on success it counts as makeDatedFullBackup's does.
 BackupResult makeDatedFullBackupOfFile(std::string& o_path, const std::string& i_sourcePath,
                                        std::string_view i_suffix);
-// A dated copy of the stored events as they are in memory (what the calendar file could not take),
-// named after the calendar file with i_suffix; it does not count as a full backup.
-BackupResult keepStoredEventsAsDatedBackup(std::string& o_path, std::string_view i_suffix);
+// Any thread: the stored events as the GUI thread took them (what the calendar file could not take)
+// at i_path in the permanent backups, over the copy there; it does not count as a full backup.
+BackupResult keepStoredEventsInBackupFolder(const StoredEventsSnapshot& i_events, const std::string& i_path);
 // A dated copy of the file as it is on disk, without saving first (it must keep what a repair
 // is about to change).
 BackupResult copyDataFileToBackupFolder(std::string& o_path, std::string_view i_suffix);

@@ -5,6 +5,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/ProgNameTexts.h"
 #include "store/BackupSaveHook.h"
+#include "store/CalendarBackups.h"
 #include "store/DocViewIfc.h"
 #include "store/EventStoreState.h"
 #include "store/JumpMark.h"
@@ -78,6 +79,8 @@ void DocBase::setCurDate(const CDate& i_date)
 void DocBase::freeAllEventArrays()
 {
     isEventFileOpen = false;
+    // Before the wait: a save or backup prepared for this calendar and not yet begun is not made.
+    ++calendarFileOpenCount;
     // The arrays are never freed under a save, however long it takes.
     waitWhileEventSaveRuns();
 

@@ -21,6 +21,7 @@
 #include "settings/DiskSpace.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsAtStart.h"
+#include "store/CalendarBackups.h"
 #include "store/CalendarFileMove.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarFileSeen.h"
@@ -325,10 +326,8 @@ std::optional<EventSaveJob> DocBase::prepareEventSave()
     }
     job.writeSeam = calendarFileWriteSeam;
     job.changeCount = isEventDataModified.getChangeCount();
-    const std::vector<const Event*> records = recordsInFileOrder();
-    job.entries = CalendarEntrySnapshot(records);
-    job.header = makeCalendarFileHeader(static_cast<int>(records.size()));
-    job.entryOptions = calendarFileEntryOptions();
+    job.calendarFileOpenCount = calendarFileOpenCount.load();
+    job.events = takeStoredEventsSnapshot();
     return job;
 }
 
@@ -337,10 +336,16 @@ EventSaveResult DocBase::writeEventSave(EventSaveJob& io_job)
     const SaveClaim claim;
     if (!claim.claimed() || io_job.changeCount < lastWrittenChangeCount.load())
         return EventSaveResult::notRun;
+    // A save prepared before a close would write the closed calendar without its lock, and note it as
+    // the file last seen in place of the one opened since. The close counts before it waits for a
+    // running save, so a save that passes here ends before the calendar goes.
+    if (io_job.calendarFileOpenCount != calendarFileOpenCount.load())
+        return EventSaveResult::notRun;
 
     if (io_job.fileBytes.size() == 0) {
-        io_job.fileBytes = formatCalendarDataFile(io_job.entries, io_job.header, io_job.entryOptions);
-        io_job.entries = {};
+        io_job.fileBytes = formatCalendarDataFile(io_job.events.entries, io_job.events.header,
+                                                  io_job.events.entryOptions);
+        io_job.events.entries = {};
     }
     std::future<std::string> digestMade = startDigestOf(io_job.fileBytes);
     std::string digest;
@@ -411,11 +416,21 @@ void DocBase::reportEventSaveResult(const EventSaveJob& i_job, EventSaveResult i
     }
 }
 
-bool writeStoredEventsCopy(const std::string& i_path)
+StoredEventsSnapshot takeStoredEventsSnapshot()
 {
     const std::vector<const Event*> records = recordsInFileOrder();
-    const FileBytes bytes = formatCalendarDataFile(records, makeCalendarFileHeader(static_cast<int>(records.size())),
-                                                   calendarFileEntryOptions());
+    return {CalendarEntrySnapshot(records), makeCalendarFileHeader(static_cast<int>(records.size())),
+            calendarFileEntryOptions()};
+}
+
+bool writeStoredEventsCopy(const std::string& i_path)
+{
+    return writeStoredEventsCopy(takeStoredEventsSnapshot(), i_path);
+}
+
+bool writeStoredEventsCopy(const StoredEventsSnapshot& i_events, const std::string& i_path)
+{
+    const FileBytes bytes = formatCalendarDataFile(i_events.entries, i_events.header, i_events.entryOptions);
     std::error_code ignored;
     return writeFileChecked(toFsPath(i_path), bytes.view(), ignored);
 }

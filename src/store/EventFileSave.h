@@ -24,16 +24,26 @@ inline constexpr auto maxSaveMergeSteps = static_cast<std::size_t>(maxEventFileL
 // The file a calendar on a network path is written to first, in the settings file's folder.
 inline constexpr std::string_view networkLocalCopyName = "standardEventsLocalCopy.qzv";
 
-struct EventSaveJob {
-    // The entries in the file's order, the head and the entries' options as the GUI thread took
-    // them; the writing half formats them into fileBytes and frees the entries.
+// The stored events as a save takes them on the GUI thread: the entries in the file's order, the
+// head and the entries' options. Any thread may format them afterwards.
+struct StoredEventsSnapshot {
     CalendarEntrySnapshot entries;
     CalendarFileHeader header;
     JsonEntryOptions entryOptions;
+};
+
+// GUI thread: the stored events as they are now.
+StoredEventsSnapshot takeStoredEventsSnapshot();
+
+struct EventSaveJob {
+    // What the GUI thread took; the writing half formats it into fileBytes and frees the entries.
+    StoredEventsSnapshot events;
     // The calendar file as it is to stand on disk; empty until the writing half made it.
     FileBytes fileBytes;
     // The changes the bytes hold (isEventDataModified's count when they were made).
     std::uint64_t changeCount = 0;
+    // calendarFileOpenCount when the job was prepared: a job of a calendar closed since is not written.
+    std::uint64_t calendarFileOpenCount = 0;
     // The calendar file, and the file written first (the local copy for a network path).
     std::string dataFilePath;
     std::string targetPath;
@@ -55,7 +65,8 @@ enum class EventSaveResult {
     // The calendar file was written, but its folder could not be synced: a power cut may still
     // lose it. Checksum and last-state copy were written as usual.
     savedFolderNotSynced,
-    // Another save runs, or a newer one was written: nothing was written.
+    // Another save runs, a newer one was written, or the calendar was closed since the save was
+    // prepared: nothing was written.
     notRun,
     // The file could not be written; the old file is unchanged.
     writeFailed,
@@ -67,3 +78,5 @@ enum class EventSaveResult {
 // Writes the stored events, as a save would write them, into a new file at i_path (a copy beside
 // the calendar file, which stays as it is); false when it could not be written.
 bool writeStoredEventsCopy(const std::string& i_path);
+// The same for events taken before; any thread.
+bool writeStoredEventsCopy(const StoredEventsSnapshot& i_events, const std::string& i_path);

@@ -7,6 +7,8 @@
 #include "store/CalendarFilePaths.h"
 #include "store/EventStoreState.h"
 
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -14,10 +16,36 @@ namespace {
 
 constexpr std::string_view keptCopySuffix = "-notSavedAfterTakeOver";
 
+// One writer of the copy at a time, so that an older state is never put over a newer one.
+std::mutex keptCopyMutex;
+// The copy of the calendar open now (under keptCopyMutex): its path, named when first written, and
+// the calendar file and calendarFileOpenCount it belongs to.
+std::string keptCopyPath;
+std::string keptCopyCalendar;
+std::uint64_t keptCopyOpenCount = 0;
+// The changes the copy holds (isEventDataModified's count); written under keptCopyMutex.
+std::atomic<std::uint64_t> keptChangeCount{0};
+
 bool isTakenOver()
 {
     const ReadOnlyReason reason = readOnlyDataReason;
     return isReadOnlyDataMode && (reason == ReadOnlyReason::lockTakenOver || reason == ReadOnlyReason::savedByOtherCopy);
+}
+
+bool isKeepWanted()
+{
+    return isTakenOver() && isEventDataModified && areEventArraysLoaded;
+}
+
+// GUI thread, under keptCopyMutex: the copy's path for the calendar open now.
+const std::string& keptCopyPathOfOpenCalendar()
+{
+    if (keptCopyCalendar != evDataFileFullPathStr || keptCopyOpenCount != calendarFileOpenCount) {
+        keptCopyPath = makeDatedBackupPath(keptCopySuffix);
+        keptCopyCalendar = evDataFileFullPathStr;
+        keptCopyOpenCount = calendarFileOpenCount;
+    }
+    return keptCopyPath;
 }
 
 }  // namespace
@@ -25,10 +53,18 @@ bool isTakenOver()
 void keepEventsUnsavedAfterTakeOver(bool i_mayTell)
 {
     // The run would otherwise end, or close the calendar, without a word about what only its window holds.
-    if (!isTakenOver() || !isEventDataModified || !areEventArraysLoaded)
+    if (!isKeepWanted())
         return;
     std::string keptPath;
-    const bool isKept = keepStoredEventsAsDatedBackup(keptPath, keptCopySuffix) == BackupResult::done;
+    bool isKept = false;
+    {
+        const std::lock_guard lock(keptCopyMutex);
+        keptPath = keptCopyPathOfOpenCalendar();
+        const std::uint64_t changeCount = isEventDataModified.getChangeCount();
+        isKept = keepStoredEventsInBackupFolder(takeStoredEventsSnapshot(), keptPath) == BackupResult::done;
+        if (isKept)
+            keptChangeCount = changeCount;
+    }
     // Kept once: a close and the end that follows it do not keep them twice.
     if (isKept)
         isEventDataModified.clear();
@@ -39,4 +75,28 @@ void keepEventsUnsavedAfterTakeOver(bool i_mayTell)
 bool isKeptAfterTakeOver(const std::string& i_path)
 {
     return isInBackupFolder(i_path) && getFileNamePart(i_path).ends_with(std::string(keptCopySuffix) + ".qzv");
+}
+
+bool isKeptCopyBehind()
+{
+    return isKeepWanted() && isEventDataModified.getChangeCount() > keptChangeCount;
+}
+
+std::optional<KeptCopyUpdate> prepareKeptCopyUpdate()
+{
+    if (!isKeptCopyBehind())
+        return std::nullopt;
+    const std::uint64_t changeCount = isEventDataModified.getChangeCount();
+    const std::lock_guard lock(keptCopyMutex);
+    return KeptCopyUpdate{takeStoredEventsSnapshot(), keptCopyPathOfOpenCalendar(), changeCount,
+                          calendarFileOpenCount.load()};
+}
+
+void writeKeptCopyUpdate(const KeptCopyUpdate& i_update)
+{
+    const std::lock_guard lock(keptCopyMutex);
+    if (i_update.calendarFileOpenCount != calendarFileOpenCount || i_update.changeCount <= keptChangeCount)
+        return;
+    if (keepStoredEventsInBackupFolder(i_update.events, i_update.path) == BackupResult::done)
+        keptChangeCount = i_update.changeCount;
 }

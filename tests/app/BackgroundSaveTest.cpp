@@ -7,6 +7,8 @@
 #include "dialogs/SaveWaitBox.h"
 #include "foundation/MessageBoxes.h"
 #include "store/CalendarBackups.h"
+#include "store/EventStoreState.h"
+#include "store/UnsavedAfterTakeOver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -19,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -43,6 +46,12 @@ public:
 private:
     GuiCallQueue queue;
 };
+
+// The copies in the permanent backups that keep what a run could not save after a take-over.
+std::vector<std::filesystem::path> keptCopiesAfterTakeOver()
+{
+    return filesInFolderEndingWith(toFsPath(getBackupFolderPath()), "-notSavedAfterTakeOver.qzv");
+}
 
 struct FakeSaveWaitBox final : SaveWaitBoxCloser {
     void endFromAnyThread() override { ++endCount; }
@@ -314,29 +323,126 @@ TEST_F(BackgroundSaveTest, TheSaveWaitBoxEndsOnceNothingIsLeftOrAtItsTimeOut)
     }
 }
 
-// The real thread, while this thread goes on changing the calendar and runs what it posts.
+// A save the thread was handed for one calendar, and the calendar closed and another opened before
+// the thread writes it: the closed calendar keeps what another program saved into it meanwhile,
+// and the calendar opened since is still the one whose saves are checked for another program's.
+TEST_F(BackgroundSaveTest, ASavePreparedBeforeACloseIsNotWrittenAfterIt)
+{
+    const std::filesystem::path fileA = calendarFile();
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    requestImmediateDataSave();
+    tick();
+    ASSERT_FALSE(std::filesystem::exists(fileA)) << "prepared, not yet written";
+    // The close: its own save, then the calendar goes.
+    ASSERT_TRUE(doc.saveEventFile());
+    doc.freeAllEventArrays();
+    std::string savedElsewhere = readFileBytes(fileA);
+    savedElsewhere.replace(savedElsewhere.find("\"Eins\""), 6, "\"Anderswo\"");
+    writeFileBytes(fileA, savedElsewhere);
+    // Another calendar opened, from its file.
+    const std::filesystem::path fileB = dir / "Zweiter.qzv";
+    writeFileBytes(fileB, savedElsewhere);
+    setCalendarPath(fromFsPath(fileB));
+    ASSERT_EQ(doc.loadEventFile(0, nullptr), EventLoadResult::loaded);
+
+    tick(2);
+    EXPECT_EQ(readFileBytes(fileA), savedElsewhere);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    std::string savedElsewhereB = savedElsewhere;
+    savedElsewhereB.replace(savedElsewhereB.find("\"Anderswo\""), 10, "\"Dort\"");
+    writeFileBytes(fileB, savedElsewhereB);
+    change("Hier");
+    EXPECT_FALSE(doc.saveEventFile());
+    EXPECT_TRUE(isReadOnlyDataMode);
+    EXPECT_EQ(readFileBytes(fileB), savedElsewhereB);
+}
+
+// Read-only after another program saved the calendar: what the window holds goes into one dated
+// copy in the permanent backups at the pace of the autosave, and the calendar file stays the
+// other program's.
+TEST_F(BackgroundSaveTest, AfterAnotherProgramsSaveTheWindowsEventsGoIntoOneCopyAtTheAutosavesPace)
+{
+    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Eins")}, {});
+    ASSERT_EQ(ticksUntilSaved("Eins", 200), dataSaveTicks + 1);
+    std::string savedElsewhere = readFileBytes(calendarFile());
+    savedElsewhere.replace(savedElsewhere.find("\"Eins\""), 6, "\"Anderswo\"");
+    writeFileBytes(calendarFile(), savedElsewhere);
+    const auto isKept = [](const std::string& i_text) {
+        const std::vector<std::filesystem::path> copies = keptCopiesAfterTakeOver();
+        return copies.size() == 1 && readFileBytes(copies[0]).find("\"" + i_text + "\"") != std::string::npos;
+    };
+
+    change("Zwei");
+    EXPECT_EQ(ticksUntil([] { return isReadOnlyDataMode.load(); }, 200), dataSaveTicks);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(readOnlyDataReason, ReadOnlyReason::savedByOtherCopy);
+    EXPECT_EQ(ticksUntil([&] { return isKept("Zwei"); }, 200), dataSaveTicks + 1);
+    const std::vector<std::filesystem::path> copy = keptCopiesAfterTakeOver();
+    // Named when first written, 242 ticks after 10:30:45, and kept under that name.
+    EXPECT_EQ(copy[0].filename(), "2024-03-20-10-31-09-Zandrel-notSavedAfterTakeOver.qzv");
+
+    // A change right after the copy waits for the next period; after a quiet time it goes at once.
+    change("Drei");
+    EXPECT_EQ(ticksUntil([&] { return isKept("Drei"); }, 200), dataSaveTicks + 1);
+    tick(300);
+    change("Vier");
+    EXPECT_EQ(ticksUntil([&] { return isKept("Vier"); }, 10), 2);
+    EXPECT_EQ(keptCopiesAfterTakeOver(), copy);
+    EXPECT_EQ(readFileBytes(calendarFile()), savedElsewhere);
+    EXPECT_TRUE(isEventDataModified) << "the close still keeps and tells";
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+// The real thread, while this thread goes on changing the calendar and runs what it posts: it
+// saves the calendar file, or, read-only after another program's save, the copy that keeps the
+// window's events, which the close then writes once more.
 TEST_F(BackgroundSaveTest, TheThreadSavesWhileTheGuiThreadChanges)
 {
-    store({makeDatedEvent(CDate(1, 5, 2024), -1, "Start")}, {});
-    QueuedGuiCalls guiCalls;
-    const auto runQueued = [&guiCalls] { guiCalls.runQueued(); };
-    RealThreadTimers thread(&RealThreadTimers::onTick, std::chrono::milliseconds(1));
-    for (int i = 0; i < 30; ++i) {
-        change("Text " + std::to_string(i));
-        requestImmediateDataSave();
+    const auto keptCopyPath = [] {
+        const std::vector<std::filesystem::path> copies = keptCopiesAfterTakeOver();
+        return copies.empty() ? std::filesystem::path() : copies.front();
+    };
+    for (const bool isTakenOver : {false, true}) {
+        SCOPED_TRACE(isTakenOver);
+        resetBackgroundSaveState();
+        store({makeDatedEvent(CDate(1, 5, 2024), -1, "Start")}, {});
+        const std::string calendarBefore = readFileBytes(calendarFile());
+        if (isTakenOver)
+            enterReadOnlyDataMode(ReadOnlyReason::savedByOtherCopy);
+        const auto isWritten = [&] {
+            return isTakenOver ? readFileBytes(keptCopyPath()).find("Text 29") != std::string::npos
+                               : !isEventDataModified;
+        };
+        QueuedGuiCalls guiCalls;
+        const auto runQueued = [&guiCalls] { guiCalls.runQueued(); };
+        RealThreadTimers thread(&RealThreadTimers::onTick, std::chrono::milliseconds(1));
+        for (int i = 0; i < 30; ++i) {
+            change("Text " + std::to_string(i));
+            requestImmediateDataSave();
+            runQueued();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!isWritten() && std::chrono::steady_clock::now() < deadline) {
+            runQueued();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (isTakenOver) {
+            change("Beim Schlie\xDF""en");
+            keepEventsUnsavedAfterTakeOver(false);
+        }
+        backgroundTimerStop = true;
+        thread.stop();
         runQueued();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_FALSE(isEventDataModified);
+        if (isTakenOver) {
+            EXPECT_NE(readFileBytes(keptCopyPath()).find("\"Beim Schlie\xDF""en\""), std::string::npos);
+            EXPECT_EQ(readFileBytes(calendarFile()), calendarBefore);
+        } else {
+            EXPECT_TRUE(isSaved("Text 29"));
+        }
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (isEventDataModified && std::chrono::steady_clock::now() < deadline) {
-        runQueued();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    backgroundTimerStop = true;
-    thread.stop();
-    runQueued();
-    EXPECT_FALSE(isEventDataModified);
-    EXPECT_TRUE(isSaved("Text 29"));
 }
 
 // The real thread makes the numbered backups while this thread changes the calendar file's path

@@ -9,6 +9,7 @@
 #include "store/CalendarFileTest.h"
 #include "views/ViewGlobals.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -51,15 +52,20 @@ protected:
             runPosted();
         }
     }
-    // The number of ticks until the calendar file holds i_text, at most i_limit.
-    int ticksUntilSaved(const std::string& i_text, int i_limit)
+    // The number of ticks until i_isDone, at most i_limit.
+    int ticksUntil(const std::function<bool()>& i_isDone, int i_limit)
     {
         for (int count = 1; count <= i_limit; ++count) {
             tick();
-            if (isSaved(i_text))
+            if (i_isDone())
                 return count;
         }
         return -1;
+    }
+    // The number of ticks until the calendar file holds i_text, at most i_limit.
+    int ticksUntilSaved(const std::string& i_text, int i_limit)
+    {
+        return ticksUntil([this, &i_text] { return isSaved(i_text); }, i_limit);
     }
     bool isSaved(const std::string& i_text) const
     {

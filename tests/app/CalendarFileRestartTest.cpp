@@ -7,6 +7,9 @@
 #include "app/FwApp.h"
 #include "common/FileBytes.h"
 #include "app/MainWindowTitle.h"
+#include "app/BackgroundSave.h"
+#include "app/RealThreadTimers.h"
+#include "common/FakeClock.h"
 #include "common/ChildProcess.h"
 #include "common/ScopedEnv.h"
 #include "common/ScopedReadOnlyMount.h"
@@ -40,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -113,6 +118,95 @@ protected:
     static std::vector<std::string> uidsInFile(const std::string& i_path) { return fieldInFile(i_path, &Event::uid); }
 
     static bool isStored(const std::string& i_text) { return findStoredByText(i_text) != nullptr; }
+
+    // The box i_box says that another program saved the calendar file meanwhile.
+    static void expectToldSavedByOther(const platform::MsgBoxDesc& i_box)
+    {
+        EXPECT_NE(i_box.text.find("wurde inzwischen von einem anderen Zandrel-Programm gespeichert"), std::string::npos)
+            << i_box.text;
+    }
+
+    // The copy a box names after "aufbewahrt als", to the end of its line; empty when it names none.
+    static std::string copyNamedIn(const std::string& i_text)
+    {
+        const std::string keptMark = "aufbewahrt als\n\n";
+        const std::size_t mark = i_text.find(keptMark);
+        if (mark == std::string::npos)
+            return {};
+        const std::size_t start = mark + keptMark.size();
+        return i_text.substr(start, i_text.find('\n', start) - start);
+    }
+
+    // The copies in the permanent backups whose names end with i_nameEnd.
+    static std::vector<std::string> keptBackupsEndingWith(std::string_view i_nameEnd)
+    {
+        std::vector<std::string> copies;
+        for (const fs::path& file : filesInFolderEndingWith(toFsPath(getBackupFolderPath()), i_nameEnd))
+            copies.push_back(fromFsPath(file));
+        return copies;
+    }
+    // Those that keep what a run could not save after a take-over.
+    static std::vector<std::string> copiesKeptAfterTakeOver()
+    {
+        return keptBackupsEndingWith("-notSavedAfterTakeOver.qzv");
+    }
+
+    // Another program's save of the calendar file at i_path: other bytes in it.
+    static std::string savedByAnotherProgram(const std::string& i_path)
+    {
+        std::string bytes = readFileBytes(toFsPath(i_path));
+        bytes.replace(bytes.find("\"Teamrunde\""), 11, "\"Anderswo\"");
+        return bytes;
+    }
+
+    // The background save ticked by the test alone, 100 ms apart on the test's clock, each tick
+    // followed by what it hands to the GUI thread; the main view's own thread ticks without effect.
+    class HandTickedSaves {
+    public:
+        explicit HandTickedSaves(FakeClock& io_clock) : clock(io_clock) {}
+        ~HandTickedSaves() { setBackgroundTickBody(std::move(previousBody)); }
+        HandTickedSaves(const HandTickedSaves&) = delete;
+        HandTickedSaves& operator=(const HandTickedSaves&) = delete;
+
+        void tick(int i_count) const
+        {
+            for (int i = 0; i < i_count; ++i) {
+                clock.advanceMs(100);
+                RealThreadTimers::onTick();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
+            }
+        }
+
+    private:
+        FakeClock& clock;
+        RealThreadTimers::TickBody previousBody = setBackgroundTickBody({});
+    };
+
+    // Another program saves the open calendar; the autosave after an event typed then writes
+    // nothing over it and turns the run read-only with a box, and a second event is typed in that
+    // mode; then the autosave's next period passes.
+    void typeBeforeAndAfterATakeOver(const HandTickedSaves& i_saves, const std::string& i_savedElsewhere)
+    {
+        writeFileBytes(toFsPath(evDataFileFullPathStr), i_savedElsewhere);
+        typeEvent("Vor dem Nur-Lesen-Modus");
+        const std::size_t before = boxesShown().size();
+        i_saves.tick(dataSaveTicks + 1);
+        ASSERT_TRUE(isReadOnlyDataMode);
+        ASSERT_EQ(boxesShown().size(), before + 1);
+        expectToldSavedByOther(boxesShown().back());
+        typeEvent("Im Nur-Lesen-Modus");
+        i_saves.tick(dataSaveTicks + 1);
+    }
+
+    // The copy at i_path holds the calendar as the other program saved it with both typed events.
+    static void expectBothTypedEventsIn(const std::string& i_path)
+    {
+        const std::vector<std::string> texts = textsInFile(i_path);
+        for (const char* typed : {"Vor dem Nur-Lesen-Modus", "Im Nur-Lesen-Modus"})
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), typed), 1) << typed;
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Teamrunde"), 1);
+        EXPECT_EQ(texts.size(), 26u);
+    }
 
     // An iCal file at i_path with one event of the subject i_summary.
     static void writeIcalFile(const std::string& i_path, const std::string& i_summary)
@@ -324,11 +418,8 @@ TEST_F(CalendarFileRestartTest, ClosingACalendarTakenOverKeepsWhatOnlyTheWindowH
         ASSERT_TRUE(activeViewController->fileClose());
         ASSERT_EQ(boxesShown().size(), boxesBefore + 1);
         EXPECT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
-        const std::string& told = boxesShown().back().text;
-        const std::string keptMark = "aufbewahrt als\n\n";
-        ASSERT_NE(told.find(keptMark), std::string::npos) << told;
-        kept = told.substr(told.find(keptMark) + keptMark.size());
-        kept = kept.substr(0, kept.find('\n'));
+        kept = copyNamedIn(boxesShown().back().text);
+        ASSERT_FALSE(kept.empty()) << boxesShown().back().text;
     });
     EXPECT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
     EXPECT_EQ(countBoxesTitled("Nicht gespeicherte Eingaben aufbewahrt"), 1u);
@@ -338,6 +429,50 @@ TEST_F(CalendarFileRestartTest, ClosingACalendarTakenOverKeepsWhatOnlyTheWindowH
     EXPECT_EQ(fromFsPath(toFsPath(kept).parent_path()), getBackupFolderPath());
     EXPECT_EQ(readFileBytes(calendar), before);
     EXPECT_EQ(readFileBytes(toFsPath(lock)), foreignLock);
+}
+
+// Another program saves the calendar while this run has it open: the autosave writes nothing over
+// it and the run goes read-only. What the window holds is then on disk in one dated copy in the
+// permanent backups at the autosave's pace, before any close; the end keeps it in that same copy
+// and names it.
+TEST_F(CalendarFileRestartTest, WhatIsTypedWhileReadOnlyAfterAnotherSaveIsOnDiskBeforeAnyClose)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    const std::string savedElsewhere = savedByAnotherProgram(calendar);
+    std::vector<std::string> keptDuringRun;
+    runProgram([&] {
+        const HandTickedSaves saves(state.clock);
+        typeBeforeAndAfterATakeOver(saves, savedElsewhere);
+        keptDuringRun = copiesKeptAfterTakeOver();
+        ASSERT_EQ(keptDuringRun.size(), 1u);
+        expectBothTypedEventsIn(keptDuringRun[0]);
+        EXPECT_EQ(readFileBytes(toFsPath(calendar)), savedElsewhere);
+    });
+    ASSERT_EQ(keptDuringRun.size(), 1u);
+    EXPECT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
+    EXPECT_EQ(copyNamedIn(boxesShown().back().text), keptDuringRun[0]) << boxesShown().back().text;
+    EXPECT_EQ(copiesKeptAfterTakeOver(), keptDuringRun);
+    expectBothTypedEventsIn(keptDuringRun[0]);
+    EXPECT_EQ(readFileBytes(toFsPath(calendar)), savedElsewhere);
+}
+
+// The same run ended from outside without a close (the X server gone, a kill): the events typed
+// before and in read-only use are on disk all the same.
+TEST_F(CalendarFileRestartTest, WhatIsTypedWhileReadOnlyAfterAnotherSaveOutlivesAKill)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    const std::string savedElsewhere = savedByAnotherProgram(calendar);
+    runInChildThatDies([&] {
+        FwApp app;
+        if (!app.createMainWindow())
+            return;
+        const HandTickedSaves saves(state.clock);
+        typeBeforeAndAfterATakeOver(saves, savedElsewhere);
+    });
+    const std::vector<std::string> kept = copiesKeptAfterTakeOver();
+    ASSERT_EQ(kept.size(), 1u);
+    expectBothTypedEventsIn(kept[0]);
+    EXPECT_EQ(readFileBytes(toFsPath(calendar)), savedElsewhere);
 }
 
 // Another copy of the program that has a calendar open: a process of its own that took the
@@ -521,9 +656,7 @@ TEST_F(CalendarFileRestartTest, OnlyOtherBytesBeforeTheFirstSaveCountAsAnotherPr
         } else {
             EXPECT_EQ(readFileBytes(file), putInPlace);
             ASSERT_GT(boxesShown().size(), before);
-            EXPECT_NE(boxesShown()[before].text.find("wurde inzwischen von einem anderen Zandrel-Programm gespeichert"),
-                      std::string::npos)
-                << boxesShown()[before].text;
+            expectToldSavedByOther(boxesShown()[before]);
         }
     }
 }
@@ -947,18 +1080,14 @@ TEST_F(SharedThroughLinkStartTest, ATakeOverThatEndsLetsNeitherProgramLoseWhatIt
         EXPECT_FALSE(currentDoc->saveEventFile());
         EXPECT_TRUE(isReadOnlyDataMode);
         ASSERT_EQ(boxesShown().size(), before + 1);
-        EXPECT_NE(boxesShown().back().text.find("wurde inzwischen von einem anderen Zandrel-Programm gespeichert"),
-                  std::string::npos)
-            << boxesShown().back().text;
+        expectToldSavedByOther(boxesShown().back());
         typeEvent("VonA im Nur-Lesen-Modus");
     });
     ASSERT_FALSE(boxesShown().empty());
     ASSERT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
     const std::string& told = boxesShown().back().text;
-    const std::string keptMark = "aufbewahrt als\n\n";
-    ASSERT_NE(told.find(keptMark), std::string::npos) << told;
-    std::string kept = told.substr(told.find(keptMark) + keptMark.size());
-    kept = kept.substr(0, kept.find('\n'));
+    const std::string kept = copyNamedIn(told);
+    ASSERT_FALSE(kept.empty()) << told;
     EXPECT_EQ(fromFsPath(toFsPath(kept).parent_path()), getBackupFolderPath());
     EXPECT_TRUE(kept.ends_with("-notSavedAfterTakeOver.qzv")) << kept;
 
@@ -1137,10 +1266,8 @@ TEST_F(CalendarFileRestartTest, ALastStateCopyTypedIntoIsKeptBeforeItIsWrittenAn
     const std::string& notice = boxesShown().back().text;
     EXPECT_EQ(boxesShown().back().title, "Ge\xE4nderte Sicherungskopie aufbewahrt");
     EXPECT_TRUE(notice.starts_with("Die Sicherungskopie\n\n" + copy + "\n\n")) << notice;
-    const std::string keptMark = "aufbewahrt als\n\n";
-    ASSERT_NE(notice.find(keptMark), std::string::npos) << notice;
-    const std::size_t keptStart = notice.find(keptMark) + keptMark.size();
-    const std::string kept = notice.substr(keptStart, notice.find('\n', keptStart) - keptStart);
+    const std::string kept = copyNamedIn(notice);
+    ASSERT_FALSE(kept.empty()) << notice;
     EXPECT_TRUE(kept.starts_with(getBackupFolderPath() + "/")) << kept;
     const std::vector<std::string> keptTexts = textsInFile(kept);
     EXPECT_EQ(std::count(keptTexts.begin(), keptTexts.end(), "Im letzten Stand"), 1) << kept;
@@ -1195,11 +1322,7 @@ protected:
     // The copies of last-state files kept in the backup folder, and their texts.
     static std::vector<std::string> keptLastStatePaths()
     {
-        std::vector<std::string> kept;
-        for (const fs::path& file : filesInFolder(toFsPath(getBackupFolderPath())))
-            if (file.filename().string().ends_with("-lastStateBeforeFileWasReplaced.qzv"))
-                kept.push_back(fromFsPath(file));
-        return kept;
+        return keptBackupsEndingWith("-lastStateBeforeFileWasReplaced.qzv");
     }
     static std::vector<std::vector<std::string>> keptLastStateTexts()
     {

@@ -47,6 +47,17 @@ inline std::vector<std::filesystem::path> filesInFolder(const std::filesystem::p
     return files;
 }
 
+// Those of them whose names end with i_nameEnd.
+inline std::vector<std::filesystem::path> filesInFolderEndingWith(const std::filesystem::path& i_folder,
+                                                                   std::string_view i_nameEnd)
+{
+    std::vector<std::filesystem::path> files = filesInFolder(i_folder);
+    std::erase_if(files, [i_nameEnd](const std::filesystem::path& i_file) {
+        return !i_file.filename().string().ends_with(i_nameEnd);
+    });
+    return files;
+}
+
 // The names in a folder, for checks that nothing was left behind.
 inline int countFolderEntries(const std::filesystem::path& i_folder)
 {

@@ -271,7 +271,7 @@ TEST_F(EventFileSaveLoadTest, ASaveWritesEveryFieldOfTheLoadedRecords)
     std::thread writer([&] { result = doc.writeEventSave(*job); });
     writer.join();
     EXPECT_EQ(result, EventSaveResult::saved);
-    EXPECT_EQ(job->entries.size(), 0u);
+    EXPECT_EQ(job->events.entries.size(), 0u);
     const std::string written = readFileBytes(calendarFile());
     EXPECT_EQ(written, file);
     EXPECT_NE(written.find(directEntries), std::string::npos);
