@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+// Before the load, for the calendar file at i_path that reads whole though not as the last save
+// here left it (another computer's newer calendar, a copy put back by hand): the user chooses
+// between the file as it is (the default) and the last state saved here; the other is kept as a
+// dated backup, which a box names. Either way the next start asks nothing.
+void chooseBetweenChangedFileAndLastState(const std::string& i_path);
