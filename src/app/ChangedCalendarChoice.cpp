@@ -1,7 +1,6 @@
 #include "app/ChangedCalendarChoice.h"
 
 #include "datetime/FileTimeStamp.h"
-#include "messages/BackupRestoreNotices.h"
 #include "messages/CalFileStartNotices.h"
 #include "messages/LastStateCopyNotices.h"
 #include "messages/ReadOnlyModeQuestions.h"
@@ -10,11 +9,18 @@
 
 namespace {
 
+// Where the choice could not be carried out, the first save would replace the last-state copy:
+// nothing is written until the user has made room or put the copy aside.
+void keepBothUnwritten(const std::string& i_path)
+{
+    enterReadOnlyModeLastSavedStateNotKept(i_path, lastStateFilePath(i_path));
+}
+
 void keepChangedFile(const std::string& i_path)
 {
     std::string copyPath;
     if (!keepFileOverLastState(i_path, copyPath))
-        enterReadOnlyModeLastSavedStateNotKept(i_path, lastStateFilePath(i_path));
+        keepBothUnwritten(i_path);
     else if (!copyPath.empty())
         showLastSavedStateKept(i_path, copyPath);
 }
@@ -25,7 +31,7 @@ void putLastStateBack(const std::string& i_path)
     if (putLastStateInPlace(i_path, backupPath))
         showLastStatePutBack(i_path, backupPath);
     else
-        showReplacedCopyFailed(i_path);
+        keepBothUnwritten(i_path);
 }
 
 }  // namespace

@@ -22,10 +22,11 @@ std::string lastStateNotKeptReason(const std::string& i_lastStatePath)
 
 std::string lastSavedStateNotKeptReason(const std::string& i_lastStatePath)
 {
-    std::string reason("Sie wurde seit dem letzten Speichern ersetzt oder geändert, und die Kopie des zuletzt "
-                       "hier gespeicherten Stands \""_w1252);
+    std::string reason("Sie wurde seit dem letzten Speichern ersetzt oder geändert, und Ihre Wahl zwischen ihr "
+                       "und der Kopie des zuletzt hier gespeicherten Stands \""_w1252);
     reason += i_lastStatePath;
-    reason += "\" konnte nicht als Sicherung aufbewahrt werden; das erste Speichern würde sie ersetzen."_w1252;
+    reason += "\" konnte nicht ausgeführt werden, weil keine Sicherung angelegt werden konnte. Das erste Speichern "
+              "würde diese Kopie ersetzen."_w1252;
     return reason;
 }
 

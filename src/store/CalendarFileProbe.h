@@ -32,7 +32,8 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName);
 // After READ_WHOLE_PROBE, where the user chose the last state: the intact last-state copy takes the
 // place of the calendar file at i_path, which is first copied into the backup folder with the
 // suffix "-beforeAutoRestoreFromLastStateBackup"; o_backupPath gets that copy's path. False, with
-// nothing replaced, when the copy is no longer intact or that backup failed.
+// nothing replaced, when the copy is no longer intact, that backup failed or the file could not be
+// written.
 bool putLastStateInPlace(const std::string& i_path, std::string& o_backupPath);
 
 // After READ_WHOLE_PROBE, where the user chose the file as it is: a last-state copy of other

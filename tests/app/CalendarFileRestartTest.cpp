@@ -48,6 +48,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -1964,5 +1965,45 @@ TEST_F(CalendarFileRestartTest, AWholeCalendarChangedSinceTheLastSaveIsKeptUnles
         EXPECT_EQ(boxesShown().size(), beforeNext);
         EXPECT_EQ(readFileBytes(toFsPath(calendar)), each.calendarAfter);
         EXPECT_EQ(backupsEndingWith(each.keptSuffix).size(), 1u);
+    }
+}
+
+// The same start where no backup can be made (a file lies where the backup folder belongs):
+// whichever the user chooses, nothing is replaced, the calendar opens in the read-only mode, which
+// a box explains, so that no save replaces the last-state copy, and the next start asks again.
+TEST_F(CalendarFileRestartTest, AChoiceThatFindsNoRoomForTheBackupReplacesNothingAndOpensReadOnly)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    runProgram([] { typeEvent("Hier gespeichert"); });
+    const std::string lastState = readFileBytes(toFsPath(calendar));
+    runProgram([] { typeEvent("Vom anderen Computer"); });
+    const std::string newer = readFileBytes(toFsPath(calendar));
+    fs::remove_all(toFsPath(getBackupFolderPath()));
+    writeFileBytes(toFsPath(getBackupFolderPath()), "kein Ordner");
+    const std::map<std::string, std::string> companions = {{".checksum", digestTextToHex(lastState)},
+                                                           {".lastState", lastState},
+                                                           {".lastState.checksum", digestTextToHex(lastState)}};
+    for (const int answer : {IDYES_MBRESULT, IDNO_MBRESULT}) {
+        SCOPED_TRACE(answer);
+        writeFileBytes(toFsPath(calendar), newer);
+        for (const auto& [suffix, bytes] : companions)
+            writeFileBytes(toFsPath(calendar + suffix), bytes);
+        state.boxes.queueAnswer(answer);
+        const std::size_t before = boxesShown().size();
+
+        runProgram([] {
+            EXPECT_TRUE(isReadOnlyDataMode);
+            EXPECT_TRUE(isStored("Vom anderen Computer"));
+            typeEvent("Nur im Fenster");
+        });
+        ASSERT_GE(boxesShown().size(), before + 2);
+        EXPECT_EQ(boxesShown()[before].title, "Kalenderdatei seit dem letzten Speichern ver\xE4ndert");
+        const platform::MsgBoxDesc& readOnly = boxesShown()[before + 1];
+        EXPECT_EQ(readOnly.title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
+        EXPECT_NE(readOnly.text.find(calendar + ".lastState\" konnte nicht ausgef\xFChrt werden"), std::string::npos)
+            << readOnly.text;
+        EXPECT_EQ(readFileBytes(toFsPath(calendar)), newer);
+        for (const auto& [suffix, bytes] : companions)
+            EXPECT_EQ(readFileBytes(toFsPath(calendar + suffix)), bytes) << suffix;
     }
 }
