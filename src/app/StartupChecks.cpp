@@ -1,5 +1,6 @@
 #include "app/StartupChecks.h"
 
+#include "app/ChangedCalendarChoice.h"
 #include "app/DataFileChoice.h"
 #include "app/LockAtStart.h"
 #include "app/ProgramEnd.h"
@@ -60,7 +61,7 @@ void makeDatedBackupIfDue()
 
 // Before the calendar is loaded: a backup when the settings come from a version older than the
 // checks of the file, else the probe, with the notice that the file was restored from its
-// last-state copy.
+// last-state copy, or the choice for a file that reads whole.
 void checkCalendarFileBeforeLoad()
 {
     if (previousVersionNumber < firstCheckedVersion) {
@@ -71,8 +72,11 @@ void checkCalendarFileBeforeLoad()
         return;
     }
     std::string backupName;
-    if (probeQzvFileHeader(evDataFileFullPathStr, backupName) == RESTORED_PROBE)
+    const int result = probeQzvFileHeader(evDataFileFullPathStr, backupName);
+    if (result == RESTORED_PROBE)
         showCalFileProbeNotice(evDataFileFullPathStr, backupName);
+    else if (result == READ_WHOLE_PROBE)
+        chooseBetweenChangedFileAndLastState(evDataFileFullPathStr);
 }
 
 // Ends the start as the load's outcome asks; true when the start goes on.

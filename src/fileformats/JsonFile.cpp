@@ -448,6 +448,22 @@ std::pair<int, int> readEntryLinesInParts(std::span<const std::string_view> i_li
     return counts;
 }
 
+// Whether each entry line reads without an error as a record of a kind the calendar holds, read
+// as the load reads the lines of a file of the data format i_dataFmtNumber; nothing is kept.
+bool isEveryEntryReadable(std::span<const std::string_view> i_lines, int i_dataFmtNumber)
+{
+    EventRecords records(i_lines.size());
+    std::vector<EntryReadFollowUp> followUps(i_lines.size());
+    const int loadedDataFmtNumber = std::exchange(jsonDataFmtVersDataFile, i_dataFmtNumber);
+    readEntryLinesInParts(i_lines, records, followUps, false);
+    jsonDataFmtVersDataFile = loadedDataFmtNumber;
+    for (std::size_t i = 0; i < i_lines.size(); ++i) {
+        if (followUps[i].error || (records[i].evType != NORMAL_ETYPE && records[i].evType != SERIAL_ETYPE))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 JsonLineKeys::JsonLineKeys(std::string_view i_line) : line(i_line)
@@ -644,6 +660,23 @@ std::size_t JsonFile::countListedEntries()
     }
     const std::optional<EntryList> list = readFrame(lines, shapes, listCheckReadOption);
     return list->end - list->first;
+}
+
+bool JsonFile::readsEveryEntry()
+{
+    std::vector<std::string_view> lines;
+    std::vector<EntryLineShape> shapes;
+    const ReadBytesRelease release{*this};
+    try {
+        if (!readDataLinesOfEvents(lines, shapes) || lines.empty())
+            return false;
+        const std::optional<EntryList> list = readFrame(lines, shapes, listCheckReadOption);
+        const std::span<const std::string_view> entries = std::span(lines).subspan(list->first, list->end - list->first);
+        return (fileNumEvents < 0 || fileNumEvents == static_cast<int>(entries.size())) &&
+               isEveryEntryReadable(entries, readDataFmtNumber);
+    } catch (const UsrError&) {
+        return false;
+    }
 }
 
 EventRecords JsonFile::readEmptyCalendar(const std::vector<std::string_view>& i_lines, int i_readOption) const

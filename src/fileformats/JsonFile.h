@@ -42,6 +42,11 @@ public:
     // It reads no entry and asks nothing, so that a file can be checked while another calendar
     // stays loaded; 0 for a file that could not be opened.
     std::size_t countListedEntries();
+    // Whether the load would take the file whole: its frame with every block and the closed list,
+    // each entry read without an error as a record of a kind the calendar holds, and as many as
+    // the count its header stored. A file without a frame is not whole, though the load takes it
+    // for an empty calendar. Like countListedEntries it keeps no record and asks nothing.
+    bool readsEveryEntry();
     void readAndCountRawLines(std::vector<std::string_view>& o_lines, bool i_force) override;
     int getNumHeaderLines() const override { return numHeaderLines; }
     void writeHeader(int i_numEvents, bool i_flag) override;

@@ -62,6 +62,30 @@ int askHowToOpenBackupFile(const std::string& i_path)
                               "   Wiederherstellen (EMPFOHLEN)   ", "Sicherung selbst öffnen"_w1252, true, true, 1);
 }
 
+bool askKeepChangedCalendarFile(const std::string& i_calFilePath, const std::string& i_fileDate,
+                                const std::string& i_lastStateDate)
+{
+    std::string text = "Die Kalenderdatei\n\n" + i_calFilePath;
+    text += "\n\nist vollständig lesbar, aber nicht mehr die Datei, die Zandrel hier zuletzt gespeichert hat: Sie "
+            "wurde seither ersetzt oder geändert, etwa durch ein Synchronisationsprogramm, durch Zandrel auf einem "
+            "anderen Computer oder von Hand.\n\nDie Kalenderdatei, wie sie jetzt ist, ist vom "_w1252;
+    text += i_fileDate + ".\nDer zuletzt von Zandrel hier gespeicherte Stand ist vom " + i_lastStateDate;
+    text += ".\n\nWelche Fassung soll Zandrel verwenden? Die andere bleibt als Kopie im Ordner der dauerhaften "
+            "Sicherungen erhalten; Zandrel nennt Ihnen danach ihren Namen.";
+    return askWithoutCheckBox("Kalenderdatei seit dem letzten Speichern verändert"_w1252, text, 760, 520,
+                              "   Datei behalten, wie sie ist (EMPFOHLEN)   ",
+                              "Zuletzt gespeicherten Stand zurückholen"_w1252, true, true, 1) != IDNO_MBRESULT;
+}
+
+void showLastStatePutBack(const std::string& i_calFilePath, const std::string& i_backupPath)
+{
+    std::string text = "Die Kalenderdatei\n\n" + i_calFilePath;
+    text += "\n\nenthält wieder den Stand, den Zandrel hier zuletzt gespeichert hat. Die Fassung, die sie vorher "
+            "hatte, ist aufbewahrt als\n\n"_w1252;
+    text += i_backupPath;
+    showMsgBoxDialog("Zuletzt gespeicherten Stand zurückgeholt"_w1252, text, 720, 440, false, false, NORMAL_MBKIND);
+}
+
 void showCalendarIsBackupNotice(const std::string& i_path)
 {
     showHintNotice(applicationNameStr, backupAsCalendarText(i_path), 820, 520);

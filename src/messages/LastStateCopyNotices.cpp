@@ -4,11 +4,29 @@
 #include "foundation/MessageBoxes.h"
 #include "settings/ProgNameTexts.h"
 
+namespace {
+
+// How the user reaches a copy of the calendar kept in the backups.
+constexpr std::string_view keptCopyRoadText =
+    "\n\nÜber \"Datei \\ Öffnen\" können Sie die aufbewahrte Kopie wiederherstellen oder selbst öffnen."_w1252;
+
+}  // namespace
+
 std::string lastStateNotKeptReason(const std::string& i_lastStatePath)
 {
     std::string reason = "Sie fehlt, und die Kopie ihres letzten Stands \"" + i_lastStatePath;
     reason += "\", die Zandrel nicht wiederherstellen konnte, hält die letzten Daten Ihrer Events. Sie "
               "konnte nicht als Sicherung aufbewahrt werden, und das erste Speichern würde sie ersetzen."_w1252;
+    return reason;
+}
+
+std::string lastSavedStateNotKeptReason(const std::string& i_lastStatePath)
+{
+    std::string reason("Sie wurde seit dem letzten Speichern ersetzt oder geändert, und Ihre Wahl zwischen ihr "
+                       "und der Kopie des zuletzt hier gespeicherten Stands \""_w1252);
+    reason += i_lastStatePath;
+    reason += "\" konnte nicht ausgeführt werden, weil keine Sicherung angelegt werden konnte. Das erste Speichern "
+              "würde diese Kopie ersetzen."_w1252;
     return reason;
 }
 
@@ -20,10 +38,19 @@ void showLastStateCopyKept(const std::string& i_calFilePath, const std::string& 
     text += "\" hält die letzten Daten ihrer Events. Bevor Zandrel unter diesem Namen eine Kalenderdatei "
             "schreibt, ist sie aufbewahrt als\n\n"_w1252;
     text += i_copyPath;
-    text += "\n\nÜber \"Datei \\ Öffnen\" können Sie die aufbewahrte Kopie wiederherstellen oder selbst "
-            "öffnen."_w1252;
+    text += keptCopyRoadText;
     showMsgBoxDialog("Letzten Stand einer fehlenden Kalenderdatei aufbewahrt", text, 720, 460, false, false,
                      NORMAL_MBKIND);
+}
+
+void showLastSavedStateKept(const std::string& i_calFilePath, const std::string& i_copyPath)
+{
+    std::string text = "Die Kalenderdatei\n\n" + i_calFilePath;
+    text += "\n\nbleibt, wie sie ist. Der Stand, den Zandrel hier zuletzt gespeichert hat, ist aufbewahrt "
+            "als\n\n";
+    text += i_copyPath;
+    text += keptCopyRoadText;
+    showMsgBoxDialog("Zuletzt gespeicherten Stand aufbewahrt", text, 720, 440, false, false, NORMAL_MBKIND);
 }
 
 void showLastStateNotKeptAtChosenPlace(const std::string& i_calFilePath, const std::string& i_lastStatePath)

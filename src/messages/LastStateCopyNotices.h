@@ -12,6 +12,12 @@ std::string lastStateNotKeptReason(const std::string& i_lastStatePath);
 // i_copyPath before a calendar is written there.
 void showLastStateCopyKept(const std::string& i_calFilePath, const std::string& i_lastStatePath,
                            const std::string& i_copyPath);
+// The calendar file i_calFilePath, changed since the last save here, was kept as it is; the last
+// state saved here is kept as i_copyPath.
+void showLastSavedStateKept(const std::string& i_calFilePath, const std::string& i_copyPath);
+// Why nothing may be written at the calendar file, changed since the last save there, where the
+// user's choice between it and its last-state copy i_lastStatePath failed for want of a backup.
+std::string lastSavedStateNotKeptReason(const std::string& i_lastStatePath);
 // After a full drive: the calendar was not saved at i_calFilePath in the chosen folder, since the
 // last-state copy i_lastStatePath of a calendar missing there could not be kept; the changes stay
 // unsaved.

@@ -154,6 +154,11 @@ void enterReadOnlyModeLastStateNotKept(const std::string& i_calFilePath, const s
     enterNotWritableMode(i_calFilePath, lastStateNotKeptReason(i_lastStatePath), lastStateNotKeptAdviceText);
 }
 
+void enterReadOnlyModeLastSavedStateNotKept(const std::string& i_calFilePath, const std::string& i_lastStatePath)
+{
+    enterNotWritableMode(i_calFilePath, lastSavedStateNotKeptReason(i_lastStatePath), lastStateNotKeptAdviceText);
+}
+
 int showReadOnlyModeNotice()
 {
     return isReadOnlyDataMode ? showReadOnlyModeNoticeBox() : 0;

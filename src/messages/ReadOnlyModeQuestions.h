@@ -15,6 +15,9 @@ void enterReadOnlyModeIfNotWritable(const std::string& i_calFilePath);
 // back, could not be kept as a backup either: switches the read-only mode on, so that no save
 // replaces the copy, and tells why and what to do.
 void enterReadOnlyModeLastStateNotKept(const std::string& i_calFilePath, const std::string& i_lastStatePath);
+// When the start's choice between the calendar file i_calFilePath, changed since the last save
+// there, and its last-state copy i_lastStatePath failed for want of a backup: the same.
+void enterReadOnlyModeLastSavedStateNotKept(const std::string& i_calFilePath, const std::string& i_lastStatePath);
 // Before an import or the cloud list: tells that it is not possible in read-only mode, and why.
 // Returns 0 without a box when the mode is off, else the answer; the caller then stops either way.
 int showReadOnlyModeNotice();

@@ -1,5 +1,7 @@
 #include "store/CalendarFileProbe.h"
 
+#include "fileformats/JsonFile.h"
+#include "fileformats/KeptReadCounts.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
@@ -51,22 +53,56 @@ public:
     {
         if (!isPairComplete)
             return isFilePresent ? NOT_RESTORED_PROBE : MISSING_PROBE;
-        const std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));
-        if (!copy || digestTextToHex(*copy) != readChecksumOfFile(lastStatePath))
+        const std::optional<FileBytes> copy = intactLastState();
+        if (!copy)
             return NOT_RESTORED_PROBE;
+        // A newer calendar from another computer or a copy put back by hand reads whole: no damage, the user chooses.
+        if (isFilePresent && isReadWhole())
+            return READ_WHOLE_PROBE;
         std::string backupPath;
-        if (isFilePresent && makeDatedFullBackupOfFile(backupPath, path, beforeAutoRestoreSuffixStr) != BackupResult::done)
+        if (!replaceByLastState(*copy, backupPath))
             return NOT_RESTORED_PROBE;
+        if (!backupPath.empty())
+            o_backupName = getFileNamePart(backupPath);
+        return RESTORED_PROBE;
+    }
+
+    // The last-state copy, when it has its checksum file and matches it.
+    std::optional<FileBytes> intactLastState() const
+    {
+        if (!isPairComplete)
+            return std::nullopt;
+        std::optional<FileBytes> copy = readWholeFile(toFsPath(lastStatePath));
+        if (!copy || digestTextToHex(*copy) != readChecksumOfFile(lastStatePath))
+            return std::nullopt;
+        return copy;
+    }
+
+    // The copy i_copy of the last state takes the file's place, its checksum file that of the
+    // file; an existing file is kept as a dated backup first, whose path o_backupPath gets (empty
+    // for a missing file). False when nothing was replaced.
+    bool replaceByLastState(const FileBytes& i_copy, std::string& o_backupPath) const
+    {
+        o_backupPath.clear();
+        if (isFilePresent &&
+            makeDatedFullBackupOfFile(o_backupPath, path, beforeAutoRestoreSuffixStr) != BackupResult::done)
+            return false;
         // A calendar file kept through a link is restored in the file the link leads to, also when
         // that file is gone: its pair lies beside it, and the link stays.
         std::error_code ignored;
         const std::optional<std::filesystem::path> file = fileToWriteBehindLink(toFsPath(path), ignored);
-        if (!file || !writeFileChecked(*file, *copy, ignored))
-            return NOT_RESTORED_PROBE;
+        if (!file || !writeFileChecked(*file, i_copy, ignored))
+            return false;
         copyFileChecked(toFsPath(lastStateChecksumPath), toFsPath(checksumPath), ignored);
-        if (isFilePresent)
-            o_backupName = getFileNamePart(backupPath);
-        return RESTORED_PROBE;
+        return true;
+    }
+
+    // Whether the load would take the file whole.
+    bool isReadWhole() const
+    {
+        JsonFile file(path, IN_FDIR, false);
+        const KeptReadCounts keptCounts;
+        return !file.hasOpenFailed && file.readsEveryEntry();
     }
 
     // Whether a file of i_digest is the one the last save left: the last-state checksum says so,
@@ -174,6 +210,24 @@ int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName)
         return files.isLastSavedState(digest) && files.takeChecksum(digest) ? CHECKSUM_TAKEN_PROBE : SCAN_PASSED_PROBE;
     }
     return files.scanPasses() ? SCAN_PASSED_PROBE : SCAN_FAILED_PROBE;
+}
+
+bool putLastStateInPlace(const std::string& i_path, std::string& o_backupPath)
+{
+    const ProbedFiles files(i_path);
+    const std::optional<FileBytes> copy = files.intactLastState();
+    return copy && files.replaceByLastState(*copy, o_backupPath);
+}
+
+bool keepFileOverLastState(const std::string& i_path, std::string& o_copyPath)
+{
+    const std::string digest = computeFileDigestHex(i_path);
+    if (!keepLastStateCopyOfOtherContent(o_copyPath, i_path, digest))
+        return false;
+    // Without a digest the companions stay as they are; the next save writes them.
+    if (!digest.empty())
+        writeCompanionFilesOf(i_path, digest);
+    return true;
 }
 
 bool keepLastStateOfMissingCalendar(const std::string& i_path)

@@ -6,8 +6,9 @@
 // file (path + ".checksum"), its last-state copy (path + ".lastState", the file as the last save
 // left it) and the copy's checksum file (path + ".lastState.checksum"). A file that is missing,
 // fails the header scan, or was changed after its last save (its checksum differs, written by
-// version 1752 or later) is put back from an intact last-state copy; a file whose digest is the
-// last-state checksum, or whose bytes are the last-state copy's, is the last save's and is kept.
+// version 1752 or later) is put back from an intact last-state copy, unless it reads whole: that
+// one is no damaged file, and the caller asks which to keep. A file whose digest is the last-state
+// checksum, or whose bytes are the last-state copy's, is the last save's and is kept.
 
 enum QzvProbeResult {
     MATCHES_PROBE = 0,         // the file matches its checksum, or is the last save's and has it back
@@ -18,6 +19,7 @@ enum QzvProbeResult {
     SCAN_FAILED_PROBE = 6,     // the scan fails and there is no last-state copy
     MISSING_PROBE = 7,         // neither the file nor a last-state copy exists
     KEPT_PROBE = 8,            // the checksum does not match, the scan passes, written before 1752: kept
+    READ_WHOLE_PROBE = 9,      // a restore was due over a file that reads whole: nothing was changed
 };
 
 // Probes the calendar file at i_path (a program text) and returns a QzvProbeResult. Before a
@@ -26,6 +28,19 @@ enum QzvProbeResult {
 // empty otherwise), and without that copy nothing is replaced. Every copy replaces its target
 // only once it is complete.
 int probeQzvFileHeader(const std::string& i_path, std::string& o_backupName);
+
+// After READ_WHOLE_PROBE, where the user chose the last state: the intact last-state copy takes the
+// place of the calendar file at i_path, which is first copied into the backup folder with the
+// suffix "-beforeAutoRestoreFromLastStateBackup"; o_backupPath gets that copy's path. False, with
+// nothing replaced, when the copy is no longer intact, that backup failed or the file could not be
+// written.
+bool putLastStateInPlace(const std::string& i_path, std::string& o_backupPath);
+
+// After READ_WHOLE_PROBE, where the user chose the file as it is: a last-state copy of other
+// content is kept as a dated backup ("-lastStateBeforeFileWasReplaced"), whose path o_copyPath gets,
+// and the companion files are renewed for the file, so that the next start keeps it without a
+// question. False, with nothing written, when that backup failed.
+bool keepFileOverLastState(const std::string& i_path, std::string& o_copyPath);
 
 // A last-state copy beside the calendar file at i_path of other content than i_digest's (an empty
 // digest names none) is the only copy of what the program saved there last: it is kept as a dated

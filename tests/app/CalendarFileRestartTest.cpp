@@ -49,8 +49,11 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -1967,4 +1970,163 @@ TEST_F(CalendarFileRestartTest, AStartThatFindsNoCalendarWritesTheEmptyOneAtOnce
         EXPECT_TRUE(fs::exists(toFsPath(calendar + ".checksum")));
     });
     EXPECT_TRUE(boxesShown().empty());
+}
+
+namespace {
+
+// The file at i_path last changed at the local time given.
+void setModifiedLocal(const std::string& i_path, int i_year, int i_month, int i_day, int i_hour, int i_minute)
+{
+    std::tm local{};
+    local.tm_year = i_year - 1900;
+    local.tm_mon = i_month - 1;
+    local.tm_mday = i_day;
+    local.tm_hour = i_hour;
+    local.tm_min = i_minute;
+    local.tm_isdst = -1;
+    const auto moment = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    fs::last_write_time(toFsPath(i_path), std::chrono::file_clock::from_sys(moment));
+}
+
+// The files in the backup folder whose names end with i_suffix.
+std::vector<fs::path> backupsEndingWith(const std::string& i_suffix)
+{
+    std::vector<fs::path> found;
+    for (const fs::path& file : filesInFolder(toFsPath(getBackupFolderPath())))
+        if (file.filename().string().ends_with(i_suffix))
+            found.push_back(file);
+    return found;
+}
+
+}  // namespace
+
+// Two computers share the calendar's folder through a synchronising tool, which has carried the
+// other computer's newer calendar over but not yet its checksum file (or the user has put another
+// copy back by hand): the file reads whole and is no damaged one. The start asks which to keep,
+// naming both dates, keeps the file as it is by default and the other as a dated backup that a box
+// names, and the next start asks nothing. A file cut short is put back from the last state unasked.
+TEST_F(CalendarFileRestartTest, AWholeCalendarChangedSinceTheLastSaveIsKeptUnlessTheUserPutsTheLastStateBack)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    runProgram([] { typeEvent("Hier gespeichert"); });
+    const std::string lastState = readFileBytes(toFsPath(calendar));
+    ASSERT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), lastState);
+    runProgram([] { typeEvent("Vom anderen Computer"); });
+    const std::string newer = readFileBytes(toFsPath(calendar));
+    std::string cut = newer;
+    cut.resize(newer.find("Vom anderen Computer"));
+    const std::string keptLastStateSuffix = "-Termine-lastStateBeforeFileWasReplaced.qzv";
+    const std::string keptFileSuffix = "-Termine-beforeAutoRestoreFromLastStateBackup.qzv";
+
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<int> answers;
+        bool isAsked;
+        std::string calendarAfter;
+        std::string keptSuffix;
+        std::string keptBytes;
+        std::string otherSuffix;
+        std::string noticeTitle;
+    } cases[] = {
+        {"the default keeps the file as it is", newer, {}, true, newer, keptLastStateSuffix, lastState,
+         keptFileSuffix, "Zuletzt gespeicherten Stand aufbewahrt"},
+        {"the last state put back", newer, {IDNO_MBRESULT}, true, lastState, keptFileSuffix, newer,
+         keptLastStateSuffix, "Zuletzt gespeicherten Stand zur\xFC""ckgeholt"},
+        {"a file cut short", cut, {}, false, lastState, keptFileSuffix, cut, keptLastStateSuffix, applicationNameStr},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::remove_all(toFsPath(getBackupFolderPath()));
+        // This computer's companion files of its last save beside the other computer's calendar.
+        writeFileBytes(toFsPath(calendar), each.file);
+        writeFileBytes(toFsPath(calendar + ".checksum"), digestTextToHex(lastState));
+        writeFileBytes(toFsPath(calendar + ".lastState"), lastState);
+        writeFileBytes(toFsPath(calendar + ".lastState.checksum"), digestTextToHex(lastState));
+        setModifiedLocal(calendar, 2024, 3, 27, 8, 15);
+        setModifiedLocal(calendar + ".lastState", 2024, 3, 26, 18, 40);
+        for (const int answer : each.answers)
+            state.boxes.queueAnswer(answer);
+        const std::size_t before = boxesShown().size();
+
+        runProgram([&] {
+            EXPECT_EQ(isStored("Vom anderen Computer"), each.calendarAfter == newer);
+            EXPECT_TRUE(isStored("Hier gespeichert"));
+            EXPECT_FALSE(isReadOnlyDataMode);
+        });
+        const std::vector<fs::path> kept = backupsEndingWith(each.keptSuffix);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(readFileBytes(kept[0]), each.keptBytes);
+        EXPECT_TRUE(backupsEndingWith(each.otherSuffix).empty());
+        EXPECT_EQ(readFileBytes(toFsPath(calendar)), each.calendarAfter);
+        EXPECT_EQ(readFileBytes(toFsPath(calendar + ".checksum")), digestTextToHex(each.calendarAfter));
+        EXPECT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), each.calendarAfter);
+        EXPECT_EQ(readFileBytes(toFsPath(calendar + ".lastState.checksum")), digestTextToHex(each.calendarAfter));
+
+        ASSERT_EQ(boxesShown().size(), before + (each.isAsked ? 2 : 1));
+        if (each.isAsked) {
+            const platform::MsgBoxDesc& question = boxesShown()[before];
+            EXPECT_EQ(question.title, "Kalenderdatei seit dem letzten Speichern ver\xE4ndert");
+            EXPECT_TRUE(question.text.starts_with("Die Kalenderdatei\n\n" + calendar + "\n\nist vollst\xE4ndig lesbar"))
+                << question.text;
+            EXPECT_NE(question.text.find("Die Kalenderdatei, wie sie jetzt ist, ist vom 27.03.2024 08:15.\n"
+                                         "Der zuletzt von Zandrel hier gespeicherte Stand ist vom 26.03.2024 18:40."),
+                      std::string::npos)
+                << question.text;
+            ASSERT_EQ(question.buttons.size(), 2u);
+            EXPECT_EQ(question.defaultButtonCode, question.buttons[0].code);
+            EXPECT_NE(question.buttons[0].text.find("Datei behalten"), std::string::npos);
+        }
+        const platform::MsgBoxDesc& notice = boxesShown().back();
+        EXPECT_EQ(notice.title, each.noticeTitle);
+        const std::string keptName = each.isAsked ? fromFsPath(kept[0]) : fromFsPath(kept[0].filename());
+        EXPECT_NE(notice.text.find(keptName), std::string::npos) << notice.text;
+        EXPECT_EQ(notice.text.find("besch\xE4""digt") == std::string::npos, each.isAsked) << notice.text;
+
+        const std::size_t beforeNext = boxesShown().size();
+        runProgram([] {});
+        EXPECT_EQ(boxesShown().size(), beforeNext);
+        EXPECT_EQ(readFileBytes(toFsPath(calendar)), each.calendarAfter);
+        EXPECT_EQ(backupsEndingWith(each.keptSuffix).size(), 1u);
+    }
+}
+
+// The same start where no backup can be made (a file lies where the backup folder belongs):
+// whichever the user chooses, nothing is replaced, the calendar opens in the read-only mode, which
+// a box explains, so that no save replaces the last-state copy, and the next start asks again.
+TEST_F(CalendarFileRestartTest, AChoiceThatFindsNoRoomForTheBackupReplacesNothingAndOpensReadOnly)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    runProgram([] { typeEvent("Hier gespeichert"); });
+    const std::string lastState = readFileBytes(toFsPath(calendar));
+    runProgram([] { typeEvent("Vom anderen Computer"); });
+    const std::string newer = readFileBytes(toFsPath(calendar));
+    fs::remove_all(toFsPath(getBackupFolderPath()));
+    writeFileBytes(toFsPath(getBackupFolderPath()), "kein Ordner");
+    const std::map<std::string, std::string> companions = {{".checksum", digestTextToHex(lastState)},
+                                                           {".lastState", lastState},
+                                                           {".lastState.checksum", digestTextToHex(lastState)}};
+    for (const int answer : {IDYES_MBRESULT, IDNO_MBRESULT}) {
+        SCOPED_TRACE(answer);
+        writeFileBytes(toFsPath(calendar), newer);
+        for (const auto& [suffix, bytes] : companions)
+            writeFileBytes(toFsPath(calendar + suffix), bytes);
+        state.boxes.queueAnswer(answer);
+        const std::size_t before = boxesShown().size();
+
+        runProgram([] {
+            EXPECT_TRUE(isReadOnlyDataMode);
+            EXPECT_TRUE(isStored("Vom anderen Computer"));
+            typeEvent("Nur im Fenster");
+        });
+        ASSERT_GE(boxesShown().size(), before + 2);
+        EXPECT_EQ(boxesShown()[before].title, "Kalenderdatei seit dem letzten Speichern ver\xE4ndert");
+        const platform::MsgBoxDesc& readOnly = boxesShown()[before + 1];
+        EXPECT_EQ(readOnly.title, "Kalenderdatei nicht beschreibbar => NUR-LESEN-MODUS");
+        EXPECT_NE(readOnly.text.find(calendar + ".lastState\" konnte nicht ausgef\xFChrt werden"), std::string::npos)
+            << readOnly.text;
+        EXPECT_EQ(readFileBytes(toFsPath(calendar)), newer);
+        for (const auto& [suffix, bytes] : companions)
+            EXPECT_EQ(readFileBytes(toFsPath(calendar + suffix)), bytes) << suffix;
+    }
 }

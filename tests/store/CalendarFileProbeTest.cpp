@@ -4,6 +4,7 @@
 #include "common/FileBytes.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTempDir.h"
+#include "fileformats/JsonFile.h"
 #include "foundation/FileSystemNames.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
@@ -12,6 +13,7 @@
 #include "store/ChecksumFile.h"
 #include "store/EventStoreState.h"
 #include "store/QzvHeaderScan.h"
+#include "store/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,13 @@ protected:
 
 TEST_F(CalendarFileProbe, EverySituation)
 {
+    // A calendar the load takes whole, as a save writes it: its checksum not matching is no damage.
+    const Event records[] = {makeDatedEvent(CDate(15, 3, 2024), 570, "Zahnarzt"),
+                             makeDatedEvent(CDate(16, 3, 2024), -1, "Urlaub")};
+    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(dir / "ganz.qzv"), records));
+    const std::string whole = readFileBytes(dir / "ganz.qzv");
+    std::string cut = whole;
+    cut.resize(cut.find("Urlaub"));
     struct Row {
         Situation files;
         int result;
@@ -104,6 +113,13 @@ TEST_F(CalendarFileProbe, EverySituation)
         // The changed file gives way to the copy the program wrote, and stays as a dated backup.
         {{"edited after the last save", newer, olderDigest, older, olderDigest}, RESTORED_PROBE, true},
         {{"edited after the last save, no copy", newer, olderDigest, none, none}, NOT_RESTORED_PROBE},
+        // A file that reads whole is left for the caller to ask about; one cut short is put back.
+        {{"reads whole, checksum stale, intact copy", whole, olderDigest, older, olderDigest}, READ_WHOLE_PROBE},
+        {{"reads whole, no checksum, intact copy", whole, none, older, olderDigest}, SCAN_PASSED_PROBE},
+        {{"reads whole, checksum stale, copy's checksum wrong", whole, olderDigest, older, digestTextToHex(newer)},
+         NOT_RESTORED_PROBE},
+        {{"cut short, checksum stale, intact copy", cut, digestTextToHex(whole), older, olderDigest}, RESTORED_PROBE,
+         true},
         {{"written by 1.7.5.1, checksum stale", newerBy1751, olderDigest, older, olderDigest}, KEPT_PROBE},
         {{"damaged, checksum stale, intact copy", damaged, olderDigest, older, olderDigest}, RESTORED_PROBE, true},
         {{"damaged, checksum stale, no copy", damaged, olderDigest, none, none}, SCAN_FAILED_PROBE},
@@ -123,7 +139,9 @@ TEST_F(CalendarFileProbe, EverySituation)
         {{"empty calendar with checksum", emptyCalendar, digestTextToHex(emptyCalendar), none, none}, MATCHES_PROBE},
         // Without an event line the scan fails.
         {{"empty calendar without checksum", emptyCalendar, none, none, none}, SCAN_FAILED_PROBE},
-        {{"emptied without checksum, intact copy", emptyCalendar, none, older, olderDigest}, RESTORED_PROBE, true},
+        // Without an event line the scan fails, but the file reads whole.
+        {{"emptied without checksum, intact copy", emptyCalendar, none, older, olderDigest}, READ_WHOLE_PROBE},
+        {{"no frame, intact copy", std::string("\r\n"), none, older, olderDigest}, RESTORED_PROBE, true},
         {{"deleted, intact copy", none, none, older, olderDigest}, RESTORED_PROBE, true},
         {{"deleted, copy's checksum wrong", none, none, older, digestTextToHex(newer)}, NOT_RESTORED_PROBE},
         {{"deleted, copy without its checksum", none, none, older, none}, MISSING_PROBE},
