@@ -12,17 +12,40 @@ std::string lastStateNotKeptReason(const std::string& i_lastStatePath)
     return reason;
 }
 
+namespace {
+
+// The box's end: where the copy is kept and how to get it back.
+std::string keptAsText(const std::string& i_copyPath)
+{
+    std::string text = "aufbewahrt als\n\n" + i_copyPath;
+    text += "\n\nÜber \"Datei \\ Öffnen\" können Sie die aufbewahrte Kopie wiederherstellen oder selbst öffnen."_w1252;
+    return text;
+}
+
+}  // namespace
+
 void showLastStateCopyKept(const std::string& i_calFilePath, const std::string& i_lastStatePath,
                            const std::string& i_copyPath)
 {
     std::string text = "Die Kalenderdatei\n\n" + i_calFilePath;
     text += "\n\nfehlt. Die Kopie ihres letzten Stands \"" + i_lastStatePath;
     text += "\" hält die letzten Daten ihrer Events. Bevor Zandrel unter diesem Namen eine Kalenderdatei "
-            "schreibt, ist sie aufbewahrt als\n\n"_w1252;
-    text += i_copyPath;
-    text += "\n\nÜber \"Datei \\ Öffnen\" können Sie die aufbewahrte Kopie wiederherstellen oder selbst "
-            "öffnen."_w1252;
+            "schreibt, ist sie "_w1252;
+    text += keptAsText(i_copyPath);
     showMsgBoxDialog("Letzten Stand einer fehlenden Kalenderdatei aufbewahrt", text, 720, 460, false, false,
+                     NORMAL_MBKIND);
+}
+
+void showLastStateOfReplacedFileKept(const std::string& i_calFilePath, const std::string& i_lastStatePath,
+                                     const std::string& i_copyPath)
+{
+    std::string text = "Die Kalenderdatei\n\n" + i_calFilePath;
+    text += "\n\nist nicht mehr die, die Zandrel dort zuletzt gespeichert hat. Die Kopie des letzten Stands \"" +
+            i_lastStatePath;
+    text += "\" hält die Daten der Events von damals. Bevor Zandrel sie für die jetzige Kalenderdatei erneuert, "
+            "ist sie "_w1252;
+    text += keptAsText(i_copyPath);
+    showMsgBoxDialog("Letzten Stand einer ersetzten Kalenderdatei aufbewahrt", text, 720, 460, false, false,
                      NORMAL_MBKIND);
 }
 

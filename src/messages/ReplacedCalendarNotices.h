@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The boxes of the roads that put another calendar in place of a calendar file, about the dated
+// copy kept of the file they replace.
+
+// The copy of the calendar file i_targetPath could not be made: the road, named by i_title, stops
+// before anything changes.
+void showReplacedCopyFailed(const std::string& i_targetPath, const std::string& i_title);
+// An empty calendar took the place of the calendar file i_targetPath, whose content before is kept
+// as i_keptCopy.
+void showNewCalendarReplacedKept(const std::string& i_targetPath, const std::string& i_keptCopy);
