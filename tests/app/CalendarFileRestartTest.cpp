@@ -1093,9 +1093,11 @@ TEST_F(CalendarFileRestartTest, ACalendarOpenedBesideAnotherFilesLastStatePairKe
     const std::string emptyBytes = readFileBytes(toFsPath(empty));
 
     runProgram([&] {
+        const std::size_t shownBefore = boxesShown().size();
         chooser.queueAnswer(toFsPath(empty));
         activeViewController->fileOpen();
         ASSERT_EQ(evDataFileFullPathStr, empty);
+        ASSERT_EQ(boxesShown().size(), shownBefore + 1);
         EXPECT_EQ(boxesShown().back().title, "Letzten Stand einer ersetzten Kalenderdatei aufbewahrt");
     });
     EXPECT_EQ(readFileBytes(toFsPath(empty + ".checksum")), digestTextToHex(emptyBytes));
