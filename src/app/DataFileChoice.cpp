@@ -122,7 +122,8 @@ std::optional<std::string> createNewDataFile()
     const std::string path = askNewDataFilePath();
     // A file that cannot be written, or that another running copy has open, is no reason to end:
     // the user may name another place.
-    if (isHeldByOtherCopyAtStart(path) || putEmptyCalendarFile(path, ReplacedCalendar::keepCopy) == EmptyCalendarResult::notWritten)
+    if (isHeldByOtherCopyAtStart(path) ||
+        putEmptyCalendarFile(path, ReplacedCalendar::keepCopy) == EmptyCalendarResult::notWritten)
         return std::nullopt;
     // A calendar was written: gone at a later start, it is asked about.
     CfgVars::firstDataSaveDone = true;

@@ -56,8 +56,8 @@ std::optional<RestoreSource> readWholeBackup(const std::string& i_backupPath)
 // longer true of one whose content the saved calendar now holds whole.
 void settleRestoredChangedCopy(const RestoreSource& i_source)
 {
-    if (isEventDataModified || isSameFile(i_source.backupPath, evDataFileFullPathStr) || i_source.backupDigest.empty() ||
-        !isChangedBackupCopy(i_source.backupPath) ||
+    if (isEventDataModified || isSameFile(i_source.backupPath, evDataFileFullPathStr) ||
+        i_source.backupDigest.empty() || !isChangedBackupCopy(i_source.backupPath) ||
         computeFileDigestHex(i_source.backupPath) != i_source.backupDigest)
         return;
     removeCompanionFiles(i_source.backupPath);

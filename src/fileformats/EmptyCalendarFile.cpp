@@ -26,7 +26,8 @@ EmptyCalendarResult putEmptyCalendarFile(const std::string& i_path, ReplacedCale
     // Kept although the user agreed to overwrite it: no other copy holds its last state.
     std::string keptCopy;
     if (i_replaced == ReplacedCalendar::keepCopy && isRegularFile(i_path)) {
-        keptCopy = keepCopyOfCalendarBeforeReplace(i_path, beforeNewCalendarSuffix, "Neue Kalenderdatei nicht angelegt");
+        keptCopy =
+            keepCopyOfCalendarBeforeReplace(i_path, beforeNewCalendarSuffix, "Neue Kalenderdatei nicht angelegt");
         if (keptCopy.empty())
             return EmptyCalendarResult::notWritten;
     }

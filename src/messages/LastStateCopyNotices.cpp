@@ -2,6 +2,7 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
+#include "messages/ReplacedCalendarNotices.h"
 #include "settings/ProgNameTexts.h"
 
 std::string lastStateNotKeptReason(const std::string& i_lastStatePath)
@@ -12,18 +13,6 @@ std::string lastStateNotKeptReason(const std::string& i_lastStatePath)
     return reason;
 }
 
-namespace {
-
-// The box's end: where the copy is kept and how to get it back.
-std::string keptAsText(const std::string& i_copyPath)
-{
-    std::string text = "aufbewahrt als\n\n" + i_copyPath;
-    text += "\n\nÜber \"Datei \\ Öffnen\" können Sie die aufbewahrte Kopie wiederherstellen oder selbst öffnen."_w1252;
-    return text;
-}
-
-}  // namespace
-
 void showLastStateCopyKept(const std::string& i_calFilePath, const std::string& i_lastStatePath,
                            const std::string& i_copyPath)
 {
@@ -31,7 +20,7 @@ void showLastStateCopyKept(const std::string& i_calFilePath, const std::string& 
     text += "\n\nfehlt. Die Kopie ihres letzten Stands \"" + i_lastStatePath;
     text += "\" hält die letzten Daten ihrer Events. Bevor Zandrel unter diesem Namen eine Kalenderdatei "
             "schreibt, ist sie "_w1252;
-    text += keptAsText(i_copyPath);
+    text += keptCopyText(i_copyPath);
     showMsgBoxDialog("Letzten Stand einer fehlenden Kalenderdatei aufbewahrt", text, 720, 460, false, false,
                      NORMAL_MBKIND);
 }
@@ -44,7 +33,7 @@ void showLastStateOfReplacedFileKept(const std::string& i_calFilePath, const std
             i_lastStatePath;
     text += "\" hält die Daten der Events von damals. Bevor Zandrel sie für die jetzige Kalenderdatei erneuert, "
             "ist sie "_w1252;
-    text += keptAsText(i_copyPath);
+    text += keptCopyText(i_copyPath);
     showMsgBoxDialog("Letzten Stand einer ersetzten Kalenderdatei aufbewahrt", text, 720, 460, false, false,
                      NORMAL_MBKIND);
 }

@@ -5,6 +5,8 @@
 // The boxes of the roads that put another calendar in place of a calendar file, about the dated
 // copy kept of the file they replace.
 
+// The end of a box that names a kept copy: "aufbewahrt als", i_copyPath, and how to get it back.
+std::string keptCopyText(const std::string& i_copyPath);
 // The copy of the calendar file i_targetPath could not be made: the road, named by i_title, stops
 // before anything changes.
 void showReplacedCopyFailed(const std::string& i_targetPath, const std::string& i_title);
