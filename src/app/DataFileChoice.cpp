@@ -75,8 +75,8 @@ std::optional<std::string> planRestoreAtStart(const std::string& i_backupPath, c
     // The file it replaces is kept as a copy, and an empty calendar takes its place (behind a link
     // there, which stays); the start neither checks it nor puts a last-state copy over it. Nothing
     // is written over a calendar another running copy has open.
-    if (!plan || isHeldByOtherCopyAtStart(plan->targetPath) || !keepReplacedCalendar(*plan) ||
-        putEmptyCalendarFile(plan->targetPath) == EmptyCalendarResult::notWritten)
+    if (!plan || isHeldByOtherCopyAtStart(plan->targetPath) || !keepReplacedCalendar(*plan, plan->targetPath) ||
+        putEmptyCalendarFile(plan->targetPath, ReplacedCalendar::alreadyKept) == EmptyCalendarResult::notWritten)
         return std::nullopt;
     std::string target = plan->targetPath;
     restoreAtStart = std::move(plan);
@@ -122,7 +122,8 @@ std::optional<std::string> createNewDataFile()
     const std::string path = askNewDataFilePath();
     // A file that cannot be written, or that another running copy has open, is no reason to end:
     // the user may name another place.
-    if (isHeldByOtherCopyAtStart(path) || putEmptyCalendarFile(path) == EmptyCalendarResult::notWritten)
+    if (isHeldByOtherCopyAtStart(path) ||
+        putEmptyCalendarFile(path, ReplacedCalendar::keepCopy) == EmptyCalendarResult::notWritten)
         return std::nullopt;
     // A calendar was written: gone at a later start, it is asked about.
     CfgVars::firstDataSaveDone = true;

@@ -12,6 +12,7 @@
 #include "messages/ReadOnlyModeQuestions.h"
 #include "messages/StartupHints.h"
 #include "fileformats/BackupRestore.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
 #include "foundation/InstalledHook.h"
 #include "foundation/textstore/StringMgr.h"
@@ -181,7 +182,7 @@ void checkLockFileAtStart(DocBase* i_document)
         showCalFileCheckHintOnInit();
     // A calendar file that a backup is about to fill is neither checked nor put back.
     std::optional<RestorePlan> restore = std::exchange(restoreAtStart, std::nullopt);
-    if (restore && restore->targetPath != evDataFileFullPathStr)
+    if (restore && !isSameFile(restore->targetPath, evDataFileFullPathStr))
         restore.reset();
     if (!restore)
         checkCalendarFileBeforeLoad();

@@ -4,7 +4,9 @@
 #include "fileformats/EventFile.h"
 #include "fileformats/JsonFile.h"
 #include "fileformats/KeptReadCounts.h"
+#include "fileformats/ReplacedCalendarCopy.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/PathParts.h"
 #include "foundation/UsrError.h"
@@ -54,8 +56,8 @@ std::optional<RestoreSource> readWholeBackup(const std::string& i_backupPath)
 // longer true of one whose content the saved calendar now holds whole.
 void settleRestoredChangedCopy(const RestoreSource& i_source)
 {
-    if (isEventDataModified || i_source.backupPath == evDataFileFullPathStr || i_source.backupDigest.empty() ||
-        !isChangedBackupCopy(i_source.backupPath) ||
+    if (isEventDataModified || isSameFile(i_source.backupPath, evDataFileFullPathStr) ||
+        i_source.backupDigest.empty() || !isChangedBackupCopy(i_source.backupPath) ||
         computeFileDigestHex(i_source.backupPath) != i_source.backupDigest)
         return;
     removeCompanionFiles(i_source.backupPath);
@@ -85,9 +87,5 @@ int putRestoredEvents(DocBase& io_doc, RestoreSource&& io_source)
 std::string keepCopyOfReplacedCalendar(const std::string& i_targetPath, const std::string& i_backupPath)
 {
     const std::string suffix = std::string(beforeRestoreSuffix) + stripFileExtension(getFileNamePart(i_backupPath));
-    std::string copyPath;
-    if (copyFileToBackupFolder(copyPath, i_targetPath, suffix) == BackupResult::done)
-        return copyPath;
-    showReplacedCopyFailed(i_targetPath);
-    return {};
+    return keepCopyOfCalendarBeforeReplace(i_targetPath, suffix, "Wiederherstellen abgebrochen");
 }

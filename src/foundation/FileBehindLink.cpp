@@ -1,11 +1,21 @@
 #include "foundation/FileBehindLink.h"
 
+#include "foundation/FileIdentity.h"
 #include "foundation/FileSystemNames.h"
 
 namespace {
 
 // As many links as the system follows in one path before it gives up (SYMLOOP_MAX of Linux).
 constexpr int maxLinksFollowed = 40;
+
+// The place behind the links of the file and of every folder on its way, also of a file not there.
+std::filesystem::path placeBehindAllLinks(const std::string& i_path)
+{
+    const std::filesystem::path behind = pathBehindLinks(toFsPath(i_path));
+    std::error_code error;
+    const std::filesystem::path place = std::filesystem::weakly_canonical(behind, error);
+    return error ? behind : place;
+}
 
 }  // namespace
 
@@ -65,4 +75,13 @@ std::string pathTextBehindLinks(const std::string& i_path)
     const std::filesystem::path path = toFsPath(i_path);
     const std::filesystem::path behind = pathBehindLinks(path);
     return behind == path ? i_path : fromFsPath(behind);
+}
+
+bool isSameFile(const std::string& i_first, const std::string& i_second)
+{
+    const FileIdentity first = fileIdentityOf(toFsPath(i_first));
+    const FileIdentity second = fileIdentityOf(toFsPath(i_second));
+    if (first.exists || second.exists)
+        return first.exists && second.exists && first.device == second.device && first.inode == second.inode;
+    return placeBehindAllLinks(i_first) == placeBehindAllLinks(i_second);
 }

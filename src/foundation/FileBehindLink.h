@@ -24,3 +24,8 @@ std::optional<std::filesystem::path> fileToWriteBehindLink(const std::filesystem
 std::filesystem::path pathBehindLinks(const std::filesystem::path& i_path);
 // The same for a path held as a program text.
 std::string pathTextBehindLinks(const std::string& i_path);
+
+// Whether the paths i_first and i_second reach one file: the same file on disk (device and inode),
+// through links of the file or of a folder on its way, or as two hard links; while neither file is
+// there (yet), the same place behind every link. A file that is there is never one that is not.
+bool isSameFile(const std::string& i_first, const std::string& i_second);

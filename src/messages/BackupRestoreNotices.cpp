@@ -28,14 +28,6 @@ bool askReplaceByRestore(const std::string& i_targetPath, const std::string& i_b
                               "Abbrechen", true, true, 2) == IDYES_MBRESULT;
 }
 
-void showReplacedCopyFailed(const std::string& i_targetPath)
-{
-    std::string text = "Von der Kalenderdatei\n\n" + i_targetPath;
-    text += "\n\nkonnte keine Kopie angelegt werden. Damit ihr jetziger Stand nicht verloren geht, wird sie nicht "
-            "ersetzt.\n\nBitte prüfen Sie den Ordner der Sicherungen (freier Speicherplatz, Schreibrechte)."_w1252;
-    showMsgBoxDialog("Wiederherstellen abgebrochen", text, 720, 480, false, false, NORMAL_MBKIND);
-}
-
 void showRestoreDone(const std::string& i_targetPath, const std::string& i_backupPath, int i_numEvents,
                      const std::string& i_keptCopy)
 {

@@ -10,8 +10,6 @@ void showRestoreRefused(const std::string& i_backupPath, const std::string& i_re
 std::string oldFormatRestoreReason();
 // The one question before the calendar file i_targetPath is replaced by the backup; true to go on.
 bool askReplaceByRestore(const std::string& i_targetPath, const std::string& i_backupPath);
-// The copy of the replaced file could not be made: the road stops before anything changes.
-void showReplacedCopyFailed(const std::string& i_targetPath);
 // The road's end: the calendar file i_targetPath holds the i_numEvents events of the backup;
 // i_keptCopy names the copy of the file it replaced (empty when it replaced none).
 void showRestoreDone(const std::string& i_targetPath, const std::string& i_backupPath, int i_numEvents,

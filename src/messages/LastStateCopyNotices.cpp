@@ -2,15 +2,8 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
+#include "messages/ReplacedCalendarNotices.h"
 #include "settings/ProgNameTexts.h"
-
-namespace {
-
-// How the user reaches a copy of the calendar kept in the backups.
-constexpr std::string_view keptCopyRoadText =
-    "\n\nÜber \"Datei \\ Öffnen\" können Sie die aufbewahrte Kopie wiederherstellen oder selbst öffnen."_w1252;
-
-}  // namespace
 
 std::string lastStateNotKeptReason(const std::string& i_lastStatePath)
 {
@@ -36,9 +29,8 @@ void showLastStateCopyKept(const std::string& i_calFilePath, const std::string& 
     std::string text = "Die Kalenderdatei\n\n" + i_calFilePath;
     text += "\n\nfehlt. Die Kopie ihres letzten Stands \"" + i_lastStatePath;
     text += "\" hält die letzten Daten ihrer Events. Bevor Zandrel unter diesem Namen eine Kalenderdatei "
-            "schreibt, ist sie aufbewahrt als\n\n"_w1252;
-    text += i_copyPath;
-    text += keptCopyRoadText;
+            "schreibt, ist sie "_w1252;
+    text += keptCopyText(i_copyPath);
     showMsgBoxDialog("Letzten Stand einer fehlenden Kalenderdatei aufbewahrt", text, 720, 460, false, false,
                      NORMAL_MBKIND);
 }
@@ -46,11 +38,22 @@ void showLastStateCopyKept(const std::string& i_calFilePath, const std::string& 
 void showLastSavedStateKept(const std::string& i_calFilePath, const std::string& i_copyPath)
 {
     std::string text = "Die Kalenderdatei\n\n" + i_calFilePath;
-    text += "\n\nbleibt, wie sie ist. Der Stand, den Zandrel hier zuletzt gespeichert hat, ist aufbewahrt "
-            "als\n\n";
-    text += i_copyPath;
-    text += keptCopyRoadText;
+    text += "\n\nbleibt, wie sie ist. Der Stand, den Zandrel hier zuletzt gespeichert hat, ist "_w1252;
+    text += keptCopyText(i_copyPath);
     showMsgBoxDialog("Zuletzt gespeicherten Stand aufbewahrt", text, 720, 440, false, false, NORMAL_MBKIND);
+}
+
+void showLastStateOfReplacedFileKept(const std::string& i_calFilePath, const std::string& i_lastStatePath,
+                                     const std::string& i_copyPath)
+{
+    std::string text = "Die Kalenderdatei\n\n" + i_calFilePath;
+    text += "\n\nist nicht mehr die, die Zandrel dort zuletzt gespeichert hat. Die Kopie des letzten Stands \"" +
+            i_lastStatePath;
+    text += "\" hält die Daten der Events von damals. Bevor Zandrel sie für die jetzige Kalenderdatei erneuert, "
+            "ist sie "_w1252;
+    text += keptCopyText(i_copyPath);
+    showMsgBoxDialog("Letzten Stand einer ersetzten Kalenderdatei aufbewahrt", text, 720, 460, false, false,
+                     NORMAL_MBKIND);
 }
 
 void showLastStateNotKeptAtChosenPlace(const std::string& i_calFilePath, const std::string& i_lastStatePath)

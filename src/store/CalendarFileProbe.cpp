@@ -247,8 +247,12 @@ bool renewCompanionFiles(const std::string& i_path)
 {
     const std::string digest = computeFileDigestHex(i_path);
     std::string copyPath;
-    return !digest.empty() && keepLastStateCopyOfOtherContent(copyPath, i_path, digest) &&
-           writeCompanionFilesOf(i_path, digest);
+    if (digest.empty() || !keepLastStateCopyOfOtherContent(copyPath, i_path, digest))
+        return false;
+    // Named as on every road that keeps a last-state copy: among the backups, the user would not look.
+    if (!copyPath.empty())
+        showLastStateOfReplacedFileKept(i_path, lastStateFilePath(i_path), copyPath);
+    return writeCompanionFilesOf(i_path, digest);
 }
 
 bool writeCompanionFiles(const std::string& i_path)

@@ -57,8 +57,8 @@ bool keepLastStateOfMissingCalendar(const std::string& i_path);
 
 // Makes the companion files describe the calendar file at i_path as it is on disk: its checksum
 // file, then its last-state copy with the copy's checksum file. A last-state copy of other content
-// is first kept as a dated backup ("-lastStateBeforeFileWasReplaced"); without that backup nothing
-// is written. False when the file cannot be read or nothing was written.
+// is first kept as a dated backup ("-lastStateBeforeFileWasReplaced"), which a box names; without
+// that backup nothing is written. False when the file cannot be read or nothing was written.
 bool renewCompanionFiles(const std::string& i_path);
 
 // The same without the backup, for a caller that has kept whatever the last-state copy holds.

@@ -77,10 +77,10 @@ std::optional<RestorePlan> planRestoreFromBackup(const std::string& i_backupPath
     return RestorePlan{i_backupPath, *target, std::move(*source), {}};
 }
 
-bool keepReplacedCalendar(RestorePlan& io_plan)
+bool keepReplacedCalendar(RestorePlan& io_plan, const std::string& i_replacedFile)
 {
-    if (!fileExists(io_plan.targetPath))
+    if (!fileExists(i_replacedFile))
         return true;
-    io_plan.keptCopy = keepCopyOfReplacedCalendar(io_plan.targetPath, io_plan.backupPath);
+    io_plan.keptCopy = keepCopyOfReplacedCalendar(i_replacedFile, io_plan.backupPath);
     return !io_plan.keptCopy.empty();
 }

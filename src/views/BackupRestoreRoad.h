@@ -34,6 +34,7 @@ std::string originalCalendarPath();
 // proposing i_proposedPath, and asks once where that file exists. Nothing when the road ends
 // there; nothing has been changed then.
 std::optional<RestorePlan> planRestoreFromBackup(const std::string& i_backupPath, const std::string& i_proposedPath);
-// The dated copy of the file the plan replaces, as it is on disk, into io_plan.keptCopy; true
-// when there is none to make or it was made (a failure is told).
-bool keepReplacedCalendar(RestorePlan& io_plan);
+// The dated copy of i_replacedFile, the file the plan replaces (or the open calendar's file that
+// is it), as it is on disk, into io_plan.keptCopy; true when there is none to make or it was made
+// (a failure is told).
+bool keepReplacedCalendar(RestorePlan& io_plan, const std::string& i_replacedFile);

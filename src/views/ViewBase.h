@@ -26,6 +26,7 @@ class DocBase;
 enum class EventLoadResult;
 class FindSettings;
 class MainFrameWnd;
+enum class ReplacedCalendar;
 class PrintDC;
 namespace gfx {
 class Surface;
@@ -99,9 +100,10 @@ public:
     // is open and written.
     bool createNewDataFile();
     // The open calendar file closed, an empty calendar written at i_path (into the file a link
-    // there leads to: the link stays) and opened. True when it is open and written; a missing
-    // calendar whose last-state copy could not be kept is opened read-only instead.
-    bool replaceByEmptyCalendar(const std::string& i_path);
+    // there leads to: the link stays) and opened; a calendar there kept first as i_replaced says.
+    // True when it is open and written; a missing calendar whose last-state copy could not be kept
+    // is opened read-only instead.
+    bool replaceByEmptyCalendar(const std::string& i_path, ReplacedCalendar i_replaced);
     // The road from a copy in the backup folders back to a calendar file: the copy, read whole
     // first, becomes the calendar file the user names (the original's name proposed), events and
     // UIDs; a file of that name is asked about once and kept as a dated copy.

@@ -126,11 +126,11 @@ void tellCloseRefused()
     showMsgBoxDialog(applicationNameStr, text, 600, 400, false, false, NORMAL_MBKIND);
 }
 
-// Whether a write of i_path replaces the open calendar file: through a link, the file behind it
-// is the one replaced, and it may be the open one.
+// Whether a write of i_path replaces the open calendar file: through a link of the file or of a
+// folder on its way, or as another hard link of it, the file itself is the open one.
 bool isOpenCalendarFile(const std::string& i_path)
 {
-    return !evDataFileFullPathStr.empty() && pathTextBehindLinks(i_path) == pathTextBehindLinks(evDataFileFullPathStr);
+    return !evDataFileFullPathStr.empty() && isSameFile(i_path, evDataFileFullPathStr);
 }
 
 }  // namespace
@@ -158,10 +158,10 @@ bool ViewBase::createNewDataFile()
         if (isOpenCalendarFile(*name) && !confirmOverwriteOpenFile(*name))
             return false;
     }
-    return replaceByEmptyCalendar(*name);
+    return replaceByEmptyCalendar(*name, ReplacedCalendar::keepCopy);
 }
 
-bool ViewBase::replaceByEmptyCalendar(const std::string& i_path)
+bool ViewBase::replaceByEmptyCalendar(const std::string& i_path, ReplacedCalendar i_replaced)
 {
     // Written before the open's lock check, the file would be gone for the copy that has it open.
     const LockTakenAheadScope lockTakenAhead;
@@ -171,7 +171,7 @@ bool ViewBase::replaceByEmptyCalendar(const std::string& i_path)
     // still be written.
     if (areEventArraysLoaded && !fileClose())
         return false;
-    const EmptyCalendarResult written = putEmptyCalendarFile(i_path);
+    const EmptyCalendarResult written = putEmptyCalendarFile(i_path, i_replaced);
     if (written == EmptyCalendarResult::notWritten || !openDataFileByPath(i_path))
         return false;
     if (written == EmptyCalendarResult::lastStateNotKept)
@@ -215,12 +215,15 @@ void ViewBase::restoreCalendarFromBackup(const std::string& i_backupPath)
     const LockTakenAheadScope lockTakenAhead;
     if (!plan || tellWhenHeldByOtherCopy(plan->targetPath))
         return;
-    // The open calendar's changes belong into the copy kept of it.
-    if (isOpenCalendarFile(plan->targetPath) && !saveDataBeforeClose()) {
+    // The open calendar's changes belong into the copy kept of it, taken of the file the save
+    // wrote: the save's rename leaves another hard link of it on the state before.
+    const bool isOpen = isOpenCalendarFile(plan->targetPath);
+    if (isOpen && !saveDataBeforeClose()) {
         tellCloseRefused();
         return;
     }
-    if (!keepReplacedCalendar(*plan) || !replaceByEmptyCalendar(plan->targetPath))
+    if (!keepReplacedCalendar(*plan, isOpen ? evDataFileFullPathStr : plan->targetPath) ||
+        !replaceByEmptyCalendar(plan->targetPath, ReplacedCalendar::alreadyKept))
         return;
     const int numEvents = putRestoredEvents(*currentDoc, std::move(plan->source));
     showOpenedFile();

@@ -4,6 +4,7 @@
 #include "app/StartupProcedure.h"
 #include "datetime/DisplayPeriod.h"
 #include "dialogs/TextInputDialog.h"
+#include "fileformats/EmptyCalendarFile.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/EventImportCommand.h"
 #include "foundation/Cp1252.h"
@@ -139,7 +140,7 @@ bool ViewBase::openIcalFileAsCalendar(const std::string& i_icalPath)
     const std::optional<std::string> target = chooseIcalTargetPath(i_icalPath);
     // The events go into an empty calendar written as Datei > Neu writes one: into the file a link
     // there leads to, after a gone calendar's last-state copy was kept, never over another copy's.
-    if (!target || !replaceByEmptyCalendar(*target))
+    if (!target || !replaceByEmptyCalendar(*target, ReplacedCalendar::keepCopy))
         return false;
     importIntoNewCalendar(i_icalPath);
     showOpenedFile();

@@ -918,9 +918,16 @@ TEST_F(SharedThroughLinkStartTest, TheRoadBackAndANewCalendarByBFillTheFileBehin
         chooser.queueAnswer(toFsPath(calendarB));
         const std::size_t before = boxesShown().size();
         dispatchCommand(57600);
-        ASSERT_EQ(boxesShown().size(), before + 3);
+        ASSERT_EQ(boxesShown().size(), before + 4);
         const std::string& question = boxesShown()[before + 1].text;
         EXPECT_TRUE(question.starts_with(std::string(chosenFileExistsMsgStr) + calendarA + "\n\n")) << question;
+        // The calendar it replaced, the one the road back put there, is kept as a copy the box names.
+        EXPECT_EQ(boxesShown().back().title, "Neue Kalenderdatei angelegt");
+        const std::string keptMark = "aufbewahrt als\n\n";
+        const std::string& notice = boxesShown().back().text;
+        ASSERT_NE(notice.find(keptMark), std::string::npos) << notice;
+        const std::size_t keptStart = notice.find(keptMark) + keptMark.size();
+        EXPECT_EQ(textsInFile(notice.substr(keptStart, notice.find('\n', keptStart) - keptStart)), backupTexts);
     };
     const struct {
         const char* name;
@@ -1206,7 +1213,8 @@ TEST_F(CalendarFileRestartTest, ABackupOpenedAsTheCalendarLeavesTheLastStateCopi
 // A calendar file put in place of another one, beside that one's last-state pair and without a
 // checksum file of its own (an empty calendar copied there by hand), opened by Datei > \xD6ffnen and
 // left as it is: its companion files are its own from then on. The next start opens it as it is,
-// although an empty calendar fails the header scan, and the other content is kept as a dated copy.
+// although an empty calendar fails the header scan, and the other content is kept as a dated copy,
+// which a box names.
 TEST_F(CalendarFileRestartTest, ACalendarOpenedBesideAnotherFilesLastStatePairKeepsItsContent)
 {
     const std::string other = readFileBytes(toFsPath(evDataFileFullPathStr));
@@ -1217,9 +1225,12 @@ TEST_F(CalendarFileRestartTest, ACalendarOpenedBesideAnotherFilesLastStatePairKe
     const std::string emptyBytes = readFileBytes(toFsPath(empty));
 
     runProgram([&] {
+        const std::size_t shownBefore = boxesShown().size();
         chooser.queueAnswer(toFsPath(empty));
         activeViewController->fileOpen();
         ASSERT_EQ(evDataFileFullPathStr, empty);
+        ASSERT_EQ(boxesShown().size(), shownBefore + 1);
+        EXPECT_EQ(boxesShown().back().title, "Letzten Stand einer ersetzten Kalenderdatei aufbewahrt");
     });
     EXPECT_EQ(readFileBytes(toFsPath(empty + ".checksum")), digestTextToHex(emptyBytes));
     EXPECT_EQ(readFileBytes(toFsPath(empty + ".lastState")), emptyBytes);

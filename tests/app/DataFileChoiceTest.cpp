@@ -83,6 +83,29 @@ TEST_F(DataFileChoice, ANewFileIsAnEmptyCalendarThatTheProbeLeavesAsItIs)
     EXPECT_EQ(readFileBytes(created), bytes);
 }
 
+// A new calendar named at the start where a calendar file is: that file is kept as a dated copy in
+// the permanent backups, which a box names, before the empty calendar takes its place.
+TEST_F(DataFileChoice, ANewFileOverAnExistingCalendarKeepsItAsADatedCopy)
+{
+    settingsFilePathStr = (user.home() / "zandrel.ini").string();
+    const std::string earlier = "{\"EVENT_DATA\":[\r\n  {\"DTSTART\":\"20250302\"}\r\n]}\r\n";
+    writeFileBytes(existing, earlier);
+    boxes.queueAnswer(IDNO_MBRESULT);
+    boxes.queueAnswer(IDYES_MBRESULT);
+    chooser.queueAnswer(existing);
+
+    EXPECT_EQ(chooseNewOrExistingDataFile(question), existing.string());
+    const std::vector<fs::path> kept = filesInFolder(user.home() / "Sicherungen-dauerhaft");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].filename().string().ends_with("-Termine-vor-Neuanlage.qzv")) << kept[0];
+    EXPECT_EQ(readFileBytes(kept[0]), earlier);
+    EXPECT_NE(readFileBytes(existing).find("\"NUM_FILE_EVENTS\":\"0\""), std::string::npos);
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().back().title, "Neue Kalenderdatei angelegt");
+    EXPECT_NE(boxes.shown().back().text.find("aufbewahrt als\n\n" + kept[0].string() + "\n\n"), std::string::npos)
+        << boxes.shown().back().text;
+}
+
 // A new calendar where an earlier one lay, whose checksum file and last-state copy stayed: they
 // become the new file's, the earlier copy is kept as a dated backup, and the start's check keeps
 // the new calendar rather than putting the earlier one over it.

@@ -93,4 +93,42 @@ TEST(FileBehindLinkTest, EveryLinkToAFileGivesThePlaceOfThatFile)
     EXPECT_EQ(pathBehindLinks(dir / "folder-link" / "Zandrel.qzv"), dir / "folder-link" / "Zandrel.qzv");
 }
 
+// One file reached by two paths: through a link of a folder on the way, a hard link, a link of the
+// file; and a file not there yet by the place behind the links. A copy of equal bytes is another
+// file, and so is a file that is not there beside one that is.
+TEST(FileBehindLinkTest, TwoPathsAreOneFileWhenTheyReachTheSameFileOnDisk)
+{
+    const ScopedTempDir dir;
+    fs::create_directories(dir / "sync" / "Daten");
+    writeFileBytes(dir / "sync" / "Daten" / "Zandrel.qzv", "x");
+    writeFileBytes(dir / "sync" / "Daten" / "Kopie.qzv", "x");
+    fs::create_symlink(dir / "sync" / "Daten", dir / "Daten");
+    fs::create_hard_link(dir / "sync" / "Daten" / "Zandrel.qzv", dir / "Hart.qzv");
+    fs::create_symlink("sync/Daten/Zandrel.qzv", dir / "Link.qzv");
+    fs::create_symlink("sync/Daten/Neu.qzv", dir / "LinkNeu.qzv");
+    const std::string file = fromFsPath(dir / "sync" / "Daten" / "Zandrel.qzv");
+    const std::string notThere = fromFsPath(dir / "sync" / "Daten" / "Neu.qzv");
+
+    const struct {
+        std::string first;
+        std::string second;
+        bool isSame;
+    } cases[] = {
+        {file, file, true},
+        {fromFsPath(dir / "Daten" / "Zandrel.qzv"), file, true},
+        {fromFsPath(dir / "Hart.qzv"), file, true},
+        {fromFsPath(dir / "Link.qzv"), fromFsPath(dir / "Daten" / "Zandrel.qzv"), true},
+        {fromFsPath(dir / "sync" / "Daten" / "Kopie.qzv"), file, false},
+        {fromFsPath(dir / "Daten" / "Neu.qzv"), notThere, true},
+        {fromFsPath(dir / "LinkNeu.qzv"), fromFsPath(dir / "Daten" / "Neu.qzv"), true},
+        {fromFsPath(dir / "Neu.qzv"), notThere, false},
+        {notThere, file, false},
+        {file, notThere, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first + " / " + c.second);
+        EXPECT_EQ(isSameFile(c.first, c.second), c.isSame);
+    }
+}
+
 }  // namespace

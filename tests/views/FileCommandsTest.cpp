@@ -215,9 +215,15 @@ TEST_F(FileCommandsTest, NewOnTheOpenFileGoesOnOnlyAfterTheSecondQuestionsOverwr
     normEvtArray[0].text = "Geändert"_w1252;
     markEventDataModified();
     vert.fileNew();
-    EXPECT_EQ(state.boxes.shown().size(), 6u);
-    // Saved, deleted and replaced by an empty calendar under the same name, written at once with
-    // its checksum file and last-state copy.
+    ASSERT_EQ(state.boxes.shown().size(), 7u);
+    // Saved, kept as a dated copy that a box names, and replaced by an empty calendar under the
+    // same name, written at once with its checksum file and last-state copy.
+    const std::vector<fs::path> kept = filesInFolder(dir / "Sicherungen-dauerhaft");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_NE(readFileBytes(kept[0]).find("Geändert"_w1252), std::string::npos);
+    EXPECT_EQ(state.boxes.shown()[6].title, "Neue Kalenderdatei angelegt");
+    EXPECT_NE(state.boxes.shown()[6].text.find("aufbewahrt als\n\n" + fromFsPath(kept[0]) + "\n\n"), std::string::npos)
+        << state.boxes.shown()[6].text;
     const std::string empty = readFileBytes(dir / "Termine.qzv");
     EXPECT_EQ(empty.find("Zahnarzt"), std::string::npos);
     EXPECT_EQ(readFileBytes(dir / "Termine.qzv.lastState"), empty);
@@ -233,9 +239,65 @@ TEST_F(FileCommandsTest, NewOnTheOpenFileGoesOnOnlyAfterTheSecondQuestionsOverwr
     std::string backupName;
     EXPECT_EQ(probeQzvFileHeader(path("Termine.qzv"), backupName), MATCHES_PROBE);
     EXPECT_EQ(readFileBytes(dir / "Termine.qzv"), empty);
-    EXPECT_EQ(state.boxes.shown().size(), 6u);
+    EXPECT_EQ(state.boxes.shown().size(), 7u);
     ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
     EXPECT_EQ(numNormEvts, 0);
+}
+
+// Datei > Neu over a calendar file that is there: the file as it was is kept as a dated copy in the
+// permanent backups, which a box names by its full path, before the empty calendar takes its
+// place. Where that copy cannot be made (here a file stands where the backups' folder belongs),
+// nothing is written there and a box says so.
+TEST_F(FileCommandsTest, NewOverAnExistingCalendarKeepsItAsADatedCopyOrWritesNothing)
+{
+    const struct {
+        const char* name;
+        bool isCopyPossible;
+    } cases[] = {{"copy impossible", false}, {"copy kept", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "Sicherungen-dauerhaft");
+        if (!c.isCopyPossible)
+            writeFileBytes(dir / "Sicherungen-dauerhaft", "kein Ordner");
+        const std::string before = writeCalendarOf("Alt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Alt")});
+        openWithEvent("Termine.qzv");
+        const std::size_t shownBefore = state.boxes.shown().size();
+        // The hint, the file, the overwrite question.
+        for (int answer : {IDYES_MBRESULT, IDYES_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(dir / "Alt.qzv");
+        vert.fileNew();
+
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + 3) << testing::PrintToString(boxTexts(shownBefore));
+        const platform::MsgBoxDesc& box = state.boxes.shown().back();
+        EXPECT_NE(readFileBytes(dir / "Termine.qzv").find("Zahnarzt"), std::string::npos);
+        if (!c.isCopyPossible) {
+            EXPECT_EQ(box.title, "Neue Kalenderdatei nicht angelegt");
+            EXPECT_EQ(box.text, "Von der Kalenderdatei\n\n" + path("Alt.qzv") +
+                                    "\n\nkonnte keine Kopie angelegt werden. Damit ihr jetziger Stand nicht verloren "
+                                    "geht, wird sie nicht ersetzt.\n\nBitte pr\xFC""fen Sie den Ordner der Sicherungen "
+                                    "(freier Speicherplatz, Schreibrechte).");
+            EXPECT_EQ(readFileBytes(dir / "Alt.qzv"), before);
+            EXPECT_FALSE(fs::exists(dir / "Alt.qzv.checksum"));
+            EXPECT_FALSE(areEventArraysLoaded);
+            fs::remove(dir / "Sicherungen-dauerhaft");
+            continue;
+        }
+        const std::vector<fs::path> kept = filesInFolder(dir / "Sicherungen-dauerhaft");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_TRUE(kept[0].filename().string().ends_with("-Alt-vor-Neuanlage.qzv")) << kept[0];
+        EXPECT_EQ(readFileBytes(kept[0]), before);
+        EXPECT_EQ(box.title, "Neue Kalenderdatei angelegt");
+        EXPECT_EQ(box.text, "Die Kalenderdatei\n\n" + path("Alt.qzv") +
+                                "\n\nist jetzt eine neue, leere Kalenderdatei. Ihr vorheriger Stand ist aufbewahrt "
+                                "als\n\n" + fromFsPath(kept[0]) +
+                                "\n\n\xDC""ber \"Datei \\ \xD6""ffnen\" k\xF6nnen Sie die aufbewahrte Kopie "
+                                "wiederherstellen oder selbst \xF6""ffnen.");
+        EXPECT_EQ(evDataFileFullPathStr, path("Alt.qzv"));
+        EXPECT_EQ(numNormEvts + numSerEvts, 0);
+        EXPECT_NE(readFileBytes(dir / "Alt.qzv").find("\"NUM_FILE_EVENTS\":\"0\""), std::string::npos);
+        ASSERT_TRUE(vert.fileClose());
+    }
 }
 
 // Datei > Neu and Öffnen in folders whose names have characters Windows-1252 lacks: the calendar
@@ -705,9 +767,9 @@ TEST_F(FileCommandsTest, ARefusedOpenFromTheMenuKeepsTheCalendarThatWasOpen)
 }
 
 // A whole calendar put back by hand over the saved one, beside that save's checksum file and intact
-// last-state copy, opened with Datei > \xD6ffnen: it reads cleanly and opens without a box. Its
-// companions become its own, so that the next start keeps it; the copy of the file it replaced
-// stays as a dated backup. A cut copy in its place is still refused and changes no companion.
+// last-state copy, opened with Datei > \xD6ffnen: it reads cleanly and opens. Its companions become
+// its own, so that the next start keeps it; the last state of the file it replaced stays as a dated
+// backup, which a box names. A cut copy in its place is still refused and changes no companion.
 TEST_F(FileCommandsTest, AWholeCalendarBesideAnotherFilesCompanionsOpensAndTakesThem)
 {
     openWithEvent("Termine.qzv");
@@ -737,7 +799,7 @@ TEST_F(FileCommandsTest, AWholeCalendarBesideAnotherFilesCompanionsOpensAndTakes
     writeFileBytes(dir / "Termine.qzv", copy);
     chooser.queueAnswer(dir / "Termine.qzv");
     vert.fileOpen();
-    EXPECT_EQ(state.boxes.shown().size(), shownBefore + 1) << testing::PrintToString(boxTexts(shownBefore + 1));
+    ASSERT_EQ(state.boxes.shown().size(), shownBefore + 2) << testing::PrintToString(boxTexts(shownBefore + 1));
     EXPECT_EQ(mainFrame.title, "");
     EXPECT_FALSE(isReadOnlyDataMode);
     ASSERT_EQ(lastNormEvtIdx, 1);
@@ -749,6 +811,15 @@ TEST_F(FileCommandsTest, AWholeCalendarBesideAnotherFilesCompanionsOpensAndTakes
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0].filename().string().ends_with("-Termine-lastStateBeforeFileWasReplaced.qzv")) << kept[0];
     EXPECT_EQ(readFileBytes(kept[0]), saved);
+    const platform::MsgBoxDesc& told = state.boxes.shown().back();
+    EXPECT_EQ(told.title, "Letzten Stand einer ersetzten Kalenderdatei aufbewahrt");
+    EXPECT_EQ(told.text, "Die Kalenderdatei\n\n" + path("Termine.qzv") +
+                             "\n\nist nicht mehr die, die Zandrel dort zuletzt gespeichert hat. Die Kopie des letzten "
+                             "Stands \"" + path("Termine.qzv.lastState") +
+                             "\" h\xE4lt die Daten der Events von damals. Bevor Zandrel sie f\xFCr die jetzige "
+                             "Kalenderdatei erneuert, ist sie aufbewahrt als\n\n" + fromFsPath(kept[0]) +
+                             "\n\n\xDC""ber \"Datei \\ \xD6""ffnen\" k\xF6nnen Sie die aufbewahrte Kopie "
+                             "wiederherstellen oder selbst \xF6""ffnen.");
 
     // Closed unchanged, the next start's check keeps it as it is.
     ASSERT_TRUE(vert.fileClose());
@@ -1246,6 +1317,107 @@ TEST_F(FileCommandsTest, TheRoadBackIntoTheFileBehindTheOpenLinkKeepsTheUnsavedE
     EXPECT_EQ(restored.find("Getippt"), std::string::npos);
     EXPECT_TRUE(fs::is_symlink(dir / "B" / "Termine.qzv"));
     ASSERT_TRUE(vert.fileClose());
+}
+
+namespace {
+
+// The open calendar reached by another path than the one a road names: through a folder link (the
+// data folder is a link to a synchronised folder) or as another hard link of the file.
+struct OtherPathOfOpenCalendar {
+    const char* name;
+    void (*link)(const fs::path& i_file, const fs::path& i_other);
+};
+const OtherPathOfOpenCalendar otherPathsOfOpenCalendar[] = {
+    {"folder link", [](const fs::path& i_file, const fs::path& i_other) {
+         fs::create_directory_symlink(i_file.parent_path(), i_other.parent_path());
+     }},
+    {"hard link", [](const fs::path& i_file, const fs::path& i_other) {
+         fs::create_directories(i_other.parent_path());
+         fs::create_hard_link(i_file, i_other);
+     }},
+};
+
+}  // namespace
+
+// The road back from a backup into the open calendar, named by the path in the synchronised folder
+// while the calendar was opened through the data folder: it is the open calendar, so the window's
+// unsaved entry is saved first and kept in the copy of the replaced calendar that the box names.
+TEST_F(FileCommandsTest, TheRoadBackIntoTheOpenCalendarByAnotherPathKeepsTheUnsavedEntry)
+{
+    const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
+    fs::create_directories(backup.parent_path());
+    std::vector<Event> records{makeDatedEvent(CDate(2, 3, 2025), -1, "Gesichert")};
+    records[0].makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), records));
+    for (const OtherPathOfOpenCalendar& each : otherPathsOfOpenCalendar) {
+        SCOPED_TRACE(each.name);
+        fs::create_directories(dir / "Sync");
+        writeCalendarOf("Sync/Termine.qzv", {makeDatedEvent(CDate(1, 3, 2025), -1, "Gespeichert")});
+        each.link(dir / "Sync" / "Termine.qzv", dir / "Daten" / "Termine.qzv");
+        ASSERT_TRUE(vert.openDataFileByPath(path("Daten/Termine.qzv")));
+        typeEvent("Getippt");
+
+        // "Wiederherstellen", then "Ersetzen".
+        const std::size_t shownBefore = state.boxes.shown().size();
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(backup);
+        chooser.queueAnswer(dir / "Sync" / "Termine.qzv");
+        vert.fileOpen();
+
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + 3) << testing::PrintToString(boxTexts(shownBefore));
+        const std::vector<fs::path> kept = filesInFolder(dir / "Sicherungen-dauerhaft");
+        ASSERT_EQ(kept.size(), 1u);
+        const std::string keptBytes = readFileBytes(kept[0]);
+        EXPECT_NE(keptBytes.find("Getippt"), std::string::npos);
+        EXPECT_NE(keptBytes.find("Gespeichert"), std::string::npos);
+        const platform::MsgBoxDesc& done = state.boxes.shown().back();
+        EXPECT_EQ(done.title, "Kalenderdatei wiederhergestellt");
+        EXPECT_TRUE(done.text.ends_with("Ihr vorheriger Stand ist aufbewahrt als\n\n" + fromFsPath(kept[0])))
+            << done.text;
+        const std::string restored = readFileBytes(dir / "Sync" / "Termine.qzv");
+        EXPECT_NE(restored.find("Gesichert"), std::string::npos);
+        EXPECT_EQ(restored.find("Getippt"), std::string::npos);
+        EXPECT_EQ(evDataFileFullPathStr, path("Sync/Termine.qzv"));
+        ASSERT_TRUE(vert.fileClose());
+        fs::remove_all(dir / "Daten");
+        fs::remove_all(dir / "Sync");
+        fs::remove_all(dir / "Sicherungen-dauerhaft");
+    }
+}
+
+// Datei > Neu naming the open calendar by another path asks the second question of the open file;
+// its first button ends the road with nothing written and the unsaved entry still in the window.
+TEST_F(FileCommandsTest, NewOnTheOpenCalendarByAnotherPathAsksTheOpenFilesQuestion)
+{
+    for (const OtherPathOfOpenCalendar& each : otherPathsOfOpenCalendar) {
+        SCOPED_TRACE(each.name);
+        fs::create_directories(dir / "Sync");
+        const std::string saved =
+            writeCalendarOf("Sync/Termine.qzv", {makeDatedEvent(CDate(1, 3, 2025), -1, "Gespeichert")});
+        each.link(dir / "Sync" / "Termine.qzv", dir / "Daten" / "Termine.qzv");
+        ASSERT_TRUE(vert.openDataFileByPath(path("Daten/Termine.qzv")));
+        typeEvent("Getippt");
+
+        // The hint, the overwrite question, then "NEIN, Vorgang abbrechen".
+        const std::size_t shownBefore = state.boxes.shown().size();
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT, IDYES_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(dir / "Sync" / "Termine.qzv");
+        vert.fileNew();
+
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + 3) << testing::PrintToString(boxTexts(shownBefore));
+        EXPECT_EQ(state.boxes.shown().back().title,
+                  "ACHTUNG: Diese Aktion w\xFCrde die aktuell ge\xF6""ffnete Kalenderdatei \xFC""berschreiben!");
+        EXPECT_EQ(evDataFileFullPathStr, path("Daten/Termine.qzv"));
+        EXPECT_TRUE(isEventDataModified);
+        EXPECT_EQ(numNormEvts, 2);
+        EXPECT_EQ(readFileBytes(dir / "Sync" / "Termine.qzv"), saved);
+        EXPECT_FALSE(fs::exists(dir / "Sicherungen-dauerhaft"));
+        ASSERT_TRUE(vert.fileClose());
+        fs::remove_all(dir / "Daten");
+        fs::remove_all(dir / "Sync");
+    }
 }
 
 // A lock that a program of another computer left beside a gone calendar: Datei > Neu, the road back
