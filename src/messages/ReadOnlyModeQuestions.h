@@ -27,6 +27,3 @@ void showUnsavedEventsKept(const std::string& i_calFilePath, const std::string& 
 // i_calFilePath beside the events there (IDYES_MBRESULT), or the copy is to be opened as it is
 // (IDNO_MBRESULT); IDCANCEL_MBRESULT when the box was closed.
 int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::string& i_calFilePath);
-// The events of the kept copy i_keptPath went into the calendar file i_calFilePath; i_numAdded of
-// them were new there.
-void showKeptEventsTakenIn(const std::string& i_keptPath, const std::string& i_calFilePath, int i_numAdded);

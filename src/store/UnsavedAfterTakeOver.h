@@ -10,3 +10,7 @@ void keepEventsUnsavedAfterTakeOver(bool i_mayTell);
 
 // Whether the file at i_path is such a copy in the permanent backups, by its name.
 bool isKeptAfterTakeOver(const std::string& i_path);
+
+// The folder of the settings whose permanent backups hold the file at i_path as such a copy, by the
+// copy's name and folder alone (the folder above its own); empty when it is none.
+std::string settingsFolderOfKeptCopy(const std::string& i_path);
