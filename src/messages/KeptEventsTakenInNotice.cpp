@@ -21,10 +21,11 @@ std::string namedEventList(const std::vector<std::string>& i_names)
 // Highlighting, hiding and the answers to reminders leave an event's change time as it was, so that
 // such a change in the copy loses against the calendar's version: it is named, never dropped without
 // a word.
-std::string notTakenParagraph(const std::vector<std::string>& i_notTaken)
+std::string notTakenParagraph(const std::vector<std::string>& i_notTaken, bool i_isAnyTaken)
 {
     if (i_notTaken.empty())
-        return std::string("\n\nIhre übrigen Events enthielt die Kalenderdatei schon in derselben Fassung."_w1252);
+        return std::string(i_isAnyTaken ? "\n\nIhre übrigen Events"_w1252 : "\n\nIhre Events"_w1252) +
+               " enthielt die Kalenderdatei schon in derselben Fassung.";
     const std::string_view holdsOther = " hält die Kopie eine andere Fassung als die Kalenderdatei"_w1252;
     std::string text = i_notTaken.size() == 1 ? std::string("\n\nVon 1 Event")
                                               : "\n\nVon " + std::to_string(i_notTaken.size()) + " Events";
@@ -65,6 +66,6 @@ void showKeptEventsTakenIn(const std::string& i_keptPath, const std::string& i_c
         text += "\n\n" + std::to_string(i_takenIn.numReplaced) +
                 std::string(" Events der Kalenderdatei wurden durch ihre später geänderte Fassung aus der Kopie "
                             "ersetzt."_w1252);
-    text += notTakenParagraph(i_takenIn.notTaken);
+    text += notTakenParagraph(i_takenIn.notTaken, numAdded > 0 || i_takenIn.numReplaced > 0);
     showMsgBoxDialog("Aufbewahrte Eingaben übernommen"_w1252, text, 760, 640, false, false, NORMAL_MBKIND);
 }
