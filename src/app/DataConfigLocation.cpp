@@ -131,7 +131,7 @@ std::string chooseFirstStartFolder()
 std::optional<LocationResult> locationOfKeptCopyArgument(const std::string& i_dataFileName)
 {
     const std::string folder = settingsFolderOfKeptCopy(cmdLineEvDataFilePath);
-    if (folder.empty() || !fileExists(joinPath(folder, iniFileNameStr)))
+    if (folder.empty() || !fileExists(joinPath(folder, iniFileNameStr)) || !isReadableFile(cmdLineEvDataFilePath))
         return std::nullopt;
     keptCopyGivenAtStart = std::exchange(cmdLineEvDataFilePath, std::string());
     detectedPathTypes[INI_FILE] = "beside the backup folder of the kept copy given as argument";

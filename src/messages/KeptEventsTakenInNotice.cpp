@@ -61,7 +61,8 @@ void showKeptEventsTakenIn(const std::string& i_keptPath, const std::string& i_c
         text += ".";
     }
     if (i_takenIn.numReplaced == 1)
-        text += "\n\n1 Event der Kalenderdatei wurde durch seine später geänderte Fassung aus der Kopie ersetzt."_w1252;
+        text += "\n\n1 Event der Kalenderdatei wurde durch seine später geänderte Fassung aus der Kopie "
+                "ersetzt."_w1252;
     else if (i_takenIn.numReplaced > 1)
         text += "\n\n" + std::to_string(i_takenIn.numReplaced) +
                 std::string(" Events der Kalenderdatei wurden durch ihre später geänderte Fassung aus der Kopie "

@@ -36,7 +36,9 @@ TEST_F(KeptEventsTakenInNotice, NamesWhatWasAddedAndWhatWasNotTakenTenOfEachAtMo
         KeptEventsTakenIn takenIn;
         std::string text;
     } cases[] = {
-        {"nothing new", {}, head + "ist kein Event neu in die Kalenderdatei\n\n/k/Zandrel.qzv\n\ngekommen.\n\n" + unchanged},
+        {"nothing new",
+         {},
+         head + "ist kein Event neu in die Kalenderdatei\n\n/k/Zandrel.qzv\n\ngekommen.\n\n" + unchanged},
         {"one added",
          {{"03.04.2024 X2"}, 0, {}},
          head + "ist 1 Event neu in die Kalenderdatei\n\n/k/Zandrel.qzv\n\ngekommen, das ihr fehlte:\n\n"
