@@ -21,12 +21,15 @@
 #include "settings/ProgNameTexts.h"
 #include "settings/SettingsAtStart.h"
 #include "store/CalendarFilePaths.h"
+#include "store/UnsavedAfterTakeOver.h"
 #include "system/DetectedPathTypes.h"
 #include "system/ProgramRegistryValues.h"
 #include "views/BackupRestoreRoad.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -122,7 +125,22 @@ std::string chooseFirstStartFolder()
     return folder;
 }
 
+// A copy kept after a take-over, given to the start (a double click on it), belongs to the settings
+// beside its backup folder: its events go into the calendar those name, as Datei > Öffnen takes them
+// in. Opened with settings of its own folder, it would be a first start on the copy.
+std::optional<LocationResult> locationOfKeptCopyArgument(const std::string& i_dataFileName)
+{
+    const std::string folder = settingsFolderOfKeptCopy(cmdLineEvDataFilePath);
+    if (folder.empty() || !fileExists(joinPath(folder, iniFileNameStr)) || !isReadableFile(cmdLineEvDataFilePath))
+        return std::nullopt;
+    keptCopyGivenAtStart = std::exchange(cmdLineEvDataFilePath, std::string());
+    detectedPathTypes[INI_FILE] = "beside the backup folder of the kept copy given as argument";
+    return LocationResult{folder, joinPath(folder, i_dataFileName), joinPath(folder, iniFileNameStr), true};
+}
+
 }  // namespace
+
+std::string keptCopyGivenAtStart;
 
 void handleArgDataFileNotFound()
 {
@@ -159,6 +177,8 @@ LocationResult handleFirstInstall()
     const std::string dataFileName = evDataFileNameStr;
     getStartDirStr();
 
+    if (std::optional<LocationResult> kept = locationOfKeptCopyArgument(dataFileName))
+        return *kept;
     LocationResult result;
     if (!cmdLineEvDataFilePath.empty()) {
         detectedPathTypes[QZV_FILE] = "by argument path";

@@ -16,6 +16,11 @@ struct LocationResult {
     bool found = false;        // the fields are final
 };
 
+// A copy kept after a take-over, given on the command line: the start takes its settings and
+// calendar from beside its backup folder and leaves the copy here, to be taken in once the calendar is
+// loaded. Empty otherwise.
+extern std::string keptCopyGivenAtStart;
+
 // The whole decision: sets evDataFileFullPathStr, evDataFileNameStr, the settings file's path and
 // CfgVars::lastOpenNewEvDataFilePath, and loads the settings.
 void determineDataAndConfigPaths();

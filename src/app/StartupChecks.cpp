@@ -1,6 +1,7 @@
 #include "app/StartupChecks.h"
 
 #include "app/ChangedCalendarChoice.h"
+#include "app/DataConfigLocation.h"
 #include "app/DataFileChoice.h"
 #include "app/LockAtStart.h"
 #include "app/ProgramEnd.h"
@@ -136,6 +137,15 @@ void showStartHints()
         hintNoEventKindShownAtStart();
 }
 
+// The calendar is loaded: the kept copy given to the start goes the way of Datei > Öffnen, whose
+// question and take-in it shares.
+void takeKeptCopyGivenAtStart()
+{
+    const std::string kept = std::exchange(keptCopyGivenAtStart, std::string());
+    if (!kept.empty() && activeViewController != nullptr)
+        activeViewController->openKeptAfterTakeOver(kept);
+}
+
 void runChecksAfterViewCreation()
 {
     try {
@@ -143,6 +153,7 @@ void runChecksAfterViewCreation()
         checkLockFileAtStart(activeViewController != nullptr ? activeViewController->createDocuments() : nullptr);
         if (requestedProgramEnd)
             return;
+        takeKeptCopyGivenAtStart();
         showStartHints();
         checkAndRegisterFileTypeLinks();
         makeDatedBackupIfDue();

@@ -28,6 +28,8 @@ struct JsonEntryOptions {
 
 // The options of the calendar file, from the current settings. GUI thread.
 JsonEntryOptions calendarFileEntryOptions();
+// Whether the calendar file would hold the two records as different entries. GUI thread.
+bool differInCalendarFileEntry(const Event& i_one, const Event& i_other);
 
 // Counters of one file read, reset by resetEventReadCounters.
 extern int numEvents24hConverted;   // entries whose start or end time 24:00 was converted

@@ -332,6 +332,16 @@ void Event::appendJsonEntry(std::string& io_out, int i_seriesWriteMode, const Js
     io_out += '}';
 }
 
+bool differInCalendarFileEntry(const Event& i_one, const Event& i_other)
+{
+    const JsonEntryOptions options = calendarFileEntryOptions();
+    std::string one;
+    std::string other;
+    i_one.appendJsonEntry(one, 2, options);
+    i_other.appendJsonEntry(other, 2, options);
+    return one != other;
+}
+
 bool Event::writeJsonLine(std::ostream& o_stream, int i_seriesWriteMode, const JsonEntryOptions& i_options) const
 {
     if (i_seriesWriteMode == 2 && evType == SERIAL_ETYPE && serDef->isWrittenToFile)

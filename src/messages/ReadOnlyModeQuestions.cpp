@@ -199,17 +199,10 @@ int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::stri
     text += i_calFilePath;
     text += "\n\nhinzu. Was das andere Programm gespeichert hat, bleibt darin erhalten; Events, die die "
             "Kalenderdatei schon enthält, werden nicht verdoppelt, und von einem Event, das seither in beiden "
-            "geändert wurde, gilt die zuletzt geänderte Fassung."_w1252;
+            "geändert wurde, gilt die zuletzt geänderte Fassung. Events der Kopie, die der Kalenderdatei fehlen, "
+            "kommen hinzu, auch solche, die das andere Programm inzwischen gelöscht hat: Die Meldung danach nennt "
+            "sie, ebenso jedes Event, dessen Fassung in der Kopie nicht übernommen wurde."_w1252;
     const std::string takeButton = "   " + std::string(takeIntoCalendarAnswer) + " (EMPFOHLEN)   ";
-    return askWithoutCheckBox("Aufbewahrte Eingaben übernehmen?"_w1252, text, 820, 520, takeButton,
+    return askWithoutCheckBox("Aufbewahrte Eingaben übernehmen?"_w1252, text, 820, 580, takeButton,
                               "Kopie selbst öffnen"_w1252, true, true, 1);
-}
-
-void showKeptEventsTakenIn(const std::string& i_keptPath, const std::string& i_calFilePath, int i_numAdded)
-{
-    std::string text = "Aus der aufbewahrten Kopie\n\n" + i_keptPath + "\n\n";
-    text += i_numAdded == 1 ? std::string("ist 1 Event") : "sind " + std::to_string(i_numAdded) + " Events";
-    text += " neu in die Kalenderdatei\n\n" + i_calFilePath;
-    text += "\n\ngekommen; ihre übrigen Events enthielt die Kalenderdatei schon."_w1252;
-    showMsgBoxDialog("Aufbewahrte Eingaben übernommen"_w1252, text, 720, 420, false, false, NORMAL_MBKIND);
 }

@@ -26,10 +26,7 @@ int showReadOnlyModeNoticeBox();
 // The events this run could not save into the calendar file i_calFilePath, since another copy took it
 // over, are kept as i_keptPath; an empty i_keptPath: they could not be kept and are lost.
 void showUnsavedEventsKept(const std::string& i_calFilePath, const std::string& i_keptPath);
-// Datei > Öffnen of such a kept copy i_keptPath: whether its events are to go into the calendar file
-// i_calFilePath beside the events there (IDYES_MBRESULT), or the copy is to be opened as it is
-// (IDNO_MBRESULT); IDCANCEL_MBRESULT when the box was closed.
+// Such a kept copy i_keptPath opened (Datei > Öffnen, or given to the start): whether its events are
+// to go into the calendar file i_calFilePath beside the events there (IDYES_MBRESULT), or the copy is
+// to be opened as it is (IDNO_MBRESULT); IDCANCEL_MBRESULT when the box was closed.
 int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::string& i_calFilePath);
-// The events of the kept copy i_keptPath went into the calendar file i_calFilePath; i_numAdded of
-// them were new there.
-void showKeptEventsTakenIn(const std::string& i_keptPath, const std::string& i_calFilePath, int i_numAdded);

@@ -42,12 +42,17 @@ constexpr int numberedNameText = 317;
 
 // The folder texts of the text store begin with a Windows separator; on this system the folder
 // is joined with "/".
-std::string backupFolderPath(int i_folderText)
+std::string backupFolderIn(const std::string& i_settingsFolder, int i_folderText)
 {
     std::string name = theStringMgr().getStr(i_folderText);
     if (!name.empty() && (name.front() == '\\' || name.front() == '/'))
         name.erase(0, 1);
-    return getDirPart(settingsFilePathStr) + "/" + name;
+    return i_settingsFolder + "/" + name;
+}
+
+std::string backupFolderPath(int i_folderText)
+{
+    return backupFolderIn(getDirPart(settingsFilePathStr), i_folderText);
 }
 
 // Creates the folder (one level) when it is missing, readable by the user alone (in the folder all
@@ -159,6 +164,11 @@ void splitBackupFileNameParts(const std::string& i_dataFilePath)
 std::string getBackupFolderPath()
 {
     return backupFolderPath(permanentFolderText);
+}
+
+std::string getBackupFolderPathBeside(const std::string& i_settingsFolder)
+{
+    return backupFolderIn(i_settingsFolder, permanentFolderText);
 }
 
 std::string getNumberedBackupFolderPath()

@@ -41,6 +41,8 @@ void splitBackupFileNameParts(const std::string& i_dataFilePath);
 
 // The folder of the dated full backups.
 std::string getBackupFolderPath();
+// The same folder for the settings file in i_settingsFolder.
+std::string getBackupFolderPathBeside(const std::string& i_settingsFolder);
 // The folders of the numbered backups and of the last-state copies.
 std::string getNumberedBackupFolderPath();
 std::string getLastStateFolderPath();

@@ -17,6 +17,7 @@
 #include "store/EventSort.h"
 #include "store/EventStoreState.h"
 #include "store/FileOrderWalk.h"
+#include "store/ImportDecisionLog.h"
 #include "store/ImportMatchIndex.h"
 #include "store/ImportMergeState.h"
 #include "store/ImportTarget.h"
@@ -158,11 +159,20 @@ int DocBase::removeEventReplacedByImport(ImportMatchIndex& io_index, Event& io_r
 {
     const std::string key = importMatchKey(io_read, i_format);
     const ImportMatchIndex::StoredRef* match = io_index.findFirst(key);
-    if (match == nullptr)
+    ImportDecisionLog* log = ImportDecisionLog::active();
+    if (match == nullptr) {
+        if (log != nullptr)
+            log->noteAdded(io_read);
         return 0;
+    }
     const Event& stored = (match->isSerial ? serEvtArray : normEvtArray)[match->index];
-    if (importMode == ADD_IMODE || (importMode == SYNC_IMODE && !(io_read.lastModDT > stored.lastModDT)))
+    if (importMode == ADD_IMODE || (importMode == SYNC_IMODE && !(io_read.lastModDT > stored.lastModDT))) {
+        if (log != nullptr)
+            log->noteDropped(io_read, stored);
         return 2;
+    }
+    if (log != nullptr)
+        log->noteReplaced();
     if (i_format == 2 && !match->isSerial) {
         io_read.style = stored.style;
         io_read.isHidden = stored.isHidden;
@@ -240,6 +250,8 @@ ImportResult DocBase::importEventFile(EventFile& io_importFile, int i_format, bo
             isDropped[idx] = removeEventReplacedByImport(*index, (*read)[idx], i_format) == 2;
             progress.noteProcessed(static_cast<int>(idx + 1));
         }
+        if (ImportDecisionLog* log = ImportDecisionLog::active())
+            log->noteDecided();
     }
     EventRecords imported = keptRecords(*read, isDropped);
     read.reset();

@@ -1,6 +1,7 @@
 #include "store/UnsavedAfterTakeOver.h"
 
 #include "messages/ReadOnlyModeQuestions.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/PathParts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
@@ -8,9 +9,11 @@
 #include "store/EventStoreState.h"
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -48,6 +51,11 @@ const std::string& keptCopyPathOfOpenCalendar()
     return keptCopyPath;
 }
 
+bool hasKeptCopyName(const std::string& i_path)
+{
+    return getFileNamePart(i_path).ends_with(std::string(keptCopySuffix) + ".qzv");
+}
+
 }  // namespace
 
 void keepEventsUnsavedAfterTakeOver(bool i_mayTell)
@@ -74,7 +82,22 @@ void keepEventsUnsavedAfterTakeOver(bool i_mayTell)
 
 bool isKeptAfterTakeOver(const std::string& i_path)
 {
-    return isInBackupFolder(i_path) && getFileNamePart(i_path).ends_with(std::string(keptCopySuffix) + ".qzv");
+    return isInBackupFolder(i_path) && hasKeptCopyName(i_path);
+}
+
+std::string settingsFolderOfKeptCopy(const std::string& i_path)
+{
+    if (!hasKeptCopyName(i_path))
+        return {};
+    const std::filesystem::path folder = toFsPath(i_path).parent_path();
+    const std::string settingsFolder = fromFsPath(folder.parent_path());
+    std::error_code error;
+    const std::filesystem::path copyFolder = std::filesystem::weakly_canonical(folder, error);
+    if (error)
+        return {};
+    const std::filesystem::path backups =
+        std::filesystem::weakly_canonical(toFsPath(getBackupFolderPathBeside(settingsFolder)), error);
+    return !error && backups == copyFolder ? settingsFolder : std::string();
 }
 
 bool isKeptCopyBehind()

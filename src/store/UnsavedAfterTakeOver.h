@@ -35,3 +35,7 @@ std::optional<KeptCopyUpdate> prepareKeptCopyUpdate();
 // Any thread: writes i_update, unless the calendar was closed since it was taken or the copy
 // holds its changes already.
 void writeKeptCopyUpdate(const KeptCopyUpdate& i_update);
+
+// The folder of the settings whose permanent backups hold the file at i_path as such a copy, by the
+// copy's name and folder alone (the folder above its own); empty when it is none.
+std::string settingsFolderOfKeptCopy(const std::string& i_path);

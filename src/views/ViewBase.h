@@ -108,8 +108,11 @@ public:
     // first, becomes the calendar file the user names (the original's name proposed), events and
     // UIDs; a file of that name is asked about once and kept as a dated copy.
     void restoreCalendarFromBackup(const std::string& i_backupPath);
-    // The road from a copy kept after another copy took the calendar over: its events go into the
-    // calendar file it was kept of (opened first when another is open), beside the events there.
+    // A copy kept after another copy took the calendar over, opened (Datei > Öffnen, or given to the
+    // start): the question whether its events go into the calendar file, or the copy opens as it is.
+    void openKeptAfterTakeOver(const std::string& i_keptPath);
+    // The road from such a copy: its events go into the calendar file it was kept of (opened first
+    // when another is open), beside the events there; a box names what was added and what was not taken.
     void takeKeptEventsIntoCalendar(const std::string& i_keptPath);
     // Makes the file at i_path the open calendar file; an iCal file becomes a calendar file
     // beside it that holds its events. False when the user cancelled, the file open before

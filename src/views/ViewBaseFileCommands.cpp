@@ -5,8 +5,6 @@
 #include "app/StartupProcedure.h"
 #include "fileformats/EmptyCalendarFile.h"
 #include "fileformats/EventFile.h"
-#include "fileformats/EventImportCommand.h"
-#include "fileformats/ImportMode.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
@@ -192,14 +190,13 @@ void ViewBase::fileOpen()
         showMsgBoxDialog(applicationNameStr, wrongFileTypeMsgStr, 600, 400, true, true, NORMAL_MBKIND);
         return;
     }
+    if (isKeptAfterTakeOver(chosen)) {
+        openKeptAfterTakeOver(chosen);
+        return;
+    }
     if (isInBackupFolder(chosen)) {
-        // A copy kept after a take-over lacks what the other copy saved: restored, it would drop that.
-        const bool isKept = isKeptAfterTakeOver(chosen);
-        const int answer =
-            isKept ? askHowToOpenKeptAfterTakeOver(chosen, originalCalendarPath()) : askHowToOpenBackupFile(chosen);
-        if (answer == IDYES_MBRESULT && isKept)
-            takeKeptEventsIntoCalendar(chosen);
-        else if (answer == IDYES_MBRESULT)
+        const int answer = askHowToOpenBackupFile(chosen);
+        if (answer == IDYES_MBRESULT)
             restoreCalendarFromBackup(chosen);
         if (answer != IDNO_MBRESULT)
             return;
@@ -228,18 +225,6 @@ void ViewBase::restoreCalendarFromBackup(const std::string& i_backupPath)
     const int numEvents = putRestoredEvents(*currentDoc, std::move(plan->source));
     showOpenedFile();
     showRestoreDone(plan->targetPath, i_backupPath, numEvents, plan->keptCopy);
-}
-
-void ViewBase::takeKeptEventsIntoCalendar(const std::string& i_keptPath)
-{
-    const std::string calendar = originalCalendarPath();
-    if ((calendar != evDataFileFullPathStr || !areEventArraysLoaded) && !openDataFileByPath(calendar))
-        return;
-    // Synchronised by identity rather than added: the copy holds the calendar's events as this
-    // window last had them, and adding would double each of them.
-    importMode = SYNC_IMODE;
-    if (runEventImportCommand(this, currentDoc, i_keptPath) != 2 && lastImportEventCount > 0)
-        showKeptEventsTakenIn(i_keptPath, evDataFileFullPathStr, lastImportEventCount);
 }
 
 void openChosenDataFile(ViewBase& io_view, const std::string& i_path)

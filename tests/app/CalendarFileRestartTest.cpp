@@ -30,6 +30,7 @@
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/Persistent.h"
 #include "store/CalendarBackups.h"
+#include "store/CalendarFileProbe.h"
 #include "store/CalendarFilePaths.h"
 #include "store/CalendarLockFile.h"
 #include "store/ChecksumFile.h"
@@ -1137,6 +1138,110 @@ TEST_F(SharedThroughLinkStartTest, ATakeOverThatEndsLetsNeitherProgramLoseWhatIt
         EXPECT_EQ(count(merged, text), 1) << text;
     EXPECT_EQ(merged.size(), 28u);
     EXPECT_EQ(textsInFile(kept), inCopy);
+}
+
+// A typed X1, X2 and "Hervorgehoben"; then, while A runs, another program renamed X1 and deleted X2
+// and saved. A's save wrote nothing, and what A's window held (VonA typed, "Hervorgehoben"
+// highlighted, which leaves its change time as it was) was kept as a copy at A's end. That copy,
+// taken in through Datei > \xD6ffnen or given to the start as a double click does, goes into the
+// calendar beside the other program's events, and the box names what the calendar lacked (VonA,
+// and X2, which comes back) and each event whose version in the copy was not taken.
+TEST_F(SharedThroughLinkStartTest, TheKeptCopyTakenInNamesWhatTheCalendarLackedAndWhatItKept)
+{
+    const RealImport import;
+    runProgram([&] {
+        for (const char* text : {"X1", "X2", "Hervorgehoben"})
+            typeEvent(text);
+    });
+    std::string kept;
+    runProgram([&] {
+        // The other program's save, with the companion files it writes.
+        int numNormal = 0;
+        int numSerial = 0;
+        EventRecords savedByOther =
+            *JsonFile(calendarA, IN_FDIR, false).readAndCountAllEventLines(numNormal, numSerial, 0);
+        std::erase_if(savedByOther, [](const Event& i_event) { return i_event.text == "X2"; });
+        for (Event& event : savedByOther) {
+            if (event.text == "X1") {
+                event.text = "X1 umbenannt";
+                event.lastModDT.setToNowUtc();
+            }
+        }
+        ASSERT_TRUE(writeCalendarDataFile(calendarA, savedByOther));
+        ASSERT_TRUE(writeCompanionFiles(calendarA));
+
+        typeEvent("VonA");
+        Event* highlighted = nullptr;
+        for (int i = 0; i <= lastDispEvtIdx && highlighted == nullptr; ++i)
+            highlighted = dispEvtArray[i].text == "Hervorgehoben" ? &dispEvtArray[i] : nullptr;
+        ASSERT_NE(highlighted, nullptr);
+        activeViewController->getSelectionList()->add(highlighted);
+        dispatchCommand(33024);
+        EXPECT_EQ(findStoredByText("Hervorgehoben")->style, 3);
+        EXPECT_FALSE(currentDoc->saveEventFile());
+    });
+    ASSERT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
+    const std::string& told = boxesShown().back().text;
+    const std::string keptMark = "aufbewahrt als\n\n";
+    ASSERT_NE(told.find(keptMark), std::string::npos) << told;
+    kept = told.substr(told.find(keptMark) + keptMark.size());
+    kept = kept.substr(0, kept.find('\n'));
+    const std::vector<std::string> copyTexts = textsInFile(kept);
+    ASSERT_EQ(std::count(copyTexts.begin(), copyTexts.end(), "X2"), 1);
+
+    std::vector<std::pair<fs::path, std::string>> onDisk;
+    for (const char* suffix : {"", ".checksum", ".lastState", ".lastState.checksum"})
+        onDisk.emplace_back(toFsPath(calendarA + suffix), readFileBytes(toFsPath(calendarA + suffix)));
+    const struct {
+        const char* name;
+        std::vector<fs::path> arguments;
+        std::function<void()> road;
+    } roads[] = {
+        {"Datei > \xD6""ffnen", {}, [&] {
+             chooser.queueAnswer(toFsPath(kept));
+             dispatchCommand(57601);
+         }},
+        {"the start given the copy", {toFsPath(kept)}, [] {}},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        for (const auto& [file, bytes] : onDisk)
+            writeFileBytes(file, bytes);
+        isReadOnlyDataMode = false;
+        arguments = road.arguments;
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        const std::size_t before = boxesShown().size();
+        runProgram([&] {
+            road.road();
+            EXPECT_EQ(evDataFileFullPathStr, calendarA);
+        });
+        arguments.clear();
+        ASSERT_EQ(boxesShown().size(), before + 2);
+        EXPECT_EQ(boxesShown()[before].title, "Aufbewahrte Eingaben \xFC""bernehmen?");
+        EXPECT_NE(boxesShown()[before].text.find("\n\n" + calendarA + "\n\n"), std::string::npos)
+            << boxesShown()[before].text;
+        EXPECT_EQ(boxesShown().back().title, "Aufbewahrte Eingaben \xFC""bernommen");
+        const std::string& done = boxesShown().back().text;
+        const std::string addedHead =
+            "sind 2 Events neu in die Kalenderdatei\n\n" + calendarA + "\n\ngekommen, die ihr fehlten:\n\n";
+        const std::string notTakenHead = "Von 2 Events h\xE4lt die Kopie eine andere Fassung als die Kalenderdatei; "
+                                         "sie wurden nicht \xFC""bernommen";
+        ASSERT_NE(done.find(addedHead), std::string::npos) << done;
+        ASSERT_NE(done.find(notTakenHead), std::string::npos) << done;
+        const std::string added = done.substr(done.find(addedHead), done.find(notTakenHead) - done.find(addedHead));
+        const std::string notTaken = done.substr(done.find(notTakenHead));
+        for (const char* line : {"      03.04.2024 X2\n", "      03.04.2024 VonA\n"})
+            EXPECT_NE(added.find(line), std::string::npos) << line << done;
+        for (const char* line : {"      03.04.2024 Hervorgehoben\n", "      03.04.2024 X1\n"})
+            EXPECT_NE(notTaken.find(line), std::string::npos) << line << done;
+
+        // On disk: the other program's events kept, the copy's added, none twice.
+        const std::vector<std::string> merged = textsInFile(calendarA);
+        for (const char* text : {"VonA", "X1 umbenannt", "X2", "Hervorgehoben"})
+            EXPECT_EQ(std::count(merged.begin(), merged.end(), text), 1) << text;
+        EXPECT_EQ(std::count(merged.begin(), merged.end(), "X1"), 0);
+        EXPECT_EQ(merged.size(), 28u);
+    }
 }
 
 }  // namespace
