@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -18,31 +17,38 @@ namespace fs = std::filesystem;
 
 constexpr uid_t nobodyId = 65534;
 
-// findWriteRefusal for i_path as the account "nobody" where the tests run as root, who may write
-// wherever the rights forbid it; else as the test's own account.
+// Runs as the account "nobody" while it lives, where the tests run as root, who may write wherever the
+// rights forbid it. The saved user id stays root's, so the end takes root's rights back. No child
+// process: a fork while another thread of the test program holds the allocator's lock hangs the child.
+class AsNobodyWhereRoot {
+public:
+    AsNobodyWhereRoot()
+        : isRoot(::geteuid() == 0)
+    {
+        if (isRoot)
+            isNobody = ::setresgid(nobodyId, nobodyId, 0) == 0 && ::setresuid(nobodyId, nobodyId, 0) == 0;
+    }
+    ~AsNobodyWhereRoot()
+    {
+        if (isRoot)
+            (void)!(::setresuid(0, 0, 0) == 0 && ::setresgid(0, 0, 0) == 0);
+    }
+    AsNobodyWhereRoot(const AsNobodyWhereRoot&) = delete;
+    AsNobodyWhereRoot& operator=(const AsNobodyWhereRoot&) = delete;
+
+    bool isReady() const { return !isRoot || isNobody; }
+
+private:
+    bool isRoot;
+    bool isNobody = false;
+};
+
+// findWriteRefusal for i_path as the account "nobody" where the tests run as root; else as the
+// test's own account.
 std::string refusalWithoutRootRights(const std::string& i_path)
 {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        if (::geteuid() == 0 && (::setgid(nobodyId) != 0 || ::setuid(nobodyId) != 0))
-            ::_exit(1);
-        const std::string refusal = findWriteRefusal(i_path);
-        (void)!::write(pipeEnds[1], refusal.data(), refusal.size());
-        ::_exit(0);
-    }
-    ::close(pipeEnds[1]);
-    std::string refusal;
-    char buffer[512];
-    for (ssize_t count; (count = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        refusal.append(buffer, static_cast<std::size_t>(count));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? refusal : "no account";
+    const AsNobodyWhereRoot asNobody;
+    return asNobody.isReady() ? findWriteRefusal(i_path) : "no account";
 }
 
 }  // namespace
