@@ -2093,12 +2093,7 @@ namespace {
 // The file at i_path last changed at the local time given.
 void setModifiedLocal(const std::string& i_path, int i_year, int i_month, int i_day, int i_hour, int i_minute)
 {
-    std::tm local{};
-    local.tm_year = i_year - 1900;
-    local.tm_mon = i_month - 1;
-    local.tm_mday = i_day;
-    local.tm_hour = i_hour;
-    local.tm_min = i_minute;
+    std::tm local = brokenDownTm(i_year, i_month, i_day, i_hour, i_minute);
     local.tm_isdst = -1;
     const auto moment = std::chrono::system_clock::from_time_t(std::mktime(&local));
     fs::last_write_time(toFsPath(i_path), std::chrono::file_clock::from_sys(moment));

@@ -25,7 +25,7 @@ FakeClock::FakeClock(int i_year, int i_month, int i_day, int i_hour, int i_minut
     setLocal(i_year, i_month, i_day, i_hour, i_minute, i_second);
 }
 
-void FakeClock::setLocal(int i_year, int i_month, int i_day, int i_hour, int i_minute, int i_second)
+std::tm brokenDownTm(int i_year, int i_month, int i_day, int i_hour, int i_minute, int i_second)
 {
     std::tm tm{};
     tm.tm_year = i_year - 1900;
@@ -34,6 +34,12 @@ void FakeClock::setLocal(int i_year, int i_month, int i_day, int i_hour, int i_m
     tm.tm_hour = i_hour;
     tm.tm_min = i_minute;
     tm.tm_sec = i_second;
+    return tm;
+}
+
+void FakeClock::setLocal(int i_year, int i_month, int i_day, int i_hour, int i_minute, int i_second)
+{
+    std::tm tm = brokenDownTm(i_year, i_month, i_day, i_hour, i_minute, i_second);
     const std::int64_t localSeconds = timegm(&tm);
     utcMs = (localSeconds - std::int64_t{utcOffsetMinutes} * 60) * 1000;
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <ctime>
 
+// The broken-down time of the reading given, with its other fields zero.
+std::tm brokenDownTm(int i_year, int i_month, int i_day, int i_hour, int i_minute, int i_second = 0);
+
 // A clock that stands still until the test moves it. It keeps UTC seconds and a fixed
 // offset of the local zone, so local and UTC stay consistent across a move.
 class FakeClock final : public platform::Clock {
