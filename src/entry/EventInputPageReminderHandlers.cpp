@@ -3,6 +3,7 @@
 
 #include "entry/EntryCtrlIds.h"
 #include "event/EventTimes.h"
+#include "event/EventTypes.h"
 #include "event/EventUnitWords.h"
 #include "event/LeadTimeLimit.h"
 #include "foundation/NumConv.h"
@@ -63,8 +64,8 @@ void EventInputPage::onLeadTimeSpin(int i_step)
 {
     Event& event = dialogEvent;
     const int value = rememberedPrespan + i_step;
-    // The up/down stops at the largest lead time of the unit, as typing does.
-    if (value < 0 || value > getMaxPrespanValue(event.prespanUnit))
+    // The up/down stops only at the minutes of a year, in every unit, as the save's check does.
+    if (value < 0 || value > maxPrespanMinutes)
         return;
     rememberedPrespan = value;
     event.alarmPrespan = value;

@@ -8,7 +8,7 @@
 #include "entry/EntryGlobals.h"
 #include "entry/EventInputSheet.h"
 #include "entry/StoredText.h"
-#include "event/EventTimes.h"
+#include "event/EventTypes.h"
 #include "event/EventUnitWords.h"
 #include "event/PastAlarmActivation.h"
 #include "foundation/Cp1252.h"
@@ -24,17 +24,12 @@ constexpr int refusedSubjectTitleNum = 775;
 constexpr int refusedSubjectTextNum = 776;
 constexpr std::uint32_t errorNoticeColour = 184;  // RGB(184, 0, 0)
 
-// The allowed lead times of the unit and what the maximum amounts to.
-std::string leadTimeMsg(PRESPAN_UNIT i_unit)
+// The allowed lead times, whatever the unit.
+std::string leadTimeMsg()
 {
-    const int maxValue = getMaxPrespanValue(i_unit);
-    std::string text = "\nNur Erinnerungsvorlaufzeit-Werte\nvon 1 ... " + intToStr(maxValue);
-    if (i_unit != PRESPAN_UNIT_MIN)
-        text += " " + getPrespanUnitText(i_unit, maxValue, false);
-    text += std::string(" sind zulässig!\n\n"_w1252);
-    if (i_unit == PRESPAN_UNIT_MIN)
-        return text + "Der obere Grenzwert entspricht der Anzahl von Minuten in einem Jahr mit 365 Tagen.";
-    return text + "Der obere Grenzwert entspricht etwa der Dauer eines Jahres.";
+    return "\nNur Erinnerungsvorlaufzeit-Werte\nvon 1 ... " + intToStr(maxPrespanMinutes) +
+           std::string(" sind zulässig!\n\n"_w1252) +
+           "Der obere Grenzwert entspricht der Anzahl von Minuten in einem Jahr mit 365 Tagen.";
 }
 
 }  // namespace
@@ -123,23 +118,23 @@ bool EventInputPage::saveReminder(bool& io_ok, std::string& io_errors)
         return true;
     }
     event.doShowAlarm = true;
-    const PRESPAN_UNIT unit = parsePrespanUnitWord(getItemText(EIP_LEAD_TIME_UNIT_CTRLID));
     const std::string text = getItemText(EIP_LEAD_TIME_CTRLID);
     if (text.empty() || text.size() > maxLeadTimeChars) {
-        io_errors += leadTimeMsg(unit);
+        io_errors += leadTimeMsg();
         io_ok = false;
         event.alarmPrespan = 0;
         return true;
     }
-    // The limit depends on the unit: a year in each of them.
+    // The limit holds for the number in every unit, as the up/down's does.
     const int value = atoiStr(text);
-    if (value < 0 || value > getMaxPrespanValue(unit)) {
-        showMsgBoxDialog("Eingabefehler", leadTimeMsg(unit), 480, 320, true, false, NORMAL_MBKIND);
+    if (value < 0 || value > maxPrespanMinutes) {
+        showMsgBoxDialog("Eingabefehler", leadTimeMsg(), 480, 320, true, false, NORMAL_MBKIND);
         setCtrlText(EIP_LEAD_TIME_CTRLID, "0");
         inputValid = false;
         event.assignFrom(dialogEventBackup);
         return false;
     }
+    const PRESPAN_UNIT unit = parsePrespanUnitWord(getItemText(EIP_LEAD_TIME_UNIT_CTRLID));
     event.alarmPrespan = value;
     event.prespanUnit = unit;
     reminderTouched = reminderTouched || !loadedEvent.doShowAlarm || loadedEvent.alarmPrespan != value ||

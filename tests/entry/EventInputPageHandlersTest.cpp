@@ -5,7 +5,6 @@
 #include "entry/EventInputPage.h"
 #include "entry/PageCtrls.h"
 #include "foundation/MessageBoxes.h"
-#include "qtplatform/UpDownButtons.h"
 #include "settings/EventInputTexts.h"
 #include "views/OptionsDialogLauncher.h"
 
@@ -14,7 +13,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,9 +50,14 @@ void chooseListEntry(EventInputPage& io_page, int i_id, const char* i_text)
     emit list->activated(index);
 }
 
-void spin(EventInputPage& io_page, int i_step)
+// Clicks the up (i_clicks above 0) or the down button beside the lead time, as often as i_clicks says.
+void spin(EventInputPage& io_page, int i_clicks)
 {
-    dynamic_cast<ui::UpDownButtons&>(*io_page.ctrl(EIP_LEAD_TIME_SPIN_CTRLID)).onStep(i_step);
+    const QList<QToolButton*> buttons = io_page.ctrl(EIP_LEAD_TIME_SPIN_CTRLID)->findChildren<QToolButton*>();
+    QToolButton* button = buttons.at(i_clicks > 0 ? 0 : 1);
+    ASSERT_EQ(button->arrowType(), i_clicks > 0 ? Qt::UpArrow : Qt::DownArrow);
+    for (int i = 0; i < std::abs(i_clicks); ++i)
+        QTest::mouseClick(button, Qt::LeftButton);
 }
 
 QImage iconImage(const QIcon& i_icon)
@@ -151,19 +158,52 @@ TEST_F(EventInputPageHandlersTest, TheEndBoxOfAnEventWithoutAStartTimeTicksTheAl
     }
 }
 
-TEST_F(EventInputPageHandlersTest, TheLeadTimeStaysWithinTheLargestOfItsUnit)
+// The up/down goes beyond the largest lead time of the unit, up to the minutes of a year in every
+// unit, and OK keeps what it shows.
+TEST_F(EventInputPageHandlersTest, TheUpDownStepsUpToTheMinutesOfAYearInEveryUnit)
+{
+    struct Case {
+        int stored;
+        PRESPAN_UNIT unit;
+        int clicks;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {8760, PRESPAN_UNIT_HOUR, 1, "8761"},  {365, PRESPAN_UNIT_DAY, 2, "367"},
+        {52, PRESPAN_UNIT_WEEK, 1, "53"},      {12, PRESPAN_UNIT_MONTH, 3, "15"},
+        {525599, PRESPAN_UNIT_MIN, 2, "525600"}, {9001, PRESPAN_UNIT_HOUR, -2, "8999"},
+        {1, PRESPAN_UNIT_DAY, -2, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        // Two years ahead of the clock: no lead time here puts the reminder in the past.
+        Event stored = makeWithReminder(c.stored, c.unit);
+        stored.startDate = stored.endDate = stored.serStartDate = CDate(20, 6, 2027);
+        bool accepted = false;
+        onMainPage(stored, [&](EventInputSheet& io_sheet, EventInputPage& io_page) {
+            spin(io_page, c.clicks);
+            EXPECT_EQ(io_page.getCtrlText(EIP_LEAD_TIME_CTRLID), c.shown);
+            EXPECT_FALSE(io_page.getCtrlText(EIP_NEXT_REMINDER_CTRLID).empty());
+            accepted = !clickOkStaysOpen(io_sheet);
+        });
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(dialogEvent.alarmPrespan, std::stoi(c.shown));
+        EXPECT_EQ(dialogEvent.prespanUnit, c.unit);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+// Typing keeps to the largest lead time of the unit: a keystroke beyond it is not taken.
+TEST_F(EventInputPageHandlersTest, TypingKeepsTheLeadTimeWithinTheLargestOfItsUnit)
 {
     Event stored = makeWithReminder(8760, PRESPAN_UNIT_HOUR);
     onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
-        spin(io_page, 1);
-        EXPECT_EQ(io_page.getCtrlText(EIP_LEAD_TIME_CTRLID), "8760");
-        spin(io_page, -1);
-        EXPECT_EQ(io_page.getCtrlText(EIP_LEAD_TIME_CTRLID), "8759");
-        EXPECT_EQ(dialogEvent.alarmPrespan, 8759);
         // Each keystroke is taken while it fits: the last one is not, and the field shows 876 again.
         typeInto(io_page, EIP_LEAD_TIME_CTRLID, "8761");
         EXPECT_EQ(io_page.getCtrlText(EIP_LEAD_TIME_CTRLID), "876");
         EXPECT_EQ(dialogEvent.alarmPrespan, 876);
+        spin(io_page, 1);
+        EXPECT_EQ(io_page.getCtrlText(EIP_LEAD_TIME_CTRLID), "877") << "the up/down goes on from the typed value";
         typeInto(io_page, EIP_LEAD_TIME_CTRLID, "0");
         spin(io_page, -1);
         EXPECT_EQ(io_page.getCtrlText(EIP_LEAD_TIME_CTRLID), "0");

@@ -478,7 +478,8 @@ TEST_F(EventInputPageSaveTest, AZoneWithoutSummerTimeChecksNoSwitch)
 
 // --- lead time ---------------------------------------------------------------------------------
 
-TEST_F(EventInputPageSaveTest, TheLeadTimeIsLimitedByItsUnit)
+// The limit of a year's minutes holds for the number in every unit: 9000 hours pass.
+TEST_F(EventInputPageSaveTest, TheLeadTimeIsLimitedToTheMinutesOfAYearInEveryUnit)
 {
     enum class Outcome { accepted, refusedAtOnce, gathered };
     struct LeadCase {
@@ -492,14 +493,17 @@ TEST_F(EventInputPageSaveTest, TheLeadTimeIsLimitedByItsUnit)
         {"600000", PRESPAN_UNIT_MIN, Outcome::refusedAtOnce},
         {"1234567", PRESPAN_UNIT_MIN, Outcome::gathered},
         {"", PRESPAN_UNIT_MIN, Outcome::gathered},
-        {"9000", PRESPAN_UNIT_HOUR, Outcome::refusedAtOnce},
+        {"9000", PRESPAN_UNIT_HOUR, Outcome::accepted},
         {"8760", PRESPAN_UNIT_HOUR, Outcome::accepted},
-        {"12", PRESPAN_UNIT_MONTH, Outcome::accepted},
-        {"13", PRESPAN_UNIT_MONTH, Outcome::refusedAtOnce},
+        {"13", PRESPAN_UNIT_MONTH, Outcome::accepted},
+        {"600000", PRESPAN_UNIT_DAY, Outcome::refusedAtOnce},
     };
+    const std::string limitText = "\nNur Erinnerungsvorlaufzeit-Werte\nvon 1 ... 525600 sind zul\xE4ssig!\n\nDer obere "
+                                  "Grenzwert entspricht der Anzahl von Minuten in einem Jahr mit 365 Tagen.";
     for (const LeadCase& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " " + std::to_string(c.unit));
-        Event stored = makeAppointment(CDate(20, 6, 2026), "Arzt");
+        // Every reminder lies ahead of the clock: no question about a past one.
+        Event stored = makeAppointment(CDate(20, 6, 2027), "Arzt");
         const std::size_t before = boxes.shown().size();
         bool accepted = false;
         std::string field;
@@ -523,16 +527,15 @@ TEST_F(EventInputPageSaveTest, TheLeadTimeIsLimitedByItsUnit)
         case Outcome::refusedAtOnce:
             ASSERT_EQ(boxes.shown().size(), before + 1);
             EXPECT_EQ(boxes.shown().back().title, "Eingabefehler");
-            EXPECT_TRUE(contains(lastText(), "Nur Erinnerungsvorlaufzeit-Werte")) << lastText();
+            EXPECT_EQ(lastText(), limitText);
             EXPECT_EQ(field, "0");
             break;
         case Outcome::gathered:
             ASSERT_EQ(boxes.shown().size(), before + 1);
-            EXPECT_TRUE(contains(gatheredErrors(), "Nur Erinnerungsvorlaufzeit-Werte"));
+            EXPECT_TRUE(contains(gatheredErrors(), limitText)) << gatheredErrors();
             break;
         }
     }
-    EXPECT_TRUE(contains(boxes.shown()[2].text, "von 1 ... 525600 sind"));
 }
 
 // --- texts -------------------------------------------------------------------------------------
