@@ -1,8 +1,14 @@
 #include "datetime/ClockReadings.h"
 
+#include "datetime/CDate.h"
+#include "datetime/SysZoneInfo.h"
 #include "foundation/NumConv.h"
 #include "platform/Clock.h"
 #include "platform/LocalZone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -14,6 +20,15 @@ platform::BrokenDownTime localNow()
 platform::BrokenDownTime utcNow()
 {
     return platform::clock().utcNow();
+}
+
+// Milliseconds of a reading counted from one fixed day: the local and the UTC reading of one
+// moment differ by the zone's offset.
+std::int64_t readingMs(const platform::BrokenDownTime& i_reading)
+{
+    const std::int64_t day = CDate(i_reading.day, i_reading.month, i_reading.year).getAbsDayNum();
+    return ((day * 24 + i_reading.hour) * 60 + i_reading.minute) * 60'000 + i_reading.second * 1000 +
+           i_reading.millisecond;
 }
 
 }  // namespace
@@ -102,6 +117,18 @@ int getUtcHour()
 int getUtcMinute()
 {
     return utcNow().minute;
+}
+
+bool isLocalClockInSummerTime()
+{
+    // The two readings follow one another: the offset is the whole number of minutes nearest them.
+    const std::int64_t offsetMs = readingMs(localNow()) - readingMs(utcNow());
+    const long offsetMin = std::lround(static_cast<double>(offsetMs) / 60'000.0);
+    const platform::ZoneRuleInfo zone = getSysTimeZoneInfo();
+    const int standardMin = -(zone.bias + zone.standardBias);
+    const int daylightMin = -(zone.bias + zone.daylightBias);
+    // The later of the zone's two offsets is its summer time, whichever of them its rule calls standard.
+    return standardMin != daylightMin && offsetMin > std::min(standardMin, daylightMin);
 }
 
 int getLocalStdOffsetHours()

@@ -31,6 +31,10 @@ int getUtcDay();
 int getUtcHour();
 int getUtcMinute();
 
+// The local clock shows summer time now: its offset from UTC is the later of its zone's two offsets.
+// Only the moment tells it in the hour the clock repeats, and before the jump on the day of the change.
+bool isLocalClockInSummerTime();
+
 // The process's standard offset from UTC in whole hours, east positive, truncated toward zero
 // (an offset of 5:30 east gives 5).
 int getLocalStdOffsetHours();

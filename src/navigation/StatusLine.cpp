@@ -125,12 +125,13 @@ InstalledHook<bool>& statusLineUpdater()
     return updater;
 }
 
-std::string clockTimeText(const CDate& i_today)
+std::string clockTimeText()
 {
     if (!CfgVars::doShowSummerAndWinterTimeStatBar)
         return CfgVars::doShowSecsInStatBar ? getCurrTimeSecStr() : getCurrTimeStr();
     const int now = getCurrTimeInMins();
-    const bool isSummer = i_today.isInSummerTime();
+    // The regime of the moment, not of the day: on the day of a change the clock shows both.
+    const bool isSummer = isLocalClockInSummerTime();
     // The other regime's clock: an hour behind in summer, an hour ahead in winter.
     const int other = ((isSummer ? now - 60 : now + 60) + minutesPerDay) % minutesPerDay;
     return QorTime(now).getTimeStr() + (isSummer ? " SZ (" : " WZ (") + QorTime(other).getTimeStr() +
@@ -197,7 +198,7 @@ void updateStatusClock()
     if (!CfgVars::doShowSummerAndWinterTimeStatBar)
         text += "." + intToStrPadded(today.getYear(), 4, true);
     if (!controller->isPrinting())
-        text += ", " + clockTimeText(today);
+        text += ", " + clockTimeText();
     statusBarPanes->setPane(2, getStatusClockPaneWidth(), text);
 }
 

@@ -3,9 +3,11 @@
 #include "common/FakeClock.h"
 #include "common/FakeFwViewIfc.h"
 #include "common/FakeMainFrame.h"
+#include "common/FakeTzProvider.h"
 #include "common/FixedScreenInfo.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedTimeZone.h"
+#include "datetime/SummerTimeRule.h"
 #include "dialogs/ScreenSnapshot.h"
 #include "navigation/FindState.h"
 #include "navigation/StatusBarPanes.h"
@@ -383,9 +385,12 @@ TEST_F(StatusLineTest, TheClock)
     EXPECT_EQ(panes.panes[2].text, "    Di, 15.07, 00:30 SZ (23:30 WZ)");
     EXPECT_EQ(panes.panes[2].width, 235);
 
-    clock.setLocal(2025, 1, 15, 23, 30);
-    updateStatusClock();
-    EXPECT_EQ(panes.panes[2].text, "    Mi, 15.01, 23:30 WZ (00:30 SZ)");
+    {
+        const FakeClock winter{2025, 1, 15, 23, 30, 0, 60};
+        const platform::ScopedClock installedWinter{winter};
+        updateStatusClock();
+        EXPECT_EQ(panes.panes[2].text, "    Mi, 15.01, 23:30 WZ (00:30 SZ)");
+    }
 
     CfgVars::doShowSummerAndWinterTimeStatBar = false;
     CfgVars::doShowSecsInStatBar = true;
@@ -401,6 +406,51 @@ TEST_F(StatusLineTest, TheClock)
     isPrintingNow = false;
     updateStatusClock();
     EXPECT_EQ(panes.panes[2].text, "    Mi, 15.01.2025, 08:05:09");
+}
+
+// Both regimes shown: the clock's own offset at the moment says which one it shows, also on the
+// days of the changes, before the jump and in the hour it repeats.
+TEST_F(StatusLineTest, TheClockShowsTheRegimeOfTheMomentOnTheDaysOfTheChanges)
+{
+    struct Case {
+        platform::ZoneRuleInfo zone;
+        int day, month, year, hour, minute;
+        int offsetMin;  // the computer's offset east of UTC at that moment
+        const char* shown;
+    };
+    const platform::ZoneRuleInfo dublin{-60, 0, 60, fakezones::switchRule(3, 5, 0, 1),
+                                        fakezones::switchRule(10, 5, 0, 2), "IST", "GMT"};
+    const Case cases[] = {
+        {fakezones::westEurope(), 27, 3, 2027, 23, 30, 60, "    Sa, 27.03, 23:30 WZ (00:30 SZ)"},
+        {fakezones::westEurope(), 28, 3, 2027, 0, 10, 60, "    So, 28.03, 00:10 WZ (01:10 SZ)"},
+        {fakezones::westEurope(), 28, 3, 2027, 1, 49, 60, "    So, 28.03, 01:49 WZ (02:49 SZ)"},
+        {fakezones::westEurope(), 28, 3, 2027, 1, 59, 60, "    So, 28.03, 01:59 WZ (02:59 SZ)"},
+        {fakezones::westEurope(), 28, 3, 2027, 3, 0, 120, "    So, 28.03, 03:00 SZ (02:00 WZ)"},
+        {fakezones::westEurope(), 29, 3, 2027, 0, 30, 120, "    Mo, 29.03, 00:30 SZ (23:30 WZ)"},
+        {fakezones::westEurope(), 31, 10, 2027, 0, 30, 120, "    So, 31.10, 00:30 SZ (23:30 WZ)"},
+        {fakezones::westEurope(), 31, 10, 2027, 2, 52, 120, "    So, 31.10, 02:52 SZ (01:52 WZ)"},
+        {fakezones::westEurope(), 31, 10, 2027, 2, 52, 60, "    So, 31.10, 02:52 WZ (03:52 SZ)"},
+        {fakezones::westEurope(), 31, 10, 2027, 3, 10, 60, "    So, 31.10, 03:10 WZ (04:10 SZ)"},
+        {fakezones::westEurope(), 1, 11, 2027, 0, 30, 60, "    Mo, 01.11, 00:30 WZ (01:30 SZ)"},
+        // The computer's zone, not the region of the summer-time marks: New York changes two weeks earlier.
+        {fakezones::usEastern(), 14, 3, 2027, 1, 59, -300, "    So, 14.03, 01:59 WZ (02:59 SZ)"},
+        {fakezones::usEastern(), 14, 3, 2027, 3, 0, -240, "    So, 14.03, 03:00 SZ (02:00 WZ)"},
+        {fakezones::tokyo(), 15, 7, 2027, 12, 0, 540, "    Do, 15.07, 12:00 WZ (13:00 SZ)"},
+        // Dublin's rule names its summer offset standard and winter's a negative daylight saving.
+        {dublin, 15, 7, 2027, 12, 0, 60, "    Do, 15.07, 12:00 SZ (11:00 WZ)"},
+        {dublin, 15, 1, 2027, 12, 0, 0, "    Fr, 15.01, 12:00 WZ (13:00 SZ)"},
+    };
+    CfgVars::doShowSummerAndWinterTimeStatBar = true;
+    CfgVars::summerTimeRegionType = EUROPE_STRTYPE;
+    FakeTzProvider zones;
+    const platform::ScopedTzProvider installedZones{zones};
+    for (const Case& c : cases) {
+        zones.setComputerZone("Zone", c.zone);
+        const FakeClock moment{c.year, c.month, c.day, c.hour, c.minute, 0, c.offsetMin};
+        const platform::ScopedClock installedMoment{moment};
+        updateStatusClock();
+        EXPECT_EQ(panes.panes[2].text, c.shown);
+    }
 }
 
 TEST_F(StatusLineTest, UnforcedRebuildsAreThrottled)
