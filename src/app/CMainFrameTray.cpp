@@ -11,6 +11,7 @@
 #include "settings/ProgNameTexts.h"
 #include "views/CommandActions.h"
 #include "views/CommandMenus.h"
+#include "views/CommandSpec.h"
 #include "views/FwView.h"
 #include "views/PaintPassState.h"
 
@@ -53,14 +54,16 @@ void CMainFrame::buildTrayMenu()
     connect(trayMenu.get(), &QMenu::aboutToShow, this, [this] { enableTrayActions(); });
 }
 
-// While a dialog of the program is open nothing of the menu may run; otherwise each line follows
-// its command's rule.
+// Each line follows its command's rule; while a dialog of the program is open, only the lines
+// that show the window or close the menu run.
 void CMainFrame::enableTrayActions()
 {
     const bool isDialogOpen = openDialogCount > 0;
     for (QAction* action : trayMenu->actions()) {
-        const QAction* command = commandAction(action->data().toInt());
-        action->setEnabled(!isDialogOpen && (command == nullptr || command->isEnabled()));
+        const int id = action->data().toInt();
+        const QAction* command = commandAction(id);
+        const bool waits = isDialogOpen && !trayLineRunsBesideDialogs(id);
+        action->setEnabled(!waits && (command == nullptr || command->isEnabled()));
     }
 }
 

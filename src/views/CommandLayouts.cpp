@@ -9,9 +9,10 @@ const MenuAlias aliases[] = {
     {33280, MenuPopup::zandrel, "Stöbern in der Zandrel-Cloud\tStrg+Umsch+M", 33176},
 };
 
-// Line 2 closes the menu and runs nothing.
+// Line 2 closes the menu and runs nothing. The lines that open a dialog or end the program wait
+// while a dialog is open (a second entry dialog would overwrite the working copy of the open one).
 const TrayMenuLine trayLines[] = {
-    {33071, "&Zandrel anzeigen\n (Default linke Maustaste)"},
+    {33071, "&Zandrel anzeigen\n (Default linke Maustaste)", true},
     {0, {}},
     {32860, "Neues Event eingeben"},
     {32774, "&Optionen"},
@@ -19,7 +20,7 @@ const TrayMenuLine trayLines[] = {
     {32808, "Hilfe anzeigen"},
     {57664, "Über Zandrel"},
     {0, {}},
-    {2, "Dieses Menü schließen"},
+    {2, "Dieses Menü schließen", true},
     {57665, "Programm &beenden  (KEINE Erinnerungen mehr)"},
 };
 
@@ -60,6 +61,14 @@ std::span<const MenuAlias> menuAliases()
 std::span<const TrayMenuLine> trayMenuLines()
 {
     return trayLines;
+}
+
+bool trayLineRunsBesideDialogs(int i_id)
+{
+    for (const TrayMenuLine& line : trayLines)
+        if (line.id == i_id)
+            return line.runsBesideDialogs;
+    return false;
 }
 
 std::span<const SubmenuNote> submenuNotes()

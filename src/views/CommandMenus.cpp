@@ -130,6 +130,6 @@ void buildTrayMenu(QMenu& io_menu)
         else if (actions.action(line.id) != nullptr)
             io_menu.addAction(actions.makeAlias(line.id, line.text, io_menu));
         else
-            io_menu.addAction(commandUiText(line.text));  // closes the menu, nothing else
+            io_menu.addAction(commandUiText(line.text))->setData(line.id);  // closes the menu, nothing else
     }
 }

@@ -70,6 +70,8 @@ struct SubmenuNote {
 struct TrayMenuLine {
     int id = 0;
     std::string_view text;
+    // Whether the line may run while a dialog of the program is open.
+    bool runsBesideDialogs = false;
 };
 
 // A key that runs a command wherever the focus is in the main window.
@@ -84,6 +86,8 @@ std::span<const CommandSpec> commandTable();
 const CommandSpec* findCommandSpec(int i_id);
 std::span<const MenuAlias> menuAliases();
 std::span<const TrayMenuLine> trayMenuLines();
+// Whether the tray menu's line i_id runs while a dialog is open (2: the line that only closes the menu).
+bool trayLineRunsBesideDialogs(int i_id);
 std::span<const SubmenuNote> submenuNotes();
 // The toolbar's commands in order; 0 is a separator.
 std::span<const int> toolBarLayout();

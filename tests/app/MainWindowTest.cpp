@@ -624,9 +624,15 @@ TEST_F(MainFrameTest, AltDragOnTheToolBarKeepsTheChangedButtons)
     EXPECT_EQ(buttonsOf(*frame.findChild<QToolBar*>()), expected) << "kept for the next start";
 }
 
-TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
+// While a dialog is open (a reminder box shown with the window in the tray, say), the lines that
+// open a dialog or end the program wait; showing the window and closing the menu still run.
+TEST_F(MainFrameTest, TrayMenuWaitsForAnOpenDialogOnlyWithTheLinesThatOpenDialogsOrEnd)
 {
-    CMainFrame frame;
+    useCalendar("views/calendar-2024.qzv");
+    storePlacement(0, 0, 1600, 1000);
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
     QMenu& menu = *frame.getTrayMenu();
     const auto enabledIds = [&menu] {
         Q_EMIT menu.aboutToShow();
@@ -636,24 +642,35 @@ TEST_F(MainFrameTest, TrayMenuIsDisabledWhileADialogIsOpenAndRestoresTheWindow)
                 ids.push_back(action->data().toInt());
         return ids;
     };
-    // The line that only closes the menu has no command.
-    const std::vector<int> trayLines{33071, 32860, 32774, 32808, 57664, 0, 57665};
-    EXPECT_EQ(enabledIds(), trayLines);
-    raiseOpenDialogCount();
-    EXPECT_TRUE(enabledIds().empty());
-    lowerOpenDialogCount();
+    // As the user chooses a line: a greyed one does nothing.
+    const auto choose = [&menu](int i_id) {
+        for (QAction* action : menu.actions())
+            if (action->data().toInt() == i_id && action->isEnabled())
+                action->trigger();
+    };
+    // Line 2 only closes the menu.
+    const std::vector<int> trayLines{33071, 32860, 32774, 32808, 57664, 2, 57665};
     EXPECT_EQ(enabledIds(), trayLines);
     frame.hide();
-    for (QAction* action : menu.actions())
-        if (action->data().toInt() == 33071)
-            action->trigger();
-    EXPECT_TRUE(frame.isVisible());
-    EXPECT_FALSE(windowPlacementRestored) << "the tray leaves the recording of moves as it was";
+    bool optionsShown = false;
+    whenShown<OptionsDialog>([&](OptionsDialog& io_sheet) {
+        optionsShown = true;
+        EXPECT_EQ(enabledIds(), (std::vector<int>{33071, 2}));
+        choose(2);
+        EXPECT_FALSE(frame.isVisible());
+        choose(33071);
+        EXPECT_TRUE(frame.isVisible()) << "the window comes back beside the dialog";
+        EXPECT_FALSE(windowPlacementRestored) << "the tray leaves the recording of moves as it was";
+        choose(57665);
+        EXPECT_FALSE(hasExitProcedureRun()) << "the end waits for the dialog";
+        static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDCANCEL_DLGRESULT))->click();
+    });
+    choose(32774);
+    EXPECT_TRUE(optionsShown);
+    EXPECT_EQ(enabledIds(), trayLines);
     // The end command of the menu runs the orderly exit and asks for the program's end.
     CfgVars::doShowExitHint = false;
-    for (QAction* action : menu.actions())
-        if (action->data().toInt() == 57665)
-            action->trigger();
+    choose(57665);
     EXPECT_TRUE(hasExitProcedureRun());
     EXPECT_EQ(requestedProgramEnd, 0);
 }
