@@ -8,6 +8,7 @@
 #include "datetime/ExportScanDates.h"
 #include "datetime/LocalTimeZone.h"
 #include "datetime/ZoneStateGuard.h"
+#include "event/AlarmTexts.h"
 #include "fileformats/EventHtmlCal.h"
 #include "fileformats/EventHtmlList.h"
 #include "fileformats/ExportState.h"
@@ -117,6 +118,12 @@ TEST_F(SkippedClockTimeTexts, EveryTextAndExportShowsTheMomentTheCalendarShows)
         return out.str();
     };
     const auto dateRange = [](const Event& i_event) { return i_event.getDateRangeText(1, 4); };
+    // The reminder's line of the day and time, reminded at midnight before.
+    const auto reminder = [](const Event& i_event) {
+        const std::string text = buildReminderText(&i_event, QorDateTime(i_event.startDate, QorTime(0), true));
+        const std::size_t from = text.find(",\n\nam ") + 3;
+        return text.substr(from, text.find(":\n\n", from) - from);
+    };
     // The calendar table's cell of the event: the rows up to its day come first.
     const auto htmlCell = [](const Event& i_event) {
         const std::string page = html<EventHtmlCal>(i_event);
@@ -143,9 +150,13 @@ TEST_F(SkippedClockTimeTexts, EveryTextAndExportShowsTheMomentTheCalendarShows)
         {"HTML calendar, occurrence", occurrence, htmlCell, "03:30 Zeitung</span>"},
         {"HTML calendar, single", oneNight, htmlCell, "03:30-04:00 Einzeln</span>"},
         {"HTML list, occurrence", occurrence, html<EventHtmlList>,
-         "<tr class=\"bgWe\"><td align=center>30.03.2025</td><td>03:30</td><td><span class=\"serApp\">Zeitung</span></td></tr>\r\n"},
+         "<tr class=\"bgWe\"><td align=center>30.03.2025</td><td>03:30</td>"
+         "<td><span class=\"serApp\">Zeitung</span></td></tr>\r\n"},
         {"HTML list, single", oneNight, html<EventHtmlList>,
-         "<tr class=\"bgWe\"><td align=center>30.03.2025</td><td>03:30-04:00</td><td><span class=\"app\">Einzeln</span></td></tr>\r\n"},
+         "<tr class=\"bgWe\"><td align=center>30.03.2025</td><td>03:30-04:00</td>"
+         "<td><span class=\"app\">Einzeln</span></td></tr>\r\n"},
+        {"reminder, occurrence", occurrence, reminder, "am So, 30.03.2025 um 03:30 Uhr"},
+        {"reminder, night before", occurrenceBefore, reminder, "am Sa, 29.03.2025 um 02:30 Uhr"},
         {"date range, occurrence", occurrence, dateRange, "So, 30.03.25 03:30"},
         {"date range, night before", occurrenceBefore, dateRange, "Sa, 29.03.25 02:30-03:30"},
         {"date range, single", oneNight, dateRange, "So, 30.03.25 03:30-04:00"},
