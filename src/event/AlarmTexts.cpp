@@ -132,7 +132,7 @@ std::string buildReminderText(const Event* i_event, const QorDateTime& i_now)
     text += relativeStartText(event, i_now);
     text += "am " + event.startDate.getWeekdayShortStr() + ", " + event.startDate.getDateStr(4);
     if (event.hasTime)
-        text += " um " + event.startTime.getTimeStr() + " Uhr";
+        text += " um " + event.getShownStartTime().getTimeStr() + " Uhr";
     text += ":\n\n" + unescapeDoubleQuotes(event.text);
     if (event.mainType == BIRTH_MTYPE && event.evType == SERIAL_ETYPE)
         text += birthdayAgeText(event, i_now.getDate());

@@ -287,13 +287,14 @@ public:
     CDate getOrigStartDate() const;
     // First day of an occurrence: its end date less the days its definition spans.
     CDate getSpanStartDate() const;
-    // Start and end on the same date with different times.
-    bool isTimeSpanOnOneDay() const;
     // The start and end times as the clock shows the moments they name: a time the switch to
     // summer time skips (an occurrence of a daily series at 02:30 on that night) is the time after
-    // the jump (03:30), as a single event of that time is read in.
+    // the jump (03:30), as a single event of that time is read in. Every text and export shows
+    // the times so; the stored times stay as they are. The ...On forms take the day a text names.
     QorTime getShownStartTime() const;
     QorTime getShownEndTime() const;
+    QorTime getShownStartTimeOn(const CDate& i_date) const;
+    QorTime getShownEndTimeOn(const CDate& i_date) const;
     // Start and end on the same date, shown at different times.
     bool isShownTimeSpanOnOneDay() const;
     // Covers more than one day; a timed event that ends at 0:00 of the next day covers one.

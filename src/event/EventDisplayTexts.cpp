@@ -103,15 +103,17 @@ std::string Event::getDateRangeText(int i_which, int i_yearForm) const
     const bool isMultiDay = recSpansSeveralDays();
     const bool yearsDiffer = first.getYear() != last.getYear();
     std::string text = weekdayPrefix(first) + first.getDateStr(getStartYearDigits(i_yearForm, isMultiDay, yearsDiffer));
+    const std::string shownStart = getShownStartTimeOn(first).getTimeStr();
+    const std::string shownEnd = getShownEndTimeOn(last).getTimeStr();
     if (hasTime) {
-        text += " " + startTime.getTimeStr();
-        if (isTimeSpanOnOneDay() && getSpanStartDate() >= startDate)
-            text += "-" + endTime.getTimeStr();
+        text += " " + shownStart;
+        if (startDate == endDate && shownStart != shownEnd && getSpanStartDate() >= startDate)
+            text += "-" + shownEnd;
     }
     if (isMultiDay) {
         text += " - " + weekdayPrefix(last) + last.getDateStr(getEndYearDigits(i_yearForm, yearsDiffer));
         if (hasTime)
-            text += " " + endTime.getTimeStr();
+            text += " " + shownEnd;
     }
     return text;
 }
@@ -141,15 +143,17 @@ std::string Event::getSeriesInfoText(int i_which, bool i_longLabels) const
     }
 
     text += weekdayPrefix(first) + first.getDateStr(4);
+    const std::string shownStart = getShownStartTimeOn(first).getTimeStr();
+    const std::string shownEnd = getShownEndTimeOn(last).getTimeStr();
     if (hasTime)
-        text += " " + startTime.getTimeStr();
+        text += " " + shownStart;
     if (last == first) {
-        if (hasTime && startTime != endTime && startDate == endDate && getSpanDays() == 0)
-            text += "-" + endTime.getTimeStr();
+        if (hasTime && shownStart != shownEnd && startDate == endDate && getSpanDays() == 0)
+            text += "-" + shownEnd;
     } else {
         text += " - " + weekdayPrefix(last) + last.getDateStr(4);
         if (hasTime)
-            text += " " + endTime.getTimeStr();
+            text += " " + shownEnd;
     }
     return text;
 }
@@ -182,7 +186,7 @@ std::string Event::getEndDateSuffix() const
 {
     std::string text = " (bis " + endDate.getDateStr(2);
     if (CfgVars::doAppendEndTimeText && hasTime)
-        text += ", " + endTime.getTimeStr();
+        text += ", " + getShownEndTime().getTimeStr();
     return text + ")";
 }
 
@@ -190,7 +194,7 @@ std::string Event::getReportLine() const
 {
     std::string line = startDate.getDateStr(4) + " ";
     if (hasTime)
-        line += startTime.getTimeStr() + " ";
+        line += getShownStartTime().getTimeStr() + " ";
     line += text;
     if (isBirthday())
         line += ": Geburtstag";

@@ -102,9 +102,9 @@ std::string Event::getTimeAndTextLine() const
 {
     std::string line;
     if (hasTime) {
-        line = startTime.getTimeStr();
-        if (hasEnd && startDate == endDate)
-            line += "-" + endTime.getTimeStr();
+        line = getShownStartTime().getTimeStr();
+        if (hasEnd && isShownTimeSpanOnOneDay())
+            line += "-" + getShownEndTime().getTimeStr();
         line += " ";
     }
     return line + unescapeDoubleQuotes(text);
@@ -133,12 +133,12 @@ void Event::writeCsvLine(std::ostream& o_stream, bool i_withWeekday) const
     if (i_withWeekday)
         line += startDate.getWeekdayShortStr() + ";";
     line += csvDateStr(startDate) + ";";
-    line += (hasTime ? startTime.getTimeStr() : std::string()) + ";";
+    line += (hasTime ? getShownStartTime().getTimeStr() : std::string()) + ";";
     if (hasEnd) {
         if (i_withWeekday)
             line += endDate.getWeekdayShortStr() + ";";
         line += csvDateStr(endDate) + ";";
-        line += (hasTime ? endTime.getTimeStr() : std::string()) + ";";
+        line += (hasTime ? getShownEndTime().getTimeStr() : std::string()) + ";";
     } else {
         line += i_withWeekday ? ";;;" : ";;";
     }
@@ -156,7 +156,7 @@ void Event::writeCsvLine(std::ostream& o_stream, bool i_withWeekday) const
         if (origStart < displayPeriodStart && endDate >= displayPeriodStart) {
             subject += " (seit: " + csvDateStr(origStart);
             if (hasTime && hasEnd)
-                subject += ", " + startTime.getTimeStr();
+                subject += ", " + getShownStartTimeOn(origStart).getTimeStr();
             subject += ")";
         }
     }

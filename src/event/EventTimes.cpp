@@ -187,19 +187,24 @@ CDate Event::getSpanStartDate() const
     return start;
 }
 
-bool Event::isTimeSpanOnOneDay() const
-{
-    return startDate == endDate && startTime != endTime;
-}
-
 QorTime Event::getShownStartTime() const
 {
-    return getClockReadingOf(QorDateTime(startDate, startTime, true)).getTime();
+    return getShownStartTimeOn(startDate);
 }
 
 QorTime Event::getShownEndTime() const
 {
-    return getClockReadingOf(QorDateTime(endDate, endTime, true)).getTime();
+    return getShownEndTimeOn(endDate);
+}
+
+QorTime Event::getShownStartTimeOn(const CDate& i_date) const
+{
+    return getClockReadingOf(QorDateTime(i_date, startTime, true)).getTime();
+}
+
+QorTime Event::getShownEndTimeOn(const CDate& i_date) const
+{
+    return getClockReadingOf(QorDateTime(i_date, endTime, true)).getTime();
 }
 
 bool Event::isShownTimeSpanOnOneDay() const

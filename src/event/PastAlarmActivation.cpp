@@ -162,7 +162,7 @@ std::string buildQuestionText(const Event& i_event, bool i_dueNow, bool i_fromIn
 
     std::string text = hasLeadTime ? "Event: " : "";
     text += selected.getWeekdayShortStr() + ", " + selected.getDateStr(4);
-    text += i_event.hasTime ? ", " + i_event.startTime.getTimeStr() + " Uhr: " : std::string(": ");
+    text += i_event.hasTime ? ", " + i_event.getShownStartTimeOn(selected).getTimeStr() + " Uhr: " : std::string(": ");
     text += "\"" + unescapeDoubleQuotes(i_event.text);
     if (isBirthday)
         text += getBirthdayOrdinalText(i_event.serStartDate.getYear(), selected.getYear());

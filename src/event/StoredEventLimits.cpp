@@ -14,9 +14,8 @@ bool isStorableMoment(const CDate& i_date, const QorTime& i_time)
 
 std::string refusalOfSeries(const Event& i_event)
 {
-    if (i_event.interval < 1 || i_event.interval > storedLimits::maxInterval)
-        return "Wiederholungsintervall " + intToStr(i_event.interval) + std::string(" außerhalb von 1 bis "_w1252) +
-               intToStr(storedLimits::maxInterval);
+    if (!isStorableInterval(i_event.interval))
+        return intervalRefusalText(intToStr(i_event.interval));
     if (i_event.ivalUnit < DATE_UNIT_ONCE || i_event.ivalUnit >= DATE_UNIT_NUM_ELEM ||
         i_event.ivalUnit == DATE_UNIT_WEEKDAY_IN_MONTH)
         return "Wiederholungseinheit nicht speicherbar";
@@ -44,6 +43,17 @@ bool hasStorableTimes(const Event& i_event)
 {
     return isStorableMoment(i_event.startDate, i_event.startTime) &&
            (!i_event.hasEnd || isStorableMoment(i_event.endDate, i_event.endTime));
+}
+
+bool isStorableInterval(int i_interval)
+{
+    return i_interval >= 1 && i_interval <= storedLimits::maxInterval;
+}
+
+std::string intervalRefusalText(std::string_view i_interval)
+{
+    return "Wiederholungsintervall " + std::string(i_interval) + std::string(" außerhalb von 1 bis "_w1252) +
+           intToStr(storedLimits::maxInterval);
 }
 
 std::string countCutText(std::string_view i_count)

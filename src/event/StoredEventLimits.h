@@ -27,6 +27,7 @@ inline constexpr int maxDayMinute = 1440;
 // A day of the calendar: a real date of the years 1601 to 9999.
 bool isStorableDate(const CDate& i_date);
 bool isStorableDayMinute(int i_minutes);
+bool isStorableInterval(int i_interval);
 // Start and, when the record has one, end are storable.
 bool hasStorableTimes(const Event& i_event);
 
@@ -40,6 +41,10 @@ struct StoredLimitsOutcome {
 
     bool isRefused() const { return !refusal.empty(); }
 };
+
+// "Wiederholungsintervall 10000 außerhalb von 1 bis 9999": why an interval, as i_interval writes
+// it, refuses its series.
+std::string intervalRefusalText(std::string_view i_interval);
 
 // "Anzahl 100000 auf 99999 begrenzt": what a count of occurrences beyond the limit, as i_count
 // writes it, is cut to.

@@ -75,9 +75,9 @@ std::string EventHtml::buildTimeAndSubjectText() const
 {
     std::string text;
     if (event->hasTime && event->startDate == event->getSpanStartDate()) {
-        text = event->startTime.getTimeStr();
-        if (event->hasEnd && event->startDate == event->endDate)
-            text += "-" + event->endTime.getTimeStr();
+        text = event->getShownStartTime().getTimeStr();
+        if (event->hasEnd && event->isShownTimeSpanOnOneDay())
+            text += "-" + event->getShownEndTime().getTimeStr();
         text += " ";
     }
     return text + buildSubjectText();
@@ -96,7 +96,7 @@ std::string EventHtml::buildSinceText(const CDate& i_spanStart, bool i_withWeekd
         text += i_spanStart.getWeekdayShortStr() + ", ";
     text += spanDateStr(i_spanStart, i_yearDigits);
     if (event->hasTime && event->hasEnd)
-        text += ", " + event->startTime.getTimeStr();
+        text += ", " + event->getShownStartTimeOn(i_spanStart).getTimeStr();
     return text;
 }
 

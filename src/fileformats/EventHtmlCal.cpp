@@ -103,14 +103,14 @@ std::string EventHtmlCal::buildEventText() const
         return buildTimeAndSubjectText();
     if (!event->hasTime)
         return buildSubjectText();
-    return "00:00-" + event->endTime.getTimeStr() + " " + buildSubjectText();
+    return "00:00-" + event->getShownEndTime().getTimeStr() + " " + buildSubjectText();
 }
 
 std::string EventHtmlCal::buildEndText() const
 {
     std::string text = spanDateStr(event->endDate, 2);
     if (event->hasTime)
-        text += ", " + event->endTime.getTimeStr();
+        text += ", " + event->getShownEndTime().getTimeStr();
     return text;
 }
 

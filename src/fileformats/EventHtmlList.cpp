@@ -21,21 +21,22 @@ std::string EventHtmlList::buildTimeText() const
     if (!event->hasTime)
         return {};
     if (!isContinuation()) {
-        std::string text = event->startTime.getTimeStr();
-        if (event->hasEnd && !isMultiDay())
-            text += "-" + event->endTime.getTimeStr();
+        std::string text = event->getShownStartTime().getTimeStr();
+        if (event->hasEnd && !isMultiDay() && event->isShownTimeSpanOnOneDay())
+            text += "-" + event->getShownEndTime().getTimeStr();
         return text;
     }
     if (event->endDate == periodStart)
-        return "00:00-" + event->endTime.getTimeStr();
+        return "00:00-" + event->getShownEndTime().getTimeStr();
     return {};
 }
 
 std::string EventHtmlList::buildEndText() const
 {
     std::string text = event->endDate.getDateStr(4);
-    if (event->endTime.getTimeStr() != "00:00")
-        text += ", " + event->endTime.getTimeStr() + " Uhr";
+    const std::string endTime = event->getShownEndTime().getTimeStr();
+    if (endTime != "00:00")
+        text += ", " + endTime + " Uhr";
     return text;
 }
 

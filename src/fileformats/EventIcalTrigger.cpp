@@ -219,23 +219,37 @@ void takeSingleTimeUnit(Event& io_event, const std::string& i_duration)
                                               num(io_event.alarmPrespan) + " Minuten.");
 }
 
+bool isZeroDuration(std::string_view i_duration)
+{
+    if (!isReadableIcalDuration(i_duration))
+        return false;
+    const std::array<long long, 7> values = unitValues(readIcalDurationUnits(i_duration));
+    return std::all_of(values.begin(), values.end(), [](long long i_value) { return i_value == 0; });
+}
+
+// The unit of a lead of zero: that of its first unit letter, seconds as minutes.
+PRESPAN_UNIT unitOfZeroLead(std::string_view i_duration)
+{
+    const std::string_view datePart = durationDatePart(i_duration);
+    if (const std::size_t pos = datePart.find_first_of("YMWD"); pos != std::string_view::npos)
+        return datePart[pos] == 'D' ? PRESPAN_UNIT_DAY : datePart[pos] == 'W' ? PRESPAN_UNIT_WEEK : PRESPAN_UNIT_MONTH;
+    const std::string_view timePart = durationTimePart(i_duration);
+    const std::size_t pos = timePart.find_first_of("HMS");
+    return pos != std::string_view::npos && timePart[pos] == 'H' ? PRESPAN_UNIT_HOUR : PRESPAN_UNIT_MIN;
+}
+
 }  // namespace
 
 void Event::parseIcalTrigger(const std::string& i_value)
 {
     const std::string_view value = i_value;
-    if (value.size() == 4 && value.starts_with("PT0") && std::string_view("SMH").find(value[3]) != std::string_view::npos) {
-        alarmPrespan = 0;
-        prespanUnit = value[3] == 'H' ? PRESPAN_UNIT_HOUR : PRESPAN_UNIT_MIN;
-        return;
-    }
-    if (value.size() == 3 && value.starts_with("P0") && std::string_view("DWMY").find(value[2]) != std::string_view::npos) {
-        alarmPrespan = 0;
-        prespanUnit = value[2] == 'D' ? PRESPAN_UNIT_DAY : value[2] == 'W' ? PRESPAN_UNIT_WEEK : PRESPAN_UNIT_MONTH;
-        return;
-    }
+    // A duration without a minus lies after the start, one of zero ("PT00M", "P0D") at the start.
     if (value.starts_with("+P") || value.starts_with("P")) {
         alarmPrespan = 0;
+        if (isZeroDuration(value)) {
+            prespanUnit = unitOfZeroLead(value);
+            return;
+        }
         prespanUnit = PRESPAN_UNIT_MIN;
         addIcalImportNotice(leadTimeKind,
                             shortIcalNoticeHead(*this) +

@@ -32,9 +32,9 @@ void Event::getTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const
         start.set(start.getDay(), start.getMonth(), getCurrYear());
     o_stream << start.getDateStr(txtExportYearDigits()) << txtExportFieldSepStr;
     if (hasTime) {
-        o_stream << startTime.getTimeStr();
-        if (isTimeSpanOnOneDay())
-            o_stream << "-" << endTime.getTimeStr();
+        o_stream << getShownStartTime().getTimeStr();
+        if (isShownTimeSpanOnOneDay())
+            o_stream << "-" << getShownEndTime().getTimeStr();
         o_stream << " ";
     }
 
@@ -58,7 +58,7 @@ void Event::getTxtExportLine(std::ostream& o_stream, bool i_withWeekday) const
         if (endDate > exportPeriodStart)
             o_stream << " -> bis " << endDate.getDateStr(4);
         if (hasTime)
-            o_stream << " " << endTime.getTimeStr();
+            o_stream << " " << getShownEndTime().getTimeStr();
     }
     if (!location.empty() && showsDetails)
         o_stream << ", ORT: " << plainExportText(location);

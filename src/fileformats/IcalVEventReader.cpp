@@ -431,12 +431,23 @@ std::string cutCountToLimit(const IcalComponent& i_vevent, const std::string& i_
     return icalLineNoticeHead(lineOf(i_vevent, "RRULE"), io_event.text) + countCutText(withoutLeadingZeros(count));
 }
 
-std::string readRecurrence(const IcalComponent& i_vevent, Event& io_event)
+// An INTERVAL beyond the calendar's limits leaves the event out, named as a COUNT beyond them is:
+// as the file writes it, on the line of its RRULE.
+bool refuseIntervalBeyondLimit(const IcalComponent& i_vevent, const std::string& i_rrule, const Event& i_event)
+{
+    if (isStorableInterval(i_event.interval))
+        return false;
+    const std::string interval = getRRulePartValue(i_rrule, "INTERVAL");
+    noteIcalEventLeftOut(lineOf(i_vevent, "RRULE"), i_event.text, intervalRefusalText(withoutLeadingZeros(interval)));
+    return true;
+}
+
+IcalVEventRead readRecurrence(const IcalComponent& i_vevent, Event& io_event)
 {
     std::string rrule;
     getIcalPropValue(i_vevent, "RRULE", rrule);
     std::vector<std::string> notTaken;
-    std::string countCutNotice;
+    IcalVEventRead read;
     if (rrule.empty()) {
         io_event.makeSingleAppointment();
     } else {
@@ -447,7 +458,9 @@ std::string readRecurrence(const IcalComponent& i_vevent, Event& io_event)
             applyIcalBirthdayRules(io_event);
         else
             io_event.mainType = APP_MTYPE;
-        countCutNotice = cutCountToLimit(i_vevent, rrule, io_event);
+        read.countCutNotice = cutCountToLimit(i_vevent, rrule, io_event);
+        if (refuseIntervalBeyondLimit(i_vevent, rrule, io_event))
+            return {.isRefused = true, .countCutNotice = {}};
         noteDaysMissingInSomeMonths(io_event, rrule, notTaken);
     }
     for (const std::string_view name : {"EXDATE", "RDATE", "RECURRENCE-ID"}) {
@@ -456,7 +469,7 @@ std::string readRecurrence(const IcalComponent& i_vevent, Event& io_event)
     }
     if (!notTaken.empty())
         noteRecurrenceNotTaken(io_event, notTaken);
-    return countCutNotice;
+    return read;
 }
 
 bool isActiveAlarm(const IcalComponent& i_component)
@@ -551,8 +564,9 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
     readTexts(i_vevent, o_event, std::move(uidLost));
     const std::string subject = o_event.text;
     o_event.isHidden = getIcalPropView(i_vevent, "CLASS") == "PRIVATE";
-    IcalVEventRead read;
-    read.countCutNotice = readRecurrence(i_vevent, o_event);
+    const IcalVEventRead read = readRecurrence(i_vevent, o_event);
+    if (read.isRefused)
+        return read;
     readReminder(i_vevent, o_event, dropped);
     noteDroppedFields(subject, dropped);
     if (start.isZoneUnresolved || end.isZoneUnresolved)

@@ -86,7 +86,7 @@ std::string eventTitle(const Event& i_event, const std::string& i_alarmText)
     if (curDocBase != nullptr && i_event.getSpanStartDate() >= displayPeriodStart)
         return timeAndTextTitle(i_event, i_alarmText);
     if (i_event.endDate == displayPeriodStart)
-        return "00:00-" + i_event.endTime.getTimeStr() + " " + i_event.text + i_alarmText;
+        return "00:00-" + i_event.getShownEndTime().getTimeStr() + " " + i_event.text + i_alarmText;
     return i_event.text;
 }
 

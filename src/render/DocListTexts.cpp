@@ -193,14 +193,14 @@ void DocList::composeAppointmentText(const Event& i_event)
             if (firstDay < displayPeriodStart) {
                 lineText += " (seit " + firstDay.getDateStr(4);
                 if (i_event.hasTime)
-                    lineText += ", " + i_event.startTime.getTimeStr();
+                    lineText += ", " + i_event.getShownStartTimeOn(firstDay).getTimeStr();
                 parenthesisOpen = true;
             }
         }
         if (displayPeriodStart < i_event.endDate && CfgVars::doAppendEndDateText) {
             lineText += (parenthesisOpen ? " bis " : " (bis ") + i_event.endDate.getDateStr(4);
             if (CfgVars::doAppendEndTimeText && i_event.hasTime)
-                lineText += ", " + i_event.endTime.getTimeStr() + " Uhr";
+                lineText += ", " + i_event.getShownEndTime().getTimeStr() + " Uhr";
             lineText += ")";
         } else if (parenthesisOpen) {
             lineText += ")";

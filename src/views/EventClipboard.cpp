@@ -31,7 +31,8 @@ LineDates lineDatesOf(const Event& i_event)
 
 bool hasTimeRangeOnOneDay(const Event& i_event, const LineDates& i_dates)
 {
-    return i_event.hasTime && i_dates.start == i_dates.end && i_event.startTime != i_event.endTime;
+    return i_event.hasTime && i_dates.start == i_dates.end &&
+           i_event.getShownStartTimeOn(i_dates.start) != i_event.getShownEndTimeOn(i_dates.end);
 }
 
 std::string weekdayPart(const CDate& i_date)
@@ -49,9 +50,9 @@ std::string timePart(const Event& i_event, const LineDates& i_dates, bool i_anyT
     const bool fill = CfgVars::doFillTimeCopyAreaWithSpaces;
     if (!i_event.hasTime)
         return fill ? std::string(i_anyTimeRange ? 12 : 6, ' ') : std::string();
-    std::string part = " " + i_event.startTime.getTimeStr();
+    std::string part = " " + i_event.getShownStartTimeOn(i_dates.start).getTimeStr();
     if (hasTimeRangeOnOneDay(i_event, i_dates))
-        part += "-" + i_event.endTime.getTimeStr();
+        part += "-" + i_event.getShownEndTimeOn(i_dates.end).getTimeStr();
     else if (fill && i_anyTimeRange)
         part += std::string(6, ' ');
     return part;
@@ -66,7 +67,7 @@ std::string endPart(const Event& i_event, const LineDates& i_dates)
     if (CfgVars::doCopyYear || i_dates.end.getYear() != i_dates.start.getYear())
         part += yearPart(i_dates.end);
     if (CfgVars::doCopyTime && i_event.hasTime)
-        part += " " + i_event.endTime.getTimeStr();
+        part += " " + i_event.getShownEndTimeOn(i_dates.end).getTimeStr();
     return part;
 }
 

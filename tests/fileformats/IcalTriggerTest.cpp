@@ -66,6 +66,12 @@ TEST_F(IcalTrigger, LeadTimesAndTheirNotices)
         {"P0D", 0, PRESPAN_UNIT_DAY, "", 0},
         {"P0W", 0, PRESPAN_UNIT_WEEK, "", 0},
         {"P0Y", 0, PRESPAN_UNIT_MONTH, "", 0},
+        // A zero however written reminds at the start, in the unit it names first.
+        {"PT00M", 0, PRESPAN_UNIT_MIN, "", 0},
+        {"+PT0M", 0, PRESPAN_UNIT_MIN, "", 0},
+        {"P00W", 0, PRESPAN_UNIT_WEEK, "", 0},
+        {"P0DT0H0M0S", 0, PRESPAN_UNIT_DAY, "", 0},
+        {"PT0H00M", 0, PRESPAN_UNIT_HOUR, "", 0},
         {"PT15M", 0, PRESPAN_UNIT_MIN, "Erinnerung NACH Beginn des Events nicht unterstützt => direkt auf den Beginn gesetzt", 1},
         {"+PT15M", 0, PRESPAN_UNIT_MIN, "Erinnerung NACH Beginn des Events nicht unterstützt => direkt auf den Beginn gesetzt", 1},
         {"-P1Y", 12, PRESPAN_UNIT_MONTH, "1 Jahr wurde umgerechnet in 12 Monate Alarmvorlaufzeit!", 1},
