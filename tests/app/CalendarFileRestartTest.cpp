@@ -1828,6 +1828,81 @@ TEST_F(GoneCalendarStartTest, TheFullDrivesRoadToAnotherFolderKeepsTheRulesOfEve
     }
 }
 
+// The drive of the calendar full, and a folder chosen for it. The calendar's own folder reached
+// through a link is no other place: nothing is asked, and the calendar is saved where it is. Another
+// calendar of its name in a folder chosen is written over only when the user says so (the file
+// dialog asked about a file chosen by that name), and is kept first as a dated copy that a box
+// names; closed without an answer, the question leaves it as it was.
+TEST_F(GoneCalendarStartTest, TheFullDrivesMoveKnowsTheCalendarBehindALinkAndKeepsTheCalendarItWritesOver)
+{
+    const std::string name = fromFsPath(toFsPath(calendar).filename());
+    const fs::path second = user.home() / "zweit";
+    const fs::path ownFolderLink = user.home() / "verweis";
+    fs::create_directories(second);
+    fs::create_directory_symlink(folder(), ownFolderLink);
+    const std::string there = fromFsPath(second / name);
+    std::vector<Event> otherRecords{makeDatedEvent(CDate(2, 4, 2024), -1, "Im anderen Kalender")};
+    otherRecords[0].makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(there, otherRecords));
+    const std::string otherCalendar = readFileBytes(toFsPath(there));
+    const struct {
+        const char* name;
+        fs::path folder;
+        std::string choice;
+        std::optional<int> answer;  // nothing: not asked here
+        bool isMoved;
+    } cases[] = {
+        {"the calendar's own folder through a link", ownFolderLink, "Anderer Name.qzv", std::nullopt, false},
+        {"another calendar there, the question closed", second, "Anderer Name.qzv", IDCANCEL_MBRESULT, false},
+        {"another calendar there, written over", second, "Anderer Name.qzv", IDYES_MBRESULT, true},
+        {"another calendar there, chosen by its name", second, name, std::nullopt, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // The start opens the calendar beside the settings again, also after a row that moved it.
+        CfgVars::lastOpenNewEvDataFilePath = calendar;
+        thePersistent->saveSettings();
+        writeFileBytes(toFsPath(there), otherCalendar);
+        fs::remove_all(toFsPath(getBackupFolderPath()));
+        const std::string typed = std::string("Auf vollem Laufwerk, ") + each.name;
+        std::size_t before = 0;
+        runProgram([&] {
+            ASSERT_EQ(evDataFileFullPathStr, calendar);
+            typeEvent(typed);
+            // Room for the settings, none for the calendar beside them; room in the folder chosen.
+            TwoDrivesProbe drives{each.folder};
+            drives.firstFree = 100000;
+            drives.secondFree = 1 << 30;
+            before = boxesShown().size();
+            state.boxes.queueAnswer(IDYES_MBRESULT);
+            if (each.answer)
+                state.boxes.queueAnswer(*each.answer);
+            chooser.queueAnswer(each.folder / each.choice);
+            EXPECT_EQ(currentDoc->saveEventFile(), each.isMoved || !each.answer);
+            EXPECT_EQ(evDataFileFullPathStr, each.isMoved ? there : calendar);
+            ASSERT_EQ(boxesShown().size(), before + (each.answer ? 2 : 1) + (each.isMoved ? 1 : 0));
+        });
+        const std::vector<std::string> kept = keptBackupsEndingWith("-vor-Umzug.qzv");
+        EXPECT_FALSE(fs::exists(each.folder / "Anderer Name.qzv"));
+        if (each.isMoved) {
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(readFileBytes(toFsPath(kept[0])), otherCalendar);
+            const platform::MsgBoxDesc& told = boxesShown()[before + (each.answer ? 2 : 1)];
+            EXPECT_EQ(told.title, "Datei im ausgew\xE4hlten Ordner ersetzt");
+            EXPECT_TRUE(told.text.starts_with("Die Datei\n\n" + there + "\n\nwird jetzt")) << told.text;
+            EXPECT_NE(told.text.find("\n\n" + kept[0] + "\n\n"), std::string::npos) << told.text;
+            const std::vector<std::string> texts = textsInFile(there);
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), typed), 1);
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), "Im anderen Kalender"), 0);
+        } else {
+            EXPECT_TRUE(kept.empty());
+            EXPECT_EQ(readFileBytes(toFsPath(there)), otherCalendar);
+            const std::vector<std::string> texts = textsInFile(calendar);
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), typed), 1);
+        }
+    }
+}
+
 // A run that saves the calendar only at its end: the settings it leaves tell that the calendar was
 // written, and the start after the calendar is gone asks for it.
 TEST_F(GoneCalendarStartTest, ARunWhoseOnlySaveIsAtTheEndLeavesSettingsThatAskForTheGoneCalendar)
