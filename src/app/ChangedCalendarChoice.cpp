@@ -1,6 +1,6 @@
 #include "app/ChangedCalendarChoice.h"
 
-#include "datetime/FileTimeStamp.h"
+#include "fileformats/CalendarVersionRead.h"
 #include "messages/CalFileStartNotices.h"
 #include "messages/LastStateCopyNotices.h"
 #include "messages/ReadOnlyModeQuestions.h"
@@ -38,7 +38,8 @@ void putLastStateBack(const std::string& i_path)
 
 void chooseBetweenChangedFileAndLastState(const std::string& i_path)
 {
-    if (askKeepChangedCalendarFile(i_path, getFileModifiedStr(i_path), getFileModifiedStr(lastStateFilePath(i_path))))
+    if (askKeepChangedCalendarFile(i_path, readCalendarVersionFacts(i_path),
+                                   readCalendarVersionFacts(lastStateFilePath(i_path))))
         keepChangedFile(i_path);
     else
         putLastStateBack(i_path);

@@ -13,7 +13,6 @@
 #include "messages/ReadOnlyModeQuestions.h"
 #include "messages/StartupHints.h"
 #include "fileformats/BackupRestore.h"
-#include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
 #include "foundation/InstalledHook.h"
 #include "foundation/textstore/StringMgr.h"
@@ -193,7 +192,7 @@ void checkLockFileAtStart(DocBase* i_document)
         showCalFileCheckHintOnInit();
     // A calendar file that a backup is about to fill is neither checked nor put back.
     std::optional<RestorePlan> restore = std::exchange(restoreAtStart, std::nullopt);
-    if (restore && !isSameFile(restore->targetPath, evDataFileFullPathStr))
+    if (restore && !isOpenCalendarFile(restore->targetPath))
         restore.reset();
     if (!restore)
         checkCalendarFileBeforeLoad();

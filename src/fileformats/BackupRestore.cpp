@@ -6,7 +6,6 @@
 #include "fileformats/KeptReadCounts.h"
 #include "fileformats/ReplacedCalendarCopy.h"
 #include "foundation/Cp1252.h"
-#include "foundation/FileBehindLink.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/PathParts.h"
 #include "foundation/UsrError.h"
@@ -56,7 +55,7 @@ std::optional<RestoreSource> readWholeBackup(const std::string& i_backupPath)
 // longer true of one whose content the saved calendar now holds whole.
 void settleRestoredChangedCopy(const RestoreSource& i_source)
 {
-    if (isEventDataModified || isSameFile(i_source.backupPath, evDataFileFullPathStr) ||
+    if (isEventDataModified || isOpenCalendarFile(i_source.backupPath) ||
         i_source.backupDigest.empty() || !isChangedBackupCopy(i_source.backupPath) ||
         computeFileDigestHex(i_source.backupPath) != i_source.backupDigest)
         return;

@@ -50,6 +50,23 @@ std::string backupAsCalendarText(const std::string& i_path)
     return text + joinStoreTexts(restoreRoadFirstText, restoreRoadLastText);
 }
 
+// A version named by the save its file records, which a copy keeps, rather than by the file's
+// modification time, which a copy made later moves on; and by its number of events.
+std::string calendarVersionText(const CalendarVersionFacts& i_version)
+{
+    std::string text;
+    if (!i_version.savedAt.empty())
+        text = "gespeichert am " + i_version.savedAt;
+    else if (!i_version.modifiedAt.empty())
+        text = std::string("Datei zuletzt geändert am "_w1252) + i_version.modifiedAt +
+               " (sie nennt keine Speicherzeit)";
+    else
+        text = "ohne Speicherzeit";
+    if (i_version.numEvents >= 0)
+        text += ", " + std::to_string(i_version.numEvents) + (i_version.numEvents == 1 ? " Event" : " Events");
+    return text;
+}
+
 }  // namespace
 
 int askHowToOpenBackupFile(const std::string& i_path)
@@ -62,14 +79,15 @@ int askHowToOpenBackupFile(const std::string& i_path)
                               "   Wiederherstellen (EMPFOHLEN)   ", "Sicherung selbst öffnen"_w1252, true, true, 1);
 }
 
-bool askKeepChangedCalendarFile(const std::string& i_calFilePath, const std::string& i_fileDate,
-                                const std::string& i_lastStateDate)
+bool askKeepChangedCalendarFile(const std::string& i_calFilePath, const CalendarVersionFacts& i_file,
+                                const CalendarVersionFacts& i_lastState)
 {
     std::string text = "Die Kalenderdatei\n\n" + i_calFilePath;
     text += "\n\nist vollständig lesbar, aber nicht mehr die Datei, die Zandrel hier zuletzt gespeichert hat: Sie "
             "wurde seither ersetzt oder geändert, etwa durch ein Synchronisationsprogramm, durch Zandrel auf einem "
-            "anderen Computer oder von Hand.\n\nDie Kalenderdatei, wie sie jetzt ist, ist vom "_w1252;
-    text += i_fileDate + ".\nDer zuletzt von Zandrel hier gespeicherte Stand ist vom " + i_lastStateDate;
+            "anderen Computer oder von Hand.\n\nDie Kalenderdatei, wie sie jetzt ist: "_w1252;
+    text += calendarVersionText(i_file) + ".\nDer zuletzt von Zandrel hier gespeicherte Stand: ";
+    text += calendarVersionText(i_lastState);
     text += ".\n\nWelche Fassung soll Zandrel verwenden? Die andere bleibt als Kopie im Ordner der dauerhaften "
             "Sicherungen erhalten; Zandrel nennt Ihnen danach ihren Namen.";
     return askWithoutCheckBox("Kalenderdatei seit dem letzten Speichern verändert"_w1252, text, 760, 520,

@@ -26,3 +26,11 @@ void showNewCalendarReplacedKept(const std::string& i_targetPath, const std::str
     text += keptCopyText(i_keptCopy);
     showMsgBoxDialog("Neue Kalenderdatei angelegt", text, 720, 480, false, false, NORMAL_MBKIND);
 }
+
+void showChosenPlaceReplacedKept(const std::string& i_targetPath, const std::string& i_keptCopy)
+{
+    std::string text = "Die Datei\n\n" + i_targetPath;
+    text += "\n\nwird jetzt mit Ihren Kalenderdaten überschrieben. Ihr vorheriger Stand ist "_w1252;
+    text += keptCopyText(i_keptCopy);
+    showMsgBoxDialog("Datei im ausgewählten Ordner ersetzt"_w1252, text, 720, 480, false, false, NORMAL_MBKIND);
+}

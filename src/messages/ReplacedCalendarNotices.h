@@ -13,3 +13,6 @@ void showReplacedCopyFailed(const std::string& i_targetPath, const std::string& 
 // An empty calendar took the place of the calendar file i_targetPath, whose content before is kept
 // as i_keptCopy.
 void showNewCalendarReplacedKept(const std::string& i_targetPath, const std::string& i_keptCopy);
+// The calendar file i_targetPath in the folder chosen for the calendar of a full drive is about to be
+// written over by the calendar; its content before is kept as i_keptCopy.
+void showChosenPlaceReplacedKept(const std::string& i_targetPath, const std::string& i_keptCopy);

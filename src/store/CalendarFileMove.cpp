@@ -1,10 +1,14 @@
 #include "store/CalendarFileMove.h"
 
+#include "fileformats/ReplacedCalendarCopy.h"
+#include "foundation/Cp1252.h"
+#include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
 #include "foundation/MainFrameWnd.h"
 #include "foundation/PathParts.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "messages/LastStateCopyNotices.h"
+#include "messages/ReplacedCalendarNotices.h"
 #include "settings/CfgVars.h"
 #include "settings/DiskSpace.h"
 #include "settings/Persistent.h"
@@ -14,16 +18,33 @@
 #include "store/CalendarLockFile.h"
 #include "store/ChecksumFile.h"
 
+#include <string_view>
 #include <utility>
 
 namespace {
 
 HeldByOtherCopyTeller heldByOtherCopyTeller;
 
+constexpr std::string_view beforeMoveSuffix = "-vor-Umzug";
+
 // The calendar file keeps its name in the chosen folder.
 std::string calendarPathAtChosenPlace(const std::string& i_chosenPath)
 {
     return getDirPart(i_chosenPath) + "/" + evDataFileNameStr;
+}
+
+// The calendar the move writes over at i_newPath is kept as a dated copy first, which a box names,
+// as when a new calendar takes a calendar's place; false when it could not be kept (a box tells).
+bool keepCalendarAtChosenPlace(const std::string& i_newPath)
+{
+    if (!isRegularFile(i_newPath))
+        return true;
+    const std::string keptCopy = keepCopyOfCalendarBeforeReplace(
+        i_newPath, beforeMoveSuffix, std::string("Nicht im ausgewählten Ordner gespeichert"_w1252));
+    if (keptCopy.empty())
+        return false;
+    showChosenPlaceReplacedKept(i_newPath, keptCopy);
+    return true;
 }
 
 }  // namespace
@@ -36,13 +57,17 @@ void installHeldByOtherCopyTeller(HeldByOtherCopyTeller i_teller)
 bool mayCalendarMoveToChosenPlace(const std::string& i_chosenPath)
 {
     const std::string newPath = calendarPathAtChosenPlace(i_chosenPath);
-    if (newPath == evDataFileFullPathStr)
+    // A folder reached through a link may hold the open calendar itself: it stays where it is.
+    if (isOpenCalendarFile(newPath))
         return true;
     // As on every road that writes a calendar file: the calendar another running program has open
     // there is never written over, nor a gone calendar's last-state copy before it is kept.
     if (heldByOtherCopyTeller && heldByOtherCopyTeller(newPath))
         return false;
-    if (newPath != i_chosenPath && fileExists(newPath) && !askWriteOverAtChosenPlace(newPath))
+    // The file dialog asked about the file it was given, also one that leads to the calendar's name.
+    if (!isSameFile(newPath, i_chosenPath) && fileExists(newPath) && !askWriteOverAtChosenPlace(newPath))
+        return false;
+    if (!keepCalendarAtChosenPlace(newPath))
         return false;
     if (keepLastStateOfMissingCalendar(newPath))
         return true;
@@ -55,8 +80,8 @@ bool mayCalendarMoveToChosenPlace(const std::string& i_chosenPath)
 std::string moveCalendarFileForSave(const std::string& i_chosenPath)
 {
     const std::string newPath = calendarPathAtChosenPlace(i_chosenPath);
-    if (newPath == evDataFileFullPathStr)
-        return newPath;
+    if (isOpenCalendarFile(newPath))
+        return evDataFileFullPathStr;
     deleteLockFile();
     evDataFileFullPathStr = newPath;
     CfgVars::lastOpenNewEvDataFilePath = newPath;

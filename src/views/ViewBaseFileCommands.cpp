@@ -124,13 +124,6 @@ void tellCloseRefused()
     showMsgBoxDialog(applicationNameStr, text, 600, 400, false, false, NORMAL_MBKIND);
 }
 
-// Whether a write of i_path replaces the open calendar file: through a link of the file or of a
-// folder on its way, or as another hard link of it, the file itself is the open one.
-bool isOpenCalendarFile(const std::string& i_path)
-{
-    return !evDataFileFullPathStr.empty() && isSameFile(i_path, evDataFileFullPathStr);
-}
-
 }  // namespace
 
 void ViewBase::fileNew()

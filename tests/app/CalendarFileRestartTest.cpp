@@ -14,6 +14,7 @@
 #include "common/ScopedEnv.h"
 #include "common/ScopedReadOnlyMount.h"
 #include "common/ScopedTempDir.h"
+#include "common/ScopedTimeZone.h"
 #include "common/ScriptedFileChooser.h"
 #include "common/TwoDrivesProbe.h"
 #include "fileformats/EventImportCommand.h"
@@ -1827,6 +1828,81 @@ TEST_F(GoneCalendarStartTest, TheFullDrivesRoadToAnotherFolderKeepsTheRulesOfEve
     }
 }
 
+// The drive of the calendar full, and a folder chosen for it. The calendar's own folder reached
+// through a link is no other place: nothing is asked, and the calendar is saved where it is. Another
+// calendar of its name in a folder chosen is written over only when the user says so (the file
+// dialog asked about a file chosen by that name), and is kept first as a dated copy that a box
+// names; closed without an answer, the question leaves it as it was.
+TEST_F(GoneCalendarStartTest, TheFullDrivesMoveKnowsTheCalendarBehindALinkAndKeepsTheCalendarItWritesOver)
+{
+    const std::string name = fromFsPath(toFsPath(calendar).filename());
+    const fs::path second = user.home() / "zweit";
+    const fs::path ownFolderLink = user.home() / "verweis";
+    fs::create_directories(second);
+    fs::create_directory_symlink(folder(), ownFolderLink);
+    const std::string there = fromFsPath(second / name);
+    std::vector<Event> otherRecords{makeDatedEvent(CDate(2, 4, 2024), -1, "Im anderen Kalender")};
+    otherRecords[0].makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(there, otherRecords));
+    const std::string otherCalendar = readFileBytes(toFsPath(there));
+    const struct {
+        const char* name;
+        fs::path folder;
+        std::string choice;
+        std::optional<int> answer;  // nothing: not asked here
+        bool isMoved;
+    } cases[] = {
+        {"the calendar's own folder through a link", ownFolderLink, "Anderer Name.qzv", std::nullopt, false},
+        {"another calendar there, the question closed", second, "Anderer Name.qzv", IDCANCEL_MBRESULT, false},
+        {"another calendar there, written over", second, "Anderer Name.qzv", IDYES_MBRESULT, true},
+        {"another calendar there, chosen by its name", second, name, std::nullopt, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        // The start opens the calendar beside the settings again, also after a row that moved it.
+        CfgVars::lastOpenNewEvDataFilePath = calendar;
+        thePersistent->saveSettings();
+        writeFileBytes(toFsPath(there), otherCalendar);
+        fs::remove_all(toFsPath(getBackupFolderPath()));
+        const std::string typed = std::string("Auf vollem Laufwerk, ") + each.name;
+        std::size_t before = 0;
+        runProgram([&] {
+            ASSERT_EQ(evDataFileFullPathStr, calendar);
+            typeEvent(typed);
+            // Room for the settings, none for the calendar beside them; room in the folder chosen.
+            TwoDrivesProbe drives{each.folder};
+            drives.firstFree = 100000;
+            drives.secondFree = 1 << 30;
+            before = boxesShown().size();
+            state.boxes.queueAnswer(IDYES_MBRESULT);
+            if (each.answer)
+                state.boxes.queueAnswer(*each.answer);
+            chooser.queueAnswer(each.folder / each.choice);
+            EXPECT_EQ(currentDoc->saveEventFile(), each.isMoved || !each.answer);
+            EXPECT_EQ(evDataFileFullPathStr, each.isMoved ? there : calendar);
+            ASSERT_EQ(boxesShown().size(), before + (each.answer ? 2 : 1) + (each.isMoved ? 1 : 0));
+        });
+        const std::vector<std::string> kept = keptBackupsEndingWith("-vor-Umzug.qzv");
+        EXPECT_FALSE(fs::exists(each.folder / "Anderer Name.qzv"));
+        if (each.isMoved) {
+            ASSERT_EQ(kept.size(), 1u);
+            EXPECT_EQ(readFileBytes(toFsPath(kept[0])), otherCalendar);
+            const platform::MsgBoxDesc& told = boxesShown()[before + (each.answer ? 2 : 1)];
+            EXPECT_EQ(told.title, "Datei im ausgew\xE4hlten Ordner ersetzt");
+            EXPECT_TRUE(told.text.starts_with("Die Datei\n\n" + there + "\n\nwird jetzt")) << told.text;
+            EXPECT_NE(told.text.find("\n\n" + kept[0] + "\n\n"), std::string::npos) << told.text;
+            const std::vector<std::string> texts = textsInFile(there);
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), typed), 1);
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), "Im anderen Kalender"), 0);
+        } else {
+            EXPECT_TRUE(kept.empty());
+            EXPECT_EQ(readFileBytes(toFsPath(there)), otherCalendar);
+            const std::vector<std::string> texts = textsInFile(calendar);
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), typed), 1);
+        }
+    }
+}
+
 // A run that saves the calendar only at its end: the settings it leaves tell that the calendar was
 // written, and the start after the calendar is gone asks for it.
 TEST_F(GoneCalendarStartTest, ARunWhoseOnlySaveIsAtTheEndLeavesSettingsThatAskForTheGoneCalendar)
@@ -2099,6 +2175,15 @@ void setModifiedLocal(const std::string& i_path, int i_year, int i_month, int i_
     fs::last_write_time(toFsPath(i_path), std::chrono::file_clock::from_sys(moment));
 }
 
+// The calendar file's bytes with i_stamp as the save time its head records (UTC, as a save writes
+// it; empty for a file that records none).
+std::string withSaveStamp(std::string i_bytes, const std::string& i_stamp)
+{
+    const std::string key = "\"LAST_SAVE_DT\":\"";
+    const std::size_t start = i_bytes.find(key) + key.size();
+    return i_bytes.replace(start, i_bytes.find('"', start) - start, i_stamp);
+}
+
 // The files in the backup folder whose names end with i_suffix.
 std::vector<fs::path> backupsEndingWith(const std::string& i_suffix)
 {
@@ -2114,16 +2199,19 @@ std::vector<fs::path> backupsEndingWith(const std::string& i_suffix)
 // Two computers share the calendar's folder through a synchronising tool, which has carried the
 // other computer's newer calendar over but not yet its checksum file (or the user has put another
 // copy back by hand): the file reads whole and is no damaged one. The start asks which to keep,
-// naming both dates, keeps the file as it is by default and the other as a dated backup that a box
-// names, and the next start asks nothing. A file cut short is put back from the last state unasked.
+// naming each by the save it records and its events, keeps the file as it is by default and the
+// other as a dated backup that a box names, and the next start asks nothing. A file cut short is
+// put back from the last state unasked.
 TEST_F(CalendarFileRestartTest, AWholeCalendarChangedSinceTheLastSaveIsKeptUnlessTheUserPutsTheLastStateBack)
 {
+    const ScopedTimeZone berlin("Europe/Berlin");
     const std::string calendar = evDataFileFullPathStr;
     runProgram([] { typeEvent("Hier gespeichert"); });
-    const std::string lastState = readFileBytes(toFsPath(calendar));
-    ASSERT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), lastState);
+    ASSERT_EQ(readFileBytes(toFsPath(calendar + ".lastState")), readFileBytes(toFsPath(calendar)));
+    const std::string lastState = withSaveStamp(readFileBytes(toFsPath(calendar)), "20240326T174000Z");
+    const std::size_t numLastState = textsInFile(calendar).size();
     runProgram([] { typeEvent("Vom anderen Computer"); });
-    const std::string newer = readFileBytes(toFsPath(calendar));
+    const std::string newer = withSaveStamp(readFileBytes(toFsPath(calendar)), "20240327T071500Z");
     std::string cut = newer;
     cut.resize(newer.find("Vom anderen Computer"));
     const std::string keptLastStateSuffix = "-Termine-lastStateBeforeFileWasReplaced.qzv";
@@ -2154,8 +2242,6 @@ TEST_F(CalendarFileRestartTest, AWholeCalendarChangedSinceTheLastSaveIsKeptUnles
         writeFileBytes(toFsPath(calendar + ".checksum"), digestTextToHex(lastState));
         writeFileBytes(toFsPath(calendar + ".lastState"), lastState);
         writeFileBytes(toFsPath(calendar + ".lastState.checksum"), digestTextToHex(lastState));
-        setModifiedLocal(calendar, 2024, 3, 27, 8, 15);
-        setModifiedLocal(calendar + ".lastState", 2024, 3, 26, 18, 40);
         for (const int answer : each.answers)
             state.boxes.queueAnswer(answer);
         const std::size_t before = boxesShown().size();
@@ -2180,8 +2266,11 @@ TEST_F(CalendarFileRestartTest, AWholeCalendarChangedSinceTheLastSaveIsKeptUnles
             EXPECT_EQ(question.title, "Kalenderdatei seit dem letzten Speichern ver\xE4ndert");
             EXPECT_TRUE(question.text.starts_with("Die Kalenderdatei\n\n" + calendar + "\n\nist vollst\xE4ndig lesbar"))
                 << question.text;
-            EXPECT_NE(question.text.find("Die Kalenderdatei, wie sie jetzt ist, ist vom 27.03.2024 08:15.\n"
-                                         "Der zuletzt von Zandrel hier gespeicherte Stand ist vom 26.03.2024 18:40."),
+            EXPECT_NE(question.text.find("Die Kalenderdatei, wie sie jetzt ist: gespeichert am 27.03.2024 08:15:00, " +
+                                         std::to_string(numLastState + 1) +
+                                         " Events.\nDer zuletzt von Zandrel hier gespeicherte Stand: gespeichert "
+                                         "am 26.03.2024 18:40:00, " +
+                                         std::to_string(numLastState) + " Events."),
                       std::string::npos)
                 << question.text;
             ASSERT_EQ(question.buttons.size(), 2u);
@@ -2199,6 +2288,50 @@ TEST_F(CalendarFileRestartTest, AWholeCalendarChangedSinceTheLastSaveIsKeptUnles
         EXPECT_EQ(boxesShown().size(), beforeNext);
         EXPECT_EQ(readFileBytes(toFsPath(calendar)), each.calendarAfter);
         EXPECT_EQ(backupsEndingWith(each.keptSuffix).size(), 1u);
+    }
+}
+
+// An older calendar copied back by hand (cp without -p): both files were last changed in the same
+// minute, so the question names each version by the save its file records and by its events; a
+// file that records no save is named by its modification time, which the question says.
+TEST_F(CalendarFileRestartTest, ACalendarCopiedBackByHandIsNamedByTheSaveItRecordsAndItsEvents)
+{
+    const ScopedTimeZone berlin("Europe/Berlin");
+    const std::string calendar = evDataFileFullPathStr;
+    runProgram([] { typeEvent("Erster Stand"); });
+    const std::string older = readFileBytes(toFsPath(calendar));
+    const std::size_t numOlder = textsInFile(calendar).size();
+    runProgram([] { typeEvent("Zweiter Stand"); });
+    const std::string lastState = withSaveStamp(readFileBytes(toFsPath(calendar)), "20261218T005540Z");
+    const std::string lastStateNamed =
+        "Der zuletzt von Zandrel hier gespeicherte Stand: gespeichert am 18.12.2026 01:55:40, " +
+        std::to_string(numOlder + 1) + " Events.";
+    const struct {
+        const char* name;
+        std::string stamp;
+        std::string fileNamed;
+    } cases[] = {
+        {"a save recorded", "20261218T005412Z", "gespeichert am 18.12.2026 01:54:12, "},
+        {"no save recorded", "", "Datei zuletzt ge\xE4ndert am 18.12.2026 01:55 (sie nennt keine Speicherzeit), "},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        writeFileBytes(toFsPath(calendar), withSaveStamp(older, each.stamp));
+        writeFileBytes(toFsPath(calendar + ".checksum"), digestTextToHex(lastState));
+        writeFileBytes(toFsPath(calendar + ".lastState"), lastState);
+        writeFileBytes(toFsPath(calendar + ".lastState.checksum"), digestTextToHex(lastState));
+        setModifiedLocal(calendar, 2026, 12, 18, 1, 55);
+        setModifiedLocal(calendar + ".lastState", 2026, 12, 18, 1, 55);
+        const std::size_t before = boxesShown().size();
+
+        runProgram([] { EXPECT_FALSE(isStored("Zweiter Stand")); });
+        ASSERT_GT(boxesShown().size(), before);
+        const platform::MsgBoxDesc& question = boxesShown()[before];
+        EXPECT_EQ(question.title, "Kalenderdatei seit dem letzten Speichern ver\xE4ndert");
+        EXPECT_NE(question.text.find("Die Kalenderdatei, wie sie jetzt ist: " + each.fileNamed +
+                                     std::to_string(numOlder) + " Events.\n" + lastStateNamed),
+                  std::string::npos)
+            << question.text;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/TwoDrivesProbe.h"
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
+#include "store/CalendarBackups.h"
 #include "store/CalendarFileMove.h"
 #include "store/CalendarLockFile.h"
 #include "store/ChecksumFile.h"
@@ -58,7 +59,8 @@ TEST_F(FullDriveSaveTest, AnotherPlaceWithRoomTakesTheCalendarAndItsLock)
 // The calendar keeps its name at the chosen place. A file of that name there, which the file
 // dialog did not ask about because another name was chosen, is asked about: "Nicht speichern"
 // leaves it and the calendar as they were, the changes marked; "\xDC""berschreiben" writes the
-// calendar over it. A chosen file of the calendar's own name was asked about by the dialog.
+// calendar over it. A chosen file of the calendar's own name was asked about by the dialog. A file
+// written over is kept first as a dated copy in the backups, which a box names.
 TEST_F(FullDriveSaveTest, AnotherFileOfTheCalendarsNameThereIsWrittenOverOnlyWhenTheUserSaysSo)
 {
     const std::string oldPath = evDataFileFullPathStr;
@@ -78,6 +80,7 @@ TEST_F(FullDriveSaveTest, AnotherFileOfTheCalendarsNameThereIsWrittenOverOnlyWhe
         setCalendarPath(oldPath);
         writeFileBytes(there, otherCalendar);
         markEventDataModified();
+        std::filesystem::remove_all(toFsPath(getBackupFolderPath()));
         const std::size_t shownBefore = boxes.shown().size();
         chooser.queueAnswer(c.choice);
         boxes.queueAnswer(IDYES_MBRESULT);
@@ -87,9 +90,17 @@ TEST_F(FullDriveSaveTest, AnotherFileOfTheCalendarsNameThereIsWrittenOverOnlyWhe
 
         EXPECT_EQ(doc.saveEventFile(), isWritten);
         EXPECT_TRUE(chooser.fileRequests.back().asksBeforeOverwrite);
-        ASSERT_EQ(boxes.shown().size(), shownBefore + (c.answer ? 2 : 1));
+        ASSERT_EQ(boxes.shown().size(), shownBefore + (c.answer ? 2 : 1) + (isWritten ? 1 : 0));
+        const std::vector<std::filesystem::path> kept =
+            filesInFolderEndingWith(toFsPath(getBackupFolderPath()), "-vor-Umzug.qzv");
+        ASSERT_EQ(kept.size(), isWritten ? 1u : 0u);
+        if (isWritten) {
+            EXPECT_EQ(readFileBytes(kept[0]), otherCalendar);
+            EXPECT_NE(boxes.shown().back().text.find(fromFsPath(kept[0])), std::string::npos)
+                << boxes.shown().back().text;
+        }
         if (c.answer) {
-            const platform::MsgBoxDesc& question = boxes.shown().back();
+            const platform::MsgBoxDesc& question = boxes.shown()[shownBefore + 1];
             EXPECT_NE(question.text.find(fromFsPath(there) + "\n\nDort gibt es bereits eine Datei dieses Namens."),
                       std::string::npos)
                 << question.text;
@@ -104,6 +115,25 @@ TEST_F(FullDriveSaveTest, AnotherFileOfTheCalendarsNameThereIsWrittenOverOnlyWhe
         EXPECT_FALSE(std::filesystem::exists(second / "Anderer Name.qzv"));
         deleteLockFile();
     }
+}
+
+// A file of the calendar's name at the chosen place that cannot be kept as a copy (a file lies where
+// the backups belong) is not written over: the calendar stays where it was, its changes marked.
+TEST_F(FullDriveSaveTest, AFileThereThatCannotBeKeptIsNotWrittenOver)
+{
+    const std::string oldPath = evDataFileFullPathStr;
+    const std::filesystem::path there = second / "Termine.qzv";
+    writeFileBytes(there, "ein anderer Kalender");
+    writeFileBytes(toFsPath(getBackupFolderPath()), "kein Ordner");
+    chooser.queueAnswer(there);
+    boxes.queueAnswer(IDYES_MBRESULT);
+
+    EXPECT_FALSE(doc.saveEventFile());
+    EXPECT_EQ(boxes.shown().back().title, "Nicht im ausgew\xE4hlten Ordner gespeichert");
+    EXPECT_NE(boxes.shown().back().text.find(fromFsPath(there)), std::string::npos) << boxes.shown().back().text;
+    EXPECT_EQ(readFileBytes(there), "ein anderer Kalender");
+    EXPECT_EQ(evDataFileFullPathStr, oldPath);
+    EXPECT_TRUE(isEventDataModified);
 }
 
 // The settings file goes along only when it lies on the chosen place's drive and that drive has no
