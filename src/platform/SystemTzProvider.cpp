@@ -130,8 +130,8 @@ std::string_view trimmed(std::string_view i_text)
 }
 
 // Whether the system lists the tz name: Qt's list of zones, or a zone file of the zone folder
-// (links and the old names among them). Both are read once. Qt would take any other name of three
-// letters or more as a POSIX rule without an offset and answer a zone at UTC+0 ("PST", "Foo").
+// (links and the old names among them). Both are read once. Qt alone would take most other names
+// as POSIX rules and answer a valid zone: "PST" or "Foo" at UTC+0, "GMT1" at UTC-1.
 bool isListedTzName(std::string_view i_name)
 {
     static const std::set<std::string, std::less<>> listed = [] {
