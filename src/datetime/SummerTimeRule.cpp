@@ -86,18 +86,23 @@ bool isInUsSummerTimeOldRule(const CDate& i_date)
     return liesInPeriod(i_date, usaOldRuleSwitchDays(i_date.getYear()));
 }
 
-bool isEuropeanSummerTimeReading(const QorDateTime& i_reading, int i_stdOffsetMin)
+bool isEuropeanSummerTimeMoment(const QorDateTime& i_utc)
 {
-    // The moment the reading names in summer time lies in summer time, as toLocalByRegionRule judges it.
     constexpr int switchMinUtc = 60;
-    QorDateTime summerMoment = i_reading;
-    summerMoment.subMins(i_stdOffsetMin + summerTimeJumpMin);
-    const SwitchDays days = europeSwitchDays(summerMoment.getDate().getYear());
+    const SwitchDays days = europeSwitchDays(i_utc.getDate().getYear());
     if (days.start.isNullDate())
         return false;
     const QorDateTime start(days.start, QorTime(switchMinUtc), true);
     const QorDateTime end(days.end, QorTime(switchMinUtc), true);
-    return !(summerMoment < start) && summerMoment < end;
+    return !(i_utc < start) && i_utc < end;
+}
+
+bool isEuropeanSummerTimeReading(const QorDateTime& i_reading, int i_stdOffsetMin)
+{
+    // The moment the reading names in summer time lies in summer time, as toLocalByRegionRule judges it.
+    QorDateTime summerMoment = i_reading;
+    summerMoment.subMins(i_stdOffsetMin + summerTimeJumpMin);
+    return isEuropeanSummerTimeMoment(summerMoment);
 }
 
 bool CDate::isSummerTimeStartDay() const

@@ -16,6 +16,9 @@ int getSummerTimeEndSwitchMin();
 // The USA rule of 1967-2006 applied to the date whatever its year.
 bool isInUsSummerTimeOldRule(const CDate& i_date);
 
+// Whether a moment in UTC lies in the summer time of the zones that follow the European rule,
+// which switches at 01:00 UTC in every such zone.
+bool isEuropeanSummerTimeMoment(const QorDateTime& i_utc);
 // Whether a reading of the clock of a zone that follows the European rule, with the standard
 // offset i_stdOffsetMin east of UTC, is summer time. The rule switches at 01:00 UTC in every such
 // zone; a reading the switch skips has the offset before it, one it repeats names its first pass.

@@ -248,24 +248,47 @@ namespace {
 // The European rule's clocks jump by an hour.
 constexpr int europeanSummerTimeJumpMin = 60;
 
+// How the tables' zone with a key keeps summer time. By the Central European clock the switches of
+// the European zones west and east of it would fall an hour or two off: the rule switches at
+// 01:00 UTC everywhere, whatever the region setting says.
+enum class TableSummerTime { european, none, notConvertible };
+
+TableSummerTime tableSummerTimeOf(const std::string& i_key)
+{
+    if (i_key.empty())
+        return TableSummerTime::notConvertible;
+    switch (getDstClassOfZoneKey(i_key)) {
+    case DSTCLASS_OTHER_RULE:
+    case DSTCLASS_UNKNOWN:
+        return TableSummerTime::notConvertible;
+    case DSTCLASS_EUROPE_CET:
+    case DSTCLASS_EUROPE_OTHER:
+        return TableSummerTime::european;
+    default:
+        return TableSummerTime::none;
+    }
+}
+
 // The offset east of UTC at a reading of the clock of the tables' zone with the key and the
 // standard offset i_stdOffset; INT_MAX when the key is empty or its summer time cannot be converted.
 int tableZoneOffsetAt(const QorDateTime& i_reading, const std::string& i_key, int i_stdOffset)
 {
-    if (i_key.empty())
+    switch (tableSummerTimeOf(i_key)) {
+    case TableSummerTime::notConvertible:
         return INT_MAX;
-    switch (getDstClassOfZoneKey(i_key)) {
-    case DSTCLASS_OTHER_RULE:
-    case DSTCLASS_UNKNOWN:
-        return INT_MAX;
-    case DSTCLASS_EUROPE_CET:
-    case DSTCLASS_EUROPE_OTHER:
-        // By the Central European clock the switches of the zones west and east of it would fall an
-        // hour or two off: the rule switches at 01:00 UTC everywhere.
+    case TableSummerTime::european:
         return i_stdOffset + (isEuropeanSummerTimeReading(i_reading, i_stdOffset) ? europeanSummerTimeJumpMin : 0);
     default:
         return i_stdOffset;
     }
+}
+
+// The minute of the day that i_minute names, moved into the day; o_dayShift -1 or +1 when that
+// takes it to the day before or after. Midnight at the end of the day is 0:00 of the next one.
+int minuteWithinDay(int i_minute, int& o_dayShift)
+{
+    o_dayShift = i_minute >= minutesPerDay ? 1 : i_minute < 0 ? -1 : 0;
+    return i_minute - o_dayShift * minutesPerDay;
 }
 
 }  // namespace
@@ -347,38 +370,19 @@ std::pair<int, int> getStartEndMinsInLocalZone(const QorDateTime& i_start, const
 {
     constexpr std::pair<int, int> notConvertible{INT_MAX, INT_MAX};
     o_dayShift = 0;
-    if (i_tzid.empty())
+    const TableSummerTime summerTime = tableSummerTimeOf(i_tzid);
+    const int stdOffset = summerTime == TableSummerTime::notConvertible ? INT_MAX : getUtcOffsetOfZoneKey(i_tzid);
+    if (stdOffset == INT_MAX)
         return notConvertible;
-    int extra = 0;
-    switch (getDstClassOfZoneKey(i_tzid)) {
-    case DSTCLASS_EUROPE_CET:
-    case DSTCLASS_EUROPE_OTHER:
-        extra = i_start.isInSummerTime() ? 60 : 0;
-        break;
-    case DSTCLASS_NONE:
-    case DSTCLASS_NONE_TURKEY:
-        break;
-    default:
-        return notConvertible;
-    }
-    const int zoneOffset = getUtcOffsetOfZoneKey(i_tzid);
-    if (zoneOffset == INT_MAX)
-        return notConvertible;
-
     // The event's times are local times by the active zone rule, which need not be Central European.
-    const int shift = zoneOffset + extra - activeZoneRule.getUtcOffsetAt(i_start);
-    int start = i_start.getMinutes() + shift;
-    if (start > minutesPerDay) {
-        start -= minutesPerDay;
-        o_dayShift = 1;
-    } else if (start < 0) {
-        start += minutesPerDay;
-        o_dayShift = -1;
-    }
-    int end = i_endTime.getMinutes() + shift;
-    if (end > minutesPerDay)
-        end -= minutesPerDay;
-    else if (end < 0)
-        end += minutesPerDay;
-    return {start, end};
+    const int localOffset = activeZoneRule.getUtcOffsetAt(i_start);
+    QorDateTime utc = i_start;
+    utc.subMins(localOffset);
+    // The zone's summer time at the event's moment by the rule its time was stored with, not by
+    // the region setting, which may follow the US switches or none.
+    const bool isSummer = summerTime == TableSummerTime::european && isEuropeanSummerTimeMoment(utc);
+    const int shift = stdOffset + (isSummer ? europeanSummerTimeJumpMin : 0) - localOffset;
+    const int start = minuteWithinDay(i_start.getMinutes() + shift, o_dayShift);
+    int endDayShift = 0;
+    return {start, minuteWithinDay(i_endTime.getMinutes() + shift, endDayShift)};
 }

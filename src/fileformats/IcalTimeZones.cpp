@@ -8,6 +8,7 @@
 #include "datetime/ZoneNameMaps.h"
 #include "fileformats/IcalReadEffects.h"
 #include "datetime/ZoneRuleTexts.h"
+#include "fileformats/CalendarFileShape.h"
 #include "foundation/NumConv.h"
 #include "foundation/UsrError.h"
 #include "platform/TzProvider.h"
@@ -198,6 +199,8 @@ std::string normalizeIcalTzid(std::string_view i_tzid)
 {
     std::string tzid(i_tzid);
     std::erase(tzid, '"');
+    // Blanks around the name (TZID=" Africa/Cairo") are no part of it, for the system's zones as for the tables.
+    tzid = trimBlanks(tzid);
     if (!tzid.empty() && tzid.front() == '/')
         tzid.erase(0, 1);
     return tzid;

@@ -40,7 +40,8 @@ extern std::vector<std::string> icalUndefinedZoneEvents;
 extern int icalZoneErrorCount;
 inline constexpr std::string_view icalZoneDetailsMark = icalImportTimesHeadingStr;
 
-// A TZID as both a VTIMEZONE and an event give it, without double quotes and a leading "/".
+// A TZID as both a VTIMEZONE and an event give it, without double quotes, the blanks around it
+// and a leading "/".
 std::string normalizeIcalTzid(std::string_view i_tzid);
 // The normalised TZID of a property's parameters; empty without one.
 std::string extractIcalTzid(std::string_view i_params);

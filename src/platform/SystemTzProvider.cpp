@@ -3,6 +3,7 @@
 #include "platform/LocalZone.h"
 #include "platform/PosixTzRule.h"
 #include "platform/TzdataLinks.h"
+#include "platform/ZoneFolderNames.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -17,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -119,30 +121,43 @@ std::string tzIdAfterZoneInfoMark(const std::string& i_path)
     return pos == std::string::npos ? std::string() : i_path.substr(pos + zoneInfoMark.size());
 }
 
-std::string trimmed(const std::string& i_text)
+std::string_view trimmed(std::string_view i_text)
 {
     const std::size_t first = i_text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
     return i_text.substr(first, i_text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// The system's zone of a tz name or, failing that, of a Windows key name; an invalid zone when
-// neither names one. Names come from files being imported: only safe tz names reach the zone folder.
+// Whether the system lists the tz name: Qt's list of zones, or a zone file of the zone folder
+// (links and the old names among them). Both are read once. Qt alone would take most other names
+// as POSIX rules and answer a valid zone: "PST" or "Foo" at UTC+0, "GMT1" at UTC-1.
+bool isListedTzName(std::string_view i_name)
+{
+    static const std::set<std::string, std::less<>> listed = [] {
+        std::set<std::string, std::less<>> names = zoneNamesInFolder(fs::path(zoneInfoDir));
+        for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
+            names.insert(id.toStdString());
+        return names;
+    }();
+    return isSafeZoneId(i_name) && listed.contains(i_name);
+}
+
+// The system's zone of a tz name it lists or, failing that, of a Windows key name whose tz zone
+// it lists; an invalid zone otherwise, which leaves the name to the program's tables.
 QTimeZone systemZoneNamed(std::string_view i_zoneName)
 {
     const QByteArray name(i_zoneName.data(), static_cast<qsizetype>(i_zoneName.size()));
-    if (isSafeZoneId(i_zoneName)) {
-        QTimeZone zone(name);
-        if (zone.isValid())
-            return zone;
-    }
+    if (isListedTzName(i_zoneName))
+        return QTimeZone(name);
     const QByteArray tzId = QTimeZone::windowsIdToDefaultIanaId(name);
-    return tzId.isEmpty() ? QTimeZone() : QTimeZone(tzId);
+    return isListedTzName(std::string_view(tzId.constData(), static_cast<std::size_t>(tzId.size())))
+               ? QTimeZone(tzId)
+               : QTimeZone();
 }
 
 // The zones that files name, found once per name: the events of a file name a few zones over
-// and over. Names that name no zone are not kept, so that a file cannot fill the memory with them.
+// and over. Only names the system lists are kept, so that a file cannot fill the memory.
 QTimeZone knownSystemZoneNamed(std::string_view i_zoneName)
 {
     static std::mutex mutex;
@@ -186,7 +201,7 @@ std::string computerTzZoneId()
     std::ifstream timezoneFile("/etc/timezone");
     std::string line;
     if (std::getline(timezoneFile, line)) {
-        std::string id = trimmed(line);
+        std::string id(trimmed(line));
         if (!id.empty())
             return id;
     }
@@ -235,7 +250,8 @@ std::optional<ZoneRuleInfo> SystemTzProvider::findZone(std::string_view i_keyNam
 
 std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const
 {
-    const QTimeZone zone = knownSystemZoneNamed(i_zoneName);
+    // Blanks around a name, as files write it (TZID=" Africa/Cairo"), are no part of it.
+    const QTimeZone zone = knownSystemZoneNamed(trimmed(i_zoneName));
     const QDate date(i_local.wYear, i_local.wMonth, i_local.wDay);
     const QTime time(i_local.wHour, i_local.wMinute);
     if (!zone.isValid() || !date.isValid() || !time.isValid())

@@ -9,7 +9,9 @@ namespace platform {
 // the rest of the program by their Windows key names, mapped to and from tz names by Qt's table,
 // which may know a zone only by another of its names: tzdata's links lead to that name. A tz zone
 // that Windows does not name keeps its tz name. A zone's rule is the POSIX rule at the
-// end of its zone file; a TZ value that names no zone file is read as a POSIX rule itself.
+// end of its zone file; a TZ value that names no zone file is read as a POSIX rule itself. A zone
+// that a file names counts as the system's only when the system lists it: Qt's list and the zone
+// files of the zone folder.
 class SystemTzProvider final : public TzProvider {
 public:
     std::string computerZoneKeyName() const override;

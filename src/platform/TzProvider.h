@@ -44,7 +44,9 @@ public:
     // The offset east of UTC in minutes that the zone has at a wall-clock date and time of that
     // zone, by the system's whole history of the zone; i_zoneName is a tz name ("America/New_York")
     // or a Windows key name. A reading the clock repeats names its first pass, one it skips takes
-    // the offset before the jump. Nothing when the system knows no such zone.
+    // the offset before the jump. Blanks around the name are no part of it. Nothing when the system
+    // does not list the name, nor for a Windows name the tz zone it stands for: such names are the
+    // program's tables' to answer.
     virtual std::optional<int> zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const = 0;
 };
 

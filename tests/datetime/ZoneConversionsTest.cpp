@@ -453,6 +453,42 @@ TEST_F(ZoneConversions, EventTimesInTheZoneOfTheirKey)
     }
 }
 
+// The note of an event's own zone keeps the European zones' summer time as their times were
+// stored: switches at 01:00 UTC, whichever summer-time region is chosen (the US switches on
+// 14.03. and 07.11.2027, the European ones on 28.03. and 31.10.). Midnight is 0:00 of the next day.
+TEST_F(ZoneConversions, EventTimesInTheZoneOfTheirKeyWhateverTheRegion)
+{
+    struct Case {
+        QorDateTime start;  // Berlin
+        const char* tzid;
+        int startMin;
+        int dayShift = 0;
+    };
+    const Case cases[] = {
+        {zonedAt(2027, 3, 20, 11, 0), "LONDON", 600},
+        {zonedAt(2027, 3, 28, 1, 30), "LONDON", 30},
+        {zonedAt(2027, 3, 28, 3, 0), "LONDON", 120},
+        {zonedAt(2027, 7, 15, 12, 0), "LONDON", 660},
+        {zonedAt(2027, 10, 31, 12, 0), "LONDON", 660},
+        {zonedAt(2027, 11, 5, 12, 0), "LONDON", 660},
+        {zonedAt(2027, 7, 15, 12, 0), "BERLIN", 720},
+        {zonedAt(2027, 7, 15, 12, 0), "MOSCOW", 780},
+        {zonedAt(2027, 1, 15, 22, 0), "MOSCOW", 0, 1},
+        {zonedAt(2027, 7, 15, 1, 0), "LONDON", 0},
+        {zonedAt(2027, 7, 15, 0, 30), "LONDON", 1410, -1},
+    };
+    const RestoreOnExit<int> region{CfgVars::summerTimeRegionType};
+    for (const int regionType : {static_cast<int>(EUROPE_STRTYPE), static_cast<int>(USA_STRTYPE), 0}) {
+        CfgVars::summerTimeRegionType = regionType;
+        for (const Case& c : cases) {
+            int dayShift = 99;
+            const int startMin = getStartEndMinsInLocalZone(c.start, QorTime(0), c.tzid, dayShift).first;
+            EXPECT_EQ(startMin, c.startMin) << c.tzid << " " << zonedText(c.start) << " region " << regionType;
+            EXPECT_EQ(dayShift, c.dayShift) << c.tzid << " " << zonedText(c.start) << " region " << regionType;
+        }
+    }
+}
+
 // The local side of an event is the active zone, wherever the computer is.
 TEST_F(ZoneConversions, EventTimesFromAComputerOutsideEurope)
 {

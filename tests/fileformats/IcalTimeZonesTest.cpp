@@ -1,14 +1,19 @@
 #include "common/FakeTzProvider.h"
+#include "common/FileBytes.h"
 #include "common/ScopedTimeZone.h"
+#include "datetime/SummerTimeRule.h"
 #include "datetime/ZoneConversions.h"
 #include "fileformats/IcalContent.h"
 #include "fileformats/IcalTimeZones.h"
+#include "foundation/MessageBoxes.h"
+#include "settings/CfgVars.h"
 #include "IcalTestSupport.h"
 
 #include <QByteArray>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
@@ -462,6 +467,97 @@ TEST_F(IcalNamedZones, EveryZoneNameTheSystemKnowsReadsAsZoneinfoSays)
                           << row.localTime;
     }
     EXPECT_EQ(numWrong, 0) << wrongZones.size() << " zones";
+}
+
+// Names the system does not list are the tables' to answer, and what they cannot convert goes
+// into the zone report with its time as written, never silently to UTC (Qt alone would take any
+// such name as a POSIX rule at UTC+0). At noon on 15 January and 15 July 2027, on a computer in
+// Berlin. The tables' old names with summer time by another rule (PST) are not converted; blanks
+// around a name do not count, on either road.
+TEST_F(IcalNamedZones, NamesTheSystemDoesNotListAreTheTablesOrTheZoneReports)
+{
+    struct Case {
+        const char* tzid;  // as written after TZID=
+        const char* january;  // the local time stored, or "" for one told in the zone report
+        const char* july;
+    };
+    const Case cases[] = {
+        {"GMT1", "20270115T1200", "20270715T1200"},  // the European class, +60
+        {"\" GMT1 \"", "20270115T1200", "20270715T1200"},
+        {"Etc/GMT1", "20270115T1400", "20270715T1500"},  // -60
+        {"Asia/Rangun", "20270115T0630", "20270715T0730"},  // 390
+        {"Malaysia Time", "20270115T0500", "20270715T0600"},  // 480
+        {"\" Africa/Cairo\"", "20270115T1100", "20270715T1100"},  // the system's, with Egypt's summer time
+        {"\"Europe/London \"", "20270115T1300", "20270715T1300"},
+        {"PST", "", ""},
+        {"CST", "", ""},
+        {"AST", "", ""},
+        {"IET", "", ""},
+        {"PNT", "", ""},
+        {"Foo", "", ""},
+        {"XYZ", "", ""},
+        {"ABCD", "", ""},
+    };
+    // Event i is case i / 2, in January for an even i; its subject is i.
+    std::string body;
+    for (std::size_t i = 0; i < 2 * std::size(cases); ++i)
+        body += "BEGIN:VEVENT\r\nUID:" + std::to_string(i) + "\r\nDTSTART;TZID=" + cases[i / 2].tzid + ":" +
+                (i % 2 == 0 ? "20270115" : "20270715") + "T120000\r\nSUMMARY:" + std::to_string(i) +
+                "\r\nEND:VEVENT\r\n";
+    presenter.queueAnswer(IDNO_MBRESULT);  // the zone errors' box: import all the same
+    const std::optional<EventRecords> events = read(icalCalendar(body), dir / "zones.ics");
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), 2 * std::size(cases));
+    std::string log;
+    ASSERT_TRUE(std::filesystem::exists(dir / "Protokolle")) << "no zone report";
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(dir / "Protokolle"))
+        log += readFileBytes(entry.path());
+    for (const Event& event : *events) {
+        const std::size_t i = std::stoul(event.text);
+        const Case& c = cases[i / 2];
+        const std::string stored = compactMoment(QorDateTime(event.startDate, event.startTime, event.hasTime));
+        const std::string reported = "UNBEKANNTE ZEITZONE \"" + std::string(c.tzid) + "\"";
+        if (*c.january == '\0') {
+            EXPECT_EQ(stored, i % 2 == 0 ? "20270115T1200" : "20270715T1200") << c.tzid << ": kept as written";
+            EXPECT_NE(log.find(reported), std::string::npos) << c.tzid;
+        } else {
+            EXPECT_EQ(stored, i % 2 == 0 ? c.january : c.july) << c.tzid;
+            EXPECT_EQ(log.find(reported), std::string::npos) << c.tzid;
+        }
+    }
+}
+
+// A London event keeps its London clock time in its zone note as in its stored time, whichever
+// summer-time region is chosen: 20.03.2027 lies between the US and the European spring switches,
+// 05.11.2027 between the autumn ones.
+TEST_F(IcalNamedZones, TheZoneNoteOfAnEventReadsTheClockTimeItWasStoredBy)
+{
+    const struct {
+        const char* london;
+        const char* stored;
+    } cases[] = {
+        {"20270320T100000", "20270320T1100"},
+        {"20270715T100000", "20270715T1100"},
+        {"20271031T100000", "20271031T1100"},
+        {"20271105T100000", "20271105T1100"},
+    };
+    std::string body;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        body += "BEGIN:VEVENT\r\nUID:" + std::to_string(i) + "\r\nDTSTART;TZID=Europe/London:" + cases[i].london +
+                "\r\nSUMMARY:" + std::to_string(i) + "\r\nEND:VEVENT\r\n";
+    const RestoreOnExit<int> region{CfgVars::summerTimeRegionType};
+    for (const int regionType : {static_cast<int>(EUROPE_STRTYPE), static_cast<int>(USA_STRTYPE), 0}) {
+        CfgVars::summerTimeRegionType = regionType;
+        const std::optional<EventRecords> events = read(icalCalendar(body), dir / "london.ics");
+        ASSERT_TRUE(events.has_value());
+        for (const Event& event : *events) {
+            const std::size_t i = std::stoul(event.text);
+            EXPECT_EQ(compactMoment(QorDateTime(event.startDate, event.startTime, event.hasTime)), cases[i].stored)
+                << cases[i].london << " region " << regionType;
+            EXPECT_TRUE(event.getImportedTimeZoneText().starts_with("Importiertes Event: Startzeit 10:00 Uhr in"))
+                << event.getImportedTimeZoneText() << " region " << regionType;
+        }
+    }
 }
 
 }  // namespace
