@@ -109,7 +109,8 @@ public:
     // UIDs; a file of that name is asked about once and kept as a dated copy.
     void restoreCalendarFromBackup(const std::string& i_backupPath);
     // A copy kept after another copy took the calendar over, opened (Datei > Öffnen, or given to the
-    // start): the question whether its events go into the calendar file, or the copy opens as it is.
+    // start): the question whether its events go into the calendar file it was kept of, or the copy
+    // opens as it is.
     void openKeptAfterTakeOver(const std::string& i_keptPath);
     // Every such copy that a run left without naming it (it ended without its close), of the
     // calendar i_calendar (empty: of any calendar): the question whether its events go into the

@@ -203,6 +203,19 @@ protected:
         i_saves.tick(dataSaveTicks + 1);
     }
 
+    // The same in a run of a process of its own, which then ends without a close (the X server gone,
+    // a kill).
+    void runKilledWhileReadOnly(const std::string& i_savedElsewhere)
+    {
+        runInChildThatDies([&] {
+            FwApp app;
+            if (!app.createMainWindow())
+                return;
+            const HandTickedSaves saves(state.clock);
+            typeBeforeAndAfterATakeOver(saves, i_savedElsewhere);
+        });
+    }
+
     // The copy at i_path holds the calendar as the other program saved it with both typed events.
     static void expectBothTypedEventsIn(const std::string& i_path)
     {
@@ -467,13 +480,7 @@ TEST_F(CalendarFileRestartTest, WhatIsTypedWhileReadOnlyAfterAnotherSaveOutlives
 {
     const std::string calendar = evDataFileFullPathStr;
     const std::string savedElsewhere = savedByAnotherProgram(calendar);
-    runInChildThatDies([&] {
-        FwApp app;
-        if (!app.createMainWindow())
-            return;
-        const HandTickedSaves saves(state.clock);
-        typeBeforeAndAfterATakeOver(saves, savedElsewhere);
-    });
+    runKilledWhileReadOnly(savedElsewhere);
     const std::vector<std::string> kept = copiesKeptAfterTakeOver();
     ASSERT_EQ(kept.size(), 1u);
     expectBothTypedEventsIn(kept[0]);
@@ -534,13 +541,7 @@ TEST_F(CalendarFileRestartTest, ACopyLeftByARunEndedWithoutItsCloseIsOfferedByTh
         const std::string savedElsewhere = savedByAnotherProgram(calendar);
         const std::vector<std::string> keptBefore = copiesKeptAfterTakeOver();
         state.clock.advanceMs(60000);
-        runInChildThatDies([&] {
-            FwApp app;
-            if (!app.createMainWindow())
-                return;
-            const HandTickedSaves saves(state.clock);
-            typeBeforeAndAfterATakeOver(saves, savedElsewhere);
-        });
+        runKilledWhileReadOnly(savedElsewhere);
         // The other program's save left its companion files.
         ASSERT_TRUE(writeCompanionFiles(calendar));
         std::vector<std::string> kept = copiesKeptAfterTakeOver();
