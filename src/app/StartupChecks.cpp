@@ -145,6 +145,14 @@ void takeKeptCopyGivenAtStart()
         activeViewController->openKeptAfterTakeOver(kept);
 }
 
+// The copies kept after a take-over that a run left when it ended without its close (the desktop
+// session gone, a kill): no box has named them, so this start does, whatever calendar they are of.
+void offerKeptCopiesLeftUnnamed()
+{
+    if (activeViewController != nullptr)
+        activeViewController->offerKeptCopiesLeftUnnamed(std::string());
+}
+
 void runChecksAfterViewCreation()
 {
     try {
@@ -153,6 +161,7 @@ void runChecksAfterViewCreation()
         if (requestedProgramEnd)
             return;
         takeKeptCopyGivenAtStart();
+        offerKeptCopiesLeftUnnamed();
         showStartHints();
         checkAndRegisterFileTypeLinks();
         makeDatedBackupIfDue();

@@ -77,6 +77,54 @@ constexpr std::string_view lastStateNotKeptAdviceText =
     "Einstellungsdatei schreiben dürfen, oder kopieren Sie die Datei mit der Endung \".lastState\" mit der "
     "Dateiverwaltung Ihres Systems an einen sicheren Ort. Starten Sie Zandrel danach erneut."_w1252;
 
+// The start of each box about the events this run could not save into i_calFilePath.
+std::string notSavedIntoCalendarText(const std::string& i_calFilePath)
+{
+    std::string text = "Ihre Kalenderdatei\n\n" + i_calFilePath;
+    text += "\n\nwurde von einem anderen Zandrel-Programm übernommen, daher wurden Ihre letzten Änderungen nicht in "
+            "ihr gespeichert. "_w1252;
+    return text;
+}
+
+// How a kept copy's events come into the calendar, named in the boxes that name the copy.
+std::string takeInAdviceText()
+{
+    std::string text("So kommen sie in die Kalenderdatei: Öffnen Sie die aufbewahrte Kopie über \"Datei \\ "
+                     "Öffnen\" und wählen Sie \""_w1252);
+    text += takeIntoCalendarAnswer;
+    text += "\". Zandrel fügt ihre Events dann den Events der Kalenderdatei hinzu: Was das andere Programm "
+            "gespeichert hat, bleibt erhalten, und Events, die die Kalenderdatei schon enthält, werden nicht "
+            "verdoppelt."_w1252;
+    return text;
+}
+
+// What the answer takeIntoCalendarAnswer does with a kept copy's events and i_calFilePath, the
+// calendar it was kept of; i_otherOpenCalFilePath names the calendar open now when it is another.
+std::string takeInExplanationText(const std::string& i_calFilePath, const std::string& i_otherOpenCalFilePath)
+{
+    std::string text = "Mit \"";
+    text += takeIntoCalendarAnswer;
+    text += "\" fügt Zandrel die Events dieser Kopie den Events der Kalenderdatei\n\n"_w1252;
+    text += i_calFilePath;
+    text += "\n\nhinzu. "_w1252;
+    if (!i_otherOpenCalFilePath.empty()) {
+        text += "Von dieser Kalenderdatei wurde die Kopie aufbewahrt; sie ist nicht die geöffnete Kalenderdatei\n\n"_w1252;
+        text += i_otherOpenCalFilePath;
+        text += "\n\nZandrel öffnet dazu die Kalenderdatei der Kopie. "_w1252;
+    }
+    text += "Was das andere Programm gespeichert hat, bleibt darin erhalten; Events, die die "
+            "Kalenderdatei schon enthält, werden nicht verdoppelt, und von einem Event, das seither in beiden "
+            "geändert wurde, gilt die zuletzt geänderte Fassung. Events der Kopie, die der Kalenderdatei fehlen, "
+            "kommen hinzu, auch solche, die das andere Programm inzwischen gelöscht hat: Die Meldung danach nennt "
+            "sie, ebenso jedes Event, dessen Fassung in der Kopie nicht übernommen wurde."_w1252;
+    return text;
+}
+
+std::string takeInButtonText()
+{
+    return "   " + std::string(takeIntoCalendarAnswer) + " (EMPFOHLEN)   ";
+}
+
 // Why the calendar file open now cannot be written, as found when it was opened, and what to do.
 std::string notWritableReason;
 std::string_view notWritableAdvice = notWritableAdviceText;
@@ -171,38 +219,52 @@ int showReadOnlyModeNoticeBox()
 
 void showUnsavedEventsKept(const std::string& i_calFilePath, const std::string& i_keptPath)
 {
-    std::string text = "Ihre Kalenderdatei\n\n" + i_calFilePath;
-    text += "\n\nwurde von einem anderen Zandrel-Programm übernommen, daher wurden Ihre letzten Änderungen nicht in "
-            "ihr gespeichert. "_w1252;
-    if (i_keptPath.empty()) {
+    std::string text = notSavedIntoCalendarText(i_calFilePath);
+    text += "Damit sie nicht verloren gehen, sind die Events dieses Fensters aufbewahrt als\n\n" + i_keptPath;
+    text += "\n\n";
+    text += takeInAdviceText();
+    showMsgBoxDialog("Nicht gespeicherte Eingaben aufbewahrt", text, 720, 500, false, false, NORMAL_MBKIND);
+}
+
+void showUnsavedEventsNotKept(const std::string& i_calFilePath, const std::string& i_olderCopyPath)
+{
+    std::string text = notSavedIntoCalendarText(i_calFilePath);
+    if (i_olderCopyPath.empty()) {
         text += "Sie konnten auch nicht als Sicherungskopie aufbewahrt werden und gehen verloren."_w1252;
         showMsgBoxDialog("Nicht gespeicherte Eingaben verloren", text, 720, 420, false, false, NORMAL_MBKIND);
         return;
     }
-    text += "Damit sie nicht verloren gehen, sind die Events dieses Fensters aufbewahrt als\n\n" + i_keptPath;
-    text += "\n\nSo kommen sie in die Kalenderdatei: Öffnen Sie die aufbewahrte Kopie über \"Datei \\ Öffnen\" "
-            "und wählen Sie \""_w1252;
-    text += takeIntoCalendarAnswer;
-    text += "\". Zandrel fügt ihre Events dann den Events der Kalenderdatei hinzu: Was das andere Programm "
-            "gespeichert hat, bleibt erhalten, und Events, die die Kalenderdatei schon enthält, werden nicht "
-            "verdoppelt."_w1252;
-    showMsgBoxDialog("Nicht gespeicherte Eingaben aufbewahrt", text, 720, 500, false, false, NORMAL_MBKIND);
+    text += "Ihr letzter Stand konnte nicht mehr als Sicherungskopie geschrieben werden (ist das Laufwerk voll?). "
+            "Der Stand, den Zandrel zuvor im NUR-LESEN-MODUS gesichert hat, ist aufbewahrt als\n\n"_w1252;
+    text += i_olderCopyPath;
+    text += "\n\nDarin fehlt, was Sie nach dem letzten Schreiben dieser Kopie (ihrem Änderungsdatum) eingegeben "
+            "oder geändert haben; das geht verloren.\n\n"_w1252;
+    text += takeInAdviceText();
+    showMsgBoxDialog("Nicht gespeicherte Eingaben nur zum Teil aufbewahrt", text, 720, 540, false, false,
+                     NORMAL_MBKIND);
 }
 
-int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::string& i_calFilePath)
+int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::string& i_calFilePath,
+                                  const std::string& i_otherOpenCalFilePath)
 {
     std::string text = "Die Datei\n\n" + i_keptPath;
     text += "\n\nhält die Events eines Zandrel-Fensters, die nicht mehr in die Kalenderdatei gespeichert werden "
-            "konnten, weil ein anderes Zandrel-Programm sie übernommen hatte.\n\nMit \""_w1252;
-    text += takeIntoCalendarAnswer;
-    text += "\" fügt Zandrel die Events dieser Kopie den Events der Kalenderdatei\n\n"_w1252;
-    text += i_calFilePath;
-    text += "\n\nhinzu. Was das andere Programm gespeichert hat, bleibt darin erhalten; Events, die die "
-            "Kalenderdatei schon enthält, werden nicht verdoppelt, und von einem Event, das seither in beiden "
-            "geändert wurde, gilt die zuletzt geänderte Fassung. Events der Kopie, die der Kalenderdatei fehlen, "
-            "kommen hinzu, auch solche, die das andere Programm inzwischen gelöscht hat: Die Meldung danach nennt "
-            "sie, ebenso jedes Event, dessen Fassung in der Kopie nicht übernommen wurde."_w1252;
-    const std::string takeButton = "   " + std::string(takeIntoCalendarAnswer) + " (EMPFOHLEN)   ";
-    return askWithoutCheckBox("Aufbewahrte Eingaben übernehmen?"_w1252, text, 820, 580, takeButton,
+            "konnten, weil ein anderes Zandrel-Programm sie übernommen hatte.\n\n"_w1252;
+    text += takeInExplanationText(i_calFilePath, i_otherOpenCalFilePath);
+    return askWithoutCheckBox("Aufbewahrte Eingaben übernehmen?"_w1252, text, 820, 580, takeInButtonText(),
                               "Kopie selbst öffnen"_w1252, true, true, 1);
+}
+
+int askTakeInKeptCopyLeftUnnamed(const std::string& i_keptPath, const std::string& i_calFilePath,
+                                 const std::string& i_otherOpenCalFilePath)
+{
+    std::string text("Ein Zandrel-Programm lief im NUR-LESEN-MODUS, weil ein anderes Zandrel-Programm seine "
+                     "Kalenderdatei übernommen hatte, und wurde dann beendet, ohne die Kalenderdatei zu schließen "
+                     "(etwa weil die Sitzung endete). Die Events seines Fensters sind aufbewahrt als\n\n"_w1252);
+    text += i_keptPath + "\n\n";
+    text += takeInExplanationText(i_calFilePath, i_otherOpenCalFilePath);
+    text += "\n\nMit \"Nicht übernehmen\" bleibt die Kopie, wo sie ist, und Zandrel fragt nicht wieder danach; Sie "
+            "können sie jederzeit über \"Datei \\ Öffnen\" übernehmen."_w1252;
+    return askWithoutCheckBox("Aufbewahrte Eingaben eines beendeten Programms übernehmen?"_w1252, text, 820, 640,
+                              takeInButtonText(), "Nicht übernehmen"_w1252, true, true, 1);
 }

@@ -24,9 +24,19 @@ int showReadOnlyModeNotice();
 // The same notice whatever the mode, with the reason the mode was last switched on for.
 int showReadOnlyModeNoticeBox();
 // The events this run could not save into the calendar file i_calFilePath, since another copy took it
-// over, are kept as i_keptPath; an empty i_keptPath: they could not be kept and are lost.
+// over, are kept as i_keptPath.
 void showUnsavedEventsKept(const std::string& i_calFilePath, const std::string& i_keptPath);
+// They could not be kept: i_olderCopyPath names the copy an earlier write kept, which lacks what
+// was typed since; empty when there is none, and they are lost.
+void showUnsavedEventsNotKept(const std::string& i_calFilePath, const std::string& i_olderCopyPath);
 // Such a kept copy i_keptPath opened (Datei > Öffnen, or given to the start): whether its events are
-// to go into the calendar file i_calFilePath beside the events there (IDYES_MBRESULT), or the copy is
-// to be opened as it is (IDNO_MBRESULT); IDCANCEL_MBRESULT when the box was closed.
-int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::string& i_calFilePath);
+// to go into i_calFilePath, the calendar file it was kept of, beside the events there (IDYES_MBRESULT),
+// or the copy is to be opened as it is (IDNO_MBRESULT); IDCANCEL_MBRESULT when the box was closed.
+// i_otherOpenCalFilePath names the calendar open now (or being opened) when it is another.
+int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::string& i_calFilePath,
+                                  const std::string& i_otherOpenCalFilePath);
+// Such a copy that a run left when it ended without its close, named at a start or an open of its
+// calendar: whether its events are to go into i_calFilePath (IDYES_MBRESULT) or not (IDNO_MBRESULT,
+// not asked again); IDCANCEL_MBRESULT when the box was closed.
+int askTakeInKeptCopyLeftUnnamed(const std::string& i_keptPath, const std::string& i_calFilePath,
+                                 const std::string& i_otherOpenCalFilePath);

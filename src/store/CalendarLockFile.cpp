@@ -132,7 +132,8 @@ bool isLeftByEndedRun(std::string_view i_content)
 constexpr std::string_view readOnlyFromNowText =
     "Damit dessen Änderungen nicht überschrieben werden, wurde die Kalenderdatei NICHT gespeichert. "
     "Zandrel arbeitet ab jetzt im Nur-Lesen-Modus: Ihre letzten Änderungen sind nur noch in diesem "
-    "Fenster zu sehen. Zandrel bewahrt sie laufend als Sicherungskopie auf und nennt sie beim Beenden."_w1252;
+    "Fenster zu sehen. Zandrel bewahrt sie laufend als Sicherungskopie auf und nennt sie beim Beenden (endet es "
+    "ohne sein Beenden, etwa mit der Sitzung, beim nächsten Start)."_w1252;
 
 void showLockTakenOverMsg()
 {

@@ -7,6 +7,7 @@
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/EventStoreState.h"
+#include "store/KeptCopyRecord.h"
 
 #include <atomic>
 #include <filesystem>
@@ -26,6 +27,9 @@ std::mutex keptCopyMutex;
 std::string keptCopyPath;
 std::string keptCopyCalendar;
 std::uint64_t keptCopyOpenCount = 0;
+// Whether the copy's record was written, and whether the copy itself was (under keptCopyMutex).
+bool isKeptCopyRecorded = false;
+bool isKeptCopyWritten = false;
 // The changes the copy holds (isEventDataModified's count); written under keptCopyMutex.
 std::atomic<std::uint64_t> keptChangeCount{0};
 
@@ -47,8 +51,23 @@ const std::string& keptCopyPathOfOpenCalendar()
         keptCopyPath = makeDatedBackupPath(keptCopySuffix);
         keptCopyCalendar = evDataFileFullPathStr;
         keptCopyOpenCount = calendarFileOpenCount;
+        isKeptCopyRecorded = false;
+        isKeptCopyWritten = false;
     }
     return keptCopyPath;
+}
+
+// Under keptCopyMutex: i_events into the copy of the calendar open now, and its record beside it,
+// so that a run ended without its close leaves the copy to the next start.
+bool writeKeptCopy(const StoredEventsSnapshot& i_events)
+{
+    if (keepStoredEventsInBackupFolder(i_events, keptCopyPath) != BackupResult::done)
+        return false;
+    isKeptCopyWritten = true;
+    if (!isKeptCopyRecorded)
+        isKeptCopyRecorded =
+            writeKeptCopyRecord(keptCopyPath, KeptCopyRecord{keptCopyCalendar, platform::thisProcessMark()});
+    return true;
 }
 
 bool hasKeptCopyName(const std::string& i_path)
@@ -65,24 +84,53 @@ void keepEventsUnsavedAfterTakeOver(bool i_mayTell)
         return;
     std::string keptPath;
     bool isKept = false;
+    bool isOnDisk = false;
     {
         const std::lock_guard lock(keptCopyMutex);
         keptPath = keptCopyPathOfOpenCalendar();
         const std::uint64_t changeCount = isEventDataModified.getChangeCount();
-        isKept = keepStoredEventsInBackupFolder(takeStoredEventsSnapshot(), keptPath) == BackupResult::done;
+        isKept = writeKeptCopy(takeStoredEventsSnapshot());
         if (isKept)
             keptChangeCount = changeCount;
+        isOnDisk = isKeptCopyWritten;
     }
     // Kept once: a close and the end that follows it do not keep them twice.
     if (isKept)
         isEventDataModified.clear();
-    if (i_mayTell)
-        showUnsavedEventsKept(evDataFileFullPathStr, isKept ? keptPath : std::string());
+    if (!i_mayTell)
+        return;
+    if (isKept)
+        showUnsavedEventsKept(evDataFileFullPathStr, keptPath);
+    else
+        showUnsavedEventsNotKept(evDataFileFullPathStr, isOnDisk ? keptPath : std::string());
+    if (isOnDisk)
+        noteKeptCopyNamed(keptPath);
 }
 
 bool isKeptAfterTakeOver(const std::string& i_path)
 {
     return isInBackupFolder(i_path) && hasKeptCopyName(i_path);
+}
+
+std::string calendarOfKeptCopy(const std::string& i_keptPath, const std::string& i_folderByName)
+{
+    if (const std::optional<KeptCopyRecord> record = readKeptCopyRecord(i_keptPath))
+        return record->calendarPath;
+    // A copy without a record: its name is the stamp's six parts, the calendar's name and the suffix.
+    const std::string name = getFileNamePart(i_keptPath);
+    if (!hasKeptCopyName(i_keptPath))
+        return {};
+    std::size_t nameStart = 0;
+    for (int part = 0; part < 6; ++part) {
+        const std::size_t dash = name.find('-', nameStart);
+        if (dash == std::string::npos)
+            return {};
+        nameStart = dash + 1;
+    }
+    const std::size_t nameEnd = name.size() - keptCopySuffix.size() - std::string_view(".qzv").size();
+    if (nameStart >= nameEnd)
+        return {};
+    return joinPath(i_folderByName, name.substr(nameStart, nameEnd - nameStart) + ".qzv");
 }
 
 std::string settingsFolderOfKeptCopy(const std::string& i_path)
@@ -118,8 +166,9 @@ std::optional<KeptCopyUpdate> prepareKeptCopyUpdate()
 void writeKeptCopyUpdate(const KeptCopyUpdate& i_update)
 {
     const std::lock_guard lock(keptCopyMutex);
-    if (i_update.calendarFileOpenCount != calendarFileOpenCount || i_update.changeCount <= keptChangeCount)
+    if (i_update.calendarFileOpenCount != calendarFileOpenCount || i_update.path != keptCopyPath ||
+        i_update.changeCount <= keptChangeCount)
         return;
-    if (keepStoredEventsInBackupFolder(i_update.events, i_update.path) == BackupResult::done)
+    if (writeKeptCopy(i_update.events))
         keptChangeCount = i_update.changeCount;
 }

@@ -36,6 +36,10 @@ std::optional<KeptCopyUpdate> prepareKeptCopyUpdate();
 // holds its changes already.
 void writeKeptCopyUpdate(const KeptCopyUpdate& i_update);
 
+// The calendar file the copy at i_keptPath was kept of: as the copy's record names it, else the file
+// of the name the copy's file name carries, in i_folderByName; empty when neither tells.
+std::string calendarOfKeptCopy(const std::string& i_keptPath, const std::string& i_folderByName);
+
 // The folder of the settings whose permanent backups hold the file at i_path as such a copy, by the
 // copy's name and folder alone (the folder above its own); empty when it is none.
 std::string settingsFolderOfKeptCopy(const std::string& i_path);

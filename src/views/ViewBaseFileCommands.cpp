@@ -227,6 +227,7 @@ void openChosenDataFile(ViewBase& io_view, const std::string& i_path)
         if (numLimited > 0)
             limitEventTextFieldLengthsWithBackup(numLimited);
         checkDataFormatVersionAndTitle();
+        io_view.offerKeptCopiesLeftUnnamed(evDataFileFullPathStr);
     }
     requestReminderCheckSoon();
 }

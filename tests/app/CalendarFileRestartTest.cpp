@@ -12,6 +12,7 @@
 #include "common/FakeClock.h"
 #include "common/ChildProcess.h"
 #include "common/ScopedEnv.h"
+#include "common/ScopedFileSizeLimit.h"
 #include "common/ScopedReadOnlyMount.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
@@ -201,6 +202,19 @@ protected:
         expectToldSavedByOther(boxesShown().back());
         typeEvent("Im Nur-Lesen-Modus");
         i_saves.tick(dataSaveTicks + 1);
+    }
+
+    // The same in a run of a process of its own, which then ends without a close (the X server gone,
+    // a kill).
+    void runKilledWhileReadOnly(const std::string& i_savedElsewhere)
+    {
+        runInChildThatDies([&] {
+            FwApp app;
+            if (!app.createMainWindow())
+                return;
+            const HandTickedSaves saves(state.clock);
+            typeBeforeAndAfterATakeOver(saves, i_savedElsewhere);
+        });
     }
 
     // The copy at i_path holds the calendar as the other program saved it with both typed events.
@@ -467,17 +481,109 @@ TEST_F(CalendarFileRestartTest, WhatIsTypedWhileReadOnlyAfterAnotherSaveOutlives
 {
     const std::string calendar = evDataFileFullPathStr;
     const std::string savedElsewhere = savedByAnotherProgram(calendar);
-    runInChildThatDies([&] {
-        FwApp app;
-        if (!app.createMainWindow())
-            return;
-        const HandTickedSaves saves(state.clock);
-        typeBeforeAndAfterATakeOver(saves, savedElsewhere);
-    });
+    runKilledWhileReadOnly(savedElsewhere);
     const std::vector<std::string> kept = copiesKeptAfterTakeOver();
     ASSERT_EQ(kept.size(), 1u);
     expectBothTypedEventsIn(kept[0]);
     EXPECT_EQ(readFileBytes(toFsPath(calendar)), savedElsewhere);
+}
+
+// A full disk at the close: the copy the autosave kept before cannot take the last change. The box
+// names that copy and says what it lacks, rather than calling everything lost.
+TEST_F(CalendarFileRestartTest, AFullDiskAtTheCloseNamesTheCopyKeptBeforeAndWhatItLacks)
+{
+    const std::string calendar = evDataFileFullPathStr;
+    const std::string savedElsewhere = savedByAnotherProgram(calendar);
+    runProgram([&] {
+        const HandTickedSaves saves(state.clock);
+        typeBeforeAndAfterATakeOver(saves, savedElsewhere);
+        const std::vector<std::string> kept = copiesKeptAfterTakeOver();
+        ASSERT_EQ(kept.size(), 1u);
+        typeEvent("Nach dem letzten Sichern");
+        const std::size_t before = boxesShown().size();
+        {
+            const ScopedFileSizeLimit fullDisk(1);
+            ASSERT_TRUE(activeViewController->fileClose());
+        }
+        ASSERT_EQ(boxesShown().size(), before + 1);
+        const platform::MsgBoxDesc& told = boxesShown().back();
+        EXPECT_EQ(told.title, "Nicht gespeicherte Eingaben nur zum Teil aufbewahrt");
+        EXPECT_EQ(copyNamedIn(told.text), kept[0]) << told.text;
+        EXPECT_NE(told.text.find("Darin fehlt, was Sie nach dem letzten Schreiben dieser Kopie"), std::string::npos)
+            << told.text;
+        expectBothTypedEventsIn(kept[0]);
+    });
+    EXPECT_EQ(readFileBytes(toFsPath(calendar)), savedElsewhere);
+}
+
+// A run read-only after another program's save ends without its close (killed): its copy is named
+// by no box. The next start names it and asks; taken in, both typed events are in the calendar on
+// disk; declined, the calendar holds only what the other program saved. A question closed is asked
+// again at the next open of the calendar. Either way the copy stays, and the start after asks no more.
+TEST_F(CalendarFileRestartTest, ACopyLeftByARunEndedWithoutItsCloseIsOfferedByTheNextStartOnce)
+{
+    const RealImport import;
+    const std::string calendar = evDataFileFullPathStr;
+    const std::string original = readFileBytes(toFsPath(calendar));
+    const std::string offerTitle = "Aufbewahrte Eingaben eines beendeten Programms \xFC""bernehmen?";
+    const struct {
+        const char* name;
+        // Closed at the start, the question comes again at Datei > \xD6""ffnen of the calendar.
+        bool isLeftOpenAtStart;
+        int answer;
+        bool isTakenIn;
+    } cases[] = {{"taken in", false, IDYES_MBRESULT, true},
+                 {"declined", false, IDNO_MBRESULT, false},
+                 {"taken in at the open of its calendar", true, IDYES_MBRESULT, true}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        writeFileBytes(toFsPath(calendar), original);
+        ASSERT_TRUE(writeCompanionFiles(calendar));
+        const std::string savedElsewhere = savedByAnotherProgram(calendar);
+        const std::vector<std::string> keptBefore = copiesKeptAfterTakeOver();
+        state.clock.advanceMs(60000);
+        runKilledWhileReadOnly(savedElsewhere);
+        // The other program's save left its companion files.
+        ASSERT_TRUE(writeCompanionFiles(calendar));
+        std::vector<std::string> kept = copiesKeptAfterTakeOver();
+        std::erase_if(kept, [&](const std::string& i_copy) {
+            return std::find(keptBefore.begin(), keptBefore.end(), i_copy) != keptBefore.end();
+        });
+        ASSERT_EQ(kept.size(), 1u);
+
+        const std::size_t offersBefore = countBoxesTitled(offerTitle);
+        if (each.isLeftOpenAtStart)
+            state.boxes.queueClose();
+        else
+            state.boxes.queueAnswer(each.answer);
+        const std::size_t before = boxesShown().size();
+        runProgram([&] {
+            if (each.isLeftOpenAtStart) {
+                state.boxes.queueAnswer(each.answer);
+                chooser.queueAnswer(toFsPath(calendar));
+                dispatchCommand(57601);
+            }
+            EXPECT_EQ(evDataFileFullPathStr, calendar);
+        });
+        const std::size_t offers = each.isLeftOpenAtStart ? 2 : 1;
+        ASSERT_GT(boxesShown().size(), before);
+        const platform::MsgBoxDesc& offer = boxesShown()[before];
+        EXPECT_EQ(offer.title, offerTitle);
+        EXPECT_NE(offer.text.find("aufbewahrt als\n\n" + kept[0] + "\n\n"), std::string::npos) << offer.text;
+        EXPECT_NE(offer.text.find("\n\n" + calendar + "\n\n"), std::string::npos) << offer.text;
+        EXPECT_EQ(offer.defaultButtonCode, IDYES_MBRESULT);
+        EXPECT_EQ(countBoxesTitled(offerTitle), offersBefore + offers);
+
+        const std::vector<std::string> inCalendar = textsInFile(calendar);
+        for (const char* typed : {"Vor dem Nur-Lesen-Modus", "Im Nur-Lesen-Modus"})
+            EXPECT_EQ(std::count(inCalendar.begin(), inCalendar.end(), typed), each.isTakenIn ? 1 : 0) << typed;
+        EXPECT_EQ(std::count(inCalendar.begin(), inCalendar.end(), "Anderswo"), 1);
+        EXPECT_EQ(inCalendar.size(), each.isTakenIn ? 26u : 24u);
+        expectBothTypedEventsIn(kept[0]);
+
+        runProgram([] {});
+        EXPECT_EQ(countBoxesTitled(offerTitle), offersBefore + offers);
+    }
 }
 
 // Another copy of the program that has a calendar open: a process of its own that took the
@@ -1242,6 +1348,59 @@ TEST_F(SharedThroughLinkStartTest, TheKeptCopyTakenInNamesWhatTheCalendarLackedA
             EXPECT_EQ(std::count(merged.begin(), merged.end(), text), 1) << text;
         EXPECT_EQ(std::count(merged.begin(), merged.end(), "X1"), 0);
         EXPECT_EQ(merged.size(), 28u);
+    }
+}
+
+// A run read-only in a second calendar, Zweit.qzv, opened by Datei > \xD6""ffnen, keeps its events as a
+// copy; the settings name A's calendar again. That copy given to the start goes into Zweit.qzv, as
+// the question says, which also names the calendar opened; A's calendar stays as it was. So too a
+// copy without its record, as earlier versions kept it, by the name its file name carries.
+TEST_F(SharedThroughLinkStartTest, AKeptCopyGivenToTheStartGoesIntoTheCalendarItWasKeptOf)
+{
+    const RealImport import;
+    const std::string second = fromFsPath(folderOf(user.home()) / "Zweit.qzv");
+    fs::copy_file(toFsPath(calendarA), toFsPath(second));
+    const fs::path settings = folderOf(user.home()) / iniFileNameStr;
+    const std::string settingsBytes = readFileBytes(settings);
+    runProgram([&] {
+        chooser.queueAnswer(toFsPath(second));
+        dispatchCommand(57601);
+        ASSERT_EQ(evDataFileFullPathStr, second);
+        writeFileBytes(toFsPath(second), savedByAnotherProgram(second));
+        typeEvent("InZweit");
+        EXPECT_FALSE(currentDoc->saveEventFile());
+    });
+    ASSERT_EQ(boxesShown().back().title, "Nicht gespeicherte Eingaben aufbewahrt");
+    const std::string kept = copyNamedIn(boxesShown().back().text);
+    ASSERT_FALSE(kept.empty()) << boxesShown().back().text;
+    ASSERT_TRUE(writeCompanionFiles(second));
+    const std::string calendarBytes = readFileBytes(toFsPath(calendarA));
+    const std::string secondBytes = readFileBytes(toFsPath(second));
+    const std::string question = "Aufbewahrte Eingaben \xFC""bernehmen?";
+
+    for (const bool isRecordKept : {true, false}) {
+        SCOPED_TRACE(isRecordKept ? "with its record" : "without a record");
+        writeFileBytes(toFsPath(second), secondBytes);
+        writeFileBytes(settings, settingsBytes);
+        if (!isRecordKept) {
+            ASSERT_TRUE(fs::remove(toFsPath(kept + ".record")));
+        }
+        isReadOnlyDataMode = false;
+        arguments = {toFsPath(kept)};
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        const std::size_t before = boxesShown().size();
+        runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, second); });
+        arguments.clear();
+        const auto asked = std::find_if(boxesShown().begin() + static_cast<std::ptrdiff_t>(before), boxesShown().end(),
+                                        [&](const platform::MsgBoxDesc& i_box) { return i_box.title == question; });
+        ASSERT_NE(asked, boxesShown().end());
+        EXPECT_NE(asked->text.find("\n\n" + second + "\n\nhinzu. "), std::string::npos) << asked->text;
+        EXPECT_NE(asked->text.find("nicht die ge\xF6""ffnete Kalenderdatei\n\n" + calendarA + "\n\n"),
+                  std::string::npos)
+            << asked->text;
+        const std::vector<std::string> inSecond = textsInFile(second);
+        EXPECT_EQ(std::count(inSecond.begin(), inSecond.end(), "InZweit"), 1);
+        EXPECT_EQ(readFileBytes(toFsPath(calendarA)), calendarBytes);
     }
 }
 
