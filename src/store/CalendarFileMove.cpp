@@ -38,12 +38,11 @@ bool mayCalendarMoveToChosenPlace(const std::string& i_chosenPath)
     const std::string newPath = calendarPathAtChosenPlace(i_chosenPath);
     if (newPath == evDataFileFullPathStr)
         return true;
-    if (newPath != i_chosenPath && fileExists(newPath) && !askWriteOverAtChosenPlace(newPath))
-        return false;
     // As on every road that writes a calendar file: the calendar another running program has open
-    // there is never written over, nor a gone calendar's last-state copy before it is kept. Asked
-    // last, since a lock taken over there is written at once.
+    // there is never written over, nor a gone calendar's last-state copy before it is kept.
     if (heldByOtherCopyTeller && heldByOtherCopyTeller(newPath))
+        return false;
+    if (newPath != i_chosenPath && fileExists(newPath) && !askWriteOverAtChosenPlace(newPath))
         return false;
     if (keepLastStateOfMissingCalendar(newPath))
         return true;
