@@ -149,6 +149,30 @@ protected:
         return texts;
     }
 
+    // A road of the running program to the calendar Geteilt.qzv in a folder.
+    struct RoadToOtherCalendar {
+        const char* name;
+        bool isCalendarThere;  // Datei > \xD6""ffnen: a calendar; the other roads: a gone one
+        std::vector<fs::path> files;
+        std::function<void()> road;
+    };
+    // The roads to Geteilt.qzv in i_folder, with the backup and the iCal file they start from.
+    std::vector<RoadToOtherCalendar> roadsToOtherCalendar(const fs::path& i_folder)
+    {
+        const fs::path backup = dir / "Sicherungen-zyklisch" / "Geteilt-Sicherung-1.qzv";
+        fs::create_directories(backup.parent_path());
+        EXPECT_TRUE(writeCalendarDataFile(fromFsPath(backup), {}));
+        const fs::path ical = i_folder / "Geteilt.ics";
+        writeFileBytes(ical, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+        const fs::path calendar = i_folder / "Geteilt.qzv";
+        return {
+            {"Datei > Neu", false, {calendar}, [this] { vert.fileNew(); }},
+            {"Datei > \xD6""ffnen", true, {calendar}, [this] { vert.fileOpen(); }},
+            {"the road back", false, {backup, calendar}, [this] { vert.fileOpen(); }},
+            {"an iCal file", false, {}, [this, ical] { vert.openDataFileByPath(fromFsPath(ical)); }},
+        };
+    }
+
     struct ImportCall {
         std::string icalPath;
         std::string openFile;
@@ -1571,22 +1595,7 @@ TEST_F(FileCommandsTest, TheLockQuestionOfTheRunningProgramStopsTheRoadByDefault
 // lock found beside the other calendar is back as it was, none of this program's left there.
 TEST_F(FileCommandsTest, ALockTakenOverOnARoadThatStopsLeavesTheOpenCalendarItsLock)
 {
-    const fs::path backup = dir / "Sicherungen-zyklisch" / "Geteilt-Sicherung-1.qzv";
-    fs::create_directories(backup.parent_path());
-    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), {}));
-    writeFileBytes(dir / "Geteilt.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
-    const struct {
-        const char* name;
-        bool isCalendarThere;  // Datei > \xD6""ffnen: a calendar; the other roads: a gone one
-        std::vector<fs::path> files;
-        std::function<void()> road;
-    } roads[] = {
-        {"Datei > Neu", false, {dir / "Geteilt.qzv"}, [this] { vert.fileNew(); }},
-        {"Datei > \xD6""ffnen", true, {dir / "Geteilt.qzv"}, [this] { vert.fileOpen(); }},
-        {"the road back", false, {backup, dir / "Geteilt.qzv"}, [this] { vert.fileOpen(); }},
-        {"an iCal file", false, {}, [this] { vert.openDataFileByPath(path("Geteilt.ics")); }},
-    };
-    for (const auto& road : roads) {
+    for (const auto& road : roadsToOtherCalendar(dir)) {
         SCOPED_TRACE(road.name);
         writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
         const std::string calendarBefore =
@@ -1789,22 +1798,8 @@ TEST_F(FileCommandsTest, ALockThatCannotBeTakenOverStaysAndStopsTheRoadWithTheRe
 {
     const fs::path folder = dir / "Fremd";
     fs::create_directories(folder);
-    const fs::path backup = dir / "Sicherungen-zyklisch" / "Geteilt-Sicherung-1.qzv";
-    fs::create_directories(backup.parent_path());
-    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), {}));
-    writeFileBytes(folder / "Geteilt.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    const std::vector<RoadToOtherCalendar> roads = roadsToOtherCalendar(folder);
     writeFileBytes(folder / "lock-Geteilt.qzv", foreignLock);
-    const struct {
-        const char* name;
-        bool isCalendarThere;  // Datei > \xD6""ffnen: a calendar; the other roads: a gone one
-        std::vector<fs::path> files;
-        std::function<void()> road;
-    } roads[] = {
-        {"Datei > Neu", false, {folder / "Geteilt.qzv"}, [this] { vert.fileNew(); }},
-        {"Datei > \xD6""ffnen", true, {folder / "Geteilt.qzv"}, [this] { vert.fileOpen(); }},
-        {"the road back", false, {backup, folder / "Geteilt.qzv"}, [this] { vert.fileOpen(); }},
-        {"an iCal file", false, {}, [this, folder] { vert.openDataFileByPath(fromFsPath(folder / "Geteilt.ics")); }},
-    };
     for (const bool isReadOnly : {false, true}) {
         for (const auto& road : roads) {
             SCOPED_TRACE(std::string(isReadOnly ? "read-only folder, " : "full folder, ") + road.name);
