@@ -173,6 +173,17 @@ protected:
         };
     }
 
+    // The answers of i_road that take the lock over: the road's first question (the hint of Datei >
+    // Neu, "Wiederherstellen", the iCal road's), then the lock question; and its file dialogs'.
+    void queueTakingTheLockOver(const RoadToOtherCalendar& i_road)
+    {
+        if (!i_road.isCalendarThere)
+            state.boxes.queueAnswer(IDYES_MBRESULT);
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        for (const fs::path& file : i_road.files)
+            chooser.queueAnswer(file);
+    }
+
     struct ImportCall {
         std::string icalPath;
         std::string openFile;
@@ -1604,13 +1615,7 @@ TEST_F(FileCommandsTest, ALockTakenOverOnARoadThatStopsLeavesTheOpenCalendarItsL
         openWithEvent("Termine.qzv");
         const std::string ownLock = readFileBytes(lockOf("Termine.qzv"));
         const std::size_t shownBefore = state.boxes.shown().size();
-        // The road's first question (the hint of Datei > Neu, "Wiederherstellen", the iCal road's),
-        // then the lock taken over.
-        if (!road.isCalendarThere)
-            state.boxes.queueAnswer(IDYES_MBRESULT);
-        state.boxes.queueAnswer(IDNO_MBRESULT);
-        for (const fs::path& file : road.files)
-            chooser.queueAnswer(file);
+        queueTakingTheLockOver(road);
         {
             // Room for a lock, not for the calendar.
             const ScopedFileSizeLimit limit(std::max(ownLock.size(), foreignLock.size()));
@@ -1810,13 +1815,7 @@ TEST_F(FileCommandsTest, ALockThatCannotBeTakenOverStaysAndStopsTheRoadWithTheRe
             const std::string ownLock = readFileBytes(lockOf("Termine.qzv"));
             const std::vector<std::string> filesBefore = folderSnapshot();
             const std::size_t shownBefore = state.boxes.shown().size();
-            // The road's first question (the hint of Datei > Neu, "Wiederherstellen", the iCal
-            // road's), then the lock taken over.
-            if (!road.isCalendarThere)
-                state.boxes.queueAnswer(IDYES_MBRESULT);
-            state.boxes.queueAnswer(IDNO_MBRESULT);
-            for (const fs::path& file : road.files)
-                chooser.queueAnswer(file);
+            queueTakingTheLockOver(road);
             {
                 std::optional<ScopedReadOnlyMount> readOnly;
                 std::optional<ScopedFileSizeLimit> full;
