@@ -10,6 +10,8 @@
 #include "foundation/FileChecks.h"
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
+#include "foundation/PathParts.h"
+#include "foundation/SystemErrorText.h"
 #include "foundation/TextCase.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/FileNameParts.h"
@@ -106,7 +108,9 @@ std::string lockWarningText(const std::string& i_lastSaver, AskedWhen i_when)
     const std::string programNameUpper = toUpperStr(programName);
     std::string text = "Es wurde unter dem Pfad\n\n" + getLockFilePath();
     text += "\n\neine vorhandene Lock-Datei (Sperr-Datei) gefunden. Diese Datei schützt Ihre Kalenderdatei "_w1252;
-    text += theStringMgr().getStr(defaultCalendarNameTextNum);
+    // The calendar whose lock it is, whichever the road opens, rather than the program's default
+    // name: the user must know which calendar another program may be using.
+    text += getFileNamePart(pathTextBehindLinks(evDataFileFullPathStr));
     text += " vor Datenverlust durch den gleichzeitigen Zugriff mehrerer Benutzer, indem sie während Ihrer "
             "Zandrel-Nutzung anderen Zandrel-Nutzern anzeigt, dass Ihre Kalenderdatei schon verwendet wird.\n\n"
             "Die vorgefundene Lock-Datei kann aus den folgenden Gründen hier vorhanden sein:\n"
@@ -192,6 +196,17 @@ LockOwner judgeLockFile(const LockFileLines& i_lines, int i_dataFmtNumber, const
 
 namespace {
 
+void tellLockNotTakenOver(const std::string& i_lockPath, const std::error_code& i_error)
+{
+    std::string text = "Die Lock-Datei (Sperr-Datei)\n\n" + i_lockPath;
+    text += "\n\nkonnte nicht übernommen werden. Als Ursache wurde vom System zurückgegeben:\n\n\""_w1252;
+    text += systemErrorText(i_error);
+    text += "\"\n\nDie Lock-Datei des anderen Zandrel-Programms bleibt, wie sie war, und der Vorgang wird "
+            "abgebrochen.\n\nBitte prüfen Sie den Ordner der Kalenderdatei (freier Speicherplatz, "
+            "Schreibrechte)."_w1252;
+    showMsgBoxDialog(theStringMgr().getStr(programNameTextNum), text, 720, 420, false, false, NORMAL_MBKIND);
+}
+
 // Takes the lock of the calendar file unless another copy holds it; false then, nothing changed.
 bool takeLockUnlessForeign()
 {
@@ -227,8 +242,12 @@ bool verifyLockFileOnOpen()
         return true;
     if (askAtForeignLock(lastSaverIdentity, AskedWhen::whileRunning) != IDNO_MBRESULT)
         return false;
-    writeLockFile();
-    return true;
+    // The other program's lock stays where this one cannot be made: the road stops.
+    std::error_code error;
+    if (writeLockFile(error))
+        return true;
+    tellLockNotTakenOver(getLockFilePath(), error);
+    return false;
 }
 
 namespace {
@@ -253,9 +272,12 @@ struct OtherCopysLock {
     LockFileLines lines;
     // The calendar file's "LATEST_UIDAPPDIX"; empty for a gone calendar.
     std::string lastSaver;
+    // The open calendar's own lock, which its close gives back to the copy it was taken from.
+    bool isGivenBackAtClose = false;
 };
 
-// The lock of the calendar file at i_path when another copy holds it; read only, nothing changed.
+// The lock of the calendar file at i_path when another copy holds it, or holds it once the open
+// calendar is closed; read only, nothing changed.
 std::optional<OtherCopysLock> otherCopysLockOf(const std::string& i_path)
 {
     const CalendarPathForLockLook look(i_path);
@@ -263,7 +285,8 @@ std::optional<OtherCopysLock> otherCopysLockOf(const std::string& i_path)
         return std::nullopt;
     const int fmtNumber = dataFmtNumberOf(readQzvHeaderValue("DATA_FMT_VERS"), progDataFmtNumber);
     const std::string lastSaver = fmtNumber > 0 ? readQzvHeaderValue(std::string(latestUidAppendixKeyStr)) : std::string{};
-    OtherCopysLock lock{getLockFilePath(), readLockFileLines(), lastSaver};
+    const std::optional<LockFileLines> givenBack = lockGivenBackAtClose();
+    OtherCopysLock lock{getLockFilePath(), givenBack.value_or(readLockFileLines()), lastSaver, givenBack.has_value()};
     if (judgeLockFile(lock.lines, fmtNumber, lastSaver) == LockOwner::own)
         return std::nullopt;
     return lock;
@@ -298,11 +321,16 @@ bool takeOverAfterLockQuestion(const std::string& i_path, const OtherCopysLock& 
     // Closed without an answer, the road ends before anything is written.
     if (answer != IDNO_MBRESULT)
         return false;
-    if (i_when == AskedWhen::atStart)
+    if (i_when == AskedWhen::atStart) {
         writeLockFile();
-    else
-        takeLockAhead();
-    return true;
+        return true;
+    }
+    // The other program's lock stays where this one cannot be made: the road stops.
+    std::error_code error;
+    if (takeLockAhead(error))
+        return true;
+    tellLockNotTakenOver(i_lock.lockPath, error);
+    return false;
 }
 
 void tellHeldByOtherCopy(const std::string& i_path, const OtherCopysLock& i_lock)
@@ -328,8 +356,9 @@ bool tellWhenHeldByOtherCopy(const std::string& i_path, AskedWhen i_when)
     if (!lock)
         return false;
     // A gone calendar cannot be opened to meet the lock question, and a program of another computer
-    // cannot be ended from here: a lock it left would stop every road to the calendar for good.
-    if (!fileExists(i_path) && !isHeldByRunningProgramHere(lock->lines))
+    // cannot be ended from here: a lock it left would stop every road to the calendar for good. The
+    // open calendar's lock, taken over at its opening, is asked about again before it is written.
+    if (lock->isGivenBackAtClose || (!fileExists(i_path) && !isHeldByRunningProgramHere(lock->lines)))
         return !takeOverAfterLockQuestion(i_path, *lock, i_when);
     tellHeldByOtherCopy(i_path, *lock);
     return true;

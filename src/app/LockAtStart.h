@@ -26,12 +26,15 @@ extern std::string lastSaverIdentity;
 void verifyLockFileAtStart();
 // The same decision when the user opens another calendar file while the program runs; a foreign
 // lock brings the question in the words of a running program, whose first answer (the default)
-// and closing the box stop the opening. False then, with the lock as it was.
+// and closing the box stop the opening. False then, with the lock as it was; so too where the lock
+// cannot be taken over, which the user is told.
 bool verifyLockFileOnOpen();
 // Before the calendar file at i_path is opened in place of the calendar open now, which stays open
-// meanwhile: a lock there that is not this program's brings the question of verifyLockFileOnOpen.
-// Taken over, the lock is taken ahead (LockTakenAheadScope over the road) and the road goes on
-// (true); stopped, nothing has changed (false). True without a question where no lock is found.
+// meanwhile: a lock there that is not this program's brings the question of verifyLockFileOnOpen,
+// and so does the open calendar's own lock where its close gives it back to the copy it was taken
+// from. Taken over, the lock is taken ahead (LockTakenAheadScope over the road) and the road goes on
+// (true); stopped, or where the lock cannot be taken (the user is told why), nothing has changed
+// (false). True without a question where no lock is found.
 bool takeLockBeforeOpening(const std::string& i_path);
 
 // Before a road of the running program writes a new calendar at i_path (Datei > Neu, the road back
@@ -39,9 +42,10 @@ bool takeLockBeforeOpening(const std::string& i_path);
 // copy of the program holds the lock of that file (or of the file a link there leads to). The user
 // is then told that the calendar is open elsewhere, and nothing may be written there; the calendar
 // open in this program stays as it is. Where that file is gone and the lock names no running
-// program of this computer, the question of verifyLockFileOnOpen is asked instead: taken over, the
-// lock is taken ahead (LockTakenAheadScope over the road) and the road goes on (false); stopped
-// or closed, nothing has changed (true).
+// program of this computer, or where it is the open calendar's own lock that its close gives back to
+// the copy it was taken from, the question of verifyLockFileOnOpen is asked instead: taken over, the
+// lock is taken ahead (LockTakenAheadScope over the road) and the road goes on (false); stopped,
+// closed or where the lock cannot be taken (the user is told why), nothing has changed (true).
 bool tellWhenHeldByOtherCopy(const std::string& i_path);
 // The same for the roads of the start, before a calendar is open: the lock question is the start's,
 // whose answer to end the program requests its end; taken over, the lock is this program's.

@@ -11,6 +11,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
 #include "foundation/PrivateFiles.h"
+#include "foundation/SystemErrorText.h"
 #include "foundation/UsrError.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -58,12 +59,14 @@ std::optional<std::string> readFileContent(const std::string& i_path)
 }
 
 // Creates the lock file at i_lockPath with i_content; fails when a file of its name exists.
-bool createLockFile(const std::string& i_lockPath, const std::string& i_content)
+bool createLockFile(const std::string& i_lockPath, const std::string& i_content, std::error_code& o_error)
 {
     const std::filesystem::path path = toFsPath(i_lockPath);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newPrivateFileMode);
-    if (fd < 0)
+    if (fd < 0) {
+        o_error = lastSystemError();
         return false;
+    }
     std::string_view rest = i_content;
     // Readable like the calendar file beside it, whichever road takes the lock.
     bool isWritten = setPrivateFileAccess(fd, path);
@@ -74,23 +77,45 @@ bool createLockFile(const std::string& i_lockPath, const std::string& i_content)
             rest.remove_prefix(static_cast<std::size_t>(count));
     }
     isWritten = ::fsync(fd) == 0 && isWritten;
+    if (!isWritten)
+        o_error = lastSystemError();
     isWritten = ::close(fd) == 0 && isWritten;
     if (!isWritten)
         ::unlink(path.c_str());
     return isWritten;
 }
 
+// Puts i_content as the lock at i_lockPath. A lock found there is replaced in one step, once the new
+// one is whole on disk beside it: a full or read-only folder leaves it as it was. Where none lies,
+// one is made only if no other copy made one in between.
+bool putLockInPlace(const std::string& i_lockPath, const std::string& i_content, std::error_code& o_error)
+{
+    const std::filesystem::path path = toFsPath(i_lockPath);
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ignored)))
+        return createLockFile(i_lockPath, i_content, o_error);
+    return replaceFileChecked(path, i_content, o_error) != CheckedWrite::failed;
+}
+
+// From now on this run holds the lock at i_lockPath with i_content; a lock taken ahead there is the
+// one held.
+void holdLock(const std::string& i_lockPath, const std::string& i_content)
+{
+    ownLockPath = i_lockPath;
+    ownLockContent = i_content;
+    if (i_lockPath == lockTakenAhead.path)
+        lockTakenAhead = {};
+}
+
 // Creates this run's lock of the calendar file with i_content; fails when a file of its name
-// exists. A lock taken ahead there is the one held from now on.
+// exists.
 bool createLockFileExclusively(const std::string& i_content)
 {
     const std::string lockPath = getLockFilePath();
-    if (!createLockFile(lockPath, i_content))
+    std::error_code ignored;
+    if (!createLockFile(lockPath, i_content, ignored))
         return false;
-    ownLockPath = lockPath;
-    ownLockContent = i_content;
-    if (lockPath == lockTakenAhead.path)
-        lockTakenAhead = {};
+    holdLock(lockPath, i_content);
     return true;
 }
 
@@ -190,6 +215,13 @@ LockFileLines readLockFileLines()
     return parseLockFileLines(start);
 }
 
+std::optional<LockFileLines> lockGivenBackAtClose()
+{
+    if (getLockFilePath() != ownLockPath || !isLockStillOurs() || !isHeldByOtherRunningCopy(takenOverLockContent))
+        return std::nullopt;
+    return parseLockFileLines(takenOverLockContent);
+}
+
 std::string makeLockFileContent(const platform::ProcessMark& i_holder)
 {
     std::string content = formatAsUuidStr(computerIdentityStr);
@@ -203,32 +235,42 @@ std::string makeLockFileContent(const platform::ProcessMark& i_holder)
 
 bool writeLockFile()
 {
-    // The lock of the calendar file used before goes; a lock found to be this run's own (a crashed
-    // former run) is replaced, not overwritten, so that a copy starting at the same moment cannot
-    // end up with the lock as well.
+    std::error_code ignored;
+    return writeLockFile(ignored);
+}
+
+bool writeLockFile(std::error_code& o_error)
+{
+    // The lock of the calendar file used before goes; a lock found at the new one (another copy's,
+    // or one a crashed former run left) stays until this run's is whole beside it.
     deleteLockFile();
-    std::string found = readFileContent(getLockFilePath()).value_or(std::string());
+    const std::string lockPath = getLockFilePath();
+    std::string found = readFileContent(lockPath).value_or(std::string());
     // A lock taken ahead for this calendar stands in for the lock it replaced.
-    if (getLockFilePath() == lockTakenAhead.path && found == lockTakenAhead.content)
+    if (lockPath == lockTakenAhead.path && found == lockTakenAhead.content)
         found = lockTakenAhead.replaced;
-    std::error_code error;
-    std::filesystem::remove(toFsPath(getLockFilePath()), error);
-    if (!createLockFileExclusively(makeLockFileContent(platform::thisProcessMark())))
+    const std::string content = makeLockFileContent(platform::thisProcessMark());
+    if (!putLockInPlace(lockPath, content, o_error))
         return false;
+    holdLock(lockPath, content);
     if (isHeldByOtherRunningCopy(found))
         takenOverLockContent = found;
     return true;
 }
 
-bool takeLockAhead()
+bool takeLockAhead(std::error_code& o_error)
 {
     releaseLockTakenAhead();
     const std::string lockPath = getLockFilePath();
+    if (lockPath == ownLockPath && isLockStillOurs()) {
+        // The open calendar's own lock, which its close would give back to the copy it was taken
+        // from: it stays this run's for the road that opens that calendar anew.
+        lockTakenAhead = {lockPath, ownLockContent, std::exchange(takenOverLockContent, {})};
+        return true;
+    }
     std::string replaced = readFileContent(lockPath).value_or(std::string());
-    std::error_code error;
-    std::filesystem::remove(toFsPath(lockPath), error);
     const std::string content = makeLockFileContent(platform::thisProcessMark());
-    if (!createLockFile(lockPath, content))
+    if (!putLockInPlace(lockPath, content, o_error))
         return false;
     lockTakenAhead = {lockPath, content, std::move(replaced)};
     return true;
@@ -237,7 +279,14 @@ bool takeLockAhead()
 void releaseLockTakenAhead()
 {
     const LockTakenAhead taken = std::exchange(lockTakenAhead, {});
-    if (taken.path.empty() || readFileContent(taken.path) != taken.content)
+    if (taken.path.empty())
+        return;
+    // Still the lock of the calendar open: at its close it goes back to the copy it was taken from.
+    if (taken.path == ownLockPath && taken.content == ownLockContent) {
+        takenOverLockContent = taken.replaced;
+        return;
+    }
+    if (readFileContent(taken.path) != taken.content)
         return;
     std::error_code error;
     if (taken.replaced.empty() || !writeFileChecked(toFsPath(taken.path), taken.replaced, error))
@@ -263,7 +312,8 @@ bool refreshLockFile()
 
 void deleteLockFile()
 {
-    if (isLockStillOurs()) {
+    // Taken ahead by a road that opens this calendar anew, the lock stays for that road.
+    if (isLockStillOurs() && ownLockPath != lockTakenAhead.path) {
         std::error_code error;
         // Not deleted but given back while the copy it was taken from still runs: a start meanwhile
         // meets the lock question, and that copy's saves find the calendar as it is now.

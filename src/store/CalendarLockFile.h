@@ -2,7 +2,9 @@
 
 #include "platform/ProcessMark.h"
 
+#include <optional>
 #include <string>
+#include <system_error>
 
 // The lock file beside the open calendar file: it tells other copies of the program, on this or
 // another computer, that the calendar is in use. Its first two lines are read by older versions
@@ -26,20 +28,27 @@ struct LockFileLines {
     std::string holder;
 };
 LockFileLines readLockFileLines();
+// The lock the close of the open calendar gives back to another copy that still runs, when the
+// calendar file named now is that calendar: its lines, which a road that opens it anew meets.
+std::optional<LockFileLines> lockGivenBackAtClose();
 
 // What this computer's lock file holds now, with i_holder as the holding process.
 std::string makeLockFileContent(const platform::ProcessMark& i_holder);
 
 // Takes the lock of the calendar file for this run, giving up the lock of the calendar file used
-// before: a lock file left by a former run is removed first, then the new
-// one is created only if no other copy made one in between (O_CREAT|O_EXCL). False, with nothing
-// changed, when it cannot be made; the program then runs without a lock.
+// before. A lock found there is replaced in one step once the new one is whole on disk; where none
+// lies, one is created only if no other copy made one in between (O_CREAT|O_EXCL). False, with
+// nothing changed and the cause in o_error, when it cannot be made; the program then runs without a
+// lock.
+bool writeLockFile(std::error_code& o_error);
 bool writeLockFile();
 // Takes the lock of the calendar file for a road that is about to open it, over whatever lock lies
 // there, while the lock of the calendar open now stays held until that calendar is closed:
-// writeLockFile for this file later makes it the lock held. False, with nothing taken, when it
-// cannot be made; the road then goes on without a lock, as writeLockFile's does.
-bool takeLockAhead();
+// writeLockFile for this file later makes it the lock held. Where it is the open calendar's own
+// lock, taken over from another copy that still runs, its close keeps it for the road rather than
+// give it back. False, with nothing changed and the cause in o_error, when it cannot be made (a
+// full or read-only folder).
+bool takeLockAhead(std::error_code& o_error);
 // Gives up a lock taken ahead whose calendar was not opened; the lock it replaced comes back.
 void releaseLockTakenAhead();
 // Over a road that may take a lock ahead: ended without opening that calendar, it gives it up.

@@ -918,6 +918,17 @@ protected:
         return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -2;
     }
 
+    // B's road back from the backup i_backup over B's calendar: Datei > \xD6""ffnen, "Wiederherstellen",
+    // then "Ersetzen" for B's calendar name.
+    void takeRoadBackAsB(const std::string& i_backup)
+    {
+        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT})
+            state.boxes.queueAnswer(answer);
+        chooser.queueAnswer(toFsPath(i_backup));
+        chooser.queueAnswer(toFsPath(calendarB));
+        dispatchCommand(57601);
+    }
+
     // The open calendar holds each of the events.
     static void expectEveryEventStored(const std::vector<std::string>& i_typed)
     {
@@ -1007,13 +1018,8 @@ TEST_F(SharedThroughLinkStartTest, TheRoadBackAndANewCalendarByBFillTheFileBehin
         const std::string backup = getNumberedBackupFolderPath() + "/Zandrel-Sicherung-1.qzv";
         fs::create_directories(toFsPath(backup).parent_path());
         writeFileBytes(toFsPath(backup), backupBytes);
-        // "Wiederherstellen", then "Ersetzen" for B's calendar name.
-        for (const int answer : {IDYES_MBRESULT, IDYES_MBRESULT})
-            state.boxes.queueAnswer(answer);
-        chooser.queueAnswer(toFsPath(backup));
-        chooser.queueAnswer(toFsPath(calendarB));
         const std::size_t before = boxesShown().size();
-        dispatchCommand(57601);
+        takeRoadBackAsB(backup);
         ASSERT_EQ(boxesShown().size(), before + 3);
         EXPECT_TRUE(boxesShown()[before + 1].text.starts_with("Die Kalenderdatei\n\n" + calendarA + "\n\n"))
             << boxesShown()[before + 1].text;
@@ -1405,6 +1411,71 @@ TEST_F(SharedThroughLinkStartTest, AKeptCopyGivenToTheStartGoesIntoTheCalendarIt
 }
 
 }  // namespace
+
+// Two homes share one calendar through a link; A's program still runs with it open (played by the
+// lock of a running program), and B's start took that lock over. B's road back from a backup over
+// the calendar asks the lock question before it writes anything; its default stops the road with
+// every file of both homes as it was and B's calendar open, and B's end gives the lock back to A.
+TEST_F(SharedThroughLinkStartTest, ARoadBackByBWhileARunsAsksTheLockQuestionFirstAndItsDefaultChangesNoFile)
+{
+    runProgram([&] { typeEvent("VonA"); });
+    const std::string lockOfA = fromFsPath(folderOf(user.home())) + "/" + CfgVars::lockFilePraefixStr +
+                                theStringMgr().getStr(defaultCalendarNameTextNum) + CfgVars::lockFileSuffixStr;
+    platform::ProcessMark runningA = platform::thisProcessMark();
+    runningA.user = "jemand";
+    const std::string lockWhileA =
+        "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240327T083000Z\r\n" + platform::formatProcessMark(runningA) + "\r\n";
+    writeFileBytes(toFsPath(lockOfA), lockWhileA);
+    const auto filesOfBothHomes = [&] {
+        std::vector<std::string> files;
+        for (const fs::path& folder : {folderOf(user.home()), folderOf(homeB.get())})
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+                if (entry.is_regular_file())
+                    files.push_back(entry.path().string() + ": " + readFileBytes(entry.path()));
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+
+    std::string calendarBefore;
+    // "falls a-b): Starten" at B's start.
+    state.boxes.queueAnswer(IDNO_MBRESULT);
+    runProgramAsB([&] {
+        ASSERT_EQ(evDataFileFullPathStr, calendarB);
+        const std::string backup = getNumberedBackupFolderPath() + "/Zandrel-Sicherung-1.qzv";
+        fs::create_directories(toFsPath(backup).parent_path());
+        ASSERT_TRUE(writeCalendarDataFile(backup, {}));
+        const std::vector<std::string> filesBefore = filesOfBothHomes();
+        calendarBefore = readFileBytes(toFsPath(calendarA));
+        // Then the lock question's default.
+        std::optional<std::vector<std::string>> filesAtLockQuestion;
+        state.boxes.whileShown = [&] {
+            const platform::MsgBoxDesc& shown = boxesShown().back();
+            if (!shown.text.starts_with("Es wurde unter dem Pfad\n\n" + lockOfA))
+                return;
+            filesAtLockQuestion = filesOfBothHomes();
+            state.boxes.queueAnswer(shown.defaultButtonCode);
+        };
+        const std::size_t before = boxesShown().size();
+        takeRoadBackAsB(backup);
+        state.boxes.whileShown = {};
+
+        ASSERT_EQ(boxesShown().size(), before + 3);
+        const platform::MsgBoxDesc& lockQuestion = boxesShown().back();
+        EXPECT_TRUE(lockQuestion.text.starts_with("Es wurde unter dem Pfad\n\n" + lockOfA)) << lockQuestion.text;
+        EXPECT_NE(lockQuestion.text.find("Ihre Kalenderdatei " + std::string(theStringMgr().getStr(defaultCalendarNameTextNum))),
+                  std::string::npos);
+        EXPECT_EQ(lockQuestion.defaultButtonCode, IDYES_MBRESULT);
+        EXPECT_EQ(filesAtLockQuestion, filesBefore);
+        EXPECT_EQ(filesOfBothHomes(), filesBefore);
+        EXPECT_EQ(evDataFileFullPathStr, calendarB);
+        EXPECT_TRUE(areEventArraysLoaded);
+        EXPECT_TRUE(isStored("VonA"));
+        EXPECT_TRUE(isLockStillOurs());
+    });
+    EXPECT_TRUE(fs::is_symlink(toFsPath(calendarB)));
+    EXPECT_EQ(readFileBytes(toFsPath(calendarA)), calendarBefore);
+    EXPECT_EQ(readFileBytes(toFsPath(lockOfA)), lockWhileA);
+}
 
 // A numbered backup opened as the calendar itself and edited over two runs: the last-state copies
 // made at those starts and ends stay the calendar's. The backup's companion files, written by its

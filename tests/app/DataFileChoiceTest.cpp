@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -265,4 +267,68 @@ TEST_F(DataFileChoice, ANewFileBesideAnotherComputersLeftoverLockAsksTheLockQues
     EXPECT_EQ(startNewFile(IDNO_MBRESULT), -1);
     EXPECT_TRUE(fs::exists(existing));
     EXPECT_NE(readFileBytes(lock), otherCopysLock);
+}
+
+// The road back from a backup chosen at the start, stopped at each of its questions, over a
+// calendar that is there or gone with another computer's lock beside it: every file is as it was,
+// and the start ends when the choice is closed.
+TEST_F(DataFileChoice, TheRoadBackStoppedAtAnyQuestionChangesNoFile)
+{
+    settingsFilePathStr = (user.home() / "zandrel.ini").string();
+    const fs::path lock = user.home() / (CfgVars::lockFilePraefixStr + "Termine.qzv" + CfgVars::lockFileSuffixStr);
+    const fs::path backup = fs::path(getNumberedBackupFolderPath()) / "Termine-Sicherung-1.qzv";
+    fs::create_directories(backup.parent_path());
+    ASSERT_TRUE(writeCalendarDataFile(backup.string(), {}));
+    const std::optional<int> closed;
+    const struct {
+        const char* name;
+        bool isCalendarThere;  // else gone, with another computer's lock
+        // "Vorhandene ausw\xE4hlen", "Wiederherstellen", then "Ersetzen" or the lock question.
+        std::vector<std::optional<int>> answers;
+        std::vector<std::optional<fs::path>> files;  // the backup, then the calendar's name
+    } rows[] = {
+        {"Wiederherstellen closed", true, {IDYES_MBRESULT, closed}, {backup}},
+        {"no name given", true, {IDYES_MBRESULT, IDYES_MBRESULT}, {backup, std::nullopt}},
+        {"Ersetzen declined", true, {IDYES_MBRESULT, IDYES_MBRESULT, IDNO_MBRESULT}, {backup, existing}},
+        {"Ersetzen closed", true, {IDYES_MBRESULT, IDYES_MBRESULT, closed}, {backup, existing}},
+        {"the lock question's BEENDEN", false, {IDYES_MBRESULT, IDYES_MBRESULT, IDYES_MBRESULT}, {backup, existing}},
+        {"the lock question closed", false, {IDYES_MBRESULT, IDYES_MBRESULT, closed}, {backup, existing}},
+    };
+    const auto homeFiles = [this] {
+        std::vector<std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(user.home()))
+            if (entry.is_regular_file())
+                files.push_back(entry.path().string() + ": " + readFileBytes(entry.path()));
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove(existing);
+        fs::remove(lock);
+        if (row.isCalendarThere)
+            ASSERT_TRUE(writeCalendarDataFile(existing.string(), {}));
+        else
+            writeFileBytes(lock, "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n");
+        const std::vector<std::string> filesBefore = homeFiles();
+        ScriptedMsgBoxPresenter script;
+        for (const std::optional<int>& answer : row.answers) {
+            if (answer)
+                script.queueAnswer(*answer);
+            else
+                script.queueClose();
+        }
+        for (const std::optional<fs::path>& file : row.files)
+            chooser.queueAnswer(file);
+
+        EXPECT_EQ(exitCodeOf([this] { chooseNewOrExistingDataFile(question); }), 1);
+        requestedProgramEnd.reset();
+        EXPECT_EQ(homeFiles(), filesBefore);
+        if (row.answers.size() == 3 && row.isCalendarThere) {
+            EXPECT_EQ(script.shown()[2].title, "Kalenderdatei durch die Sicherung ersetzen?");
+        } else if (row.answers.size() == 3) {
+            EXPECT_TRUE(script.shown()[2].text.starts_with("Es wurde unter dem Pfad\n\n" + lock.string()))
+                << script.shown()[2].text;
+        }
+    }
 }

@@ -250,6 +250,7 @@ TEST_F(LockAtStart, WarnsOfAnotherComputersLockInTheWordingThatFitsTheLastSaverA
         EXPECT_EQ(box.title, "Zandrel");
         EXPECT_NE(box.text.find("Es wurde unter dem Pfad\n\n" + fromFsPath(lockFile()) + "\n\neine vorhandene"),
                   std::string::npos);
+        EXPECT_NE(box.text.find("Diese Datei sch\xFCtzt Ihre Kalenderdatei Kalender.qzv vor"), std::string::npos);
         EXPECT_NE(box.text.find(each.wording), std::string::npos) << each.wording;
         EXPECT_NE(box.text.find("ZANDREL IST"), std::string::npos);
         EXPECT_EQ(windows_wording::windowsWordsIn(box.text), std::vector<std::string>{});
@@ -305,6 +306,7 @@ TEST_F(LockAtStart, WhileTheProgramRunsTheQuestionStopsTheOpeningInsteadOfThePro
         const platform::MsgBoxDesc& box = answers.shown().front();
         EXPECT_TRUE(box.text.starts_with("Es wurde unter dem Pfad\n\n" + fromFsPath(lockFile()) + "\n\neine vorhandene"))
             << box.text;
+        EXPECT_NE(box.text.find("Diese Datei sch\xFCtzt Ihre Kalenderdatei Kalender.qzv vor"), std::string::npos);
         EXPECT_TRUE(box.text.ends_with(std::string(each.ending) +
                                        "\n\nBeim Abbrechen wird nichts ver\xE4ndert, und Zandrel l\xE4uft weiter."))
             << box.text;

@@ -149,6 +149,41 @@ protected:
         return texts;
     }
 
+    // A road of the running program to the calendar Geteilt.qzv in a folder.
+    struct RoadToOtherCalendar {
+        const char* name;
+        bool isCalendarThere;  // Datei > \xD6""ffnen: a calendar; the other roads: a gone one
+        std::vector<fs::path> files;
+        std::function<void()> road;
+    };
+    // The roads to Geteilt.qzv in i_folder, with the backup and the iCal file they start from.
+    std::vector<RoadToOtherCalendar> roadsToOtherCalendar(const fs::path& i_folder)
+    {
+        const fs::path backup = dir / "Sicherungen-zyklisch" / "Geteilt-Sicherung-1.qzv";
+        fs::create_directories(backup.parent_path());
+        EXPECT_TRUE(writeCalendarDataFile(fromFsPath(backup), {}));
+        const fs::path ical = i_folder / "Geteilt.ics";
+        writeFileBytes(ical, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+        const fs::path calendar = i_folder / "Geteilt.qzv";
+        return {
+            {"Datei > Neu", false, {calendar}, [this] { vert.fileNew(); }},
+            {"Datei > \xD6""ffnen", true, {calendar}, [this] { vert.fileOpen(); }},
+            {"the road back", false, {backup, calendar}, [this] { vert.fileOpen(); }},
+            {"an iCal file", false, {}, [this, ical] { vert.openDataFileByPath(fromFsPath(ical)); }},
+        };
+    }
+
+    // The answers of i_road that take the lock over: the road's first question (the hint of Datei >
+    // Neu, "Wiederherstellen", the iCal road's), then the lock question; and its file dialogs'.
+    void queueTakingTheLockOver(const RoadToOtherCalendar& i_road)
+    {
+        if (!i_road.isCalendarThere)
+            state.boxes.queueAnswer(IDYES_MBRESULT);
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        for (const fs::path& file : i_road.files)
+            chooser.queueAnswer(file);
+    }
+
     struct ImportCall {
         std::string icalPath;
         std::string openFile;
@@ -1470,8 +1505,12 @@ TEST_F(FileCommandsTest, ALockAnotherComputerLeftBesideAGoneCalendarCanBeTakenOv
                 std::vector<std::string> found;
                 for (std::size_t i = shownBefore; i < state.boxes.shown().size(); ++i)
                     if (state.boxes.shown()[i].text.starts_with("Es wurde unter dem Pfad\n\n" +
-                                                                fromFsPath(lockOf("Geteilt.qzv"))))
+                                                                fromFsPath(lockOf("Geteilt.qzv")))) {
                         found.push_back(state.boxes.shown()[i].buttons.at(1).text);
+                        // The calendar the lock belongs to, not the one open.
+                        EXPECT_NE(state.boxes.shown()[i].text.find("Ihre Kalenderdatei Geteilt.qzv vor"),
+                                  std::string::npos);
+                    }
                 return found;
             }();
             EXPECT_EQ(lockQuestions, std::vector<std::string>{"falls a-b): \xDC""bernehmen und fortfahren"})
@@ -1567,22 +1606,7 @@ TEST_F(FileCommandsTest, TheLockQuestionOfTheRunningProgramStopsTheRoadByDefault
 // lock found beside the other calendar is back as it was, none of this program's left there.
 TEST_F(FileCommandsTest, ALockTakenOverOnARoadThatStopsLeavesTheOpenCalendarItsLock)
 {
-    const fs::path backup = dir / "Sicherungen-zyklisch" / "Geteilt-Sicherung-1.qzv";
-    fs::create_directories(backup.parent_path());
-    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), {}));
-    writeFileBytes(dir / "Geteilt.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
-    const struct {
-        const char* name;
-        bool isCalendarThere;  // Datei > \xD6""ffnen: a calendar; the other roads: a gone one
-        std::vector<fs::path> files;
-        std::function<void()> road;
-    } roads[] = {
-        {"Datei > Neu", false, {dir / "Geteilt.qzv"}, [this] { vert.fileNew(); }},
-        {"Datei > \xD6""ffnen", true, {dir / "Geteilt.qzv"}, [this] { vert.fileOpen(); }},
-        {"the road back", false, {backup, dir / "Geteilt.qzv"}, [this] { vert.fileOpen(); }},
-        {"an iCal file", false, {}, [this] { vert.openDataFileByPath(path("Geteilt.ics")); }},
-    };
-    for (const auto& road : roads) {
+    for (const auto& road : roadsToOtherCalendar(dir)) {
         SCOPED_TRACE(road.name);
         writeFileBytes(lockOf("Geteilt.qzv"), foreignLock);
         const std::string calendarBefore =
@@ -1591,13 +1615,7 @@ TEST_F(FileCommandsTest, ALockTakenOverOnARoadThatStopsLeavesTheOpenCalendarItsL
         openWithEvent("Termine.qzv");
         const std::string ownLock = readFileBytes(lockOf("Termine.qzv"));
         const std::size_t shownBefore = state.boxes.shown().size();
-        // The road's first question (the hint of Datei > Neu, "Wiederherstellen", the iCal road's),
-        // then the lock taken over.
-        if (!road.isCalendarThere)
-            state.boxes.queueAnswer(IDYES_MBRESULT);
-        state.boxes.queueAnswer(IDNO_MBRESULT);
-        for (const fs::path& file : road.files)
-            chooser.queueAnswer(file);
+        queueTakingTheLockOver(road);
         {
             // Room for a lock, not for the calendar.
             const ScopedFileSizeLimit limit(std::max(ownLock.size(), foreignLock.size()));
@@ -1628,5 +1646,210 @@ TEST_F(FileCommandsTest, ALockTakenOverOnARoadThatStopsLeavesTheOpenCalendarItsL
         for (const fs::path& file : filesInFolder(dir))
             if (file.filename().string().starts_with("Geteilt.qzv") || file.filename() == "lock-Geteilt.qzv")
                 fs::remove(file);
+    }
+}
+
+namespace {
+
+// The lock of another copy of the program that runs on this computer, as the program of a second
+// home reaching the calendar through a link leaves it: this very process under another user's name.
+std::string runningCopysLock()
+{
+    platform::ProcessMark other = platform::thisProcessMark();
+    other.user = "jemand";
+    return "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\n" + platform::formatProcessMark(other) + "\r\n";
+}
+
+// One question of a road: the answer that goes on and the one that stops (none: the box closed).
+struct RoadQuestion {
+    const char* name;
+    int goOn;
+    std::optional<int> stop;
+};
+
+bool isLockQuestion(const platform::MsgBoxDesc& i_box)
+{
+    return i_box.text.starts_with("Es wurde unter dem Pfad\n\n");
+}
+
+}  // namespace
+
+// Two homes share one calendar through a link: the other home's program runs with it open, and
+// this one took its lock over at the opening. Every road that writes over the open calendar asks
+// its questions, the lock question among them, before it changes any file. Stopped at any of them,
+// by its stopping answer or by closing the box, it leaves every file byte for byte and the calendar
+// open with its unsaved entry and its lock; taken over, the lock question is asked once and the
+// road writes.
+TEST_F(FileCommandsTest, EveryRoadOverTheOpenCalendarAsksAllBeforeItWritesAndStoppedChangesNothing)
+{
+    const std::string otherLock = runningCopysLock();
+    const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
+    fs::create_directories(backup.parent_path());
+    std::vector<Event> backedUp{makeDatedEvent(CDate(2, 3, 2025), -1, "Gesichert")};
+    backedUp[0].makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), backedUp));
+    writeFileBytes(dir / "Termine.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    const RoadQuestion lockQuestion{"the lock question", IDNO_MBRESULT, IDYES_MBRESULT};
+    const struct {
+        const char* name;
+        std::vector<RoadQuestion> questions;
+        // The file dialogs' answers, each with the question it comes before.
+        std::vector<std::pair<fs::path, std::size_t>> files;
+        std::function<void()> road;
+        const char* afterwards;  // an event the calendar holds once the road went on
+    } roads[] = {
+        {"Datei > Neu",
+         {{"the hint", IDYES_MBRESULT, std::nullopt},
+          {"the file exists", IDYES_MBRESULT, IDNO_MBRESULT},
+          {"the open calendar", IDNO_MBRESULT, IDYES_MBRESULT},
+          lockQuestion},
+         {{dir / "Termine.qzv", 1}},
+         [this] { vert.fileNew(); },
+         nullptr},
+        {"the road back",
+         {{"Wiederherstellen", IDYES_MBRESULT, std::nullopt}, {"Ersetzen", IDYES_MBRESULT, IDNO_MBRESULT}, lockQuestion},
+         {{backup, 0}, {dir / "Termine.qzv", 1}},
+         [this] { vert.fileOpen(); },
+         "Gesichert"},
+        {"an iCal file",
+         {{"the iCal road", IDYES_MBRESULT, std::nullopt}, lockQuestion},
+         {},
+         [this] { vert.openDataFileByPath(path("Termine.ics")); },
+         nullptr},
+        {"Datei > \xD6""ffnen", {lockQuestion}, {{dir / "Termine.qzv", 0}}, [this] { vert.fileOpen(); }, "Getippt"},
+    };
+    for (const auto& road : roads) {
+        // Each question stopped in both ways, then every question answered to go on.
+        for (std::size_t stopAt = 0; stopAt <= road.questions.size(); ++stopAt) {
+            for (const bool isClosed : {false, true}) {
+                const bool isGoingOn = stopAt == road.questions.size();
+                if (isGoingOn && isClosed)
+                    continue;
+                SCOPED_TRACE(std::string(road.name) + ", " +
+                             (isGoingOn ? "gone on" : std::string(road.questions[stopAt].name) +
+                                                          (isClosed ? ", closed" : ", stopped")));
+                for (const fs::path& file : filesInFolder(dir))
+                    if (file.filename().string().starts_with("Termine.qzv"))
+                        fs::remove(file);
+                writeCalendarOf("Termine.qzv", {makeDatedEvent(CDate(1, 3, 2025), -1, "Gespeichert")});
+                writeFileBytes(lockOf("Termine.qzv"), otherLock);
+                // Taken over at the opening, as the second home's start does.
+                state.boxes.queueAnswer(IDNO_MBRESULT);
+                ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
+                typeEvent("Getippt");
+                const std::vector<std::string> filesBefore = folderSnapshot();
+                const std::string ownLock = readFileBytes(lockOf("Termine.qzv"));
+                std::optional<std::vector<std::string>> filesAtLockQuestion;
+                state.boxes.whileShown = [&] {
+                    if (isLockQuestion(state.boxes.shown().back()))
+                        filesAtLockQuestion = folderSnapshot();
+                };
+                const std::size_t shownBefore = state.boxes.shown().size();
+                for (std::size_t i = 0; i < stopAt; ++i)
+                    state.boxes.queueAnswer(road.questions[i].goOn);
+                if (!isGoingOn) {
+                    const std::optional<int> stop = isClosed ? std::nullopt : road.questions[stopAt].stop;
+                    if (stop)
+                        state.boxes.queueAnswer(*stop);
+                    else
+                        state.boxes.queueClose();
+                }
+                for (const auto& [file, before] : road.files)
+                    if (before <= stopAt)
+                        chooser.queueAnswer(file);
+                road.road();
+                state.boxes.whileShown = {};
+
+                const auto shown = state.boxes.shown().begin() + static_cast<std::ptrdiff_t>(shownBefore);
+                const auto lockQuestions = std::count_if(shown, state.boxes.shown().end(), isLockQuestion);
+                const bool isLockAsked = stopAt + 1 >= road.questions.size();
+                EXPECT_EQ(lockQuestions, isLockAsked ? 1 : 0) << testing::PrintToString(boxTexts(shownBefore));
+                if (isLockAsked) {
+                    const platform::MsgBoxDesc& asked = *std::find_if(shown, state.boxes.shown().end(), isLockQuestion);
+                    EXPECT_NE(asked.text.find("Ihre Kalenderdatei Termine.qzv vor"), std::string::npos);
+                    EXPECT_EQ(asked.defaultButtonCode, IDYES_MBRESULT);
+                    EXPECT_EQ(filesAtLockQuestion, filesBefore);
+                }
+                EXPECT_FALSE(requestedProgramEnd);
+                EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+                EXPECT_TRUE(areEventArraysLoaded);
+                EXPECT_FALSE(isReadOnlyDataMode);
+                EXPECT_TRUE(isLockStillOurs());
+                if (!isGoingOn) {
+                    EXPECT_EQ(folderSnapshot(), filesBefore);
+                    EXPECT_EQ(numNormEvts, 2);
+                    EXPECT_TRUE(isEventDataModified);
+                    EXPECT_EQ(readFileBytes(lockOf("Termine.qzv")), ownLock);
+                } else {
+                    EXPECT_EQ(readLockFileLines().holder, platform::formatProcessMark(platform::thisProcessMark()));
+                }
+                ASSERT_TRUE(vert.fileClose());
+                const std::string written = readFileBytes(dir / "Termine.qzv");
+                if (road.afterwards != nullptr || !isGoingOn) {
+                    EXPECT_NE(written.find(isGoingOn ? road.afterwards : "Getippt"), std::string::npos);
+                }
+                // The other home's program still runs: its lock is given back at the close.
+                EXPECT_EQ(readFileBytes(lockOf("Termine.qzv")), otherLock);
+                fs::remove_all(dir / "Sicherungen-dauerhaft");
+            }
+        }
+    }
+}
+
+// A lock taken over where this program's lock cannot be made, in a full or a read-only folder: the
+// other program's lock stays as it was, the road stops with the reason, and the calendar open
+// before stays open with its lock and its unsaved entry.
+TEST_F(FileCommandsTest, ALockThatCannotBeTakenOverStaysAndStopsTheRoadWithTheReason)
+{
+    const fs::path folder = dir / "Fremd";
+    fs::create_directories(folder);
+    const std::vector<RoadToOtherCalendar> roads = roadsToOtherCalendar(folder);
+    writeFileBytes(folder / "lock-Geteilt.qzv", foreignLock);
+    for (const bool isReadOnly : {false, true}) {
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(isReadOnly ? "read-only folder, " : "full folder, ") + road.name);
+            fs::remove(folder / "Geteilt.qzv");
+            if (road.isCalendarThere)
+                writeCalendarOf("Fremd/Geteilt.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins")});
+            openWithEvent("Termine.qzv");
+            const std::string ownLock = readFileBytes(lockOf("Termine.qzv"));
+            const std::vector<std::string> filesBefore = folderSnapshot();
+            const std::size_t shownBefore = state.boxes.shown().size();
+            queueTakingTheLockOver(road);
+            {
+                std::optional<ScopedReadOnlyMount> readOnly;
+                std::optional<ScopedFileSizeLimit> full;
+                if (isReadOnly)
+                    readOnly.emplace(folder);
+                else
+                    full.emplace(16);
+                if (readOnly && !readOnly->isAvailable())
+                    GTEST_SKIP() << "no mount namespace for a read-only mount";
+                road.road();
+            }
+
+            const std::vector<std::string> shown = boxTexts(shownBefore);
+            ASSERT_GE(shown.size(), 2u);
+            EXPECT_TRUE(state.boxes.shown().end()[-2].text.starts_with("Es wurde unter dem Pfad"))
+                << testing::PrintToString(shown);
+            const platform::MsgBoxDesc& told = state.boxes.shown().back();
+            EXPECT_EQ(told.title, "Zandrel");
+            EXPECT_TRUE(told.text.starts_with("Die Lock-Datei (Sperr-Datei)\n\n" + fromFsPath(folder / "lock-Geteilt.qzv") +
+                                              "\n\nkonnte nicht \xFC""bernommen werden. Als Ursache wurde vom System "
+                                              "zur\xFC""ckgegeben:\n\n\""))
+                << told.text;
+            EXPECT_TRUE(told.text.ends_with(
+                "\"\n\nDie Lock-Datei des anderen Zandrel-Programms bleibt, wie sie war, und der Vorgang wird "
+                "abgebrochen.\n\nBitte pr\xFC""fen Sie den Ordner der Kalenderdatei (freier Speicherplatz, "
+                "Schreibrechte)."))
+                << told.text;
+            EXPECT_EQ(folderSnapshot(), filesBefore);
+            EXPECT_EQ(readFileBytes(folder / "lock-Geteilt.qzv"), foreignLock);
+            EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+            EXPECT_TRUE(isEventDataModified);
+            EXPECT_EQ(readFileBytes(lockOf("Termine.qzv")), ownLock);
+            EXPECT_TRUE(isLockStillOurs());
+            ASSERT_TRUE(vert.fileClose());
+        }
     }
 }
