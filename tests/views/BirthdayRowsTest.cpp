@@ -1,33 +1,17 @@
 // Each birthday's row in the real main view, right after the start over a calendar file whose
 // birthdays are not in date order, one of them on 29 February: the row shows that birthday's age,
 // and a double click opens that birthday, whose confirmed edit is the only change on disk.
-#include "TextLogSurface.h"
-#include "ViewTestSupport.h"
+#include "RealEntryDialog.h"
+#include "ReviewRenderFixture.h"
 #include "app/StartupProcedure.h"
-#include "common/FakeMainFrame.h"
-#include "common/FakeViewHooks.h"
 #include "common/FileBytes.h"
-#include "common/ScopedTempDir.h"
-#include "datetime/DisplayPeriod.h"
 #include "dialogs/ModalDriver.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
-#include "entry/EventInputSheet.h"
-#include "render/QtSurface.h"
-#include "settings/OptionValueTexts.h"
 #include "settings/SettingsAtStart.h"
-#include "store/CalendarFilePaths.h"
-#include "store/DocBase.h"
-#include "store/EventStoreState.h"
-#include "views/FwView.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>
-#include <QPainter>
-#include <QScrollBar>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
@@ -95,30 +79,20 @@ struct OpenedBirthday {
     std::string dateLine;
 };
 
-class BirthdayRowsTest : public ::testing::Test {
+class BirthdayRowsTest : public ReviewRenderFixture {
 protected:
     BirthdayRowsTest()
     {
-        buildNumberStringTable();
         settingsFileWasRead = true;
         CfgVars::doMoveToToday = false;
         CfgVars::doShowSunTimes = false;
         CfgVars::doShowBirth = true;
         CfgVars::birthdayShowTextIdx = 2;
         CfgVars::doShowCalFileCheckHintOnInit = false;
-        mainFrame.shown = {MAINWND_SHOWN_NORMAL, 1600, 1000, true, true, true, 0};
         // The start's own road: the load, the check that puts the records in order, the display.
         hooks.startupAction = [] { checkLockFileAtStart(activeViewController->createDocuments()); };
-        previousFactory = setEventInputDialogFactory({});
-        installEventInputSheet();
     }
-    ~BirthdayRowsTest() override
-    {
-        setEventInputDialogFactory(std::move(previousFactory));
-        viewsReady = false;
-        areEventArraysLoaded = false;
-        isEventFileOpen = false;
-    }
+    ~BirthdayRowsTest() override { viewsReady = false; }
 
     // The display record of the birthday's row.
     static const Event* shownRecordOf(const Birthday& i_birthday)
@@ -135,13 +109,7 @@ protected:
         const Event* shown = scrollTo(io_view, i_birthday);
         if (shown == nullptr)
             return "";
-        QImage image(io_view.viewport()->size(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        painter.translate(0, -io_view.getVScrollPos());
-        gfx::QtSurface surface(painter);
-        TextLogSurface log(surface);
-        activeViewController->paint(log);
-        for (const TextLogSurface::Text& text : log.texts)
+        for (const TextLogSurface::Text& text : textsAt(io_view, io_view.getVScrollPos()))
             if (text.text.starts_with(i_birthday.name) && text.y == shown->pos.y)
                 return text.text;
         return "";
@@ -201,13 +169,10 @@ protected:
         return opened;
     }
 
-    ViewStateGuard state;
-    FakeMainFrame mainFrame;
-    FakeViewHooks hooks;
-    EventInputDialogFactory previousFactory;
-    RestoreOnExit<std::string, DatePeriod, bool, bool, bool, bool, bool, int, bool> settings{
-        evDataFileFullPathStr, displayPeriod,       CfgVars::doShowWholeYear,    CfgVars::doMoveToToday,
-        CfgVars::doShowSunTimes, CfgVars::doShowBirth, settingsFileWasRead,      CfgVars::birthdayShowTextIdx,
+    const RealEntryDialog entryDialog;
+    RestoreOnExit<bool, bool, bool, bool, bool, int, bool> settings{
+        CfgVars::doShowWholeYear, CfgVars::doMoveToToday,       CfgVars::doShowSunTimes,
+        CfgVars::doShowBirth,     settingsFileWasRead,          CfgVars::birthdayShowTextIdx,
         CfgVars::doShowCalFileCheckHintOnInit};
 };
 
