@@ -133,7 +133,7 @@ public:
     // all placed.
     bool distributeReadEvents(EventRecords& io_records);
     // Removes and reports records with an invalid date or time, sorts the arrays when needed and
-    // marks the data changed when anything changed.
+    // marks the data changed when anything changed; expands the series anew when one moved.
     void checkLoadedEvents(bool i_withTime, int& o_numInvalid);
     // True when every record is valid. Invalid records are removed at once and counted; the first
     // i_maxReportLines of them are described in o_report.

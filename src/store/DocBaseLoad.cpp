@@ -388,8 +388,8 @@ void DocBase::checkLoadedEvents(bool i_withTime, int& o_numInvalid)
         isChanged = true;
         areSeriesMoved = true;
     }
-    // The load's occurrences name their definitions by address, and a definition moved since
-    // would lend its age, dialog and reminders to another birthday's row: they are made anew.
+    // The load's occurrences name their definitions by address: a definition moved since would
+    // lend its age, dialog, reminders and edits to another series' row, so they are made anew.
     if (areSeriesMoved)
         expandSeriesOfDisplayPeriod();
     if (isChanged)
