@@ -133,7 +133,7 @@ public:
     // all placed.
     bool distributeReadEvents(EventRecords& io_records);
     // Removes and reports records with an invalid date or time, sorts the arrays when needed and
-    // marks the data changed when anything changed.
+    // marks the data changed when anything changed; expands the series anew when one moved.
     void checkLoadedEvents(bool i_withTime, int& o_numInvalid);
     // True when every record is valid. Invalid records are removed at once and counted; the first
     // i_maxReportLines of them are described in o_report.
@@ -192,6 +192,8 @@ public:
     void rebuildEventArrays(bool i_keepSelection, bool i_clearSelection);
     void expandSeries(int i_startDay, int i_startMonth, int i_startYear, int i_endDay, int i_endMonth, int i_endYear,
                       int i_set);
+    // expandSeries of set 0 for the display period.
+    void expandSeriesOfDisplayPeriod();
     // Writes the occurrences of the period, in date order, and returns the last index written.
     int buildSerAppElemArray(int i_set, const CDate& i_start, const CDate& i_end);
     // Merges the normal events and the occurrences of the period; returns the set's built flag.

@@ -151,10 +151,9 @@ void DocBase::rebuildEventArrays(bool i_keepSelection, bool i_clearSelection)
 {
     if (i_clearSelection)
         clearAllSelectionFlags();
-    const CDate start = displayPeriod.start;
-    const CDate end = displayPeriod.end;
-    expandSeries(start.getDay(), start.getMonth(), start.getYear(), end.getDay(), end.getMonth(), end.getYear(), 0);
-    buildDisplayEventArray(start, end, 0);
+    expandSeriesOfDisplayPeriod();
+    const DatePeriod period = displayPeriod;
+    buildDisplayEventArray(period.start, period.end, 0);
     if (!CfgVars::doShowBirth)
         hideBirthdaysInDisplay();
     if (!CfgVars::doShowNormalApp)
@@ -164,6 +163,13 @@ void DocBase::rebuildEventArrays(bool i_keepSelection, bool i_clearSelection)
     if (CfgVars::actView != CfgVars::listViewNum)
         isCalLayoutDirty = true;
     resetDisplayLayout(i_keepSelection);
+}
+
+void DocBase::expandSeriesOfDisplayPeriod()
+{
+    const CDate start = displayPeriod.start;
+    const CDate end = displayPeriod.end;
+    expandSeries(start.getDay(), start.getMonth(), start.getYear(), end.getDay(), end.getMonth(), end.getYear(), 0);
 }
 
 void DocBase::expandSeries(int i_startDay, int i_startMonth, int i_startYear, int i_endDay, int i_endMonth,

@@ -268,8 +268,7 @@ EventLoadResult DocBase::loadEventFile(int i_readOption, EventRecords* io_record
     areEventArraysLoaded = true;
     if (CfgVars::actView == CfgVars::listViewNum)
         computeDisplayPeriod();
-    expandSeries(displayPeriodStart.getDay(), displayPeriodStart.getMonth(), displayPeriodStart.getYear(),
-                 displayPeriodEnd.getDay(), displayPeriodEnd.getMonth(), displayPeriodEnd.getYear(), 0);
+    expandSeriesOfDisplayPeriod();
     return EventLoadResult::loaded;
 }
 
@@ -374,6 +373,7 @@ void DocBase::removeInvalidEvents(int i_count, int i_numReported, const std::str
 void DocBase::checkLoadedEvents(bool i_withTime, int& o_numInvalid)
 {
     std::string report;
+    const int numSeriesLoaded = lastSerEvtIdx + 1;
     const bool isAllValid = findInvalidEvents(o_numInvalid, report, 5);
     if (!isAllValid)
         removeInvalidEvents(o_numInvalid, std::min(o_numInvalid, 5), report);
@@ -382,10 +382,16 @@ void DocBase::checkLoadedEvents(bool i_withTime, int& o_numInvalid)
         sortEventArray(normEvtArray, lastNormEvtIdx + 1, i_withTime);
         isChanged = true;
     }
+    bool areSeriesMoved = lastSerEvtIdx + 1 != numSeriesLoaded;
     if (!isEventArraySorted(serEvtArray, lastSerEvtIdx + 1, i_withTime)) {
         sortEventArray(serEvtArray, lastSerEvtIdx + 1, i_withTime);
         isChanged = true;
+        areSeriesMoved = true;
     }
+    // The load's occurrences name their definitions by address: a definition moved since would
+    // lend its age, dialog, reminders and edits to another series' row, so they are made anew.
+    if (areSeriesMoved)
+        expandSeriesOfDisplayPeriod();
     if (isChanged)
         markEventDataModified();
     // A calendar taken only in part stays open to be looked at; what is typed into it is never

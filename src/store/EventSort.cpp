@@ -118,6 +118,9 @@ void sortEventArray(EventArray& io_array, int i_n, bool i_withTime)
         return keys[static_cast<std::size_t>(i_a)] > keys[static_cast<std::size_t>(i_b)];
     });
     applyRecordOrder(io_array.data(), order);
+    // A stored record's index names its place, by which an edit finds the record to replace.
+    for (int i = 0; i < i_n; ++i)
+        io_array[i].index = i;
 }
 
 EventArray arrayMergeTwoInOne(EventArray& io_second, int i_nb, SORT_KEY i_key, EventArray& io_first, int i_na)

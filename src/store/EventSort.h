@@ -31,7 +31,8 @@ bool compareEventsBySortKey(SORT_KEY i_key, const Event& i_a, const Event& i_b);
 bool isEventArraySorted(const EventArray& i_array, int i_n, bool i_withTime);
 
 // Puts the first i_n records in order, stably: records that compare equal keep their order.
-// Each record moves at most once, and an array in order is left untouched.
+// Each record moves at most once, and an array in order keeps its records where they stand; each
+// record's index becomes its place.
 void sortEventArray(EventArray& io_array, int i_n, bool i_withTime);
 
 // Puts the record at io_first[i_order[k]] to position k for each k: every record moves once,

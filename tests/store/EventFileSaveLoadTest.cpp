@@ -865,6 +865,51 @@ TEST_F(EventFileSaveLoadTest, SortedArraysStayAsTheyAreAndUnmarked)
     EXPECT_TRUE(isEventDataModified);
 }
 
+// The load expands the series before the check orders the records or removes invalid ones: after
+// the check every occurrence names its own series, and every stored record's index its place.
+TEST_F(EventFileSaveLoadTest, AfterTheCheckEachOccurrenceNamesItsOwnSeriesAndEachRecordItsPlace)
+{
+    const auto birthday = [](const CDate& i_born, const std::string& i_name) {
+        Event record = makeDatedEvent(i_born, -1, i_name);
+        record.makeBirthdaySeries();
+        return record;
+    };
+    Event invalid = makeSeries(CDate(1, 4, 2027), "Ende 31.4.");
+    invalid.endDate = CDate(31, 4, 2027);
+    invalid.hasEnd = true;
+    const Event leapDay = birthday(CDate(29, 2, 1996), "Anna");
+    const Event june = birthday(CDate(15, 6, 1980), "Bert");
+    const Event choir = makeSeries(CDate(5, 1, 2027), "Chor");
+    const struct {
+        const char* name;
+        std::vector<Event> normal;
+        std::vector<Event> series;
+    } cases[] = {
+        {"out of date order",
+         {makeDatedEvent(CDate(3, 5, 2027), -1, "B"), makeDatedEvent(CDate(1, 5, 2027), -1, "A")},
+         {leapDay, june, choir}},
+        {"in order behind an invalid one", {}, {invalid, june, leapDay, choir}},
+    };
+    const RestoreOnExit<DatePeriod> period{displayPeriod};
+    displayPeriod = {CDate(1, 1, 2027), CDate(31, 12, 2027)};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.freeAllEventArrays();
+        store(c.normal, c.series);
+        int numInvalid = 0;
+        doc.checkLoadedEvents(false, numInvalid);
+        ASSERT_GE(lastSerAppElemIdx, 2);
+        for (int i = 0; i <= lastSerAppElemIdx; ++i) {
+            const Event& occurrence = serAppElemArray[i];
+            EXPECT_EQ(occurrence.serDef->uid, occurrence.uid) << occurrence.text;
+            EXPECT_EQ(occurrence.serDef->text, occurrence.text);
+        }
+        for (const auto& [array, lastIdx] : {std::pair{&normEvtArray, lastNormEvtIdx}, {&serEvtArray, lastSerEvtIdx}})
+            for (int i = 0; i <= lastIdx; ++i)
+                EXPECT_EQ((*array)[i].index, i) << (*array)[i].text;
+    }
+}
+
 TEST_F(EventFileSaveLoadTest, HandedOverRecordsBecomeNormalEventsOrSeriesOfTheirOwn)
 {
     Event birthday = makeDatedEvent(CDate(12, 7, 1980), -1, "Anna");

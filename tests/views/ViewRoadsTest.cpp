@@ -1,6 +1,7 @@
 // Roads through the real main view over the calendar file of 2024, by keys and clicks as the user
 // takes them: the way back from the list, the special lists, the jump mark, the Ctrl+click in the
 // list, the entry dialog of a double click and the sun-time column.
+#include "RealEntryDialog.h"
 #include "ReviewRenderFixture.h"
 #include "common/FileBytes.h"
 #include "dialogs/ModalDriver.h"
@@ -41,18 +42,6 @@
 namespace {
 
 using LoggedText = TextLogSurface::Text;
-
-// The program's entry dialog while it exists; the one installed before comes back after.
-class RealEntryDialog {
-public:
-    RealEntryDialog() : previous(setEventInputDialogFactory({})) { installEventInputSheet(); }
-    ~RealEntryDialog() { setEventInputDialogFactory(std::move(previous)); }
-    RealEntryDialog(const RealEntryDialog&) = delete;
-    RealEntryDialog& operator=(const RealEntryDialog&) = delete;
-
-private:
-    EventInputDialogFactory previous;
-};
 
 class ViewRoadsTest : public ReviewRenderFixture {
 protected:
