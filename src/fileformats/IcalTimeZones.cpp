@@ -173,6 +173,7 @@ IcalZoneFacts zoneFactsOf(const std::string& i_tzid)
     }
     facts.tableUtcOffsetMin = getUtcOffsetOfZoneName(i_tzid);
     facts.zoneKey = getZoneKeyOfName(i_tzid);
+    facts.tableDstClass = getDstClassOfZoneKey(getZoneKeyOfAnyName(i_tzid));
     return facts;
 }
 

@@ -2,12 +2,14 @@
 
 #include "datetime/LocalTimeZone.h"
 #include "datetime/QorDateTime.h"
+#include "datetime/StoredZoneOffsets.h"
 #include "datetime/TimeZoneRule.h"
 #include "datetime/ZoneConversions.h"
 #include "datetime/ZoneNameMaps.h"
 #include "event/Event.h"
 
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -22,8 +24,29 @@ int zoneShiftAt(const Event& i_event, const QorDateTime& i_dt)
             return 0;
         return convertZoneDateTimeToLocal(i_dt, activeZoneRule, rule, "", ZONENAME_KIND_RULE, false, false);
     }
-    const int kind = getZoneKeyOfName(i_event.tzid).empty() ? ZONENAME_KIND_KEY : ZONENAME_KIND_NAME;
+    // A key first: the key GMT that calendars store is London's zone, the name GMT is UTC's.
+    const int kind = getUtcOffsetOfZoneKey(i_event.tzid) != INT_MAX ? ZONENAME_KIND_KEY : ZONENAME_KIND_NAME;
     return convertZoneDateTimeToLocal(i_dt, activeZoneRule, TimeZoneRule{}, i_event.tzid, kind, false, false);
+}
+
+// The minutes by which the local start of an occurrence moves so that it keeps the clock reading
+// of the series' start in the event's zone, by the system's zone data; nothing when the system
+// does not know the zone.
+std::optional<int> systemZoneShift(const Event& i_occurrence, const CDate& i_seriesStart)
+{
+    if (i_occurrence.startDate == i_seriesStart)
+        return 0;
+    const std::optional<QorDateTime> startReading =
+        storedZoneReadingAt(i_occurrence.tzid, QorDateTime(i_seriesStart, i_occurrence.startTime, true));
+    if (!startReading)
+        return std::nullopt;
+    QorDateTime reading = *startReading;
+    reading.date.addDays(i_occurrence.startDate.getAbsDayNum() - i_seriesStart.getAbsDayNum());
+    const std::optional<QorDateTime> local = localMomentOfStoredZoneReading(i_occurrence.tzid, reading);
+    if (!local)
+        return std::nullopt;
+    return (local->getDate().getAbsDayNum() - i_occurrence.startDate.getAbsDayNum()) * 1440 +
+           local->getMinutes() - i_occurrence.startTime.getMinutes();
 }
 
 void moveByMinutes(CDate& io_date, QorTime& io_time, int i_minutes)
@@ -32,6 +55,15 @@ void moveByMinutes(CDate& io_date, QorTime& io_time, int i_minutes)
     moved.addMins(i_minutes);
     io_date = moved.date;
     io_time = moved.time;
+}
+
+void moveOccurrence(Event& io_occurrence, int i_minutes)
+{
+    if (i_minutes == 0)
+        return;
+    moveByMinutes(io_occurrence.startDate, io_occurrence.startTime, i_minutes);
+    if (io_occurrence.hasEnd)
+        moveByMinutes(io_occurrence.endDate, io_occurrence.endTime, i_minutes);
 }
 
 }  // namespace
@@ -43,15 +75,19 @@ void DocBase::adjustSerAppElemsForTimeZone(Event* io_array, int i_lastIdx)
         if (!occurrence.hasTime || occurrence.tzid.empty())
             continue;
         const CDate& seriesStart = occurrence.serDef != nullptr ? occurrence.serDef->serStartDate : occurrence.serStartDate;
+        // The system's zone data follow the zone's rules as the world changes them, which the
+        // tables cannot: they serve only zones the system does not know.
+        if (const std::optional<int> shift = occurrence.tzData.empty() ? systemZoneShift(occurrence, seriesStart)
+                                                                       : std::nullopt) {
+            moveOccurrence(occurrence, *shift);
+            continue;
+        }
         const int atOccurrence = zoneShiftAt(occurrence, QorDateTime(occurrence.startDate, occurrence.startTime, true));
         const int atSeriesStart = zoneShiftAt(occurrence, QorDateTime(seriesStart, occurrence.startTime, true));
         if (atOccurrence == INT_MAX || atSeriesStart == INT_MAX || atOccurrence == atSeriesStart)
             continue;
         // The definition's time is local time at the series' start; the occurrence keeps the
         // zone's wall-clock time.
-        const int shift = atSeriesStart - atOccurrence;
-        moveByMinutes(occurrence.startDate, occurrence.startTime, shift);
-        if (occurrence.hasEnd)
-            moveByMinutes(occurrence.endDate, occurrence.endTime, shift);
+        moveOccurrence(occurrence, atSeriesStart - atOccurrence);
     }
 }
