@@ -68,7 +68,7 @@ struct IcalZoneFacts {
     int stdOffsetMin = 0;
     std::string ruleText;
     // getUtcOffsetOfZoneName and getZoneKeyOfName of the TZID, and the summer-time class of the
-    // key of getUtcOffsetOfZoneName.
+    // key that getUtcOffsetOfZoneName finds.
     int tableUtcOffsetMin = 0;
     std::string zoneKey;
     int tableDstClass = 0;
