@@ -6,7 +6,8 @@
 #include "platform/TzProvider.h"
 
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -32,7 +33,13 @@ std::optional<int> storedZoneOffsetAt(const std::string& i_tzid, const QorDateTi
     // The display asks for every occurrence of a series each time it is built: each zone and
     // reading is asked of the system once. A test's provider has answers of its own.
     using Key = std::pair<std::string, std::int64_t>;
-    thread_local std::map<Key, std::optional<int>> known;
+    struct KeyHash {
+        std::size_t operator()(const Key& i_key) const
+        {
+            return std::hash<std::string>()(i_key.first) ^ std::hash<std::int64_t>()(i_key.second) * 31;
+        }
+    };
+    thread_local std::unordered_map<Key, std::optional<int>, KeyHash> known;
     thread_local unsigned knownOfProvider = 0;
     constexpr std::size_t maxKnown = 20000;
     if (knownOfProvider != platform::tzProviderChangeCount() || known.size() >= maxKnown) {

@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -29,18 +30,17 @@ int zoneShiftAt(const Event& i_event, const QorDateTime& i_dt)
     return convertZoneDateTimeToLocal(i_dt, activeZoneRule, TimeZoneRule{}, i_event.tzid, kind, false, false);
 }
 
-// The minutes by which the local start of an occurrence moves so that it keeps the clock reading
-// of the series' start in the event's zone, by the system's zone data; nothing when the system
-// does not know the zone.
-std::optional<int> systemZoneShift(const Event& i_occurrence, const CDate& i_seriesStart)
+// The minutes by which the local start of an occurrence moves so that it keeps i_startReading, the
+// clock reading of the series' start in the event's zone, by the system's zone data; nothing when
+// the system does not know the zone.
+std::optional<int> systemZoneShift(const Event& i_occurrence, const CDate& i_seriesStart,
+                                   const std::optional<QorDateTime>& i_startReading)
 {
+    if (!i_startReading)
+        return std::nullopt;
     if (i_occurrence.startDate == i_seriesStart)
         return 0;
-    const std::optional<QorDateTime> startReading =
-        storedZoneReadingAt(i_occurrence.tzid, QorDateTime(i_seriesStart, i_occurrence.startTime, true));
-    if (!startReading)
-        return std::nullopt;
-    QorDateTime reading = *startReading;
+    QorDateTime reading = *i_startReading;
     reading.date.addDays(i_occurrence.startDate.getAbsDayNum() - i_seriesStart.getAbsDayNum());
     const std::optional<QorDateTime> local = localMomentOfStoredZoneReading(i_occurrence.tzid, reading);
     if (!local)
@@ -70,15 +70,20 @@ void moveOccurrence(Event& io_occurrence, int i_minutes)
 
 void DocBase::adjustSerAppElemsForTimeZone(Event* io_array, int i_lastIdx)
 {
+    std::unordered_map<const Event*, std::optional<QorDateTime>> startReadings;
     for (int i = 0; io_array != nullptr && i <= i_lastIdx; ++i) {
         Event& occurrence = io_array[i];
         if (!occurrence.hasTime || occurrence.tzid.empty())
             continue;
-        const CDate& seriesStart = occurrence.serDef != nullptr ? occurrence.serDef->serStartDate : occurrence.serStartDate;
+        const Event& series = occurrence.serDef != nullptr ? *occurrence.serDef : occurrence;
+        const CDate& seriesStart = series.serStartDate;
         // The system's zone data follow the zone's rules as the world changes them, which the
         // tables cannot: they serve only zones the system does not know.
-        if (const std::optional<int> shift = occurrence.tzData.empty() ? systemZoneShift(occurrence, seriesStart)
-                                                                       : std::nullopt) {
+        const auto [startReading, isNew] = startReadings.try_emplace(&series);
+        if (isNew && occurrence.tzData.empty())
+            startReading->second =
+                storedZoneReadingAt(occurrence.tzid, QorDateTime(seriesStart, occurrence.startTime, true));
+        if (const std::optional<int> shift = systemZoneShift(occurrence, seriesStart, startReading->second)) {
             moveOccurrence(occurrence, *shift);
             continue;
         }
