@@ -36,7 +36,8 @@ std::optional<int> storedZoneOffsetAt(const std::string& i_tzid, const QorDateTi
     struct KeyHash {
         std::size_t operator()(const Key& i_key) const
         {
-            return std::hash<std::string>()(i_key.first) ^ std::hash<std::int64_t>()(i_key.second) * 31;
+            const std::size_t zone = std::hash<std::string>()(i_key.first);
+            return zone ^ (std::hash<std::int64_t>()(i_key.second) + 0x9e3779b97f4a7c15U + (zone << 6) + (zone >> 2));
         }
     };
     thread_local std::unordered_map<Key, std::optional<int>, KeyHash> known;
