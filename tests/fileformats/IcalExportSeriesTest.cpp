@@ -248,10 +248,7 @@ TEST_F(IcalExportSeries, SeriesStartedInUtcOrEndedByAnUntilMomentRepeatAsDateuti
                           "\r\nRRULE:" + row.rrule + "\r\n");
     refreshLocalTimeZone(true);
     const std::filesystem::path source = dir / "utc-until.ics";
-    writeBytes(source, icalCalendar(body));
-    int numNormal = 0;
-    int numSerial = 0;
-    const std::optional<EventRecords> imported = readIcalFile(source, numNormal, numSerial);
+    const std::optional<EventRecords> imported = writeAndReadIcalFile(icalCalendar(body), source);
     ASSERT_TRUE(imported.has_value());
     ASSERT_EQ(imported->size(), std::size(rows));
     for (const Event& event : *imported)

@@ -510,11 +510,7 @@ TEST_F(IcalNamedZoneSeries, AWeeklySeriesInEveryZoneNameTheSystemKnowsShowsAsZon
                 "\r\nEND:VEVENT\r\n";
         names.push_back(name);
     }
-    const std::filesystem::path file = dir / "series.ics";
-    writeBytes(file, icalCalendar(body));
-    int numNormal = 0;
-    int numSerial = 0;
-    const std::optional<EventRecords> events = readIcalFile(file, numNormal, numSerial);
+    const std::optional<EventRecords> events = writeAndReadIcalFile(icalCalendar(body), dir / "series.ics");
     ASSERT_TRUE(events.has_value());
     ASSERT_EQ(events->size(), names.size());
     EXPECT_TRUE(presenter.shown().empty()) << "every zone is known";
