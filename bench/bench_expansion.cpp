@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -63,6 +64,25 @@ BENCHMARK(BM_RebuildDisplayArray)
     ->ArgsProduct({{1, 12, 36}, {1000, 2000}})
     ->ArgNames({"months", "series"})
     ->Unit(benchmark::kMillisecond);
+
+// The same with every timed series in a zone of its own (a key of the tables, a name, UTC), as
+// imported series are: each occurrence keeps the clock of its zone.
+static void BM_RebuildDisplayArrayZoneSeries(benchmark::State& state)
+{
+    DocBase& doc = storeWithSeries(1000);
+    const char* const zones[] = {"NEWYORK", "Asia/Tokyo", "Africa/Cairo", "ETCUTC", "SYDNEY"};
+    for (int i = 0; i <= lastSerEvtIdx; ++i) {
+        if (serEvtArray[i].hasTime)
+            serEvtArray[i].tzid = zones[i % std::size(zones)];
+    }
+    doc.setDisplayPeriod(CDate(1, 3, 2026), periodEnd(static_cast<int>(state.range(0))));
+    for (auto _ : state)
+        doc.rebuildEventArrays(true, false);
+    setPeriodCounters(state);
+    for (int i = 0; i <= lastSerEvtIdx; ++i)
+        serEvtArray[i].tzid.clear();
+}
+BENCHMARK(BM_RebuildDisplayArrayZoneSeries)->Arg(1)->Arg(12)->ArgName("months")->Unit(benchmark::kMillisecond);
 
 // The occurrence walk alone, without the display array.
 static void BM_ExpandSeries(benchmark::State& state)

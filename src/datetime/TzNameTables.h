@@ -23,5 +23,5 @@ struct TzNameEntry {
 
 // Olson names and abbreviations, then Windows zone names. Where a name or key occurs twice,
 // the first row counts.
-extern const std::array<TzNameEntry, 178> tzidZoneNameTable;
-extern const std::array<TzNameEntry, 105> winZoneNameTable;
+extern const std::array<TzNameEntry, 183> tzidZoneNameTable;
+extern const std::array<TzNameEntry, 106> winZoneNameTable;

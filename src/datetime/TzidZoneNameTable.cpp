@@ -3,7 +3,7 @@
 #include "foundation/Cp1252.h"
 
 // Olson names and abbreviations, grouped by offset and summer-time class.
-constinit const std::array<TzNameEntry, 178> tzidZoneNameTable{{
+constinit const std::array<TzNameEntry, 183> tzidZoneNameTable{{
     {"Pacific/Honolulu", "HONOLULU", -600, 3},
 
     {"America/Anchorage", "ANCHORAGE", -540, 2},
@@ -70,14 +70,6 @@ constinit const std::array<TzNameEntry, 178> tzidZoneNameTable{{
     {"Atlantic/Cape_Verde", "CAPEVERDE", -60, 3},
 
     {"GB", "GB", 0, 0},
-    // UTC and GMT never have summer time: with the European class they would be an hour off all summer.
-    {"GMT", "GMT", 0, 3},
-    {"GMT0", "GMT0", 0, 3},
-    {"GMT-", "GMT-", 0, 3},
-    {"Greenwich", "GREENW", 0, 3},
-    {"UCT", "UCT", 0, 3},
-    {"Universal", "UNIV", 0, 3},
-    {"UTC", "UTC", 0, 3},
     {"WET", "WET", 0, 0},
 
     {"Europe/Belfast", "BELF", 0, 1},
@@ -97,6 +89,21 @@ constinit const std::array<TzNameEntry, 178> tzidZoneNameTable{{
     {"Etc/UCT", "ETCUCT", 0, 3},
     {"Etc/Universal", "ETCUNIV", 0, 3},
     {"Etc/UTC", "ETCUTC", 0, 3},
+    // UTC and GMT never have summer time: their names take the keys of their Etc names. The key
+    // GMT stays London's zone ("GMT Standard Time"), as calendars store it for London's events.
+    {"GMT", "ETCGMT", 0, 3},
+    {"GMT0", "ETCGMT0", 0, 3},
+    {"GMT-", "ETCGMT-", 0, 3},
+    {"Greenwich", "ETCGREENW", 0, 3},
+    {"UCT", "ETCUCT", 0, 3},
+    {"Universal", "ETCUNIV", 0, 3},
+    {"UTC", "ETCUTC", 0, 3},
+    // The keys that calendars store for these names read without summer time too.
+    {"GMT0", "GMT0", 0, 3},
+    {"GMT-", "GMT-", 0, 3},
+    {"Greenwich", "GREENW", 0, 3},
+    {"UCT", "UCT", 0, 3},
+    {"Universal", "UNIV", 0, 3},
     {"Africa/Monrovia", "MONROVIA", 0, 3},
 
     {"CET", "CET", 60, 0},

@@ -1,7 +1,7 @@
 #include "datetime/TzNameTables.h"
 
 // Windows zone names, grouped by offset and summer-time class.
-constinit const std::array<TzNameEntry, 105> winZoneNameTable{{
+constinit const std::array<TzNameEntry, 106> winZoneNameTable{{
     {"Dateline Standard Time", "DATELSTD", -720, 2},
 
     {"Samoa Standard Time", "SAMOSTD", -660, 2},
@@ -58,7 +58,9 @@ constinit const std::array<TzNameEntry, 105> winZoneNameTable{{
 
     // UTC and Greenwich Standard Time (Reykjavik, West Africa) never have summer time.
     {"UTC", "UTC", 0, 3},
-    // London's Windows name has summer time: a key of its own keeps it apart from GMT, which has none.
+    // London's zone, with summer time, under the key that calendars store for it; the key GMTSTD,
+    // stored for a while, names it too.
+    {"GMT Standard Time", "GMT", 0, 0},
     {"GMT Standard Time", "GMTSTD", 0, 0},
     {"Greenwich Standard Time", "GREENWSTD", 0, 3},
 

@@ -3,6 +3,7 @@
 #include "event/Event.h"
 
 #include "datetime/QorDateTime.h"
+#include "datetime/StoredZoneOffsets.h"
 #include "datetime/ZoneConversions.h"
 #include "event/EventExportTexts.h"
 #include "event/EventTimes.h"
@@ -227,6 +228,14 @@ bool convertToOwnZone(const Event& i_event, LocalSpan& io_span, const IcalExport
     return true;
 }
 
+// A zone the event keeps without a rule text of its own (UTC, a zone the file named without
+// defining it) that has no summer time.
+bool keepsOneOffsetWithoutRule(const Event& i_event)
+{
+    return !i_event.tzid.empty() && i_event.tzData.empty() &&
+           doesStoredZoneKeepOneOffset(i_event.tzid, i_event.startDate.getYear());
+}
+
 // The time form of a timed event, its span converted to it. A series keeps its local time across
 // the summer-time switches and its weekday only in a zone: it is written in its own zone, else in
 // the local one, in every time form but the floating one (in UTC only where the file takes no
@@ -240,6 +249,11 @@ IcalTimeForm timeFormOf(const Event& i_event, bool i_asSeries, LocalSpan& io_spa
         form.kind = IcalTimeForm::floating;
     } else if ((format == 2 || inZone) && convertToOwnZone(i_event, io_span, i_context, form.zoneName)) {
         form.kind = IcalTimeForm::zone;
+    } else if (i_asSeries && keepsOneOffsetWithoutRule(i_event)) {
+        // Such a series keeps its moment in UTC: written in the local zone it would take the
+        // local clock's switches.
+        io_span.start.toUtcByZoneRule();
+        io_span.end.toUtcByZoneRule();
     } else if (format == 3 || (inZone && i_context.writesSeriesInLocalZone)) {
         form.kind = IcalTimeForm::zone;
         form.zoneName = i_context.localZone.tzidStr;

@@ -172,8 +172,10 @@ IcalZoneFacts zoneFactsOf(const std::string& i_tzid)
         facts.stdOffsetMin = getIcalZoneStdOffsetMin(i_tzid);
         facts.ruleText = icalTimeZoneMap.at(i_tzid).getRuleStr();
     }
-    facts.tableUtcOffsetMin = getUtcOffsetOfZoneName(i_tzid);
+    const std::string tableKey = getZoneKeyOfAnyName(i_tzid);
+    facts.tableUtcOffsetMin = tableKey.empty() ? INT_MAX : getUtcOffsetOfZoneKey(tableKey);
     facts.zoneKey = getZoneKeyOfName(i_tzid);
+    facts.tableDstClass = getDstClassOfZoneKey(tableKey);
     return facts;
 }
 

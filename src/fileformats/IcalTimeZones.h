@@ -68,9 +68,11 @@ struct IcalZoneFacts {
     bool isDefined = false;
     int stdOffsetMin = 0;
     std::string ruleText;
-    // getUtcOffsetOfZoneName and getZoneKeyOfName of the TZID.
+    // getUtcOffsetOfZoneName and getZoneKeyOfName of the TZID, and the summer-time class of the
+    // key that getUtcOffsetOfZoneName finds.
     int tableUtcOffsetMin = 0;
     std::string zoneKey;
+    int tableDstClass = 0;
 };
 // The facts of a TZID: of a zone of the file those found when it was added, else those found now
 // into o_found. The events of a file are read on several threads: no change here while they are.

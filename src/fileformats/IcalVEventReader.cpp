@@ -2,6 +2,7 @@
 
 #include "datetime/DateTexts.h"
 #include "datetime/LocalTimeZone.h"
+#include "datetime/TzNameTables.h"
 #include "datetime/ZoneConversions.h"
 #include "event/StoredEventLimits.h"
 #include "event/UidStr.h"
@@ -36,6 +37,8 @@ constexpr int maxLocationLength = storedLimits::maxLocationLen;
 constexpr int maxNoteLength = storedLimits::maxNoteLen;
 constexpr std::size_t maxExtUidLength = storedLimits::maxExtUidLen;
 constexpr std::size_t ownUidLength = 32;
+// The zone key of UTC, without summer time.
+constexpr std::string_view utcZoneKey = "ETCUTC";
 
 // One time of the event as the file gives it: its property value, the moment read and its zone.
 struct IcalEventTime {
@@ -137,7 +140,13 @@ void takeStartZone(const IcalEventTime& i_start, Event& io_event)
     IcalZoneFacts found;
     const IcalZoneFacts& zone = findIcalZoneFacts(i_start.tzid, found);
     const bool sameStdOffset = !zone.isDefined || zone.stdOffsetMin == getLocalUtcOffsetMin();
-    const bool differs = zone.tableUtcOffsetMin != localStdUtcOffsetMin || !sameStdOffset;
+    // A zone of the local standard offset keeps the local clock only when both have summer time or
+    // neither has: a series of Lagos moves beside Berlin's summer time.
+    const bool isEuropean = zone.tableDstClass == DSTCLASS_EUROPE_CET || zone.tableDstClass == DSTCLASS_EUROPE_OTHER;
+    const bool hasNone = zone.tableDstClass == DSTCLASS_NONE || zone.tableDstClass == DSTCLASS_NONE_TURKEY;
+    const bool keepsLocalClock = activeZoneRule.hasTimeZoneSummerTime ? isEuropean : hasNone;
+    const bool differs = zone.tableUtcOffsetMin != localStdUtcOffsetMin || !sameStdOffset ||
+                         (!zone.isDefined && !keepsLocalClock);
     // A rule that gives the event another offset than the file did would shift it when it is
     // written back in its zone (a summer event under a fixed standard offset): it stays in local time.
     if (zone.isDefined && differs && icalVTimezoneRulesOk && !doesIcalZoneRuleFit(i_start.tzid, i_start.zoneTime))
@@ -442,7 +451,41 @@ bool refuseIntervalBeyondLimit(const IcalComponent& i_vevent, const std::string&
     return true;
 }
 
-IcalVEventRead readRecurrence(const IcalComponent& i_vevent, Event& io_event)
+// A series whose start the file gives in UTC keeps that moment each time (RFC 5545), not its first
+// local clock time: its zone is UTC.
+void keepUtcStartOfSeries(const IcalEventTime& i_start, Event& io_event)
+{
+    if (i_start.isDate || !i_start.tzid.empty() || !io_event.tzid.empty())
+        return;
+    std::string_view value = splitIcalDateTimeText(i_start.value).value;
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
+    if (!value.empty() && value.back() == 'Z')
+        io_event.setTzid(std::string(utcZoneKey));
+}
+
+// The series ends with the last day whose occurrence starts no later than the moment UNTIL names:
+// UNTIL's local date alone would add an occurrence after that moment.
+void endSeriesAtUntilMoment(const std::string& i_rrule, const IcalEventTime& i_start, Event& io_event)
+{
+    if (io_event.repType != WITH_END_UNTIL_DATE || i_start.isDate)
+        return;
+    QorDateTime until;
+    bool zoneError = false;
+    std::string tzid;
+    if (parseIcalDateTimeValue(getRRulePartValue(i_rrule, "UNTIL"), until, 1, false, zoneError, tzid) ||
+        !until.getHasTime())
+        return;
+    // An occurrence that its zone moves back across midnight may start on the day before UNTIL's.
+    int days = io_event.untilDate.getAbsDayNum() - io_event.startDate.getAbsDayNum() + 1;
+    while (days > 0 && daysLaterOnItsClock(i_start, days) > until)
+        --days;
+    io_event.untilDate = io_event.startDate;
+    io_event.untilDate.addDays(std::max(days, 0));
+    io_event.lastSubEventStart = io_event.untilDate;
+}
+
+IcalVEventRead readRecurrence(const IcalComponent& i_vevent, const IcalEventTime& i_start, Event& io_event)
 {
     std::string rrule;
     getIcalPropValue(i_vevent, "RRULE", rrule);
@@ -453,6 +496,8 @@ IcalVEventRead readRecurrence(const IcalComponent& i_vevent, Event& io_event)
     } else {
         io_event.evType = SERIAL_ETYPE;
         notTaken = io_event.parseIcalRRule(rrule);
+        endSeriesAtUntilMoment(rrule, i_start, io_event);
+        keepUtcStartOfSeries(i_start, io_event);
         const bool isYearly = getRRulePartValue(rrule, "FREQ") == "YEARLY";
         if (io_event.text.find("Geburtstag") != std::string::npos && isYearly)
             applyIcalBirthdayRules(io_event);
@@ -564,7 +609,7 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
     readTexts(i_vevent, o_event, std::move(uidLost));
     const std::string subject = o_event.text;
     o_event.isHidden = getIcalPropView(i_vevent, "CLASS") == "PRIVATE";
-    const IcalVEventRead read = readRecurrence(i_vevent, o_event);
+    const IcalVEventRead read = readRecurrence(i_vevent, start, o_event);
     if (read.isRefused)
         return read;
     readReminder(i_vevent, o_event, dropped);

@@ -52,6 +52,8 @@ public:
 
 // The provider in use: the system's unless a test has installed another one.
 const TzProvider& tzProvider();
+// Counts the changes of the provider in use, so that what was found by one is not taken as another's.
+unsigned tzProviderChangeCount();
 
 // Installs i_provider for the lifetime of this object and restores the previous one after it.
 class ScopedTzProvider {

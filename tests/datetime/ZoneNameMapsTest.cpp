@@ -67,8 +67,12 @@ TEST(TzNameTables, OnlyTheKnownNamesAndKeysRepeat)
         if (keys.count(key) > 1)
             repeatedKeys.insert(key);
     }
-    EXPECT_EQ(repeatedNames, (std::set<std::string_view>{"CET", "EET", "UTC"}));
-    EXPECT_EQ(repeatedKeys, (std::set<std::string_view>{"CET", "EET", "UTC", "WCAFRISTD"}));
+    // The names of UTC take the keys of their Etc names and keep the keys that calendars stored for
+    // them; London's zone keeps the key GMT and the key GMTSTD of a while.
+    EXPECT_EQ(repeatedNames, (std::set<std::string_view>{"CET", "EET", "GMT Standard Time", "GMT-", "GMT0", "Greenwich",
+                                                          "UCT", "UTC", "Universal"}));
+    EXPECT_EQ(repeatedKeys, (std::set<std::string_view>{"CET", "EET", "ETCGMT", "ETCGMT-", "ETCGMT0", "ETCGREENW",
+                                                         "ETCUCT", "ETCUNIV", "ETCUTC", "WCAFRISTD"}));
 }
 
 TEST_F(ZoneNameMaps, LookUpNamesKeysOffsetsAndClasses)
@@ -95,7 +99,7 @@ TEST_F(ZoneNameMaps, LookUpNamesKeysOffsetsAndClasses)
 
     EXPECT_EQ(getUtcOffsetOfZoneKey("MOSCOW"), 180);
     EXPECT_EQ(getUtcOffsetOfZoneKey("moscow"), INT_MAX);
-    EXPECT_EQ(zoneKeyToNameMap.at("GMT"), "GMT");
+    EXPECT_EQ(zoneKeyToNameMap.at("GMT"), "GMT Standard Time");
     EXPECT_EQ(zoneKeyToNameMap.at("WCAFRISTD"), "W. Central Africa Standard Time");
     EXPECT_EQ(zoneKeyToNameMap.at("UTC"), "UTC");
 }

@@ -219,6 +219,61 @@ TEST_F(IcalExportSeries, ASeriesOfAnotherZoneRepeatsAsTheCalendarShowsIt)
     }
 }
 
+// Series read from iCal whose start is given in UTC keep that moment in UTC each time, across
+// both switches of 2027, also where the local date moves with it; an UNTIL late or early in the
+// day, in UTC or in a zone, ends the series at its moment, not at its local date. The calendar
+// shows every occurrence where dateutil's rrule and zoneinfo put it, and so does every time form
+// of the export read back.
+TEST_F(IcalExportSeries, SeriesStartedInUtcOrEndedByAnUntilMomentRepeatAsDateutilSays)
+{
+    struct Row {
+        const char* subject;
+        const char* start;
+        const char* rrule;
+    };
+    const Row rows[] = {
+        {"UtcWoechentlich", "DTSTART:20270106T110000Z", "FREQ=WEEKLY;COUNT=52"},
+        {"UtcNacht", "DTSTART:20270325T223000Z", "FREQ=DAILY;COUNT=10"},
+        {"UtcHerbst", "DTSTART:20271020T230000Z", "FREQ=DAILY;UNTIL=20271105T225959Z"},
+        {"UtcGenau", "DTSTART:20270503T090000Z", "FREQ=DAILY;UNTIL=20270507T090000Z"},
+        {"UtcFrueh", "DTSTART:20270503T200000Z", "FREQ=WEEKLY;UNTIL=20270524T193000Z"},
+        {"UtcMitternacht", "DTSTART:20270503T213000Z", "FREQ=DAILY;UNTIL=20270506T220000Z"},
+        {"BerlinSpaet", "DTSTART;TZID=Europe/Berlin:20270503T113000", "FREQ=DAILY;UNTIL=20270507T225959Z"},
+        {"BerlinFrueh", "DTSTART;TZID=Europe/Berlin:20270503T113000", "FREQ=DAILY;UNTIL=20270507T090000Z"},
+        {"NewYorkFrueh", "DTSTART;TZID=America/New_York:20270503T090000", "FREQ=DAILY;UNTIL=20270507T120000Z"},
+    };
+    std::string body;
+    for (const Row& row : rows)
+        body += icalEvent(std::string("UID:") + row.subject + "\r\nSUMMARY:" + row.subject + "\r\n" + row.start +
+                          "\r\nRRULE:" + row.rrule + "\r\n");
+    refreshLocalTimeZone(true);
+    const std::filesystem::path source = dir / "utc-until.ics";
+    const std::optional<EventRecords> imported = writeAndReadIcalFile(icalCalendar(body), source);
+    ASSERT_TRUE(imported.has_value());
+    ASSERT_EQ(imported->size(), std::size(rows));
+    for (const Event& event : *imported)
+        store(event);
+
+    const CDate first(1, 1, 2027);
+    const CDate last(31, 12, 2027);
+    const Lines expected =
+        sorted(runTestScript("ical_occurrences.py", {source.string(), compactDay(first), compactDay(last)}));
+    showPeriod(first, last);
+    Lines shown;
+    for (int i = 0; i <= lastDispEvtIdx; ++i) {
+        const Event& record = dispEvtArray[i];
+        shown.push_back(record.text + " " + compactMoment(QorDateTime(record.startDate, record.startTime, true)));
+    }
+    EXPECT_EQ(sorted(shown), expected);
+
+    for (const int timeForm : {1, 2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        const std::filesystem::path file = exportAll(timeForm);
+        EXPECT_EQ(sorted(runTestScript("ical_occurrences.py", {file.string(), compactDay(first), compactDay(last)})),
+                  expected);
+    }
+}
+
 // An event of another zone written in that zone: start and end each converted on their own, so
 // a start that moves to the day before there takes its end with it no more.
 TEST_F(IcalExportSeries, StartAndEndInTheOwnZoneEachOnTheirOwn)

@@ -79,6 +79,15 @@ inline std::optional<EventRecords> readIcalFile(const std::filesystem::path& i_p
     return file.readAndCountAllEventLines(o_numNormal, o_numSerial, 1);
 }
 
+// Writes the bytes as the file at i_path and reads it as the import does.
+inline std::optional<EventRecords> writeAndReadIcalFile(const std::string& i_bytes, const std::filesystem::path& i_path)
+{
+    writeBytes(i_path, i_bytes);
+    int numNormal = 0;
+    int numSerial = 0;
+    return readIcalFile(i_path, numNormal, numSerial);
+}
+
 // A test that reads iCal files as the import does, in a folder of its own, with the notices of
 // earlier reads cleared before and after it.
 class IcalReadTest : public ::testing::Test {

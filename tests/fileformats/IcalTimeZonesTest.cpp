@@ -8,12 +8,14 @@
 #include "foundation/MessageBoxes.h"
 #include "settings/CfgVars.h"
 #include "IcalTestSupport.h"
+#include "store/DisplayArrayTestSupport.h"
 
 #include <QByteArray>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -558,6 +560,81 @@ TEST_F(IcalNamedZones, TheZoneNoteOfAnEventReadsTheClockTimeItWasStoredBy)
                 << event.getImportedTimeZoneText() << " region " << regionType;
         }
     }
+}
+
+// A test that imports iCal files into the calendar and shows them, local time being Berlin's.
+class IcalNamedZoneSeries : public DisplayArrayTest {
+protected:
+    IcalNamedZoneSeries() { settingsFilePathStr = (dir / "Zandrel.ini").string(); }
+
+    // The start of every record the calendar shows in the period, by subject, as YYYYMMDDTHHMM.
+    std::map<std::string, std::vector<std::string>> shownStarts(const CDate& i_first, const CDate& i_last)
+    {
+        showPeriod(i_first, i_last);
+        std::map<std::string, std::vector<std::string>> starts;
+        for (int i = 0; i <= lastDispEvtIdx; ++i) {
+            const Event& record = dispEvtArray[i];
+            starts[record.text].push_back(compactMoment(QorDateTime(record.startDate, record.startTime, true)));
+        }
+        return starts;
+    }
+
+    const ScopedTimeZone tz{"Europe/Berlin"};
+    IcalTestState state;
+    ScopedTempDir dir;
+    ScriptedMsgBoxPresenter presenter;
+};
+
+// A weekly series at 12:00 from Wednesday 6 January 2027, 52 times, in every zone name that the
+// system's zone data and Qt's table of Windows names know, named by an event without a
+// VTIMEZONE: every occurrence the calendar shows is where Python's zoneinfo puts it, on the clock
+// of the series' zone, whose summer time need not be the local one's nor the tables'.
+TEST_F(IcalNamedZoneSeries, AWeeklySeriesInEveryZoneNameTheSystemKnowsShowsAsZoneinfoSays)
+{
+    std::map<std::string, std::vector<std::string>> expected;
+    for (const std::string& line : runTestScript("zoneinfo_weekly_series.py", windowsZoneNamesOfQt())) {
+        const std::size_t tab = line.find('\t');
+        expected[line.substr(0, tab)].push_back(line.substr(tab + 1));
+    }
+    ASSERT_GT(expected.size(), 500U);
+    std::vector<std::string> names;
+    std::string body;
+    for (const auto& [name, starts] : expected) {
+        body += "BEGIN:VEVENT\r\nUID:" + std::to_string(names.size()) + "\r\nDTSTART;TZID=\"" + name +
+                "\":20270106T120000\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\nSUMMARY:" + std::to_string(names.size()) +
+                "\r\nEND:VEVENT\r\n";
+        names.push_back(name);
+    }
+    const std::optional<EventRecords> events = writeAndReadIcalFile(icalCalendar(body), dir / "series.ics");
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), names.size());
+    EXPECT_TRUE(presenter.shown().empty()) << "every zone is known";
+    for (const Event& event : *events)
+        store(event);
+
+    const std::map<std::string, std::vector<std::string>> shown = shownStarts(CDate(1, 1, 2027), CDate(10, 1, 2028));
+    int numWrong = 0;
+    int numWrongZones = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto found = shown.find(std::to_string(i));
+        const std::vector<std::string> starts = found == shown.end() ? std::vector<std::string>() : found->second;
+        const std::vector<std::string>& wanted = expected.at(names[i]);
+        if (starts == wanted)
+            continue;
+        ++numWrongZones;
+        for (std::size_t week = 0; week < wanted.size(); ++week)
+            numWrong += week >= starts.size() || starts[week] != wanted[week] ? 1 : 0;
+        if (numWrongZones <= 20) {
+            std::size_t week = 0;
+            while (week < std::min(starts.size(), wanted.size()) && starts[week] == wanted[week])
+                ++week;
+            const auto at = [week](const std::vector<std::string>& i_list) {
+                return week < i_list.size() ? i_list[week] : std::string("nothing");
+            };
+            ADD_FAILURE() << names[i] << " week " << week << ": shown " << at(starts) << ", zoneinfo " << at(wanted);
+        }
+    }
+    EXPECT_EQ(numWrong, 0) << numWrongZones << " zones";
 }
 
 }  // namespace
