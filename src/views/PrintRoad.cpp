@@ -95,9 +95,10 @@ void printViewPage(QPrinter& io_printer, ViewBase& io_controller)
     if (!painter.begin(&io_printer))
         return;
     print.beginPage(capsOf(io_printer));
-    // Nothing is drawn right of the page's frame: Qt's PDF printer, unlike a printer, draws past
-    // the printable area up to the paper's edge, where no blank margin covers the rows' lines.
-    painter.setClipRect(QRect(0, 0, print.getRightFrameX(), io_printer.height()));
+    // Nothing is drawn right of the page's frame or below its bottom: Qt's PDF printer, unlike a
+    // printer, draws past the printable area up to the paper's edge, and rows painted over with
+    // white still show through the smoothed edge pixels of a PDF viewer.
+    painter.setClipRect(QRect(0, 0, print.getRightFrameX(), print.getBottomFrameY()));
     gfx::QtSurface surface(painter);
     // The first pass after the refresh measures at the printer's scale, the second draws.
     paintPassCount = 0;
