@@ -8,6 +8,7 @@
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/NavPaneView.h"
 #include "render/ColourThemes.h"
+#include "render/ViewLookPalette.h"
 #include "settings/ProgNameTexts.h"
 #include "settings/ReadOnlyDataMode.h"
 #include "settings/SettingsStoreState.h"
@@ -43,9 +44,13 @@ protected:
     {
         navPaneView = nullptr;
         setHtmlPageOpener(nullptr);
+        // The theme commands recomputed the palette: later tests draw in the colours of the saved theme.
+        computeViewLookPalette(savedViewLook);
     }
 
     FakeNavPane pane;
+    const int savedViewLook = CfgVars::viewLook;
+    const RestoreOnExit<int> manualLook{viewLookChosenManually};
     RestoreOnExit<int, bool, int, int, int, bool, CDate, CDate, bool, bool, int, int, int, int, int, ViewBase*> settings{
         CfgVars::numCalCtrlMonths, CfgVars::doAllowUnusualNumCals, CfgVars::calCtrlTextColorMode,
         CfgVars::viewLook,         CfgVars::appLook,               CfgVars::doShowUpdateChkHint,
