@@ -637,4 +637,50 @@ TEST_F(IcalNamedZoneSeries, AWeeklySeriesInEveryZoneNameTheSystemKnowsShowsAsZon
     EXPECT_EQ(numWrong, 0) << numWrongZones << " zones";
 }
 
+// The Cairo series and a UTC series, as a computer outside Berlin shows them: on its own clock,
+// unless the setting puts every time on the home zone's (Berlin's). Starts by Python's zoneinfo.
+TEST_F(IcalNamedZoneSeries, SeriesOutsideBerlinShowOnTheComputersClockUnlessTheHomeZoneIsAlwaysUsed)
+{
+    const std::string body = "BEGIN:VEVENT\r\nUID:kairo-1\r\nDTSTART;TZID=Africa/Cairo:20270106T120000\r\n"
+                             "DTEND;TZID=Africa/Cairo:20270106T130000\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\n"
+                             "SUMMARY:Kairo-Runde\r\nEND:VEVENT\r\n"
+                             "BEGIN:VEVENT\r\nUID:utc-1\r\nDTSTART:20270106T110000Z\r\nDTEND:20270106T113000Z\r\n"
+                             "RRULE:FREQ=WEEKLY;UNTIL=20270707T105959Z\r\nSUMMARY:UTC-Runde\r\nEND:VEVENT\r\n";
+    const struct {
+        const char* computerZone;
+        bool isHomeZoneAlwaysUsed;
+        const char* cairoJanuary;
+        const char* cairoJuly;
+        const char* utcJanuary;
+        const char* utcJune;
+    } cases[] = {
+        {"Etc/UTC", false, "20270106T1000", "20270707T0900", "20270106T1100", "20270630T1100"},
+        {"America/New_York", false, "20270106T0500", "20270707T0500", "20270106T0600", "20270630T0700"},
+        {"Etc/UTC", true, "20270106T1100", "20270707T1100", "20270106T1200", "20270630T1300"},
+    };
+    for (const auto& computer : cases) {
+        const ScopedTimeZone computerZone{computer.computerZone};
+        CfgVars::doAlwaysUseHomeTimeZone = computer.isHomeZoneAlwaysUsed;
+        refreshLocalTimeZone(true);
+        SCOPED_TRACE(std::string(computer.computerZone) + (computer.isHomeZoneAlwaysUsed ? ", home zone" : ""));
+        const StoreStateGuard emptyStore;
+        const std::optional<EventRecords> events =
+            writeAndReadIcalFile(icalCalendar(body), dir / (std::to_string(&computer - cases) + ".ics"));
+        ASSERT_TRUE(events.has_value());
+        for (const Event& event : *events)
+            store(event);
+        const std::map<std::string, std::vector<std::string>> shown =
+            shownStarts(CDate(1, 1, 2027), CDate(31, 12, 2027));
+        const std::vector<std::string> none;
+        const std::vector<std::string>& cairo = shown.contains("Kairo-Runde") ? shown.at("Kairo-Runde") : none;
+        const std::vector<std::string>& utc = shown.contains("UTC-Runde") ? shown.at("UTC-Runde") : none;
+        ASSERT_EQ(cairo.size(), 52U);
+        ASSERT_EQ(utc.size(), 26U);
+        EXPECT_EQ(cairo.front(), computer.cairoJanuary);
+        EXPECT_EQ(cairo[26], computer.cairoJuly);
+        EXPECT_EQ(utc.front(), computer.utcJanuary);
+        EXPECT_EQ(utc.back(), computer.utcJune);
+    }
+}
+
 }  // namespace
