@@ -74,6 +74,7 @@ std::string EventInputPage::buildSeriesDateText(bool i_nowOneDay) const
     CDate first;
     CDate last;
     event.getSelSubEventSpan(first, last);
+    event.placeOnExistingDays(first, last);
     if (!liesOnOneDay(event))
         text += spanText(first, last);
     else
@@ -105,5 +106,5 @@ std::string EventInputPage::buildBirthdayDateText()
         text += intToStr(selected.getYear() - birthYear) + ". Geburtstag";
         text += datesDifferFromLoaded ? " ändert sich auf:\n"_w1252 : ": ";
     }
-    return text + weekdayAndDate(selected) + "\n" + getAgeOrYearsText(event);
+    return text + weekdayAndDate(withinItsMonth(selected)) + "\n" + getAgeOrYearsText(event);
 }

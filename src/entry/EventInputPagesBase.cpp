@@ -117,8 +117,10 @@ void EventInputPagesBase::fillWeekAndDayOfYear(const Event& i_event, int i_weekI
 {
     CDate start = i_event.startDate;
     CDate end = i_event.endDate;
-    if (i_which == 2)
+    if (i_which == 2) {
         dialogEvent.getSelSubEventSpan(start, end);
+        dialogEvent.placeOnExistingDays(start, end);
+    }
     const bool multiDay = i_event.endDate != i_event.startDate || i_event.yearSpanMark != 0;
     const int dayOfYear = start.getDayOfYear();
 
@@ -144,7 +146,7 @@ std::string getAgeOrYearsText(const Event& i_event)
 {
     CDate today;
     today.setToday();
-    const CDate selected = i_event.getSelSubEventDate();
+    const CDate selected = withinItsMonth(i_event.getSelSubEventDate());
     std::string text = getRelDateSpanStr(today, selected);
     if (std::abs(today.getDayDiffToDate(selected)) <= 2)
         makeLowerInPlace(text);

@@ -143,6 +143,9 @@ public:
     // The selected occurrence and its neighbours.
     CDate getSelSubEventDate() const;
     void getSelSubEventSpan(CDate& o_start, CDate& o_end) const;
+    // An occurrence on a day its month lacks (a 29 February birthday of a common year) is named on
+    // the month's last day, as the exports write it, and keeps its length from there.
+    void placeOnExistingDays(CDate& io_start, CDate& io_end) const;
     // 1 for the first occurrence.
     int getSelSubEventNumber() const;
     CDate getPrevSubEventOfSel() const;

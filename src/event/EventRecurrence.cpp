@@ -549,6 +549,15 @@ void Event::getSelSubEventSpan(CDate& o_start, CDate& o_end) const
     o_end = movedByDays(o_start, getSpanDays());
 }
 
+void Event::placeOnExistingDays(CDate& io_start, CDate& io_end) const
+{
+    const CDate existingStart = withinItsMonth(io_start);
+    if (existingStart == io_start)
+        return;
+    io_start = existingStart;
+    io_end = movedByDays(existingStart, getSpanDays());
+}
+
 int Event::getSelSubEventNumber() const
 {
     const CDate selected = getSelSubEventDate();

@@ -18,14 +18,7 @@ LineDates lineDatesOf(const Event& i_event)
     LineDates dates{i_event.startDate, i_event.endDate};
     if (i_event.evType == SERIAL_ETYPE)
         i_event.getSelSubEventSpan(dates.start, dates.end);
-    // An occurrence on a day its month lacks (a 29 February birthday of a common year) goes out on
-    // the month's last day, as the exports write it, and keeps its length from there: counted from
-    // the missing day its end ran into March.
-    const CDate existingStart = withinItsMonth(dates.start);
-    if (existingStart != dates.start) {
-        dates = {existingStart, existingStart};
-        dates.end.addDays(i_event.getSpanDays());
-    }
+    i_event.placeOnExistingDays(dates.start, dates.end);
     return dates;
 }
 

@@ -177,20 +177,22 @@ protected:
 };
 
 // In the calendar and in the list of the whole year, in a common and in a leap year: right after
-// the start each row shows its own birthday's age and its double click opens that birthday; a new
-// name typed there is the only change in the file.
+// the start each row shows its own birthday's age and its double click opens that birthday, whose
+// date line names a day that exists (a common year's 29 February birthday on the 28th, as the
+// clipboard and the exports name it); a new name typed there is the only change in the file.
 TEST_F(BirthdayRowsTest, EachRowShowsAndOpensItsOwnBirthday)
 {
     struct Case {
         const char* view;
         int actView;
         int year;
+        const char* leapDayText;
     };
     const Case cases[] = {
-        {"calendar", CfgVars::calViewNum, 2027},
-        {"calendar", CfgVars::calViewNum, 2028},
-        {"whole-year list", CfgVars::listViewNum, 2027},
-        {"whole-year list", CfgVars::listViewNum, 2028},
+        {"calendar", CfgVars::calViewNum, 2027, "31. Geburtstag: So, 28.02.2027\nIn 1 Woche + 1 Tag"},
+        {"calendar", CfgVars::calViewNum, 2028, "32. Geburtstag: Di, 29.02.2028\nIn 1 Woche + 2 Tagen"},
+        {"whole-year list", CfgVars::listViewNum, 2027, "31. Geburtstag: So, 28.02.2027\nIn 1 Woche + 1 Tag"},
+        {"whole-year list", CfgVars::listViewNum, 2028, "32. Geburtstag: Di, 29.02.2028\nIn 1 Woche + 2 Tagen"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.view) + " " + std::to_string(c.year));
@@ -213,6 +215,9 @@ TEST_F(BirthdayRowsTest, EachRowShowsAndOpensItsOwnBirthday)
             EXPECT_EQ(opened.born, birthday.born.toString(Qt::ISODate));
             const std::string ageLine = std::to_string(c.year - birthday.born.year()) + ". Geburtstag: ";
             EXPECT_TRUE(opened.dateLine.starts_with(ageLine)) << opened.dateLine;
+            if (birthday.born.month() == 2 && birthday.born.day() == 29) {
+                EXPECT_EQ(opened.dateLine, c.leapDayText);
+            }
         }
 
         std::map<std::string, std::string> expected;
