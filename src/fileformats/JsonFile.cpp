@@ -683,24 +683,23 @@ EventRecords JsonFile::readEmptyCalendar(const std::vector<std::string_view>& i_
 {
     if (!i_lines.empty() && !isListClosed(i_lines, 0))
         throw CalendarFileDamage(fileName, std::string(cutShortText), -1);
-    // A header, where the file has one, gives its data format and the count it stored, read as in
-    // a full calendar.
+    // A header, where the file has one, gives its data format, its save time and the count it
+    // stored, read as in a full calendar, also by a check of the file.
     const auto holds = [&i_lines](std::string_view i_block) {
         return std::any_of(i_lines.begin(), i_lines.end(), [i_block](std::string_view i_line) {
             return i_line.find(i_block) != std::string_view::npos;
         });
     };
-    if (i_readOption == 0) {
-        int dataFmtNumber = progDataFmtNumber;
-        if (holds("VERSION_DATA")) {
-            std::size_t pos = 0;
-            readBlock("VERSION_DATA", i_lines, pos, readVersionData);
-            dataFmtNumber = readDataFmtNumber;
-        }
-        // Without events an older format has nothing to convert; a newer one has parts a save
-        // would lose, which the question for a newer format keeps from being saved.
-        jsonDataFmtVersDataFile = std::max(dataFmtNumber, progDataFmtNumber);
+    int dataFmtNumber = progDataFmtNumber;
+    if (holds("VERSION_DATA")) {
+        std::size_t pos = 0;
+        readBlock("VERSION_DATA", i_lines, pos, readVersionData);
+        dataFmtNumber = readDataFmtNumber;
     }
+    // Without events an older format has nothing to convert; a newer one has parts a save would
+    // lose, which the question for a newer format keeps from being saved.
+    if (i_readOption == 0)
+        jsonDataFmtVersDataFile = std::max(dataFmtNumber, progDataFmtNumber);
     if (holds("EVENT_APPENDIXES")) {
         std::size_t pos = 0;
         readBlock("EVENT_APPENDIXES", i_lines, pos, readNumFileEvents);
