@@ -98,14 +98,30 @@ std::string takeInAdviceText()
     return text;
 }
 
-// What the answer takeIntoCalendarAnswer does with a kept copy's events and i_calFilePath, the
-// calendar it was kept of; i_otherOpenCalFilePath names the calendar open now when it is another.
-std::string takeInExplanationText(const std::string& i_calFilePath, const std::string& i_otherOpenCalFilePath)
+// Why the events do not go into the calendar the copy's record names; empty when they do.
+std::string recordedNotTakenText(const KeptCopyCalendar& i_calendar)
 {
-    std::string text = "Mit \"";
+    if (i_calendar.recordedNotTaken.empty())
+        return {};
+    std::string text = "Die Kopie wurde von der Kalenderdatei\n\n" + i_calendar.recordedNotTaken + "\n\n";
+    if (i_calendar.isRecordedGone)
+        return text + "aufbewahrt, die es auf diesem Computer nicht (mehr) gibt, etwa weil der Datenordner mit "
+                      "einem anderen Computer abgeglichen wird oder die Kalenderdatei seither verschoben wurde. ";
+    return text + std::string("aufbewahrt, die weder in Ihrem Datenordner noch in Ihrem persönlichen Ordner liegt: "
+                              "Sie gehört wohl einem anderen Benutzer, und Zandrel schreibt nicht in sie. "_w1252);
+}
+
+// What the answer takeIntoCalendarAnswer does with a kept copy's events and i_calendar, the
+// calendar found for it; i_otherOpenCalFilePath names the calendar open now when it is another.
+std::string takeInExplanationText(const KeptCopyCalendar& i_calendar, const std::string& i_otherOpenCalFilePath)
+{
+    std::string text = recordedNotTakenText(i_calendar);
+    if (!text.empty())
+        text += "Zandrel nimmt deshalb die Kalenderdatei gleichen Namens auf diesem Computer.\n\n";
+    text += "Mit \"";
     text += takeIntoCalendarAnswer;
     text += "\" fügt Zandrel die Events dieser Kopie den Events der Kalenderdatei\n\n"_w1252;
-    text += i_calFilePath;
+    text += i_calendar.calendar;
     text += "\n\nhinzu. "_w1252;
     if (!i_otherOpenCalFilePath.empty()) {
         text += "Von dieser Kalenderdatei wurde die Kopie aufbewahrt; sie ist nicht die geöffnete Kalenderdatei\n\n"_w1252;
@@ -123,6 +139,16 @@ std::string takeInExplanationText(const std::string& i_calFilePath, const std::s
 std::string takeInButtonText()
 {
     return "   " + std::string(takeIntoCalendarAnswer) + " (EMPFOHLEN)   ";
+}
+
+constexpr std::string_view keptCopyOpenAnswer = "Kopie selbst öffnen"_w1252;
+
+// The start of each box that names such a copy opened.
+std::string keptCopyOpenedText(const std::string& i_keptPath)
+{
+    return "Die Datei\n\n" + i_keptPath +
+           std::string("\n\nhält die Events eines Zandrel-Fensters, die nicht mehr in die Kalenderdatei "
+                       "gespeichert werden konnten, weil ein anderes Zandrel-Programm sie übernommen hatte.\n\n"_w1252);
 }
 
 // Why the calendar file open now cannot be written, as found when it was opened, and what to do.
@@ -244,27 +270,40 @@ void showUnsavedEventsNotKept(const std::string& i_calFilePath, const std::strin
                      NORMAL_MBKIND);
 }
 
-int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::string& i_calFilePath,
+int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const KeptCopyCalendar& i_calendar,
                                   const std::string& i_otherOpenCalFilePath)
 {
-    std::string text = "Die Datei\n\n" + i_keptPath;
-    text += "\n\nhält die Events eines Zandrel-Fensters, die nicht mehr in die Kalenderdatei gespeichert werden "
-            "konnten, weil ein anderes Zandrel-Programm sie übernommen hatte.\n\n"_w1252;
-    text += takeInExplanationText(i_calFilePath, i_otherOpenCalFilePath);
+    std::string text = keptCopyOpenedText(i_keptPath);
+    text += takeInExplanationText(i_calendar, i_otherOpenCalFilePath);
     return askWithoutCheckBox("Aufbewahrte Eingaben übernehmen?"_w1252, text, 820, 580, takeInButtonText(),
-                              "Kopie selbst öffnen"_w1252, true, true, 1);
+                              keptCopyOpenAnswer, true, true, 1);
 }
 
-int askTakeInKeptCopyLeftUnnamed(const std::string& i_keptPath, const std::string& i_calFilePath,
+int askTakeInKeptCopyLeftUnnamed(const std::string& i_keptPath, const KeptCopyCalendar& i_calendar,
                                  const std::string& i_otherOpenCalFilePath)
 {
     std::string text("Ein Zandrel-Programm lief im NUR-LESEN-MODUS, weil ein anderes Zandrel-Programm seine "
                      "Kalenderdatei übernommen hatte, und wurde dann beendet, ohne die Kalenderdatei zu schließen "
                      "(etwa weil die Sitzung endete). Die Events seines Fensters sind aufbewahrt als\n\n"_w1252);
     text += i_keptPath + "\n\n";
-    text += takeInExplanationText(i_calFilePath, i_otherOpenCalFilePath);
+    text += takeInExplanationText(i_calendar, i_otherOpenCalFilePath);
     text += "\n\nMit \"Nicht übernehmen\" bleibt die Kopie, wo sie ist, und Zandrel fragt nicht wieder danach; Sie "
             "können sie jederzeit über \"Datei \\ Öffnen\" übernehmen."_w1252;
     return askWithoutCheckBox("Aufbewahrte Eingaben eines beendeten Programms übernehmen?"_w1252, text, 820, 640,
                               takeInButtonText(), "Nicht übernehmen"_w1252, true, true, 1);
+}
+
+int askOpenKeptCopyWithoutItsCalendar(const std::string& i_keptPath, const KeptCopyCalendar& i_calendar)
+{
+    std::string text = keptCopyOpenedText(i_keptPath);
+    text += recordedNotTakenText(i_calendar);
+    text += "Eine Kalenderdatei \"" + i_calendar.calendarName;
+    text += "\" gibt es weder in Ihrem Datenordner noch im Ordner Ihrer Kalenderdatei. Zandrel übernimmt die "
+            "Events der Kopie deshalb in keine Kalenderdatei.\n\nMit \""_w1252;
+    text += keptCopyOpenAnswer;
+    text += "\" öffnet Zandrel die Kopie, wie sie ist. Mit \"Nicht öffnen\" bleibt sie, wo sie ist, und Zandrel "
+            "fragt beim Start nicht wieder danach; Sie können sie jederzeit über \"Datei \\ Öffnen\" wählen."_w1252;
+    // Return leaves every file as it is.
+    return askWithoutCheckBox("Aufbewahrte Eingaben ohne ihre Kalenderdatei"_w1252, text, 820, 580,
+                              "Nicht öffnen"_w1252, keptCopyOpenAnswer, true, true, 1);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "messages/KeptCopyCalendar.h"
+
 #include <string>
 
 // The read-only mode: its question for a calendar file whose data format is newer than the program's,
@@ -30,13 +32,18 @@ void showUnsavedEventsKept(const std::string& i_calFilePath, const std::string& 
 // was typed since; empty when there is none, and they are lost.
 void showUnsavedEventsNotKept(const std::string& i_calFilePath, const std::string& i_olderCopyPath);
 // Such a kept copy i_keptPath opened (Datei > Öffnen, or given to the start): whether its events are
-// to go into i_calFilePath, the calendar file it was kept of, beside the events there (IDYES_MBRESULT),
-// or the copy is to be opened as it is (IDNO_MBRESULT); IDCANCEL_MBRESULT when the box was closed.
-// i_otherOpenCalFilePath names the calendar open now (or being opened) when it is another.
-int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const std::string& i_calFilePath,
+// to go into i_calendar.calendar, the calendar file found for it, beside the events there
+// (IDYES_MBRESULT), or the copy is to be opened as it is (IDNO_MBRESULT); IDCANCEL_MBRESULT when the
+// box was closed. i_otherOpenCalFilePath names the calendar open now (or being opened) when it is
+// another.
+int askHowToOpenKeptAfterTakeOver(const std::string& i_keptPath, const KeptCopyCalendar& i_calendar,
                                   const std::string& i_otherOpenCalFilePath);
 // Such a copy that a run left when it ended without its close, named at a start or an open of its
-// calendar: whether its events are to go into i_calFilePath (IDYES_MBRESULT) or not (IDNO_MBRESULT,
-// not asked again); IDCANCEL_MBRESULT when the box was closed.
-int askTakeInKeptCopyLeftUnnamed(const std::string& i_keptPath, const std::string& i_calFilePath,
+// calendar: whether its events are to go into i_calendar.calendar (IDYES_MBRESULT) or not
+// (IDNO_MBRESULT, not asked again); IDCANCEL_MBRESULT when the box was closed.
+int askTakeInKeptCopyLeftUnnamed(const std::string& i_keptPath, const KeptCopyCalendar& i_calendar,
                                  const std::string& i_otherOpenCalFilePath);
+// Such a copy for whose events no calendar file is here (i_calendar.calendar empty): whether the copy
+// is to be opened as it is (IDNO_MBRESULT, as in the question above) or not (IDYES_MBRESULT, not
+// asked again at a start); IDCANCEL_MBRESULT when the box was closed.
+int askOpenKeptCopyWithoutItsCalendar(const std::string& i_keptPath, const KeptCopyCalendar& i_calendar);

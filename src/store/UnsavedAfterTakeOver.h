@@ -1,5 +1,6 @@
 #pragma once
 
+#include "messages/KeptCopyCalendar.h"
 #include "store/EventFileSave.h"
 
 #include <cstdint>
@@ -36,9 +37,11 @@ std::optional<KeptCopyUpdate> prepareKeptCopyUpdate();
 // holds its changes already.
 void writeKeptCopyUpdate(const KeptCopyUpdate& i_update);
 
-// The calendar file the copy at i_keptPath was kept of: as the copy's record names it, else the file
-// of the name the copy's file name carries, in i_folderByName; empty when neither tells.
-std::string calendarOfKeptCopy(const std::string& i_keptPath, const std::string& i_folderByName);
+// The calendar file the events of the copy at i_keptPath go into: the one the copy's record names
+// where it is this user's (KeptCopyCalendar.h), else the one of the name the copy's file name
+// carries in the data folder the copy lies in, else in the folder of i_calendarInUse (the calendar
+// of these settings); i_calendarInUse itself for a copy that tells neither. Only a file that exists.
+KeptCopyCalendar calendarOfKeptCopy(const std::string& i_keptPath, const std::string& i_calendarInUse);
 
 // The folder of the settings whose permanent backups hold the file at i_path as such a copy, by the
 // copy's name and folder alone (the folder above its own); empty when it is none.

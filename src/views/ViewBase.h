@@ -109,16 +109,17 @@ public:
     // UIDs; a file of that name is asked about once and kept as a dated copy.
     void restoreCalendarFromBackup(const std::string& i_backupPath);
     // A copy kept after another copy took the calendar over, opened (Datei > Öffnen, or given to the
-    // start): the question whether its events go into the calendar file it was kept of, or the copy
-    // opens as it is.
+    // start): the question whether its events go into the calendar file found for it on this
+    // computer (calendarOfKeptCopy), or the copy opens as it is.
     void openKeptAfterTakeOver(const std::string& i_keptPath);
     // Every such copy that a run left without naming it (it ended without its close), of the
-    // calendar i_calendar (empty: of any calendar): the question whether its events go into the
-    // calendar it was kept of; taken in or declined, it is not asked about again.
+    // calendar i_calendar (empty: of any calendar, and those whose calendar is not here): the
+    // question whether its events go into the calendar found for it; taken in and written, or
+    // declined, it is not asked about again.
     void offerKeptCopiesLeftUnnamed(const std::string& i_calendar);
-    // The road from such a copy: its events go into i_calendar, the calendar file it was kept of
-    // (opened first when another is open), beside the events there; a box names what was added and
-    // what was not taken. True when they were taken in.
+    // The road from such a copy: its events go into i_calendar, an existing calendar file (opened
+    // first when another is open), beside the events there, and are saved at once; a box names what
+    // was added and what was not taken. True when they were taken in and written.
     bool takeKeptEventsIntoCalendar(const std::string& i_keptPath, const std::string& i_calendar);
     // Makes the file at i_path the open calendar file; an iCal file becomes a calendar file
     // beside it that holds its events. False when the user cancelled, the file open before

@@ -34,13 +34,10 @@ KeptEventsTakenIn namedDecisions(const ImportDecisionLog& i_log)
     return {namesOf(i_log.getAdded()), i_log.getNumReplaced(), namesOf(i_log.getNotTaken())};
 }
 
-// The calendar the copy at i_keptPath was kept of; a copy that does not tell goes into the calendar
-// of these settings, as before such copies told.
-std::string calendarOfKeptCopyForTakeIn(const std::string& i_keptPath)
+// The calendar file the copy at i_keptPath goes into, found beside the calendar of these settings.
+KeptCopyCalendar calendarOfKeptCopyForTakeIn(const std::string& i_keptPath)
 {
-    const std::string original = originalCalendarPath();
-    const std::string calendar = calendarOfKeptCopy(i_keptPath, getDirPart(original));
-    return calendar.empty() ? original : calendar;
+    return calendarOfKeptCopy(i_keptPath, originalCalendarPath());
 }
 
 // The calendar open now when it is not i_calendar; empty otherwise.
@@ -50,15 +47,41 @@ std::string otherOpenCalendar(const std::string& i_calendar)
     return isOther ? evDataFileFullPathStr : std::string();
 }
 
+// A copy whose calendar file is not here: opened as it is or left where it is, and named either way.
+void answerKeptCopyWithoutItsCalendar(ViewBase& io_view, const std::string& i_keptPath,
+                                      const KeptCopyCalendar& i_calendar)
+{
+    const int answer = askOpenKeptCopyWithoutItsCalendar(i_keptPath, i_calendar);
+    if (answer == IDCANCEL_MBRESULT)
+        return;
+    noteKeptCopyNamed(i_keptPath);
+    if (answer == IDNO_MBRESULT)
+        openChosenDataFile(io_view, i_keptPath);
+}
+
+// The take-in saved into the calendar file at once: no box calls events taken in that only the
+// window holds, and the copy stays unnamed until they are written.
+bool isTakeInWritten()
+{
+    waitWhileEventSaveRuns();
+    if (isEventDataModified && !isReadOnlyDataMode)
+        currentDoc->saveEventFile();
+    return !isEventDataModified && !isReadOnlyDataMode;
+}
+
 }  // namespace
 
 void ViewBase::openKeptAfterTakeOver(const std::string& i_keptPath)
 {
     // Restored, the copy would drop what the other copy saved: its events go in beside those.
-    const std::string calendar = calendarOfKeptCopyForTakeIn(i_keptPath);
-    switch (askHowToOpenKeptAfterTakeOver(i_keptPath, calendar, otherOpenCalendar(calendar))) {
+    const KeptCopyCalendar calendar = calendarOfKeptCopyForTakeIn(i_keptPath);
+    if (calendar.calendar.empty()) {
+        answerKeptCopyWithoutItsCalendar(*this, i_keptPath, calendar);
+        return;
+    }
+    switch (askHowToOpenKeptAfterTakeOver(i_keptPath, calendar, otherOpenCalendar(calendar.calendar))) {
     case IDYES_MBRESULT:
-        if (takeKeptEventsIntoCalendar(i_keptPath, calendar))
+        if (takeKeptEventsIntoCalendar(i_keptPath, calendar.calendar))
             noteKeptCopyNamed(i_keptPath);
         break;
     case IDNO_MBRESULT:
@@ -75,12 +98,16 @@ void ViewBase::offerKeptCopiesLeftUnnamed(const std::string& i_calendar)
     if (isReadOnlyDataMode || !areEventArraysLoaded)
         return;
     for (const std::string& kept : keptCopiesLeftUnnamed(getBackupFolderPath())) {
-        const std::string calendar = calendarOfKeptCopyForTakeIn(kept);
-        if (!i_calendar.empty() && !isSameFile(calendar, i_calendar))
+        const KeptCopyCalendar calendar = calendarOfKeptCopyForTakeIn(kept);
+        if (!i_calendar.empty() && !isSameFile(calendar.calendar, i_calendar))
             continue;
-        switch (askTakeInKeptCopyLeftUnnamed(kept, calendar, otherOpenCalendar(calendar))) {
+        if (calendar.calendar.empty()) {
+            answerKeptCopyWithoutItsCalendar(*this, kept, calendar);
+            continue;
+        }
+        switch (askTakeInKeptCopyLeftUnnamed(kept, calendar, otherOpenCalendar(calendar.calendar))) {
         case IDYES_MBRESULT:
-            if (takeKeptEventsIntoCalendar(kept, calendar))
+            if (takeKeptEventsIntoCalendar(kept, calendar.calendar))
                 noteKeptCopyNamed(kept);
             break;
         // Declined, the copy stays on disk; it is asked about no more.
@@ -99,7 +126,7 @@ bool ViewBase::takeKeptEventsIntoCalendar(const std::string& i_keptPath, const s
     // window last had them, and adding would double each of them.
     importMode = SYNC_IMODE;
     const ImportDecisionLog log(differInCalendarFileEntry);
-    if (runEventImportCommand(this, currentDoc, i_keptPath) == 2 || !log.wereAllDecided())
+    if (runEventImportCommand(this, currentDoc, i_keptPath) == 2 || !log.wereAllDecided() || !isTakeInWritten())
         return false;
     showKeptEventsTakenIn(i_keptPath, evDataFileFullPathStr, namedDecisions(log));
     return true;

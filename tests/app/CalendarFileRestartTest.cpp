@@ -37,6 +37,7 @@
 #include "store/CalendarLockFile.h"
 #include "store/ChecksumFile.h"
 #include "store/StoreTestSupport.h"
+#include "store/KeptCopyRecord.h"
 #include "store/StoredEventEdits.h"
 #include "system/ProgramExit.h"
 #include "settings/EventStoreTexts.h"
@@ -1410,6 +1411,114 @@ TEST_F(SharedThroughLinkStartTest, AKeptCopyGivenToTheStartGoesIntoTheCalendarIt
     }
 }
 
+// A data folder shared with another computer through a copying tool, or a calendar moved since: a
+// copy kept after a take-over, which no box named, names by its record a calendar that is not on
+// this computer, or another user's. The start, answered with Return at every box, takes the copy's
+// events into the calendar of its name in this data folder, which the settings then name, and says
+// why; nothing is made or changed at the recorded path, and the copy, once written into the
+// calendar, is not offered again.
+TEST_F(SharedThroughLinkStartTest, AKeptCopyWhoseRecordNamesACalendarNotHereGoesIntoTheDataFoldersCalendar)
+{
+    const RealImport import;
+    const ScopedTempDir otherComputer;
+    const std::string recorded = calendarIn(otherComputer.get() / "home" / "anderer");
+    const fs::path settings = folderOf(user.home()) / iniFileNameStr;
+    const std::string settingsBytes = readFileBytes(settings);
+    // The calendar and the companion files its runs write, as they are before the first start.
+    std::vector<std::pair<fs::path, std::optional<std::string>>> calendarFiles;
+    for (const char* suffix : {"", ".checksum", ".lastState", ".lastState.checksum"}) {
+        const fs::path file = toFsPath(calendarA + suffix);
+        calendarFiles.emplace_back(file, fs::exists(file) ? std::optional(readFileBytes(file)) : std::nullopt);
+    }
+    const std::string kept = getBackupFolderPathBeside(fromFsPath(folderOf(user.home()))) +
+                             "/2026-12-17-18-00-00-Zandrel-notSavedAfterTakeOver.qzv";
+    fs::create_directories(toFsPath(kept).parent_path());
+    int numNormal = 0;
+    int numSerial = 0;
+    EventRecords keptEvents = *JsonFile(calendarA, IN_FDIR, false).readAndCountAllEventLines(numNormal, numSerial, 0);
+    keptEvents.push_back(makeDatedEvent(CDate(3, 4, 2024), -1, "Auf dem anderen Computer"));
+    keptEvents.back().makeUniqueUid();
+    platform::ProcessMark otherRun = platform::thisProcessMark();
+    otherRun.host += "-anderer";
+    const std::string ownQuestion = "Aufbewahrte Eingaben eines beendeten Programms \xFC""bernehmen?";
+
+    const struct {
+        const char* name;
+        bool isRecordedThere;
+        const char* why;
+    } cases[] = {
+        {"a calendar not on this computer", false, "aufbewahrt, die es auf diesem Computer nicht (mehr) gibt"},
+        {"another user's calendar", true,
+         "aufbewahrt, die weder in Ihrem Datenordner noch in Ihrem pers\xF6nlichen Ordner liegt: Sie geh\xF6rt wohl "
+         "einem anderen Benutzer"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        for (const auto& [file, bytes] : calendarFiles) {
+            if (bytes)
+                writeFileBytes(file, *bytes);
+            else
+                fs::remove(file);
+        }
+        writeFileBytes(settings, settingsBytes);
+        ASSERT_TRUE(writeCalendarDataFile(kept, keptEvents));
+        ASSERT_TRUE(writeKeptCopyRecord(kept, {recorded, otherRun}));
+        std::string recordedBytes;
+        fs::file_time_type recordedTime;
+        if (each.isRecordedThere) {
+            fs::create_directories(toFsPath(recorded).parent_path());
+            ASSERT_TRUE(writeCalendarDataFile(recorded, std::vector<Event>{makeDatedEvent(CDate(5, 4, 2024), -1, "Des anderen")}));
+            fs::last_write_time(toFsPath(recorded), fs::last_write_time(toFsPath(recorded)) - std::chrono::hours(48));
+            recordedBytes = readFileBytes(toFsPath(recorded));
+            recordedTime = fs::last_write_time(toFsPath(recorded));
+        }
+        isReadOnlyDataMode = false;
+        // Return at the question.
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        const std::size_t before = boxesShown().size();
+        runProgram([&] {
+            EXPECT_EQ(evDataFileFullPathStr, calendarA);
+            EXPECT_TRUE(isStored("Auf dem anderen Computer"));
+        });
+        ASSERT_EQ(boxesShown().size(), before + 2);
+        const platform::MsgBoxDesc& question = boxesShown()[before];
+        EXPECT_EQ(question.title, ownQuestion);
+        EXPECT_NE(question.text.find("Die Kopie wurde von der Kalenderdatei\n\n" + recorded + "\n\n" + each.why),
+                  std::string::npos)
+            << question.text;
+        EXPECT_NE(question.text.find("Kalenderdatei gleichen Namens auf diesem Computer.\n\n"), std::string::npos)
+            << question.text;
+        EXPECT_NE(question.text.find("den Events der Kalenderdatei\n\n" + calendarA + "\n\nhinzu. "), std::string::npos)
+            << question.text;
+        EXPECT_EQ(boxesShown().back().title, "Aufbewahrte Eingaben \xFC""bernommen");
+        EXPECT_NE(boxesShown().back().text.find("ist 1 Event neu in die Kalenderdatei\n\n" + calendarA + "\n\n"),
+                  std::string::npos)
+            << boxesShown().back().text;
+
+        const std::vector<std::string> inCalendar = textsInFile(calendarA);
+        EXPECT_EQ(std::count(inCalendar.begin(), inCalendar.end(), "Auf dem anderen Computer"), 1);
+        EXPECT_EQ(inCalendar.size(), 25u);
+        EXPECT_EQ(CfgVars::lastOpenNewEvDataFilePath, calendarA);
+        const std::string settingsAfter = readFileBytes(settings);
+        EXPECT_NE(settingsAfter.find(calendarA), std::string::npos);
+        EXPECT_EQ(settingsAfter.find(recorded), std::string::npos);
+        if (each.isRecordedThere) {
+            EXPECT_EQ(readFileBytes(toFsPath(recorded)), recordedBytes);
+            EXPECT_EQ(fs::last_write_time(toFsPath(recorded)), recordedTime);
+            EXPECT_EQ(filesInFolder(toFsPath(recorded).parent_path()).size(), 1u);
+        } else {
+            EXPECT_FALSE(fs::exists(otherComputer.get() / "home"));
+        }
+
+        // Written into the calendar, the copy is named: the next start asks nothing about it.
+        const std::size_t beforeNext = boxesShown().size();
+        runProgram([] {});
+        for (std::size_t i = beforeNext; i < boxesShown().size(); ++i)
+            ADD_FAILURE() << boxesShown()[i].title << ": " << boxesShown()[i].text;
+        fs::remove_all(otherComputer.get() / "home");
+    }
+}
+
 }  // namespace
 
 // Two homes share one calendar through a link; A's program still runs with it open (played by the
@@ -2522,8 +2631,9 @@ TEST_F(CalendarFileRestartTest, AWholeCalendarChangedSinceTheLastSaveIsKeptUnles
 }
 
 // An older calendar copied back by hand (cp without -p): both files were last changed in the same
-// minute, so the question names each version by the save its file records and by its events; a
-// file that records no save is named by its modification time, which the question says.
+// minute, so the question names each version by the save its file records and by its events, also
+// a calendar without events; a file that records no save is named by its modification time, which
+// the question says.
 TEST_F(CalendarFileRestartTest, ACalendarCopiedBackByHandIsNamedByTheSaveItRecordsAndItsEvents)
 {
     const ScopedTimeZone berlin("Europe/Berlin");
@@ -2531,6 +2641,10 @@ TEST_F(CalendarFileRestartTest, ACalendarCopiedBackByHandIsNamedByTheSaveItRecor
     runProgram([] { typeEvent("Erster Stand"); });
     const std::string older = readFileBytes(toFsPath(calendar));
     const std::size_t numOlder = textsInFile(calendar).size();
+    const std::string emptied = calendar + ".leer";
+    ASSERT_TRUE(writeCalendarDataFile(emptied, {}));
+    const std::string empty = readFileBytes(toFsPath(emptied));
+    fs::remove(toFsPath(emptied));
     runProgram([] { typeEvent("Zweiter Stand"); });
     const std::string lastState = withSaveStamp(readFileBytes(toFsPath(calendar)), "20261218T005540Z");
     const std::string lastStateNamed =
@@ -2538,15 +2652,20 @@ TEST_F(CalendarFileRestartTest, ACalendarCopiedBackByHandIsNamedByTheSaveItRecor
         std::to_string(numOlder + 1) + " Events.";
     const struct {
         const char* name;
+        const std::string& bytes;
         std::string stamp;
         std::string fileNamed;
     } cases[] = {
-        {"a save recorded", "20261218T005412Z", "gespeichert am 18.12.2026 01:54:12, "},
-        {"no save recorded", "", "Datei zuletzt ge\xE4ndert am 18.12.2026 01:55 (sie nennt keine Speicherzeit), "},
+        {"a save recorded", older, "20261218T005412Z",
+         "gespeichert am 18.12.2026 01:54:12, " + std::to_string(numOlder) + " Events.\n"},
+        {"no save recorded", older, "",
+         "Datei zuletzt ge\xE4ndert am 18.12.2026 01:55 (sie nennt keine Speicherzeit), " +
+             std::to_string(numOlder) + " Events.\n"},
+        {"an empty calendar", empty, "20261218T005301Z", "gespeichert am 18.12.2026 01:53:01, 0 Events.\n"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
-        writeFileBytes(toFsPath(calendar), withSaveStamp(older, each.stamp));
+        writeFileBytes(toFsPath(calendar), withSaveStamp(each.bytes, each.stamp));
         writeFileBytes(toFsPath(calendar + ".checksum"), digestTextToHex(lastState));
         writeFileBytes(toFsPath(calendar + ".lastState"), lastState);
         writeFileBytes(toFsPath(calendar + ".lastState.checksum"), digestTextToHex(lastState));
@@ -2558,8 +2677,7 @@ TEST_F(CalendarFileRestartTest, ACalendarCopiedBackByHandIsNamedByTheSaveItRecor
         ASSERT_GT(boxesShown().size(), before);
         const platform::MsgBoxDesc& question = boxesShown()[before];
         EXPECT_EQ(question.title, "Kalenderdatei seit dem letzten Speichern ver\xE4ndert");
-        EXPECT_NE(question.text.find("Die Kalenderdatei, wie sie jetzt ist: " + each.fileNamed +
-                                     std::to_string(numOlder) + " Events.\n" + lastStateNamed),
+        EXPECT_NE(question.text.find("Die Kalenderdatei, wie sie jetzt ist: " + each.fileNamed + lastStateNamed),
                   std::string::npos)
             << question.text;
     }
