@@ -147,8 +147,8 @@ constexpr std::string_view keptCopyOpenAnswer = "Kopie selbst öffnen"_w1252;
 std::string keptCopyOpenedText(const std::string& i_keptPath)
 {
     return "Die Datei\n\n" + i_keptPath +
-           std::string("\n\nhält die Events eines Zandrel-Fensters, die nicht mehr in die Kalenderdatei "
-                       "gespeichert werden konnten, weil ein anderes Zandrel-Programm sie übernommen hatte.\n\n"_w1252);
+           std::string("\n\nhält die Events eines Zandrel-Fensters, die nicht mehr in die Kalenderdatei gespeichert "
+                       "werden konnten, weil ein anderes Zandrel-Programm sie übernommen hatte.\n\n"_w1252);
 }
 
 // Why the calendar file open now cannot be written, as found when it was opened, and what to do.

@@ -1467,7 +1467,8 @@ TEST_F(SharedThroughLinkStartTest, AKeptCopyWhoseRecordNamesACalendarNotHereGoes
         fs::file_time_type recordedTime;
         if (each.isRecordedThere) {
             fs::create_directories(toFsPath(recorded).parent_path());
-            ASSERT_TRUE(writeCalendarDataFile(recorded, std::vector<Event>{makeDatedEvent(CDate(5, 4, 2024), -1, "Des anderen")}));
+            const std::vector<Event> othersEvents{makeDatedEvent(CDate(5, 4, 2024), -1, "Des anderen")};
+            ASSERT_TRUE(writeCalendarDataFile(recorded, othersEvents));
             fs::last_write_time(toFsPath(recorded), fs::last_write_time(toFsPath(recorded)) - std::chrono::hours(48));
             recordedBytes = readFileBytes(toFsPath(recorded));
             recordedTime = fs::last_write_time(toFsPath(recorded));
@@ -1517,6 +1518,68 @@ TEST_F(SharedThroughLinkStartTest, AKeptCopyWhoseRecordNamesACalendarNotHereGoes
             ADD_FAILURE() << boxesShown()[i].title << ": " << boxesShown()[i].text;
         fs::remove_all(otherComputer.get() / "home");
     }
+}
+
+// Such a copy of a calendar of another name, Arbeit.qzv, which is neither where its record says
+// nor in this data folder: the start takes its events into no calendar and says why; Return leaves
+// every file as it was, and the copy is not offered again. Datei > \xD6""ffnen on it asks the same,
+// and "Kopie selbst \xF6""ffnen" opens the copy as it is.
+TEST_F(SharedThroughLinkStartTest, AKeptCopyWhoseCalendarIsNowhereHereGoesIntoNoCalendar)
+{
+    // The calendar as this computer's runs save it.
+    runProgram([] {});
+    const ScopedTempDir otherComputer;
+    const std::string recorded = fromFsPath(otherComputer.get() / "home" / "anderer" / "Arbeit.qzv");
+    const std::string kept = getBackupFolderPathBeside(fromFsPath(folderOf(user.home()))) +
+                             "/2026-12-17-18-00-00-Arbeit-notSavedAfterTakeOver.qzv";
+    fs::create_directories(toFsPath(kept).parent_path());
+    const std::vector<Event> keptEvents{makeDatedEvent(CDate(3, 4, 2024), -1, "Bei der Arbeit")};
+    ASSERT_TRUE(writeCalendarDataFile(kept, keptEvents));
+    platform::ProcessMark otherRun = platform::thisProcessMark();
+    otherRun.host += "-anderer";
+    ASSERT_TRUE(writeKeptCopyRecord(kept, {recorded, otherRun}));
+    const std::string keptBytes = readFileBytes(toFsPath(kept));
+    const std::string noCalendar = "Aufbewahrte Eingaben ohne ihre Kalenderdatei";
+    const std::string calendarBytes = readFileBytes(toFsPath(calendarA));
+
+    const std::size_t before = boxesShown().size();
+    // Return at the box.
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    runProgram([&] { EXPECT_EQ(evDataFileFullPathStr, calendarA); });
+    ASSERT_EQ(boxesShown().size(), before + 1);
+    const platform::MsgBoxDesc& told = boxesShown()[before];
+    EXPECT_EQ(told.title, noCalendar);
+    EXPECT_NE(told.text.find("Die Kopie wurde von der Kalenderdatei\n\n" + recorded +
+                             "\n\naufbewahrt, die es auf diesem Computer nicht (mehr) gibt"),
+              std::string::npos)
+        << told.text;
+    EXPECT_NE(told.text.find("Eine Kalenderdatei \"Arbeit.qzv\" gibt es weder in Ihrem Datenordner noch im Ordner "
+                             "Ihrer Kalenderdatei. Zandrel \xFC""bernimmt die Events der Kopie deshalb in keine "
+                             "Kalenderdatei."),
+              std::string::npos)
+        << told.text;
+    ASSERT_EQ(told.buttons.size(), 2u);
+    EXPECT_EQ(told.buttons[0].text, "Nicht \xF6""ffnen");
+    EXPECT_EQ(told.defaultButtonCode, IDYES_MBRESULT);
+    EXPECT_EQ(readFileBytes(toFsPath(calendarA)), calendarBytes);
+    EXPECT_EQ(readFileBytes(toFsPath(kept)), keptBytes);
+    EXPECT_FALSE(fs::exists(otherComputer.get() / "home"));
+    EXPECT_FALSE(fs::exists(folderOf(user.home()) / "Arbeit.qzv"));
+
+    const std::size_t beforeNext = boxesShown().size();
+    runProgram([&] {
+        EXPECT_EQ(boxesShown().size(), beforeNext);
+        // "Kopie selbst \xF6""ffnen".
+        state.boxes.queueAnswer(IDNO_MBRESULT);
+        chooser.queueAnswer(toFsPath(kept));
+        dispatchCommand(57601);
+        ASSERT_GT(boxesShown().size(), beforeNext);
+        EXPECT_EQ(boxesShown()[beforeNext].title, noCalendar);
+        EXPECT_EQ(evDataFileFullPathStr, kept);
+        EXPECT_TRUE(isStored("Bei der Arbeit"));
+    });
+    EXPECT_EQ(readFileBytes(toFsPath(calendarA)), calendarBytes);
+    EXPECT_FALSE(fs::exists(otherComputer.get() / "home"));
 }
 
 }  // namespace
