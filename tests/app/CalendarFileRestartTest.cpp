@@ -1520,6 +1520,65 @@ TEST_F(SharedThroughLinkStartTest, AKeptCopyWhoseRecordNamesACalendarNotHereGoes
     }
 }
 
+// The calendar's write fails (a full drive) while such a copy is taken in through Datei >
+// \xD6""ffnen, after the start's question was closed with Esc: no box says that its events came into
+// the calendar, whose file stays as it was, and the copy stays unnamed. The close writes them;
+// the next start offers the copy again, and its take-in, which finds every event there, names it.
+TEST_F(SharedThroughLinkStartTest, AKeptCopyWhoseTakeInIsNotWrittenIsNeitherReportedNorNamed)
+{
+    const RealImport import;
+    runProgram([] {});
+    const std::string kept = getBackupFolderPathBeside(fromFsPath(folderOf(user.home()))) +
+                             "/2026-12-17-18-00-00-Zandrel-notSavedAfterTakeOver.qzv";
+    fs::create_directories(toFsPath(kept).parent_path());
+    int numNormal = 0;
+    int numSerial = 0;
+    EventRecords keptEvents = *JsonFile(calendarA, IN_FDIR, false).readAndCountAllEventLines(numNormal, numSerial, 0);
+    keptEvents.push_back(makeDatedEvent(CDate(3, 4, 2024), -1, "Im Nur-Lesen-Modus"));
+    keptEvents.back().makeUniqueUid();
+    ASSERT_TRUE(writeCalendarDataFile(kept, keptEvents));
+    platform::ProcessMark otherRun = platform::thisProcessMark();
+    otherRun.host += "-anderer";
+    ASSERT_TRUE(writeKeptCopyRecord(kept, {calendarA, otherRun}));
+    const std::string calendarBytes = readFileBytes(toFsPath(calendarA));
+    const std::string takenIn = "Aufbewahrte Eingaben \xFC""bernommen";
+    const auto isUnnamed = [&kept] { return readKeptCopyRecord(kept)->unnamedBy.has_value(); };
+
+    state.boxes.queueClose();
+    runProgram([&] {
+        EXPECT_TRUE(isUnnamed());
+        currentDoc->calendarFileWriteSeam.bytesWriter = [](const fs::path&, std::string_view,
+                                                           std::error_code& o_error) {
+            o_error = std::make_error_code(std::errc::no_space_on_device);
+            return false;
+        };
+        state.boxes.queueAnswer(IDYES_MBRESULT);
+        chooser.queueAnswer(toFsPath(kept));
+        const std::size_t before = boxesShown().size();
+        dispatchCommand(57601);
+        ASSERT_GT(boxesShown().size(), before + 1);
+        EXPECT_EQ(boxesShown()[before].title, "Aufbewahrte Eingaben \xFC""bernehmen?");
+        EXPECT_EQ(boxesShown()[before + 1].title, "Schreiben in Datei nicht m\xF6glich");
+        EXPECT_EQ(countBoxesTitled(takenIn), 0u);
+        EXPECT_TRUE(isStored("Im Nur-Lesen-Modus"));
+        EXPECT_EQ(readFileBytes(toFsPath(calendarA)), calendarBytes);
+        EXPECT_TRUE(isUnnamed());
+        currentDoc->calendarFileWriteSeam = {};
+    });
+    const std::vector<std::string> written = textsInFile(calendarA);
+    EXPECT_EQ(std::count(written.begin(), written.end(), "Im Nur-Lesen-Modus"), 1);
+    EXPECT_TRUE(isUnnamed());
+
+    state.boxes.queueAnswer(IDYES_MBRESULT);
+    runProgram([] {});
+    ASSERT_EQ(countBoxesTitled(takenIn), 1u);
+    EXPECT_NE(boxesShown().back().text.find("ist kein Event neu in die Kalenderdatei\n\n" + calendarA + "\n\n"),
+              std::string::npos)
+        << boxesShown().back().text;
+    EXPECT_FALSE(isUnnamed());
+    EXPECT_EQ(textsInFile(calendarA), written);
+}
+
 // Such a copy of a calendar of another name, Arbeit.qzv, which is neither where its record says
 // nor in this data folder: the start takes its events into no calendar and says why; Return leaves
 // every file as it was, and the copy is not offered again. Datei > \xD6""ffnen on it asks the same,
