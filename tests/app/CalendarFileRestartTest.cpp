@@ -937,6 +937,35 @@ protected:
             EXPECT_TRUE(isStored(text)) << text;
     }
 
+    // The path of a copy kept after a take-over of the calendar named i_calendarName, in the
+    // permanent backups beside A's settings.
+    std::string keptCopyBesideA(const std::string& i_calendarName) const
+    {
+        const std::string folder = getBackupFolderPathBeside(fromFsPath(folderOf(user.home())));
+        fs::create_directories(toFsPath(folder));
+        return folder + "/2026-12-17-18-00-00-" + i_calendarName + "-notSavedAfterTakeOver.qzv";
+    }
+
+    // A's calendar with the event i_text typed in another run.
+    EventRecords calendarAWithTyped(const std::string& i_text) const
+    {
+        int numNormal = 0;
+        int numSerial = 0;
+        EventRecords events = *JsonFile(calendarA, IN_FDIR, false).readAndCountAllEventLines(numNormal, numSerial, 0);
+        events.push_back(makeDatedEvent(CDate(3, 4, 2024), -1, i_text));
+        events.back().makeUniqueUid();
+        return events;
+    }
+
+    // The record of the copy i_kept as a run of another computer leaves it: it names i_recorded,
+    // and no box has named the copy.
+    static bool recordKeptByAnotherComputer(const std::string& i_kept, const std::string& i_recorded)
+    {
+        platform::ProcessMark otherRun = platform::thisProcessMark();
+        otherRun.host += "-anderer";
+        return writeKeptCopyRecord(i_kept, {i_recorded, otherRun});
+    }
+
     ScopedTempDir homeB;
     platform::RegistryStore registryB{homeB.get() / ".config" / "zandrel", false};
     const std::string calendarA = calendarIn(user.home());
@@ -1430,16 +1459,8 @@ TEST_F(SharedThroughLinkStartTest, AKeptCopyWhoseRecordNamesACalendarNotHereGoes
         const fs::path file = toFsPath(calendarA + suffix);
         calendarFiles.emplace_back(file, fs::exists(file) ? std::optional(readFileBytes(file)) : std::nullopt);
     }
-    const std::string kept = getBackupFolderPathBeside(fromFsPath(folderOf(user.home()))) +
-                             "/2026-12-17-18-00-00-Zandrel-notSavedAfterTakeOver.qzv";
-    fs::create_directories(toFsPath(kept).parent_path());
-    int numNormal = 0;
-    int numSerial = 0;
-    EventRecords keptEvents = *JsonFile(calendarA, IN_FDIR, false).readAndCountAllEventLines(numNormal, numSerial, 0);
-    keptEvents.push_back(makeDatedEvent(CDate(3, 4, 2024), -1, "Auf dem anderen Computer"));
-    keptEvents.back().makeUniqueUid();
-    platform::ProcessMark otherRun = platform::thisProcessMark();
-    otherRun.host += "-anderer";
+    const std::string kept = keptCopyBesideA("Zandrel");
+    const EventRecords keptEvents = calendarAWithTyped("Auf dem anderen Computer");
     const std::string ownQuestion = "Aufbewahrte Eingaben eines beendeten Programms \xFC""bernehmen?";
 
     const struct {
@@ -1462,7 +1483,7 @@ TEST_F(SharedThroughLinkStartTest, AKeptCopyWhoseRecordNamesACalendarNotHereGoes
         }
         writeFileBytes(settings, settingsBytes);
         ASSERT_TRUE(writeCalendarDataFile(kept, keptEvents));
-        ASSERT_TRUE(writeKeptCopyRecord(kept, {recorded, otherRun}));
+        ASSERT_TRUE(recordKeptByAnotherComputer(kept, recorded));
         std::string recordedBytes;
         fs::file_time_type recordedTime;
         if (each.isRecordedThere) {
@@ -1528,18 +1549,9 @@ TEST_F(SharedThroughLinkStartTest, AKeptCopyWhoseTakeInIsNotWrittenIsNeitherRepo
 {
     const RealImport import;
     runProgram([] {});
-    const std::string kept = getBackupFolderPathBeside(fromFsPath(folderOf(user.home()))) +
-                             "/2026-12-17-18-00-00-Zandrel-notSavedAfterTakeOver.qzv";
-    fs::create_directories(toFsPath(kept).parent_path());
-    int numNormal = 0;
-    int numSerial = 0;
-    EventRecords keptEvents = *JsonFile(calendarA, IN_FDIR, false).readAndCountAllEventLines(numNormal, numSerial, 0);
-    keptEvents.push_back(makeDatedEvent(CDate(3, 4, 2024), -1, "Im Nur-Lesen-Modus"));
-    keptEvents.back().makeUniqueUid();
-    ASSERT_TRUE(writeCalendarDataFile(kept, keptEvents));
-    platform::ProcessMark otherRun = platform::thisProcessMark();
-    otherRun.host += "-anderer";
-    ASSERT_TRUE(writeKeptCopyRecord(kept, {calendarA, otherRun}));
+    const std::string kept = keptCopyBesideA("Zandrel");
+    ASSERT_TRUE(writeCalendarDataFile(kept, calendarAWithTyped("Im Nur-Lesen-Modus")));
+    ASSERT_TRUE(recordKeptByAnotherComputer(kept, calendarA));
     const std::string calendarBytes = readFileBytes(toFsPath(calendarA));
     const std::string takenIn = "Aufbewahrte Eingaben \xFC""bernommen";
     const auto isUnnamed = [&kept] { return readKeptCopyRecord(kept)->unnamedBy.has_value(); };
@@ -1589,14 +1601,10 @@ TEST_F(SharedThroughLinkStartTest, AKeptCopyWhoseCalendarIsNowhereHereGoesIntoNo
     runProgram([] {});
     const ScopedTempDir otherComputer;
     const std::string recorded = fromFsPath(otherComputer.get() / "home" / "anderer" / "Arbeit.qzv");
-    const std::string kept = getBackupFolderPathBeside(fromFsPath(folderOf(user.home()))) +
-                             "/2026-12-17-18-00-00-Arbeit-notSavedAfterTakeOver.qzv";
-    fs::create_directories(toFsPath(kept).parent_path());
+    const std::string kept = keptCopyBesideA("Arbeit");
     const std::vector<Event> keptEvents{makeDatedEvent(CDate(3, 4, 2024), -1, "Bei der Arbeit")};
     ASSERT_TRUE(writeCalendarDataFile(kept, keptEvents));
-    platform::ProcessMark otherRun = platform::thisProcessMark();
-    otherRun.host += "-anderer";
-    ASSERT_TRUE(writeKeptCopyRecord(kept, {recorded, otherRun}));
+    ASSERT_TRUE(recordKeptByAnotherComputer(kept, recorded));
     const std::string keptBytes = readFileBytes(toFsPath(kept));
     const std::string noCalendar = "Aufbewahrte Eingaben ohne ihre Kalenderdatei";
     const std::string calendarBytes = readFileBytes(toFsPath(calendarA));
