@@ -115,6 +115,16 @@ protected:
         EXPECT_NE(title.find(std::string(theStringMgr().getStr(833)) + " - " + path(i_name)), std::string::npos)
             << title;
     }
+    // Termine.qzv is still the open calendar, under its title, with the events of subjects i_texts.
+    void expectTermineStillOpen(const std::vector<std::string>& i_texts) const
+    {
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+        EXPECT_EQ(mainFrame.title, "");
+        EXPECT_TRUE(areEventArraysLoaded);
+        ASSERT_EQ(numNormEvts, static_cast<int>(i_texts.size()));
+        for (std::size_t i = 0; i < i_texts.size(); ++i)
+            EXPECT_EQ(normEvtArray[static_cast<int>(i)].text, i_texts[i]);
+    }
     // An event typed into the open calendar, unsaved.
     static void typeEvent(const std::string& i_text)
     {
@@ -780,12 +790,8 @@ TEST_F(FileCommandsTest, ARefusedOpenFromTheMenuKeepsTheCalendarThatWasOpen)
         EXPECT_EQ(jsonProgVers, openProgVers);
         EXPECT_EQ(jsonSaveTimeStamp, openSaveStamp);
         EXPECT_EQ(readDataFmtNumber, openDataFmt);
-        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
-        EXPECT_EQ(mainFrame.title, "");
-        EXPECT_TRUE(areEventArraysLoaded);
+        expectTermineStillOpen({"Zahnarzt"});
         EXPECT_FALSE(isEventFileLoadIncomplete);
-        ASSERT_EQ(numNormEvts, 1);
-        EXPECT_EQ(normEvtArray[0].text, "Zahnarzt");
         EXPECT_TRUE(isEventDataModified);
         EXPECT_TRUE(fs::exists(lockOf("Termine.qzv")));
         EXPECT_FALSE(fs::exists(lockOf(c.name)));
@@ -1960,13 +1966,8 @@ TEST_F(FileCommandsTest, ARoadThatFailsAfterItsQuestionsKeepsTheCalendarThatWasO
         EXPECT_TRUE(told.starts_with(c.boxStart)) << told;
         EXPECT_NE(told.find(fromFsPath(c.named)), std::string::npos) << told;
         EXPECT_NE(told.find(keptNote), std::string::npos) << told;
-        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
-        EXPECT_EQ(mainFrame.title, "");
-        EXPECT_TRUE(areEventArraysLoaded);
+        expectTermineStillOpen({"Eins", "Zwei"});
         EXPECT_FALSE(isReadOnlyDataMode);
-        ASSERT_EQ(lastNormEvtIdx, 1);
-        EXPECT_EQ(normEvtArray[0].text, "Eins");
-        EXPECT_EQ(normEvtArray[1].text, "Zwei");
         EXPECT_FALSE(isEventDataModified);
         EXPECT_EQ(readFileBytes(lockOf("Termine.qzv")), ownLock);
         EXPECT_TRUE(isLockStillOurs());
