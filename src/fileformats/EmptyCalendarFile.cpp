@@ -65,12 +65,14 @@ EmptyCalendarResult putEmptyCalendarFile(const std::string& i_path, ReplacedCale
         if (keptCopy.empty())
             return EmptyCalendarResult::notWritten;
     }
-    const std::optional<FileBytes> before = isRegularFile(i_path) ? readWholeFile(toFsPath(i_path)) : std::nullopt;
+    const bool wasThere = isRegularFile(i_path);
+    const std::optional<FileBytes> before = wasThere ? readWholeFile(toFsPath(i_path)) : std::nullopt;
     // The companion files of the calendar it replaces would otherwise be taken for its own: the
     // load would renew them and the next start put the older last-state copy over it.
     const bool isWritten = writeCalendarDataFile(i_path, {});
     if (!isWritten || !writeCompanionFiles(i_path)) {
-        if (isWritten)
+        // Only what was read is put back: a file that was there unread is not deleted.
+        if (isWritten && wasThere == before.has_value())
             putBack(i_path, before);
         showEmptyCalendarNotWritten(i_path);
         return EmptyCalendarResult::notWritten;
