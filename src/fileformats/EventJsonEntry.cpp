@@ -4,7 +4,7 @@
 #include "datetime/DateTimeTexts.h"
 #include "event/Event.h"
 #include "event/EventReminders.h"
-#include "event/EventTimes.h"
+#include "event/EventTypes.h"
 #include "event/EventUnitWords.h"
 #include "event/ReminderAlarm.h"
 #include "event/StoredEventLimits.h"
@@ -386,15 +386,17 @@ void readKindAndFlags(EntryReader& io_reader, Event& io_event, bool i_isOldKeyNa
     io_reader.readFlag(EntryKey::alarm, "ALARM", io_event.doShowAlarm);
 }
 
+// The entry dialog stores up to a year's minutes in every unit (typing keeps each unit's own
+// maximum): what it stores is read without a notice, also 60 weeks or 9000 hours.
 bool isLeadTimeBeyondLimit(const Event& i_event)
 {
-    return i_event.alarmPrespan > getMaxPrespanValue(i_event.prespanUnit);
+    return i_event.alarmPrespan > maxPrespanMinutes;
 }
 
-// The notice on a lead time beyond the unit's limit, which the record keeps.
+// The notice on a lead time beyond what the dialog stores, which the record keeps.
 std::string leadTimeLimitNotice(const Event& i_event)
 {
-    const int maxValue = getMaxPrespanValue(i_event.prespanUnit);
+    const int maxValue = maxPrespanMinutes;
     return std::string(textOf(limitNoticeTextNums[0])) + intToStr(i_event.alarmPrespan) + " " +
            getPrespanUnitText(i_event.prespanUnit, i_event.alarmPrespan, true) + textOf(limitNoticeTextNums[1]) +
            textOf(limitNoticeTextNums[2]) + intToStr(maxValue) + " " +

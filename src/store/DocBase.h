@@ -253,9 +253,10 @@ public:
     // Takes over what the event input dialog ended with: i_editKind 1 a new event, 2 nothing (it
     // was deleted in the dialog), 3-7 the stored record i_stored is replaced by i_copy, 8 it is
     // overwritten in place, 9 and 10 it is deleted, 0 nothing. A record that cannot be removed is
-    // reported and its replacement not inserted. Refreshes the view unless i_noRefresh. True when
-    // the edit reached the store (kinds 0 and 2 store nothing and give false).
-    bool storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh, Event i_copy);
+    // reported and its replacement not inserted. Refreshes the view, also for an edit from a reminder
+    // box: the rows on screen would otherwise point at records the store has moved. True when the
+    // edit reached the store (kinds 0 and 2 store nothing and give false).
+    bool storeEditedEvent(Event* i_stored, int i_editKind, Event i_copy);
     // Removes the stored record that i_copy was edited from (its series definition for an
     // occurrence) from the normal (0) or serial (1) array; false when it is not found under the
     // copy's uid.

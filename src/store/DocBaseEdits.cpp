@@ -207,7 +207,7 @@ bool DocBase::replaceStoredEventByUid(const Event* i_stored, const Event& i_copy
     return true;
 }
 
-bool DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh, Event i_copy)
+bool DocBase::storeEditedEvent(Event* i_stored, int i_editKind, Event i_copy)
 {
     if (i_editKind == EDIT_NEW_DELETED)
         return false;
@@ -282,7 +282,7 @@ bool DocBase::storeEditedEvent(Event* i_stored, int i_editKind, bool i_noRefresh
             markEventDataModified();
     }
 
-    if (!i_noRefresh && docViewController != nullptr) {
+    if (docViewController != nullptr) {
         docViewController->restartPaintPasses();
         if (i_editKind == EDIT_OTHER && isRowRepaintEnough(i_stored))
             repaintEditedRow(*i_stored, oldPos);

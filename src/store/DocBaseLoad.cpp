@@ -19,6 +19,7 @@
 #include "foundation/UsrError.h"
 #include "foundation/UsrErrorText.h"
 #include "foundation/textstore/StringMgr.h"
+#include "messages/KeptOpenNote.h"
 #include "platform/Clock.h"
 #include "settings/CfgVars.h"
 #include "settings/ReadOnlyDataMode.h"
@@ -61,13 +62,6 @@ void showUnreadableFile(const std::string& i_path, const std::error_code& i_erro
         text += i_note;
     }
     showMsgBoxDialog("Kalenderdatei kann nicht gelesen werden", text, 750, 480, false, false, NORMAL_MBKIND);
-}
-
-// The end of a refusal's box when the calendar file at i_openPath stays open.
-std::string keptOpenNote(const std::string& i_openPath)
-{
-    return std::string("Die bisher geöffnete Kalenderdatei\n\""_w1252) + i_openPath +
-           std::string("\"\nbleibt geöffnet, Sie können darin weiterarbeiten."_w1252);
 }
 
 // Takes the invalid records out of an array, keeping the others in their order, and returns how

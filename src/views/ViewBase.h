@@ -99,10 +99,11 @@ public:
     // file is overwritten, then the empty calendar under that name, written at once. True when it
     // is open and written.
     bool createNewDataFile();
-    // The open calendar file closed, an empty calendar written at i_path (into the file a link
-    // there leads to: the link stays) and opened; a calendar there kept first as i_replaced says.
-    // True when it is open and written; a missing calendar whose last-state copy could not be kept
-    // is opened read-only instead.
+    // An empty calendar written at i_path (into the file a link there leads to: the link stays) and
+    // opened in place of the open calendar file, which is closed only then (its changes saved
+    // first); a calendar there kept first as i_replaced says. True when it is open and written; a
+    // missing calendar whose last-state copy could not be kept is opened read-only instead. Where
+    // the empty calendar cannot be written, the calendar open before stays open.
     bool replaceByEmptyCalendar(const std::string& i_path, ReplacedCalendar i_replaced);
     // The road from a copy in the backup folders back to a calendar file: the copy, read whole
     // first, becomes the calendar file the user names (the original's name proposed), events and
@@ -123,7 +124,8 @@ public:
     bool takeKeptEventsIntoCalendar(const std::string& i_keptPath, const std::string& i_calendar);
     // Makes the file at i_path the open calendar file; an iCal file becomes a calendar file
     // beside it that holds its events. False when the user cancelled, the file open before
-    // could not be closed, the target could not be written, or the load ended the program.
+    // could not be closed, the file or the iCal file could not be read, the target could not be
+    // written (the calendar open before then stays open), or the load ended the program.
     bool openDataFileByPath(const std::string& i_path);
     // Key messages, passed on to the key handler unchanged.
     virtual void onKeyDown(int i_keyCode, int i_repeatCount, unsigned i_flags);

@@ -93,7 +93,7 @@ bool ViewBase::runEventInputDialog(Event* i_event, bool i_fromReminder, const CD
             else
                 result.makeUniqueUid();
             // The notice follows only an event that was stored: a failed store has been reported.
-            if (doc->storeEditedEvent(entryStoredEvent, kind, i_fromReminder, result) && !isKindShown(result))
+            if (doc->storeEditedEvent(entryStoredEvent, kind, result) && !isKindShown(result))
                 showHiddenKindNotice(result);
         }
     }

@@ -158,10 +158,15 @@ bool ViewBase::replaceByEmptyCalendar(const std::string& i_path, ReplacedCalenda
     const LockTakenAheadScope lockTakenAhead;
     if (tellWhenHeldByOtherCopy(i_path))
         return false;
-    // The open file is closed (and its changes saved) first: nothing is replaced while it may
-    // still be written.
-    if (areEventArraysLoaded && !fileClose())
+    // The open calendar's changes are saved first, and no save of it still runs: nothing is
+    // replaced while it may still be written. It is closed only once the empty calendar is written,
+    // by the open below: where that cannot be written (a missing or read-only folder, a full
+    // drive), the user works on in the calendar they were in.
+    if (areEventArraysLoaded && !saveDataBeforeClose()) {
+        tellCloseRefused();
         return false;
+    }
+    waitWhileEventSaveRuns();
     const EmptyCalendarResult written = putEmptyCalendarFile(i_path, i_replaced);
     if (written == EmptyCalendarResult::notWritten || !openDataFileByPath(i_path))
         return false;

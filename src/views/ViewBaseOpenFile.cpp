@@ -7,6 +7,7 @@
 #include "fileformats/EmptyCalendarFile.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/EventImportCommand.h"
+#include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
@@ -14,6 +15,7 @@
 #include "foundation/MainFrameWnd.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "messages/KeptOpenNote.h"
 #include "messages/ReadOnlyModeQuestions.h"
 #include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
@@ -73,6 +75,19 @@ std::optional<std::string> promptCalendarFileName(const std::string& i_icalPath)
             return candidate;
         showNotice("Diese Datei existiert ebenfalls schon.\n\nBitte versuchen Sie es noch einmal.");
     }
+}
+
+// Read before anything is asked, written or closed: an iCal file that cannot be read would leave
+// the user in an empty calendar in place of the one open now, which stays open instead. The box is
+// the import's on that file.
+bool isIcalFileReadable(const std::string& i_icalPath)
+{
+    std::error_code error;
+    if (readWholeFile(toFsPath(i_icalPath), error))
+        return true;
+    const std::string note = areEventArraysLoaded ? keptOpenNote(evDataFileFullPathStr) + "\n\n" : std::string();
+    showFileOpenFailure(i_icalPath, "Lesen", error, note, WrittenFile::calendar);
+    return false;
 }
 
 }  // namespace
@@ -137,6 +152,8 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
 bool ViewBase::openIcalFileAsCalendar(const std::string& i_icalPath)
 {
     numIcalEventsTextLimited = 0;
+    if (!isIcalFileReadable(i_icalPath))
+        return false;
     const std::optional<std::string> target = chooseIcalTargetPath(i_icalPath);
     // The events go into an empty calendar written as Datei > Neu writes one: into the file a link
     // there leads to, after a gone calendar's last-state copy was kept, never over another copy's.

@@ -86,12 +86,14 @@ protected:
         refreshCachedToday();
     }
 
-    // The first alarm is edited with i_change and then answered "nicht mehr", as is the second.
-    std::vector<ShownAlarm> editFirstAlarm(EntryChange i_change)
+    // The first alarm is edited with i_change and then answered "nicht mehr", as is the second;
+    // i_inOpenBox runs after the edit while the first box is still open.
+    std::vector<ShownAlarm> editFirstAlarm(EntryChange i_change, const std::function<void()>& i_inOpenBox = [] {})
     {
         userChange = std::move(i_change);
-        AlarmPlayer player({[](AlarmDialog& io_dialog) {
+        AlarmPlayer player({[&i_inOpenBox](AlarmDialog& io_dialog) {
                                 clickAnswer(io_dialog, AlarmDialog::EDIT_BUTTON_CTRLID);
+                                i_inOpenBox();
                                 answerNoMore(io_dialog);
                             },
                             answerNoMore});
@@ -136,6 +138,45 @@ TEST_F(AlarmEditTest, AnEditThatDeletesTheShownEventLeavesNothingBehindAndTheChe
     EXPECT_FALSE(findStoredByText("Zahnarzt")->doShowAlarm);
     // Nothing was looked for in vain.
     EXPECT_TRUE(state.boxes.shown().empty());
+}
+
+// Every road that stores an event rebuilds the display, the reminder box's too: while the box is
+// still open and the check goes on, each row on screen shows the record it points at, never one the
+// store moved into its place.
+TEST_F(AlarmEditTest, AnEditFromTheReminderBoxRebuildsTheDisplayWhileTheBoxIsOpen)
+{
+    const struct {
+        const char* name;
+        EntryChange change;
+        std::vector<std::string> rows;  // subject and day, then the subject of the record pointed at
+    } cases[] = {
+        {"moved",
+         [] {
+             entryWorkEvent.startDate = entryWorkEvent.endDate = entryWorkEvent.selSubEventDate = CDate(16, 3, 2025);
+             entryDateChanged = true;
+         },
+         {"Zahnarzt 14.03.2025: Zahnarzt", "Arzt 16.03.2025: Arzt"}},
+        {"deleted", [] { entryDeleteRequested = true; }, {"Zahnarzt 14.03.2025: Zahnarzt"}},
+        {"renamed", [] { entryWorkEvent.text = "Hausarzt"; }, {"Hausarzt 14.03.2025: Hausarzt", "Zahnarzt 14.03.2025: Zahnarzt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        lastNormEvtIdx = -1;
+        for (const auto& [hour, text] : {std::pair{8, "Arzt"}, std::pair{9, "Zahnarzt"}}) {
+            Event event = makeDatedEvent(CDate(14, 3, 2025), hour * 60, text);
+            event.doShowAlarm = true;
+            store(event);
+        }
+        currentDoc->rebuildEventArrays(false, false);
+        std::vector<std::string> rowsInOpenBox;
+        editFirstAlarm(c.change, [&rowsInOpenBox] {
+            for (int i = 0; i <= lastDispEvtIdx; ++i) {
+                const Event& row = dispEvtArray[i];
+                rowsInOpenBox.push_back(row.text + " " + row.startDate.getDateStr(4) + ": " + row.serDef->text);
+            }
+        });
+        EXPECT_EQ(rowsInOpenBox, c.rows);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "EntryFixture.h"
 
+#include "common/ScopedTempDir.h"
 #include "common/ScopedTimeZone.h"
 #include "datetime/LocalTimeZone.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
 #include "event/EventUnitWords.h"
+#include "fileformats/FileFormatsTestSupport.h"
 #include "foundation/Cp1252.h"
+#include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 
@@ -66,6 +69,23 @@ protected:
     ~EventInputPageSaveTest() override { updateActiveZoneRule(); }
 
     std::string lastText() const { return boxes.shown().empty() ? std::string() : boxes.shown().back().text; }
+
+    // A calendar holding i_stored is loaded as at a start: with its lead time, and without a box.
+    void expectStoredAndLoadedWithoutNotice(const Event& i_stored)
+    {
+        const std::string path = fromFsPath(tempDir.get() / "Termine.qzv");
+        ASSERT_TRUE(writeCalendarDataFile(path, {&i_stored, 1}));
+        const std::size_t before = boxes.shown().size();
+        int numNormal = 0;
+        int numSerial = 0;
+        const EventRecords loaded = readCalendarFile(path, numNormal, numSerial);
+        ASSERT_EQ(loaded.size(), 1u);
+        EXPECT_EQ(loaded[0].alarmPrespan, i_stored.alarmPrespan);
+        EXPECT_EQ(loaded[0].prespanUnit, i_stored.prespanUnit);
+        EXPECT_EQ(boxes.shown().size(), before);
+    }
+
+    ScopedTempDir tempDir;
 
     std::string gatheredErrors() const
     {
@@ -496,6 +516,9 @@ TEST_F(EventInputPageSaveTest, TheLeadTimeIsLimitedToTheMinutesOfAYearInEveryUni
         {"9000", PRESPAN_UNIT_HOUR, Outcome::accepted},
         {"8760", PRESPAN_UNIT_HOUR, Outcome::accepted},
         {"13", PRESPAN_UNIT_MONTH, Outcome::accepted},
+        {"60", PRESPAN_UNIT_WEEK, Outcome::accepted},
+        {"525600", PRESPAN_UNIT_MIN, Outcome::accepted},
+        {"525601", PRESPAN_UNIT_WEEK, Outcome::refusedAtOnce},
         {"600000", PRESPAN_UNIT_DAY, Outcome::refusedAtOnce},
     };
     const std::string limitText = "\nNur Erinnerungsvorlaufzeit-Werte\nvon 1 ... 525600 sind zul\xE4ssig!\n\nDer obere "
@@ -523,6 +546,7 @@ TEST_F(EventInputPageSaveTest, TheLeadTimeIsLimitedToTheMinutesOfAYearInEveryUni
             EXPECT_EQ(boxes.shown().size(), before);
             EXPECT_EQ(dialogEvent.alarmPrespan, std::stoi(c.value));
             EXPECT_EQ(dialogEvent.prespanUnit, c.unit);
+            expectStoredAndLoadedWithoutNotice(dialogEvent);
             break;
         case Outcome::refusedAtOnce:
             ASSERT_EQ(boxes.shown().size(), before + 1);

@@ -447,14 +447,45 @@ TEST_F(EventJsonEntryTest, MissingSubjectAndDefaults)
     EXPECT_EQ(event.uid.size(), 32u);  // a new identity
 }
 
+// What the entry dialog stores (up to a year's minutes in every unit) is read without a notice; a
+// lead time beyond it is kept and reported, with the dialog's limit in its unit.
 TEST_F(EventJsonEntryTest, LeadTimeBeyondItsLimitIsKeptAndReported)
 {
-    ScriptedMsgBoxPresenter boxes;
-    boxes.queueAnswer(6);
-    const Event event = readEntry(R"(    {"DTSTART":"20240315T0930","ALARM":1,"ALPRESPAN":600000,"TEXT":"x"})");
-    EXPECT_EQ(event.alarmPrespan, 600000);
-    EXPECT_EQ(numAlarmLimitNotices, 1);
-    EXPECT_EQ(readEntry(R"(    {"DTSTART":"20240315T0930","ALPRESPAN":05,"TEXT":"x"})").alarmPrespan, 5);
+    const struct {
+        const char* leadTime;
+        int unit;  // PSUNIT: 0 minutes, 1 hours, 2 days, 3 weeks, 4 months
+        std::string notice;  // empty: none
+    } cases[] = {
+        {"60", 3, ""},
+        {"9000", 1, ""},
+        {"525600", 4, ""},
+        {"05", 0, ""},
+        {"525601", 3,
+         "Die eingetragene Erinnerungsvorlaufzeit von 525601 Wochen ist gr\xF6\xDF""er als zul\xE4ssig. Der "
+         "zul\xE4ssige H\xF6""chstwert betr\xE4gt 525600 Wochen.\n\nBitte korrigieren Sie die Vorlaufzeit der "
+         "Erinnerung dieses Events im Eingabedialog."},
+        {"600000", 0,
+         "Die eingetragene Erinnerungsvorlaufzeit von 600000 Minuten ist gr\xF6\xDF""er als zul\xE4ssig. Der "
+         "zul\xE4ssige H\xF6""chstwert betr\xE4gt 525600 Minuten.\n\nBitte korrigieren Sie die Vorlaufzeit der "
+         "Erinnerung dieses Events im Eingabedialog."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.leadTime) + " " + std::to_string(c.unit));
+        resetEventReadCounters();
+        ScriptedMsgBoxPresenter boxes;
+        const Event event = readEntry(std::string(R"(    {"DTSTART":"20240315T0930","ALARM":1,"ALPRESPAN":)") +
+                                      c.leadTime + R"(,"PSUNIT":)" + std::to_string(c.unit) + R"(,"TEXT":"x"})");
+        EXPECT_EQ(event.alarmPrespan, std::stoi(c.leadTime));
+        EXPECT_EQ(event.prespanUnit, c.unit);
+        if (c.notice.empty()) {
+            EXPECT_TRUE(boxes.shown().empty());
+            EXPECT_EQ(numAlarmLimitNotices, 0);
+            continue;
+        }
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(boxes.shown()[0].text.ends_with("15.03.2024: x\n\n" + c.notice)) << boxes.shown()[0].text;
+        EXPECT_EQ(numAlarmLimitNotices, 1);
+    }
 }
 
 TEST_F(EventJsonEntryTest, OverlongTextsAreCut)

@@ -90,7 +90,7 @@ TEST_F(StoredEdits, EachEditKindChangesTheStoreAsItSays)
         copy.endDate = copy.startDate;
         if (c.kind == 8)
             copy.text = "Neu";
-        doc.storeEditedEvent(c.kind == 1 ? nullptr : stored, c.kind, false, copy);
+        doc.storeEditedEvent(c.kind == 1 ? nullptr : stored, c.kind, copy);
         std::vector<std::string> expected = c.expected;
         if (c.kind == 8)
             expected = {"Neu 04.03.2026", "Zahnarzt 10.03.2026"};
@@ -109,7 +109,7 @@ TEST_F(StoredEdits, AFailedRemovalStoresNoSecondCopy)
     Event copy(*stored);
     copy.uid = "another";  // the record at its place is no longer the one that was edited
     copy.startDate = CDate(6, 3, 2026);
-    doc.storeEditedEvent(stored, 4, false, copy);
+    doc.storeEditedEvent(stored, 4, copy);
     EXPECT_EQ(normalLines(), (std::vector<std::string>{"Arzt 04.03.2026", "Zahnarzt 10.03.2026"}));
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_NE(boxes.shown()[0].text.find("konnten nicht"), std::string::npos);
@@ -125,7 +125,7 @@ TEST_F(StoredEdits, OnlyTheEditedRecordIsRemovedNotJustTheSelectedOne)
     Event copy(*stored);
     copy.startDate = CDate(6, 3, 2026);
     copy.endDate = copy.startDate;
-    doc.storeEditedEvent(stored, 4, true, copy);
+    doc.storeEditedEvent(stored, 4, copy);
     EXPECT_EQ(normalLines(), (std::vector<std::string>{"Arzt 06.03.2026", "Zahnarzt 10.03.2026"}));
 }
 
@@ -145,7 +145,7 @@ TEST_F(StoredEdits, TheRemovalOfTheOnlySelectedEventIsMarkedWhenItsCopyIsRefused
         copy.startDate = CDate(6, 3, 2026);
         copy.endDate = copy.startDate;
         copy.evType = INVALID_ETYPE;
-        EXPECT_FALSE(doc.storeEditedEvent(stored, kind, true, copy));
+        EXPECT_FALSE(doc.storeEditedEvent(stored, kind, copy));
         EXPECT_EQ(normalLines(), std::vector<std::string>{"Zahnarzt 10.03.2026"});
         EXPECT_TRUE(isEventDataModified);
         ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);
@@ -165,7 +165,7 @@ TEST_F(StoredEdits, MovingAnOccurrenceReplacesTheWholeSeries)
     copy.serStartDate = copy.startDate;
     copy.endDate = copy.startDate;
     copy.selSubEventDate = CDate(17, 3, 2026);
-    doc.storeEditedEvent(occurrence, 4, false, copy);
+    doc.storeEditedEvent(occurrence, 4, copy);
     ASSERT_EQ(lastSerEvtIdx, 0);
     EXPECT_EQ(serEvtArray[0].startDate, CDate(3, 3, 2026));
     EXPECT_EQ(serEvtArray[0].uid, "Sport");
@@ -266,7 +266,7 @@ TEST_F(StoredEdits, AnEditOfOtherFieldsRepaintsOnlyTheRecordsRowWhereTheLayoutAl
     stored->pos = {200, 130, 220, -1};
     Event copy(*stored);
     copy.text = "Zahnarzt";
-    EXPECT_TRUE(doc.storeEditedEvent(stored, 8, false, copy));
+    EXPECT_TRUE(doc.storeEditedEvent(stored, 8, copy));
     const std::vector<std::string> rowRepaint{"restart passes", "invalidate 200 130-1500 part 0", "refresh 2",
                                               "invalidate 200 130-1500 part 0", "update"};
     EXPECT_EQ(view.calls, rowRepaint);
@@ -276,7 +276,7 @@ TEST_F(StoredEdits, AnEditOfOtherFieldsRepaintsOnlyTheRecordsRowWhereTheLayoutAl
     Event* series = findStored("Sport");
     Event seriesCopy(*series);
     seriesCopy.text = "Laufen";
-    EXPECT_TRUE(doc.storeEditedEvent(series, 8, false, seriesCopy));
+    EXPECT_TRUE(doc.storeEditedEvent(series, 8, seriesCopy));
     EXPECT_EQ(view.calls, (std::vector<std::string>{"restart passes", "refresh 0"}));
 }
 
@@ -311,7 +311,7 @@ TEST_F(StoredEdits, AnEditOfARecordThatWentIsFoundByDateAndUidOrRefused)
         copy.text = "Zahnarzt";
         if (c.kind == 4)
             copy.startDate = CDate(6, 3, 2026);
-        EXPECT_EQ(doc.storeEditedEvent(&gone, c.kind, false, copy), c.isStored);
+        EXPECT_EQ(doc.storeEditedEvent(&gone, c.kind, copy), c.isStored);
         EXPECT_EQ(normalLines(), std::vector<std::string>{c.expected});
         EXPECT_EQ(view.refreshes, c.refreshes);
         if (c.boxText.empty()) {
@@ -365,7 +365,7 @@ TEST_F(StoredEdits, TheMessagesArePlainBoxesButTheFailedRemovals)
             copy.evType = INVALID_ETYPE;
         if (c.setup == unmatchedUid)
             copy.uid = "fremd";
-        doc.storeEditedEvent(c.kind == 8 ? nullptr : stored, c.kind, true, copy);
+        doc.storeEditedEvent(c.kind == 8 ? nullptr : stored, c.kind, copy);
         EXPECT_EQ(normalLines(), c.expected);
         EXPECT_EQ(view.selection.getCount(), c.selected);
         ASSERT_EQ(boxes.shown().size(), boxesBefore + 1);

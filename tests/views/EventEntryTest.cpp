@@ -198,27 +198,34 @@ TEST_F(EventEntryTest, OnlyAChangedEventGetsANewChangeStamp)
     EXPECT_EQ(lastEditedEvent.location, "Praxis");
 }
 
-TEST_F(EventEntryTest, AnEditOfOtherFieldsRepaintsTheRowAndFromTheReminderNothing)
+// From the view and from a reminder box alike: the store refreshes, so that no row on screen
+// points at a record the store has moved.
+TEST_F(EventEntryTest, AnEditOfOtherFieldsRepaintsTheRowAlsoFromTheReminder)
 {
-    Event* arzt = findNormal("Arzt");
-    arzt->pos = {200, 130, 220, -1};
-    paintPassCount = 2;
-    userConfirms([] { entryWorkEvent.text = "Zahnarzt"; });
-    EXPECT_TRUE(vert.runEventInputDialog(arzt, false, nullDate));
-    EXPECT_EQ(paintPassCount, 0);
-    // The old band up to the work area's right edge, before and after the refresh.
-    ASSERT_EQ(mainView.invalidatedRects.size(), 2u);
-    EXPECT_EQ(mainView.invalidatedRects[0].left, clientRect(130, 0, 0, 0).left);
-    EXPECT_EQ(mainView.windowUpdates, 1);
-
-    mainView.invalidatedRects.clear();
-    paintPassCount = 2;
-    userConfirms([] { entryWorkEvent.text = "Hausarzt"; });
-    EXPECT_TRUE(vert.runEventInputDialog(findNormal("Zahnarzt"), true, nullDate));
-    EXPECT_NE(findNormal("Hausarzt"), nullptr);
-    EXPECT_EQ(paintPassCount, 2);
-    EXPECT_TRUE(mainView.invalidatedRects.empty());
-    EXPECT_EQ(lastEditedEvent.text, "Hausarzt");
+    const struct {
+        bool isFromReminder;
+        const char* before;
+        const char* after;
+    } cases[] = {{false, "Arzt", "Zahnarzt"}, {true, "Zahnarzt", "Hausarzt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after);
+        Event* stored = findNormal(c.before);
+        ASSERT_NE(stored, nullptr);
+        stored->pos = {200, 130, 220, -1};
+        mainView.invalidatedRects.clear();
+        mainView.windowUpdates = 0;
+        paintPassCount = 2;
+        const std::string text = c.after;
+        userConfirms([text] { entryWorkEvent.text = text; });
+        EXPECT_TRUE(vert.runEventInputDialog(stored, c.isFromReminder, nullDate));
+        EXPECT_NE(findNormal(c.after), nullptr);
+        EXPECT_EQ(lastEditedEvent.text, c.after);
+        EXPECT_EQ(paintPassCount, 0);
+        // The old band up to the work area's right edge, before and after the refresh.
+        ASSERT_EQ(mainView.invalidatedRects.size(), 2u);
+        EXPECT_EQ(mainView.invalidatedRects[0].left, clientRect(130, 0, 0, 0).left);
+        EXPECT_EQ(mainView.windowUpdates, 1);
+    }
 }
 
 TEST_F(EventEntryTest, ABirthdayEnteredWhileBirthdaysAreHiddenIsStoredAndNoticed)

@@ -2,6 +2,7 @@
 #include "common/FileBytes.h"
 #include "common/ForeignPathNames.h"
 #include "common/ScopedFileSizeLimit.h"
+#include "common/ScopedFullFileSystem.h"
 #include "common/ScopedReadOnlyMount.h"
 #include "common/ScopedTempDir.h"
 #include "common/ScopedUserFolders.h"
@@ -31,6 +32,7 @@
 #include "store/CalendarBackups.h"
 #include "store/ChecksumFile.h"
 #include "store/ImportTarget.h"
+#include "store/KeptCopyRecord.h"
 #include "store/EventArrayEdit.h"
 #include "store/StoredEventEdits.h"
 #include "views/CommandActions.h"
@@ -112,6 +114,16 @@ protected:
         const std::string title = composeMainWindowTitle(mainFrame.title);
         EXPECT_NE(title.find(std::string(theStringMgr().getStr(833)) + " - " + path(i_name)), std::string::npos)
             << title;
+    }
+    // Termine.qzv is still the open calendar, under its title, with the events of subjects i_texts.
+    void expectTermineStillOpen(const std::vector<std::string>& i_texts) const
+    {
+        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
+        EXPECT_EQ(mainFrame.title, "");
+        EXPECT_TRUE(areEventArraysLoaded);
+        ASSERT_EQ(numNormEvts, static_cast<int>(i_texts.size()));
+        for (std::size_t i = 0; i < i_texts.size(); ++i)
+            EXPECT_EQ(normEvtArray[static_cast<int>(i)].text, i_texts[i]);
     }
     // An event typed into the open calendar, unsaved.
     static void typeEvent(const std::string& i_text)
@@ -314,7 +326,9 @@ TEST_F(FileCommandsTest, NewOverAnExistingCalendarKeepsItAsADatedCopyOrWritesNot
                                     "(freier Speicherplatz, Schreibrechte).");
             EXPECT_EQ(readFileBytes(dir / "Alt.qzv"), before);
             EXPECT_FALSE(fs::exists(dir / "Alt.qzv.checksum"));
-            EXPECT_FALSE(areEventArraysLoaded);
+            // The calendar open before is closed only once the new one is written.
+            EXPECT_TRUE(areEventArraysLoaded);
+            EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
             fs::remove(dir / "Sicherungen-dauerhaft");
             continue;
         }
@@ -776,12 +790,8 @@ TEST_F(FileCommandsTest, ARefusedOpenFromTheMenuKeepsTheCalendarThatWasOpen)
         EXPECT_EQ(jsonProgVers, openProgVers);
         EXPECT_EQ(jsonSaveTimeStamp, openSaveStamp);
         EXPECT_EQ(readDataFmtNumber, openDataFmt);
-        EXPECT_EQ(evDataFileFullPathStr, path("Termine.qzv"));
-        EXPECT_EQ(mainFrame.title, "");
-        EXPECT_TRUE(areEventArraysLoaded);
+        expectTermineStillOpen({"Zahnarzt"});
         EXPECT_FALSE(isEventFileLoadIncomplete);
-        ASSERT_EQ(numNormEvts, 1);
-        EXPECT_EQ(normEvtArray[0].text, "Zahnarzt");
         EXPECT_TRUE(isEventDataModified);
         EXPECT_TRUE(fs::exists(lockOf("Termine.qzv")));
         EXPECT_FALSE(fs::exists(lockOf(c.name)));
@@ -1851,5 +1861,118 @@ TEST_F(FileCommandsTest, ALockThatCannotBeTakenOverStaysAndStopsTheRoadWithTheRe
             EXPECT_TRUE(isLockStillOurs());
             ASSERT_TRUE(vert.fileClose());
         }
+    }
+}
+
+// Every road that puts another calendar in place of the open one, made to fail after its questions
+// where the other cannot be written (a missing folder, a full drive, a read-only folder) or read:
+// the open calendar is closed only once the other is there, so it stays open with every event, the
+// box says what failed and that it stays open, and every file is as it was.
+TEST_F(FileCommandsTest, ARoadThatFailsAfterItsQuestionsKeepsTheCalendarThatWasOpen)
+{
+    // A full drive: every write fails; a drive full after the calendar: room for the new calendar
+    // file, none for its companion files.
+    enum class Failure { missingFolder, fullDrive, unreadable, readOnlyFolder, fullAfterTheCalendar };
+    const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
+    const fs::path kept = dir / "Sicherungen-dauerhaft" / "2025-03-14-10-00-00-Termine-notSavedAfterTakeOver.qzv";
+    const std::string notCreated = theStringMgr().getStr(268);
+    const struct {
+        const char* name;
+        Failure failure;
+        std::vector<int> answers;
+        std::vector<fs::path> chosen;
+        std::function<void(ViewBase&)> road;
+        fs::path named;  // the file the last box names
+        std::string boxStart;
+    } cases[] = {
+        {"Datei > Neu", Failure::missingFolder, {IDYES_MBRESULT}, {dir / "fehlt" / "Neu.qzv"}, &ViewBase::fileNew,
+         dir / "fehlt" / "Neu.qzv", notCreated},
+        {"the road back", Failure::missingFolder, {IDYES_MBRESULT}, {backup, dir / "fehlt" / "Termine.qzv"},
+         &ViewBase::fileOpen, dir / "fehlt" / "Termine.qzv", notCreated},
+        {"Datei > Neu", Failure::fullDrive, {IDYES_MBRESULT}, {dir / "Fest" / "Neu.qzv"}, &ViewBase::fileNew,
+         dir / "Fest" / "Neu.qzv", notCreated},
+        {"the road back", Failure::fullDrive, {IDYES_MBRESULT}, {backup, dir / "Fest" / "Termine.qzv"},
+         &ViewBase::fileOpen, dir / "Fest" / "Termine.qzv", notCreated},
+        {"an iCal file", Failure::fullDrive, {IDYES_MBRESULT}, {dir / "Fest" / "Urlaub.ics"}, &ViewBase::fileOpen,
+         dir / "Fest" / "Urlaub.qzv", notCreated},
+        {"Datei > \xD6""ffnen", Failure::unreadable, {}, {dir / "Ordner.qzv"}, &ViewBase::fileOpen,
+         dir / "Ordner.qzv", "Die Kalenderdatei\n\""},
+        {"an iCal file", Failure::unreadable, {}, {dir / "Ordner.ics"}, &ViewBase::fileOpen, dir / "Ordner.ics",
+         "Die Datei \""},
+        {"the take-in of a kept copy", Failure::unreadable, {IDYES_MBRESULT}, {kept}, &ViewBase::fileOpen,
+         dir / "Kaputt.qzv", ""},
+        {"Datei > Neu", Failure::readOnlyFolder, {IDYES_MBRESULT}, {dir / "Fest" / "Neu.qzv"}, &ViewBase::fileNew,
+         dir / "Fest" / "Neu.qzv", notCreated},
+        {"the road back", Failure::readOnlyFolder, {IDYES_MBRESULT}, {backup, dir / "Fest" / "Termine.qzv"},
+         &ViewBase::fileOpen, dir / "Fest" / "Termine.qzv", notCreated},
+        {"an iCal file", Failure::readOnlyFolder, {IDYES_MBRESULT}, {dir / "Fest" / "Urlaub.ics"},
+         &ViewBase::fileOpen, dir / "Fest" / "Urlaub.qzv", notCreated},
+        {"Datei > Neu", Failure::fullAfterTheCalendar, {IDYES_MBRESULT}, {dir / "Voll" / "Neu.qzv"},
+         &ViewBase::fileNew, dir / "Voll" / "Neu.qzv", notCreated},
+        {"the road back", Failure::fullAfterTheCalendar, {IDYES_MBRESULT}, {backup, dir / "Voll" / "Termine.qzv"},
+         &ViewBase::fileOpen, dir / "Voll" / "Termine.qzv", notCreated},
+        {"an iCal file", Failure::fullAfterTheCalendar, {IDYES_MBRESULT}, {dir / "Voll" / "Urlaub.ics"},
+         &ViewBase::fileOpen, dir / "Voll" / "Urlaub.qzv", notCreated},
+    };
+    writeCalendarOf("Termine.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
+                                    makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei")});
+    fs::create_directories(backup.parent_path());
+    fs::copy_file(dir / "Termine.qzv", backup);
+    fs::create_directories(kept.parent_path());
+    writeCalendarOf(fromFsPath(fs::relative(kept, dir)), {makeDatedEvent(CDate(4, 3, 2025), -1, "Behalten")});
+    ASSERT_TRUE(writeKeptCopyRecord(fromFsPath(kept), {path("Kaputt.qzv"), std::nullopt}));
+    const std::string whole = writeCalendarOf("Kaputt.qzv", {makeDatedEvent(CDate(5, 3, 2025), -1, "Kaputt")});
+    writeFileBytes(dir / "Kaputt.qzv", whole.substr(0, whole.find("Kaputt")));
+    fs::create_directories(dir / "Fest");
+    writeFileBytes(dir / "Fest" / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    fs::create_directory(dir / "Ordner.qzv");
+    fs::create_directory(dir / "Ordner.ics");
+    const std::string keptNote = "Die bisher ge\xF6""ffnete Kalenderdatei\n\"" + path("Termine.qzv") +
+                                 "\"\nbleibt ge\xF6""ffnet, Sie k\xF6nnen darin weiterarbeiten.";
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", failure " + std::to_string(static_cast<int>(c.failure)));
+        // Two pages: the iCal file takes one, the new calendar file the other.
+        std::optional<ScopedFullFileSystem> fullAfterTheCalendar;
+        if (c.failure == Failure::fullAfterTheCalendar) {
+            fullAfterTheCalendar.emplace(dir / "Voll", 8192);
+            if (!fullAfterTheCalendar->isAvailable())
+                GTEST_SKIP() << "no mount namespace for a small file system";
+            writeFileBytes(dir / "Voll" / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+        }
+        ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
+        const std::string ownLock = readFileBytes(lockOf("Termine.qzv"));
+        const std::vector<std::string> filesBefore = folderSnapshot();
+        const std::size_t shownBefore = state.boxes.shown().size();
+        for (const int answer : c.answers)
+            state.boxes.queueAnswer(answer);
+        for (const fs::path& file : c.chosen)
+            chooser.queueAnswer(file);
+        {
+            std::optional<ScopedReadOnlyMount> readOnly;
+            std::optional<ScopedFileSizeLimit> full;
+            if (c.failure == Failure::readOnlyFolder)
+                readOnly.emplace(dir / "Fest");
+            if (c.failure == Failure::fullDrive)
+                full.emplace(16);
+            if (readOnly && !readOnly->isAvailable())
+                GTEST_SKIP() << "no mount namespace for a read-only mount";
+            c.road(vert);
+        }
+
+        ASSERT_EQ(state.boxes.shown().size(), shownBefore + c.answers.size() + 1)
+            << testing::PrintToString(boxTexts(shownBefore));
+        const std::string& told = state.boxes.shown().back().text;
+        EXPECT_TRUE(told.starts_with(c.boxStart)) << told;
+        EXPECT_NE(told.find(fromFsPath(c.named)), std::string::npos) << told;
+        EXPECT_NE(told.find(keptNote), std::string::npos) << told;
+        expectTermineStillOpen({"Eins", "Zwei"});
+        EXPECT_FALSE(isReadOnlyDataMode);
+        EXPECT_FALSE(isEventDataModified);
+        EXPECT_EQ(readFileBytes(lockOf("Termine.qzv")), ownLock);
+        EXPECT_TRUE(isLockStillOurs());
+        EXPECT_EQ(folderSnapshot(), filesBefore);
+        EXPECT_FALSE(fs::exists(dir / "fehlt"));
+        EXPECT_TRUE(imports.empty());
     }
 }
