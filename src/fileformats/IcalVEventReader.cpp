@@ -2,7 +2,6 @@
 
 #include "datetime/DateTexts.h"
 #include "datetime/LocalTimeZone.h"
-#include "datetime/TzNameTables.h"
 #include "datetime/ZoneConversions.h"
 #include "event/StoredEventLimits.h"
 #include "event/UidStr.h"
@@ -10,6 +9,7 @@
 #include "fileformats/IcalBirthdays.h"
 #include "fileformats/IcalDuration.h"
 #include "fileformats/IcalImportNotices.h"
+#include "fileformats/IcalLocalClockZone.h"
 #include "fileformats/IcalMonthEnd.h"
 #include "fileformats/IcalProperties.h"
 #include "fileformats/IcalReadEffects.h"
@@ -132,21 +132,15 @@ void fileZoneError(const Event& i_event, const IcalEventTime& i_start, const Ica
     });
 }
 
-// The start's zone: its rule text when it differs from the computer's, the zone's key as tzid.
-void takeStartZone(const IcalEventTime& i_start, Event& io_event)
+// The start's zone: its rule text when it is not the local clock all through the event's span, the
+// zone's key as tzid.
+void takeStartZone(const IcalEventTime& i_start, const IcalZoneSpan& i_span, Event& io_event)
 {
     if (i_start.tzid.empty())
         return;
     IcalZoneFacts found;
     const IcalZoneFacts& zone = findIcalZoneFacts(i_start.tzid, found);
-    const bool sameStdOffset = !zone.isDefined || zone.stdOffsetMin == getLocalUtcOffsetMin();
-    // A zone of the local standard offset keeps the local clock only when both have summer time or
-    // neither has: a series of Lagos moves beside Berlin's summer time.
-    const bool isEuropean = zone.tableDstClass == DSTCLASS_EUROPE_CET || zone.tableDstClass == DSTCLASS_EUROPE_OTHER;
-    const bool hasNone = zone.tableDstClass == DSTCLASS_NONE || zone.tableDstClass == DSTCLASS_NONE_TURKEY;
-    const bool keepsLocalClock = activeZoneRule.hasTimeZoneSummerTime ? isEuropean : hasNone;
-    const bool differs = zone.tableUtcOffsetMin != localStdUtcOffsetMin || !sameStdOffset ||
-                         (!zone.isDefined && !keepsLocalClock);
+    const bool differs = !doesIcalZoneKeepLocalClock(i_start.tzid, zone, i_span);
     // A rule that gives the event another offset than the file did would shift it when it is
     // written back in its zone (a summer event under a fixed standard offset): it stays in local time.
     if (zone.isDefined && differs && icalVTimezoneRulesOk && !doesIcalZoneRuleFit(i_start.tzid, i_start.zoneTime))
@@ -228,7 +222,6 @@ bool readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
     // never wrote: the event is left out and named instead.
     if (o_start.moment.getDate().getDay() == 0)
         return false;
-    takeStartZone(o_start, io_event);
     io_event.startDate = o_start.moment.getDate();
     io_event.serStartDate = io_event.startDate;
     io_event.startTime = o_start.moment.getTime();
@@ -253,6 +246,7 @@ bool readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
         io_event.endTime = o_end.moment.getTime();
         io_event.hasEnd = io_event.endTime != io_event.startTime || io_event.endDate != io_event.startDate;
     }
+    takeStartZone(o_start, icalZoneSpanOf(i_vevent, io_event.startDate, io_event.endDate), io_event);
     if (!o_end.tzid.empty() && !isIcalZoneDefined(o_end.tzid))
         addUsedTzid(o_end.tzid);
 
