@@ -154,11 +154,11 @@ void takeStartZone(const IcalEventTime& i_start, const IcalZoneSpan& i_span, Eve
 }
 
 // The start's clock reading i_days later, read as the start was: on the clock of its zone, in UTC
-// for a UTC value, on the local clock for a floating one. Days in a duration are days of the
-// calendar, 23 or 25 hours long across a switch of summer time.
-QorDateTime daysLaterOnItsClock(const IcalEventTime& i_start, int i_days)
+// for a UTC value, on the local clock for a floating one; as a local time (i_mode 1) or in UTC (0).
+// Days in a duration are days of the calendar, 23 or 25 hours long across a switch of summer time.
+QorDateTime daysLaterOnItsClock(const IcalEventTime& i_start, int i_days, int i_mode)
 {
-    if (i_days == 0)
+    if (i_days == 0 && i_mode == 1)
         return i_start.moment;
     IcalDateTimeText text = splitIcalDateTimeText(i_start.value);
     // The start was read, so its value begins with its date.
@@ -173,7 +173,7 @@ QorDateTime daysLaterOnItsClock(const IcalEventTime& i_start, int i_days)
     QorDateTime moment;
     bool ignoredZoneError = false;
     std::string ignoredTzid;
-    parseIcalDateTimeText(text, moment, 1, false, ignoredZoneError, ignoredTzid);
+    parseIcalDateTimeText(text, moment, i_mode, false, ignoredZoneError, ignoredTzid);
     return moment;
 }
 
@@ -203,7 +203,7 @@ bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start
         io_end.moment = QorDateTime(endDate, QorTime(0), false);
         return true;
     }
-    io_end.moment = daysLaterOnItsClock(i_start, days);
+    io_end.moment = daysLaterOnItsClock(i_start, days, 1);
     if (io_end.moment.getDate().getDay() == 0)
         return true;
     const long long seconds = units.hours * 3600 + units.minutes * 60 + units.seconds;
@@ -459,7 +459,9 @@ void keepUtcStartOfSeries(const IcalEventTime& i_start, Event& io_event)
 }
 
 // The series ends with the last day whose occurrence starts no later than the moment UNTIL names:
-// UNTIL's local date alone would add an occurrence after that moment.
+// UNTIL's local date alone would add an occurrence after that moment. Moments are compared in UTC:
+// the readings of the hour repeated in autumn name two moments each, and an occurrence there is
+// the first of them, as RFC 5545 has it.
 void endSeriesAtUntilMoment(const std::string& i_rrule, const IcalEventTime& i_start, Event& io_event)
 {
     if (io_event.repType != WITH_END_UNTIL_DATE || i_start.isDate)
@@ -467,12 +469,12 @@ void endSeriesAtUntilMoment(const std::string& i_rrule, const IcalEventTime& i_s
     QorDateTime until;
     bool zoneError = false;
     std::string tzid;
-    if (parseIcalDateTimeValue(getRRulePartValue(i_rrule, "UNTIL"), until, 1, false, zoneError, tzid) ||
+    if (parseIcalDateTimeValue(getRRulePartValue(i_rrule, "UNTIL"), until, 0, false, zoneError, tzid) ||
         !until.getHasTime())
         return;
     // An occurrence that its zone moves back across midnight may start on the day before UNTIL's.
     int days = io_event.untilDate.getAbsDayNum() - io_event.startDate.getAbsDayNum() + 1;
-    while (days > 0 && daysLaterOnItsClock(i_start, days) > until)
+    while (days > 0 && daysLaterOnItsClock(i_start, days, 0) > until)
         --days;
     io_event.untilDate = io_event.startDate;
     io_event.untilDate.addDays(std::max(days, 0));
