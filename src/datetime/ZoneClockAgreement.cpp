@@ -92,17 +92,24 @@ const std::optional<MonthClock>& systemMonthClock(const std::string& i_zoneName,
     return it->second;
 }
 
+// Whether a month's clock is the system zone's in that month; nothing when either cannot be told.
+// The clock is a copy: asking for the system zone's may empty the store it came from.
+std::optional<bool> matchesSystemMonth(std::optional<MonthClock> i_clock, const std::string& i_systemZone,
+                                       int i_year, int i_month)
+{
+    if (!i_clock)
+        return std::nullopt;
+    const std::optional<MonthClock>& other = systemMonthClock(i_systemZone, i_year, i_month);
+    return other ? std::optional<bool>(*i_clock == *other) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<bool> doesZoneReadAsSystemZone(const ZoneOffsetReader& i_zone, const std::string& i_systemZone,
                                              const CDate& i_first, const CDate& i_last)
 {
-    return everyMonthAlike(i_first, i_last, [&](int i_year, int i_month) -> std::optional<bool> {
-        const std::optional<MonthClock> a = monthClockOf(i_zone, i_year, i_month);
-        if (!a)
-            return std::nullopt;
-        const std::optional<MonthClock>& b = systemMonthClock(i_systemZone, i_year, i_month);
-        return b ? std::optional<bool>(*a == *b) : std::nullopt;
+    return everyMonthAlike(i_first, i_last, [&](int i_year, int i_month) {
+        return matchesSystemMonth(monthClockOf(i_zone, i_year, i_month), i_systemZone, i_year, i_month);
     });
 }
 
@@ -111,13 +118,8 @@ std::optional<bool> doSystemZonesReadAlike(const std::string& i_zoneA, const std
 {
     if (i_zoneA == i_zoneB)
         return true;
-    return everyMonthAlike(i_first, i_last, [&](int i_year, int i_month) -> std::optional<bool> {
-        // A copy: asking for the other zone may empty the store.
-        const std::optional<MonthClock> a = systemMonthClock(i_zoneA, i_year, i_month);
-        if (!a)
-            return std::nullopt;
-        const std::optional<MonthClock>& b = systemMonthClock(i_zoneB, i_year, i_month);
-        return b ? std::optional<bool>(*a == *b) : std::nullopt;
+    return everyMonthAlike(i_first, i_last, [&](int i_year, int i_month) {
+        return matchesSystemMonth(systemMonthClock(i_zoneA, i_year, i_month), i_zoneB, i_year, i_month);
     });
 }
 
