@@ -6,9 +6,13 @@
 #include "datetime/TzNameTables.h"
 #include "datetime/ZoneClockAgreement.h"
 #include "fileformats/IcalProperties.h"
+#include "platform/TzProvider.h"
 
 #include <algorithm>
 #include <charconv>
+#include <map>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -70,6 +74,23 @@ bool doesTableZoneKeepLocalClock(const IcalZoneFacts& i_zone)
            (i_zone.isDefined || hasLocalSummerTime);
 }
 
+// The comparison of doesIcalZoneKeepLocalClock, made anew.
+bool doesZoneKeepLocalClock(const std::string& i_tzid, const IcalZoneFacts& i_zone, const IcalZoneSpan& i_span)
+{
+    // The tables know a zone by its standard offset and a class of summer time, not by the dates
+    // on which its clocks switch: Cairo's summer time is no Johannesburg time, Athens' no Cairo time.
+    const std::string localZone = localClockZoneName();
+    std::optional<bool> alike;
+    if (!i_zone.isDefined) {
+        alike = doSystemZonesReadAlike(i_tzid, localZone, i_span.first, i_span.last);
+    } else if (const auto observances = icalZoneObservances.find(i_tzid); observances != icalZoneObservances.end()) {
+        const IcalZoneObservances& zone = observances->second;
+        alike = doesZoneReadAsSystemZone([&zone](const QorDateTime& i_reading) { return zone.offsetAtLocal(i_reading); },
+                                         localZone, i_span.first, i_span.last);
+    }
+    return alike ? *alike : doesTableZoneKeepLocalClock(i_zone);
+}
+
 }  // namespace
 
 IcalZoneSpan icalZoneSpanOf(const IcalComponent& i_vevent, const CDate& i_start, const CDate& i_end)
@@ -84,16 +105,21 @@ IcalZoneSpan icalZoneSpanOf(const IcalComponent& i_vevent, const CDate& i_start,
 
 bool doesIcalZoneKeepLocalClock(const std::string& i_tzid, const IcalZoneFacts& i_zone, const IcalZoneSpan& i_span)
 {
-    // The tables know a zone by its standard offset and a class of summer time, not by the dates
-    // on which its clocks switch: Cairo's summer time is no Johannesburg time, Athens' no Cairo time.
-    const std::string localZone = localClockZoneName();
-    std::optional<bool> alike;
-    if (!i_zone.isDefined) {
-        alike = doSystemZonesReadAlike(i_tzid, localZone, i_span.first, i_span.last);
-    } else if (const auto observances = icalZoneObservances.find(i_tzid); observances != icalZoneObservances.end()) {
-        const IcalZoneObservances& zone = observances->second;
-        alike = doesZoneReadAsSystemZone([&zone](const QorDateTime& i_reading) { return zone.offsetAtLocal(i_reading); },
-                                         localZone, i_span.first, i_span.last);
+    // The events of a file name a few zones over and over, with like spans: each zone and span is
+    // compared once. The local zone stands in the key by its key name.
+    using Key = std::tuple<std::string, bool, std::string, int, int>;
+    thread_local std::map<Key, bool> known;
+    thread_local std::pair<unsigned, unsigned> knownOf{0, 0};
+    constexpr std::size_t maxKnown = 5000;
+    const std::pair<unsigned, unsigned> now{platform::tzProviderChangeCount(), icalZonesGeneration.load()};
+    if (knownOf != now || known.size() >= maxKnown) {
+        known.clear();
+        knownOf = now;
     }
-    return alike ? *alike : doesTableZoneKeepLocalClock(i_zone);
+    Key key{i_tzid, i_zone.isDefined, activeZoneRule.tzidStr, i_span.first.getMonthIndex(), i_span.last.getMonthIndex()};
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    const bool keeps = doesZoneKeepLocalClock(i_tzid, i_zone, i_span);
+    known.emplace(std::move(key), keeps);
+    return keeps;
 }
