@@ -1,7 +1,6 @@
 #include "fileformats/IcalVEventReader.h"
 
 #include "datetime/DateTexts.h"
-#include "datetime/LocalTimeZone.h"
 #include "datetime/ZoneConversions.h"
 #include "event/StoredEventLimits.h"
 #include "event/UidStr.h"
@@ -619,9 +618,4 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
 {
     NewUidBlock newUid(1);
     return readIcalVEvent(i_vevent, o_event, newUid);
-}
-
-int getLocalUtcOffsetMin()
-{
-    return localStdUtcOffsetMin;
 }
