@@ -55,19 +55,6 @@ std::optional<MonthClock> monthClockOf(const ZoneOffsetReader& i_zone, int i_yea
     return clock;
 }
 
-// Month by month from i_first's to i_last's; nothing as soon as a month cannot be told.
-template <typename CompareMonth>
-std::optional<bool> everyMonthAlike(const CDate& i_first, const CDate& i_last, const CompareMonth& i_compare)
-{
-    for (int month = i_first.getMonthIndex(); month <= i_last.getMonthIndex(); ++month) {
-        const int year = (month - 1) / 12;
-        const std::optional<bool> alike = i_compare(year, month - 12 * year);
-        if (!alike || !*alike)
-            return alike;
-    }
-    return true;
-}
-
 ZoneOffsetReader systemZoneReader(const std::string& i_zoneName)
 {
     return [i_zoneName](const QorDateTime& i_reading) {
@@ -75,9 +62,10 @@ ZoneOffsetReader systemZoneReader(const std::string& i_zoneName)
     };
 }
 
-// The month clocks of the system's zones, each asked of the system once: the events of a file name
-// a few zones over and over, with spans of many years. A test's provider has answers of its own.
-const std::optional<MonthClock>& systemMonthClock(const std::string& i_zoneName, int i_year, int i_month)
+// The month clocks of the zones, each found once by its name: the events of a file name a few
+// zones over and over, with spans of many years. A test's provider has answers of its own.
+std::optional<MonthClock> knownMonthClock(const std::string& i_name, const ZoneOffsetReader& i_zone, int i_year,
+                                          int i_month)
 {
     thread_local std::map<std::pair<std::string, int>, std::optional<MonthClock>> known;
     thread_local unsigned knownOfProvider = 0;
@@ -86,41 +74,32 @@ const std::optional<MonthClock>& systemMonthClock(const std::string& i_zoneName,
         known.clear();
         knownOfProvider = platform::tzProviderChangeCount();
     }
-    auto [it, isNew] = known.try_emplace({i_zoneName, i_year * 12 + i_month});
+    auto [it, isNew] = known.try_emplace({i_name, i_year * 12 + i_month});
     if (isNew)
-        it->second = monthClockOf(systemZoneReader(i_zoneName), i_year, i_month);
+        it->second = monthClockOf(i_zone, i_year, i_month);
     return it->second;
-}
-
-// Whether a month's clock is the system zone's in that month; nothing when either cannot be told.
-// The clock is a copy: asking for the system zone's may empty the store it came from.
-std::optional<bool> matchesSystemMonth(std::optional<MonthClock> i_clock, const std::string& i_systemZone,
-                                       int i_year, int i_month)
-{
-    if (!i_clock)
-        return std::nullopt;
-    const std::optional<MonthClock>& other = systemMonthClock(i_systemZone, i_year, i_month);
-    return other ? std::optional<bool>(*i_clock == *other) : std::nullopt;
 }
 
 }  // namespace
 
-std::optional<bool> doesZoneReadAsSystemZone(const ZoneOffsetReader& i_zone, const std::string& i_systemZone,
-                                             const CDate& i_first, const CDate& i_last)
+std::optional<bool> doZonesReadAlike(const NamedZone& i_zoneA, const NamedZone& i_zoneB, const CDate& i_first,
+                                     const CDate& i_last)
 {
-    return everyMonthAlike(i_first, i_last, [&](int i_year, int i_month) {
-        return matchesSystemMonth(monthClockOf(i_zone, i_year, i_month), i_systemZone, i_year, i_month);
-    });
-}
-
-std::optional<bool> doSystemZonesReadAlike(const std::string& i_zoneA, const std::string& i_zoneB,
-                                           const CDate& i_first, const CDate& i_last)
-{
-    if (i_zoneA == i_zoneB)
+    if (i_zoneA.name == i_zoneB.name)
         return true;
-    return everyMonthAlike(i_first, i_last, [&](int i_year, int i_month) {
-        return matchesSystemMonth(systemMonthClock(i_zoneA, i_year, i_month), i_zoneB, i_year, i_month);
-    });
+    const ZoneOffsetReader readerA = i_zoneA.offsetAt ? i_zoneA.offsetAt : systemZoneReader(i_zoneA.name);
+    const ZoneOffsetReader readerB = i_zoneB.offsetAt ? i_zoneB.offsetAt : systemZoneReader(i_zoneB.name);
+    for (int month = i_first.getMonthIndex(); month <= i_last.getMonthIndex(); ++month) {
+        const int year = (month - 1) / 12;
+        const std::optional<MonthClock> a = knownMonthClock(i_zoneA.name, readerA, year, month - 12 * year);
+        const std::optional<MonthClock> b = a ? knownMonthClock(i_zoneB.name, readerB, year, month - 12 * year)
+                                              : std::nullopt;
+        if (!b)
+            return std::nullopt;
+        if (*a != *b)
+            return false;
+    }
+    return true;
 }
 
 std::string localClockZoneName()

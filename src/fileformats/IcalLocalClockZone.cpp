@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -79,14 +80,16 @@ bool doesZoneKeepLocalClock(const std::string& i_tzid, const IcalZoneFacts& i_zo
 {
     // The tables know a zone by its standard offset and a class of summer time, not by the dates
     // on which its clocks switch: Cairo's summer time is no Johannesburg time, Athens' no Cairo time.
-    const std::string localZone = localClockZoneName();
+    const NamedZone localZone{localClockZoneName(), {}};
     std::optional<bool> alike;
     if (!i_zone.isDefined) {
-        alike = doSystemZonesReadAlike(i_tzid, localZone, i_span.first, i_span.last);
+        alike = doZonesReadAlike({i_tzid, {}}, localZone, i_span.first, i_span.last);
     } else if (const auto observances = icalZoneObservances.find(i_tzid); observances != icalZoneObservances.end()) {
+        // Named apart from the system's zones and from the same name in another file.
         const IcalZoneObservances& zone = observances->second;
-        alike = doesZoneReadAsSystemZone([&zone](const QorDateTime& i_reading) { return zone.offsetAtLocal(i_reading); },
-                                         localZone, i_span.first, i_span.last);
+        const NamedZone fileZone{"file " + std::to_string(icalZonesGeneration.load()) + " " + i_tzid,
+                                 [&zone](const QorDateTime& i_reading) { return zone.offsetAtLocal(i_reading); }};
+        alike = doZonesReadAlike(fileZone, localZone, i_span.first, i_span.last);
     }
     return alike ? *alike : doesTableZoneKeepLocalClock(i_zone);
 }
