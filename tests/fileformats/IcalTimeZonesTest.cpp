@@ -715,11 +715,13 @@ TEST_F(IcalNamedZoneSeries, AZoneKeepsTheComputersClockOnlyWithItsOffsetAtEveryM
     };
     const struct {
         const char* computerZone;
-        std::set<std::string> onItsClock;  // the subjects kept on the computer's clock, without a zone
+        bool isHomeZoneAlwaysUsed;  // the local clock is Berlin's
+        std::set<std::string> onItsClock;  // the subjects kept on the local clock, without a zone
     } computers[] = {
-        {"Africa/Johannesburg", {"Johannesburg", "Kairo-Winter", "Kairo-Januar"}},
-        {"Africa/Cairo", {"Kairo", "Kairo-Winter", "Kairo-Juli", "Kairo-Januar"}},
-        {"Europe/Berlin", {"Paris"}},
+        {"Africa/Johannesburg", false, {"Johannesburg", "Kairo-Winter", "Kairo-Januar"}},
+        {"Africa/Cairo", false, {"Kairo", "Kairo-Winter", "Kairo-Juli", "Kairo-Januar"}},
+        {"Europe/Berlin", false, {"Paris"}},
+        {"Africa/Johannesburg", true, {"Paris"}},
     };
     std::string body = athensParts;
     for (const Series& s : series)
@@ -728,8 +730,9 @@ TEST_F(IcalNamedZoneSeries, AZoneKeepsTheComputersClockOnlyWithItsOffsetAtEveryM
                 "SUMMARY:" + s.subject + "\r\nEND:VEVENT\r\n";
     for (const auto& computer : computers) {
         const ScopedTimeZone computerZone{computer.computerZone};
+        CfgVars::doAlwaysUseHomeTimeZone = computer.isHomeZoneAlwaysUsed;
         refreshLocalTimeZone(true);
-        SCOPED_TRACE(computer.computerZone);
+        SCOPED_TRACE(std::string(computer.computerZone) + (computer.isHomeZoneAlwaysUsed ? ", home zone" : ""));
         std::vector<std::string> walls;
         for (const Series& s : series) {
             CDate day(std::stoi(std::string(s.start).substr(6, 2)), std::stoi(std::string(s.start).substr(4, 2)),
@@ -737,7 +740,10 @@ TEST_F(IcalNamedZoneSeries, AZoneKeepsTheComputersClockOnlyWithItsOffsetAtEveryM
             for (int i = 0; i < s.count; ++i, day.addDays(s.stepDays))
                 walls.push_back(std::string(s.zone) + "," + day.getCompactDateStr() + "T1200");
         }
-        const std::vector<std::string> moments = runTestScript("zoneinfo_local_times.py", walls);
+        const std::vector<std::string> moments = [&walls, &computer] {
+            const ScopedTimeZone localClock{computer.isHomeZoneAlwaysUsed ? "Europe/Berlin" : computer.computerZone};
+            return runTestScript("zoneinfo_local_times.py", walls);
+        }();
         ASSERT_EQ(moments.size(), walls.size());
         const StoreStateGuard emptyStore;
         const std::optional<EventRecords> events =
