@@ -15,12 +15,14 @@
 #include "settings/IcalWeekdayMaps.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <iostream>
 #include <optional>
 
 std::map<std::string, TimeZoneRule> icalTimeZoneMap;
 std::map<std::string, IcalZoneObservances> icalZoneObservances;
+std::atomic<unsigned> icalZonesGeneration{0};
 bool icalUsesTzid = false;
 bool icalFileHasVTimezone = false;
 bool icalVTimezoneRulesOk = true;
@@ -310,6 +312,7 @@ TimeZoneRule parseVTimezone(const IcalComponent& i_zone)
 
 void clearIcalTimeZones()
 {
+    ++icalZonesGeneration;
     icalTimeZoneMap.clear();
     icalZoneObservances.clear();
     icalZoneFactsMap.clear();
@@ -325,6 +328,7 @@ void addVTimezoneToZoneMap(const IcalComponent& i_zone)
     const std::string tzid = rule.tzidStr;
     const auto [added, isNew] = icalTimeZoneMap.try_emplace(tzid, std::move(rule));
     if (isNew) {
+        ++icalZonesGeneration;
         icalZoneObservances.insert_or_assign(tzid, IcalZoneObservances(i_zone));
         icalZoneFactsMap.insert_or_assign(tzid, zoneFactsOf(tzid));
     }

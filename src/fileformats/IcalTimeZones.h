@@ -7,6 +7,7 @@
 #include "settings/ImportExportTexts.h"
 #include "platform/SysTime.h"
 
+#include <atomic>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +24,9 @@ extern std::map<std::string, TimeZoneRule> icalTimeZoneMap;
 extern std::map<std::string, IcalZoneObservances> icalZoneObservances;
 // Empties icalTimeZoneMap and icalZoneObservances.
 void clearIcalTimeZones();
+// Counts the changes of the file's zones, so that what was found of one file's zone is not taken
+// as another's of the same name.
+extern std::atomic<unsigned> icalZonesGeneration;
 // Some value with a TZID was read.
 extern bool icalUsesTzid;
 // The file has a VTIMEZONE.

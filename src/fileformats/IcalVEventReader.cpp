@@ -1,8 +1,6 @@
 #include "fileformats/IcalVEventReader.h"
 
 #include "datetime/DateTexts.h"
-#include "datetime/LocalTimeZone.h"
-#include "datetime/TzNameTables.h"
 #include "datetime/ZoneConversions.h"
 #include "event/StoredEventLimits.h"
 #include "event/UidStr.h"
@@ -10,6 +8,7 @@
 #include "fileformats/IcalBirthdays.h"
 #include "fileformats/IcalDuration.h"
 #include "fileformats/IcalImportNotices.h"
+#include "fileformats/IcalLocalClockZone.h"
 #include "fileformats/IcalMonthEnd.h"
 #include "fileformats/IcalProperties.h"
 #include "fileformats/IcalReadEffects.h"
@@ -132,21 +131,15 @@ void fileZoneError(const Event& i_event, const IcalEventTime& i_start, const Ica
     });
 }
 
-// The start's zone: its rule text when it differs from the computer's, the zone's key as tzid.
-void takeStartZone(const IcalEventTime& i_start, Event& io_event)
+// The start's zone: its rule text when it is not the local clock all through the event's span, the
+// zone's key as tzid.
+void takeStartZone(const IcalEventTime& i_start, const IcalZoneSpan& i_span, Event& io_event)
 {
     if (i_start.tzid.empty())
         return;
     IcalZoneFacts found;
     const IcalZoneFacts& zone = findIcalZoneFacts(i_start.tzid, found);
-    const bool sameStdOffset = !zone.isDefined || zone.stdOffsetMin == getLocalUtcOffsetMin();
-    // A zone of the local standard offset keeps the local clock only when both have summer time or
-    // neither has: a series of Lagos moves beside Berlin's summer time.
-    const bool isEuropean = zone.tableDstClass == DSTCLASS_EUROPE_CET || zone.tableDstClass == DSTCLASS_EUROPE_OTHER;
-    const bool hasNone = zone.tableDstClass == DSTCLASS_NONE || zone.tableDstClass == DSTCLASS_NONE_TURKEY;
-    const bool keepsLocalClock = activeZoneRule.hasTimeZoneSummerTime ? isEuropean : hasNone;
-    const bool differs = zone.tableUtcOffsetMin != localStdUtcOffsetMin || !sameStdOffset ||
-                         (!zone.isDefined && !keepsLocalClock);
+    const bool differs = !doesIcalZoneKeepLocalClock(i_start.tzid, zone, i_span);
     // A rule that gives the event another offset than the file did would shift it when it is
     // written back in its zone (a summer event under a fixed standard offset): it stays in local time.
     if (zone.isDefined && differs && icalVTimezoneRulesOk && !doesIcalZoneRuleFit(i_start.tzid, i_start.zoneTime))
@@ -160,11 +153,11 @@ void takeStartZone(const IcalEventTime& i_start, Event& io_event)
 }
 
 // The start's clock reading i_days later, read as the start was: on the clock of its zone, in UTC
-// for a UTC value, on the local clock for a floating one. Days in a duration are days of the
-// calendar, 23 or 25 hours long across a switch of summer time.
-QorDateTime daysLaterOnItsClock(const IcalEventTime& i_start, int i_days)
+// for a UTC value, on the local clock for a floating one; as a local time (i_mode 1) or in UTC (0).
+// Days in a duration are days of the calendar, 23 or 25 hours long across a switch of summer time.
+QorDateTime daysLaterOnItsClock(const IcalEventTime& i_start, int i_days, int i_mode)
 {
-    if (i_days == 0)
+    if (i_days == 0 && i_mode == 1)
         return i_start.moment;
     IcalDateTimeText text = splitIcalDateTimeText(i_start.value);
     // The start was read, so its value begins with its date.
@@ -179,7 +172,7 @@ QorDateTime daysLaterOnItsClock(const IcalEventTime& i_start, int i_days)
     QorDateTime moment;
     bool ignoredZoneError = false;
     std::string ignoredTzid;
-    parseIcalDateTimeText(text, moment, 1, false, ignoredZoneError, ignoredTzid);
+    parseIcalDateTimeText(text, moment, i_mode, false, ignoredZoneError, ignoredTzid);
     return moment;
 }
 
@@ -209,7 +202,7 @@ bool takeDurationEnd(const IcalComponent& i_vevent, const IcalEventTime& i_start
         io_end.moment = QorDateTime(endDate, QorTime(0), false);
         return true;
     }
-    io_end.moment = daysLaterOnItsClock(i_start, days);
+    io_end.moment = daysLaterOnItsClock(i_start, days, 1);
     if (io_end.moment.getDate().getDay() == 0)
         return true;
     const long long seconds = units.hours * 3600 + units.minutes * 60 + units.seconds;
@@ -228,7 +221,6 @@ bool readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
     // never wrote: the event is left out and named instead.
     if (o_start.moment.getDate().getDay() == 0)
         return false;
-    takeStartZone(o_start, io_event);
     io_event.startDate = o_start.moment.getDate();
     io_event.serStartDate = io_event.startDate;
     io_event.startTime = o_start.moment.getTime();
@@ -253,6 +245,7 @@ bool readTimes(const IcalComponent& i_vevent, Event& io_event, IcalEventTime& o_
         io_event.endTime = o_end.moment.getTime();
         io_event.hasEnd = io_event.endTime != io_event.startTime || io_event.endDate != io_event.startDate;
     }
+    takeStartZone(o_start, icalZoneSpanOf(i_vevent, io_event.startDate, io_event.endDate), io_event);
     if (!o_end.tzid.empty() && !isIcalZoneDefined(o_end.tzid))
         addUsedTzid(o_end.tzid);
 
@@ -465,7 +458,9 @@ void keepUtcStartOfSeries(const IcalEventTime& i_start, Event& io_event)
 }
 
 // The series ends with the last day whose occurrence starts no later than the moment UNTIL names:
-// UNTIL's local date alone would add an occurrence after that moment.
+// UNTIL's local date alone would add an occurrence after that moment. Moments are compared in UTC:
+// the readings of the hour repeated in autumn name two moments each, and an occurrence there is
+// the first of them, as RFC 5545 has it.
 void endSeriesAtUntilMoment(const std::string& i_rrule, const IcalEventTime& i_start, Event& io_event)
 {
     if (io_event.repType != WITH_END_UNTIL_DATE || i_start.isDate)
@@ -473,12 +468,12 @@ void endSeriesAtUntilMoment(const std::string& i_rrule, const IcalEventTime& i_s
     QorDateTime until;
     bool zoneError = false;
     std::string tzid;
-    if (parseIcalDateTimeValue(getRRulePartValue(i_rrule, "UNTIL"), until, 1, false, zoneError, tzid) ||
+    if (parseIcalDateTimeValue(getRRulePartValue(i_rrule, "UNTIL"), until, 0, false, zoneError, tzid) ||
         !until.getHasTime())
         return;
     // An occurrence that its zone moves back across midnight may start on the day before UNTIL's.
     int days = io_event.untilDate.getAbsDayNum() - io_event.startDate.getAbsDayNum() + 1;
-    while (days > 0 && daysLaterOnItsClock(i_start, days) > until)
+    while (days > 0 && daysLaterOnItsClock(i_start, days, 0) > until)
         --days;
     io_event.untilDate = io_event.startDate;
     io_event.untilDate.addDays(std::max(days, 0));
@@ -623,9 +618,4 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)
 {
     NewUidBlock newUid(1);
     return readIcalVEvent(i_vevent, o_event, newUid);
-}
-
-int getLocalUtcOffsetMin()
-{
-    return localStdUtcOffsetMin;
 }

@@ -25,5 +25,3 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
 // One VEVENT alone, with a new uid of its own.
 IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event);
 
-// The computer's standard offset east of UTC in minutes.
-int getLocalUtcOffsetMin();

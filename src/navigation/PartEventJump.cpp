@@ -137,7 +137,11 @@ std::string partEventStatusText(const Event& i_def, const CDate& i_target, int i
     const bool isWide = isMainWindowWide(i_mainWndWidth);
     if (i_def.isBirthday()) {
         const int years = i_number - 1;
-        std::string text = "Geburtstag oder Jahrestag am " + dateText(i_target);
+        // A 29 February birthday of a common year on the day that exists, as every other text names it.
+        CDate day = i_target;
+        CDate dayEnd = i_target;
+        i_def.placeOnExistingDays(day, dayEnd);
+        std::string text = "Geburtstag oder Jahrestag am " + dateText(day);
         if (years < 1)
             return text;
         text += ":  " + std::to_string(years) + " Jahr" + (years > 1 ? "e" : "");

@@ -135,11 +135,13 @@ std::string distanceText(const Event& i_event, int i_dayDiff)
     if (i_dayDiff != 0 || !i_event.hasTime)
         return text;
     const QorTime now(getCurrTimeInMins());
-    if (i_event.startTime.getMinutes() == now.getMinutes())
+    // From the time the calendar shows: a start in the hour the clock skips is shown after the jump.
+    const QorTime start = i_event.getShownStartTime();
+    if (start.getMinutes() == now.getMinutes())
         return text + " und JETZT";
-    text += i_event.startTime.getMinutes() > now.getMinutes() ? ", in " : ", vor ";
-    const int shift = QorDateTime(i_event.startDate, i_event.startTime, true).getDstSwitchShiftMin();
-    text += getTimeSpanStr(i_event.startTime, now, shift);
+    text += start.getMinutes() > now.getMinutes() ? ", in " : ", vor ";
+    const int shift = QorDateTime(i_event.startDate, start, true).getDstSwitchShiftMin();
+    text += getTimeSpanStr(start, now, shift);
     if (shift != 0)
         text += dstShiftNote(shift);
     return text;

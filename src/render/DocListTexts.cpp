@@ -134,9 +134,12 @@ void DocList::setRowDate(const CDate& i_date)
 void DocList::composeDateColumn(const Event& i_event)
 {
     const bool fromItsStart = isSearchResultListMode || isLastImportListMode;
-    const CDate rowDate = fromItsStart ? i_event.startDate : std::max(i_event.startDate, displayPeriodStart);
-    // A file gets a 29 February birthday of a common year on the day that exists, 28 February.
-    setRowDate(isWritingViewTextFile() ? withinItsMonth(rowDate) : rowDate);
+    CDate rowDate = fromItsStart ? i_event.startDate : std::max(i_event.startDate, displayPeriodStart);
+    // A 29 February birthday of a common year is named on the day that exists, 28 February, as
+    // every other text names it.
+    CDate rowEnd = i_event.endDate;
+    i_event.placeOnExistingDays(rowDate, rowEnd);
+    setRowDate(rowDate);
     yearDigitsOfRow = isSearchResultListMode || CfgVars::doShowFourYearDigitsInListView ? 4 : 2;
     dateColumnText = dateColumnOf(weekdayText, cachedRowDate, yearDigitsOfRow);
     const bool fixedColumns = isFixedPitchFont || isWritingViewTextFile();

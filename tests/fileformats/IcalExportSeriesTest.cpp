@@ -241,6 +241,14 @@ TEST_F(IcalExportSeries, SeriesStartedInUtcOrEndedByAnUntilMomentRepeatAsDateuti
         {"BerlinSpaet", "DTSTART;TZID=Europe/Berlin:20270503T113000", "FREQ=DAILY;UNTIL=20270507T225959Z"},
         {"BerlinFrueh", "DTSTART;TZID=Europe/Berlin:20270503T113000", "FREQ=DAILY;UNTIL=20270507T090000Z"},
         {"NewYorkFrueh", "DTSTART;TZID=America/New_York:20270503T090000", "FREQ=DAILY;UNTIL=20270507T120000Z"},
+        // On the change nights: 02:30 of 31.10. is its first, summer pass (00:30 UTC), 02:30 of
+        // 28.03. is shown at 03:30 (01:30 UTC).
+        {"BerlinHerbstnacht", "DTSTART;TZID=Europe/Berlin:20271027T023000", "FREQ=DAILY;UNTIL=20271031T010000Z"},
+        {"BerlinHerbstGenau", "DTSTART;TZID=Europe/Berlin:20271027T023000", "FREQ=DAILY;UNTIL=20271031T003000Z"},
+        {"BerlinHerbstKnapp", "DTSTART;TZID=Europe/Berlin:20271027T023000", "FREQ=DAILY;UNTIL=20271031T002959Z"},
+        {"BerlinFruehlingsnacht", "DTSTART;TZID=Europe/Berlin:20270325T023000", "FREQ=DAILY;UNTIL=20270328T013000Z"},
+        {"BerlinFruehlingKnapp", "DTSTART;TZID=Europe/Berlin:20270325T023000", "FREQ=DAILY;UNTIL=20270328T012959Z"},
+        {"NewYorkHerbstnacht", "DTSTART;TZID=America/New_York:20271103T013000", "FREQ=DAILY;UNTIL=20271107T060000Z"},
     };
     std::string body;
     for (const Row& row : rows)
@@ -262,7 +270,7 @@ TEST_F(IcalExportSeries, SeriesStartedInUtcOrEndedByAnUntilMomentRepeatAsDateuti
     Lines shown;
     for (int i = 0; i <= lastDispEvtIdx; ++i) {
         const Event& record = dispEvtArray[i];
-        shown.push_back(record.text + " " + compactMoment(QorDateTime(record.startDate, record.startTime, true)));
+        shown.push_back(record.text + " " + compactMoment(QorDateTime(record.startDate, record.getShownStartTime(), true)));
     }
     EXPECT_EQ(sorted(shown), expected);
 

@@ -683,4 +683,86 @@ TEST_F(IcalNamedZoneSeries, SeriesOutsideBerlinShowOnTheComputersClockUnlessTheH
     }
 }
 
+// A zone is the computer's own only where it has the computer's offset all through the event's
+// span, by the system's zone data: Cairo's summer time is no Johannesburg time, Athens switches a
+// month before Cairo, a Cairo series of January and February keeps Johannesburg's clock. Every
+// occurrence shows where Python's zoneinfo puts it; an event that keeps the local clock keeps no zone.
+TEST_F(IcalNamedZoneSeries, AZoneKeepsTheComputersClockOnlyWithItsOffsetAtEveryMomentOfTheSpan)
+{
+    const std::string athensParts =
+        "BEGIN:VTIMEZONE\r\nTZID:Athen\r\n" +
+        zonePart("STANDARD", "19961027T040000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10", "+0200") +
+        zonePart("DAYLIGHT", "19810329T030000", "FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3", "+0300") + "END:VTIMEZONE\r\n";
+    struct Series {
+        const char* subject;
+        const char* tzid;   // as the file writes it
+        const char* zone;   // the tz zone that zoneinfo reads it by
+        const char* start;  // 12:00 on the zone's clock
+        const char* rrule;  // "" for a single event
+        int count;
+        int stepDays;
+    };
+    const Series series[] = {
+        {"Kairo", "Africa/Cairo", "Africa/Cairo", "20270106", "FREQ=WEEKLY;COUNT=52", 52, 7},
+        {"Athen", "Europe/Athens", "Europe/Athens", "20270106", "FREQ=WEEKLY;COUNT=52", 52, 7},
+        {"Athen-Block", "Athen", "Europe/Athens", "20270106", "FREQ=WEEKLY;COUNT=52", 52, 7},
+        {"Johannesburg", "Africa/Johannesburg", "Africa/Johannesburg", "20270106", "FREQ=WEEKLY;COUNT=52", 52, 7},
+        {"Paris", "Europe/Paris", "Europe/Paris", "20270106", "FREQ=WEEKLY;COUNT=52", 52, 7},
+        {"Lagos", "Africa/Lagos", "Africa/Lagos", "20270106", "FREQ=WEEKLY;COUNT=52", 52, 7},
+        {"Kairo-Winter", "Africa/Cairo", "Africa/Cairo", "20270106", "FREQ=DAILY;UNTIL=20270301T100000Z", 55, 1},
+        {"Kairo-Juli", "Africa/Cairo", "Africa/Cairo", "20270715", "", 1, 0},
+        {"Kairo-Januar", "Africa/Cairo", "Africa/Cairo", "20270115", "", 1, 0},
+    };
+    const struct {
+        const char* computerZone;
+        bool isHomeZoneAlwaysUsed;  // the local clock is Berlin's
+        std::set<std::string> onItsClock;  // the subjects kept on the local clock, without a zone
+    } computers[] = {
+        {"Africa/Johannesburg", false, {"Johannesburg", "Kairo-Winter", "Kairo-Januar"}},
+        {"Africa/Cairo", false, {"Kairo", "Kairo-Winter", "Kairo-Juli", "Kairo-Januar"}},
+        {"Europe/Berlin", false, {"Paris"}},
+        {"Africa/Johannesburg", true, {"Paris"}},
+    };
+    std::string body = athensParts;
+    for (const Series& s : series)
+        body += "BEGIN:VEVENT\r\nUID:" + std::string(s.subject) + "\r\nDTSTART;TZID=" + s.tzid + ":" + s.start +
+                "T120000\r\n" + (*s.rrule != '\0' ? "RRULE:" + std::string(s.rrule) + "\r\n" : std::string()) +
+                "SUMMARY:" + s.subject + "\r\nEND:VEVENT\r\n";
+    for (const auto& computer : computers) {
+        const ScopedTimeZone computerZone{computer.computerZone};
+        CfgVars::doAlwaysUseHomeTimeZone = computer.isHomeZoneAlwaysUsed;
+        refreshLocalTimeZone(true);
+        SCOPED_TRACE(std::string(computer.computerZone) + (computer.isHomeZoneAlwaysUsed ? ", home zone" : ""));
+        std::vector<std::string> walls;
+        for (const Series& s : series) {
+            CDate day(std::stoi(std::string(s.start).substr(6, 2)), std::stoi(std::string(s.start).substr(4, 2)),
+                      std::stoi(std::string(s.start).substr(0, 4)));
+            for (int i = 0; i < s.count; ++i, day.addDays(s.stepDays))
+                walls.push_back(std::string(s.zone) + "," + day.getCompactDateStr() + "T1200");
+        }
+        const std::vector<std::string> moments = [&walls, &computer] {
+            const ScopedTimeZone localClock{computer.isHomeZoneAlwaysUsed ? "Europe/Berlin" : computer.computerZone};
+            return runTestScript("zoneinfo_local_times.py", walls);
+        }();
+        ASSERT_EQ(moments.size(), walls.size());
+        const StoreStateGuard emptyStore;
+        const std::optional<EventRecords> events =
+            writeAndReadIcalFile(icalCalendar(body), dir / (std::string("own-") + std::to_string(&computer - computers) + ".ics"));
+        ASSERT_TRUE(events.has_value());
+        ASSERT_EQ(events->size(), std::size(series));
+        for (const Event& event : *events) {
+            EXPECT_EQ(event.tzid.empty(), computer.onItsClock.contains(event.text)) << event.text << " " << event.tzid;
+            store(event);
+        }
+        const std::map<std::string, std::vector<std::string>> shown = shownStarts(CDate(1, 1, 2027), CDate(31, 12, 2027));
+        std::size_t next = 0;
+        for (const Series& s : series) {
+            const std::vector<std::string> wanted(moments.begin() + static_cast<std::ptrdiff_t>(next),
+                                                  moments.begin() + static_cast<std::ptrdiff_t>(next + s.count));
+            next += static_cast<std::size_t>(s.count);
+            EXPECT_EQ(shown.contains(s.subject) ? shown.at(s.subject) : std::vector<std::string>(), wanted) << s.subject;
+        }
+    }
+}
+
 }  // namespace

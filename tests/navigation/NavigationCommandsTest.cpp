@@ -306,6 +306,8 @@ TEST_F(NavigationCommandsTest, PartEventTexts)
 {
     Event birthday = makeDatedEvent(CDate(3, 4, 1995), -1, "Anna");
     birthday.mainType = BIRTH_MTYPE;
+    Event leapDayBirthday = makeDatedEvent(CDate(29, 2, 2000), -1, "Lena");
+    leapDayBirthday.mainType = BIRTH_MTYPE;
     CfgVars::doPlaceMonthlySerEvtOnLastOfMon = true;
     const RestoreOnExit<int> dpi{screenDpiX};
     screenDpiX = 96;
@@ -336,6 +338,9 @@ TEST_F(NavigationCommandsTest, PartEventTexts)
         {birthday, CDate(3, 4, 1996), 2, true, 1600,
          "Geburtstag oder Jahrestag am 03.04.1996:  1 Jahr.  Abstand zum Zeitpunkt des Öffnens des Dialogs."},
         {birthday, CDate(3, 4, 1995), 1, false, 1600, "Geburtstag oder Jahrestag am 03.04.1995"},
+        // A 29 February birthday of a common year on the day that exists, as the entry dialog names it.
+        {leapDayBirthday, CDate(29, 2, 2027), 28, false, 1600, "Geburtstag oder Jahrestag am 28.02.2027:  27 Jahre"},
+        {leapDayBirthday, CDate(29, 2, 2028), 29, false, 1600, "Geburtstag oder Jahrestag am 29.02.2028:  28 Jahre"},
     };
     for (const Case& c : cases) {
         const std::string expected = utf8ToCp1252Plain(c.text);

@@ -3,6 +3,9 @@
 #include "common/FakeClock.h"
 #include "common/MeasuredCalendarView.h"
 #include "common/RestoreOnExit.h"
+#include "common/ScopedTimeZone.h"
+#include "datetime/LocalTimeZone.h"
+#include "datetime/ZoneStateGuard.h"
 #include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 #include "foundation/Cp1252.h"
@@ -136,6 +139,37 @@ TEST_F(QuickInfoTexts, DistanceToTodayAndNow)
     const QuickInfoContent nextMonth = eventBox(appointment(CDate(14, 4, 2025), CDate(14, 4, 2025), -1, -1));
     EXPECT_EQ(nextMonth.builderValue, 31);
     EXPECT_EQ(nextMonth.segment(1, 3).colour, 0xFF8000u);
+}
+
+// On the night the clock skips 02:00-03:00 a meeting stored at 02:30 is shown at 03:30: the
+// distance counts from there.
+TEST_F(QuickInfoTexts, DistanceToAMeetingInTheSkippedHourCountsFromItsShownStart)
+{
+    const ScopedTimeZone berlin{"Europe/Berlin"};
+    const ZoneStateGuard zones;
+    CfgVars::doAlwaysUseHomeTimeZone = false;
+    refreshLocalTimeZone(true);
+    CfgVars::doShowDistToTodayInQuickInfo = true;
+    displayPeriodStart = CDate(1, 1, 2027);
+    displayPeriodEnd = CDate(31, 12, 2027);
+    const RestoreOnExit<CDate> today{todayDate};
+    todayDate = CDate(28, 3, 2027);
+    const struct {
+        int now;
+        int start;
+        const char* distance;
+    } cases[] = {
+        {at(3, 10), at(2, 30), "  HEUTE, in 20 Minuten"},
+        {at(4, 0), at(2, 30), "  HEUTE, vor 30 Minuten"},
+        {at(3, 30), at(2, 30), "  HEUTE und JETZT"},
+        {at(1, 50), at(2, 30), "  HEUTE, in 40 Minuten  (Abstand 1 Std. k\xfcrzer wg. Sommer/Winterzeit-Umstellung)"},
+        {at(3, 10), at(3, 40), "  HEUTE, in 30 Minuten"},
+    };
+    for (const auto& c : cases) {
+        clock.setLocal(2027, 3, 28, c.now / 60, c.now % 60);
+        const QuickInfoContent box = eventBox(appointment(todayDate, todayDate, c.start, c.start + 60));
+        EXPECT_EQ(box.segment(1, 3).text, c.distance) << c.now << " " << c.start;
+    }
 }
 
 TEST_F(QuickInfoTexts, BirthdayOnItsDateOfDeath)

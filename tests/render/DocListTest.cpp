@@ -160,7 +160,7 @@ TEST_F(DrawnList, TodaysMarkerStandsAboveTheRowsFromTodayAndBelowThoseBeforeIt)
 }
 
 // In a common year the birthdays of 29 February stand between the rows of February and those of
-// 1 March, which keep their own events.
+// 1 March, which keep their own events, dated on the day that exists, 28 February.
 TEST_F(DrawnList, A29FebruaryBirthdayOfACommonYearStandsBeforeTheEventsOfFirstMarch)
 {
     listPeriodStart = CDate(20, 2, 2027);
@@ -198,7 +198,7 @@ TEST_F(DrawnList, A29FebruaryBirthdayOfACommonYearStandsBeforeTheEventsOfFirstMa
         }
         shown.push_back(date + " " + name);
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"22.02. Besprechung", "29.02. Lena", "01.03. Besprechung", "01.03. Max",
+    EXPECT_EQ(shown, (std::vector<std::string>{"22.02. Besprechung", "28.02. Lena", "01.03. Besprechung", "01.03. Max",
                                                "08.03. Besprechung"}));
 }
 

@@ -205,20 +205,24 @@ public:
     std::string text;
 };
 
-// A birthday of 29 February stands in the list of a common year as on the calendar's row; a text
-// file of the list gives it the day that exists, 28 February.
-TEST_F(ListRowTexts, A29FebruaryOfACommonYearIsDated28FebruaryInATextFile)
+// A birthday of 29 February stands in the list of a common year, on the screen and in a text file,
+// on the day that exists, 28 February, counted from there; the calendar view keeps its 29 February row.
+TEST_F(ListRowTexts, A29FebruaryOfACommonYearIsDated28FebruaryOnScreenAndInATextFile)
 {
     StringSink sink;
     const RestoreOnExit<bool, ViewTextSink*> toFile{isRenderingViewToFile, viewTextSink};
     viewTextSink = &sink;
     Event occurrence = ListTestDoc::appointment(CDate(29, 2, 2027), CDate(29, 2, 2027), noTime, noTime, "Anna");
     displayPeriodStart = CDate(1, 2, 2027);
-    for (const auto& [file, column] : {std::pair{false, "Mo, 29.02.27  "}, std::pair{true, "So, 28.02.27  "}}) {
+    for (const bool file : {false, true}) {
         isRenderingViewToFile = file;
         list.doc.composeDateColumn(occurrence);
-        EXPECT_EQ(list.doc.getDateColumnText(), column);
+        EXPECT_EQ(list.doc.getDateColumnText(), "So, 28.02.27  ") << file;
     }
+    isRenderingViewToFile = false;
+    CfgVars::doShowDistToToday = true;
+    list.doc.composeDateColumn(occurrence);
+    EXPECT_EQ(list.doc.getDateColumnText(), "So, 28.02.27 in 716 Tg.  ");
 }
 
 TEST_F(ListRowTexts, ExportLineWithAndWithoutWeekday)

@@ -19,6 +19,14 @@ def localize(zone, wall):
     return wall.replace(tzinfo=zone)
 
 
+def system_zone(event):
+    """The zoneinfo zone that the start's TZID names, else None."""
+    try:
+        return ZoneInfo(str(event.get("DTSTART").params.get("TZID")))
+    except (ValueError, KeyError, OSError):
+        return None
+
+
 def occurrences(event, begin, end):
     start = event.get("DTSTART").dt
     if not isinstance(start, datetime.datetime):
@@ -26,8 +34,17 @@ def occurrences(event, begin, end):
     zone = start.tzinfo
     wall = start.replace(tzinfo=None)
     rule = event.get("RRULE")
+    until_in_utc = rule is not None and any(
+        part.startswith("UNTIL=") and part.endswith("Z") for part in rule.to_ical().decode("utf-8").split(";"))
+    named = system_zone(event) if zone else None
     if rule is None:
         walls = [wall]
+    elif until_in_utc and named:
+        # Moments in the zone, so that an UNTIL in UTC ends the series at its moment: in the hour
+        # repeated in autumn an occurrence is the first of the two moments (RFC 5545, fold=0).
+        aware = rrulestr(rule.to_ical().decode("utf-8"), dtstart=wall.replace(tzinfo=named))
+        return aware.between((begin - datetime.timedelta(days=2)).replace(tzinfo=named),
+                             (end + datetime.timedelta(days=2)).replace(tzinfo=named), inc=True)
     else:
         # The rule runs on wall-clock times, so that a zone's switches move no occurrence; an
         # UNTIL in UTC becomes the wall-clock time it stands for.
@@ -50,7 +67,10 @@ def main(path, first, last):
     end = datetime.datetime.strptime(last, "%Y%m%d") + datetime.timedelta(days=1)
     for event in calendar.walk("VEVENT"):
         for moment in occurrences(event, begin, end):
-            shown = moment.astimezone(local_zone).replace(tzinfo=None) if moment.tzinfo else moment
+            # By way of UTC: Python keeps the wall-clock time when the zone is the local one, also
+            # a time the clock skips.
+            utc = moment.astimezone(datetime.timezone.utc) if moment.tzinfo else None
+            shown = utc.astimezone(local_zone).replace(tzinfo=None) if utc else moment
             if begin <= shown < end:
                 print(str(event.get("SUMMARY")) + " " + shown.strftime("%Y%m%dT%H%M"))
     return 0
