@@ -316,9 +316,6 @@ public:
     void setStartDateTime(const QorDateTime& i_dt);
     // End date and end time from the value; hasTime stays.
     void setEndDateTime(const QorDateTime& i_dt);
-    // Start and end minute of an imported event with a zone id, read in that zone, with the day
-    // shift of the start; both INT_MAX when the zone cannot be converted.
-    std::pair<int, int> getStartEndMinsInLocalZone(int& o_dayShift) const;
 
     // --- display texts (EventDisplayTexts.cpp) ----------------------------------------------------
 

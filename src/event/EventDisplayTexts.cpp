@@ -9,9 +9,6 @@
 #include "foundation/StandIns.h"
 #include "settings/CfgVars.h"
 
-#include <climits>
-#include <utility>
-
 namespace {
 
 // "Do, " of a date.
@@ -162,18 +159,14 @@ std::string Event::getImportedTimeZoneText() const
 {
     if (tzid.empty() && tzData.empty())
         return {};
-    int dayShift = 0;
-    const int startMin =
-        (tzData.empty() ? getStartEndMinsInLocalZone(dayShift) : getStartEndMinsInOrigZone(*this, dayShift)).first;
-    if (startMin == INT_MAX)
+    // The zone's clock by the same zone data the stored time was read in by.
+    const QorDateTime start = getDateTimeInOrigZone(*this, false);
+    if (start.getDate().isNullDate())
         return {};
 
-    std::string text = "Importiertes Event: Startzeit " + QorTime(startMin).getTimeStr() + " Uhr ";
-    if (dayShift != 0) {
-        CDate shifted = startDate;
-        shifted.addDays(dayShift);
-        text += "am " + weekdayPrefix(shifted) + shifted.getDateStr(0) + " ";
-    }
+    std::string text = "Importiertes Event: Startzeit " + start.getTime().getTimeStr() + " Uhr ";
+    if (start.getDate() != startDate)
+        text += "am " + weekdayPrefix(start.getDate()) + start.getDate().getDateStr(0) + " ";
     text += std::string("in der ursprüngl. Zeitzone \""_w1252);
     if (!tzid.empty()) {
         const std::string displayName = lookupTimeZoneMapValue(tzid);

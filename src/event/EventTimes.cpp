@@ -1,9 +1,11 @@
 #include "event/Event.h"
 #include "datetime/DayMinutes.h"
 #include "event/EventTimes.h"
+#include "event/OccurrenceZoneShift.h"
 
 #include "datetime/ExportScanDates.h"
 #include "datetime/LocalTimeZone.h"
+#include "datetime/StoredZoneOffsets.h"
 #include "datetime/TimeRange.h"
 #include "datetime/TimeZoneRule.h"
 #include "datetime/ZoneConversions.h"
@@ -246,11 +248,6 @@ bool Event::isDrawnAsSpan() const
     return CfgVars::doUseRealSpanDurationMethods ? spansSeveralDays() : recSpansSeveralDays();
 }
 
-std::pair<int, int> Event::getStartEndMinsInLocalZone(int& o_dayShift) const
-{
-    return ::getStartEndMinsInLocalZone(QorDateTime(startDate, startTime, true), endTime, tzid, o_dayShift);
-}
-
 int getMaxPrespanValue(int i_prespanUnit)
 {
     switch (i_prespanUnit) {
@@ -310,19 +307,6 @@ int minuteInOrigZone(const Event& i_event, const QorDateTime& i_local, int& o_da
 
 }  // namespace
 
-std::pair<int, int> getStartEndMinsInOrigZone(const Event& i_event, int& o_dayShift)
-{
-    const int startMin = minuteInOrigZone(i_event, QorDateTime(i_event.startDate, i_event.startTime, true), o_dayShift);
-    if (startMin == INT_MAX)
-        return {INT_MAX, INT_MAX};
-    int endMin = i_event.endTime.getMinutes() + startMin - i_event.startTime.getMinutes();
-    if (endMin >= minutesPerDay)
-        endMin -= minutesPerDay;
-    else if (endMin < 0)
-        endMin += minutesPerDay;
-    return {startMin, endMin};
-}
-
 QorDateTime getDateTimeInOrigZone(const Event& i_event, bool i_ofEnd)
 {
     CDate date = i_ofEnd ? i_event.endDate : i_event.startDate;
@@ -333,6 +317,11 @@ QorDateTime getDateTimeInOrigZone(const Event& i_event, bool i_ofEnd)
     // Each end by the offsets at its own moment: its own date, and the other side of a switch.
     int dayShift = 0;
     const QorDateTime local(date, time, true);
+    // A zone without a rule text of its own was read in by the system's zone data where the system
+    // knows it; the tables serve only the zones it does not know.
+    if (i_event.tzData.empty())
+        if (const std::optional<QorDateTime> reading = storedZoneReadingAt(i_event.tzid, local))
+            return QorDateTime(reading->getDate(), reading->getTime(), 0);
     const int minute = i_event.tzData.empty()
                            ? ::getStartEndMinsInLocalZone(local, time, i_event.tzid, dayShift).first
                            : minuteInOrigZone(i_event, local, dayShift);

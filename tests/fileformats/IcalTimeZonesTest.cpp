@@ -562,6 +562,37 @@ TEST_F(IcalNamedZones, TheZoneNoteOfAnEventReadsTheClockTimeItWasStoredBy)
     }
 }
 
+// Every single event read from another zone by its name alone has a zone note, and the note names
+// the clock time the file gave (12:00), by the same zone data its stored time was read by: that
+// time is the one Python's zoneinfo gives. Winter and summer, in zones on both sides of Berlin,
+// with summer time of their own (Cairo's since 2023), without, and half an hour off.
+TEST_F(IcalNamedZones, EveryConvertedEventsZoneNoteNamesItsZonesClockTime)
+{
+    const char* const zones[] = {"Africa/Cairo",     "America/New_York", "Australia/Sydney",
+                                 "America/St_Johns", "Europe/London",    "Asia/Kolkata"};
+    const char* const days[] = {"20270115", "20270715"};
+    std::vector<std::string> args;
+    std::string body;
+    for (const char* zone : zones) {
+        for (const char* day : days) {
+            body += "BEGIN:VEVENT\r\nUID:" + std::to_string(args.size()) + "\r\nDTSTART;TZID=" + zone + ":" + day +
+                    "T120000\r\nSUMMARY:" + std::to_string(args.size()) + "\r\nEND:VEVENT\r\n";
+            args.push_back(std::string(zone) + "," + day + "T1200");
+        }
+    }
+    const std::vector<std::string> expected = runTestScript("zoneinfo_local_times.py", args);
+    ASSERT_EQ(expected.size(), args.size());
+    const std::optional<EventRecords> events = read(icalCalendar(body), dir / "zones.ics");
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), args.size());
+    for (const Event& event : *events) {
+        const std::size_t i = std::stoul(event.text);
+        EXPECT_EQ(compactMoment(QorDateTime(event.startDate, event.startTime, event.hasTime)), expected[i]) << args[i];
+        EXPECT_TRUE(event.getImportedTimeZoneText().starts_with("Importiertes Event: Startzeit 12:00 Uhr in der "))
+            << args[i] << ": " << event.getImportedTimeZoneText();
+    }
+}
+
 // A test that imports iCal files into the calendar and shows them, local time being Berlin's.
 class IcalNamedZoneSeries : public DisplayArrayTest {
 protected:
