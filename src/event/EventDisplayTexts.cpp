@@ -1,6 +1,7 @@
 #include "event/Event.h"
 #include "event/EventDisplayTexts.h"
 
+#include "datetime/ZoneConversions.h"
 #include "datetime/ZoneMapLookup.h"
 #include "datetime/ZoneNameMaps.h"
 #include "event/EventTimes.h"
@@ -139,9 +140,14 @@ std::string Event::getSeriesInfoText(int i_which, bool i_longLabels) const
         text = startLabel;
     }
 
+    // The occurrence as the calendar shows it: a series kept in another zone on the computer's clock.
+    const QorDateTime start = getClockReadingOf(getOccurrenceStart(first));
+    const QorDateTime end = getClockReadingOf(getOccurrenceEnd(first, last));
+    first = start.getDate();
+    last = end.getDate();
     text += weekdayPrefix(first) + first.getDateStr(4);
-    const std::string shownStart = getShownStartTimeOn(first).getTimeStr();
-    const std::string shownEnd = getShownEndTimeOn(last).getTimeStr();
+    const std::string shownStart = start.getTime().getTimeStr();
+    const std::string shownEnd = end.getTime().getTimeStr();
     if (hasTime)
         text += " " + shownStart;
     if (last == first) {

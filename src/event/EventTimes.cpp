@@ -209,6 +209,50 @@ QorTime Event::getShownEndTimeOn(const CDate& i_date) const
     return getClockReadingOf(QorDateTime(i_date, endTime, true)).getTime();
 }
 
+namespace {
+
+// The record whose local times an occurrence on i_date takes, and the minutes it moves from them.
+struct OccurrenceBase {
+    const Event* times = nullptr;
+    int shiftMin = 0;
+};
+
+// An occurrence of the display has been moved already; its other occurrences move from its series'
+// times. One that has lost its series keeps its own times.
+OccurrenceBase occurrenceBaseOf(const Event& i_event, const CDate& i_date)
+{
+    const bool isOccurrence = i_event.serAppType == SER_APP_ELEM;
+    const bool knowsSeries = i_event.serDef != nullptr && i_event.serDef != &i_event;
+    if (i_event.tzid.empty() || !i_event.hasTime || i_event.evType != SERIAL_ETYPE ||
+        (isOccurrence && (i_date == i_event.startDate || !knowsSeries)))
+        return {&i_event, 0};
+    const Event& series = isOccurrence ? *i_event.serDef : i_event;
+    const CDate& seriesStart = series.serStartDate;
+    return {&series, occurrenceZoneShiftMin(series, seriesStart, i_date, seriesStartReadingOf(series, seriesStart))};
+}
+
+QorDateTime occurrenceMomentMovedBy(const CDate& i_date, const QorTime& i_time, bool i_hasTime, int i_minutes)
+{
+    QorDateTime moment(i_date, i_time, i_hasTime);
+    if (i_minutes != 0)
+        moment.addMins(i_minutes);
+    return moment;
+}
+
+}  // namespace
+
+QorDateTime Event::getOccurrenceStart(const CDate& i_date) const
+{
+    const OccurrenceBase base = occurrenceBaseOf(*this, i_date);
+    return occurrenceMomentMovedBy(i_date, base.times->startTime, hasTime, base.shiftMin);
+}
+
+QorDateTime Event::getOccurrenceEnd(const CDate& i_date, const CDate& i_endDate) const
+{
+    const OccurrenceBase base = occurrenceBaseOf(*this, i_date);
+    return occurrenceMomentMovedBy(i_endDate, base.times->endTime, hasTime, base.shiftMin);
+}
+
 bool Event::isShownTimeSpanOnOneDay() const
 {
     return startDate == endDate && getShownStartTime() != getShownEndTime();
