@@ -1,10 +1,16 @@
 // Occurrences of series read in from an iCal file, one in UTC and one in Sydney's zone, opened from
-// their summer rows in the real main view of a computer in Berlin: the entry dialog names the
-// occurrence by the times the calendar shows for it, on every page, and its reminder line names
-// that occurrence's reminder moment.
+// their summer rows in the real main view of a computer in Berlin, and from the reminder box: the
+// entry dialog names the occurrence by the times the calendar shows for it, on every page, and its
+// reminder line names that occurrence's reminder moment.
 #include "RealEntryDialog.h"
 #include "ReviewRenderFixture.h"
+#include "app/AlarmPlayer.h"
+#include "app/ReminderAlarmDisplay.h"
+#include "app/ReminderScan.h"
+#include "app/StartupProcedure.h"
 #include "common/ScopedTimeZone.h"
+#include "datetime/SummerTimeRule.h"
+#include "event/ReminderAlarm.h"
 #include "dialogs/ModalDriver.h"
 #include "entry/DetailsPage.h"
 #include "entry/EntryCtrlIds.h"
@@ -27,7 +33,12 @@ const std::string seriesFile = icalCalendar(
     "RRULE:FREQ=WEEKLY;COUNT=52\r\nSUMMARY:UTC-Runde\r\nEND:VEVENT\r\n"
     "BEGIN:VEVENT\r\nUID:syd-1\r\nDTSTART;TZID=Australia/Sydney:20270106T120000\r\n"
     "DTEND;TZID=Australia/Sydney:20270106T130000\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\nSUMMARY:Sydney-Runde\r\n"
-    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Sydney-Runde\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n");
+    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Sydney-Runde\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+    // Wednesdays at 08:30 in Sydney: Tuesdays at 22:30 in Berlin's winter, 23:30 from 28.03. until
+    // Sydney's summer time ends.
+    "BEGIN:VEVENT\r\nUID:syd-2\r\nDTSTART;TZID=Australia/Sydney:20270106T083000\r\n"
+    "DTEND;TZID=Australia/Sydney:20270106T090000\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\nSUMMARY:Sydney-Frueh\r\n"
+    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Sydney-Frueh\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n");
 
 // What the entry dialog showed of the occurrence it opened on.
 struct OpenedOccurrence {
@@ -147,6 +158,63 @@ TEST_F(ZoneSeriesRowsTest, ASummerRowOpensItsMeetingAtTheTimesTheCalendarShows)
         EXPECT_EQ(opened.detailsReminderLine, c.detailsReminder);
     }
     EXPECT_TRUE(state.boxes.shown().empty());
+    viewsReady = false;
+}
+
+// The reminder box of the Sydney meeting of 30.03. 23:30 comes at 23:15; its "Bearbeiten" opens
+// the meeting with that reminder moment beside the lead time, not the first meeting's (22:15).
+TEST_F(ZoneSeriesRowsTest, TheReminderBoxOpensItsMeetingWithThatMeetingsReminderMoment)
+{
+    // The reminder check as the running program has it, put back however the test ends.
+    struct ReminderCheckOn {
+        ReminderCheckOn()
+        {
+            initProgStartDateTimes();
+            resetReminderCheckState();
+            setReminderAlarmHandler(&showReminderAlarmInDialog);
+            eventArraysReady = true;
+        }
+        ~ReminderCheckOn()
+        {
+            eventArraysReady = false;
+            setReminderAlarmHandler(nullptr);
+            resetReminderCheckState();
+        }
+        ReminderCheckOn(const ReminderCheckOn&) = delete;
+        ReminderCheckOn& operator=(const ReminderCheckOn&) = delete;
+    };
+    state.clock.setLocal(2027, 3, 30, 23, 15, 10);
+    todayDate.setToday();
+    const ReminderCheckOn reminderCheck;
+    const RestoreOnExit<int, bool, bool> reminderSettings{CfgVars::defaultRemindButtonIdx, CfgVars::doShowAlarmAbortHint,
+                                                          CfgVars::doPlayBeepOnAlarm};
+    CfgVars::defaultRemindButtonIdx = 1;
+    CfgVars::doShowAlarmAbortHint = false;
+    CfgVars::doPlayBeepOnAlarm = false;
+    // The other Sydney series' missed meeting of 24.03. would remind as well.
+    ASSERT_TRUE(records.has_value());
+    std::erase_if(*records, [](const Event& i_record) { return i_record.text != "Sydney-Frueh"; });
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    viewsReady = true;
+
+    std::string reminderLine;
+    const AlarmAction editThenNoMore = [&reminderLine](AlarmDialog& io_dialog) {
+        whenShown<EventInputSheet>([&reminderLine](EventInputSheet& io_sheet) {
+            reminderLine = io_sheet.getMainPage().getCtrlText(EIP_NEXT_REMINDER_CTRLID);
+            io_sheet.endWithCancel();
+        });
+        clickAnswer(io_dialog, AlarmDialog::EDIT_BUTTON_CTRLID);
+        answerNoMore(io_dialog);
+    };
+    AlarmPlayer player({editThenNoMore});
+    checkDueReminders(3);
+    EXPECT_TRUE(player.played());
+    ASSERT_EQ(player.shown().size(), 1u);
+    EXPECT_EQ(player.shown()[0].text.rfind("HEUTE, in 15 Minuten,\n\nam Di, 30.03.2027 um 23:30 Uhr:", 0), 0u)
+        << player.shown()[0].text;
+    EXPECT_EQ(reminderLine, "* um 23:15 Uhr");
     viewsReady = false;
 }
 
