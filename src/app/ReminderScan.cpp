@@ -70,7 +70,10 @@ bool isPassedOver(const Event& i_event, const QorDateTime& i_now)
     const CDate next = i_event.getNextSubEventDate(i_event.startDate, NEXT_IN_FUTURE_ONLY, PLT_LIMIT_TO_ACT_PERIOD);
     if (next.isNullDate() || next == i_event.startDate)
         return false;
-    return !(getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, next, i_event.startTime) > i_now);
+    // The next occurrence as the calendar shows it: a series kept in another zone moves on the clock.
+    const QorDateTime nextStart = i_event.getOccurrenceStart(next);
+    return !(getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, nextStart.getDate(), nextStart.getTime()) >
+             i_now);
 }
 
 int countDueReminders(const ScannedArray& i_array, const QorDateTime& i_now)

@@ -298,6 +298,13 @@ public:
     QorTime getShownEndTime() const;
     QorTime getShownStartTimeOn(const CDate& i_date) const;
     QorTime getShownEndTimeOn(const CDate& i_date) const;
+    // The local start and end of the occurrence that starts on i_date (its date in the series), as
+    // the calendar keeps it: an occurrence of a series kept in another zone or in UTC moves to the
+    // computer's clock as the display moves it; a display record's own occurrence has moved already.
+    // The end takes i_endDate, its day by the series' span. Not read by the clock: getClockReadingOf
+    // gives what the clock shows of a start in the skipped hour.
+    QorDateTime getOccurrenceStart(const CDate& i_date) const;
+    QorDateTime getOccurrenceEnd(const CDate& i_date, const CDate& i_endDate) const;
     // Start and end on the same date, shown at different times.
     bool isShownTimeSpanOnOneDay() const;
     // Covers more than one day; a timed event that ends at 0:00 of the next day covers one.
@@ -316,9 +323,6 @@ public:
     void setStartDateTime(const QorDateTime& i_dt);
     // End date and end time from the value; hasTime stays.
     void setEndDateTime(const QorDateTime& i_dt);
-    // Start and end minute of an imported event with a zone id, read in that zone, with the day
-    // shift of the start; both INT_MAX when the zone cannot be converted.
-    std::pair<int, int> getStartEndMinsInLocalZone(int& o_dayShift) const;
 
     // --- display texts (EventDisplayTexts.cpp) ----------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "event/Event.h"
 #include "event/EventDisplayTexts.h"
 
+#include "datetime/ZoneConversions.h"
 #include "datetime/ZoneMapLookup.h"
 #include "datetime/ZoneNameMaps.h"
 #include "event/EventTimes.h"
@@ -8,9 +9,6 @@
 #include "foundation/NumConv.h"
 #include "foundation/StandIns.h"
 #include "settings/CfgVars.h"
-
-#include <climits>
-#include <utility>
 
 namespace {
 
@@ -142,9 +140,14 @@ std::string Event::getSeriesInfoText(int i_which, bool i_longLabels) const
         text = startLabel;
     }
 
+    // The occurrence as the calendar shows it: a series kept in another zone on the computer's clock.
+    const QorDateTime start = getClockReadingOf(getOccurrenceStart(first));
+    const QorDateTime end = getClockReadingOf(getOccurrenceEnd(first, last));
+    first = start.getDate();
+    last = end.getDate();
     text += weekdayPrefix(first) + first.getDateStr(4);
-    const std::string shownStart = getShownStartTimeOn(first).getTimeStr();
-    const std::string shownEnd = getShownEndTimeOn(last).getTimeStr();
+    const std::string shownStart = start.getTime().getTimeStr();
+    const std::string shownEnd = end.getTime().getTimeStr();
     if (hasTime)
         text += " " + shownStart;
     if (last == first) {
@@ -162,18 +165,14 @@ std::string Event::getImportedTimeZoneText() const
 {
     if (tzid.empty() && tzData.empty())
         return {};
-    int dayShift = 0;
-    const int startMin =
-        (tzData.empty() ? getStartEndMinsInLocalZone(dayShift) : getStartEndMinsInOrigZone(*this, dayShift)).first;
-    if (startMin == INT_MAX)
+    // The zone's clock by the same zone data the stored time was read in by.
+    const QorDateTime start = getDateTimeInOrigZone(*this, false);
+    if (start.getDate().isNullDate())
         return {};
 
-    std::string text = "Importiertes Event: Startzeit " + QorTime(startMin).getTimeStr() + " Uhr ";
-    if (dayShift != 0) {
-        CDate shifted = startDate;
-        shifted.addDays(dayShift);
-        text += "am " + weekdayPrefix(shifted) + shifted.getDateStr(0) + " ";
-    }
+    std::string text = "Importiertes Event: Startzeit " + start.getTime().getTimeStr() + " Uhr ";
+    if (start.getDate() != startDate)
+        text += "am " + weekdayPrefix(start.getDate()) + start.getDate().getDateStr(0) + " ";
     text += std::string("in der ursprüngl. Zeitzone \""_w1252);
     if (!tzid.empty()) {
         const std::string displayName = lookupTimeZoneMapValue(tzid);

@@ -84,7 +84,8 @@ QorDateTime Event::getAlarmDateTime(const CDate& i_date, bool i_useOwnStart) con
         else if (!selSubEventDate.isNullDate())
             day = selSubEventDate;
     }
-    QorDateTime moment(day, startTime, hasTime);
+    // The occurrence's start as the calendar shows it, also for a series kept in another zone.
+    QorDateTime moment = i_useOwnStart ? QorDateTime(day, startTime, hasTime) : getOccurrenceStart(day);
     subtractLeadTime(moment, alarmPrespan, prespanUnit);
     return moment;
 }
@@ -192,6 +193,8 @@ std::string Event::getNextAlarmText(bool i_withStartTime, bool i_relToSelected, 
     } else {
         Event fromMidnight(*this);
         fromMidnight.startTime.setMinutes(0);
+        // A day without its time keeps no zone's clock.
+        fromMidnight.tzid.clear();
         alarm = fromMidnight.getAlarmDateTime(selSubEventDate, false);
     }
     const CDate reference = i_relToSelected ? selSubEventDate : startDate;

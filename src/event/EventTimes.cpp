@@ -1,9 +1,11 @@
 #include "event/Event.h"
 #include "datetime/DayMinutes.h"
 #include "event/EventTimes.h"
+#include "event/OccurrenceZoneShift.h"
 
 #include "datetime/ExportScanDates.h"
 #include "datetime/LocalTimeZone.h"
+#include "datetime/StoredZoneOffsets.h"
 #include "datetime/TimeRange.h"
 #include "datetime/TimeZoneRule.h"
 #include "datetime/ZoneConversions.h"
@@ -207,6 +209,50 @@ QorTime Event::getShownEndTimeOn(const CDate& i_date) const
     return getClockReadingOf(QorDateTime(i_date, endTime, true)).getTime();
 }
 
+namespace {
+
+// The record whose local times an occurrence on i_date takes, and the minutes it moves from them.
+struct OccurrenceBase {
+    const Event* times = nullptr;
+    int shiftMin = 0;
+};
+
+// An occurrence of the display has been moved already; its other occurrences move from its series'
+// times. One that has lost its series keeps its own times.
+OccurrenceBase occurrenceBaseOf(const Event& i_event, const CDate& i_date)
+{
+    const bool isOccurrence = i_event.serAppType == SER_APP_ELEM;
+    const bool knowsSeries = i_event.serDef != nullptr && i_event.serDef != &i_event;
+    if (i_event.tzid.empty() || !i_event.hasTime || i_event.evType != SERIAL_ETYPE ||
+        (isOccurrence && (i_date == i_event.startDate || !knowsSeries)))
+        return {&i_event, 0};
+    const Event& series = isOccurrence ? *i_event.serDef : i_event;
+    const CDate& seriesStart = series.serStartDate;
+    return {&series, occurrenceZoneShiftMin(series, seriesStart, i_date, seriesStartReadingOf(series, seriesStart))};
+}
+
+QorDateTime occurrenceMomentMovedBy(const CDate& i_date, const QorTime& i_time, bool i_hasTime, int i_minutes)
+{
+    QorDateTime moment(i_date, i_time, i_hasTime);
+    if (i_minutes != 0)
+        moment.addMins(i_minutes);
+    return moment;
+}
+
+}  // namespace
+
+QorDateTime Event::getOccurrenceStart(const CDate& i_date) const
+{
+    const OccurrenceBase base = occurrenceBaseOf(*this, i_date);
+    return occurrenceMomentMovedBy(i_date, base.times->startTime, hasTime, base.shiftMin);
+}
+
+QorDateTime Event::getOccurrenceEnd(const CDate& i_date, const CDate& i_endDate) const
+{
+    const OccurrenceBase base = occurrenceBaseOf(*this, i_date);
+    return occurrenceMomentMovedBy(i_endDate, base.times->endTime, hasTime, base.shiftMin);
+}
+
 bool Event::isShownTimeSpanOnOneDay() const
 {
     return startDate == endDate && getShownStartTime() != getShownEndTime();
@@ -244,11 +290,6 @@ int Event::getRealSpanDays() const
 bool Event::isDrawnAsSpan() const
 {
     return CfgVars::doUseRealSpanDurationMethods ? spansSeveralDays() : recSpansSeveralDays();
-}
-
-std::pair<int, int> Event::getStartEndMinsInLocalZone(int& o_dayShift) const
-{
-    return ::getStartEndMinsInLocalZone(QorDateTime(startDate, startTime, true), endTime, tzid, o_dayShift);
 }
 
 int getMaxPrespanValue(int i_prespanUnit)
@@ -310,19 +351,6 @@ int minuteInOrigZone(const Event& i_event, const QorDateTime& i_local, int& o_da
 
 }  // namespace
 
-std::pair<int, int> getStartEndMinsInOrigZone(const Event& i_event, int& o_dayShift)
-{
-    const int startMin = minuteInOrigZone(i_event, QorDateTime(i_event.startDate, i_event.startTime, true), o_dayShift);
-    if (startMin == INT_MAX)
-        return {INT_MAX, INT_MAX};
-    int endMin = i_event.endTime.getMinutes() + startMin - i_event.startTime.getMinutes();
-    if (endMin >= minutesPerDay)
-        endMin -= minutesPerDay;
-    else if (endMin < 0)
-        endMin += minutesPerDay;
-    return {startMin, endMin};
-}
-
 QorDateTime getDateTimeInOrigZone(const Event& i_event, bool i_ofEnd)
 {
     CDate date = i_ofEnd ? i_event.endDate : i_event.startDate;
@@ -333,6 +361,11 @@ QorDateTime getDateTimeInOrigZone(const Event& i_event, bool i_ofEnd)
     // Each end by the offsets at its own moment: its own date, and the other side of a switch.
     int dayShift = 0;
     const QorDateTime local(date, time, true);
+    // A zone without a rule text of its own was read in by the system's zone data where the system
+    // knows it; the tables serve only the zones it does not know.
+    if (i_event.tzData.empty())
+        if (const std::optional<QorDateTime> reading = storedZoneReadingAt(i_event.tzid, local))
+            return QorDateTime(reading->getDate(), reading->getTime(), 0);
     const int minute = i_event.tzData.empty()
                            ? ::getStartEndMinsInLocalZone(local, time, i_event.tzid, dayShift).first
                            : minuteInOrigZone(i_event, local, dayShift);

@@ -13,12 +13,9 @@ class Event;
 // The largest reminder lead time in the unit (one year); 0 for a value that is no unit.
 int getMaxPrespanValue(int i_prespanUnit);
 
-// Start and end minute of an imported event with a rule text in the zone it came from, and the
-// day shift of the start (-1, 0, +1); both INT_MAX without a usable rule text.
-std::pair<int, int> getStartEndMinsInOrigZone(const Event& i_event, int& o_dayShift);
-
 // The start (i_ofEnd false) or end of an event as the zone it came from reads it, with a time and
 // seconds 0; an event without zone data gives its own date, minute and has-time flag, an
 // unconvertible one the null date at minute 0. Start and end are each converted by the offsets at
-// their own moment.
+// their own moment: by the event's rule text, else by the system's zone data as the event was read
+// in, the tables serving only the zones the system does not know.
 QorDateTime getDateTimeInOrigZone(const Event& i_event, bool i_ofEnd);

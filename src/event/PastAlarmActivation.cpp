@@ -1,5 +1,6 @@
 #include "event/PastAlarmActivation.h"
 
+#include "datetime/ZoneConversions.h"
 #include "messages/OpenDialogCount.h"
 #include "event/Event.h"
 #include "event/EventDisplayTexts.h"
@@ -162,7 +163,8 @@ std::string buildQuestionText(const Event& i_event, bool i_dueNow, bool i_fromIn
 
     std::string text = hasLeadTime ? "Event: " : "";
     text += selected.getWeekdayShortStr() + ", " + selected.getDateStr(4);
-    text += i_event.hasTime ? ", " + i_event.getShownStartTimeOn(selected).getTimeStr() + " Uhr: " : std::string(": ");
+    const QorTime shownStart = getClockReadingOf(i_event.getOccurrenceStart(selected)).getTime();
+    text += i_event.hasTime ? ", " + shownStart.getTimeStr() + " Uhr: " : std::string(": ");
     text += "\"" + unescapeDoubleQuotes(i_event.text);
     if (isBirthday)
         text += getBirthdayOrdinalText(i_event.serStartDate.getYear(), selected.getYear());

@@ -76,8 +76,11 @@ VeryOldReminder getVeryOldReminder(const Event& i_event)
     } else if (i_event.repType != WITHOUT_END) {
         const CDate last = i_event.getLastSubEventDate();
         if (last < CDate(1, 1, oldReminderYearLimit) && i_event.lastAlarmDT < reminder.moment) {
-            reminder.start = QorDateTime(last, i_event.startTime, true);
-            reminder.moment = getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, last, i_event.startTime);
+            // The last occurrence as the calendar shows it: a series kept in another zone moves on the clock.
+            const QorDateTime lastStart = i_event.getOccurrenceStart(last);
+            reminder.start = QorDateTime(lastStart.getDate(), lastStart.getTime(), true);
+            reminder.moment = getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, lastStart.getDate(),
+                                                  lastStart.getTime());
         }
     }
     return reminder;

@@ -12,7 +12,9 @@
 #include "foundation/MessageBoxes.h"
 #include "event/ReminderStateOnMove.h"
 #include "common/FileBytes.h"
+#include "common/ScopedTimeZone.h"
 #include "common/ScopedViewsReady.h"
+#include "fileformats/IcalTestSupport.h"
 #include "foundation/Cp1252.h"
 #include "store/CalendarFileTest.h"
 #include "store/EventStoreState.h"
@@ -140,6 +142,45 @@ TEST_F(ReminderScanTest, OfADailySeriesOnlyTheLatestPassedOccurrenceReminds)
     // Tomorrow's occurrence reminds again.
     fakeClock.setLocal(2024, 3, 21, 8, 0, 10);
     EXPECT_EQ(check({answerNoMore}).size(), 1u);
+}
+
+// A weekly series whose meeting of Monday 22.03.2027 was missed, read in on 29.03.2027 before that
+// day's meeting, which Berlin's summer time moves from 13:00 to 14:00 and its reminder to 13:45:
+// the missed meeting reminds until then, whether read in at 12:39 or at 12:51, for a series in UTC
+// and one in Sydney's zone (23:00 there, before Sydney's own switch).
+TEST_F(ReminderScanTest, AMissedMeetingRemindsUntilTheNextMeetingsReminderAsTheCalendarShowsIt)
+{
+    const ScopedTimeZone berlin("Europe/Berlin");
+    const IcalTestState icalState;
+    const std::string alarm = "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n";
+    const struct {
+        const char* start;
+        int minute;
+    } cases[] = {
+        {"DTSTART:20270301T120000Z", 39},
+        {"DTSTART:20270301T120000Z", 51},
+        {"DTSTART;TZID=Australia/Sydney:20270301T230000", 39},
+        {"DTSTART;TZID=Australia/Sydney:20270301T230000", 51},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " at 12:" + std::to_string(c.minute));
+        fakeClock.setLocal(2027, 3, 29, 12, c.minute, 0);
+        refreshCachedToday();
+        initProgStartDateTimes();
+        resetReminderCheckState();
+        const std::filesystem::path file = dir / "sync.ics";
+        writeBytes(file, icalCalendar("BEGIN:VEVENT\r\nUID:sync-1\r\n" + std::string(c.start) +
+                                      "\r\nRRULE:FREQ=WEEKLY;COUNT=10\r\nSUMMARY:UTC-Sync\r\n" + alarm +
+                                      "END:VEVENT\r\n"));
+        int numNormal = 0;
+        int numSerial = 0;
+        const std::optional<EventRecords> read = readIcalFile(file, numNormal, numSerial);
+        ASSERT_TRUE(read.has_value());
+        store({}, std::vector<Event>(read->begin(), read->end()));
+        const std::vector<ShownAlarm> shown = check({answerNoMore});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text.rfind("Vor 1 Woche,\n\nam Mo, 22.03.2027 um 13:00 Uhr", 0), 0u) << shown[0].text;
+    }
 }
 
 TEST_F(ReminderScanTest, RemindAgainStaysQuietThisRunAndIsDueAgainAfterAReload)

@@ -4,7 +4,10 @@
 
 #include "CentralEuropeZoneTest.h"
 #include "ReminderTestSupport.h"
+#include "common/ScopedTimeZone.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "datetime/LocalTimeZone.h"
+#include "datetime/ZoneStateGuard.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 
@@ -485,6 +488,28 @@ TEST_F(PastAlarmQuestionsTest, TooFarBackFiveNoticesThenOne)
     kept.serDef = &kept;
     EXPECT_EQ(checkPastAlarmActivation(kept, ALARM_MODE_ON, false, 1, asked, false, true), ALARM_TOO_FAR_BACK);
     EXPECT_TRUE(kept.lastModDT.date.isNullDate());
+}
+
+// The question about a passed reminder of a series kept in UTC (11:00 UTC) names the selected
+// meeting and its reminder as the calendar shows them on Berlin's summer clock: 13:00 and 12:45,
+// not the series' winter start of 12:00.
+TEST_F(PastAlarmQuestionsTest, ASeriesInUtcNamesTheSelectedMeetingAsTheCalendarShowsIt)
+{
+    const ScopedTimeZone berlin("Europe/Berlin");
+    const ZoneStateGuard zones;
+    refreshLocalTimeZone(true);
+    Event series = withTimes(makeWeeklySeries({7, 1, 2026}, 12 * 60, 15), 52);
+    series.serStartDate = series.startDate;
+    series.tzid = "ETCUTC";
+    series.text = "UTC-Runde";
+    series.serDef = &series;
+    series.selSubEventDate = CDate(3, 6, 2026);
+    presenter.queueAnswer(IDNO_MBRESULT);
+    EXPECT_EQ(askActivatePastAlarm(series, false, ALARM_MODE_ON, 1, false), ALARM_DECLINED);
+    ASSERT_EQ(presenter.shown().size(), 1U);
+    EXPECT_TRUE(presenter.shown()[0].text.starts_with(
+        "Event: Mi, 03.06.2026, 13:00 Uhr: \"UTC-Runde\"\nErinnerung: Mi, 03.06.2026 12:45 Uhr, 15 Minuten vorher."))
+        << presenter.shown()[0].text;
 }
 
 TEST_F(PastAlarmQuestionsTest, QuestionTexts)

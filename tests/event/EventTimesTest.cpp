@@ -213,27 +213,22 @@ TEST_F(EventTimes, OriginalZoneTimes)
     Event ev = timed(CDate(15, 1, 2026), 23 * 60 + 30, CDate(16, 1, 2026), 30);
     ev.tzid = "Somewhere";
     ev.tzData = europeanRuleText(120, 180);
-    int shift = 99;
-    EXPECT_EQ(getStartEndMinsInOrigZone(ev, shift), std::pair(30, 90));
-    EXPECT_EQ(shift, 1);
     EXPECT_EQ(getDateTimeInOrigZone(ev, false), QorDateTime(2026, 1, 16, 0, 30));
     EXPECT_EQ(getDateTimeInOrigZone(ev, true), QorDateTime(2026, 1, 16, 1, 30)) << "the end by its own date";
 
     ev.startTime = QorTime(23, 0);
-    EXPECT_EQ(getStartEndMinsInOrigZone(ev, shift).first, 0) << "midnight is the next day's";
-    EXPECT_EQ(shift, 1);
+    EXPECT_EQ(getDateTimeInOrigZone(ev, false), QorDateTime(2026, 1, 16, 0, 0)) << "midnight is the next day's";
 
     // An hour behind, in summer time on both sides.
     Event summer = timed(CDate(15, 7, 2026), 30, CDate(15, 7, 2026), 90);
     summer.tzData = europeanRuleText(0, 60);
-    EXPECT_EQ(getStartEndMinsInOrigZone(summer, shift), std::pair(1410, 30));
-    EXPECT_EQ(shift, -1);
+    EXPECT_EQ(getDateTimeInOrigZone(summer, false), QorDateTime(2026, 7, 14, 23, 30));
+    EXPECT_EQ(getDateTimeInOrigZone(summer, true), QorDateTime(2026, 7, 15, 0, 30));
 
     // A rule text without digits reads as offset 0: two hours behind local summer time.
     summer.tzData = "kaputt";
-    EXPECT_EQ(getStartEndMinsInOrigZone(summer, shift), std::pair(1350, 1410));
-    EXPECT_EQ(shift, -1);
     EXPECT_EQ(getDateTimeInOrigZone(summer, false), QorDateTime(2026, 7, 14, 22, 30));
+    EXPECT_EQ(getDateTimeInOrigZone(summer, true), QorDateTime(2026, 7, 14, 23, 30));
 
     Event plain = timed(CDate(15, 7, 2026), 600, CDate(15, 7, 2026), 660);
     plain.hasTime = false;

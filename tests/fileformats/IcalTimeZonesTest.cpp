@@ -562,6 +562,37 @@ TEST_F(IcalNamedZones, TheZoneNoteOfAnEventReadsTheClockTimeItWasStoredBy)
     }
 }
 
+// Every single event read from another zone by its name alone has a zone note, and the note names
+// the clock time the file gave (12:00), by the same zone data its stored time was read by: that
+// time is the one Python's zoneinfo gives. Winter and summer, in zones on both sides of Berlin,
+// with summer time of their own (Cairo's since 2023), without, and half an hour off.
+TEST_F(IcalNamedZones, EveryConvertedEventsZoneNoteNamesItsZonesClockTime)
+{
+    const char* const zones[] = {"Africa/Cairo",     "America/New_York", "Australia/Sydney",
+                                 "America/St_Johns", "Europe/London",    "Asia/Kolkata"};
+    const char* const days[] = {"20270115", "20270715"};
+    std::vector<std::string> args;
+    std::string body;
+    for (const char* zone : zones) {
+        for (const char* day : days) {
+            body += "BEGIN:VEVENT\r\nUID:" + std::to_string(args.size()) + "\r\nDTSTART;TZID=" + zone + ":" + day +
+                    "T120000\r\nSUMMARY:" + std::to_string(args.size()) + "\r\nEND:VEVENT\r\n";
+            args.push_back(std::string(zone) + "," + day + "T1200");
+        }
+    }
+    const std::vector<std::string> expected = runTestScript("zoneinfo_local_times.py", args);
+    ASSERT_EQ(expected.size(), args.size());
+    const std::optional<EventRecords> events = read(icalCalendar(body), dir / "zones.ics");
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), args.size());
+    for (const Event& event : *events) {
+        const std::size_t i = std::stoul(event.text);
+        EXPECT_EQ(compactMoment(QorDateTime(event.startDate, event.startTime, event.hasTime)), expected[i]) << args[i];
+        EXPECT_TRUE(event.getImportedTimeZoneText().starts_with("Importiertes Event: Startzeit 12:00 Uhr in der "))
+            << args[i] << ": " << event.getImportedTimeZoneText();
+    }
+}
+
 // A test that imports iCal files into the calendar and shows them, local time being Berlin's.
 class IcalNamedZoneSeries : public DisplayArrayTest {
 protected:
@@ -635,6 +666,45 @@ TEST_F(IcalNamedZoneSeries, AWeeklySeriesInEveryZoneNameTheSystemKnowsShowsAsZon
         }
     }
     EXPECT_EQ(numWrong, 0) << numWrongZones << " zones";
+}
+
+// Every text and reminder about one occurrence takes its start as the calendar shows it: for each
+// row of weekly series at 12:00 in zones on both sides of Berlin and in UTC over 2027, the series'
+// definition and the row before it both name the row's start, and so does the row itself.
+TEST_F(IcalNamedZoneSeries, EachOccurrencesStartIsTheOneTheCalendarShows)
+{
+    const char* const zones[] = {"Australia/Sydney", "Pacific/Auckland", "America/New_York", "America/St_Johns",
+                                 "Africa/Cairo",     "Europe/London",    "Asia/Kolkata"};
+    std::string body = "BEGIN:VEVENT\r\nUID:utc\r\nDTSTART:20270106T110000Z\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\n"
+                       "SUMMARY:UTC\r\nEND:VEVENT\r\n";
+    for (const char* zone : zones)
+        body += std::string("BEGIN:VEVENT\r\nUID:") + zone + "\r\nDTSTART;TZID=" + zone +
+                ":20270106T120000\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\nSUMMARY:" + zone + "\r\nEND:VEVENT\r\n";
+    const std::optional<EventRecords> events = writeAndReadIcalFile(icalCalendar(body), dir / "weekly.ics");
+    ASSERT_TRUE(events.has_value());
+    for (const Event& event : *events)
+        store(event);
+    showPeriod(CDate(1, 1, 2027), CDate(31, 12, 2027));
+    std::map<std::string, int> numRows{{"UTC", 0}};
+    for (const char* zone : zones)
+        numRows[zone] = 0;
+    std::map<std::string, const Event*> rowBefore;
+    for (int i = 0; i <= lastDispEvtIdx; ++i) {
+        const Event& row = dispEvtArray[i];
+        if (!numRows.contains(row.text))
+            continue;
+        ++numRows[row.text];
+        const std::string shown = compactMoment(QorDateTime(row.startDate, row.startTime, true));
+        const std::string what = row.text + " " + row.startDate.getDateStr(4);
+        EXPECT_EQ(compactMoment(row.getOccurrenceStart(row.startDate)), shown) << what;
+        EXPECT_EQ(compactMoment(row.serDef->getOccurrenceStart(row.startDate)), shown) << what << " by its series";
+        if (const Event* before = rowBefore[row.text]) {
+            EXPECT_EQ(compactMoment(before->getOccurrenceStart(row.startDate)), shown) << what << " by the row before";
+        }
+        rowBefore[row.text] = &row;
+    }
+    for (const auto& [subject, count] : numRows)
+        EXPECT_EQ(count, 52) << subject;
 }
 
 // The Cairo series and a UTC series, as a computer outside Berlin shows them: on its own clock,

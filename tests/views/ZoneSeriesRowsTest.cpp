@@ -1,0 +1,221 @@
+// Occurrences of series read in from an iCal file, one in UTC and one in Sydney's zone, opened from
+// their summer rows in the real main view of a computer in Berlin, and from the reminder box: the
+// entry dialog names the occurrence by the times the calendar shows for it, on every page, and its
+// reminder line names that occurrence's reminder moment.
+#include "RealEntryDialog.h"
+#include "ReviewRenderFixture.h"
+#include "app/AlarmPlayer.h"
+#include "app/ReminderAlarmDisplay.h"
+#include "app/ReminderScan.h"
+#include "app/StartupProcedure.h"
+#include "common/ScopedTimeZone.h"
+#include "datetime/SummerTimeRule.h"
+#include "event/ReminderAlarm.h"
+#include "dialogs/ModalDriver.h"
+#include "entry/DetailsPage.h"
+#include "entry/EntryCtrlIds.h"
+#include "entry/EventInputPage.h"
+#include "entry/RecurInputPage.h"
+#include "fileformats/IcalTestSupport.h"
+
+#include <QAbstractButton>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// Weekly on Wednesdays from 06.01.2027: in UTC at 11:00 (12:00 in Berlin's winter, 13:00 in its
+// summer), in Sydney at 12:00 (02:00 in Berlin until Sydney's summer time ends on 04.04., then
+// 04:00), with a reminder 15 minutes ahead.
+const std::string seriesFile = icalCalendar(
+    "BEGIN:VEVENT\r\nUID:utc-1\r\nDTSTART:20270106T110000Z\r\nDTEND:20270106T120000Z\r\n"
+    "RRULE:FREQ=WEEKLY;COUNT=52\r\nSUMMARY:UTC-Runde\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:syd-1\r\nDTSTART;TZID=Australia/Sydney:20270106T120000\r\n"
+    "DTEND;TZID=Australia/Sydney:20270106T130000\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\nSUMMARY:Sydney-Runde\r\n"
+    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Sydney-Runde\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+    // Wednesdays at 08:30 in Sydney: Tuesdays at 22:30 in Berlin's winter, 23:30 from 28.03. until
+    // Sydney's summer time ends.
+    "BEGIN:VEVENT\r\nUID:syd-2\r\nDTSTART;TZID=Australia/Sydney:20270106T083000\r\n"
+    "DTEND;TZID=Australia/Sydney:20270106T090000\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\nSUMMARY:Sydney-Frueh\r\n"
+    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Sydney-Frueh\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n");
+
+// What the entry dialog showed of the occurrence it opened on.
+struct OpenedOccurrence {
+    std::string recurHeaderA;
+    std::string recurHeaderB;
+    std::string detailsHeaderB;
+    std::string reminderLine;
+    std::string detailsReminderLine;
+};
+
+class ZoneSeriesRowsTest : public ReviewRenderFixture {
+protected:
+    ZoneSeriesRowsTest()
+    {
+        settingsFileWasRead = true;
+        CfgVars::doMoveToToday = false;
+        CfgVars::doShowSunTimes = false;
+        CfgVars::doShowCalFileCheckHintOnInit = false;
+        CfgVars::actView = CfgVars::listViewNum;
+        CfgVars::doShowWholeYear = true;
+        // Before the Sydney meeting of 07.04.2027 and its reminder.
+        state.clock.setLocal(2027, 4, 7, 1, 0);
+        todayDate.setToday();
+        int numNormal = 0;
+        int numSerial = 0;
+        writeBytes(folder / "runden.ics", seriesFile);
+        records = readIcalFile(folder / "runden.ics", numNormal, numSerial);
+        evDataFileFullPathStr = (folder / "runden.qzv").string();
+        hooks.startupAction = [this] {
+            ASSERT_NE(activeViewController->createDocuments(), nullptr);
+            ASSERT_TRUE(records.has_value());
+            ASSERT_EQ(currentDoc->loadEventFile(1, &*records), EventLoadResult::loaded);
+            currentDoc->rebuildEventArrays(false, false);
+        };
+    }
+    ~ZoneSeriesRowsTest() override { viewsReady = false; }
+
+    // The display record of the series' row on i_date.
+    static const Event* rowOf(const std::string& i_subject, const CDate& i_date)
+    {
+        for (int i = 0; i <= lastDispEvtIdx; ++i)
+            if (dispEvtArray[i].text == i_subject && dispEvtArray[i].startDate == i_date)
+                return &dispEvtArray[i];
+        return nullptr;
+    }
+
+    // Double-clicks the row and reads the pages of the dialog that opens, then cancels it.
+    static OpenedOccurrence doubleClick(FwView& io_view, const std::string& i_subject, const CDate& i_date)
+    {
+        OpenedOccurrence opened;
+        io_view.viewport()->grab();
+        const Event* row = rowOf(i_subject, i_date);
+        if (row == nullptr) {
+            ADD_FAILURE() << "no row of " << i_subject << " on " << i_date.getDateStr(4);
+            return opened;
+        }
+        io_view.verticalScrollBar()->setValue(std::max(0, row->pos.y - 300));
+        io_view.viewport()->grab();
+        row = rowOf(i_subject, i_date);
+        const QPoint at((row->pos.xStart + row->pos.xEnd) / 2 - io_view.getHScrollPos(),
+                        row->pos.y + 2 - io_view.getVScrollPos());
+        whenShown<EventInputSheet>([&](EventInputSheet& io_sheet) {
+            opened.reminderLine = io_sheet.getMainPage().getCtrlText(EIP_NEXT_REMINDER_CTRLID);
+            io_sheet.setActivePage(EventInputSheet::recurPageIndex);
+            opened.recurHeaderA = io_sheet.getRecurPage().getCtrlText(RIP_HEADER_A_CTRLID);
+            opened.recurHeaderB = io_sheet.getRecurPage().getCtrlText(RIP_HEADER_B_CTRLID);
+            io_sheet.setActivePage(EventInputSheet::detailsPageIndex);
+            opened.detailsHeaderB = io_sheet.getDetailsPage().getCtrlText(DTP_HEADER_B_CTRLID);
+            opened.detailsReminderLine = io_sheet.getDetailsPage().getCtrlText(DTP_REMINDER_CTRLID);
+            static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDCANCEL_DLGRESULT))->click();
+            if (!io_sheet.isEnded())
+                io_sheet.endWithCancel();
+        });
+        QTest::mouseDClick(io_view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        return opened;
+    }
+
+    const ScopedTimeZone berlin{"Europe/Berlin"};
+    const IcalTestState icalState;
+    std::optional<EventRecords> records;
+    const RealEntryDialog entryDialog;
+    RestoreOnExit<bool, bool, bool, bool, bool, std::string> settings{
+        CfgVars::doShowWholeYear, CfgVars::doMoveToToday, CfgVars::doShowSunTimes,
+        settingsFileWasRead,      CfgVars::doShowCalFileCheckHintOnInit, settingsFilePathStr};
+};
+
+// The row of a summer meeting opens that meeting as the calendar shows it; the series' start keeps
+// its winter time, and the Sydney meeting's reminder line names that meeting's reminder moment.
+TEST_F(ZoneSeriesRowsTest, ASummerRowOpensItsMeetingAtTheTimesTheCalendarShows)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    viewsReady = true;
+    ASSERT_EQ(CfgVars::actView, CfgVars::listViewNum);
+
+    const struct {
+        const char* subject;
+        CDate date;
+        const char* seriesStart;
+        const char* selected;
+        const char* reminder;
+        const char* detailsReminder;
+    } cases[] = {
+        {"UTC-Runde", CDate(28, 4, 2027), " Start der Serie:  Mi, 06.01.2027 12:00-13:00",
+         " Ausgew. Teiltermin:  Mi, 28.04.2027 13:00-14:00", "", " Keine Erinnerung"},
+        {"Sydney-Runde", CDate(7, 4, 2027), " Start der Serie:  Mi, 06.01.2027 02:00-03:00",
+         " Ausgew. Teiltermin:  Mi, 07.04.2027 04:00-05:00", "* um 03:45 Uhr", " Erinnerung: um 03:45 Uhr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subject);
+        const OpenedOccurrence opened = doubleClick(view, c.subject, c.date);
+        EXPECT_EQ(opened.recurHeaderA, c.seriesStart);
+        EXPECT_EQ(opened.recurHeaderB, c.selected);
+        EXPECT_EQ(opened.detailsHeaderB, c.selected);
+        EXPECT_EQ(opened.reminderLine, c.reminder);
+        EXPECT_EQ(opened.detailsReminderLine, c.detailsReminder);
+    }
+    EXPECT_TRUE(state.boxes.shown().empty());
+    viewsReady = false;
+}
+
+// The reminder box of the Sydney meeting of 30.03. 23:30 comes at 23:15; its "Bearbeiten" opens
+// the meeting with that reminder moment beside the lead time, not the first meeting's (22:15).
+TEST_F(ZoneSeriesRowsTest, TheReminderBoxOpensItsMeetingWithThatMeetingsReminderMoment)
+{
+    // The reminder check as the running program has it, put back however the test ends.
+    struct ReminderCheckOn {
+        ReminderCheckOn()
+        {
+            initProgStartDateTimes();
+            resetReminderCheckState();
+            setReminderAlarmHandler(&showReminderAlarmInDialog);
+            eventArraysReady = true;
+        }
+        ~ReminderCheckOn()
+        {
+            eventArraysReady = false;
+            setReminderAlarmHandler(nullptr);
+            resetReminderCheckState();
+        }
+        ReminderCheckOn(const ReminderCheckOn&) = delete;
+        ReminderCheckOn& operator=(const ReminderCheckOn&) = delete;
+    };
+    state.clock.setLocal(2027, 3, 30, 23, 15, 10);
+    todayDate.setToday();
+    const ReminderCheckOn reminderCheck;
+    const RestoreOnExit<int, bool, bool> reminderSettings{CfgVars::defaultRemindButtonIdx, CfgVars::doShowAlarmAbortHint,
+                                                          CfgVars::doPlayBeepOnAlarm};
+    CfgVars::defaultRemindButtonIdx = 1;
+    CfgVars::doShowAlarmAbortHint = false;
+    CfgVars::doPlayBeepOnAlarm = false;
+    // The other Sydney series' missed meeting of 24.03. would remind as well.
+    ASSERT_TRUE(records.has_value());
+    std::erase_if(*records, [](const Event& i_record) { return i_record.text != "Sydney-Frueh"; });
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    viewsReady = true;
+
+    std::string reminderLine;
+    const AlarmAction editThenNoMore = [&reminderLine](AlarmDialog& io_dialog) {
+        whenShown<EventInputSheet>([&reminderLine](EventInputSheet& io_sheet) {
+            reminderLine = io_sheet.getMainPage().getCtrlText(EIP_NEXT_REMINDER_CTRLID);
+            io_sheet.endWithCancel();
+        });
+        clickAnswer(io_dialog, AlarmDialog::EDIT_BUTTON_CTRLID);
+        answerNoMore(io_dialog);
+    };
+    AlarmPlayer player({editThenNoMore});
+    checkDueReminders(3);
+    EXPECT_TRUE(player.played());
+    ASSERT_EQ(player.shown().size(), 1u);
+    EXPECT_EQ(player.shown()[0].text.rfind("HEUTE, in 15 Minuten,\n\nam Di, 30.03.2027 um 23:30 Uhr:", 0), 0u)
+        << player.shown()[0].text;
+    EXPECT_EQ(reminderLine, "* um 23:15 Uhr");
+    viewsReady = false;
+}
+
+}  // namespace
