@@ -11,8 +11,10 @@
 #include "store/DocViewIfc.h"
 #include "store/EventArrayEdit.h"
 #include "store/EventStoreState.h"
+#include "store/MovedOccurrences.h"
 #include "store/OccurrenceWalk.h"
 #include "store/ViewState.h"
+#include "store/ZoneDayWalk.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,6 +29,9 @@ namespace {
 constexpr int maxWalkSteps = 200000;
 // Records the occurrence array keeps free beyond the last one written.
 constexpr int minFreeOccurrences = 3;
+// The days by which a zone can move an occurrence from the day the walk finds it on: the clocks
+// of two zones differ by up to 26 hours.
+constexpr int zoneMoveDays = 2;
 
 struct OccurrenceSet {
     EventArray& source;
@@ -62,10 +67,11 @@ void copySeriesForReminders()
     lastRemindSerEvtIdx = lastSerEvtIdx;
 }
 
-bool hasZoneOccurrence(const EventArray& i_array, int i_lastIdx)
+// Whether records of the array keep the clock time of another zone, which moves them.
+bool hasZoneRecord(const EventArray& i_array, int i_lastIdx)
 {
     for (int i = 0; i <= i_lastIdx; ++i) {
-        if (!i_array[i].tzid.empty())
+        if (!i_array[i].tzid.empty() && i_array[i].hasTime)
             return true;
     }
     return false;
@@ -184,9 +190,18 @@ void DocBase::expandSeries(int i_startDay, int i_startMonth, int i_startYear, in
 
     const OccurrenceSet set = occurrenceSetOf(i_set);
     const bool hasSource = set.source.exists() && set.lastSource >= 0;
+    // A zone moves occurrences across the period's edges: the walk takes the days it can move
+    // them from, and those that end up outside are left out after the move.
+    const bool hasZoneSeries = hasSource && hasZoneRecord(set.source, set.lastSource);
+    CDate walkStart = start;
+    CDate walkEnd = end;
+    if (hasZoneSeries) {
+        walkStart.addDays(-zoneMoveDays);
+        walkEnd.addDays(zoneMoveDays);
+    }
     int numInPeriod = 0;
     if (hasSource) {
-        setLastSubEventDatesOfArray(set.source.data(), set.lastSource + 1, end.getYear());
+        setLastSubEventDatesOfArray(set.source.data(), set.lastSource + 1, walkEnd.getYear());
         numInPeriod = getNumSubEventsOfArray(set.source.data(), set.lastSource, start, end);
     }
     // The old occurrences are written over: none of them needs to move into a larger block.
@@ -201,9 +216,11 @@ void DocBase::expandSeries(int i_startDay, int i_startMonth, int i_startYear, in
     // Occurrences that began before the period and run into it are not among the counted ones:
     // the walk runs whenever there are definitions.
     if (hasSource) {
-        set.lastTarget = buildSerAppElemArray(i_set, start, end);
-        if (hasZoneOccurrence(set.target, set.lastTarget))
+        set.lastTarget = buildSerAppElemArray(i_set, walkStart, walkEnd);
+        if (hasZoneSeries) {
             adjustSerAppElemsForTimeZone(set.target.data(), set.lastTarget);
+            set.lastTarget = keepOccurrencesOfPeriodInDateOrder(set.target.data(), set.lastTarget, start, end);
+        }
     }
     if (i_set == 0)
         orderSameDayEvents(serAppElemArray.data(), lastSerAppElemIdx);
@@ -224,17 +241,20 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
 {
     const OccurrenceSet set = occurrenceSetOf(i_set);
 
+    const ZoneDayWalk defs(set.source.data(), set.lastSource, i_end.getYear());
     CDate latest = nullDate;
-    for (int i = 0; i <= set.lastSource; ++i)
-        latest = std::max(latest, set.source[i].lastSubEventStart);
+    CDate firstStart = defs.data()[0].startDate;
+    for (int i = 0; i <= set.lastSource; ++i) {
+        latest = std::max(latest, defs.data()[i].lastSubEventStart);
+        firstStart = std::min(firstStart, defs.data()[i].startDate);
+    }
     const CDate effEnd = std::min(i_end, latest);
-    const CDate& firstStart = set.source[0].startDate;
     if (firstStart > effEnd)
         return -1;
     const CDate effStart = std::max(i_start, firstStart);
 
     // The occurrences are found first, then written once each, in their final order.
-    OccurrenceWalk walk(set.source.data(), set.lastSource, effStart, effEnd);
+    OccurrenceWalk walk(defs.data(), set.lastSource, effStart, effEnd);
     std::vector<FoundOccurrence> found;
     // The array grows as it would while the records were written one by one.
     int capacity = set.target.getCapacity();
@@ -244,6 +264,7 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
     SubEventHit hit;
     bool moreEqual = false;
     while (walk.next(hit, moreEqual)) {
+        hit.serDef = defs.definitionOf(hit.serDef);
         if (hit.start.getYear() != lastYear)
             ++yearChanges;
         lastYear = hit.start.getYear();

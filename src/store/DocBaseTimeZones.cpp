@@ -7,6 +7,7 @@
 #include "datetime/ZoneConversions.h"
 #include "datetime/ZoneNameMaps.h"
 #include "event/Event.h"
+#include "store/ZoneDayWalk.h"
 
 #include <climits>
 #include <optional>
@@ -30,23 +31,23 @@ int zoneShiftAt(const Event& i_event, const QorDateTime& i_dt)
     return convertZoneDateTimeToLocal(i_dt, activeZoneRule, TimeZoneRule{}, i_event.tzid, kind, false, false);
 }
 
-// The minutes by which the local start of an occurrence moves so that it keeps i_startReading, the
-// clock reading of the series' start in the event's zone, by the system's zone data; nothing when
-// the system does not know the zone.
+// The minutes by which the local start of an occurrence moves so that it keeps the clock time of
+// i_startReading, the reading of the series' start on its zone's clock, by the system's zone data;
+// nothing when the system does not know the zone. The occurrence was found on its zone's days.
 std::optional<int> systemZoneShift(const Event& i_occurrence, const CDate& i_seriesStart,
                                    const std::optional<QorDateTime>& i_startReading)
 {
     if (!i_startReading)
         return std::nullopt;
-    if (i_occurrence.startDate == i_seriesStart)
-        return 0;
-    QorDateTime reading = *i_startReading;
-    reading.date.addDays(i_occurrence.startDate.getAbsDayNum() - i_seriesStart.getAbsDayNum());
+    const int dayNum = i_occurrence.startDate.getAbsDayNum();
+    if (i_occurrence.startDate == i_startReading->getDate())
+        return (i_seriesStart.getAbsDayNum() - dayNum) * 1440;
+    const QorDateTime reading(i_occurrence.startDate, i_startReading->getTime(), true);
     const std::optional<QorDateTime> local = localMomentOfStoredZoneReading(i_occurrence.tzid, reading);
     if (!local)
         return std::nullopt;
-    return (local->getDate().getAbsDayNum() - i_occurrence.startDate.getAbsDayNum()) * 1440 +
-           local->getMinutes() - i_occurrence.startTime.getMinutes();
+    return (local->getDate().getAbsDayNum() - dayNum) * 1440 + local->getMinutes() -
+           i_occurrence.startTime.getMinutes();
 }
 
 void moveByMinutes(CDate& io_date, QorTime& io_time, int i_minutes)
@@ -57,13 +58,18 @@ void moveByMinutes(CDate& io_date, QorTime& io_time, int i_minutes)
     io_time = moved.time;
 }
 
+// The occurrence keeps its duration: an end time moves with the start, and an occurrence without
+// one still ends on the day it starts (or as many days later as before).
 void moveOccurrence(Event& io_occurrence, int i_minutes)
 {
     if (i_minutes == 0)
         return;
+    const int startDay = io_occurrence.startDate.getAbsDayNum();
     moveByMinutes(io_occurrence.startDate, io_occurrence.startTime, i_minutes);
     if (io_occurrence.hasEnd)
         moveByMinutes(io_occurrence.endDate, io_occurrence.endTime, i_minutes);
+    else
+        io_occurrence.endDate.addDays(io_occurrence.startDate.getAbsDayNum() - startDay);
 }
 
 }  // namespace
@@ -73,16 +79,17 @@ void DocBase::adjustSerAppElemsForTimeZone(Event* io_array, int i_lastIdx)
     std::unordered_map<const Event*, std::optional<QorDateTime>> startReadings;
     for (int i = 0; io_array != nullptr && i <= i_lastIdx; ++i) {
         Event& occurrence = io_array[i];
-        if (!occurrence.hasTime || occurrence.tzid.empty())
+        // The stand-in on a day the month lacks (29 February of a common year) is no meeting: it
+        // keeps its place, as a local series' does.
+        if (!occurrence.hasTime || occurrence.tzid.empty() || withinItsMonth(occurrence.startDate) != occurrence.startDate)
             continue;
         const Event& series = occurrence.serDef != nullptr ? *occurrence.serDef : occurrence;
         const CDate& seriesStart = series.serStartDate;
         // The system's zone data follow the zone's rules as the world changes them, which the
         // tables cannot: they serve only zones the system does not know.
         const auto [startReading, isNew] = startReadings.try_emplace(&series);
-        if (isNew && occurrence.tzData.empty())
-            startReading->second =
-                storedZoneReadingAt(occurrence.tzid, QorDateTime(seriesStart, occurrence.startTime, true));
+        if (isNew)
+            startReading->second = seriesStartOnItsZoneClock(occurrence);
         if (const std::optional<int> shift = systemZoneShift(occurrence, seriesStart, startReading->second)) {
             moveOccurrence(occurrence, *shift);
             continue;
