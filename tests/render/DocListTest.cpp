@@ -82,6 +82,29 @@ protected:
         return wholeList;
     }
 
+    // Each drawn row's day and month ("01.03.") and the name of i_names its event's text holds, top
+    // to bottom; rows without one of the names are left out.
+    std::vector<std::string> datedRows(const std::vector<std::string>& i_names) const
+    {
+        std::map<int, std::string> rows;
+        for (const Text& text : list.surface.texts) {
+            for (const std::string& name : i_names) {
+                if (text.text.find(name) != std::string::npos)
+                    rows[text.y] = name;
+            }
+        }
+        std::vector<std::string> shown;
+        for (const auto& [y, name] : rows) {
+            std::string date;
+            for (const Text& text : list.surface.texts) {
+                if (text.y == y && text.text.size() == 3 && text.text[2] == '.')
+                    date += text.text;
+            }
+            shown.push_back(date + " " + name);
+        }
+        return shown;
+    }
+
     static constexpr int absent = -1000000;
 
     ListTestDoc list;
@@ -182,25 +205,9 @@ TEST_F(DrawnList, A29FebruaryBirthdayOfACommonYearStandsBeforeTheEventsOfFirstMa
     list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
     list.doc.rebuildEventArrays(true, false);
     draw();
-    // Each row's day and month and the name in its event's text, top to bottom.
-    std::map<int, std::string> rows;
-    for (const Text& text : list.surface.texts) {
-        for (const std::string name : {"Lena", "Max", "Besprechung"}) {
-            if (text.text.find(name) != std::string::npos)
-                rows[text.y] = name;
-        }
-    }
-    std::vector<std::string> shown;
-    for (const auto& [y, name] : rows) {
-        std::string date;
-        for (const Text& text : list.surface.texts) {
-            if (text.y == y && text.text.size() == 3 && text.text[2] == '.')
-                date += text.text;
-        }
-        shown.push_back(date + " " + name);
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"22.02. Besprechung", "29.02. Lena", "01.03. Besprechung", "01.03. Max",
-                                               "08.03. Besprechung"}));
+    EXPECT_EQ(datedRows({"Lena", "Max", "Besprechung"}),
+              (std::vector<std::string>{"22.02. Besprechung", "29.02. Lena", "01.03. Besprechung", "01.03. Max",
+                                        "08.03. Besprechung"}));
 }
 
 // Meetings that their zone moves to another day are listed under the days they fall on, in order
@@ -218,29 +225,12 @@ TEST_F(DrawnList, EveryDayListsTheMeetingsAZoneMovesBesideTheLocalOnes)
     list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
     list.doc.rebuildEventArrays(true, false);
     draw();
-    // Each row's day and month and the name in its event's text, top to bottom.
-    std::map<int, std::string> rows;
-    for (const Text& text : list.surface.texts) {
-        for (const std::string name : {"Sydney-Runde", "Berlin-Nacht"}) {
-            if (text.text.find(name) != std::string::npos)
-                rows[text.y] = name;
-        }
-    }
-    std::vector<std::string> shown;
-    for (const auto& [y, name] : rows) {
-        std::string date;
-        for (const Text& text : list.surface.texts) {
-            if (text.y == y && text.text.size() == 3 && text.text[2] == '.')
-                date += text.text;
-        }
-        shown.push_back(date + " " + name);
-    }
     std::vector<std::string> expected;
     for (CDate day = listPeriodStart; day <= listPeriodEnd; day.addDays(1)) {
         for (const std::string& name : SydneyBesideBerlin::meetingsOf(day))
             expected.push_back(day.getDateStr(4).substr(0, 6) + " " + name);
     }
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(datedRows({"Sydney-Runde", "Berlin-Nacht"}), expected);
 }
 
 // The hits of a search are counted in the chosen fields joined without a separator: a term may
