@@ -255,7 +255,7 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
     }
     ZoneOccurrenceMoves moves;
 
-    const ZoneDayWalk defs(set.source.data(), set.lastSource, walkEnd.getYear());
+    const ZoneDayWalk defs(set.source.data(), set.lastSource, walkEnd.getYear(), moves);
     CDate latest = nullDate;
     CDate firstStart = defs.data()[0].startDate;
     for (int i = 0; i <= set.lastSource; ++i) {

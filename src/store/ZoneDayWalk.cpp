@@ -1,17 +1,10 @@
 #include "store/ZoneDayWalk.h"
 
-#include "datetime/StoredZoneOffsets.h"
 #include "event/Event.h"
 #include "event/SeriesArrays.h"
+#include "store/ZoneOccurrenceMoves.h"
 
 namespace {
-
-// The days from the local date of the series' start to its zone's date.
-int zoneDayShiftOf(const Event& i_def)
-{
-    const std::optional<QorDateTime> start = seriesStartOnItsZoneClock(i_def);
-    return start ? start->getDate().getAbsDayNum() - i_def.serStartDate.getAbsDayNum() : 0;
-}
 
 void moveDays(CDate& io_date, int i_days)
 {
@@ -21,35 +14,33 @@ void moveDays(CDate& io_date, int i_days)
 
 }  // namespace
 
-std::optional<QorDateTime> seriesStartOnItsZoneClock(const Event& i_def)
-{
-    // A zone defined by its own rules in the file keeps its occurrences on the local days.
-    if (!i_def.hasTime || i_def.tzid.empty() || !i_def.tzData.empty())
-        return std::nullopt;
-    return storedZoneReadingAt(i_def.tzid, QorDateTime(i_def.serStartDate, i_def.startTime, true));
-}
-
-ZoneDayWalk::ZoneDayWalk(const Event* i_defs, int i_lastIdx, int i_year) : defs(i_defs)
+ZoneDayWalk::ZoneDayWalk(const Event* i_defs, int i_lastIdx, int i_year, ZoneOccurrenceMoves& io_moves)
+    : defs(i_defs)
 {
     std::vector<int> shifts;
     bool isAnyShifted = false;
     for (int i = 0; i <= i_lastIdx; ++i) {
-        shifts.push_back(zoneDayShiftOf(defs[i]));
+        shifts.push_back(io_moves.zoneDayShiftOf(defs[i]));
         isAnyShifted = isAnyShifted || shifts.back() != 0;
     }
     if (!isAnyShifted)
         return;
-    // The copies name themselves as their definitions: no copy may move after it is made.
+    // The copies name themselves as their definitions: no copy may move after it is made. The walk
+    // reads no texts, so the copies go without them.
     copies.reserve(shifts.size());
     for (int i = 0; i <= i_lastIdx; ++i) {
-        Event& copy = copies.emplace_back(defs[i]);
+        Event& copy = copies.emplace_back();
+        copy.copyDataFrom(defs[i]);
         const int days = shifts[static_cast<std::size_t>(i)];
+        if (days == 0)
+            continue;
         moveDays(copy.startDate, days);
         moveDays(copy.endDate, days);
         moveDays(copy.serStartDate, days);
         moveDays(copy.untilDate, days);
+        // A series on other days may have its last occurrence on another day still.
+        setLastSubEventDatesOfArray(&copy, 1, i_year);
     }
-    setLastSubEventDatesOfArray(copies.data(), static_cast<int>(copies.size()), i_year);
 }
 
 const Event* ZoneDayWalk::definitionOf(const Event* i_walked) const

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "datetime/QorDateTime.h"
-
-#include <optional>
 #include <vector>
 
 class Event;
-
-// The reading of its zone's clock at the start of a series kept on the clock of a zone the
-// system knows; nothing for another series.
-std::optional<QorDateTime> seriesStartOnItsZoneClock(const Event& i_def);
+class ZoneOccurrenceMoves;
 
 // The definitions the occurrence walk goes through. A series kept on another zone's clock repeats
 // on that zone's days (RFC 5545), which lie a day before or after the local ones when the zone
@@ -18,8 +12,9 @@ std::optional<QorDateTime> seriesStartOnItsZoneClock(const Event& i_def);
 // it is stored.
 class ZoneDayWalk {
 public:
-    // i_year: the last year whose occurrences the walk asks for.
-    ZoneDayWalk(const Event* i_defs, int i_lastIdx, int i_year);
+    // i_year: the last year whose occurrences the walk asks for, up to which the definitions' last
+    // occurrences are set; i_moves reads the series' zones.
+    ZoneDayWalk(const Event* i_defs, int i_lastIdx, int i_year, ZoneOccurrenceMoves& io_moves);
 
     const Event* data() const { return copies.empty() ? defs : copies.data(); }
     // The definition, as the array holds it, of a record of the walk.

@@ -6,7 +6,6 @@
 #include "datetime/ZoneConversions.h"
 #include "datetime/ZoneNameMaps.h"
 #include "event/Event.h"
-#include "store/ZoneDayWalk.h"
 
 #include <climits>
 
@@ -61,6 +60,22 @@ bool keepsZoneClock(const Event& i_def)
     return i_def.hasTime && !i_def.tzid.empty();
 }
 
+const std::optional<QorDateTime>& ZoneOccurrenceMoves::startReadingOf(const Event& i_def)
+{
+    const auto [startReading, isNew] = startReadings.try_emplace(&i_def);
+    // A zone defined by its own rules in the file keeps its occurrences on the local days.
+    if (isNew && keepsZoneClock(i_def) && i_def.tzData.empty())
+        startReading->second =
+            storedZoneReadingAt(i_def.tzid, QorDateTime(i_def.serStartDate, i_def.startTime, true));
+    return startReading->second;
+}
+
+int ZoneOccurrenceMoves::zoneDayShiftOf(const Event& i_def)
+{
+    const std::optional<QorDateTime>& start = startReadingOf(i_def);
+    return start ? start->getDate().getAbsDayNum() - i_def.serStartDate.getAbsDayNum() : 0;
+}
+
 int ZoneOccurrenceMoves::minutesOf(const Event& i_def, const CDate& i_date)
 {
     // The stand-in on a day the month lacks (29 February of a common year) is no meeting: it
@@ -69,10 +84,7 @@ int ZoneOccurrenceMoves::minutesOf(const Event& i_def, const CDate& i_date)
         return 0;
     // The system's zone data follow the zone's rules as the world changes them, which the tables
     // cannot: they serve only zones the system does not know.
-    const auto [startReading, isNew] = startReadings.try_emplace(&i_def);
-    if (isNew)
-        startReading->second = seriesStartOnItsZoneClock(i_def);
-    if (const std::optional<int> shift = systemZoneShift(i_def, i_date, startReading->second))
+    if (const std::optional<int> shift = systemZoneShift(i_def, i_date, startReadingOf(i_def)))
         return *shift;
     const int atOccurrence = zoneShiftAt(i_def, QorDateTime(i_date, i_def.startTime, true));
     const int atSeriesStart = zoneShiftAt(i_def, QorDateTime(i_def.serStartDate, i_def.startTime, true));

@@ -27,9 +27,16 @@ public:
     // start, and one without an end time still ends as many days after its start as before.
     Times movedOccurrence(const Event& i_def, const CDate& i_start, const CDate& i_end);
 
+    // The days from the local date of the series' start to the date of its zone's clock there: its
+    // occurrences are found on its zone's days when the system knows the zone (ZoneDayWalk).
+    int zoneDayShiftOf(const Event& i_def);
+
 private:
     // The minutes by which the occurrence of i_def found on i_date moves.
     int minutesOf(const Event& i_def, const CDate& i_date);
+    // The reading of its zone's clock at the start of a series kept on the clock of a zone the
+    // system knows; nothing for another series.
+    const std::optional<QorDateTime>& startReadingOf(const Event& i_def);
 
     // The reading of each series' start on its zone's clock, asked once per series.
     std::unordered_map<const Event*, std::optional<QorDateTime>> startReadings;
