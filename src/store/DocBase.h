@@ -205,8 +205,6 @@ public:
     // Mode 0 the list view's interval, 1 the printing interval.
     CDate getIntervalStartDate(int i_mode) const;
     CDate getIntervalEndDate(int i_mode) const;
-    // Keeps occurrences of a series imported with a zone at their wall-clock time in that zone.
-    void adjustSerAppElemsForTimeZone(Event* io_array, int i_lastIdx);
 
     // --- lookup, selection and deletion (DocBaseLookup.cpp) ------------------------------------
 

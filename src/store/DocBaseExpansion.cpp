@@ -13,6 +13,8 @@
 #include "store/EventStoreState.h"
 #include "store/OccurrenceWalk.h"
 #include "store/ViewState.h"
+#include "store/ZoneDayWalk.h"
+#include "store/ZoneOccurrenceMoves.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,6 +29,9 @@ namespace {
 constexpr int maxWalkSteps = 200000;
 // Records the occurrence array keeps free beyond the last one written.
 constexpr int minFreeOccurrences = 3;
+// The days by which a zone can move an occurrence from the day the walk finds it on: the clocks
+// of two zones differ by up to 26 hours.
+constexpr int zoneMoveDays = 2;
 
 struct OccurrenceSet {
     EventArray& source;
@@ -62,10 +67,12 @@ void copySeriesForReminders()
     lastRemindSerEvtIdx = lastSerEvtIdx;
 }
 
-bool hasZoneOccurrence(const EventArray& i_array, int i_lastIdx)
+// Whether definitions of the array keep the clock time of another zone, which moves their
+// occurrences.
+bool hasZoneRecord(const EventArray& i_array, int i_lastIdx)
 {
     for (int i = 0; i <= i_lastIdx; ++i) {
-        if (!i_array[i].tzid.empty())
+        if (keepsZoneClock(i_array[i]))
             return true;
     }
     return false;
@@ -86,10 +93,10 @@ bool walkGoesOn(const SubEventHit& i_hit, const CDate& i_start, const CDate& i_e
     return i_start.getYear() + i_yearChanges < i_end.getYear();
 }
 
-// An occurrence the walk found, before it is written into the occurrence array.
+// An occurrence the walk found, on the local clock, before it is written into the occurrence
+// array.
 struct FoundOccurrence {
-    CDate start;
-    CDate end;
+    ZoneOccurrenceMoves::Times times;
     const Event* def;
 };
 
@@ -99,8 +106,8 @@ bool repeatsOccurrence(const FoundOccurrence& i_before, const FoundOccurrence& i
 {
     const Event& before = *i_before.def;
     const Event& next = *i_next.def;
-    return i_before.start == i_next.start && before.serDef == next.serDef &&
-           before.startTime.getMinutes() == next.startTime.getMinutes() && before.text == next.text &&
+    return i_before.times.startDate == i_next.times.startDate && before.serDef == next.serDef &&
+           i_before.times.startTime.getMinutes() == i_next.times.startTime.getMinutes() && before.text == next.text &&
            before.note == next.note && before.location == next.location;
 }
 
@@ -111,17 +118,31 @@ void writeOccurrence(const FoundOccurrence& i_found, Event& o_slot)
     o_slot.copyDataFrom(def);
     o_slot.copyTextsFrom(def);
     o_slot.serAppType = SER_APP_ELEM;
-    o_slot.startDate = i_found.start;
-    o_slot.endDate = i_found.end;
+    o_slot.startDate = i_found.times.startDate;
+    o_slot.startTime = i_found.times.startTime;
+    o_slot.endDate = i_found.times.endDate;
+    o_slot.endTime = i_found.times.endTime;
     // Any other occurrence is unselected: the slot may still hold a selected record of an earlier
     // build, which would show as selected on another day.
-    o_slot.isSelected = i_found.start == def.selSubEventDate && def.isSelected;
+    o_slot.isSelected = i_found.times.startDate == def.selSubEventDate && def.isSelected;
 }
 
 bool hasZoneDefinition(const std::vector<FoundOccurrence>& i_found)
 {
     return std::any_of(i_found.begin(), i_found.end(),
                        [](const FoundOccurrence& i_occurrence) { return !i_occurrence.def->tzid.empty(); });
+}
+
+// A zone may move occurrences to the day before or after the one the walk found them on: they go
+// back into date order, stably, as the merge into the display array and the views' walk by day
+// expect.
+void orderFoundByDate(std::vector<FoundOccurrence>& io_found)
+{
+    const auto isEarlier = [](const FoundOccurrence& i_a, const FoundOccurrence& i_b) {
+        return i_a.times.startDate < i_b.times.startDate;
+    };
+    if (!std::is_sorted(io_found.begin(), io_found.end(), isEarlier))
+        std::stable_sort(io_found.begin(), io_found.end(), isEarlier);
 }
 
 // Puts the occurrences of each day into the order orderSameDayEvents gives their records, so that
@@ -131,12 +152,13 @@ void orderFoundSameDay(std::vector<FoundOccurrence>& io_found)
     std::vector<std::pair<DayOrderKey, FoundOccurrence>> keyed;
     keyed.reserve(io_found.size());
     for (const FoundOccurrence& occurrence : io_found)
-        keyed.emplace_back(dayOrderKeyOf(*occurrence.def, occurrence.start, occurrence.end), occurrence);
+        keyed.emplace_back(dayOrderKeyOf(*occurrence.def, occurrence.times.startDate, occurrence.times.endDate),
+                           occurrence);
     const auto isEarlier = [](const auto& i_a, const auto& i_b) { return i_a.first < i_b.first; };
     for (auto first = keyed.begin(); first != keyed.end();) {
-        const CDate day = first->second.start;
-        const auto end =
-            std::find_if(first, keyed.end(), [&day](const auto& i_other) { return i_other.second.start != day; });
+        const CDate day = first->second.times.startDate;
+        const auto end = std::find_if(first, keyed.end(),
+                                      [&day](const auto& i_other) { return i_other.second.times.startDate != day; });
         if (!std::is_sorted(first, end, isEarlier))
             std::stable_sort(first, end, isEarlier);
         first = end;
@@ -186,7 +208,9 @@ void DocBase::expandSeries(int i_startDay, int i_startMonth, int i_startYear, in
     const bool hasSource = set.source.exists() && set.lastSource >= 0;
     int numInPeriod = 0;
     if (hasSource) {
-        setLastSubEventDatesOfArray(set.source.data(), set.lastSource + 1, end.getYear());
+        CDate lastWalkDay = end;
+        lastWalkDay.addDays(zoneMoveDays);
+        setLastSubEventDatesOfArray(set.source.data(), set.lastSource + 1, lastWalkDay.getYear());
         numInPeriod = getNumSubEventsOfArray(set.source.data(), set.lastSource, start, end);
     }
     // The old occurrences are written over: none of them needs to move into a larger block.
@@ -200,11 +224,8 @@ void DocBase::expandSeries(int i_startDay, int i_startMonth, int i_startYear, in
 
     // Occurrences that began before the period and run into it are not among the counted ones:
     // the walk runs whenever there are definitions.
-    if (hasSource) {
+    if (hasSource)
         set.lastTarget = buildSerAppElemArray(i_set, start, end);
-        if (hasZoneOccurrence(set.target, set.lastTarget))
-            adjustSerAppElemsForTimeZone(set.target.data(), set.lastTarget);
-    }
     if (i_set == 0)
         orderSameDayEvents(serAppElemArray.data(), lastSerAppElemIdx);
 }
@@ -223,18 +244,31 @@ int DocBase::buildSerAppElemArray(int i_set, const CDate& i_start, const CDate& 
 int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDate& i_end)
 {
     const OccurrenceSet set = occurrenceSetOf(i_set);
+    // A zone moves occurrences across the period's edges: the walk takes the days it can move
+    // them from, and keeps those that the move brings into the period.
+    const bool hasZoneSeries = hasZoneRecord(set.source, set.lastSource);
+    CDate walkStart = i_start;
+    CDate walkEnd = i_end;
+    if (hasZoneSeries) {
+        walkStart.addDays(-zoneMoveDays);
+        walkEnd.addDays(zoneMoveDays);
+    }
+    ZoneOccurrenceMoves moves;
 
+    const ZoneDayWalk defs(set.source.data(), set.lastSource, walkEnd.getYear(), moves);
     CDate latest = nullDate;
-    for (int i = 0; i <= set.lastSource; ++i)
-        latest = std::max(latest, set.source[i].lastSubEventStart);
-    const CDate effEnd = std::min(i_end, latest);
-    const CDate& firstStart = set.source[0].startDate;
+    CDate firstStart = defs.data()[0].startDate;
+    for (int i = 0; i <= set.lastSource; ++i) {
+        latest = std::max(latest, defs.data()[i].lastSubEventStart);
+        firstStart = std::min(firstStart, defs.data()[i].startDate);
+    }
+    const CDate effEnd = std::min(walkEnd, latest);
     if (firstStart > effEnd)
         return -1;
-    const CDate effStart = std::max(i_start, firstStart);
+    const CDate effStart = std::max(walkStart, firstStart);
 
     // The occurrences are found first, then written once each, in their final order.
-    OccurrenceWalk walk(set.source.data(), set.lastSource, effStart, effEnd);
+    OccurrenceWalk walk(defs.data(), set.lastSource, effStart, effEnd);
     std::vector<FoundOccurrence> found;
     // The array grows as it would while the records were written one by one.
     int capacity = set.target.getCapacity();
@@ -244,19 +278,22 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
     SubEventHit hit;
     bool moreEqual = false;
     while (walk.next(hit, moreEqual)) {
+        hit.serDef = defs.definitionOf(hit.serDef);
         if (hit.start.getYear() != lastYear)
             ++yearChanges;
         lastYear = hit.start.getYear();
 
-        if (!hit.start.isNullDate() && hit.start <= effEnd && hit.end >= i_start) {
-            const int slot = static_cast<int>(found.size());
-            if (slot + minFreeOccurrences > capacity)
-                capacity = slot + minFreeOccurrences + eventArrayGrowStep;
-            if (hit.start == hit.serDef->selSubEventDate)
-                isSelOccurrenceRebuilt = true;
-            const FoundOccurrence occurrence{hit.start, hit.end, hit.serDef};
-            if (found.empty() || !repeatsOccurrence(found.back(), occurrence))
-                found.push_back(occurrence);
+        if (!hit.start.isNullDate() && hit.start <= effEnd && hit.end >= walkStart) {
+            const FoundOccurrence occurrence{moves.movedOccurrence(*hit.serDef, hit.start, hit.end), hit.serDef};
+            if (occurrence.times.startDate <= i_end && occurrence.times.endDate >= i_start) {
+                const int slot = static_cast<int>(found.size());
+                if (slot + minFreeOccurrences > capacity)
+                    capacity = slot + minFreeOccurrences + eventArrayGrowStep;
+                if (occurrence.times.startDate == hit.serDef->selSubEventDate)
+                    isSelOccurrenceRebuilt = true;
+                if (found.empty() || !repeatsOccurrence(found.back(), occurrence))
+                    found.push_back(occurrence);
+            }
         }
         if (moreEqual)
             continue;
@@ -266,7 +303,7 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
                              NORMAL_MBKIND);
             break;
         }
-        if (!walkGoesOn(hit, i_start, i_end, effEnd, yearChanges))
+        if (!walkGoesOn(hit, walkStart, walkEnd, effEnd, yearChanges))
             break;
     }
 
@@ -274,7 +311,9 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
         set.lastTarget = -1;
         growSerAppElemArray(capacity, i_set);
     }
-    // Records with a zone may still move to another day; they are ordered once they have.
+    if (hasZoneSeries)
+        orderFoundByDate(found);
+    // Records with a zone keep the clock time of their zone: they are ordered in their array.
     if (i_set == 0 && isDayOrderWanted() && !hasZoneDefinition(found))
         orderFoundSameDay(found);
     for (std::size_t i = 0; i < found.size(); ++i)

@@ -14,7 +14,9 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -832,6 +834,105 @@ TEST_F(IcalNamedZoneSeries, AZoneKeepsTheComputersClockOnlyWithItsOffsetAtEveryM
             next += static_cast<std::size_t>(s.count);
             EXPECT_EQ(shown.contains(s.subject) ? shown.at(s.subject) : std::vector<std::string>(), wanted) << s.subject;
         }
+    }
+}
+
+// Series whose zone lies far east or west of Berlin, started at times near midnight, each from a
+// file that names its zone without a VTIMEZONE or gives its start in UTC: their zone moves many
+// meetings to the day before or after the one the series repeats on. Over a year and over the
+// turn of the year the calendar shows every meeting Python's dateutil and zoneinfo give, once,
+// in order of date and time, ending after it starts.
+TEST_F(IcalNamedZoneSeries, MeetingsTheirZoneMovesToAnotherDayShowOnceEachInDateAndTimeOrder)
+{
+    const char* const zones[] = {"Australia/Sydney", "Pacific/Auckland", "Pacific/Honolulu", "Pacific/Kiritimati",
+                                 "America/New_York", "Africa/Cairo",     "UTC",              "Z"};
+    const char* const times[] = {"003000", "083000", "093000", "233000"};
+    // Daily up to 1 January 2028, weekly without an end time, monthly on the 29th to 31st.
+    const struct {
+        const char* name;
+        const char* firstDay;
+        const char* rule;
+        const char* duration;
+    } rules[] = {
+        {"daily", "20270301", "FREQ=DAILY;COUNT=307", "PT30M"},
+        {"weekly", "20270106", "FREQ=WEEKLY;COUNT=60", ""},
+        {"monthly29", "20270129", "FREQ=MONTHLY;COUNT=14", "PT1H"},
+        {"monthly30", "20270130", "FREQ=MONTHLY;COUNT=14", "PT1H"},
+        {"monthly31", "20270131", "FREQ=MONTHLY;COUNT=14", "PT1H"},
+    };
+    std::string body;
+    for (const char* zone : zones) {
+        const bool isUtc = std::string(zone) == "Z";
+        for (const char* time : times) {
+            for (const auto& rule : rules) {
+                const std::string name = std::string(zone) + "-" + time + "-" + rule.name;
+                const std::string start = std::string(rule.firstDay) + "T" + time;
+                body += "BEGIN:VEVENT\r\nUID:" + name + "\r\nSUMMARY:" + name + "\r\n" +
+                        (isUtc ? "DTSTART:" + start + "Z" : "DTSTART;TZID=" + std::string(zone) + ":" + start) +
+                        "\r\nRRULE:" + rule.rule + "\r\n" +
+                        (*rule.duration != '\0' ? "DURATION:" + std::string(rule.duration) + "\r\n" : "") +
+                        "END:VEVENT\r\n";
+            }
+        }
+    }
+    const std::filesystem::path file = dir / "zones-near-midnight.ics";
+    const std::optional<EventRecords> events = writeAndReadIcalFile(icalCalendar(body), file);
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), std::size(zones) * std::size(times) * std::size(rules));
+    for (const Event& event : *events)
+        store(event);
+    CfgVars::sortInByTime = true;
+    CfgVars::doUseRealSpanDurationMethods = true;
+    CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
+
+    const struct {
+        CDate first;
+        CDate last;
+    } periods[] = {{CDate(1, 1, 2027), CDate(31, 12, 2027)}, {CDate(20, 12, 2027), CDate(10, 1, 2028)}};
+    for (const auto& period : periods) {
+        const std::string first = compactMoment(QorDateTime(period.first, QorTime(0, 0), false)).substr(0, 8);
+        const std::string last = compactMoment(QorDateTime(period.last, QorTime(0, 0), false)).substr(0, 8);
+        SCOPED_TRACE(first + "-" + last);
+        std::vector<std::string> expected = runTestScript("ical_occurrences.py", {file.string(), first, last});
+        std::sort(expected.begin(), expected.end());
+        ASSERT_GT(expected.size(), 500U);
+
+        showPeriod(period.first, period.last);
+        std::vector<std::string> shown;
+        int numOutOfOrder = 0;
+        int numEndingEarly = 0;
+        QorDateTime previousStart;
+        for (int i = 0; i <= lastDispEvtIdx; ++i) {
+            const Event& record = dispEvtArray[i];
+            // The rest of a meeting that began before the period shows from its first day; the
+            // calendar keeps a greyed row for the 29 February of a common year.
+            if (record.yearSpanMark >= 2 || withinItsMonth(record.startDate) != record.startDate)
+                continue;
+            const QorDateTime start(record.startDate, record.startTime, true);
+            const QorDateTime end(record.endDate, record.hasEnd ? record.endTime : record.startTime, true);
+            shown.push_back(record.text + " " + compactMoment(start));
+            if (shown.size() > 1 && start < previousStart)
+                ADD_FAILURE() << ++numOutOfOrder << ". out of order: " << shown.back() << " after "
+                              << shown[shown.size() - 2];
+            previousStart = start;
+            if (end < start || (record.hasEnd && !(start < end)))
+                ADD_FAILURE() << ++numEndingEarly << ". ends at " << compactMoment(end) << ": " << shown.back();
+            if (numOutOfOrder + numEndingEarly >= 10)
+                break;
+        }
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> missing;
+        std::set_difference(expected.begin(), expected.end(), shown.begin(), shown.end(), std::back_inserter(missing));
+        std::vector<std::string> extra;
+        std::set_difference(shown.begin(), shown.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+        const auto firstOf = [](const std::vector<std::string>& i_lines) {
+            std::string text;
+            for (std::size_t i = 0; i < std::min<std::size_t>(i_lines.size(), 40); ++i)
+                text += "\n  " + i_lines[i];
+            return text;
+        };
+        EXPECT_TRUE(missing.empty()) << missing.size() << " missing:" << firstOf(missing);
+        EXPECT_TRUE(extra.empty()) << extra.size() << " more:" << firstOf(extra);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "CalendarTestDoc.h"
 #include "LetterPrintPage.h"
+#include "SydneyBesideBerlin.h"
 
 #include "datetime/CDate.h"
 #include "datetime/HolidayRegions.h"
@@ -706,6 +707,37 @@ TEST_F(DrawnEvents, The29FebruaryRowOfACommonYearCarriesItsBirthdaysBesideFirstM
     EXPECT_EQ(rowTexts(61), std::vector<std::string>{"Lena"});
     EXPECT_EQ(rowTexts(63), (std::vector<std::string>{"Max", "Besprechung"}));
     EXPECT_EQ(rowTexts(64), std::vector<std::string>{});
+}
+
+// Meetings that their zone moves to another day stand in the rows of the days they fall on: each
+// day of March to June 2027 draws its Berlin meeting and the Sydney meeting that falls on it, in
+// order of their time, before and after Berlin's summer time starts.
+TEST_F(DrawnEvents, EveryDayDrawsTheMeetingsAZoneMovesBesideTheLocalOnes)
+{
+    StoreStateGuard calendar;
+    const RestoreOnExit<bool> byTime{CfgVars::sortInByTime};
+    CfgVars::sortInByTime = true;
+    const SydneyBesideBerlin series;
+    cal.clock.setLocal(2027, 3, 20, 9, 30);
+    cal.doc.paintToday = CDate(20, 3, 2027);
+    showYear(2027);
+    cal.doc.setDisplayPeriod(displayPeriodStart, displayPeriodEnd);
+    cal.doc.rebuildEventArrays(true, false);
+    cal.doc.layout(2027, &cal.surface);
+    draw();
+    for (CDate day(1, 3, 2027); day <= CDate(30, 6, 2027); day.addDays(1)) {
+        SCOPED_TRACE(day.getDateStr(4));
+        std::vector<Text> row = textsOfRow(day);
+        std::ranges::sort(row, {}, &Text::x);
+        std::vector<std::string> names;
+        for (const Text& text : row) {
+            for (const std::string name : {"Sydney-Runde", "Berlin-Nacht"}) {
+                if (text.text.find(name) != std::string::npos)
+                    names.push_back(name);
+            }
+        }
+        EXPECT_EQ(names, SydneyBesideBerlin::meetingsOf(day));
+    }
 }
 
 TEST_F(DrawnEvents, RecordOfUnknownKindIsSkippedWithOneNotice)

@@ -1,5 +1,6 @@
 #include "LetterPrintPage.h"
 #include "ListTestDoc.h"
+#include "SydneyBesideBerlin.h"
 
 #include "dialogs/AbsRelTimeSpanDialog.h"
 #include "dialogs/ModalDriver.h"
@@ -79,6 +80,29 @@ protected:
         EXPECT_GT(list.view.calcContentHeight(), 3000 * list.view.lineHeight);
         list.cursorView.mainView.vScrollPos = 1500 * list.view.lineHeight;
         return wholeList;
+    }
+
+    // Each drawn row's day and month ("01.03.") and the name of i_names its event's text holds, top
+    // to bottom; rows without one of the names are left out.
+    std::vector<std::string> datedRows(const std::vector<std::string>& i_names) const
+    {
+        std::map<int, std::string> rows;
+        for (const Text& text : list.surface.texts) {
+            for (const std::string& name : i_names) {
+                if (text.text.find(name) != std::string::npos)
+                    rows[text.y] = name;
+            }
+        }
+        std::vector<std::string> shown;
+        for (const auto& [y, name] : rows) {
+            std::string date;
+            for (const Text& text : list.surface.texts) {
+                if (text.y == y && text.text.size() == 3 && text.text[2] == '.')
+                    date += text.text;
+            }
+            shown.push_back(date + " " + name);
+        }
+        return shown;
     }
 
     static constexpr int absent = -1000000;
@@ -181,25 +205,32 @@ TEST_F(DrawnList, A29FebruaryBirthdayOfACommonYearStandsBeforeTheEventsOfFirstMa
     list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
     list.doc.rebuildEventArrays(true, false);
     draw();
-    // Each row's day and month and the name in its event's text, top to bottom.
-    std::map<int, std::string> rows;
-    for (const Text& text : list.surface.texts) {
-        for (const std::string name : {"Lena", "Max", "Besprechung"}) {
-            if (text.text.find(name) != std::string::npos)
-                rows[text.y] = name;
-        }
+    EXPECT_EQ(datedRows({"Lena", "Max", "Besprechung"}),
+              (std::vector<std::string>{"22.02. Besprechung", "28.02. Lena", "01.03. Besprechung", "01.03. Max",
+                                        "08.03. Besprechung"}));
+}
+
+// Meetings that their zone moves to another day are listed under the days they fall on, in order
+// of their time: around the start of Berlin's summer time (28 March 2027) and the end of Sydney's
+// (4 April), with today on 20 March.
+TEST_F(DrawnList, EveryDayListsTheMeetingsAZoneMovesBesideTheLocalOnes)
+{
+    const RestoreOnExit<bool> byTime{CfgVars::sortInByTime};
+    CfgVars::sortInByTime = true;
+    const SydneyBesideBerlin series;
+    list.clock.setLocal(2027, 3, 20, 9, 30);
+    list.doc.paintToday = CDate(20, 3, 2027);
+    listPeriodStart = CDate(26, 3, 2027);
+    listPeriodEnd = CDate(5, 4, 2027);
+    list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
+    list.doc.rebuildEventArrays(true, false);
+    draw();
+    std::vector<std::string> expected;
+    for (CDate day = listPeriodStart; day <= listPeriodEnd; day.addDays(1)) {
+        for (const std::string& name : SydneyBesideBerlin::meetingsOf(day))
+            expected.push_back(day.getDateStr(4).substr(0, 6) + " " + name);
     }
-    std::vector<std::string> shown;
-    for (const auto& [y, name] : rows) {
-        std::string date;
-        for (const Text& text : list.surface.texts) {
-            if (text.y == y && text.text.size() == 3 && text.text[2] == '.')
-                date += text.text;
-        }
-        shown.push_back(date + " " + name);
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"22.02. Besprechung", "28.02. Lena", "01.03. Besprechung", "01.03. Max",
-                                               "08.03. Besprechung"}));
+    EXPECT_EQ(datedRows({"Sydney-Runde", "Berlin-Nacht"}), expected);
 }
 
 // The hits of a search are counted in the chosen fields joined without a separator: a term may

@@ -9,13 +9,20 @@ import sys
 from zoneinfo import ZoneInfo
 
 import icalendar
+import pytz
 from dateutil.rrule import rrulestr
 
 
 def localize(zone, wall):
-    """A wall-clock time in the zone: pytz zones (icalendar's) take localize, others the tzinfo."""
+    """A wall-clock time in the zone: pytz zones (icalendar's) take localize, others the tzinfo. A
+    time the zone repeats takes its first pass, as zoneinfo's fold=0 does (RFC 5545)."""
     if hasattr(zone, "localize"):
-        return zone.localize(wall)
+        try:
+            return zone.localize(wall, is_dst=None)
+        except pytz.exceptions.AmbiguousTimeError:
+            return zone.localize(wall, is_dst=True)
+        except pytz.exceptions.NonExistentTimeError:
+            return zone.localize(wall)
     return wall.replace(tzinfo=zone)
 
 
