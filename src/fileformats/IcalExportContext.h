@@ -2,8 +2,16 @@
 
 #include "datetime/TimeZoneRule.h"
 
+#include <map>
 #include <set>
 #include <string>
+
+// A zone the system knows that written times named: its name there and the years of those times.
+struct SystemZoneYears {
+    std::string zoneName;
+    int firstYear = 0;
+    int lastYear = 0;
+};
 
 // What every VEVENT of one iCal export shares, taken once when the export begins: the moment of
 // the export in UTC from the clock, the time form of the settings, the zone the program's local
@@ -27,6 +35,9 @@ struct IcalExportContext {
     // A written time named the local zone, so the file needs its block. Noted by the VEVENT
     // writer, which is handed the context to read.
     mutable bool hasNamedLocalZone = false;
+    // The zones the system knows that written times named, by TZID: the file takes a block of each
+    // for the years of those times. Noted by the VEVENT writer.
+    mutable std::map<std::string, SystemZoneYears> systemZones;
     // The UIDs the file holds, lower-cased as readers compare them: no two VEVENTs share one, which
     // other calendars would merge into one event. Noted by the VEVENT writer.
     mutable std::set<std::string> writtenUids;

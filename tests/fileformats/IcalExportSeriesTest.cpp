@@ -568,3 +568,87 @@ TEST_F(IcalExportSeries, AYearlySeriesFrom29FebruaryFallsOnTheLastDayOfFebruaryI
     EXPECT_EQ((*read)[1].startDate, CDate(29, 2, 2024));
     EXPECT_EQ(getImportNotices(ImportNoticeKind::recurrenceIncomplete).count, 0);
 }
+
+// The stored start of every record by subject, as YYYYMMDDTHHMM.
+std::map<std::string, std::string> startsBySubject(const EventRecords& i_records)
+{
+    std::map<std::string, std::string> starts;
+    for (const Event& record : i_records)
+        starts[record.text] = compactMoment(QorDateTime(record.startDate, record.startTime, true));
+    return starts;
+}
+
+// Series that a file names a zone for without defining it, in zones on both sides of Berlin with
+// and without summer time, started in UTC, near midnight, daily, weekly and monthly on the 29th
+// to 31st, and the weekly series of every zone whose summer time is its own: in both time forms
+// that write zones, each is written in its own zone (its block built from the system's zone data)
+// or in UTC, and its occurrences, read through the file's own blocks, are those of the imported
+// file by zoneinfo and dateutil. The import of the export gives the same moments again.
+TEST_F(IcalExportSeries, SeriesOfZonesTheFileOnlyNamedReadAsTheImportedFileSays)
+{
+    CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
+    struct Kind {
+        const char* name;
+        const char* firstDay;
+        const char* rrule;
+    };
+    const Kind kinds[] = {{"Taeglich", "20270105", "FREQ=DAILY;COUNT=400"},
+                          {"Woechentlich", "20270105", "FREQ=WEEKLY;COUNT=60"},
+                          {"Am29", "20270129", "FREQ=MONTHLY;COUNT=14"},
+                          {"Am30", "20270130", "FREQ=MONTHLY;COUNT=14"},
+                          {"Am31", "20270131", "FREQ=MONTHLY;COUNT=14"}};
+    std::string body;
+    int uid = 0;
+    const auto addSeries = [&](const std::string& i_subject, const std::string& i_start, const std::string& i_rrule) {
+        body += icalEvent("UID:" + std::to_string(++uid) + "\r\nSUMMARY:" + i_subject + "\r\n" + i_start +
+                          "\r\nRRULE:" + i_rrule + "\r\n");
+    };
+    for (const char* zone : {"Australia/Sydney", "Pacific/Auckland", "Pacific/Honolulu", "Pacific/Kiritimati",
+                             "America/New_York", "Africa/Cairo", "UTC", ""}) {
+        for (const char* time : {"003000", "083000", "093000", "233000"}) {
+            for (const Kind& kind : kinds) {
+                const std::string start = std::string(kind.firstDay) + "T" + time;
+                const std::string zoneName = *zone == 0 ? "UTC-Start" : zone;
+                addSeries(zoneName + "-" + time + "-" + kind.name,
+                          *zone == 0 ? "DTSTART:" + start + "Z" : std::string("DTSTART;TZID=") + zone + ":" + start,
+                          kind.rrule);
+            }
+        }
+    }
+    for (const char* zone : {"Australia/Sydney", "Africa/Cairo", "America/New_York", "America/St_Johns",
+                             "Europe/London", "Asia/Kolkata", "Pacific/Auckland", "America/Santiago"})
+        addSeries(std::string(zone) + "-Woche", std::string("DTSTART;TZID=") + zone + ":20270106T120000",
+                  "FREQ=WEEKLY;COUNT=52");
+    refreshLocalTimeZone(true);
+    const std::filesystem::path source = dir / "named-zones.ics";
+    const std::optional<EventRecords> imported = writeAndReadIcalFile(icalCalendar(body), source);
+    ASSERT_TRUE(imported.has_value());
+    ASSERT_EQ(static_cast<int>(imported->size()), uid);
+    for (const Event& event : *imported)
+        store(event);
+
+    const std::string first = "20270101";
+    const std::string last = "20280331";
+    const Lines truth = sorted(runTestScript("ical_occurrences.py", {source.string(), first, last}));
+    ASSERT_GT(truth.size(), 16000U);
+    for (const int timeForm : {2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        const std::filesystem::path file = exportAll(timeForm);
+        const Lines lines = icalLogicalLines(readFileBytes(file));
+        for (const char* zone : {"Australia/Sydney", "Africa/Cairo", "America/St_Johns", "America/Santiago"})
+            EXPECT_EQ(std::ranges::count(lines, std::string("TZID:") + zone), 1) << zone;
+        EXPECT_NE(std::ranges::find(lines, "DTSTART;TZID=Australia/Sydney:20270106T120000"), lines.end());
+        EXPECT_NE(std::ranges::find(lines, "DTSTART;TZID=America/St_Johns:20270106T120000"), lines.end());
+        const Lines exported = sorted(runTestScript("ical_occurrences.py", {file.string(), first, last, "blocks"}));
+        Lines differing;
+        std::ranges::set_symmetric_difference(exported, truth, std::back_inserter(differing));
+        EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front() << " last " << differing.back();
+        EXPECT_FALSE(readWithLibical(file).empty()) << "libical reads it without errors";
+
+        int numNormal = 0;
+        int numSerial = 0;
+        const std::optional<EventRecords> again = readIcalFile(file, numNormal, numSerial);
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(startsBySubject(*again), startsBySubject(*imported));
+    }
+}

@@ -1,7 +1,9 @@
 """Prints the occurrences of every VEVENT of an iCalendar file as python3-icalendar reads it and
 dateutil's rrule expands its RRULE, one line per occurrence: SUMMARY, a blank and the start as
 YYYYMMDDTHHMM in the process's local zone (the TZ variable); a floating or all-day start as it
-stands. Arguments: the file, the first and the last day (YYYYMMDD) of the occurrences."""
+stands. Arguments: the file, the first and the last day (YYYYMMDD) of the occurrences, and
+optionally "blocks": every TZID is then read by the file's own VTIMEZONE block (icalendar's
+to_tz), also where the name is one that pytz knows, which icalendar would otherwise take."""
 
 import datetime
 import os
@@ -19,11 +21,14 @@ def localize(zone, wall):
     return wall.replace(tzinfo=zone)
 
 
-def occurrences(event, begin, end):
+def occurrences(event, begin, end, blocks):
     start = event.get("DTSTART").dt
     if not isinstance(start, datetime.datetime):
         start = datetime.datetime(start.year, start.month, start.day)
     zone = start.tzinfo
+    tzid = event.get("DTSTART").params.get("TZID")
+    if blocks is not None and tzid is not None:
+        zone = blocks[str(tzid)]
     wall = start.replace(tzinfo=None)
     rule = event.get("RRULE")
     if rule is None:
@@ -42,14 +47,17 @@ def occurrences(event, begin, end):
     return [localize(zone, moment) if zone else moment for moment in walls]
 
 
-def main(path, first, last):
+def main(path, first, last, zones="pytz"):
     local_zone = ZoneInfo(os.environ["TZ"])
     with open(path, "rb") as source:
         calendar = icalendar.Calendar.from_ical(source.read())
+    blocks = None
+    if zones == "blocks":
+        blocks = {str(block["TZID"]): block.to_tz() for block in calendar.walk("VTIMEZONE")}
     begin = datetime.datetime.strptime(first, "%Y%m%d")
     end = datetime.datetime.strptime(last, "%Y%m%d") + datetime.timedelta(days=1)
     for event in calendar.walk("VEVENT"):
-        for moment in occurrences(event, begin, end):
+        for moment in occurrences(event, begin, end, blocks):
             shown = moment.astimezone(local_zone).replace(tzinfo=None) if moment.tzinfo else moment
             if begin <= shown < end:
                 print(str(event.get("SUMMARY")) + " " + shown.strftime("%Y%m%dT%H%M"))
@@ -57,4 +65,4 @@ def main(path, first, last):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:4]))
+    sys.exit(main(*sys.argv[1:5]))
