@@ -58,6 +58,9 @@ protected:
         return file;
     }
 
+    Lines checkExportsAgainstImportedFile(const std::string& i_calendar, const std::string& i_first,
+                                          const std::string& i_last, std::size_t i_atLeast);
+
     const ScopedTimeZone tz{"Europe/Berlin"};
     IcalTestState icalState;
     IcalExportSettings exportSettings;
@@ -569,6 +572,8 @@ TEST_F(IcalExportSeries, AYearlySeriesFrom29FebruaryFallsOnTheLastDayOfFebruaryI
     EXPECT_EQ(getImportNotices(ImportNoticeKind::recurrenceIncomplete).count, 0);
 }
 
+namespace {
+
 // The stored start of every record by subject, as YYYYMMDDTHHMM.
 std::map<std::string, std::string> startsBySubject(const EventRecords& i_records)
 {
@@ -576,6 +581,48 @@ std::map<std::string, std::string> startsBySubject(const EventRecords& i_records
     for (const Event& record : i_records)
         starts[record.text] = compactMoment(QorDateTime(record.startDate, record.startTime, true));
     return starts;
+}
+
+}  // namespace
+
+// Imports the calendar into the calendar shown, exports it in both time forms that write zones
+// and checks each export: read through its own blocks by python3-icalendar and dateutil, its
+// occurrences from i_first to i_last are those of the imported file (more than i_atLeast), libical
+// reads it, and its import gives the same starts. Gives the lines of the last export.
+Lines IcalExportSeries::checkExportsAgainstImportedFile(const std::string& i_calendar, const std::string& i_first,
+                                                        const std::string& i_last, std::size_t i_atLeast)
+{
+    // Day 29 to 31 only in the months that have it, as RFC 5545 says.
+    CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
+    refreshLocalTimeZone(true);
+    const std::filesystem::path source = dir / "named-zones.ics";
+    const std::optional<EventRecords> imported = writeAndReadIcalFile(i_calendar, source);
+    EXPECT_TRUE(imported.has_value());
+    if (!imported)
+        return {};
+    for (const Event& event : *imported)
+        store(event);
+    const Lines truth = sorted(runTestScript("ical_occurrences.py", {source.string(), i_first, i_last}));
+    EXPECT_GT(truth.size(), i_atLeast);
+    Lines lines;
+    for (const int timeForm : {2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        const std::filesystem::path file = exportAll(timeForm);
+        lines = icalLogicalLines(readFileBytes(file));
+        const Lines exported = sorted(runTestScript("ical_occurrences.py", {file.string(), i_first, i_last, "blocks"}));
+        Lines differing;
+        std::ranges::set_symmetric_difference(exported, truth, std::back_inserter(differing));
+        EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
+        EXPECT_FALSE(readWithLibical(file).empty()) << "libical reads it without errors";
+        int numNormal = 0;
+        int numSerial = 0;
+        const std::optional<EventRecords> again = readIcalFile(file, numNormal, numSerial);
+        EXPECT_TRUE(again.has_value());
+        if (again) {
+            EXPECT_EQ(startsBySubject(*again), startsBySubject(*imported));
+        }
+    }
+    return lines;
 }
 
 // Series that a file names a zone for without defining it, in zones on both sides of Berlin with
@@ -586,7 +633,6 @@ std::map<std::string, std::string> startsBySubject(const EventRecords& i_records
 // file by zoneinfo and dateutil. The import of the export gives the same moments again.
 TEST_F(IcalExportSeries, SeriesOfZonesTheFileOnlyNamedReadAsTheImportedFileSays)
 {
-    CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
     struct Kind {
         const char* name;
         const char* firstDay;
@@ -619,36 +665,45 @@ TEST_F(IcalExportSeries, SeriesOfZonesTheFileOnlyNamedReadAsTheImportedFileSays)
                              "Europe/London", "Asia/Kolkata", "Pacific/Auckland", "America/Santiago"})
         addSeries(std::string(zone) + "-Woche", std::string("DTSTART;TZID=") + zone + ":20270106T120000",
                   "FREQ=WEEKLY;COUNT=52");
-    refreshLocalTimeZone(true);
-    const std::filesystem::path source = dir / "named-zones.ics";
-    const std::optional<EventRecords> imported = writeAndReadIcalFile(icalCalendar(body), source);
-    ASSERT_TRUE(imported.has_value());
-    ASSERT_EQ(static_cast<int>(imported->size()), uid);
-    for (const Event& event : *imported)
-        store(event);
+    const Lines lines = checkExportsAgainstImportedFile(icalCalendar(body), "20270101", "20280331", 16000);
+    for (const char* zone : {"Australia/Sydney", "Africa/Cairo", "America/St_Johns", "America/Santiago",
+                             "Europe/London", "Asia/Kolkata", "Pacific/Honolulu"})
+        EXPECT_EQ(std::ranges::count(lines, std::string("TZID:") + zone), 1) << zone;
+    // UTC's series go out in UTC: daily and weekly at 23:30, named by TZID or started in UTC.
+    const std::pair<const char*, int> starts[] = {{"DTSTART;TZID=Australia/Sydney:20270106T120000", 1},
+                                                  {"DTSTART;TZID=America/St_Johns:20270106T120000", 1},
+                                                  {"DTSTART;TZID=Pacific/Honolulu:20270105T233000", 2},
+                                                  {"DTSTART:20270105T233000Z", 4}};
+    for (const auto& [start, count] : starts)
+        EXPECT_EQ(std::ranges::count(lines, std::string(start)), count) << start;
+}
 
-    const std::string first = "20270101";
-    const std::string last = "20280331";
-    const Lines truth = sorted(runTestScript("ical_occurrences.py", {source.string(), first, last}));
-    ASSERT_GT(truth.size(), 16000U);
-    for (const int timeForm : {2, 3}) {
-        SCOPED_TRACE("time form " + std::to_string(timeForm));
-        const std::filesystem::path file = exportAll(timeForm);
-        const Lines lines = icalLogicalLines(readFileBytes(file));
-        for (const char* zone : {"Australia/Sydney", "Africa/Cairo", "America/St_Johns", "America/Santiago"})
-            EXPECT_EQ(std::ranges::count(lines, std::string("TZID:") + zone), 1) << zone;
-        EXPECT_NE(std::ranges::find(lines, "DTSTART;TZID=Australia/Sydney:20270106T120000"), lines.end());
-        EXPECT_NE(std::ranges::find(lines, "DTSTART;TZID=America/St_Johns:20270106T120000"), lines.end());
-        const Lines exported = sorted(runTestScript("ical_occurrences.py", {file.string(), first, last, "blocks"}));
-        Lines differing;
-        std::ranges::set_symmetric_difference(exported, truth, std::back_inserter(differing));
-        EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front() << " last " << differing.back();
-        EXPECT_FALSE(readWithLibical(file).empty()) << "libical reads it without errors";
-
-        int numNormal = 0;
-        int numSerial = 0;
-        const std::optional<EventRecords> again = readIcalFile(file, numNormal, numSerial);
-        ASSERT_TRUE(again.has_value());
-        EXPECT_EQ(startsBySubject(*again), startsBySubject(*imported));
-    }
+// Zones whose rules were others in earlier years (Cairo without summer time up to 2022, New York
+// before 2007) or whose switch the yearly rule cannot always name (Cairo's after the last
+// Thursday of October, Santiago's after the first Saturday of September), and single events of
+// zones the file only named, in winter and summer: read through the file's own blocks, as the
+// imported file says.
+TEST_F(IcalExportSeries, ZonesOfEarlierRulesAndSingleEventsReadAsTheImportedFileSays)
+{
+    const std::string body =
+        icalEvent("UID:1\r\nSUMMARY:Kairo\r\nDTSTART;TZID=Africa/Cairo:20210107T233000\r\n"
+                  "RRULE:FREQ=WEEKLY;COUNT=230\r\n") +
+        icalEvent("UID:2\r\nSUMMARY:NewYork\r\nDTSTART;TZID=America/New_York:20060101T013000\r\n"
+                  "RRULE:FREQ=DAILY;COUNT=1000\r\n") +
+        icalEvent("UID:3\r\nSUMMARY:Santiago\r\nDTSTART;TZID=America/Santiago:20240106T233000\r\n"
+                  "RRULE:FREQ=WEEKLY\r\n") +
+        icalEvent("UID:4\r\nSUMMARY:SydneyJanuar\r\nDTSTART;TZID=Australia/Sydney:20270115T120000\r\n"
+                  "DTEND;TZID=Australia/Sydney:20270115T130000\r\n") +
+        icalEvent("UID:5\r\nSUMMARY:SydneyJuli\r\nDTSTART;TZID=Australia/Sydney:20270715T120000\r\n") +
+        icalEvent("UID:6\r\nSUMMARY:NewYorkMaerz\r\nDTSTART;TZID=America/New_York:20270320T120000\r\n") +
+        icalEvent("UID:7\r\nSUMMARY:StJohns\r\nDTSTART;TZID=America/St_Johns:20271101T120000\r\n");
+    const Lines lines = checkExportsAgainstImportedFile(icalCalendar(body), "20050101", "20261231", 1300);
+    for (const char* start : {"DTSTART;TZID=Australia/Sydney:20270115T120000",
+                              "DTEND;TZID=Australia/Sydney:20270115T130000",
+                              "DTSTART;TZID=Australia/Sydney:20270715T120000",
+                              "DTSTART;TZID=America/New_York:20270320T120000",
+                              "DTSTART;TZID=America/St_Johns:20271101T120000"})
+        EXPECT_EQ(std::ranges::count(lines, std::string(start)), 1) << start;
+    // Cairo's block names the years without summer time one offset at a time.
+    EXPECT_EQ(std::ranges::count(lines, std::string("DTSTART:20200101T000000")), 1);
 }

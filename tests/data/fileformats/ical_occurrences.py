@@ -15,9 +15,14 @@ from dateutil.rrule import rrulestr
 
 
 def localize(zone, wall):
-    """A wall-clock time in the zone: pytz zones (icalendar's) take localize, others the tzinfo."""
+    """A wall-clock time in the zone: pytz zones (icalendar's) take localize, others the tzinfo.
+    As RFC 5545 and zoneinfo's fold 0 have it, a repeated reading names its first pass and a
+    skipped one takes the offset before the jump."""
     if hasattr(zone, "localize"):
-        return zone.localize(wall)
+        try:
+            return zone.localize(wall, is_dst=None)
+        except Exception as error:  # pytz's AmbiguousTimeError or NonExistentTimeError
+            return zone.localize(wall, is_dst=type(error).__name__ == "AmbiguousTimeError")
     return wall.replace(tzinfo=zone)
 
 
