@@ -707,3 +707,42 @@ TEST_F(IcalExportSeries, ZonesOfEarlierRulesAndSingleEventsReadAsTheImportedFile
     // Cairo's block names the years without summer time one offset at a time.
     EXPECT_EQ(std::ranges::count(lines, std::string("DTSTART:20200101T000000")), 1);
 }
+
+// Occurrences of series in zones the file only named, written one by one from the shown view
+// across the switches of Europe, Sydney, New York and Cairo: read through the file's own blocks,
+// each is where the calendar shows it.
+TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
+{
+    const std::string body =
+        icalEvent("UID:1\r\nSUMMARY:Sydney\r\nDTSTART;TZID=Australia/Sydney:20270320T093000\r\n"
+                  "DTEND;TZID=Australia/Sydney:20270320T100000\r\nRRULE:FREQ=DAILY;COUNT=30\r\n") +
+        icalEvent("UID:2\r\nSUMMARY:NewYork\r\nDTSTART;TZID=America/New_York:20270301T233000\r\n"
+                  "RRULE:FREQ=WEEKLY;COUNT=10\r\n") +
+        icalEvent("UID:3\r\nSUMMARY:Kairo\r\nDTSTART;TZID=Africa/Cairo:20270420T233000\r\n"
+                  "RRULE:FREQ=DAILY;COUNT=15\r\n");
+    refreshLocalTimeZone(true);
+    const std::optional<EventRecords> imported = writeAndReadIcalFile(icalCalendar(body), dir / "named.ics");
+    ASSERT_TRUE(imported.has_value());
+    for (const Event& event : *imported)
+        store(event);
+    showPeriod(CDate(1, 3, 2027), CDate(31, 5, 2027));
+    Lines shown;
+    for (int i = 0; i <= lastDispEvtIdx; ++i) {
+        const Event& record = dispEvtArray[i];
+        shown.push_back(record.text + " " + compactMoment(QorDateTime(record.startDate, record.startTime, true)));
+    }
+    ASSERT_EQ(shown.size(), 55U);
+    // The view's records, marked as a user marks them for the export.
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        dispEvtArray[i].isSelected = true;
+    exporter.takeSources(&doc, &view.selection);
+    for (const int timeForm : {2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        CfgVars::icalExpTimeFmt = timeForm;
+        const std::filesystem::path file = dir / ("einzeln-" + std::to_string(timeForm) + ".ics");
+        ASSERT_TRUE(exporter.writeEvents(file.string(), ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, 1, false, false));
+        EXPECT_EQ(sorted(runTestScript("ical_occurrences.py", {file.string(), "20270301", "20270531", "blocks"})),
+                  sorted(shown));
+        EXPECT_EQ(std::ranges::count(icalLogicalLines(readFileBytes(file)), std::string("TZID:Australia/Sydney")), 1);
+    }
+}
