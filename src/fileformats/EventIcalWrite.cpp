@@ -266,9 +266,10 @@ bool convertToSystemZone(const Event& i_event, bool i_asSeries, LocalSpan& io_sp
                           storedZoneOffsetAt(i_event.tzid, *start) == 0;
     if (keepsUtc || i_context.zoneBlockNames.contains(tzid) || !readRegTimeZoneTzi(systemName).found)
         return false;
-    const auto [years, isNew] = i_context.systemZones.try_emplace(tzid, SystemZoneYears{systemName, firstYear, lastYear});
-    years->second.firstYear = std::min(years->second.firstYear, firstYear);
-    years->second.lastYear = std::max(years->second.lastYear, lastYear);
+    SystemZoneYears& years =
+        i_context.systemZones.try_emplace(tzid, SystemZoneYears{systemName, firstYear, lastYear}).first->second;
+    years.firstYear = std::min(years.firstYear, firstYear);
+    years.lastYear = std::max(years.lastYear, lastYear);
     io_span.start = *start;
     io_span.end = *end;
     o_zoneName = tzid;
@@ -285,8 +286,8 @@ bool keepsOneOffsetWithoutRule(const Event& i_event)
 
 // The time form of a timed event, its span converted to it. A series keeps its local time across
 // the summer-time switches and its weekday only in a zone: it is written in its own zone (that of
-// its rule text, else the system's of its name), else in the local one, in every time form but the floating one (in UTC only where the file takes no
-// block of the local zone).
+// its rule text, else the system's of its name), else in the local one, in every time form but
+// the floating one (in UTC only where the file takes no block of the local zone).
 IcalTimeForm timeFormOf(const Event& i_event, bool i_asSeries, LocalSpan& io_span, const IcalExportContext& i_context)
 {
     IcalTimeForm form;

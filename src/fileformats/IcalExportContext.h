@@ -26,7 +26,8 @@ struct IcalExportContext {
     // The zone of the program's local times: the home zone when doAlwaysUseHomeTimeZone is on,
     // else the computer's zone, named by its key name.
     TimeZoneRule localZone;
-    // The TZIDs of the VTIMEZONE blocks written: a DTSTART or DTEND names no other.
+    // The TZIDs of the VTIMEZONE blocks of the zone rules written: a DTSTART or DTEND names no
+    // other but those of systemZones.
     std::set<std::string> zoneBlockNames;
 
     // Series may be written in the local zone (time forms 1 and 2 with series written as series):
