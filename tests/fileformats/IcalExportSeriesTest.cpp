@@ -58,8 +58,20 @@ protected:
         return file;
     }
 
-    Lines checkExportsAgainstImportedFile(const std::string& i_calendar, const std::string& i_first,
-                                          const std::string& i_last, std::size_t i_atLeast);
+    // Every record the calendar shows in the period, sorted, as subject and YYYYMMDDTHHMM.
+    Lines shownStarts(const CDate& i_first, const CDate& i_last)
+    {
+        showPeriod(i_first, i_last);
+        Lines shown;
+        for (int i = 0; i <= lastDispEvtIdx; ++i) {
+            const Event& record = dispEvtArray[i];
+            shown.push_back(record.text + " " + compactMoment(QorDateTime(record.startDate, record.startTime, true)));
+        }
+        return sorted(shown);
+    }
+
+    Lines checkExportsAgainstImportedFile(const std::string& i_calendar, const CDate& i_first, const CDate& i_last,
+                                          std::size_t i_atLeast);
 
     const ScopedTimeZone tz{"Europe/Berlin"};
     IcalTestState icalState;
@@ -202,14 +214,7 @@ TEST_F(IcalExportSeries, ASeriesOfAnotherZoneRepeatsAsTheCalendarShowsIt)
 
     const CDate first(1, 1, 2026);
     const CDate last(31, 12, 2026);
-    showPeriod(first, last);
-    Lines shown;
-    for (int i = 0; i <= lastDispEvtIdx; ++i) {
-        const Event& record = dispEvtArray[i];
-        const std::string time = record.startTime.getTimeStr();
-        shown.push_back(record.text + " " + compactDay(record.startDate) + "T" + time.substr(0, 2) + time.substr(3, 2));
-    }
-    shown = sorted(shown);
+    const Lines shown = shownStarts(first, last);
     for (const char* moment : {"Taeglich 20260309T1350", "Taeglich 20260329T1450", "Woechentlich 20261026T1350",
                                "Woechentlich 20261102T1450"})
         EXPECT_EQ(std::count(shown.begin(), shown.end(), moment), 1) << moment;
@@ -261,13 +266,7 @@ TEST_F(IcalExportSeries, SeriesStartedInUtcOrEndedByAnUntilMomentRepeatAsDateuti
     const CDate last(31, 12, 2027);
     const Lines expected =
         sorted(runTestScript("ical_occurrences.py", {source.string(), compactDay(first), compactDay(last)}));
-    showPeriod(first, last);
-    Lines shown;
-    for (int i = 0; i <= lastDispEvtIdx; ++i) {
-        const Event& record = dispEvtArray[i];
-        shown.push_back(record.text + " " + compactMoment(QorDateTime(record.startDate, record.startTime, true)));
-    }
-    EXPECT_EQ(sorted(shown), expected);
+    EXPECT_EQ(shownStarts(first, last), expected);
 
     for (const int timeForm : {1, 2, 3}) {
         SCOPED_TRACE("time form " + std::to_string(timeForm));
@@ -572,6 +571,7 @@ TEST_F(IcalExportSeries, AYearlySeriesFrom29FebruaryFallsOnTheLastDayOfFebruaryI
     EXPECT_EQ(getImportNotices(ImportNoticeKind::recurrenceIncomplete).count, 0);
 }
 
+
 namespace {
 
 // The stored start of every record by subject, as YYYYMMDDTHHMM.
@@ -588,9 +588,10 @@ std::map<std::string, std::string> startsBySubject(const EventRecords& i_records
 // Imports the calendar into the calendar shown, exports it in both time forms that write zones
 // and checks each export: read through its own blocks by python3-icalendar and dateutil, its
 // occurrences from i_first to i_last are those of the imported file (more than i_atLeast), libical
-// reads it, and its import gives the same starts. Gives the lines of the last export.
-Lines IcalExportSeries::checkExportsAgainstImportedFile(const std::string& i_calendar, const std::string& i_first,
-                                                        const std::string& i_last, std::size_t i_atLeast)
+// reads it, and its import gives every series the start the first import gave. Gives the lines of
+// the last export.
+Lines IcalExportSeries::checkExportsAgainstImportedFile(const std::string& i_calendar, const CDate& i_first,
+                                                        const CDate& i_last, std::size_t i_atLeast)
 {
     // Day 29 to 31 only in the months that have it, as RFC 5545 says.
     CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
@@ -602,18 +603,21 @@ Lines IcalExportSeries::checkExportsAgainstImportedFile(const std::string& i_cal
         return {};
     for (const Event& event : *imported)
         store(event);
-    const Lines truth = sorted(runTestScript("ical_occurrences.py", {source.string(), i_first, i_last}));
+    const std::string first = compactDay(i_first);
+    const std::string last = compactDay(i_last);
+    const Lines truth = sorted(runTestScript("ical_occurrences.py", {source.string(), first, last}));
     EXPECT_GT(truth.size(), i_atLeast);
     Lines lines;
     for (const int timeForm : {2, 3}) {
         SCOPED_TRACE("time form " + std::to_string(timeForm));
         const std::filesystem::path file = exportAll(timeForm);
         lines = icalLogicalLines(readFileBytes(file));
-        const Lines exported = sorted(runTestScript("ical_occurrences.py", {file.string(), i_first, i_last, "blocks"}));
+        const Lines exported = sorted(runTestScript("ical_occurrences.py", {file.string(), first, last, "blocks"}));
         Lines differing;
         std::ranges::set_symmetric_difference(exported, truth, std::back_inserter(differing));
         EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
         EXPECT_FALSE(readWithLibical(file).empty()) << "libical reads it without errors";
+
         int numNormal = 0;
         int numSerial = 0;
         const std::optional<EventRecords> again = readIcalFile(file, numNormal, numSerial);
@@ -665,7 +669,7 @@ TEST_F(IcalExportSeries, SeriesOfZonesTheFileOnlyNamedReadAsTheImportedFileSays)
                              "Europe/London", "Asia/Kolkata", "Pacific/Auckland", "America/Santiago"})
         addSeries(std::string(zone) + "-Woche", std::string("DTSTART;TZID=") + zone + ":20270106T120000",
                   "FREQ=WEEKLY;COUNT=52");
-    const Lines lines = checkExportsAgainstImportedFile(icalCalendar(body), "20270101", "20280331", 16000);
+    const Lines lines = checkExportsAgainstImportedFile(icalCalendar(body), CDate(1, 1, 2027), CDate(31, 3, 2028), 16000);
     for (const char* zone : {"Australia/Sydney", "Africa/Cairo", "America/St_Johns", "America/Santiago",
                              "Europe/London", "Asia/Kolkata", "Pacific/Honolulu"})
         EXPECT_EQ(std::ranges::count(lines, std::string("TZID:") + zone), 1) << zone;
@@ -697,7 +701,7 @@ TEST_F(IcalExportSeries, ZonesOfEarlierRulesAndSingleEventsReadAsTheImportedFile
         icalEvent("UID:5\r\nSUMMARY:SydneyJuli\r\nDTSTART;TZID=Australia/Sydney:20270715T120000\r\n") +
         icalEvent("UID:6\r\nSUMMARY:NewYorkMaerz\r\nDTSTART;TZID=America/New_York:20270320T120000\r\n") +
         icalEvent("UID:7\r\nSUMMARY:StJohns\r\nDTSTART;TZID=America/St_Johns:20271101T120000\r\n");
-    const Lines lines = checkExportsAgainstImportedFile(icalCalendar(body), "20050101", "20261231", 1300);
+    const Lines lines = checkExportsAgainstImportedFile(icalCalendar(body), CDate(1, 1, 2005), CDate(31, 12, 2026), 1300);
     for (const char* start : {"DTSTART;TZID=Australia/Sydney:20270115T120000",
                               "DTEND;TZID=Australia/Sydney:20270115T130000",
                               "DTSTART;TZID=Australia/Sydney:20270715T120000",
@@ -725,12 +729,7 @@ TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
     ASSERT_TRUE(imported.has_value());
     for (const Event& event : *imported)
         store(event);
-    showPeriod(CDate(1, 3, 2027), CDate(31, 5, 2027));
-    Lines shown;
-    for (int i = 0; i <= lastDispEvtIdx; ++i) {
-        const Event& record = dispEvtArray[i];
-        shown.push_back(record.text + " " + compactMoment(QorDateTime(record.startDate, record.startTime, true)));
-    }
+    const Lines shown = shownStarts(CDate(1, 3, 2027), CDate(31, 5, 2027));
     ASSERT_EQ(shown.size(), 55U);
     // The view's records, marked as a user marks them for the export.
     for (int i = 0; i <= lastDispEvtIdx; ++i)
@@ -742,7 +741,7 @@ TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
         const std::filesystem::path file = dir / ("einzeln-" + std::to_string(timeForm) + ".ics");
         ASSERT_TRUE(exporter.writeEvents(file.string(), ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, 1, false, false));
         EXPECT_EQ(sorted(runTestScript("ical_occurrences.py", {file.string(), "20270301", "20270531", "blocks"})),
-                  sorted(shown));
+                  shown);
         EXPECT_EQ(std::ranges::count(icalLogicalLines(readFileBytes(file)), std::string("TZID:Australia/Sydney")), 1);
     }
 }
