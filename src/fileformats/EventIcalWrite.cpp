@@ -262,8 +262,8 @@ bool convertToSystemZone(const Event& i_event, bool i_asSeries, LocalSpan& io_sp
     const int firstYear = start->getDate().getYear();
     const int lastYear = lastYearOf(i_event, i_asSeries, *end);
     // UTC's clock is written as UTC; a TZID of a block the header wrote names that block's zone.
-    const bool keepsUtc = platform::tzProvider().zoneOffsetChanges(systemName, firstYear, lastYear).empty() &&
-                          storedZoneOffsetAt(i_event.tzid, *start) == 0;
+    const bool keepsUtc = storedZoneOffsetAt(i_event.tzid, *start) == 0 &&
+                          platform::tzProvider().zoneOffsetChanges(systemName, firstYear, lastYear).empty();
     if (keepsUtc || i_context.zoneBlockNames.contains(tzid) || !readRegTimeZoneTzi(systemName).found)
         return false;
     SystemZoneYears& years =
