@@ -87,15 +87,7 @@ void setDefaultHomeZoneRule()
 
 void setHomeZoneRuleFromTzi(const platform::ZoneRuleInfo& i_tzi, const std::string& i_keyName)
 {
-    TimeZoneRule& rule = homeZoneRule;
-    rule.tzidStr = i_keyName;
-    rule.rruleStd = i_tzi.standardDate;
-    rule.rruleDl = i_tzi.daylightDate;
-    rule.stdDtStart = QorDateTime(i_tzi.standardDate);
-    rule.dlDtStart = QorDateTime(i_tzi.daylightDate);
-    rule.hasTimeZoneSummerTime = i_tzi.daylightDate.wDay != 0 && i_tzi.daylightBias != i_tzi.standardBias;
-    rule.stdTzOffsetMin = -(i_tzi.bias + i_tzi.standardBias);
-    rule.dlTzOffsetMin = rule.hasTimeZoneSummerTime ? -(i_tzi.bias + i_tzi.daylightBias) : rule.stdTzOffsetMin;
+    homeZoneRule.setFromZoneRuleInfo(i_tzi, i_keyName);
 }
 
 void loadHomeZoneKeyName()

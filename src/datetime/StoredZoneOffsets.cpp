@@ -12,19 +12,18 @@
 
 namespace {
 
-// The name by which the system knows the zone: a key's name in the tables, else the text itself.
-std::string systemNameOf(const std::string& i_tzid)
-{
-    std::string name = lookupTimeZoneMapValue(i_tzid);
-    return name.empty() ? i_tzid : name;
-}
-
 std::int64_t minuteNumberOf(const QorDateTime& i_reading)
 {
     return std::int64_t{i_reading.getDate().getAbsDayNum()} * 1440 + i_reading.getMinutes();
 }
 
 }  // namespace
+
+std::string storedZoneSystemName(const std::string& i_tzid)
+{
+    std::string name = lookupTimeZoneMapValue(i_tzid);
+    return name.empty() ? i_tzid : name;
+}
 
 std::optional<int> storedZoneOffsetAt(const std::string& i_tzid, const QorDateTime& i_reading)
 {
@@ -51,7 +50,7 @@ std::optional<int> storedZoneOffsetAt(const std::string& i_tzid, const QorDateTi
     if (const auto it = known.find(key); it != known.end())
         return it->second;
     const std::optional<int> offset =
-        platform::tzProvider().zoneOffsetAtLocalTime(systemNameOf(i_tzid), i_reading.toSystemTime());
+        platform::tzProvider().zoneOffsetAtLocalTime(storedZoneSystemName(i_tzid), i_reading.toSystemTime());
     known.emplace(std::move(key), offset);
     return offset;
 }

@@ -9,9 +9,11 @@
 // system's zone data, which follow the zones' rules as the world changes them; the tables serve
 // only zones the system does not know.
 
+// The name by which the system knows the event's zone: a key's name in the tables ("GMT" as
+// "GMT Standard Time", London's zone), else the text itself.
+std::string storedZoneSystemName(const std::string& i_tzid);
 // The offset east of UTC in minutes of the event's zone at a reading of that zone's clock, by the
-// system's zone data; nothing when the system does not know the zone. A key is asked for by its
-// name in the tables ("GMT" as "GMT Standard Time", London's zone).
+// system's zone data (by storedZoneSystemName); nothing when the system does not know the zone.
 std::optional<int> storedZoneOffsetAt(const std::string& i_tzid, const QorDateTime& i_reading);
 // The reading of the event's zone's clock at a local moment; nothing when the system does not know
 // the zone.

@@ -66,6 +66,18 @@ void TimeZoneRule::setRrulesFromSystem(bool i_daylight)
     to.wMinute = from.wMinute;
 }
 
+void TimeZoneRule::setFromZoneRuleInfo(const platform::ZoneRuleInfo& i_info, const std::string& i_tzid)
+{
+    tzidStr = i_tzid;
+    rruleStd = i_info.standardDate;
+    rruleDl = i_info.daylightDate;
+    stdDtStart = QorDateTime(i_info.standardDate);
+    dlDtStart = QorDateTime(i_info.daylightDate);
+    hasTimeZoneSummerTime = i_info.daylightDate.wDay != 0 && i_info.daylightBias != i_info.standardBias;
+    stdTzOffsetMin = -(i_info.bias + i_info.standardBias);
+    dlTzOffsetMin = hasTimeZoneSummerTime ? -(i_info.bias + i_info.daylightBias) : stdTzOffsetMin;
+}
+
 bool TimeZoneRule::haveSameSwitchDates(const TimeZoneRule& i_other) const
 {
     const auto sameDates = [](const SysTime& i_a, const SysTime& i_b) {

@@ -2,6 +2,7 @@
 
 #include "datetime/QorDateTime.h"
 #include "platform/SysTime.h"
+#include "platform/TzProvider.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     // Takes month, weekday, occurrence, hour and minute of the system's daylight switch into
     // rruleDl (i_daylight true) or of its standard switch into rruleStd.
     void setRrulesFromSystem(bool i_daylight);
+    // The rule of a zone as the system describes it, named i_tzid.
+    void setFromZoneRuleInfo(const platform::ZoneRuleInfo& i_info, const std::string& i_tzid);
 
     // Debug text: identifier, the two start members and the two offsets, one line each.
     std::string getDumpStr() const;
@@ -53,6 +56,9 @@ public:
     // The block of mode 1 with its first switches in i_firstYear; for the home zone before 1996
     // with the earlier end of summer time that getUtcOffsetAt applies in those years.
     std::string getVTimezoneStrFrom(int i_firstYear) const;
+    // The block with i_earlierParts (STANDARD and DAYLIGHT parts of earlier years) before the
+    // rule's own parts from i_firstYear on; a rule without summer time from that year's first day.
+    std::string getVTimezoneStrAfter(const std::string& i_earlierParts, int i_firstYear) const;
     // 1996 for European zones (and offsets of 0 to 2 hours), else 1601.
     int getFirstRuleYear() const;
     // The switch of the year, with time; 1.1.1601 0:00 for a rule without that switch.

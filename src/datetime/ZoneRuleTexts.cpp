@@ -242,27 +242,34 @@ std::string TimeZoneRule::getVTimezoneStrFrom(int i_firstYear) const
     std::string earlyEnd = icalRruleLine(earlyRule);
     // A COUNT, as readers that cannot take an UTC UNTIL beside a local DTSTART read it too.
     earlyEnd.insert(earlyEnd.size() - 1, ";COUNT=" + intToStr(1996 - i_firstYear));
-    const std::string earlyPart = "BEGIN:STANDARD\n" + icalDtStartLine(earlyStart) + earlyEnd + "TZOFFSETFROM:" +
-                                  icalOffsetStr(dlTzOffsetMin) + "\nTZOFFSETTO:" + icalOffsetStr(stdTzOffsetMin) +
-                                  "\nEND:STANDARD\n";
+    const std::string earlyPart = icalZonePartStr(false, earlyStart, earlyEnd, dlTzOffsetMin, stdTzOffsetMin);
     return vTimezoneText(getStdStartInYear(1996), getDlStartInYear(i_firstYear), earlyPart);
+}
+
+std::string TimeZoneRule::getVTimezoneStrAfter(const std::string& i_earlierParts, int i_firstYear) const
+{
+    if (!hasTimeZoneSummerTime)
+        return vTimezoneText(QorDateTime(i_firstYear, 1, 1, 0, 0), QorDateTime(nullDate), i_earlierParts);
+    return vTimezoneText(getStdStartInYear(i_firstYear), getDlStartInYear(i_firstYear), i_earlierParts);
 }
 
 std::string TimeZoneRule::vTimezoneText(const QorDateTime& i_stdStart, const QorDateTime& i_dlStart,
                                         const std::string& i_earlierParts) const
 {
-    std::string text = "BEGIN:VTIMEZONE\nTZID:" + tzidStr + "\n" + i_earlierParts + "BEGIN:STANDARD\n" +
-                       icalDtStartLine(i_stdStart);
+    std::string text = "BEGIN:VTIMEZONE\nTZID:" + tzidStr + "\n" + i_earlierParts +
+                       icalZonePartStr(false, i_stdStart, hasTimeZoneSummerTime ? icalRruleLine(rruleStd) : "",
+                                       dlTzOffsetMin, stdTzOffsetMin);
     if (hasTimeZoneSummerTime)
-        text += icalRruleLine(rruleStd);
-    text += "TZOFFSETFROM:" + icalOffsetStr(dlTzOffsetMin) + "\nTZOFFSETTO:" + icalOffsetStr(stdTzOffsetMin) +
-            "\nEND:STANDARD\n";
-    if (hasTimeZoneSummerTime) {
-        text += "BEGIN:DAYLIGHT\n" + icalDtStartLine(i_dlStart) + icalRruleLine(rruleDl) +
-                "TZOFFSETFROM:" + icalOffsetStr(stdTzOffsetMin) + "\nTZOFFSETTO:" + icalOffsetStr(dlTzOffsetMin) +
-                "\nEND:DAYLIGHT\n";
-    }
+        text += icalZonePartStr(true, i_dlStart, icalRruleLine(rruleDl), stdTzOffsetMin, dlTzOffsetMin);
     return text + "END:VTIMEZONE\n";
+}
+
+std::string icalZonePartStr(bool i_isDaylight, const QorDateTime& i_start, const std::string& i_rruleLine,
+                            int i_fromMin, int i_toMin)
+{
+    const std::string name = i_isDaylight ? "DAYLIGHT" : "STANDARD";
+    return "BEGIN:" + name + "\n" + icalDtStartLine(i_start) + i_rruleLine + "TZOFFSETFROM:" + icalOffsetStr(i_fromMin) +
+           "\nTZOFFSETTO:" + icalOffsetStr(i_toMin) + "\nEND:" + name + "\n";
 }
 
 std::string TimeZoneRule::getDumpStr() const

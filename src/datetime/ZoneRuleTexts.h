@@ -18,6 +18,11 @@ inline constexpr std::array<std::string_view, 8> icalWeekdayCodes{"SU", "MO", "T
 // one or without digits there.
 int getRuleStrYear(std::string_view i_ruleText);
 
+// A STANDARD or DAYLIGHT part of a VTIMEZONE: its onset, its RRULE line (empty for a single
+// onset) and the offsets in minutes east of UTC before and after it.
+std::string icalZonePartStr(bool i_isDaylight, const QorDateTime& i_start, const std::string& i_rruleLine,
+                            int i_fromMin, int i_toMin);
+
 // The VTIMEZONE block of Central European time, as the default home rule writes it.
 std::string getFixedWEuropeVTimezoneStr();
 

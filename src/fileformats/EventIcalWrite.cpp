@@ -4,6 +4,7 @@
 
 #include "datetime/QorDateTime.h"
 #include "datetime/StoredZoneOffsets.h"
+#include "datetime/SysZoneInfo.h"
 #include "datetime/ZoneConversions.h"
 #include "event/EventExportTexts.h"
 #include "event/EventTimes.h"
@@ -17,6 +18,7 @@
 #include "foundation/NumConv.h"
 #include "foundation/TextCase.h"
 #include "foundation/Utf8Conv.h"
+#include "platform/TzProvider.h"
 #include "settings/CfgVars.h"
 #include "store/ExportTimeZones.h"
 
@@ -108,8 +110,9 @@ std::string untilValue(const CDate& i_until, bool i_allDay, const IcalTimeForm& 
     return end.getIcalDateTimeNoSecStr() + "00Z";
 }
 
-// The value of the series' RRULE; empty for a unit that has none.
-std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& i_form)
+// The value of the series' RRULE; empty for a unit that has none. Weekday and day of the month
+// are those of the written start (i_start), whose zone's days the series repeats on.
+std::string rruleValue(const Event& i_event, const CDate& i_start, bool i_allDay, const IcalTimeForm& i_form)
 {
     const std::string n = intToStr(i_event.interval);
     std::string rule;
@@ -118,18 +121,18 @@ std::string rruleValue(const Event& i_event, bool i_allDay, const IcalTimeForm& 
         rule = "DAILY;INTERVAL=" + n;
         break;
     case DATE_UNIT_WEEK:
-        rule = "WEEKLY;BYDAY=" + weekdayCode(i_event.startDate);
+        rule = "WEEKLY;BYDAY=" + weekdayCode(i_start);
         if (i_event.interval > 1)
             rule += ";INTERVAL=" + n;
         break;
     case DATE_UNIT_MONTH:
         rule = "MONTHLY;INTERVAL=" + n;
-        if (const std::string monthEnd = icalMonthEndDayParts(i_event.startDate.getDay()); !monthEnd.empty())
+        if (const std::string monthEnd = icalMonthEndDayParts(i_start.getDay()); !monthEnd.empty())
             rule += ";" + monthEnd;
         break;
     case DATE_UNIT_YEAR:
         rule = "YEARLY;INTERVAL=" + n;
-        if (const std::string lastOfFebruary = icalFeb29YearlyParts(i_event.startDate); !lastOfFebruary.empty())
+        if (const std::string lastOfFebruary = icalFeb29YearlyParts(i_start); !lastOfFebruary.empty())
             rule += ";" + lastOfFebruary;
         break;
     default:
@@ -228,6 +231,51 @@ bool convertToOwnZone(const Event& i_event, LocalSpan& io_span, const IcalExport
     return true;
 }
 
+// The last year of the event's times: a series without end is given fifty years, after which the
+// zone's present rule carries on. A year more for the zone's clock, which may read the next day.
+int lastYearOf(const Event& i_event, bool i_asSeries, const QorDateTime& i_end)
+{
+    constexpr int endlessYears = 50;
+    if (!i_asSeries)
+        return i_end.getDate().getYear();
+    const CDate last = i_event.serDef->getLastSubEventDate();
+    if (last.isNullDate() || last == maxDate)
+        return i_end.getDate().getYear() + endlessYears;
+    return std::max(last.getYear() + 1, i_end.getDate().getYear());
+}
+
+// The span in the zone the system knows that the event keeps without a rule text of its own (a
+// zone the file named without defining it), other than UTC; false otherwise. The file takes the
+// zone's block for the years of the event, under its system name. A zone without summer time
+// too: in UTC a monthly series would repeat on UTC's days, not on the zone's.
+bool convertToSystemZone(const Event& i_event, bool i_asSeries, LocalSpan& io_span, const IcalExportContext& i_context,
+                         std::string& o_zoneName)
+{
+    if (i_event.tzid.empty() || !i_event.tzData.empty())
+        return false;
+    const std::optional<QorDateTime> start = storedZoneReadingAt(i_event.tzid, io_span.start);
+    const std::optional<QorDateTime> end = storedZoneReadingAt(i_event.tzid, io_span.end);
+    if (!start || !end)
+        return false;
+    const std::string systemName = storedZoneSystemName(i_event.tzid);
+    const std::string tzid = platform::tzProvider().zoneNameOf(systemName);
+    const int firstYear = start->getDate().getYear();
+    const int lastYear = lastYearOf(i_event, i_asSeries, *end);
+    // UTC's clock is written as UTC; a TZID of a block the header wrote names that block's zone.
+    const bool keepsUtc = storedZoneOffsetAt(i_event.tzid, *start) == 0 &&
+                          platform::tzProvider().zoneOffsetChanges(systemName, firstYear, lastYear).empty();
+    if (keepsUtc || i_context.zoneBlockNames.contains(tzid) || !readRegTimeZoneTzi(systemName).found)
+        return false;
+    SystemZoneYears& years =
+        i_context.systemZones.try_emplace(tzid, SystemZoneYears{systemName, firstYear, lastYear}).first->second;
+    years.firstYear = std::min(years.firstYear, firstYear);
+    years.lastYear = std::max(years.lastYear, lastYear);
+    io_span.start = *start;
+    io_span.end = *end;
+    o_zoneName = tzid;
+    return true;
+}
+
 // A zone the event keeps without a rule text of its own (UTC, a zone the file named without
 // defining it) that has no summer time.
 bool keepsOneOffsetWithoutRule(const Event& i_event)
@@ -237,9 +285,9 @@ bool keepsOneOffsetWithoutRule(const Event& i_event)
 }
 
 // The time form of a timed event, its span converted to it. A series keeps its local time across
-// the summer-time switches and its weekday only in a zone: it is written in its own zone, else in
-// the local one, in every time form but the floating one (in UTC only where the file takes no
-// block of the local zone).
+// the summer-time switches and its weekday only in a zone: it is written in its own zone (that of
+// its rule text, else the system's of its name), else in the local one, in every time form but
+// the floating one (in UTC only where the file takes no block of the local zone).
 IcalTimeForm timeFormOf(const Event& i_event, bool i_asSeries, LocalSpan& io_span, const IcalExportContext& i_context)
 {
     IcalTimeForm form;
@@ -247,7 +295,8 @@ IcalTimeForm timeFormOf(const Event& i_event, bool i_asSeries, LocalSpan& io_spa
     const bool inZone = format == 3 || (i_asSeries && format != 0);
     if (format == 0) {
         form.kind = IcalTimeForm::floating;
-    } else if ((format == 2 || inZone) && convertToOwnZone(i_event, io_span, i_context, form.zoneName)) {
+    } else if ((format == 2 || inZone) && (convertToOwnZone(i_event, io_span, i_context, form.zoneName) ||
+                                           convertToSystemZone(i_event, i_asSeries, io_span, i_context, form.zoneName))) {
         form.kind = IcalTimeForm::zone;
     } else if (i_asSeries && keepsOneOffsetWithoutRule(i_event)) {
         // Such a series keeps its moment in UTC: written in the local zone it would take the
@@ -359,7 +408,7 @@ bool Event::writeIcalVEvent(std::ostream& o_out, int i_seriesMode, const IcalExp
         form = timeFormOf(*this, asSeries, span, i_context);
     }
     if (asSeries) {
-        const std::string rule = rruleValue(*this, allDay, form);
+        const std::string rule = rruleValue(*this, allDay ? startDate : span.start.getDate(), allDay, form);
         if (!rule.empty())
             writeIcalLine(o_out, "RRULE:" + rule);
         serDef->isWrittenToFile = true;

@@ -2,8 +2,16 @@
 
 #include "datetime/TimeZoneRule.h"
 
+#include <map>
 #include <set>
 #include <string>
+
+// A zone the system knows that written times named: its name there and the years of those times.
+struct SystemZoneYears {
+    std::string zoneName;
+    int firstYear = 0;
+    int lastYear = 0;
+};
 
 // What every VEVENT of one iCal export shares, taken once when the export begins: the moment of
 // the export in UTC from the clock, the time form of the settings, the zone the program's local
@@ -18,7 +26,8 @@ struct IcalExportContext {
     // The zone of the program's local times: the home zone when doAlwaysUseHomeTimeZone is on,
     // else the computer's zone, named by its key name.
     TimeZoneRule localZone;
-    // The TZIDs of the VTIMEZONE blocks written: a DTSTART or DTEND names no other.
+    // The TZIDs of the VTIMEZONE blocks of the zone rules written: a DTSTART or DTEND names no
+    // other but those of systemZones.
     std::set<std::string> zoneBlockNames;
 
     // Series may be written in the local zone (time forms 1 and 2 with series written as series):
@@ -27,6 +36,9 @@ struct IcalExportContext {
     // A written time named the local zone, so the file needs its block. Noted by the VEVENT
     // writer, which is handed the context to read.
     mutable bool hasNamedLocalZone = false;
+    // The zones the system knows that written times named, by TZID: the file takes a block of each
+    // for the years of those times. Noted by the VEVENT writer.
+    mutable std::map<std::string, SystemZoneYears> systemZones;
     // The UIDs the file holds, lower-cased as readers compare them: no two VEVENTs share one, which
     // other calendars would merge into one event. Noted by the VEVENT writer.
     mutable std::set<std::string> writtenUids;

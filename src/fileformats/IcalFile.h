@@ -48,7 +48,8 @@ public:
     void writeEmptyLine() override {}
     void writeDayBlock(const CDate&) override {}
     // The local zone's VTIMEZONE after CALSCALE when a written time named it and the header did
-    // not write it, then what followed the header, and END:VCALENDAR.
+    // not write it, the block of every zone of the system that a written time named, then what
+    // followed the header, and END:VCALENDAR.
     void writeTrailer(int i_numWritten) override;
     // What follows the header goes here until writeTrailer puts it into the file.
     std::ostream& getStream() override;

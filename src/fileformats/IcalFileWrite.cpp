@@ -2,6 +2,7 @@
 
 #include "fileformats/IcalFile.h"
 
+#include "datetime/SystemZoneBlocks.h"
 #include "event/Event.h"
 #include "fileformats/IcalTextValues.h"
 #include "foundation/Utf8Conv.h"
@@ -94,6 +95,12 @@ void IcalFile::writeTrailer(int)
     std::ostream& out = EventFile::getStream();
     if (exportContext.hasNamedLocalZone)
         writeZoneBlock(out, exportContext.localZone);
+    for (const auto& [tzid, zone] : exportContext.systemZones) {
+        // The writer named the zone only once it knew the system had its rule.
+        if (const std::optional<std::string> text =
+                systemZoneVTimezoneText(zone.zoneName, tzid, zone.firstYear, zone.lastYear))
+            writeVTimezoneText(out, *text);
+    }
     out << body.view();
     body.str({});
     writeIcalLine(out, "END:VCALENDAR");

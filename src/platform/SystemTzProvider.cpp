@@ -270,4 +270,30 @@ std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zo
     return (offsetAt(reading - candidate) == candidate ? candidate : before) / 60;
 }
 
+std::vector<ZoneOffsetChange> SystemTzProvider::zoneOffsetChanges(std::string_view i_zoneName, int i_firstYear,
+                                                                  int i_lastYear) const
+{
+    const QTimeZone zone = knownSystemZoneNamed(trimmed(i_zoneName));
+    const QDateTime from(QDate(i_firstYear, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime to(QDate(i_lastYear + 1, 1, 1), QTime(0, 0), Qt::UTC);
+    std::vector<ZoneOffsetChange> changes;
+    if (!zone.isValid() || !from.isValid() || !to.isValid())
+        return changes;
+    for (const QTimeZone::OffsetData& transition : zone.transitions(from, to.addSecs(-1))) {
+        const int before = zone.offsetFromUtc(transition.atUtc.addSecs(-1));
+        // Qt also lists changes of a zone's abbreviation alone.
+        if (before == transition.offsetFromUtc)
+            continue;
+        const QDateTime reading = transition.atUtc.addSecs(before);
+        ZoneOffsetChange change;
+        change.readingBefore = SysTime{reading.date().year(), reading.date().month(), reading.date().dayOfWeek() % 7,
+                                       reading.date().day(), reading.time().hour(), reading.time().minute(), 0, 0};
+        change.offsetBeforeMin = before / 60;
+        change.offsetAfterMin = transition.offsetFromUtc / 60;
+        change.isDaylightAfter = transition.daylightTimeOffset != 0;
+        changes.push_back(change);
+    }
+    return changes;
+}
+
 }  // namespace platform

@@ -20,6 +20,8 @@ public:
     ZoneRuleInfo computerZoneInfo() const override;
     std::optional<ZoneRuleInfo> findZone(std::string_view i_keyName) const override;
     std::optional<int> zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const override;
+    std::vector<ZoneOffsetChange> zoneOffsetChanges(std::string_view i_zoneName, int i_firstYear,
+                                                    int i_lastYear) const override;
 };
 
 // The tz name of the computer's zone (or the POSIX rule that TZ holds).

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,16 @@ struct ZoneRuleInfo {
     SysTime daylightDate;
     std::string standardName;
     std::string daylightName;
+};
+
+// A change of a zone's offset: the zone's clock reading at the change, read in the offset before it.
+struct ZoneOffsetChange {
+    SysTime readingBefore;
+    // Minutes east of UTC before and after the change.
+    int offsetBeforeMin = 0;
+    int offsetAfterMin = 0;
+    // The offset after it is summer time.
+    bool isDaylightAfter = false;
 };
 
 // The computer's time zone and the zone rules the system knows, by the Windows key names of the
@@ -48,6 +59,11 @@ public:
     // does not list the name, nor for a Windows name the tz zone it stands for: such names are the
     // program's tables' to answer.
     virtual std::optional<int> zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const = 0;
+    // The changes of the zone's offset from the start of i_firstYear to the end of i_lastYear (UTC),
+    // in their order, by the system's whole history of the zone (its zone file, then its POSIX
+    // rule); names as for zoneOffsetAtLocalTime. None for a name the system does not list.
+    virtual std::vector<ZoneOffsetChange> zoneOffsetChanges(std::string_view i_zoneName, int i_firstYear,
+                                                            int i_lastYear) const = 0;
 };
 
 // The provider in use: the system's unless a test has installed another one.

@@ -30,6 +30,7 @@ public:
 
     // Zones by name are the system's business; the fake knows none.
     std::optional<int> zoneOffsetAtLocalTime(std::string_view, const SysTime&) const override { return std::nullopt; }
+    std::vector<platform::ZoneOffsetChange> zoneOffsetChanges(std::string_view, int, int) const override { return {}; }
 
     // Makes the zone the computer's and lists it.
     void setComputerZone(const std::string& i_keyName, const platform::ZoneRuleInfo& i_info)

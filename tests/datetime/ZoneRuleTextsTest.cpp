@@ -2,6 +2,7 @@
 
 #include "common/FakeTzProvider.h"
 #include "datetime/LocalTimeZone.h"
+#include "datetime/SystemZoneBlocks.h"
 #include "foundation/NumConv.h"
 #include "ZoneStateGuard.h"
 
@@ -345,4 +346,43 @@ TEST(ZoneRuleText, DumpText)
                                                 "dlDtStart = 20240331T0200\n"
                                                 "stdTzOffsetMin = 60\n"
                                                 "dlTzOffsetMin = 120\n");
+}
+
+// Blocks of zones by the system's zone data: a zone that follows its present rule in every year
+// asked for has that rule's parts alone, from the year before the first; Cairo, without summer
+// time up to 2022 and with a switch in 2024 that its rule's weekday form cannot name (after the
+// last Thursday of October, on 1 November), has its offset and its changes one part each up to
+// 2024, then its rule from 2025; a zone without summer time one part; a name the system does not
+// know none.
+TEST(SystemZoneBlock, PartsOfTheSystemsChangesThenTheZonesRule)
+{
+    EXPECT_EQ(linesOf(systemZoneVTimezoneText("Australia/Sydney", "Australia/Sydney", 2027, 2028).value_or("")),
+              (std::vector<std::string>{"BEGIN:VTIMEZONE", "TZID:Australia/Sydney", "BEGIN:STANDARD",
+                                        "DTSTART:20260405T030000", "RRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=4",
+                                        "TZOFFSETFROM:+1100", "TZOFFSETTO:+1000", "END:STANDARD", "BEGIN:DAYLIGHT",
+                                        "DTSTART:20261004T020000", "RRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=10",
+                                        "TZOFFSETFROM:+1000", "TZOFFSETTO:+1100", "END:DAYLIGHT", "END:VTIMEZONE"}));
+    const auto part = [](const char* i_name, const char* i_start, const char* i_from, const char* i_to) {
+        return std::vector<std::string>{std::string("BEGIN:") + i_name, std::string("DTSTART:") + i_start,
+                                        std::string("TZOFFSETFROM:") + i_from, std::string("TZOFFSETTO:") + i_to,
+                                        std::string("END:") + i_name};
+    };
+    std::vector<std::string> cairo{"BEGIN:VTIMEZONE", "TZID:Kairo"};
+    for (const auto& lines : {part("STANDARD", "20200101T000000", "+0200", "+0200"),
+                              part("DAYLIGHT", "20230428T000000", "+0200", "+0300"),
+                              part("STANDARD", "20231027T000000", "+0300", "+0200"),
+                              part("DAYLIGHT", "20240426T000000", "+0200", "+0300"),
+                              part("STANDARD", "20241101T000000", "+0300", "+0200")})
+        cairo.insert(cairo.end(), lines.begin(), lines.end());
+    for (const char* line : {"BEGIN:STANDARD", "DTSTART:20251031T000000", "RRULE:FREQ=YEARLY;BYDAY=-1FR;BYMONTH=10",
+                             "TZOFFSETFROM:+0300", "TZOFFSETTO:+0200", "END:STANDARD", "BEGIN:DAYLIGHT",
+                             "DTSTART:20250425T000000", "RRULE:FREQ=YEARLY;BYDAY=-1FR;BYMONTH=4", "TZOFFSETFROM:+0200",
+                             "TZOFFSETTO:+0300", "END:DAYLIGHT", "END:VTIMEZONE"})
+        cairo.emplace_back(line);
+    EXPECT_EQ(linesOf(systemZoneVTimezoneText("Africa/Cairo", "Kairo", 2021, 2024).value_or("")), cairo);
+    EXPECT_EQ(linesOf(systemZoneVTimezoneText("Asia/Kolkata", "Asia/Kolkata", 2027, 2027).value_or("")),
+              (std::vector<std::string>{"BEGIN:VTIMEZONE", "TZID:Asia/Kolkata", "BEGIN:STANDARD",
+                                        "DTSTART:20260101T000000", "TZOFFSETFROM:+0530", "TZOFFSETTO:+0530",
+                                        "END:STANDARD", "END:VTIMEZONE"}));
+    EXPECT_FALSE(systemZoneVTimezoneText("Foo", "Foo", 2027, 2027).has_value());
 }

@@ -58,6 +58,21 @@ protected:
         return file;
     }
 
+    // Every record the calendar shows in the period, sorted, as subject and YYYYMMDDTHHMM.
+    Lines shownStarts(const CDate& i_first, const CDate& i_last)
+    {
+        showPeriod(i_first, i_last);
+        Lines shown;
+        for (int i = 0; i <= lastDispEvtIdx; ++i) {
+            const Event& record = dispEvtArray[i];
+            shown.push_back(record.text + " " + compactMoment(QorDateTime(record.startDate, record.getShownStartTime(), true)));
+        }
+        return sorted(shown);
+    }
+
+    Lines checkExportsAgainstImportedFile(const std::string& i_calendar, const CDate& i_first, const CDate& i_last,
+                                          std::size_t i_atLeast);
+
     const ScopedTimeZone tz{"Europe/Berlin"};
     IcalTestState icalState;
     IcalExportSettings exportSettings;
@@ -199,14 +214,7 @@ TEST_F(IcalExportSeries, ASeriesOfAnotherZoneRepeatsAsTheCalendarShowsIt)
 
     const CDate first(1, 1, 2026);
     const CDate last(31, 12, 2026);
-    showPeriod(first, last);
-    Lines shown;
-    for (int i = 0; i <= lastDispEvtIdx; ++i) {
-        const Event& record = dispEvtArray[i];
-        const std::string time = record.startTime.getTimeStr();
-        shown.push_back(record.text + " " + compactDay(record.startDate) + "T" + time.substr(0, 2) + time.substr(3, 2));
-    }
-    shown = sorted(shown);
+    const Lines shown = shownStarts(first, last);
     for (const char* moment : {"Taeglich 20260309T1350", "Taeglich 20260329T1450", "Woechentlich 20261026T1350",
                                "Woechentlich 20261102T1450"})
         EXPECT_EQ(std::count(shown.begin(), shown.end(), moment), 1) << moment;
@@ -266,13 +274,7 @@ TEST_F(IcalExportSeries, SeriesStartedInUtcOrEndedByAnUntilMomentRepeatAsDateuti
     const CDate last(31, 12, 2027);
     const Lines expected =
         sorted(runTestScript("ical_occurrences.py", {source.string(), compactDay(first), compactDay(last)}));
-    showPeriod(first, last);
-    Lines shown;
-    for (int i = 0; i <= lastDispEvtIdx; ++i) {
-        const Event& record = dispEvtArray[i];
-        shown.push_back(record.text + " " + compactMoment(QorDateTime(record.startDate, record.getShownStartTime(), true)));
-    }
-    EXPECT_EQ(sorted(shown), expected);
+    EXPECT_EQ(shownStarts(first, last), expected);
 
     for (const int timeForm : {1, 2, 3}) {
         SCOPED_TRACE("time form " + std::to_string(timeForm));
@@ -575,4 +577,179 @@ TEST_F(IcalExportSeries, AYearlySeriesFrom29FebruaryFallsOnTheLastDayOfFebruaryI
     EXPECT_EQ((*read)[1].text, "Jahrestag");
     EXPECT_EQ((*read)[1].startDate, CDate(29, 2, 2024));
     EXPECT_EQ(getImportNotices(ImportNoticeKind::recurrenceIncomplete).count, 0);
+}
+
+
+namespace {
+
+// The stored start of every record by subject, as YYYYMMDDTHHMM.
+std::map<std::string, std::string> startsBySubject(const EventRecords& i_records)
+{
+    std::map<std::string, std::string> starts;
+    for (const Event& record : i_records)
+        starts[record.text] = compactMoment(QorDateTime(record.startDate, record.startTime, true));
+    return starts;
+}
+
+}  // namespace
+
+// Imports the calendar into the calendar shown, exports it in both time forms that write zones
+// and checks each export: read through its own blocks by python3-icalendar and dateutil, its
+// occurrences from i_first to i_last are those of the imported file (more than i_atLeast), libical
+// reads it, and its import gives every series the start the first import gave. Gives the lines of
+// the last export.
+Lines IcalExportSeries::checkExportsAgainstImportedFile(const std::string& i_calendar, const CDate& i_first,
+                                                        const CDate& i_last, std::size_t i_atLeast)
+{
+    // Day 29 to 31 only in the months that have it, as RFC 5545 says.
+    CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
+    refreshLocalTimeZone(true);
+    const std::filesystem::path source = dir / "named-zones.ics";
+    const std::optional<EventRecords> imported = writeAndReadIcalFile(i_calendar, source);
+    EXPECT_TRUE(imported.has_value());
+    if (!imported)
+        return {};
+    for (const Event& event : *imported)
+        store(event);
+    const std::string first = compactDay(i_first);
+    const std::string last = compactDay(i_last);
+    const Lines truth = sorted(runTestScript("ical_occurrences.py", {source.string(), first, last}));
+    EXPECT_GT(truth.size(), i_atLeast);
+    Lines lines;
+    for (const int timeForm : {2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        const std::filesystem::path file = exportAll(timeForm);
+        lines = icalLogicalLines(readFileBytes(file));
+        const Lines exported = sorted(runTestScript("ical_occurrences.py", {file.string(), first, last, "blocks"}));
+        Lines differing;
+        std::ranges::set_symmetric_difference(exported, truth, std::back_inserter(differing));
+        EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
+        EXPECT_FALSE(readWithLibical(file).empty()) << "libical reads it without errors";
+
+        int numNormal = 0;
+        int numSerial = 0;
+        const std::optional<EventRecords> again = readIcalFile(file, numNormal, numSerial);
+        EXPECT_TRUE(again.has_value());
+        if (again) {
+            EXPECT_EQ(startsBySubject(*again), startsBySubject(*imported));
+        }
+    }
+    return lines;
+}
+
+// Series that a file names a zone for without defining it, in zones on both sides of Berlin with
+// and without summer time, started in UTC, near midnight, daily, weekly and monthly on the 29th
+// to 31st, and the weekly series of every zone whose summer time is its own: in both time forms
+// that write zones, each is written in its own zone (its block built from the system's zone data)
+// or in UTC, and its occurrences, read through the file's own blocks, are those of the imported
+// file by zoneinfo and dateutil. The import of the export gives the same moments again.
+TEST_F(IcalExportSeries, SeriesOfZonesTheFileOnlyNamedReadAsTheImportedFileSays)
+{
+    struct Kind {
+        const char* name;
+        const char* firstDay;
+        const char* rrule;
+    };
+    const Kind kinds[] = {{"Taeglich", "20270105", "FREQ=DAILY;COUNT=400"},
+                          {"Woechentlich", "20270105", "FREQ=WEEKLY;COUNT=60"},
+                          {"Am29", "20270129", "FREQ=MONTHLY;COUNT=14"},
+                          {"Am30", "20270130", "FREQ=MONTHLY;COUNT=14"},
+                          {"Am31", "20270131", "FREQ=MONTHLY;COUNT=14"}};
+    std::string body;
+    int uid = 0;
+    const auto addSeries = [&](const std::string& i_subject, const std::string& i_start, const std::string& i_rrule) {
+        body += icalEvent("UID:" + std::to_string(++uid) + "\r\nSUMMARY:" + i_subject + "\r\n" + i_start +
+                          "\r\nRRULE:" + i_rrule + "\r\n");
+    };
+    for (const char* zone : {"Australia/Sydney", "Pacific/Auckland", "Pacific/Honolulu", "Pacific/Kiritimati",
+                             "America/New_York", "Africa/Cairo", "UTC", ""}) {
+        for (const char* time : {"003000", "083000", "093000", "233000"}) {
+            for (const Kind& kind : kinds) {
+                const std::string start = std::string(kind.firstDay) + "T" + time;
+                const std::string zoneName = *zone == 0 ? "UTC-Start" : zone;
+                addSeries(zoneName + "-" + time + "-" + kind.name,
+                          *zone == 0 ? "DTSTART:" + start + "Z" : std::string("DTSTART;TZID=") + zone + ":" + start,
+                          kind.rrule);
+            }
+        }
+    }
+    for (const char* zone : {"Australia/Sydney", "Africa/Cairo", "America/New_York", "America/St_Johns",
+                             "Europe/London", "Asia/Kolkata", "Pacific/Auckland", "America/Santiago"})
+        addSeries(std::string(zone) + "-Woche", std::string("DTSTART;TZID=") + zone + ":20270106T120000",
+                  "FREQ=WEEKLY;COUNT=52");
+    const Lines lines = checkExportsAgainstImportedFile(icalCalendar(body), CDate(1, 1, 2027), CDate(31, 3, 2028), 16000);
+    for (const char* zone : {"Australia/Sydney", "Africa/Cairo", "America/St_Johns", "America/Santiago",
+                             "Europe/London", "Asia/Kolkata", "Pacific/Honolulu"})
+        EXPECT_EQ(std::ranges::count(lines, std::string("TZID:") + zone), 1) << zone;
+    // UTC's series go out in UTC: daily and weekly at 23:30, named by TZID or started in UTC.
+    const std::pair<const char*, int> starts[] = {{"DTSTART;TZID=Australia/Sydney:20270106T120000", 1},
+                                                  {"DTSTART;TZID=America/St_Johns:20270106T120000", 1},
+                                                  {"DTSTART;TZID=Pacific/Honolulu:20270105T233000", 2},
+                                                  {"DTSTART:20270105T233000Z", 4}};
+    for (const auto& [start, count] : starts)
+        EXPECT_EQ(std::ranges::count(lines, std::string(start)), count) << start;
+}
+
+// Zones whose rules were others in earlier years (Cairo without summer time up to 2022, New York
+// before 2007) or whose switch the yearly rule cannot always name (Cairo's after the last
+// Thursday of October, Santiago's after the first Saturday of September), and single events of
+// zones the file only named, in winter and summer: read through the file's own blocks, as the
+// imported file says.
+TEST_F(IcalExportSeries, ZonesOfEarlierRulesAndSingleEventsReadAsTheImportedFileSays)
+{
+    const std::string body =
+        icalEvent("UID:1\r\nSUMMARY:Kairo\r\nDTSTART;TZID=Africa/Cairo:20210107T233000\r\n"
+                  "RRULE:FREQ=WEEKLY;COUNT=230\r\n") +
+        icalEvent("UID:2\r\nSUMMARY:NewYork\r\nDTSTART;TZID=America/New_York:20060101T013000\r\n"
+                  "RRULE:FREQ=DAILY;COUNT=1000\r\n") +
+        icalEvent("UID:3\r\nSUMMARY:Santiago\r\nDTSTART;TZID=America/Santiago:20240106T233000\r\n"
+                  "RRULE:FREQ=WEEKLY\r\n") +
+        icalEvent("UID:4\r\nSUMMARY:SydneyJanuar\r\nDTSTART;TZID=Australia/Sydney:20270115T120000\r\n"
+                  "DTEND;TZID=Australia/Sydney:20270115T130000\r\n") +
+        icalEvent("UID:5\r\nSUMMARY:SydneyJuli\r\nDTSTART;TZID=Australia/Sydney:20270715T120000\r\n") +
+        icalEvent("UID:6\r\nSUMMARY:NewYorkMaerz\r\nDTSTART;TZID=America/New_York:20270320T120000\r\n") +
+        icalEvent("UID:7\r\nSUMMARY:StJohns\r\nDTSTART;TZID=America/St_Johns:20271101T120000\r\n");
+    const Lines lines = checkExportsAgainstImportedFile(icalCalendar(body), CDate(1, 1, 2005), CDate(31, 12, 2026), 1300);
+    for (const char* start : {"DTSTART;TZID=Australia/Sydney:20270115T120000",
+                              "DTEND;TZID=Australia/Sydney:20270115T130000",
+                              "DTSTART;TZID=Australia/Sydney:20270715T120000",
+                              "DTSTART;TZID=America/New_York:20270320T120000",
+                              "DTSTART;TZID=America/St_Johns:20271101T120000"})
+        EXPECT_EQ(std::ranges::count(lines, std::string(start)), 1) << start;
+    // Cairo's block names the years without summer time one offset at a time.
+    EXPECT_EQ(std::ranges::count(lines, std::string("DTSTART:20200101T000000")), 1);
+}
+
+// Occurrences of series in zones the file only named, written one by one from the shown view
+// across the switches of Europe, Sydney, New York and Cairo: read through the file's own blocks,
+// each is where the calendar shows it.
+TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
+{
+    const std::string body =
+        icalEvent("UID:1\r\nSUMMARY:Sydney\r\nDTSTART;TZID=Australia/Sydney:20270320T093000\r\n"
+                  "DTEND;TZID=Australia/Sydney:20270320T100000\r\nRRULE:FREQ=DAILY;COUNT=30\r\n") +
+        icalEvent("UID:2\r\nSUMMARY:NewYork\r\nDTSTART;TZID=America/New_York:20270301T233000\r\n"
+                  "RRULE:FREQ=WEEKLY;COUNT=10\r\n") +
+        icalEvent("UID:3\r\nSUMMARY:Kairo\r\nDTSTART;TZID=Africa/Cairo:20270420T233000\r\n"
+                  "RRULE:FREQ=DAILY;COUNT=15\r\n");
+    refreshLocalTimeZone(true);
+    const std::optional<EventRecords> imported = writeAndReadIcalFile(icalCalendar(body), dir / "named.ics");
+    ASSERT_TRUE(imported.has_value());
+    for (const Event& event : *imported)
+        store(event);
+    const Lines shown = shownStarts(CDate(1, 3, 2027), CDate(31, 5, 2027));
+    ASSERT_EQ(shown.size(), 55U);
+    // The view's records, marked as a user marks them for the export.
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        dispEvtArray[i].isSelected = true;
+    exporter.takeSources(&doc, &view.selection);
+    for (const int timeForm : {2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        CfgVars::icalExpTimeFmt = timeForm;
+        const std::filesystem::path file = dir / ("einzeln-" + std::to_string(timeForm) + ".ics");
+        ASSERT_TRUE(exporter.writeEvents(file.string(), ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, 1, false, false));
+        EXPECT_EQ(sorted(runTestScript("ical_occurrences.py", {file.string(), "20270301", "20270531", "blocks"})),
+                  shown);
+        EXPECT_EQ(std::ranges::count(icalLogicalLines(readFileBytes(file)), std::string("TZID:Australia/Sydney")), 1);
+    }
 }

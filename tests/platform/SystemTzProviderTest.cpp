@@ -6,12 +6,14 @@
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -184,4 +186,38 @@ TEST(SystemTzProvider, ZoneOffsetsAtLocalTimesByTzOrWindowsName)
         EXPECT_EQ(provider.zoneOffsetAtLocalTime(c.zoneName, local), c.offset)
             << c.zoneName << " " << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute;
     }
+}
+
+// The changes of a zone's offset in a span of years, each at its clock's reading before it: the
+// years' switches by the zone's history (Cairo without summer time in 2022, with it from 2023;
+// its switch after the last Thursday of October 2024 on 1 November), none for a zone without
+// summer time or a name the system does not list.
+TEST(SystemTzProvider, OffsetChangesOfAZoneInItsYears)
+{
+    const platform::SystemTzProvider provider;
+    const auto changesText = [&provider](const char* i_zoneName, int i_firstYear, int i_lastYear) {
+        std::vector<std::string> texts;
+        for (const platform::ZoneOffsetChange& change : provider.zoneOffsetChanges(i_zoneName, i_firstYear, i_lastYear)) {
+            const SysTime& at = change.readingBefore;
+            char text[64];
+            std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d %d>%d%s", at.wYear, at.wMonth, at.wDay, at.wHour,
+                          at.wMinute, change.offsetBeforeMin, change.offsetAfterMin,
+                          change.isDaylightAfter ? " summer" : "");
+            texts.emplace_back(text);
+        }
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(changesText("Europe/Berlin", 2027, 2027), (Texts{"20270328T0200 60>120 summer", "20271031T0300 120>60"}));
+    EXPECT_EQ(changesText("W. Europe Standard Time", 2027, 2027),
+              (Texts{"20270328T0200 60>120 summer", "20271031T0300 120>60"}));
+    EXPECT_EQ(changesText("Australia/Sydney", 2027, 2027),
+              (Texts{"20270404T0300 660>600", "20271003T0200 600>660 summer"}));
+    EXPECT_EQ(changesText("America/St_Johns", 2027, 2027),
+              (Texts{"20270314T0200 -210>-150 summer", "20271107T0200 -150>-210"}));
+    EXPECT_EQ(changesText("Africa/Cairo", 2022, 2022), Texts{});
+    EXPECT_EQ(changesText("Africa/Cairo", 2024, 2024),
+              (Texts{"20240426T0000 120>180 summer", "20241101T0000 180>120"}));
+    EXPECT_EQ(changesText("Asia/Kolkata", 2000, 2030), Texts{});
+    EXPECT_EQ(changesText("Foo", 2027, 2027), Texts{});
 }

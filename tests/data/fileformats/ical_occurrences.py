@@ -1,7 +1,9 @@
 """Prints the occurrences of every VEVENT of an iCalendar file as python3-icalendar reads it and
 dateutil's rrule expands its RRULE, one line per occurrence: SUMMARY, a blank and the start as
 YYYYMMDDTHHMM in the process's local zone (the TZ variable); a floating or all-day start as it
-stands. Arguments: the file, the first and the last day (YYYYMMDD) of the occurrences."""
+stands. Arguments: the file, the first and the last day (YYYYMMDD) of the occurrences, and
+optionally "blocks": every TZID is then read by the file's own VTIMEZONE block (icalendar's
+to_tz), also where the name is one that pytz knows, which icalendar would otherwise take."""
 
 import datetime
 import os
@@ -14,8 +16,9 @@ from dateutil.rrule import rrulestr
 
 
 def localize(zone, wall):
-    """A wall-clock time in the zone: pytz zones (icalendar's) take localize, others the tzinfo. A
-    time the zone repeats takes its first pass, as zoneinfo's fold=0 does (RFC 5545)."""
+    """A wall-clock time in the zone: pytz zones (icalendar's) take localize, others the tzinfo.
+    As RFC 5545 and zoneinfo's fold 0 have it, a repeated reading names its first pass and a
+    skipped one takes the offset before the jump."""
     if hasattr(zone, "localize"):
         try:
             return zone.localize(wall, is_dst=None)
@@ -34,16 +37,20 @@ def system_zone(event):
         return None
 
 
-def occurrences(event, begin, end):
+def occurrences(event, begin, end, blocks):
     start = event.get("DTSTART").dt
     if not isinstance(start, datetime.datetime):
         start = datetime.datetime(start.year, start.month, start.day)
     zone = start.tzinfo
+    tzid = event.get("DTSTART").params.get("TZID")
+    if blocks is not None and tzid is not None:
+        zone = blocks[str(tzid)]
     wall = start.replace(tzinfo=None)
     rule = event.get("RRULE")
     until_in_utc = rule is not None and any(
         part.startswith("UNTIL=") and part.endswith("Z") for part in rule.to_ical().decode("utf-8").split(";"))
-    named = system_zone(event) if zone else None
+    # A file read by its own blocks keeps them also for an UNTIL in UTC.
+    named = system_zone(event) if zone and blocks is None else None
     if rule is None:
         walls = [wall]
     elif until_in_utc and named:
@@ -66,14 +73,17 @@ def occurrences(event, begin, end):
     return [localize(zone, moment) if zone else moment for moment in walls]
 
 
-def main(path, first, last):
+def main(path, first, last, zones="pytz"):
     local_zone = ZoneInfo(os.environ["TZ"])
     with open(path, "rb") as source:
         calendar = icalendar.Calendar.from_ical(source.read())
+    blocks = None
+    if zones == "blocks":
+        blocks = {str(block["TZID"]): block.to_tz() for block in calendar.walk("VTIMEZONE")}
     begin = datetime.datetime.strptime(first, "%Y%m%d")
     end = datetime.datetime.strptime(last, "%Y%m%d") + datetime.timedelta(days=1)
     for event in calendar.walk("VEVENT"):
-        for moment in occurrences(event, begin, end):
+        for moment in occurrences(event, begin, end, blocks):
             # By way of UTC: Python keeps the wall-clock time when the zone is the local one, also
             # a time the clock skips.
             utc = moment.astimezone(datetime.timezone.utc) if moment.tzinfo else None
@@ -84,4 +94,4 @@ def main(path, first, last):
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:4]))
+    sys.exit(main(*sys.argv[1:5]))
