@@ -675,6 +675,71 @@ TEST_F(MainFrameTest, TrayMenuWaitsForAnOpenDialogOnlyWithTheLinesThatOpenDialog
     EXPECT_EQ(requestedProgramEnd, 0);
 }
 
+// Follows whether a window is held by a running dialog, as Qt tells it.
+class BlockedState final : public QObject {
+public:
+    explicit BlockedState(QWidget& io_window) : window(io_window) { window.installEventFilter(this); }
+    ~BlockedState() override { window.removeEventFilter(this); }
+    BlockedState(const BlockedState&) = delete;
+    BlockedState& operator=(const BlockedState&) = delete;
+
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* i_event) override
+    {
+        if (i_event->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (i_event->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return false;
+    }
+
+private:
+    QWidget& window;
+};
+
+// On an X desktop the tray icon is a window of its own, which a dialog held modal for the whole
+// program would keep from every click. Optionen opened from the tray with the window hidden holds
+// the main window only: a window of its own (standing in for the icon, which this desktop lacks)
+// still answers; "Zandrel anzeigen" brings the window back, still held, with the dialog in front.
+TEST_F(MainFrameTest, ADialogFromTheTrayHoldsTheWindowButNotTheTrayIcon)
+{
+    useCalendar("views/calendar-2024.qzv");
+    storePlacement(0, 0, 1600, 1000);
+    FwApp app;
+    ASSERT_TRUE(app.createMainWindow());
+    CMainFrame& frame = *app.getMainFrame();
+    QMenu& menu = *frame.getTrayMenu();
+    const auto choose = [&menu](int i_id) {
+        Q_EMIT menu.aboutToShow();
+        for (QAction* action : menu.actions())
+            if (action->data().toInt() == i_id && action->isEnabled())
+                action->trigger();
+    };
+    frame.hide();
+    QWidget trayIconWindow;
+    trayIconWindow.show();
+    const BlockedState frameState(frame);
+    const BlockedState iconState(trayIconWindow);
+    bool optionsShown = false;
+    whenShown<OptionsDialog>([&](OptionsDialog& io_sheet) {
+        optionsShown = true;
+        EXPECT_EQ(io_sheet.windowModality(), Qt::WindowModal);
+        EXPECT_EQ(io_sheet.windowHandle()->transientParent(), frame.windowHandle());
+        EXPECT_TRUE(frameState.blocked) << "nothing is edited behind the dialog";
+        EXPECT_FALSE(iconState.blocked) << "the tray icon answers";
+        choose(33071);
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_TRUE(frameState.blocked);
+        EXPECT_EQ(QApplication::activeModalWidget(), &io_sheet);
+        static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDCANCEL_DLGRESULT))->click();
+    });
+    choose(32774);
+    EXPECT_TRUE(optionsShown);
+    EXPECT_FALSE(frameState.blocked);
+}
+
 }  // namespace
 
 namespace {
