@@ -239,6 +239,12 @@ QWidget* CMainFrame::dialogOwner()
     return isVisible() && !isMinimized() ? this : nullptr;
 }
 
+QWidget* CMainFrame::windowBlockedByDialogs()
+{
+    // A minimized window would take a dialog made its transient along out of sight.
+    return isMinimized() ? nullptr : this;
+}
+
 void CMainFrame::focusNextPane(bool /*i_forward*/)
 {
     QWidget* const focused = QApplication::focusWidget();

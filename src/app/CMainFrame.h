@@ -57,6 +57,7 @@ public:
     void showBar(Bar i_bar, bool i_show) override;
     void focusNextPane(bool i_forward) override;
     QWidget* dialogOwner() override;
+    QWidget* windowBlockedByDialogs() override;
 
     // --- MainFrameInfo ---------------------------------------------------------------------------
     std::optional<MainWndPlacement> placement() const override;

@@ -16,6 +16,7 @@
 #include "views/PaintPassState.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -102,6 +103,12 @@ void CMainFrame::restoreFromTray()
     activateWindow();
     if (fwView != nullptr)
         fwView->setFocus();
+    // A dialog that runs comes back in front of the window it holds: opened while the window was
+    // in the tray, it is no transient the window manager keeps above it.
+    if (QWidget* const dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
 }
 
 void CMainFrame::hideWindowToTray()

@@ -59,6 +59,7 @@ platform::MsgBoxAnswer presentPlain(const platform::MsgBoxDesc& i_desc)
     box.setStandardButtons(QMessageBox::Ok);
     if (i_desc.hasInfoIcon)
         box.setIcon(QMessageBox::Information);
+    ui::blockOnlyTheMainWindow(box);
     box.exec();
     return {platform::MSGBOX_OK, false, false};
 }

@@ -25,15 +25,12 @@ namespace {
 // remembered for the way back.
 void showLastImportedList(ViewBase& io_view)
 {
+    rememberViewBeforeSpecialList();
     if (isSearchResultListMode) {
         isSearchResultListMode = false;
         io_view.resetFindState();
     }
     io_view.rememberCalendarDate(nullDate);
-    if (!isSpecialListShown()) {
-        savedActView = CfgVars::actView;
-        savedActViewCateg = CfgVars::actViewCateg;
-    }
     isLastImportListMode = true;
     io_view.switchToListView();
     if (viewIfcForControllers != nullptr)

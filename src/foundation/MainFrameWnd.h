@@ -39,6 +39,9 @@ public:
     // The window that owns the program's dialogs and boxes while none runs: they open over it and
     // share its entry in the task bar.
     virtual QWidget* dialogOwner() = 0;
+    // The window a running dialog keeps from input: the main window, on screen or in the tray;
+    // null while it is minimized (the dialogs then block the whole program).
+    virtual QWidget* windowBlockedByDialogs() = 0;
 };
 
 // The main frame; null until it exists.

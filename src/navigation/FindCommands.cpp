@@ -20,6 +20,14 @@
 int savedActView = 0;
 int savedActViewCateg = 0;
 
+void rememberViewBeforeSpecialList()
+{
+    if (isSpecialListShown())
+        return;
+    savedActView = CfgVars::actView;
+    savedActViewCateg = CfgVars::actViewCateg;
+}
+
 namespace {
 
 constexpr int demoSearchKind = 2;
@@ -65,8 +73,7 @@ void clearViewForResults(ViewBase& io_controller)
 void showResultList(ViewBase& io_controller)
 {
     clearViewForResults(io_controller);
-    savedActView = CfgVars::actView;
-    savedActViewCateg = CfgVars::actViewCateg;
+    rememberViewBeforeSpecialList();
     isSearchResultListMode = true;
     io_controller.switchToListView();
     ViewBase* shown = activeViewController != nullptr ? activeViewController : &io_controller;

@@ -13,6 +13,10 @@ class ViewBase;
 // to.
 extern int savedActView;
 extern int savedActViewCateg;
+// Keeps the current view as the one to return to, unless a special list (search result, last
+// import, cloud files) is shown already: a list opened from another returns to where the user
+// came from before the first.
+void rememberViewBeforeSpecialList();
 
 // The term of a find next or previous: asks for it in the dialog when io_term is empty or the
 // search looks for the demo events (i_kind 2), else takes the subject of i_event (io_term stays

@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 namespace ui {
 
@@ -58,6 +59,7 @@ int IdDialog::doModal()
     onInitDialog();
     applyCtlColours();
     const UnclaimedAltKeys altKeys(this);
+    blockOnlyTheMainWindow(*this);
     return exec();
 }
 
@@ -141,6 +143,22 @@ void IdDialog::closeEvent(QCloseEvent* i_event)
 void IdDialog::reject()
 {
     command(IDCANCEL_DLGRESULT);
+}
+
+void blockOnlyTheMainWindow(QDialog& io_dialog)
+{
+    QWidget* const mainWindow = mainFrameWnd != nullptr ? mainFrameWnd->windowBlockedByDialogs() : nullptr;
+    // A dialog that chose its modality itself keeps it.
+    if (mainWindow == nullptr || mainWindow->windowHandle() == nullptr ||
+        io_dialog.windowModality() != Qt::NonModal)
+        return;
+    // A dialog opened while the window is in the tray stands on its own; it still holds the
+    // window, which "Zandrel anzeigen" then brings back beneath it.
+    if (io_dialog.parentWidget() == nullptr) {
+        io_dialog.winId();
+        io_dialog.windowHandle()->setTransientParent(mainWindow->windowHandle());
+    }
+    io_dialog.setWindowModality(Qt::WindowModal);
 }
 
 QWidget* ownerOfNewDialog()

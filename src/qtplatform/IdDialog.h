@@ -61,6 +61,12 @@ protected:
 // which then stays in sight beneath it; else the main window while it is on screen; else none.
 QWidget* ownerOfNewDialog();
 
+// Makes io_dialog, before it runs, modal to the main window only (and to the dialogs it opens
+// over): the tray icon, a window of its own, still answers, as a Windows program's tray does,
+// while the user can do nothing in the window behind the dialog. Without a main window (or
+// while it is minimized) the dialog stays modal to the whole program.
+void blockOnlyTheMainWindow(QDialog& io_dialog);
+
 // Whether i_widget is the Cancel button (command 2) of the dialog it stands in.
 bool isCancelButton(const QWidget* i_widget);
 

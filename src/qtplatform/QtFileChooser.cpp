@@ -3,6 +3,7 @@
 #include "foundation/TextCase.h"
 #include "platform/XdgFolders.h"
 #include "qtplatform/GermanFileColumns.h"
+#include "qtplatform/IdDialog.h"
 #include "qtplatform/UiText.h"
 
 #include <QApplication>
@@ -67,6 +68,7 @@ void useQtsGermanDialog(QFileDialog& io_dialog)
 // The path the user accepted the dialog with; nothing when it was cancelled.
 std::optional<std::filesystem::path> runDialog(QFileDialog& io_dialog)
 {
+    ui::blockOnlyTheMainWindow(io_dialog);
     if (io_dialog.exec() != QDialog::Accepted || io_dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return std::filesystem::path(io_dialog.selectedFiles().constFirst().toStdString());

@@ -37,8 +37,12 @@ bool hasDemoEventsNow()
 void showChangedEvents()
 {
     currentDoc->rebuildEventArrays(false, true);
-    if (activeViewController != nullptr && activeViewController->getFwViewIfc() != nullptr)
+    if (activeViewController == nullptr)
+        return;
+    if (activeViewController->getFwViewIfc() != nullptr)
         activeViewController->getFwViewIfc()->invalidateAllAndUpdate(false);
+    // The selection is gone, and with it what the mode text named.
+    activeViewController->updateStatusLineClearingModeText(true);
 }
 
 }  // namespace

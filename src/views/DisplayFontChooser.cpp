@@ -2,6 +2,7 @@
 
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
+#include "qtplatform/IdDialog.h"
 #include "qtplatform/UiFont.h"
 #include "qtplatform/UiText.h"
 
@@ -29,6 +30,7 @@ std::optional<DialogFont> askInFontDialog(const DialogFont& i_current, const Fon
     initial.setStrikeOut(i_current.strikeOut);
     LimitedFontDialog dialog(initial, QApplication::activeWindow(), i_limits);
     const QFont shownAtOpen = dialog.currentFont();
+    ui::blockOnlyTheMainWindow(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QFont chosen = dialog.selectedFont();

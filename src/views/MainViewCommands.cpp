@@ -128,11 +128,9 @@ void prevAppLook()
 void showCloudCatalog(ViewBase& io_view, bool i_reopen)
 {
     const bool wasShown = isCloudFileListShown;
-    if (!isReadOnlyDataMode) {
-        if (!wasShown) {
-            savedActView = CfgVars::actView;
-            savedActViewCateg = CfgVars::actViewCateg;
-        }
+    // Inside a special list its own position is no list position to come back to.
+    if (!isReadOnlyDataMode && !isSpecialListShown()) {
+        rememberViewBeforeSpecialList();
         if (activeViewController != nullptr && CfgVars::actView == listViewNum)
             activeViewController->rememberListPosition();
     }

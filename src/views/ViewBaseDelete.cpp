@@ -80,7 +80,9 @@ void ViewBase::deleteSelectedEvents(int i_actionKind)
     currentDoc->deleteMarkedEvents(false);
     currentDoc->rebuildEventArrays(false, false);
     getFwViewIfc()->updateWindow();
-    updateStatusLine(true);
+    // The mode text named the deleted selection (a series' occurrence number): the status line
+    // follows the selection.
+    updateStatusLineClearingModeText(true);
     // A move marks the data once it has pasted them again.
     if (i_actionKind == ACTION_DELETE || i_actionKind == ACTION_CUT)
         markEventDataModified();

@@ -206,10 +206,13 @@ void ViewBase::runSearchAll(int i_kind, int i_mode, const std::string& i_term)
     if (isCloudFileListMode)
         return;
     // No search-list counters to reset: the list counts its rows anew on every paint.
-    if (CfgVars::actViewCateg == CfgVars::listViewCateg) {
-        rememberListPosition();
-    } else if (CfgVars::actViewCateg == CfgVars::calViewCateg && !isSearchResultListMode && !isLastImportListMode) {
-        setVScrollPosAndTopDate(getVScrollPos());
+    // A search from a special list keeps the position its first list remembered: the way back
+    // leads there, not into the list.
+    if (!isSpecialListShown()) {
+        if (CfgVars::actViewCateg == CfgVars::listViewCateg)
+            rememberListPosition();
+        else if (CfgVars::actViewCateg == CfgVars::calViewCateg)
+            setVScrollPosAndTopDate(getVScrollPos());
     }
     runFindAll(this, i_kind, i_mode, i_term);
     FindSettings& preset =

@@ -624,8 +624,36 @@ TEST_F(MainFrameTest, AltDragOnTheToolBarKeepsTheChangedButtons)
     EXPECT_EQ(buttonsOf(*frame.findChild<QToolBar*>()), expected) << "kept for the next start";
 }
 
+// Follows whether a window is held by a running dialog, as Qt tells it.
+class BlockedState final : public QObject {
+public:
+    explicit BlockedState(QWidget& io_window) : window(io_window) { window.installEventFilter(this); }
+    ~BlockedState() override { window.removeEventFilter(this); }
+    BlockedState(const BlockedState&) = delete;
+    BlockedState& operator=(const BlockedState&) = delete;
+
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* i_event) override
+    {
+        if (i_event->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (i_event->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return false;
+    }
+
+private:
+    QWidget& window;
+};
+
 // While a dialog is open (a reminder box shown with the window in the tray, say), the lines that
-// open a dialog or end the program wait; showing the window and closing the menu still run.
+// open a dialog or end the program wait; showing the window and closing the menu still run. On an
+// X desktop the tray icon is a window of its own, which a dialog modal to the whole program would
+// keep from every click: the dialog holds the main window only, and a window of its own (standing
+// in for the icon, which this desktop lacks) still answers. The window shown from the tray comes
+// back held, with the dialog in front.
 TEST_F(MainFrameTest, TrayMenuWaitsForAnOpenDialogOnlyWithTheLinesThatOpenDialogsOrEnd)
 {
     useCalendar("views/calendar-2024.qzv");
@@ -652,14 +680,24 @@ TEST_F(MainFrameTest, TrayMenuWaitsForAnOpenDialogOnlyWithTheLinesThatOpenDialog
     const std::vector<int> trayLines{33071, 32860, 32774, 32808, 57664, 2, 57665};
     EXPECT_EQ(enabledIds(), trayLines);
     frame.hide();
+    QWidget trayIconWindow;
+    trayIconWindow.show();
+    const BlockedState frameState(frame);
+    const BlockedState iconState(trayIconWindow);
     bool optionsShown = false;
     whenShown<OptionsDialog>([&](OptionsDialog& io_sheet) {
         optionsShown = true;
+        EXPECT_EQ(io_sheet.windowModality(), Qt::WindowModal);
+        EXPECT_EQ(io_sheet.windowHandle()->transientParent(), frame.windowHandle());
+        EXPECT_TRUE(frameState.blocked) << "nothing is edited behind the dialog";
+        EXPECT_FALSE(iconState.blocked) << "the tray icon answers";
         EXPECT_EQ(enabledIds(), (std::vector<int>{33071, 2}));
         choose(2);
         EXPECT_FALSE(frame.isVisible());
         choose(33071);
         EXPECT_TRUE(frame.isVisible()) << "the window comes back beside the dialog";
+        EXPECT_TRUE(frameState.blocked);
+        EXPECT_EQ(QApplication::activeModalWidget(), &io_sheet);
         EXPECT_FALSE(windowPlacementRestored) << "the tray leaves the recording of moves as it was";
         choose(57665);
         EXPECT_FALSE(hasExitProcedureRun()) << "the end waits for the dialog";
@@ -667,6 +705,7 @@ TEST_F(MainFrameTest, TrayMenuWaitsForAnOpenDialogOnlyWithTheLinesThatOpenDialog
     });
     choose(32774);
     EXPECT_TRUE(optionsShown);
+    EXPECT_FALSE(frameState.blocked);
     EXPECT_EQ(enabledIds(), trayLines);
     // The end command of the menu runs the orderly exit and asks for the program's end.
     CfgVars::doShowExitHint = false;
@@ -674,6 +713,7 @@ TEST_F(MainFrameTest, TrayMenuWaitsForAnOpenDialogOnlyWithTheLinesThatOpenDialog
     EXPECT_TRUE(hasExitProcedureRun());
     EXPECT_EQ(requestedProgramEnd, 0);
 }
+
 
 }  // namespace
 

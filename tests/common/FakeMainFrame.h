@@ -29,6 +29,7 @@ public:
     void showBar(Bar i_bar, bool i_show) override { (i_bar == Bar::toolBar ? toolBarShown : statusBarShown) = i_show; }
     void focusNextPane(bool i_forward) override { paneSteps += i_forward ? 1 : -1; }
     QWidget* dialogOwner() override { return ownerWindow; }
+    QWidget* windowBlockedByDialogs() override { return ownerWindow; }
 
     MainWndPlacement shown;
     std::string title;

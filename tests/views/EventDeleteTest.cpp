@@ -4,13 +4,17 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
+#include "settings/DemoEventTexts.h"
 #include "views/CalRowLayout.h"
+#include "views/DemoEventCommands.h"
 #include "views/PaintPassState.h"
 #include "views/SelectionActions.h"
 #include "views/ViewGlobals.h"
+#include "views/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -225,6 +229,50 @@ TEST_F(EventDeleteTest, TheRefreshDoesNothingWithoutACalendar)
     EXPECT_EQ(selection().getCount(), 1u);
     EXPECT_EQ(paintPassCount, 2);
     EXPECT_EQ(view.wholeInvalidations, 0);
+}
+
+
+// A delete, a cut, a move or the delete of the demo events takes the status line along with the
+// selection: the mode text that named the selected occurrence of a series goes, whichever road
+// deleted it.
+TEST_F(EventDeleteTest, TheStatusLineNamesNoDeletedOccurrence)
+{
+    RestoreOnExit<bool> hints{CfgVars::doShowGoToPartEvtWarnDlgs};
+    CfgVars::doShowGoToPartEvtWarnDlgs = false;
+    struct Case {
+        const char* road;
+        std::function<void()> run;
+        std::size_t clipped;
+    };
+    const Case cases[] = {
+        {"Entf", [this] { vert().onKeyDown(VK_DELETE, 1, 0); }, 0},
+        {"delete command", [this] { vert().deleteSelectedEvents(ACTION_DELETE); }, 0},
+        {"cut", [this] { vert().cutSelectedEvents(); }, 1},
+        {"move", [this] { vert().deleteSelectedEvents(ACTION_MOVE); }, 0},
+        {"demo events", [] { deleteDemoEvents(); }, 0},
+    };
+    storeAll({makeDatedEvent(CDate(4, 3, 2025), -1, "Arzt")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        clipboardEvtList.removeAll();
+        Event series = makeSeriesDef(CDate(3, 3, 2025), DATE_UNIT_WEEK, 1);
+        series.text = "Sport";
+        series.repType = WITHOUT_END;
+        series.extUid = "sport" + std::string(demoEventMarkerStr);
+        storeAll({series});
+        select({"Sport"});
+        vert().getNavigation().goToSeriesPartEvent(4, false);
+        ASSERT_EQ(vert().getStatusModeText(), "Teiltermin Nr. 1 der Terminserie am 03.03.2025  (Serie ohne Ende ab "
+                                              "dem 03.03.2025)");
+
+        c.run();
+        EXPECT_EQ(storedTexts(), "Arzt;");
+        EXPECT_EQ(selection().getCount(), 0u);
+        EXPECT_FALSE(vert().isStatusModeTextOn());
+        EXPECT_EQ(vert().getStatusModeText(), "");
+        EXPECT_EQ(clipboardEvtList.getCount(), c.clipped);
+        EXPECT_TRUE(state.boxes.shown().empty());
+    }
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "event/SelEvtList.h"
 #include "foundation/Cp1252.h"
 #include "foundation/Utf8Conv.h"
+#include "navigation/FindCommands.h"
 #include "navigation/FindState.h"
 #include "navigation/SearchPresets.h"
+#include "navigation/StatusBarPanes.h"
 #include "navigation/StatusLineTexts.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "store/DisplayArrayTestSupport.h"
@@ -48,6 +50,17 @@ protected:
         }
         return false;
     }
+};
+
+// The text of the status line's message pane as the last update left it.
+struct MessagePane final : StatusBarPanes {
+    void setPane(int i_index, int, const std::string& i_text) override
+    {
+        if (i_index == 0)
+            text = i_text;
+    }
+    bool fitsWhole(int, int, const std::string&) const override { return true; }
+    std::string text;
 };
 
 // The five matches of "Jonas" in April and May, with an evening between the second and the third.
@@ -123,8 +136,9 @@ protected:
         paint();
     }
 
-    // Ctrl+F with the term (UTF-8) typed into its dialog and confirmed.
-    void searchWithCtrlF(const char* i_term)
+    // The search key with the term (UTF-8) typed into its dialog and confirmed: Ctrl+F, or with
+    // Shift "Suche - alle".
+    void searchWithCtrlF(const char* i_term, Qt::KeyboardModifiers i_mods = Qt::ControlModifier)
     {
         whenShown<TextInputDialog>([i_term](TextInputDialog& io_dialog) {
             auto* field = static_cast<QLineEdit*>(io_dialog.ctrl(INPUT_CTRLID));
@@ -132,7 +146,16 @@ protected:
             typeText(field, QString::fromUtf8(i_term));
             QTest::keyClick(field, Qt::Key_Return);
         });
-        pressKey(Qt::Key_F, Qt::ControlModifier);
+        pressKey(Qt::Key_F, i_mods);
+    }
+    void searchAll(const char* i_term) { searchWithCtrlF(i_term, Qt::ControlModifier | Qt::ShiftModifier); }
+
+    static int shownCount(const std::string& i_text)
+    {
+        int count = 0;
+        for (int i = 0; i <= lastDispEvtIdx; ++i)
+            count += dispEvtArray[i].text == i_text ? 1 : 0;
+        return count;
     }
 
     static std::string selectedEvent()
@@ -273,6 +296,92 @@ TEST_F(SearchRoadsTest, CtrlFIgnoresTheCaseOfLettersWindows1252Lacks)
         EXPECT_NE(findPosition().find("Fundstelle Nr. 1 von 1"), std::string::npos) << findPosition();
         EXPECT_TRUE(state.boxes.shown().empty());
         pressKey(Qt::Key_F, Qt::ControlModifier);  // ends the search
+        activeViewController->getSelectionList()->deselectAllAndClear();
+    }
+}
+
+// "Suche - alle" started from the result list of another, then Escape: the user is back in the
+// view the first search left (the calendar at its place), over its own period, with the events of that period
+// only; the view's own search counts inside it, and the status line tells no search. One search
+// alone returns the same way.
+TEST_F(SearchRoadsTest, ASearchFromTheResultListReturnsOnceToTheViewBeforeTheFirst)
+{
+    const std::string anzac = "Anzac Day";
+    Event yearly = makeSeriesDef(CDate(25, 4, 2000), DATE_UNIT_YEAR, 1);
+    yearly.text = anzac;
+    yearly.uid = "anzac";
+    yearly.repType = WITHOUT_END;
+    store(yearly);
+    currentDoc->rebuildEventArrays(false, false);
+    RestoreOnExit<int, int> viewToReturnTo{savedActView, savedActViewCateg};
+    MessagePane pane;
+    ScopedStatusBarPanes installedPane{pane};
+    struct Case {
+        const char* name;
+        bool inList;
+        bool wholeYear;  // else the list shows its interval around the current day
+        std::vector<const char*> searches;
+    };
+    const Case cases[] = {
+        {"calendar, search in search", false, true, {"ANZAC", "Jonas"}},
+        {"calendar, one search", false, true, {"ANZAC"}},
+        {"list, search in search", true, true, {"ANZAC", "Jonas"}},
+        {"list, one search", true, true, {"ANZAC"}},
+        {"list interval, search in search", true, false, {"ANZAC", "Jonas"}},
+        {"list interval, one search", true, false, {"ANZAC"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CfgVars::doShowWholeYear = c.wholeYear;
+        // Into the view anew: the list takes its period as it comes.
+        if (CfgVars::actView == 3)
+            pressKey(Qt::Key_K, Qt::ControlModifier);
+        if (c.inList)
+            pressKey(Qt::Key_L, Qt::ControlModifier);
+        paint();
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 3);
+        paint();
+        const int topBefore = view.getVScrollPos();
+        const int viewBefore = CfgVars::actView;
+        const DatePeriod periodBefore = displayPeriod;
+        const CDate anzac2024(25, 4, 2024);
+        const int inPeriod = periodBefore.start <= anzac2024 && anzac2024 <= periodBefore.end ? 1 : 0;
+        ASSERT_EQ(periodBefore.start.getYear(), 2024);
+        ASSERT_EQ(shownCount(anzac), inPeriod);
+
+        for (const char* term : c.searches) {
+            searchAll(term);
+            paint();
+            ASSERT_TRUE(isSearchResultListMode) << term;
+        }
+        pressKey(Qt::Key_Escape);
+        paint();
+
+        EXPECT_FALSE(isSearchResultListMode);
+        EXPECT_EQ(CfgVars::actView, viewBefore);
+        if (!c.inList) {
+            EXPECT_EQ(view.getVScrollPos(), topBefore);
+        }
+        EXPECT_EQ(displayPeriod.start, periodBefore.start);
+        EXPECT_EQ(displayPeriod.end, periodBefore.end);
+        EXPECT_EQ(shownCount(anzac), inPeriod) << "no occurrence outside the period";
+        EXPECT_EQ(pane.text.find("Suche"), std::string::npos) << pane.text;
+
+        searchWithCtrlF("ANZAC");
+        if (inPeriod == 1) {
+            EXPECT_EQ(selectedEvent(), "25.04.2024 " + anzac);
+            EXPECT_NE(findPosition().find("Fundstelle Nr. 1 von 1 "), std::string::npos) << findPosition();
+            pressKey(Qt::Key_F3);
+            EXPECT_EQ(findPosition().find("Fundstelle Nr. 2"), std::string::npos) << findPosition();
+        } else {
+            EXPECT_EQ(selectedEvent(), "0 selected");
+            EXPECT_NE(findPosition().find("KEINE Fundstellen"), std::string::npos) << findPosition();
+        }
+        pressKey(Qt::Key_Escape);  // ends the search in the view
+        EXPECT_FALSE(activeViewController->isViewSearchActive());
+        pressKey(Qt::Key_Escape);  // nothing to leave: the view stays
+        EXPECT_EQ(CfgVars::actView, viewBefore);
+        EXPECT_TRUE(state.boxes.shown().empty());
         activeViewController->getSelectionList()->deselectAllAndClear();
     }
 }
