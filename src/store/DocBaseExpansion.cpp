@@ -13,8 +13,8 @@
 #include "store/EventStoreState.h"
 #include "store/OccurrenceWalk.h"
 #include "store/ViewState.h"
-#include "store/ZoneDayWalk.h"
-#include "store/ZoneOccurrenceMoves.h"
+#include "event/ZoneDayWalk.h"
+#include "event/ZoneOccurrenceMoves.h"
 
 #include <algorithm>
 #include <utility>
