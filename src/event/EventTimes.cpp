@@ -224,23 +224,31 @@ bool Event::isOwnOccurrence(const CDate& i_date) const
     return serAppType == SER_APP_ELEM && i_date == startDate;
 }
 
+namespace {
+
+ZoneOccurrenceMoves::Times shownOccurrenceOn(const Event& i_series, const CDate& i_date)
+{
+    ShownOccurrences shown(i_series);
+    return shown.ofStepDay(shown.stepDayOf(i_date));
+}
+
+}  // namespace
+
 QorDateTime Event::getOccurrenceStart(const CDate& i_date) const
 {
-    const Event* series = zoneSeriesOf();
-    if (series == nullptr || isOwnOccurrence(i_date))
+    const Event* series = isOwnOccurrence(i_date) ? nullptr : zoneSeriesOf();
+    if (series == nullptr)
         return QorDateTime(i_date, startTime, hasTime);
-    ShownOccurrences shown(*series);
-    const ZoneOccurrenceMoves::Times times = shown.ofStepDay(shown.stepDayOf(i_date));
+    const ZoneOccurrenceMoves::Times times = shownOccurrenceOn(*series, i_date);
     return QorDateTime(times.startDate, times.startTime, hasTime);
 }
 
 QorDateTime Event::getOccurrenceEnd(const CDate& i_date, const CDate& i_endDate) const
 {
-    const Event* series = zoneSeriesOf();
-    if (series == nullptr || isOwnOccurrence(i_date))
+    const Event* series = isOwnOccurrence(i_date) ? nullptr : zoneSeriesOf();
+    if (series == nullptr)
         return QorDateTime(i_endDate, endTime, hasTime);
-    ShownOccurrences shown(*series);
-    const ZoneOccurrenceMoves::Times times = shown.ofStepDay(shown.stepDayOf(i_date));
+    const ZoneOccurrenceMoves::Times times = shownOccurrenceOn(*series, i_date);
     return QorDateTime(times.endDate, times.endTime, hasTime);
 }
 

@@ -3,14 +3,6 @@
 #include "datetime/DisplayPeriod.h"
 #include "event/ZoneDayWalk.h"
 
-namespace {
-
-// The days by which a zone can move an occurrence from its step day: the clocks of two zones
-// differ by up to 26 hours.
-constexpr int zoneMoveDays = 2;
-
-}  // namespace
-
 ShownOccurrences::ShownOccurrences(const Event& i_def)
     : def(i_def)
 {
