@@ -21,6 +21,7 @@
 #include "views/ViewGlobals.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 bool reminderScanRunning = false;
@@ -67,13 +68,12 @@ bool isPassedOver(const Event& i_event, const QorDateTime& i_now)
 {
     if (i_event.serAppType != SER_APP_ELEM)
         return false;
-    const CDate next = i_event.getNextSubEventDate(i_event.startDate, NEXT_IN_FUTURE_ONLY, PLT_LIMIT_TO_ACT_PERIOD);
-    if (next.isNullDate() || next == i_event.startDate)
-        return false;
     // The next occurrence as the calendar shows it: a series kept in another zone moves on the clock.
-    const QorDateTime nextStart = i_event.getOccurrenceStart(next);
-    return !(getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, nextStart.getDate(), nextStart.getTime()) >
-             i_now);
+    const std::optional<QorDateTime> nextStart = i_event.getNextOccurrenceStart(i_event.startDate, PLT_LIMIT_TO_ACT_PERIOD);
+    if (!nextStart)
+        return false;
+    return !(getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, nextStart->getDate(),
+                                 nextStart->getTime()) > i_now);
 }
 
 int countDueReminders(const ScannedArray& i_array, const QorDateTime& i_now)

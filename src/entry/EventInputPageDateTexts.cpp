@@ -3,6 +3,7 @@
 
 #include "entry/EntryCtrlIds.h"
 #include "entry/EntryGlobals.h"
+#include "event/ZoneOccurrenceMoves.h"
 #include "foundation/Cp1252.h"
 #include "foundation/NumConv.h"
 #include "settings/CfgVars.h"
@@ -75,7 +76,9 @@ std::string EventInputPage::buildSeriesDateText(bool i_nowOneDay) const
     CDate last;
     event.getSelSubEventSpan(first, last);
     event.placeOnExistingDays(first, last);
-    if (!liesOnOneDay(event))
+    // A zone moves the occurrence's start and end: it lies on the days the calendar shows it on.
+    const bool isOneDay = keepsZoneClock(event) ? first == last : liesOnOneDay(event);
+    if (!isOneDay)
         text += spanText(first, last);
     else
         text += weekdayAndDate(first) + (i_nowOneDay ? std::string(nowOneDayText) : std::string());

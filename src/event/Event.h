@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -298,13 +299,19 @@ public:
     QorTime getShownEndTime() const;
     QorTime getShownStartTimeOn(const CDate& i_date) const;
     QorTime getShownEndTimeOn(const CDate& i_date) const;
-    // The local start and end of the occurrence that starts on i_date (its date in the series), as
-    // the calendar keeps it: an occurrence of a series kept in another zone or in UTC moves to the
-    // computer's clock as the display moves it; a display record's own occurrence has moved already.
-    // The end takes i_endDate, its day by the series' span. Not read by the clock: getClockReadingOf
-    // gives what the clock shows of a start in the skipped hour.
+    // The local start and end of the occurrence that the calendar shows starting on i_date (a
+    // display record's date, the selected occurrence's date), by the display's rule
+    // (ShownOccurrences): an occurrence of a series kept in another zone or in UTC is found on its
+    // zone's day and moved to the computer's clock; a display record asked for its own date answers
+    // its own times. The end of an occurrence on the local clock takes i_endDate. Not read by the
+    // clock: getClockReadingOf gives what the clock shows of a start in the skipped hour.
     QorDateTime getOccurrenceStart(const CDate& i_date) const;
     QorDateTime getOccurrenceEnd(const CDate& i_date, const CDate& i_endDate) const;
+    // The start of the occurrence after the one shown on i_date, by the same rule; nothing after
+    // the last (within the series' last occurrence set, by i_limitType).
+    std::optional<QorDateTime> getNextOccurrenceStart(const CDate& i_date, PERIOD_LIMIT_TYPE i_limitType) const;
+    // The start of the series' last occurrence, by the same rule; a series without end has none.
+    QorDateTime getLastOccurrenceStart() const;
     // Start and end on the same date, shown at different times.
     bool isShownTimeSpanOnOneDay() const;
     // Covers more than one day; a timed event that ends at 0:00 of the next day covers one.
@@ -427,6 +434,23 @@ private:
     // The occurrence date i_count intervals away from an occurrence date; a monthly date that
     // was placed on its month's last day steps on from the series' own day.
     CDate getOccurrenceDateFrom(const CDate& i_date, int i_count) const;
+    // The series whose occurrences move to another zone's clock: the record, or the definition of
+    // an occurrence; null for any other record.
+    const Event* zoneSeriesOf() const;
+    // Whether the record is an occurrence of the display and i_date its own date.
+    bool isOwnOccurrence(const CDate& i_date) const;
+    // The start time that tells this record's occurrence on i_date from another shown that day.
+    std::optional<QorTime> ownStartTimeOn(const CDate& i_date) const;
+    // The number (1 for the first) of the occurrence on the step day i_date, i_year the year that a
+    // yearly series counts to.
+    int occurrenceNumberOn(const CDate& i_date, int i_year) const;
+    // The occurrence date i_count intervals from the occurrence on i_date; null before the first
+    // or after the last.
+    CDate neighbourOccurrence(const CDate& i_date, int i_count) const;
+    // The selected occurrence's neighbour, i_count occurrences away, by its shown date.
+    CDate getSelNeighbour(int i_count) const;
+    // Whether the reminder of the occurrence after the one shown on i_date is still ahead.
+    bool isNextOccurrencesAlarmAhead(const CDate& i_date, const QorDateTime& i_now) const;
 
     // One search of getNextSubEventDate, and its step for each stepping unit.
     struct NextSearch;

@@ -151,7 +151,9 @@ std::string Event::getSeriesInfoText(int i_which, bool i_longLabels) const
     if (hasTime)
         text += " " + shownStart;
     if (last == first) {
-        if (hasTime && shownStart != shownEnd && startDate == endDate && getSpanDays() == 0)
+        // A zone may move an occurrence of a series that spans midnight onto one day.
+        const bool isOneDayRecord = startDate == endDate && getSpanDays() == 0;
+        if (hasTime && shownStart != shownEnd && (isOneDayRecord || zoneSeriesOf() != nullptr))
             text += "-" + shownEnd;
     } else {
         text += " - " + weekdayPrefix(last) + last.getDateStr(4);

@@ -1,4 +1,5 @@
 #include "event/Event.h"
+#include "event/ShownOccurrences.h"
 
 #include "datetime/DisplayPeriod.h"
 #include "foundation/InternalError.h"
@@ -546,6 +547,14 @@ void Event::getSelSubEventSpan(CDate& o_start, CDate& o_end) const
         return;
     }
     o_start = getSelSubEventDate();
+    if (const Event* series = zoneSeriesOf()) {
+        // The days the calendar shows it on: a zone moves an occurrence's start and end.
+        ShownOccurrences shown(*series);
+        const ZoneOccurrenceMoves::Times times = shown.ofStepDay(shown.stepDayOf(o_start, ownStartTimeOn(o_start)));
+        o_start = times.startDate;
+        o_end = times.endDate;
+        return;
+    }
     o_end = movedByDays(o_start, getSpanDays());
 }
 
@@ -558,22 +567,21 @@ void Event::placeOnExistingDays(CDate& io_start, CDate& io_end) const
     io_end = movedByDays(existingStart, getSpanDays());
 }
 
-int Event::getSelSubEventNumber() const
+int Event::occurrenceNumberOn(const CDate& i_date, int i_year) const
 {
-    const CDate selected = getSelSubEventDate();
     Int64 number = 0;
     switch (getSteppingUnit()) {
     case DATE_UNIT_DAY:
-        number = daysFromTo(serStartDate, selected) / interval;
+        number = daysFromTo(serStartDate, i_date) / interval;
         break;
     case DATE_UNIT_WEEK:
-        number = daysFromTo(serStartDate, selected) / (7LL * interval);
+        number = daysFromTo(serStartDate, i_date) / (7LL * interval);
         break;
     case DATE_UNIT_MONTH:
-        number = (monthIndexOf(selected) - monthIndexOf(serStartDate)) / interval;
+        number = (monthIndexOf(i_date) - monthIndexOf(serStartDate)) / interval;
         break;
     case DATE_UNIT_YEAR:
-        number = (startDate.getYear() - serStartDate.getYear()) / interval;
+        number = (i_year - serStartDate.getYear()) / interval;
         break;
     default:
         break;
@@ -581,21 +589,49 @@ int Event::getSelSubEventNumber() const
     return static_cast<int>(number + 1);
 }
 
-CDate Event::getPrevSubEventOfSel() const
+int Event::getSelSubEventNumber() const
 {
     const CDate selected = getSelSubEventDate();
-    if (selected == serStartDate || getSteppingUnit() == DATE_UNIT_ONCE)
+    const Event* series = zoneSeriesOf();
+    if (series == nullptr)
+        return occurrenceNumberOn(selected, startDate.getYear());
+    // Counted on the days the series steps on: its zone's.
+    ShownOccurrences shown(*series);
+    const CDate stepDay = shown.stepDayOf(selected, ownStartTimeOn(selected));
+    return shown.stepper().occurrenceNumberOn(stepDay, stepDay.getYear());
+}
+
+CDate Event::neighbourOccurrence(const CDate& i_date, int i_count) const
+{
+    if (getSteppingUnit() == DATE_UNIT_ONCE || (i_count < 0 && i_date == serStartDate))
         return nullDate;
-    return getOccurrenceDateFrom(selected, -1);
+    const CDate seriesEnd = getSeriesEndDate(0);
+    if (i_count > 0 && !seriesEnd.isNullDate() && i_date == placeMonthlyDate(seriesEnd))
+        return nullDate;
+    return getOccurrenceDateFrom(i_date, i_count);
+}
+
+CDate Event::getSelNeighbour(int i_count) const
+{
+    const CDate selected = getSelSubEventDate();
+    const Event* series = zoneSeriesOf();
+    if (series == nullptr)
+        return neighbourOccurrence(selected, i_count);
+    // Stepped on its zone's days, named by the day the calendar shows it on.
+    ShownOccurrences shown(*series);
+    const CDate stepDay = shown.stepDayOf(selected, ownStartTimeOn(selected));
+    const CDate neighbour = shown.stepper().neighbourOccurrence(stepDay, i_count);
+    return neighbour.isNullDate() ? neighbour : shown.ofStepDay(neighbour).startDate;
+}
+
+CDate Event::getPrevSubEventOfSel() const
+{
+    return getSelNeighbour(-1);
 }
 
 CDate Event::getNextSubEventOfSel() const
 {
-    const CDate selected = getSelSubEventDate();
-    const CDate seriesEnd = getSeriesEndDate(0);
-    if ((!seriesEnd.isNullDate() && selected == placeMonthlyDate(seriesEnd)) || getSteppingUnit() == DATE_UNIT_ONCE)
-        return nullDate;
-    return getOccurrenceDateFrom(selected, 1);
+    return getSelNeighbour(1);
 }
 
 CDate Event::getSeriesEndDate(int i_mode) const

@@ -94,7 +94,15 @@ QorDateTime Event::getLastAlarmDateTime() const
 {
     if (repType == WITHOUT_END)
         return QorDateTime(maxDate);
-    return getAlarmDateTime(getLastSubEventDate(), false);
+    QorDateTime moment = getLastOccurrenceStart();
+    subtractLeadTime(moment, alarmPrespan, prespanUnit);
+    return moment;
+}
+
+bool Event::isNextOccurrencesAlarmAhead(const CDate& i_date, const QorDateTime& i_now) const
+{
+    const std::optional<QorDateTime> next = getNextOccurrenceStart(i_date, PLT_NO_LIMIT_TO_ACT_PERIOD);
+    return next && getAlarmDateTimeFor(alarmPrespan, prespanUnit, next->getDate(), next->getTime()) > i_now;
 }
 
 bool Event::checkAlarmDue(const QorDateTime& i_now, int& o_kind) const
@@ -137,8 +145,7 @@ bool Event::checkAlarmDue(const QorDateTime& i_now, int& o_kind) const
 
     // A series reminds of its current occurrence only: the one whose successor's reminder is still
     // ahead, or its last one.
-    const CDate next = getNextSubEventDate(startDate, NEXT_IN_FUTURE_ONLY, PLT_NO_LIMIT_TO_ACT_PERIOD);
-    const bool nextOccurrenceAhead = !next.isNullDate() && getAlarmDateTime(next, false) > i_now;
+    const bool nextOccurrenceAhead = isNextOccurrencesAlarmAhead(startDate, i_now);
     if (nextReached) {
         if (reached && alarmShowState == 2) {
             o_kind = 1;
@@ -170,8 +177,7 @@ bool Event::isAlarmOpenForSubEvent(const CDate& i_date, const QorDateTime& i_now
     if (!isSet(nextAlarmDT) && (!isSet(lastAlarmDT) || lastAlarmDT < alarm))
         return true;
 
-    const CDate next = getNextSubEventDate(i_date, NEXT_IN_FUTURE_ONLY, PLT_NO_LIMIT_TO_ACT_PERIOD);
-    const bool nextOccurrenceAhead = !next.isNullDate() && getAlarmDateTime(next, false) > i_now;
+    const bool nextOccurrenceAhead = isNextOccurrencesAlarmAhead(i_date, i_now);
     const bool isLastOccurrence = repType != WITHOUT_END && isLastSubEventDate(i_date);
     const bool isCurrent =
         CfgVars::doShowAlarmForLastEvtInThePast && alarm < i_now && (nextOccurrenceAhead || isLastOccurrence);

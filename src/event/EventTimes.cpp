@@ -1,7 +1,7 @@
 #include "event/Event.h"
 #include "datetime/DayMinutes.h"
 #include "event/EventTimes.h"
-#include "event/OccurrenceZoneShift.h"
+#include "event/ShownOccurrences.h"
 
 #include "datetime/ExportScanDates.h"
 #include "datetime/LocalTimeZone.h"
@@ -209,48 +209,80 @@ QorTime Event::getShownEndTimeOn(const CDate& i_date) const
     return getClockReadingOf(QorDateTime(i_date, endTime, true)).getTime();
 }
 
-namespace {
-
-// The record whose local times an occurrence on i_date takes, and the minutes it moves from them.
-struct OccurrenceBase {
-    const Event* times = nullptr;
-    int shiftMin = 0;
-};
-
-// An occurrence of the display has been moved already; its other occurrences move from its series'
-// times. One that has lost its series keeps its own times.
-OccurrenceBase occurrenceBaseOf(const Event& i_event, const CDate& i_date)
+const Event* Event::zoneSeriesOf() const
 {
-    const bool isOccurrence = i_event.serAppType == SER_APP_ELEM;
-    const bool knowsSeries = i_event.serDef != nullptr && i_event.serDef != &i_event;
-    if (i_event.tzid.empty() || !i_event.hasTime || i_event.evType != SERIAL_ETYPE ||
-        (isOccurrence && (i_date == i_event.startDate || !knowsSeries)))
-        return {&i_event, 0};
-    const Event& series = isOccurrence ? *i_event.serDef : i_event;
-    const CDate& seriesStart = series.serStartDate;
-    return {&series, occurrenceZoneShiftMin(series, seriesStart, i_date, seriesStartReadingOf(series, seriesStart))};
+    if (tzid.empty() || !hasTime || evType != SERIAL_ETYPE)
+        return nullptr;
+    if (serAppType != SER_APP_ELEM)
+        return this;
+    // An occurrence that has lost its series keeps its own times.
+    return serDef != nullptr && serDef != this ? serDef : nullptr;
 }
 
-QorDateTime occurrenceMomentMovedBy(const CDate& i_date, const QorTime& i_time, bool i_hasTime, int i_minutes)
+bool Event::isOwnOccurrence(const CDate& i_date) const
 {
-    QorDateTime moment(i_date, i_time, i_hasTime);
-    if (i_minutes != 0)
-        moment.addMins(i_minutes);
-    return moment;
+    return serAppType == SER_APP_ELEM && i_date == startDate;
+}
+
+namespace {
+
+ZoneOccurrenceMoves::Times shownOccurrenceOn(const Event& i_series, const CDate& i_date)
+{
+    ShownOccurrences shown(i_series);
+    return shown.ofStepDay(shown.stepDayOf(i_date));
 }
 
 }  // namespace
 
 QorDateTime Event::getOccurrenceStart(const CDate& i_date) const
 {
-    const OccurrenceBase base = occurrenceBaseOf(*this, i_date);
-    return occurrenceMomentMovedBy(i_date, base.times->startTime, hasTime, base.shiftMin);
+    const Event* series = isOwnOccurrence(i_date) ? nullptr : zoneSeriesOf();
+    if (series == nullptr)
+        return QorDateTime(i_date, startTime, hasTime);
+    const ZoneOccurrenceMoves::Times times = shownOccurrenceOn(*series, i_date);
+    return QorDateTime(times.startDate, times.startTime, hasTime);
 }
 
 QorDateTime Event::getOccurrenceEnd(const CDate& i_date, const CDate& i_endDate) const
 {
-    const OccurrenceBase base = occurrenceBaseOf(*this, i_date);
-    return occurrenceMomentMovedBy(i_endDate, base.times->endTime, hasTime, base.shiftMin);
+    const Event* series = isOwnOccurrence(i_date) ? nullptr : zoneSeriesOf();
+    if (series == nullptr)
+        return QorDateTime(i_endDate, endTime, hasTime);
+    const ZoneOccurrenceMoves::Times times = shownOccurrenceOn(*series, i_date);
+    return QorDateTime(times.endDate, times.endTime, hasTime);
+}
+
+std::optional<QorTime> Event::ownStartTimeOn(const CDate& i_date) const
+{
+    return isOwnOccurrence(i_date) ? std::optional<QorTime>(startTime) : std::nullopt;
+}
+
+std::optional<QorDateTime> Event::getNextOccurrenceStart(const CDate& i_date, PERIOD_LIMIT_TYPE i_limitType) const
+{
+    const Event* series = zoneSeriesOf();
+    if (series == nullptr) {
+        const CDate next = getNextSubEventDate(i_date, NEXT_IN_FUTURE_ONLY, i_limitType);
+        if (next.isNullDate() || next == i_date)
+            return std::nullopt;
+        return getOccurrenceStart(next);
+    }
+    ShownOccurrences shown(*series);
+    const CDate stepDay = shown.stepDayOf(i_date, ownStartTimeOn(i_date));
+    const CDate next = shown.stepper().getNextSubEventDate(stepDay, NEXT_IN_FUTURE_ONLY, i_limitType);
+    if (next.isNullDate() || next == stepDay)
+        return std::nullopt;
+    const ZoneOccurrenceMoves::Times times = shown.ofStepDay(next);
+    return QorDateTime(times.startDate, times.startTime, hasTime);
+}
+
+QorDateTime Event::getLastOccurrenceStart() const
+{
+    const Event* series = zoneSeriesOf();
+    if (series == nullptr || repType == WITHOUT_END)
+        return getOccurrenceStart(getLastSubEventDate());
+    ShownOccurrences shown(*series);
+    const ZoneOccurrenceMoves::Times times = shown.ofStepDay(shown.stepper().getLastSubEventDate());
+    return QorDateTime(times.startDate, times.startTime, hasTime);
 }
 
 bool Event::isShownTimeSpanOnOneDay() const

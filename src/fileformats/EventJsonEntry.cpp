@@ -77,7 +77,7 @@ VeryOldReminder getVeryOldReminder(const Event& i_event)
         const CDate last = i_event.getLastSubEventDate();
         if (last < CDate(1, 1, oldReminderYearLimit) && i_event.lastAlarmDT < reminder.moment) {
             // The last occurrence as the calendar shows it: a series kept in another zone moves on the clock.
-            const QorDateTime lastStart = i_event.getOccurrenceStart(last);
+            const QorDateTime lastStart = i_event.getLastOccurrenceStart();
             reminder.start = QorDateTime(lastStart.getDate(), lastStart.getTime(), true);
             reminder.moment = getAlarmDateTimeFor(i_event.alarmPrespan, i_event.prespanUnit, lastStart.getDate(),
                                                   lastStart.getTime());

@@ -3,6 +3,7 @@
 
 #include "event/Event.h"
 #include "event/SelEvtList.h"
+#include "event/ZoneOccurrenceMoves.h"
 #include "foundation/Cp1252.h"
 #include "foundation/LayoutSizes.h"
 #include "foundation/MessageBoxes.h"
@@ -116,13 +117,17 @@ PartEventTarget findPartEventTarget(const Event& i_occurrence, const Event& i_de
         return {i_def.getNextSubEventOfSel(), selected + 1};
     case 3: {
         const CDate last = i_def.getSeriesEndDate(0);
+        if (last.isNullDate())
+            return {last, 0};
+        // The day the calendar shows the last meeting on: a zone may move it to another day.
+        const CDate shownLast = keepsZoneClock(i_def) ? i_def.getLastOccurrenceStart().getDate() : last;
         if (i_def.repType == WITH_END_NUM_TIMES)
-            return {last, i_def.times};
+            return {shownLast, i_def.times};
         // The stored last occurrence reaches only to the shown year's end; the count runs on to
         // the series' end.
         Event whole = i_def;
         whole.lastSubEventStart = last;
-        return {last, whole.getNumSubEvents(i_def.serStartDate, last)};
+        return {shownLast, whole.getNumSubEvents(i_def.serStartDate, last)};
     }
     default:
         return {i_def.getSelSubEventDate(), selected};

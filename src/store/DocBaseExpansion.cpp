@@ -13,8 +13,8 @@
 #include "store/EventStoreState.h"
 #include "store/OccurrenceWalk.h"
 #include "store/ViewState.h"
-#include "store/ZoneDayWalk.h"
-#include "store/ZoneOccurrenceMoves.h"
+#include "event/ZoneDayWalk.h"
+#include "event/ZoneOccurrenceMoves.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,9 +29,6 @@ namespace {
 constexpr int maxWalkSteps = 200000;
 // Records the occurrence array keeps free beyond the last one written.
 constexpr int minFreeOccurrences = 3;
-// The days by which a zone can move an occurrence from the day the walk finds it on: the clocks
-// of two zones differ by up to 26 hours.
-constexpr int zoneMoveDays = 2;
 
 struct OccurrenceSet {
     EventArray& source;

@@ -671,14 +671,26 @@ TEST_F(IcalNamedZoneSeries, AWeeklySeriesInEveryZoneNameTheSystemKnowsShowsAsZon
 }
 
 // Every text and reminder about one occurrence takes its start as the calendar shows it: for each
-// row of weekly series at 12:00 in zones on both sides of Berlin and in UTC over 2027, the series'
-// definition and the row before it both name the row's start, and so does the row itself.
+// row of weekly series at 12:00 in zones on both sides of Berlin and in UTC over 2027, and of series
+// that their zone moves to another day (daily 09:30 in Sydney, 23:30 UTC on the 31st), the series'
+// definition and the row before it both name the row's start, the row before names it as the next
+// meeting, and so does the row itself.
 TEST_F(IcalNamedZoneSeries, EachOccurrencesStartIsTheOneTheCalendarShows)
 {
     const char* const zones[] = {"Australia/Sydney", "Pacific/Auckland", "America/New_York", "America/St_Johns",
                                  "Africa/Cairo",     "Europe/London",    "Asia/Kolkata"};
+    // The Sydney meetings stand at 23:30 on the day before in Berlin until 27.03., at 00:30 from
+    // 29.03.; the UTC meetings on the last of each UTC month (the month-end setting), so on the 1st
+    // of the next month in Berlin: 11 in 2027, the last on 31.12.2027 23:30 UTC.
+    const RestoreOnExit<bool> placing{CfgVars::doPlaceMonthlySerEvtOnLastOfMon};
+    CfgVars::doPlaceMonthlySerEvtOnLastOfMon = true;
     std::string body = "BEGIN:VEVENT\r\nUID:utc\r\nDTSTART:20270106T110000Z\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\n"
-                       "SUMMARY:UTC\r\nEND:VEVENT\r\n";
+                       "SUMMARY:UTC\r\nEND:VEVENT\r\n"
+                       "BEGIN:VEVENT\r\nUID:syd-daily\r\nDTSTART;TZID=Australia/Sydney:20270301T093000\r\n"
+                       "DTEND;TZID=Australia/Sydney:20270301T100000\r\nRRULE:FREQ=DAILY;COUNT=100\r\n"
+                       "SUMMARY:Sydney daily\r\nEND:VEVENT\r\n"
+                       "BEGIN:VEVENT\r\nUID:utc-31\r\nDTSTART:20270131T233000Z\r\nDTEND:20270131T234500Z\r\n"
+                       "RRULE:FREQ=MONTHLY;COUNT=12\r\nSUMMARY:UTC 31st\r\nEND:VEVENT\r\n";
     for (const char* zone : zones)
         body += std::string("BEGIN:VEVENT\r\nUID:") + zone + "\r\nDTSTART;TZID=" + zone +
                 ":20270106T120000\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\nSUMMARY:" + zone + "\r\nEND:VEVENT\r\n";
@@ -687,10 +699,11 @@ TEST_F(IcalNamedZoneSeries, EachOccurrencesStartIsTheOneTheCalendarShows)
     for (const Event& event : *events)
         store(event);
     showPeriod(CDate(1, 1, 2027), CDate(31, 12, 2027));
-    std::map<std::string, int> numRows{{"UTC", 0}};
+    std::map<std::string, int> numRows{{"UTC", 0}, {"Sydney daily", 0}, {"UTC 31st", 0}};
     for (const char* zone : zones)
         numRows[zone] = 0;
     std::map<std::string, const Event*> rowBefore;
+    std::map<std::string, std::string> lastMeeting;
     for (int i = 0; i <= lastDispEvtIdx; ++i) {
         const Event& row = dispEvtArray[i];
         if (!numRows.contains(row.text))
@@ -700,13 +713,38 @@ TEST_F(IcalNamedZoneSeries, EachOccurrencesStartIsTheOneTheCalendarShows)
         const std::string what = row.text + " " + row.startDate.getDateStr(4);
         EXPECT_EQ(compactMoment(row.getOccurrenceStart(row.startDate)), shown) << what;
         EXPECT_EQ(compactMoment(row.serDef->getOccurrenceStart(row.startDate)), shown) << what << " by its series";
+        EXPECT_EQ(compactMoment(row.serDef->getOccurrenceEnd(row.startDate, row.endDate)),
+                  compactMoment(QorDateTime(row.endDate, row.endTime, true)))
+            << what << " its end by its series";
+        // Selected, the row is the meeting the status line counts and the jumps step from.
+        Event selected = row;
+        selected.selSubEventDate = row.startDate;
+        EXPECT_EQ(selected.getSelSubEventNumber(), numRows[row.text]) << what << " its number";
         if (const Event* before = rowBefore[row.text]) {
             EXPECT_EQ(compactMoment(before->getOccurrenceStart(row.startDate)), shown) << what << " by the row before";
+            const std::optional<QorDateTime> next =
+                before->getNextOccurrenceStart(before->startDate, PLT_NO_LIMIT_TO_ACT_PERIOD);
+            EXPECT_EQ(next ? compactMoment(*next) : "nothing", shown) << what << " as the next after the row before";
+            EXPECT_EQ(selected.getPrevSubEventOfSel(), before->startDate) << what << " the jump back";
+            Event selectedBefore = *before;
+            selectedBefore.selSubEventDate = before->startDate;
+            EXPECT_EQ(selectedBefore.getNextSubEventOfSel(), row.startDate) << what << " the jump from the row before";
         }
         rowBefore[row.text] = &row;
+        lastMeeting[row.text] = compactMoment(row.serDef->getLastOccurrenceStart());
     }
-    for (const auto& [subject, count] : numRows)
-        EXPECT_EQ(count, 52) << subject;
+    for (const auto& [subject, count] : numRows) {
+        const int wanted = subject == "Sydney daily" ? 100 : subject == "UTC 31st" ? 11 : 52;
+        EXPECT_EQ(count, wanted) << subject;
+        // The last row of 2027 is the series' last meeting, but for the UTC series', which its
+        // zone moves into 2028.
+        const Event* last = rowBefore[subject];
+        ASSERT_NE(last, nullptr) << subject;
+        EXPECT_EQ(lastMeeting[subject], subject == "UTC 31st"
+                                            ? std::string("20280101T0030")
+                                            : compactMoment(QorDateTime(last->startDate, last->startTime, true)))
+            << subject << " its last meeting";
+    }
 }
 
 // The Cairo series and a UTC series, as a computer outside Berlin shows them: on its own clock,

@@ -38,10 +38,15 @@ const std::string seriesFile = icalCalendar(
     // Sydney's summer time ends.
     "BEGIN:VEVENT\r\nUID:syd-2\r\nDTSTART;TZID=Australia/Sydney:20270106T083000\r\n"
     "DTEND;TZID=Australia/Sydney:20270106T090000\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\nSUMMARY:Sydney-Frueh\r\n"
-    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Sydney-Frueh\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n");
+    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Sydney-Frueh\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+    // Daily at 09:30 in Sydney: 23:30 on the day before in Berlin until 27.03., 00:30 from 29.03.
+    "BEGIN:VEVENT\r\nUID:syd-3\r\nDTSTART;TZID=Australia/Sydney:20270320T093000\r\n"
+    "DTEND;TZID=Australia/Sydney:20270320T100000\r\nRRULE:FREQ=DAILY;COUNT=20\r\nSUMMARY:Sydney-Taeglich\r\n"
+    "END:VEVENT\r\n");
 
 // What the entry dialog showed of the occurrence it opened on.
 struct OpenedOccurrence {
+    std::string dateLine;
     std::string recurHeaderA;
     std::string recurHeaderB;
     std::string detailsHeaderB;
@@ -102,6 +107,7 @@ protected:
                         row->pos.y + 2 - io_view.getVScrollPos());
         whenShown<EventInputSheet>([&](EventInputSheet& io_sheet) {
             opened.reminderLine = io_sheet.getMainPage().getCtrlText(EIP_NEXT_REMINDER_CTRLID);
+            opened.dateLine = io_sheet.getMainPage().getCtrlText(EIP_DATE_CHANGE_LINE_CTRLID);
             io_sheet.setActivePage(EventInputSheet::recurPageIndex);
             opened.recurHeaderA = io_sheet.getRecurPage().getCtrlText(RIP_HEADER_A_CTRLID);
             opened.recurHeaderB = io_sheet.getRecurPage().getCtrlText(RIP_HEADER_B_CTRLID);
@@ -219,3 +225,25 @@ TEST_F(ZoneSeriesRowsTest, TheReminderBoxOpensItsMeetingWithThatMeetingsReminder
 }
 
 }  // namespace
+
+// A meeting its zone moves to the next day (09:30 in Sydney, 00:30 in Berlin from 29.03.) opens on
+// the day and at the times the calendar shows it, not on the day and span of the series' start.
+TEST_F(ZoneSeriesRowsTest, AMeetingItsZoneMovesToTheNextDayOpensOnThatDay)
+{
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    viewsReady = true;
+    const Event* row = rowOf("Sydney-Taeglich", CDate(29, 3, 2027));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->startTime.getTimeStr(), "00:30");
+    EXPECT_EQ(rowOf("Sydney-Taeglich", CDate(28, 3, 2027)), nullptr) << "no meeting shows on 28.03.";
+
+    const OpenedOccurrence opened = doubleClick(view, "Sydney-Taeglich", CDate(29, 3, 2027));
+    // The clock stands at 07.04.2027 01:00.
+    EXPECT_EQ(opened.dateLine, "Teiltermin: Mo, 29.03.2027\nVor 1 Woche + 2 Tagen");
+    EXPECT_EQ(opened.recurHeaderB, " Ausgew. Teiltermin:  Mo, 29.03.2027 00:30-01:00");
+    EXPECT_EQ(opened.detailsHeaderB, opened.recurHeaderB);
+    EXPECT_TRUE(state.boxes.shown().empty());
+    viewsReady = false;
+}

@@ -5,6 +5,10 @@
 class Event;
 class ZoneOccurrenceMoves;
 
+// Moves a copy of a definition to its zone's days: its dates by i_days, its last occurrences set
+// up to the year i_year.
+void moveToZoneDays(Event& io_copy, int i_days, int i_year);
+
 // The definitions the occurrence walk goes through. A series kept on another zone's clock repeats
 // on that zone's days (RFC 5545), which lie a day before or after the local ones when the zone
 // moves its start across midnight: such a series is walked as a copy whose dates are its zone's,

@@ -1,8 +1,8 @@
-#include "store/ZoneDayWalk.h"
+#include "event/ZoneDayWalk.h"
 
 #include "event/Event.h"
 #include "event/SeriesArrays.h"
-#include "store/ZoneOccurrenceMoves.h"
+#include "event/ZoneOccurrenceMoves.h"
 
 namespace {
 
@@ -13,6 +13,16 @@ void moveDays(CDate& io_date, int i_days)
 }
 
 }  // namespace
+
+void moveToZoneDays(Event& io_copy, int i_days, int i_year)
+{
+    moveDays(io_copy.startDate, i_days);
+    moveDays(io_copy.endDate, i_days);
+    moveDays(io_copy.serStartDate, i_days);
+    moveDays(io_copy.untilDate, i_days);
+    // A series on other days may have its last occurrence on another day still.
+    setLastSubEventDatesOfArray(&io_copy, 1, i_year);
+}
 
 ZoneDayWalk::ZoneDayWalk(const Event* i_defs, int i_lastIdx, int i_year, ZoneOccurrenceMoves& io_moves)
     : defs(i_defs)
@@ -34,12 +44,7 @@ ZoneDayWalk::ZoneDayWalk(const Event* i_defs, int i_lastIdx, int i_year, ZoneOcc
         const int days = shifts[static_cast<std::size_t>(i)];
         if (days == 0)
             continue;
-        moveDays(copy.startDate, days);
-        moveDays(copy.endDate, days);
-        moveDays(copy.serStartDate, days);
-        moveDays(copy.untilDate, days);
-        // A series on other days may have its last occurrence on another day still.
-        setLastSubEventDatesOfArray(&copy, 1, i_year);
+        moveToZoneDays(copy, days, i_year);
     }
 }
 

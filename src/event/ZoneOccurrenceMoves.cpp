@@ -1,4 +1,4 @@
-#include "store/ZoneOccurrenceMoves.h"
+#include "event/ZoneOccurrenceMoves.h"
 
 #include "datetime/LocalTimeZone.h"
 #include "datetime/StoredZoneOffsets.h"

@@ -9,6 +9,10 @@
 
 class Event;
 
+// The days by which a zone can move an occurrence from the day its series' steps find it on: the
+// clocks of two zones differ by up to 26 hours.
+inline constexpr int zoneMoveDays = 2;
+
 // Where the occurrences of series kept on another zone's clock (Event::tzid) stand on the local
 // clock: each keeps the clock time of its zone, read by the system's zone data, or by the zone's
 // rules from the file (Event::tzData) or the tables where the system does not know the zone.
