@@ -13,14 +13,14 @@ namespace {
 
 // The minutes to subtract from a wall-clock time of the event's zone to get local time, a rule text
 // taken for the year i_ruleYear; INT_MAX when the zone cannot be converted.
-int zoneShiftAt(const Event& i_zoned, const QorDateTime& i_dt, int i_ruleYear)
+int zoneShiftAt(const Event& i_zoned, const CDate& i_seriesStart, const QorDateTime& i_dt, int i_ruleYear)
 {
     if (!i_zoned.tzData.empty()) {
         TimeZoneRule rule;
         rule.setFromRuleStr(i_zoned.tzid, i_zoned.tzData, i_ruleYear);
         if (rule.tzidStr == activeZoneRule.tzidStr)
             return 0;
-        return convertZoneDateTimeToLocal(i_dt, activeZoneRule, rule, "", ZONENAME_KIND_RULE, false, false);
+        return zoneRuleShiftOfOccurrence(i_dt, QorDateTime(i_seriesStart, i_zoned.startTime, true), rule);
     }
     // A key first: the key GMT that calendars store is London's zone, the name GMT is UTC's.
     const int kind = getUtcOffsetOfZoneKey(i_zoned.tzid) != INT_MAX ? ZONENAME_KIND_KEY : ZONENAME_KIND_NAME;
@@ -62,8 +62,8 @@ int occurrenceZoneShiftMin(const Event& i_zoned, const CDate& i_seriesStart, con
     if (const std::optional<int> shift = systemZoneShift(i_zoned, i_seriesStart, i_date, i_startReading))
         return *shift;
     const int year = i_date.getYear();
-    const int atOccurrence = zoneShiftAt(i_zoned, QorDateTime(i_date, i_zoned.startTime, true), year);
-    const int atSeriesStart = zoneShiftAt(i_zoned, QorDateTime(i_seriesStart, i_zoned.startTime, true), year);
+    const int atOccurrence = zoneShiftAt(i_zoned, i_seriesStart, QorDateTime(i_date, i_zoned.startTime, true), year);
+    const int atSeriesStart = zoneShiftAt(i_zoned, i_seriesStart, QorDateTime(i_seriesStart, i_zoned.startTime, true), year);
     if (atOccurrence == INT_MAX || atSeriesStart == INT_MAX)
         return 0;
     // The definition's time is local time at the series' start; the occurrence keeps the zone's
