@@ -583,6 +583,14 @@ TEST_F(IcalExportSeries, AYearlySeriesFrom29FebruaryFallsOnTheLastDayOfFebruaryI
 
 namespace {
 
+// Every line in one list and not the other, for a short failure message.
+Lines differingLines(const Lines& i_a, const Lines& i_b)
+{
+    Lines differing;
+    std::ranges::set_symmetric_difference(i_a, i_b, std::back_inserter(differing));
+    return differing;
+}
+
 // The stored start of every record by subject, as YYYYMMDDTHHMM.
 std::map<std::string, std::string> startsBySubject(const EventRecords& i_records)
 {
@@ -622,8 +630,7 @@ Lines IcalExportSeries::checkExportsAgainstImportedFile(const std::string& i_cal
         const std::filesystem::path file = exportAll(timeForm);
         lines = icalLogicalLines(readFileBytes(file));
         const Lines exported = sorted(runTestScript("ical_occurrences.py", {file.string(), first, last, "blocks"}));
-        Lines differing;
-        std::ranges::set_symmetric_difference(exported, truth, std::back_inserter(differing));
+        const Lines differing = differingLines(exported, truth);
         EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
         EXPECT_FALSE(readWithLibical(file).empty()) << "libical reads it without errors";
 
@@ -755,20 +762,9 @@ TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
     }
 }
 
-namespace {
-
-// Every line in one list and not the other, for a short failure message.
-Lines differingLines(const Lines& i_a, const Lines& i_b)
-{
-    Lines differing;
-    std::ranges::set_symmetric_difference(i_a, i_b, std::back_inserter(differing));
-    return differing;
-}
-
-}  // namespace
-
 // Series of zones that VTIMEZONE blocks define, as this program writes them (from the system's zone
-// data, year by year and then the rule) and as other programs write them (one yearly rule each):
+// data, year by year and then the rule) and as other programs write them (one yearly rule each,
+// starting in January of 1601 as Outlook's do):
 // daily from New Year's Day and weekly on Sundays at 12:00, in zones whose summer time is their
 // own. Imported again, the calendar shows every meeting of 2027 where python3-icalendar and
 // dateutil put it through the file's own blocks, on the zones' switch days too.
@@ -787,7 +783,8 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
          {"America/New_York", "Australia/Sydney", "Pacific/Auckland", "America/Santiago", "Africa/Cairo"})
         addSeries(named, zone, zone);
     refreshLocalTimeZone(true);
-    std::vector<std::filesystem::path> files;
+    // Each file with the number of zones its series are in.
+    std::vector<std::pair<std::filesystem::path, std::size_t>> files;
     {
         // The series as the file only named their zones, exported with blocks of the system's data.
         const StoreStateGuard firstCalendar;
@@ -796,8 +793,8 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
         for (const Event& event : *imported)
             store(event);
         for (const int timeForm : {2, 3}) {
-            files.push_back(dir / ("bloecke-" + std::to_string(timeForm) + ".ics"));
-            std::filesystem::rename(exportAll(timeForm), files.back());
+            files.emplace_back(dir / ("bloecke-" + std::to_string(timeForm) + ".ics"), 5);
+            std::filesystem::rename(exportAll(timeForm), files.back().first);
         }
     }
     const std::string easternRules =
@@ -813,10 +810,23 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
     std::string ruled;
     addSeries(ruled, "Eastern Standard Time", "Eastern");
     addSeries(ruled, "AUS Eastern Standard Time", "AusEastern");
-    files.push_back(dir / "regeln.ics");
-    writeBytes(files.back(), icalCalendar(easternRules + sydneyRules + ruled));
+    files.emplace_back(dir / "regeln.ics", 2);
+    writeBytes(files.back().first, icalCalendar(easternRules + sydneyRules + ruled));
+    // Outlook's block of Jordan, whose summer time starts a second before midnight.
+    const std::string outlook =
+        readFileBytes(std::filesystem::path(ZANDREL_ICS_SAMPLES_DIR) / "nodeical__ms_timezones.ics");
+    if (const std::size_t id = outlook.find("TZID:Jordan Standard Time"); id != std::string::npos) {
+        const std::size_t begin = outlook.rfind("BEGIN:VTIMEZONE", id);
+        const std::size_t end = outlook.find("END:VTIMEZONE", id);
+        ASSERT_NE(end, std::string::npos);
+        std::string series;
+        addSeries(series, "Jordan Standard Time", "Jordan");
+        files.emplace_back(dir / "outlook.ics", 1);
+        writeBytes(files.back().first,
+                   icalCalendar(outlook.substr(begin, end - begin) + "END:VTIMEZONE\r\n" + series));
+    }
 
-    for (const std::filesystem::path& file : files) {
+    for (const auto& [file, numZones] : files) {
         SCOPED_TRACE(file.filename().string());
         const StoreStateGuard calendar;
         int numNormal = 0;
@@ -828,7 +838,7 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
             store(event);
         }
         const Lines expected = sorted(runTestScript("ical_occurrences.py", {file.string(), "20270101", "20271231", "blocks"}));
-        EXPECT_EQ(expected.size(), file == files.back() ? 2U * (365 + 52) : 5U * (365 + 52));
+        EXPECT_EQ(expected.size(), numZones * (365 + 52));
         const Lines shown = shownStarts(CDate(1, 1, 2027), CDate(31, 12, 2027));
         const Lines differing = differingLines(shown, expected);
         EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
