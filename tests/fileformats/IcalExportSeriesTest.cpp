@@ -765,19 +765,21 @@ TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
 // Series of zones that VTIMEZONE blocks define, as this program writes them (from the system's zone
 // data, year by year and then the rule) and as other programs write them (one yearly rule each,
 // starting in January of 1601 as Outlook's do):
-// daily from New Year's Day and weekly on Sundays at 12:00, in zones whose summer time is their
-// own. Imported again, the calendar shows every meeting of 2027 where python3-icalendar and
+// daily from New Year's Day and weekly on Sundays at 12:00 and daily at 02:30, near the switches,
+// in zones whose summer time is their own. Imported again, the calendar shows every meeting of 2027 where python3-icalendar and
 // dateutil put it through the file's own blocks, on the zones' switch days too.
 TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
 {
     std::string named;
     int uid = 0;
     const auto addSeries = [&uid](std::string& io_body, const std::string& i_zone, const std::string& i_subject) {
-        for (const auto& [kind, start, rrule] : {std::tuple{"Taeglich", "20270101", "FREQ=DAILY"},
-                                                 std::tuple{"Sonntags", "20270103", "FREQ=WEEKLY"}})
+        for (const auto& [kind, start, end, rrule] :
+             {std::tuple{"Taeglich", "20270101T120000", "20270101T130000", "FREQ=DAILY"},
+              std::tuple{"Sonntags", "20270103T120000", "20270103T130000", "FREQ=WEEKLY"},
+              std::tuple{"Nachts", "20270101T023000", "20270101T033000", "FREQ=DAILY"}})
             io_body += icalEvent("UID:" + std::to_string(++uid) + "\r\nSUMMARY:" + i_subject + "-" + kind +
-                                 "\r\nDTSTART;TZID=" + i_zone + ":" + start + "T120000\r\nDTEND;TZID=" + i_zone +
-                                 ":" + start + "T130000\r\nRRULE:" + rrule + "\r\n");
+                                 "\r\nDTSTART;TZID=" + i_zone + ":" + start + "\r\nDTEND;TZID=" + i_zone + ":" + end +
+                                 "\r\nRRULE:" + rrule + "\r\n");
     };
     for (const char* zone :
          {"America/New_York", "Australia/Sydney", "Pacific/Auckland", "America/Santiago", "Africa/Cairo"})
@@ -838,7 +840,7 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
             store(event);
         }
         const Lines expected = sorted(runTestScript("ical_occurrences.py", {file.string(), "20270101", "20271231", "blocks"}));
-        EXPECT_EQ(expected.size(), numZones * (365 + 52));
+        EXPECT_EQ(expected.size(), numZones * (365 + 52 + 365));
         const Lines shown = shownStarts(CDate(1, 1, 2027), CDate(31, 12, 2027));
         const Lines differing = differingLines(shown, expected);
         EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
