@@ -42,6 +42,15 @@ enum ZoneNameKind {
 int convertZoneDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_localRule,
                                const TimeZoneRule& i_zoneRule, const std::string& i_zoneName, int i_nameKind,
                                bool i_recheckZone, bool i_recheckLocal);
+// The offset east of UTC of the rule's zone at a moment in UTC.
+int zoneOffsetAtUtc(const TimeZoneRule& i_rule, const QorDateTime& i_utc);
+// The minutes to subtract from a reading of the clock of the zone that i_zoneRule describes to get
+// local time, for the occurrence whose definition reads i_local on the local clock in a series that
+// started at the local reading i_localStart: the occurrence keeps the zone's clock reading of the
+// series' start. Each clock switches at readings of its own. A rule with the identifier "Invalid"
+// gives 0.
+int zoneRuleShiftOfOccurrence(const QorDateTime& i_local, const QorDateTime& i_localStart,
+                              const TimeZoneRule& i_zoneRule);
 // The offset east of UTC in minutes of the zone name in the tables (getUtcOffsetOfZoneName) at a
 // reading of that zone's clock, with its summer time; INT_MAX when it cannot be converted.
 int getZoneNameOffsetAt(const QorDateTime& i_reading, const std::string& i_zoneName);

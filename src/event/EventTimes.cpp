@@ -344,16 +344,6 @@ int getMaxPrespanValue(int i_prespanUnit)
 
 namespace {
 
-// The offset of the rule's zone at a moment in UTC. Its rules say when summer time holds in the
-// zone's own wall time, from the first reading after the jump to the end, a summer-time reading:
-// the moment is in summer time when its summer-time reading says so.
-int zoneOffsetAtUtc(const TimeZoneRule& i_rule, const QorDateTime& i_utc)
-{
-    QorDateTime inSummerTime = i_utc;
-    inSummerTime.addMins(i_rule.dlTzOffsetMin);
-    return i_rule.getUtcOffsetAt(inSummerTime);
-}
-
 // The minute of day of the local moment in the zone of the event's rule text, and the day shift
 // that takes it there (-1, 0, +1); INT_MAX without a rule text.
 int minuteInOrigZone(const Event& i_event, const QorDateTime& i_local, int& o_dayShift)

@@ -20,7 +20,7 @@ int zoneShiftAt(const Event& i_def, const QorDateTime& i_dt)
         rule.setFromRuleStr(i_def.tzid, i_def.tzData, i_dt.getDate().getYear());
         if (rule.tzidStr == activeZoneRule.tzidStr)
             return 0;
-        return convertZoneDateTimeToLocal(i_dt, activeZoneRule, rule, "", ZONENAME_KIND_RULE, false, false);
+        return zoneRuleShiftOfOccurrence(i_dt, QorDateTime(i_def.serStartDate, i_def.startTime, true), rule);
     }
     // A key first: the key GMT that calendars store is London's zone, the name GMT is UTC's.
     const int kind = getUtcOffsetOfZoneKey(i_def.tzid) != INT_MAX ? ZONENAME_KIND_KEY : ZONENAME_KIND_NAME;

@@ -456,8 +456,13 @@ bool doesIcalZoneRuleFit(const std::string& i_tzid, const QorDateTime& i_zoneTim
     const std::optional<int> offset = fileZoneOffsetAt(i_zoneTime, i_tzid);
     if (rule == icalTimeZoneMap.end() || !offset)
         return true;
-    const TimeZoneRule& kept = rule->second;
-    return (kept.hasTimeZoneSummerTime ? kept.getUtcOffsetAt(i_zoneTime) : kept.stdTzOffsetMin) == *offset;
+    if (!rule->second.hasTimeZoneSummerTime)
+        return rule->second.stdTzOffsetMin == *offset;
+    // The rule as the event keeps it, read back from its text: a file's part may start its rule in
+    // another month than the rule names (DTSTART 1601-01-01 with BYMONTH=4).
+    TimeZoneRule kept;
+    kept.setFromRuleStr(i_tzid, rule->second.getRuleStr(), i_zoneTime.getDate().getYear());
+    return kept.getUtcOffsetAt(i_zoneTime) == *offset;
 }
 
 bool isKnownIcalTzid(const std::string& i_tzid)

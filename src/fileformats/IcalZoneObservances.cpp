@@ -2,6 +2,7 @@
 
 #include "datetime/CDate.h"
 #include "datetime/DateTimeTexts.h"
+#include "datetime/DayMinutes.h"
 #include "datetime/ZoneRuleTexts.h"
 #include "fileformats/IcalTimeZones.h"
 #include "foundation/NumConv.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int minutesPerDay = 1440;
 constexpr int maxWeekOfMonth = 5;
 constexpr int firstKnownYear = 1900;
 constexpr int numKnownYears = 300;

@@ -12,6 +12,7 @@
 #include <array>
 #include <iterator>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -582,6 +583,14 @@ TEST_F(IcalExportSeries, AYearlySeriesFrom29FebruaryFallsOnTheLastDayOfFebruaryI
 
 namespace {
 
+// Every line in one list and not the other, for a short failure message.
+Lines differingLines(const Lines& i_a, const Lines& i_b)
+{
+    Lines differing;
+    std::ranges::set_symmetric_difference(i_a, i_b, std::back_inserter(differing));
+    return differing;
+}
+
 // The stored start of every record by subject, as YYYYMMDDTHHMM.
 std::map<std::string, std::string> startsBySubject(const EventRecords& i_records)
 {
@@ -621,8 +630,7 @@ Lines IcalExportSeries::checkExportsAgainstImportedFile(const std::string& i_cal
         const std::filesystem::path file = exportAll(timeForm);
         lines = icalLogicalLines(readFileBytes(file));
         const Lines exported = sorted(runTestScript("ical_occurrences.py", {file.string(), first, last, "blocks"}));
-        Lines differing;
-        std::ranges::set_symmetric_difference(exported, truth, std::back_inserter(differing));
+        const Lines differing = differingLines(exported, truth);
         EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
         EXPECT_FALSE(readWithLibical(file).empty()) << "libical reads it without errors";
 
@@ -751,5 +759,90 @@ TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
         EXPECT_EQ(sorted(runTestScript("ical_occurrences.py", {file.string(), "20270301", "20270531", "blocks"})),
                   shown);
         EXPECT_EQ(std::ranges::count(icalLogicalLines(readFileBytes(file)), std::string("TZID:Australia/Sydney")), 1);
+    }
+}
+
+// Series of zones that VTIMEZONE blocks define, as this program writes them (from the system's zone
+// data, year by year and then the rule) and as other programs write them (one yearly rule each,
+// starting in January of 1601 as Outlook's do):
+// daily from New Year's Day and weekly on Sundays at 12:00 and daily at 02:30, near the switches,
+// in zones whose summer time is their own. Imported again, the calendar shows every meeting of 2027 where python3-icalendar and
+// dateutil put it through the file's own blocks, on the zones' switch days too.
+TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
+{
+    std::string named;
+    int uid = 0;
+    const auto addSeries = [&uid](std::string& io_body, const std::string& i_zone, const std::string& i_subject) {
+        for (const auto& [kind, start, end, rrule] :
+             {std::tuple{"Taeglich", "20270101T120000", "20270101T130000", "FREQ=DAILY"},
+              std::tuple{"Sonntags", "20270103T120000", "20270103T130000", "FREQ=WEEKLY"},
+              std::tuple{"Nachts", "20270101T023000", "20270101T033000", "FREQ=DAILY"}})
+            io_body += icalEvent("UID:" + std::to_string(++uid) + "\r\nSUMMARY:" + i_subject + "-" + kind +
+                                 "\r\nDTSTART;TZID=" + i_zone + ":" + start + "\r\nDTEND;TZID=" + i_zone + ":" + end +
+                                 "\r\nRRULE:" + rrule + "\r\n");
+    };
+    for (const char* zone :
+         {"America/New_York", "Australia/Sydney", "Pacific/Auckland", "America/Santiago", "Africa/Cairo"})
+        addSeries(named, zone, zone);
+    refreshLocalTimeZone(true);
+    // Each file with the number of zones its series are in.
+    std::vector<std::pair<std::filesystem::path, std::size_t>> files;
+    {
+        // The series as the file only named their zones, exported with blocks of the system's data.
+        const StoreStateGuard firstCalendar;
+        const std::optional<EventRecords> imported = writeAndReadIcalFile(icalCalendar(named), dir / "named.ics");
+        ASSERT_TRUE(imported.has_value());
+        for (const Event& event : *imported)
+            store(event);
+        for (const int timeForm : {2, 3}) {
+            files.emplace_back(dir / ("bloecke-" + std::to_string(timeForm) + ".ics"), 5);
+            std::filesystem::rename(exportAll(timeForm), files.back().first);
+        }
+    }
+    const std::string easternRules =
+        "BEGIN:VTIMEZONE\r\nTZID:Eastern Standard Time\r\nBEGIN:STANDARD\r\nDTSTART:16010101T020000\r\n"
+        "TZOFFSETFROM:-0400\r\nTZOFFSETTO:-0500\r\nRRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=11\r\nEND:STANDARD\r\n"
+        "BEGIN:DAYLIGHT\r\nDTSTART:16010101T020000\r\nTZOFFSETFROM:-0500\r\nTZOFFSETTO:-0400\r\n"
+        "RRULE:FREQ=YEARLY;BYDAY=2SU;BYMONTH=3\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    const std::string sydneyRules =
+        "BEGIN:VTIMEZONE\r\nTZID:AUS Eastern Standard Time\r\nBEGIN:STANDARD\r\nDTSTART:16010101T030000\r\n"
+        "TZOFFSETFROM:+1100\r\nTZOFFSETTO:+1000\r\nRRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=4\r\nEND:STANDARD\r\n"
+        "BEGIN:DAYLIGHT\r\nDTSTART:16010101T020000\r\nTZOFFSETFROM:+1000\r\nTZOFFSETTO:+1100\r\n"
+        "RRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=10\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n";
+    std::string ruled;
+    addSeries(ruled, "Eastern Standard Time", "Eastern");
+    addSeries(ruled, "AUS Eastern Standard Time", "AusEastern");
+    files.emplace_back(dir / "regeln.ics", 2);
+    writeBytes(files.back().first, icalCalendar(easternRules + sydneyRules + ruled));
+    // Outlook's block of Jordan, whose summer time starts a second before midnight.
+    const std::string outlook =
+        readFileBytes(std::filesystem::path(ZANDREL_ICS_SAMPLES_DIR) / "nodeical__ms_timezones.ics");
+    if (const std::size_t id = outlook.find("TZID:Jordan Standard Time"); id != std::string::npos) {
+        const std::size_t begin = outlook.rfind("BEGIN:VTIMEZONE", id);
+        const std::size_t end = outlook.find("END:VTIMEZONE", id);
+        ASSERT_NE(end, std::string::npos);
+        std::string series;
+        addSeries(series, "Jordan Standard Time", "Jordan");
+        files.emplace_back(dir / "outlook.ics", 1);
+        writeBytes(files.back().first,
+                   icalCalendar(outlook.substr(begin, end - begin) + "END:VTIMEZONE\r\n" + series));
+    }
+
+    for (const auto& [file, numZones] : files) {
+        SCOPED_TRACE(file.filename().string());
+        const StoreStateGuard calendar;
+        int numNormal = 0;
+        int numSerial = 0;
+        const std::optional<EventRecords> imported = readIcalFile(file, numNormal, numSerial);
+        ASSERT_TRUE(imported.has_value());
+        for (const Event& event : *imported) {
+            EXPECT_FALSE(event.tzData.empty()) << event.text << " is read by the file's block";
+            store(event);
+        }
+        const Lines expected = sorted(runTestScript("ical_occurrences.py", {file.string(), "20270101", "20271231", "blocks"}));
+        EXPECT_EQ(expected.size(), numZones * (365 + 52 + 365));
+        const Lines shown = shownStarts(CDate(1, 1, 2027), CDate(31, 12, 2027));
+        const Lines differing = differingLines(shown, expected);
+        EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
     }
 }
