@@ -1,5 +1,6 @@
 #include "datetime/ZoneClockAgreement.h"
 
+#include "datetime/DayMinutes.h"
 #include "datetime/LocalTimeZone.h"
 #include "platform/TzProvider.h"
 
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int minutesPerDay = 1440;
 
 // The clock of a zone through one month: its offset at the start of every day and of the day after
 // the month, and the reading from which each day with a switch has its new offset.
