@@ -62,18 +62,27 @@ bool isNearStart(int i_dayOffset, int i_startMinutes, int i_nowMinutes)
     return false;
 }
 
-std::string relativeStartText(const Event& i_event, const QorDateTime& i_now)
+// A 29 February birthday of a common year falls on 28 February, as every other text names it.
+CDate shownStartDate(const Event& i_event)
+{
+    CDate start = i_event.startDate;
+    CDate end = i_event.endDate;
+    i_event.placeOnExistingDays(start, end);
+    return start;
+}
+
+std::string relativeStartText(const Event& i_event, const CDate& i_start, const QorDateTime& i_now)
 {
     const CDate today = i_now.getDate();
-    const int dayOffset = i_event.startDate.getAbsDayNum() - today.getAbsDayNum();
+    const int dayOffset = i_start.getAbsDayNum() - today.getAbsDayNum();
     if (dayOffset > 2 || dayOffset < -2)
-        return getRelDateSpanStr(today, i_event.startDate) + ",\n\n";
+        return getRelDateSpanStr(today, i_start) + ",\n\n";
     std::string text = getRelDayWordStr(dayOffset);
     const int startMinutes = i_event.startTime.getMinutes();
     // In real time: the clock's readings would be an hour off across a switch, and a reading the
     // clock skips lies after the jump.
     if (i_event.hasTime && isNearStart(dayOffset, startMinutes, i_now.getMinutes()))
-        text += distanceFromNow(getRealMinutesBetween(i_now, QorDateTime(i_event.startDate, i_event.startTime, true)));
+        text += distanceFromNow(getRealMinutesBetween(i_now, QorDateTime(i_start, i_event.startTime, true)));
     return text + ",\n\n";
 }
 
@@ -129,8 +138,9 @@ std::string buildReminderText(const Event* i_event, const QorDateTime& i_now)
     std::string text;
     if ((event.markFlags & importedMarkBit) != 0)
         text = "Diese Erinnerung stammt von einem der zuletzt IMPORTIERTEN EVENTS:\n\n";
-    text += relativeStartText(event, i_now);
-    text += "am " + event.startDate.getWeekdayShortStr() + ", " + event.startDate.getDateStr(4);
+    const CDate start = shownStartDate(event);
+    text += relativeStartText(event, start, i_now);
+    text += "am " + start.getWeekdayShortStr() + ", " + start.getDateStr(4);
     if (event.hasTime)
         text += " um " + event.getShownStartTime().getTimeStr() + " Uhr";
     text += ":\n\n" + unescapeDoubleQuotes(event.text);
