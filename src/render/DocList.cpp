@@ -107,6 +107,7 @@ void DocList::draw(gfx::Surface& io_surface)
         drawEventList(io_surface);
     if (paintPass == 2) {
         moveToTodayAfterDraw();
+        scrollToKeptYPosAfterDraw();
         pendingNavJump = 0;
         isViewDrawnOnce = true;
     }
@@ -176,6 +177,25 @@ void DocList::moveToTodayAfterDraw()
                 view->getNavigation().goToToday(true);
             else
                 view->getNavigation().scrollToToday();
+        },
+        Qt::QueuedConnection);
+}
+
+// The list's height is known only once the list has measured its rows again: scrolled before, a
+// position kept from before a special list would end inside that list's height, at the top.
+void DocList::scrollToKeptYPosAfterDraw()
+{
+    const int yPos = std::exchange(keptYPos, -1);
+    FwViewIfc* window = listView().getFwViewIfc();
+    QWidget* widget = window != nullptr ? window->getViewWnd() : nullptr;
+    if (yPos < 0 || widget == nullptr)
+        return;
+    ViewList* view = listViewController;
+    QMetaObject::invokeMethod(
+        widget,
+        [view, yPos] {
+            if (listViewController == view && activeViewController == view)
+                view->scrollToYPos(yPos);
         },
         Qt::QueuedConnection);
 }

@@ -74,6 +74,8 @@ public:
     // After the next drawing pass the list goes to today when the settings ask for it, clearing the
     // selection: its period was switched.
     void goToTodayAfterNextDraw() { todayStep = TodayStep::goToToday; }
+    // After the next drawing pass the list scrolls to i_yPos, kept from before a special list.
+    void scrollToYPosAfterNextDraw(int i_yPos) { keptYPos = i_yPos; }
 
     // --- the texts of a row (DocListTexts.cpp) -------------------------------------------------
     // The date column of an event row: weekday, date and the distance to today (daysToToday).
@@ -142,6 +144,8 @@ private:
     void askForShorterIntervalAfterPaint();
     // The step to today that waits for this drawing pass, once the paint is over.
     void moveToTodayAfterDraw();
+    // The scroll to the kept position that waits for this drawing pass, once the paint is over.
+    void scrollToKeptYPosAfterDraw();
     // Culling: a row is drawn when it lies within a screen height of the visible part, or always
     // while the list is short, nothing waits for a scroll or a page is printed.
     bool isRowInDrawBand() const;
@@ -198,4 +202,5 @@ private:
     // its period was switched.
     enum class TodayStep { none, scrollToToday, goToToday };
     TodayStep todayStep = TodayStep::scrollToToday;
+    int keptYPos = -1;
 };
