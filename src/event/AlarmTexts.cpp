@@ -6,6 +6,7 @@
 #include "datetime/QorDateTime.h"
 #include "datetime/ZoneConversions.h"
 #include "event/Event.h"
+#include "event/StartOnExistingDay.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -60,15 +61,6 @@ bool isNearStart(int i_dayOffset, int i_startMinutes, int i_nowMinutes)
     if (i_dayOffset == -1)
         return i_nowMinutes + minutesPerDay - i_startMinutes < halfDayMinutes;
     return false;
-}
-
-// A 29 February birthday of a common year falls on 28 February, as every other text names it.
-CDate shownStartDate(const Event& i_event)
-{
-    CDate start = i_event.startDate;
-    CDate end = i_event.endDate;
-    i_event.placeOnExistingDays(start, end);
-    return start;
 }
 
 std::string relativeStartText(const Event& i_event, const CDate& i_start, const QorDateTime& i_now)
@@ -138,7 +130,8 @@ std::string buildReminderText(const Event* i_event, const QorDateTime& i_now)
     std::string text;
     if ((event.markFlags & importedMarkBit) != 0)
         text = "Diese Erinnerung stammt von einem der zuletzt IMPORTIERTEN EVENTS:\n\n";
-    const CDate start = shownStartDate(event);
+    // A 29 February birthday of a common year falls on 28 February, as every other text names it.
+    const CDate start = startOnExistingDay(event);
     text += relativeStartText(event, start, i_now);
     text += "am " + start.getWeekdayShortStr() + ", " + start.getDateStr(4);
     if (event.hasTime)
