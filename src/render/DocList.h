@@ -12,6 +12,7 @@
 #include "views/ViewPrint.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -146,6 +147,7 @@ private:
     void moveToTodayAfterDraw();
     // The scroll to the kept position that waits for this drawing pass, once the paint is over.
     void scrollToKeptYPosAfterDraw();
+    void runAfterPaint(std::function<void(ViewList&)> i_step) const;
     // Culling: a row is drawn when it lies within a screen height of the visible part, or always
     // while the list is short, nothing waits for a scroll or a page is printed.
     bool isRowInDrawBand() const;
