@@ -6,7 +6,7 @@
 #include "datetime/QorDateTime.h"
 #include "datetime/ZoneConversions.h"
 #include "event/Event.h"
-#include "event/StartOnExistingDay.h"
+#include "event/DayOnExistingDays.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -131,7 +131,7 @@ std::string buildReminderText(const Event* i_event, const QorDateTime& i_now)
     if ((event.markFlags & importedMarkBit) != 0)
         text = "Diese Erinnerung stammt von einem der zuletzt IMPORTIERTEN EVENTS:\n\n";
     // A 29 February birthday of a common year falls on 28 February, as every other text names it.
-    const CDate start = startOnExistingDay(event);
+    const CDate start = dayOnExistingDays(event, event.startDate);
     text += relativeStartText(event, start, i_now);
     text += "am " + start.getWeekdayShortStr() + ", " + start.getDateStr(4);
     if (event.hasTime)
@@ -169,9 +169,10 @@ std::string buildHiddenEventNotice(const Event& i_event)
 std::string buildLeadTimeInfo(const Event& i_event, const QorDateTime& i_eventStart, const QorDateTime& i_now)
 {
     const CDate today = i_now.getDate();
-    if (!i_event.hasTime && i_eventStart.getDate() == today)
+    const CDate startDay = dayOnExistingDays(i_event, i_eventStart.getDate());
+    if (!i_event.hasTime && startDay == today)
         return {};
-    const QorDateTime start(i_eventStart.getDate(), i_eventStart.getTime(), i_event.hasTime);
+    const QorDateTime start(startDay, i_eventStart.getTime(), i_event.hasTime);
     const QorDateTime now(today, i_now.getTime(), i_now.getHasTime());
     std::string text = "Der zeitliche Abstand ";
     if (now > start)

@@ -150,6 +150,16 @@ TEST_F(AlarmTextsTest, TheLeadTimeLineSaysBackOnlyOnceTheEventHasBegun)
     const Event untimedLater = makeAppointment({12, 6, 2026}, -1);
     EXPECT_EQ(buildLeadTimeInfo(untimedLater, at(2026, 6, 12, 0, 0), now()),
               "Der zeitliche Abstand zum Beginn des Termins wurde berechnet am:\nMi, 10.06.2026");
+
+    // A 29 February birthday of a common year is due on 28 February: no distance on that day.
+    Event leapBirthday = birthdaySeries({29, 2, 2000});
+    leapBirthday.startDate = leapBirthday.endDate = CDate(29, 2, 2027);
+    const QorDateTime leapStart(CDate(29, 2, 2027), QorTime(0), true);
+    const QorDateTime onTheDay(CDate(28, 2, 2027), QorTime(12 * 60), true);
+    const QorDateTime dayBefore(CDate(27, 2, 2027), QorTime(12 * 60), true);
+    EXPECT_EQ(buildLeadTimeInfo(leapBirthday, leapStart, onTheDay), "");
+    EXPECT_EQ(buildLeadTimeInfo(leapBirthday, leapStart, dayBefore),
+              "Der zeitliche Abstand zum Beginn des Termins wurde berechnet am:\nSa, 27.02.2027");
 }
 
 TEST_F(AlarmTextsTest, TheHiddenEventNoticeNamesTheMenuEntryThatShowsTheEvent)
