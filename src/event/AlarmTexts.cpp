@@ -6,6 +6,7 @@
 #include "datetime/QorDateTime.h"
 #include "datetime/ZoneConversions.h"
 #include "event/Event.h"
+#include "event/DayOnExistingDays.h"
 #include "foundation/TextEscape.h"
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
@@ -62,18 +63,18 @@ bool isNearStart(int i_dayOffset, int i_startMinutes, int i_nowMinutes)
     return false;
 }
 
-std::string relativeStartText(const Event& i_event, const QorDateTime& i_now)
+std::string relativeStartText(const Event& i_event, const CDate& i_start, const QorDateTime& i_now)
 {
     const CDate today = i_now.getDate();
-    const int dayOffset = i_event.startDate.getAbsDayNum() - today.getAbsDayNum();
+    const int dayOffset = i_start.getAbsDayNum() - today.getAbsDayNum();
     if (dayOffset > 2 || dayOffset < -2)
-        return getRelDateSpanStr(today, i_event.startDate) + ",\n\n";
+        return getRelDateSpanStr(today, i_start) + ",\n\n";
     std::string text = getRelDayWordStr(dayOffset);
     const int startMinutes = i_event.startTime.getMinutes();
     // In real time: the clock's readings would be an hour off across a switch, and a reading the
     // clock skips lies after the jump.
     if (i_event.hasTime && isNearStart(dayOffset, startMinutes, i_now.getMinutes()))
-        text += distanceFromNow(getRealMinutesBetween(i_now, QorDateTime(i_event.startDate, i_event.startTime, true)));
+        text += distanceFromNow(getRealMinutesBetween(i_now, QorDateTime(i_start, i_event.startTime, true)));
     return text + ",\n\n";
 }
 
@@ -129,8 +130,10 @@ std::string buildReminderText(const Event* i_event, const QorDateTime& i_now)
     std::string text;
     if ((event.markFlags & importedMarkBit) != 0)
         text = "Diese Erinnerung stammt von einem der zuletzt IMPORTIERTEN EVENTS:\n\n";
-    text += relativeStartText(event, i_now);
-    text += "am " + event.startDate.getWeekdayShortStr() + ", " + event.startDate.getDateStr(4);
+    // A 29 February birthday of a common year falls on 28 February, as every other text names it.
+    const CDate start = dayOnExistingDays(event, event.startDate);
+    text += relativeStartText(event, start, i_now);
+    text += "am " + start.getWeekdayShortStr() + ", " + start.getDateStr(4);
     if (event.hasTime)
         text += " um " + event.getShownStartTime().getTimeStr() + " Uhr";
     text += ":\n\n" + unescapeDoubleQuotes(event.text);
@@ -166,9 +169,10 @@ std::string buildHiddenEventNotice(const Event& i_event)
 std::string buildLeadTimeInfo(const Event& i_event, const QorDateTime& i_eventStart, const QorDateTime& i_now)
 {
     const CDate today = i_now.getDate();
-    if (!i_event.hasTime && i_eventStart.getDate() == today)
+    const CDate startDay = dayOnExistingDays(i_event, i_eventStart.getDate());
+    if (!i_event.hasTime && startDay == today)
         return {};
-    const QorDateTime start(i_eventStart.getDate(), i_eventStart.getTime(), i_event.hasTime);
+    const QorDateTime start(startDay, i_eventStart.getTime(), i_event.hasTime);
     const QorDateTime now(today, i_now.getTime(), i_now.getHasTime());
     std::string text = "Der zeitliche Abstand ";
     if (now > start)

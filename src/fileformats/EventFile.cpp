@@ -99,7 +99,7 @@ void EventFile::showOpenFailure(const std::string& i_directionWord) const
 void showFileOpenFailure(const std::string& i_path, std::string_view i_directionWord, const std::error_code& i_error,
                          const std::string& i_more, WrittenFile i_file)
 {
-    std::string text = "Die Datei \"" + i_path + " konnte nicht zum " + std::string(i_directionWord);
+    std::string text = "Die Datei \"" + i_path + "\" konnte nicht zum " + std::string(i_directionWord);
     text += " geöffnet werden! "_w1252;
     text += "Als Ursache wurde vom System zurückgegeben:\n\n"_w1252;
     text += "\"" + systemErrorText(i_error) + "\"\n\n" + i_more + buildFileWriteFailureCausesText(i_file);

@@ -12,6 +12,7 @@
 #include "navigation/NavigationState.h"
 #include "navigation/StatusLine.h"
 #include "platform/Clock.h"
+#include "render/DocList.h"
 #include "settings/CfgVars.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
@@ -181,6 +182,14 @@ bool KeyHdlr::isKeyAllowedInCloudList(int i_keyCode) const
     }
 }
 
+// The list's own rows give its height only once it has drawn them again.
+void KeyHdlr::returnToListPosition()
+{
+    if (listDoc != nullptr)
+        listDoc->scrollToYPosAfterNextDraw(CfgVars::lastYPosListView);
+    owner.refreshAfterChange(static_cast<int>(NavStep::none), 0, false, false, -1, false);
+}
+
 void KeyHdlr::returnToLastView()
 {
     SelEvtList& selection = *owner.getSelectionList();
@@ -224,8 +233,7 @@ void KeyHdlr::returnToLastView()
         else if (CfgVars::doMoveToToday)
             owner.refreshAfterChange(static_cast<int>(NavStep::scrollToToday), 0, false, false, -1, false);
         else
-            owner.refreshAfterChange(static_cast<int>(NavStep::scrollToYPos), 0, false, false,
-                                     CfgVars::lastYPosListView, false);
+            returnToListPosition();
     } else {
         owner.clearSelectionState();
         if (doc != nullptr) {

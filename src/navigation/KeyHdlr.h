@@ -63,6 +63,8 @@ private:
     // The cloud list lets only its own keys through.
     bool isKeyAllowedInCloudList(int i_keyCode) const;
     bool isRepeatDue(unsigned i_flags) const;
+    // The list left for a special list comes back to the position it kept.
+    void returnToListPosition();
 
     ViewBase& owner;
     FwViewIfc& viewIfc;

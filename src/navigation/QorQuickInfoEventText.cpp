@@ -8,6 +8,7 @@
 #include "datetime/QorDateTime.h"
 #include "datetime/TimeTexts.h"
 #include "event/Event.h"
+#include "event/DayOnExistingDays.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/TextEscape.h"
@@ -107,7 +108,8 @@ std::string shortDurationText(const Event& i_event)
 // The first day of the occurrence: an occurrence cut to 1 January may have begun the year before.
 CDate distanceReferenceDate(const Event& i_event)
 {
-    CDate reference = i_event.startDate;
+    // A 29 February birthday of a common year counts from 28 February, as every text names it.
+    CDate reference = dayOnExistingDays(i_event, i_event.startDate);
     const Event& def = *i_event.serDef;
     const bool cutToNewYear = i_event.yearSpanMark != 0 && reference.getDay() == 1 && reference.getMonth() == 1;
     if (!cutToNewYear || i_event.interval == 0 ||
@@ -248,7 +250,7 @@ void QorQuickInfo::buildEventText(QuickInfoContent& o_content, const Event& i_ev
     if (!i_event.location.empty())
         o_content.segment(1, 2).text = "  Ort: " + flattenedText(i_event.location);
     if (CfgVars::doShowDistToTodayInQuickInfo) {
-        o_content.builderValue = todayDate.getDayDiffToDate(i_event.startDate);
+        o_content.builderValue = todayDate.getDayDiffToDate(dayOnExistingDays(i_event, i_event.startDate));
         o_content.segment(1, 3).text = distanceText(i_event, o_content.builderValue);
     }
     fillDurationAndRange(o_content, i_event);

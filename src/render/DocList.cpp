@@ -28,6 +28,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -107,6 +108,7 @@ void DocList::draw(gfx::Surface& io_surface)
         drawEventList(io_surface);
     if (paintPass == 2) {
         moveToTodayAfterDraw();
+        scrollToKeptYPosAfterDraw();
         pendingNavJump = 0;
         isViewDrawnOnce = true;
     }
@@ -157,27 +159,45 @@ void DocList::drawTodayMarkerIfDue(gfx::Surface& io_surface, const CDate& i_rowD
     todayMarkerY = curPrintDC.y;
 }
 
-// Today's row is known only once the list has drawn it: the step waits until the paint is over.
-void DocList::moveToTodayAfterDraw()
+// Runs i_step once the paint is over, while this list is still the view shown.
+void DocList::runAfterPaint(std::function<void(ViewList&)> i_step) const
 {
-    const TodayStep step = std::exchange(todayStep, TodayStep::none);
     FwViewIfc* window = listView().getFwViewIfc();
     QWidget* widget = window != nullptr ? window->getViewWnd() : nullptr;
-    // Without today's mark today has no row in this list: the row kept from another list would mislead.
-    if (step == TodayStep::none || !CfgVars::doMoveToToday || todayMarkerY < 0 || widget == nullptr)
+    if (widget == nullptr)
         return;
     ViewList* view = listViewController;
     QMetaObject::invokeMethod(
         widget,
-        [view, step] {
-            if (listViewController != view || activeViewController != view)
-                return;
-            if (step == TodayStep::goToToday)
-                view->getNavigation().goToToday(true);
-            else
-                view->getNavigation().scrollToToday();
+        [view, step = std::move(i_step)] {
+            if (listViewController == view && activeViewController == view)
+                step(*view);
         },
         Qt::QueuedConnection);
+}
+
+// Today's row is known only once the list has drawn it: the step waits until the paint is over.
+void DocList::moveToTodayAfterDraw()
+{
+    const TodayStep step = std::exchange(todayStep, TodayStep::none);
+    // Without today's mark today has no row in this list: the row kept from another list would mislead.
+    if (step == TodayStep::none || !CfgVars::doMoveToToday || todayMarkerY < 0)
+        return;
+    runAfterPaint([step](ViewList& io_view) {
+        if (step == TodayStep::goToToday)
+            io_view.getNavigation().goToToday(true);
+        else
+            io_view.getNavigation().scrollToToday();
+    });
+}
+
+// The list's height is known only once the list has measured its rows again: scrolled before, a
+// position kept from before a special list would end inside that list's height, at the top.
+void DocList::scrollToKeptYPosAfterDraw()
+{
+    const int yPos = std::exchange(keptYPos, -1);
+    if (yPos >= 0)
+        runAfterPaint([yPos](ViewList& io_view) { io_view.scrollToYPos(yPos); });
 }
 
 // Too many events for a fluent list: after the paint the user hears of it and may choose a shorter

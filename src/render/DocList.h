@@ -12,6 +12,7 @@
 #include "views/ViewPrint.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,8 @@ public:
     // After the next drawing pass the list goes to today when the settings ask for it, clearing the
     // selection: its period was switched.
     void goToTodayAfterNextDraw() { todayStep = TodayStep::goToToday; }
+    // After the next drawing pass the list scrolls to i_yPos, kept from before a special list.
+    void scrollToYPosAfterNextDraw(int i_yPos) { keptYPos = i_yPos; }
 
     // --- the texts of a row (DocListTexts.cpp) -------------------------------------------------
     // The date column of an event row: weekday, date and the distance to today (daysToToday).
@@ -142,6 +145,9 @@ private:
     void askForShorterIntervalAfterPaint();
     // The step to today that waits for this drawing pass, once the paint is over.
     void moveToTodayAfterDraw();
+    // The scroll to the kept position that waits for this drawing pass, once the paint is over.
+    void scrollToKeptYPosAfterDraw();
+    void runAfterPaint(std::function<void(ViewList&)> i_step) const;
     // Culling: a row is drawn when it lies within a screen height of the visible part, or always
     // while the list is short, nothing waits for a scroll or a page is printed.
     bool isRowInDrawBand() const;
@@ -198,4 +204,5 @@ private:
     // its period was switched.
     enum class TodayStep { none, scrollToToday, goToToday };
     TodayStep todayStep = TodayStep::scrollToToday;
+    int keptYPos = -1;
 };

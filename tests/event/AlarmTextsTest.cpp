@@ -88,6 +88,29 @@ TEST_F(AlarmTextsTest, TheReminderTextSaysWhenAndWhatInTheDialogsWords)
     EXPECT_EQ(buildReminderText(&emptyEvent, now()), "");
 }
 
+TEST_F(AlarmTextsTest, AFebruary29BirthdayOfACommonYearIsNamedAndCountedOnFebruary28)
+{
+    struct Case {
+        CDate occurrence;
+        CDate today;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{29, 2, 2027}, {22, 2, 2027}, "In 6 Tagen,\n\nam So, 28.02.2027:\n\nAnna: 27. Geburtstag     "},
+        {{29, 2, 2027}, {27, 2, 2027}, "MORGEN,\n\nam So, 28.02.2027:\n\nAnna: 27. Geburtstag     "},
+        {{29, 2, 2027}, {28, 2, 2027}, "HEUTE,\n\nam So, 28.02.2027:\n\nAnna: 27. Geburtstag     "},
+        {{29, 2, 2027}, {1, 3, 2027}, "GESTERN,\n\nam So, 28.02.2027:\n\nAnna: 27. Geburtstag     "},
+        {{29, 2, 2028}, {28, 2, 2028}, "MORGEN,\n\nam Di, 29.02.2028:\n\nAnna: 28. Geburtstag     "},
+    };
+    for (const Case& c : cases) {
+        Event birthday = birthdaySeries({29, 2, 2000});
+        birthday.startDate = birthday.endDate = c.occurrence;
+        birthday.serAppType = SER_APP_ELEM;
+        EXPECT_EQ(buildReminderText(&birthday, QorDateTime(c.today, QorTime(12 * 60), true)), c.expected)
+            << c.today.getDateStr(4);
+    }
+}
+
 // Central Europe on the night of 28 March 2027, when the clock jumps from 2:00 to 3:00: the
 // distance is the time that passes, and 2:30 is the moment the clock shows as 3:30.
 class AlarmTextsOnTheSpringNight : public CentralEuropeZoneTest {};
@@ -127,6 +150,16 @@ TEST_F(AlarmTextsTest, TheLeadTimeLineSaysBackOnlyOnceTheEventHasBegun)
     const Event untimedLater = makeAppointment({12, 6, 2026}, -1);
     EXPECT_EQ(buildLeadTimeInfo(untimedLater, at(2026, 6, 12, 0, 0), now()),
               "Der zeitliche Abstand zum Beginn des Termins wurde berechnet am:\nMi, 10.06.2026");
+
+    // A 29 February birthday of a common year is due on 28 February: no distance on that day.
+    Event leapBirthday = birthdaySeries({29, 2, 2000});
+    leapBirthday.startDate = leapBirthday.endDate = CDate(29, 2, 2027);
+    const QorDateTime leapStart(CDate(29, 2, 2027), QorTime(0), true);
+    const QorDateTime onTheDay(CDate(28, 2, 2027), QorTime(12 * 60), true);
+    const QorDateTime dayBefore(CDate(27, 2, 2027), QorTime(12 * 60), true);
+    EXPECT_EQ(buildLeadTimeInfo(leapBirthday, leapStart, onTheDay), "");
+    EXPECT_EQ(buildLeadTimeInfo(leapBirthday, leapStart, dayBefore),
+              "Der zeitliche Abstand zum Beginn des Termins wurde berechnet am:\nSa, 27.02.2027");
 }
 
 TEST_F(AlarmTextsTest, TheHiddenEventNoticeNamesTheMenuEntryThatShowsTheEvent)

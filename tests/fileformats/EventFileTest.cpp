@@ -50,7 +50,9 @@ TEST(EventFileTest, OpenFailureIsShownOnlyWhenAsked)
     EXPECT_FALSE(reported.isOpen);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].title, std::string("Schreiben in Datei nicht möglich"_w1252));
-    EXPECT_NE(boxes.shown()[0].text.find("konnte nicht zum Lesen geöffnet werden! "_w1252), std::string::npos);
+    const std::string opening = "Die Datei \"" + fromFsPath(tempDir / "missing.qzv") +
+                                std::string("\" konnte nicht zum Lesen geöffnet werden! "_w1252);
+    EXPECT_EQ(boxes.shown()[0].text.rfind(opening, 0), 0u) << boxes.shown()[0].text;
 }
 
 TEST(EventFileTest, LimitEventTextLength)

@@ -172,6 +172,20 @@ TEST_F(QuickInfoTexts, DistanceToAMeetingInTheSkippedHourCountsFromItsShownStart
     }
 }
 
+// In the common year 2025 a 29 February birthday is named on 28 February, 14 days back.
+TEST_F(QuickInfoTexts, AFebruary29BirthdayCountsFromFebruary28)
+{
+    CfgVars::doShowDistToTodayInQuickInfo = true;
+    Event birthday = makeDatedEvent(CDate(29, 2, 2025), -1, "Lea");
+    birthday.mainType = BIRTH_MTYPE;
+    birthday.evType = SERIAL_ETYPE;
+    birthday.serStartDate = CDate(29, 2, 2000);
+    birthday.serDef = &birthday;
+    const QuickInfoContent box = eventBox(birthday);
+    EXPECT_EQ(box.builderValue, -14);
+    EXPECT_EQ(box.segment(1, 3).text, "  Vor 2 Wochen");
+}
+
 TEST_F(QuickInfoTexts, BirthdayOnItsDateOfDeath)
 {
     Event birthday = makeDatedEvent(CDate(14, 3, 2025), -1, "Oma");

@@ -189,7 +189,7 @@ TEST_F(EventFileSaveLoadTest, AFailedWriteKeepsTheOldFileAndTheChanges)
         EXPECT_EQ(boxes.shown().back().title, "Schreiben in Datei nicht m\xF6glich");
         // The writer's own words, as for any file that cannot be written.
         EXPECT_EQ(boxes.shown().back().text.rfind("Die Datei \"" + evDataFileFullPathStr +
-                                                      " konnte nicht zum Schreiben ge\xF6" "ffnet werden! Als Ursache "
+                                                      "\" konnte nicht zum Schreiben ge\xF6" "ffnet werden! Als Ursache "
                                                       "wurde vom System zur\xFC" "ckgegeben:\n\n\"",
                                                   0),
                   0U)

@@ -112,6 +112,14 @@ protected:
     }
 
     void paint() { view.viewport()->grab(); }
+    // The measuring pass after a refresh, the drawing pass and what waits for the paint to be over,
+    // as the event loop runs them.
+    void paintBothPasses()
+    {
+        paint();
+        paint();
+        QCoreApplication::processEvents();
+    }
 
     static Event* shownEvent(const CDate& i_day, const std::string& i_text)
     {
@@ -301,9 +309,9 @@ TEST_F(SearchRoadsTest, CtrlFIgnoresTheCaseOfLettersWindows1252Lacks)
 }
 
 // "Suche - alle" started from the result list of another, then Escape: the user is back in the
-// view the first search left (the calendar at its place), over its own period, with the events of that period
-// only; the view's own search counts inside it, and the status line tells no search. One search
-// alone returns the same way.
+// view the first search left (the calendar or the list at its place), over its own period, with
+// the events of that period only; the view's own search counts inside it, and the status line
+// tells no search. One search alone returns the same way.
 TEST_F(SearchRoadsTest, ASearchFromTheResultListReturnsOnceToTheViewBeforeTheFirst)
 {
     const std::string anzac = "Anzac Day";
@@ -338,10 +346,13 @@ TEST_F(SearchRoadsTest, ASearchFromTheResultListReturnsOnceToTheViewBeforeTheFir
             pressKey(Qt::Key_K, Qt::ControlModifier);
         if (c.inList)
             pressKey(Qt::Key_L, Qt::ControlModifier);
-        paint();
+        paintBothPasses();
         view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 3);
         paint();
         const int topBefore = view.getVScrollPos();
+        if (c.wholeYear) {
+            ASSERT_GT(topBefore, 0) << "a year is longer than the window";
+        }
         const int viewBefore = CfgVars::actView;
         const DatePeriod periodBefore = displayPeriod;
         const CDate anzac2024(25, 4, 2024);
@@ -355,13 +366,11 @@ TEST_F(SearchRoadsTest, ASearchFromTheResultListReturnsOnceToTheViewBeforeTheFir
             ASSERT_TRUE(isSearchResultListMode) << term;
         }
         pressKey(Qt::Key_Escape);
-        paint();
+        paintBothPasses();
 
         EXPECT_FALSE(isSearchResultListMode);
         EXPECT_EQ(CfgVars::actView, viewBefore);
-        if (!c.inList) {
-            EXPECT_EQ(view.getVScrollPos(), topBefore);
-        }
+        EXPECT_EQ(view.getVScrollPos(), topBefore);
         EXPECT_EQ(displayPeriod.start, periodBefore.start);
         EXPECT_EQ(displayPeriod.end, periodBefore.end);
         EXPECT_EQ(shownCount(anzac), inPeriod) << "no occurrence outside the period";
