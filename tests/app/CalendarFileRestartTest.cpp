@@ -215,6 +215,10 @@ protected:
                 return;
             const HandTickedSaves saves(state.clock);
             typeBeforeAndAfterATakeOver(saves, i_savedElsewhere);
+            // A reminder scan running at the autosave's moment puts the copy off to a later tick:
+            // the end comes once the autosave has written it, as it would a few seconds later.
+            for (int i = 0; i < 10 && copiesKeptAfterTakeOver().empty(); ++i)
+                saves.tick(dataSaveTicks + 1);
         });
     }
 
