@@ -270,6 +270,16 @@ std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zo
     return (offsetAt(reading - candidate) == candidate ? candidate : before) / 60;
 }
 
+std::optional<int> SystemTzProvider::zoneOffsetAtUtc(std::string_view i_zoneName, const SysTime& i_utc) const
+{
+    const QTimeZone zone = knownSystemZoneNamed(trimmed(i_zoneName));
+    const QDate date(i_utc.wYear, i_utc.wMonth, i_utc.wDay);
+    const QTime time(i_utc.wHour, i_utc.wMinute);
+    if (!zone.isValid() || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return zone.offsetFromUtc(QDateTime(date, time, Qt::UTC)) / 60;
+}
+
 std::vector<ZoneOffsetChange> SystemTzProvider::zoneOffsetChanges(std::string_view i_zoneName, int i_firstYear,
                                                                   int i_lastYear) const
 {
@@ -279,7 +289,10 @@ std::vector<ZoneOffsetChange> SystemTzProvider::zoneOffsetChanges(std::string_vi
     std::vector<ZoneOffsetChange> changes;
     if (!zone.isValid() || !from.isValid() || !to.isValid())
         return changes;
-    for (const QTimeZone::OffsetData& transition : zone.transitions(from, to.addSecs(-1))) {
+    // Step by step: Qt's list of a span ends with the zone file's own changes (2037), while each
+    // next change also follows the zone's POSIX rule past them.
+    for (QTimeZone::OffsetData transition = zone.nextTransition(from.addSecs(-1));
+         transition.atUtc.isValid() && transition.atUtc < to; transition = zone.nextTransition(transition.atUtc)) {
         const int before = zone.offsetFromUtc(transition.atUtc.addSecs(-1));
         // Qt also lists changes of a zone's abbreviation alone.
         if (before == transition.offsetFromUtc)

@@ -3,7 +3,8 @@
 The arguments are WINDOWS_NAME=TZ_NAME pairs: zone names of another table read as that tz zone. For every
 name of zoneinfo.available_timezones() and of the arguments, one line per wall-clock time of the zone is
 printed: NAME, the time as YYYYMMDDTHHMM, that moment in the process's local zone (the TZ variable) as
-YYYYMMDDTHHMM, and 1 when the local clock shows that reading twice (its repeated autumn hour), else 0,
+YYYYMMDDTHHMM, 1 when the local clock shows that reading twice (its repeated autumn hour), else 0, and the
+zone's clock reading of that moment as YYYYMMDDTHHMM (the time after the jump for a time it skips),
 separated by tabs. A time the zone skips takes the offset before the gap, a repeated one its first pass
 (fold=0, RFC 5545 3.3.5).
 
@@ -92,5 +93,6 @@ for name, tz_name in sorted(names.items()):
         times_of_zone[tz_name] = wall_times(zone)
     for wall in times_of_zone[tz_name]:
         local = wall.replace(tzinfo=zone).astimezone(local_zone)
+        reading = local.astimezone(zone)
         print("\t".join([name, wall.strftime("%Y%m%dT%H%M"), local.strftime("%Y%m%dT%H%M"),
-                         "1" if is_repeated(local) else "0"]))
+                         "1" if is_repeated(local) else "0", reading.strftime("%Y%m%dT%H%M")]))
