@@ -78,6 +78,14 @@ struct YearlyPart {
     int before = 0;
     int after = 0;
 
+    // The same kind of change in the same month, whatever the days.
+    bool operator==(const YearlyPart& i_other) const
+    {
+        return std::tie(isDaylight, month, weekday, hour, minute, before, after) ==
+               std::tie(i_other.isDaylight, i_other.month, i_other.weekday, i_other.hour, i_other.minute,
+                        i_other.before, i_other.after);
+    }
+
     std::optional<OffsetChange> changeIn(int i_year) const
     {
         for (const int day : days) {
@@ -87,13 +95,30 @@ struct YearlyPart {
         return std::nullopt;
     }
 
+    // Whether the days lie within the month's last seven, whatever the year.
+    bool isInLastWeek() const { return month != 2 && days.front() > getNumDaysInMonthOf(month, 2001) - 7; }
+
+    // In the Windows form where the days lie within one occurrence of the weekday (the last one
+    // by -1), so that a reader of that form alone (this program's) takes the part near enough;
+    // the month's days then pick the switch's own among them, as RFC 5545 reads them.
     std::string rruleLine() const
     {
-        std::string line = "RRULE:FREQ=YEARLY;BYMONTH=" + intToStr(month) + ";BYDAY=" +
-                           std::string(icalWeekdayCodes[static_cast<std::size_t>(weekday)]) + ";BYMONTHDAY=";
-        for (const int day : days)
-            line += intToStr(day) + (day == days.back() ? "\n" : ",");
-        return line;
+        const int first = days.front();
+        const int last = days.back();
+        std::string occurrence;
+        if (isInLastWeek())
+            occurrence = "-1";
+        else if ((first - 1) / 7 == (last - 1) / 7)
+            occurrence = intToStr((first - 1) / 7 + 1);
+        std::string line = "RRULE:FREQ=YEARLY;BYDAY=" + occurrence +
+                           std::string(icalWeekdayCodes[static_cast<std::size_t>(weekday)]) +
+                           ";BYMONTH=" + intToStr(month);
+        if (occurrence.empty() || days.size() < 7) {
+            line += ";BYMONTHDAY=";
+            for (const int day : days)
+                line += intToStr(day) + (day == days.back() ? "" : ",");
+        }
+        return line + "\n";
     }
 };
 
@@ -120,18 +145,31 @@ std::optional<std::vector<YearlyPart>> yearlyPartsOf(const std::vector<platform:
         const SysTime& at = change.readingBefore;
         const YearlyPart kind{change.isDaylightAfter, at.wMonth,  at.wDayOfWeek,          {},
                               at.wHour,               at.wMinute, change.offsetBeforeMin, change.offsetAfterMin};
-        auto part = std::ranges::find_if(parts, [&kind](const YearlyPart& i_part) {
-            return std::tie(i_part.isDaylight, i_part.month, i_part.weekday, i_part.hour, i_part.minute, i_part.before,
-                            i_part.after) == std::tie(kind.isDaylight, kind.month, kind.weekday, kind.hour,
-                                                      kind.minute, kind.before, kind.after);
-        });
+        auto part = std::ranges::find(parts, kind);
         if (part == parts.end())
             part = parts.insert(parts.end(), kind);
         if (std::ranges::find(part->days, at.wDay) == part->days.end())
             part->days.push_back(at.wDay);
     }
-    for (YearlyPart& part : parts)
+    // Days in two weeks of the month (Santiago's 2nd to 8th) go into a part for each week, each in
+    // the Windows form.
+    std::vector<YearlyPart> weekParts;
+    for (YearlyPart& part : parts) {
         std::ranges::sort(part.days);
+        if (part.isInLastWeek()) {
+            weekParts.push_back(part);
+            continue;
+        }
+        for (const int day : part.days) {
+            if (weekParts.empty() || !(weekParts.back() == part) ||
+                (weekParts.back().days.back() - 1) / 7 != (day - 1) / 7) {
+                weekParts.push_back(part);
+                weekParts.back().days.clear();
+            }
+            weekParts.back().days.push_back(day);
+        }
+    }
+    parts = std::move(weekParts);
     for (int year = i_firstYear; year < i_firstYear + yearsOfWeekdayCycle; ++year) {
         if (partChangesIn(parts, year) != listedChangesIn(i_cycle, year))
             return std::nullopt;
@@ -139,18 +177,38 @@ std::optional<std::vector<YearlyPart>> yearlyPartsOf(const std::vector<platform:
     return parts;
 }
 
-// The parts of the yearly rule from i_firstYear on, each from its first change in or after it.
-std::string yearlyPartsText(const std::vector<YearlyPart>& i_parts, int i_firstYear)
+// The first change of each part of the yearly rule, which begins in i_ruleYear. A reader that
+// keeps one part of each kind takes the one that starts last: the part of most days of its kind
+// does, from its first change in or after i_ruleYear; a part of fewer days (Cairo's switch on
+// 1 November) starts at its last change among the listed ones, i_listed, where it has one.
+std::vector<OffsetChange> partStarts(const std::vector<YearlyPart>& i_parts, int i_ruleYear,
+                                     const std::vector<platform::ZoneOffsetChange>& i_listed)
+{
+    std::vector<OffsetChange> starts;
+    for (const YearlyPart& part : i_parts) {
+        const bool isMain = std::ranges::none_of(i_parts, [&part](const YearlyPart& i_other) {
+            return i_other.isDaylight == part.isDaylight && i_other.days.size() > part.days.size();
+        });
+        std::optional<OffsetChange> start;
+        for (int year = i_ruleYear - 1; !isMain && !start && year >= i_ruleYear - yearsOfWeekdayCycle; --year) {
+            const std::optional<OffsetChange> change = part.changeIn(year);
+            const std::vector<OffsetChange> listed = listedChangesIn(i_listed, year);
+            if (change && std::ranges::find(listed, *change) != listed.end())
+                start = change;
+        }
+        for (int year = i_ruleYear; !start && year < i_ruleYear + yearsOfWeekdayCycle; ++year)
+            start = part.changeIn(year);
+        starts.push_back(start.value_or(OffsetChange{}));
+    }
+    return starts;
+}
+
+std::string yearlyPartsText(const std::vector<YearlyPart>& i_parts, const std::vector<OffsetChange>& i_starts)
 {
     std::string text;
-    for (const YearlyPart& part : i_parts) {
-        for (int year = i_firstYear; year < i_firstYear + yearsOfWeekdayCycle; ++year) {
-            if (const std::optional<OffsetChange> change = part.changeIn(year)) {
-                text += icalZonePartStr(part.isDaylight, change->reading, part.rruleLine(), part.before, part.after);
-                break;
-            }
-        }
-    }
+    for (std::size_t i = 0; i < i_parts.size(); ++i)
+        text += icalZonePartStr(i_parts[i].isDaylight, i_starts[i].reading, i_parts[i].rruleLine(), i_parts[i].before,
+                                i_parts[i].after);
     return text;
 }
 
@@ -170,12 +228,16 @@ std::optional<std::string> systemZoneVTimezoneText(const std::string& i_zoneName
     rule.setFromZoneRuleInfo(system.tzi, i_tzid);
     const int lastYear = std::max(firstYear, i_lastYear);
     const std::vector<platform::ZoneOffsetChange> changes = provider.zoneOffsetChanges(i_zoneName, firstYear, lastYear);
-    // The present rule as the changes after the last year show it: in its Windows form where that
-    // names them, else by its days.
+    // A block that reaches past the years of short readers is one of a series without end, whose
+    // later meetings the rule names: the present rule as the changes after the last year show it,
+    // in its Windows form where that names them, else by its days. Up to then the Windows form
+    // holds where it names the year's changes, and the program's own reader takes it.
+    const bool isRuleReadLater = lastYear > lastYearOfShortReaders;
     const std::vector<platform::ZoneOffsetChange> cycle =
-        provider.zoneOffsetChanges(i_zoneName, lastYear + 1, lastYear + yearsOfWeekdayCycle);
+        isRuleReadLater ? provider.zoneOffsetChanges(i_zoneName, lastYear + 1, lastYear + yearsOfWeekdayCycle)
+                        : std::vector<platform::ZoneOffsetChange>();
     bool isWindowsFormExact = true;
-    for (int year = lastYear + 1; year <= lastYear + yearsOfWeekdayCycle; ++year)
+    for (int year = lastYear + 1; isRuleReadLater && year <= lastYear + yearsOfWeekdayCycle; ++year)
         isWindowsFormExact = isWindowsFormExact && listedChangesIn(cycle, year) == ruleChangesIn(rule, year);
     const std::optional<std::vector<YearlyPart>> exactParts =
         isWindowsFormExact ? std::nullopt : yearlyPartsOf(cycle, lastYear + 1);
@@ -191,20 +253,23 @@ std::optional<std::string> systemZoneVTimezoneText(const std::string& i_zoneName
     }
     // Readers that take a yearly rule only up to 2038, as pytz does (python's icalendar), read the
     // years after it by the changes listed one by one: a zone that switches lists all of its years.
-    if (lastYear > lastYearOfShortReaders && !ruleChanges(lastYear).empty())
+    if (isRuleReadLater && !ruleChanges(lastYear).empty())
         ruleYear = lastYear + 1;
     // Readers take no offset before a block's first part: the first year begins with one.
+    const std::vector<OffsetChange> starts = exactParts ? partStarts(*exactParts, ruleYear, changes)
+                                                        : std::vector<OffsetChange>();
     std::string parts;
     if (ruleYear != firstYear) {
         parts = icalZonePartStr(false, firstReading, "", *firstOffset, *firstOffset);
         for (const platform::ZoneOffsetChange& change : changes) {
-            if (change.readingBefore.wYear < ruleYear)
+            // A change that starts a part of the rule is written there.
+            if (change.readingBefore.wYear < ruleYear && std::ranges::find(starts, changeOf(change)) == starts.end())
                 parts += icalZonePartStr(change.isDaylightAfter, changeOf(change).reading, "", change.offsetBeforeMin,
                                          change.offsetAfterMin);
         }
     }
     if (exactParts)
-        return "BEGIN:VTIMEZONE\nTZID:" + i_tzid + "\n" + parts + yearlyPartsText(*exactParts, ruleYear) +
+        return "BEGIN:VTIMEZONE\nTZID:" + i_tzid + "\n" + parts + yearlyPartsText(*exactParts, starts) +
                "END:VTIMEZONE\n";
     return rule.getVTimezoneStrAfter(parts, ruleYear);
 }

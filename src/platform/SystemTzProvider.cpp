@@ -290,9 +290,11 @@ std::vector<ZoneOffsetChange> SystemTzProvider::zoneOffsetChanges(std::string_vi
     if (!zone.isValid() || !from.isValid() || !to.isValid())
         return changes;
     // Step by step: Qt's list of a span ends with the zone file's own changes (2037), while each
-    // next change also follows the zone's POSIX rule past them.
+    // next change also follows the zone's POSIX rule past them. Each step starts a second after
+    // the change before: asked at the file's last change itself, Qt finds none after it.
     for (QTimeZone::OffsetData transition = zone.nextTransition(from.addSecs(-1));
-         transition.atUtc.isValid() && transition.atUtc < to; transition = zone.nextTransition(transition.atUtc)) {
+         transition.atUtc.isValid() && transition.atUtc < to;
+         transition = zone.nextTransition(transition.atUtc.addSecs(1))) {
         const int before = zone.offsetFromUtc(transition.atUtc.addSecs(-1));
         // Qt also lists changes of a zone's abbreviation alone.
         if (before == transition.offsetFromUtc)

@@ -879,7 +879,7 @@ std::string zoneBlocksOf(const Lines& i_lines)
 // 2037, where the zone files' own lists end, and the rule's parts carry on from where the list
 // stops, on the days the zone switches. Read through the file's own blocks by python3-icalendar,
 // every meeting of 2036 to 2045 is where zoneinfo puts it; through the same blocks, libical reads
-// noon of every day of those years and of 2090 as zoneinfo does.
+// noon of every day of those years and of two years past the list as zoneinfo does.
 TEST_F(IcalExportSeries, SeriesWithoutEndReadAsZoneinfoSaysPastTheZoneFilesLists)
 {
     const char* const zones[] = {"America/New_York", "Europe/London",       "Pacific/Auckland", "Africa/Cairo",
@@ -897,8 +897,10 @@ TEST_F(IcalExportSeries, SeriesWithoutEndReadAsZoneinfoSaysPastTheZoneFilesLists
     std::string probes = zoneBlocksOf(lines);
     for (const char* zone : zones)
         EXPECT_NE(probes.find(std::string("TZID:") + zone + "\r\n"), std::string::npos) << zone;
+    // 2080 and 2086: Cairo switches on 1 November, Santiago on the second Sunday of a month.
     for (const auto& [first, last] : {std::pair{CDate(1, 1, 2036), CDate(31, 12, 2045)},
-                                      std::pair{CDate(1, 1, 2090), CDate(31, 12, 2090)}}) {
+                                      std::pair{CDate(1, 1, 2080), CDate(31, 12, 2080)},
+                                      std::pair{CDate(1, 1, 2086), CDate(31, 12, 2086)}}) {
         for (CDate day = first; !(last < day); day.addDays(1)) {
             for (const char* zone : zones)
                 probes += icalEvent(std::string("UID:") + zone + compactDay(day) + "\r\nSUMMARY:" + zone + "-" +
@@ -911,7 +913,7 @@ TEST_F(IcalExportSeries, SeriesWithoutEndReadAsZoneinfoSaysPastTheZoneFilesLists
     const Lines byLibical = sorted(runCommandLines(std::string("'") + ZANDREL_LIBICAL_SPANS + "' '" + file.string() + "'",
                                                    "the libical reader refused the file"));
     const Lines byZoneinfo = sorted(runTestScript("zoneinfo_utc_starts.py", {file.string()}));
-    EXPECT_EQ(byZoneinfo.size(), std::size(zones) * (3653U + 365U));
+    EXPECT_EQ(byZoneinfo.size(), std::size(zones) * (3653U + 366U + 365U));
     const Lines differing = differingLines(byLibical, byZoneinfo);
     EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
 }
