@@ -175,6 +175,14 @@ QTimeZone knownSystemZoneNamed(std::string_view i_zoneName)
     return zone;
 }
 
+// The date and time as a moment in UTC; invalid for a date or time that does not exist.
+QDateTime utcDateTimeOf(const SysTime& i_time)
+{
+    const QDate date(i_time.wYear, i_time.wMonth, i_time.wDay);
+    const QTime time(i_time.wHour, i_time.wMinute);
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
 }  // namespace
 
 std::string computerTzZoneId()
@@ -252,12 +260,11 @@ std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zo
 {
     // Blanks around a name, as files write it (TZID=" Africa/Cairo"), are no part of it.
     const QTimeZone zone = knownSystemZoneNamed(trimmed(i_zoneName));
-    const QDate date(i_local.wYear, i_local.wMonth, i_local.wDay);
-    const QTime time(i_local.wHour, i_local.wMinute);
-    if (!zone.isValid() || !date.isValid() || !time.isValid())
+    const QDateTime asUtc = utcDateTimeOf(i_local);
+    if (!zone.isValid() || !asUtc.isValid())
         return std::nullopt;
     // The reading of the clock as seconds, as if it were UTC; the zone's offsets at moments.
-    const qint64 reading = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    const qint64 reading = asUtc.toSecsSinceEpoch();
     const auto offsetAt = [&zone](qint64 i_moment) {
         return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(i_moment, Qt::UTC));
     };
@@ -273,11 +280,10 @@ std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zo
 std::optional<int> SystemTzProvider::zoneOffsetAtUtc(std::string_view i_zoneName, const SysTime& i_utc) const
 {
     const QTimeZone zone = knownSystemZoneNamed(trimmed(i_zoneName));
-    const QDate date(i_utc.wYear, i_utc.wMonth, i_utc.wDay);
-    const QTime time(i_utc.wHour, i_utc.wMinute);
-    if (!zone.isValid() || !date.isValid() || !time.isValid())
+    const QDateTime moment = utcDateTimeOf(i_utc);
+    if (!zone.isValid() || !moment.isValid())
         return std::nullopt;
-    return zone.offsetFromUtc(QDateTime(date, time, Qt::UTC)) / 60;
+    return zone.offsetFromUtc(moment) / 60;
 }
 
 std::vector<ZoneOffsetChange> SystemTzProvider::zoneOffsetChanges(std::string_view i_zoneName, int i_firstYear,

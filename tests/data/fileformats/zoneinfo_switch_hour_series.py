@@ -15,40 +15,19 @@ occurrences the local clock shows twice or skips are left out.
 
 import os
 import sys
-from datetime import datetime, timedelta, timezone
+from datetime import timedelta, timezone
 from zoneinfo import ZoneInfo
+
+from zoneinfo_changes import offset_changes
 
 FIRST_YEAR = 2005
 LAST_YEAR = 2040
 OCCURRENCES = 3
 
 
-def changes(zone):
-    """The changes of the zone's offset: (moment in UTC, offset before, offset after), found a day at a
-    time and then to the minute."""
-    found = []
-    day = datetime(FIRST_YEAR, 1, 1, tzinfo=timezone.utc)
-    end = datetime(LAST_YEAR + 1, 1, 1, tzinfo=timezone.utc)
-    before = day.astimezone(zone).utcoffset()
-    while day < end:
-        next_day = day + timedelta(days=1)
-        after = next_day.astimezone(zone).utcoffset()
-        if after != before:
-            low, high = day, next_day
-            while high - low > timedelta(minutes=1):
-                middle = low + (high - low) / 2
-                if middle.astimezone(zone).utcoffset() == before:
-                    low = middle
-                else:
-                    high = middle
-            found.append((high, before, after))
-        day, before = next_day, after
-    return found
-
-
 def starts(zone):
     walls = []
-    for moment, before, after in changes(zone):
+    for moment, before, after in offset_changes(zone, FIRST_YEAR, LAST_YEAR, timedelta(days=1)):
         wall_before = (moment + before).replace(tzinfo=None)
         jump = after - before
         if jump > timedelta(0):

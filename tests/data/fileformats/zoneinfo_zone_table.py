@@ -15,8 +15,10 @@ changes takes 02:00 to 03:00 of the European and the US nights of 2027 instead.
 
 import os
 import sys
-from datetime import datetime, timedelta, timezone
+from datetime import datetime, timedelta
 from zoneinfo import ZoneInfo, available_timezones
+
+from zoneinfo_changes import offset_changes
 
 YEAR = 2027
 QUARTER = timedelta(minutes=15)
@@ -25,32 +27,9 @@ HOUR = timedelta(hours=1)
 SWITCH_NIGHTS = [(3, 14), (3, 28), (10, 31), (11, 7)]
 
 
-def offset_at(zone, moment):
-    return moment.astimezone(zone).utcoffset()
-
-
 def changes(zone):
-    """The changes of the zone's offset in the year: (moment in UTC, offset before, offset after).
-
-    Changes lie weeks apart: a week at a time finds each of them."""
-    found = []
-    day = datetime(YEAR, 1, 1, tzinfo=timezone.utc)
-    end = datetime(YEAR + 1, 1, 1, tzinfo=timezone.utc)
-    before = offset_at(zone, day)
-    while day < end:
-        next_day = min(day + timedelta(days=7), end)
-        after = offset_at(zone, next_day)
-        if after != before:
-            low, high = day, next_day
-            while high - low > timedelta(minutes=1):
-                middle = low + (high - low) / 2
-                if offset_at(zone, middle) == before:
-                    low = middle
-                else:
-                    high = middle
-            found.append((high, before, after))
-        day, before = next_day, after
-    return found
+    """The changes of the zone's offset in the year: changes lie weeks apart."""
+    return offset_changes(zone, YEAR, YEAR, timedelta(days=7))
 
 
 def quarter_hours(first, last):
