@@ -10,27 +10,27 @@
 #include <unordered_map>
 #include <utility>
 
-namespace {
-
-std::int64_t minuteNumberOf(const QorDateTime& i_reading)
-{
-    return std::int64_t{i_reading.getDate().getAbsDayNum()} * 1440 + i_reading.getMinutes();
-}
-
-}  // namespace
-
 std::string storedZoneSystemName(const std::string& i_tzid)
 {
     std::string name = lookupTimeZoneMapValue(i_tzid);
     return name.empty() ? i_tzid : name;
 }
 
-std::optional<int> storedZoneOffsetAt(const std::string& i_tzid, const QorDateTime& i_reading)
+namespace {
+
+std::int64_t minuteNumberOf(const QorDateTime& i_time)
+{
+    return std::int64_t{i_time.getDate().getAbsDayNum()} * 1440 + i_time.getMinutes();
+}
+
+// The offset east of UTC in minutes of the event's zone at a reading of its clock (i_isUtc false)
+// or at a moment in UTC, by the system's zone data.
+// The display asks for every occurrence of a series each time it is built: each zone and
+// reading or moment is asked of the system once. A test's provider has answers of its own.
+std::optional<int> knownSystemZoneOffset(const std::string& i_tzid, const QorDateTime& i_time, bool i_isUtc)
 {
     if (i_tzid.empty())
         return std::nullopt;
-    // The display asks for every occurrence of a series each time it is built: each zone and
-    // reading is asked of the system once. A test's provider has answers of its own.
     using Key = std::pair<std::string, std::int64_t>;
     struct KeyHash {
         std::size_t operator()(const Key& i_key) const
@@ -46,34 +46,35 @@ std::optional<int> storedZoneOffsetAt(const std::string& i_tzid, const QorDateTi
         known.clear();
         knownOfProvider = platform::tzProviderChangeCount();
     }
-    Key key{i_tzid, minuteNumberOf(i_reading)};
+    Key key{i_tzid, minuteNumberOf(i_time) * 2 + (i_isUtc ? 1 : 0)};
     if (const auto it = known.find(key); it != known.end())
         return it->second;
-    const std::optional<int> offset =
-        platform::tzProvider().zoneOffsetAtLocalTime(storedZoneSystemName(i_tzid), i_reading.toSystemTime());
+    const platform::TzProvider& provider = platform::tzProvider();
+    const std::string name = storedZoneSystemName(i_tzid);
+    const std::optional<int> offset = i_isUtc ? provider.zoneOffsetAtUtc(name, i_time.toSystemTime())
+                                              : provider.zoneOffsetAtLocalTime(name, i_time.toSystemTime());
     known.emplace(std::move(key), offset);
     return offset;
 }
 
+}  // namespace
+
+std::optional<int> storedZoneOffsetAt(const std::string& i_tzid, const QorDateTime& i_reading)
+{
+    return knownSystemZoneOffset(i_tzid, i_reading, false);
+}
+
 std::optional<QorDateTime> storedZoneReadingAt(const std::string& i_tzid, const QorDateTime& i_local)
 {
-    QorDateTime utc = i_local;
-    utc.toUtcByZoneRule();
-    // The offset at the local reading first, then at the zone's reading it gives: near a switch of
-    // the zone the two can differ.
-    std::optional<int> offset = storedZoneOffsetAt(i_tzid, i_local);
-    for (int tries = 0; offset && tries < 2; ++tries) {
-        QorDateTime reading = utc;
-        reading.addMins(*offset);
-        const std::optional<int> there = storedZoneOffsetAt(i_tzid, reading);
-        if (!there || *there == *offset)
-            return reading;
-        offset = there;
-    }
+    // By the offset at the moment itself: a reading of the zone's clock may name two moments, or
+    // none (the hour its spring switch skips), and so cannot tell the offset of a moment.
+    QorDateTime reading = i_local;
+    reading.toUtcByZoneRule();
+    const std::optional<int> offset = knownSystemZoneOffset(i_tzid, reading, true);
     if (!offset)
         return std::nullopt;
-    utc.addMins(*offset);
-    return utc;
+    reading.addMins(*offset);
+    return reading;
 }
 
 std::optional<QorDateTime> localMomentOfStoredZoneReading(const std::string& i_tzid, const QorDateTime& i_reading)

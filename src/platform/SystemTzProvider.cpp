@@ -175,6 +175,14 @@ QTimeZone knownSystemZoneNamed(std::string_view i_zoneName)
     return zone;
 }
 
+// The date and time as a moment in UTC; invalid for a date or time that does not exist.
+QDateTime utcDateTimeOf(const SysTime& i_time)
+{
+    const QDate date(i_time.wYear, i_time.wMonth, i_time.wDay);
+    const QTime time(i_time.wHour, i_time.wMinute);
+    return date.isValid() && time.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
 }  // namespace
 
 std::string computerTzZoneId()
@@ -252,12 +260,11 @@ std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zo
 {
     // Blanks around a name, as files write it (TZID=" Africa/Cairo"), are no part of it.
     const QTimeZone zone = knownSystemZoneNamed(trimmed(i_zoneName));
-    const QDate date(i_local.wYear, i_local.wMonth, i_local.wDay);
-    const QTime time(i_local.wHour, i_local.wMinute);
-    if (!zone.isValid() || !date.isValid() || !time.isValid())
+    const QDateTime asUtc = utcDateTimeOf(i_local);
+    if (!zone.isValid() || !asUtc.isValid())
         return std::nullopt;
     // The reading of the clock as seconds, as if it were UTC; the zone's offsets at moments.
-    const qint64 reading = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    const qint64 reading = asUtc.toSecsSinceEpoch();
     const auto offsetAt = [&zone](qint64 i_moment) {
         return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(i_moment, Qt::UTC));
     };
@@ -270,6 +277,15 @@ std::optional<int> SystemTzProvider::zoneOffsetAtLocalTime(std::string_view i_zo
     return (offsetAt(reading - candidate) == candidate ? candidate : before) / 60;
 }
 
+std::optional<int> SystemTzProvider::zoneOffsetAtUtc(std::string_view i_zoneName, const SysTime& i_utc) const
+{
+    const QTimeZone zone = knownSystemZoneNamed(trimmed(i_zoneName));
+    const QDateTime moment = utcDateTimeOf(i_utc);
+    if (!zone.isValid() || !moment.isValid())
+        return std::nullopt;
+    return zone.offsetFromUtc(moment) / 60;
+}
+
 std::vector<ZoneOffsetChange> SystemTzProvider::zoneOffsetChanges(std::string_view i_zoneName, int i_firstYear,
                                                                   int i_lastYear) const
 {
@@ -279,7 +295,12 @@ std::vector<ZoneOffsetChange> SystemTzProvider::zoneOffsetChanges(std::string_vi
     std::vector<ZoneOffsetChange> changes;
     if (!zone.isValid() || !from.isValid() || !to.isValid())
         return changes;
-    for (const QTimeZone::OffsetData& transition : zone.transitions(from, to.addSecs(-1))) {
+    // Step by step: Qt's list of a span ends with the zone file's own changes (2037), while each
+    // next change also follows the zone's POSIX rule past them. Each step starts a second after
+    // the change before: asked at the file's last change itself, Qt finds none after it.
+    for (QTimeZone::OffsetData transition = zone.nextTransition(from.addSecs(-1));
+         transition.atUtc.isValid() && transition.atUtc < to;
+         transition = zone.nextTransition(transition.atUtc.addSecs(1))) {
         const int before = zone.offsetFromUtc(transition.atUtc.addSecs(-1));
         // Qt also lists changes of a zone's abbreviation alone.
         if (before == transition.offsetFromUtc)

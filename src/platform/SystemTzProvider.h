@@ -20,6 +20,7 @@ public:
     ZoneRuleInfo computerZoneInfo() const override;
     std::optional<ZoneRuleInfo> findZone(std::string_view i_keyName) const override;
     std::optional<int> zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const override;
+    std::optional<int> zoneOffsetAtUtc(std::string_view i_zoneName, const SysTime& i_utc) const override;
     std::vector<ZoneOffsetChange> zoneOffsetChanges(std::string_view i_zoneName, int i_firstYear,
                                                     int i_lastYear) const override;
 };

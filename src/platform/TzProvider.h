@@ -59,6 +59,9 @@ public:
     // does not list the name, nor for a Windows name the tz zone it stands for: such names are the
     // program's tables' to answer.
     virtual std::optional<int> zoneOffsetAtLocalTime(std::string_view i_zoneName, const SysTime& i_local) const = 0;
+    // The offset east of UTC in minutes that the zone has at a moment given in UTC; names as for
+    // zoneOffsetAtLocalTime. Unlike a reading of the zone's clock, a moment names one offset.
+    virtual std::optional<int> zoneOffsetAtUtc(std::string_view i_zoneName, const SysTime& i_utc) const = 0;
     // The changes of the zone's offset from the start of i_firstYear to the end of i_lastYear (UTC),
     // in their order, by the system's whole history of the zone (its zone file, then its POSIX
     // rule); names as for zoneOffsetAtLocalTime. None for a name the system does not list.

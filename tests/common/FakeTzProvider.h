@@ -30,6 +30,7 @@ public:
 
     // Zones by name are the system's business; the fake knows none.
     std::optional<int> zoneOffsetAtLocalTime(std::string_view, const SysTime&) const override { return std::nullopt; }
+    std::optional<int> zoneOffsetAtUtc(std::string_view, const SysTime&) const override { return std::nullopt; }
     std::vector<platform::ZoneOffsetChange> zoneOffsetChanges(std::string_view, int, int) const override { return {}; }
 
     // Makes the zone the computer's and lists it.

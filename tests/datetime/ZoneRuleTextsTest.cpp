@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -353,7 +354,11 @@ TEST(ZoneRuleText, DumpText)
 // time up to 2022 and with a switch in 2024 that its rule's weekday form cannot name (after the
 // last Thursday of October, on 1 November), has its offset and its changes one part each up to
 // 2024, then its rule from 2025; a zone without summer time one part; a name the system does not
-// know none.
+// know none. Up to 2077 (a series without end), the changes are listed one by one up to that year,
+// also past 2037, where the zone files' own lists end, and the rule starts after them, right for
+// every later year: Cairo's autumn switch by its days, in two parts, as it falls on 1 November in
+// 2080, 2086 and 2097; the part of 1 November starts at the last listed one, 2075, which is not
+// listed twice, so that the October part is the one that starts last.
 TEST(SystemZoneBlock, PartsOfTheSystemsChangesThenTheZonesRule)
 {
     EXPECT_EQ(linesOf(systemZoneVTimezoneText("Australia/Sydney", "Australia/Sydney", 2027, 2028).value_or("")),
@@ -380,6 +385,29 @@ TEST(SystemZoneBlock, PartsOfTheSystemsChangesThenTheZonesRule)
                              "TZOFFSETTO:+0300", "END:DAYLIGHT", "END:VTIMEZONE"})
         cairo.emplace_back(line);
     EXPECT_EQ(linesOf(systemZoneVTimezoneText("Africa/Cairo", "Kairo", 2021, 2024).value_or("")), cairo);
+    const std::vector<std::string> cairoLater = linesOf(systemZoneVTimezoneText("Africa/Cairo", "Kairo", 2027, 2077).value_or(""));
+    std::vector<std::string> cairoRule;
+    for (const char* line :
+         {"BEGIN:DAYLIGHT", "DTSTART:20780429T000000", "RRULE:FREQ=YEARLY;BYDAY=-1FR;BYMONTH=4",
+          "TZOFFSETFROM:+0200", "TZOFFSETTO:+0300", "END:DAYLIGHT", "BEGIN:STANDARD", "DTSTART:20781028T000000",
+          "RRULE:FREQ=YEARLY;BYDAY=-1FR;BYMONTH=10;BYMONTHDAY=26,27,28,29,30,31", "TZOFFSETFROM:+0300",
+          "TZOFFSETTO:+0200", "END:STANDARD", "BEGIN:STANDARD", "DTSTART:20751101T000000",
+          "RRULE:FREQ=YEARLY;BYDAY=1FR;BYMONTH=11;BYMONTHDAY=1", "TZOFFSETFROM:+0300", "TZOFFSETTO:+0200",
+          "END:STANDARD", "END:VTIMEZONE"})
+        cairoRule.emplace_back(line);
+    ASSERT_GT(cairoLater.size(), cairoRule.size());
+    EXPECT_EQ(std::vector<std::string>(cairoLater.end() - static_cast<std::ptrdiff_t>(cairoRule.size()), cairoLater.end()),
+              cairoRule);
+    for (const char* start : {"DTSTART:20411101T000000", "DTSTART:20751101T000000"})
+        EXPECT_EQ(std::ranges::count(cairoLater, std::string(start)), 1) << start;
+    const std::vector<std::string> sydney =
+        linesOf(systemZoneVTimezoneText("Australia/Sydney", "Australia/Sydney", 2027, 2077).value_or(""));
+    EXPECT_EQ(std::ranges::count(sydney, std::string("RRULE:FREQ=YEARLY;BYDAY=1SU;BYMONTH=4")), 1);
+    for (const char* start : {"DTSTART:20381003T020000", "DTSTART:20770404T030000", "DTSTART:20771003T020000",
+                              "DTSTART:20780403T030000", "DTSTART:20781002T020000"})
+        EXPECT_EQ(std::ranges::count(sydney, std::string(start)), 1) << start;
+    // One for each October from 2026 to 2077, and the rule's.
+    EXPECT_EQ(std::ranges::count(sydney, std::string("BEGIN:DAYLIGHT")), 53);
     EXPECT_EQ(linesOf(systemZoneVTimezoneText("Asia/Kolkata", "Asia/Kolkata", 2027, 2027).value_or("")),
               (std::vector<std::string>{"BEGIN:VTIMEZONE", "TZID:Asia/Kolkata", "BEGIN:STANDARD",
                                         "DTSTART:20260101T000000", "TZOFFSETFROM:+0530", "TZOFFSETTO:+0530",

@@ -71,8 +71,9 @@ protected:
         return sorted(shown);
     }
 
+    // i_truthZones: how ical_occurrences.py reads the imported file's zones ("pytz" or "zoneinfo").
     Lines checkExportsAgainstImportedFile(const std::string& i_calendar, const CDate& i_first, const CDate& i_last,
-                                          std::size_t i_atLeast);
+                                          std::size_t i_atLeast, const std::string& i_truthZones = "pytz");
 
     const ScopedTimeZone tz{"Europe/Berlin"};
     IcalTestState icalState;
@@ -608,7 +609,8 @@ std::map<std::string, std::string> startsBySubject(const EventRecords& i_records
 // reads it, and its import gives every series the start the first import gave. Gives the lines of
 // the last export.
 Lines IcalExportSeries::checkExportsAgainstImportedFile(const std::string& i_calendar, const CDate& i_first,
-                                                        const CDate& i_last, std::size_t i_atLeast)
+                                                        const CDate& i_last, std::size_t i_atLeast,
+                                                        const std::string& i_truthZones)
 {
     // Day 29 to 31 only in the months that have it, as RFC 5545 says.
     CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
@@ -622,7 +624,7 @@ Lines IcalExportSeries::checkExportsAgainstImportedFile(const std::string& i_cal
         store(event);
     const std::string first = compactDay(i_first);
     const std::string last = compactDay(i_last);
-    const Lines truth = sorted(runTestScript("ical_occurrences.py", {source.string(), first, last}));
+    const Lines truth = sorted(runTestScript("ical_occurrences.py", {source.string(), first, last, i_truthZones}));
     EXPECT_GT(truth.size(), i_atLeast);
     Lines lines;
     for (const int timeForm : {2, 3}) {
@@ -647,7 +649,8 @@ Lines IcalExportSeries::checkExportsAgainstImportedFile(const std::string& i_cal
 
 // Series that a file names a zone for without defining it, in zones on both sides of Berlin with
 // and without summer time, started in UTC, near midnight, daily, weekly and monthly on the 29th
-// to 31st, and the weekly series of every zone whose summer time is its own: in both time forms
+// to 31st, in the hour after their zone's spring switch, and the weekly series of every zone
+// whose summer time is its own: in both time forms
 // that write zones, each is written in its own zone (its block built from the system's zone data)
 // or in UTC, and its occurrences, read through the file's own blocks, are those of the imported
 // file by zoneinfo and dateutil. The import of the export gives the same moments again.
@@ -685,6 +688,11 @@ TEST_F(IcalExportSeries, SeriesOfZonesTheFileOnlyNamedReadAsTheImportedFileSays)
                              "Europe/London", "Asia/Kolkata", "Pacific/Auckland", "America/Santiago"})
         addSeries(std::string(zone) + "-Woche", std::string("DTSTART;TZID=") + zone + ":20270106T120000",
                   "FREQ=WEEKLY;COUNT=52");
+    // Started in the hour after their zone's spring switch: written at that hour, not the one before.
+    addSeries("Sydney-nach-Umstellung", "DTSTART;TZID=Australia/Sydney:20271003T033000", "FREQ=DAILY;COUNT=60");
+    addSeries("Auckland-nach-Umstellung", "DTSTART;TZID=Pacific/Auckland:20270926T033000", "FREQ=DAILY;COUNT=60");
+    addSeries("Kairo-nach-Umstellung", "DTSTART;TZID=Africa/Cairo:20270430T013000", "FREQ=WEEKLY;COUNT=20");
+    addSeries("Athen-nach-Umstellung", "DTSTART;TZID=Europe/Athens:20270328T043000", "FREQ=DAILY;COUNT=60");
     const Lines lines = checkExportsAgainstImportedFile(icalCalendar(body), CDate(1, 1, 2027), CDate(31, 3, 2028), 16000);
     for (const char* zone : {"Australia/Sydney", "Africa/Cairo", "America/St_Johns", "America/Santiago",
                              "Europe/London", "Asia/Kolkata", "Pacific/Honolulu"})
@@ -845,4 +853,67 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
         const Lines differing = differingLines(shown, expected);
         EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
     }
+}
+
+namespace {
+
+// The VTIMEZONE blocks among the lines of an export, CR LF after each line.
+std::string zoneBlocksOf(const Lines& i_lines)
+{
+    std::string blocks;
+    bool isInBlock = false;
+    for (const std::string& line : i_lines) {
+        isInBlock = isInBlock || line == "BEGIN:VTIMEZONE";
+        if (isInBlock)
+            blocks += line + "\r\n";
+        isInBlock = isInBlock && line != "END:VTIMEZONE";
+    }
+    return blocks;
+}
+
+}  // namespace
+
+// Series without end in zones whose switches fall in other months and on other weekdays (New York,
+// London, Auckland; Cairo after the last Thursday of October and Santiago after the first Saturday,
+// both at 24:00; Lord Howe's half hour; Sydney): the export's blocks list the zones' changes past
+// 2037, where the zone files' own lists end, and the rule's parts carry on from where the list
+// stops, on the days the zone switches. Read through the file's own blocks by python3-icalendar,
+// every meeting of 2036 to 2045 is where zoneinfo puts it; through the same blocks, libical reads
+// noon of every day of those years and of two years past the list as zoneinfo does.
+TEST_F(IcalExportSeries, SeriesWithoutEndReadAsZoneinfoSaysPastTheZoneFilesLists)
+{
+    const char* const zones[] = {"America/New_York", "Europe/London",       "Pacific/Auckland", "Africa/Cairo",
+                                 "America/Santiago", "Australia/Lord_Howe", "Australia/Sydney"};
+    std::string body;
+    for (const char* zone : zones) {
+        body += icalEvent(std::string("UID:") + zone + "-taeglich\r\nSUMMARY:" + zone + "-taeglich\r\nDTSTART;TZID=" +
+                          zone + ":20270105T093000\r\nRRULE:FREQ=DAILY\r\n");
+        body += icalEvent(std::string("UID:") + zone + "-woechentlich\r\nSUMMARY:" + zone +
+                          "-woechentlich\r\nDTSTART;TZID=" + zone + ":20270105T233000\r\nRRULE:FREQ=WEEKLY\r\n");
+    }
+    const Lines lines =
+        checkExportsAgainstImportedFile(icalCalendar(body), CDate(1, 1, 2036), CDate(31, 12, 2045), 25000, "zoneinfo");
+
+    std::string probes = zoneBlocksOf(lines);
+    for (const char* zone : zones)
+        EXPECT_NE(probes.find(std::string("TZID:") + zone + "\r\n"), std::string::npos) << zone;
+    // 2080 and 2086: Cairo switches on 1 November, Santiago on the second Sunday of a month.
+    for (const auto& [first, last] : {std::pair{CDate(1, 1, 2036), CDate(31, 12, 2045)},
+                                      std::pair{CDate(1, 1, 2080), CDate(31, 12, 2080)},
+                                      std::pair{CDate(1, 1, 2086), CDate(31, 12, 2086)}}) {
+        for (CDate day = first; !(last < day); day.addDays(1)) {
+            for (const char* zone : zones)
+                probes += icalEvent(std::string("UID:") + zone + compactDay(day) + "\r\nSUMMARY:" + zone + "-" +
+                                    compactDay(day) + "\r\nDTSTART;TZID=" + zone + ":" + compactDay(day) +
+                                    "T120000\r\n");
+        }
+    }
+    const std::filesystem::path file = dir / "noon-probes.ics";
+    writeBytes(file, icalCalendar(probes));
+    const Lines byLibical = sorted(runCommandLines(std::string("'") + ZANDREL_LIBICAL_SPANS + "' '" + file.string() + "'",
+                                                   "the libical reader refused the file"));
+    const Lines byZoneinfo = sorted(runTestScript("zoneinfo_utc_starts.py", {file.string()}));
+    EXPECT_EQ(byZoneinfo.size(), std::size(zones) * (3653U + 366U + 365U));
+    const Lines differing = differingLines(byLibical, byZoneinfo);
+    EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
 }

@@ -416,6 +416,7 @@ struct ZoneTableRow {
     std::string wallTime;
     std::string localTime;
     bool isLocallyRepeated = false;
+    std::string zoneReading;
 };
 
 ZoneTableRow zoneTableRowOf(const std::string& i_line)
@@ -428,6 +429,7 @@ ZoneTableRow zoneTableRowOf(const std::string& i_line)
     std::getline(fields, row.localTime, '\t');
     std::getline(fields, repeated, '\t');
     row.isLocallyRepeated = repeated == "1";
+    std::getline(fields, row.zoneReading, '\t');
     return row;
 }
 
@@ -443,7 +445,8 @@ protected:
 // offset before the gap, a repeated one as its first pass (RFC 5545 3.3.5). At noon in January
 // and July, and at each quarter hour around the zone's changes in 2027 (around the European and
 // US nights for a zone without changes). Only a moment in the local clock's own repeated autumn
-// hour may differ: the calendar keeps it as the clock shows it.
+// hour may differ: the calendar keeps it as the clock shows it. The zone note of an event kept in
+// its zone names the zone's clock reading of the moment, in the hour after a switch too.
 TEST_F(IcalNamedZones, EveryZoneNameTheSystemKnowsReadsAsZoneinfoSays)
 {
     std::vector<ZoneTableRow> rows;
@@ -460,10 +463,19 @@ TEST_F(IcalNamedZones, EveryZoneNameTheSystemKnowsReadsAsZoneinfoSays)
     EXPECT_TRUE(presenter.shown().empty()) << "every zone is known";
     std::set<std::string> wrongZones;
     int numWrong = 0;
+    std::set<std::string> wrongNoteZones;
     for (const Event& event : *events) {
         const ZoneTableRow& row = rows.at(std::stoul(event.text));
+        if (row.isLocallyRepeated)
+            continue;
+        const std::string note = "Startzeit " + row.zoneReading.substr(9, 2) + ":" + row.zoneReading.substr(11, 2);
+        // A zone that reads as the local clock all through the event is kept as local time, without a note.
+        if (!event.tzid.empty() && event.getImportedTimeZoneText().find(note) == std::string::npos &&
+            wrongNoteZones.insert(row.tzid).second && wrongNoteZones.size() <= 20)
+            ADD_FAILURE() << row.tzid << " " << row.wallTime << ": " << event.getImportedTimeZoneText()
+                          << ", zoneinfo " << note;
         const std::string stored = compactMoment(QorDateTime(event.startDate, event.startTime, event.hasTime));
-        if (stored == row.localTime || row.isLocallyRepeated)
+        if (stored == row.localTime)
             continue;
         ++numWrong;
         if (wrongZones.insert(row.tzid).second && wrongZones.size() <= 20)
@@ -471,6 +483,7 @@ TEST_F(IcalNamedZones, EveryZoneNameTheSystemKnowsReadsAsZoneinfoSays)
                           << row.localTime;
     }
     EXPECT_EQ(numWrong, 0) << wrongZones.size() << " zones";
+    EXPECT_TRUE(wrongNoteZones.empty()) << wrongNoteZones.size() << " zones with a wrong zone note";
 }
 
 // Names the system does not list are the tables' to answer, and what they cannot convert goes
@@ -972,6 +985,76 @@ TEST_F(IcalNamedZoneSeries, MeetingsTheirZoneMovesToAnotherDayShowOnceEachInDate
         EXPECT_TRUE(missing.empty()) << missing.size() << " missing:" << firstOf(missing);
         EXPECT_TRUE(extra.empty()) << extra.size() << " more:" << firstOf(extra);
     }
+}
+
+// Daily series, three times each, started around every change of offset from 2005 to 2040 of zones
+// with summer time of every kind (half an hour, two hours, in winter, by Ramadan, rules changed
+// over the years), each from a file that names its zone without a VTIMEZONE: half way through the
+// hour after a spring switch, through a repeated hour, and through a skipped hour. The zone note
+// names the clock reading zoneinfo gives the series' start, and every meeting stands where
+// zoneinfo and dateutil put it, keeping the wall-clock time the file names. A series started in a
+// skipped reading keeps the reading of its first meeting: the stored start cannot tell it from one
+// started in the hour after, so only its first meeting is compared.
+TEST_F(IcalNamedZoneSeries, SeriesStartedAroundEveryChangeOfTheirZoneKeepTheirClockTime)
+{
+    const std::vector<std::string> zones = {
+        "Australia/Sydney", "Australia/Adelaide", "Australia/Lord_Howe", "Pacific/Auckland", "Pacific/Chatham",
+        "Pacific/Norfolk",  "Pacific/Fiji",       "Pacific/Apia",        "Africa/Cairo",     "Africa/Casablanca",
+        "Europe/Athens",    "Europe/Helsinki",    "Europe/Kyiv",         "Europe/London",    "Europe/Dublin",
+        "Europe/Lisbon",    "Atlantic/Azores",    "Europe/Moscow",       "Europe/Chisinau",  "Asia/Beirut",
+        "Asia/Jerusalem",   "Asia/Amman",         "Asia/Damascus",       "Asia/Tehran",      "Asia/Gaza",
+        "America/New_York", "America/Los_Angeles", "America/Havana",     "America/St_Johns", "America/Santiago",
+        "Pacific/Easter",   "America/Asuncion",   "America/Nuuk",        "America/Scoresbysund",
+        "America/Mexico_City", "America/Sao_Paulo", "Antarctica/Troll"};
+    struct Row {
+        std::string kind;
+        std::string wall;
+        std::string reading;
+        std::vector<std::string> starts;
+    };
+    std::vector<Row> rows;
+    std::string body;
+    for (const std::string& line : runTestScript("zoneinfo_switch_hour_series.py", zones)) {
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string field; std::getline(in, field, '\t');)
+            fields.push_back(field);
+        ASSERT_EQ(fields.size(), 7U) << line;
+        body += "BEGIN:VEVENT\r\nUID:" + std::to_string(rows.size()) + "\r\nDTSTART;TZID=" + fields[0] + ":" +
+                fields[2] + "00\r\nRRULE:FREQ=DAILY;COUNT=3\r\nSUMMARY:" + std::to_string(rows.size()) +
+                "\r\nEND:VEVENT\r\n";
+        rows.push_back({fields[1], fields[0] + " " + fields[2], fields[3], {fields[4], fields[5], fields[6]}});
+    }
+    ASSERT_GT(rows.size(), 1500U);
+    const std::optional<EventRecords> events = writeAndReadIcalFile(icalCalendar(body), dir / "switches.ics");
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), rows.size());
+    EXPECT_TRUE(presenter.shown().empty()) << "every zone is known";
+    int numWrongNotes = 0;
+    for (const Event& event : *events) {
+        const Row& row = rows.at(std::stoul(event.text));
+        const std::string note = "Startzeit " + row.reading.substr(9, 2) + ":" + row.reading.substr(11, 2) + " Uhr";
+        // A zone that reads as the local clock all through the event is kept as local time, without a note.
+        if (!event.tzid.empty() && event.getImportedTimeZoneText().find(note) == std::string::npos && ++numWrongNotes <= 10)
+            ADD_FAILURE() << row.wall << ": " << event.getImportedTimeZoneText() << ", zoneinfo " << note;
+        store(event);
+    }
+    EXPECT_EQ(numWrongNotes, 0);
+    const std::map<std::string, std::vector<std::string>> shown = shownStarts(CDate(1, 1, 2005), CDate(5, 1, 2041));
+    int numWrongSeries = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto found = shown.find(std::to_string(i));
+        std::vector<std::string> starts = found == shown.end() ? std::vector<std::string>() : found->second;
+        std::vector<std::string> wanted = rows[i].starts;
+        if (rows[i].kind == "skipped") {
+            starts.resize(std::min<std::size_t>(starts.size(), 1));
+            wanted.resize(1);
+        }
+        if (starts != wanted && ++numWrongSeries <= 10)
+            ADD_FAILURE() << rows[i].kind << " " << rows[i].wall << ": shown " << testing::PrintToString(starts)
+                          << ", zoneinfo " << testing::PrintToString(wanted);
+    }
+    EXPECT_EQ(numWrongSeries, 0) << "of " << rows.size();
 }
 
 }  // namespace

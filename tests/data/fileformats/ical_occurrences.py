@@ -3,7 +3,9 @@ dateutil's rrule expands its RRULE, one line per occurrence: SUMMARY, a blank an
 YYYYMMDDTHHMM in the process's local zone (the TZ variable); a floating or all-day start as it
 stands. Arguments: the file, the first and the last day (YYYYMMDD) of the occurrences, and
 optionally "blocks": every TZID is then read by the file's own VTIMEZONE block (icalendar's
-to_tz), also where the name is one that pytz knows, which icalendar would otherwise take."""
+to_tz), also where the name is one that pytz knows, which icalendar would otherwise take; or
+"zoneinfo": every TZID that names a zone of the system is read by Python's zoneinfo, which follows
+the zone's rule past 2037, where pytz keeps the offset of its last listed change."""
 
 import datetime
 import os
@@ -37,7 +39,7 @@ def system_zone(event):
         return None
 
 
-def occurrences(event, begin, end, blocks):
+def occurrences(event, begin, end, blocks, zones):
     start = event.get("DTSTART").dt
     if not isinstance(start, datetime.datetime):
         start = datetime.datetime(start.year, start.month, start.day)
@@ -45,6 +47,8 @@ def occurrences(event, begin, end, blocks):
     tzid = event.get("DTSTART").params.get("TZID")
     if blocks is not None and tzid is not None:
         zone = blocks[str(tzid)]
+    elif blocks is None and zones == "zoneinfo" and system_zone(event):
+        zone = system_zone(event)
     wall = start.replace(tzinfo=None)
     rule = event.get("RRULE")
     until_in_utc = rule is not None and any(
@@ -83,7 +87,7 @@ def main(path, first, last, zones="pytz"):
     begin = datetime.datetime.strptime(first, "%Y%m%d")
     end = datetime.datetime.strptime(last, "%Y%m%d") + datetime.timedelta(days=1)
     for event in calendar.walk("VEVENT"):
-        for moment in occurrences(event, begin, end, blocks):
+        for moment in occurrences(event, begin, end, blocks, zones):
             # By way of UTC: Python keeps the wall-clock time when the zone is the local one, also
             # a time the clock skips.
             utc = moment.astimezone(datetime.timezone.utc) if moment.tzinfo else None

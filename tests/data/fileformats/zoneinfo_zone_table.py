@@ -3,7 +3,8 @@
 The arguments are WINDOWS_NAME=TZ_NAME pairs: zone names of another table read as that tz zone. For every
 name of zoneinfo.available_timezones() and of the arguments, one line per wall-clock time of the zone is
 printed: NAME, the time as YYYYMMDDTHHMM, that moment in the process's local zone (the TZ variable) as
-YYYYMMDDTHHMM, and 1 when the local clock shows that reading twice (its repeated autumn hour), else 0,
+YYYYMMDDTHHMM, 1 when the local clock shows that reading twice (its repeated autumn hour), else 0, and the
+zone's clock reading of that moment as YYYYMMDDTHHMM (the time after the jump for a time it skips),
 separated by tabs. A time the zone skips takes the offset before the gap, a repeated one its first pass
 (fold=0, RFC 5545 3.3.5).
 
@@ -14,8 +15,10 @@ changes takes 02:00 to 03:00 of the European and the US nights of 2027 instead.
 
 import os
 import sys
-from datetime import datetime, timedelta, timezone
+from datetime import datetime, timedelta
 from zoneinfo import ZoneInfo, available_timezones
+
+from zoneinfo_changes import offset_changes
 
 YEAR = 2027
 QUARTER = timedelta(minutes=15)
@@ -24,32 +27,9 @@ HOUR = timedelta(hours=1)
 SWITCH_NIGHTS = [(3, 14), (3, 28), (10, 31), (11, 7)]
 
 
-def offset_at(zone, moment):
-    return moment.astimezone(zone).utcoffset()
-
-
 def changes(zone):
-    """The changes of the zone's offset in the year: (moment in UTC, offset before, offset after).
-
-    Changes lie weeks apart: a week at a time finds each of them."""
-    found = []
-    day = datetime(YEAR, 1, 1, tzinfo=timezone.utc)
-    end = datetime(YEAR + 1, 1, 1, tzinfo=timezone.utc)
-    before = offset_at(zone, day)
-    while day < end:
-        next_day = min(day + timedelta(days=7), end)
-        after = offset_at(zone, next_day)
-        if after != before:
-            low, high = day, next_day
-            while high - low > timedelta(minutes=1):
-                middle = low + (high - low) / 2
-                if offset_at(zone, middle) == before:
-                    low = middle
-                else:
-                    high = middle
-            found.append((high, before, after))
-        day, before = next_day, after
-    return found
+    """The changes of the zone's offset in the year: changes lie weeks apart."""
+    return offset_changes(zone, YEAR, YEAR, timedelta(days=7))
 
 
 def quarter_hours(first, last):
@@ -92,5 +72,6 @@ for name, tz_name in sorted(names.items()):
         times_of_zone[tz_name] = wall_times(zone)
     for wall in times_of_zone[tz_name]:
         local = wall.replace(tzinfo=zone).astimezone(local_zone)
+        reading = local.astimezone(zone)
         print("\t".join([name, wall.strftime("%Y%m%dT%H%M"), local.strftime("%Y%m%dT%H%M"),
-                         "1" if is_repeated(local) else "0"]))
+                         "1" if is_repeated(local) else "0", reading.strftime("%Y%m%dT%H%M")]))
