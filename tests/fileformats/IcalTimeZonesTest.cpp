@@ -926,7 +926,10 @@ TEST_F(IcalNamedZoneSeries, MeetingsTheirZoneMovesToAnotherDayShowOnceEachInDate
     const struct {
         CDate first;
         CDate last;
-    } periods[] = {{CDate(1, 1, 2027), CDate(31, 12, 2027)}, {CDate(20, 12, 2027), CDate(10, 1, 2028)}};
+    } periods[] = {{CDate(1, 1, 2027), CDate(31, 12, 2027)},
+                   {CDate(20, 12, 2027), CDate(10, 1, 2028)},
+                   // The monthly series' last meetings: COUNT counts the months that have their day.
+                   {CDate(1, 1, 2028), CDate(31, 12, 2028)}};
     for (const auto& period : periods) {
         const std::string first = compactMoment(QorDateTime(period.first, QorTime(0, 0), false)).substr(0, 8);
         const std::string last = compactMoment(QorDateTime(period.last, QorTime(0, 0), false)).substr(0, 8);

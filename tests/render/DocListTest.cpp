@@ -210,6 +210,41 @@ TEST_F(DrawnList, A29FebruaryBirthdayOfACommonYearStandsBeforeTheEventsOfFirstMa
                                         "08.03. Besprechung"}));
 }
 
+// Without the month-end setting a monthly series on the 31st meets only in the months that have a
+// 31st, as the calendar shows it: the whole-year list has no row on the last day of a shorter
+// month and none on a 31 April, where 1 May's holiday would be listed a second time.
+TEST_F(DrawnList, WithoutTheMonthEndSettingAMonthlySeriesOnThe31stSkipsTheShorterMonths)
+{
+    const RestoreOnExit<bool, bool, bool> settings{CfgVars::doPlaceMonthlySerEvtOnLastOfMon, CfgVars::doShowHolidays,
+                                                   CfgVars::doShowWholeYear};
+    CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
+    CfgVars::doShowHolidays = true;
+    listPeriodStart = CDate(1, 1, 2027);
+    listPeriodEnd = CDate(31, 12, 2027);
+    Event monthly = ListTestDoc::appointment(CDate(31, 1, 2027), CDate(31, 1, 2027), 9 * 60, 10 * 60, "Monatsabschluss");
+    monthly.evType = SERIAL_ETYPE;
+    monthly.serAppType = SER_APP_DEF;
+    monthly.ivalUnit = DATE_UNIT_MONTH;
+    monthly.interval = 1;
+    monthly.uid = "Monatsabschluss";
+    insertEventSorted(monthly, noClickPos.x, noClickPos.y);
+    list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
+    list.doc.rebuildEventArrays(true, false);
+    draw();
+    EXPECT_EQ(datedRows({"Monatsabschluss", "Tag der Arbeit"}),
+              (std::vector<std::string>{"31.01. Monatsabschluss", "31.03. Monatsabschluss", "01.05. Tag der Arbeit",
+                                        "31.05. Monatsabschluss", "31.07. Monatsabschluss", "31.08. Monatsabschluss",
+                                        "31.10. Monatsabschluss", "31.12. Monatsabschluss"}));
+    // The calendar's days of the series, as the display array holds them: the same seven.
+    std::vector<std::string> calendarDays;
+    for (int i = 0; i <= lastDispEvtIdx; ++i) {
+        if (dispEvtArray[i].text == "Monatsabschluss")
+            calendarDays.push_back(dispEvtArray[i].startDate.getDateStr(4));
+    }
+    EXPECT_EQ(calendarDays, (std::vector<std::string>{"31.01.2027", "31.03.2027", "31.05.2027", "31.07.2027",
+                                                      "31.08.2027", "31.10.2027", "31.12.2027"}));
+}
+
 // Meetings that their zone moves to another day are listed under the days they fall on, in order
 // of their time: around the start of Berlin's summer time (28 March 2027) and the end of Sydney's
 // (4 April), with today on 20 March.
