@@ -5,6 +5,7 @@
 #include "fileformats/IcalTestSupport.h"
 #include "event/SelEvtList.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "store/EventEditState.h"
 
@@ -212,7 +213,10 @@ TEST_F(StoredEdits, ASeriesMadeSingleAtTheOpenOccurrenceStandsWhereItWasShown)
         const std::optional<EventRecords> events =
             writeAndReadIcalFile(icalCalendar(icalEvent(body)), dir / (std::string(c.name) + ".ics"));
         ASSERT_TRUE(events.has_value() && events->size() == 1u);
-        store(events->front());
+        // A series definition, as the load of a calendar makes it.
+        Event read = events->front();
+        read.serAppType = SER_APP_DEF;
+        store(read);
         showPeriod(CDate(1, 3, 2027), CDate(30, 4, 2027));
         Event* occurrence = findDisplayed(c.name, c.shown);
         ASSERT_NE(occurrence, nullptr);
@@ -222,6 +226,7 @@ TEST_F(StoredEdits, ASeriesMadeSingleAtTheOpenOccurrenceStandsWhereItWasShown)
         Event copy(*series);
         copy.evType = NORMAL_ETYPE;
         copy.serAppType = NO_SER_APP;
+        copy.selSubEventDate = occurrence->startDate;
         boxes.queueAnswer(IDNO_MBRESULT);
         ASSERT_TRUE(doc.storeEditedEvent(series, 6, copy));
 
