@@ -736,12 +736,12 @@ TEST_F(IcalNamedZoneSeries, EachOccurrencesStartIsTheOneTheCalendarShows)
     for (const auto& [subject, count] : numRows) {
         const int wanted = subject == "Sydney daily" ? 100 : subject == "UTC 31st" ? 11 : 52;
         EXPECT_EQ(count, wanted) << subject;
-        // The last row of 2027 is the series' last meeting, but for the UTC series', which its
-        // zone moves into 2028.
+        // The last row of 2027 is the series' last meeting, but for the UTC series': its COUNT
+        // counts the months that have a 31st, the twelfth 31.08.2028 23:30 UTC.
         const Event* last = rowBefore[subject];
         ASSERT_NE(last, nullptr) << subject;
         EXPECT_EQ(lastMeeting[subject], subject == "UTC 31st"
-                                            ? std::string("20280101T0030")
+                                            ? std::string("20280901T0130")
                                             : compactMoment(QorDateTime(last->startDate, last->startTime, true)))
             << subject << " its last meeting";
     }

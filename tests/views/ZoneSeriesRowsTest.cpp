@@ -16,6 +16,7 @@
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
 #include "entry/RecurInputPage.h"
+#include "event/EventTestSupport.h"
 #include "fileformats/IcalTestSupport.h"
 
 #include <QAbstractButton>
