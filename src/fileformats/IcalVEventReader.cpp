@@ -511,6 +511,10 @@ std::string countAsUntilOfLastMeeting(const std::string& i_rrule, const IcalEven
     if (count < 2 || count > storedLimits::maxTimes || interval < 1 || interval > 12)
         return i_rrule;
     const CDate first(day, month, year);
+    // Where the computer's clock puts the start on the day before its own, the UNTIL written back
+    // at export ends a day early and would cut the last meeting: such a series keeps its COUNT.
+    if (!i_start.isDate && i_start.moment.getDate() < first)
+        return i_rrule;
     int monthIndex = year * 12 + month - 1;
     CDate last = first;
     for (int met = 1; met < count;) {
