@@ -105,6 +105,21 @@ protected:
         return shown;
     }
 
+    // Stores a series at 09:00-10:00 from i_start, every i_unit, and draws the list's period.
+    void storeSeriesAndDraw(const CDate& i_start, DATE_UNIT i_unit, const std::string& i_name)
+    {
+        Event series = ListTestDoc::appointment(i_start, i_start, 9 * 60, 10 * 60, i_name);
+        series.evType = SERIAL_ETYPE;
+        series.serAppType = SER_APP_DEF;
+        series.ivalUnit = i_unit;
+        series.interval = 1;
+        series.uid = i_name;
+        insertEventSorted(series, noClickPos.x, noClickPos.y);
+        list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
+        list.doc.rebuildEventArrays(true, false);
+        draw();
+    }
+
     static constexpr int absent = -1000000;
 
     ListTestDoc list;
@@ -195,16 +210,7 @@ TEST_F(DrawnList, A29FebruaryBirthdayOfACommonYearStandsBeforeTheEventsOfFirstMa
         def.uid = name;
         insertEventSorted(def, noClickPos.x, noClickPos.y);
     }
-    Event meeting = ListTestDoc::appointment(CDate(4, 1, 2027), CDate(4, 1, 2027), 9 * 60, 10 * 60, "Besprechung");
-    meeting.evType = SERIAL_ETYPE;
-    meeting.serAppType = SER_APP_DEF;
-    meeting.ivalUnit = DATE_UNIT_WEEK;
-    meeting.interval = 1;
-    meeting.uid = "Besprechung";
-    insertEventSorted(meeting, noClickPos.x, noClickPos.y);
-    list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
-    list.doc.rebuildEventArrays(true, false);
-    draw();
+    storeSeriesAndDraw(CDate(4, 1, 2027), DATE_UNIT_WEEK, "Besprechung");
     EXPECT_EQ(datedRows({"Lena", "Max", "Besprechung"}),
               (std::vector<std::string>{"22.02. Besprechung", "28.02. Lena", "01.03. Besprechung", "01.03. Max",
                                         "08.03. Besprechung"}));
@@ -221,16 +227,7 @@ TEST_F(DrawnList, WithoutTheMonthEndSettingAMonthlySeriesOnThe31stSkipsTheShorte
     CfgVars::doShowHolidays = true;
     listPeriodStart = CDate(1, 1, 2027);
     listPeriodEnd = CDate(31, 12, 2027);
-    Event monthly = ListTestDoc::appointment(CDate(31, 1, 2027), CDate(31, 1, 2027), 9 * 60, 10 * 60, "Monatsabschluss");
-    monthly.evType = SERIAL_ETYPE;
-    monthly.serAppType = SER_APP_DEF;
-    monthly.ivalUnit = DATE_UNIT_MONTH;
-    monthly.interval = 1;
-    monthly.uid = "Monatsabschluss";
-    insertEventSorted(monthly, noClickPos.x, noClickPos.y);
-    list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
-    list.doc.rebuildEventArrays(true, false);
-    draw();
+    storeSeriesAndDraw(CDate(31, 1, 2027), DATE_UNIT_MONTH, "Monatsabschluss");
     EXPECT_EQ(datedRows({"Monatsabschluss", "Tag der Arbeit"}),
               (std::vector<std::string>{"31.01. Monatsabschluss", "31.03. Monatsabschluss", "01.05. Tag der Arbeit",
                                         "31.05. Monatsabschluss", "31.07. Monatsabschluss", "31.08. Monatsabschluss",
