@@ -74,8 +74,7 @@ std::string EventInputPage::buildSeriesDateText(bool i_nowOneDay) const
         text = selPartEventIsSeriesStart ? "Serienstart: " : "Teiltermin: ";
     CDate first;
     CDate last;
-    event.getSelSubEventSpan(first, last);
-    event.placeOnExistingDays(first, last);
+    event.getSelSubEventSpanOnExistingDays(first, last);
     // A zone moves the occurrence's start and end: it lies on the days the calendar shows it on.
     const bool isOneDay = keepsZoneClock(event) ? first == last : liesOnOneDay(event);
     if (!isOneDay)

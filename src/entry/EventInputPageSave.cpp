@@ -98,8 +98,11 @@ bool EventInputPage::saveStart(int i_suffixKind, std::string& io_errors)
     io_errors += start.errorText;
     Event& event = dialogEvent;
     event.startTime = start.time;
-    if (!event.selSubEventDate.isNullDate())
-        event.selSubEventDate.addDays(event.startDate.getDayDiffToDate(start.date));
+    // An unmoved start leaves the selected occurrence as it is: a step of no days would turn a day
+    // its month lacks (29 February of a common year) into the next month's first.
+    const int startShift = event.startDate.getDayDiffToDate(start.date);
+    if (!event.selSubEventDate.isNullDate() && startShift != 0)
+        event.selSubEventDate.addDays(startShift);
     event.startDate = start.date;
     event.serStartDate = start.date;
     event.hasEnd = start.hasEnd;

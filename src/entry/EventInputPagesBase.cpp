@@ -118,8 +118,7 @@ void EventInputPagesBase::fillWeekAndDayOfYear(const Event& i_event, int i_weekI
     CDate start = i_event.startDate;
     CDate end = i_event.endDate;
     if (i_which == 2) {
-        dialogEvent.getSelSubEventSpan(start, end);
-        dialogEvent.placeOnExistingDays(start, end);
+        dialogEvent.getSelSubEventSpanOnExistingDays(start, end);
     }
     const bool multiDay = i_event.endDate != i_event.startDate || i_event.yearSpanMark != 0;
     const int dayOfYear = start.getDayOfYear();

@@ -147,6 +147,8 @@ public:
     // An occurrence on a day its month lacks (a 29 February birthday of a common year) is named on
     // the month's last day, as the exports write it, and keeps its length from there.
     void placeOnExistingDays(CDate& io_start, CDate& io_end) const;
+    // The selected occurrence's days, placed so.
+    void getSelSubEventSpanOnExistingDays(CDate& o_start, CDate& o_end) const;
     // 1 for the first occurrence.
     int getSelSubEventNumber() const;
     CDate getPrevSubEventOfSel() const;
@@ -307,6 +309,9 @@ public:
     // clock: getClockReadingOf gives what the clock shows of a start in the skipped hour.
     QorDateTime getOccurrenceStart(const CDate& i_date) const;
     QorDateTime getOccurrenceEnd(const CDate& i_date, const CDate& i_endDate) const;
+    // The selected occurrence as the calendar shows it, on the computer's clock: its days by the
+    // same rule, on existing days (placeOnExistingDays), and a start in the skipped hour as read.
+    void getSelOccurrenceOnClock(QorDateTime& o_start, QorDateTime& o_end) const;
     // The start of the occurrence after the one shown on i_date, by the same rule; nothing after
     // the last (within the series' last occurrence set, by i_limitType).
     std::optional<QorDateTime> getNextOccurrenceStart(const CDate& i_date, PERIOD_LIMIT_TYPE i_limitType) const;
@@ -431,6 +436,10 @@ private:
     const Event& getDef() const;
     // With the month-end setting, a monthly date whose day the month lacks moves to its last day.
     CDate placeMonthlyDate(const CDate& i_date) const;
+    // Without it, such a monthly slot (31 April) holds no occurrence: the calendar has no day for
+    // it, and every walk, list and text passes it over alike. The slot after (i_direction 1) or
+    // before (-1) i_slot that holds one, i_slot itself when it does.
+    CDate skipEmptyMonthSlots(CDate i_slot, int i_direction) const;
     // The occurrence date i_count intervals away from an occurrence date; a monthly date that
     // was placed on its month's last day steps on from the series' own day.
     CDate getOccurrenceDateFrom(const CDate& i_date, int i_count) const;

@@ -128,23 +128,22 @@ std::string Event::getSeriesInfoText(int i_which, bool i_longLabels) const
         selectedLabel = i_longLabels ? " Ausgew. Teiltermin:  " : " Ausgew. Teilterm: ";
     }
 
-    CDate first = serStartDate;
-    CDate last = endDate;
+    // The occurrence as the calendar shows it: a series kept in another zone on the computer's clock.
+    QorDateTime start;
+    QorDateTime end;
     std::string text;
     if (i_which == 1) {
-        getSelSubEventSpan(first, last);
+        getSelOccurrenceOnClock(start, end);
         text = selectedLabel;
-        if (isBirthday() && first.getYear() != serStartDate.getYear())
-            text += intToStr(first.getYear() - serStartDate.getYear()) + ". Geburtstag am ";
+        if (isBirthday() && start.getDate().getYear() != serStartDate.getYear())
+            text += intToStr(start.getDate().getYear() - serStartDate.getYear()) + ". Geburtstag am ";
     } else {
+        start = getClockReadingOf(getOccurrenceStart(serStartDate));
+        end = getClockReadingOf(getOccurrenceEnd(serStartDate, endDate));
         text = startLabel;
     }
-
-    // The occurrence as the calendar shows it: a series kept in another zone on the computer's clock.
-    const QorDateTime start = getClockReadingOf(getOccurrenceStart(first));
-    const QorDateTime end = getClockReadingOf(getOccurrenceEnd(first, last));
-    first = start.getDate();
-    last = end.getDate();
+    const CDate first = start.getDate();
+    const CDate last = end.getDate();
     text += weekdayPrefix(first) + first.getDateStr(4);
     const std::string shownStart = start.getTime().getTimeStr();
     const std::string shownEnd = end.getTime().getTimeStr();

@@ -104,6 +104,16 @@ CDate Event::placeMonthlyDate(const CDate& i_date) const
     return {daysInMonth, i_date.getMonth(), i_date.getYear()};
 }
 
+CDate Event::skipEmptyMonthSlots(CDate i_slot, int i_direction) const
+{
+    if (ivalUnit != DATE_UNIT_MONTH || CfgVars::doPlaceMonthlySerEvtOnLastOfMon)
+        return i_slot;
+    // The months repeat after twelve steps, and the series' first slot holds its first occurrence.
+    for (int step = 0; step < 12 && i_slot.getDay() > i_slot.getNumDaysInMonth(); ++step)
+        i_slot = movedByMonths(i_slot, static_cast<Int64>(i_direction) * interval);
+    return i_slot;
+}
+
 CDate Event::getOccurrenceDateFrom(const CDate& i_date, int i_count) const
 {
     switch (getSteppingUnit()) {
@@ -117,7 +127,7 @@ CDate Event::getOccurrenceDateFrom(const CDate& i_date, int i_count) const
         const int seriesDay = (serStartDate.isNullDate() ? startDate : serStartDate).getDay();
         if (i_date.getDay() == i_date.getNumDaysInMonth() && seriesDay > i_date.getDay())
             moved.set(seriesDay, moved.getMonth(), moved.getYear());
-        return placeMonthlyDate(moved);
+        return placeMonthlyDate(skipEmptyMonthSlots(moved, i_count < 0 ? -1 : 1));
     }
     case DATE_UNIT_YEAR:
         return movedByYears(i_date, static_cast<Int64>(i_count) * interval);
@@ -228,7 +238,7 @@ CDate Event::getLastSubEventDate() const
     }
     case DATE_UNIT_MONTH: {
         if (byTimes)
-            return movedByMonths(first, lastCount * interval);
+            return skipEmptyMonthSlots(movedByMonths(first, lastCount * interval), -1);
         if (placeMonthlyDate(first) > untilDate)
             return movedByMonths(first, -static_cast<Int64>(interval));
         const Int64 months = monthIndexOf(getLastDayUpToUntil()) - monthIndexOf(first);
@@ -236,7 +246,7 @@ CDate Event::getLastSubEventDate() const
         // An occurrence placed on its month's last day counts on that day.
         if (placeMonthlyDate(last) > untilDate)
             last = movedByMonths(last, -static_cast<Int64>(interval));
-        return last;
+        return skipEmptyMonthSlots(last, -1);
     }
     default: {
         if (byTimes)
@@ -308,7 +318,7 @@ CDate Event::getLastSubEventDateUpToYear(int i_year, int i_which) const
         // Starts are compared where they are placed; ends keep their day.
         while ((i_which == 0 ? placeMonthlyDate(last) : last) > limit)
             last = movedByMonths(last, -static_cast<Int64>(interval));
-        return last;
+        return skipEmptyMonthSlots(last, -1);
     }
     case DATE_UNIT_YEAR: {
         Int64 lastYear = untilRules ? untilDate.getYear() : i_year;
@@ -364,11 +374,11 @@ void Event::findNextByMonths(NextSearch& io_search) const
     Int64 count = months / interval;
     if (months % interval > 0 || from.getDay() > startDate.getDay())
         ++count;
-    CDate unplaced = movedByMonths(startDate, count * interval);
+    CDate unplaced = skipEmptyMonthSlots(movedByMonths(startDate, count * interval), 1);
     io_search.next = placeMonthlyDate(unplaced);
     if (io_search.futureOnly && io_search.next == from) {
         // On from the series' own day, so that a placed date does not shift the ones after it.
-        unplaced = movedByMonths(unplaced, interval);
+        unplaced = skipEmptyMonthSlots(movedByMonths(unplaced, interval), 1);
         io_search.next = placeMonthlyDate(unplaced);
     }
 }
@@ -499,7 +509,7 @@ CDate Event::getSubEventStartBefore(const CDate& i_date) const
         stepper.stepForwardOneInterval();
     if (stepper.startDate >= i_date && stepper.startDate > serStartDate) {
         stepper.stepBackOneInterval();
-        return placeMonthlyDate(stepper.startDate);
+        return placeMonthlyDate(skipEmptyMonthSlots(stepper.startDate, -1));
     }
     return nullDate;
 }
@@ -565,6 +575,12 @@ void Event::placeOnExistingDays(CDate& io_start, CDate& io_end) const
         return;
     io_start = existingStart;
     io_end = movedByDays(existingStart, getSpanDays());
+}
+
+void Event::getSelSubEventSpanOnExistingDays(CDate& o_start, CDate& o_end) const
+{
+    getSelSubEventSpan(o_start, o_end);
+    placeOnExistingDays(o_start, o_end);
 }
 
 int Event::occurrenceNumberOn(const CDate& i_date, int i_year) const

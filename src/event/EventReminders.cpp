@@ -1,5 +1,6 @@
 #include "event/Event.h"
 #include "datetime/DayMinutes.h"
+#include "event/DayOnExistingDays.h"
 #include "event/EventReminders.h"
 #include "event/ReminderScanGuard.h"
 
@@ -215,7 +216,7 @@ std::string Event::getNextAlarmText(bool i_withStartTime, bool i_relToSelected, 
     // The day word follows the direction from today, so that a moment yesterday is not "morgen".
     const int daysFromToday = today.getDayDiffToDate(alarm.date);
     const int fromToday = std::abs(daysFromToday);
-    const int fromReference = std::abs(reference.getDayDiffToDate(alarm.date));
+    const int fromReference = std::abs(dayOnExistingDays(*this, reference).getDayDiffToDate(alarm.date));
     std::string text = "*";
     if (fromToday == 0 && fromReference == 0) {
         if (i_relativeDay)

@@ -237,8 +237,14 @@ ZoneOccurrenceMoves::Times shownOccurrenceOn(const Event& i_series, const CDate&
 QorDateTime Event::getOccurrenceStart(const CDate& i_date) const
 {
     const Event* series = isOwnOccurrence(i_date) ? nullptr : zoneSeriesOf();
-    if (series == nullptr)
-        return QorDateTime(i_date, startTime, hasTime);
+    if (series == nullptr) {
+        // Reminders, their stored moments and the dialog's lines count from the day every text
+        // names: a 29 February birthday of a common year starts on 28 February.
+        CDate start = i_date;
+        CDate end = i_date;
+        placeOnExistingDays(start, end);
+        return QorDateTime(start, startTime, hasTime);
+    }
     const ZoneOccurrenceMoves::Times times = shownOccurrenceOn(*series, i_date);
     return QorDateTime(times.startDate, times.startTime, hasTime);
 }
@@ -246,10 +252,23 @@ QorDateTime Event::getOccurrenceStart(const CDate& i_date) const
 QorDateTime Event::getOccurrenceEnd(const CDate& i_date, const CDate& i_endDate) const
 {
     const Event* series = isOwnOccurrence(i_date) ? nullptr : zoneSeriesOf();
-    if (series == nullptr)
-        return QorDateTime(i_endDate, endTime, hasTime);
+    if (series == nullptr) {
+        CDate start = i_date;
+        CDate end = i_endDate;
+        placeOnExistingDays(start, end);
+        return QorDateTime(end, endTime, hasTime);
+    }
     const ZoneOccurrenceMoves::Times times = shownOccurrenceOn(*series, i_date);
     return QorDateTime(times.endDate, times.endTime, hasTime);
+}
+
+void Event::getSelOccurrenceOnClock(QorDateTime& o_start, QorDateTime& o_end) const
+{
+    CDate first;
+    CDate last;
+    getSelSubEventSpanOnExistingDays(first, last);
+    o_start = getClockReadingOf(getOccurrenceStart(first));
+    o_end = getClockReadingOf(getOccurrenceEnd(first, last));
 }
 
 std::optional<QorTime> Event::ownStartTimeOn(const CDate& i_date) const

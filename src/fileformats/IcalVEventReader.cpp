@@ -480,10 +480,66 @@ void endSeriesAtUntilMoment(const std::string& i_rrule, const IcalEventTime& i_s
     io_event.lastSubEventStart = io_event.untilDate;
 }
 
+// A number part of the rule as written in plain digits; 0 when it is absent or not plain.
+int plainRRuleNumber(const std::string& i_rrule, std::string_view i_name, int i_absent)
+{
+    const std::string text = getRRulePartValue(i_rrule, i_name);
+    if (text.empty())
+        return i_absent;
+    return isAllDigits(text) && text.size() <= 9 ? atoiStr(text) : 0;
+}
+
+// A monthly series on the 29th to 31st meets only in the months that have its day (RFC 5545), and
+// its COUNT counts those meetings; the calendar counts month slots and, without the month-end
+// setting, leaves the slots of shorter months empty. The COUNT becomes an UNTIL at the start of the
+// last meeting the file means, on the start's own clock.
+std::string countAsUntilOfLastMeeting(const std::string& i_rrule, const IcalEventTime& i_start)
+{
+    const IcalDateTimeText text = splitIcalDateTimeText(i_start.value);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (text.value.size() >= 8)
+        splitCompactDateStr(text.value.substr(0, 8), year, month, day);
+    const std::size_t countAt = i_rrule.find("COUNT=");
+    if (getRRulePartValue(i_rrule, "FREQ") != "MONTHLY" || !getRRulePartValue(i_rrule, "UNTIL").empty() ||
+        countAt == std::string::npos || year < 1 || month < 1 || month > 12 || day <= 28 ||
+        hasIcalMonthEndDayParts(i_rrule, day))
+        return i_rrule;
+    const int count = plainRRuleNumber(i_rrule, "COUNT", 0);
+    const int interval = plainRRuleNumber(i_rrule, "INTERVAL", 1);
+    if (count < 2 || count > storedLimits::maxTimes || interval < 1 || interval > 12)
+        return i_rrule;
+    const CDate first(day, month, year);
+    // Where the computer's clock puts the start on the day before its own, the UNTIL written back
+    // at export ends a day early and would cut the last meeting: such a series keeps its COUNT.
+    if (!i_start.isDate && i_start.moment.getDate() < first)
+        return i_rrule;
+    int monthIndex = year * 12 + month - 1;
+    CDate last = first;
+    for (int met = 1; met < count;) {
+        monthIndex += interval;
+        const int slotMonth = monthIndex % 12 + 1;
+        const int slotYear = monthIndex / 12;
+        if (day <= getNumDaysInMonthOf(slotMonth, slotYear)) {
+            last = CDate(day, slotMonth, slotYear);
+            ++met;
+        }
+    }
+    const int days = first.getDayDiffToDate(last);
+    const std::string until = i_start.isDate ? last.getCompactDateStr()
+                                             : daysLaterOnItsClock(i_start, days, 0).getIcalDateTimeStr() + "Z";
+    std::string rrule = i_rrule;
+    const std::size_t end = rrule.find(';', countAt);
+    rrule.replace(countAt, end == std::string::npos ? std::string::npos : end - countAt, "UNTIL=" + until);
+    return rrule;
+}
+
 IcalVEventRead readRecurrence(const IcalComponent& i_vevent, const IcalEventTime& i_start, Event& io_event)
 {
     std::string rrule;
     getIcalPropValue(i_vevent, "RRULE", rrule);
+    rrule = countAsUntilOfLastMeeting(rrule, i_start);
     std::vector<std::string> notTaken;
     IcalVEventRead read;
     if (rrule.empty()) {

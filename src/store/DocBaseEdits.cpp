@@ -97,6 +97,41 @@ int askSeriesToSingleDate()
                                        seriesToSingleButtonStrs[1], seriesToSingleButtonStrs[2], false);
 }
 
+// i_reading moved by the days and clock minutes from i_from to i_to.
+QorDateTime movedAlike(QorDateTime i_reading, const QorDateTime& i_from, const QorDateTime& i_to)
+{
+    i_reading.date.addDays(i_to.getDate().getAbsDayNum() - i_from.getDate().getAbsDayNum());
+    if (i_reading.getHasTime())
+        i_reading.addMins(i_to.getMinutes() - i_from.getMinutes());
+    return i_reading;
+}
+
+// The single appointment stands where the calendar showed the open occurrence, on the computer's
+// clock and with that occurrence's length (a zone's clock may move both), not merely on its date
+// with the first occurrence's end; a start or end changed in the dialog moves it from there alike.
+void placeOnOpenOccurrence(Event& io_single, const Event& i_series)
+{
+    QorDateTime shownStart;
+    QorDateTime shownEnd;
+    i_series.getSelOccurrenceOnClock(shownStart, shownEnd);
+    const bool withTime = io_single.hasTime && i_series.hasTime;
+    const QorDateTime start =
+        movedAlike(QorDateTime(shownStart.getDate(), shownStart.getTime(), withTime),
+                   QorDateTime(i_series.startDate, i_series.startTime, withTime),
+                   QorDateTime(io_single.startDate, io_single.startTime, withTime));
+    const QorDateTime end = movedAlike(QorDateTime(shownEnd.getDate(), shownEnd.getTime(), withTime),
+                                       QorDateTime(i_series.endDate, i_series.endTime, withTime),
+                                       QorDateTime(io_single.endDate, io_single.endTime, withTime));
+    io_single.startDate = start.getDate();
+    io_single.serStartDate = io_single.startDate;
+    io_single.selSubEventDate = io_single.startDate;
+    io_single.endDate = end.getDate();
+    if (withTime) {
+        io_single.startTime = start.getTime();
+        io_single.endTime = end.getTime();
+    }
+}
+
 // The present moment in UTC; refreshes today on the way.
 QorDateTime nowUtc()
 {
@@ -244,10 +279,12 @@ bool DocBase::storeEditedEvent(Event* i_stored, int i_editKind, Event i_copy)
             if (i_stored->serAppType == SER_APP_DEF && i_editKind == EDIT_KIND &&
                 i_copy.startDate != i_copy.selSubEventDate) {
                 const int answer = askSeriesToSingleDate();
-                if (answer == IDNO_MBRESULT)
-                    i_copy.startDate = i_copy.selSubEventDate;
-                else if (answer != IDYES_MBRESULT)
+                if (answer == IDNO_MBRESULT) {
+                    i_stored->selSubEventDate = i_copy.selSubEventDate;
+                    placeOnOpenOccurrence(i_copy, *i_stored);
+                } else if (answer != IDYES_MBRESULT) {
                     i_editKind = EDIT_NOTHING;
+                }
             }
             if (i_editKind != EDIT_NOTHING)
                 isRemoved = removeEditedEventRecord(*i_stored, 1, i_copy, list, isDeletion(i_editKind));

@@ -17,8 +17,9 @@ LineDates lineDatesOf(const Event& i_event)
 {
     LineDates dates{i_event.startDate, i_event.endDate};
     if (i_event.evType == SERIAL_ETYPE)
-        i_event.getSelSubEventSpan(dates.start, dates.end);
-    i_event.placeOnExistingDays(dates.start, dates.end);
+        i_event.getSelSubEventSpanOnExistingDays(dates.start, dates.end);
+    else
+        i_event.placeOnExistingDays(dates.start, dates.end);
     return dates;
 }
 

@@ -183,6 +183,54 @@ TEST_F(ReminderScanTest, AMissedMeetingRemindsUntilTheNextMeetingsReminderAsTheC
     }
 }
 
+// A birthday of 29 February reminds in a common year as one of 28 February does: the same box on
+// the same days, and the same stored moment to remind again, with no lead time and a week's lead.
+TEST_F(ReminderScanTest, AFebruary29BirthdayOfACommonYearRemindsAsOneOfFebruary28)
+{
+    struct Outcome {
+        std::vector<std::string> texts;
+        std::string nextAlarm;
+    };
+    const auto remindAt = [this](const CDate& i_born, int i_leadDays, const CDate& i_today) {
+        fakeClock.setLocal(i_today.getYear(), i_today.getMonth(), i_today.getDay(), 12, 0, 30);
+        refreshCachedToday();
+        initProgStartDateTimes();
+        resetReminderCheckState();
+        Event birthday = makeSeriesEvent(i_born, DATE_UNIT_YEAR, 1, "Anna");
+        birthday.makeBirthdaySeries();
+        birthday.doShowAlarm = true;
+        birthday.alarmPrespan = i_leadDays;
+        birthday.prespanUnit = PRESPAN_UNIT_DAY;
+        store({}, {birthday});
+        AlarmPlayer player({answerAgain});
+        checkDueReminders(3);
+        Outcome outcome;
+        for (const ShownAlarm& alarm : player.shown())
+            outcome.texts.push_back(alarm.text);
+        outcome.nextAlarm = findStoredByText("Anna")->nextAlarmDT.getIcalDateTimeStr();
+        return outcome;
+    };
+    const CDate days[] = {{20, 2, 2027}, {27, 2, 2027}, {28, 2, 2027}, {1, 3, 2027}};
+    for (const int lead : {0, 7}) {
+        for (const CDate& today : days) {
+            SCOPED_TRACE(today.getDateStr(4) + ", " + std::to_string(lead) + " days ahead");
+            const Outcome leap = remindAt(CDate(29, 2, 1996), lead, today);
+            const Outcome twin = remindAt(CDate(28, 2, 1996), lead, today);
+            EXPECT_EQ(leap.texts, twin.texts);
+            EXPECT_EQ(leap.nextAlarm, twin.nextAlarm);
+        }
+    }
+    const Outcome onTheDay = remindAt(CDate(29, 2, 1996), 0, CDate(28, 2, 2027));
+    ASSERT_EQ(onTheDay.texts.size(), 1u);
+    EXPECT_EQ(onTheDay.texts[0].rfind("HEUTE,\n\nam So, 28.02.2027:\n\nAnna: 31. Geburtstag", 0), 0u)
+        << onTheDay.texts[0];
+    const Outcome weekAhead = remindAt(CDate(29, 2, 1996), 7, CDate(21, 2, 2027));
+    ASSERT_EQ(weekAhead.texts.size(), 1u);
+    EXPECT_NE(weekAhead.texts[0].find(",\n\nam So, 28.02.2027:\n\nAnna: 31. Geburtstag"), std::string::npos)
+        << weekAhead.texts[0];
+    EXPECT_EQ(weekAhead.nextAlarm.rfind("20270221", 0), 0u) << weekAhead.nextAlarm;
+}
+
 TEST_F(ReminderScanTest, RemindAgainStaysQuietThisRunAndIsDueAgainAfterAReload)
 {
     store({reminded(8, "Arzt")}, {});

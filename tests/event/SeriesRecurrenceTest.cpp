@@ -246,10 +246,20 @@ TEST_F(SeriesRecurrence, MonthEndPlacementFollowsItsSetting)
     EXPECT_EQ(def.getPrevSubEventDate(CDate(31, 3, 2025), PREV_IN_PAST_ONLY), CDate(28, 2, 2025));
     EXPECT_EQ(def.getPrevSubEventDate(CDate(31, 5, 2025), PREV_IN_PAST_ONLY), CDate(30, 4, 2025));
 
-    // Without the setting the occurrence carries the day the month lacks, for the views to place.
+    // Without the setting a month that lacks the day holds no occurrence, as RFC 5545 has it and as
+    // the calendar, which has no day for it, shows it: every walk, step and end passes it over.
     CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
-    EXPECT_EQ(nextFrom(CDate(1, 4, 2025), NEXT_ON_SAME_DAY_TOO), CDate(31, 4, 2025));
-    EXPECT_EQ(nextFrom(CDate(1, 2, 2025), NEXT_ON_SAME_DAY_TOO), CDate(31, 2, 2025));
+    EXPECT_EQ(nextFrom(CDate(1, 4, 2025), NEXT_ON_SAME_DAY_TOO), CDate(31, 5, 2025));
+    EXPECT_EQ(nextFrom(CDate(1, 2, 2025), NEXT_ON_SAME_DAY_TOO), CDate(31, 3, 2025));
+    EXPECT_EQ(nextFrom(CDate(31, 3, 2025), NEXT_IN_FUTURE_ONLY), CDate(31, 5, 2025));
+    EXPECT_EQ(def.getPrevSubEventDate(CDate(31, 5, 2025), PREV_IN_PAST_ONLY), CDate(31, 3, 2025));
+    EXPECT_EQ(def.getPrevSubEventDate(CDate(15, 5, 2025), PREV_ON_SAME_DAY_TOO), CDate(31, 3, 2025));
+    EXPECT_EQ(def.getSubEventStartBefore(CDate(15, 5, 2025)), CDate(31, 3, 2025));
+    EXPECT_EQ(expandWithin(def, CDate(1, 1, 2025), CDate(30, 6, 2025)),
+              (std::vector<CDate>{{31, 1, 2025}, {31, 3, 2025}, {31, 5, 2025}}));
+    // Four month slots up to April hold three meetings; the last is the one of March.
+    Event fourSlots = withTimes(makeSeriesDef(CDate(31, 1, 2025), DATE_UNIT_MONTH, 1), 4);
+    EXPECT_EQ(fourSlots.getLastSubEventDate(), CDate(31, 3, 2025));
 }
 
 TEST_F(SeriesRecurrence, LastOccurrence)

@@ -749,15 +749,45 @@ TEST_F(IcalNamedZoneSeries, EachOccurrencesStartIsTheOneTheCalendarShows)
     for (const auto& [subject, count] : numRows) {
         const int wanted = subject == "Sydney daily" ? 100 : subject == "UTC 31st" ? 11 : 52;
         EXPECT_EQ(count, wanted) << subject;
-        // The last row of 2027 is the series' last meeting, but for the UTC series', which its
-        // zone moves into 2028.
+        // The last row of 2027 is the series' last meeting, but for the UTC series': its COUNT
+        // counts the months that have a 31st, the twelfth 31.08.2028 23:30 UTC.
         const Event* last = rowBefore[subject];
         ASSERT_NE(last, nullptr) << subject;
         EXPECT_EQ(lastMeeting[subject], subject == "UTC 31st"
-                                            ? std::string("20280101T0030")
+                                            ? std::string("20280901T0130")
                                             : compactMoment(QorDateTime(last->startDate, last->startTime, true)))
             << subject << " its last meeting";
     }
+}
+
+// Without the month-end setting a monthly series on the 31st meets in the months that have one:
+// its COUNT of 12 is twelve meetings, as dateutil has it, up to 01.09.2028 01:30 in Berlin for
+// 23:30 UTC, not twelve months of which five hold none.
+TEST_F(IcalNamedZoneSeries, AMonthlyCountOnThe31stCountsTheMeetingsTheFileMeans)
+{
+    const RestoreOnExit<bool> placing{CfgVars::doPlaceMonthlySerEvtOnLastOfMon};
+    CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
+    const std::string body = "BEGIN:VEVENT\r\nUID:utc-31\r\nDTSTART:20270131T233000Z\r\n"
+                             "RRULE:FREQ=MONTHLY;COUNT=12\r\nSUMMARY:UTC-31\r\nEND:VEVENT\r\n"
+                             "BEGIN:VEVENT\r\nUID:local-31\r\nDTSTART:20270131T100000\r\n"
+                             "RRULE:FREQ=MONTHLY;INTERVAL=2;COUNT=5\r\nSUMMARY:Lokal-31\r\nEND:VEVENT\r\n";
+    const std::filesystem::path file = dir / "month-ends.ics";
+    const std::optional<EventRecords> events = writeAndReadIcalFile(icalCalendar(body), file);
+    ASSERT_TRUE(events.has_value());
+    for (const Event& event : *events)
+        store(event);
+    std::map<std::string, std::vector<std::string>> expected;
+    for (const std::string& line : runTestScript("ical_occurrences.py", {file.string(), "20270101", "20291231"}))
+        expected[line.substr(0, line.rfind(' '))].push_back(line.substr(line.rfind(' ') + 1));
+    ASSERT_EQ(expected["UTC-31"].size(), 12u);
+    EXPECT_EQ(expected["UTC-31"].back(), "20280901T0130");
+    std::map<std::string, std::vector<std::string>> shown;
+    for (const int year : {2027, 2028, 2029}) {
+        for (const auto& [subject, starts] : shownStarts(CDate(1, 1, year), CDate(31, 12, year)))
+            shown[subject].insert(shown[subject].end(), starts.begin(), starts.end());
+    }
+    EXPECT_EQ(shown["UTC-31"], expected["UTC-31"]);
+    EXPECT_EQ(shown["Lokal-31"], expected["Lokal-31"]);
 }
 
 // The Cairo series and a UTC series, as a computer outside Berlin shows them: on its own clock,

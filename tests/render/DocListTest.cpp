@@ -105,6 +105,21 @@ protected:
         return shown;
     }
 
+    // Stores a series at 09:00-10:00 from i_start, every i_unit, and draws the list's period.
+    void storeSeriesAndDraw(const CDate& i_start, DATE_UNIT i_unit, const std::string& i_name)
+    {
+        Event series = ListTestDoc::appointment(i_start, i_start, 9 * 60, 10 * 60, i_name);
+        series.evType = SERIAL_ETYPE;
+        series.serAppType = SER_APP_DEF;
+        series.ivalUnit = i_unit;
+        series.interval = 1;
+        series.uid = i_name;
+        insertEventSorted(series, noClickPos.x, noClickPos.y);
+        list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
+        list.doc.rebuildEventArrays(true, false);
+        draw();
+    }
+
     static constexpr int absent = -1000000;
 
     ListTestDoc list;
@@ -195,19 +210,36 @@ TEST_F(DrawnList, A29FebruaryBirthdayOfACommonYearStandsBeforeTheEventsOfFirstMa
         def.uid = name;
         insertEventSorted(def, noClickPos.x, noClickPos.y);
     }
-    Event meeting = ListTestDoc::appointment(CDate(4, 1, 2027), CDate(4, 1, 2027), 9 * 60, 10 * 60, "Besprechung");
-    meeting.evType = SERIAL_ETYPE;
-    meeting.serAppType = SER_APP_DEF;
-    meeting.ivalUnit = DATE_UNIT_WEEK;
-    meeting.interval = 1;
-    meeting.uid = "Besprechung";
-    insertEventSorted(meeting, noClickPos.x, noClickPos.y);
-    list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
-    list.doc.rebuildEventArrays(true, false);
-    draw();
+    storeSeriesAndDraw(CDate(4, 1, 2027), DATE_UNIT_WEEK, "Besprechung");
     EXPECT_EQ(datedRows({"Lena", "Max", "Besprechung"}),
               (std::vector<std::string>{"22.02. Besprechung", "28.02. Lena", "01.03. Besprechung", "01.03. Max",
                                         "08.03. Besprechung"}));
+}
+
+// Without the month-end setting a monthly series on the 31st meets only in the months that have a
+// 31st, as the calendar shows it: the whole-year list has no row on the last day of a shorter
+// month and none on a 31 April, where 1 May's holiday would be listed a second time.
+TEST_F(DrawnList, WithoutTheMonthEndSettingAMonthlySeriesOnThe31stSkipsTheShorterMonths)
+{
+    const RestoreOnExit<bool, bool, bool> settings{CfgVars::doPlaceMonthlySerEvtOnLastOfMon, CfgVars::doShowHolidays,
+                                                   CfgVars::doShowWholeYear};
+    CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
+    CfgVars::doShowHolidays = true;
+    listPeriodStart = CDate(1, 1, 2027);
+    listPeriodEnd = CDate(31, 12, 2027);
+    storeSeriesAndDraw(CDate(31, 1, 2027), DATE_UNIT_MONTH, "Monatsabschluss");
+    EXPECT_EQ(datedRows({"Monatsabschluss", "Tag der Arbeit"}),
+              (std::vector<std::string>{"31.01. Monatsabschluss", "31.03. Monatsabschluss", "01.05. Tag der Arbeit",
+                                        "31.05. Monatsabschluss", "31.07. Monatsabschluss", "31.08. Monatsabschluss",
+                                        "31.10. Monatsabschluss", "31.12. Monatsabschluss"}));
+    // The calendar's days of the series, as the display array holds them: the same seven.
+    std::vector<std::string> calendarDays;
+    for (int i = 0; i <= lastDispEvtIdx; ++i) {
+        if (dispEvtArray[i].text == "Monatsabschluss")
+            calendarDays.push_back(dispEvtArray[i].startDate.getDateStr(4));
+    }
+    EXPECT_EQ(calendarDays, (std::vector<std::string>{"31.01.2027", "31.03.2027", "31.05.2027", "31.07.2027",
+                                                      "31.08.2027", "31.10.2027", "31.12.2027"}));
 }
 
 // Meetings that their zone moves to another day are listed under the days they fall on, in order

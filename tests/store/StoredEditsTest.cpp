@@ -1,8 +1,11 @@
 #include "DisplayArrayTestSupport.h"
 #include "common/FixedScreenInfo.h"
+#include "common/ScopedTimeZone.h"
 #include "common/ScriptedMsgBoxPresenter.h"
+#include "fileformats/IcalTestSupport.h"
 #include "event/SelEvtList.h"
 #include "foundation/Cp1252.h"
+#include "foundation/MessageBoxes.h"
 #include "foundation/textstore/StringMgr.h"
 #include "store/EventEditState.h"
 
@@ -170,6 +173,76 @@ TEST_F(StoredEdits, MovingAnOccurrenceReplacesTheWholeSeries)
     EXPECT_EQ(serEvtArray[0].startDate, CDate(3, 3, 2026));
     EXPECT_EQ(serEvtArray[0].uid, "Sport");
     EXPECT_EQ(view.selection.getCount(), 0u);
+}
+
+// A series opened at a later occurrence and made a single appointment "at the open occurrence"
+// (answer b): on a computer in Berlin, the appointment stands where the calendar showed that
+// occurrence, with its times and length, whatever clock the series keeps.
+TEST_F(StoredEdits, ASeriesMadeSingleAtTheOpenOccurrenceStandsWhereItWasShown)
+{
+    struct Case {
+        const char* name;
+        const char* properties;
+        CDate shown;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // Weekly on the computer's clock, over midnight.
+        {"Lokal", "DTSTART:20270106T200000\r\nDTEND:20270107T010000\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\n",
+         CDate(28, 4, 2027), "28.04.2027 20:00 - 29.04.2027 01:00"},
+        // 11:00 UTC: 12:00 in Berlin's winter, 13:00 in its summer.
+        {"UTC", "DTSTART:20270106T110000Z\r\nDTEND:20270106T120000Z\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\n",
+         CDate(28, 4, 2027), "28.04.2027 13:00 - 28.04.2027 14:00"},
+        // 09:30 in Sydney: 23:30 the day before in Berlin until its summer time starts, then 00:30.
+        {"Sydney",
+         "DTSTART;TZID=Australia/Sydney:20260601T093000\r\nDTEND;TZID=Australia/Sydney:20260601T103000\r\n"
+         "RRULE:FREQ=DAILY;COUNT=400\r\n",
+         CDate(29, 3, 2027), "29.03.2027 00:30 - 29.03.2027 01:30"},
+        // Two whole days a week.
+        {"Ganztags", "DTSTART;VALUE=DATE:20270105\r\nDTEND;VALUE=DATE:20270107\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\n",
+         CDate(27, 4, 2027), "27.04.2027 - 28.04.2027"},
+    };
+    const ScopedTimeZone tz{"Europe/Berlin"};
+    IcalTestState icalState;
+    ScopedTempDir dir;
+    settingsFilePathStr = (dir / "Zandrel.ini").string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeTwoAppointments();
+        const std::string body = std::string("UID:") + c.name + "\r\nSUMMARY:" + c.name + "\r\n" + c.properties;
+        const std::optional<EventRecords> events =
+            writeAndReadIcalFile(icalCalendar(icalEvent(body)), dir / (std::string(c.name) + ".ics"));
+        ASSERT_TRUE(events.has_value() && events->size() == 1u);
+        // A series definition, as the load of a calendar makes it.
+        Event read = events->front();
+        read.serAppType = SER_APP_DEF;
+        store(read);
+        showPeriod(CDate(1, 3, 2027), CDate(30, 4, 2027));
+        Event* occurrence = findDisplayed(c.name, c.shown);
+        ASSERT_NE(occurrence, nullptr);
+        // As the entry dialog leaves it with the series box unticked.
+        Event* series = occurrence->serDef;
+        series->selSubEventDate = occurrence->startDate;
+        Event copy(*series);
+        copy.evType = NORMAL_ETYPE;
+        copy.serAppType = NO_SER_APP;
+        copy.selSubEventDate = occurrence->startDate;
+        boxes.queueAnswer(IDNO_MBRESULT);
+        ASSERT_TRUE(doc.storeEditedEvent(series, 6, copy));
+
+        const Event* single = findStored(c.name);
+        ASSERT_NE(single, nullptr);
+        EXPECT_EQ(single->evType, NORMAL_ETYPE);
+        std::string span = single->startDate.getDateStr(4);
+        if (single->hasTime)
+            span += " " + single->startTime.getTimeStr();
+        span += " - " + single->endDate.getDateStr(4);
+        if (single->hasTime)
+            span += " " + single->endTime.getTimeStr();
+        EXPECT_EQ(span, c.expected);
+        showPeriod(CDate(1, 3, 2027), CDate(30, 4, 2027));
+        EXPECT_NE(findDisplayed(c.name, c.shown), nullptr);
+    }
 }
 
 TEST_F(StoredEdits, PastedEventsKeepTheirDistances)

@@ -16,6 +16,7 @@
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
 #include "entry/RecurInputPage.h"
+#include "event/EventTestSupport.h"
 #include "fileformats/IcalTestSupport.h"
 
 #include <QAbstractButton>
@@ -246,4 +247,44 @@ TEST_F(ZoneSeriesRowsTest, AMeetingItsZoneMovesToTheNextDayOpensOnThatDay)
     EXPECT_EQ(opened.detailsHeaderB, opened.recurHeaderB);
     EXPECT_TRUE(state.boxes.shown().empty());
     viewsReady = false;
+}
+
+// A birthday of 29 February opens from its row of a common year as one of 28 February does: every
+// page names 28 February and its reminder moment, with no lead time and a week's lead, seen from
+// the days around it.
+TEST_F(ZoneSeriesRowsTest, AFebruary29BirthdayOpensAsOneOfFebruary28InACommonYear)
+{
+    ASSERT_TRUE(records.has_value());
+    const auto openOn = [this](const CDate& i_born, int i_leadDays, const CDate& i_today) {
+        state.clock.setLocal(i_today.getYear(), i_today.getMonth(), i_today.getDay(), 12, 0);
+        todayDate.setToday();
+        Event birthday = makeSeriesDef(i_born, DATE_UNIT_YEAR, 1);
+        birthday.text = "Anna";
+        birthday.makeBirthdaySeries();
+        birthday.doShowAlarm = true;
+        birthday.alarmPrespan = i_leadDays;
+        birthday.prespanUnit = PRESPAN_UNIT_DAY;
+        birthday.makeUniqueUid();
+        records = EventRecords{birthday};
+        FwView view;
+        view.resize(1600, 1000);
+        view.onInitialUpdate();
+        viewsReady = true;
+        const OpenedOccurrence opened = doubleClick(view, "Anna", CDate(i_born.getDay(), 2, 2027));
+        viewsReady = false;
+        return opened;
+    };
+    for (const int lead : {0, 7}) {
+        for (const CDate& today : {CDate(20, 2, 2027), CDate(27, 2, 2027), CDate(28, 2, 2027), CDate(1, 3, 2027)}) {
+            SCOPED_TRACE(today.getDateStr(4) + ", " + std::to_string(lead) + " days ahead");
+            const OpenedOccurrence leap = openOn(CDate(29, 2, 1996), lead, today);
+            const OpenedOccurrence twin = openOn(CDate(28, 2, 1996), lead, today);
+            EXPECT_EQ(leap.recurHeaderB, " Ausgew. Teiltermin:  31. Geburtstag am So, 28.02.2027");
+            EXPECT_EQ(leap.detailsHeaderB, twin.detailsHeaderB);
+            EXPECT_EQ(leap.reminderLine, twin.reminderLine);
+            EXPECT_EQ(leap.detailsReminderLine, twin.detailsReminderLine);
+            EXPECT_EQ(leap.dateLine, twin.dateLine);
+        }
+    }
+    EXPECT_EQ(openOn(CDate(29, 2, 1996), 7, CDate(20, 2, 2027)).reminderLine, "* morgen um 00:00 Uhr");
 }
