@@ -211,7 +211,11 @@ class Generator:
         """A start on the zone's clock: at a switch (the hour it skips, the hour after it, the
         hour it repeats), near local midnight, or any hour, within days of a switch."""
         changes = switches(zone, year, year)
-        kind = self.pick(["skipped", "after", "repeated", "midnight", "midnight", "any"])
+        kind = self.pick(["skipped", "after", "repeated", "midnight", "midnight", "year's end", "any"])
+        if kind == "year's end":
+            # Meetings near midnight on New Year's Eve, on the zone's clock or the computer's.
+            day = datetime.datetime(year, 12, self.pick([29, 30, 31]))
+            return day + datetime.timedelta(hours=self.random.randrange(24), minutes=self.pick([0, 30, 45])), kind
         if changes and kind != "any":
             moment, before, after, _ = self.pick(changes)
             wall_before = (moment + before).replace(tzinfo=None)
@@ -274,7 +278,7 @@ class Generator:
         """The end's form: none, no length, a length, or one across the zone's next switch."""
         kind = self.pick(["none", "zero", "length", "length", "across"])
         if kind == "none":
-            return None, "ohne Ende"
+            return None, "ohne DTEND"
         if kind == "zero":
             return datetime.timedelta(0), "PT0M"
         if kind == "across":
