@@ -75,6 +75,13 @@ std::string shownRow(const Event& i_record)
                    i_record.endDate.getCompactDateStr() + "T" + compactClock(end));
 }
 
+// The display keeps a meeting of a day a shorter month lacks (30 February) as a record the views
+// do not draw.
+bool isOnAnExistingDay(const Event& i_record)
+{
+    return i_record.startDate.getDay() <= i_record.startDate.getNumDaysInMonth();
+}
+
 // The subject of a row text.
 std::string subjectOf(const std::string& i_row)
 {
@@ -173,7 +180,8 @@ protected:
             const std::string what = "display of " + std::to_string(year) + " (" + i_source + ")";
             std::vector<std::string> shown;
             for (int i = 0; i <= lastDispEvtIdx; ++i)
-                shown.push_back(shownRow(dispEvtArray[i]));
+                if (isOnAnExistingDay(dispEvtArray[i]))
+                    shown.push_back(shownRow(dispEvtArray[i]));
             std::ranges::sort(shown);
             reportDifferences(i_file, what, expectedRows(i_file, year), shown);
             checkOrder(i_file, what);

@@ -450,8 +450,18 @@ def meetings(event, blocks, local_zone, horizon):
     return found
 
 
+def zone_of_block(block):
+    """The block's zone by python3-icalendar, whose yearly rules without end run only to 2038
+    unless told otherwise: here to 2100, as long as the checked years need."""
+    for part in block.subcomponents:
+        rule = part.get("RRULE")
+        if rule is not None and not {"UNTIL", "COUNT"}.intersection(rule.keys()):
+            rule["UNTIL"] = [datetime.datetime(2100, 1, 1)]
+    return block.to_tz()
+
+
 def print_meetings(calendar, years, local_zone, own_blocks):
-    blocks = {str(block["TZID"]): block.to_tz() for block in calendar.walk("VTIMEZONE")} if own_blocks else {}
+    blocks = {str(block["TZID"]): zone_of_block(block) for block in calendar.walk("VTIMEZONE")} if own_blocks else {}
     horizon = datetime.datetime(max(years) + 1, 1, 3)
     for event in calendar.walk("VEVENT"):
         subject = str(event.get("SUMMARY"))
