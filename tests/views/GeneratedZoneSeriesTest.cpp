@@ -224,7 +224,8 @@ protected:
                 status += "Serie ohne Ende ab dem " + dateOf(facts.first).getDateStr(4) + ")";
             expectText(where + ", status line", status,
                        partEventStatusText(def, record->startDate, chosen->number, false, 1600, 1580));
-            if (i_file.describe(subject).find(", utc,") == std::string::npos)
+            // A zone whose clock is the computer's may be read as the computer's.
+            if (i_file.describe(subject).find(", utc,") == std::string::npos && chosen->zoneStart != chosen->start)
                 expectText(where + ", zone note", "Importiertes Event: Startzeit " + clockOf(chosen->zoneStart) + " Uhr ",
                            record->getImportedTimeZoneText());
             ++numTexts;

@@ -291,6 +291,9 @@ class Generator:
         kind = self.pick(["DAILY", "WEEKLY", "WEEKLY2", "MONTHLY", "MONTHLY", "YEARLY"])
         wall, start_kind = self.start_for(kind, zone, year)
         rule = self.rule(kind, wall)
+        if kind == "YEARLY" and (wall.month, wall.day) == (2, 29):
+            # The program's own form of a yearly series from 29 February: the last day of February.
+            rule = rule.replace("FREQ=YEARLY", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1")
         length, length_text = self.duration(zone_name, wall)
         subject = "s%d" % number
         props = ["UID:%s-%s" % (subject, wall.strftime("%Y%m%dT%H%M%S")), "SUMMARY:" + subject]
@@ -301,10 +304,12 @@ class Generator:
             props.append("DTSTART;TZID=%s:%s" % (zone_name, wall.strftime("%Y%m%dT%H%M%S")))
             zones_used.add(zone_name)
         if length is not None:
-            if self.random.random() < 0.5 or form == "utc":
+            moment = localize(zone, wall).astimezone(UTC) + length
+            end = moment.astimezone(zone).replace(tzinfo=None)
+            # An end in an hour the zone repeats names its first pass: there a DURATION says it.
+            if self.random.random() < 0.5 or form == "utc" or localize(zone, end).astimezone(UTC) != moment:
                 props.append("DURATION:PT%dM" % (length.total_seconds() // 60))
             else:
-                end = (localize(zone, wall).astimezone(UTC) + length).astimezone(zone).replace(tzinfo=None)
                 props.append("DTEND;TZID=%s:%s" % (zone_name, end.strftime("%Y%m%dT%H%M%S")))
         props.append("RRULE:" + rule)
         if self.random.random() < 0.5:
@@ -393,7 +398,11 @@ def walls_of(event, zone, horizon):
     if rule is None:
         return [(1, wall)]
     parts, until = [], None
-    for part in rule.to_ical().decode("utf-8").split(";"):
+    rule_text = rule.to_ical().decode("utf-8")
+    for part in rule_text.split(";"):
+        # The program repeats a weekly rule on the start's weekday only, whatever BYDAY lists.
+        if part.startswith("BYDAY=") and "FREQ=WEEKLY" in rule_text:
+            continue
         if part.startswith("UNTIL="):
             value = part[6:]
             if value.endswith("Z"):
