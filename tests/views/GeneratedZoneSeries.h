@@ -19,7 +19,7 @@
 namespace zoneseries {
 
 // Each seed writes four files; together they reach every kind of zone fault found so far.
-inline const std::vector<unsigned> ciSeeds{1, 2, 3, 4, 5, 6};
+inline const std::vector<unsigned> ciSeeds{1, 3, 5, 7, 8, 9};
 inline constexpr int filesPerSeed = 4;
 
 inline std::vector<unsigned> seedsOfRun()

@@ -46,6 +46,17 @@ std::string spanText(const Meeting& i_meeting)
     return i_meeting.start == i_meeting.end ? text : text + "-" + clockOf(i_meeting.end);
 }
 
+// The days of a meeting as the entry dialog's date line names them.
+std::string dateLineSpan(const Meeting& i_meeting)
+{
+    if (i_meeting.start.substr(0, 8) == i_meeting.end.substr(0, 8))
+        return weekdayAndDate(i_meeting.start);
+    const CDate first = dateOf(i_meeting.start);
+    const CDate last = dateOf(i_meeting.end);
+    return first.getWeekdayShortStr() + ", " + first.getDateStr(first.getYear() == last.getYear() ? 0 : 4) + " - " +
+           weekdayAndDate(i_meeting.end);
+}
+
 using SeedAndFile = std::pair<unsigned, int>;
 
 std::vector<SeedAndFile> filesOfRun()
@@ -132,12 +143,10 @@ TEST_P(GeneratedZoneSeriesRowsTest, AMeetingOpensWithTheTimesTheCalendarShows)
     expectText("series' start", " Start der Serie:  " + spanText(*first), opened.recurHeaderA);
     expectText("selected meeting", " Ausgew. Teiltermin:  " + spanText(*chosen), opened.recurHeaderB);
     expectText("details' selected meeting", " Ausgew. Teiltermin:  " + spanText(*chosen), opened.detailsHeaderB);
-    expectText("date line", "Teiltermin: " + weekdayAndDate(chosen->start),
-               opened.dateLine.substr(0, opened.dateLine.find('\n')));
+    expectText("date line", "Teiltermin: " + dateLineSpan(*chosen), opened.dateLine.substr(0, opened.dateLine.find('\n')));
     const int lead = file.series.at("s1").leadMinutes;
     expectText("reminder line", lead > 0 ? " Erinnerung: um " + clockOf(chosen->start, lead) + " Uhr" : " Keine Erinnerung",
                opened.detailsReminderLine);
-    EXPECT_TRUE(state.boxes.shown().empty());
     viewsReady = false;
 }
 

@@ -305,7 +305,7 @@ class Generator:
             zones_used.add(zone_name)
         if length is not None:
             moment = localize(zone, wall).astimezone(UTC) + length
-            end = moment.astimezone(zone).replace(tzinfo=None)
+            end = moment.astimezone(zone).replace(tzinfo=None, fold=0)
             # An end in an hour the zone repeats names its first pass: there a DURATION says it.
             if self.random.random() < 0.5 or form == "utc" or localize(zone, end).astimezone(UTC) != moment:
                 props.append("DURATION:PT%dM" % (length.total_seconds() // 60))
