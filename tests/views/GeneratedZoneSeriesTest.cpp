@@ -106,11 +106,12 @@ void reportDifferences(const GeneratedFile& i_file, const std::string& i_what, c
                           std::to_string(extra.size()) + " shown that dateutil and zoneinfo do not give";
     for (const std::string& subject : subjects) {
         message += "\n  " + i_file.describe(subject);
-        int listed = 0;
-        for (const auto& [side, label] : {std::pair{&missing, "expected "}, std::pair{&extra, "shown    "}})
+        for (const auto& [side, label] : {std::pair{&missing, "expected "}, std::pair{&extra, "shown    "}}) {
+            int listed = 0;
             for (const std::string& row : *side)
-                if (subjectOf(row) == subject && ++listed <= 6)
+                if (subjectOf(row) == subject && ++listed <= 4)
                     message += std::string("\n    ") + label + row;
+        }
     }
     ADD_FAILURE() << message;
 }
