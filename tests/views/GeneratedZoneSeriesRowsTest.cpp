@@ -3,11 +3,8 @@
 // names in the entry dialog the series' first meeting and itself by the times the calendar shows,
 // and its reminder moment by its own start.
 #include "GeneratedZoneSeries.h"
+#include "ImportedRowsFixture.h"
 #include "OpenedRowTexts.h"
-#include "RealEntryDialog.h"
-#include "ReviewRenderFixture.h"
-#include "common/ScopedTimeZone.h"
-#include "fileformats/IcalTestSupport.h"
 
 #include <map>
 #include <memory>
@@ -68,16 +65,10 @@ std::vector<SeedAndFile> filesOfRun()
     return all;
 }
 
-class GeneratedZoneSeriesRowsTest : public ReviewRenderFixture, public ::testing::WithParamInterface<SeedAndFile> {
+class GeneratedZoneSeriesRowsTest : public ImportedRowsFixture, public ::testing::WithParamInterface<SeedAndFile> {
 protected:
     GeneratedZoneSeriesRowsTest()
     {
-        settingsFileWasRead = true;
-        CfgVars::doMoveToToday = false;
-        CfgVars::doShowSunTimes = false;
-        CfgVars::doShowCalFileCheckHintOnInit = false;
-        CfgVars::actView = CfgVars::listViewNum;
-        CfgVars::doShowWholeYear = true;
         CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
         std::filesystem::path generatedFolder;
         const std::vector<GeneratedFile>& files = filesOfSeed(GetParam().first, generatedFolder);
@@ -97,18 +88,8 @@ protected:
         }
         state.clock.setLocal(today.getYear(), today.getMonth(), today.getDay(), minutes / 60, minutes % 60);
         todayDate.setToday();
-        int numNormal = 0;
-        int numSerial = 0;
-        records = readIcalFile(generatedFolder / file.name, numNormal, numSerial);
-        evDataFileFullPathStr = (folder / "zonen.qzv").string();
-        hooks.startupAction = [this] {
-            ASSERT_NE(activeViewController->createDocuments(), nullptr);
-            ASSERT_TRUE(records.has_value());
-            ASSERT_EQ(currentDoc->loadEventFile(1, &*records), EventLoadResult::loaded);
-            currentDoc->rebuildEventArrays(false, false);
-        };
+        readCalendar(generatedFolder / file.name);
     }
-    ~GeneratedZoneSeriesRowsTest() override { viewsReady = false; }
 
     void expectText(const std::string& i_what, const std::string& i_expected, const std::string& i_shown) const
     {
@@ -118,17 +99,9 @@ protected:
                           << "\n  shown    " << i_shown;
     }
 
-    const ScopedTimeZone berlin{"Europe/Berlin"};
-    const IcalTestState icalState;
     GeneratedFile file;
     const Meeting* chosen = nullptr;
     const Meeting* first = nullptr;
-    std::optional<EventRecords> records;
-    const RealEntryDialog entryDialog;
-    RestoreOnExit<bool, bool, bool, bool, bool, bool, std::string> settings{
-        CfgVars::doShowWholeYear, CfgVars::doMoveToToday, CfgVars::doShowSunTimes,
-        settingsFileWasRead,      CfgVars::doShowCalFileCheckHintOnInit, CfgVars::doPlaceMonthlySerEvtOnLastOfMon,
-        settingsFilePathStr};
 };
 
 TEST_P(GeneratedZoneSeriesRowsTest, AMeetingOpensWithTheTimesTheCalendarShows)

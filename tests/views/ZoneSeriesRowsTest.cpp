@@ -2,17 +2,14 @@
 // their summer rows in the real main view of a computer in Berlin, and from the reminder box: the
 // entry dialog names the occurrence by the times the calendar shows for it, on every page, and its
 // reminder line names that occurrence's reminder moment.
+#include "ImportedRowsFixture.h"
 #include "OpenedRowTexts.h"
-#include "RealEntryDialog.h"
-#include "ReviewRenderFixture.h"
 #include "app/AlarmPlayer.h"
 #include "app/ReminderAlarmDisplay.h"
 #include "app/ReminderScan.h"
 #include "app/StartupProcedure.h"
-#include "common/ScopedTimeZone.h"
 #include "datetime/SummerTimeRule.h"
 #include "event/ReminderAlarm.h"
-#include "fileformats/IcalTestSupport.h"
 
 #include <optional>
 #include <string>
@@ -38,40 +35,16 @@ const std::string seriesFile = icalCalendar(
     "DTEND;TZID=Australia/Sydney:20270320T100000\r\nRRULE:FREQ=DAILY;COUNT=20\r\nSUMMARY:Sydney-Taeglich\r\n"
     "END:VEVENT\r\n");
 
-class ZoneSeriesRowsTest : public ReviewRenderFixture {
+class ZoneSeriesRowsTest : public ImportedRowsFixture {
 protected:
     ZoneSeriesRowsTest()
     {
-        settingsFileWasRead = true;
-        CfgVars::doMoveToToday = false;
-        CfgVars::doShowSunTimes = false;
-        CfgVars::doShowCalFileCheckHintOnInit = false;
-        CfgVars::actView = CfgVars::listViewNum;
-        CfgVars::doShowWholeYear = true;
         // Before the Sydney meeting of 07.04.2027 and its reminder.
         state.clock.setLocal(2027, 4, 7, 1, 0);
         todayDate.setToday();
-        int numNormal = 0;
-        int numSerial = 0;
         writeBytes(folder / "runden.ics", seriesFile);
-        records = readIcalFile(folder / "runden.ics", numNormal, numSerial);
-        evDataFileFullPathStr = (folder / "runden.qzv").string();
-        hooks.startupAction = [this] {
-            ASSERT_NE(activeViewController->createDocuments(), nullptr);
-            ASSERT_TRUE(records.has_value());
-            ASSERT_EQ(currentDoc->loadEventFile(1, &*records), EventLoadResult::loaded);
-            currentDoc->rebuildEventArrays(false, false);
-        };
+        readCalendar(folder / "runden.ics");
     }
-    ~ZoneSeriesRowsTest() override { viewsReady = false; }
-
-    const ScopedTimeZone berlin{"Europe/Berlin"};
-    const IcalTestState icalState;
-    std::optional<EventRecords> records;
-    const RealEntryDialog entryDialog;
-    RestoreOnExit<bool, bool, bool, bool, bool, std::string> settings{
-        CfgVars::doShowWholeYear, CfgVars::doMoveToToday, CfgVars::doShowSunTimes,
-        settingsFileWasRead,      CfgVars::doShowCalFileCheckHintOnInit, settingsFilePathStr};
 };
 
 // The row of a summer meeting opens that meeting as the calendar shows it; the series' start keeps
