@@ -67,19 +67,30 @@ std::vector<std::string> expectedRows(const GeneratedFile& i_file, int i_year)
 
 std::string shownRow(const Event& i_record)
 {
+    CDate first = i_record.startDate;
+    CDate last = i_record.endDate;
+    i_record.placeOnExistingDays(first, last);
     if (!i_record.hasTime)
-        return rowText(i_record.text, i_record.startDate.getCompactDateStr(), i_record.endDate.getCompactDateStr());
+        return rowText(i_record.text, first.getCompactDateStr(), last.getCompactDateStr());
     const QorTime start = i_record.getShownStartTime();
     const QorTime end = i_record.hasEnd ? i_record.getShownEndTime() : start;
-    return rowText(i_record.text, i_record.startDate.getCompactDateStr() + "T" + compactClock(start),
-                   i_record.endDate.getCompactDateStr() + "T" + compactClock(end));
+    return rowText(i_record.text, first.getCompactDateStr() + "T" + compactClock(start),
+                   last.getCompactDateStr() + "T" + compactClock(end));
+}
+
+// A yearly meeting of 29 February stands on that row of a common year, which every text names
+// 28 February.
+bool isLeapDayRow(const Event& i_record)
+{
+    return i_record.startDate.getMonth() == 2 && i_record.startDate.getDay() == 29 &&
+           i_record.startDate.getNumDaysInMonth() == 28;
 }
 
 // The display keeps a meeting of a day a shorter month lacks (30 February) as a record the views
 // do not draw.
 bool isOnAnExistingDay(const Event& i_record)
 {
-    return i_record.startDate.getDay() <= i_record.startDate.getNumDaysInMonth();
+    return i_record.startDate.getDay() <= i_record.startDate.getNumDaysInMonth() || isLeapDayRow(i_record);
 }
 
 // The subject of a row text.
