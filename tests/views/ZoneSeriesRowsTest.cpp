@@ -2,24 +2,15 @@
 // their summer rows in the real main view of a computer in Berlin, and from the reminder box: the
 // entry dialog names the occurrence by the times the calendar shows for it, on every page, and its
 // reminder line names that occurrence's reminder moment.
-#include "RealEntryDialog.h"
-#include "ReviewRenderFixture.h"
+#include "ImportedRowsFixture.h"
+#include "OpenedRowTexts.h"
 #include "app/AlarmPlayer.h"
 #include "app/ReminderAlarmDisplay.h"
 #include "app/ReminderScan.h"
 #include "app/StartupProcedure.h"
-#include "common/ScopedTimeZone.h"
 #include "datetime/SummerTimeRule.h"
 #include "event/ReminderAlarm.h"
-#include "dialogs/ModalDriver.h"
-#include "entry/DetailsPage.h"
-#include "entry/EntryCtrlIds.h"
-#include "entry/EventInputPage.h"
-#include "entry/RecurInputPage.h"
 #include "event/EventTestSupport.h"
-#include "fileformats/IcalTestSupport.h"
-
-#include <QAbstractButton>
 
 #include <optional>
 #include <string>
@@ -45,91 +36,16 @@ const std::string seriesFile = icalCalendar(
     "DTEND;TZID=Australia/Sydney:20270320T100000\r\nRRULE:FREQ=DAILY;COUNT=20\r\nSUMMARY:Sydney-Taeglich\r\n"
     "END:VEVENT\r\n");
 
-// What the entry dialog showed of the occurrence it opened on.
-struct OpenedOccurrence {
-    std::string dateLine;
-    std::string recurHeaderA;
-    std::string recurHeaderB;
-    std::string detailsHeaderB;
-    std::string reminderLine;
-    std::string detailsReminderLine;
-};
-
-class ZoneSeriesRowsTest : public ReviewRenderFixture {
+class ZoneSeriesRowsTest : public ImportedRowsFixture {
 protected:
     ZoneSeriesRowsTest()
     {
-        settingsFileWasRead = true;
-        CfgVars::doMoveToToday = false;
-        CfgVars::doShowSunTimes = false;
-        CfgVars::doShowCalFileCheckHintOnInit = false;
-        CfgVars::actView = CfgVars::listViewNum;
-        CfgVars::doShowWholeYear = true;
         // Before the Sydney meeting of 07.04.2027 and its reminder.
         state.clock.setLocal(2027, 4, 7, 1, 0);
         todayDate.setToday();
-        int numNormal = 0;
-        int numSerial = 0;
         writeBytes(folder / "runden.ics", seriesFile);
-        records = readIcalFile(folder / "runden.ics", numNormal, numSerial);
-        evDataFileFullPathStr = (folder / "runden.qzv").string();
-        hooks.startupAction = [this] {
-            ASSERT_NE(activeViewController->createDocuments(), nullptr);
-            ASSERT_TRUE(records.has_value());
-            ASSERT_EQ(currentDoc->loadEventFile(1, &*records), EventLoadResult::loaded);
-            currentDoc->rebuildEventArrays(false, false);
-        };
+        readCalendar(folder / "runden.ics");
     }
-    ~ZoneSeriesRowsTest() override { viewsReady = false; }
-
-    // The display record of the series' row on i_date.
-    static const Event* rowOf(const std::string& i_subject, const CDate& i_date)
-    {
-        for (int i = 0; i <= lastDispEvtIdx; ++i)
-            if (dispEvtArray[i].text == i_subject && dispEvtArray[i].startDate == i_date)
-                return &dispEvtArray[i];
-        return nullptr;
-    }
-
-    // Double-clicks the row and reads the pages of the dialog that opens, then cancels it.
-    static OpenedOccurrence doubleClick(FwView& io_view, const std::string& i_subject, const CDate& i_date)
-    {
-        OpenedOccurrence opened;
-        io_view.viewport()->grab();
-        const Event* row = rowOf(i_subject, i_date);
-        if (row == nullptr) {
-            ADD_FAILURE() << "no row of " << i_subject << " on " << i_date.getDateStr(4);
-            return opened;
-        }
-        io_view.verticalScrollBar()->setValue(std::max(0, row->pos.y - 300));
-        io_view.viewport()->grab();
-        row = rowOf(i_subject, i_date);
-        const QPoint at((row->pos.xStart + row->pos.xEnd) / 2 - io_view.getHScrollPos(),
-                        row->pos.y + 2 - io_view.getVScrollPos());
-        whenShown<EventInputSheet>([&](EventInputSheet& io_sheet) {
-            opened.reminderLine = io_sheet.getMainPage().getCtrlText(EIP_NEXT_REMINDER_CTRLID);
-            opened.dateLine = io_sheet.getMainPage().getCtrlText(EIP_DATE_CHANGE_LINE_CTRLID);
-            io_sheet.setActivePage(EventInputSheet::recurPageIndex);
-            opened.recurHeaderA = io_sheet.getRecurPage().getCtrlText(RIP_HEADER_A_CTRLID);
-            opened.recurHeaderB = io_sheet.getRecurPage().getCtrlText(RIP_HEADER_B_CTRLID);
-            io_sheet.setActivePage(EventInputSheet::detailsPageIndex);
-            opened.detailsHeaderB = io_sheet.getDetailsPage().getCtrlText(DTP_HEADER_B_CTRLID);
-            opened.detailsReminderLine = io_sheet.getDetailsPage().getCtrlText(DTP_REMINDER_CTRLID);
-            static_cast<QAbstractButton*>(io_sheet.ctrl(ui::IDCANCEL_DLGRESULT))->click();
-            if (!io_sheet.isEnded())
-                io_sheet.endWithCancel();
-        });
-        QTest::mouseDClick(io_view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-        return opened;
-    }
-
-    const ScopedTimeZone berlin{"Europe/Berlin"};
-    const IcalTestState icalState;
-    std::optional<EventRecords> records;
-    const RealEntryDialog entryDialog;
-    RestoreOnExit<bool, bool, bool, bool, bool, std::string> settings{
-        CfgVars::doShowWholeYear, CfgVars::doMoveToToday, CfgVars::doShowSunTimes,
-        settingsFileWasRead,      CfgVars::doShowCalFileCheckHintOnInit, settingsFilePathStr};
 };
 
 // The row of a summer meeting opens that meeting as the calendar shows it; the series' start keeps
@@ -157,7 +73,7 @@ TEST_F(ZoneSeriesRowsTest, ASummerRowOpensItsMeetingAtTheTimesTheCalendarShows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.subject);
-        const OpenedOccurrence opened = doubleClick(view, c.subject, c.date);
+        const OpenedOccurrence opened = doubleClickRow(view, c.subject, c.date);
         EXPECT_EQ(opened.recurHeaderA, c.seriesStart);
         EXPECT_EQ(opened.recurHeaderB, c.selected);
         EXPECT_EQ(opened.detailsHeaderB, c.selected);
@@ -240,7 +156,7 @@ TEST_F(ZoneSeriesRowsTest, AMeetingItsZoneMovesToTheNextDayOpensOnThatDay)
     EXPECT_EQ(row->startTime.getTimeStr(), "00:30");
     EXPECT_EQ(rowOf("Sydney-Taeglich", CDate(28, 3, 2027)), nullptr) << "no meeting shows on 28.03.";
 
-    const OpenedOccurrence opened = doubleClick(view, "Sydney-Taeglich", CDate(29, 3, 2027));
+    const OpenedOccurrence opened = doubleClickRow(view, "Sydney-Taeglich", CDate(29, 3, 2027));
     // The clock stands at 07.04.2027 01:00.
     EXPECT_EQ(opened.dateLine, "Teiltermin: Mo, 29.03.2027\nVor 1 Woche + 2 Tagen");
     EXPECT_EQ(opened.recurHeaderB, " Ausgew. Teiltermin:  Mo, 29.03.2027 00:30-01:00");
@@ -270,7 +186,7 @@ TEST_F(ZoneSeriesRowsTest, AFebruary29BirthdayOpensAsOneOfFebruary28InACommonYea
         view.resize(1600, 1000);
         view.onInitialUpdate();
         viewsReady = true;
-        const OpenedOccurrence opened = doubleClick(view, "Anna", CDate(i_born.getDay(), 2, 2027));
+        const OpenedOccurrence opened = doubleClickRow(view, "Anna", CDate(i_born.getDay(), 2, 2027));
         viewsReady = false;
         return opened;
     };
