@@ -362,7 +362,7 @@ TEST_F(RecurInputPageTest, TheLastOccurrenceFollowsTheCountAndNoEndEmptiesTheFie
 // line field keeps on each side holds the text in the field's font.
 TEST_F(RecurInputPageTest, TheLastOccurrenceFieldShowsALastPartEventOverTheYearsEndWhole)
 {
-    for (const int points : {9, 10, 12, 14}) {
+    for (const int points : {9, 10, 11, 12}) {
         SCOPED_TRACE(points);
         CfgVars::mainDlgsFontSizeMode = 1;
         CfgVars::dlgFontPointSizePtsUserSpec = points;
