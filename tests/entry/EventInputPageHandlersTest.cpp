@@ -256,6 +256,9 @@ TEST_F(EventInputPageHandlersTest, TheReminderLineShowsOneAmpersandBeforeNextSta
         const std::string line = io_page.getCtrlText(EIP_NEXT_REMINDER_CTRLID);
         EXPECT_TRUE(line.ends_with(" & nextStart")) << line;
         EXPECT_EQ(line.find("&&"), std::string::npos) << line;
+        // As the label shows it.
+        const QString shown = static_cast<QLabel*>(io_page.ctrl(EIP_NEXT_REMINDER_CTRLID))->text();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" & nextStart"))) << shown.toStdString();
     });
 }
 
