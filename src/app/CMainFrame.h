@@ -101,8 +101,7 @@ protected:
     void moveEvent(QMoveEvent* i_event) override;
     void resizeEvent(QResizeEvent* i_event) override;
     void showEvent(QShowEvent* i_event) override;
-    // Follows whether a running dialog holds the window; the keyboard given to the held window
-    // goes on to that dialog.
+    // The keyboard given to the window while a dialog holds it goes on to that dialog.
     bool event(QEvent* i_event) override;
 
 private:
@@ -114,6 +113,7 @@ private:
     void enableTrayActions();
     // The dialog that holds the window in front of it and with the keyboard.
     static void bringRunningDialogToFront();
+    bool isHeldByRunningDialog() const;
     void restoreBarState();
     void saveBarState() const;
     // The buttons kept with the bars' state; the shipped ones when none are kept.
@@ -141,8 +141,6 @@ private:
     bool isMinimisedForMissingTray = false;
     // Until the window was shown it has only Qt's default rectangle, not a placement of its own.
     bool hasBeenShown = false;
-    // A running dialog holds the window (Qt's WindowBlocked until WindowUnblocked).
-    bool isHeldByDialog = false;
     bool splitterLayoutPending = false;
     std::int64_t lastPlacementRecordMs = 0;
     std::unique_ptr<MainFrameExitSteps> exitSteps;

@@ -105,7 +105,7 @@ void CMainFrame::restoreFromTray()
     // while the window was in the tray, it is no transient the window manager keeps above it, and
     // the window it holds would take keys that go nowhere. The window manager may still activate
     // the window once it is mapped; event() hands that on to the dialog.
-    if (isHeldByDialog && QApplication::activeModalWidget() != nullptr) {
+    if (isHeldByRunningDialog()) {
         bringRunningDialogToFront();
         return;
     }
@@ -122,18 +122,19 @@ void CMainFrame::bringRunningDialogToFront()
     }
 }
 
+bool CMainFrame::isHeldByRunningDialog() const
+{
+    // Every dialog of the program holds the main window; one opened while the window was in the
+    // tray tells it so (WindowBlocked) only once the window is shown again.
+    const QWidget* const dialog = QApplication::activeModalWidget();
+    return dialog != nullptr && dialog != this;
+}
+
 bool CMainFrame::event(QEvent* i_event)
 {
-    switch (i_event->type()) {
-    case QEvent::WindowBlocked: isHeldByDialog = true; break;
-    case QEvent::WindowUnblocked: isHeldByDialog = false; break;
-    case QEvent::ActivationChange:
-        // After the activation is done: the dialog's own would otherwise be undone by it.
-        if (isHeldByDialog && isActiveWindow())
-            QMetaObject::invokeMethod(this, &CMainFrame::bringRunningDialogToFront, Qt::QueuedConnection);
-        break;
-    default: break;
-    }
+    // After the activation is done: the dialog's own would otherwise be undone by it.
+    if (i_event->type() == QEvent::ActivationChange && isActiveWindow() && isHeldByRunningDialog())
+        QMetaObject::invokeMethod(this, &CMainFrame::bringRunningDialogToFront, Qt::QueuedConnection);
     return QMainWindow::event(i_event);
 }
 
