@@ -101,6 +101,8 @@ protected:
     void moveEvent(QMoveEvent* i_event) override;
     void resizeEvent(QResizeEvent* i_event) override;
     void showEvent(QShowEvent* i_event) override;
+    // The keyboard given to the window while a dialog holds it goes on to that dialog.
+    bool event(QEvent* i_event) override;
 
 private:
     void onCreateClient();
@@ -109,6 +111,9 @@ private:
     void buildStatusBar();
     void buildTrayMenu();
     void enableTrayActions();
+    // The dialog that holds the window in front of it and with the keyboard.
+    static void bringRunningDialogToFront();
+    bool isHeldByRunningDialog() const;
     void restoreBarState();
     void saveBarState() const;
     // The buttons kept with the bars' state; the shipped ones when none are kept.

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -100,15 +101,41 @@ void CMainFrame::restoreFromTray()
     paintSuspended = false;
     applyWindowPlacement(*this, CfgVars::mainWindowState);
     raise();
+    // A dialog that runs comes back in front of the window it holds, with the keyboard: opened
+    // while the window was in the tray, it is no transient the window manager keeps above it, and
+    // the window it holds would take keys that go nowhere. The window manager may still activate
+    // the window once it is mapped; event() hands that on to the dialog.
+    if (isHeldByRunningDialog()) {
+        bringRunningDialogToFront();
+        return;
+    }
     activateWindow();
     if (fwView != nullptr)
         fwView->setFocus();
-    // A dialog that runs comes back in front of the window it holds: opened while the window was
-    // in the tray, it is no transient the window manager keeps above it.
+}
+
+void CMainFrame::bringRunningDialogToFront()
+{
     if (QWidget* const dialog = QApplication::activeModalWidget()) {
         dialog->raise();
         dialog->activateWindow();
     }
+}
+
+bool CMainFrame::isHeldByRunningDialog() const
+{
+    // Every dialog of the program holds the main window; one opened while the window was in the
+    // tray tells it so (WindowBlocked) only once the window is shown again.
+    const QWidget* const dialog = QApplication::activeModalWidget();
+    return dialog != nullptr && dialog != this;
+}
+
+bool CMainFrame::event(QEvent* i_event)
+{
+    // After the activation is done: the dialog's own would otherwise be undone by it.
+    if (i_event->type() == QEvent::ActivationChange && isActiveWindow() && isHeldByRunningDialog())
+        QMetaObject::invokeMethod(this, &CMainFrame::bringRunningDialogToFront, Qt::QueuedConnection);
+    return QMainWindow::event(i_event);
 }
 
 void CMainFrame::hideWindowToTray()

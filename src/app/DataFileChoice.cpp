@@ -72,12 +72,17 @@ std::optional<std::string> planRestoreAtStart(const std::string& i_backupPath, c
 {
     std::optional<RestorePlan> plan =
         planRestoreFromBackup(i_backupPath, i_gonePath.empty() ? originalCalendarPath() : i_gonePath);
-    // The file it replaces is kept as a copy, and an empty calendar takes its place (behind a link
-    // there, which stays); the start neither checks it nor puts a last-state copy over it. Nothing
-    // is written over a calendar another running copy has open.
-    if (!plan || isHeldByOtherCopyAtStart(plan->targetPath) || !keepReplacedCalendar(*plan, plan->targetPath) ||
-        putEmptyCalendarFile(plan->targetPath, ReplacedCalendar::alreadyKept) == EmptyCalendarResult::notWritten)
+    // The file it replaces is kept as a copy, and the backup's events written whole take its place
+    // (behind a link there, which stays); the start neither checks it nor puts a last-state copy
+    // over it. Nothing is written over a calendar another running copy has open, and a restore
+    // that could not be written leaves the file it was to replace as it was.
+    if (!plan || isHeldByOtherCopyAtStart(plan->targetPath) || !keepReplacedCalendar(*plan, plan->targetPath))
         return std::nullopt;
+    if (putEmptyCalendarFile(plan->targetPath, ReplacedCalendar::alreadyKept, plan->source.events) ==
+        EmptyCalendarResult::notWritten) {
+        dropCopyOfUnreplacedCalendar(*plan);
+        return std::nullopt;
+    }
     std::string target = plan->targetPath;
     restoreAtStart = std::move(plan);
     return target;

@@ -113,10 +113,11 @@ bool isEventFileWritable()
     return areEventArraysLoaded && !isEventFileLoadIncomplete && !isReadOnlyDataMode;
 }
 
-void fillFromBackup(DocBase& io_document, RestorePlan&& io_plan)
+// The calendar file was written of the backup's events before the load, which read them.
+void tellRestoreDone(const RestorePlan& i_plan)
 {
-    const int numEvents = putRestoredEvents(io_document, std::move(io_plan.source));
-    showRestoreDone(io_plan.targetPath, io_plan.backupPath, numEvents, io_plan.keptCopy);
+    const int numEvents = settleRestoredCalendar(i_plan.source);
+    showRestoreDone(i_plan.targetPath, i_plan.backupPath, numEvents, i_plan.keptCopy);
 }
 
 // A calendar made at this start is written at once: from the next start on, the settings that
@@ -216,8 +217,8 @@ void checkLockFileAtStart(DocBase* i_document)
     // nothing is written over it unless it was kept.
     if (isMissing && isEventFileWritable() && !keepLastStateOfMissingCalendar(evDataFileFullPathStr))
         enterReadOnlyModeLastStateNotKept(evDataFileFullPathStr, lastStateFilePath(evDataFileFullPathStr));
-    if (restore && isEventFileWritable())
-        fillFromBackup(*i_document, std::move(*restore));
+    if (restore && areEventArraysLoaded && !isEventFileLoadIncomplete)
+        tellRestoreDone(*restore);
     else if (isMissing && isEventFileWritable())
         writeNewCalendarAtOnce(*i_document);
     offerDemoEvents(*i_document);

@@ -356,8 +356,9 @@ void EventInputPage::refreshNextAlarmText(bool i_useDefaults)
         copy.alarmPrespan = CfgVars::alarmPreSpanDefault;
         copy.prespanUnit = static_cast<PRESPAN_UNIT>(CfgVars::preSpanUnitDefault);
     }
+    // The line is a label that shows an ampersand as it is, not one that hides the first of two.
     setCtrlText(EIP_NEXT_REMINDER_CTRLID, copy.getNextAlarmText(isCtrlChecked(EIP_START_TIME_CHECK_CTRLID), true, true,
-                                                                dialogFontPoints < 13, true));
+                                                                dialogFontPoints < 13, false));
 }
 
 std::string EventInputPage::getMonthEndNoteText()

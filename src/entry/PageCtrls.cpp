@@ -12,7 +12,9 @@
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <array>
 
 QLabel* makePagePicture(ui::CtrlRegistry& io_page, QWidget* i_parent)
@@ -31,6 +33,47 @@ QLineEdit* makeReadOnlyField(ui::CtrlRegistry& io_page, QWidget* i_parent, int i
 {
     auto* field = makeCtrl<QLineEdit>(io_page, i_parent, i_id);
     field->setReadOnly(true);
+    return field;
+}
+
+namespace {
+
+// A line field whose size hints hold a text it must show whole, as the field lays it out: within
+// its frame, its text margins and the margin of 2 pixels a line field keeps on each side.
+class TextWideLineEdit final : public QLineEdit {
+public:
+    explicit TextWideLineEdit(QWidget* i_parent) : QLineEdit(i_parent) {}
+
+    void setWidestText(const QString& i_text) { widestText = i_text; }
+    QSize sizeHint() const override { return widened(QLineEdit::sizeHint()); }
+    QSize minimumSizeHint() const override { return widened(QLineEdit::minimumSizeHint()); }
+
+private:
+    QSize widened(QSize i_hint) const
+    {
+        constexpr int sideMargin = 2;
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QMargins text = textMargins();
+        const QMargins contents = contentsMargins();
+        const int width = fontMetrics().horizontalAdvance(widestText) + 2 * sideMargin + text.left() + text.right() +
+                          contents.left() + contents.right();
+        const QSize framed =
+            style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, i_hint.height()), this);
+        i_hint.setWidth(std::max(i_hint.width(), framed.width()));
+        return i_hint;
+    }
+
+    QString widestText;
+};
+
+}  // namespace
+
+QLineEdit* makeReadOnlyFieldFor(ui::CtrlRegistry& io_page, QWidget* i_parent, int i_id, const QString& i_widestText)
+{
+    auto* field = makeCtrl<TextWideLineEdit>(io_page, i_parent, i_id);
+    field->setReadOnly(true);
+    field->setWidestText(i_widestText);
     return field;
 }
 

@@ -14,6 +14,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+namespace {
+
+// The longest text of a last part-event: one over the end of a year, under the widest weekday name.
+const QString widestLastDateText = QStringLiteral("Mo, 28.12.2026 - Mo, 04.01.2027");
+
+}  // namespace
+
 void RecurInputPage::buildControls()
 {
     auto* grid = new QGridLayout(this);
@@ -39,7 +46,7 @@ void RecurInputPage::buildControls()
     rule->addWidget(makeCtrl<QLabel>(*this, group, RIP_COUNT_LABEL_CTRLID, "Mal"), 3, 2);
     rule->addWidget(makeCtrl<QLabel>(*this, group, RIP_LAST_DATE_LABEL1_CTRLID, "Datum des letzten Teiltermins:"), 3,
                     3);
-    rule->addWidget(makeReadOnlyField(*this, group, RIP_COUNT_LAST_DATE_CTRLID), 3, 4);
+    rule->addWidget(makeReadOnlyFieldFor(*this, group, RIP_COUNT_LAST_DATE_CTRLID, widestLastDateText), 3, 4, 1, 2);
 
     rule->addWidget(makeCtrl<QLabel>(*this, group, RIP_DATE_FORMAT_LABEL_CTRLID, "Format TT.MM.JJJJ:"), 4, 1);
     rule->addWidget(makeCtrl<QRadioButton>(*this, group, RIP_UNTIL_RADIO_CTRLID, "Bis Datum: *)"), 5, 0);
@@ -48,7 +55,7 @@ void RecurInputPage::buildControls()
     rule->addWidget(untilDate, 5, 1, 1, 2);
     rule->addWidget(makeCtrl<QLabel>(*this, group, RIP_LAST_DATE_LABEL2_CTRLID, "Datum des letzten Teiltermins:"), 5,
                     3);
-    rule->addWidget(makeReadOnlyField(*this, group, RIP_UNTIL_LAST_DATE_CTRLID), 5, 4);
+    rule->addWidget(makeReadOnlyFieldFor(*this, group, RIP_UNTIL_LAST_DATE_CTRLID, widestLastDateText), 5, 4, 1, 2);
     rule->addWidget(makeLabel(*this, group, RIP_UNTIL_NOTE_CTRLID,
                               "*) Alle Teiltermine, die vor oder an diesem Datum beginnen, werden noch dargestellt."),
                     6, 0, 1, 6);

@@ -176,9 +176,8 @@ void markAsDemoEvent(Event& io_event)
 
 bool Event::isDemoEvent() const
 {
-    // The marker's first occurrence must end the id: a foreign id that merely contains it twice is no demo event.
-    const std::size_t markerPos = extUid.find(demoEventMarkerStr);
-    return markerPos != std::string::npos && markerPos + demoEventMarkerStr.size() == extUid.size();
+    // A demo event's id ends with the marker; the marker earlier in the id changes nothing.
+    return extUid.ends_with(demoEventMarkerStr);
 }
 
 void fillSampleEvents(Event& o_event, int i_row)

@@ -12,7 +12,6 @@
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "store/ChecksumFile.h"
-#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 
 namespace {
@@ -70,16 +69,11 @@ std::optional<RestoreSource> readBackupForRestore(const std::string& i_backupPat
     return readWholeBackup(i_backupPath);
 }
 
-int putRestoredEvents(DocBase& io_doc, RestoreSource&& io_source)
+int settleRestoredCalendar(const RestoreSource& i_source)
 {
-    io_doc.loadEventFile(1, &io_source.events);
-    int numInvalid = 0;
-    io_doc.checkLoadedEvents(false, numInvalid);
-    markEventDataModified();
-    io_doc.saveEventFile();
-    settleRestoredChangedCopy(io_source);
-    if (io_source.numTextLimited > 0)
-        showTextLengthLimitReport(io_source.numTextLimited, "");
+    settleRestoredChangedCopy(i_source);
+    if (i_source.numTextLimited > 0)
+        showTextLengthLimitReport(i_source.numTextLimited, "");
     return numNormEvts + numSerEvts;
 }
 

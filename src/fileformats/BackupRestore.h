@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-class DocBase;
-
 // The events of a copy in the backup folders on their way back into a calendar file. They keep
 // their identities (UIDs), so that a later import from another device still meets them.
 struct RestoreSource {
@@ -23,11 +21,11 @@ struct RestoreSource {
 // open calendar's load counts stay as they were.
 std::optional<RestoreSource> readBackupForRestore(const std::string& i_backupPath);
 
-// The events become those of the open calendar in io_doc, which is saved at once. A backup that
-// was changed as the calendar and is still as it was read loses its mark of that
-// (isChangedBackupCopy) once the save holds it: its entries are the calendar's now. Returns their
-// number.
-int putRestoredEvents(DocBase& io_doc, RestoreSource&& io_source);
+// After the calendar file written of io_source's events is open: a backup that was changed as the
+// calendar and is still as it was read loses its mark of that (isChangedBackupCopy), its entries
+// being the calendar's now, and the events whose texts were cut are reported. Returns the number
+// of events of the open calendar.
+int settleRestoredCalendar(const RestoreSource& i_source);
 
 // A dated copy of the calendar file at i_targetPath, as it is on disk, before the backup
 // i_backupPath replaces it; its path, or empty when it failed, which the user is told.

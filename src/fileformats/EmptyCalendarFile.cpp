@@ -53,7 +53,8 @@ void putBack(const std::string& i_path, const std::optional<FileBytes>& i_before
 
 }  // namespace
 
-EmptyCalendarResult putEmptyCalendarFile(const std::string& i_path, ReplacedCalendar i_replaced)
+EmptyCalendarResult putEmptyCalendarFile(const std::string& i_path, ReplacedCalendar i_replaced,
+                                         std::span<const Event> i_events)
 {
     if (!keepLastStateOfMissingCalendar(i_path))
         return EmptyCalendarResult::lastStateNotKept;
@@ -69,7 +70,7 @@ EmptyCalendarResult putEmptyCalendarFile(const std::string& i_path, ReplacedCale
     const std::optional<FileBytes> before = wasThere ? readWholeFile(toFsPath(i_path)) : std::nullopt;
     // The companion files of the calendar it replaces would otherwise be taken for its own: the
     // load would renew them and the next start put the older last-state copy over it.
-    const bool isWritten = writeCalendarDataFile(i_path, {});
+    const bool isWritten = writeCalendarDataFile(i_path, i_events);
     if (!isWritten || !writeCompanionFiles(i_path)) {
         // Only what was read is put back: a file that was there unread is not deleted.
         if (isWritten && wasThere == before.has_value())

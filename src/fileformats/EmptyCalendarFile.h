@@ -1,5 +1,8 @@
 #pragma once
 
+#include "event/Event.h"
+
+#include <span>
 #include <string>
 
 // An empty calendar file put in place of the calendar at a path, by the roads that make a new
@@ -17,9 +20,11 @@ enum class ReplacedCalendar {
     alreadyKept,  // the road kept one itself (the road back from a backup)
 };
 
-// Writes an empty calendar at i_path, into the file a link there leads to (made anew when it is
-// gone), so that the link stays, with companion files that describe it. A calendar missing there
+// Writes a calendar of i_events (none: an empty one) at i_path, whole before anything else changes,
+// into the file a link there leads to (made anew when it is gone), so that the link stays, with
+// companion files that describe it. A calendar missing there
 // first has its last-state copy kept (keepLastStateOfMissingCalendar); one that is there is kept
 // as i_replaced says, and nothing is written when its copy fails. The last-state copy of a file
 // that is there goes with it, as a save would replace it.
-EmptyCalendarResult putEmptyCalendarFile(const std::string& i_path, ReplacedCalendar i_replaced);
+EmptyCalendarResult putEmptyCalendarFile(const std::string& i_path, ReplacedCalendar i_replaced,
+                                         std::span<const Event> i_events = {});

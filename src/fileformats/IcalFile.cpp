@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <limits>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -54,6 +55,9 @@ VEventOutcome readVEventHeld(const IcalComponent& i_vevent, Event& o_event, NewU
     }
     return outcome;
 }
+
+// A road that opens the file as a calendar asked the VERSION question before it wrote anything.
+bool isVersionAnsweredAhead = false;
 
 // Takes the computer's zone as it is now for the conversions of one import.
 void refreshZonesForImport()
@@ -157,7 +161,7 @@ void IcalFile::readVersion()
                                           return equalsIgnoringAsciiCase(i_line.name, "VERSION");
                                       });
     if (version == content->calendarProperties.end()) {
-        versionAccepted = askImportIcalWithoutVersion();
+        versionAccepted = isVersionAnsweredAhead || askImportIcalWithoutVersion();
         isVersionQuestionDeclined = !versionAccepted;
         return;
     }
@@ -338,4 +342,23 @@ bool isIcalEventEarlier(const Event& i_a, const Event& i_b)
     const IcalEventSortKey a = icalEventSortKey(i_a, 0);
     const IcalEventSortKey b = icalEventSortKey(i_b, 0);
     return a < b;
+}
+
+IcalCalendarCheck checkIcalCalendar(const std::filesystem::path& i_file)
+{
+    IcalFile file(i_file, IN_FDIR, false);
+    std::vector<std::string_view> unused;
+    file.readAndCountRawLines(unused, false);
+    if (!file.hasVCalendar)
+        return IcalCalendarCheck::noCalendar;
+    if (file.isVersionQuestionDeclined)
+        return IcalCalendarCheck::versionDeclined;
+    return file.versionAccepted ? IcalCalendarCheck::calendar : IcalCalendarCheck::versionRefused;
+}
+
+IcalVersionAnsweredScope::IcalVersionAnsweredScope() : wasAnswered(std::exchange(isVersionAnsweredAhead, true)) {}
+
+IcalVersionAnsweredScope::~IcalVersionAnsweredScope()
+{
+    isVersionAnsweredAhead = wasAnswered;
 }

@@ -13,6 +13,9 @@
 #include <string_view>
 #include <vector>
 
+// The lowest VERSION of an iCal file that is read.
+inline constexpr int minIcalFileFormatVersion = 2;
+
 // An iCalendar file (extension ics). Reading takes the whole file apart into its content lines and
 // components (IcalCalendarData) in one pass, reads its VTIMEZONEs into icalTimeZoneMap and each
 // VEVENT into an event. A file that cannot be read as a whole gives no events at all: a UsrError
@@ -75,7 +78,7 @@ public:
     int formatId = 19;
     // The digit of the file's VERSION; 0 until read.
     int fileFormatVersion = 0;
-    int minFileFormatVersion = 2;
+    int minFileFormatVersion = minIcalFileFormatVersion;
     bool hasVCalendar = false;
     bool versionAccepted = false;
     // The user declined the import of a file without VERSION.
@@ -116,3 +119,22 @@ const IcalExportContext* icalExportContextOf(const EventFile& i_writer);
 
 // Files above this size are refused before they are read.
 inline constexpr std::uintmax_t maxIcalFileBytes = std::uintmax_t{1} << 30;
+
+// What the file at i_file is as a calendar, found before a road that opens it as one closes or
+// writes anything: a file without VERSION is asked about here (declined: versionDeclined), one of
+// an old VERSION refused. Throws UsrError, naming the file, for one that cannot be read.
+enum class IcalCalendarCheck { calendar, noCalendar, versionRefused, versionDeclined };
+IcalCalendarCheck checkIcalCalendar(const std::filesystem::path& i_file);
+
+// While one lives, a file without VERSION is read as if the user accepted it: the road that opens
+// it as a calendar asked already (checkIcalCalendar), and one question is enough.
+class IcalVersionAnsweredScope {
+public:
+    IcalVersionAnsweredScope();
+    ~IcalVersionAnsweredScope();
+    IcalVersionAnsweredScope(const IcalVersionAnsweredScope&) = delete;
+    IcalVersionAnsweredScope& operator=(const IcalVersionAnsweredScope&) = delete;
+
+private:
+    bool wasAnswered;
+};

@@ -124,9 +124,14 @@ std::string takeInExplanationText(const KeptCopyCalendar& i_calendar, const std:
     text += i_calendar.calendar;
     text += "\n\nhinzu. "_w1252;
     if (!i_otherOpenCalFilePath.empty()) {
-        text += "Von dieser Kalenderdatei wurde die Kopie aufbewahrt; sie ist nicht die geöffnete Kalenderdatei\n\n"_w1252;
+        // Where the record names another calendar, the one found is only the one the copy goes into.
+        const bool isRecordedCalendar = i_calendar.recordedNotTaken.empty();
+        text += isRecordedCalendar ? "Von dieser Kalenderdatei wurde die Kopie aufbewahrt; sie"
+                                   : "Diese Kalenderdatei, in die die Events der Kopie kommen,";
+        text += " ist nicht die geöffnete Kalenderdatei\n\n"_w1252;
         text += i_otherOpenCalFilePath;
-        text += "\n\nZandrel öffnet dazu die Kalenderdatei der Kopie. "_w1252;
+        text += isRecordedCalendar ? "\n\nZandrel öffnet dazu die Kalenderdatei der Kopie. "_w1252
+                                   : "\n\nZandrel öffnet dazu die Kalenderdatei gleichen Namens. "_w1252;
     }
     text += "Was das andere Programm gespeichert hat, bleibt darin erhalten; Events, die die "
             "Kalenderdatei schon enthält, werden nicht verdoppelt, und von einem Event, das seither in beiden "

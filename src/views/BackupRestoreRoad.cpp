@@ -1,6 +1,7 @@
 #include "views/BackupRestoreRoad.h"
 
 #include "messages/BackupRestoreNotices.h"
+#include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileBehindLink.h"
 #include "foundation/FileChecks.h"
@@ -15,6 +16,9 @@
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
 #include "views/DataFileNames.h"
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -83,4 +87,17 @@ bool keepReplacedCalendar(RestorePlan& io_plan, const std::string& i_replacedFil
         return true;
     io_plan.keptCopy = keepCopyOfReplacedCalendar(i_replacedFile, io_plan.backupPath);
     return !io_plan.keptCopy.empty();
+}
+
+void dropCopyOfUnreplacedCalendar(RestorePlan& io_plan)
+{
+    if (io_plan.keptCopy.empty())
+        return;
+    const std::optional<FileBytes> kept = readWholeFile(toFsPath(io_plan.keptCopy));
+    const std::optional<FileBytes> target = readWholeFile(toFsPath(io_plan.targetPath));
+    if (!kept || !target || kept->view() != target->view())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove(toFsPath(io_plan.keptCopy), ignored);
+    io_plan.keptCopy.clear();
 }

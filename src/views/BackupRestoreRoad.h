@@ -38,3 +38,6 @@ std::optional<RestorePlan> planRestoreFromBackup(const std::string& i_backupPath
 // is it), as it is on disk, into io_plan.keptCopy; true when there is none to make or it was made
 // (a failure is told).
 bool keepReplacedCalendar(RestorePlan& io_plan, const std::string& i_replacedFile);
+// The dated copy io_plan kept of the file it was to replace, deleted when that file is still as
+// the copy holds it: the restore was not written, and nothing is left of it.
+void dropCopyOfUnreplacedCalendar(RestorePlan& io_plan);

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -99,12 +100,14 @@ public:
     // file is overwritten, then the empty calendar under that name, written at once. True when it
     // is open and written.
     bool createNewDataFile();
-    // An empty calendar written at i_path (into the file a link there leads to: the link stays) and
-    // opened in place of the open calendar file, which is closed only then (its changes saved
-    // first); a calendar there kept first as i_replaced says. True when it is open and written; a
-    // missing calendar whose last-state copy could not be kept is opened read-only instead. Where
-    // the empty calendar cannot be written, the calendar open before stays open.
-    bool replaceByEmptyCalendar(const std::string& i_path, ReplacedCalendar i_replaced);
+    // A calendar of i_events (none: an empty one) written whole at i_path (into the file a link
+    // there leads to: the link stays) and opened in place of the open calendar file, which is
+    // closed only then (its changes saved first); a calendar there kept first as i_replaced says.
+    // True when it is open and written; a missing calendar whose last-state copy could not be kept
+    // is opened read-only instead. Where the calendar cannot be written, the calendar open before
+    // stays open.
+    bool replaceByEmptyCalendar(const std::string& i_path, ReplacedCalendar i_replaced,
+                                std::span<const Event> i_events = {});
     // The road from a copy in the backup folders back to a calendar file: the copy, read whole
     // first, becomes the calendar file the user names (the original's name proposed), events and
     // UIDs; a file of that name is asked about once and kept as a dated copy.
@@ -569,6 +572,9 @@ private:
     std::optional<std::string> chooseIcalTargetPath(const std::string& i_icalPath);
     std::optional<EventLoadResult> loadDataFile(const std::string& i_path);
     void importIntoNewCalendar(const std::string& i_icalPath);
+    // A search's result list, the last import's list or the cloud's file list belonged to the
+    // calendar closed: the opened calendar shows in the view the user came from.
+    void leaveSpecialListOfClosedCalendar();
     void showOpenedFile();
     // Steps of the display switches: keep the scroll position to return to (not in a special
     // list), repaint with the status line, flip a switch with both and mark the settings.

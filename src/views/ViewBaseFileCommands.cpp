@@ -152,7 +152,8 @@ bool ViewBase::createNewDataFile()
     return replaceByEmptyCalendar(*name, ReplacedCalendar::keepCopy);
 }
 
-bool ViewBase::replaceByEmptyCalendar(const std::string& i_path, ReplacedCalendar i_replaced)
+bool ViewBase::replaceByEmptyCalendar(const std::string& i_path, ReplacedCalendar i_replaced,
+                                      std::span<const Event> i_events)
 {
     // Written before the open's lock check, the file would be gone for the copy that has it open.
     const LockTakenAheadScope lockTakenAhead;
@@ -167,7 +168,7 @@ bool ViewBase::replaceByEmptyCalendar(const std::string& i_path, ReplacedCalenda
         return false;
     }
     waitWhileEventSaveRuns();
-    const EmptyCalendarResult written = putEmptyCalendarFile(i_path, i_replaced);
+    const EmptyCalendarResult written = putEmptyCalendarFile(i_path, i_replaced, i_events);
     if (written == EmptyCalendarResult::notWritten || !openDataFileByPath(i_path))
         return false;
     if (written == EmptyCalendarResult::lastStateNotKept)
@@ -217,11 +218,16 @@ void ViewBase::restoreCalendarFromBackup(const std::string& i_backupPath)
         tellCloseRefused();
         return;
     }
-    if (!keepReplacedCalendar(*plan, isOpen ? evDataFileFullPathStr : plan->targetPath) ||
-        !replaceByEmptyCalendar(plan->targetPath, ReplacedCalendar::alreadyKept))
+    if (!keepReplacedCalendar(*plan, isOpen ? evDataFileFullPathStr : plan->targetPath))
         return;
-    const int numEvents = putRestoredEvents(*currentDoc, std::move(plan->source));
-    showOpenedFile();
+    // The backup's events are written as the calendar file before the open calendar is closed: on
+    // a drive without room for them the user stays in the calendar they had, and no box calls a
+    // restore done that only the window holds.
+    if (!replaceByEmptyCalendar(plan->targetPath, ReplacedCalendar::alreadyKept, plan->source.events)) {
+        dropCopyOfUnreplacedCalendar(*plan);
+        return;
+    }
+    const int numEvents = settleRestoredCalendar(plan->source);
     showRestoreDone(plan->targetPath, i_backupPath, numEvents, plan->keptCopy);
 }
 

@@ -2,11 +2,14 @@
 #include "app/LockAtStart.h"
 #include "app/ProgramEnd.h"
 #include "app/StartupProcedure.h"
+#include "cloud/CloudCatalogClicks.h"
+#include "cloud/CloudDisconnect.h"
 #include "datetime/DisplayPeriod.h"
 #include "dialogs/TextInputDialog.h"
 #include "fileformats/EmptyCalendarFile.h"
 #include "fileformats/EventFile.h"
 #include "fileformats/EventImportCommand.h"
+#include "fileformats/IcalFile.h"
 #include "foundation/CheckedFileWrite.h"
 #include "foundation/Cp1252.h"
 #include "foundation/FileBehindLink.h"
@@ -15,8 +18,10 @@
 #include "foundation/MainFrameWnd.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/PathParts.h"
+#include "foundation/UsrError.h"
 #include "messages/KeptOpenNote.h"
 #include "messages/ReadOnlyModeQuestions.h"
+#include "navigation/FindCommands.h"
 #include "navigation/StatusLine.h"
 #include "settings/CfgVars.h"
 #include "settings/EventStoreTexts.h"
@@ -29,6 +34,7 @@
 #include "views/BackupRestoreRoad.h"
 #include "views/DataFileNames.h"
 #include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
 
 namespace {
 
@@ -77,17 +83,50 @@ std::optional<std::string> promptCalendarFileName(const std::string& i_icalPath)
     }
 }
 
-// Read before anything is asked, written or closed: an iCal file that cannot be read would leave
-// the user in an empty calendar in place of the one open now, which stays open instead. The box is
-// the import's on that file.
-bool isIcalFileReadable(const std::string& i_icalPath)
+// The note of a road that ended before it changed anything: the calendar open now stays open.
+std::string keptOpenNoteIfOpen()
+{
+    return areEventArraysLoaded ? "\n\n" + keptOpenNote(evDataFileFullPathStr) : std::string();
+}
+
+// Why the file is no calendar to open; nothing when it is one.
+std::optional<std::string> whyNoIcalCalendar(const std::string& i_icalPath)
+{
+    const std::string named = "Die Datei \"" + i_icalPath + "\" ";
+    try {
+        switch (checkIcalCalendar(toFsPath(i_icalPath))) {
+        case IcalCalendarCheck::calendar: return std::nullopt;
+        case IcalCalendarCheck::noCalendar:
+            return named + std::string("ist keine gültige ICAL-Datei und wird nicht geöffnet."_w1252);
+        case IcalCalendarCheck::versionDeclined:
+            return named + std::string("wird nicht geöffnet: sie hat keine Angabe zur ICAL-Version."_w1252);
+        case IcalCalendarCheck::versionRefused:
+            return named + "besitzt ein zu altes Datenformat.\nErst Dateien mit VCALENDAR-VERSION: " +
+                   std::to_string(minIcalFileFormatVersion) +
+                   std::string(".0 oder höher können geöffnet werden!"_w1252);
+        }
+    } catch (const UsrError& error) {
+        return named + std::string("kann nicht geöffnet werden:\n\n"_w1252) + error.getMessage();
+    }
+    return std::nullopt;
+}
+
+// Read, and asked about its VERSION, before anything is asked about the road, written or closed:
+// an iCal file that cannot be read, that is no calendar or whose VERSION the user refused would
+// leave the user in an empty calendar in place of the one open now, which stays open instead. The
+// box of a file that cannot be read is the import's on that file.
+bool isIcalFileACalendar(const std::string& i_icalPath)
 {
     std::error_code error;
-    if (readWholeFile(toFsPath(i_icalPath), error))
-        return true;
-    const std::string note = areEventArraysLoaded ? keptOpenNote(evDataFileFullPathStr) + "\n\n" : std::string();
-    showFileOpenFailure(i_icalPath, "Lesen", error, note, WrittenFile::calendar);
-    return false;
+    if (!readWholeFile(toFsPath(i_icalPath), error)) {
+        const std::string note = areEventArraysLoaded ? keptOpenNote(evDataFileFullPathStr) + "\n\n" : std::string();
+        showFileOpenFailure(i_icalPath, "Lesen", error, note, WrittenFile::calendar);
+        return false;
+    }
+    const std::optional<std::string> why = whyNoIcalCalendar(i_icalPath);
+    if (why)
+        showNotice(*why + keptOpenNoteIfOpen());
+    return !why;
 }
 
 }  // namespace
@@ -152,13 +191,14 @@ bool ViewBase::openDataFileByPath(const std::string& i_path)
 bool ViewBase::openIcalFileAsCalendar(const std::string& i_icalPath)
 {
     numIcalEventsTextLimited = 0;
-    if (!isIcalFileReadable(i_icalPath))
+    if (!isIcalFileACalendar(i_icalPath))
         return false;
     const std::optional<std::string> target = chooseIcalTargetPath(i_icalPath);
     // The events go into an empty calendar written as Datei > Neu writes one: into the file a link
     // there leads to, after a gone calendar's last-state copy was kept, never over another copy's.
     if (!target || !replaceByEmptyCalendar(*target, ReplacedCalendar::keepCopy))
         return false;
+    const IcalVersionAnsweredScope versionAnswered;
     importIntoNewCalendar(i_icalPath);
     showOpenedFile();
     return true;
@@ -213,8 +253,27 @@ void ViewBase::importIntoNewCalendar(const std::string& i_icalPath)
     markEventDataModified();
 }
 
+void ViewBase::leaveSpecialListOfClosedCalendar()
+{
+    if (!isSpecialListShown())
+        return;
+    if (isCloudFileListMode) {
+        cloudDisconnect();
+        leaveCloudListMode();
+    }
+    isSearchResultListMode = false;
+    isLastImportListMode = false;
+    for (ViewBase* view : {this, activeViewController}) {
+        if (view != nullptr)
+            view->resetFindState();
+    }
+    if (savedActView == CfgVars::calViewNum)
+        switchToCalendarView(false, false);
+}
+
 void ViewBase::showOpenedFile()
 {
+    leaveSpecialListOfClosedCalendar();
     currentDoc->rebuildEventArrays(false, false);
     normEvtArray.resetLayoutPositions(lastNormEvtIdx);
     serAppElemArray.resetLayoutPositions(lastSerAppElemIdx);

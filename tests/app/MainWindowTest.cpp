@@ -653,7 +653,7 @@ private:
 // X desktop the tray icon is a window of its own, which a dialog modal to the whole program would
 // keep from every click: the dialog holds the main window only, and a window of its own (standing
 // in for the icon, which this desktop lacks) still answers. The window shown from the tray comes
-// back held, with the dialog in front.
+// back held, with the dialog in front and active.
 TEST_F(MainFrameTest, TrayMenuWaitsForAnOpenDialogOnlyWithTheLinesThatOpenDialogsOrEnd)
 {
     useCalendar("views/calendar-2024.qzv");
@@ -698,6 +698,13 @@ TEST_F(MainFrameTest, TrayMenuWaitsForAnOpenDialogOnlyWithTheLinesThatOpenDialog
         EXPECT_TRUE(frame.isVisible()) << "the window comes back beside the dialog";
         EXPECT_TRUE(frameState.blocked);
         EXPECT_EQ(QApplication::activeModalWidget(), &io_sheet);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &io_sheet) << "the keys typed next go into the dialog";
+        // The window manager activates the window it maps: the keyboard goes on to the dialog.
+        frame.activateWindow();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &io_sheet) << "the window held by the dialog keeps no keys";
         EXPECT_FALSE(windowPlacementRestored) << "the tray leaves the recording of moves as it was";
         choose(57665);
         EXPECT_FALSE(hasExitProcedureRun()) << "the end waits for the dialog";

@@ -245,6 +245,23 @@ TEST_F(EventInputPageHandlersTest, TheReminderSwitchedOnShowsTheDefaultLeadTime)
     });
 }
 
+// The reminder line is a label that shows every character: a reminder also due at the next start
+// reads " & nextStart" with one ampersand.
+TEST_F(EventInputPageHandlersTest, TheReminderLineShowsOneAmpersandBeforeNextStart)
+{
+    Event stored = makeWithReminder(1, PRESPAN_UNIT_DAY);
+    stored.startDate = stored.endDate = stored.serStartDate = CDate(20, 6, 2027);
+    stored.nextAlarmDT = QorDateTime(CDate(19, 6, 2027));
+    onMainPage(stored, [&](EventInputSheet&, EventInputPage& io_page) {
+        const std::string line = io_page.getCtrlText(EIP_NEXT_REMINDER_CTRLID);
+        EXPECT_TRUE(line.ends_with(" & nextStart")) << line;
+        EXPECT_EQ(line.find("&&"), std::string::npos) << line;
+        // As the label shows it.
+        const QString shown = static_cast<QLabel*>(io_page.ctrl(EIP_NEXT_REMINDER_CTRLID))->text();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral(" & nextStart"))) << shown.toStdString();
+    });
+}
+
 TEST_F(EventInputPageHandlersTest, AStyleButtonChoosesItsStyleAndShowsItsPicture)
 {
     Event stored = makeAppointment(CDate(20, 6, 2025), "Zahnarzt");

@@ -8,6 +8,9 @@
 #include "foundation/MessageBoxes.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 
@@ -350,6 +353,37 @@ TEST_F(RecurInputPageTest, TheLastOccurrenceFollowsTheCountAndNoEndEmptiesTheFie
                                  RIP_UNTIL_LAST_DATE_CTRLID})
                 EXPECT_EQ(io_page.getCtrlText(id), "") << id;
             EXPECT_EQ(dialogEvent.repType, WITHOUT_END);
+        });
+    }
+}
+
+// The field of the last occurrence shows its longest text whole, one over the end of a year, at
+// every dialog font size: the part of the field inside its frame, text margins and the 2 pixels a
+// line field keeps on each side holds the text in the field's font.
+TEST_F(RecurInputPageTest, TheLastOccurrenceFieldShowsALastPartEventOverTheYearsEndWhole)
+{
+    for (const int points : {9, 10, 11, 12}) {
+        SCOPED_TRACE(points);
+        CfgVars::mainDlgsFontSizeMode = 1;
+        CfgVars::dlgFontPointSizePtsUserSpec = points;
+        Event stored = makeSeries();
+        stored.endDate = CDate(24, 1, 2024);
+        runOnRecurPage(stored, [&](EventInputSheet&, RecurInputPage& io_page) {
+            click(io_page, RIP_COUNT_RADIO_CTRLID);
+            typeInto(io_page, RIP_COUNT_CTRLID, "50");
+            const std::string last = io_page.getCtrlText(RIP_COUNT_LAST_DATE_CTRLID);
+            ASSERT_EQ(last, "Mo, 30.12.2024 - Mi, 01.01.2025");
+            for (const int id : {RIP_COUNT_LAST_DATE_CTRLID, RIP_UNTIL_LAST_DATE_CTRLID}) {
+                auto* field = static_cast<QLineEdit*>(io_page.ctrl(id));
+                QStyleOptionFrame option;
+                option.initFrom(field);
+                option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+                const QRect inside = field->style()
+                                         ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                                         .marginsRemoved(field->textMargins());
+                EXPECT_GE(inside.width() - 2 * 2, field->fontMetrics().horizontalAdvance(QString::fromLatin1(last)))
+                    << id << " " << field->font().family().toStdString();
+            }
         });
     }
 }

@@ -182,15 +182,16 @@ TEST_F(SampleEventsTest, YearSpanningSample)
     EXPECT_TRUE(ev.isDemoEvent());
     EXPECT_EQ(ev.createdDT.getDateTimeSecStr(), "10.06.2026 10:34:00");
 
-    // A demo record is one whose extUid ends with the marker's first occurrence: an imported id that
-    // holds the marker twice belongs to the user and must not go with the demo events.
+    // A demo record is one whose extUid ends with the marker, also where the marker occurs before:
+    // an id that only holds it elsewhere, or in other letters, is no demo record.
     struct Case {
         const char* extUid;
         bool isDemo;
     };
     Event other;
-    for (const Case& c : {Case{"@QorDemoEvent-import", false}, Case{"a@QorDemoEvent@QorDemoEvent", false},
+    for (const Case& c : {Case{"@QorDemoEvent-import", false}, Case{"a@QorDemoEvent@QorDemoEvent", true},
                           Case{"@QorDemoEvent", true}, Case{"a1b2@QorDemoEvent", true}, Case{"x@QorDemoEven", false}, Case{"", false},
+                          Case{"@QorDemoEvent-import@QorDemoEvent", true},
                           Case{"a@qordemoevent", false}}) {
         other.extUid = c.extUid;
         EXPECT_EQ(other.isDemoEvent(), c.isDemo) << c.extUid;

@@ -195,3 +195,34 @@ TEST_F(StartupHints, ReadOnlyNoticeOnlyInReadOnlyMode)
     EXPECT_EQ(showReadOnlyModeNotice(), 0);
     EXPECT_TRUE(boxes.shown().empty());
 }
+
+// The question about a kept copy while another calendar is open names the calendar found for it as
+// the one the copy was kept from only where it is: where the copy's record names another, the one
+// found is the calendar its events go into, and the box says so once.
+TEST_F(StartupHints, KeptCopyQuestionNamesTheFoundCalendarForWhatItIs)
+{
+    const std::string keptFrom = "Von dieser Kalenderdatei wurde die Kopie aufbewahrt";
+    const std::string goesInto = "Diese Kalenderdatei, in die die Events der Kopie kommen, ist nicht die "
+                                 "ge\xF6""ffnete Kalenderdatei\n\n/home/ich/Offen.qzv\n\nZandrel \xF6""ffnet dazu die "
+                                 "Kalenderdatei gleichen Namens. ";
+    const struct {
+        const char* what;
+        KeptCopyCalendar calendar;
+        bool isKeptFrom;
+    } cases[] = {
+        {"the recorded calendar", {"/home/ich/Zandrel.qzv", "Zandrel.qzv", "", false}, true},
+        {"a calendar not on this computer", {"/home/ich/Zandrel.qzv", "Zandrel.qzv", "/mnt/alt/Zandrel.qzv", true},
+         false},
+        {"another user's calendar", {"/home/ich/Zandrel.qzv", "Zandrel.qzv", "/home/du/Zandrel.qzv", false}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto ask : {&askHowToOpenKeptAfterTakeOver, &askTakeInKeptCopyLeftUnnamed}) {
+            queue({IDCANCEL_MBRESULT});
+            ask("/home/ich/Sicherungen-dauerhaft/Kopie.qzv", c.calendar, "/home/ich/Offen.qzv");
+            const std::string& text = boxes.shown().back().text;
+            EXPECT_EQ(text.find(keptFrom) != std::string::npos, c.isKeptFrom) << text;
+            EXPECT_EQ(text.find(goesInto) != std::string::npos, !c.isKeptFrom) << text;
+        }
+    }
+}

@@ -19,6 +19,7 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "foundation/textstore/StringMgr.h"
+#include "navigation/FindCommands.h"
 #include "navigation/StatusBarPanes.h"
 #include "navigation/StatusLine.h"
 #include "qtplatform/UiText.h"
@@ -59,6 +60,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string ownIdentity = "0123456789ABCDEF0123456789ABCDEF";
+// An iCal calendar without events, which a road opens as an empty calendar.
+const std::string emptyIcalCalendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n";
 const std::string foreignLock = "FEDCBA98-7654-3210-FEDC-BA9876543210\r\n20240320T093000Z\r\nnas jemand 7 7\r\n";
 
 // Both controllers in a temporary folder of calendar files: the calendar view active, a user of
@@ -176,7 +179,7 @@ protected:
         fs::create_directories(backup.parent_path());
         EXPECT_TRUE(writeCalendarDataFile(fromFsPath(backup), {}));
         const fs::path ical = i_folder / "Geteilt.ics";
-        writeFileBytes(ical, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+        writeFileBytes(ical, emptyIcalCalendar);
         const fs::path calendar = i_folder / "Geteilt.qzv";
         return {
             {"Datei > Neu", false, {calendar}, [this] { vert.fileNew(); }},
@@ -395,8 +398,8 @@ TEST_F(FileCommandsTest, AnOpenedCalendarShowsTodaysYear)
 TEST_F(FileCommandsTest, OpenRefusesAMissingFileAndAWrongTypeAndTakesTheICalRoadForIcs)
 {
     writeFileBytes(dir / "notizen.txt", "x");
-    writeFileBytes(dir / "kalender.ICS", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
-    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "kalender.ICS", emptyIcalCalendar);
+    writeFileBytes(dir / "Urlaub.ics", emptyIcalCalendar);
     for (const char* name : {"fehlt.qzv", "notizen.txt", "kalender.ICS", "Urlaub.ics"}) {
         chooser.queueAnswer(dir / name);
         vert.fileOpen();
@@ -688,7 +691,7 @@ TEST_F(FileCommandsTest, ACalendarThatCannotBeReadIsNeverSavedAndGetsNoImport)
 
     // The calendar an iCal file would go into has another computer's lock: the lock question is
     // closed, nothing is written and nothing imported.
-    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "Urlaub.ics", emptyIcalCalendar);
     writeFileBytes(lockOf("Urlaub.qzv"), foreignLock);
     state.boxes.queueAnswer(IDYES_MBRESULT);
     EXPECT_FALSE(vert.openDataFileByPath(path("Urlaub.ics")));
@@ -1006,7 +1009,7 @@ TEST_F(FileCommandsTest, ReopeningTheOpenCalendarCountsItsEventsInTheStatusLine)
 
 TEST_F(FileCommandsTest, TheICalRoadCreatesTheCalendarBesideItAndImports)
 {
-    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "Urlaub.ics", emptyIcalCalendar);
     state.boxes.queueAnswer(IDYES_MBRESULT);
     ASSERT_TRUE(vert.openDataFileByPath(path("Urlaub.ics")));
     ASSERT_EQ(state.boxes.shown().size(), 1u);
@@ -1022,7 +1025,7 @@ TEST_F(FileCommandsTest, TheICalRoadOverTheOpenCalendarClosesAndEmptiesIt)
 {
     openWithEvent("Urlaub.qzv");
     ASSERT_TRUE(calendarDoc->saveEventFile());
-    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "Urlaub.ics", emptyIcalCalendar);
     state.boxes.queueAnswer(IDYES_MBRESULT);
     ASSERT_TRUE(vert.openDataFileByPath(path("Urlaub.ics")));
     EXPECT_EQ(state.boxes.shown()[0].height, 560);
@@ -1033,7 +1036,7 @@ TEST_F(FileCommandsTest, TheICalRoadOverTheOpenCalendarClosesAndEmptiesIt)
 
 TEST_F(FileCommandsTest, TheICalRoadAsksForAnotherNameUntilItIsNew)
 {
-    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "Urlaub.ics", emptyIcalCalendar);
     writeFileBytes(dir / "Urlaub.qzv", "alt");
     writeFileBytes(dir / "Reise.qzv", "alt");
     state.boxes.queueAnswer(IDNO_MBRESULT);
@@ -1075,7 +1078,7 @@ TEST_F(FileCommandsTest, TheICalRoadAsksForAnotherNameUntilItIsNew)
 
 TEST_F(FileCommandsTest, ACalendarThatCannotBeWrittenStopsTheICalRoad)
 {
-    writeFileBytes(dir / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "Urlaub.ics", emptyIcalCalendar);
     // A folder with something in it cannot be written as a file.
     fs::create_directories(dir / "Urlaub.qzv");
     writeFileBytes(dir / "Urlaub.qzv" / "inhalt", "x");
@@ -1477,7 +1480,7 @@ TEST_F(FileCommandsTest, ALockAnotherComputerLeftBesideAGoneCalendarCanBeTakenOv
     const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
     fs::create_directories(backup.parent_path());
     ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), {}));
-    writeFileBytes(dir / "Geteilt.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "Geteilt.ics", emptyIcalCalendar);
     const struct {
         const char* name;
         std::vector<fs::path> files;
@@ -1699,7 +1702,7 @@ TEST_F(FileCommandsTest, EveryRoadOverTheOpenCalendarAsksAllBeforeItWritesAndSto
     std::vector<Event> backedUp{makeDatedEvent(CDate(2, 3, 2025), -1, "Gesichert")};
     backedUp[0].makeUniqueUid();
     ASSERT_TRUE(writeCalendarDataFile(fromFsPath(backup), backedUp));
-    writeFileBytes(dir / "Termine.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "Termine.ics", emptyIcalCalendar);
     const RoadQuestion lockQuestion{"the lock question", IDNO_MBRESULT, IDYES_MBRESULT};
     const struct {
         const char* name;
@@ -1866,14 +1869,25 @@ TEST_F(FileCommandsTest, ALockThatCannotBeTakenOverStaysAndStopsTheRoadWithTheRe
 }
 
 // Every road that puts another calendar in place of the open one, made to fail after its questions
-// where the other cannot be written (a missing folder, a full drive, a read-only folder) or read:
-// the open calendar is closed only once the other is there, so it stays open with every event, the
-// box says what failed and that it stays open, and every file is as it was.
+// where the other cannot be written (a missing folder, a full drive, a read-only folder), read or
+// taken as a calendar: the open calendar is closed only once the other is there, so it stays open
+// with every event, the box says what failed and that it stays open, and every file is as it was.
 TEST_F(FileCommandsTest, ARoadThatFailsAfterItsQuestionsKeepsTheCalendarThatWasOpen)
 {
     // A full drive: every write fails; a drive full after the calendar: room for the new calendar
-    // file, none for its companion files.
-    enum class Failure { missingFolder, fullDrive, unreadable, readOnlyFolder, fullAfterTheCalendar };
+    // file, none for its companion files; no calendar: an iCal file that is none, or whose missing
+    // VERSION the user refuses; no room for the restore: a small drive with a calendar that a
+    // backup too large for it is to replace.
+    enum class Failure {
+        missingFolder,
+        fullDrive,
+        unreadable,
+        readOnlyFolder,
+        fullAfterTheCalendar,
+        noCalendar,
+        noRoomForTheRestore
+    };
+    const fs::path largeBackup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-2.qzv";
     const fs::path backup = dir / "Sicherungen-zyklisch" / "Termine-Sicherung-1.qzv";
     const fs::path kept = dir / "Sicherungen-dauerhaft" / "2025-03-14-10-00-00-Termine-notSavedAfterTakeOver.qzv";
     const std::string notCreated = theStringMgr().getStr(268);
@@ -1914,6 +1928,16 @@ TEST_F(FileCommandsTest, ARoadThatFailsAfterItsQuestionsKeepsTheCalendarThatWasO
          &ViewBase::fileOpen, dir / "Voll" / "Termine.qzv", notCreated},
         {"an iCal file", Failure::fullAfterTheCalendar, {IDYES_MBRESULT}, {dir / "Voll" / "Urlaub.ics"},
          &ViewBase::fileOpen, dir / "Voll" / "Urlaub.qzv", notCreated},
+        // "ABBRUCH (EMPFOHLEN)" at the question about the missing VERSION.
+        {"an iCal file without VERSION", Failure::noCalendar, {IDYES_MBRESULT}, {dir / "OhneVersion.ics"},
+         &ViewBase::fileOpen, dir / "OhneVersion.ics", "Die Datei \""},
+        {"a text file named .ics", Failure::noCalendar, {}, {dir / "Notiz.ics"}, &ViewBase::fileOpen,
+         dir / "Notiz.ics", "Die Datei \""},
+        {"an empty .ics", Failure::noCalendar, {}, {dir / "Leer.ics"}, &ViewBase::fileOpen, dir / "Leer.ics",
+         "Die Datei \""},
+        // "Wiederherstellen", then "Ersetzen".
+        {"the road back", Failure::noRoomForTheRestore, {IDYES_MBRESULT, IDYES_MBRESULT},
+         {largeBackup, dir / "Voll" / "Alt.qzv"}, &ViewBase::fileOpen, dir / "Voll" / "Alt.qzv", notCreated},
     };
     writeCalendarOf("Termine.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins"),
                                     makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei")});
@@ -1925,9 +1949,20 @@ TEST_F(FileCommandsTest, ARoadThatFailsAfterItsQuestionsKeepsTheCalendarThatWasO
     const std::string whole = writeCalendarOf("Kaputt.qzv", {makeDatedEvent(CDate(5, 3, 2025), -1, "Kaputt")});
     writeFileBytes(dir / "Kaputt.qzv", whole.substr(0, whole.find("Kaputt")));
     fs::create_directories(dir / "Fest");
-    writeFileBytes(dir / "Fest" / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+    writeFileBytes(dir / "Fest" / "Urlaub.ics", emptyIcalCalendar);
     fs::create_directory(dir / "Ordner.qzv");
     fs::create_directory(dir / "Ordner.ics");
+    writeFileBytes(dir / "OhneVersion.ics", "BEGIN:VCALENDAR\r\nPRODID:-//Test//DE\r\nBEGIN:VEVENT\r\n"
+                                            "DTSTART;VALUE=DATE:20250306\r\nSUMMARY:Urlaub\r\nEND:VEVENT\r\n"
+                                            "END:VCALENDAR\r\n");
+    writeFileBytes(dir / "Notiz.ics", "Einkaufen: Milch, Brot\nZahnarzt anrufen\n");
+    writeFileBytes(dir / "Leer.ics", "");
+    // More than the small drive holds.
+    std::vector<Event> many;
+    for (int day = 1; day <= 28; ++day)
+        for (int hour = 8; hour < 12; ++hour)
+            many.push_back(makeDatedEvent(CDate(day, 4, 2025), hour * 60, "Sicherung " + std::to_string(day)));
+    writeCalendarOf(fromFsPath(fs::relative(largeBackup, dir)), many);
     const std::string keptNote = "Die bisher ge\xF6""ffnete Kalenderdatei\n\"" + path("Termine.qzv") +
                                  "\"\nbleibt ge\xF6""ffnet, Sie k\xF6nnen darin weiterarbeiten.";
 
@@ -1939,7 +1974,13 @@ TEST_F(FileCommandsTest, ARoadThatFailsAfterItsQuestionsKeepsTheCalendarThatWasO
             fullAfterTheCalendar.emplace(dir / "Voll", 8192);
             if (!fullAfterTheCalendar->isAvailable())
                 GTEST_SKIP() << "no mount namespace for a small file system";
-            writeFileBytes(dir / "Voll" / "Urlaub.ics", "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+            writeFileBytes(dir / "Voll" / "Urlaub.ics", emptyIcalCalendar);
+        }
+        if (c.failure == Failure::noRoomForTheRestore) {
+            fullAfterTheCalendar.emplace(dir / "Voll", 16384);
+            if (!fullAfterTheCalendar->isAvailable())
+                GTEST_SKIP() << "no mount namespace for a small file system";
+            writeCalendarOf("Voll/Alt.qzv", {makeDatedEvent(CDate(6, 3, 2025), -1, "Alt")});
         }
         ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
         const std::string ownLock = readFileBytes(lockOf("Termine.qzv"));
@@ -1975,5 +2016,25 @@ TEST_F(FileCommandsTest, ARoadThatFailsAfterItsQuestionsKeepsTheCalendarThatWasO
         EXPECT_EQ(folderSnapshot(), filesBefore);
         EXPECT_FALSE(fs::exists(dir / "fehlt"));
         EXPECT_TRUE(imports.empty());
+    }
+}
+
+// A search's result list and the last import's list show the events of the calendar they were made
+// of: a calendar opened from one of them ends the list, and the view the user came from shows it.
+TEST_F(FileCommandsTest, OpeningACalendarEndsTheListOfTheCalendarBefore)
+{
+    writeCalendarOf("Termine.qzv", {makeDatedEvent(CDate(2, 3, 2025), -1, "Eins")});
+    writeCalendarOf("Andere.qzv", {makeDatedEvent(CDate(3, 3, 2025), -1, "Zwei")});
+    RestoreOnExit<bool, bool, int> modes{isSearchResultListMode, isLastImportListMode, savedActView};
+    for (bool* mode : {&isSearchResultListMode, &isLastImportListMode}) {
+        SCOPED_TRACE(mode == &isSearchResultListMode ? "search result" : "last import");
+        ASSERT_TRUE(vert.openDataFileByPath(path("Termine.qzv")));
+        savedActView = CfgVars::actView;
+        *mode = true;
+        chooser.queueAnswer(dir / "Andere.qzv");
+        vert.fileOpen();
+        EXPECT_EQ(evDataFileFullPathStr, path("Andere.qzv"));
+        EXPECT_FALSE(isSpecialListShown());
+        EXPECT_EQ(CfgVars::actView, CfgVars::calViewNum);
     }
 }
