@@ -29,14 +29,7 @@ protected:
         resetReminderCheckState();
         eventArraysReady = true;
         setReminderAlarmHandler(&showReminderAlarmInDialog);
-
-        Event daily = makeSeriesEvent(CDate(1, 3, 2024), DATE_UNIT_DAY, 1, "Tabletten");
-        daily.hasTime = true;
-        daily.startTime = daily.endTime = QorTime(8, 0);
-        daily.doShowAlarm = true;
-        Event single = makeDatedEvent(CDate(20, 3, 2024), 9 * 60, "Arzt");
-        single.doShowAlarm = true;
-        store({single}, {daily});
+        store({remindingAppointment()}, {remindingDaily()});
     }
     ~ReminderArraysTest() override
     {
@@ -44,6 +37,21 @@ protected:
         eventArraysReady = false;
         resetReminderCheckState();
         refreshCachedToday();
+    }
+
+    static Event remindingDaily()
+    {
+        Event daily = makeSeriesEvent(CDate(1, 3, 2024), DATE_UNIT_DAY, 1, "Tabletten");
+        daily.hasTime = true;
+        daily.startTime = daily.endTime = QorTime(8, 0);
+        daily.doShowAlarm = true;
+        return daily;
+    }
+    static Event remindingAppointment()
+    {
+        Event single = makeDatedEvent(CDate(20, 3, 2024), 9 * 60, "Arzt");
+        single.doShowAlarm = true;
+        return single;
     }
 
     // What the scan reads of each record of the reminder array.
@@ -113,17 +121,11 @@ TEST_F(ReminderArraysTest, WhatTheCheckLeavesEqualsAFullBuild)
 // the closed reminder, keep their state, as the left-out occurrences would not tell them apart.
 TEST_F(ReminderArraysTest, RecordsWithoutAReminderAreNeitherExpandedNorPutOff)
 {
-    Event daily = makeSeriesEvent(CDate(1, 3, 2024), DATE_UNIT_DAY, 1, "Tabletten");
-    daily.hasTime = true;
-    daily.startTime = daily.endTime = QorTime(8, 0);
-    daily.doShowAlarm = true;
-    Event single = makeDatedEvent(CDate(20, 3, 2024), 9 * 60, "Arzt");
-    single.doShowAlarm = true;
     Event plainDaily = makeSeriesEvent(CDate(1, 3, 2024), DATE_UNIT_DAY, 1, "Gassi");
     plainDaily.hasTime = true;
     plainDaily.startTime = plainDaily.endTime = QorTime(10, 0);
     const Event plainSingle = makeDatedEvent(CDate(20, 3, 2024), 11 * 60, "Anruf");
-    store({single, plainSingle}, {daily, plainDaily});
+    store({remindingAppointment(), plainSingle}, {remindingDaily(), plainDaily});
 
     ASSERT_TRUE(refreshReminderArrays(doc, CDate(20, 3, 2024)));
     EXPECT_EQ(lastRemindEvtIdx + 1, 306 + 365 + 2);
