@@ -246,7 +246,10 @@ TEST_F(SeriesExpansion, OccurrencesOverlappingThePeriodStartAreShownNoneThatEndB
 
 TEST_F(SeriesExpansion, TheStatusLineFollowsEachExpansionOfTheViewAndTheReminderScan)
 {
-    store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
+    // With a reminder: the reminder scan expands only the series that remind.
+    Event sport = makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport");
+    sport.doShowAlarm = true;
+    store(sport);
     for (const int set : {0, 1}) {
         view.calls.clear();
         doc.expandSeries(1, 3, 2026, 31, 3, 2026, set);
