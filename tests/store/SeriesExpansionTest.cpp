@@ -385,7 +385,9 @@ TEST_F(SeriesExpansion, TheDisplayArrayTakesTheOccurrencesOver)
 
 TEST_F(SeriesExpansion, ReminderSetLeavesTheViewsArraysAlone)
 {
-    store(makeSeriesEvent(CDate(1, 1, 2026), DATE_UNIT_WEEK, 1, "Wochentermin"));
+    Event weekly = makeSeriesEvent(CDate(1, 1, 2026), DATE_UNIT_WEEK, 1, "Wochentermin");
+    weekly.doShowAlarm = true;
+    store(weekly);
     showPeriod(CDate(1, 1, 2026), CDate(31, 1, 2026));
     const std::vector<std::string> shown = displayLines();
 
