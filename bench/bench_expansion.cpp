@@ -44,7 +44,11 @@ CDate periodEnd(int i_months)
 
 void setPeriodCounters(benchmark::State& io_state)
 {
-    io_state.counters["occurrences"] = lastSerAppElemIdx + 1;
+    // The display array took the occurrences over.
+    int occurrences = 0;
+    for (int i = 0; i <= lastDispEvtIdx; ++i)
+        occurrences += dispEvtArray[i].serAppType == SER_APP_ELEM ? 1 : 0;
+    io_state.counters["occurrences"] = occurrences;
     io_state.counters["shown"] = lastDispEvtIdx + 1;
     io_state.counters["series"] = numSerEvts;
 }

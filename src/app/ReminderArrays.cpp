@@ -1,6 +1,5 @@
 #include "app/ReminderArrays.h"
 
-#include "datetime/DisplayPeriod.h"
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 
@@ -13,20 +12,18 @@ struct BuildStamp {
     const DocBase* doc = nullptr;
     std::uint64_t changeCount = 0;
     CDate today{nullDate};
-    DatePeriod period;
 };
 
 BuildStamp lastBuild;
 
 BuildStamp currentStamp(const DocBase& i_doc, const CDate& i_today)
 {
-    return {&i_doc, isEventDataModified.getChangeCount(), i_today, displayPeriod};
+    return {&i_doc, isEventDataModified.getChangeCount(), i_today};
 }
 
 bool isSameStamp(const BuildStamp& i_a, const BuildStamp& i_b)
 {
-    return i_a.doc == i_b.doc && i_a.changeCount == i_b.changeCount && i_a.today == i_b.today &&
-           i_a.period.start == i_b.period.start && i_a.period.end == i_b.period.end;
+    return i_a.doc == i_b.doc && i_a.changeCount == i_b.changeCount && i_a.today == i_b.today;
 }
 
 }  // namespace
@@ -45,6 +42,10 @@ bool rebuildReminderArrays(DocBase& io_doc, const CDate& i_today)
 {
     const CDate start = reminderWindowStart(i_today);
     const CDate end = reminderWindowEnd(i_today);
+    // The last build's records go first, so that the window is never held twice.
+    isRemindEvtArrayBuilt = false;
+    remindEvtArray.release();
+    lastRemindEvtIdx = -1;
     io_doc.expandSeries(start.getDay(), start.getMonth(), start.getYear(), end.getDay(), end.getMonth(),
                         end.getYear(), 1);
     io_doc.buildDisplayEventArray(start, end, 1);

@@ -5,11 +5,12 @@
 class DocBase;
 
 // The reminder scan's arrays: the normal events and every series occurrence of the reminder
-// window (1 January of last year to 31 December of next year) in date order. Expanding the series
-// of three years is costly, so the arrays are built again only when the stored events, the
-// display period, the day or the document changed since the last build; what the scan wrote into
-// them meanwhile is written into the stored records as well, and the scan marks the events
-// changed, so the next check builds them from those.
+// window (1 January of last year to 31 December of next year) in date order; of a series without a
+// reminder they hold no occurrence. Expanding the series of three years is costly, so the arrays
+// are built again only when the stored events, the day or the document changed since the last
+// build, not with the display period, which they do not depend on; what the scan wrote into them
+// meanwhile is written into the stored records as well, and the scan marks the events changed, so
+// the next check builds them from those.
 
 // The first day of the window around i_today's year, and its last.
 CDate reminderWindowStart(const CDate& i_today);

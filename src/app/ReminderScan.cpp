@@ -133,7 +133,9 @@ void putOffRemaining(const ScannedArray& i_array, int i_from, const QorDateTime&
     for (int i = i_from; i <= i_array.lastIdx; ++i) {
         Event& record = i_array.records[i];
         int kind = 0;
-        if (!record.checkAlarmDue(i_now, kind))
+        // A record without a reminder has none to wait; the reminder array holds no occurrences of
+        // such series either.
+        if (!record.doShowAlarm || !record.checkAlarmDue(i_now, kind))
             continue;
         record.alarmShowState = 2;
         if (record.serDef != nullptr)

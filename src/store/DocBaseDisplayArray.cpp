@@ -1,5 +1,6 @@
 #include "store/DocBase.h"
 
+#include "datetime/DisplayPeriod.h"
 #include "event/Event.h"
 #include "event/SelEvtList.h"
 #include "settings/CfgVars.h"
@@ -8,6 +9,7 @@
 #include "store/EventStoreState.h"
 #include "store/ViewQueryState.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 
@@ -15,8 +17,8 @@ namespace {
 
 
 struct DisplaySet {
-    const EventArray& occurrences;
-    int lastOccurrence;
+    EventArray& occurrences;
+    int& lastOccurrence;
     EventArray& target;
     int& lastTarget;
     bool& isBuilt;
@@ -62,6 +64,87 @@ bool isBlockReusable(const EventArray& i_block, int i_capacity)
     constexpr int maxOversize = 4;
     return i_block.exists() && i_block.getCapacity() >= i_capacity &&
            i_block.getCapacity() / maxOversize <= i_capacity;
+}
+
+// The block the display array is merged in. The occurrences are needed for nothing but the merge,
+// so their block becomes the display block where it has the room (the expansion leaves room for
+// the normal events): a large calendar's occurrences are then never held twice, and their texts
+// are handed over rather than copied. o_isOccurrenceBlock tells which block was taken.
+EventRecords takeDisplayBlock(const DisplaySet& i_set, int i_capacity, int i_leadingOccurrences,
+                              bool& o_isOccurrenceBlock)
+{
+    o_isOccurrenceBlock = i_set.occurrences.exists() &&
+                          i_set.occurrences.getCapacity() >= i_capacity + i_leadingOccurrences;
+    if (o_isOccurrenceBlock)
+        return i_set.occurrences.takeRecords();
+    if (isBlockReusable(i_set.target, i_capacity))
+        return i_set.target.takeRecords();
+    EventArray fresh;
+    fresh.allocate(i_capacity);
+    return fresh.takeRecords();
+}
+
+// Moves the kept occurrences to the end of the block, in their order, so that the merge writes
+// the display records from the block's start without overtaking one it has still to read.
+// Returns the index of the first one there.
+int moveOccurrencesToEnd(Event* io_source, const KeptRange& i_kept, EventRecords& io_block)
+{
+    const int count = i_kept.end - i_kept.first;
+    const int first = static_cast<int>(io_block.size()) - count;
+    for (int k = count - 1; k >= 0; --k) {
+        Event& source = io_source[i_kept.first + k];
+        Event& target = io_block[static_cast<std::size_t>(first + k)];
+        if (&source != &target)
+            moveEventRecord(source, target);
+    }
+    return first;
+}
+
+// Merges the kept normal events and occurrences into the display block in date order and returns
+// the number of records written. The occurrences are moved, the normal events copied.
+int mergeIntoDisplayBlock(const DisplaySet& i_set, const KeptRange& i_normal, const KeptRange& i_occurrences,
+                          int i_capacity, const CDate& i_start, bool i_forView)
+{
+    bool isOccurrenceBlock = false;
+    EventRecords block = takeDisplayBlock(i_set, i_capacity, i_occurrences.first, isOccurrenceBlock);
+    Event* occurrenceSource = isOccurrenceBlock ? block.data() : i_set.occurrences.data();
+    int b = moveOccurrencesToEnd(occurrenceSource, i_occurrences, block);
+    const int occurrencesEnd = static_cast<int>(block.size());
+    // The occurrences now live in the display block, or were moved out of their own.
+    i_set.occurrences.release();
+    i_set.lastOccurrence = -1;
+
+    int a = i_normal.first;
+    int w = 0;
+    while (a < i_normal.end || b < occurrencesEnd) {
+        // On equal keys the normal event comes first.
+        const bool takeNormal =
+            a < i_normal.end && (b >= occurrencesEnd || normEvtArray[a].isEarlierEqByDateTime(block[b]));
+        Event& source = takeNormal ? normEvtArray[a++] : block[static_cast<std::size_t>(b++)];
+        if (source.endDate < i_start || source.mainType == INVALID_MTYPE || endsAtPeriodStart(source, i_start))
+            continue;
+        const bool isSelected = i_forView && source.isSelected;
+        Event& record = block[static_cast<std::size_t>(w++)];
+        if (takeNormal) {
+            // A display record names the stored event as its definition.
+            record.isElemCopy = 1;
+            record.copyDataFrom(source);
+            record.copyTextsFrom(source);
+        } else if (&record != &source) {
+            moveEventRecord(source, record);
+        }
+        record.layoutSlot = -1;
+        record.readOrder = 0;
+        record.isWrittenToFile = false;
+        record.isSelected = isSelected;
+        if (i_forView && record.defSpansSeveralDays())
+            record.clipStartToYear(i_start);
+    }
+    // The records after the last one are spare working copies, as in a new block.
+    for (std::size_t i = static_cast<std::size_t>(w); i < block.size(); ++i)
+        block[i].isElemCopy = 1;
+    i_set.target = EventArray(std::move(block));
+    return w;
 }
 
 std::string displayKeyOf(const std::string& i_uid, const CDate& i_date)
@@ -122,12 +205,20 @@ bool DocBase::buildDisplayEventArray(const CDate& i_start, const CDate& i_end, i
 {
     const DisplaySet set = displaySetOf(i_set);
     const bool forView = i_set == 0;
+    // The last build took the view's occurrences over: a build without an expansion before it
+    // expands the same period again.
+    if (forView && !serAppElemArray.exists() && serEvtArray.exists() && lastSerEvtIdx >= 0 &&
+        !seriesExpandPeriod.start.isNullDate())
+        expandSeries(seriesExpandPeriod.start.getDay(), seriesExpandPeriod.start.getMonth(),
+                     seriesExpandPeriod.start.getYear(), seriesExpandPeriod.end.getDay(),
+                     seriesExpandPeriod.end.getMonth(), seriesExpandPeriod.end.getYear(), 0);
     set.isBuilt = false;
     if (forView)
         ++dispEvtArrayGeneration;
 
     const int numNormal = normEvtArray.exists() ? lastNormEvtIdx + 1 : 0;
-    const int numOccurrences = set.occurrences.exists() ? set.lastOccurrence + 1 : 0;
+    // A count of the period's occurrences may stand in the last index before they are written.
+    const int numOccurrences = std::min(set.lastOccurrence + 1, set.occurrences.getCapacity());
     if (numNormal <= 0 && numOccurrences <= 0) {
         set.lastTarget = -1;
         if (forView)
@@ -143,32 +234,11 @@ bool DocBase::buildDisplayEventArray(const CDate& i_start, const CDate& i_end, i
     set.lastTarget = -1;
     if (capacity <= 0) {
         set.target.release();
-    } else if (!isBlockReusable(set.target, capacity)) {
-        set.target.allocate(capacity);
-        for (int i = 0; i < capacity; ++i)
-            set.target[i].isElemCopy = 1;
+        set.occurrences.release();
+        set.lastOccurrence = -1;
+    } else {
+        set.lastTarget = mergeIntoDisplayBlock(set, normal, occurrences, capacity, i_start, forView) - 1;
     }
-
-    int a = normal.first;
-    int b = occurrences.first;
-    int w = 0;
-    while (capacity > 0 && (a < normal.end || b < occurrences.end)) {
-        // On equal keys the normal event comes first.
-        const bool takeNormal =
-            a < normal.end && (b >= occurrences.end || normEvtArray[a].isEarlierEqByDateTime(set.occurrences[b]));
-        const Event& source = takeNormal ? normEvtArray[a++] : set.occurrences[b++];
-        if (source.endDate < i_start || source.mainType == INVALID_MTYPE || endsAtPeriodStart(source, i_start))
-            continue;
-        Event& record = set.target[w++];
-        record.copyDataFrom(source);
-        record.copyTextsFrom(source);
-        record.readOrder = 0;
-        record.isWrittenToFile = false;
-        record.isSelected = forView && source.isSelected;
-        if (forView && record.defSpansSeveralDays())
-            record.clipStartToYear(i_start);
-    }
-    set.lastTarget = w - 1;
 
     if (CfgVars::sortInByTime || CfgVars::doShowSpanEvtsLeftMost)
         orderSameDayEvents(set.target.data(), set.lastTarget);

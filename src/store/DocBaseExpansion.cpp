@@ -44,24 +44,36 @@ OccurrenceSet occurrenceSetOf(int i_set)
     return {remindSerEvtArray, lastRemindSerEvtIdx, remindSerAppElemArray, lastRemindSerAppElemIdx};
 }
 
+// The merge of the display array takes the occurrence block over (DocBaseDisplayArray.cpp): it
+// keeps room for the normal events that go between the occurrences.
+int displayRoom()
+{
+    return normEvtArray.exists() ? normEvtArray.getCapacity() : 0;
+}
+
 // The reminder scan works on its own copies of the definitions, which name the stored ones as
-// their definitions.
+// their definitions. A series without a reminder has nothing to show: its occurrences of three
+// years would only cost the scan's memory and time, so it is left out.
 void copySeriesForReminders()
 {
-    const int count = serEvtArray.exists() ? lastSerEvtIdx + 1 : 0;
+    const int numStored = serEvtArray.exists() ? lastSerEvtIdx + 1 : 0;
+    int count = 0;
+    for (int i = 0; i < numStored; ++i)
+        count += serEvtArray[i].doShowAlarm ? 1 : 0;
+    lastRemindSerEvtIdx = -1;
     if (count <= 0) {
         remindSerEvtArray.release();
-        lastRemindSerEvtIdx = -1;
         return;
     }
     remindSerEvtArray.allocate(count);
-    for (int i = 0; i < count; ++i) {
-        Event& copy = remindSerEvtArray[i];
+    for (int i = 0; i < numStored; ++i) {
+        if (!serEvtArray[i].doShowAlarm)
+            continue;
+        Event& copy = remindSerEvtArray[++lastRemindSerEvtIdx];
         copy.isElemCopy = 1;
         copy.copyDataFrom(serEvtArray[i]);
         copy.copyTextsFrom(serEvtArray[i]);
     }
-    lastRemindSerEvtIdx = lastSerEvtIdx;
 }
 
 // Whether definitions of the array keep the clock time of another zone, which moves their
@@ -170,6 +182,11 @@ void DocBase::rebuildEventArrays(bool i_keepSelection, bool i_clearSelection)
 {
     if (i_clearSelection)
         clearAllSelectionFlags();
+    // The records of the last period go before the next one is expanded: a large calendar's
+    // display is never held twice. The selection is bound to the new records by its references.
+    isDispEvtArrayBuilt = false;
+    dispEvtArray.release();
+    lastDispEvtIdx = -1;
     expandSeriesOfDisplayPeriod();
     const DatePeriod period = displayPeriod;
     buildDisplayEventArray(period.start, period.end, 0);
@@ -212,8 +229,8 @@ void DocBase::expandSeries(int i_startDay, int i_startMonth, int i_startYear, in
     }
     // The old occurrences are written over: none of them needs to move into a larger block.
     set.lastTarget = -1;
-    if (numInPeriod > set.target.getCapacity())
-        growSerAppElemArray(numInPeriod + eventArrayGrowStep, i_set);
+    if (numInPeriod + displayRoom() > set.target.getCapacity())
+        growSerAppElemArray(numInPeriod + displayRoom() + eventArrayGrowStep, i_set);
     // The search result lists the stored records; the view keeps no occurrences then, rather
     // than those of an earlier period.
     if (i_set == 0 && isSearchResultListMode)
@@ -284,8 +301,8 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
             const FoundOccurrence occurrence{moves.movedOccurrence(*hit.serDef, hit.start, hit.end), hit.serDef};
             if (occurrence.times.startDate <= i_end && occurrence.times.endDate >= i_start) {
                 const int slot = static_cast<int>(found.size());
-                if (slot + minFreeOccurrences > capacity)
-                    capacity = slot + minFreeOccurrences + eventArrayGrowStep;
+                if (slot + minFreeOccurrences + displayRoom() > capacity)
+                    capacity = slot + minFreeOccurrences + displayRoom() + eventArrayGrowStep;
                 if (occurrence.times.startDate == hit.serDef->selSubEventDate)
                     isSelOccurrenceRebuilt = true;
                 if (found.empty() || !repeatsOccurrence(found.back(), occurrence))

@@ -106,8 +106,11 @@ Event* DocBase::findNormalEventByDate(int i_day, int i_month, int i_year)
 Event* DocBase::findSerAppElemByDate(int i_day, int i_month, int i_year)
 {
     const CDate date(i_day, i_month, i_year);
-    const int lastIdx = std::min(lastSerAppElemIdx, serAppElemArray.getCapacity() - 1);
-    return findFirstIn(serAppElemArray, lastIdx, [&](const Event& i_event) { return i_event.startDate == date; });
+    // The occurrences of the view live in the display array; one that began before the period
+    // starts there on the period's first day (yearSpanMark 2 and 3), not on its own date.
+    return findFirstIn(dispEvtArray, lastDispEvtIdx, [&](const Event& i_event) {
+        return i_event.serAppType == SER_APP_ELEM && i_event.startDate == date && i_event.yearSpanMark < 2;
+    });
 }
 
 void DocBase::selectEventsInLayoutRange(int i_firstRow, int i_firstX, int i_lastRow, int i_lastX)

@@ -19,7 +19,8 @@ extern int numNormEvts;
 extern EventArray serEvtArray;
 extern int lastSerEvtIdx;
 extern int numSerEvts;
-// The occurrences of the series in the period last expanded for the view.
+// The occurrences of the series in the period last expanded for the view, until the build of the
+// display array takes them over: then it has no block and lastSerAppElemIdx is -1.
 extern EventArray serAppElemArray;
 extern int lastSerAppElemIdx;
 // The view's working array: normal events and occurrences of the display period in date order.
@@ -28,7 +29,7 @@ extern int lastDispEvtIdx;
 // Counts the rebuilds and releases of the display array: whoever keeps pointers into it between
 // two draws compares this count to know whether they still point at the records it meant.
 extern unsigned dispEvtArrayGeneration;
-// The same three arrays of the reminder scan, and its copy of the series definitions.
+// The same three arrays of the reminder scan, and its copy of the series definitions that remind.
 extern EventArray remindSerEvtArray;
 extern int lastRemindSerEvtIdx;
 extern EventArray remindSerAppElemArray;

@@ -56,8 +56,10 @@ void ViewVert::centerDateRow(const CDate& i_date)
 
 void ViewVert::scrollByPage(int i_steps)
 {
-    // A step within the pause after the last one waits for the rest of it, so that no key press
-    // is lost; a single step is drawn at once.
+    // A press of its own within the pause after the last step waits for the rest of it, so that
+    // no press is lost; a single step is drawn at once. The repeats of a held key are paced
+    // instead: the key handler drops those that come within the pause after the step, so that
+    // repeats queued behind a slow step are not each stepped and drawn after the key is let go.
     // Each key press arrives as its own step, so no key-released flag or mouse-drag byte is kept.
     waitForMonthDelay();
     if (isYearBrakeDue(i_steps))
@@ -69,6 +71,7 @@ void ViewVert::scrollByPage(int i_steps)
     if (quickInfo != nullptr && quickInfo->isShown())
         quickInfo->hide();
     lastMonthStepMs = platform::clock().monotonicMs();
+    keyHdlr.paceNextRepeat(CfgVars::scrollDelayMonthMs);
 }
 
 void ViewVert::waitForMonthDelay() const

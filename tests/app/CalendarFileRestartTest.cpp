@@ -19,6 +19,7 @@
 #include "common/ScriptedFileChooser.h"
 #include "common/TwoDrivesProbe.h"
 #include "fileformats/EventImportCommand.h"
+#include "store/EventArrayEdit.h"
 #include "fileformats/ImportUi.h"
 #include "fileformats/JsonFile.h"
 #include "fileui/ImportUiInstall.h"

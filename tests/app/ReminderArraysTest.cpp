@@ -29,14 +29,7 @@ protected:
         resetReminderCheckState();
         eventArraysReady = true;
         setReminderAlarmHandler(&showReminderAlarmInDialog);
-
-        Event daily = makeSeriesEvent(CDate(1, 3, 2024), DATE_UNIT_DAY, 1, "Tabletten");
-        daily.hasTime = true;
-        daily.startTime = daily.endTime = QorTime(8, 0);
-        daily.doShowAlarm = true;
-        Event single = makeDatedEvent(CDate(20, 3, 2024), 9 * 60, "Arzt");
-        single.doShowAlarm = true;
-        store({single}, {daily});
+        store({remindingAppointment()}, {remindingDaily()});
     }
     ~ReminderArraysTest() override
     {
@@ -44,6 +37,21 @@ protected:
         eventArraysReady = false;
         resetReminderCheckState();
         refreshCachedToday();
+    }
+
+    static Event remindingDaily()
+    {
+        Event daily = makeSeriesEvent(CDate(1, 3, 2024), DATE_UNIT_DAY, 1, "Tabletten");
+        daily.hasTime = true;
+        daily.startTime = daily.endTime = QorTime(8, 0);
+        daily.doShowAlarm = true;
+        return daily;
+    }
+    static Event remindingAppointment()
+    {
+        Event single = makeDatedEvent(CDate(20, 3, 2024), 9 * 60, "Arzt");
+        single.doShowAlarm = true;
+        return single;
     }
 
     // What the scan reads of each record of the reminder array.
@@ -78,8 +86,9 @@ TEST_F(ReminderArraysTest, ALaterCheckWithoutChangesKeepsTheArraysAndEachChangeB
     const Case cases[] = {
         {"nothing changed", [] {}, false},
         {"an event changed", [] { markEventDataModified(); }, true},
+        // The arrays do not depend on the display period: a year switch leaves them.
         {"the view shows another period", [this] { doc.setDisplayPeriod(CDate(1, 1, 2020), CDate(31, 12, 2024)); },
-         true},
+         false},
     };
     for (const Case& c : cases) {
         remindEvtArray[0].guiIdx = 4711;  // a mark a new build does not keep
@@ -105,6 +114,29 @@ TEST_F(ReminderArraysTest, WhatTheCheckLeavesEqualsAFullBuild)
     const std::vector<std::string> kept = reminderLines();
     ASSERT_TRUE(rebuildReminderArrays(doc, CDate(20, 3, 2024)));
     EXPECT_EQ(kept, reminderLines());
+}
+
+// A series without a reminder has no occurrence in the arrays, and closing a reminder dialog puts
+// off only the records that have a reminder: the series and the appointment without one, due after
+// the closed reminder, keep their state, as the left-out occurrences would not tell them apart.
+TEST_F(ReminderArraysTest, RecordsWithoutAReminderAreNeitherExpandedNorPutOff)
+{
+    Event plainDaily = makeSeriesEvent(CDate(1, 3, 2024), DATE_UNIT_DAY, 1, "Gassi");
+    plainDaily.hasTime = true;
+    plainDaily.startTime = plainDaily.endTime = QorTime(10, 0);
+    const Event plainSingle = makeDatedEvent(CDate(20, 3, 2024), 11 * 60, "Anruf");
+    store({remindingAppointment(), plainSingle}, {remindingDaily(), plainDaily});
+
+    ASSERT_TRUE(refreshReminderArrays(doc, CDate(20, 3, 2024)));
+    EXPECT_EQ(lastRemindEvtIdx + 1, 306 + 365 + 2);
+    for (int i = 0; i <= lastRemindEvtIdx; ++i)
+        EXPECT_NE(remindEvtArray[i].text, "Gassi") << remindEvtArray[i].startDate.getDateStr(4);
+
+    AlarmPlayer player({closeWithEsc});
+    checkDueReminders(2);
+    ASSERT_TRUE(player.played());
+    for (const Event* stored : {&normEvtArray[0], &normEvtArray[1], &serEvtArray[0], &serEvtArray[1]})
+        EXPECT_EQ(stored->alarmShowState, stored->doShowAlarm ? 2 : 1) << stored->text;
 }
 
 }  // namespace

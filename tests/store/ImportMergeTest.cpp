@@ -1,5 +1,6 @@
 #include "CalendarFileTest.h"
 #include "common/FileBytes.h"
+#include "foundation/textstore/StringMgr.h"
 #include "common/RestoreOnExit.h"
 #include "common/ScopedFileSizeLimit.h"
 #include "common/ScopedNoPermissionOverride.h"

@@ -246,7 +246,10 @@ TEST_F(SeriesExpansion, OccurrencesOverlappingThePeriodStartAreShownNoneThatEndB
 
 TEST_F(SeriesExpansion, TheStatusLineFollowsEachExpansionOfTheViewAndTheReminderScan)
 {
-    store(makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport"));
+    // With a reminder: the reminder scan expands only the series that remind.
+    Event sport = makeSeriesEvent(CDate(2, 3, 2026), DATE_UNIT_WEEK, 1, "Sport");
+    sport.doShowAlarm = true;
+    store(sport);
     for (const int set : {0, 1}) {
         view.calls.clear();
         doc.expandSeries(1, 3, 2026, 31, 3, 2026, set);
@@ -341,7 +344,7 @@ TEST_F(SeriesExpansion, SearchResultPeriodAndNoOccurrences)
     last.serStartDate = last.startDate;
     store(last);
     showPeriod(CDate(1, 1, 2026), CDate(10, 1, 2026));
-    EXPECT_EQ(lastSerAppElemIdx, 9);
+    EXPECT_EQ(lastDispEvtIdx, 9);
 
     isSearchResultListMode = true;
     doc.computeDisplayPeriod();
@@ -352,9 +355,39 @@ TEST_F(SeriesExpansion, SearchResultPeriodAndNoOccurrences)
     EXPECT_EQ(displayLines(), (std::vector<std::string>{"spät 05.05.2031-05.05.2031"}));
 }
 
+// The occurrences are held once: the display array takes them over with their texts, naming their
+// definitions, and a build of it without an expansion before expands the same period again.
+TEST_F(SeriesExpansion, TheDisplayArrayTakesTheOccurrencesOver)
+{
+    Event weekly = makeSeriesEvent(CDate(1, 1, 2026), DATE_UNIT_WEEK, 1, "Wochentermin mit langem Betreff");
+    weekly.location = "Besprechungsraum im dritten Stock";
+    weekly.note = "Unterlagen der letzten Woche mitbringen";
+    store(weekly);
+    store(makeDatedEvent(CDate(14, 1, 2026), -1, "Arzt"));
+    showPeriod(CDate(1, 1, 2026), CDate(31, 1, 2026));
+    EXPECT_FALSE(serAppElemArray.exists());
+    EXPECT_EQ(lastSerAppElemIdx, -1);
+    const std::vector<std::string> shown = displayLines();
+    ASSERT_EQ(shown.size(), 6u);
+    for (int i = 0; i <= lastDispEvtIdx; ++i) {
+        const Event& record = dispEvtArray[i];
+        const bool isOccurrence = record.serAppType == SER_APP_ELEM;
+        EXPECT_EQ(record.serDef, isOccurrence ? &serEvtArray[0] : &normEvtArray[0]) << shown[i];
+        EXPECT_EQ(record.location, isOccurrence ? weekly.location : "") << shown[i];
+        EXPECT_EQ(record.note, isOccurrence ? weekly.note : "") << shown[i];
+    }
+    EXPECT_EQ(doc.findSerAppElemByDate(8, 1, 2026), &dispEvtArray[1]);
+    EXPECT_EQ(doc.findSerAppElemByDate(14, 1, 2026), nullptr);
+
+    EXPECT_TRUE(doc.buildDisplayEventArray(CDate(1, 1, 2026), CDate(31, 1, 2026), 0));
+    EXPECT_EQ(displayLines(), shown);
+}
+
 TEST_F(SeriesExpansion, ReminderSetLeavesTheViewsArraysAlone)
 {
-    store(makeSeriesEvent(CDate(1, 1, 2026), DATE_UNIT_WEEK, 1, "Wochentermin"));
+    Event weekly = makeSeriesEvent(CDate(1, 1, 2026), DATE_UNIT_WEEK, 1, "Wochentermin");
+    weekly.doShowAlarm = true;
+    store(weekly);
     showPeriod(CDate(1, 1, 2026), CDate(31, 1, 2026));
     const std::vector<std::string> shown = displayLines();
 

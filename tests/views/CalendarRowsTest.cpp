@@ -237,12 +237,13 @@ protected:
         CfgVars::resistDelayYearChangeMs = 300;
     }
 
-    // Whether a month step of the held page key, after i_waitMs, moved the view.
-    bool stepMoves(int i_steps, int i_waitMs = 0)
+    // Whether a month step of the held page key (or with i_flags 0 a press of its own), after
+    // i_waitMs, moved the view.
+    bool stepMoves(int i_steps, int i_waitMs = 0, unsigned i_flags = KF_REPEAT)
     {
         state.clock.advanceMs(i_waitMs);
         const std::size_t before = view.vScrolls.size();
-        vert.getKeyHdlr().onKeyDown(i_steps < 0 ? VK_PRIOR : VK_NEXT, 1, KF_REPEAT);
+        vert.getKeyHdlr().onKeyDown(i_steps < 0 ? VK_PRIOR : VK_NEXT, 1, i_flags);
         return view.vScrolls.size() > before;
     }
 
@@ -284,8 +285,8 @@ TEST_F(CalendarJumpTest, AJumpEndsASearchInTheView)
     }
 }
 
-// A step within the month delay of the last one waits for the rest of it: two presses 30 ms
-// apart give two months, the second 50 ms after the first; a later one goes at once.
+// A press of its own within the month delay of the last step waits for the rest of it: two
+// presses 30 ms apart give two months, the second 50 ms after the first; a later one goes at once.
 TEST_F(CalendarJumpTest, AQuickMonthStepWaitsForTheMonthDelay)
 {
     vert.setCurrentDate(CDate(15, 6, 2023));
@@ -301,10 +302,32 @@ TEST_F(CalendarJumpTest, AQuickMonthStepWaitsForTheMonthDelay)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(std::to_string(s.waitMs) + " ms, " + std::to_string(s.steps));
-        EXPECT_TRUE(stepMoves(s.steps, s.waitMs));
+        EXPECT_TRUE(stepMoves(s.steps, s.waitMs, 0));
         EXPECT_EQ(view.vScrollPos, lineHeight * s.topRow);
         EXPECT_EQ(state.clock.monotonicMs() - start, s.atMs);
     }
+}
+
+// The repeats of a held page key that queued up behind a slow step are dropped rather than each
+// stepped and drawn after the key is let go: of ten repeats handled at once one month is taken, and
+// the repeat after the month delay takes the next.
+TEST_F(CalendarJumpTest, HeldPageStepsCoalesceBehindASlowStep)
+{
+    vert.setCurrentDate(CDate(15, 3, 2023));
+    const int firstTop = [this] {
+        EXPECT_TRUE(stepMoves(1, 0, 0));
+        return view.vScrollPos;
+    }();
+    const std::int64_t afterFirst = state.clock.monotonicMs();
+    int moved = 0;
+    for (int i = 0; i < 10; ++i)
+        moved += stepMoves(1) ? 1 : 0;
+    EXPECT_EQ(moved, 0);
+    EXPECT_EQ(view.vScrollPos, firstTop);
+    // Dropping a repeat does not wait: the queue empties at once.
+    EXPECT_EQ(state.clock.monotonicMs(), afterFirst);
+    EXPECT_TRUE(stepMoves(1, 50));
+    EXPECT_GT(view.vScrollPos, firstTop);
 }
 
 TEST_F(CalendarJumpTest, TheYearBoundaryBrakesUntilTheDelayHasPassed)

@@ -10,6 +10,7 @@
 #include "common/ScriptedFileChooser.h"
 #include "dialogs/DialogCtrlIds.h"
 #include "dialogs/ModalDriver.h"
+#include "foundation/textstore/StringMgr.h"
 #include "dialogs/TextInputDialog.h"
 #include "event/ComputerIdentity.h"
 #include "fileformats/EventImportCommand.h"
