@@ -17,6 +17,7 @@
 #include "views/BackupRestoreRoad.h"
 #include "views/OpenChosenDataFile.h"
 #include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
 
 namespace {
 
