@@ -10,6 +10,7 @@
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
+#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "store/ImportDecisionLog.h"
 #include "store/KeptCopyRecord.h"
