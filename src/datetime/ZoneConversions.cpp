@@ -347,16 +347,7 @@ int convertOffsetDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_
     return i_zoneOffset - localOffset;
 }
 
-namespace {
-
-int readingMinutesBetween(const QorDateTime& i_from, const QorDateTime& i_to)
-{
-    return (i_to.getDate().getAbsDayNum() - i_from.getDate().getAbsDayNum()) * minutesPerDay + i_to.getMinutes() -
-           i_from.getMinutes();
-}
-
-// The zone's clock reading of the moment that the local reading names.
-QorDateTime zoneReadingOfLocal(const QorDateTime& i_local, const TimeZoneRule& i_zoneRule)
+QorDateTime zoneRuleReadingOfLocal(const QorDateTime& i_local, const TimeZoneRule& i_zoneRule)
 {
     QorDateTime reading = i_local;
     reading.toUtcByZoneRule();
@@ -364,7 +355,14 @@ QorDateTime zoneReadingOfLocal(const QorDateTime& i_local, const TimeZoneRule& i
     return reading;
 }
 
-}  // namespace
+QorDateTime localReadingOfZoneRuleReading(const QorDateTime& i_reading, const TimeZoneRule& i_zoneRule)
+{
+    // By way of UTC: the zone's rule is taken at its own clock's reading.
+    QorDateTime local = i_reading;
+    local.subMins(i_zoneRule.getUtcOffsetAt(i_reading));
+    local.toLocalByZoneRule();
+    return local;
+}
 
 int zoneOffsetAtUtc(const TimeZoneRule& i_rule, const QorDateTime& i_utc)
 {
@@ -374,21 +372,6 @@ int zoneOffsetAtUtc(const TimeZoneRule& i_rule, const QorDateTime& i_utc)
     QorDateTime inSummerTime = i_utc;
     inSummerTime.addMins(i_rule.dlTzOffsetMin);
     return i_rule.getUtcOffsetAt(inSummerTime);
-}
-
-int zoneRuleShiftOfOccurrence(const QorDateTime& i_local, const QorDateTime& i_localStart,
-                              const TimeZoneRule& i_zoneRule)
-{
-    if (i_zoneRule.tzidStr == invalidZoneIdStr)
-        return 0;
-    QorDateTime zoneReading = i_local;
-    zoneReading.addMins(readingMinutesBetween(i_localStart, zoneReadingOfLocal(i_localStart, i_zoneRule)));
-    // By way of UTC: the zone's rule is taken at its own clock's reading, and a moment in the hour
-    // the local clock repeats reads as that clock shows it.
-    QorDateTime local = zoneReading;
-    local.subMins(i_zoneRule.getUtcOffsetAt(zoneReading));
-    local.toLocalByZoneRule();
-    return readingMinutesBetween(local, zoneReading);
 }
 
 int recheckZoneOffsetNearSwitch(const QorDateTime& i_dt, const TimeZoneRule& i_rule, int i_shiftMin, int i_offset)

@@ -44,13 +44,13 @@ int convertZoneDateTimeToLocal(const QorDateTime& i_dt, const TimeZoneRule& i_lo
                                bool i_recheckZone, bool i_recheckLocal);
 // The offset east of UTC of the rule's zone at a moment in UTC.
 int zoneOffsetAtUtc(const TimeZoneRule& i_rule, const QorDateTime& i_utc);
-// The minutes to subtract from a reading of the clock of the zone that i_zoneRule describes to get
-// local time, for the occurrence whose definition reads i_local on the local clock in a series that
-// started at the local reading i_localStart: the occurrence keeps the zone's clock reading of the
-// series' start. Each clock switches at readings of its own. A rule with the identifier "Invalid"
-// gives 0.
-int zoneRuleShiftOfOccurrence(const QorDateTime& i_local, const QorDateTime& i_localStart,
-                              const TimeZoneRule& i_zoneRule);
+// The reading of the clock of the zone that i_zoneRule describes at the moment that the local
+// reading names.
+QorDateTime zoneRuleReadingOfLocal(const QorDateTime& i_local, const TimeZoneRule& i_zoneRule);
+// The local reading of the moment that a reading of that zone's clock names: a reading the zone's
+// switch skips has the offset before the jump, a moment in the hour the local clock repeats reads
+// as that clock shows it.
+QorDateTime localReadingOfZoneRuleReading(const QorDateTime& i_reading, const TimeZoneRule& i_zoneRule);
 // The offset east of UTC in minutes of the zone name in the tables (getUtcOffsetOfZoneName) at a
 // reading of that zone's clock, with its summer time; INT_MAX when it cannot be converted.
 int getZoneNameOffsetAt(const QorDateTime& i_reading, const std::string& i_zoneName);

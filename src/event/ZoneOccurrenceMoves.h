@@ -32,7 +32,8 @@ public:
     Times movedOccurrence(const Event& i_def, const CDate& i_start, const CDate& i_end);
 
     // The days from the local date of the series' start to the date of its zone's clock there: its
-    // occurrences are found on its zone's days when the system knows the zone (ZoneDayWalk).
+    // occurrences are found on its zone's days when the system knows the zone or the file defined
+    // it by its rules (ZoneDayWalk).
     int zoneDayShiftOf(const Event& i_def);
 
 private:

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -75,6 +77,18 @@ bool doesTableZoneKeepLocalClock(const IcalZoneFacts& i_zone)
            (i_zone.isDefined || hasLocalSummerTime);
 }
 
+// The zone that the file defines as i_tzid, read by its observances; nothing when it defines none.
+std::optional<NamedZone> fileZoneOf(const std::string& i_tzid)
+{
+    const auto observances = icalZoneObservances.find(i_tzid);
+    if (observances == icalZoneObservances.end())
+        return std::nullopt;
+    // Named apart from the system's zones and from the same name in another file.
+    const IcalZoneObservances& zone = observances->second;
+    return NamedZone{"file " + std::to_string(icalZonesGeneration.load()) + " " + i_tzid,
+                     [&zone](const QorDateTime& i_reading) { return zone.offsetAtLocal(i_reading); }};
+}
+
 // The comparison of doesIcalZoneKeepLocalClock, made anew.
 bool doesZoneKeepLocalClock(const std::string& i_tzid, const IcalZoneFacts& i_zone, const IcalZoneSpan& i_span)
 {
@@ -84,14 +98,33 @@ bool doesZoneKeepLocalClock(const std::string& i_tzid, const IcalZoneFacts& i_zo
     std::optional<bool> alike;
     if (!i_zone.isDefined) {
         alike = doZonesReadAlike({i_tzid, {}}, localZone, i_span.first, i_span.last);
-    } else if (const auto observances = icalZoneObservances.find(i_tzid); observances != icalZoneObservances.end()) {
-        // Named apart from the system's zones and from the same name in another file.
-        const IcalZoneObservances& zone = observances->second;
-        const NamedZone fileZone{"file " + std::to_string(icalZonesGeneration.load()) + " " + i_tzid,
-                                 [&zone](const QorDateTime& i_reading) { return zone.offsetAtLocal(i_reading); }};
-        alike = doZonesReadAlike(fileZone, localZone, i_span.first, i_span.last);
+    } else if (const std::optional<NamedZone> fileZone = fileZoneOf(i_tzid)) {
+        alike = doZonesReadAlike(*fileZone, localZone, i_span.first, i_span.last);
     }
     return alike ? *alike : doesTableZoneKeepLocalClock(i_zone);
+}
+
+// The answer of i_compare for the zone of the TZID, defined by the file or not, beside the zone
+// i_other over the span. The events of a file name a few zones over and over, with like spans:
+// each zone and span is compared once.
+bool knownComparison(const std::string& i_tzid, bool i_isDefined, const std::string& i_other,
+                     const IcalZoneSpan& i_span, const std::function<bool()>& i_compare)
+{
+    using Key = std::tuple<std::string, bool, std::string, int, int>;
+    thread_local std::map<Key, bool> known;
+    thread_local std::pair<unsigned, unsigned> knownOf{0, 0};
+    constexpr std::size_t maxKnown = 5000;
+    const std::pair<unsigned, unsigned> now{platform::tzProviderChangeCount(), icalZonesGeneration.load()};
+    if (knownOf != now || known.size() >= maxKnown) {
+        known.clear();
+        knownOf = now;
+    }
+    Key key{i_tzid, i_isDefined, i_other, i_span.first.getMonthIndex(), i_span.last.getMonthIndex()};
+    if (const auto it = known.find(key); it != known.end())
+        return it->second;
+    const bool answer = i_compare();
+    known.emplace(std::move(key), answer);
+    return answer;
 }
 
 }  // namespace
@@ -108,21 +141,16 @@ IcalZoneSpan icalZoneSpanOf(const IcalComponent& i_vevent, const CDate& i_start,
 
 bool doesIcalZoneKeepLocalClock(const std::string& i_tzid, const IcalZoneFacts& i_zone, const IcalZoneSpan& i_span)
 {
-    // The events of a file name a few zones over and over, with like spans: each zone and span is
-    // compared once. The local zone stands in the key by its key name.
-    using Key = std::tuple<std::string, bool, std::string, int, int>;
-    thread_local std::map<Key, bool> known;
-    thread_local std::pair<unsigned, unsigned> knownOf{0, 0};
-    constexpr std::size_t maxKnown = 5000;
-    const std::pair<unsigned, unsigned> now{platform::tzProviderChangeCount(), icalZonesGeneration.load()};
-    if (knownOf != now || known.size() >= maxKnown) {
-        known.clear();
-        knownOf = now;
-    }
-    Key key{i_tzid, i_zone.isDefined, activeZoneRule.tzidStr, i_span.first.getMonthIndex(), i_span.last.getMonthIndex()};
-    if (const auto it = known.find(key); it != known.end())
-        return it->second;
-    const bool keeps = doesZoneKeepLocalClock(i_tzid, i_zone, i_span);
-    known.emplace(std::move(key), keeps);
-    return keeps;
+    // The local zone stands in the key by its key name.
+    return knownComparison(i_tzid, i_zone.isDefined, activeZoneRule.tzidStr, i_span,
+                           [&] { return doesZoneKeepLocalClock(i_tzid, i_zone, i_span); });
+}
+
+bool doesIcalZoneReadAsSystemZone(const std::string& i_tzid, const std::string& i_systemName,
+                                  const IcalZoneSpan& i_span)
+{
+    return knownComparison(i_tzid, true, "system " + i_systemName, i_span, [&] {
+        const std::optional<NamedZone> fileZone = fileZoneOf(i_tzid);
+        return fileZone && doZonesReadAlike(*fileZone, {i_systemName, {}}, i_span.first, i_span.last) == true;
+    });
 }

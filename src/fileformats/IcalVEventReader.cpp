@@ -1,6 +1,7 @@
 #include "fileformats/IcalVEventReader.h"
 
 #include "datetime/DateTexts.h"
+#include "datetime/StoredZoneOffsets.h"
 #include "datetime/ZoneConversions.h"
 #include "event/StoredEventLimits.h"
 #include "event/UidStr.h"
@@ -131,8 +132,11 @@ void fileZoneError(const Event& i_event, const IcalEventTime& i_start, const Ica
     });
 }
 
-// The start's zone: its rule text when it is not the local clock all through the event's span, the
-// zone's key as tzid.
+// The start's zone: the zone's key as tzid when it is not the local clock all through the event's
+// span, and the rule text of the file's definition of the zone unless that definition reads as the
+// system's zone of the name all through the span. The system's data follow the zone's rules year by
+// year, where a rule text keeps one (a zone whose rules changed, as the blocks of this program's
+// export list them), and a series on them steps on its zone's days as one the file only named.
 void takeStartZone(const IcalEventTime& i_start, const IcalZoneSpan& i_span, Event& io_event)
 {
     if (i_start.tzid.empty())
@@ -140,16 +144,19 @@ void takeStartZone(const IcalEventTime& i_start, const IcalZoneSpan& i_span, Eve
     IcalZoneFacts found;
     const IcalZoneFacts& zone = findIcalZoneFacts(i_start.tzid, found);
     const bool differs = !doesIcalZoneKeepLocalClock(i_start.tzid, zone, i_span);
+    const std::string tzid = zone.zoneKey.empty() ? utf8ToCp1252Plain(i_start.tzid) : zone.zoneKey;
+    const bool isOwnRule = zone.isDefined && differs &&
+                           !doesIcalZoneReadAsSystemZone(i_start.tzid, storedZoneSystemName(tzid), i_span);
     // A rule that gives the event another offset than the file did would shift it when it is
     // written back in its zone (a summer event under a fixed standard offset): it stays in local time.
-    if (zone.isDefined && differs && icalVTimezoneRulesOk && !doesIcalZoneRuleFit(i_start.tzid, i_start.zoneTime))
+    if (isOwnRule && icalVTimezoneRulesOk && !doesIcalZoneRuleFit(i_start.tzid, i_start.zoneTime))
         return;
     if (!zone.isDefined)
         addUsedTzid(i_start.tzid);
-    else if (differs)
+    else if (isOwnRule)
         io_event.setTzData(zone.ruleText);
     if (!i_start.isZoneUnresolved && differs)
-        io_event.setTzid(zone.zoneKey.empty() ? utf8ToCp1252Plain(i_start.tzid) : zone.zoneKey);
+        io_event.setTzid(tzid);
 }
 
 // The start's clock reading i_days later, read as the start was: on the clock of its zone, in UTC

@@ -59,13 +59,16 @@ protected:
         return file;
     }
 
-    // Every record the calendar shows in the period, sorted, as subject and YYYYMMDDTHHMM.
+    // Every meeting the calendar shows in the period, sorted, as subject and YYYYMMDDTHHMM; not the
+    // greyed row it keeps for a day the month lacks (31.04.).
     Lines shownStarts(const CDate& i_first, const CDate& i_last)
     {
         showPeriod(i_first, i_last);
         Lines shown;
         for (int i = 0; i <= lastDispEvtIdx; ++i) {
             const Event& record = dispEvtArray[i];
+            if (withinItsMonth(record.startDate) != record.startDate)
+                continue;
             shown.push_back(record.text + " " + compactMoment(QorDateTime(record.startDate, record.getShownStartTime(), true)));
         }
         return sorted(shown);
@@ -736,6 +739,50 @@ TEST_F(IcalExportSeries, ZonesOfEarlierRulesAndSingleEventsReadAsTheImportedFile
     EXPECT_EQ(std::ranges::count(lines, std::string("DTSTART:20200101T000000")), 1);
 }
 
+// Series in zones whose rules changed over their years, named by the file without a block: Moscow
+// weekly 2010-2015 (summer time up to 2010, its offset all year 2011-2014, then an hour less),
+// Cairo weekly 2022-2027 (summer time again from 2023) and Santiago weekly from 2016 (switch dates
+// moved from year to year). The calendar shows every meeting where dateutil and zoneinfo put it;
+// exported in both time forms that write zones, with blocks that list the changes year by year,
+// and imported again, it shows the same meetings in every year.
+TEST_F(IcalExportSeries, SeriesOfZonesWhoseRulesChangedReadBackToTheSameMeetingsEveryYear)
+{
+    const std::string body =
+        icalEvent("UID:1\r\nSUMMARY:Moskau\r\nDTSTART;TZID=Europe/Moscow:20100106T120000\r\n"
+                  "DTEND;TZID=Europe/Moscow:20100106T130000\r\nRRULE:FREQ=WEEKLY;UNTIL=20151230T090000Z\r\n") +
+        icalEvent("UID:2\r\nSUMMARY:Kairo\r\nDTSTART;TZID=Africa/Cairo:20220105T120000\r\n"
+                  "DTEND;TZID=Africa/Cairo:20220105T130000\r\nRRULE:FREQ=WEEKLY;UNTIL=20271229T100000Z\r\n") +
+        icalEvent("UID:3\r\nSUMMARY:Santiago\r\nDTSTART;TZID=America/Santiago:20160106T120000\r\n"
+                  "DTEND;TZID=America/Santiago:20160106T130000\r\nRRULE:FREQ=WEEKLY;COUNT=570\r\n");
+    refreshLocalTimeZone(true);
+    const std::filesystem::path source = dir / "changed-rules.ics";
+    const std::optional<EventRecords> imported = writeAndReadIcalFile(icalCalendar(body), source);
+    ASSERT_TRUE(imported.has_value());
+    for (const Event& event : *imported)
+        store(event);
+    const CDate first(1, 1, 2010);
+    const CDate last(31, 12, 2027);
+    const Lines truth = sorted(runTestScript("ical_occurrences.py", {source.string(), "20100101", "20271231"}));
+    ASSERT_EQ(truth.size(), 313U + 313U + 570U);
+    const Lines shown = differingLines(shownStarts(first, last), truth);
+    EXPECT_TRUE(shown.empty()) << shown.size() << " differ, first " << shown.front();
+    for (const int timeForm : {2, 3}) {
+        SCOPED_TRACE("time form " + std::to_string(timeForm));
+        const std::filesystem::path file = exportAll(timeForm);
+        int numNormal = 0;
+        int numSerial = 0;
+        const std::optional<EventRecords> again = readIcalFile(file, numNormal, numSerial);
+        ASSERT_TRUE(again.has_value());
+        const StoreStateGuard readBack;
+        for (const Event& event : *again) {
+            EXPECT_TRUE(event.tzData.empty()) << event.text << " is read by the system's zone data";
+            store(event);
+        }
+        const Lines shownAgain = differingLines(shownStarts(first, last), truth);
+        EXPECT_TRUE(shownAgain.empty()) << shownAgain.size() << " differ read back, first " << shownAgain.front();
+    }
+}
+
 // Occurrences of series in zones the file only named, written one by one from the shown view
 // across the switches of Europe, Sydney, New York and Cairo: read through the file's own blocks,
 // each is where the calendar shows it.
@@ -772,10 +819,14 @@ TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
 
 // Series of zones that VTIMEZONE blocks define, as this program writes them (from the system's zone
 // data, year by year and then the rule) and as other programs write them (one yearly rule each,
-// starting in January of 1601 as Outlook's do):
-// daily from New Year's Day and weekly on Sundays at 12:00 and daily at 02:30, near the switches,
-// in zones whose summer time is their own. Imported again, the calendar shows every meeting of 2027 where python3-icalendar and
-// dateutil put it through the file's own blocks, on the zones' switch days too.
+// starting in January of 1601 as Outlook's do, also under a name the system does not know):
+// daily from New Year's Day and weekly on Sundays at 12:00, daily at 02:30, near the switches, and
+// monthly on the 31st at 09:30, which Sydney's clock moves to the day before in Berlin, in zones
+// whose summer time is their own. Imported again, the calendar shows every meeting of 2027 where
+// python3-icalendar and dateutil put it through the file's own blocks, on the zones' switch days
+// too, and a series steps on its zone's days: on the 31st only in the months that have it, or with
+// the month-end setting on the last day of the others (dateutil's BYMONTHDAY=-1). A block that
+// reads as the system's zone of its name is read by the system's data, any other by its own rule.
 TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
 {
     std::string named;
@@ -784,7 +835,8 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
         for (const auto& [kind, start, end, rrule] :
              {std::tuple{"Taeglich", "20270101T120000", "20270101T130000", "FREQ=DAILY"},
               std::tuple{"Sonntags", "20270103T120000", "20270103T130000", "FREQ=WEEKLY"},
-              std::tuple{"Nachts", "20270101T023000", "20270101T033000", "FREQ=DAILY"}})
+              std::tuple{"Nachts", "20270101T023000", "20270101T033000", "FREQ=DAILY"},
+              std::tuple{"Am31", "20270131T093000", "20270131T100000", "FREQ=MONTHLY"}})
             io_body += icalEvent("UID:" + std::to_string(++uid) + "\r\nSUMMARY:" + i_subject + "-" + kind +
                                  "\r\nDTSTART;TZID=" + i_zone + ":" + start + "\r\nDTEND;TZID=" + i_zone + ":" + end +
                                  "\r\nRRULE:" + rrule + "\r\n");
@@ -793,18 +845,26 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
          {"America/New_York", "Australia/Sydney", "Pacific/Auckland", "America/Santiago", "Africa/Cairo"})
         addSeries(named, zone, zone);
     refreshLocalTimeZone(true);
-    // Each file with the number of zones its series are in.
-    std::vector<std::pair<std::filesystem::path, std::size_t>> files;
+    // Each file with the number of zones its series are in, and whether the system's data read them.
+    struct ZoneFile {
+        std::filesystem::path path;
+        std::size_t numZones;
+        std::optional<bool> isReadBySystem;
+    };
+    std::vector<ZoneFile> files;
     {
-        // The series as the file only named their zones, exported with blocks of the system's data.
+        // The series as the file only named their zones, exported with blocks of the system's data;
+        // the monthly one on the 31st, as RFC 5545 has it.
         const StoreStateGuard firstCalendar;
+        CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
         const std::optional<EventRecords> imported = writeAndReadIcalFile(icalCalendar(named), dir / "named.ics");
         ASSERT_TRUE(imported.has_value());
         for (const Event& event : *imported)
             store(event);
         for (const int timeForm : {2, 3}) {
-            files.emplace_back(dir / ("bloecke-" + std::to_string(timeForm) + ".ics"), 5);
-            std::filesystem::rename(exportAll(timeForm), files.back().first);
+            // Read by the system's data once the blocks hold the zones' rules for ever.
+            files.push_back({dir / ("bloecke-" + std::to_string(timeForm) + ".ics"), 5, std::nullopt});
+            std::filesystem::rename(exportAll(timeForm), files.back().path);
         }
     }
     const std::string easternRules =
@@ -820,8 +880,15 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
     std::string ruled;
     addSeries(ruled, "Eastern Standard Time", "Eastern");
     addSeries(ruled, "AUS Eastern Standard Time", "AusEastern");
-    files.emplace_back(dir / "regeln.ics", 2);
-    writeBytes(files.back().first, icalCalendar(easternRules + sydneyRules + ruled));
+    files.push_back({dir / "regeln.ics", 2, true});
+    writeBytes(files.back().path, icalCalendar(easternRules + sydneyRules + ruled));
+    std::string unknown;
+    addSeries(unknown, "Ostaustralien", "Ostaustralien");
+    files.push_back({dir / "unbekannt.ics", 1, false});
+    std::string ownName = sydneyRules;
+    ownName.replace(ownName.find("AUS Eastern Standard Time"), std::string("AUS Eastern Standard Time").size(),
+                    "Ostaustralien");
+    writeBytes(files.back().path, icalCalendar(ownName + unknown));
     // Outlook's block of Jordan, whose summer time starts a second before midnight.
     const std::string outlook =
         readFileBytes(std::filesystem::path(ZANDREL_ICS_SAMPLES_DIR) / "nodeical__ms_timezones.ics");
@@ -831,12 +898,13 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
         ASSERT_NE(end, std::string::npos);
         std::string series;
         addSeries(series, "Jordan Standard Time", "Jordan");
-        files.emplace_back(dir / "outlook.ics", 1);
-        writeBytes(files.back().first,
+        // Jordan has kept summer time's offset all year since 2022.
+        files.push_back({dir / "outlook.ics", 1, false});
+        writeBytes(files.back().path,
                    icalCalendar(outlook.substr(begin, end - begin) + "END:VTIMEZONE\r\n" + series));
     }
 
-    for (const auto& [file, numZones] : files) {
+    for (const auto& [file, numZones, isReadBySystem] : files) {
         SCOPED_TRACE(file.filename().string());
         const StoreStateGuard calendar;
         int numNormal = 0;
@@ -844,14 +912,30 @@ TEST_F(IcalExportSeries, SeriesOfZoneBlocksShowWhereTheirBlocksPutThem)
         const std::optional<EventRecords> imported = readIcalFile(file, numNormal, numSerial);
         ASSERT_TRUE(imported.has_value());
         for (const Event& event : *imported) {
-            EXPECT_FALSE(event.tzData.empty()) << event.text << " is read by the file's block";
+            EXPECT_FALSE(event.tzid.empty()) << event.text;
+            if (isReadBySystem) {
+                EXPECT_EQ(event.tzData.empty(), *isReadBySystem) << event.text << " " << event.tzData;
+            }
             store(event);
         }
-        const Lines expected = sorted(runTestScript("ical_occurrences.py", {file.string(), "20270101", "20271231", "blocks"}));
-        EXPECT_EQ(expected.size(), numZones * (365 + 52 + 365));
-        const Lines shown = shownStarts(CDate(1, 1, 2027), CDate(31, 12, 2027));
-        const Lines differing = differingLines(shown, expected);
-        EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
+        // The month-end setting's series as dateutil repeats them: on the last day of every month.
+        const std::filesystem::path monthEnds = dir / ("monatsende-" + file.filename().string());
+        std::string monthEndRules = readFileBytes(file);
+        const std::string monthly = "RRULE:FREQ=MONTHLY";
+        for (std::size_t at = 0; (at = monthEndRules.find(monthly, at)) != std::string::npos; ++at)
+            monthEndRules.insert(at + monthly.size(), ";BYMONTHDAY=-1");
+        writeBytes(monthEnds, monthEndRules);
+        for (const bool isPlacedOnLastOfMonth : {false, true}) {
+            SCOPED_TRACE(isPlacedOnLastOfMonth ? "month-end setting on" : "month-end setting off");
+            CfgVars::doPlaceMonthlySerEvtOnLastOfMon = isPlacedOnLastOfMonth;
+            const Lines expected = sorted(runTestScript(
+                "ical_occurrences.py",
+                {(isPlacedOnLastOfMonth ? monthEnds : file).string(), "20270101", "20271231", "blocks"}));
+            EXPECT_EQ(expected.size(), numZones * (365 + 52 + 365 + (isPlacedOnLastOfMonth ? 12 : 7)));
+            const Lines shown = shownStarts(CDate(1, 1, 2027), CDate(31, 12, 2027));
+            const Lines differing = differingLines(shown, expected);
+            EXPECT_TRUE(differing.empty()) << differing.size() << " differ, first " << differing.front();
+        }
     }
 }
 

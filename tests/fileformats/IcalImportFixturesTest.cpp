@@ -127,7 +127,8 @@ TEST_F(IcalImportFixtures, AnEventWithoutStartIsLeftOutAndNamed)
               "Zeile 10: \"Jira\": Beginn ist kein g\xfcltiges Datum: TZID=\"W. Europe Standard Time:20200609T090000\"\n\n");
 }
 
-// An event keeps the zone it was written in only when that zone is not the computer's.
+// An event keeps the zone it was written in only when that zone is not the computer's, by the
+// system's data where the file's block of the zone reads as they do.
 TEST_F(IcalImportFixtures, EventsOfAnotherZoneKeepTheirZone)
 {
     int numNormal = 0;
@@ -143,7 +144,8 @@ TEST_F(IcalImportFixtures, EventsOfAnotherZoneKeepTheirZone)
     const Event& call = other->front();
     EXPECT_EQ(describeImportedEvent(call), "12.06.2025 15:00 - 12.06.2025 16:00");
     EXPECT_EQ(call.tzid, "EASTSTD");
-    EXPECT_EQ(call.tzData, "-05001SU110200,-04002SU030200,1601");
+    // Its block reads as the system's zone of its name: the system's data read it, year by year.
+    EXPECT_EQ(call.tzData, "");
 }
 
 }  // namespace
