@@ -32,7 +32,6 @@
 #include "platform/RegistryStore.h"
 #include "settings/CfgVarsSnapshot.h"
 #include "settings/Persistent.h"
-#include "store/EventArrayEdit.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFileProbe.h"
 #include "store/CalendarFilePaths.h"

@@ -13,7 +13,6 @@
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/WriteSteps.h"
-#include "foundation/textstore/StringMgr.h"
 #include "event/UidStr.h"
 #include "fileformats/ExportState.h"
 #include "settings/ReadOnlyDataMode.h"

@@ -19,7 +19,6 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
-#include "foundation/textstore/StringMgr.h"
 #include "navigation/FindCommands.h"
 #include "navigation/StatusBarPanes.h"
 #include "navigation/StatusLine.h"
