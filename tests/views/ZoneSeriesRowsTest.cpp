@@ -16,6 +16,8 @@
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
 #include "entry/RecurInputPage.h"
+#include "navigation/QorQuickInfo.h"
+#include "views/ViewGlobals.h"
 #include "fileformats/IcalTestSupport.h"
 
 #include <QAbstractButton>
@@ -42,6 +44,11 @@ const std::string seriesFile = icalCalendar(
     // Daily at 09:30 in Sydney: 23:30 on the day before in Berlin until 27.03., 00:30 from 29.03.
     "BEGIN:VEVENT\r\nUID:syd-3\r\nDTSTART;TZID=Australia/Sydney:20270320T093000\r\n"
     "DTEND;TZID=Australia/Sydney:20270320T100000\r\nRRULE:FREQ=DAILY;COUNT=20\r\nSUMMARY:Sydney-Taeglich\r\n"
+    "END:VEVENT\r\n"
+    // Three days at 09:30 in Sydney: 30.10. and 31.10. at 00:30 in Berlin's summer, the last on
+    // 31.10. at 23:30 after Berlin's summer time has ended.
+    "BEGIN:VEVENT\r\nUID:syd-4\r\nDTSTART;TZID=Australia/Sydney:20271030T093000\r\n"
+    "DTEND;TZID=Australia/Sydney:20271030T100000\r\nRRULE:FREQ=DAILY;COUNT=3\r\nSUMMARY:Sydney-Herbst\r\n"
     "END:VEVENT\r\n");
 
 // What the entry dialog showed of the occurrence it opened on.
@@ -50,6 +57,7 @@ struct OpenedOccurrence {
     std::string recurHeaderA;
     std::string recurHeaderB;
     std::string detailsHeaderB;
+    std::string lastMeeting;
     std::string reminderLine;
     std::string detailsReminderLine;
 };
@@ -81,36 +89,49 @@ protected:
     }
     ~ZoneSeriesRowsTest() override { viewsReady = false; }
 
-    // The display record of the series' row on i_date.
-    static const Event* rowOf(const std::string& i_subject, const CDate& i_date)
+    // The display record of the series' row on i_date, at i_time when given.
+    static const Event* rowOf(const std::string& i_subject, const CDate& i_date, const char* i_time = nullptr)
     {
-        for (int i = 0; i <= lastDispEvtIdx; ++i)
-            if (dispEvtArray[i].text == i_subject && dispEvtArray[i].startDate == i_date)
-                return &dispEvtArray[i];
+        for (int i = 0; i <= lastDispEvtIdx; ++i) {
+            const Event& record = dispEvtArray[i];
+            if (record.text == i_subject && record.startDate == i_date &&
+                (i_time == nullptr || record.startTime.getTimeStr() == i_time))
+                return &record;
+        }
         return nullptr;
+    }
+
+    // Where the row shows in the view, scrolled into it; nothing when there is no such row.
+    static std::optional<QPoint> rowPoint(FwView& io_view, const std::string& i_subject, const CDate& i_date,
+                                          const char* i_time = nullptr)
+    {
+        io_view.viewport()->grab();
+        const Event* row = rowOf(i_subject, i_date, i_time);
+        if (row == nullptr) {
+            ADD_FAILURE() << "no row of " << i_subject << " on " << i_date.getDateStr(4);
+            return std::nullopt;
+        }
+        io_view.verticalScrollBar()->setValue(std::max(0, row->pos.y - 300));
+        io_view.viewport()->grab();
+        row = rowOf(i_subject, i_date, i_time);
+        return QPoint((row->pos.xStart + row->pos.xEnd) / 2 - io_view.getHScrollPos(),
+                      row->pos.y + 2 - io_view.getVScrollPos());
     }
 
     // Double-clicks the row and reads the pages of the dialog that opens, then cancels it.
     static OpenedOccurrence doubleClick(FwView& io_view, const std::string& i_subject, const CDate& i_date)
     {
         OpenedOccurrence opened;
-        io_view.viewport()->grab();
-        const Event* row = rowOf(i_subject, i_date);
-        if (row == nullptr) {
-            ADD_FAILURE() << "no row of " << i_subject << " on " << i_date.getDateStr(4);
+        const std::optional<QPoint> at = rowPoint(io_view, i_subject, i_date);
+        if (!at)
             return opened;
-        }
-        io_view.verticalScrollBar()->setValue(std::max(0, row->pos.y - 300));
-        io_view.viewport()->grab();
-        row = rowOf(i_subject, i_date);
-        const QPoint at((row->pos.xStart + row->pos.xEnd) / 2 - io_view.getHScrollPos(),
-                        row->pos.y + 2 - io_view.getVScrollPos());
         whenShown<EventInputSheet>([&](EventInputSheet& io_sheet) {
             opened.reminderLine = io_sheet.getMainPage().getCtrlText(EIP_NEXT_REMINDER_CTRLID);
             opened.dateLine = io_sheet.getMainPage().getCtrlText(EIP_DATE_CHANGE_LINE_CTRLID);
             io_sheet.setActivePage(EventInputSheet::recurPageIndex);
             opened.recurHeaderA = io_sheet.getRecurPage().getCtrlText(RIP_HEADER_A_CTRLID);
             opened.recurHeaderB = io_sheet.getRecurPage().getCtrlText(RIP_HEADER_B_CTRLID);
+            opened.lastMeeting = io_sheet.getRecurPage().getCtrlText(RIP_COUNT_LAST_DATE_CTRLID);
             io_sheet.setActivePage(EventInputSheet::detailsPageIndex);
             opened.detailsHeaderB = io_sheet.getDetailsPage().getCtrlText(DTP_HEADER_B_CTRLID);
             opened.detailsReminderLine = io_sheet.getDetailsPage().getCtrlText(DTP_REMINDER_CTRLID);
@@ -118,7 +139,7 @@ protected:
             if (!io_sheet.isEnded())
                 io_sheet.endWithCancel();
         });
-        QTest::mouseDClick(io_view.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseDClick(io_view.viewport(), Qt::LeftButton, Qt::NoModifier, *at);
         return opened;
     }
 
@@ -244,6 +265,47 @@ TEST_F(ZoneSeriesRowsTest, AMeetingItsZoneMovesToTheNextDayOpensOnThatDay)
     EXPECT_EQ(opened.dateLine, "Teiltermin: Mo, 29.03.2027\nVor 1 Woche + 2 Tagen");
     EXPECT_EQ(opened.recurHeaderB, " Ausgew. Teiltermin:  Mo, 29.03.2027 00:30-01:00");
     EXPECT_EQ(opened.detailsHeaderB, opened.recurHeaderB);
+    // The last meeting, Sydney's 08.04. 09:30-10:00, shows on one day.
+    EXPECT_EQ(opened.lastMeeting, "Do, 08.04.2027");
+    EXPECT_TRUE(state.boxes.shown().empty());
+    viewsReady = false;
+}
+
+// A series whose zone shows two meetings on 31.10.2027: each text names its last meeting on the
+// day it shows, and the step back from the second meeting of that day goes to the first, counted
+// as it is shown.
+TEST_F(ZoneSeriesRowsTest, TheTextsOfASeriesNameItsMeetingsOnTheDaysTheyShow)
+{
+    const RestoreOnExit<bool> hints{CfgVars::doShowGoToPartEvtWarnDlgs};
+    CfgVars::doShowGoToPartEvtWarnDlgs = false;
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    viewsReady = true;
+    const CDate day(31, 10, 2027);
+    const Event* second = rowOf("Sydney-Herbst", day, "23:30");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(rowOf("Sydney-Herbst", day, "00:30"), nullptr);
+    EXPECT_NE(QorQuickInfo::buildSeriesText(*second).find("  Ende: So, 31.10.2027  "), std::string::npos)
+        << QorQuickInfo::buildSeriesText(*second);
+
+    const std::string span = "  (3 Teiltermine vom 30.10.2027-31.10.2027)";
+    const struct {
+        int kind;
+        const char* text;
+    } steps[] = {
+        {1, "Teiltermin Nr. 2 von 3 der Terminserie am 31.10.2027"},
+        {3, "Teiltermin Nr. 3 von 3 der Terminserie am 31.10.2027"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.kind);
+        const std::optional<QPoint> at = rowPoint(view, "Sydney-Herbst", day, "23:30");
+        ASSERT_TRUE(at.has_value());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, *at);
+        activeViewController->getNavigation().goToSeriesPartEvent(step.kind, false);
+        EXPECT_EQ(activeViewController->getStatusModeText(), step.text + span);
+    }
+    EXPECT_EQ(doubleClick(view, "Sydney-Herbst", CDate(30, 10, 2027)).lastMeeting, "So, 31.10.2027");
     EXPECT_TRUE(state.boxes.shown().empty());
     viewsReady = false;
 }
