@@ -165,7 +165,8 @@ bool DocBase::buildDisplayEventArray(const CDate& i_start, const CDate& i_end, i
         record.readOrder = 0;
         record.isWrittenToFile = false;
         record.isSelected = forView && source.isSelected;
-        if (forView && record.defSpansSeveralDays())
+        // A meeting that its zone moved across midnight into the period spans days of its own.
+        if (forView && (record.defSpansSeveralDays() || record.startDate < i_start))
             record.clipStartToYear(i_start);
     }
     set.lastTarget = w - 1;

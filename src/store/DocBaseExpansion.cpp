@@ -108,6 +108,19 @@ bool repeatsOccurrence(const FoundOccurrence& i_before, const FoundOccurrence& i
            before.note == next.note && before.location == next.location;
 }
 
+// Whether the occurrence shows in the period: it starts in it, or began before it and runs into
+// it. A meeting its zone moved to before the period runs into it only past its first moment: one
+// ending at 00:00 of the first day shows nothing there.
+bool showsInPeriod(const FoundOccurrence& i_found, const CDate& i_start, const CDate& i_end)
+{
+    const ZoneOccurrenceMoves::Times& times = i_found.times;
+    if (times.startDate > i_end || times.endDate < i_start)
+        return false;
+    if (times.startDate >= i_start || !keepsZoneClock(*i_found.def))
+        return true;
+    return times.endDate > i_start || times.endTime.getMinutes() > 0;
+}
+
 void writeOccurrence(const FoundOccurrence& i_found, Event& o_slot)
 {
     const Event& def = *i_found.def;
@@ -282,7 +295,7 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
 
         if (!hit.start.isNullDate() && hit.start <= effEnd && hit.end >= walkStart) {
             const FoundOccurrence occurrence{moves.movedOccurrence(*hit.serDef, hit.start, hit.end), hit.serDef};
-            if (occurrence.times.startDate <= i_end && occurrence.times.endDate >= i_start) {
+            if (showsInPeriod(occurrence, i_start, i_end)) {
                 const int slot = static_cast<int>(found.size());
                 if (slot + minFreeOccurrences > capacity)
                     capacity = slot + minFreeOccurrences + eventArrayGrowStep;

@@ -31,6 +31,7 @@
 #include "store/StoredEventEdits.h"
 
 #include <algorithm>
+#include <set>
 #include <cctype>
 #include <array>
 #include <cmath>
@@ -737,6 +738,38 @@ TEST_F(DrawnEvents, EveryDayDrawsTheMeetingsAZoneMovesBesideTheLocalOnes)
             }
         }
         EXPECT_EQ(names, SydneyBesideBerlin::meetingsOf(day));
+    }
+}
+
+// New Year's Day beside a holiday and a series whose zone moves its meeting of Sydney's 1 January
+// to 31 December 23:30 in Berlin: the row of 1 January 2027 draws the holiday's bar with its name,
+// the rest of that meeting and the Berlin meeting, and every later day its two meetings.
+TEST_F(DrawnEvents, NewYearsDayDrawsItsMeetingsBesideAZoneSeriesBegunTheYearBefore)
+{
+    StoreStateGuard calendar;
+    const RestoreOnExit<bool> byTime{CfgVars::sortInByTime};
+    CfgVars::sortInByTime = true;
+    const NewYearBesideSydney series;
+    cal.clock.setLocal(2026, 12, 20, 9, 30);
+    cal.doc.paintToday = CDate(20, 12, 2026);
+    showYear(2027);
+    cal.doc.setDisplayPeriod(displayPeriodStart, displayPeriodEnd);
+    cal.doc.rebuildEventArrays(true, false);
+    cal.doc.layout(2027, &cal.surface);
+    draw();
+    for (CDate day(1, 1, 2027); day <= CDate(29, 1, 2027); day.addDays(1)) {
+        SCOPED_TRACE(day.getDateStr(4));
+        std::vector<Text> row = textsOfRow(day);
+        std::set<std::string> names;
+        for (const Text& text : row) {
+            for (const std::string name : {"Urlaub", "Sydney-Runde", "Berlin-Mittag"}) {
+                if (text.text.find(name) != std::string::npos)
+                    names.insert(name);
+            }
+        }
+        EXPECT_TRUE(names.contains("Sydney-Runde"));
+        EXPECT_TRUE(names.contains("Berlin-Mittag"));
+        EXPECT_EQ(names.contains("Urlaub"), day == CDate(1, 1, 2027));
     }
 }
 
