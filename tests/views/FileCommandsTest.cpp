@@ -18,6 +18,7 @@
 #include "foundation/FileSystemNames.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
+#include "foundation/textstore/StringMgr.h"
 #include "navigation/StatusBarPanes.h"
 #include "navigation/StatusLine.h"
 #include "qtplatform/UiText.h"
