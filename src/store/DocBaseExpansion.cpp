@@ -121,6 +121,24 @@ bool showsInPeriod(const FoundOccurrence& i_found, const CDate& i_start, const C
     return times.endDate > i_start || times.endTime.getMinutes() > 0;
 }
 
+// From the display period's first day a series spanning days answers with that day for the
+// occurrence that still runs there. A zone series' occurrence is placed by the day it began on:
+// false when the walk over the days before the period has found it there already, else the hit
+// is moved to that day.
+bool takesRunningOnHit(SubEventHit& io_hit, const CDate& i_walkStart)
+{
+    const Event& walked = *io_hit.serDef;
+    if (io_hit.start != displayPeriodStart || !keepsZoneClock(walked) || walked.hasSubEventOn(io_hit.start))
+        return true;
+    const CDate began = walked.getSubEventStartBefore(io_hit.start);
+    if (began.isNullDate() || began >= i_walkStart)
+        return false;
+    io_hit.start = began;
+    io_hit.end = began;
+    io_hit.end.addDays(walked.getSpanDays());
+    return true;
+}
+
 void writeOccurrence(const FoundOccurrence& i_found, Event& o_slot)
 {
     const Event& def = *i_found.def;
@@ -288,13 +306,15 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
     SubEventHit hit;
     bool moreEqual = false;
     while (walk.next(hit, moreEqual)) {
+        SubEventHit began = hit;
+        const bool isOccurrence = takesRunningOnHit(began, walkStart);
         hit.serDef = defs.definitionOf(hit.serDef);
         if (hit.start.getYear() != lastYear)
             ++yearChanges;
         lastYear = hit.start.getYear();
 
-        if (!hit.start.isNullDate() && hit.start <= effEnd && hit.end >= walkStart) {
-            const FoundOccurrence occurrence{moves.movedOccurrence(*hit.serDef, hit.start, hit.end), hit.serDef};
+        if (isOccurrence && !began.start.isNullDate() && began.start <= effEnd && began.end >= walkStart) {
+            const FoundOccurrence occurrence{moves.movedOccurrence(*hit.serDef, began.start, began.end), hit.serDef};
             if (showsInPeriod(occurrence, i_start, i_end)) {
                 const int slot = static_cast<int>(found.size());
                 if (slot + minFreeOccurrences > capacity)

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1028,7 +1029,7 @@ TEST_F(IcalNamedZoneSeries, EveryMeetingLastsWhatItsFileSaysAndAYearShowsOnlyIts
         const CDate periodStart(1, 1, year);
         showPeriod(periodStart, CDate(31, 12, year));
         std::vector<std::string> shown;
-        QorDateTime previousStart;
+        std::optional<QorDateTime> previousStart;
         for (int i = 0; i <= lastDispEvtIdx; ++i) {
             const Event& record = dispEvtArray[i];
             const QorDateTime start(record.startDate, record.startTime, true);
@@ -1043,9 +1044,12 @@ TEST_F(IcalNamedZoneSeries, EveryMeetingLastsWhatItsFileSaysAndAYearShowsOnlyIts
                 EXPECT_TRUE(!record.hasTime || QorDateTime(periodStart, QorTime(0, 0), true) < end) << line;
                 continue;
             }
-            EXPECT_FALSE(start < previousStart) << line << " after " << compactMoment(previousStart);
-            if (record.hasTime)
+            // Timed records in order of their start, each day's untimed ones after them.
+            EXPECT_FALSE(previousStart && record.startDate < previousStart->getDate()) << line;
+            if (record.hasTime) {
+                EXPECT_FALSE(previousStart && start < *previousStart) << line << " after " << compactMoment(*previousStart);
                 previousStart = start;
+            }
             EXPECT_FALSE(record.hasTime && end < start) << line;
             shown.push_back(line);
         }

@@ -383,8 +383,12 @@ TEST_F(DrawnList, APrintedZoneSeriesGivesItsNoteAFootnoteAtItsFirstShownMeeting)
         "DTSTART;TZID=Australia/Sydney:20270131T093000\r\nDTEND;TZID=Australia/Sydney:20270131T100000\r\n"
         "RRULE:FREQ=MONTHLY;COUNT=12\r\nEND:VEVENT\r\n",
         2);
-    const RestoreOnExit<bool> placing{CfgVars::doPlaceMonthlySerEvtOnLastOfMon};
+    const RestoreOnExit<bool, bool, CDate, CDate> settings{CfgVars::doPlaceMonthlySerEvtOnLastOfMon,
+                                                           CfgVars::isRelIvalPrint, printPeriodStart, printPeriodEnd};
     CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
+    CfgVars::isRelIvalPrint = false;
+    printPeriodStart = CDate(1, 5, 2027);
+    printPeriodEnd = CDate(31, 5, 2027);
     list.clock.setLocal(2027, 4, 20, 9, 30);
     list.doc.paintToday = CDate(20, 4, 2027);
     listPeriodStart = CDate(1, 5, 2027);

@@ -305,7 +305,8 @@ TEST_F(ZoneSeriesRowsTest, TheTextsOfASeriesNameItsMeetingsOnTheDaysTheyShow)
         activeViewController->getNavigation().goToSeriesPartEvent(step.kind, false);
         EXPECT_EQ(activeViewController->getStatusModeText(), step.text + span);
     }
-    EXPECT_EQ(doubleClick(view, "Sydney-Herbst", CDate(30, 10, 2027)).lastMeeting, "So, 31.10.2027");
+    // The last meeting runs from 23:30 to 00:00 of the next day.
+    EXPECT_EQ(doubleClick(view, "Sydney-Herbst", CDate(30, 10, 2027)).lastMeeting, "So, 31.10. - Mo, 01.11.2027");
     EXPECT_TRUE(state.boxes.shown().empty());
     viewsReady = false;
 }
