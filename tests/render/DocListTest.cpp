@@ -105,6 +105,18 @@ protected:
         return shown;
     }
 
+    // The stored events listed from i_first to i_last, today being i_today at 09:30.
+    void listStored(const CDate& i_first, const CDate& i_last, const CDate& i_today)
+    {
+        list.clock.setLocal(i_today.getYear(), i_today.getMonth(), i_today.getDay(), 9, 30);
+        list.doc.paintToday = i_today;
+        listPeriodStart = i_first;
+        listPeriodEnd = i_last;
+        list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
+        list.doc.rebuildEventArrays(true, false);
+        draw();
+    }
+
     static constexpr int absent = -1000000;
 
     ListTestDoc list;
@@ -218,13 +230,7 @@ TEST_F(DrawnList, EveryDayListsTheMeetingsAZoneMovesBesideTheLocalOnes)
     const RestoreOnExit<bool> byTime{CfgVars::sortInByTime};
     CfgVars::sortInByTime = true;
     const SydneyBesideBerlin series;
-    list.clock.setLocal(2027, 3, 20, 9, 30);
-    list.doc.paintToday = CDate(20, 3, 2027);
-    listPeriodStart = CDate(26, 3, 2027);
-    listPeriodEnd = CDate(5, 4, 2027);
-    list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
-    list.doc.rebuildEventArrays(true, false);
-    draw();
+    listStored(CDate(26, 3, 2027), CDate(5, 4, 2027), CDate(20, 3, 2027));
     std::vector<std::string> expected;
     for (CDate day = listPeriodStart; day <= listPeriodEnd; day.addDays(1)) {
         for (const std::string& name : SydneyBesideBerlin::meetingsOf(day))
@@ -389,15 +395,9 @@ TEST_F(DrawnList, APrintedZoneSeriesGivesItsNoteAFootnoteAtItsFirstShownMeeting)
     CfgVars::isRelIvalPrint = false;
     printPeriodStart = CDate(1, 5, 2027);
     printPeriodEnd = CDate(31, 5, 2027);
-    list.clock.setLocal(2027, 4, 20, 9, 30);
-    list.doc.paintToday = CDate(20, 4, 2027);
-    listPeriodStart = CDate(1, 5, 2027);
-    listPeriodEnd = CDate(31, 5, 2027);
-    list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
-    list.doc.rebuildEventArrays(true, false);
     list.view.printing = true;
     numNoteFootnotes = 0;
-    draw();
+    listStored(CDate(1, 5, 2027), CDate(31, 5, 2027), CDate(20, 4, 2027));
     const auto numTextsWith = [this](const std::string& i_part) {
         return std::ranges::count_if(list.surface.texts,
                                      [&](const Text& i_text) { return i_text.text.find(i_part) != std::string::npos; });
