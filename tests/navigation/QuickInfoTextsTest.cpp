@@ -12,6 +12,7 @@
 #include "foundation/textstore/StringMgr.h"
 #include "settings/CfgVars.h"
 #include "store/StoreTestSupport.h"
+#include "views/ViewGlobals.h"
 
 #include <gtest/gtest.h>
 
