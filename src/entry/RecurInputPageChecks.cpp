@@ -8,6 +8,8 @@
 #include "entry/EntryGlobals.h"
 #include "event/Event.h"
 #include "event/EventUnitWords.h"
+#include "event/ShownOccurrences.h"
+#include "event/ZoneOccurrenceMoves.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/NumConv.h"
@@ -235,13 +237,16 @@ std::string RecurInputPage::getLastSubEventText()
     const Event& event = dialogEvent;
     if (!isIntervalSteppable(event))
         return {};
-    const CDate start = event.getLastSubEventDateUpToYear(9999, 0);
+    // The days the calendar shows the last occurrence on: a zone may move its start and end.
+    CDate start;
+    CDate end;
+    getLastShownOccurrenceSpan(event, start, end);
     if (!isValidCalendarDate(start))
         return {};
-    CDate end = start;
-    end.addDays(event.getDefDayCountStartToEnd());
     std::string text = start.getWeekdayShortStr() + ", ";
-    if (event.startDate == event.endDate && event.yearSpanMark == 0)
+    const bool isOneDay =
+        keepsZoneClock(event) ? start == end : event.startDate == event.endDate && event.yearSpanMark == 0;
+    if (isOneDay)
         return text + start.getDateStr(4);
     text += start.getDateStr(start.getYear() == end.getYear() ? 0 : 4);
     return text + " - " + end.getWeekdayShortStr() + ", " + end.getDateStr(4);

@@ -44,3 +44,21 @@ CDate ShownOccurrences::stepDayOf(const CDate& i_shownDate, const std::optional<
     }
     return firstShown.isNullDate() ? i_shownDate : firstShown;
 }
+
+void getLastShownOccurrenceSpan(const Event& i_event, CDate& o_first, CDate& o_last)
+{
+    o_first = i_event.getSeriesEndDate(0);
+    o_last = o_first;
+    if (o_first.isNullDate())
+        return;
+    const bool isOccurrence = i_event.serAppType == SER_APP_ELEM && i_event.serDef != nullptr;
+    const Event& series = isOccurrence ? *i_event.serDef : i_event;
+    if (series.evType != SERIAL_ETYPE || !keepsZoneClock(series)) {
+        o_last.addDays(i_event.getDefDayCountStartToEnd());
+        return;
+    }
+    ShownOccurrences shown(series);
+    const ZoneOccurrenceMoves::Times times = shown.ofStepDay(shown.stepper().getLastSubEventDate());
+    o_first = times.startDate;
+    o_last = times.endDate;
+}

@@ -31,3 +31,8 @@ private:
     bool isOnZoneDays = false;
     ZoneOccurrenceMoves moves;
 };
+
+// The first and the last day of the last occurrence of i_event's series as the calendar shows it,
+// by the display's rule (a zone may move its start and end to other days); null dates for a series
+// without end. i_event is a series, its occurrence or the entry dialog's copy of either.
+void getLastShownOccurrenceSpan(const Event& i_event, CDate& o_first, CDate& o_last);

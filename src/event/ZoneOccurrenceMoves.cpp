@@ -125,17 +125,34 @@ int ZoneOccurrenceMoves::minutesOf(const Event& i_def, const CDate& i_date)
     return atSeriesStart - atOccurrence;
 }
 
+int ZoneOccurrenceMoves::realDurationOf(const Event& i_def)
+{
+    const auto [duration, isNew] = realDurations.try_emplace(&i_def, 0);
+    if (isNew)
+        duration->second = getRealMinutesBetween(QorDateTime(i_def.startDate, i_def.startTime, true),
+                                                 QorDateTime(i_def.endDate, i_def.endTime, true));
+    return duration->second;
+}
+
 ZoneOccurrenceMoves::Times ZoneOccurrenceMoves::movedOccurrence(const Event& i_def, const CDate& i_start,
                                                                 const CDate& i_end)
 {
     Times times{i_start, i_def.startTime, i_end, i_def.endTime};
-    const int minutes = minutesOf(i_def, i_start);
-    if (minutes == 0)
+    if (!keepsZoneClock(i_def))
         return times;
+    const int minutes = minutesOf(i_def, i_start);
     moveByMinutes(times.startDate, times.startTime, minutes);
-    if (i_def.hasEnd)
+    if (!i_def.hasEnd) {
+        // Without an end the occurrence ends at its start, as many days later as its definition.
         moveByMinutes(times.endDate, times.endTime, minutes);
-    else
-        times.endDate.addDays(times.startDate.getAbsDayNum() - i_start.getAbsDayNum());
+        return times;
+    }
+    // As RFC 5545 has it, every occurrence lasts as long as the first one in real time, also
+    // where a switch of either clock falls into one of them.
+    QorDateTime end(times.startDate, times.startTime, true);
+    const int duration = realDurationOf(i_def);
+    addInRealTime(end, [duration](QorDateTime& io_moment) { io_moment.addMins(duration); });
+    times.endDate = end.getDate();
+    times.endTime = end.getTime();
     return times;
 }

@@ -27,8 +27,8 @@ public:
     };
 
     // The occurrence of i_def that the walk found from i_start to i_end (on its zone's days, see
-    // ZoneDayWalk), moved to the local clock. It keeps its duration: an end time moves with the
-    // start, and one without an end time still ends as many days after its start as before.
+    // ZoneDayWalk), moved to the local clock. It lasts as long as the definition in real time; one
+    // without an end time ends at its start, as many days after it as the definition.
     Times movedOccurrence(const Event& i_def, const CDate& i_start, const CDate& i_end);
 
     // The days from the local date of the series' start to the date of its zone's clock there: its
@@ -43,8 +43,13 @@ private:
     // system knows; nothing for another series.
     const std::optional<QorDateTime>& startReadingOf(const Event& i_def);
 
+    // The minutes from the definition's start to its end in real time.
+    int realDurationOf(const Event& i_def);
+
     // The reading of each series' start on its zone's clock, asked once per series.
     std::unordered_map<const Event*, std::optional<QorDateTime>> startReadings;
+    // The real duration of each series, asked once per series.
+    std::unordered_map<const Event*, int> realDurations;
 };
 
 // Whether the occurrences of the definition keep another zone's clock time.

@@ -3,6 +3,7 @@
 
 #include "event/Event.h"
 #include "event/SelEvtList.h"
+#include "event/ShownOccurrences.h"
 #include "event/ZoneOccurrenceMoves.h"
 #include "foundation/Cp1252.h"
 #include "foundation/LayoutSizes.h"
@@ -74,9 +75,13 @@ std::string seriesSpanText(const Event& i_def, const CDate& i_first)
         const std::string first = i_first.getYear() == end.getYear() ? i_first.getDateStr(0) : dateText(i_first);
         return "  (vom " + first + "-" + dateText(end) + ")";
     }
-    case WITH_END_NUM_TIMES:
+    case WITH_END_NUM_TIMES: {
+        CDate lastStart;
+        CDate lastEnd;
+        getLastShownOccurrenceSpan(i_def, lastStart, lastEnd);
         return "  (" + std::to_string(i_def.times) + " Teiltermine vom " + dateText(i_first) + "-" +
-               dateText(i_def.getLastSubEventDate()) + ")";
+               dateText(lastStart) + ")";
+    }
     default:
         return "  (Serie ohne Ende ab dem " + dateText(i_first) + ")";
     }
@@ -108,19 +113,24 @@ struct PartEventTarget {
 PartEventTarget findPartEventTarget(const Event& i_occurrence, const Event& i_def, int i_kind)
 {
     const int selected = i_occurrence.getSelSubEventNumber();
+    // A zone may show two occurrences of its series on one day: the selected one steps from its
+    // own start, as it is counted.
+    const Event& stepFrom = keepsZoneClock(i_def) ? i_occurrence : i_def;
     switch (i_kind) {
     case 0:
         return {i_def.serStartDate, 1};
     case 1:
-        return {i_def.getPrevSubEventOfSel(), selected - 1};
+        return {stepFrom.getPrevSubEventOfSel(), selected - 1};
     case 2:
-        return {i_def.getNextSubEventOfSel(), selected + 1};
+        return {stepFrom.getNextSubEventOfSel(), selected + 1};
     case 3: {
         const CDate last = i_def.getSeriesEndDate(0);
         if (last.isNullDate())
             return {last, 0};
         // The day the calendar shows the last meeting on: a zone may move it to another day.
-        const CDate shownLast = keepsZoneClock(i_def) ? i_def.getLastOccurrenceStart().getDate() : last;
+        CDate shownLast;
+        CDate shownLastEnd;
+        getLastShownOccurrenceSpan(i_def, shownLast, shownLastEnd);
         if (i_def.repType == WITH_END_NUM_TIMES)
             return {shownLast, i_def.times};
         // The stored last occurrence reaches only to the shown year's end; the count runs on to

@@ -9,6 +9,7 @@
 #include "datetime/TimeTexts.h"
 #include "event/Event.h"
 #include "event/DayOnExistingDays.h"
+#include "event/ShownOccurrences.h"
 #include "foundation/Cp1252.h"
 #include "foundation/ScreenMetrics.h"
 #include "foundation/TextEscape.h"
@@ -281,7 +282,9 @@ std::string QorQuickInfo::buildSeriesText(const Event& i_event)
     case WITHOUT_END: text += "endlos"; break;
     case WITH_END_NUM_TIMES:
     case WITH_END_UNTIL_DATE: {
-        const CDate last = i_event.getLastSubEventDateUpToYear(9999, 0);
+        CDate last;
+        CDate lastEnd;
+        getLastShownOccurrenceSpan(i_event, last, lastEnd);
         text += last.getWeekdayShortStr() + ", " + last.getDateStr(4);
         break;
     }

@@ -137,7 +137,8 @@ int mergeIntoDisplayBlock(const DisplaySet& i_set, const KeptRange& i_normal, co
         record.readOrder = 0;
         record.isWrittenToFile = false;
         record.isSelected = isSelected;
-        if (i_forView && record.defSpansSeveralDays())
+        // A meeting that its zone moved across midnight into the period spans days of its own.
+        if (i_forView && (record.defSpansSeveralDays() || record.startDate < i_start))
             record.clipStartToYear(i_start);
     }
     // The records after the last one are spare working copies, as in a new block.

@@ -5,6 +5,7 @@
 #include "event/PastAlarmActivation.h"
 #include "event/ReminderStateOnMove.h"
 #include "event/SelEvtList.h"
+#include "event/ZoneOccurrenceMoves.h"
 #include "foundation/Cp1252.h"
 #include "foundation/LayoutSizes.h"
 #include "foundation/MessageBoxes.h"
@@ -396,6 +397,25 @@ void DocBase::pasteEventsFromClipboard(SelEvtList& io_list, const CDate& i_targe
     measureEventChangeInterval();
 }
 
+namespace {
+
+// The date the calendar shows the occurrence before the display record on; null before the first.
+CDate previousShownOccurrence(const Event& i_record, const Event& i_def)
+{
+    if (!keepsZoneClock(i_def)) {
+        CDate dayBefore = i_record.startDate;
+        dayBefore.subDays(1);
+        return i_def.getPrevSubEventDate(dayBefore, PREV_ON_SAME_DAY_TOO);
+    }
+    // A zone moves the occurrences off the definition's days: the record steps back as the
+    // selected occurrence of its day and time does.
+    Event selected = i_record;
+    selected.selSubEventDate = i_record.startDate;
+    return selected.getPrevSubEventOfSel();
+}
+
+}  // namespace
+
 void DocBase::addNoteFootnote(std::string& io_text, int i_dispIdx, bool i_pass2)
 {
     const bool isPrinting = docViewController != nullptr && docViewController->isPrinting();
@@ -407,9 +427,7 @@ void DocBase::addNoteFootnote(std::string& io_text, int i_dispIdx, bool i_pass2)
     } else if (numNoteFootnotes < maxNoteFootnotes && i_dispIdx >= 0 && i_dispIdx <= lastDispEvtIdx) {
         Event& record = dispEvtArray[i_dispIdx];
         Event* def = record.serDef != nullptr ? record.serDef : &record;
-        CDate dayBefore = record.startDate;
-        dayBefore.subDays(1);
-        const CDate previous = def->getPrevSubEventDate(dayBefore, PREV_ON_SAME_DAY_TOO);
+        const CDate previous = previousShownOccurrence(record, *def);
         if (previous.isNullDate() || previous < displayPeriodStart) {
             // The first shown occurrence: a new footnote with the note. The measuring pass gets
             // the mark too, so the row is shared out on the text that is drawn, but only the

@@ -120,6 +120,37 @@ bool repeatsOccurrence(const FoundOccurrence& i_before, const FoundOccurrence& i
            before.note == next.note && before.location == next.location;
 }
 
+// Whether the occurrence shows in the period: it starts in it, or began before it and runs into
+// it. A meeting its zone moved to before the period runs into it only past its first moment: one
+// ending at 00:00 of the first day shows nothing there.
+bool showsInPeriod(const FoundOccurrence& i_found, const CDate& i_start, const CDate& i_end)
+{
+    const ZoneOccurrenceMoves::Times& times = i_found.times;
+    if (times.startDate > i_end || times.endDate < i_start)
+        return false;
+    if (times.startDate >= i_start || !keepsZoneClock(*i_found.def))
+        return true;
+    return times.endDate > i_start || times.endTime.getMinutes() > 0;
+}
+
+// From the display period's first day a series spanning days answers with that day for the
+// occurrence that still runs there. A zone series' occurrence is placed by the day it began on:
+// false when the walk over the days before the period has found it there already, else the hit
+// is moved to that day.
+bool takesRunningOnHit(SubEventHit& io_hit, const CDate& i_walkStart)
+{
+    const Event& walked = *io_hit.serDef;
+    if (io_hit.start != displayPeriodStart || !keepsZoneClock(walked) || walked.hasSubEventOn(io_hit.start))
+        return true;
+    const CDate began = walked.getSubEventStartBefore(io_hit.start);
+    if (began.isNullDate() || began >= i_walkStart)
+        return false;
+    io_hit.start = began;
+    io_hit.end = began;
+    io_hit.end.addDays(walked.getSpanDays());
+    return true;
+}
+
 void writeOccurrence(const FoundOccurrence& i_found, Event& o_slot)
 {
     const Event& def = *i_found.def;
@@ -292,14 +323,16 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
     SubEventHit hit;
     bool moreEqual = false;
     while (walk.next(hit, moreEqual)) {
+        SubEventHit began = hit;
+        const bool isOccurrence = takesRunningOnHit(began, walkStart);
         hit.serDef = defs.definitionOf(hit.serDef);
         if (hit.start.getYear() != lastYear)
             ++yearChanges;
         lastYear = hit.start.getYear();
 
-        if (!hit.start.isNullDate() && hit.start <= effEnd && hit.end >= walkStart) {
-            const FoundOccurrence occurrence{moves.movedOccurrence(*hit.serDef, hit.start, hit.end), hit.serDef};
-            if (occurrence.times.startDate <= i_end && occurrence.times.endDate >= i_start) {
+        if (isOccurrence && !began.start.isNullDate() && began.start <= effEnd && began.end >= walkStart) {
+            const FoundOccurrence occurrence{moves.movedOccurrence(*hit.serDef, began.start, began.end), hit.serDef};
+            if (showsInPeriod(occurrence, i_start, i_end)) {
                 const int slot = static_cast<int>(found.size());
                 if (slot + minFreeOccurrences + displayRoom() > capacity)
                     capacity = slot + minFreeOccurrences + displayRoom() + eventArrayGrowStep;

@@ -785,7 +785,7 @@ TEST_F(IcalExportSeries, SeriesOfZonesWhoseRulesChangedReadBackToTheSameMeetings
 
 // Occurrences of series in zones the file only named, written one by one from the shown view
 // across the switches of Europe, Sydney, New York and Cairo: read through the file's own blocks,
-// each is where the calendar shows it.
+// each is where the calendar shows it, and ends where its file says (at its start without an end).
 TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
 {
     const std::string body =
@@ -802,6 +802,8 @@ TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
         store(event);
     const Lines shown = shownStarts(CDate(1, 3, 2027), CDate(31, 5, 2027));
     ASSERT_EQ(shown.size(), 55U);
+    const Lines spans = sorted(
+        runTestScript("ical_occurrences.py", {(dir / "named.ics").string(), "20270301", "20270531", "pytz", "ends"}));
     // The view's records, marked as a user marks them for the export.
     for (int i = 0; i <= lastDispEvtIdx; ++i)
         dispEvtArray[i].isSelected = true;
@@ -813,6 +815,9 @@ TEST_F(IcalExportSeries, OccurrencesWrittenSinglyReadWhereTheCalendarShowsThem)
         ASSERT_TRUE(exporter.writeEvents(file.string(), ALL_SHOWN_EXPTRG, ICAL_EXPTYPE, 1, false, false));
         EXPECT_EQ(sorted(runTestScript("ical_occurrences.py", {file.string(), "20270301", "20270531", "blocks"})),
                   shown);
+        EXPECT_EQ(sorted(runTestScript("ical_occurrences.py",
+                                       {file.string(), "20270301", "20270531", "blocks", "ends"})),
+                  spans);
         EXPECT_EQ(std::ranges::count(icalLogicalLines(readFileBytes(file)), std::string("TZID:Australia/Sydney")), 1);
     }
 }

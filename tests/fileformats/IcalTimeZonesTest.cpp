@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1085,6 +1086,89 @@ TEST_F(IcalNamedZoneSeries, SeriesStartedAroundEveryChangeOfTheirZoneKeepTheirCl
                           << ", zoneinfo " << testing::PrintToString(wanted);
     }
     EXPECT_EQ(numWrongSeries, 0) << "of " << rows.size();
+// Meetings of series kept on their zone's clock, without an end, of no length or lasting across a
+// switch of either clock, beside an all-day event and a Berlin series over a year's turn: the
+// display of each year they touch holds every meeting that starts in it once, in order, each
+// ending as long after its start in real time as its file says (dateutil and zoneinfo), none
+// before it. A meeting that began in the year before shows only as the rest it runs into the
+// year, from its first day.
+TEST_F(IcalNamedZoneSeries, EveryMeetingLastsWhatItsFileSaysAndAYearShowsOnlyItsOwnMeetings)
+{
+    const struct {
+        const char* subject;
+        const char* start;
+        const char* length;  // DTEND or DURATION, empty for none
+        const char* rule;
+    } series[] = {
+        // No end: from 29.03. one hour earlier in Berlin, from 04.04. one hour later.
+        {"Sydney-ohne-Ende", "TZID=Australia/Sydney:20270301T093000", "", "FREQ=DAILY;COUNT=60"},
+        // No length: Los Angeles switches on 12.03.2023, two weeks before Berlin.
+        {"LA-ohne-Dauer", "TZID=America/Los_Angeles:20221107T014500", "DURATION:PT0M", "FREQ=WEEKLY;COUNT=30"},
+        {"Johannesburg-ohne-Dauer", "TZID=Africa/Johannesburg:20350205T013000", "DURATION:PT0M",
+         "FREQ=WEEKLY;COUNT=20"},
+        // The first meeting spans the switch of both zones: 150 minutes, 3.5 hours on the clock.
+        {"Azoren-Monat", "TZID=Atlantic/Azores:20270327T234500", "DURATION:PT150M", "FREQ=MONTHLY;COUNT=6"},
+        {"Urlaub", "VALUE=DATE:20261230", "DTEND;VALUE=DATE:20270103", ""},
+        {"Sydney-Runde", "TZID=Australia/Sydney:20260601T093000", "DTEND;TZID=Australia/Sydney:20260601T103000",
+         "FREQ=DAILY;COUNT=400"},
+        {"Berlin-Mittag", "TZID=Europe/Berlin:20261201T120000", "DTEND;TZID=Europe/Berlin:20261201T130000",
+         "FREQ=DAILY;COUNT=60"},
+        // The meeting of 31.12.2035 runs from 21:30 to 00:00 in Berlin, nothing of it into 2036.
+        {"LA-Spaet", "TZID=America/Los_Angeles:20351203T123000", "DURATION:PT2H30M", "FREQ=WEEKLY;COUNT=8"},
+    };
+    std::string body;
+    for (const auto& each : series)
+        body += std::string("BEGIN:VEVENT\r\nUID:") + each.subject + "\r\nSUMMARY:" + each.subject +
+                "\r\nDTSTART;" + each.start + "\r\n" + (*each.length != '\0' ? each.length + std::string("\r\n") : "") +
+                (*each.rule != '\0' ? "RRULE:" + std::string(each.rule) + "\r\n" : "") + "END:VEVENT\r\n";
+    const std::filesystem::path file = dir / "lengths.ics";
+    const std::optional<EventRecords> events = writeAndReadIcalFile(icalCalendar(body), file);
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), std::size(series));
+    for (const Event& event : *events)
+        store(event);
+    CfgVars::sortInByTime = true;
+
+    int numChecked = 0;
+    for (const int year : {2022, 2023, 2026, 2027, 2035, 2036}) {
+        SCOPED_TRACE(year);
+        const std::string first = std::to_string(year) + "0101";
+        std::vector<std::string> expected =
+            runTestScript("ical_occurrences.py", {file.string(), first, std::to_string(year) + "1231", "pytz", "ends"});
+        std::sort(expected.begin(), expected.end());
+
+        const CDate periodStart(1, 1, year);
+        showPeriod(periodStart, CDate(31, 12, year));
+        std::vector<std::string> shown;
+        std::optional<QorDateTime> previousStart;
+        for (int i = 0; i <= lastDispEvtIdx; ++i) {
+            const Event& record = dispEvtArray[i];
+            const QorDateTime start(record.startDate, record.startTime, true);
+            const QorDateTime end(record.endDate, record.endTime, true);
+            std::string line = record.text + " " + compactMoment(start);
+            if (record.hasTime)
+                line += "-" + compactMoment(end);
+            EXPECT_EQ(record.startDate.getYear(), year) << line;
+            if (record.yearSpanMark >= 2) {
+                // The rest of a meeting of the year before runs into this year.
+                EXPECT_EQ(record.startDate, periodStart) << line;
+                EXPECT_TRUE(!record.hasTime || QorDateTime(periodStart, QorTime(0, 0), true) < end) << line;
+                continue;
+            }
+            // Timed records in order of their start, each day's untimed ones after them.
+            EXPECT_FALSE(previousStart && record.startDate < previousStart->getDate()) << line;
+            if (record.hasTime) {
+                EXPECT_FALSE(previousStart && start < *previousStart) << line << " after " << compactMoment(*previousStart);
+                previousStart = start;
+            }
+            EXPECT_FALSE(record.hasTime && end < start) << line;
+            shown.push_back(line);
+        }
+        std::sort(shown.begin(), shown.end());
+        numChecked += static_cast<int>(shown.size());
+        EXPECT_EQ(shown, expected);
+    }
+    EXPECT_GT(numChecked, 500);
 }
 
 }  // namespace

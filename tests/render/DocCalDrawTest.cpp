@@ -31,6 +31,7 @@
 #include "store/StoredEventEdits.h"
 
 #include <algorithm>
+#include <set>
 #include <cctype>
 #include <array>
 #include <cmath>
@@ -404,6 +405,33 @@ protected:
         return copy;
     }
 
+    // The stored events drawn in the calendar of 2027, today being i_today at 09:30.
+    void drawStored2027(const CDate& i_today)
+    {
+        cal.clock.setLocal(i_today.getYear(), i_today.getMonth(), i_today.getDay(), 9, 30);
+        cal.doc.paintToday = i_today;
+        showYear(2027);
+        cal.doc.setDisplayPeriod(displayPeriodStart, displayPeriodEnd);
+        cal.doc.rebuildEventArrays(true, false);
+        cal.doc.layout(2027, &cal.surface);
+        draw();
+    }
+
+    // Which of the names the texts of the row hold, left to right.
+    std::vector<std::string> namesInRow(const CDate& i_date, const std::vector<std::string>& i_names) const
+    {
+        std::vector<Text> row = textsOfRow(i_date);
+        std::ranges::sort(row, {}, &Text::x);
+        std::vector<std::string> names;
+        for (const Text& text : row) {
+            for (const std::string& name : i_names) {
+                if (text.text.find(name) != std::string::npos)
+                    names.push_back(name);
+            }
+        }
+        return names;
+    }
+
     // The texts right of the sun-time column.
     std::vector<Text> textsOfRow(const CDate& i_date) const
     {
@@ -718,25 +746,30 @@ TEST_F(DrawnEvents, EveryDayDrawsTheMeetingsAZoneMovesBesideTheLocalOnes)
     const RestoreOnExit<bool> byTime{CfgVars::sortInByTime};
     CfgVars::sortInByTime = true;
     const SydneyBesideBerlin series;
-    cal.clock.setLocal(2027, 3, 20, 9, 30);
-    cal.doc.paintToday = CDate(20, 3, 2027);
-    showYear(2027);
-    cal.doc.setDisplayPeriod(displayPeriodStart, displayPeriodEnd);
-    cal.doc.rebuildEventArrays(true, false);
-    cal.doc.layout(2027, &cal.surface);
-    draw();
+    drawStored2027(CDate(20, 3, 2027));
     for (CDate day(1, 3, 2027); day <= CDate(30, 6, 2027); day.addDays(1)) {
         SCOPED_TRACE(day.getDateStr(4));
-        std::vector<Text> row = textsOfRow(day);
-        std::ranges::sort(row, {}, &Text::x);
-        std::vector<std::string> names;
-        for (const Text& text : row) {
-            for (const std::string name : {"Sydney-Runde", "Berlin-Nacht"}) {
-                if (text.text.find(name) != std::string::npos)
-                    names.push_back(name);
-            }
-        }
-        EXPECT_EQ(names, SydneyBesideBerlin::meetingsOf(day));
+        EXPECT_EQ(namesInRow(day, {"Sydney-Runde", "Berlin-Nacht"}), SydneyBesideBerlin::meetingsOf(day));
+    }
+}
+
+// New Year's Day beside a holiday and a series whose zone moves its meeting of Sydney's 1 January
+// to 31 December 23:30 in Berlin: the row of 1 January 2027 draws the holiday's bar with its name,
+// the rest of that meeting and the Berlin meeting, and every later day its two meetings.
+TEST_F(DrawnEvents, NewYearsDayDrawsItsMeetingsBesideAZoneSeriesBegunTheYearBefore)
+{
+    StoreStateGuard calendar;
+    const RestoreOnExit<bool> byTime{CfgVars::sortInByTime};
+    CfgVars::sortInByTime = true;
+    const NewYearBesideSydney series;
+    drawStored2027(CDate(20, 3, 2027));
+    for (CDate day(1, 1, 2027); day <= CDate(29, 1, 2027); day.addDays(1)) {
+        SCOPED_TRACE(day.getDateStr(4));
+        const std::vector<std::string> names = namesInRow(day, {"Urlaub", "Sydney-Runde", "Berlin-Mittag"});
+        const std::set<std::string> drawn(names.begin(), names.end());
+        EXPECT_TRUE(drawn.contains("Sydney-Runde"));
+        EXPECT_TRUE(drawn.contains("Berlin-Mittag"));
+        EXPECT_EQ(drawn.contains("Urlaub"), day == CDate(1, 1, 2027));
     }
 }
 

@@ -120,6 +120,18 @@ protected:
         draw();
     }
 
+    // The stored events listed from i_first to i_last, today being i_today at 09:30.
+    void listStored(const CDate& i_first, const CDate& i_last, const CDate& i_today)
+    {
+        list.clock.setLocal(i_today.getYear(), i_today.getMonth(), i_today.getDay(), 9, 30);
+        list.doc.paintToday = i_today;
+        listPeriodStart = i_first;
+        listPeriodEnd = i_last;
+        list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
+        list.doc.rebuildEventArrays(true, false);
+        draw();
+    }
+
     static constexpr int absent = -1000000;
 
     ListTestDoc list;
@@ -250,13 +262,7 @@ TEST_F(DrawnList, EveryDayListsTheMeetingsAZoneMovesBesideTheLocalOnes)
     const RestoreOnExit<bool> byTime{CfgVars::sortInByTime};
     CfgVars::sortInByTime = true;
     const SydneyBesideBerlin series;
-    list.clock.setLocal(2027, 3, 20, 9, 30);
-    list.doc.paintToday = CDate(20, 3, 2027);
-    listPeriodStart = CDate(26, 3, 2027);
-    listPeriodEnd = CDate(5, 4, 2027);
-    list.doc.setDisplayPeriod(listPeriodStart, listPeriodEnd);
-    list.doc.rebuildEventArrays(true, false);
-    draw();
+    listStored(CDate(26, 3, 2027), CDate(5, 4, 2027), CDate(20, 3, 2027));
     std::vector<std::string> expected;
     for (CDate day = listPeriodStart; day <= listPeriodEnd; day.addDays(1)) {
         for (const std::string& name : SydneyBesideBerlin::meetingsOf(day))
@@ -399,6 +405,41 @@ TEST_F(DrawnList, PrintedRowsOfASeriesShareOneFootnote)
     EXPECT_EQ(lines, (std::vector<std::string>{"Chor N1)", "Arzt N2)", "Chor N1)"}));
     EXPECT_EQ(noteFootnoteTexts[0], "Noten mitbringen");
     EXPECT_EQ(noteFootnoteTexts[1], "Karte");
+}
+
+// Printed, each series kept on Sydney's clock gives its note a footnote at the first meeting the
+// list shows, also where its zone moves the meetings off the days its stored definition names: a
+// Monday weekly whose definition stands on Sunday 22:30 shows on Mondays from April, a monthly on
+// the 31st stands on the 30th until then and on the 31st after.
+TEST_F(DrawnList, APrintedZoneSeriesGivesItsNoteAFootnoteAtItsFirstShownMeeting)
+{
+    const ImportedInBerlin series(
+        "BEGIN:VEVENT\r\nUID:montag\r\nSUMMARY:Sydney-Montag\r\nDESCRIPTION:Agenda lesen\r\n"
+        "DTSTART;TZID=Australia/Sydney:20270104T083000\r\nDTEND;TZID=Australia/Sydney:20270104T090000\r\n"
+        "RRULE:FREQ=WEEKLY;COUNT=40\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:monatsende\r\nSUMMARY:Sydney-Monatsende\r\nDESCRIPTION:Bericht senden\r\n"
+        "DTSTART;TZID=Australia/Sydney:20270131T093000\r\nDTEND;TZID=Australia/Sydney:20270131T100000\r\n"
+        "RRULE:FREQ=MONTHLY;COUNT=12\r\nEND:VEVENT\r\n",
+        2);
+    const RestoreOnExit<bool, bool, CDate, CDate> settings{CfgVars::doPlaceMonthlySerEvtOnLastOfMon,
+                                                           CfgVars::isRelIvalPrint, printPeriodStart, printPeriodEnd};
+    CfgVars::doPlaceMonthlySerEvtOnLastOfMon = false;
+    CfgVars::isRelIvalPrint = false;
+    printPeriodStart = CDate(1, 5, 2027);
+    printPeriodEnd = CDate(31, 5, 2027);
+    list.view.printing = true;
+    numNoteFootnotes = 0;
+    listStored(CDate(1, 5, 2027), CDate(31, 5, 2027), CDate(20, 4, 2027));
+    const auto numTextsWith = [this](const std::string& i_part) {
+        return std::ranges::count_if(list.surface.texts,
+                                     [&](const Text& i_text) { return i_text.text.find(i_part) != std::string::npos; });
+    };
+    EXPECT_EQ(numTextsWith("Sydney-Montag N1)"), 5);
+    EXPECT_EQ(numTextsWith("Sydney-Monatsende N2)"), 1);
+    EXPECT_EQ(numTextsWith("N0)"), 0);
+    ASSERT_EQ(numNoteFootnotes, 2);
+    EXPECT_EQ(noteFootnoteTexts[0], "Agenda lesen");
+    EXPECT_EQ(noteFootnoteTexts[1], "Bericht senden");
 }
 
 // A printed page: the rows of the print interval in date order, a note as a numbered footnote.

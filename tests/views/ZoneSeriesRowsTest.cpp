@@ -11,6 +11,7 @@
 #include "datetime/SummerTimeRule.h"
 #include "event/ReminderAlarm.h"
 #include "event/EventTestSupport.h"
+#include "navigation/QorQuickInfo.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,11 @@ const std::string seriesFile = icalCalendar(
     // Daily at 09:30 in Sydney: 23:30 on the day before in Berlin until 27.03., 00:30 from 29.03.
     "BEGIN:VEVENT\r\nUID:syd-3\r\nDTSTART;TZID=Australia/Sydney:20270320T093000\r\n"
     "DTEND;TZID=Australia/Sydney:20270320T100000\r\nRRULE:FREQ=DAILY;COUNT=20\r\nSUMMARY:Sydney-Taeglich\r\n"
+    "END:VEVENT\r\n"
+    // Three days at 09:30 in Sydney: 30.10. and 31.10. at 00:30 in Berlin's summer, the last on
+    // 31.10. at 23:30 after Berlin's summer time has ended.
+    "BEGIN:VEVENT\r\nUID:syd-4\r\nDTSTART;TZID=Australia/Sydney:20271030T093000\r\n"
+    "DTEND;TZID=Australia/Sydney:20271030T100000\r\nRRULE:FREQ=DAILY;COUNT=3\r\nSUMMARY:Sydney-Herbst\r\n"
     "END:VEVENT\r\n");
 
 class ZoneSeriesRowsTest : public ImportedRowsFixture {
@@ -161,6 +167,48 @@ TEST_F(ZoneSeriesRowsTest, AMeetingItsZoneMovesToTheNextDayOpensOnThatDay)
     EXPECT_EQ(opened.dateLine, "Teiltermin: Mo, 29.03.2027\nVor 1 Woche + 2 Tagen");
     EXPECT_EQ(opened.recurHeaderB, " Ausgew. Teiltermin:  Mo, 29.03.2027 00:30-01:00");
     EXPECT_EQ(opened.detailsHeaderB, opened.recurHeaderB);
+    // The last meeting, Sydney's 08.04. 09:30-10:00, shows on one day.
+    EXPECT_EQ(opened.lastMeeting, "Do, 08.04.2027");
+    EXPECT_TRUE(state.boxes.shown().empty());
+    viewsReady = false;
+}
+
+// A series whose zone shows two meetings on 31.10.2027: each text names its last meeting on the
+// day it shows, and the step back from the second meeting of that day goes to the first, counted
+// as it is shown.
+TEST_F(ZoneSeriesRowsTest, TheTextsOfASeriesNameItsMeetingsOnTheDaysTheyShow)
+{
+    const RestoreOnExit<bool> hints{CfgVars::doShowGoToPartEvtWarnDlgs};
+    CfgVars::doShowGoToPartEvtWarnDlgs = false;
+    FwView view;
+    view.resize(1600, 1000);
+    view.onInitialUpdate();
+    viewsReady = true;
+    const CDate day(31, 10, 2027);
+    const Event* second = rowOf("Sydney-Herbst", day, "23:30");
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(rowOf("Sydney-Herbst", day, "00:30"), nullptr);
+    EXPECT_NE(QorQuickInfo::buildSeriesText(*second).find("  Ende: So, 31.10.2027  "), std::string::npos)
+        << QorQuickInfo::buildSeriesText(*second);
+
+    const std::string span = "  (3 Teiltermine vom 30.10.2027-31.10.2027)";
+    const struct {
+        int kind;
+        const char* text;
+    } steps[] = {
+        {1, "Teiltermin Nr. 2 von 3 der Terminserie am 31.10.2027"},
+        {3, "Teiltermin Nr. 3 von 3 der Terminserie am 31.10.2027"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.kind);
+        const std::optional<QPoint> at = rowPoint(view, "Sydney-Herbst", day, "23:30");
+        ASSERT_TRUE(at.has_value());
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, *at);
+        activeViewController->getNavigation().goToSeriesPartEvent(step.kind, false);
+        EXPECT_EQ(activeViewController->getStatusModeText(), step.text + span);
+    }
+    // The last meeting runs from 23:30 to 00:00 of the next day.
+    EXPECT_EQ(doubleClickRow(view, "Sydney-Herbst", CDate(30, 10, 2027)).lastMeeting, "So, 31.10. - Mo, 01.11.2027");
     EXPECT_TRUE(state.boxes.shown().empty());
     viewsReady = false;
 }

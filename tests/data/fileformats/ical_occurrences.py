@@ -1,11 +1,13 @@
 """Prints the occurrences of every VEVENT of an iCalendar file as python3-icalendar reads it and
 dateutil's rrule expands its RRULE, one line per occurrence: SUMMARY, a blank and the start as
 YYYYMMDDTHHMM in the process's local zone (the TZ variable); a floating or all-day start as it
-stands. Arguments: the file, the first and the last day (YYYYMMDD) of the occurrences, and
+stands. Arguments: the file, the first and the last day (YYYYMMDD) of the occurrences,
 optionally "blocks": every TZID is then read by the file's own VTIMEZONE block (icalendar's
 to_tz), also where the name is one that pytz knows, which icalendar would otherwise take; or
 "zoneinfo": every TZID that names a zone of the system is read by Python's zoneinfo, which follows
-the zone's rule past 2037, where pytz keeps the offset of its last listed change."""
+the zone's rule past 2037, where pytz keeps the offset of its last listed change ("pytz" keeps the
+default); and optionally "ends": a timed start is then followed by "-" and its end, as long after
+it in real time as DTEND after DTSTART or the DURATION (RFC 5545), without an end at the start."""
 
 import datetime
 import os
@@ -77,7 +79,21 @@ def occurrences(event, begin, end, blocks, zones):
     return [localize(zone, moment) if zone else moment for moment in walls]
 
 
-def main(path, first, last, zones="pytz"):
+def duration_of(event):
+    """The real time from an occurrence's start to its end: DTEND less DTSTART by way of UTC (Python
+    subtracts the wall-clock times of two moments of one zone), or the DURATION; none without."""
+    start = event.get("DTSTART").dt
+    if event.get("DTEND") is not None:
+        end = event.get("DTEND").dt
+        if isinstance(start, datetime.datetime) and start.tzinfo is not None:
+            return end.astimezone(datetime.timezone.utc) - start.astimezone(datetime.timezone.utc)
+        return end - start
+    if event.get("DURATION") is not None:
+        return event.get("DURATION").dt
+    return datetime.timedelta(0)
+
+
+def main(path, first, last, zones="pytz", ends=""):
     local_zone = ZoneInfo(os.environ["TZ"])
     with open(path, "rb") as source:
         calendar = icalendar.Calendar.from_ical(source.read())
@@ -92,10 +108,15 @@ def main(path, first, last, zones="pytz"):
             # a time the clock skips.
             utc = moment.astimezone(datetime.timezone.utc) if moment.tzinfo else None
             shown = utc.astimezone(local_zone).replace(tzinfo=None) if utc else moment
-            if begin <= shown < end:
-                print(str(event.get("SUMMARY")) + " " + shown.strftime("%Y%m%dT%H%M"))
+            if not begin <= shown < end:
+                continue
+            line = str(event.get("SUMMARY")) + " " + shown.strftime("%Y%m%dT%H%M")
+            if ends == "ends" and utc:
+                shown_end = (utc + duration_of(event)).astimezone(local_zone).replace(tzinfo=None)
+                line += "-" + shown_end.strftime("%Y%m%dT%H%M")
+            print(line)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(*sys.argv[1:5]))
+    sys.exit(main(*sys.argv[1:6]))
