@@ -9,6 +9,7 @@
 #include "settings/CfgVars.h"
 #include "settings/SettingsDates.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>

@@ -5,6 +5,7 @@
 #include "dialogs/MsgBoxSizing.h"
 #include "foundation/ScreenMetrics.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
