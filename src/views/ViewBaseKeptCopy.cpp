@@ -10,6 +10,7 @@
 #include "settings/ReadOnlyDataMode.h"
 #include "store/CalendarBackups.h"
 #include "store/CalendarFilePaths.h"
+#include "store/DocBase.h"
 #include "store/EventStoreState.h"
 #include "store/ImportDecisionLog.h"
 #include "store/KeptCopyRecord.h"
@@ -17,6 +18,7 @@
 #include "views/BackupRestoreRoad.h"
 #include "views/OpenChosenDataFile.h"
 #include "views/ViewBase.h"
+#include "views/ViewGlobals.h"
 
 namespace {
 
