@@ -30,6 +30,7 @@
 #include "settings/SettingsDates.h"
 #include "settings/SettingsStoreState.h"
 #include "store/CalendarBackups.h"
+#include "store/CalendarFilePaths.h"
 #include "store/EventStoreState.h"
 #include "store/FileCountWarning.h"
 #include "system/AutoStartEntry.h"
