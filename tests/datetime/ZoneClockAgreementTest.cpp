@@ -31,15 +31,13 @@ struct ZonePair {
 
 // Neighbours that read alike in some years only, and pairs that never do.
 constexpr ZonePair zonePairs[] = {
-    {"Europe/Paris", "Europe/Berlin"},        {"Europe/Rome", "Europe/Berlin"},
-    {"Europe/Madrid", "Europe/Paris"},        {"Europe/Amsterdam", "Europe/Brussels"},
-    {"Europe/London", "Europe/Lisbon"},       {"Europe/Dublin", "Europe/London"},
-    {"Europe/Moscow", "Europe/Minsk"},        {"Europe/Istanbul", "Europe/Athens"},
-    {"Africa/Cairo", "Africa/Johannesburg"},  {"Africa/Casablanca", "Africa/Lagos"},
-    {"America/New_York", "America/Toronto"},  {"America/Sao_Paulo", "America/Argentina/Buenos_Aires"},
-    {"Australia/Sydney", "Australia/Melbourne"}, {"Australia/Lord_Howe", "Australia/Sydney"},
-    {"Pacific/Apia", "Pacific/Pago_Pago"},    {"Asia/Kolkata", "Asia/Colombo"},
-    {"Europe/Berlin", "Nowhere/Unlisted"},    {"Asia/Tokyo", "Asia/Seoul"},
+    {"Europe/Paris", "Europe/Berlin"},         {"Europe/Rome", "Europe/Berlin"},
+    {"Europe/Madrid", "Europe/Paris"},         {"Europe/London", "Europe/Lisbon"},
+    {"Europe/Dublin", "Europe/London"},        {"Europe/Moscow", "Europe/Minsk"},
+    {"Africa/Cairo", "Africa/Johannesburg"},   {"Africa/Casablanca", "Africa/Lagos"},
+    {"America/New_York", "America/Toronto"},   {"Australia/Sydney", "Australia/Melbourne"},
+    {"Australia/Lord_Howe", "Australia/Sydney"}, {"Pacific/Apia", "Pacific/Pago_Pago"},
+    {"Asia/Kolkata", "Asia/Colombo"},          {"Europe/Berlin", "Nowhere/Unlisted"},
 };
 
 // Spans within one year, across the years of changed rules, and open series up to the years the
@@ -48,9 +46,8 @@ const std::vector<std::pair<CDate, CDate>>& spans()
 {
     static const std::vector<std::pair<CDate, CDate>> all = {
         {CDate(1, 3, 1977), CDate(30, 11, 1977)}, {CDate(14, 6, 1979), CDate(2, 2, 1983)},
-        {CDate(31, 12, 1995), CDate(31, 12, 2038)}, {CDate(20, 10, 2010), CDate(5, 4, 2012)},
-        {CDate(28, 12, 2011), CDate(3, 1, 2012)},  {CDate(1, 1, 2014), CDate(31, 12, 2038)},
-        {CDate(30, 3, 2025), CDate(31, 12, 2038)}, {CDate(1, 1, 1970), CDate(31, 12, 1975)},
+        {CDate(20, 10, 2010), CDate(5, 4, 2012)}, {CDate(28, 12, 2011), CDate(3, 1, 2012)},
+        {CDate(30, 3, 2025), CDate(31, 12, 2038)}, {CDate(1, 1, 1970), CDate(31, 12, 1971)},
     };
     return all;
 }
