@@ -19,5 +19,5 @@ struct IcalSpec {
 std::string generateIcalCalendar(const IcalSpec& i_spec);
 
 // A travel or team calendar: weekly series without end, each in the next of i_zones in turn, named
-// by TZID without a VTIMEZONE, so that the system's zone data reads them; starts from 2020 to 2029.
+// by TZID without a VTIMEZONE, so that the system's zone data reads them; starts from 1995 to 2029.
 std::string generateWeeklySeriesCalendar(int i_numSeries, const std::vector<std::string>& i_zones);
