@@ -6,8 +6,13 @@
 
 #include <libical/ical.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -113,6 +118,47 @@ static void BM_ReadIcalEventsNamedZones(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(numEvents));
 }
 BENCHMARK(BM_ReadIcalEventsNamedZones)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// 10,000 weekly series without end in one zone or in 20 European zones one after the other: the
+// read, with its zone decisions, costs the same per event however many zones the file names. Each
+// read runs in a child process, as the first import of a run: nothing found by an earlier read
+// helps it. readPeakMiB is the memory the read adds at its peak.
+static void BM_ReadWeeklySeriesInZones(benchmark::State& state)
+{
+    static const std::vector<std::string> europeanZones = {
+        "Europe/Paris",  "Europe/Rome",     "Europe/Madrid",  "Europe/Amsterdam", "Europe/Brussels",
+        "Europe/Vienna", "Europe/Zurich",   "Europe/Prague",  "Europe/Warsaw",    "Europe/Budapest",
+        "Europe/Oslo",   "Europe/Stockholm", "Europe/Copenhagen", "Europe/Luxembourg", "Europe/Monaco",
+        "Europe/Malta",  "Europe/Belgrade", "Europe/Zagreb",  "Europe/Ljubljana", "Europe/Bratislava"};
+    constexpr int numSeries = 10000;
+    const int numZones = static_cast<int>(state.range(0));
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("zandrel-bench-weekly-" + std::to_string(numZones) + "-zones.ics");
+    std::ofstream(path, std::ios::binary) << generateWeeklySeriesCalendar(
+        numSeries, std::vector<std::string>(europeanZones.begin(), europeanZones.begin() + numZones));
+    // A computer in Berlin, whose clock each of these zones keeps: every month must be compared.
+    const std::string formerZone = std::getenv("TZ") != nullptr ? std::getenv("TZ") : "";
+    ::setenv("TZ", "Europe/Berlin", 1);
+    ::tzset();
+    refreshLocalTimeZone(true);
+    double readPeakMiB = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        readPeakMiB = childPeakGrowthMiB([&path] { readIcalEvents(path); });
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (readIcalEvents(path) != static_cast<std::size_t>(numSeries))
+        state.SkipWithError("not every series was read");
+    state.counters["readPeakMiB"] = readPeakMiB;
+    reportPeakMemory(state);
+    if (formerZone.empty())
+        ::unsetenv("TZ");
+    else
+        ::setenv("TZ", formerZone.c_str(), 1);
+    ::tzset();
+    refreshLocalTimeZone(true);
+}
+BENCHMARK(BM_ReadWeeklySeriesInZones)->Arg(1)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same read of the largest real-world calendar at hand, a small file as users import them.
 static void BM_ReadIcalSampleFile(benchmark::State& state)

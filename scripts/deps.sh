@@ -16,6 +16,7 @@ ZANDREL_PACKAGES=(
   openssh-server
   desktop-file-utils xdg-utils libfile-mimeinfo-perl shared-mime-info
   libx11-dev
+  xvfb
 )
 
 zandrel_as_root() {

@@ -114,19 +114,39 @@ int FwApp::ExitInstance()
 void FwApp::endRun()
 {
     if (!hasExitProcedureRun()) {
-        if (mainFrame != nullptr && mainFrame->getFwView() != nullptr)
-            mainFrame->getFwView()->stopTimers();
-        finishPreparedSavesAfterStop(true);
-        if (viewsReady) {
-            if (isEventDataModified && currentDoc != nullptr)
-                currentDoc->saveEventFile();
-            if (areSettingsUnwritten() && thePersistent != nullptr)
-                thePersistent->saveSettings();
-        }
+        finishBackgroundSaves();
+        saveUnsavedChanges();
     }
     viewsReady = false;
     mainFrame.reset();
     deleteLockFile();
+}
+
+void FwApp::endRunWithoutDisplay()
+{
+    // An exit cut short while it waited for its last save: that save ends whole.
+    finishBackgroundSaves();
+    if (!hasExitProcedureRun())
+        saveUnsavedChanges();
+    viewsReady = false;
+    deleteLockFile();
+}
+
+void FwApp::finishBackgroundSaves()
+{
+    if (mainFrame != nullptr && mainFrame->getFwView() != nullptr)
+        mainFrame->getFwView()->stopTimers();
+    finishPreparedSavesAfterStop(true);
+}
+
+void FwApp::saveUnsavedChanges()
+{
+    if (!viewsReady)
+        return;
+    if (isEventDataModified && currentDoc != nullptr)
+        currentDoc->saveEventFile();
+    if (areSettingsUnwritten() && thePersistent != nullptr)
+        thePersistent->saveSettings();
 }
 
 int FwApp::restoreWindowPlacement(int i_showCommand)

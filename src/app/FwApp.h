@@ -27,6 +27,9 @@ public:
     // Writes what the run changed (calendar and settings), closes the main window and gives up the
     // calendar file's lock; returns the code the run ends with.
     int ExitInstance();
+    // The display is gone: writes what the run changed or what its exit was writing when the
+    // display's end cut it short, and gives up the lock, without touching a window.
+    void endRunWithoutDisplay();
     // Puts the main window at the stored rectangle and shows it with i_showCommand, and keeps
     // both in the settings; then the hint that the program is meant to run maximised, unless it
     // is. Returns the hint's answer, or 0 without a main window.
@@ -45,6 +48,11 @@ private:
     bool showMainWindowAtStart();
 
     void endRun();
+    // Stops the background thread after the save it may be writing, then writes what was prepared.
+    void finishBackgroundSaves();
+    // Writes the calendar and the settings where they changed since their last save; only once
+    // the start got so far that the calendar is complete.
+    void saveUnsavedChanges();
 
     std::unique_ptr<CMainFrame> mainFrame;
 };

@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandLine.h"
 #include "app/DesktopSession.h"
+#include "app/ExitWithoutDisplay.h"
 #include "app/FwApp.h"
 #include "app/MainFrameLook.h"
 #include "app/ProgramEnd.h"
@@ -43,6 +44,8 @@ int runApplication(QApplication& io_application, const std::vector<std::filesyst
         else
             frame->endOnSignal();
     });
+    // The display's end, which Qt meets with exit(), ends the run without the display.
+    const ExitWithoutDisplayGuard displayEnd([&theApp] { theApp.endRunWithoutDisplay(); });
     const bool isStarted = theApp.InitInstance(i_args, getCurrentDir());
     isStarting = false;
     if (!isStarted || requestedProgramEnd)

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::array<int, 2> endSignals{SIGTERM, SIGINT};
+constexpr std::array<int, 3> endSignals{SIGTERM, SIGINT, SIGHUP};
 
 // The pipe's ends; the write end is what the handler may touch.
 std::array<int, 2> signalPipe{-1, -1};

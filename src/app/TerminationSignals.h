@@ -7,7 +7,8 @@
 
 class QSocketNotifier;
 
-// Turns SIGTERM and SIGINT (the session's logout, a shutdown, Ctrl+C in a terminal) into a call on
+// Turns SIGTERM, SIGINT and SIGHUP (the session's logout, a shutdown, Ctrl+C in a terminal, the
+// terminal closed) into a call on
 // the GUI thread, so that the program ends in order: saved, the lock file deleted. The handler only
 // writes a byte to a pipe; the GUI thread reads it. One instance at a time; the former handling
 // comes back when it ends.

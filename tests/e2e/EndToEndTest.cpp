@@ -76,6 +76,54 @@ struct ProgramRun {
     std::map<std::string, std::string> values;
 };
 
+// An X server of its own for a run, without a screen, that the test can end as a logout ends the
+// user's display.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        server.setStandardErrorFile(QProcess::nullDevice());
+        // The server writes its display number once it takes connections.
+        server.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        if (server.waitForStarted() && server.waitForReadyRead(30000))
+            name = ":" + QString::fromLatin1(server.readLine().trimmed());
+    }
+    ~VirtualDisplay()
+    {
+        end();
+        server.waitForFinished();
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Ends the server as a logout does, without waiting for it.
+    void end()
+    {
+        if (server.state() != QProcess::NotRunning)
+            ::kill(static_cast<pid_t>(server.processId()), SIGTERM);
+    }
+
+    // ":<number>"; empty when the server did not start.
+    QString name;
+
+private:
+    QProcess server;
+};
+
+// Calendar entries numbered from i_firstUid on, one a month through 2027.
+std::vector<std::string> numberedEntries(int i_count, unsigned i_firstUid)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < i_count; ++i) {
+        const std::string uid =
+            QString::number(i_firstUid + static_cast<unsigned>(i), 16).toUpper().rightJustified(32, '0').toStdString();
+        entries.push_back("{\"DTSTART\":\"2027" + std::string(i % 12 < 9 ? "0" : "") + std::to_string(i % 12 + 1) +
+                          "10T0000\",\"CREATED\":\"20251201T100000Z\",\"UID\":\"" + uid + "\",\"TEXT\":\"Eintrag " +
+                          std::to_string(i) + "\"}");
+    }
+    return entries;
+}
+
 // A folder tree that stands for the user: home, the XDG folders and the runtime folder.
 class UserTree {
 public:
@@ -122,7 +170,9 @@ protected:
                     env.remove(variable);
             env.insert("HOME", QString::fromStdString(ownHome.string()));
         }
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_QPA_PLATFORM", display.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
         env.insert("LANG", GetParam());
         env.insert("LC_ALL", GetParam());
         env.insert("ZANDREL_E2E_RUN", QString::fromStdString(i_run.name));
@@ -215,6 +265,8 @@ protected:
     UserTree user;
     // Empty: the tree's home and XDG folders; else this home alone, the XDG folders below it.
     fs::path ownHome;
+    // Empty: the runs are offscreen; else the X display they show their windows on.
+    QString display;
     const fs::path calendarFolder = user.path("data") / "zandrel";
     const fs::path calendarPath = calendarFolder / "Zandrel.qzv";
 };
@@ -362,13 +414,7 @@ TEST_P(EndToEndTest, ASearchShowsItsMatchInTheStatusLine)
 TEST_P(EndToEndTest, ASignalDuringABackgroundSaveLeavesAWholeFileAndNoLock)
 {
     ASSERT_NO_FATAL_FAILURE(startAsAfterTheFirstStart());
-    std::vector<std::string> many;
-    for (int i = 0; i < 3000; ++i) {
-        const std::string uid = QString::number(0xE2E10000 + i, 16).toUpper().rightJustified(32, '0').toStdString();
-        many.push_back("{\"DTSTART\":\"2027" + std::string(i % 12 < 9 ? "0" : "") + std::to_string(i % 12 + 1) +
-                       "10T0000\",\"CREATED\":\"20251201T100000Z\",\"UID\":\"" + uid +
-                       "\",\"TEXT\":\"Eintrag " + std::to_string(i) + "\"}");
-    }
+    const std::vector<std::string> many = numberedEntries(3000, 0xE2E10000);
     writeCalendarWith(many);
     const fs::path ready = user.path("state") / "ready";
     const std::unique_ptr<QProcess> program =
@@ -381,6 +427,41 @@ TEST_P(EndToEndTest, ASignalDuringABackgroundSaveLeavesAWholeFileAndNoLock)
     EXPECT_EQ(saved.size(), many.size() + 3);
     EXPECT_NE(findByText(saved, "Nach dem Signal"), nullptr);
     expectNoLock();
+}
+
+// (h) A logout with a large calendar open: the display ends and a signal to end comes at the same
+// moment, in either order, for each signal a session sends. The program ends with a clean code,
+// the calendar file whole, and no lock left behind.
+TEST_P(EndToEndTest, ALogoutEndingTheDisplayWithASignalLeavesAWholeFileAndNoLock)
+{
+    ASSERT_NO_FATAL_FAILURE(startAsAfterTheFirstStart());
+    const std::vector<std::string> many = numberedEntries(20000, 0xE2E20000);
+    writeCalendarWith(many);
+    const fs::path ready = user.path("state") / "ready";
+    constexpr int endSignals[] = {SIGTERM, SIGHUP, SIGINT};
+    for (int round = 0; round < 6; ++round) {
+        const int signal = endSignals[round % 3];
+        const bool isDisplayFirst = round % 2 == 0;
+        SCOPED_TRACE("signal " + std::to_string(signal) + (isDisplayFirst ? ", display ended first" : ", signal first"));
+        VirtualDisplay server;
+        ASSERT_FALSE(server.name.isEmpty()) << "Xvfb did not start";
+        display = server.name;
+        fs::remove(ready);
+        const std::unique_ptr<QProcess> program = start({"running", {}, {}, {{"READY", ready.string()}}});
+        ASSERT_TRUE(waitForReady(ready, *program));
+        const auto signalProgram = [&program, signal] { ::kill(static_cast<pid_t>(program->processId()), signal); };
+        if (isDisplayFirst) {
+            server.end();
+            signalProgram();
+        } else {
+            signalProgram();
+            server.end();
+        }
+        const int exitCode = finish(*program);
+        EXPECT_TRUE(exitCode == 0 || exitCode == 1) << "exit code " << exitCode;
+        EXPECT_EQ(readCalendar(calendarPath).size(), many.size() + 3);
+        expectNoLock();
+    }
 }
 
 // (g) A user whose home folder's name has characters Windows-1252 lacks: the first start makes
