@@ -11,7 +11,6 @@
 #include "fileformats/ImportNotices.h"
 #include "fileformats/JsonFile.h"
 #include "foundation/Cp1252.h"
-#include "foundation/textstore/StringMgr.h"
 #include "foundation/MessageBoxes.h"
 #include "foundation/WriteSteps.h"
 #include "event/UidStr.h"

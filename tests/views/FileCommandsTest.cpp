@@ -20,7 +20,6 @@
 #include "foundation/MessageBoxes.h"
 #include "foundation/SettingsChangeFlags.h"
 #include "navigation/FindCommands.h"
-#include "foundation/textstore/StringMgr.h"
 #include "navigation/StatusBarPanes.h"
 #include "navigation/StatusLine.h"
 #include "qtplatform/UiText.h"
