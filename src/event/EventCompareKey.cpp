@@ -58,7 +58,10 @@ void buildEventCompareKey(std::string& o_key, const Event& i_event, bool i_withS
     if (i_event.evType == SERIAL_ETYPE) {
         appendNumber(o_key, i_event.interval);
         appendNumber(o_key, i_event.ivalUnit);
-        appendNumber(o_key, i_event.times);
+        // The count counts only for a series that ends after it: an imported series without an end
+        // brings a count of 1, the entry dialog keeps 0 there.
+        if (i_event.repType == WITH_END_NUM_TIMES)
+            appendNumber(o_key, i_event.times);
         appendNumber(o_key, i_event.repType);
     }
     appendPart(o_key, i_event.untilDate.getDateStr(4));

@@ -4,6 +4,7 @@
 #include "entry/DetailsPage.h"
 #include "entry/EntryCtrlIds.h"
 #include "entry/EventInputPage.h"
+#include "event/EventCompareKey.h"
 #include "foundation/Cp1252.h"
 #include "foundation/MessageBoxes.h"
 
@@ -60,6 +61,38 @@ TEST_F(EventInputSheetTest, CancelWithoutAChangeLeavesWithoutAQuestion)
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_TRUE(entryCancelled);
     EXPECT_EQ(EventInputSheet::getChangeKind(), 0);
+}
+
+// An imported series without COUNT carries a count of 1 where the dialog keeps 0: unedited, it
+// is unchanged for Cancel as for the modification stamp of OK.
+TEST_F(EventInputSheetTest, AnImportedSeriesWithoutACountEndIsUnchangedUnedited)
+{
+    for (const REP_TYPE end : {WITHOUT_END, WITH_END_UNTIL_DATE}) {
+        Event stored = makeAppointment(CDate(22, 1, 2024), "Sport");
+        stored.evType = SERIAL_ETYPE;
+        stored.serAppType = SER_APP_DEF;
+        stored.ivalUnit = DATE_UNIT_WEEK;
+        stored.repType = end;
+        stored.times = 1;
+        if (end == WITH_END_UNTIL_DATE)
+            stored.untilDate = CDate(26, 2, 2024);
+        std::string storedKey;
+        buildEventCompareKey(storedKey, stored, true);
+        for (const int button : {ui::IDCANCEL_DLGRESULT, ui::IDOK_DLGRESULT}) {
+            ScriptedMsgBoxPresenter caseBoxes;
+            const int code = runSheet(&stored, nullDate, [button](EventInputSheet& io_sheet) {
+                io_sheet.setActivePage(EventInputSheet::recurPageIndex);
+                io_sheet.setActivePage(EventInputSheet::detailsPageIndex);
+                io_sheet.setActivePage(EventInputSheet::mainPageIndex);
+                click(io_sheet, button);
+            });
+            EXPECT_EQ(code, button) << end;
+            EXPECT_TRUE(caseBoxes.shown().empty()) << end << " " << button;
+            std::string keptKey;
+            buildEventCompareKey(keptKey, dialogEvent, true);
+            EXPECT_EQ(keptKey, storedKey) << end << " " << button;
+        }
+    }
 }
 
 // As on the options sheet: 10 x 3 pixels more on each side, twice that with the larger fonts.

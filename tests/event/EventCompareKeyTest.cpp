@@ -107,4 +107,15 @@ TEST(EventCompareKey, RunTimeMembersAndStyleLeaveItAlone)
     other.interval = 9;
     other.startTime = QorTime(23, 0);
     EXPECT_EQ(keyOf(other), keyOf(single));
+
+    // The count of a series that does not end after a count (an imported series without COUNT
+    // brings 1, the entry dialog keeps 0).
+    for (const REP_TYPE end : {WITHOUT_END, WITH_END_UNTIL_DATE}) {
+        Event imported = makeRecord();
+        imported.repType = end;
+        imported.times = 1;
+        Event fromDialog = imported;
+        fromDialog.times = 0;
+        EXPECT_EQ(keyOf(fromDialog), keyOf(imported)) << end;
+    }
 }

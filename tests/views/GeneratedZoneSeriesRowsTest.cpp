@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,7 +113,14 @@ TEST_P(GeneratedZoneSeriesRowsTest, AMeetingOpensWithTheTimesTheCalendarShows)
     view.resize(1600, 1000);
     view.onInitialUpdate();
     viewsReady = true;
+    const std::size_t boxesBefore = state.boxes.shown().size();
     const OpenedOccurrence opened = doubleClickRow(view, "s1", dateOf(chosen->start));
+    // Cancelling the dialog unedited asks nothing.
+    const std::vector<platform::MsgBoxDesc>& boxes = state.boxes.shown();
+    for (std::size_t i = boxesBefore; i < boxes.size(); ++i)
+        if (boxes[i].text.find("verwerfen") != std::string::npos)
+            ADD_FAILURE() << file.name << ", " << file.describe("s1") << ", meeting Nr. " << chosen->number << " of "
+                          << chosen->start << ", cancelling the unedited entry dialog asks\n  " << boxes[i].text;
     expectText("series' start", " Start der Serie:  " + spanText(*first), opened.recurHeaderA);
     expectText("selected meeting", " Ausgew. Teiltermin:  " + spanText(*chosen), opened.recurHeaderB);
     expectText("details' selected meeting", " Ausgew. Teiltermin:  " + spanText(*chosen), opened.detailsHeaderB);
