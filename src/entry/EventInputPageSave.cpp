@@ -97,6 +97,9 @@ bool EventInputPage::saveStart(int i_suffixKind, std::string& io_errors)
         return false;
     io_errors += start.errorText;
     Event& event = dialogEvent;
+    // The time a file named in the hour its zone skips belongs to the start it came with.
+    if (start.time != event.startTime || start.date != event.startDate)
+        event.clearTzWallTime();
     event.startTime = start.time;
     if (!event.selSubEventDate.isNullDate())
         event.selSubEventDate.addDays(event.startDate.getDayDiffToDate(start.date));

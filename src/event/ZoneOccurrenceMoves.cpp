@@ -64,9 +64,13 @@ const std::optional<QorDateTime>& ZoneOccurrenceMoves::startReadingOf(const Even
 {
     const auto [startReading, isNew] = startReadings.try_emplace(&i_def);
     // A zone defined by its own rules in the file keeps its occurrences on the local days.
-    if (isNew && keepsZoneClock(i_def) && i_def.tzData.empty())
-        startReading->second =
-            storedZoneReadingAt(i_def.tzid, QorDateTime(i_def.serStartDate, i_def.startTime, true));
+    if (!isNew || !keepsZoneClock(i_def) || !i_def.tzData.empty())
+        return startReading->second;
+    startReading->second = storedZoneReadingAt(i_def.tzid, QorDateTime(i_def.serStartDate, i_def.startTime, true));
+    // A series started in the hour its zone skips keeps the time the file named on its later days;
+    // its first meeting stays where the stored start puts it, after the gap.
+    if (const std::optional<QorTime> wallTime = i_def.getTzWallTime(); wallTime && startReading->second)
+        startReading->second->time = *wallTime;
     return startReading->second;
 }
 
