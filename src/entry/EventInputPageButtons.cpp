@@ -61,6 +61,7 @@ void EventInputPage::onDeleteTzNote()
     const std::string zone = event.getImportedTimeZoneText();
     event.clearTzid();
     event.clearTzData();
+    event.clearTzWallTime();
     if (dateEntryMode == 0) {
         if (!zone.empty() && noticeText == zone)
             clearNotice();

@@ -97,6 +97,9 @@ bool EventInputPage::saveStart(int i_suffixKind, std::string& io_errors)
         return false;
     io_errors += start.errorText;
     Event& event = dialogEvent;
+    // The time a file named in the hour its zone skips belongs to the start it came with.
+    if (start.time != event.startTime || start.date != event.startDate)
+        event.clearTzWallTime();
     event.startTime = start.time;
     // An unmoved start leaves the selected occurrence as it is: a step of no days would turn a day
     // its month lacks (29 February of a common year) into the next month's first.

@@ -6,6 +6,8 @@
 #include "store/DocBase.h"
 #include "store/EventStoreState.h"
 
+#include <charconv>
+
 Event emptyEvent;
 Event dialogEvent;
 
@@ -108,6 +110,7 @@ void Event::copyDataFrom(const Event& i_source)
     extUid = i_source.extUid;
     tzid = i_source.tzid;
     tzData = i_source.tzData;
+    tzWallTime = i_source.tzWallTime;
     layoutSlot = -1;
 
     // A working copy of an occurrence keeps the way to its definition; any other copy is a
@@ -127,6 +130,7 @@ void Event::copyTextsFrom(const Event& i_source)
     location = i_source.location;
     tzid = i_source.tzid;
     tzData = i_source.tzData;
+    tzWallTime = i_source.tzWallTime;
 }
 
 void Event::assignFrom(const Event& i_source)
@@ -227,6 +231,17 @@ void Event::setLocation(const std::string& i_location)
         location = i_location;
 }
 
+std::optional<QorTime> Event::getTzWallTime() const
+{
+    int hour = 0;
+    int minute = 0;
+    const char* text = tzWallTime.data();
+    if (tzWallTime.size() != 4 || std::from_chars(text, text + 2, hour).ptr != text + 2 ||
+        std::from_chars(text + 2, text + 4, minute).ptr != text + 4 || hour > 23 || minute > 59)
+        return std::nullopt;
+    return QorTime(hour, minute);
+}
+
 void Event::clearTexts()
 {
     text.clear();
@@ -234,6 +249,7 @@ void Event::clearTexts()
     location.clear();
     tzid.clear();
     tzData.clear();
+    tzWallTime.clear();
 }
 
 void resetDialogEvent()

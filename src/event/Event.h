@@ -58,7 +58,7 @@ public:
     // isSelected; layoutSlot becomes -1; serDef by this record's isElemCopy: 0 this record, 1 the
     // source's serDef, any other value unchanged.
     void copyDataFrom(const Event& i_source);
-    // text, note, location, tzid and tzData.
+    // text, note, location, tzid, tzData and tzWallTime.
     void copyTextsFrom(const Event& i_source);
     void assignFrom(const Event& i_source);
     void clearElemCopyMark() { isElemCopy = 0; }
@@ -105,7 +105,7 @@ public:
     void setText(const std::string& i_text);
     void setNote(const std::string& i_note);
     void setLocation(const std::string& i_location);
-    // Empties text, note, location, tzid and tzData.
+    // Empties text, note, location, tzid, tzData and tzWallTime.
     void clearTexts();
     std::string getLocation() const { return location; }
     std::string getNote() const { return note; }
@@ -116,6 +116,12 @@ public:
     void clearTzData() { tzData.clear(); }
     void setTzid(const std::string& i_tzid) { tzid = i_tzid; }
     void setTzData(const std::string& i_tzData) { tzData = i_tzData; }
+    // A start whose time the zone's clock skips (the hour of its spring switch) reads as the time
+    // after the gap; its series keeps the wall-clock time the file named ("HHMM") on later days.
+    void setTzWallTime(const std::string& i_wallTime) { tzWallTime = i_wallTime; }
+    void clearTzWallTime() { tzWallTime.clear(); }
+    // The wall-clock time of setTzWallTime; none when it is unset or unreadable.
+    std::optional<QorTime> getTzWallTime() const;
 
     // --- series recurrence (EventRecurrence.cpp) --------------------------------------------------
 
@@ -425,6 +431,8 @@ public:
     std::string note;
     std::string tzid;
     std::string tzData;
+    // Empty but for a series started in a skipped hour of its zone's clock (setTzWallTime).
+    std::string tzWallTime;
     CDate lastSubEventStart{nullDate};
     CDate lastSubEventEnd{nullDate};
 

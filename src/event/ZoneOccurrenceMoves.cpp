@@ -93,8 +93,13 @@ const std::optional<QorDateTime>& ZoneOccurrenceMoves::startReadingOf(const Even
     const auto [startReading, isNew] = startReadings.try_emplace(&i_def);
     // A zone that the file defined by its rules steps on its days as one the system knows: RFC 5545
     // repeats a series on the days of its zone, whichever way the file defines it.
-    if (isNew && keepsZoneClock(i_def))
-        startReading->second = zoneReadingAt(i_def, QorDateTime(i_def.serStartDate, i_def.startTime, true));
+    if (!isNew || !keepsZoneClock(i_def))
+        return startReading->second;
+    startReading->second = zoneReadingAt(i_def, QorDateTime(i_def.serStartDate, i_def.startTime, true));
+    // A series started in the hour its zone skips keeps the time the file named on its later days;
+    // its first meeting stays where the stored start puts it, after the gap.
+    if (const std::optional<QorTime> wallTime = i_def.getTzWallTime(); wallTime && startReading->second)
+        startReading->second->time = *wallTime;
     return startReading->second;
 }
 

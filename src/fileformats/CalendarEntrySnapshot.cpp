@@ -28,7 +28,7 @@ constexpr auto entryValueMembers = std::make_tuple(
     &Event::doShowAlarm, &Event::alarmAgain, &Event::isHidden);
 
 constexpr std::array entryTextMembers{&Event::uid,  &Event::extUid, &Event::text,  &Event::location,
-                                      &Event::note, &Event::tzid,   &Event::tzData};
+                                      &Event::note, &Event::tzid,   &Event::tzData, &Event::tzWallTime};
 
 template <typename>
 struct MemberType;

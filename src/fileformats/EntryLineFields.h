@@ -13,7 +13,7 @@
 enum class EntryKey : std::uint8_t {
     start, end, created, lastModified, uid, extUid, mainType, hasTime, allDay, alarm, leadTime, leadTimeUnit,
     lastAlarm, nextAlarm, alarmShowState, alarmAgain, style, hidden, text, location, note, interval, intervalUnit,
-    times, repetitionType, until, zoneId, zoneData, oldMainType, oldIntervalUnit
+    times, repetitionType, until, zoneId, zoneData, zoneWallTime, oldMainType, oldIntervalUnit
 };
 inline constexpr std::size_t numEntryKeys = static_cast<std::size_t>(EntryKey::oldIntervalUnit) + 1;
 
@@ -24,6 +24,7 @@ inline constexpr std::array<std::string_view, numEntryKeys> entryKeyTexts{
     "HASTIME\":", "ALLDAY\":", "ALARM\":",   "ALPRESPAN\":", "PSUNIT\":", "LASTAL\":",   "NEXTAL\":",
     "SALS\":",    "NALS\":",   "STYLE\":",   "HIDDEN\":",   "TEXT\":",    ",\"LOC\":",   "NOTE\":",
     ",\"IVAL\":", "IVUNIT\":", "TIMES\":",   "REPTYPE\":",  "UNTIL\":",   "TZID\":",     "TZDAT\":",
+    "TZWALL\":",
     "MAINTYPE\":", "IVALUNIT\":"};
 
 // The values of one entry line, each as parseJsonFieldValue finds it for the key's text. A line in

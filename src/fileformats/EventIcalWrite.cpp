@@ -272,6 +272,10 @@ bool convertToSystemZone(const Event& i_event, bool i_asSeries, LocalSpan& io_sp
     years.lastYear = std::max(years.lastYear, lastYear);
     io_span.start = *start;
     io_span.end = *end;
+    // A series started in the hour its zone skips is written at the time its file named: other
+    // programs put the first meeting after the gap and keep that time on the later days.
+    if (const std::optional<QorTime> wallTime = i_event.getTzWallTime(); wallTime && i_asSeries)
+        io_span.start.time = *wallTime;
     o_zoneName = tzid;
     return true;
 }

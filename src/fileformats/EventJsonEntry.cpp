@@ -536,6 +536,7 @@ void readZone(const EntryReader& i_reader, Event& io_event)
 {
     takeLimitedText(io_event.tzid, i_reader.value(EntryKey::zoneId), maxZoneTextLen);
     takeLimitedText(io_event.tzData, i_reader.value(EntryKey::zoneData), maxZoneTextLen);
+    takeLimitedText(io_event.tzWallTime, i_reader.value(EntryKey::zoneWallTime), maxZoneTextLen);
 }
 
 }  // namespace

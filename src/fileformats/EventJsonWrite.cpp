@@ -308,6 +308,8 @@ void appendZone(std::string& io_out, const Event& i_event)
 {
     appendFurtherText(io_out, "TZID", i_event.tzid);
     appendFurtherText(io_out, "TZDAT", i_event.tzData);
+    // Written only for a series started in a skipped hour: other files stay as they were.
+    appendFurtherText(io_out, "TZWALL", i_event.tzWallTime);
 }
 
 }  // namespace

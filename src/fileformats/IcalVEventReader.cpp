@@ -132,6 +132,24 @@ void fileZoneError(const Event& i_event, const IcalEventTime& i_start, const Ica
     });
 }
 
+// A start in the hour its zone's spring switch skips stands after the gap (RFC 5545 3.3.5), the
+// time the stored moment reads as; the series keeps the time the file names on its later days.
+// Kept only where the gap leaves the date alone, so that the time alone tells the wall clock;
+// taken from the digits as written: zoneTime, read as a local time, leaves the local clock's gap.
+void takeSkippedWallTime(const IcalEventTime& i_start, Event& io_event)
+{
+    if (io_event.tzid.empty() || !io_event.tzData.empty())
+        return;
+    const std::string_view written = splitIcalDateTimeText(i_start.value).value.substr(0, 13);
+    const std::optional<QorDateTime> reading =
+        storedZoneReadingAt(io_event.tzid, QorDateTime(io_event.startDate, io_event.startTime, true));
+    if (!reading || written.size() != 13 || written[8] != 'T')
+        return;
+    const std::string readingText = reading->getIcalDateTimeNoSecStr();
+    if (written.substr(0, 8) == std::string_view(readingText).substr(0, 8) && written != readingText)
+        io_event.setTzWallTime(std::string(written.substr(9)));
+}
+
 // The start's zone: the zone's key as tzid when it is not the local clock all through the event's
 // span, and the rule text of the file's definition of the zone unless that definition reads as the
 // system's zone of the name all through the span. The system's data follow the zone's rules year by
@@ -157,6 +175,7 @@ void takeStartZone(const IcalEventTime& i_start, const IcalZoneSpan& i_span, Eve
         io_event.setTzData(zone.ruleText);
     if (!i_start.isZoneUnresolved && differs)
         io_event.setTzid(tzid);
+    takeSkippedWallTime(i_start, io_event);
 }
 
 // The start's clock reading i_days later, read as the start was: on the clock of its zone, in UTC

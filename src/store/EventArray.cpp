@@ -41,7 +41,7 @@ void moveEventRecord(Event& io_source, Event& o_target)
 {
     copyEventValues(io_source, o_target);
     for (std::string Event::*text : {&Event::uid, &Event::extUid, &Event::text, &Event::location, &Event::note,
-                                     &Event::tzid, &Event::tzData})
+                                     &Event::tzid, &Event::tzData, &Event::tzWallTime})
         handOverText(io_source.*text, o_target.*text);
     o_target.readOrder = io_source.readOrder;
     o_target.isElemCopy = io_source.isElemCopy;

@@ -709,6 +709,26 @@ TEST_F(IcalExportSeries, SeriesOfZonesTheFileOnlyNamedReadAsTheImportedFileSays)
         EXPECT_EQ(std::ranges::count(lines, std::string(start)), count) << start;
 }
 
+// Series started in the hour their zone's spring switch skips go out at the time their file named:
+// read through the export's own blocks, the first meeting stands after the gap and every later one
+// at that time, as in the imported file, and the program's import of the export keeps them so.
+TEST_F(IcalExportSeries, SeriesStartedInTheHourTheirZoneSkipsGoOutAtTheTimeTheirFileNamed)
+{
+    const char* const starts[] = {"America/New_York:20250309T021500", "America/Los_Angeles:20330313T020000",
+                                  "America/Havana:20310309T003000", "Atlantic/Azores:20350325T004500"};
+    std::string body;
+    int uid = 0;
+    for (const char* start : starts) {
+        const std::string number = std::to_string(++uid);
+        body += icalEvent("UID:" + number + "\r\nSUMMARY:Serie-" + number +
+                          "\r\nDTSTART;TZID=" + start + "\r\nDURATION:PT1H\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\n");
+    }
+    const Lines lines =
+        checkExportsAgainstImportedFile(icalCalendar(body), CDate(1, 1, 2025), CDate(31, 12, 2036), 200, "zoneinfo");
+    for (const char* start : starts)
+        EXPECT_EQ(std::ranges::count(lines, std::string("DTSTART;TZID=") + start), 1) << start;
+}
+
 // Zones whose rules were others in earlier years (Cairo without summer time up to 2022, New York
 // before 2007) or whose switch the yearly rule cannot always name (Cairo's after the last
 // Thursday of October, Santiago's after the first Saturday of September), and single events of

@@ -3,6 +3,7 @@
 #include "common/ScopedTimeZone.h"
 #include "datetime/SummerTimeRule.h"
 #include "datetime/ZoneConversions.h"
+#include "fileformats/EventJsonEntry.h"
 #include "fileformats/IcalContent.h"
 #include "fileformats/IcalTimeZones.h"
 #include "foundation/MessageBoxes.h"
@@ -1018,14 +1019,79 @@ TEST_F(IcalNamedZoneSeries, MeetingsTheirZoneMovesToAnotherDayShowOnceEachInDate
     }
 }
 
+// Weekly series started in the hour their zone's spring switch skips, a year long: the first
+// meeting stands after the gap, as RFC 5545 reads the time, every later one at the time the file
+// names, each where dateutil and zoneinfo put it. So they stay after the calendar file's entry of
+// each is written and read again; a reader that does not know the entry's wall-time key reads
+// the rest of it as before.
+TEST_F(IcalNamedZoneSeries, SeriesStartedInTheHourTheirZoneSkipsKeepTheTimeTheFileNames)
+{
+    const struct {
+        const char* zone;
+        const char* start;
+        const char* wallTime;
+        int year;
+    } rows[] = {{"America/New_York", "20250309T021500", "0215", 2025},
+                {"America/Los_Angeles", "20330313T020000", "0200", 2033},
+                {"America/Havana", "20310309T003000", "0030", 2031},
+                {"Atlantic/Azores", "20350325T004500", "0045", 2035}};
+    std::string body;
+    for (const auto& row : rows)
+        body += std::string("BEGIN:VEVENT\r\nUID:") + row.zone + "\r\nSUMMARY:" + row.zone + "\r\nDTSTART;TZID=" +
+                row.zone + ":" + row.start + "\r\nDURATION:PT1H\r\nRRULE:FREQ=WEEKLY;COUNT=52\r\nEND:VEVENT\r\n";
+    const std::filesystem::path file = dir / "skipped-hours.ics";
+    const std::optional<EventRecords> events = writeAndReadIcalFile(icalCalendar(body), file);
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), std::size(rows));
+    for (const Event& event : *events) {
+        const auto row = std::ranges::find(rows, event.text, [](const auto& i_row) { return std::string(i_row.zone); });
+        ASSERT_NE(row, std::end(rows)) << event.text;
+        EXPECT_EQ(event.tzWallTime, row->wallTime) << event.text;
+        std::string entry;
+        event.appendJsonEntry(entry, 2, JsonEntryOptions());
+        Event saved;
+        saved.readFromJsonLine(entry, false);
+        EXPECT_EQ(saved.tzWallTime, row->wallTime) << entry;
+        const std::string pair = std::string(",\"TZWALL\":\"") + row->wallTime + "\"";
+        ASSERT_NE(entry.find(pair), std::string::npos) << entry;
+        std::string unknownKey = entry;
+        unknownKey.replace(unknownKey.find(pair), 9, ",\"ZZWALL\"");
+        Event readByOlder;
+        readByOlder.readFromJsonLine(unknownKey, false);
+        std::string readAgain;
+        readByOlder.appendJsonEntry(readAgain, 2, JsonEntryOptions());
+        std::string withoutWallTime = entry;
+        withoutWallTime.erase(withoutWallTime.find(pair), pair.size());
+        EXPECT_EQ(readAgain, withoutWallTime);
+        store(saved);
+    }
+    const auto day = [](const CDate& i_date) {
+        return compactMoment(QorDateTime(i_date, QorTime(0, 0), false)).substr(0, 8);
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.zone);
+        const CDate first(1, 1, row.year);
+        const CDate last(31, 12, row.year + 1);
+        std::vector<std::string> expected;
+        for (const std::string& line :
+             runTestScript("ical_occurrences.py", {file.string(), day(first), day(last), "zoneinfo"})) {
+            if (line.starts_with(std::string(row.zone) + " "))
+                expected.push_back(line.substr(line.size() - 13));
+        }
+        ASSERT_EQ(expected.size(), 52U);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shownStarts(first, last)[row.zone], expected);
+    }
+}
+
 // Daily series, three times each, started around every change of offset from 2005 to 2040 of zones
 // with summer time of every kind (half an hour, two hours, in winter, by Ramadan, rules changed
 // over the years), each from a file that names its zone without a VTIMEZONE: half way through the
 // hour after a spring switch, through a repeated hour, and through a skipped hour. The zone note
 // names the clock reading zoneinfo gives the series' start, and every meeting stands where
-// zoneinfo and dateutil put it, keeping the wall-clock time the file names. A series started in a
-// skipped reading keeps the reading of its first meeting: the stored start cannot tell it from one
-// started in the hour after, so only its first meeting is compared.
+// zoneinfo and dateutil put it, keeping the wall-clock time the file names: a series started in a
+// skipped reading has its first meeting after the gap and the later ones at the skipped time
+// (where the gap leaves the date alone).
 TEST_F(IcalNamedZoneSeries, SeriesStartedAroundEveryChangeOfTheirZoneKeepTheirClockTime)
 {
     const std::vector<std::string> zones = {
@@ -1077,7 +1143,10 @@ TEST_F(IcalNamedZoneSeries, SeriesStartedAroundEveryChangeOfTheirZoneKeepTheirCl
         const auto found = shown.find(std::to_string(i));
         std::vector<std::string> starts = found == shown.end() ? std::vector<std::string>() : found->second;
         std::vector<std::string> wanted = rows[i].starts;
-        if (rows[i].kind == "skipped") {
+        // A gap across midnight (Nuuk's 23:00, Apia's skipped day) moves the date too: such a series
+        // keeps the reading of its first meeting, so only that one is compared.
+        const std::string wallDay = rows[i].wall.substr(rows[i].wall.size() - 13, 8);
+        if (rows[i].kind == "skipped" && wallDay != rows[i].reading.substr(0, 8)) {
             starts.resize(std::min<std::size_t>(starts.size(), 1));
             wanted.resize(1);
         }
