@@ -1155,6 +1155,8 @@ TEST_F(IcalNamedZoneSeries, SeriesStartedAroundEveryChangeOfTheirZoneKeepTheirCl
                           << ", zoneinfo " << testing::PrintToString(wanted);
     }
     EXPECT_EQ(numWrongSeries, 0) << "of " << rows.size();
+}
+
 // Meetings of series kept on their zone's clock, without an end, of no length or lasting across a
 // switch of either clock, beside an all-day event and a Berlin series over a year's turn: the
 // display of each year they touch holds every meeting that starts in it once, in order, each
