@@ -122,7 +122,7 @@ std::string generateWeeklySeriesCalendar(int i_numSeries, const std::vector<std:
     out << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Zandrel Bench//Generator//DE\r\n";
     for (int i = 0; i < i_numSeries; ++i) {
         const std::string& zone = i_zones[static_cast<std::size_t>(i) % i_zones.size()];
-        char start[32];
+        char start[64];
         std::snprintf(start, sizeof start, "%04d%02d%02dT%02d%02d00", 1995 + pick(35), 1 + pick(12), 1 + pick(28),
                       7 + pick(12), pick(4) * 15);
         out << "BEGIN:VEVENT\r\nUID:weekly-" << i << "@bench.example.org\r\nDTSTAMP:20250101T120000Z\r\n"
