@@ -1,6 +1,7 @@
 #include "store/DocBase.h"
 
 #include "datetime/DisplayPeriod.h"
+#include "datetime/ZoneConversions.h"
 #include "event/Event.h"
 #include "event/SeriesArrays.h"
 #include "foundation/MessageBoxes.h"
@@ -17,6 +18,7 @@
 #include "event/ZoneOccurrenceMoves.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -173,16 +175,35 @@ bool hasZoneDefinition(const std::vector<FoundOccurrence>& i_found)
                        [](const FoundOccurrence& i_occurrence) { return !i_occurrence.def->tzid.empty(); });
 }
 
-// A zone may move occurrences to the day before or after the one the walk found them on: they go
-// back into date order, stably, as the merge into the display array and the views' walk by day
-// expect.
-void orderFoundByDate(std::vector<FoundOccurrence>& io_found)
+// Where an occurrence goes among those the walk found: by its day, then the clock time it shows,
+// timed ones before untimed ones.
+std::tuple<int, int, int> dateTimeKeyOf(const FoundOccurrence& i_found)
 {
-    const auto isEarlier = [](const FoundOccurrence& i_a, const FoundOccurrence& i_b) {
-        return i_a.times.startDate < i_b.times.startDate;
-    };
-    if (!std::is_sorted(io_found.begin(), io_found.end(), isEarlier))
-        std::stable_sort(io_found.begin(), io_found.end(), isEarlier);
+    const ZoneOccurrenceMoves::Times& times = i_found.times;
+    const int dayNum = times.startDate.getAbsDayNum();
+    if (!i_found.def->hasTime)
+        return {dayNum, 1, 0};
+    const QorDateTime shown = getClockReadingOf(QorDateTime(times.startDate, times.startTime, true));
+    return {dayNum, 0, shown.getTime().getMinutes()};
+}
+
+// The walk finds a day's occurrences in the order of their definitions, whose stored times are
+// those of their first meetings: a zone moves each of its occurrences by its own offsets, so they
+// go back into date and time order, stably, as the merge into the display array and the views'
+// walk by day expect. Ordered by time also where the settings keep a day's records in their order:
+// a zone series' stored time tells nothing of the day's.
+void orderFoundByDateAndTime(std::vector<FoundOccurrence>& io_found)
+{
+    std::vector<std::pair<std::tuple<int, int, int>, FoundOccurrence>> keyed;
+    keyed.reserve(io_found.size());
+    for (const FoundOccurrence& occurrence : io_found)
+        keyed.emplace_back(dateTimeKeyOf(occurrence), occurrence);
+    const auto isEarlier = [](const auto& i_a, const auto& i_b) { return i_a.first < i_b.first; };
+    if (std::is_sorted(keyed.begin(), keyed.end(), isEarlier))
+        return;
+    std::stable_sort(keyed.begin(), keyed.end(), isEarlier);
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        io_found[i] = keyed[i].second;
 }
 
 // Puts the occurrences of each day into the order orderSameDayEvents gives their records, so that
@@ -359,7 +380,7 @@ int DocBase::writeOccurrencesOfPeriod(int i_set, const CDate& i_start, const CDa
         growSerAppElemArray(capacity, i_set);
     }
     if (hasZoneSeries)
-        orderFoundByDate(found);
+        orderFoundByDateAndTime(found);
     // Records with a zone keep the clock time of their zone: they are ordered in their array.
     if (i_set == 0 && isDayOrderWanted() && !hasZoneDefinition(found))
         orderFoundSameDay(found);

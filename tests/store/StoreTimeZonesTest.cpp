@@ -51,6 +51,34 @@ TEST_F(StoreTimeZones, OccurrencesKeepTheWallClockTimeOfTheirZone)
     EXPECT_EQ(serAppElemArray[lastSerAppElemIdx].startTime.getMinutes(), 10 * 60);
 }
 
+// The walk finds a day's occurrences in the order of their definitions: a series begun earlier at
+// a later hour must still follow, also where the settings keep a day's records in their order.
+TEST_F(StoreTimeZones, ADaysOccurrencesOfZoneSeriesStandInTimeOrder)
+{
+    const RestoreOnExit<bool> byTime{CfgVars::sortInByTime};
+    for (const bool sortInByTime : {false, true}) {
+        SCOPED_TRACE(sortInByTime ? "sorted in by time" : "kept in their order");
+        CfgVars::sortInByTime = sortInByTime;
+        StoreStateGuard seriesGuard;
+        store(makeImportedSeries("Mountain", europeanRuleText(-420, -420)));
+        Event later = makeImportedSeries("Mountain", europeanRuleText(-420, -420));
+        later.startDate = later.endDate = later.serStartDate = CDate(9, 3, 2026);
+        later.startTime = QorTime(9, 30);
+        store(later);
+        doc.setDisplayPeriod(CDate(1, 3, 2026), CDate(30, 4, 2026));
+        doc.expandSeries(1, 3, 2026, 30, 4, 2026, 0);
+        ASSERT_EQ(lastSerAppElemIdx, 16);
+        for (int i = 1; i <= lastSerAppElemIdx; ++i) {
+            const Event& before = serAppElemArray[i - 1];
+            const Event& after = serAppElemArray[i];
+            ASSERT_LE(before.startDate, after.startDate);
+            if (before.startDate == after.startDate) {
+                EXPECT_LT(before.startTime.getMinutes(), after.startTime.getMinutes()) << showDate(after.startDate);
+            }
+        }
+    }
+}
+
 TEST_F(StoreTimeZones, ExportZonesOncePerIdAndOnlyWithARule)
 {
     Event first = makeImportedSeries("Mountain", europeanRuleText(-420, -420));
