@@ -6,10 +6,12 @@
 #include "datetime/ZoneRuleTexts.h"
 #include "fileformats/IcalTimeZones.h"
 #include "foundation/NumConv.h"
+#include "platform/TzProvider.h"
 #include "settings/IcalWeekdayMaps.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -101,6 +103,21 @@ int yearOfKey(long long i_key)
     return date.getYear();
 }
 
+// Whether the system knows the zone of the TZID and it changes its offset no more in the two years
+// after i_lastYear: a block built from its data lists every change, so its last one ended the
+// switching (China's summer time of 1986 to 1991), however a feed's few dated years look.
+bool hasSystemZoneStoppedSwitching(const IcalComponent& i_zone, int i_lastYear)
+{
+    const IcalContentLine* tzidLine = i_zone.findProperty("TZID");
+    if (tzidLine == nullptr)
+        return false;
+    const std::string tzid = normalizeIcalTzid(tzidLine->value);
+    const platform::TzProvider& provider = platform::tzProvider();
+    const QorDateTime yearAfter(i_lastYear + 1, 1, 1, 0, 0);
+    return provider.zoneOffsetAtLocalTime(tzid, yearAfter.toSystemTime()).has_value() &&
+           provider.zoneOffsetChanges(tzid, i_lastYear + 1, i_lastYear + 2).empty();
+}
+
 }  // namespace
 
 long long icalMinuteKey(const QorDateTime& i_moment)
@@ -121,10 +138,10 @@ IcalZoneObservances::IcalZoneObservances(const IcalComponent& i_zone)
         if (std::optional<Observance> observance = readObservance(part))
             observances.push_back(std::move(*observance));
     }
-    addYearlySwitchesAroundDatedOnsets();
+    addYearlySwitchesAroundDatedOnsets(i_zone);
 }
 
-void IcalZoneObservances::addYearlySwitchesAroundDatedOnsets()
+void IcalZoneObservances::addYearlySwitchesAroundDatedOnsets(const IcalComponent& i_zone)
 {
     if (std::any_of(observances.begin(), observances.end(), [](const Observance& i_part) { return i_part.hasRRule; }))
         return;
@@ -147,7 +164,7 @@ void IcalZoneObservances::addYearlySwitchesAroundDatedOnsets()
     }
     constexpr long long yearMinutes = 365LL * minutesPerDay;
     if (standard.part == nullptr || daylight.part == nullptr || std::abs(standard.key - daylight.key) >= yearMinutes ||
-        standard.part->offsetTo == daylight.part->offsetTo)
+        standard.part->offsetTo == daylight.part->offsetTo || hasSystemZoneStoppedSwitching(i_zone, yearOfKey(lastKey)))
         return;
     const auto switchOf = [](const Latest& i_latest) {
         CDate date;

@@ -37,7 +37,8 @@ public:
     };
     // Of a zone whose parts list their changes by date only (DTSTART and RDATE, no RRULE): its latest
     // standard and daylight switches, when they lie less than a year apart between two offsets, so
-    // that the zone still switched yearly when its list ends. Feeds list only the changes of a few
+    // that the zone still switched yearly when its list ends (and, where the system knows the zone,
+    // went on switching after it). Feeds list only the changes of a few
     // years; times before and after them take the yearly switches of these two.
     const std::optional<DatedSwitches>& latestDatedSwitches() const { return datedSwitches; }
 
@@ -83,8 +84,9 @@ private:
     static std::optional<long long> knownRuleOnsetInYear(const YearlyRule& i_rule, int i_year);
 
     // The latest standard and daylight switches of a zone dated throughout, and their yearly
-    // observances before the first and after the last dated onset.
-    void addYearlySwitchesAroundDatedOnsets();
+    // observances before the first and after the last dated onset; none for a zone the system
+    // knows to have stopped switching after the list.
+    void addYearlySwitchesAroundDatedOnsets(const IcalComponent& i_zone);
     static Observance yearlyObservance(const DatedSwitch& i_switch, bool i_isStandard, long long i_firstKey,
                                        long long i_lastKey);
 

@@ -103,6 +103,10 @@ TEST_F(IcalTimeZones, VTimezonesInTheFormsCommonServicesWrite)
          "TZID:Asia/Tokyo\r\n" + zonePart("DAYLIGHT", "19480502T000000", "", "+1000") +
              zonePart("STANDARD", "19510908T000000", "", "+0900"),
          "Asia/Tokyo", 540, 540, false, {}, {}, 1951},
+        {"dated changes of a zone the system knows to have stopped switching after them",
+         "TZID:PRC\r\n" + zonePart("DAYLIGHT", "19910414T020000", "", "+0900") +
+             zonePart("STANDARD", "19910915T020000", "", "+0800"),
+         "PRC", 480, 480, false, {}, {}, 1991},
         {"one STANDARD part", "TZID:UTC\r\n" + zonePart("STANDARD", "19700101T000000", "", "+0000"), "UTC", 0, 0,
          false, {}, {}, 1970},
     };
@@ -330,6 +334,13 @@ TEST_F(IcalTimeZones, ObservancesOfEveryFormReadAsZoneinfoSays)
              zonePartFromTo("DAYLIGHT", "DTSTART:20231001T020000\r\nRDATE:20241006T020000\r\nRDATE:20251005T020000\r\n",
                             "+1000", "+1100"),
          2020, 2028},
+        {"a system's block of a zone whose summer time ended decades ago", "PRC", "Asia/Shanghai",
+         zonePartFromTo("STANDARD", "DTSTART:19700101T000000\r\n", "+0800", "+0800") +
+             zonePartFromTo("DAYLIGHT", "DTSTART:19900415T020000\r\n", "+0800", "+0900") +
+             zonePartFromTo("STANDARD", "DTSTART:19900916T020000\r\n", "+0900", "+0800") +
+             zonePartFromTo("DAYLIGHT", "DTSTART:19910414T020000\r\n", "+0800", "+0900") +
+             zonePartFromTo("STANDARD", "DTSTART:19910915T020000\r\n", "+0900", "+0800"),
+         1992, 2041},
         {"rules that end, then a new one", "New York", "America/New_York",
          zonePartFromTo("DAYLIGHT",
                         "DTSTART:19870405T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=4;BYDAY=1SU;UNTIL=20060402T070000Z\r\n",
