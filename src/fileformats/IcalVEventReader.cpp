@@ -666,9 +666,7 @@ void noteDroppedFields(std::string_view i_subject, const DroppedFields& i_droppe
                         icalLineNoticeHead(i_dropped.front().lineNumber, i_subject) + reasons);
 }
 
-}  // namespace
-
-IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, NewUidBlock& io_newUids)
+IcalVEventRead readIcalVEventAsWritten(const IcalComponent& i_vevent, Event& o_event, NewUidBlock& io_newUids)
 {
     IcalEventTime start;
     IcalEventTime end;
@@ -694,6 +692,71 @@ IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, New
     if (start.isZoneUnresolved || end.isZoneUnresolved)
         fileZoneError(o_event, start, end);
     return read;
+}
+
+// The date of an iCal date or date-time value moved by a day on its own clock; the value as it
+// is where it names no date.
+std::string oneDayLater(std::string_view i_value)
+{
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (i_value.size() < 8 || !isAllDigits(i_value.substr(0, 8)))
+        return std::string(i_value);
+    splitCompactDateStr(i_value.substr(0, 8), year, month, day);
+    CDate date(day, month, year);
+    if (!isValidCalendarDate(date))
+        return std::string(i_value);
+    date.addDays(1);
+    return date.getCompactDateStr() + std::string(i_value.substr(8));
+}
+
+// A yearly rule on the last day of February from 28 February of a leap year: its first meeting
+// is the 29th, as other readers have it (RFC 5545 leaves a start off the rule's days open).
+bool startsTheDayBeforeItsLeapDay(const IcalComponent& i_vevent)
+{
+    const IcalContentLine* start = i_vevent.findProperty("DTSTART");
+    const IcalContentLine* rule = i_vevent.findProperty("RRULE");
+    if (start == nullptr || rule == nullptr || start->value.size() < 8)
+        return false;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (!isAllDigits(start->value.substr(0, 8)))
+        return false;
+    splitCompactDateStr(start->value.substr(0, 8), year, month, day);
+    const std::string rrule(rule->value);
+    return month == 2 && day == 28 && year >= 1 && getNumDaysInMonthOf(2, year) == 29 &&
+           getRRulePartValue(rrule, "FREQ") == "YEARLY" && getRRulePartValue(rrule, "BYMONTH") == "2" &&
+           hasIcalFeb29YearlyParts(rrule, CDate(29, 2, year));
+}
+
+}  // namespace
+
+IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event, NewUidBlock& io_newUids)
+{
+    if (!startsTheDayBeforeItsLeapDay(i_vevent))
+        return readIcalVEventAsWritten(i_vevent, o_event, io_newUids);
+    // Read as the series the program holds: from 29 February, start and end a day later.
+    std::vector<IcalContentLine> properties(i_vevent.properties.begin(), i_vevent.properties.end());
+    std::vector<std::string> movedLines;
+    movedLines.reserve(properties.size());
+    for (IcalContentLine& line : properties) {
+        if (equalsIgnoringAsciiCase(line.name, "DTSTART") || equalsIgnoringAsciiCase(line.name, "DTEND")) {
+            // The name, parameters and value stand together, as a line of the file does.
+            const std::string_view params = line.params();
+            const std::string value = oneDayLater(line.value);
+            std::string& text = movedLines.emplace_back(std::string(line.name) +
+                                                        (params.empty() ? "" : ";" + std::string(params)) + ":");
+            const std::size_t valueAt = text.size();
+            text += value + (line.hasDroppedQuote ? "\"" : "");
+            line.name = std::string_view(text).substr(0, line.name.size());
+            line.value = std::string_view(text).substr(valueAt, value.size());
+        }
+    }
+    IcalComponent moved = i_vevent;
+    moved.properties = properties;
+    return readIcalVEventAsWritten(moved, o_event, io_newUids);
 }
 
 IcalVEventRead readIcalVEvent(const IcalComponent& i_vevent, Event& o_event)

@@ -803,6 +803,39 @@ TEST_F(IcalNamedZoneSeries, AMonthlyCountOnThe31stCountsTheMeetingsTheFileMeans)
     EXPECT_EQ(shown["Lokal-31"], expected["Lokal-31"]);
 }
 
+// A yearly series on February's last day whose start, in UTC, stands on 28 February of a leap
+// year: as dateutil has it, it first meets on the 29th, and on the 29th of every leap year after.
+TEST_F(IcalNamedZoneSeries, AYearlySeriesOnFebruarysLastDayFromThe28thOfALeapYearMeetsOnThe29th)
+{
+    const std::string body = "BEGIN:VEVENT\r\nUID:feb-end\r\nDTSTART:20160228T141500Z\r\nDURATION:PT90M\r\n"
+                             "RRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-1\r\nSUMMARY:Februarende\r\nEND:VEVENT\r\n";
+    const std::filesystem::path file = dir / "february-end.ics";
+    const std::optional<EventRecords> events = writeAndReadIcalFile(icalCalendar(body), file);
+    ASSERT_TRUE(events.has_value());
+    for (const Event& event : *events)
+        store(event);
+    const std::vector<std::string> expected = runTestScript("ical_occurrences.py", {file.string(), "20160101", "20201231"});
+    ASSERT_EQ(expected.size(), 5u);
+    EXPECT_EQ(expected.front(), "Februarende 20160229T1515");
+    std::vector<std::string> shown;
+    for (int year = 2016; year <= 2020; ++year) {
+        showPeriod(CDate(1, 1, year), CDate(31, 12, year));
+        for (int i = 0; i <= lastDispEvtIdx; ++i) {
+            const Event& row = dispEvtArray[i];
+            CDate day = row.startDate;
+            CDate end = row.endDate;
+            row.placeOnExistingDays(day, end);
+            const std::string start = compactMoment(QorDateTime(day, row.startTime, true));
+            shown.push_back(row.text + " " + start);
+            // Its series names the row's own day, a common year's 29 February row included.
+            EXPECT_EQ(compactMoment(row.serDef->getOccurrenceStart(row.startDate)),
+                      compactMoment(QorDateTime(row.startDate, row.startTime, true)))
+                << "by its series";
+        }
+    }
+    EXPECT_EQ(shown, expected);
+}
+
 // The Cairo series and a UTC series, as a computer outside Berlin shows them: on its own clock,
 // unless the setting puts every time on the home zone's (Berlin's). Starts by Python's zoneinfo.
 TEST_F(IcalNamedZoneSeries, SeriesOutsideBerlinShowOnTheComputersClockUnlessTheHomeZoneIsAlwaysUsed)
